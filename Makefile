@@ -1,0 +1,38 @@
+# make test  — install what is missing, build (Debug, sanitizers), run every test
+# make demo  — install what is missing, build (Release), create var/demo.db when missing, run the host
+# make bench — build (Release) and run the benchmarks
+
+JOBS    := $(shell nproc)
+DEBUG   := build/debug
+RELEASE := build/release
+DEMO_DB := var/demo.db
+
+.PHONY: deps test demo bench release debug clean
+
+deps:
+	@scripts/install-deps
+
+debug: deps
+	@cmake -S . -B $(DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build $(DEBUG) -j $(JOBS)
+
+release: deps
+	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(RELEASE) -j $(JOBS)
+
+test: debug
+	@cd $(DEBUG) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+$(DEMO_DB):
+	@mkdir -p var
+	@$(RELEASE)/apps/mavusql/mavusql --db $(DEMO_DB) --init --seed demo
+
+demo: release
+	@$(MAKE) --no-print-directory $(DEMO_DB)
+	@$(RELEASE)/apps/mavusql/mavusql --db $(DEMO_DB) --tables
+
+bench: release
+	@for b in $(RELEASE)/bench/bench_*; do $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include <QDateTime>
+#include <QString>
+
+#include "platform/sql/Binds.h"
+#include "platform/sql/ResultSet.h"
+#include "platform/sql/SqlError.h"
+#include "platform/sql/Value.h"
+
+struct sqlite3;
+
+namespace mavu::sql {
+
+class Database;
+
+/// A database function written in C++ (`sf_...`), callable from any SQL text.
+using ScalarFunction = std::function<Value(Database& db, std::span<const Value> args)>;
+
+/// State of one aggregate evaluation (one group).
+class Aggregate {
+public:
+    virtual ~Aggregate() = default;
+    virtual void step(std::span<const Value> args) = 0;
+    virtual Value result() = 0;
+};
+using AggregateFactory = std::function<std::unique_ptr<Aggregate>()>;
+
+/// One call of a stored procedure from a block: its arguments and its out-values.
+class ProcedureCall {
+public:
+    virtual ~ProcedureCall() = default;
+    virtual Database& database() = 0;
+    virtual const std::string& name() const = 0;
+    virtual size_t argumentCount() const = 0;
+    virtual const Value& argument(size_t i) const = 0;
+    /// True when the argument is a `:name` bind, which can receive an out-value.
+    virtual bool isBind(size_t i) const = 0;
+    /// Sets an out-value; raises SqlError when the argument is not a bind.
+    virtual void setOut(size_t i, Value v) = 0;
+};
+/// A stored procedure written in C++ (`sp_...`). It runs inside the calling block's
+/// transaction and may run SQL through `call.database()`; an exception fails the block.
+using Procedure = std::function<void(ProcedureCall& call)>;
+
+struct OpenOptions {
+    bool create = true;          ///< create the file when it is missing
+    int busyTimeoutMs = 10000;   ///< how long to wait for another connection's write lock
+    size_t cacheCapacity = 2048; ///< translated statements kept (LRU)
+};
+
+/// The embedded database: one SQLite file in WAL mode, spoken to in Oracle's dialect.
+/// Each text is translated once (cached by text, or by shape for DML) and run on prepared
+/// statements. A call that is not inside `begin()`/`commit()` is its own transaction:
+/// committed when it succeeds, rolled back when it fails. A PL/SQL block is one transaction
+/// whose `commit;` and `rollback;` steps end it and start the next.
+/// Safe to use from several threads one at a time (calls are serialised).
+class Database {
+public:
+    explicit Database(const QString& path, OpenOptions options = {});
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QString path() const;
+
+    /// Runs any statement or block and returns its rows (empty for statements without rows).
+    /// Out-values of procedure calls are written back into `binds`.
+    ResultSet run(std::string_view sql, Binds* binds = nullptr);
+    ResultSet query(std::string_view sql, const Binds& binds = {});
+    /// Runs a statement or block; returns the rows changed by the last statement.
+    int64_t execute(std::string_view sql, Binds* binds = nullptr);
+    /// Runs a script of ';'-terminated statements (schema and seed files) in one transaction.
+    void executeScript(std::string_view script);
+    /// The SQLite text a statement translates to (blocks: one line per step).
+    std::string translate(std::string_view sql);
+
+    /// Transactions spanning several calls; they nest (only the outermost commits).
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    void registerFunction(const std::string& name, int argCount, ScalarFunction fn, bool deterministic = false);
+    void registerAggregate(const std::string& name, int argCount, AggregateFactory factory);
+    void registerProcedure(const std::string& name, Procedure proc);
+    bool hasProcedure(std::string_view name) const;
+
+    /// The clock behind sysdate and systimestamp (local time); tests may replace it.
+    void setClock(std::function<QDateTime()> clock);
+    QDateTime now() const;
+
+    /// The raw SQLite connection (benchmarks and low-level tests only).
+    sqlite3* handle() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace mavu::sql

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sql/Value.h"
+
+namespace mavu::sql {
+
+/// Describes one result column.
+struct ColumnInfo {
+    std::string name;          ///< as the database reports it (alias, or column name)
+    std::string declaredType;  ///< declared type of the source column ("NUMBER(10)", "VARCHAR2(32)", "DATE"); empty for expressions
+    Value::Type firstType = Value::Type::Null;  ///< storage type of the first non-NULL value, Null when there is none
+};
+
+/// A whole query result held in memory: cells in row-major order, texts in one arena.
+class ResultSet {
+public:
+    const std::vector<ColumnInfo>& columns() const { return m_columns; }
+    std::vector<ColumnInfo>& columns() { return m_columns; }
+    size_t columnCount() const { return m_columns.size(); }
+    size_t rowCount() const { return m_columns.empty() ? 0 : m_cells.size() / m_columns.size(); }
+
+    Value::Type type(size_t row, size_t col) const { return cell(row, col).type; }
+    bool isNull(size_t row, size_t col) const { return cell(row, col).type == Value::Type::Null; }
+    int64_t integer(size_t row, size_t col) const;
+    double real(size_t row, size_t col) const;
+    std::string_view text(size_t row, size_t col) const;  ///< only for Text cells
+    Value value(size_t row, size_t col) const;
+
+    // Building (used by the engine).
+    void addColumn(ColumnInfo c) { m_columns.push_back(std::move(c)); }
+    void reserveRows(size_t rows) { m_cells.reserve(rows * m_columns.size()); }
+    void appendNull() { m_cells.push_back(Cell{Value::Type::Null, 0, {0}}); }
+    void appendInteger(int64_t v);
+    void appendReal(double v);
+    void appendText(const char* data, size_t len);
+
+private:
+    struct Cell {
+        Value::Type type;
+        uint32_t length;
+        union {
+            int64_t i;
+            double d;
+            uint64_t offset;
+        };
+    };
+    const Cell& cell(size_t row, size_t col) const { return m_cells[row * m_columns.size() + col]; }
+
+    std::vector<ColumnInfo> m_columns;
+    std::vector<Cell> m_cells;
+    std::string m_arena;
+};
+
+}  // namespace mavu::sql

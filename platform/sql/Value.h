@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <QVariant>
+
+namespace mavu::sql {
+
+/// One SQL value as the engine moves it: NULL, integer, real or UTF-8 text.
+/// Oracle has no empty text: an empty text is NULL, so `text("")` gives a NULL value.
+class Value {
+public:
+    enum class Type : uint8_t { Null, Integer, Real, Text };
+
+    Value() = default;
+    static Value integer(int64_t v) { return Value(Storage(v)); }
+    static Value real(double v) { return Value(Storage(v)); }
+    static Value text(std::string v) { return v.empty() ? Value() : Value(Storage(std::move(v))); }
+    static Value fromVariant(const QVariant& v);
+
+    Type type() const { return static_cast<Type>(m_v.index()); }
+    bool isNull() const { return m_v.index() == 0; }
+    bool isNumber() const { return type() == Type::Integer || type() == Type::Real; }
+
+    int64_t toInt() const;
+    double toReal() const;
+    /// The text Oracle would show for the value (numbers without a trailing ".0", ".5" for 0.5).
+    std::string toText() const;
+    std::string_view textView() const { return type() == Type::Text ? std::string_view(std::get<3>(m_v)) : ""; }
+    QVariant toVariant() const;
+
+    bool operator==(const Value& o) const { return m_v == o.m_v; }
+
+private:
+    using Storage = std::variant<std::monostate, int64_t, double, std::string>;
+    explicit Value(Storage v) : m_v(std::move(v)) {}
+    Storage m_v;
+};
+
+/// Oracle's text form of a number: integral values without a fraction, no leading zero before
+/// the point, at most 15 significant digits (the double's exact part).
+std::string formatOracleNumber(double v);
+
+}  // namespace mavu::sql

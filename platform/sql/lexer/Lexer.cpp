@@ -1,0 +1,176 @@
+#include "platform/sql/lexer/Lexer.h"
+
+#include "platform/sql/SqlError.h"
+
+namespace mavu::sql {
+
+namespace {
+
+bool isWordStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
+
+bool isWordChar(unsigned char c) { return isWordStart(c) || (c >= '0' && c <= '9') || c == '$' || c == '#'; }
+
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void fail(std::string_view text, size_t at, const char* what) {
+    const size_t from = at;
+    const size_t len = std::min<size_t>(40, text.size() - from);
+    throw UnsupportedSql(QStringLiteral("SQL: %1 near \"%2\"")
+                             .arg(QString::fromUtf8(what), QString::fromUtf8(text.data() + from, qsizetype(len))));
+}
+
+}  // namespace
+
+std::vector<Token> tokenize(std::string_view text) {
+    std::vector<Token> out;
+    out.reserve(text.size() / 4 + 1);
+    const size_t n = text.size();
+    size_t i = 0;
+    auto push = [&](TokenKind k, size_t from, size_t to) {
+        out.push_back(Token{k, static_cast<uint32_t>(from), static_cast<uint32_t>(to - from)});
+    };
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
+            ++i;
+            continue;
+        }
+        if (c == '-' && i + 1 < n && text[i + 1] == '-') {
+            while (i < n && text[i] != '\n')
+                ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+            const size_t end = text.find("*/", i + 2);
+            if (end == std::string_view::npos)
+                fail(text, i, "unterminated comment");
+            i = end + 2;
+            continue;
+        }
+        const size_t from = i;
+        if (isWordStart(c)) {
+            while (i < n && isWordChar(static_cast<unsigned char>(text[i])))
+                ++i;
+            push(TokenKind::Identifier, from, i);
+            continue;
+        }
+        if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(static_cast<unsigned char>(text[i + 1])))) {
+            while (i < n && isDigit(static_cast<unsigned char>(text[i])))
+                ++i;
+            if (i < n && text[i] == '.' && !(i + 1 < n && text[i + 1] == '.')) {
+                ++i;
+                while (i < n && isDigit(static_cast<unsigned char>(text[i])))
+                    ++i;
+            }
+            if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+                size_t j = i + 1;
+                if (j < n && (text[j] == '+' || text[j] == '-'))
+                    ++j;
+                if (j < n && isDigit(static_cast<unsigned char>(text[j]))) {
+                    i = j;
+                    while (i < n && isDigit(static_cast<unsigned char>(text[i])))
+                        ++i;
+                }
+            }
+            push(TokenKind::Number, from, i);
+            continue;
+        }
+        if (c == '\'') {
+            ++i;
+            for (;;) {
+                if (i >= n)
+                    fail(text, from, "unterminated quoted text");
+                if (text[i] == '\'') {
+                    if (i + 1 < n && text[i + 1] == '\'') {
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            push(TokenKind::String, from, i);
+            continue;
+        }
+        if (c == '"') {
+            const size_t end = text.find('"', i + 1);
+            if (end == std::string_view::npos)
+                fail(text, i, "unterminated quoted name");
+            i = end + 1;
+            push(TokenKind::QuotedIdentifier, from, i);
+            continue;
+        }
+        if (c == ':' && i + 1 < n && (isWordChar(static_cast<unsigned char>(text[i + 1])))) {
+            ++i;
+            while (i < n && isWordChar(static_cast<unsigned char>(text[i])))
+                ++i;
+            push(TokenKind::Bind, from, i);
+            continue;
+        }
+        if (c == '(' && i + 2 < n) {
+            // "(+)" with optional blanks inside is Oracle's outer-join mark.
+            size_t j = i + 1;
+            while (j < n && (text[j] == ' ' || text[j] == '\t'))
+                ++j;
+            if (j < n && text[j] == '+') {
+                size_t k = j + 1;
+                while (k < n && (text[k] == ' ' || text[k] == '\t'))
+                    ++k;
+                if (k < n && text[k] == ')') {
+                    i = k + 1;
+                    push(TokenKind::Operator, from, i);
+                    continue;
+                }
+            }
+        }
+        if (i + 1 < n) {
+            const char d = text[i + 1];
+            if ((c == '|' && d == '|') || (c == '<' && (d == '=' || d == '>')) || (c == '>' && d == '=') ||
+                (c == '!' && d == '=') || (c == '^' && d == '=') || (c == ':' && d == '=')) {
+                i += 2;
+                push(TokenKind::Operator, from, i);
+                continue;
+            }
+        }
+        switch (c) {
+        case '=': case '<': case '>': case '+': case '-': case '*': case '/':
+        case '(': case ')': case ',': case ';': case '.': case '?': case '%':
+            ++i;
+            push(TokenKind::Operator, from, i);
+            continue;
+        default:
+            fail(text, i, "unexpected character");
+        }
+    }
+    push(TokenKind::End, n, n);
+    return out;
+}
+
+bool isWord(std::string_view source, const Token& t, std::string_view lowerWord) {
+    if (t.kind != TokenKind::Identifier || t.length != lowerWord.size())
+        return false;
+    const char* p = source.data() + t.offset;
+    for (size_t i = 0; i < lowerWord.size(); ++i) {
+        char ch = p[i];
+        if (ch >= 'A' && ch <= 'Z')
+            ch = char(ch - 'A' + 'a');
+        if (ch != lowerWord[i])
+            return false;
+    }
+    return true;
+}
+
+std::string unquote(std::string_view source, const Token& t) {
+    const std::string_view body = source.substr(t.offset + 1, t.length - 2);
+    std::string out;
+    out.reserve(body.size());
+    for (size_t i = 0; i < body.size(); ++i) {
+        out.push_back(body[i]);
+        if (body[i] == '\'' && i + 1 < body.size() && body[i + 1] == '\'')
+            ++i;
+    }
+    return out;
+}
+
+}  // namespace mavu::sql

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace mavu::sql {
+
+enum class TokenKind : uint8_t {
+    Identifier,        ///< a word: keyword or name (letters, digits, _, $, #; any non-ASCII byte)
+    QuotedIdentifier,  ///< "Name"
+    String,            ///< 'text' ('' inside doubles a quote)
+    Number,            ///< 12, 1.5, .5, 1e8
+    Bind,              ///< :name or :1
+    Operator,          ///< || <= >= <> != ^= = < > + - * / ( ) , ; . (+)
+    End,
+};
+
+/// One token: a slice of the source text. Comments are dropped, so are optimizer hints.
+struct Token {
+    TokenKind kind;
+    uint32_t offset;
+    uint32_t length;
+
+    std::string_view text(std::string_view source) const { return source.substr(offset, length); }
+};
+
+}  // namespace mavu::sql

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sql/Value.h"
+#include "platform/sql/lexer/Token.h"
+
+namespace mavu::sql {
+
+/// What the translator needs to know of the database: table columns (to place unqualified
+/// outer-join columns) and the registered database functions (a zero-argument one may be
+/// written without parentheses, as Oracle allows).
+class Catalog {
+public:
+    virtual ~Catalog() = default;
+    /// Lower-case column names of a table or view, in column order; false when there is none.
+    virtual bool tableColumns(std::string_view lowerName, std::vector<std::string>& columns) const = 0;
+    /// True when `lowerName` is a registered function callable without arguments.
+    virtual bool isZeroArgFunction(std::string_view lowerName) const = 0;
+};
+
+enum class StatementKind { Select, Insert, Update, Delete, Ddl, Truncate, Block };
+
+/// One statement translated to SQLite.
+/// Parameters in `sqlite`: `?N` (N = 1..liftedCount) are the literals of a DML statement lifted
+/// out of the text (see `shapeOf`), `:name` are the caller's binds (lower-case), and `?K` for
+/// K > liftedCount are the caller's positional binds in order.
+struct Statement {
+    StatementKind kind = StatementKind::Select;
+    std::string sqlite;
+    int liftedCount = 0;
+    bool usesSequences = false;      ///< draws sequence values: run inside a write transaction
+    std::vector<int> rownumCounters; ///< counter slots to reset before each run (ora_rownum)
+};
+
+/// The cache key of a statement. For INSERT, UPDATE and DELETE every literal is lifted out
+/// (texts that differ only in their literals share one translation and one prepared
+/// statement); other statements are keyed by their whole text.
+struct Shape {
+    std::string key;
+    std::vector<Value> literals;  ///< lifted literal values in token order ('' is NULL)
+    bool lifted = false;
+};
+Shape shapeOf(std::string_view source, std::span<const Token> tokens);
+
+/// A PL/SQL anonymous block as the module writes them:
+/// [declare <unused declarations>] begin <steps> [exception when others then <steps>] end;
+struct BlockStep {
+    enum class Kind { Statement, Commit, Rollback, Call, Raise, Null };
+    Kind kind = Kind::Null;
+    std::span<const Token> tokens;                 ///< Statement: the statement's tokens (without ';')
+    std::string procedure;                         ///< Call: lower-case procedure name
+    std::vector<std::span<const Token>> arguments; ///< Call: each argument expression's tokens
+};
+struct Block {
+    std::vector<BlockStep> body;
+    bool hasHandler = false;
+    std::vector<BlockStep> handler;
+};
+
+/// True when the tokens start a PL/SQL block (begin or declare).
+bool isBlock(std::string_view source, std::span<const Token> tokens);
+/// Splits a block into its steps; raises UnsupportedSql for any other PL/SQL construct.
+Block parseBlock(std::string_view source, std::span<const Token> tokens);
+
+/// Translates one statement (tokens without a trailing ';', End excluded or included).
+/// Raises UnsupportedSql naming the construct and quoting the text near it.
+Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog);
+
+/// Translates one expression (a procedure argument) to SQLite expression text.
+std::string translateExpression(std::string_view source, std::span<const Token> tokens, const Catalog& catalog);
+
+}  // namespace mavu::sql
