@@ -26,8 +26,13 @@ enum class StatementKind { Select, Insert, Update, Delete, Ddl, Truncate, Block 
 
 /// One statement translated to SQLite.
 /// Parameters in `sqlite`: `?N` (N = 1..liftedCount) are the literals of a DML statement lifted
-/// out of the text (see `shapeOf`), `:name` are the caller's binds (lower-case), and `?K` for
-/// K > liftedCount are the caller's positional binds in order.
+/// out of the text (see `shapeOf`); every bind of the text (`:name`, `:1`) is written as
+/// `:name` in lower case. The engine binds a `:name` from the caller's named binds, and the
+/// others from the caller's positional binds in order of first appearance.
+///
+/// Functions the SQLite text calls besides SQLite's own: the Oracle functions registered by
+/// `registerOracleFunctions` (ora_*), ora_seq_next('name') / ora_seq_curr('name') for
+/// sequences, ora_rownum(slot) for row numbers, and the registered database functions.
 struct Statement {
     StatementKind kind = StatementKind::Select;
     std::string sqlite;

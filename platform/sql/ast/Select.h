@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sql/ast/Expression.h"
+
+namespace mavu::sql::ast {
+
+struct SelectItem {
+    ExprPtr expr;
+    std::string alias;  ///< as written (may be a "quoted" name)
+};
+
+/// One entry of a FROM list: a table or an inline view. The outer-join pass turns
+/// optional entries into LEFT JOINs with their ON condition.
+struct TableRef {
+    std::string name;              ///< table name as written (empty for an inline view)
+    std::shared_ptr<Select> view;  ///< inline view
+    std::string alias;
+    bool leftJoin = false;
+    ExprPtr on;
+    std::string emittedSource;     ///< finished SQLite text replacing name/view (made by a pass)
+};
+
+struct OrderItem {
+    ExprPtr expr;
+    bool desc = false;
+    int nulls = 0;  ///< 0 Oracle's default, 1 nulls first, 2 nulls last
+};
+
+/// One SELECT ... FROM ... WHERE ... block (a member of a compound select).
+struct QueryBlock {
+    bool distinct = false;
+    std::vector<SelectItem> items;
+    std::vector<TableRef> from;
+    ExprPtr where;
+    ExprPtr connectBy;
+    ExprPtr startWith;
+    std::vector<ExprPtr> groupBy;
+    ExprPtr having;
+    ExprPtr limit;  ///< made by the rownum pass
+    uint32_t offset = 0;
+};
+
+struct CommonTable {
+    std::string name;
+    std::vector<std::string> columns;
+    std::shared_ptr<Select> select;
+};
+
+/// A whole select: [with ...] term (union [all] term)* [order by ...].
+/// A term is a query block or a parenthesised select.
+struct Select {
+    std::vector<CommonTable> with;
+    struct Term {
+        std::unique_ptr<QueryBlock> block;
+        std::shared_ptr<Select> nested;
+    };
+    std::vector<Term> terms;
+    std::vector<std::string> operators;  ///< "union" / "union all", one between each pair of terms
+    std::vector<OrderItem> orderBy;
+    uint32_t offset = 0;
+};
+
+}  // namespace mavu::sql::ast

@@ -1,0 +1,96 @@
+// Oracle function calls in SQLite: native where the meaning is the same, ora_* otherwise.
+#include <array>
+#include <string_view>
+
+#include "platform/sql/emit/Emitter.h"
+
+namespace mavu::sql {
+
+using ast::Expr;
+
+namespace {
+
+struct Mapping {
+    std::string_view oracle;
+    std::string_view sqlite;
+    int minArgs;
+    int maxArgs;  ///< -1: any number
+};
+
+constexpr std::array kMappings = {
+    Mapping{"nvl", "coalesce", 2, 2},
+    Mapping{"nvl2", "ora_nvl2", 3, 3},
+    Mapping{"instr", "ora_instr", 2, 4},
+    Mapping{"substr", "ora_substr", 2, 3},
+    Mapping{"length", "ora_length", 1, 1},
+    Mapping{"lengthb", "ora_lengthb", 1, 1},
+    Mapping{"replace", "ora_replace", 2, 3},
+    Mapping{"translate", "ora_translate", 3, 3},
+    Mapping{"regexp_replace", "ora_regexp_replace", 2, 3},
+    Mapping{"lpad", "ora_lpad", 2, 3},
+    Mapping{"rpad", "ora_rpad", 2, 3},
+    Mapping{"upper", "ora_upper", 1, 1},
+    Mapping{"lower", "ora_lower", 1, 1},
+    Mapping{"greatest", "ora_greatest", 1, -1},
+    Mapping{"least", "ora_least", 1, -1},
+    Mapping{"to_char", "ora_to_char", 1, 2},
+    Mapping{"to_date", "ora_to_date", 1, 2},
+    Mapping{"to_number", "ora_to_number", 1, 2},
+    Mapping{"abs", "abs", 1, 1},
+    Mapping{"count", "count", 0, 1},
+    Mapping{"sum", "sum", 1, 1},
+    Mapping{"avg", "avg", 1, 1},
+    Mapping{"max", "max", 1, 1},
+    Mapping{"min", "min", 1, 1},
+    Mapping{"wm_concat", "ora_wm_concat", 1, 1},
+};
+
+/// Oracle functions this system does not use and the engine does not offer.
+constexpr std::array kUnsupported = {
+    "add_months", "months_between", "last_day", "next_day", "trunc",          "round",
+    "mod",        "listagg",        "sys_guid", "userenv",  "regexp_like",    "regexp_substr",
+    "regexp_instr", "to_timestamp", "extract",  "row_number", "rank",       "dense_rank",
+    "lag",        "lead",           "power",    "sign",     "numtodsinterval", "sys_context",
+};
+
+}  // namespace
+
+std::string Emitter::function(const Expr& e) {
+    const std::string lower = lowerAscii(e.text);
+    const std::string qualifier = lowerAscii(e.qualifier);
+    if (!qualifier.empty() && !(qualifier == "wmsys" && lower == "wm_concat"))
+        unsupported("package function " + e.qualifier + "." + e.text, e.offset);
+    for (std::string_view u : kUnsupported)
+        if (u == lower)
+            unsupported("function " + lowerAscii(e.text) + "()", e.offset);
+    if (lower == "decode")
+        return decode(e);
+    const int argc = int(e.args.size()) + (e.star ? 1 : 0);
+    for (const Mapping& m : kMappings) {
+        if (m.oracle != lower)
+            continue;
+        if (argc < m.minArgs || (m.maxArgs >= 0 && argc > m.maxArgs))
+            unsupported(lower + "() with " + std::to_string(argc) + " arguments", e.offset);
+        if (e.star)
+            return std::string(m.sqlite) + "(*)";
+        return std::string(m.sqlite) + (e.distinct ? "(DISTINCT " : "(") + list(e.args) + ")";
+    }
+    // A database function of the schema (sf_...), registered with the engine.
+    return lower + (e.distinct ? "(DISTINCT " : "(") + list(e.args) + ")";
+}
+
+std::string Emitter::decode(const Expr& e) {
+    // decode(x, s1, r1, ..., [default]): NULL matches NULL, so the tests are IS, not =.
+    if (e.args.size() < 3)
+        unsupported("decode() with fewer than 3 arguments", e.offset);
+    const std::string subject = expr(*e.args[0]);
+    std::string out = "CASE";
+    size_t i = 1;
+    for (; i + 1 < e.args.size(); i += 2)
+        out += " WHEN " + subject + " IS " + expr(*e.args[i]) + " THEN " + expr(*e.args[i + 1]);
+    if (i < e.args.size())
+        out += " ELSE " + expr(*e.args[i]);
+    return out + " END";
+}
+
+}  // namespace mavu::sql

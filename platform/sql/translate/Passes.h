@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/sql/ast/Statement.h"
+#include "platform/sql/emit/Emitter.h"
+#include "platform/sql/translate/Translator.h"
+
+namespace mavu::sql {
+
+/// What the passes share while translating one statement.
+struct PassContext {
+    Emitter& emitter;
+    const Catalog& catalog;
+    Statement& out;
+};
+
+// Tree walking (Walk.cpp).
+/// Calls `fn` on every node of the expression, not descending into sub-selects.
+void forEachNode(ast::Expr& e, const std::function<void(ast::Expr&)>& fn);
+/// The sub-selects directly inside an expression (not those nested inside them).
+void forEachSubselect(ast::Expr& e, const std::function<void(ast::Select&)>& fn);
+/// Splits a condition at its top-level ANDs (parentheses kept as they are).
+std::vector<ast::ExprPtr> splitConjuncts(ast::ExprPtr e);
+/// Joins conditions with AND; nullptr for none.
+ast::ExprPtr joinConjuncts(std::vector<ast::ExprPtr> parts);
+/// The output column names of a select (lower case), as far as they are known without a catalog.
+std::vector<std::string> selectColumnNames(const ast::Select& s);
+bool containsKind(ast::Expr& e, ast::ExprKind kind);
+
+/// Runs every pass on a select, inner selects first.
+void translateSelect(ast::Select& s, PassContext& ctx);
+/// Runs every pass on the selects inside an expression and applies the row rules to it.
+void translateExpressionTree(ast::ExprPtr& e, PassContext& ctx);
+
+// The passes, one unit each.
+/// CONNECT BY: a row generator from dual or a hierarchy over one table, as recursive CTEs.
+void translateConnectBy(ast::QueryBlock& b, PassContext& ctx);
+/// Oracle's (+) outer joins as LEFT JOINs.
+void translateOuterJoins(ast::QueryBlock& b, PassContext& ctx);
+/// rownum in WHERE (LIMIT or a row counter) and in the select list (row numbers).
+void translateRownum(ast::QueryBlock& b, bool sortedOrGrouped, PassContext& ctx);
+/// rownum conditions in the WHERE clause of an UPDATE or DELETE (a row counter).
+void translateRownumCondition(ast::ExprPtr& where, PassContext& ctx);
+/// rownum anywhere in an expression that is evaluated once per row (UPDATE SET, DML WHERE).
+void translateRownumCounter(ast::ExprPtr& e, PassContext& ctx);
+/// Oracle's per-row rule of nextval/currval over one row's expressions.
+void translateSequences(const std::vector<ast::Expr*>& row, PassContext& ctx);
+
+}  // namespace mavu::sql

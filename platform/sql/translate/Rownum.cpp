@@ -1,0 +1,129 @@
+// rownum. Oracle numbers the rows as the WHERE clause lets them through, before any
+// grouping or sorting of the same query block. A limit (rownum <= n, < n, = 1) on a block
+// that neither sorts nor groups is SQLite's LIMIT; on one that does, a row counter
+// evaluated last in WHERE keeps Oracle's meaning. In the select list rownum is the row's
+// number in the order the rows come.
+#include <atomic>
+
+#include "platform/sql/translate/Passes.h"
+
+namespace mavu::sql {
+
+using ast::Expr;
+using ast::ExprKind;
+using ast::ExprPtr;
+
+namespace {
+
+int newCounterSlot() {
+    static std::atomic<int> next{1};
+    return next++;
+}
+
+bool isRownum(const ExprPtr& e) { return e && e->kind == ExprKind::Rownum; }
+
+/// The LIMIT of a rownum condition, or an empty text when the condition is no limit.
+std::string limitOf(Expr& c, PassContext& ctx) {
+    if (c.kind != ExprKind::Binary || c.args.size() != 2)
+        return {};
+    std::string op = c.text;
+    ExprPtr* bound = nullptr;
+    if (isRownum(c.args[0])) {
+        bound = &c.args[1];
+    } else if (isRownum(c.args[1])) {
+        bound = &c.args[0];
+        op = op == ">=" ? "<=" : op == ">" ? "<" : op == "<=" ? ">=" : op == "<" ? ">" : op;
+    }
+    if (!bound || containsKind(**bound, ExprKind::Rownum))
+        return {};
+    const std::string n = ctx.emitter.expr(**bound);
+    if (op == "<=")
+        return n;
+    if (op == "<")
+        return "max(" + n + " - 1, 0)";
+    if (op == "=")
+        return n == "1" ? "1" : "CASE WHEN " + n + " = 1 THEN 1 ELSE 0 END";
+    return {};
+}
+
+/// Columns that make the counter depend on every FROM entry, so that SQLite evaluates it in
+/// the innermost loop, once per joined row.
+std::string counterDependencies(const ast::QueryBlock& b, PassContext& ctx) {
+    std::string deps;
+    for (const ast::TableRef& r : b.from) {
+        std::vector<std::string> columns;
+        if (r.view)
+            columns = selectColumnNames(*r.view);
+        else if (r.emittedSource.empty() && lowerAscii(r.name) != "dual")
+            ctx.catalog.tableColumns(lowerAscii(r.name), columns);
+        if (columns.empty())
+            continue;
+        const std::string& q = r.alias.empty() ? r.name : r.alias;
+        deps += ", " + ctx.emitter.name(q) + "." + ctx.emitter.name(columns.front());
+    }
+    return deps;
+}
+
+ExprPtr counterCondition(const std::string& limit, const std::string& deps, PassContext& ctx, uint32_t at) {
+    const int slot = newCounterSlot();
+    ctx.out.rownumCounters.push_back(slot);
+    ExprPtr e = ast::makeExpr(ExprKind::Emitted, at);
+    e->text = "ora_rownum(" + std::to_string(slot) + deps + ") <= " + limit;
+    return e;
+}
+
+/// Replaces rownum conditions in a WHERE clause; `counter` chooses the row counter over LIMIT.
+void limitWhere(ExprPtr& where, bool counter, const std::string& deps, ExprPtr* limitOut, PassContext& ctx) {
+    if (!where || !containsKind(*where, ExprKind::Rownum))
+        return;
+    std::vector<ExprPtr> kept;
+    std::string limit;
+    uint32_t at = where->offset;
+    for (ExprPtr& c : splitConjuncts(std::move(where))) {
+        if (!containsKind(*c, ExprKind::Rownum)) {
+            kept.push_back(std::move(c));
+            continue;
+        }
+        const std::string l = limitOf(*c, ctx);
+        if (l.empty() || !limit.empty())
+            ctx.emitter.unsupported("this ROWNUM condition", c->offset);
+        limit = l;
+        at = c->offset;
+    }
+    if (counter || !limitOut) {
+        kept.push_back(counterCondition(limit, deps, ctx, at));
+    } else {
+        *limitOut = ast::makeExpr(ExprKind::Emitted, at);
+        (*limitOut)->text = limit;
+    }
+    where = joinConjuncts(std::move(kept));
+}
+
+void numberRows(Expr& e, const std::string& replacement) {
+    forEachNode(e, [&](Expr& n) {
+        if (n.kind == ExprKind::Rownum) {
+            n.kind = ExprKind::Emitted;
+            n.text = replacement;
+        }
+    });
+}
+
+}  // namespace
+
+void translateRownum(ast::QueryBlock& b, bool sortedOrGrouped, PassContext& ctx) {
+    limitWhere(b.where, sortedOrGrouped, counterDependencies(b, ctx), &b.limit, ctx);
+    for (ast::SelectItem& item : b.items)
+        numberRows(*item.expr, "row_number() OVER ()");
+}
+
+void translateRownumCondition(ExprPtr& where, PassContext& ctx) { limitWhere(where, true, {}, nullptr, ctx); }
+
+void translateRownumCounter(ExprPtr& e, PassContext& ctx) {
+    if (!e || !containsKind(*e, ExprKind::Rownum))
+        return;
+    const int slot = newCounterSlot();
+    ctx.out.rownumCounters.push_back(slot);
+    numberRows(*e, "ora_rownum(" + std::to_string(slot) + ")");
+}
+
+}  // namespace mavu::sql

@@ -1,0 +1,135 @@
+#include "platform/sql/translate/Translator.h"
+
+#include <charconv>
+
+#include "platform/sql/lexer/Lexer.h"
+#include "platform/sql/parser/Parser.h"
+#include "platform/sql/translate/Passes.h"
+
+namespace mavu::sql {
+
+namespace {
+
+/// The statement's tokens without the End token and without trailing ';'.
+std::span<const Token> withoutEnd(std::string_view source, std::span<const Token> tokens) {
+    while (!tokens.empty() &&
+           (tokens.back().kind == TokenKind::End ||
+            (tokens.back().kind == TokenKind::Operator && tokens.back().text(source) == ";")))
+        tokens = tokens.first(tokens.size() - 1);
+    return tokens;
+}
+
+bool isDml(std::string_view source, std::span<const Token> tokens) {
+    return !tokens.empty() && (isWord(source, tokens[0], "insert") || isWord(source, tokens[0], "update") ||
+                               isWord(source, tokens[0], "delete"));
+}
+
+Value numberValue(std::string_view text) {
+    int64_t i = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), i);
+    if (ec == std::errc() && end == text.data() + text.size())
+        return Value::integer(i);
+    return Value::real(QByteArray(text.data(), qsizetype(text.size())).toDouble());
+}
+
+void translateRow(std::vector<ast::ExprPtr>& values, PassContext& ctx) {
+    std::vector<ast::Expr*> row;
+    for (ast::ExprPtr& v : values) {
+        translateExpressionTree(v, ctx);
+        row.push_back(v.get());
+    }
+    translateSequences(row, ctx);
+}
+
+}  // namespace
+
+Shape shapeOf(std::string_view source, std::span<const Token> tokens) {
+    tokens = withoutEnd(source, tokens);
+    Shape shape;
+    if (!isDml(source, tokens)) {
+        shape.key = std::string(source);
+        return shape;
+    }
+    shape.lifted = true;
+    shape.key.reserve(source.size());
+    for (const Token& t : tokens) {
+        if (!shape.key.empty())
+            shape.key += ' ';
+        if (t.kind == TokenKind::String) {
+            shape.key += '?';
+            shape.literals.push_back(Value::text(unquote(source, t)));
+        } else if (t.kind == TokenKind::Number) {
+            shape.key += '?';
+            shape.literals.push_back(numberValue(t.text(source)));
+        } else {
+            shape.key += t.text(source);
+        }
+    }
+    return shape;
+}
+
+Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog) {
+    tokens = withoutEnd(source, tokens);
+    const bool lift = isDml(source, tokens);
+    Parser parser(source, tokens);
+    ast::StatementNode node = parser.parseStatement();
+
+    Statement out;
+    Emitter emitter(source, catalog, lift);
+    PassContext ctx{emitter, catalog, out};
+    if (auto* s = std::get_if<std::shared_ptr<ast::Select>>(&node)) {
+        out.kind = StatementKind::Select;
+        translateSelect(**s, ctx);
+    } else if (auto* ins = std::get_if<ast::Insert>(&node)) {
+        out.kind = StatementKind::Insert;
+        translateRow(ins->values, ctx);
+        if (ins->select)
+            translateSelect(*ins->select, ctx);
+    } else if (auto* upd = std::get_if<ast::Update>(&node)) {
+        out.kind = StatementKind::Update;
+        std::vector<ast::Expr*> row;
+        for (ast::Assignment& a : upd->set) {
+            translateExpressionTree(a.value, ctx);
+            translateRownumCounter(a.value, ctx);
+            row.push_back(a.value.get());
+        }
+        translateSequences(row, ctx);
+        translateExpressionTree(upd->where, ctx);
+        translateRownumCondition(upd->where, ctx);
+    } else if (auto* del = std::get_if<ast::Delete>(&node)) {
+        out.kind = StatementKind::Delete;
+        translateExpressionTree(del->where, ctx);
+        translateRownumCondition(del->where, ctx);
+    } else if (auto* view = std::get_if<ast::CreateView>(&node)) {
+        out.kind = StatementKind::Ddl;
+        translateSelect(*view->select, ctx);
+    } else if (std::holds_alternative<ast::Truncate>(node)) {
+        out.kind = StatementKind::Truncate;
+    } else {
+        out.kind = StatementKind::Ddl;
+    }
+    out.sqlite = emitter.statement(node);
+    if (lift) {
+        for (const Token& t : tokens)
+            if (t.kind == TokenKind::String || t.kind == TokenKind::Number)
+                ++out.liftedCount;
+    }
+    return out;
+}
+
+std::string translateExpression(std::string_view source, std::span<const Token> tokens, const Catalog& catalog) {
+    tokens = withoutEnd(source, tokens);
+    Parser parser(source, tokens);
+    ast::ExprPtr e = parser.parseStandaloneExpression();
+    Statement out;
+    Emitter emitter(source, catalog, false);
+    PassContext ctx{emitter, catalog, out};
+    translateExpressionTree(e, ctx);
+    return emitter.expr(*e);
+}
+
+bool isBlock(std::string_view source, std::span<const Token> tokens) {
+    return !tokens.empty() && (isWord(source, tokens[0], "begin") || isWord(source, tokens[0], "declare"));
+}
+
+}  // namespace mavu::sql
