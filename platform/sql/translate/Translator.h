@@ -32,7 +32,10 @@ enum class StatementKind { Select, Insert, Update, Delete, Ddl, Truncate, Block 
 ///
 /// Functions the SQLite text calls besides SQLite's own: the Oracle functions registered by
 /// `registerOracleFunctions` (ora_*), ora_seq_next('name') / ora_seq_curr('name') for
-/// sequences, ora_rownum(slot) for row numbers, and the registered database functions.
+/// sequences, ora_rownum(slot, ...) for row numbers (arguments after the slot are ignored:
+/// they only tie the call to the joined row), and the registered database functions.
+/// `create sequence` becomes an INSERT into mavu_sequences whose next_value is the value the
+/// next ora_seq_next hands out.
 struct Statement {
     StatementKind kind = StatementKind::Select;
     std::string sqlite;
