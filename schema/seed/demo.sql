@@ -1,0 +1,469 @@
+-- Demo installation: organisations, operators and roles, currencies, markets and calendars, securities, funds.
+
+-- Organisations and departments.
+insert into torganizationinfo (l_org_id, vc_org_code, vc_org_name, vc_org_shortname, c_status, c_approve_type,
+    l_register_date, l_cancel_date, c_use_ip_control, l_mould_id)
+    values (1, '0002', '华海国际资产管理（香港）有限公司', '华海香港', '1', '1', 20261201, 0, '0', 1);
+insert into tdepartmentinfo (l_dept_id, l_org_id, l_dept_parent, vc_dept_code, vc_dept_name, vc_dept_shortname,
+    vc_layer, c_status)
+    values (1, 0, 0, 'TZB', '投资管理部', '投资管理部', ',1,', '1');
+insert into tdepartmentinfo (l_dept_id, l_org_id, l_dept_parent, vc_dept_code, vc_dept_name, vc_dept_shortname,
+    vc_layer, c_status)
+    values (2, 0, 0, 'JYB', '集中交易部', '集中交易部', ',2,', '1');
+insert into tdepartmentinfo (l_dept_id, l_org_id, l_dept_parent, vc_dept_code, vc_dept_name, vc_dept_shortname,
+    vc_layer, c_status)
+    values (3, 0, 0, 'YYB', '运营保障部', '运营保障部', ',3,', '1');
+insert into tdepartmentinfo (l_dept_id, l_org_id, l_dept_parent, vc_dept_code, vc_dept_name, vc_dept_shortname,
+    vc_layer, c_status)
+    values (4, 0, 0, 'FKB', '风险管理部', '风险管理部', ',4,', '1');
+insert into tdepartmentinfo (l_dept_id, l_org_id, l_dept_parent, vc_dept_code, vc_dept_name, vc_dept_shortname,
+    vc_layer, c_status)
+    values (5, 1, 0, 'HKTZ', '香港投资部', '香港投资部', ',5,', '1');
+
+-- Roles and operators; passwords are set through the operator dialog.
+insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag) values (1, -1, '系统管理员', '1');
+insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag) values (2, -1, '基金经理', '1');
+insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag) values (3, -1, '交易员', '1');
+insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag) values (4, -1, '复核员', '1');
+insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, c_operator_status, l_register_date,
+    l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id, c_isadmin,
+    vc_fund_def_rights, c_login_type)
+    values (1000, '系统管理员', '1000', '1', 20261201, 0, 20261201, 0, '1', 0, null, '1', '123', '2');
+insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, c_operator_status, l_register_date,
+    l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id, c_isadmin,
+    vc_fund_def_rights, c_login_type)
+    values (1001, '张伟', '1001', '1', 20261201, 0, 20261201, 0, '1', 0, 1, '0', '123', '2');
+insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, c_operator_status, l_register_date,
+    l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id, c_isadmin,
+    vc_fund_def_rights, c_login_type)
+    values (1002, '李娜', '1002', '1', 20261201, 0, 20261201, 0, '1', 0, 2, '0', '123', '2');
+insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, c_operator_status, l_register_date,
+    l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id, c_isadmin,
+    vc_fund_def_rights, c_login_type)
+    values (1003, '王芳', '1003', '1', 20261201, 0, 20261201, 0, '1', 0, 3, '0', '123', '2');
+insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, c_operator_status, l_register_date,
+    l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id, c_isadmin,
+    vc_fund_def_rights, c_login_type)
+    values (1004, '刘洋', '1004', '1', 20261201, 0, 20261201, 0, '1', 0, 4, '0', '123', '2');
+insert into toprolerights (l_operator_no, l_role_id) values (1000, 1);
+insert into toprolerights (l_operator_no, l_role_id) values (1001, 2);
+insert into toprolerights (l_operator_no, l_role_id) values (1002, 3);
+insert into toprolerights (l_operator_no, l_role_id) values (1003, 4);
+insert into toprolerights (l_operator_no, l_role_id) values (1004, 4);
+
+-- Currencies and the exchange rates of rate set 1.
+insert into tcurrencyinfo (vc_currency_no, vc_currency_name, vc_currency_unit, vc_currency_sign, vc_currency_no2,
+    c_exchange_free, c_use_flag, l_precision, c_ismain_currency, vc_main_currency, en_exchange_unit)
+    values ('CNY', '人民币', '元', '¥', '156', '1', '1', 2, '1', 'CNY', 1);
+insert into tcurrencyinfo (vc_currency_no, vc_currency_name, vc_currency_unit, vc_currency_sign, vc_currency_no2,
+    c_exchange_free, c_use_flag, l_precision, c_ismain_currency, vc_main_currency, en_exchange_unit)
+    values ('HKD', '港币', '港元', 'HK$', '344', '1', '1', 2, '1', 'HKD', 1);
+insert into tcurrencyinfo (vc_currency_no, vc_currency_name, vc_currency_unit, vc_currency_sign, vc_currency_no2,
+    c_exchange_free, c_use_flag, l_precision, c_ismain_currency, vc_main_currency, en_exchange_unit)
+    values ('USD', '美元', '美元', '$', '840', '1', '1', 2, '1', 'USD', 1);
+insert into tcurrencyinfo (vc_currency_no, vc_currency_name, vc_currency_unit, vc_currency_sign, vc_currency_no2,
+    c_exchange_free, c_use_flag, l_precision, c_ismain_currency, vc_main_currency, en_exchange_unit)
+    values ('EUR', '欧元', '欧元', '€', '978', '1', '1', 2, '1', 'EUR', 1);
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 1, 'USD', 'CNY', 7.0512, 7.0824, 7.0668, 1, 1, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 1, 'HKD', 'CNY', 0.9061, 0.9101, 0.9081, 1, 1, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 1, 'EUR', 'CNY', 7.3688, 7.428, 7.3984, 1, 1, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 1, 'USD', 'CNY', 7.0486, 7.0798, 7.0642, 1, 1, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 1, 'HKD', 'CNY', 0.9058, 0.9098, 0.9078, 1, 1, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 1, 'EUR', 'CNY', 7.3705, 7.4297, 7.4001, 1, 1, '1', '1');
+
+-- Calendar types of the foreign markets.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (10084, '01', '香港交易日', '1', 2);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (10084, '02', '美国交易日', '1', 2);
+
+-- Markets.
+insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_caption, c_stop, l_morning_open_time,
+    l_morning_close_time, l_afternoon_open_time, l_afternoon_close_time, vc_country_no, vc_currency_no,
+    vc_exchange_code, c_stop_trade, l_length_min, l_length_max, c_currency_single, vc_tradeday_type, en_time_zone,
+    c_marketinfo_type, vc_iso_market_code, l_last_trade_date, l_next_trade_date)
+    values ('1', 'SH', '上交所', '上海证券交易所', '0', 93000, 113000, 130000, 150000, 'CN', 'CNY', 'XSHG', '0', 6, 6, '1', '00',
+    8, '1', 'XSHG', 20261223, 20261225);
+insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_caption, c_stop, l_morning_open_time,
+    l_morning_close_time, l_afternoon_open_time, l_afternoon_close_time, vc_country_no, vc_currency_no,
+    vc_exchange_code, c_stop_trade, l_length_min, l_length_max, c_currency_single, vc_tradeday_type, en_time_zone,
+    c_marketinfo_type, vc_iso_market_code, l_last_trade_date, l_next_trade_date)
+    values ('2', 'SZ', '深交所', '深圳证券交易所', '0', 93000, 113000, 130000, 150000, 'CN', 'CNY', 'XSHE', '0', 6, 6, '1', '00',
+    8, '1', 'XSHE', 20261223, 20261225);
+insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_caption, c_stop, l_morning_open_time,
+    l_morning_close_time, l_afternoon_open_time, l_afternoon_close_time, vc_country_no, vc_currency_no,
+    vc_exchange_code, c_stop_trade, l_length_min, l_length_max, c_currency_single, vc_tradeday_type, en_time_zone,
+    c_marketinfo_type, vc_iso_market_code, l_last_trade_date, l_next_trade_date)
+    values ('a', 'HK', '港交所', '香港联合交易所', '0', 93000, 120000, 130000, 160000, 'HK', 'HKD', 'XHKG', '0', 1, 5, '1', '01',
+    8, '1', 'XHKG', 20261223, 20261228);
+insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_caption, c_stop, l_morning_open_time,
+    l_morning_close_time, l_afternoon_open_time, l_afternoon_close_time, vc_country_no, vc_currency_no,
+    vc_exchange_code, c_stop_trade, l_length_min, l_length_max, c_currency_single, vc_tradeday_type, en_time_zone,
+    c_marketinfo_type, vc_iso_market_code, l_last_trade_date, l_next_trade_date)
+    values ('b', 'US', '纽交所', '纽约证券交易所', '0', 93000, 120000, 120000, 160000, 'US', 'USD', 'XNYS', '0', 1, 6, '1', '02',
+    -5, '1', 'XNYS', 20261223, 20261228);
+
+-- Trading calendars of December 2026: weekends and the Christmas holiday abroad are closed.
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261201, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261202, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261203, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261204, '1', 5);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261205, '2', 6);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261206, '2', 7);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261207, '1', 1);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261208, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261209, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261210, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261211, '1', 5);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261212, '2', 6);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261213, '2', 7);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261214, '1', 1);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261215, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261216, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261217, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261218, '1', 5);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261219, '2', 6);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261220, '2', 7);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261221, '1', 1);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261222, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261223, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261224, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261225, '1', 5);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261226, '2', 6);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261227, '2', 7);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261228, '1', 1);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261229, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261230, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261231, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261201, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261202, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261203, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261204, '1', 5);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261205, '2', 6);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261206, '2', 7);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261207, '1', 1);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261208, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261209, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261210, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261211, '1', 5);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261212, '2', 6);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261213, '2', 7);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261214, '1', 1);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261215, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261216, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261217, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261218, '1', 5);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261219, '2', 6);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261220, '2', 7);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261221, '1', 1);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261222, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261223, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261224, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261225, '2', 5);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261226, '2', 6);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261227, '2', 7);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261228, '1', 1);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261229, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261230, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('01', 20261231, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261201, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261202, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261203, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261204, '1', 5);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261205, '2', 6);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261206, '2', 7);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261207, '1', 1);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261208, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261209, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261210, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261211, '1', 5);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261212, '2', 6);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261213, '2', 7);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261214, '1', 1);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261215, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261216, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261217, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261218, '1', 5);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261219, '2', 6);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261220, '2', 7);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261221, '1', 1);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261222, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261223, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261224, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261225, '2', 5);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261226, '2', 6);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261227, '2', 7);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261228, '1', 1);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261229, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261230, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('02', 20261231, '1', 4);
+
+-- Security types.
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price)
+    values ('1', '1', '股票', '1', 100, 1, 100, '1');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price)
+    values ('1', '3', '基金', '1', 100, 1, 100, '1');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price)
+    values ('2', '1', '股票', '1', 100, 1, 100, '1');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price)
+    values ('a', '1', '港股', '1', 100, 1, 100, '1');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price)
+    values ('a', '3', '港股基金', '1', 100, 1, 100, '1');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price)
+    values ('b', '1', '美股', '1', 1, 1, 1, '1');
+
+-- Securities.
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '600000SH', '1', '600000', '浦发银行', '上海浦东发展银行股份有限公司', '1', '1', '0', '0', '600000SH', '600000SH',
+    '600000SH', '600000SH', '600000SH', '600000SH', 0, 0, '1', 20261201, 'CNE0000011B7', 'CNY', 'CNY', 1, 100, 100, 1,
+    8.05, 8.12);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '600036SH', '1', '600036', '招商银行', '招商银行股份有限公司', '1', '1', '0', '0', '600036SH', '600036SH',
+    '600036SH', '600036SH', '600036SH', '600036SH', 0, 0, '1', 20261201, 'CNE000001B33', 'CNY', 'CNY', 1, 100, 100, 1,
+    41.02, 41.36);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '601318SH', '1', '601318', '中国平安', '中国平安保险（集团）股份有限公司', '1', '1', '0', '0', '601318SH', '601318SH',
+    '601318SH', '601318SH', '601318SH', '601318SH', 0, 0, '1', 20261201, 'CNE000001R84', 'CNY', 'CNY', 1, 100, 100, 1,
+    52.33, 52.8);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '510300SH', '1', '510300', '沪深300ETF', '华泰柏瑞沪深300交易型开放式指数证券投资基金', '3', '1', '0', '0', '510300SH',
+    '510300SH', '510300SH', '510300SH', '510300SH', '510300SH', 0, 0, '1', 20261201, 'CNE100000YL9', 'CNY', 'CNY', 1,
+    100, 100, 1, 3.998, 4.012);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '000001SZ', '2', '000001', '平安银行', '平安银行股份有限公司', '1', '1', '0', '0', '000001SZ', '000001SZ',
+    '000001SZ', '000001SZ', '000001SZ', '000001SZ', 0, 0, '1', 20261201, 'CNE000000040', 'CNY', 'CNY', 1, 100, 100, 1,
+    11.38, 11.45);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '000333SZ', '2', '000333', '美的集团', '美的集团股份有限公司', '1', '1', '0', '0', '000333SZ', '000333SZ',
+    '000333SZ', '000333SZ', '000333SZ', '000333SZ', 0, 0, '1', 20261201, 'CNE100001QQ5', 'CNY', 'CNY', 1, 100, 100, 1,
+    71.55, 72.1);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '300750SZ', '2', '300750', '宁德时代', '宁德时代新能源科技股份有限公司', '1', '1', '0', '0', '300750SZ', '300750SZ',
+    '300750SZ', '300750SZ', '300750SZ', '300750SZ', 0, 0, '1', 20261201, 'CNE100003662', 'CNY', 'CNY', 1, 100, 100, 1,
+    262.18, 265.3);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '000001HK', 'a', '00700', '腾讯控股', '腾讯控股有限公司', '1', '1', '0', '0', '000001HK', '000001HK',
+    '000001HK', '000001HK', '000001HK', '000001HK', 0, 0, '1', 20261201, 'KYG875721634', 'HKD', 'HKD', 1, 100, 100, 1,
+    415.2, 418.6);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '000002HK', 'a', '00005', '汇丰控股', '汇丰控股有限公司', '1', '1', '0', '0', '000002HK', '000002HK',
+    '000002HK', '000002HK', '000002HK', '000002HK', 0, 0, '1', 20261201, 'GB0005405286', 'HKD', 'HKD', 1, 100, 100, 1,
+    85.9, 86.35);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '000003HK', 'a', '09988', '阿里巴巴-W', '阿里巴巴集团控股有限公司', '1', '1', '0', '0', '000003HK', '000003HK',
+    '000003HK', '000003HK', '000003HK', '000003HK', 0, 0, '1', 20261201, 'KYG017191142', 'HKD', 'HKD', 1, 100, 100, 1,
+    97.6, 98.75);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '000004HK', 'a', '02800', '盈富基金', '盈富基金', '3', '1', '0', '0', '000004HK', '000004HK', '000004HK',
+    '000004HK', '000004HK', '000004HK', 0, 0, '1', 20261201, 'HK2800008867', 'HKD', 'HKD', 1, 100, 100, 1, 24.02,
+    24.16);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '000005US', 'b', 'AAPL', '苹果', 'Apple Inc.', '1', '1', '0', '0', '000005US', '000005US',
+    '000005US', '000005US', '000005US', '000005US', 0, 0, '1', 20261201, 'US0378331005', 'USD', 'USD', 1, 1, 1, 1,
+    250.86, 252.2);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '000006US', 'b', 'MSFT', '微软', 'Microsoft Corporation', '1', '1', '0', '0', '000006US',
+    '000006US', '000006US', '000006US', '000006US', '000006US', 0, 0, '1', 20261201, 'US5949181045', 'USD', 'USD', 1, 1,
+    1, 1, 433.92, 436.6);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '000007US', 'b', 'NVDA', '英伟达', 'NVIDIA Corporation', '1', '1', '0', '0', '000007US', '000007US',
+    '000007US', '000007US', '000007US', '000007US', 0, 0, '1', 20261201, 'US67066G1040', 'USD', 'USD', 1, 1, 1, 1,
+    137.01, 138.85);
+
+-- Funds with their asset units, combis and daily cash figures.
+insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, en_fund_share, c_fund_type,
+    c_fund_status, l_default_asset, l_default_combi, l_open_date, l_end_date, l_business_date, l_org_id, l_dept_id,
+    c_multi_currency, vc_currency_no, vc_collect_currency_no, c_market_type, vc_permit_market, c_zzd_type,
+    en_fund_facevalue)
+    values (1, 'QD0001', '华海全球精选', '华海全球精选股票型证券投资基金（QDII）', 1500000000.0, '2', '2', 11, 111, 20260105, 0, 20261224, 0,
+    1, '1', 'CNY', 'CNY', '2', 'ab', '1', 1);
+insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, en_fund_share, c_fund_type,
+    c_fund_status, l_default_asset, l_default_combi, l_open_date, l_end_date, l_business_date, l_org_id, l_dept_id,
+    c_multi_currency, vc_currency_no, vc_collect_currency_no, c_market_type, vc_permit_market, c_zzd_type,
+    en_fund_facevalue)
+    values (2, 'QD0002', '华海亚太优势', '华海亚太优势混合型证券投资基金（QDII）', 800000000.0, '2', '2', 21, 211, 20260105, 0, 20261224, 0, 1,
+    '1', 'CNY', 'CNY', '2', 'a', '1', 1);
+insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, en_fund_share, c_fund_type,
+    c_fund_status, l_default_asset, l_default_combi, l_open_date, l_end_date, l_business_date, l_org_id, l_dept_id,
+    c_multi_currency, vc_currency_no, vc_collect_currency_no, c_market_type, vc_permit_market, c_zzd_type,
+    en_fund_facevalue)
+    values (3, 'HS0003', '华海沪港深成长', '华海沪港深成长灵活配置混合型证券投资基金', 2000000000.0, '2', '2', 31, 311, 20260105, 0, 20261224, 0,
+    1, '0', 'CNY', 'CNY', '1', '12a', '1', 1);
+insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, en_fund_share, c_fund_type,
+    c_fund_status, l_default_asset, l_default_combi, l_open_date, l_end_date, l_business_date, l_org_id, l_dept_id,
+    c_multi_currency, vc_currency_no, vc_collect_currency_no, c_market_type, vc_permit_market, c_zzd_type,
+    en_fund_facevalue)
+    values (4, 'ZH0004', '华海稳健一号', '华海稳健一号集合资产管理计划', 300000000.0, '2', '2', 41, 411, 20260105, 0, 20261224, 0, 1, '0',
+    'CNY', 'CNY', '1', '12', '1', 1);
+insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
+    l_securities_branch_qh, c_trust)
+    values (11, 1, 'A0011', '华海全球精选-美股', '1', '2', 0, 0, '1');
+insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
+    l_securities_branch_qh, c_trust)
+    values (12, 1, 'A0012', '华海全球精选-港股', '1', '2', 0, 0, '1');
+insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
+    l_securities_branch_qh, c_trust)
+    values (21, 2, 'A0021', '华海亚太优势-主账户', '1', '2', 0, 0, '1');
+insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
+    l_securities_branch_qh, c_trust)
+    values (31, 3, 'A0031', '华海沪港深成长-A股', '1', '2', 0, 0, '1');
+insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
+    l_securities_branch_qh, c_trust)
+    values (32, 3, 'A0032', '华海沪港深成长-港股通', '1', '2', 0, 0, '1');
+insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
+    l_securities_branch_qh, c_trust)
+    values (41, 4, 'A0041', '华海稳健一号-主账户', '1', '2', 0, 0, '1');
+insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash, en_frozen_balance,
+    en_unfrozen_balance)
+    values (11, 'CNY', 1, 20261224, 620000000.0, 0, 0);
+insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash, en_frozen_balance,
+    en_unfrozen_balance)
+    values (12, 'CNY', 1, 20261224, 180000000.0, 0, 0);
+insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash, en_frozen_balance,
+    en_unfrozen_balance)
+    values (21, 'CNY', 2, 20261224, 95000000.0, 0, 0);
+insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash, en_frozen_balance,
+    en_unfrozen_balance)
+    values (31, 'CNY', 3, 20261224, 310000000.0, 0, 0);
+insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash, en_frozen_balance,
+    en_unfrozen_balance)
+    values (32, 'CNY', 3, 20261224, 120000000.0, 0, 0);
+insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash, en_frozen_balance,
+    en_unfrozen_balance)
+    values (41, 'CNY', 4, 20261224, 45000000.0, 0, 0);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark)
+    values (111, 1, 11, 'C001101', '美股股票投资', '1', '1', 0, 20260105, 0, 0);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark)
+    values (112, 1, 11, 'C001102', '美股现金管理', '1', '1', 0, 20260105, 0, 0);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark)
+    values (121, 1, 12, 'C001201', '港股股票投资', '1', '1', 0, 20260105, 0, 0);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark)
+    values (122, 1, 12, 'C001202', '港股现金管理', '1', '1', 0, 20260105, 0, 0);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark)
+    values (211, 2, 21, 'C002101', '主账户股票投资', '1', '1', 0, 20260105, 0, 0);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark)
+    values (212, 2, 21, 'C002102', '主账户现金管理', '1', '1', 0, 20260105, 0, 0);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark)
+    values (311, 3, 31, 'C003101', 'A股股票投资', '1', '1', 0, 20260105, 0, 0);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark)
+    values (312, 3, 31, 'C003102', 'A股现金管理', '1', '1', 0, 20260105, 0, 0);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark)
+    values (321, 3, 32, 'C003201', '港股通股票投资', '1', '1', 0, 20260105, 0, 0);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark)
+    values (322, 3, 32, 'C003202', '港股通现金管理', '1', '1', 0, 20260105, 0, 0);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark)
+    values (411, 4, 41, 'C004101', '主账户股票投资', '1', '1', 0, 20260105, 0, 0);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark)
+    values (412, 4, 41, 'C004102', '主账户现金管理', '1', '1', 0, 20260105, 0, 0);
+
+-- Fund rights: the administrator and the fund manager on every fund, the trader and the reviewer on the QDII funds.
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1000, '1', 1, -1, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1000, '1', 2, -1, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1000, '1', 3, -1, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1000, '1', 4, -1, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '1', 1, -1, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '1', 2, -1, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '1', 3, -1, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '1', 4, -1, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1002, '1', 1, -1, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1002, '1', 2, -1, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1003, '1', 1, -1, -1, '13');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1003, '1', 2, -1, -1, '13');
