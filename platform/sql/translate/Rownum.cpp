@@ -3,8 +3,6 @@
 // that neither sorts nor groups is SQLite's LIMIT; on one that does, a row counter
 // evaluated last in WHERE keeps Oracle's meaning. In the select list rownum is the row's
 // number in the order the rows come.
-#include <atomic>
-
 #include "platform/sql/translate/Passes.h"
 
 namespace mavu::sql {
@@ -15,9 +13,11 @@ using ast::ExprPtr;
 
 namespace {
 
-int newCounterSlot() {
-    static std::atomic<int> next{1};
-    return next++;
+/// Counter slots are numbered per statement; the engine keeps one set of counters per run.
+int newCounterSlot(PassContext& ctx) {
+    const int slot = int(ctx.out.rownumCounters.size()) + 1;
+    ctx.out.rownumCounters.push_back(slot);
+    return slot;
 }
 
 bool isRownum(const ExprPtr& e) { return e && e->kind == ExprKind::Rownum; }
@@ -65,8 +65,7 @@ std::string counterDependencies(const ast::QueryBlock& b, PassContext& ctx) {
 }
 
 ExprPtr counterCondition(const std::string& limit, const std::string& deps, PassContext& ctx, uint32_t at) {
-    const int slot = newCounterSlot();
-    ctx.out.rownumCounters.push_back(slot);
+    const int slot = newCounterSlot(ctx);
     ExprPtr e = ast::makeExpr(ExprKind::Emitted, at);
     e->text = "ora_rownum(" + std::to_string(slot) + deps + ") <= " + limit;
     return e;
@@ -121,8 +120,7 @@ void translateRownumCondition(ExprPtr& where, PassContext& ctx) { limitWhere(whe
 void translateRownumCounter(ExprPtr& e, PassContext& ctx) {
     if (!e || !containsKind(*e, ExprKind::Rownum))
         return;
-    const int slot = newCounterSlot();
-    ctx.out.rownumCounters.push_back(slot);
+    const int slot = newCounterSlot(ctx);
     numberRows(*e, "ora_rownum(" + std::to_string(slot) + ")");
 }
 

@@ -1,0 +1,74 @@
+// 100 000 single-row inserts of distinct literals in one PL/SQL block through Database::execute,
+// against the same inserts on one hand-prepared statement with binds in one transaction.
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "platform/sql/Database.h"
+
+using namespace mavu::sql;
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr const char* kCreate = "create table tbench (l_id number(10), l_fund_id number(10), vc_code varchar2(16), "
+                                "vc_name varchar2(64), en_price number(15,4), en_amount number(18,2))";
+
+std::string insertBlock() {
+    std::string block = "begin ";
+    for (int i = 0; i < kRows; ++i)
+        block += "insert into tbench values (" + std::to_string(i) + ", " + std::to_string(i % 97) + ", 'C" +
+                 std::to_string(i) + "', 'fund name " + std::to_string(i) + "', " + std::to_string(i) + ".25, " +
+                 std::to_string(i * 3) + ".5); ";
+    return block + "commit; end;";
+}
+
+void BM_BlockThroughDatabase(benchmark::State& state) {
+    const std::string block = insertBlock();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Database db(QStringLiteral(":memory:"));
+        db.execute(kCreate);
+        state.ResumeTiming();
+        db.execute(block);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_HandPreparedInserts(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Database db(QStringLiteral(":memory:"));
+        db.execute(kCreate);
+        sqlite3* h = db.handle();
+        state.ResumeTiming();
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(h, "INSERT INTO tbench VALUES (?1, ?2, ?3, ?4, ?5, ?6)", -1, &stmt, nullptr);
+        sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (int i = 0; i < kRows; ++i) {
+            const std::string code = "C" + std::to_string(i);
+            const std::string name = "fund name " + std::to_string(i);
+            sqlite3_bind_int64(stmt, 1, i);
+            sqlite3_bind_int64(stmt, 2, i % 97);
+            sqlite3_bind_text(stmt, 3, code.data(), static_cast<int>(code.size()), SQLITE_STATIC);
+            sqlite3_bind_text(stmt, 4, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+            sqlite3_bind_double(stmt, 5, i + 0.25);
+            sqlite3_bind_double(stmt, 6, i * 3 + 0.5);
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_finalize(stmt);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+BENCHMARK(BM_BlockThroughDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandPreparedInserts)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,40 @@
+#include "platform/base/Session.h"
+
+#include <QMutex>
+
+namespace mavu {
+
+namespace {
+
+struct State {
+    QMutex mutex;
+    int operatorNo = 0;
+    QString name;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+int Session::operatorNo() {
+    QMutexLocker lock(&state().mutex);
+    return state().operatorNo;
+}
+
+QString Session::operatorName() {
+    QMutexLocker lock(&state().mutex);
+    return state().name;
+}
+
+void Session::setOperator(int operatorNo, const QString& name) {
+    QMutexLocker lock(&state().mutex);
+    state().operatorNo = operatorNo;
+    state().name = name;
+}
+
+void Session::clear() { setOperator(0, QString()); }
+
+}  // namespace mavu

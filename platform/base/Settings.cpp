@@ -1,0 +1,91 @@
+#include "platform/base/Settings.h"
+
+#include <sodium.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+
+#include "platform/base/MavuError.h"
+
+namespace mavu {
+
+namespace {
+
+QMutex& mutex() {
+    static QMutex m;
+    return m;
+}
+
+QString& overridePath() {
+    static QString path;
+    return path;
+}
+
+void makeOwnerOnly(const QString& path) {
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+}  // namespace
+
+QString Settings::hostExecutablePath() {
+    {
+        QMutexLocker lock(&mutex());
+        if (!overridePath().isEmpty())
+            return overridePath();
+    }
+    return QCoreApplication::applicationFilePath();
+}
+
+void Settings::setHostExecutablePath(const QString& path) {
+    QMutexLocker lock(&mutex());
+    overridePath() = path;
+}
+
+QString Settings::hostDirectory() { return QFileInfo(hostExecutablePath()).absolutePath(); }
+
+QString Settings::hostIniPath() {
+    const QString exe = hostExecutablePath();
+    return exe.left(exe.size() - 4) + ".ini";
+}
+
+QString Settings::besideHost(const QString& fileName) { return hostDirectory() + "/" + fileName; }
+
+std::unique_ptr<QSettings> Settings::open(const QString& path) {
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+QVariant Settings::read(const QString& path, const QString& section, const QString& key, const QVariant& fallback) {
+    return open(path)->value(section + "/" + key, fallback);
+}
+
+void Settings::write(const QString& path, const QString& section, const QString& key, const QVariant& value) {
+    {
+        auto ini = open(path);
+        ini->setValue(section + "/" + key, value);
+        ini->sync();
+    }
+    makeOwnerOnly(path);
+}
+
+QByteArray Settings::installationSecret(const QString& name) {
+    QMutexLocker lock(&mutex());
+    const QString path = besideHost("mavu-secrets.ini");
+    auto ini = open(path);
+    QByteArray key = QByteArray::fromBase64(ini->value("Keys/" + name).toByteArray());
+    if (key.size() == 32)
+        return key;
+    if (sodium_init() < 0)
+        throw MavuError(QStringLiteral("libsodium could not be initialised"));
+    key.resize(32);
+    randombytes_buf(key.data(), size_t(key.size()));
+    ini->setValue("Keys/" + name, key.toBase64());
+    ini->sync();
+    if (ini->status() != QSettings::NoError)
+        throw MavuError(QStringLiteral("cannot write the installation's key file %1").arg(path));
+    makeOwnerOnly(path);
+    return key;
+}
+
+}  // namespace mavu

@@ -1,0 +1,131 @@
+#include "platform/dataset/QMDataBase.h"
+
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+using mavu::sql::Database;
+using mavu::sql::SqlError;
+
+const char* const kConnectError = "初始化TUXEDO失败";
+
+struct Registry {
+    std::mutex mutex;
+    std::vector<TQMDataBase*> components;
+    std::map<QString, std::weak_ptr<Database>> databases;  ///< by canonical file path
+    QString connectFailure;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+QString executableDir() {
+    if (QCoreApplication::instance()) {
+        return QCoreApplication::applicationDirPath();
+    }
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+std::shared_ptr<Database> sharedDatabase(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        throw SqlError(QStringLiteral("%1: database file '%2' not found").arg(QString::fromUtf8(kConnectError), path));
+    }
+    const QString key = info.canonicalFilePath();
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    std::weak_ptr<Database>& slot = r.databases[key];
+    if (auto db = slot.lock()) {
+        return db;
+    }
+    mavu::sql::OpenOptions options;
+    options.create = false;
+    try {
+        auto db = std::make_shared<Database>(key, options);
+        slot = db;
+        return db;
+    } catch (const SqlError& e) {
+        throw SqlError(QStringLiteral("%1: %2").arg(QString::fromUtf8(kConnectError), e.message()));
+    }
+}
+
+}  // namespace
+
+TQMDataBase::TQMDataBase(QObject* owner) : QObject(owner) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.components.push_back(this);
+}
+
+TQMDataBase::~TQMDataBase() {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    std::erase(r.components, this);
+}
+
+QString TQMDataBase::FileName() const {
+    return m_fileName.isEmpty() ? settingFileName() : QDir(executableDir()).absoluteFilePath(m_fileName);
+}
+
+void TQMDataBase::setConnected(bool connected) {
+    if (!connected) {
+        m_db.reset();
+    } else if (!m_db) {
+        checkConnectFailure();
+        m_db = sharedDatabase(FileName());
+    }
+}
+
+mavu::sql::Database& TQMDataBase::database() {
+    setConnected(true);
+    return *m_db;
+}
+
+TQMDataBase* TQMDataBase::find(const QString& name) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    for (TQMDataBase* component : r.components) {
+        if (component->m_name.compare(name, Qt::CaseInsensitive) == 0) {
+            return component;
+        }
+    }
+    return nullptr;
+}
+
+QString TQMDataBase::settingFileName() {
+    const QDir dir(executableDir());
+    QString file = qEnvironmentVariable("MAVU_DB");
+    if (file.isEmpty()) {
+        const QSettings ini(dir.filePath(QStringLiteral("mavuhost.ini")), QSettings::IniFormat);
+        file = ini.value(QStringLiteral("Database/File")).toString();
+    }
+    if (file.isEmpty()) {
+        file = QStringLiteral("var/mavu.db");
+    }
+    return dir.absoluteFilePath(file);
+}
+
+void TQMDataBase::setConnectFailure(const QString& text) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.connectFailure = text;
+}
+
+void TQMDataBase::checkConnectFailure() {
+    Registry& r = registry();
+    std::unique_lock lock(r.mutex);
+    const QString text = r.connectFailure;
+    lock.unlock();
+    if (!text.isEmpty()) {
+        throw SqlError(text);
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QString>
+
+#include "platform/sql/Database.h"
+
+/// The middleware database component: a named connection to the installation's database file.
+/// Queries find it by name (`TQMQuery::setDatabaseName`). Components on the same file share one
+/// `mavu::sql::Database` per process, so that they never wait on each other's write lock.
+///
+/// The file is the one set with SetFileName, else the setting: the environment variable MAVU_DB
+/// when set, else key `File` of section `[Database]` in `mavuhost.ini` beside the executable,
+/// else `var/mavu.db`; relative paths are taken from the executable's folder. The file must
+/// exist: connecting never creates an empty database in place of a missing one.
+class TQMDataBase : public QObject {
+    Q_OBJECT
+public:
+    explicit TQMDataBase(QObject* owner = nullptr);
+    ~TQMDataBase() override;
+
+    void SetDataBaseName(const QString& name) { m_name = name; }
+    QString GetDataBaseName() const { return m_name; }
+    /// The database file; an empty path (the default) means the setting.
+    void SetFileName(const QString& path) { m_fileName = path; }
+    /// The file a connect opens.
+    QString FileName() const;
+
+    /// Connecting raises SqlError "初始化TUXEDO失败: ..." when the file cannot be opened.
+    void setConnected(bool connected);
+    bool Connected() const { return m_db != nullptr; }
+    /// The connection; connects first when needed.
+    mavu::sql::Database& database();
+
+    /// The component of that name (case-insensitive), or nullptr.
+    static TQMDataBase* find(const QString& name);
+    /// The file the setting names (see the class comment).
+    static QString settingFileName();
+
+    /// Test hook: while `text` is not empty, every connect and every Open/ExecSQL of a query
+    /// fails with SqlError(text).
+    static void setConnectFailure(const QString& text);
+    /// Raises the hook's error when it is set.
+    static void checkConnectFailure();
+
+private:
+    QString m_name;
+    QString m_fileName;
+    std::shared_ptr<mavu::sql::Database> m_db;
+};

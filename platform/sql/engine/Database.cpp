@@ -1,0 +1,186 @@
+#include "platform/sql/Database.h"
+
+#include "platform/sql/engine/DatabaseImpl.h"
+#include "platform/sql/engine/Dictionary.h"
+#include "platform/sql/engine/Functions.h"
+#include "platform/sql/engine/Names.h"
+#include "platform/sql/engine/SchemaFunctions.h"
+#include "platform/sql/functions/OracleFunctions.h"
+
+namespace mavu::sql {
+
+namespace {
+
+sqlite3* openConnection(const QString& path, const OpenOptions& options) {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (options.create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw SqlError(QStringLiteral("%1: %2").arg(message, path));
+    }
+    sqlite3_busy_timeout(db, options.busyTimeoutMs);
+    // Oracle's LIKE is case-sensitive; triggers do not fire recursively there either.
+    try {
+        exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA case_sensitive_like=ON; "
+                 "PRAGMA recursive_triggers=OFF");
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    return db;
+}
+
+} // namespace
+
+Database::Impl::Impl(Database& owner, const QString& path, const OpenOptions& options)
+    : owner(owner), path(path), connection(openConnection(path, options)), db(connection.get()),
+      clock([] { return QDateTime::currentDateTime(); }), cache(options.cacheCapacity), sequences(db), rowNumbers(db) {
+    registerOracleFunctions(db, &clock);
+    createDictionaryViews(db);
+}
+
+bool Database::Impl::tableColumns(std::string_view lowerName, std::vector<std::string>& columns) const {
+    auto it = columnCache.find(lowerName);
+    if (it == columnCache.end()) {
+        PreparedStatement info = prepare(db, "SELECT lower(name) FROM pragma_table_info(?1)");
+        sqlite3_bind_text(info.get(), 1, lowerName.data(), static_cast<int>(lowerName.size()), SQLITE_STATIC);
+        std::vector<std::string> names;
+        int rc;
+        while ((rc = sqlite3_step(info.get())) == SQLITE_ROW)
+            names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0)));
+        if (rc != SQLITE_DONE)
+            throwLastError(db);
+        it = columnCache.emplace(std::string(lowerName), std::move(names)).first;
+    }
+    columns = it->second;
+    return !columns.empty();
+}
+
+bool Database::Impl::isZeroArgFunction(std::string_view lowerName) const {
+    return zeroArgFunctions.find(lowerName) != zeroArgFunctions.end();
+}
+
+void Database::Impl::invalidateCatalog() {
+    columnCache.clear();
+    cache.clear();
+}
+
+void Database::Impl::invalidateCatalogIfDdlSince(uint64_t ddlRunsBefore) {
+    if (ddlRuns != ddlRunsBefore)
+        invalidateCatalog();
+}
+
+Database::Database(const QString& path, OpenOptions options) : d(std::make_unique<Impl>(*this, path, options)) {
+    registerSchemaFunctions(*this);
+}
+
+Database::~Database() = default;
+
+QString Database::path() const {
+    return d->path;
+}
+
+ResultSet Database::run(std::string_view sql, Binds* binds) {
+    std::lock_guard lock(d->mutex);
+    Binds none;
+    ResultSet rows;
+    d->run(sql, binds ? *binds : none, &rows);
+    return rows;
+}
+
+ResultSet Database::query(std::string_view sql, const Binds& binds) {
+    std::lock_guard lock(d->mutex);
+    Binds copy = binds;
+    ResultSet rows;
+    d->run(sql, copy, &rows);
+    return rows;
+}
+
+int64_t Database::execute(std::string_view sql, Binds* binds) {
+    std::lock_guard lock(d->mutex);
+    Binds none;
+    return d->run(sql, binds ? *binds : none, nullptr);
+}
+
+void Database::executeScript(std::string_view script) {
+    std::lock_guard lock(d->mutex);
+    d->executeScript(script);
+}
+
+std::string Database::translate(std::string_view sql) {
+    std::lock_guard lock(d->mutex);
+    return d->translate(sql);
+}
+
+void Database::begin() {
+    std::lock_guard lock(d->mutex);
+    auto scope = std::make_unique<TransactionScope>(d->db, d->savepointDepth);
+    scope->open();
+    d->userTransactions.push_back(Impl::UserTransaction{std::move(scope), d->ddlRuns});
+}
+
+void Database::commit() {
+    std::lock_guard lock(d->mutex);
+    if (d->userTransactions.empty())
+        throw SqlError(QStringLiteral("commit: no transaction was begun"));
+    d->userTransactions.back().scope->commit();
+    d->userTransactions.pop_back();
+}
+
+void Database::rollback() {
+    std::lock_guard lock(d->mutex);
+    if (d->userTransactions.empty())
+        throw SqlError(QStringLiteral("rollback: no transaction was begun"));
+    const Impl::UserTransaction level = std::move(d->userTransactions.back());
+    d->userTransactions.pop_back();
+    level.scope->rollback();
+    d->invalidateCatalogIfDdlSince(level.ddlRunsAtBegin);
+}
+
+bool Database::inTransaction() const {
+    std::lock_guard lock(d->mutex);
+    return !d->userTransactions.empty();
+}
+
+void Database::registerFunction(const std::string& name, int argCount, ScalarFunction fn, bool deterministic) {
+    std::lock_guard lock(d->mutex);
+    const std::string key = asciiLower(name);
+    createScalarFunction(d->db, key, argCount, std::move(fn), *this, deterministic);
+    if (argCount == 0)
+        d->zeroArgFunctions.insert(key);
+    // Translations made before may have read the name as a column.
+    d->invalidateCatalog();
+}
+
+void Database::registerAggregate(const std::string& name, int argCount, AggregateFactory factory) {
+    std::lock_guard lock(d->mutex);
+    createAggregateFunction(d->db, asciiLower(name), argCount, std::move(factory));
+}
+
+void Database::registerProcedure(const std::string& name, Procedure proc) {
+    std::lock_guard lock(d->mutex);
+    d->procedures[asciiLower(name)] = std::move(proc);
+}
+
+bool Database::hasProcedure(std::string_view name) const {
+    std::lock_guard lock(d->mutex);
+    return d->procedures.find(asciiLower(name)) != d->procedures.end();
+}
+
+void Database::setClock(std::function<QDateTime()> clock) {
+    std::lock_guard lock(d->mutex);
+    d->clock = std::move(clock);
+}
+
+QDateTime Database::now() const {
+    std::lock_guard lock(d->mutex);
+    return d->clock();
+}
+
+sqlite3* Database::handle() const {
+    return d->db;
+}
+
+} // namespace mavu::sql

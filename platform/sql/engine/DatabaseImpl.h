@@ -1,0 +1,105 @@
+#pragma once
+
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sql/Database.h"
+#include "platform/sql/engine/RowNumbers.h"
+#include "platform/sql/engine/Sequences.h"
+#include "platform/sql/engine/StatementCache.h"
+#include "platform/sql/engine/Transaction.h"
+#include "platform/sql/translate/Translator.h"
+
+namespace mavu::sql {
+
+struct ConnectionCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+
+/// A statement ready to run: its cache entry and the literals lifted out of its text.
+struct PlannedStatement {
+    CachedStatementPtr entry;
+    std::vector<Value> literals;
+};
+
+/// A procedure argument: a `:name` bind, or an expression evaluated as `SELECT <expr>`.
+struct PlannedArgument {
+    std::string bindName; ///< normalised; empty for an expression
+    CachedStatementPtr expression;
+};
+
+/// A block step with everything translated, so that a text the translator rejects runs nothing.
+struct PlannedStep {
+    const BlockStep* step = nullptr;
+    PlannedStatement statement;
+    std::vector<PlannedArgument> arguments;
+    const Procedure* procedure = nullptr;
+};
+
+class Database::Impl final : public Catalog {
+    /// Ends a unit of work that may roll back DDL it ran.
+    struct DdlWatch {
+        Impl& impl;
+        uint64_t before = impl.ddlRuns;
+        ~DdlWatch() { impl.invalidateCatalogIfDdlSince(before); }
+    };
+
+public:
+    Impl(Database& owner, const QString& path, const OpenOptions& options);
+
+    bool tableColumns(std::string_view lowerName, std::vector<std::string>& columns) const override;
+    bool isZeroArgFunction(std::string_view lowerName) const override;
+
+    /// Runs a statement or block; `out` receives a statement's rows. Returns the rows changed.
+    int64_t run(std::string_view sql, Binds& binds, ResultSet* out);
+    void executeScript(std::string_view script);
+    std::string translate(std::string_view sql);
+    /// Drops what was derived from the schema (after DDL, or when the callable functions change).
+    void invalidateCatalog();
+    /// Drops it when DDL ran since `ddlRunsBefore` (that DDL may have been rolled back since).
+    void invalidateCatalogIfDdlSince(uint64_t ddlRunsBefore);
+
+    // Statements (Run.cpp)
+    int64_t runTokens(std::string_view source, std::span<const Token> tokens, std::string_view textKey, Binds& binds,
+                      ResultSet* out);
+    PlannedStatement plan(std::string_view source, std::span<const Token> tokens, std::string_view textKey);
+    int64_t runStatement(const PlannedStatement& planned, const Binds& binds, ResultSet* out);
+    int64_t step(CachedStatement& entry, std::span<const Value> literals, const Binds& binds, ResultSet* out);
+
+    // Blocks (Block.cpp)
+    int64_t runBlock(std::string_view source, std::span<const Token> tokens, Binds& binds);
+    std::vector<PlannedStep> planSteps(std::string_view source, const std::vector<BlockStep>& steps);
+    int64_t runSteps(const std::vector<PlannedStep>& steps, TransactionScope& scope, Binds& binds,
+                     const std::exception_ptr& failure);
+    void callProcedure(const PlannedStep& planned, Binds& binds);
+    std::string describeBlock(std::string_view source, std::span<const Token> tokens);
+
+    Database& owner;
+    QString path;
+    std::unique_ptr<sqlite3, ConnectionCloser> connection; // first member: closed last
+    sqlite3* db = nullptr;
+    std::recursive_mutex mutex;
+    std::function<QDateTime()> clock;
+    StatementCache cache;
+    Sequences sequences;
+    RowNumbers rowNumbers;
+    int savepointDepth = 0;
+    uint64_t ddlRuns = 0; ///< DDL statements run so far
+    struct UserTransaction {
+        std::unique_ptr<TransactionScope> scope;
+        uint64_t ddlRunsAtBegin;
+    };
+    std::vector<UserTransaction> userTransactions; ///< begin() levels
+    std::map<std::string, Procedure, std::less<>> procedures;
+    std::set<std::string, std::less<>> zeroArgFunctions;
+    mutable std::map<std::string, std::vector<std::string>, std::less<>> columnCache;
+};
+
+} // namespace mavu::sql

@@ -1,0 +1,81 @@
+#include "platform/sql/ResultSet.h"
+
+namespace mavu::sql {
+
+int64_t ResultSet::integer(size_t row, size_t col) const {
+    const Cell& c = cell(row, col);
+    switch (c.type) {
+    case Value::Type::Integer:
+        return c.i;
+    case Value::Type::Real:
+        return Value::real(c.d).toInt();
+    case Value::Type::Text:
+        return Value::text(std::string(text(row, col))).toInt();
+    case Value::Type::Null:
+        break;
+    }
+    return 0;
+}
+
+double ResultSet::real(size_t row, size_t col) const {
+    const Cell& c = cell(row, col);
+    switch (c.type) {
+    case Value::Type::Integer:
+        return static_cast<double>(c.i);
+    case Value::Type::Real:
+        return c.d;
+    case Value::Type::Text:
+        return Value::text(std::string(text(row, col))).toReal();
+    case Value::Type::Null:
+        break;
+    }
+    return 0;
+}
+
+std::string_view ResultSet::text(size_t row, size_t col) const {
+    const Cell& c = cell(row, col);
+    if (c.type != Value::Type::Text)
+        return {};
+    return std::string_view(m_arena.data() + c.offset, c.length);
+}
+
+Value ResultSet::value(size_t row, size_t col) const {
+    const Cell& c = cell(row, col);
+    switch (c.type) {
+    case Value::Type::Integer:
+        return Value::integer(c.i);
+    case Value::Type::Real:
+        return Value::real(c.d);
+    case Value::Type::Text:
+        return Value::text(std::string(text(row, col)));
+    case Value::Type::Null:
+        break;
+    }
+    return {};
+}
+
+void ResultSet::appendInteger(int64_t v) {
+    Cell c{Value::Type::Integer, 0, {0}};
+    c.i = v;
+    m_cells.push_back(c);
+}
+
+void ResultSet::appendReal(double v) {
+    Cell c{Value::Type::Real, 0, {0}};
+    c.d = v;
+    m_cells.push_back(c);
+}
+
+void ResultSet::appendText(const char* data, size_t len) {
+    // Oracle has no empty text: an empty string read back is NULL, as Value::text("") is.
+    if (len == 0) {
+        appendNull();
+        return;
+    }
+    Cell c{Value::Type::Text, static_cast<uint32_t>(len), {0}};
+    c.offset = m_arena.size();
+    m_arena.append(data, len);
+    m_cells.push_back(c);
+}
+
+} // namespace mavu::sql

@@ -1,0 +1,169 @@
+#include <optional>
+
+#include "platform/sql/engine/DatabaseImpl.h"
+#include "platform/sql/engine/Tokens.h"
+#include "platform/sql/lexer/Lexer.h"
+
+// Single statements: planning through the cache, binding, stepping, and their transactions.
+
+namespace mavu::sql {
+
+namespace {
+
+using KeyKind = StatementCache::KeyKind;
+
+bool changesRows(StatementKind kind) {
+    return kind == StatementKind::Insert || kind == StatementKind::Update || kind == StatementKind::Delete ||
+           kind == StatementKind::Truncate;
+}
+
+// ?1..?N are the lifted literals; every other parameter is a caller's bind: by name when the
+// caller has one of that name, else the next positional one.
+void bindParameters(sqlite3_stmt* stmt, std::span<const Value> literals, int liftedCount, const Binds& binds) {
+    for (size_t i = 0; i < literals.size(); ++i)
+        bindValue(stmt, static_cast<int>(i) + 1, literals[i]);
+    const int count = sqlite3_bind_parameter_count(stmt);
+    size_t positional = 0;
+    for (int i = liftedCount + 1; i <= count; ++i) {
+        const char* name = sqlite3_bind_parameter_name(stmt, i);
+        const Value* v = name && name[0] == ':' ? binds.find(name) : nullptr;
+        if (!v && positional < binds.positional.size())
+            v = &binds.positional[positional++];
+        if (!v)
+            throw SqlError(QStringLiteral("ORA-01008: not all variables bound"));
+        bindValue(stmt, i, *v);
+    }
+}
+
+void describeColumns(sqlite3_stmt* stmt, ResultSet& out) {
+    const int count = sqlite3_column_count(stmt);
+    for (int c = 0; c < count; ++c) {
+        const char* declared = sqlite3_column_decltype(stmt, c);
+        out.addColumn(ColumnInfo{sqlite3_column_name(stmt, c), declared ? declared : "", Value::Type::Null});
+    }
+}
+
+void appendRow(sqlite3_stmt* stmt, ResultSet& out) {
+    std::vector<ColumnInfo>& columns = out.columns();
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const int col = static_cast<int>(c);
+        Value::Type type = Value::Type::Null;
+        switch (sqlite3_column_type(stmt, col)) {
+        case SQLITE_INTEGER:
+            out.appendInteger(sqlite3_column_int64(stmt, col));
+            type = Value::Type::Integer;
+            break;
+        case SQLITE_FLOAT:
+            out.appendReal(sqlite3_column_double(stmt, col));
+            type = Value::Type::Real;
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+            const auto bytes = static_cast<size_t>(sqlite3_column_bytes(stmt, col));
+            out.appendText(text, bytes);
+            type = bytes == 0 ? Value::Type::Null : Value::Type::Text;
+            break;
+        }
+        default:
+            out.appendNull();
+            break;
+        }
+        if (columns[c].firstType == Value::Type::Null)
+            columns[c].firstType = type;
+    }
+}
+
+// Leaves a statement reusable and drops its bindings, which view the caller's values.
+struct ResetOnExit {
+    sqlite3_stmt* stmt;
+    ~ResetOnExit() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+} // namespace
+
+int64_t Database::Impl::run(std::string_view sql, Binds& binds, ResultSet* out) {
+    // A text seen before is neither tokenized nor translated again.
+    if (CachedStatementPtr hit = cache.find(KeyKind::Text, sql))
+        return runStatement(PlannedStatement{std::move(hit), {}}, binds, out);
+    const std::vector<Token> tokens = tokenize(sql);
+    return runTokens(sql, tokens, sql, binds, out);
+}
+
+int64_t Database::Impl::runTokens(std::string_view source, std::span<const Token> tokens, std::string_view textKey,
+                                  Binds& binds, ResultSet* out) {
+    tokens = withoutEnd(tokens);
+    if (isBlock(source, tokens))
+        return runBlock(source, tokens, binds);
+    return runStatement(plan(source, withoutTerminator(source, tokens), textKey), binds, out);
+}
+
+PlannedStatement Database::Impl::plan(std::string_view source, std::span<const Token> tokens,
+                                      std::string_view textKey) {
+    // A statement of a block or script is translated on its own text: the translator's work
+    // (and its cache key) then scales with the statement, not with the whole text.
+    const std::string_view text = textOf(source, tokens);
+    if (!tokens.empty() && text.size() < source.size()) {
+        std::vector<Token> own(tokens.begin(), tokens.end());
+        for (Token& t : own)
+            t.offset -= tokens.front().offset;
+        return plan(text, own, textKey);
+    }
+    Shape shape = shapeOf(source, tokens);
+    const KeyKind kind = shape.lifted ? KeyKind::Shape : KeyKind::Text;
+    const std::string_view key = shape.lifted ? std::string_view(shape.key) : textKey;
+    CachedStatementPtr entry = cache.find(kind, key);
+    if (!entry)
+        entry = cache.insert(kind, std::string(key), translateStatement(source, tokens, *this));
+    return PlannedStatement{std::move(entry), std::move(shape.literals)};
+}
+
+int64_t Database::Impl::runStatement(const PlannedStatement& planned, const Binds& binds, ResultSet* out) {
+    const Statement& statement = planned.entry->statement;
+    const bool writes = statement.kind != StatementKind::Select || statement.usesSequences;
+    // Outside a transaction a writing statement is its own; inside one it joins it.
+    std::optional<TransactionScope> scope;
+    if (writes && sqlite3_get_autocommit(db)) {
+        scope.emplace(db, savepointDepth);
+        scope->open();
+    }
+    const int64_t changes = step(*planned.entry, planned.literals, binds, out);
+    if (statement.kind == StatementKind::Ddl) {
+        ++ddlRuns;
+        invalidateCatalog();
+    }
+    if (scope)
+        scope->commit();
+    return changes;
+}
+
+int64_t Database::Impl::step(CachedStatement& entry, std::span<const Value> literals, const Binds& binds,
+                             ResultSet* out) {
+    const Statement& statement = entry.statement;
+    rowNumbers.reset(statement.rownumCounters);
+    if (!entry.prepared)
+        entry.prepared = prepare(db, statement.sqlite, SQLITE_PREPARE_PERSISTENT);
+    PreparedStatement temporary;
+    sqlite3_stmt* stmt = entry.prepared.get();
+    // Still stepping further up the call stack (a function or procedure running SQL).
+    if (sqlite3_stmt_busy(stmt)) {
+        temporary = prepare(db, statement.sqlite);
+        stmt = temporary.get();
+    }
+    const ResetOnExit reset{stmt};
+    bindParameters(stmt, literals, statement.liftedCount, binds);
+    if (out)
+        describeColumns(stmt, *out);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        if (out)
+            appendRow(stmt, *out);
+    if (rc != SQLITE_DONE)
+        throwLastError(db);
+    return changesRows(statement.kind) ? sqlite3_changes64(db) : 0;
+}
+
+} // namespace mavu::sql

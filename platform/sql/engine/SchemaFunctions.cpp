@@ -1,0 +1,15 @@
+#include "platform/sql/engine/SchemaFunctions.h"
+
+#include "platform/sql/Database.h"
+
+namespace mavu::sql {
+
+void registerSchemaFunctions(Database& db) {
+    // The business date (yyyymmdd) of the system record; NULL while there is none.
+    db.registerFunction("sf_init_date", 0, [](Database& d, std::span<const Value>) {
+        const ResultSet rows = d.query("select l_init_date from tsysteminfo");
+        return rows.rowCount() > 0 ? rows.value(0, 0) : Value();
+    });
+}
+
+} // namespace mavu::sql

@@ -1,0 +1,31 @@
+#include "platform/sql/engine/DatabaseImpl.h"
+#include "platform/sql/engine/Tokens.h"
+#include "platform/sql/lexer/Lexer.h"
+
+// Scripts (schema and seed files) and the translation shown to the administrator.
+
+namespace mavu::sql {
+
+void Database::Impl::executeScript(std::string_view script) {
+    const std::vector<Token> tokens = tokenize(script);
+    const std::vector<std::span<const Token>> statements = splitScript(script, tokens);
+    const DdlWatch watch{*this};
+    TransactionScope scope(db, savepointDepth);
+    scope.open();
+    Binds none;
+    for (const std::span<const Token> statement : statements)
+        runTokens(script, statement, textOf(script, withoutTerminator(script, statement)), none, nullptr);
+    scope.commit();
+}
+
+std::string Database::Impl::translate(std::string_view sql) {
+    if (const CachedStatementPtr hit = cache.find(StatementCache::KeyKind::Text, sql))
+        return hit->statement.sqlite;
+    const std::vector<Token> tokens = tokenize(sql);
+    const std::span<const Token> statement = withoutEnd(tokens);
+    if (isBlock(sql, statement))
+        return describeBlock(sql, statement);
+    return plan(sql, withoutTerminator(sql, statement), sql).entry->statement.sqlite;
+}
+
+} // namespace mavu::sql

@@ -1,0 +1,103 @@
+#include "platform/sql/engine/Sqlite.h"
+
+#include <QString>
+
+#include "platform/sql/SqlError.h"
+
+namespace mavu::sql {
+
+void throwLastError(sqlite3* db) {
+    throw SqlError(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+void exec(sqlite3* db, const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throwLastError(db);
+}
+
+PreparedStatement prepare(sqlite3* db, std::string_view sql, unsigned flags) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), flags, &stmt, nullptr) != SQLITE_OK)
+        throwLastError(db);
+    return PreparedStatement(stmt);
+}
+
+void bindValue(sqlite3_stmt* stmt, int index, const Value& v) {
+    switch (v.type()) {
+    case Value::Type::Null:
+        sqlite3_bind_null(stmt, index);
+        break;
+    case Value::Type::Integer:
+        sqlite3_bind_int64(stmt, index, v.toInt());
+        break;
+    case Value::Type::Real:
+        sqlite3_bind_double(stmt, index, v.toReal());
+        break;
+    case Value::Type::Text: {
+        const std::string_view t = v.textView();
+        sqlite3_bind_text64(stmt, index, t.data(), t.size(), SQLITE_STATIC, SQLITE_UTF8);
+        break;
+    }
+    }
+}
+
+namespace {
+
+Value textValue(const unsigned char* data, int bytes) {
+    return Value::text(std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(bytes)));
+}
+
+} // namespace
+
+Value valueOf(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return Value::integer(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return Value::real(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+        return textValue(sqlite3_value_text(v), sqlite3_value_bytes(v));
+    default:
+        return {};
+    }
+}
+
+Value columnValue(sqlite3_stmt* stmt, int col) {
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_INTEGER:
+        return Value::integer(sqlite3_column_int64(stmt, col));
+    case SQLITE_FLOAT:
+        return Value::real(sqlite3_column_double(stmt, col));
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+        return textValue(sqlite3_column_text(stmt, col), sqlite3_column_bytes(stmt, col));
+    default:
+        return {};
+    }
+}
+
+void setResult(sqlite3_context* ctx, const Value& v) {
+    switch (v.type()) {
+    case Value::Type::Null:
+        sqlite3_result_null(ctx);
+        break;
+    case Value::Type::Integer:
+        sqlite3_result_int64(ctx, v.toInt());
+        break;
+    case Value::Type::Real:
+        sqlite3_result_double(ctx, v.toReal());
+        break;
+    case Value::Type::Text: {
+        const std::string_view t = v.textView();
+        sqlite3_result_text64(ctx, t.data(), t.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+    }
+    }
+}
+
+void setResultError(sqlite3_context* ctx, const std::exception& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
+}
+
+} // namespace mavu::sql

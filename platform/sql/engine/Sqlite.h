@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <sqlite3.h>
+
+#include "platform/sql/Value.h"
+
+namespace mavu::sql {
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using PreparedStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+/// Raises SqlError with the connection's last error message.
+[[noreturn]] void throwLastError(sqlite3* db);
+/// Runs SQL without results (pragmas, transaction control); raises SqlError on failure.
+void exec(sqlite3* db, const char* sql);
+/// Prepares one statement; raises SqlError on failure.
+PreparedStatement prepare(sqlite3* db, std::string_view sql, unsigned flags = 0);
+
+/// Binds a value; texts are bound without a copy, so the value must outlive the statement's run.
+void bindValue(sqlite3_stmt* stmt, int index, const Value& v);
+Value valueOf(sqlite3_value* v);
+Value columnValue(sqlite3_stmt* stmt, int col);
+void setResult(sqlite3_context* ctx, const Value& v);
+/// Reports a C++ exception as the failure of a SQL function call.
+void setResultError(sqlite3_context* ctx, const std::exception& e);
+
+} // namespace mavu::sql

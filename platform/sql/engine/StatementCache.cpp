@@ -1,0 +1,38 @@
+#include "platform/sql/engine/StatementCache.h"
+
+namespace mavu::sql {
+
+CachedStatementPtr StatementCache::find(KeyKind kind, std::string_view key) {
+    Index& index = m_index[static_cast<size_t>(kind)];
+    const auto it = index.find(key);
+    if (it == index.end())
+        return nullptr;
+    m_lru.splice(m_lru.begin(), m_lru, it->second);
+    return it->second->entry;
+}
+
+CachedStatementPtr StatementCache::insert(KeyKind kind, std::string key, Statement statement) {
+    Index& index = m_index[static_cast<size_t>(kind)];
+    if (const auto it = index.find(key); it != index.end()) {
+        const auto node = it->second;
+        index.erase(it);
+        m_lru.erase(node);
+    }
+    while (m_lru.size() >= m_capacity) {
+        const Node& last = m_lru.back();
+        m_index[static_cast<size_t>(last.kind)].erase(last.key);
+        m_lru.pop_back();
+    }
+    auto entry = std::make_shared<CachedStatement>(CachedStatement{std::move(statement), nullptr});
+    m_lru.push_front(Node{kind, std::move(key), entry});
+    index.emplace(m_lru.front().key, m_lru.begin());
+    return entry;
+}
+
+void StatementCache::clear() {
+    for (Index& index : m_index)
+        index.clear();
+    m_lru.clear();
+}
+
+} // namespace mavu::sql

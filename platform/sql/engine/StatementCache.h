@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/sql/engine/Sqlite.h"
+#include "platform/sql/translate/Translator.h"
+
+namespace mavu::sql {
+
+/// A translated statement and its prepared SQLite statement (prepared on first run).
+struct CachedStatement {
+    Statement statement;
+    PreparedStatement prepared;
+};
+/// Shared so that a statement being run survives its eviction from the cache.
+using CachedStatementPtr = std::shared_ptr<CachedStatement>;
+
+/// Translated statements, least recently used evicted first.
+class StatementCache {
+public:
+    /// What a key is: a statement's own text, the shape of a DML text, or a procedure argument.
+    enum class KeyKind : uint8_t { Text, Shape, Expression };
+
+    explicit StatementCache(size_t capacity) : m_capacity(capacity == 0 ? 1 : capacity) {}
+
+    /// The entry for the key, made the most recently used; nullptr when there is none.
+    CachedStatementPtr find(KeyKind kind, std::string_view key);
+    CachedStatementPtr insert(KeyKind kind, std::string key, Statement statement);
+    void clear();
+
+private:
+    struct Node {
+        KeyKind kind;
+        std::string key;
+        CachedStatementPtr entry;
+    };
+    using Index = std::unordered_map<std::string_view, std::list<Node>::iterator>;
+
+    size_t m_capacity;
+    std::list<Node> m_lru; ///< most recently used first; the index keys view the nodes' key strings
+    std::array<Index, 3> m_index;
+};
+
+} // namespace mavu::sql

@@ -1,0 +1,42 @@
+#include "platform/sql/functions/OracleFunctions.h"
+
+#include "platform/sql/functions/Function.h"
+
+namespace mavu::sql {
+
+namespace {
+
+/// The group's text so far; allocated at the first value, freed by the final call.
+std::string** concatState(sqlite3_context* ctx, int bytes) {
+    return static_cast<std::string**>(sqlite3_aggregate_context(ctx, bytes));
+}
+
+void concatStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (functions::isNull(argv[0]))
+        return;
+    std::string** state = concatState(ctx, sizeof(std::string*));
+    if (!state)
+        return sqlite3_result_error_nomem(ctx);
+    if (*state)
+        (*state)->push_back(',');
+    else
+        *state = new std::string;
+    **state += functions::textOf(argv[0]);
+}
+
+void concatFinal(sqlite3_context* ctx) {
+    std::string** state = concatState(ctx, 0);
+    if (!state || !*state)
+        return sqlite3_result_null(ctx);
+    functions::resultText(ctx, **state);
+    delete *state;
+    *state = nullptr;
+}
+
+} // namespace
+
+void registerConcatAggregate(sqlite3* db, const char* name) {
+    functions::createFunction(db, name, 1, true, nullptr, nullptr, &functions::guarded<concatStep>, &concatFinal);
+}
+
+} // namespace mavu::sql

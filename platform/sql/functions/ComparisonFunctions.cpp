@@ -1,0 +1,58 @@
+#include "platform/sql/functions/Function.h"
+
+namespace mavu::sql::functions {
+
+namespace {
+
+/// -1, 0, 1 as a is less than, equal to or greater than b.
+template <typename T> int order(const T& a, const T& b) {
+    return (a > b) - (a < b);
+}
+
+int order(const Number& a, const Number& b) {
+    return a.isInteger && b.isInteger ? order(a.integer, b.integer) : order(a.toDouble(), b.toDouble());
+}
+
+/// greatest and least: NULL when any argument is NULL; compared and returned in the type of
+/// the first argument (numbers when it is a number, else texts compared byte by byte).
+void extreme(sqlite3_context* ctx, int argc, sqlite3_value** argv, int wanted) {
+    requireArguments(argc, 1);
+    for (int i = 0; i < argc; ++i)
+        if (isNull(argv[i]))
+            return sqlite3_result_null(ctx);
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        Number best = numberOf(argv[0]);
+        for (int i = 1; i < argc; ++i)
+            if (const Number n = numberOf(argv[i]); order(n, best) == wanted)
+                best = n;
+        return resultNumber(ctx, best);
+    }
+    std::string best = textOf(argv[0]);
+    for (int i = 1; i < argc; ++i)
+        if (std::string s = textOf(argv[i]); order(s, best) == wanted)
+            best = std::move(s);
+    resultText(ctx, best);
+}
+
+void greatest(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    extreme(ctx, argc, argv, 1);
+}
+
+void least(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    extreme(ctx, argc, argv, -1);
+}
+
+void nvl2(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    resultValue(ctx, isNull(argv[0]) ? argv[2] : argv[1]);
+}
+
+} // namespace
+
+void registerComparisonFunctions(sqlite3* db) {
+    addScalar<greatest>(db, "ora_greatest", -1, true);
+    addScalar<least>(db, "ora_least", -1, true);
+    addScalar<nvl2>(db, "ora_nvl2", 3, true);
+}
+
+} // namespace mavu::sql::functions

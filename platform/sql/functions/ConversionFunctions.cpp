@@ -1,0 +1,102 @@
+#include <algorithm>
+
+#include "platform/sql/functions/DateFormat.h"
+#include "platform/sql/functions/Function.h"
+#include "platform/sql/functions/JulianDay.h"
+
+namespace mavu::sql::functions {
+
+namespace {
+
+/// How a date arrives as text: systimestamp's "YYYY-MM-DD HH:MM:SS.ffffff", or a part of it.
+const DateFormat& timestampFormat() {
+    static const DateFormat format("yyyy-mm-dd hh24:mi:ss.ff");
+    return format;
+}
+
+/// to_date without a format model.
+const DateFormat& defaultDateFormat() {
+    static const DateFormat format("yyyy-mm-dd hh24:mi:ss");
+    return format;
+}
+
+QDateTime now(sqlite3_context* ctx) {
+    const auto* clock = static_cast<const std::function<QDateTime()>*>(sqlite3_user_data(ctx));
+    return clock && *clock ? (*clock)() : QDateTime::currentDateTime();
+}
+
+/// A date argument: a Julian day number, or a timestamp text.
+DateParts dateOf(sqlite3_value* v) {
+    if (sqlite3_value_type(v) == SQLITE_TEXT)
+        return timestampFormat().parse(textOf(v), DateParts(), true);
+    return datePartsOf(numberOf(v).toDouble());
+}
+
+/// to_char(x [, format]): the format model decides whether x is shown as a number or a date.
+void toChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
+        return sqlite3_result_null(ctx);
+    if (argc == 1)
+        return resultText(ctx, textOf(argv[0]));
+    const std::string format = textOf(argv[1]);
+    if (isNumberFormat(format))
+        resultText(ctx, formatNumberWith(numberOf(argv[0]), format));
+    else
+        resultText(ctx, DateFormat(format).format(dateOf(argv[0])));
+}
+
+void toDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
+        return sqlite3_result_null(ctx);
+    const QDateTime current = now(ctx);
+    const DateParts today{current.date().year(), current.date().month(), 1};
+    const std::string text = textOf(argv[0]);
+    const DateParts date = argc > 1 ? DateFormat(textOf(argv[1])).parse(text, today, false)
+                                    : defaultDateFormat().parse(text, today, false);
+    sqlite3_result_double(ctx, julianDayOf(date));
+}
+
+void toNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
+        return sqlite3_result_null(ctx);
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+        return resultNumber(ctx, numberOf(argv[0]));
+    std::string text = textOf(argv[0]);
+    if (argc > 1) {
+        // The format model only tells whether the text may carry group separators.
+        const std::string format = textOf(argv[1]);
+        if (format.find_first_of(",gG") != std::string::npos)
+            text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    }
+    const std::optional<Number> n = parseOracleNumber(text);
+    if (!n)
+        raise("ORA-01722: invalid number");
+    resultNumber(ctx, *n);
+}
+
+void sysdate(sqlite3_context* ctx, int, sqlite3_value**) {
+    const QDateTime t = now(ctx);
+    sqlite3_result_double(ctx, julianDayOf(t.date(), t.time().msecsSinceStartOfDay() / 1000 * 1000));
+}
+
+void systimestamp(sqlite3_context* ctx, int, sqlite3_value**) {
+    // The clock gives milliseconds; the text keeps timestamp(6)'s six digits.
+    const QByteArray text = (now(ctx).toString(u"yyyy-MM-dd HH:mm:ss.zzz") + QLatin1String("000")).toLatin1();
+    resultText(ctx, std::string_view(text.constData(), text.size()));
+}
+
+} // namespace
+
+void registerConversionFunctions(sqlite3* db, const std::function<QDateTime()>* clock) {
+    void* userData = const_cast<std::function<QDateTime()>*>(clock);
+    for (const int n : {1, 2}) {
+        addScalar<toChar>(db, "ora_to_char", n, true);
+        addScalar<toDate>(db, "ora_to_date", n, false, userData);
+        addScalar<toNumber>(db, "ora_to_number", n, true);
+    }
+    addScalar<sysdate>(db, "ora_sysdate", 0, false, userData);
+    addScalar<systimestamp>(db, "ora_systimestamp", 0, false, userData);
+}
+
+} // namespace mavu::sql::functions

@@ -1,0 +1,111 @@
+#include "platform/sql/functions/Function.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QString>
+
+#include "platform/sql/SqlError.h"
+#include "platform/sql/Value.h"
+
+namespace mavu::sql::functions {
+
+namespace {
+
+std::string_view bytesOf(sqlite3_value* v) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return text ? std::string_view(text, sqlite3_value_bytes(v)) : std::string_view();
+}
+
+} // namespace
+
+void raise(const char* message) {
+    throw SqlError(QString::fromUtf8(message));
+}
+
+bool isNull(sqlite3_value* v) {
+    const int type = sqlite3_value_type(v);
+    return type == SQLITE_NULL || ((type == SQLITE_TEXT || type == SQLITE_BLOB) && sqlite3_value_bytes(v) == 0);
+}
+
+std::string textOf(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return std::to_string(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return formatOracleNumber(sqlite3_value_double(v));
+    default:
+        return std::string(bytesOf(v));
+    }
+}
+
+Number numberOf(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return Number::of(static_cast<int64_t>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return Number::of(sqlite3_value_double(v));
+    default:
+        if (const std::optional<Number> n = parseOracleNumber(bytesOf(v)))
+            return *n;
+        raise("ORA-01722: invalid number");
+    }
+}
+
+int64_t integerOf(sqlite3_value* v) {
+    const Number n = numberOf(v);
+    if (n.isInteger)
+        return n.integer;
+    // Far beyond any text length; saturating keeps the arithmetic on positions defined.
+    constexpr double limit = 1e15;
+    if (std::isnan(n.real))
+        raise("ORA-01722: invalid number");
+    return static_cast<int64_t>(std::trunc(std::clamp(n.real, -limit, limit)));
+}
+
+std::u32string codePointsOf(sqlite3_value* v) {
+    const std::string text = textOf(v);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdU32String();
+}
+
+void resultText(sqlite3_context* ctx, std::string_view text) {
+    if (text.empty())
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_text64(ctx, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void resultText(sqlite3_context* ctx, const std::u32string& text) {
+    const QByteArray utf8 = QString::fromStdU32String(text).toUtf8();
+    resultText(ctx, std::string_view(utf8.constData(), utf8.size()));
+}
+
+void resultNumber(sqlite3_context* ctx, const Number& n) {
+    if (n.isInteger)
+        sqlite3_result_int64(ctx, n.integer);
+    else
+        sqlite3_result_double(ctx, n.real);
+}
+
+void resultValue(sqlite3_context* ctx, sqlite3_value* v) {
+    if (isNull(v))
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_value(ctx, v);
+}
+
+void requireArguments(int argc, int minimum) {
+    if (argc < minimum)
+        raise("ORA-00909: invalid number of arguments");
+}
+
+void createFunction(sqlite3* db, const char* name, int argCount, bool deterministic, void* userData, Body scalar,
+                    Body step, Final final) {
+    const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
+    if (sqlite3_create_function_v2(db, name, argCount, flags, userData, scalar, step, final, nullptr) != SQLITE_OK)
+        throw SqlError(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+} // namespace mavu::sql::functions

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <QDateTime>
+#include <sqlite3.h>
+
+#include "platform/sql/functions/NumberFormat.h"
+
+// Shared by the units that implement the ora_* functions.
+namespace mavu::sql::functions {
+
+/// Raises an Oracle error ("ORA-01722: invalid number") from a function body.
+[[noreturn]] void raise(const char* message);
+
+/// Oracle has no empty text: NULL and '' are both NULL.
+bool isNull(sqlite3_value* v);
+/// The argument as text; a number is converted as Oracle converts it implicitly.
+std::string textOf(sqlite3_value* v);
+/// The argument as a number; a text is converted as to_number does (ORA-01722 when it is not one).
+Number numberOf(sqlite3_value* v);
+/// The argument as a whole number, truncated toward zero (positions and lengths).
+int64_t integerOf(sqlite3_value* v);
+/// The argument's text as code points (character positions are counted in code points).
+std::u32string codePointsOf(sqlite3_value* v);
+
+/// Results; an empty text is returned as NULL.
+void resultText(sqlite3_context* ctx, std::string_view text);
+void resultText(sqlite3_context* ctx, const std::u32string& text);
+void resultNumber(sqlite3_context* ctx, const Number& n);
+void resultValue(sqlite3_context* ctx, sqlite3_value* v);
+
+using Body = void (*)(sqlite3_context*, int, sqlite3_value**);
+using Final = void (*)(sqlite3_context*);
+
+/// Runs a body, reporting its exception as the statement's error.
+template <Body F> void guarded(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    try {
+        F(ctx, argc, argv);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(ctx);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+/// Registers a scalar body, or an aggregate's step and final, for one argument count (-1: any,
+/// the body checks); raises SqlError on failure.
+void createFunction(sqlite3* db, const char* name, int argCount, bool deterministic, void* userData, Body scalar,
+                    Body step = nullptr, Final final = nullptr);
+
+template <Body F>
+void addScalar(sqlite3* db, const char* name, int argCount, bool deterministic, void* userData = nullptr) {
+    createFunction(db, name, argCount, deterministic, userData, &guarded<F>);
+}
+
+/// Raises ORA-00909 unless `argc` is at least `minimum` (functions taking any number of arguments).
+void requireArguments(int argc, int minimum);
+
+void registerTextFunctions(sqlite3* db);
+void registerComparisonFunctions(sqlite3* db);
+void registerConversionFunctions(sqlite3* db, const std::function<QDateTime()>* clock);
+
+} // namespace mavu::sql::functions

@@ -1,0 +1,30 @@
+#include "platform/sql/functions/JulianDay.h"
+
+#include <cmath>
+
+namespace mavu::sql {
+
+namespace {
+constexpr int64_t msecsPerDay = 86'400'000;
+}
+
+double julianDayOf(const QDate& date, int64_t msecsOfDay) {
+    // Whole milliseconds from the epoch are exact in a double; one division keeps the value
+    // identical to SQLite's julianday() for the same instant.
+    return static_cast<double>(date.toJulianDay() * msecsPerDay - msecsPerDay / 2 + msecsOfDay) / msecsPerDay;
+}
+
+double toJulianDay(const QDateTime& dateTime) {
+    return julianDayOf(dateTime.date(), dateTime.time().msecsSinceStartOfDay());
+}
+
+QDateTime fromJulianDay(double julianDay) {
+    if (!std::isfinite(julianDay) || std::fabs(julianDay) > 1e10)
+        return {};
+    const auto msecs = int64_t(std::llround(julianDay * msecsPerDay)) + msecsPerDay / 2;
+    const int64_t day = msecs >= 0 ? msecs / msecsPerDay : (msecs - msecsPerDay + 1) / msecsPerDay;
+    const int64_t ofDay = msecs - day * msecsPerDay;
+    return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ofDay)));
+}
+
+} // namespace mavu::sql

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QDateTime>
+
+namespace mavu::sql {
+
+/// Oracle DATE values are stored as a Julian day number (as SQLite's julianday(): days since
+/// noon of 24 November 4714 BC, proleptic Gregorian, time of day as the fraction). The value is
+/// wall-clock time: no time-zone shift either way.
+double toJulianDay(const QDateTime& dateTime);
+/// The local date-time of a Julian day number, rounded to the millisecond (invalid when out of range).
+QDateTime fromJulianDay(double julianDay);
+
+/// Julian day number of a calendar date and a time of day in milliseconds.
+double julianDayOf(const QDate& date, int64_t msecsOfDay);
+
+} // namespace mavu::sql

@@ -1,0 +1,14 @@
+#include "platform/sql/functions/OracleFunctions.h"
+
+#include "platform/sql/functions/Function.h"
+
+namespace mavu::sql {
+
+void registerOracleFunctions(sqlite3* db, const std::function<QDateTime()>* clock) {
+    functions::registerTextFunctions(db);
+    functions::registerComparisonFunctions(db);
+    functions::registerConversionFunctions(db, clock);
+    registerConcatAggregate(db, "ora_wm_concat");
+}
+
+} // namespace mavu::sql

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include <QDateTime>
+
+struct sqlite3;
+
+namespace mavu::sql {
+
+/// Registers the ora_* functions on a connection. `clock` gives local time for sysdate/systimestamp;
+/// it must outlive the connection.
+void registerOracleFunctions(sqlite3* db, const std::function<QDateTime()>* clock);
+
+/// Registers `name(x)` as Oracle's wm_concat: the group's non-NULL values joined by ',' in
+/// input order (numbers in Oracle's text form); NULL for a group without values.
+void registerConcatAggregate(sqlite3* db, const char* name);
+
+} // namespace mavu::sql

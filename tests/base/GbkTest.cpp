@@ -1,0 +1,52 @@
+#include "platform/base/Gbk.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LengthCase {
+    const char* utf8;
+    int gbkBytes;
+};
+
+class GbkLengthTest : public testing::TestWithParam<LengthCase> {};
+
+TEST_P(GbkLengthTest, countsBytesOfTheGbkEncoding) {
+    const LengthCase& c = GetParam();
+    EXPECT_EQ(gbkLength(c.utf8), c.gbkBytes);
+    EXPECT_EQ(toGbk(QString::fromUtf8(c.utf8)).size(), c.gbkBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, GbkLengthTest,
+                         testing::Values(LengthCase{"", 0}, LengthCase{"abc", 3}, LengthCase{"基金", 4},
+                                         LengthCase{"a基b", 4}, LengthCase{"（全角）", 8},
+                                         LengthCase{"a😀b", 3})); // not in GBK: one '?'
+
+TEST(GbkTest, encodesKnownBytesAndRoundTrips) {
+    const QString text = QStringLiteral("基金代码 Fund-01（测试）");
+    const QByteArray gbk = toGbk(text);
+    EXPECT_TRUE(gbk.startsWith("\xBB\xF9\xBD\xF0\xB4\xFA\xC2\xEB Fund-01"));
+    EXPECT_EQ(fromGbk(gbk), text);
+}
+
+TEST(GbkTest, unencodableCharacterBecomesQuestionMark) {
+    EXPECT_EQ(toGbk(QStringLiteral("a😀基")), QByteArray("a?\xBB\xF9"));
+}
+
+TEST(GbkTest, invalidBytesReadAsReplacementCharacter) {
+    EXPECT_EQ(fromGbk(QByteArray("a\xFF"
+                                 "b")),
+              QStringLiteral("a\uFFFDb"));
+}
+
+TEST(GbkTest, leadBytes) {
+    for (const int c : {0x00, 0x41, 0x7F, 0x80, 0xFF})
+        EXPECT_FALSE(isGbkLeadByte(static_cast<unsigned char>(c))) << c;
+    for (const int c : {0x81, 0xB0, 0xFE})
+        EXPECT_TRUE(isGbkLeadByte(static_cast<unsigned char>(c))) << c;
+    const QByteArray gbk = toGbk(QStringLiteral("a基"));
+    EXPECT_FALSE(isGbkLeadByte(static_cast<unsigned char>(gbk[0])));
+    EXPECT_TRUE(isGbkLeadByte(static_cast<unsigned char>(gbk[1])));
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/dataset/QMDataBase.h"
+#include "platform/sql/Database.h"
+
+/// A fresh database file named by MAVU_DB, holding tfundinfo with ten funds, and the
+/// "Z92Database" component on it.
+class DatabaseFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_file = m_dir.filePath(QStringLiteral("mavu.db"));
+        {
+            mavu::sql::Database init(m_file);
+            init.executeScript("create table tfundinfo (l_fund_id number(10), vc_fund_name varchar2(32), "
+                               "en_rate number(10,4), d_date date, c_flag char(1));");
+            for (int i = 1; i <= 10; ++i) {
+                const QString insert = QStringLiteral("insert into tfundinfo values (%1, 'fund %1', %2, "
+                                                      "to_date('2024-01-05', 'yyyy-mm-dd') + %1 - 1, '1')")
+                                           .arg(i)
+                                           .arg(i / 4.0);
+                init.execute(insert.toStdString());
+            }
+        }
+        qputenv("MAVU_DB", m_file.toUtf8());
+        m_database = std::make_unique<TQMDataBase>();
+        m_database->SetDataBaseName(QStringLiteral("Z92Database"));
+    }
+
+    void TearDown() override {
+        TQMDataBase::setConnectFailure(QString());
+        m_database.reset();
+        qunsetenv("MAVU_DB");
+    }
+
+    QTemporaryDir m_dir;
+    QString m_file;
+    std::unique_ptr<TQMDataBase> m_database;
+};

@@ -1,0 +1,118 @@
+#include "platform/dataset/Field.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/base/MavuError.h"
+#include "platform/dataset/FieldConvert.h"
+#include "platform/dataset/FieldType.h"
+
+namespace {
+
+using mavu::dataset::fieldShapeOf;
+using mavu::dataset::floatToStr;
+using mavu::sql::ColumnInfo;
+using mavu::sql::Value;
+
+struct TypeCase {
+    const char* name;
+    const char* declared;
+    Value::Type first;
+    TFieldType expected;
+    int size;
+};
+
+class FieldTypeRule : public testing::TestWithParam<TypeCase> {};
+
+TEST_P(FieldTypeRule, FollowsDeclaredTypeThenNameThenStorage) {
+    const TypeCase& c = GetParam();
+    const auto shape = fieldShapeOf(ColumnInfo{c.name, c.declared, c.first});
+    EXPECT_EQ(shape.type, c.expected) << c.name << " " << c.declared;
+    EXPECT_EQ(shape.size, c.size) << c.name << " " << c.declared;
+}
+
+constexpr auto N = Value::Type::Null;
+constexpr auto I = Value::Type::Integer;
+constexpr auto R = Value::Type::Real;
+constexpr auto T = Value::Type::Text;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldTypeRule,
+    testing::Values(TypeCase{"x", "NUMBER(4)", I, ftSmallint, 0}, TypeCase{"x", "NUMBER(5)", I, ftInteger, 0},
+                    TypeCase{"x", "number(10)", I, ftInteger, 0}, TypeCase{"x", "NUMBER(10,0)", I, ftInteger, 0},
+                    TypeCase{"x", "NUMBER(11)", I, ftFloat, 0}, TypeCase{"x", "NUMBER(10,2)", R, ftFloat, 0},
+                    TypeCase{"l_x", "NUMBER", I, ftFloat, 0}, TypeCase{"x", "NUMBER ( 3 , 0 )", N, ftSmallint, 0},
+                    TypeCase{"x", "VARCHAR2(32)", I, ftString, 32}, TypeCase{"x", "CHAR(1)", T, ftString, 1},
+                    TypeCase{"x", "TEXT", N, ftString, 0}, TypeCase{"en_x", "DATE", R, ftDateTime, 0},
+                    TypeCase{"vc_x", "INTEGER", T, ftInteger, 0}, TypeCase{"l_x", "REAL", I, ftFloat, 0},
+                    // expressions: by name, then by the first value
+                    TypeCase{"L_COUNT", "", R, ftInteger, 0}, TypeCase{"En_Rate", "", I, ftFloat, 0},
+                    TypeCase{"vc_name", "", N, ftString, 0}, TypeCase{"C_FLAG", "", I, ftString, 0},
+                    TypeCase{"d_date", "", R, ftDateTime, 0}, TypeCase{"COUNT(*)", "", N, ftInteger, 0},
+                    TypeCase{"x", "BLOB", T, ftString, 0}, TypeCase{"1 + 1", "", I, ftInteger, 0},
+                    TypeCase{"sum(en_x)", "", R, ftFloat, 0}, TypeCase{"x", "", N, ftUnknown, 0},
+                    TypeCase{"counter", "", N, ftUnknown, 0}));
+
+struct FloatCase {
+    double value;
+    const char* text;
+};
+
+class FloatText : public testing::TestWithParam<FloatCase> {};
+
+TEST_P(FloatText, MatchesDelphiFloatToStr) {
+    EXPECT_EQ(floatToStr(GetParam().value).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FloatText,
+                         testing::Values(FloatCase{0.5, "0.5"}, FloatCase{100.0, "100"}, FloatCase{0, "0"},
+                                         FloatCase{-2.25, "-2.25"}, FloatCase{1234.5678, "1234.5678"},
+                                         FloatCase{0.1 + 0.2, "0.3"}, FloatCase{1.0 / 3, "0.333333333333333"},
+                                         FloatCase{2.0 / 3, "0.666666666666667"}, FloatCase{0.00001, "0.00001"},
+                                         FloatCase{0.000001, "1E-6"}, FloatCase{123456789012345.0, "123456789012345"},
+                                         FloatCase{1e15, "1E15"}, FloatCase{-1.5e20, "-1.5E20"},
+                                         FloatCase{99.999999999999999, "100"}));
+
+TEST(FieldConvert, TextOfDatesNullAndBooleans) {
+    using mavu::dataset::textOf;
+    EXPECT_EQ(textOf(QDateTime(QDate(2024, 1, 5), QTime(0, 0))), QStringLiteral("2024-01-05"));
+    EXPECT_EQ(textOf(QDateTime(QDate(2024, 1, 5), QTime(9, 30, 15))), QStringLiteral("2024-01-05 09:30:15"));
+    EXPECT_EQ(textOf(QVariant()), QString());
+    EXPECT_EQ(textOf(qlonglong(-42)), QStringLiteral("-42"));
+    EXPECT_EQ(textOf(true), QStringLiteral("True"));
+}
+
+TEST(FieldConvert, ConversionsOfNullAndText) {
+    using namespace mavu::dataset;
+    EXPECT_EQ(integerOf(QVariant()), 0);
+    EXPECT_EQ(integerOf(QStringLiteral(" 17 ")), 17);
+    EXPECT_EQ(integerOf(2.5), 2);  // half to even
+    EXPECT_EQ(integerOf(3.5), 4);
+    EXPECT_DOUBLE_EQ(floatOf(QStringLiteral("1.25")), 1.25);
+    EXPECT_FALSE(booleanOf(QVariant()));
+    EXPECT_TRUE(booleanOf(QStringLiteral("Y")));
+    EXPECT_FALSE(booleanOf(QStringLiteral("false")));
+    EXPECT_FALSE(dateTimeOf(QVariant()).isValid());
+    EXPECT_EQ(dateTimeOf(QStringLiteral("2024-02-29")), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+}
+
+TEST(FieldConvert, BadTextRaisesDelphisMessage) {
+    using namespace mavu::dataset;
+    try {
+        integerOf(QStringLiteral("12a"));
+        FAIL() << "no error";
+    } catch (const MavuError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'12a' is not a valid integer value"));
+    }
+    EXPECT_THROW(floatOf(QStringLiteral("x")), MavuError);
+    EXPECT_THROW(dateTimeOf(QStringLiteral("2024-02-30")), MavuError);
+    EXPECT_THROW(booleanOf(QStringLiteral("maybe")), MavuError);
+}
+
+TEST(FieldConvert, JulianDayNumbersReadAsDates) {
+    const QDateTime dt(QDate(2024, 1, 5), QTime(12, 0));
+    EXPECT_EQ(mavu::dataset::dateTimeOf(mavu::dataset::floatOf(dt)), dt);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include "platform/sql/Database.h"
+#include "tests/sql/engine/EngineTestSupport.h"
+
+using namespace mavu::sql;
+using mavu::sql::test::rowsOf;
+using mavu::sql::test::scalar;
+
+namespace {
+
+class RunTest : public ::testing::Test {
+protected:
+    Database db{QStringLiteral(":memory:")};
+};
+
+struct BindCase {
+    const char* name;
+    const char* sql;
+    Binds binds;
+    std::string expected;
+};
+
+class BindTest : public RunTest, public ::testing::WithParamInterface<BindCase> {};
+
+Binds named(std::initializer_list<std::pair<const char*, Value>> values) {
+    Binds b;
+    for (const auto& [name, v] : values)
+        b.set(name, v);
+    return b;
+}
+
+Binds positional(std::initializer_list<Value> values) {
+    Binds b;
+    b.positional = values;
+    return b;
+}
+
+const BindCase kBindCases[] = {
+    {"named", "select :a - :b from dual", named({{"a", Value::integer(10)}, {"b", Value::integer(3)}}), "7"},
+    {"named_any_case", "select :Name from dual", named({{":NAME", Value::text("x")}}), "x"},
+    {"named_twice_is_one_value", "select :a * :a from dual", named({{"a", Value::integer(4)}}), "16"},
+    {"positional_in_order", "select :1 || '-' || :2 from dual",
+     positional({Value::text("first"), Value::text("second")}), "first-second"},
+    {"positional_by_first_appearance", "select :x || :y || :x from dual",
+     positional({Value::text("a"), Value::text("b")}), "aba"},
+    {"named_before_positional", "select :p || :q from dual",
+     [] {
+         Binds b = positional({Value::text("pos")});
+         b.set("q", Value::text("named"));
+         return b;
+     }(),
+     "posnamed"},
+    {"utf8_text", "select :t from dual", named({{"t", Value::text("基金")}}), "基金"},
+    {"empty_text_is_null", "select nvl(:t, 'null') from dual", named({{"t", Value::text("")}}), "null"},
+};
+
+TEST_P(BindTest, BindsValues) {
+    const BindCase& c = GetParam();
+    EXPECT_EQ(rowsOf(db, c.sql, c.binds), std::vector<std::string>{c.expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, BindTest, ::testing::ValuesIn(kBindCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunTest, MissingBindIsAnError) {
+    try {
+        db.query("select :a, :b from dual", named({{"a", Value::integer(1)}}));
+        FAIL() << "ran with an unbound variable";
+    } catch (const SqlError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("ORA-01008: not all variables bound"));
+    }
+}
+
+TEST_F(RunTest, EmptyTextBindIsStoredAsNull) {
+    db.execute("create table t (id number(10), name varchar2(10))");
+    Binds binds = named({{"id", Value::integer(1)}, {"name", Value::text("")}});
+    db.execute("insert into t (id, name) values (:id, :name)", &binds);
+    db.execute("insert into t (id, name) values (2, '')");
+    EXPECT_EQ(scalar(db, "select count(*) from t where name is null"), 2);
+}
+
+TEST_F(RunTest, ResultDescribesColumns) {
+    db.execute("create table t (id number(10), name varchar2(10), amount number(15,2))");
+    db.execute("insert into t values (1, null, 2.5)");
+    db.execute("insert into t values (2, 'b', 3)");
+    const ResultSet rs = db.query("select id, name, amount, id + 1 as next from t order by id");
+    ASSERT_EQ(rs.columnCount(), 4u);
+    ASSERT_EQ(rs.rowCount(), 2u);
+    EXPECT_EQ(rs.columns()[0].declaredType, "NUMBER(10)");
+    EXPECT_EQ(rs.columns()[1].declaredType, "VARCHAR2(10)");
+    EXPECT_EQ(rs.columns()[3].declaredType, "");
+    EXPECT_EQ(rs.columns()[1].firstType, Value::Type::Text); // the first row's NULL does not count
+    EXPECT_EQ(rs.columns()[2].firstType, Value::Type::Real);
+    EXPECT_EQ(rs.text(1, 1), "b");
+}
+
+TEST_F(RunTest, ExecuteReturnsChangedRows) {
+    db.execute("create table t (id number(10))");
+    for (int i = 0; i < 5; ++i)
+        db.execute("insert into t values (" + std::to_string(i) + ")");
+    EXPECT_EQ(db.execute("update t set id = id + 10 where id > 1"), 3);
+    EXPECT_EQ(db.execute("begin delete from t where id = 0; delete from t where id > 10; end;"), 3);
+}
+
+int preparedStatementsContaining(Database& db, const char* part) {
+    int n = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db.handle(), nullptr); s; s = sqlite3_next_stmt(db.handle(), s))
+        if (QByteArray(sqlite3_sql(s)).contains(part))
+            ++n;
+    return n;
+}
+
+TEST_F(RunTest, InsertsOfOneShapeShareOnePreparedStatement) {
+    db.execute("create table cached_t (id number(10), name varchar2(10))");
+    for (int i = 0; i < 100; ++i)
+        db.execute("insert into cached_t (id, name) values (" + std::to_string(i) + ", 'n" + std::to_string(i) + "')");
+    EXPECT_EQ(preparedStatementsContaining(db, "cached_t"), 1);
+    EXPECT_EQ(scalar(db, "select count(distinct name) from cached_t"), 100);
+}
+
+TEST_F(RunTest, BlockOfSimilarInsertsSharesOnePreparedStatement) {
+    db.execute("create table cached_t (id number(10), name varchar2(10))");
+    std::string block = "begin ";
+    for (int i = 0; i < 500; ++i)
+        block += "insert into cached_t (id, name) values (" + std::to_string(i) + ", 'n" + std::to_string(i) + "'); ";
+    db.execute(block + "commit; end;");
+    EXPECT_EQ(preparedStatementsContaining(db, "cached_t"), 1);
+    EXPECT_EQ(scalar(db, "select sum(id) from cached_t"), 499 * 500 / 2);
+}
+
+TEST_F(RunTest, FunctionMayRerunTheStatementThatCallsIt) {
+    // The outer statement is still stepping when the function runs the same text again.
+    db.registerFunction("sf_depth", 1, [](Database& d, std::span<const Value> args) {
+        if (args[0].toInt() == 0)
+            return Value::integer(100);
+        Binds inner;
+        inner.set("n", Value::integer(args[0].toInt() - 1));
+        return Value::integer(d.query("select sf_depth(:n) from dual", inner).integer(0, 0) + 1);
+    });
+    EXPECT_EQ(scalar(db, "select sf_depth(:n) from dual", named({{"n", Value::integer(3)}})), 103);
+}
+
+TEST_F(RunTest, ZeroArgumentFunctionNeedsNoParentheses) {
+    db.registerFunction("sf_answer", 0, [](Database&, std::span<const Value>) { return Value::integer(42); });
+    EXPECT_EQ(scalar(db, "select sf_answer from dual"), 42);
+}
+
+TEST_F(RunTest, FunctionErrorFailsTheStatementWithItsMessage) {
+    db.registerFunction("sf_fail", 0, [](Database&, std::span<const Value>) -> Value {
+        throw SqlError(QStringLiteral("ORA-20001: no business date"));
+    });
+    try {
+        db.query("select sf_fail() from dual");
+        FAIL() << "the statement succeeded";
+    } catch (const SqlError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("ORA-20001: no business date"))) << e.message().toStdString();
+    }
+}
+
+TEST_F(RunTest, BusinessDateComesFromTheSystemRecord) {
+    db.execute("create table tsysteminfo (l_init_date number(8))");
+    EXPECT_EQ(rowsOf(db, "select sf_init_date from dual"), std::vector<std::string>{"NULL"});
+    db.execute("insert into tsysteminfo values (20240105)");
+    EXPECT_EQ(scalar(db, "select sf_init_date from dual"), 20240105);
+}
+
+class CountAggregate : public Aggregate {
+public:
+    void step(std::span<const Value> args) override { m_count += args[0].isNull() ? 0 : 1; }
+    Value result() override { return Value::integer(m_count); }
+
+private:
+    int64_t m_count = 0;
+};
+
+TEST_F(RunTest, RegisteredAggregateRunsPerGroup) {
+    db.registerAggregate("count_set", 1, [] { return std::make_unique<CountAggregate>(); });
+    db.execute("create table t (g number(1), v number(1))");
+    db.executeScript("insert into t values (1, 1); insert into t values (1, null); insert into t values (2, 5);");
+    EXPECT_EQ(rowsOf(db, "select g, count_set(v) from t group by g order by g"),
+              (std::vector<std::string>{"1|1", "2|1"}));
+    EXPECT_EQ(rowsOf(db, "select count_set(v) from t where g = 3"), std::vector<std::string>{"0"});
+}
+
+TEST_F(RunTest, UnsupportedTextRunsNothing) {
+    db.execute("create table t (id number(10))");
+    EXPECT_THROW(db.execute("merge into t using t s on (t.id = s.id) when matched then update set t.id = 1"),
+                 UnsupportedSql);
+    EXPECT_THROW(db.translate("select id from t connect by"), UnsupportedSql);
+    EXPECT_EQ(scalar(db, "select count(*) from t"), 0);
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "platform/sql/Binds.h"
+#include "platform/sql/Value.h"
+#include "platform/sql/functions/JulianDay.h"
+
+using namespace mavu::sql;
+
+namespace {
+
+struct ConversionCase {
+    const char* name;
+    Value value;
+    int64_t asInt;
+    double asReal;
+    std::string asText;
+};
+
+class ValueConversionTest : public ::testing::TestWithParam<ConversionCase> {};
+
+const ConversionCase kConversionCases[] = {
+    {"null", Value(), 0, 0, ""},
+    {"integer", Value::integer(-42), -42, -42, "-42"},
+    {"real_truncates", Value::real(2.75), 2, 2.75, "2.75"},
+    {"real_out_of_range_saturates", Value::real(1e300), INT64_MAX, 1e300, ""},
+    {"numeric_text", Value::text(" 12.5 "), 12, 12.5, " 12.5 "},
+    {"integer_text", Value::text("9007199254740993"), 9007199254740993, 9007199254740992.0, "9007199254740993"},
+    {"other_text", Value::text("abc"), 0, 0, "abc"},
+    {"empty_text_is_null", Value::text(""), 0, 0, ""},
+};
+
+TEST_P(ValueConversionTest, Converts) {
+    const ConversionCase& c = GetParam();
+    EXPECT_EQ(c.value.toInt(), c.asInt);
+    EXPECT_DOUBLE_EQ(c.value.toReal(), c.asReal);
+    if (!c.asText.empty() || c.value.isNull()) {
+        EXPECT_EQ(c.value.toText(), c.asText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Value, ValueConversionTest, ::testing::ValuesIn(kConversionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ValueTest, VariantsRoundTrip) {
+    EXPECT_TRUE(Value::fromVariant(QVariant()).isNull());
+    EXPECT_TRUE(Value::fromVariant(QVariant(QString())).isNull());
+    EXPECT_EQ(Value::fromVariant(QVariant(7)), Value::integer(7));
+    EXPECT_EQ(Value::fromVariant(QVariant(true)), Value::integer(1));
+    EXPECT_EQ(Value::fromVariant(QVariant(0.5)), Value::real(0.5));
+    EXPECT_EQ(Value::fromVariant(QVariant(QStringLiteral("基金"))), Value::text("基金"));
+    const QDateTime when(QDate(2024, 1, 5), QTime(12, 0));
+    EXPECT_EQ(Value::fromVariant(QVariant(when)), Value::real(toJulianDay(when)));
+    EXPECT_EQ(Value::text("基金").toVariant(), QVariant(QStringLiteral("基金")));
+    EXPECT_EQ(Value::integer(7).toVariant(), QVariant(qlonglong(7)));
+    EXPECT_FALSE(Value().toVariant().isValid());
+}
+
+TEST(BindsTest, NamesAreCaseInsensitiveWithOrWithoutColon) {
+    Binds b;
+    b.set(":Fund_ID", Value::integer(3));
+    ASSERT_NE(b.find("fund_id"), nullptr);
+    EXPECT_EQ(*b.find(":FUND_ID"), Value::integer(3));
+    EXPECT_EQ(b.find("fund"), nullptr);
+    EXPECT_EQ(b.named.begin()->first, "fund_id");
+}
+
+} // namespace

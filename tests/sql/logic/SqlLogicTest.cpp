@@ -1,0 +1,256 @@
+// Runs logic test files (records of SQL and expected results) against a fresh database each.
+// Usage: sqllogictest <file>...   Exit status: 0 all records passed, 1 a record failed, 2 a file was unusable.
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include "platform/sql/Database.h"
+#include "tests/sql/logic/LogicFile.h"
+
+using namespace mavu::sql;
+using namespace mavu::sql::logic;
+
+namespace {
+
+struct Failure {
+    std::string reason;
+    std::vector<std::string> expected = {};
+    std::vector<std::string> actual = {};
+};
+
+std::string collapseWhitespace(std::string_view s)
+{
+    std::string out;
+    for (char c : s) {
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        if (!blank)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    if (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+std::string cellText(const ResultSet& rs, size_t row, size_t col)
+{
+    switch (rs.type(row, col)) {
+    case Value::Type::Null:
+        return "NULL";
+    case Value::Type::Integer:
+        return std::to_string(rs.integer(row, col));
+    case Value::Type::Real:
+        return formatOracleNumber(rs.real(row, col));
+    case Value::Type::Text:
+        return std::string(rs.text(row, col));
+    }
+    return {};
+}
+
+bool fitsType(const ResultSet& rs, size_t row, size_t col, char letter)
+{
+    switch (rs.type(row, col)) {
+    case Value::Type::Null:
+        return true;
+    case Value::Type::Integer:
+        return letter == 'I' || letter == 'R';
+    case Value::Type::Real:
+        return letter == 'R' || (letter == 'I' && std::floor(rs.real(row, col)) == rs.real(row, col));
+    case Value::Type::Text:
+        return letter == 'T';
+    }
+    return false;
+}
+
+std::string typeName(Value::Type t)
+{
+    switch (t) {
+    case Value::Type::Null:
+        return "NULL";
+    case Value::Type::Integer:
+        return "integer";
+    case Value::Type::Real:
+        return "real";
+    case Value::Type::Text:
+        return "text";
+    }
+    return {};
+}
+
+// Whole-second text with an optional fraction of which milliseconds are kept (QDateTime's precision).
+QDateTime parseClock(const std::string& text)
+{
+    const QString s = QString::fromStdString(text);
+    const qsizetype dot = s.indexOf('.');
+    QDateTime t = QDateTime::fromString(s.left(dot), "yyyy-MM-dd HH:mm:ss");
+    if (dot < 0)
+        return t;
+    const QString fraction = s.mid(dot + 1);
+    const bool digits = std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+    if (fraction.isEmpty() || fraction.size() > 6 || !digits)
+        return {};
+    return t.addMSecs((fraction + "00").left(3).toInt());
+}
+
+std::optional<Failure> checkQuery(const Record& r, const ResultSet& rs)
+{
+    if (rs.columnCount() != r.types.size())
+        return Failure{"expected " + std::to_string(r.types.size()) + " columns, got " +
+                       std::to_string(rs.columnCount())};
+    std::vector<std::string> actual;
+    for (size_t row = 0; row < rs.rowCount(); ++row) {
+        std::string line;
+        for (size_t col = 0; col < rs.columnCount(); ++col) {
+            if (!fitsType(rs, row, col, r.types[col]))
+                return Failure{"row " + std::to_string(row + 1) + " column " + std::to_string(col + 1) + " is " +
+                               typeName(rs.type(row, col)) + " (" + cellText(rs, row, col) + "), expected type " +
+                               r.types[col]};
+            if (col > 0)
+                line += '\t';
+            line += cellText(rs, row, col);
+        }
+        actual.push_back(std::move(line));
+    }
+    std::vector<std::string> expected = r.expected;
+    if (r.rowsort) {
+        std::sort(actual.begin(), actual.end());
+        std::sort(expected.begin(), expected.end());
+    }
+    if (actual != expected)
+        return Failure{"wrong result", expected, actual};
+    return std::nullopt;
+}
+
+std::optional<Failure> checkTranslate(const Record& r, const std::string& sqlite)
+{
+    std::string expected;
+    for (const std::string& line : r.expected)
+        expected += line + '\n';
+    if (collapseWhitespace(sqlite) != collapseWhitespace(expected))
+        return Failure{"wrong translation", {collapseWhitespace(expected)}, {collapseWhitespace(sqlite)}};
+    return std::nullopt;
+}
+
+std::optional<Failure> checkError(const Record& r, const SqlError& e)
+{
+    const bool unsupported = dynamic_cast<const UnsupportedSql*>(&e) != nullptr;
+    if (r.kind == Record::Kind::StatementUnsupported && !unsupported)
+        return Failure{"expected UnsupportedSql, got SqlError: " + e.message().toStdString()};
+    if (!e.message().contains(QString::fromStdString(r.errorPart), Qt::CaseInsensitive))
+        return Failure{"error message does not contain \"" + r.errorPart + "\": " + e.message().toStdString()};
+    return std::nullopt;
+}
+
+std::optional<Failure> runRecord(Database& db, const Record& r)
+{
+    Binds binds = r.binds;
+    try {
+        switch (r.kind) {
+        case Record::Kind::Clock: {
+            const QDateTime t = parseClock(r.clock);
+            if (!t.isValid())
+                return Failure{"bad clock: " + r.clock};
+            db.setClock([t] { return t; });
+            return std::nullopt;
+        }
+        case Record::Kind::StatementOk:
+            db.run(r.sql, &binds);
+            return std::nullopt;
+        case Record::Kind::StatementError:
+        case Record::Kind::StatementUnsupported:
+            db.run(r.sql, &binds);
+            return Failure{"statement succeeded, expected an error containing \"" + r.errorPart + "\""};
+        case Record::Kind::Query:
+            return checkQuery(r, db.query(r.sql, binds));
+        case Record::Kind::Translate:
+            return checkTranslate(r, db.translate(r.sql));
+        }
+    } catch (const SqlError& e) {
+        if (r.kind == Record::Kind::StatementError || r.kind == Record::Kind::StatementUnsupported)
+            return checkError(r, e);
+        const char* kind = dynamic_cast<const UnsupportedSql*>(&e) ? "UnsupportedSql: " : "SqlError: ";
+        return Failure{kind + e.message().toStdString()};
+    } catch (const std::exception& e) {
+        return Failure{std::string("unexpected exception: ") + e.what()};
+    }
+    return std::nullopt;
+}
+
+void report(const std::string& file, const Record& r, const Failure& f)
+{
+    std::cout << file << ':' << r.line << ": " << f.reason << '\n' << r.sql << '\n';
+    if (!f.expected.empty() || !f.actual.empty()) {
+        std::cout << "---- expected\n";
+        for (const std::string& line : f.expected)
+            std::cout << line << '\n';
+        std::cout << "---- actual\n";
+        for (const std::string& line : f.actual)
+            std::cout << line << '\n';
+    }
+    std::cout << '\n';
+}
+
+// Returns the number of failed records, or -1 when the file cannot be used.
+int runFile(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::cout << file << ": cannot read the file\n";
+        return -1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<Record> records;
+    try {
+        records = parseLogicFile(text.str());
+    } catch (const ParseError& e) {
+        std::cout << file << ':' << e.line << ": " << e.message << '\n';
+        return -1;
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::cout << file << ": cannot create a temporary folder\n";
+        return -1;
+    }
+    std::unique_ptr<Database> db;
+    try {
+        db = std::make_unique<Database>(dir.filePath("logic.db"));
+    } catch (const std::exception& e) {
+        std::cout << file << ": cannot open the database: " << e.what() << '\n';
+        return -1;
+    }
+    int failed = 0;
+    for (const Record& r : records) {
+        if (auto f = runRecord(*db, r)) {
+            report(file, r, *f);
+            ++failed;
+        }
+    }
+    std::cout << file << ": " << records.size() << " records, " << failed << " failed\n";
+    return failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::cerr << "usage: sqllogictest <file>...\n";
+        return 2;
+    }
+    int status = 0;
+    for (int i = 1; i < argc; ++i) {
+        const int failed = runFile(argv[i]);
+        status = std::max(status, failed < 0 ? 2 : failed > 0 ? 1 : 0);
+    }
+    return status;
+}
