@@ -70,8 +70,7 @@ void BM_RawSqliteStep(benchmark::State& state) {
 }
 
 /// Opens the select on a query; with `read`, then reads every field of every record once.
-template <typename Read>
-void openAndRead(benchmark::State& state, Read read) {
+template <typename Read> void openAndRead(benchmark::State& state, Read read) {
     bench();
     TQMQuery query;
     query.setDatabaseName(QStringLiteral("Z92Database"));
@@ -114,6 +113,6 @@ BENCHMARK(BM_QueryOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryOpenReadValue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryOpenReadAsString)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

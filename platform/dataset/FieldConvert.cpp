@@ -32,7 +32,7 @@ MavuError invalidText(const QString& text, const char* what) {
     return MavuError(QStringLiteral("'%1' is not a valid %2").arg(text, QLatin1String(what)));
 }
 
-}  // namespace
+} // namespace
 
 QString floatToStr(double v) {
     if (std::isnan(v)) {
@@ -184,4 +184,4 @@ bool booleanOf(const QVariant& v) {
     throw invalidText(v.toString(), "boolean value");
 }
 
-}  // namespace mavu::dataset
+} // namespace mavu::dataset

@@ -15,10 +15,10 @@ QString dateTimeToStr(const QDateTime& v);
 // Conversions of a field or parameter value (null QVariant for NULL). A number read as a
 // date-time is a Julian day, the form dates are stored in. Texts that do not convert raise
 // MavuError with Delphi's wording ("'x' is not a valid integer value").
-QString textOf(const QVariant& v);  ///< NULL gives ""; booleans "True"/"False"
+QString textOf(const QVariant& v);       ///< NULL gives ""; booleans "True"/"False"
 qlonglong integerOf(const QVariant& v);  ///< NULL gives 0; fractions round half to even; dates raise
-double floatOf(const QVariant& v);  ///< NULL gives 0
-QDateTime dateTimeOf(const QVariant& v);  ///< NULL gives an invalid QDateTime
-bool booleanOf(const QVariant& v);  ///< NULL gives false; texts by their first letter (T/Y/1, F/N/0)
+double floatOf(const QVariant& v);       ///< NULL gives 0
+QDateTime dateTimeOf(const QVariant& v); ///< NULL gives an invalid QDateTime
+bool booleanOf(const QVariant& v);       ///< NULL gives false; texts by their first letter (T/Y/1, F/N/0)
 
-}  // namespace mavu::dataset
+} // namespace mavu::dataset

@@ -71,11 +71,20 @@ TFieldType typeFromName(const std::string& name) {
         const char* text;
         TFieldType type;
     };
-    static constexpr Prefix prefixes[] = {{"l_", ftInteger},  {"en_", ftFloat},       {"vc_", ftString},
-                                          {"c_", ftString},   {"d_", ftDateTime},     {"count(", ftInteger}};
+    static constexpr Prefix prefixes[] = {{"l_", ftInteger}, {"en_", ftFloat},   {"vc_", ftString},
+                                          {"c_", ftString},  {"d_", ftDateTime}, {"count(", ftInteger}};
     for (const Prefix& p : prefixes) {
         if (n.startsWith(QLatin1String(p.text))) {
             return p.type;
+        }
+    }
+    // An aggregate or NULL substitute over one column takes that column's type: max(a.l_input_no).
+    static constexpr const char* wrappers[] = {"max(", "min(", "sum(", "coalesce("};
+    for (const char* w : wrappers) {
+        if (n.startsWith(QLatin1String(w))) {
+            QString inner = n.mid(int(qstrlen(w)));
+            inner = inner.mid(inner.indexOf('.') + 1);
+            return typeFromName(inner.toStdString());
         }
     }
     return ftUnknown;
@@ -95,7 +104,7 @@ TFieldType typeFromStorage(Value::Type type) {
     return ftUnknown;
 }
 
-}  // namespace
+} // namespace
 
 FieldShape fieldShapeOf(const mavu::sql::ColumnInfo& column) {
     FieldShape shape;
@@ -109,4 +118,4 @@ FieldShape fieldShapeOf(const mavu::sql::ColumnInfo& column) {
     return shape;
 }
 
-}  // namespace mavu::dataset
+} // namespace mavu::dataset

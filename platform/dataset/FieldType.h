@@ -9,7 +9,7 @@ namespace mavu::dataset {
 
 struct FieldShape {
     TFieldType type = ftUnknown;
-    int size = 0;  ///< characters of a VARCHAR2(n) / CHAR(n) column, else 0
+    int size = 0; ///< characters of a VARCHAR2(n) / CHAR(n) column, else 0
 };
 
 /// The field type of a result column. The declared column type decides first:
@@ -23,4 +23,4 @@ struct FieldShape {
 /// text ftString), and ftUnknown when the column holds no value at all.
 FieldShape fieldShapeOf(const mavu::sql::ColumnInfo& column);
 
-}  // namespace mavu::dataset
+} // namespace mavu::dataset

@@ -67,7 +67,8 @@ private:
         } else if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('=')) {
             ++m_pos;
             if (m_pos < m_text.size() && c != QLatin1Char('=') &&
-                (m_text.at(m_pos) == QLatin1Char('=') || (c == QLatin1Char('<') && m_text.at(m_pos) == QLatin1Char('>')))) {
+                (m_text.at(m_pos) == QLatin1Char('=') ||
+                 (c == QLatin1Char('<') && m_text.at(m_pos) == QLatin1Char('>')))) {
                 ++m_pos;
             }
             m_token = {Token::Kind::Operator, m_text.mid(start, m_pos - start)};
@@ -103,7 +104,7 @@ bool isNumeric(const QVariant& v) {
     return id == QMetaType::Double || id == QMetaType::LongLong || id == QMetaType::Int || id == QMetaType::Bool;
 }
 
-}  // namespace
+} // namespace
 
 FilterExpression::FilterExpression(const QString& text, const FieldLookup& lookup) {
     Parser p(text);
@@ -210,4 +211,4 @@ bool FilterExpression::matches(qlonglong rownum, const FieldReader& field) const
                        [&](const Conjunction& all) { return std::all_of(all.begin(), all.end(), holds); });
 }
 
-}  // namespace mavu::dataset
+} // namespace mavu::dataset

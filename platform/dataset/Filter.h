@@ -42,4 +42,4 @@ private:
     std::vector<Conjunction> m_disjunction;
 };
 
-}  // namespace mavu::dataset
+} // namespace mavu::dataset

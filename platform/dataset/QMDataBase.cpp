@@ -19,7 +19,7 @@ const char* const kConnectError = "初始化TUXEDO失败";
 struct Registry {
     std::mutex mutex;
     std::vector<TQMDataBase*> components;
-    std::map<QString, std::weak_ptr<Database>> databases;  ///< by canonical file path
+    std::map<QString, std::weak_ptr<Database>> databases; ///< by canonical file path
     QString connectFailure;
 };
 
@@ -58,7 +58,7 @@ std::shared_ptr<Database> sharedDatabase(const QString& path) {
     }
 }
 
-}  // namespace
+} // namespace
 
 TQMDataBase::TQMDataBase(QObject* owner) : QObject(owner) {
     Registry& r = registry();

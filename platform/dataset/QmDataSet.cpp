@@ -13,7 +13,7 @@ namespace {
 
 std::atomic<quint64> g_lastOpenId{0};
 
-}  // namespace
+} // namespace
 
 TQmDataSet::TQmDataSet(QObject* owner) : QObject(owner) {}
 

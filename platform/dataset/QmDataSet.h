@@ -18,7 +18,7 @@ enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 
 /// A record of a dataset, valid while the dataset stays open and the record stays visible.
 struct TBookmark {
-    quint64 openId = 0;  ///< which Open of which dataset it belongs to; 0 for no record
+    quint64 openId = 0; ///< which Open of which dataset it belongs to; 0 for no record
     quint32 row = 0;
     bool isNull() const { return openId == 0; }
 };
@@ -136,10 +136,10 @@ private:
 
     mavu::sql::ResultSet m_result;
     uint32_t m_resultRows = 0;
-    std::vector<std::vector<QVariant>> m_appended;       ///< records appended client-side, all fields
-    std::unordered_map<uint64_t, QVariant> m_edits;      ///< posted edits of result rows
-    std::vector<uint32_t> m_rows;                        ///< unfiltered records (ascending row ids)
-    std::vector<uint32_t> m_view;                        ///< records the filter admits
+    std::vector<std::vector<QVariant>> m_appended;  ///< records appended client-side, all fields
+    std::unordered_map<uint64_t, QVariant> m_edits; ///< posted edits of result rows
+    std::vector<uint32_t> m_rows;                   ///< unfiltered records (ascending row ids)
+    std::vector<uint32_t> m_view;                   ///< records the filter admits
     bool m_filterActive = false;
 
     int m_current = 0;
@@ -147,7 +147,7 @@ private:
     bool m_eof = true;
     quint64 m_openId = 0;
 
-    std::vector<QVariant> m_buffer;  ///< the record being edited or inserted
+    std::vector<QVariant> m_buffer; ///< the record being edited or inserted
     std::vector<bool> m_modified;
 
     QString m_filter;

@@ -23,6 +23,10 @@ struct TypeCase {
     int size;
 };
 
+void PrintTo(const TypeCase& c, std::ostream* os) {
+    *os << c.name << ' ' << c.declared;
+}
+
 class FieldTypeRule : public testing::TestWithParam<TypeCase> {};
 
 TEST_P(FieldTypeRule, FollowsDeclaredTypeThenNameThenStorage) {
@@ -50,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypeCase{"L_COUNT", "", R, ftInteger, 0}, TypeCase{"En_Rate", "", I, ftFloat, 0},
                     TypeCase{"vc_name", "", N, ftString, 0}, TypeCase{"C_FLAG", "", I, ftString, 0},
                     TypeCase{"d_date", "", R, ftDateTime, 0}, TypeCase{"COUNT(*)", "", N, ftInteger, 0},
+                    TypeCase{"max(a.l_input_no)", "", N, ftInteger, 0}, TypeCase{"sum(en_x)", "", N, ftFloat, 0},
                     TypeCase{"x", "BLOB", T, ftString, 0}, TypeCase{"1 + 1", "", I, ftInteger, 0},
                     TypeCase{"sum(en_x)", "", R, ftFloat, 0}, TypeCase{"x", "", N, ftUnknown, 0},
                     TypeCase{"counter", "", N, ftUnknown, 0}));
@@ -58,6 +63,10 @@ struct FloatCase {
     double value;
     const char* text;
 };
+
+void PrintTo(const FloatCase& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class FloatText : public testing::TestWithParam<FloatCase> {};
 
@@ -87,7 +96,7 @@ TEST(FieldConvert, ConversionsOfNullAndText) {
     using namespace mavu::dataset;
     EXPECT_EQ(integerOf(QVariant()), 0);
     EXPECT_EQ(integerOf(QStringLiteral(" 17 ")), 17);
-    EXPECT_EQ(integerOf(2.5), 2);  // half to even
+    EXPECT_EQ(integerOf(2.5), 2); // half to even
     EXPECT_EQ(integerOf(3.5), 4);
     EXPECT_DOUBLE_EQ(floatOf(QStringLiteral("1.25")), 1.25);
     EXPECT_FALSE(booleanOf(QVariant()));
@@ -115,4 +124,4 @@ TEST(FieldConvert, JulianDayNumbersReadAsDates) {
     EXPECT_EQ(mavu::dataset::dateTimeOf(mavu::dataset::floatOf(dt)), dt);
 }
 
-}  // namespace
+} // namespace

@@ -98,4 +98,4 @@ TEST_F(QMDataBaseTest, TwoConnectionsWritingAtOnceLoseNoRow) {
     EXPECT_EQ(seen.size(), size_t(2 * rowsEach));
 }
 
-}  // namespace
+} // namespace

@@ -48,7 +48,7 @@ TEST_F(QMQueryTest, StatementLinesAreJoinedByLineBreaks) {
     EXPECT_EQ(query.SqlText(), QStringLiteral("select l_fund_id -- the key\r\nfrom tfundinfo where l_fund_id = 2"));
     query.Open();
     EXPECT_EQ(query.RecordCount(), 1);
-    query.SQL().Clear();  // a new statement closes the query
+    query.SQL().Clear(); // a new statement closes the query
     EXPECT_FALSE(query.Active());
 }
 
@@ -71,6 +71,10 @@ struct QueryTypeCase {
     const char* text;
 };
 
+void PrintTo(const QueryTypeCase& c, std::ostream* os) {
+    *os << c.sql;
+}
+
 class QMQueryTypes : public QMQueryTest, public testing::WithParamInterface<QueryTypeCase> {};
 
 TEST_P(QMQueryTypes, FirstColumnTypeAndText) {
@@ -89,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     QueryTypeCase{"select c_flag from tfundinfo where l_fund_id = 1", ftString, "1"},
                     QueryTypeCase{"select max(l_fund_id) + 0 l_top from tfundinfo", ftInteger, "10"},
                     QueryTypeCase{"select sum(en_rate) en_total from tfundinfo", ftFloat, "13.75"},
-                    QueryTypeCase{"select 'x' || vc_fund_name vc_text from tfundinfo where l_fund_id = 1",
-                                  ftString, "xfund 1"},
+                    QueryTypeCase{"select 'x' || vc_fund_name vc_text from tfundinfo where l_fund_id = 1", ftString,
+                                  "xfund 1"},
                     QueryTypeCase{"select d_date + 0.5 d_noon from tfundinfo where l_fund_id = 1", ftDateTime,
                                   "2024-01-05 12:00:00"},
                     QueryTypeCase{"select null vc_none from dual", ftString, ""},
@@ -130,7 +134,7 @@ TEST_F(QMQueryTest, ExecSQLChangesTheDatabase) {
     query.Execute();
     open("select l_fund_id from tfundinfo");
     EXPECT_EQ(query.RecordCount(), 4);
-    EXPECT_THROW(query.ExecSQL(), MavuError);  // open
+    EXPECT_THROW(query.ExecSQL(), MavuError); // open
 }
 
 TEST_F(QMQueryTest, ErrorsCarryTheDatabasesText) {
@@ -148,8 +152,10 @@ TEST_F(QMQueryTest, ConnectFailureHookFailsEveryRun) {
     const QString text = QStringLiteral("初始化TUXEDO失败: no middleware");
     open("select 1 from dual");
     TQMDataBase::setConnectFailure(text);
-    for (const auto& run : {std::function<void()>([&] { open("select 1 from dual"); }),
-                            std::function<void()>([&] { query.Close(); query.ExecSQL(); }),
+    for (const auto& run : {std::function<void()>([&] { open("select 1 from dual"); }), std::function<void()>([&] {
+                                query.Close();
+                                query.ExecSQL();
+                            }),
                             std::function<void()>([] { TQMDataBase().setConnected(true); })}) {
         try {
             run();
@@ -177,4 +183,4 @@ TEST_F(QMQueryTest, UsesTheComponentItIsBoundTo) {
     EXPECT_EQ(unnamed.EndDate(), 0);
 }
 
-}  // namespace
+} // namespace

@@ -72,7 +72,7 @@ TEST(QmDataSet, WalksForwardAndBackward) {
     ds.Open();
     EXPECT_EQ(walkIds(ds), (std::vector<qlonglong>{1, 2, 3}));
     EXPECT_TRUE(ds.Eof());
-    EXPECT_EQ(ds.RecNo(), 3);  // Eof stays on the last record
+    EXPECT_EQ(ds.RecNo(), 3); // Eof stays on the last record
 
     std::vector<qlonglong> back;
     for (ds.Last(); !ds.Bof(); ds.Prior()) {
@@ -132,7 +132,7 @@ TEST(QmDataSet, RownumFilterSelectsARangeOfTheUnfilteredRows) {
     MemoryDataSet ds(10);
     ds.Open();
     ds.setFilter(QStringLiteral(" rownum >=3 and rownum <=5"));
-    EXPECT_EQ(ds.RecordCount(), 10);  // not yet filtered
+    EXPECT_EQ(ds.RecordCount(), 10); // not yet filtered
     ds.setFiltered(true);
     EXPECT_EQ(ds.RecordCount(), 3);
     EXPECT_EQ(ds.RecNo(), 1);
@@ -149,23 +149,29 @@ struct FilterCase {
     std::vector<qlonglong> ids;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.filter;
+}
+
 class QmDataSetFilter : public testing::TestWithParam<FilterCase> {};
 
 TEST_P(QmDataSetFilter, AdmitsTheMatchingRows) {
     MemoryDataSet ds(6);
     ds.setFilter(QString::fromUtf8(GetParam().filter));
     ds.setFiltered(true);
-    ds.Open();  // a filter set while closed applies on Open
+    ds.Open(); // a filter set while closed applies on Open
     EXPECT_EQ(walkIds(ds), GetParam().ids);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QmDataSetFilter,
-    testing::Values(FilterCase{"l_id > 4", {5, 6}}, FilterCase{"L_ID <= 2 or l_id = 6", {1, 2, 6}},
-                    FilterCase{"vc_name = 'n3'", {3}}, FilterCase{"vc_name <> 'n3' and l_id < 3", {1, 2}},
-                    FilterCase{"en_amount >= 2", {5, 6}}, FilterCase{"en_amount < 100", {1, 2, 3, 5, 6}},
-                    FilterCase{"rownum = 2 or rownum = 5 and l_id = 5", {2, 5}}, FilterCase{"1 = 1", {1, 2, 3, 4, 5, 6}},
-                    FilterCase{"   ", {1, 2, 3, 4, 5, 6}}, FilterCase{"vc_name = 'it''s'", {}}));
+INSTANTIATE_TEST_SUITE_P(Cases, QmDataSetFilter,
+                         testing::Values(FilterCase{"l_id > 4", {5, 6}}, FilterCase{"L_ID <= 2 or l_id = 6", {1, 2, 6}},
+                                         FilterCase{"vc_name = 'n3'", {3}},
+                                         FilterCase{"vc_name <> 'n3' and l_id < 3", {1, 2}},
+                                         FilterCase{"en_amount >= 2", {5, 6}},
+                                         FilterCase{"en_amount < 100", {1, 2, 3, 5, 6}},
+                                         FilterCase{"rownum = 2 or rownum = 5 and l_id = 5", {2, 5}},
+                                         FilterCase{"1 = 1", {1, 2, 3, 4, 5, 6}}, FilterCase{"   ", {1, 2, 3, 4, 5, 6}},
+                                         FilterCase{"vc_name = 'it''s'", {}}));
 
 TEST(QmDataSet, BadFilterRaisesAndLeavesTheDatasetAsItWas) {
     MemoryDataSet ds(6);
@@ -197,7 +203,7 @@ TEST(QmDataSet, BookmarksSurviveMovesButNotClose) {
 
     ds.setFilter(QStringLiteral("l_id <> 3"));
     ds.setFiltered(true);
-    EXPECT_FALSE(ds.BookmarkValid(mark));  // its record is filtered out
+    EXPECT_FALSE(ds.BookmarkValid(mark)); // its record is filtered out
     ds.setFiltered(false);
     EXPECT_TRUE(ds.BookmarkValid(mark));
 
@@ -238,7 +244,7 @@ TEST(QmDataSet, EditPostAndCancelChangeOnlyTheHeldRows) {
     ds.Edit();
     EXPECT_THROW(ds.FieldByName(QStringLiteral("en_amount"))->setAsString(QStringLiteral("abc")), MavuError);
     ds.FieldByName(QStringLiteral("en_amount"))->setAsString(QString());
-    ds.Next();  // moving posts the pending edit
+    ds.Next(); // moving posts the pending edit
     EXPECT_EQ(ds.State(), dsBrowse);
     EXPECT_EQ(walkIds(ds), (std::vector<qlonglong>{1, 20, 3}));
     ds.setRecNo(2);
@@ -268,7 +274,7 @@ TEST(QmDataSet, AppendAndDelete) {
     EXPECT_EQ(ds.RecordCount(), 2);
     EXPECT_EQ(ds.Fields(0)->AsInteger(), 2);
     EXPECT_EQ(walkIds(ds), (std::vector<qlonglong>{2, 9}));
-    ds.Delete();  // the last record: the current one becomes the one before
+    ds.Delete(); // the last record: the current one becomes the one before
     EXPECT_EQ(ds.Fields(0)->AsInteger(), 2);
     ds.Delete();
     EXPECT_TRUE(ds.IsEmpty());
@@ -300,7 +306,7 @@ TEST(QmDataSet, AddedBooleanFieldExistsOnEveryRecord) {
 
     EXPECT_THROW(ds.AddField(QStringLiteral("late"), ftString), MavuError);
     ds.Close();
-    EXPECT_EQ(ds.FieldCount(), 1);  // the client field stays, unset again on the next Open
+    EXPECT_EQ(ds.FieldCount(), 1); // the client field stays, unset again on the next Open
     ds.setFiltered(false);
     ds.Open();
     ds.setRecNo(3);
@@ -345,4 +351,4 @@ TEST(QmDataSet, SignalsAreHeldBackWhileControlsAreDisabled) {
     EXPECT_EQ(changes, 3);
 }
 
-}  // namespace
+} // namespace

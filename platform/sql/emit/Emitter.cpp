@@ -223,6 +223,8 @@ std::string Emitter::expr(const Expr& e) {
             concatOperands(e, operands);
             return "ora_concat(" + operands + ")";
         }
+        if (e.text == "/")
+            return "ora_div(" + expr(*e.args[0]) + ", " + expr(*e.args[1]) + ")";
         std::string op = e.text;
         if (op == "and" || op == "or")
             op = op == "and" ? "AND" : "OR";

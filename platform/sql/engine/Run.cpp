@@ -17,21 +17,66 @@ bool changesRows(StatementKind kind) {
            kind == StatementKind::Truncate;
 }
 
-// ?1..?N are the lifted literals; every other parameter is a caller's bind: by name when the
-// caller has one of that name, else the next positional one.
-void bindParameters(sqlite3_stmt* stmt, std::span<const Value> literals, int liftedCount, const Binds& binds) {
-    for (size_t i = 0; i < literals.size(); ++i)
-        bindValue(stmt, static_cast<int>(i) + 1, literals[i]);
+// The literal number of a parameter named ?N or @N, else 0.
+int literalNumber(const char* name) {
+    if (!name || (name[0] != '?' && name[0] != '@') || name[1] == '\0')
+        return 0;
+    int n = 0;
+    for (const char* c = name + 1; *c; ++c) {
+        if (*c < '0' || *c > '9' || n > 100000)
+            return 0;
+        n = n * 10 + (*c - '0');
+    }
+    return n;
+}
+
+// Parameters 1..liftedCount of the translation are the lifted literals; every other one is a
+// caller's bind. SQLite numbers parameters by first appearance, so a bind written before a
+// lifted literal could take the literal's number; that would bind wrong values, so it fails.
+std::vector<Parameter> mapParameters(sqlite3_stmt* stmt, const Statement& statement) {
     const int count = sqlite3_bind_parameter_count(stmt);
-    size_t positional = 0;
-    for (int i = liftedCount + 1; i <= count; ++i) {
+    std::vector<Parameter> parameters(static_cast<size_t>(count));
+    std::vector<bool> literalSeen(static_cast<size_t>(statement.liftedCount), false);
+    for (int i = 1; i <= count; ++i) {
         const char* name = sqlite3_bind_parameter_name(stmt, i);
-        const Value* v = name && name[0] == ':' ? binds.find(name) : nullptr;
-        if (!v && positional < binds.positional.size())
-            v = &binds.positional[positional++];
+        Parameter& p = parameters[static_cast<size_t>(i - 1)];
+        const int literal = literalNumber(name);
+        if (literal >= 1 && literal <= statement.liftedCount) {
+            p.literal = literal - 1;
+            literalSeen[static_cast<size_t>(p.literal)] = true;
+        } else if (name && name[0] != '?') {
+            p.name = Binds::normalise(name + 1);
+        }
+    }
+    for (const bool seen : literalSeen)
+        if (!seen)
+            throw SqlError(QStringLiteral("a lifted literal shares its parameter with a bind in: %1")
+                               .arg(QString::fromStdString(statement.sqlite)));
+    return parameters;
+}
+
+// A caller's bind is taken by name when the caller has one of that name, else it is the next
+// positional one.
+void bindParameters(sqlite3_stmt* stmt, const std::vector<Parameter>& parameters, std::span<const Value> literals,
+                    const Binds& binds) {
+    size_t positional = 0;
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        const Parameter& p = parameters[i];
+        const Value* v = nullptr;
+        if (p.literal >= 0) {
+            if (static_cast<size_t>(p.literal) < literals.size())
+                v = &literals[static_cast<size_t>(p.literal)];
+        } else {
+            if (!p.name.empty()) {
+                const auto it = binds.named.find(p.name);
+                v = it == binds.named.end() ? nullptr : &it->second;
+            }
+            if (!v && positional < binds.positional.size())
+                v = &binds.positional[positional++];
+        }
         if (!v)
             throw SqlError(QStringLiteral("ORA-01008: not all variables bound"));
-        bindValue(stmt, i, *v);
+        bindValue(stmt, static_cast<int>(i) + 1, *v);
     }
 }
 
@@ -46,21 +91,22 @@ void describeColumns(sqlite3_stmt* stmt, ResultSet& out) {
 void appendRow(sqlite3_stmt* stmt, ResultSet& out) {
     std::vector<ColumnInfo>& columns = out.columns();
     for (size_t c = 0; c < columns.size(); ++c) {
-        const int col = static_cast<int>(c);
+        // One value handle per cell: each sqlite3_column_* call repeats the column lookup.
+        sqlite3_value* v = sqlite3_column_value(stmt, static_cast<int>(c));
         Value::Type type = Value::Type::Null;
-        switch (sqlite3_column_type(stmt, col)) {
+        switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
-            out.appendInteger(sqlite3_column_int64(stmt, col));
+            out.appendInteger(sqlite3_value_int64(v));
             type = Value::Type::Integer;
             break;
         case SQLITE_FLOAT:
-            out.appendReal(sqlite3_column_double(stmt, col));
+            out.appendReal(sqlite3_value_double(v));
             type = Value::Type::Real;
             break;
         case SQLITE_TEXT:
         case SQLITE_BLOB: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-            const auto bytes = static_cast<size_t>(sqlite3_column_bytes(stmt, col));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const auto bytes = static_cast<size_t>(sqlite3_value_bytes(v));
             out.appendText(text, bytes);
             type = bytes == 0 ? Value::Type::Null : Value::Type::Text;
             break;
@@ -144,8 +190,11 @@ int64_t Database::Impl::step(CachedStatement& entry, std::span<const Value> lite
                              ResultSet* out) {
     const Statement& statement = entry.statement;
     rowNumbers.reset(statement.rownumCounters);
-    if (!entry.prepared)
-        entry.prepared = prepare(db, statement.sqlite, SQLITE_PREPARE_PERSISTENT);
+    if (!entry.prepared) {
+        PreparedStatement prepared = prepare(db, statement.sqlite, SQLITE_PREPARE_PERSISTENT);
+        entry.parameters = mapParameters(prepared.get(), statement);
+        entry.prepared = std::move(prepared);
+    }
     PreparedStatement temporary;
     sqlite3_stmt* stmt = entry.prepared.get();
     // Still stepping further up the call stack (a function or procedure running SQL).
@@ -154,7 +203,7 @@ int64_t Database::Impl::step(CachedStatement& entry, std::span<const Value> lite
         stmt = temporary.get();
     }
     const ResetOnExit reset{stmt};
-    bindParameters(stmt, literals, statement.liftedCount, binds);
+    bindParameters(stmt, entry.parameters, literals, binds);
     if (out)
         describeColumns(stmt, *out);
     int rc;

@@ -63,20 +63,6 @@ Value valueOf(sqlite3_value* v) {
     }
 }
 
-Value columnValue(sqlite3_stmt* stmt, int col) {
-    switch (sqlite3_column_type(stmt, col)) {
-    case SQLITE_INTEGER:
-        return Value::integer(sqlite3_column_int64(stmt, col));
-    case SQLITE_FLOAT:
-        return Value::real(sqlite3_column_double(stmt, col));
-    case SQLITE_TEXT:
-    case SQLITE_BLOB:
-        return textValue(sqlite3_column_text(stmt, col), sqlite3_column_bytes(stmt, col));
-    default:
-        return {};
-    }
-}
-
 void setResult(sqlite3_context* ctx, const Value& v) {
     switch (v.type()) {
     case Value::Type::Null:

@@ -24,7 +24,6 @@ PreparedStatement prepare(sqlite3* db, std::string_view sql, unsigned flags = 0)
 /// Binds a value; texts are bound without a copy, so the value must outlive the statement's run.
 void bindValue(sqlite3_stmt* stmt, int index, const Value& v);
 Value valueOf(sqlite3_value* v);
-Value columnValue(sqlite3_stmt* stmt, int col);
 void setResult(sqlite3_context* ctx, const Value& v);
 /// Reports a C++ exception as the failure of a SQL function call.
 void setResultError(sqlite3_context* ctx, const std::exception& e);

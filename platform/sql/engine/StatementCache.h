@@ -6,16 +6,24 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sql/engine/Sqlite.h"
 #include "platform/sql/translate/Translator.h"
 
 namespace mavu::sql {
 
+/// Where the value of one SQLite parameter comes from.
+struct Parameter {
+    int literal = -1; ///< index of the lifted literal, or -1 for a caller's bind
+    std::string name; ///< the caller's bind name (normalised); empty for a positional one
+};
+
 /// A translated statement and its prepared SQLite statement (prepared on first run).
 struct CachedStatement {
     Statement statement;
     PreparedStatement prepared;
+    std::vector<Parameter> parameters; ///< by SQLite parameter index - 1, known once prepared
 };
 /// Shared so that a statement being run survives its eviction from the cache.
 using CachedStatementPtr = std::shared_ptr<CachedStatement>;

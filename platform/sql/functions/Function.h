@@ -63,6 +63,7 @@ void requireArguments(int argc, int minimum);
 
 void registerTextFunctions(sqlite3* db);
 void registerComparisonFunctions(sqlite3* db);
+void registerArithmeticFunctions(sqlite3* db);
 void registerConversionFunctions(sqlite3* db, const std::function<QDateTime()>* clock);
 
 } // namespace mavu::sql::functions

@@ -7,6 +7,7 @@ namespace mavu::sql {
 void registerOracleFunctions(sqlite3* db, const std::function<QDateTime()>* clock) {
     functions::registerTextFunctions(db);
     functions::registerComparisonFunctions(db);
+    functions::registerArithmeticFunctions(db);
     functions::registerConversionFunctions(db, clock);
     registerConcatAggregate(db, "ora_wm_concat");
 }

@@ -82,6 +82,14 @@ TEST_F(RunTest, EmptyTextBindIsStoredAsNull) {
     EXPECT_EQ(scalar(db, "select count(*) from t where name is null"), 2);
 }
 
+TEST_F(RunTest, BindsAndLiteralsOfOneStatementKeepTheirPlaces) {
+    db.execute("create table t (id number(10), name varchar2(10), note varchar2(10))");
+    Binds binds = named({{"id", Value::integer(7)}, {"note", Value::text("n")}});
+    db.execute("insert into t (id, name, note) values (:id, 'x', substr(:note || 'abc', 1, 2))", &binds);
+    db.execute("update t set name = 'y' where id = :id", &binds);
+    EXPECT_EQ(rowsOf(db, "select id, name, note from t"), std::vector<std::string>{"7|y|na"});
+}
+
 TEST_F(RunTest, ResultDescribesColumns) {
     db.execute("create table t (id number(10), name varchar2(10), amount number(15,2))");
     db.execute("insert into t values (1, null, 2.5)");

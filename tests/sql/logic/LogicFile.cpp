@@ -8,21 +8,18 @@ namespace mavu::sql::logic {
 
 namespace {
 
-bool startsWith(std::string_view s, std::string_view prefix)
-{
+bool startsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
-std::string_view trim(std::string_view s)
-{
+std::string_view trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos)
         return {};
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-std::vector<std::string> splitWords(std::string_view s)
-{
+std::vector<std::string> splitWords(std::string_view s) {
     std::vector<std::string> words;
     std::istringstream in{std::string(s)};
     for (std::string w; in >> w;)
@@ -30,8 +27,7 @@ std::vector<std::string> splitWords(std::string_view s)
     return words;
 }
 
-bool isNumber(std::string_view s, Value& value)
-{
+bool isNumber(std::string_view s, Value& value) {
     const char* end = s.data() + s.size();
     int64_t i = 0;
     if (auto r = std::from_chars(s.data(), end, i); r.ec == std::errc() && r.ptr == end) {
@@ -47,8 +43,7 @@ bool isNumber(std::string_view s, Value& value)
 }
 
 // `bind :name <value>` with value 'text' ('' doubles a quote), a number or null.
-void parseBind(std::string_view line, int lineNo, Binds& binds)
-{
+void parseBind(std::string_view line, int lineNo, Binds& binds) {
     const std::string_view rest = trim(line.substr(4));
     const auto blank = rest.find_first_of(" \t");
     if (rest.empty() || rest[0] != ':' || blank == std::string_view::npos)
@@ -73,8 +68,7 @@ void parseBind(std::string_view line, int lineNo, Binds& binds)
 
 class Reader {
 public:
-    explicit Reader(const std::string& text)
-    {
+    explicit Reader(const std::string& text) {
         std::istringstream in(text);
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r')
@@ -83,8 +77,7 @@ public:
         }
     }
 
-    std::vector<Record> records()
-    {
+    std::vector<Record> records() {
         std::vector<Record> result;
         while (skipToRecord())
             result.push_back(record());
@@ -98,15 +91,13 @@ private:
     bool atEnd() const { return m_pos >= m_lines.size(); }
     int lineNo() const { return static_cast<int>(m_pos) + 1; }
 
-    bool skipToRecord()
-    {
+    bool skipToRecord() {
         while (!atEnd() && (isBlank(m_lines[m_pos]) || isComment(m_lines[m_pos])))
             ++m_pos;
         return !atEnd();
     }
 
-    Record record()
-    {
+    Record record() {
         Record r;
         r.line = lineNo();
         const std::string header = m_lines[m_pos++];
@@ -137,8 +128,7 @@ private:
         return r;
     }
 
-    void readBody(Record& r)
-    {
+    void readBody(Record& r) {
         while (!atEnd() && startsWith(m_lines[m_pos], "bind ")) {
             parseBind(m_lines[m_pos], lineNo(), r.binds);
             ++m_pos;
@@ -167,11 +157,10 @@ private:
     size_t m_pos = 0;
 };
 
-}  // namespace
+} // namespace
 
-std::vector<Record> parseLogicFile(const std::string& text)
-{
+std::vector<Record> parseLogicFile(const std::string& text) {
     return Reader(text).records();
 }
 
-}  // namespace mavu::sql::logic
+} // namespace mavu::sql::logic

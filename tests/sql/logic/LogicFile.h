@@ -11,14 +11,14 @@ namespace mavu::sql::logic {
 struct Record {
     enum class Kind { StatementOk, StatementError, StatementUnsupported, Query, Translate, Clock };
     Kind kind = Kind::StatementOk;
-    int line = 0;                       ///< line of the record's header, 1-based
-    std::string sql;                    ///< lines joined by '\n'
-    Binds binds;                        ///< `bind` lines of the record
-    std::string errorPart;              ///< statement error / unsupported: part of the expected message
-    std::string types;                  ///< query: one letter per column (I, R, T)
-    bool rowsort = false;               ///< query: compare rows sorted as text lines
-    std::vector<std::string> expected;  ///< query: rows; translate: the text's lines
-    std::string clock;                  ///< clock: "YYYY-MM-DD HH:MM:SS[.ffffff]"
+    int line = 0;                      ///< line of the record's header, 1-based
+    std::string sql;                   ///< lines joined by '\n'
+    Binds binds;                       ///< `bind` lines of the record
+    std::string errorPart;             ///< statement error / unsupported: part of the expected message
+    std::string types;                 ///< query: one letter per column (I, R, T)
+    bool rowsort = false;              ///< query: compare rows sorted as text lines
+    std::vector<std::string> expected; ///< query: rows; translate: the text's lines
+    std::string clock;                 ///< clock: "YYYY-MM-DD HH:MM:SS[.ffffff]"
 };
 
 /// A file that could not be read as records.
@@ -30,4 +30,4 @@ struct ParseError {
 /// Reads the records of a logic test file; raises ParseError on a malformed record.
 std::vector<Record> parseLogicFile(const std::string& text);
 
-}  // namespace mavu::sql::logic
+} // namespace mavu::sql::logic

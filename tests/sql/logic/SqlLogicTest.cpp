@@ -26,8 +26,7 @@ struct Failure {
     std::vector<std::string> actual = {};
 };
 
-std::string collapseWhitespace(std::string_view s)
-{
+std::string collapseWhitespace(std::string_view s) {
     std::string out;
     for (char c : s) {
         const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -41,8 +40,7 @@ std::string collapseWhitespace(std::string_view s)
     return out;
 }
 
-std::string cellText(const ResultSet& rs, size_t row, size_t col)
-{
+std::string cellText(const ResultSet& rs, size_t row, size_t col) {
     switch (rs.type(row, col)) {
     case Value::Type::Null:
         return "NULL";
@@ -56,8 +54,7 @@ std::string cellText(const ResultSet& rs, size_t row, size_t col)
     return {};
 }
 
-bool fitsType(const ResultSet& rs, size_t row, size_t col, char letter)
-{
+bool fitsType(const ResultSet& rs, size_t row, size_t col, char letter) {
     switch (rs.type(row, col)) {
     case Value::Type::Null:
         return true;
@@ -71,8 +68,7 @@ bool fitsType(const ResultSet& rs, size_t row, size_t col, char letter)
     return false;
 }
 
-std::string typeName(Value::Type t)
-{
+std::string typeName(Value::Type t) {
     switch (t) {
     case Value::Type::Null:
         return "NULL";
@@ -87,8 +83,7 @@ std::string typeName(Value::Type t)
 }
 
 // Whole-second text with an optional fraction of which milliseconds are kept (QDateTime's precision).
-QDateTime parseClock(const std::string& text)
-{
+QDateTime parseClock(const std::string& text) {
     const QString s = QString::fromStdString(text);
     const qsizetype dot = s.indexOf('.');
     QDateTime t = QDateTime::fromString(s.left(dot), "yyyy-MM-dd HH:mm:ss");
@@ -101,8 +96,7 @@ QDateTime parseClock(const std::string& text)
     return t.addMSecs((fraction + "00").left(3).toInt());
 }
 
-std::optional<Failure> checkQuery(const Record& r, const ResultSet& rs)
-{
+std::optional<Failure> checkQuery(const Record& r, const ResultSet& rs) {
     if (rs.columnCount() != r.types.size())
         return Failure{"expected " + std::to_string(r.types.size()) + " columns, got " +
                        std::to_string(rs.columnCount())};
@@ -130,8 +124,7 @@ std::optional<Failure> checkQuery(const Record& r, const ResultSet& rs)
     return std::nullopt;
 }
 
-std::optional<Failure> checkTranslate(const Record& r, const std::string& sqlite)
-{
+std::optional<Failure> checkTranslate(const Record& r, const std::string& sqlite) {
     std::string expected;
     for (const std::string& line : r.expected)
         expected += line + '\n';
@@ -140,8 +133,7 @@ std::optional<Failure> checkTranslate(const Record& r, const std::string& sqlite
     return std::nullopt;
 }
 
-std::optional<Failure> checkError(const Record& r, const SqlError& e)
-{
+std::optional<Failure> checkError(const Record& r, const SqlError& e) {
     const bool unsupported = dynamic_cast<const UnsupportedSql*>(&e) != nullptr;
     if (r.kind == Record::Kind::StatementUnsupported && !unsupported)
         return Failure{"expected UnsupportedSql, got SqlError: " + e.message().toStdString()};
@@ -150,8 +142,7 @@ std::optional<Failure> checkError(const Record& r, const SqlError& e)
     return std::nullopt;
 }
 
-std::optional<Failure> runRecord(Database& db, const Record& r)
-{
+std::optional<Failure> runRecord(Database& db, const Record& r) {
     Binds binds = r.binds;
     try {
         switch (r.kind) {
@@ -185,8 +176,7 @@ std::optional<Failure> runRecord(Database& db, const Record& r)
     return std::nullopt;
 }
 
-void report(const std::string& file, const Record& r, const Failure& f)
-{
+void report(const std::string& file, const Record& r, const Failure& f) {
     std::cout << file << ':' << r.line << ": " << f.reason << '\n' << r.sql << '\n';
     if (!f.expected.empty() || !f.actual.empty()) {
         std::cout << "---- expected\n";
@@ -200,8 +190,7 @@ void report(const std::string& file, const Record& r, const Failure& f)
 }
 
 // Returns the number of failed records, or -1 when the file cannot be used.
-int runFile(const std::string& file)
-{
+int runFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::cout << file << ": cannot read the file\n";
@@ -239,10 +228,9 @@ int runFile(const std::string& file)
     return failed;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: sqllogictest <file>...\n";
         return 2;
