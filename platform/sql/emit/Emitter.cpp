@@ -178,8 +178,9 @@ std::string quoteText(std::string_view text) {
 }
 
 std::string Emitter::literal(const Expr& e) const {
+    // A named parameter of its own: numbered ones would share SQLite's slots with the caller's binds.
     if (m_lift && e.literal > 0)
-        return "?" + std::to_string(e.literal);
+        return "@" + std::to_string(e.literal);
     if (e.kind == ExprKind::Number)
         return e.text;
     return e.text.empty() ? "NULL" : quoteText(e.text);  // Oracle's '' is NULL

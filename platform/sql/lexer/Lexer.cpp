@@ -23,7 +23,7 @@ bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 std::vector<Token> tokenize(std::string_view text) {
     std::vector<Token> out;
-    out.reserve(text.size() / 4 + 1);
+    out.reserve(text.size() / 3 + 2);
     const size_t n = text.size();
     size_t i = 0;
     auto push = [&](TokenKind k, size_t from, size_t to) {

@@ -14,7 +14,7 @@ constexpr std::array kReserved = {
     "all",     "and",   "as",       "asc",   "between", "by",     "case",   "connect", "create", "delete",
     "desc",    "distinct", "else",  "end",   "escape",  "except", "exists", "for",     "from",   "full",
     "group",   "having", "in",      "inner", "insert",  "intersect", "into", "is",     "join",   "left",
-    "like",    "minus", "not",      "null",  "nulls",   "on",     "or",     "order",   "outer",  "prior",
+    "like",    "minus", "not",      "null",  "on",     "or",     "order",   "outer",  "prior",
     "returning", "right", "select", "set",   "start",   "then",   "union",  "unique",  "update", "using",
     "values",  "when",  "where",    "with",  "model",   "pivot",  "fetch",  "offset",  "cross",  "natural",
 };

@@ -25,11 +25,13 @@ bool isDml(std::string_view source, std::span<const Token> tokens) {
 }
 
 Value numberValue(std::string_view text) {
+    const char* end = text.data() + text.size();
     int64_t i = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), i);
-    if (ec == std::errc() && end == text.data() + text.size())
+    if (const auto r = std::from_chars(text.data(), end, i); r.ec == std::errc() && r.ptr == end)
         return Value::integer(i);
-    return Value::real(QByteArray(text.data(), qsizetype(text.size())).toDouble());
+    double d = 0;
+    std::from_chars(text.data(), end, d);
+    return Value::real(d);
 }
 
 void translateRow(std::vector<ast::ExprPtr>& values, PassContext& ctx) {
@@ -51,7 +53,7 @@ Shape shapeOf(std::string_view source, std::span<const Token> tokens) {
         return shape;
     }
     shape.lifted = true;
-    shape.key.reserve(source.size());
+    shape.key.reserve(size_t(tokens.back().offset + tokens.back().length - tokens.front().offset) + tokens.size());
     for (const Token& t : tokens) {
         if (!shape.key.empty())
             shape.key += ' ';

@@ -25,7 +25,7 @@ public:
 enum class StatementKind { Select, Insert, Update, Delete, Ddl, Truncate, Block };
 
 /// One statement translated to SQLite.
-/// Parameters in `sqlite`: `?N` (N = 1..liftedCount) are the literals of a DML statement lifted
+/// Parameters in `sqlite`: `@N` (N = 1..liftedCount) are the literals of a DML statement lifted
 /// out of the text (see `shapeOf`); every bind of the text (`:name`, `:1`) is written as
 /// `:name` in lower case. The engine binds a `:name` from the caller's named binds, and the
 /// others from the caller's positional binds in order of first appearance.
