@@ -20,15 +20,18 @@ insert into tdepartmentinfo (l_dept_id, l_org_id, l_dept_parent, vc_dept_code, v
     vc_layer, c_status)
     values (5, 1, 0, 'HKTZ', '香港投资部', '香港投资部', ',5,', '1');
 
--- Roles and operators; passwords are set through the operator dialog.
+-- Roles and operators. The administrator is operator 1 with the demo password "demo" (stored as its hash).
+-- The other demo operators have no password and cannot log in until one is set through the operator dialog.
 insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag) values (1, -1, '系统管理员', '1');
 insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag) values (2, -1, '基金经理', '1');
 insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag) values (3, -1, '交易员', '1');
 insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag) values (4, -1, '复核员', '1');
-insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, c_operator_status, l_register_date,
-    l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id, c_isadmin,
-    vc_fund_def_rights, c_login_type)
-    values (1000, '系统管理员', '1000', '1', 20261201, 0, 20261201, 0, '1', 0, null, '1', '123', '2');
+insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator_no, c_operator_status,
+    l_register_date, l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id,
+    c_isadmin, vc_fund_def_rights, c_login_type)
+    values (1, '系统管理员',
+    '$argon2id$v=19$m=65536,t=2,p=1$2ygv/pWAtNIywjLO39kC0Q$jh+3SWq00J1cACgxKKoxycDZwHdpbYM2WoQz7fu0eTg',
+    '1', '1', 20261201, 0, 20261201, 0, '1', 0, null, '1', '123', '2');
 insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, c_operator_status, l_register_date,
     l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id, c_isadmin,
     vc_fund_def_rights, c_login_type)
@@ -45,7 +48,7 @@ insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, c_operat
     l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id, c_isadmin,
     vc_fund_def_rights, c_login_type)
     values (1004, '刘洋', '1004', '1', 20261201, 0, 20261201, 0, '1', 0, 4, '0', '123', '2');
-insert into toprolerights (l_operator_no, l_role_id) values (1000, 1);
+insert into toprolerights (l_operator_no, l_role_id) values (1, 1);
 insert into toprolerights (l_operator_no, l_role_id) values (1001, 2);
 insert into toprolerights (l_operator_no, l_role_id) values (1002, 3);
 insert into toprolerights (l_operator_no, l_role_id) values (1003, 4);
@@ -444,13 +447,13 @@ insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_nam
 
 -- Fund rights: the administrator and the fund manager on every fund, the trader and the reviewer on the QDII funds.
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
-    values (-1, 1000, '1', 1, -1, -1, '12345');
+    values (-1, 1, '1', 1, -1, -1, '12345');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
-    values (-1, 1000, '1', 2, -1, -1, '12345');
+    values (-1, 1, '1', 2, -1, -1, '12345');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
-    values (-1, 1000, '1', 3, -1, -1, '12345');
+    values (-1, 1, '1', 3, -1, -1, '12345');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
-    values (-1, 1000, '1', 4, -1, -1, '12345');
+    values (-1, 1, '1', 4, -1, -1, '12345');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1001, '1', 1, -1, -1, '12');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
@@ -467,3 +470,45 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
     values (-1, 1003, '1', 1, -1, -1, '13');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1003, '1', 2, -1, -1, '13');
+
+-- Menu catalogue of the demo: top menus are their own parent; '-' is a separator.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (10002, '!', '子系统', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10002, '1', '系统管理', '2');
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('31', '31', '基础数据', '1', '1', 1);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3101', '31', '基金属性维护', '1', '1', 1);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3102', '31', '币种信息维护', '1', '1', 2);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3103', '31', '汇率信息维护', '1', '1', 3);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3104', '31', '-', '1', '1', 4);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3105', '31', '交易市场维护', '1', '1', 5);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3106', '31', '证券资料维护', '1', '1', 6);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('32', '32', '流程管理', '1', '1', 2);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3201', '32', '流程控制维护', '1', '1', 1);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('30', '30', '系统管理', '1', '1', 3);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3001', '30', '角色管理', '1', '1', 1);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3002', '30', '操作员管理', '1', '1', 2);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3003', '30', '操作日志查询', '1', '1', 3);
+
+-- Menu rights of the roles (the administrator sees every menu): fund managers the base data, traders the
+-- currencies and rates, reviewers the operation log.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3101', '12');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3102', '12');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3103', '12');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3105', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3106', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3102', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3103', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3003', '');

@@ -70,6 +70,8 @@ public:
     int64_t runTokens(std::string_view source, std::span<const Token> tokens, std::string_view textKey, Binds& binds,
                       ResultSet* out);
     PlannedStatement plan(std::string_view source, std::span<const Token> tokens, std::string_view textKey);
+    /// Plans a statement of a longer text (a block's step) on its own text.
+    PlannedStatement planOwn(std::string_view text, std::span<const Token> tokens, std::string_view textKey);
     int64_t runStatement(const PlannedStatement& planned, const Binds& binds, ResultSet* out);
     int64_t step(CachedStatement& entry, std::span<const Value> literals, const Binds& binds, ResultSet* out);
 

@@ -151,20 +151,27 @@ PlannedStatement Database::Impl::plan(std::string_view source, std::span<const T
                                       std::string_view textKey) {
     // A statement of a block or script is translated on its own text: the translator's work
     // (and its cache key) then scales with the statement, not with the whole text.
+    // A DML shape is made of the tokens alone, so only a miss needs the statement's own text.
     const std::string_view text = textOf(source, tokens);
-    if (!tokens.empty() && text.size() < source.size()) {
-        std::vector<Token> own(tokens.begin(), tokens.end());
-        for (Token& t : own)
-            t.offset -= tokens.front().offset;
-        return plan(text, own, textKey);
-    }
+    const bool ownText = tokens.empty() || text.size() == source.size();
+    if (!ownText && !isLiftedStatement(source, tokens))
+        return planOwn(text, tokens, textKey);
     Shape shape = shapeOf(source, tokens);
     const KeyKind kind = shape.lifted ? KeyKind::Shape : KeyKind::Text;
     const std::string_view key = shape.lifted ? std::string_view(shape.key) : textKey;
     CachedStatementPtr entry = cache.find(kind, key);
     if (!entry)
-        entry = cache.insert(kind, std::string(key), translateStatement(source, tokens, *this));
+        entry = ownText ? cache.insert(kind, std::string(key), translateStatement(source, tokens, *this))
+                        : planOwn(text, tokens, textKey).entry;
     return PlannedStatement{std::move(entry), std::move(shape.literals)};
+}
+
+PlannedStatement Database::Impl::planOwn(std::string_view text, std::span<const Token> tokens,
+                                         std::string_view textKey) {
+    std::vector<Token> own(tokens.begin(), tokens.end());
+    for (Token& t : own)
+        t.offset -= tokens.front().offset;
+    return plan(text, own, textKey);
 }
 
 int64_t Database::Impl::runStatement(const PlannedStatement& planned, const Binds& binds, ResultSet* out) {

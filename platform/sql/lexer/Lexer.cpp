@@ -163,6 +163,8 @@ bool isWord(std::string_view source, const Token& t, std::string_view lowerWord)
 
 std::string unquote(std::string_view source, const Token& t) {
     const std::string_view body = source.substr(t.offset + 1, t.length - 2);
+    if (body.find('\'') == std::string_view::npos)
+        return std::string(body);
     std::string out;
     out.reserve(body.size());
     for (size_t i = 0; i < body.size(); ++i) {

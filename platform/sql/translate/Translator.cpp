@@ -19,11 +19,6 @@ std::span<const Token> withoutEnd(std::string_view source, std::span<const Token
     return tokens;
 }
 
-bool isDml(std::string_view source, std::span<const Token> tokens) {
-    return !tokens.empty() && (isWord(source, tokens[0], "insert") || isWord(source, tokens[0], "update") ||
-                               isWord(source, tokens[0], "delete"));
-}
-
 Value numberValue(std::string_view text) {
     const char* end = text.data() + text.size();
     int64_t i = 0;
@@ -45,26 +40,30 @@ void translateRow(std::vector<ast::ExprPtr>& values, PassContext& ctx) {
 
 }  // namespace
 
+bool isLiftedStatement(std::string_view source, std::span<const Token> tokens) {
+    return !tokens.empty() && (isWord(source, tokens[0], "insert") || isWord(source, tokens[0], "update") ||
+                               isWord(source, tokens[0], "delete"));
+}
+
 Shape shapeOf(std::string_view source, std::span<const Token> tokens) {
     tokens = withoutEnd(source, tokens);
     Shape shape;
-    if (!isDml(source, tokens)) {
+    if (!isLiftedStatement(source, tokens)) {
         shape.key = std::string(source);
         return shape;
     }
     shape.lifted = true;
     shape.key.reserve(size_t(tokens.back().offset + tokens.back().length - tokens.front().offset) + tokens.size());
     for (const Token& t : tokens) {
-        if (!shape.key.empty())
-            shape.key += ' ';
         if (t.kind == TokenKind::String) {
-            shape.key += '?';
+            shape.key.append(" ?", 2);
             shape.literals.push_back(Value::text(unquote(source, t)));
         } else if (t.kind == TokenKind::Number) {
-            shape.key += '?';
+            shape.key.append(" ?", 2);
             shape.literals.push_back(numberValue(t.text(source)));
         } else {
-            shape.key += t.text(source);
+            shape.key.push_back(' ');
+            shape.key.append(source.data() + t.offset, t.length);
         }
     }
     return shape;
@@ -72,7 +71,7 @@ Shape shapeOf(std::string_view source, std::span<const Token> tokens) {
 
 Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog) {
     tokens = withoutEnd(source, tokens);
-    const bool lift = isDml(source, tokens);
+    const bool lift = isLiftedStatement(source, tokens);
     Parser parser(source, tokens);
     ast::StatementNode node = parser.parseStatement();
 

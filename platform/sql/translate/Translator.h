@@ -53,6 +53,8 @@ struct Shape {
     bool lifted = false;
 };
 Shape shapeOf(std::string_view source, std::span<const Token> tokens);
+/// True for the statements whose literals `shapeOf` lifts (INSERT, UPDATE, DELETE).
+bool isLiftedStatement(std::string_view source, std::span<const Token> tokens);
 
 /// A PL/SQL anonymous block as the module writes them:
 /// [declare <unused declarations>] begin <steps> [exception when others then <steps>] end;

@@ -1,0 +1,92 @@
+#include "platform/middleware/Cipher.h"
+
+#include <algorithm>
+
+#include <sodium.h>
+
+#include <QByteArray>
+
+#include "platform/base/MavuError.h"
+#include "platform/base/Settings.h"
+
+namespace {
+
+constexpr size_t kPadBlock = 32;
+constexpr auto kBase64 = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+
+void initSodium() {
+    if (sodium_init() < 0)
+        throw MavuError(QStringLiteral("libsodium could not be initialised"));
+}
+
+/// Wipes its bytes when it goes out of scope.
+class SecretBytes {
+public:
+    explicit SecretBytes(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    ~SecretBytes() { sodium_memzero(m_bytes.data(), size_t(m_bytes.size())); }
+    SecretBytes(const SecretBytes&) = delete;
+    SecretBytes& operator=(const SecretBytes&) = delete;
+    QByteArray& bytes() { return m_bytes; }
+    unsigned char* data() { return reinterpret_cast<unsigned char*>(m_bytes.data()); }
+
+private:
+    QByteArray m_bytes;
+};
+
+SecretBytes boxKey(int kind, const QString& key, int mode) {
+    SecretBytes secret(mavu::Settings::installationSecret(QStringLiteral("cipher")));
+    const QByteArray context = QByteArray::number(kind) + ':' + QByteArray::number(mode) + ':' + key.toUtf8();
+    SecretBytes out(QByteArray(crypto_secretbox_KEYBYTES, '\0'));
+    crypto_generichash(out.data(), crypto_secretbox_KEYBYTES, reinterpret_cast<const unsigned char*>(context.data()),
+                       size_t(context.size()), secret.data(), size_t(secret.bytes().size()));
+    return out;
+}
+
+}  // namespace
+
+QString qmEncryptEx(int kind, const QString& key, const QString& plain, int mode) {
+    initSodium();
+    SecretBytes boxedKey = boxKey(kind, key, mode);
+    SecretBytes utf8(plain.toUtf8());
+    const size_t plainSize = size_t(utf8.bytes().size());
+    SecretBytes message(QByteArray(qsizetype((plainSize / kPadBlock + 1) * kPadBlock), '\0'));
+    std::copy_n(utf8.data(), plainSize, message.data());
+    size_t paddedSize = 0;
+    if (sodium_pad(&paddedSize, message.data(), plainSize, kPadBlock, size_t(message.bytes().size())) != 0)
+        throw MavuError(QStringLiteral("the text could not be padded for enciphering"));
+
+    QByteArray out(qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + paddedSize), '\0');
+    auto* nonce = reinterpret_cast<unsigned char*>(out.data());
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, message.data(), paddedSize, nonce, boxedKey.data());
+    return QString::fromLatin1(out.toBase64(kBase64));
+}
+
+QString qmDecryptEx(int kind, const QString& key, const QString& text, int mode, bool& ok) {
+    ok = false;
+    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), kBase64 | QByteArray::AbortOnBase64DecodingErrors);
+    const qsizetype overhead = qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES);
+    if (!decoded || decoded.decoded.size() < overhead + qsizetype(kPadBlock) || text.toLatin1() != decoded.decoded.toBase64(kBase64))
+        return QString();
+    initSodium();
+    SecretBytes boxedKey = boxKey(kind, key, mode);
+    const auto* nonce = reinterpret_cast<const unsigned char*>(decoded.decoded.constData());
+    const size_t boxSize = size_t(decoded.decoded.size() - qsizetype(crypto_secretbox_NONCEBYTES));
+    SecretBytes message(QByteArray(qsizetype(boxSize - crypto_secretbox_MACBYTES), '\0'));
+    if (crypto_secretbox_open_easy(message.data(), nonce + crypto_secretbox_NONCEBYTES, boxSize, nonce,
+                                   boxedKey.data()) != 0)
+        return QString();
+    size_t plainSize = 0;
+    if (sodium_unpad(&plainSize, message.data(), size_t(message.bytes().size()), kPadBlock) != 0)
+        return QString();
+    ok = true;
+    return QString::fromUtf8(message.bytes().constData(), qsizetype(plainSize));
+}
+
+QString qmDecryptEx(int kind, const QString& key, const QString& text, int mode) {
+    bool ok = false;
+    QString plain = qmDecryptEx(kind, key, text, mode, ok);
+    if (!ok)
+        throw MavuError(QStringLiteral("解密失败:密文无效或已被篡改"));
+    return plain;
+}

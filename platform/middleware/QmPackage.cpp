@@ -1,0 +1,133 @@
+#include "platform/middleware/QmPackage.h"
+
+namespace {
+
+struct Entity {
+    QChar character;
+    QStringView text;
+};
+
+constexpr Entity kEntities[] = {{u'&', u"&amp;"}, {u'<', u"&lt;"}, {u'>', u"&gt;"}};
+
+QString escaped(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        bool replaced = false;
+        for (const Entity& e : kEntities) {
+            if (c == e.character) {
+                out += e.text;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            out += c;
+    }
+    return out;
+}
+
+/// An '&' that starts no known entity is kept as it is.
+QString unescaped(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bool decoded = false;
+        if (text[i] == u'&') {
+            for (const Entity& e : kEntities) {
+                if (text.sliced(i).startsWith(e.text)) {
+                    out += e.character;
+                    i += e.text.size() - 1;
+                    decoded = true;
+                    break;
+                }
+            }
+        }
+        if (!decoded)
+            out += text[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+TqmPackage::TqmPackage(const QString& text) { Add(text); }
+
+void TqmPackage::Clear() { m_items.clear(); }
+
+void TqmPackage::Add(const QString& text) {
+    // A tag without its closing tag is skipped; text between fields is ignored.
+    qsizetype pos = 0;
+    while (true) {
+        const qsizetype open = text.indexOf(u'<', pos);
+        if (open < 0)
+            return;
+        const qsizetype close = text.indexOf(u'>', open + 1);
+        if (close < 0)
+            return;
+        const QStringView rawName = QStringView(text).sliced(open + 1, close - open - 1);
+        const QString endTag = QStringLiteral("</") + rawName + u'>';
+        const qsizetype end = text.indexOf(endTag, close + 1);
+        if (end < 0) {
+            pos = close + 1;
+            continue;
+        }
+        m_items.append({unescaped(rawName), unescaped(QStringView(text).sliced(close + 1, end - close - 1))});
+        pos = end + endTag.size();
+    }
+}
+
+void TqmPackage::Add(const QString& name, const QString& value) { m_items.append({name, value}); }
+
+void TqmPackage::Add(const QString& name, int value) { Add(name, QString::number(value)); }
+
+void TqmPackage::Add(const QString& name, double value, int decimals) {
+    Add(name, QString::number(value, 'f', decimals));
+}
+
+const TqmPackage::Item* TqmPackage::find(const QString& name) const {
+    for (const Item& item : m_items) {
+        if (item.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &item;
+    }
+    return nullptr;
+}
+
+bool TqmPackage::GetItem(const QString& name, QString& value) const {
+    const Item* item = find(name);
+    if (!item)
+        return false;
+    value = item->value;
+    return true;
+}
+
+bool TqmPackage::GetItem(const QString& name, int& value) const {
+    const Item* item = find(name);
+    if (!item)
+        return false;
+    bool ok = false;
+    const int number = item->value.trimmed().toInt(&ok);
+    if (ok)
+        value = number;
+    return ok;
+}
+
+bool TqmPackage::GetItem(const QString& name, double& value) const {
+    const Item* item = find(name);
+    if (!item)
+        return false;
+    bool ok = false;
+    const double number = item->value.trimmed().toDouble(&ok);
+    if (ok)
+        value = number;
+    return ok;
+}
+
+QString TqmPackage::GetText() const {
+    QString text;
+    for (const Item& item : m_items) {
+        const QString name = escaped(item.name);
+        text += u'<' + name + u'>' + escaped(item.value) + QStringLiteral("</") + name + u'>';
+    }
+    return text;
+}

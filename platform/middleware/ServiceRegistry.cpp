@@ -1,0 +1,107 @@
+#include "platform/middleware/ServiceRegistry.h"
+
+#include <exception>
+#include <optional>
+
+#include "platform/base/MavuError.h"
+#include "platform/base/Session.h"
+#include "platform/dataset/QMDataBase.h"
+
+namespace {
+
+/// The transaction of one call: rolled back unless committed, also when the commit fails.
+class CallTransaction {
+public:
+    explicit CallTransaction(mavu::sql::Database& db) : m_db(db) { m_db.begin(); }
+    ~CallTransaction() {
+        if (m_open) {
+            try {
+                m_db.rollback();
+            } catch (...) {
+                // Already failing: the error that brought us here is the one reported.
+            }
+        }
+    }
+    CallTransaction(const CallTransaction&) = delete;
+    CallTransaction& operator=(const CallTransaction&) = delete;
+
+    void commit() {
+        m_db.commit();
+        m_open = false;
+    }
+    void rollback() {
+        m_open = false;
+        m_db.rollback();
+    }
+
+private:
+    mavu::sql::Database& m_db;
+    bool m_open = true;
+};
+
+}  // namespace
+
+ServiceRegistry& ServiceRegistry::instance() {
+    static ServiceRegistry registry;
+    return registry;
+}
+
+void ServiceRegistry::registerService(const QString& name, Handler handler) {
+    std::lock_guard lock(m_mutex);
+    m_handlers[name] = std::move(handler);
+}
+
+void ServiceRegistry::setInterceptor(Interceptor interceptor) {
+    ServiceRegistry& r = instance();
+    std::lock_guard lock(r.m_mutex);
+    r.m_interceptor = std::move(interceptor);
+}
+
+int ServiceRegistry::call(const QString& server, const QString& service, const QString& request, QString& reply) {
+    Interceptor interceptor;
+    Handler handler;
+    {
+        std::lock_guard lock(m_mutex);
+        interceptor = m_interceptor;
+        if (const auto it = m_handlers.find(service); it != m_handlers.end())
+            handler = it->second;
+    }
+    if (interceptor)
+        return interceptor(server, service, request, reply);
+    if (!handler) {
+        reply = QStringLiteral("服务%1不存在").arg(service);
+        return -1;
+    }
+    return dispatch(handler, service, request, reply);
+}
+
+int ServiceRegistry::dispatch(const Handler& handler, const QString& service, const QString& request,
+                              QString& reply) {
+    std::lock_guard serial(m_callMutex);
+    try {
+        // Without the module's component (before the module is loaded), a component of our own
+        // on the same setting; it shares the process's connection to the file.
+        std::optional<TQMDataBase> own;
+        TQMDataBase* component = TQMDataBase::find(QStringLiteral("Z92Database"));
+        mavu::sql::Database& db = component ? component->database() : own.emplace().database();
+
+        const TqmPackage in(request);
+        TqmPackage out;
+        ServiceContext context{service, db, mavu::Session::operatorNo(), in, out};
+        CallTransaction transaction(db);
+        const int result = handler(context);
+        if (result < 0)
+            transaction.rollback();
+        else
+            transaction.commit();
+        reply = out.GetText();
+        return result;
+    } catch (const MavuError& e) {
+        reply = e.message();
+    } catch (const std::exception& e) {
+        reply = QString::fromUtf8(e.what());
+    } catch (...) {
+        reply = QStringLiteral("服务%1执行失败").arg(service);
+    }
+    return -1;
+}
