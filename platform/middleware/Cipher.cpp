@@ -24,6 +24,7 @@ class SecretBytes {
 public:
     explicit SecretBytes(QByteArray bytes) : m_bytes(std::move(bytes)) {}
     ~SecretBytes() { sodium_memzero(m_bytes.data(), size_t(m_bytes.size())); }
+    SecretBytes(SecretBytes&& other) noexcept : m_bytes(std::move(other.m_bytes)) {}
     SecretBytes(const SecretBytes&) = delete;
     SecretBytes& operator=(const SecretBytes&) = delete;
     QByteArray& bytes() { return m_bytes; }
@@ -42,7 +43,7 @@ SecretBytes boxKey(int kind, const QString& key, int mode) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 QString qmEncryptEx(int kind, const QString& key, const QString& plain, int mode) {
     initSodium();
@@ -64,9 +65,11 @@ QString qmEncryptEx(int kind, const QString& key, const QString& plain, int mode
 
 QString qmDecryptEx(int kind, const QString& key, const QString& text, int mode, bool& ok) {
     ok = false;
-    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), kBase64 | QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text.toLatin1(), kBase64 | QByteArray::AbortOnBase64DecodingErrors);
     const qsizetype overhead = qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES);
-    if (!decoded || decoded.decoded.size() < overhead + qsizetype(kPadBlock) || text.toLatin1() != decoded.decoded.toBase64(kBase64))
+    if (!decoded || decoded.decoded.size() < overhead + qsizetype(kPadBlock) ||
+        text.toLatin1() != decoded.decoded.toBase64(kBase64))
         return QString();
     initSodium();
     SecretBytes boxedKey = boxKey(kind, key, mode);

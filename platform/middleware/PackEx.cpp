@@ -39,7 +39,7 @@ bool readItem(QStringView text, qsizetype& pos, QString& item) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void TPackEx::SetRange(int fieldCount, int rowCount) {
     m_fieldCount = std::max(fieldCount, 0);
@@ -50,7 +50,8 @@ void TPackEx::SetRange(int fieldCount, int rowCount) {
 
 void TPackEx::AddField(const QString& name) {
     if (m_fields.size() >= m_fieldCount)
-        throw MavuError(QStringLiteral("TPackEx: field %1 is beyond the %2 fields of SetRange").arg(name).arg(m_fieldCount));
+        throw MavuError(
+            QStringLiteral("TPackEx: field %1 is beyond the %2 fields of SetRange").arg(name).arg(m_fieldCount));
     m_fields.append(name);
 }
 

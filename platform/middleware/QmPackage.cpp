@@ -49,11 +49,15 @@ QString unescaped(QStringView text) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
-TqmPackage::TqmPackage(const QString& text) { Add(text); }
+TqmPackage::TqmPackage(const QString& text) {
+    Add(text);
+}
 
-void TqmPackage::Clear() { m_items.clear(); }
+void TqmPackage::Clear() {
+    m_items.clear();
+}
 
 void TqmPackage::Add(const QString& text) {
     // A tag without its closing tag is skipped; text between fields is ignored.
@@ -66,7 +70,7 @@ void TqmPackage::Add(const QString& text) {
         if (close < 0)
             return;
         const QStringView rawName = QStringView(text).sliced(open + 1, close - open - 1);
-        const QString endTag = QStringLiteral("</") + rawName + u'>';
+        const QString endTag = QStringLiteral("</") + rawName.toString() + u'>';
         const qsizetype end = text.indexOf(endTag, close + 1);
         if (end < 0) {
             pos = close + 1;
@@ -77,9 +81,13 @@ void TqmPackage::Add(const QString& text) {
     }
 }
 
-void TqmPackage::Add(const QString& name, const QString& value) { m_items.append({name, value}); }
+void TqmPackage::Add(const QString& name, const QString& value) {
+    m_items.append({name, value});
+}
 
-void TqmPackage::Add(const QString& name, int value) { Add(name, QString::number(value)); }
+void TqmPackage::Add(const QString& name, int value) {
+    Add(name, QString::number(value));
+}
 
 void TqmPackage::Add(const QString& name, double value, int decimals) {
     Add(name, QString::number(value, 'f', decimals));

@@ -39,7 +39,7 @@ private:
     bool m_open = true;
 };
 
-}  // namespace
+} // namespace
 
 ServiceRegistry& ServiceRegistry::instance() {
     static ServiceRegistry registry;
@@ -75,8 +75,7 @@ int ServiceRegistry::call(const QString& server, const QString& service, const Q
     return dispatch(handler, service, request, reply);
 }
 
-int ServiceRegistry::dispatch(const Handler& handler, const QString& service, const QString& request,
-                              QString& reply) {
+int ServiceRegistry::dispatch(const Handler& handler, const QString& service, const QString& request, QString& reply) {
     std::lock_guard serial(m_callMutex);
     try {
         // Without the module's component (before the module is loaded), a component of our own

@@ -48,8 +48,8 @@ private:
     ServiceRegistry() = default;
     int dispatch(const Handler& handler, const QString& service, const QString& request, QString& reply);
 
-    std::mutex m_mutex;  ///< guards the two members below
+    std::mutex m_mutex; ///< guards the two members below
     std::map<QString, Handler> m_handlers;
     Interceptor m_interceptor;
-    std::recursive_mutex m_callMutex;  ///< one call (and its nested calls) at a time
+    std::recursive_mutex m_callMutex; ///< one call (and its nested calls) at a time
 };

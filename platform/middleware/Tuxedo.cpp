@@ -26,7 +26,7 @@ int CallAService(const QString& service, const QString& request, QString& reply)
     return 0;
 }
 
-}  // namespace Tuxedo
+} // namespace Tuxedo
 
 bool TTuxedoService::IniTuxedoConnection(const QString& address, int port) {
     m_server.clear();
@@ -44,4 +44,6 @@ int TTuxedoService::CallService(const QString& service, const QString& request, 
     return ServiceRegistry::instance().call(m_server, service, request, reply);
 }
 
-void TTuxedoService::Disconnect() { m_server.clear(); }
+void TTuxedoService::Disconnect() {
+    m_server.clear();
+}

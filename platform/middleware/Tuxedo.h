@@ -13,7 +13,7 @@ int CallService(const QString& service, const QString& request, QString& reply);
 /// with an empty reply. Without a QCoreApplication the call runs at once and its result is returned.
 int CallAService(const QString& service, const QString& request, QString& reply);
 
-}  // namespace Tuxedo
+} // namespace Tuxedo
 
 /// The connection to one named server of a multi-server installation. In process, connecting
 /// records the server, and calls go to the same bus as Tuxedo::CallService.
@@ -27,5 +27,5 @@ public:
     void Disconnect();
 
 private:
-    QString m_server;  ///< "address:port"; empty when not connected
+    QString m_server; ///< "address:port"; empty when not connected
 };

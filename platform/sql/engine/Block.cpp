@@ -152,7 +152,7 @@ void Database::Impl::callProcedure(const PlannedStep& p, Binds& binds) {
             continue;
         }
         ResultSet result;
-        runStatement(PlannedStatement{a.expression, {}}, binds, &result);
+        runStatement(PlannedStatement{a.expression, {}, {}}, binds, &result);
         arguments.push_back(result.rowCount() > 0 ? result.value(0, 0) : Value());
     }
     BlockCall call(owner, p.step->procedure, p.arguments, std::move(arguments));

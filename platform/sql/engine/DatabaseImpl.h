@@ -23,10 +23,12 @@ struct ConnectionCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
 
-/// A statement ready to run: its cache entry and the literals lifted out of its text.
+/// A statement ready to run: its cache entry and, when its literals are lifted, its tokens
+/// (the literal tokens in order are bound straight from the source text).
 struct PlannedStatement {
     CachedStatementPtr entry;
-    std::vector<Value> literals;
+    std::string_view source;
+    std::span<const Token> tokens;
 };
 
 /// A procedure argument: a `:name` bind, or an expression evaluated as `SELECT <expr>`.
@@ -73,7 +75,7 @@ public:
     /// Plans a statement of a longer text (a block's step) on its own text.
     PlannedStatement planOwn(std::string_view text, std::span<const Token> tokens, std::string_view textKey);
     int64_t runStatement(const PlannedStatement& planned, const Binds& binds, ResultSet* out);
-    int64_t step(CachedStatement& entry, std::span<const Value> literals, const Binds& binds, ResultSet* out);
+    int64_t step(const PlannedStatement& planned, const Binds& binds, ResultSet* out);
 
     // Blocks (Block.cpp)
     int64_t runBlock(std::string_view source, std::span<const Token> tokens, Binds& binds);

@@ -57,15 +57,25 @@ std::vector<Parameter> mapParameters(sqlite3_stmt* stmt, const Statement& statem
 
 // A caller's bind is taken by name when the caller has one of that name, else it is the next
 // positional one.
-void bindParameters(sqlite3_stmt* stmt, const std::vector<Parameter>& parameters, std::span<const Value> literals,
+void bindParameters(sqlite3_stmt* stmt, const std::vector<Parameter>& parameters, const PlannedStatement& planned,
                     const Binds& binds) {
+    // The lifted literals are the statement's String and Number tokens, in order.
+    std::vector<const Token*> literals;
+    if (planned.entry->statement.liftedCount > 0) {
+        literals.reserve(static_cast<size_t>(planned.entry->statement.liftedCount));
+        for (const Token& t : planned.tokens)
+            if (t.kind == TokenKind::String || t.kind == TokenKind::Number)
+                literals.push_back(&t);
+    }
     size_t positional = 0;
     for (size_t i = 0; i < parameters.size(); ++i) {
         const Parameter& p = parameters[i];
         const Value* v = nullptr;
         if (p.literal >= 0) {
-            if (static_cast<size_t>(p.literal) < literals.size())
-                v = &literals[static_cast<size_t>(p.literal)];
+            if (static_cast<size_t>(p.literal) >= literals.size())
+                throw SqlError(QStringLiteral("ORA-01008: not all variables bound"));
+            bindLiteral(stmt, static_cast<int>(i) + 1, planned.source, *literals[static_cast<size_t>(p.literal)]);
+            continue;
         } else {
             if (!p.name.empty()) {
                 const auto it = binds.named.find(p.name);
@@ -134,7 +144,7 @@ struct ResetOnExit {
 int64_t Database::Impl::run(std::string_view sql, Binds& binds, ResultSet* out) {
     // A text seen before is neither tokenized nor translated again.
     if (CachedStatementPtr hit = cache.find(KeyKind::Text, sql))
-        return runStatement(PlannedStatement{std::move(hit), {}}, binds, out);
+        return runStatement(PlannedStatement{std::move(hit), {}, {}}, binds, out);
     const std::vector<Token> tokens = tokenize(sql);
     return runTokens(sql, tokens, sql, binds, out);
 }
@@ -163,7 +173,9 @@ PlannedStatement Database::Impl::plan(std::string_view source, std::span<const T
     if (!entry)
         entry = ownText ? cache.insert(kind, std::string(key), translateStatement(source, tokens, *this))
                         : planOwn(text, tokens, textKey).entry;
-    return PlannedStatement{std::move(entry), std::move(shape.literals)};
+    if (!shape.lifted)
+        return PlannedStatement{std::move(entry), {}, {}};
+    return PlannedStatement{std::move(entry), source, tokens};
 }
 
 PlannedStatement Database::Impl::planOwn(std::string_view text, std::span<const Token> tokens,
@@ -183,7 +195,7 @@ int64_t Database::Impl::runStatement(const PlannedStatement& planned, const Bind
         scope.emplace(db, savepointDepth);
         scope->open();
     }
-    const int64_t changes = step(*planned.entry, planned.literals, binds, out);
+    const int64_t changes = step(planned, binds, out);
     if (statement.kind == StatementKind::Ddl) {
         ++ddlRuns;
         invalidateCatalog();
@@ -193,8 +205,8 @@ int64_t Database::Impl::runStatement(const PlannedStatement& planned, const Bind
     return changes;
 }
 
-int64_t Database::Impl::step(CachedStatement& entry, std::span<const Value> literals, const Binds& binds,
-                             ResultSet* out) {
+int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds, ResultSet* out) {
+    CachedStatement& entry = *planned.entry;
     const Statement& statement = entry.statement;
     rowNumbers.reset(statement.rownumCounters);
     if (!entry.prepared) {
@@ -210,7 +222,7 @@ int64_t Database::Impl::step(CachedStatement& entry, std::span<const Value> lite
         stmt = temporary.get();
     }
     const ResetOnExit reset{stmt};
-    bindParameters(stmt, entry.parameters, literals, binds);
+    bindParameters(stmt, entry.parameters, planned, binds);
     if (out)
         describeColumns(stmt, *out);
     int rc;

@@ -19,16 +19,6 @@ std::span<const Token> withoutEnd(std::string_view source, std::span<const Token
     return tokens;
 }
 
-Value numberValue(std::string_view text) {
-    const char* end = text.data() + text.size();
-    int64_t i = 0;
-    if (const auto r = std::from_chars(text.data(), end, i); r.ec == std::errc() && r.ptr == end)
-        return Value::integer(i);
-    double d = 0;
-    std::from_chars(text.data(), end, d);
-    return Value::real(d);
-}
-
 void translateRow(std::vector<ast::ExprPtr>& values, PassContext& ctx) {
     std::vector<ast::Expr*> row;
     for (ast::ExprPtr& v : values) {
@@ -39,6 +29,19 @@ void translateRow(std::vector<ast::ExprPtr>& values, PassContext& ctx) {
 }
 
 }  // namespace
+
+Value literalValue(std::string_view source, const Token& t) {
+    if (t.kind == TokenKind::String)
+        return Value::text(unquote(source, t));
+    const std::string_view text = t.text(source);
+    const char* end = text.data() + text.size();
+    int64_t i = 0;
+    if (const auto r = std::from_chars(text.data(), end, i); r.ec == std::errc() && r.ptr == end)
+        return Value::integer(i);
+    double d = 0;
+    std::from_chars(text.data(), end, d);
+    return Value::real(d);
+}
 
 bool isLiftedStatement(std::string_view source, std::span<const Token> tokens) {
     return !tokens.empty() && (isWord(source, tokens[0], "insert") || isWord(source, tokens[0], "update") ||
@@ -55,12 +58,8 @@ Shape shapeOf(std::string_view source, std::span<const Token> tokens) {
     shape.lifted = true;
     shape.key.reserve(size_t(tokens.back().offset + tokens.back().length - tokens.front().offset) + tokens.size());
     for (const Token& t : tokens) {
-        if (t.kind == TokenKind::String) {
+        if (t.kind == TokenKind::String || t.kind == TokenKind::Number) {
             shape.key.append(" ?", 2);
-            shape.literals.push_back(Value::text(unquote(source, t)));
-        } else if (t.kind == TokenKind::Number) {
-            shape.key.append(" ?", 2);
-            shape.literals.push_back(numberValue(t.text(source)));
         } else {
             shape.key.push_back(' ');
             shape.key.append(source.data() + t.offset, t.length);

@@ -46,15 +46,17 @@ struct Statement {
 
 /// The cache key of a statement. For INSERT, UPDATE and DELETE every literal is lifted out
 /// (texts that differ only in their literals share one translation and one prepared
-/// statement); other statements are keyed by their whole text.
+/// statement): the literal tokens, in order, are then the parameters @1..@N. Other
+/// statements are keyed by their whole text.
 struct Shape {
     std::string key;
-    std::vector<Value> literals;  ///< lifted literal values in token order ('' is NULL)
     bool lifted = false;
 };
 Shape shapeOf(std::string_view source, std::span<const Token> tokens);
 /// True for the statements whose literals `shapeOf` lifts (INSERT, UPDATE, DELETE).
 bool isLiftedStatement(std::string_view source, std::span<const Token> tokens);
+/// The value of a String or Number token ('' is NULL; integers stay integers).
+Value literalValue(std::string_view source, const Token& t);
 
 /// A PL/SQL anonymous block as the module writes them:
 /// [declare <unused declarations>] begin <steps> [exception when others then <steps>] end;

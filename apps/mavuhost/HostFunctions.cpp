@@ -1,0 +1,48 @@
+#include "apps/mavuhost/HostFunctions.h"
+
+#include "platform/sql/Database.h"
+
+namespace mavuhost {
+
+namespace {
+
+const char* const kSelect = "select vc_menu_no, vc_function_name, c_function_kind, vc_params from thostfunction";
+
+QString text(const mavu::sql::ResultSet& rows, size_t row, size_t col) {
+    return QString::fromStdString(rows.value(row, col).toText());
+}
+
+std::vector<HostFunction> read(const mavu::sql::ResultSet& rows) {
+    std::vector<HostFunction> functions;
+    for (size_t r = 0; r < rows.rowCount(); ++r) {
+        const int kind = text(rows, r, 2).trimmed().toInt();
+        if (kind < static_cast<int>(FunctionKind::FrameOpener) || kind > static_cast<int>(FunctionKind::DialogOpener))
+            continue;
+        functions.push_back({text(rows, r, 0), text(rows, r, 1).trimmed(), static_cast<FunctionKind>(kind),
+                             text(rows, r, 3)});
+    }
+    return functions;
+}
+
+}  // namespace
+
+QString HostFunction::callParams() const {
+    if (kind == FunctionKind::FlowStep)
+        return params;
+    return menuNo + u';' + params + u';';
+}
+
+std::optional<HostFunction> findHostFunction(mavu::sql::Database& db, const QString& menuNo) {
+    mavu::sql::Binds binds;
+    binds.set("menu_no", mavu::sql::Value::text(menuNo.toStdString()));
+    std::vector<HostFunction> found = read(db.query(std::string(kSelect) + " where vc_menu_no = :menu_no", binds));
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
+}
+
+std::vector<HostFunction> allHostFunctions(mavu::sql::Database& db) {
+    return read(db.query(std::string(kSelect) + " order by vc_menu_no"));
+}
+
+}  // namespace mavuhost

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+namespace mavu::sql {
+class Database;
+}
+
+namespace mavuhost {
+
+/// Kinds of exports in the host's function table (thostfunction.c_function_kind).
+enum class FunctionKind { FrameOpener = 1, WindowOpener = 2, FlowStep = 3, DialogOpener = 4 };
+
+/// One row of thostfunction: the export a menu item runs.
+struct HostFunction {
+    QString menuNo;
+    QString functionName;
+    FunctionKind kind = FunctionKind::FrameOpener;
+    QString params;
+
+    bool opensWindow() const { return kind == FunctionKind::FrameOpener || kind == FunctionKind::WindowOpener; }
+    /// What the export receives: openers get the menu code and the second field (vc_params), each followed
+    /// by ';'; flow steps get vc_params, their '|'-separated parameters.
+    QString callParams() const;
+};
+
+/// The function of a menu, or none when the menu has no row (or a row of an unknown kind).
+std::optional<HostFunction> findHostFunction(mavu::sql::Database& db, const QString& menuNo);
+/// Every row of the table whose kind is known, in menu-number order.
+std::vector<HostFunction> allHostFunctions(mavu::sql::Database& db);
+
+}  // namespace mavuhost

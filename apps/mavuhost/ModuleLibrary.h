@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace mavuhost {
+
+/// The module library (libmavuSysMgr.so), loaded once with dlopen and unloaded when this object goes;
+/// exports are resolved by name. Failures leave the reason in error(), in the host's own wording.
+class ModuleLibrary {
+public:
+    using Opener = QWidget* (*)(QWidget* owner, const char* params);
+    using FlowStep = int (*)(const char* params, char* message, int messageSize);
+    using DialogOpener = int (*)(QWidget* owner, const char* params);
+
+    ModuleLibrary() = default;
+    ~ModuleLibrary();
+    ModuleLibrary(const ModuleLibrary&) = delete;
+    ModuleLibrary& operator=(const ModuleLibrary&) = delete;
+
+    /// The library file: `override` when given, else libmavuSysMgr.so beside the executable when it is
+    /// there, else the one the build made.
+    static QString locate(const QString& override);
+
+    bool load(const QString& path);
+    bool isLoaded() const { return m_handle != nullptr; }
+    QString path() const { return m_path; }
+    QString error() const { return m_error; }
+
+    /// The export of that name, or nullptr with error() set.
+    void* resolve(const QString& functionName);
+    template <typename Function>
+    Function resolveAs(const QString& functionName) {
+        return reinterpret_cast<Function>(resolve(functionName));
+    }
+
+private:
+    void* m_handle = nullptr;
+    QString m_path;
+    QString m_error;
+};
+
+}  // namespace mavuhost

@@ -1,0 +1,40 @@
+#include "platform/memtable/Query.h"
+
+#include "platform/dataset/QMQuery.h"
+
+namespace mavu::memtable {
+
+namespace {
+
+void prepare(TQMQuery& query, const QString& sql, const QVariantMap& binds) {
+    query.setDatabaseName(kDatabaseName);
+    query.SQL().Add(sql);
+    for (auto it = binds.cbegin(); it != binds.cend(); ++it) {
+        query.ParamByName(it.key())->setValue(it.value());
+    }
+}
+
+}  // namespace
+
+void selectRows(const QString& sql, const QVariantMap& binds, const std::function<void(const TQmDataSet&)>& row) {
+    TQMQuery query;
+    prepare(query, sql, binds);
+    query.Open();
+    for (query.First(); !query.Eof(); query.Next()) {
+        row(query);
+    }
+}
+
+void execute(const QString& sql, const QVariantMap& binds) {
+    TQMQuery query;
+    prepare(query, sql, binds);
+    query.ExecSQL();
+}
+
+int integerAt(const TQmDataSet& record, int field) { return static_cast<int>(record.Fields(field)->AsInteger()); }
+
+QString textAt(const TQmDataSet& record, int field) { return record.Fields(field)->AsString(); }
+
+double realAt(const TQmDataSet& record, int field) { return record.Fields(field)->AsFloat(); }
+
+}  // namespace mavu::memtable
