@@ -1,18 +1,19 @@
 #include "platform/sql/engine/RowNumbers.h"
 
+#include <cstddef>
+
 #include <sqlite3.h>
 
 namespace mavu::sql {
 
 namespace {
 
-void callNext(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    const sqlite3_int64 slot = sqlite3_value_int64(argv[0]);
-    if (slot < 0 || slot > 0xffff) {
-        sqlite3_result_error(ctx, "ora_rownum: invalid counter slot", -1);
-        return;
-    }
-    sqlite3_result_int64(ctx, static_cast<RowNumbers*>(sqlite3_user_data(ctx))->next(static_cast<int>(slot)));
+void callNext(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    const sqlite3_int64 slot = argc > 0 ? sqlite3_value_int64(argv[0]) : 0;
+    const int64_t n = static_cast<RowNumbers*>(sqlite3_user_data(ctx))->next(static_cast<int>(slot));
+    if (n < 0)
+        return sqlite3_result_error(ctx, "ora_rownum: invalid counter slot", -1);
+    sqlite3_result_int64(ctx, n);
 }
 
 } // namespace
@@ -21,16 +22,20 @@ RowNumbers::RowNumbers(sqlite3* db) {
     sqlite3_create_function_v2(db, "ora_rownum", -1, SQLITE_UTF8, this, &callNext, nullptr, nullptr, nullptr);
 }
 
-void RowNumbers::reset(std::span<const int> slots) {
-    for (const int slot : slots)
-        if (slot >= 0 && static_cast<size_t>(slot) < m_counters.size())
-            m_counters[static_cast<size_t>(slot)] = 0;
+RowNumbers::Run::Run(RowNumbers& numbers, int slots) : m_numbers(numbers), m_pushed(slots > 0) {
+    if (m_pushed)
+        numbers.m_runs.emplace_back(static_cast<std::size_t>(slots), 0);
+}
+
+RowNumbers::Run::~Run() {
+    if (m_pushed)
+        m_numbers.m_runs.pop_back();
 }
 
 int64_t RowNumbers::next(int slot) {
-    if (static_cast<size_t>(slot) >= m_counters.size())
-        m_counters.resize(static_cast<size_t>(slot) + 1, 0);
-    return ++m_counters[static_cast<size_t>(slot)];
+    if (m_runs.empty() || slot < 1 || static_cast<std::size_t>(slot) > m_runs.back().size())
+        return -1;
+    return ++m_runs.back()[static_cast<std::size_t>(slot - 1)];
 }
 
 } // namespace mavu::sql

@@ -208,7 +208,7 @@ int64_t Database::Impl::runStatement(const PlannedStatement& planned, const Bind
 int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds, ResultSet* out) {
     CachedStatement& entry = *planned.entry;
     const Statement& statement = entry.statement;
-    rowNumbers.reset(statement.rownumCounters);
+    const RowNumbers::Run numbering(rowNumbers, static_cast<int>(statement.rownumCounters.size()));
     if (!entry.prepared) {
         PreparedStatement prepared = prepare(db, statement.sqlite, SQLITE_PREPARE_PERSISTENT);
         entry.parameters = mapParameters(prepared.get(), statement);

@@ -151,6 +151,17 @@ TEST_F(RunTest, FunctionMayRerunTheStatementThatCallsIt) {
     EXPECT_EQ(scalar(db, "select sf_depth(:n) from dual", named({{"n", Value::integer(3)}})), 103);
 }
 
+TEST_F(RunTest, RowNumbersOfAStatementRunFromAnotherAreItsOwn) {
+    // The inner statement numbers its own rows; the outer one goes on from where it was.
+    db.execute("create table tnum (l_n number(10))");
+    db.execute("begin insert into tnum values (1); insert into tnum values (2); insert into tnum values (3); end;");
+    db.registerFunction("sf_inner_rows", 0, [](Database& d, std::span<const Value>) {
+        return Value::integer(d.query("select count(*) from tnum where rownum <= 2").integer(0, 0));
+    });
+    EXPECT_EQ(rowsOf(db, "select l_n, sf_inner_rows from tnum where rownum <= 3 order by l_n"),
+              (std::vector<std::string>{"1|2", "2|2", "3|2"}));
+}
+
 TEST_F(RunTest, ZeroArgumentFunctionNeedsNoParentheses) {
     db.registerFunction("sf_answer", 0, [](Database&, std::span<const Value>) { return Value::integer(42); });
     EXPECT_EQ(scalar(db, "select sf_answer from dual"), 42);
