@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/sql/Database.h"
 
@@ -66,7 +67,35 @@ void BM_HandPreparedInserts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// The same inserts as SQLite texts, each prepared by hand: what running the block's
+// statements one by one without the shape cache would cost.
+void BM_HandPreparedEachText(benchmark::State& state) {
+    std::vector<std::string> texts;
+    texts.reserve(kRows);
+    for (int i = 0; i < kRows; ++i)
+        texts.push_back("INSERT INTO tbench VALUES (" + std::to_string(i) + ", " + std::to_string(i % 97) + ", 'C" +
+                        std::to_string(i) + "', 'fund name " + std::to_string(i) + "', " + std::to_string(i) +
+                        ".25, " + std::to_string(i * 3) + ".5)");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Database db(QStringLiteral(":memory:"));
+        db.execute(kCreate);
+        sqlite3* h = db.handle();
+        state.ResumeTiming();
+        sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const std::string& text : texts) {
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(h, text.c_str(), static_cast<int>(text.size()), &stmt, nullptr);
+            sqlite3_step(stmt);
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 BENCHMARK(BM_BlockThroughDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandPreparedEachText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HandPreparedInserts)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,16 +1,34 @@
 #include "platform/sql/lexer/Lexer.h"
 
+#include <array>
+#include <cstdint>
+
 #include "platform/sql/SqlError.h"
 
 namespace mavu::sql {
 
 namespace {
 
-bool isWordStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
+enum CharClass : uint8_t { WordStart = 1, WordChar = 2, Digit = 4 };
 
-bool isWordChar(unsigned char c) { return isWordStart(c) || (c >= '0' && c <= '9') || c == '$' || c == '#'; }
+constexpr std::array<uint8_t, 256> makeClasses() {
+    std::array<uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        const bool start = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+        const bool digit = c >= '0' && c <= '9';
+        t[size_t(c)] = uint8_t((start ? WordStart | WordChar : 0) | (digit ? Digit | WordChar : 0) |
+                               (c == '$' || c == '#' ? WordChar : 0));
+    }
+    return t;
+}
 
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+constexpr std::array<uint8_t, 256> kClasses = makeClasses();
+
+bool isWordStart(unsigned char c) { return kClasses[c] & WordStart; }
+
+bool isWordChar(unsigned char c) { return kClasses[c] & WordChar; }
+
+bool isDigit(unsigned char c) { return kClasses[c] & Digit; }
 
 [[noreturn]] void fail(std::string_view text, size_t at, const char* what) {
     const size_t from = at;
