@@ -10,7 +10,8 @@ namespace mavu::sql::ast {
 
 struct SelectItem {
     ExprPtr expr;
-    std::string alias;  ///< as written (may be a "quoted" name)
+    std::string alias;    ///< as written (may be a "quoted" name)
+    std::string heading;  ///< Oracle's name for an unnamed expression: its text in capitals, blanks left out
 };
 
 /// One entry of a FROM list: a table or an inline view. The outer-join pass turns

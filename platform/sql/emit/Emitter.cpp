@@ -9,6 +9,21 @@ namespace mavu::sql {
 using ast::Expr;
 using ast::ExprKind;
 
+namespace {
+
+/// The text with every double quote doubled, for a "quoted" name.
+std::string doubledQuotes(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '"')
+            out += '"';
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string lowerAscii(std::string_view s) {
     std::string out(s);
     for (char& c : out)
@@ -109,9 +124,13 @@ std::string Emitter::block(const ast::QueryBlock& b) {
     for (size_t i = 0; i < b.items.size(); ++i) {
         if (i)
             out += ", ";
-        out += expr(*b.items[i].expr);
-        if (!b.items[i].alias.empty())
-            out += " AS " + name(b.items[i].alias);
+        const ast::SelectItem& item = b.items[i];
+        out += expr(*item.expr);
+        if (!item.alias.empty())
+            out += " AS " + name(item.alias);
+        else if (!m_lift && item.expr->kind != ExprKind::Column && item.expr->kind != ExprKind::Star &&
+                 !item.heading.empty())
+            out += " AS \"" + doubledQuotes(item.heading) + "\"";
     }
     const std::string from = fromList(b);
     if (!from.empty())

@@ -121,13 +121,35 @@ std::unique_ptr<ast::QueryBlock> Parser::parseQueryBlock() {
     return block;
 }
 
+namespace {
+
+/// The column name Oracle gives an expression: its text upper-cased and without blanks,
+/// quoted texts kept as written.
+std::string headingOf(std::string_view text) {
+    std::string out;
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '\'')
+            quoted = !quoted;
+        if (!quoted && (c == ' ' || c == '\t' || c == '\r' || c == '\n'))
+            continue;
+        out += (!quoted && c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+    }
+    return out;
+}
+
+}  // namespace
+
 void Parser::parseSelectItems(ast::QueryBlock& block) {
     do {
         ast::SelectItem item;
         if (isOperator("*")) {
             item.expr = ast::makeExpr(ast::ExprKind::Star, advance().offset);
         } else {
+            const uint32_t from = peek().offset;
             item.expr = parseExpression();
+            const Token& last = m_tokens[m_pos - 1];
+            item.heading = headingOf(m_source.substr(from, last.offset + last.length - from));
             item.alias = parseOptionalAlias();
         }
         block.items.push_back(std::move(item));
