@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include "platform/msgclient/TqmMsg.h"
+
+class QWidget;
+
+namespace mavu::sql {
+class Database;
+}
+
+/// The host message client (the host's "Quillnet.dll"): messages between operators' workstations, kept in
+/// the installation's database (tables tmavumessage, tmavumessageread, tmavumsgright).
+///
+/// A message is sent to one operator or to every operator; its sender is always the session's logged-in
+/// operator. A running host polls every second for messages addressed to its operator and announces each
+/// one once with `messageArrived` (the host turns it into window message 3125 for the registered window,
+/// which fetches the record with `GetMessage`). Messages to every operator reach an operator only when his
+/// message rights receive their code, and only those sent after the client was created.
+///
+/// While the library is unavailable (`setAvailable(false)`) every operation does nothing and returns 0
+/// (nullptr for `MessageRight`), as callers expect of a host without the library.
+class TMessageClient : public QObject {
+    Q_OBJECT
+public:
+    explicit TMessageClient(mavu::sql::Database& db, QObject* parent = nullptr);
+    ~TMessageClient() override;
+
+    /// The process's client: the one created last and still alive, nullptr when there is none.
+    static TMessageClient* instance();
+
+    void setAvailable(bool available) { m_available = available; }
+    bool available() const { return m_available; }
+
+    /// Whether the export `name` can be called: false while the library is unavailable; an export the
+    /// library lacks raises MavuError "Quillnet.dll中找不到函数" + name.
+    bool GetQuillnetProc(const QString& name) const;
+
+    /// Stores the message for its receivers and returns its message number. Raises MavuError when no
+    /// operator is logged in or `Receivers` is neither "-1" nor an operator number.
+    int SendMsg(const TqmMsg& msg);
+    /// Fills `msg` with message `handle` when it is addressed to the logged-in operator: 1, else 0 and
+    /// `msg` untouched. `MsgNo` is the handle; `SendOperator` and `SendOperator2` are the real sender.
+    int GetMessage(TqmMsg& msg, int handle);
+    /// Loads the operator's message rights into the rights form (`editedRights`), "0" giving the
+    /// rights of a new operator. The rights form itself is a widget of the host application, so that
+    /// this layer needs no widgets: the result is always nullptr.
+    QWidget* MessageRight(const QString& operatorNo);
+    /// Saves the rights of the rights form as the operator's message rights; 1 when saved. Raises
+    /// MavuError when no operator is logged in.
+    int UpdateMsgRight(const QString& operatorNo);
+    /// Sends a control text to every operator ("rEsEt" after rights or an operator's status changed);
+    /// it arrives as `simpleMessageArrived`. Returns its message number; raises as `SendMsg`.
+    int SendSimpleMsg(const QString& text);
+
+    /// The rights form's content: message code to whether messages of that code sent to every operator
+    /// are received. Codes not listed are received.
+    const QMap<QString, bool>& editedRights() const { return m_editedRights; }
+    void setEditedRights(const QMap<QString, bool>& rights) { m_editedRights = rights; }
+
+    /// Polls every second until `stop`.
+    void start();
+    void stop();
+    /// Announces the messages that arrived for the logged-in operator since the last poll. Raises on
+    /// database errors; the timer's polls skip a failed round and try again at the next tick.
+    void poll();
+
+signals:
+    void messageArrived(int handle);
+    void simpleMessageArrived(const QString& text);
+
+private:
+    int insertMessage(char kind, int receiver, const TqmMsg& msg);
+    void pollFromTimer();
+
+    mavu::sql::Database& m_db;
+    QTimer m_timer;
+    bool m_available = true;
+    int64_t m_broadcastFloor = 0; ///< messages to every operator up to this number predate the client
+    QMap<QString, bool> m_editedRights;
+};

@@ -1,0 +1,294 @@
+#include "platform/msgclient/MessageClient.h"
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/base/MavuError.h"
+#include "platform/base/Session.h"
+#include "platform/sql/Database.h"
+
+namespace {
+
+constexpr int kSender = 5;
+constexpr int kAddressee = 7;
+constexpr int kBystander = 6;
+
+/// What one client announced.
+struct Arrivals {
+    std::vector<int> handles;
+    QStringList texts;
+};
+
+/// A database holding the message client's tables, a client on it and the sender logged in.
+class MessageClientTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        db = std::make_unique<mavu::sql::Database>(m_dir.filePath(QStringLiteral("mavu.db")));
+        QFile schema(QStringLiteral(MAVU_SCHEMA_DIR "/04-msgclient.sql"));
+        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+        db->executeScript(schema.readAll().toStdString());
+        client = newClient(arrivals);
+        login(kSender);
+    }
+
+    void TearDown() override { mavu::Session::clear(); }
+
+    std::unique_ptr<TMessageClient> newClient(Arrivals& into) {
+        auto c = std::make_unique<TMessageClient>(*db);
+        QObject::connect(c.get(), &TMessageClient::messageArrived,
+                         [&into](int handle) { into.handles.push_back(handle); });
+        QObject::connect(c.get(), &TMessageClient::simpleMessageArrived,
+                         [&into](const QString& text) { into.texts << text; });
+        return c;
+    }
+
+    static void login(int operatorNo) { mavu::Session::setOperator(operatorNo, QStringLiteral("op")); }
+
+    /// Logs `operatorNo` in, polls and returns the handles announced by that poll.
+    std::vector<int> pollAs(int operatorNo) {
+        login(operatorNo);
+        arrivals.handles.clear();
+        client->poll();
+        return arrivals.handles;
+    }
+
+    static TqmMsg notice(const QString& receivers, const QString& type = QStringLiteral("432")) {
+        TqmMsg msg;
+        msg.MsgType = type;
+        msg.MsgSubType = QStringLiteral("1");
+        msg.MsgText = QStringLiteral("101|123|7|15|1|");
+        msg.MsgTitle = QStringLiteral("基金甲 证券调整需要复核!");
+        msg.Receivers = receivers;
+        return msg;
+    }
+
+    int64_t count(const char* sql) { return db->query(sql).integer(0, 0); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<mavu::sql::Database> db;
+    Arrivals arrivals;
+    std::unique_ptr<TMessageClient> client;
+};
+
+TEST_F(MessageClientTest, DeliversToTheAddresseeOnly) {
+    const int handle = client->SendMsg(notice(QString::number(kAddressee)));
+    EXPECT_GT(handle, 0);
+    EXPECT_TRUE(pollAs(kSender).empty());
+    EXPECT_TRUE(pollAs(kBystander).empty());
+    EXPECT_EQ(pollAs(kAddressee), std::vector<int>{handle});
+}
+
+TEST_F(MessageClientTest, GetMessageReturnsTheRecordAsSent) {
+    TqmMsg sent = notice(QString::number(kAddressee), QStringLiteral("600"));
+    sent.MsgDate = QStringLiteral("20240105");
+    sent.MsgTime = QStringLiteral("093005");
+    sent.MsgCaption = QStringLiteral("系统数据更新待复核");
+    sent.MsgFlag = QStringLiteral("1");
+    sent.Receivers2 = sent.Receivers;
+    sent.MsgExtra = QStringLiteral("x");
+    sent.Reserved1 = 1;
+    sent.Reserved6 = 6;
+    const int handle = client->SendMsg(sent);
+
+    login(kAddressee);
+    TqmMsg got;
+    ASSERT_EQ(client->GetMessage(got, handle), 1);
+    EXPECT_EQ(got.MsgNo, handle);
+    EXPECT_EQ(got.MsgType, sent.MsgType);
+    EXPECT_EQ(got.MsgSubType, sent.MsgSubType);
+    EXPECT_EQ(got.MsgText, sent.MsgText);
+    EXPECT_EQ(got.MsgTitle, sent.MsgTitle);
+    EXPECT_EQ(got.MsgDate, sent.MsgDate);
+    EXPECT_EQ(got.MsgTime, sent.MsgTime);
+    EXPECT_EQ(got.MsgCaption, sent.MsgCaption);
+    EXPECT_EQ(got.MsgFlag, sent.MsgFlag);
+    EXPECT_EQ(got.Receivers, sent.Receivers);
+    EXPECT_EQ(got.Receivers2, sent.Receivers2);
+    EXPECT_EQ(got.MsgExtra, sent.MsgExtra);
+    EXPECT_EQ(got.Reserved1, 1);
+    EXPECT_EQ(got.Reserved6, 6);
+}
+
+TEST_F(MessageClientTest, GetMessageRefusesAMessageForAnotherOperator) {
+    const int handle = client->SendMsg(notice(QString::number(kAddressee)));
+    login(kBystander);
+    TqmMsg got;
+    got.MsgTitle = QStringLiteral("untouched");
+    EXPECT_EQ(client->GetMessage(got, handle), 0);
+    EXPECT_EQ(got.MsgTitle, QStringLiteral("untouched"));
+    EXPECT_EQ(client->GetMessage(got, handle + 1), 0);
+}
+
+TEST_F(MessageClientTest, TheSenderIsTheLoggedInOperatorWhateverTheRecordSays) {
+    TqmMsg forged = notice(QString::number(kAddressee));
+    forged.SendOperator = QStringLiteral("999");
+    forged.SendOperator2 = QStringLiteral("998");
+    const int handle = client->SendMsg(forged);
+    EXPECT_EQ(count("select l_send_operator from tmavumessage"), kSender);
+
+    login(kAddressee);
+    TqmMsg got;
+    ASSERT_EQ(client->GetMessage(got, handle), 1);
+    EXPECT_EQ(got.SendOperator, QString::number(kSender));
+    EXPECT_EQ(got.SendOperator2, QString::number(kSender));
+}
+
+class BroadcastTest : public MessageClientTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BroadcastTest, MinusOneReachesEveryOperator) {
+    const int handle = client->SendMsg(notice(QStringLiteral("-1")));
+    EXPECT_EQ(pollAs(GetParam()), std::vector<int>{handle});
+}
+
+INSTANTIATE_TEST_SUITE_P(Operators, BroadcastTest, testing::Values(kSender, kBystander, kAddressee),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Operator" + std::to_string(info.param);
+                         });
+
+TEST_F(MessageClientTest, ReadMarksPreventRedelivery) {
+    const int handle = client->SendMsg(notice(QStringLiteral("-1")));
+    EXPECT_EQ(pollAs(kAddressee), std::vector<int>{handle});
+    EXPECT_TRUE(pollAs(kAddressee).empty());
+
+    // A second host of the same operator does not announce it again; another operator still gets it.
+    Arrivals other;
+    auto secondHost = newClient(other);
+    secondHost->poll();
+    EXPECT_TRUE(other.handles.empty());
+    EXPECT_EQ(pollAs(kBystander), std::vector<int>{handle});
+    EXPECT_EQ(count("select count(*) from tmavumessageread"), 2);
+}
+
+TEST_F(MessageClientTest, BroadcastsOlderThanTheClientAreNotDelivered) {
+    client->SendMsg(notice(QStringLiteral("-1")));
+    const int personal = client->SendMsg(notice(QString::number(kAddressee)));
+    Arrivals later;
+    auto laterHost = newClient(later);
+    login(kAddressee);
+    laterHost->poll();
+    EXPECT_EQ(later.handles, std::vector<int>{personal});
+}
+
+TEST_F(MessageClientTest, SimpleMessagesArriveAsText) {
+    EXPECT_GT(client->SendSimpleMsg(QStringLiteral("rEsEt")), 0);
+    EXPECT_TRUE(pollAs(kAddressee).empty());
+    EXPECT_EQ(arrivals.texts, QStringList{QStringLiteral("rEsEt")});
+    arrivals.texts.clear();
+    pollAs(kAddressee);
+    EXPECT_TRUE(arrivals.texts.isEmpty());
+}
+
+TEST_F(MessageClientTest, MessageRightsFilterBroadcastsByCode) {
+    client->MessageRight(QString::number(kAddressee));
+    EXPECT_TRUE(client->editedRights().isEmpty());
+    client->setEditedRights({{QStringLiteral("432"), false}, {QStringLiteral("434"), true}});
+    EXPECT_EQ(client->UpdateMsgRight(QString::number(kAddressee)), 1);
+
+    client->MessageRight(QStringLiteral("0"));
+    EXPECT_TRUE(client->editedRights().isEmpty());
+    client->MessageRight(QString::number(kAddressee));
+    const QMap<QString, bool> expected{{QStringLiteral("432"), false}, {QStringLiteral("434"), true}};
+    EXPECT_EQ(client->editedRights(), expected);
+
+    client->SendMsg(notice(QStringLiteral("-1"), QStringLiteral("432")));
+    const int received = client->SendMsg(notice(QStringLiteral("-1"), QStringLiteral("434")));
+    const int personal = client->SendMsg(notice(QString::number(kAddressee), QStringLiteral("432")));
+    EXPECT_EQ(pollAs(kAddressee), (std::vector<int>{received, personal}));
+    EXPECT_EQ(pollAs(kBystander).size(), 2u);
+}
+
+TEST_F(MessageClientTest, UpdateMsgRightReplacesTheOperatorsRights) {
+    client->setEditedRights({{QStringLiteral("432"), false}});
+    client->UpdateMsgRight(QString::number(kAddressee));
+    client->setEditedRights({{QStringLiteral("434"), false}});
+    client->UpdateMsgRight(QString::number(kAddressee));
+    client->MessageRight(QString::number(kAddressee));
+    const QMap<QString, bool> expected{{QStringLiteral("434"), false}};
+    EXPECT_EQ(client->editedRights(), expected);
+}
+
+class InvalidReceiversTest : public MessageClientTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(InvalidReceiversTest, AreRefusedWithAnError) {
+    EXPECT_THROW(client->SendMsg(notice(QString::fromUtf8(GetParam()))), MavuError);
+    EXPECT_EQ(count("select count(*) from tmavumessage"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, InvalidReceiversTest, testing::Values("", "abc", "0", "-2", "5,6"));
+
+TEST_F(MessageClientTest, NothingIsSentWithoutALoggedInOperator) {
+    mavu::Session::clear();
+    EXPECT_THROW(client->SendMsg(notice(QStringLiteral("-1"))), MavuError);
+    EXPECT_THROW(client->SendSimpleMsg(QStringLiteral("rEsEt")), MavuError);
+    EXPECT_EQ(count("select count(*) from tmavumessage"), 0);
+}
+
+TEST_F(MessageClientTest, AMissingExportIsNamedInTheError) {
+    EXPECT_TRUE(client->GetQuillnetProc(QStringLiteral("SendMsg")));
+    try {
+        client->GetQuillnetProc(QStringLiteral("SendMsgEx"));
+        FAIL() << "no error raised";
+    } catch (const MavuError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Quillnet.dll中找不到函数SendMsgEx"));
+    }
+}
+
+struct AbsentCase {
+    const char* name;
+    std::function<bool(TMessageClient&)> answersAsAbsent;
+};
+
+void PrintTo(const AbsentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AbsentLibraryTest : public MessageClientTest, public testing::WithParamInterface<AbsentCase> {};
+
+TEST_P(AbsentLibraryTest, AnswersWithoutDoingAnything) {
+    client->setAvailable(false);
+    EXPECT_TRUE(GetParam().answersAsAbsent(*client));
+    EXPECT_EQ(count("select count(*) from tmavumessage"), 0);
+    EXPECT_EQ(count("select count(*) from tmavumsgright"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, AbsentLibraryTest,
+    testing::Values(
+        AbsentCase{"SendMsg", [](TMessageClient& c) { return c.SendMsg(TqmMsg{}) == 0; }},
+        AbsentCase{"GetMessage",
+                   [](TMessageClient& c) {
+                       TqmMsg m;
+                       return c.GetMessage(m, 1) == 0;
+                   }},
+        AbsentCase{"MessageRight", [](TMessageClient& c) { return c.MessageRight(QStringLiteral("x")) == nullptr; }},
+        AbsentCase{"UpdateMsgRight",
+                   [](TMessageClient& c) {
+                       c.setEditedRights({{QStringLiteral("432"), false}});
+                       return c.UpdateMsgRight(QStringLiteral("7")) == 0;
+                   }},
+        AbsentCase{"SendSimpleMsg", [](TMessageClient& c) { return c.SendSimpleMsg(QStringLiteral("rEsEt")) == 0; }},
+        AbsentCase{"GetQuillnetProc", [](TMessageClient& c) { return !c.GetQuillnetProc(QStringLiteral("Nope")); }}),
+    [](const testing::TestParamInfo<AbsentCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MessageClientTest, AnAbsentLibraryAnnouncesNothing) {
+    client->SendMsg(notice(QStringLiteral("-1")));
+    client->setAvailable(false);
+    EXPECT_TRUE(pollAs(kAddressee).empty());
+    EXPECT_EQ(count("select count(*) from tmavumessageread"), 0);
+}
+
+TEST_F(MessageClientTest, InstanceIsTheLiveClient) {
+    EXPECT_EQ(TMessageClient::instance(), client.get());
+    client.reset();
+    EXPECT_EQ(TMessageClient::instance(), nullptr);
+}
+
+} // namespace
