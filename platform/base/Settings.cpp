@@ -70,8 +70,8 @@ void Settings::write(const QString& path, const QString& section, const QString&
 }
 
 QByteArray Settings::installationSecret(const QString& name) {
+    const QString path = besideHost("mavu-secrets.ini");  // before locking: it takes the lock itself
     QMutexLocker lock(&mutex());
-    const QString path = besideHost("mavu-secrets.ini");
     auto ini = open(path);
     QByteArray key = QByteArray::fromBase64(ini->value("Keys/" + name).toByteArray());
     if (key.size() == 32)

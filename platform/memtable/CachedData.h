@@ -26,8 +26,7 @@ void beforeLoad();
 /// Data loaded from the database on first read and kept until invalidated. Data bound to the login
 /// operator is loaded for the session's operator and loaded again when that operator changes.
 /// Reads share a lock; a load holds it exclusively.
-template <typename Data>
-class CachedData : public CachedTableBase {
+template <typename Data> class CachedData : public CachedTableBase {
 public:
     using Loader = std::function<Data(int operatorNo)>;
     enum Binding { Shared, PerOperator };
@@ -43,8 +42,7 @@ public:
 
 protected:
     /// `f(data)` on the loaded data, under the shared lock.
-    template <typename F>
-    auto read(F&& f) const {
+    template <typename F> auto read(F&& f) const {
         const int operatorNo = m_binding == PerOperator ? mavu::Session::operatorNo() : 0;
         for (;;) {
             {
@@ -63,8 +61,7 @@ protected:
         }
     }
     /// `f(data)` on the data when it is loaded, under the exclusive lock; nothing when it is not.
-    template <typename F>
-    void update(F&& f) {
+    template <typename F> void update(F&& f) {
         QWriteLocker lock(&m_lock);
         if (m_loaded) {
             f(m_data);
@@ -80,4 +77,4 @@ private:
     mutable Data m_data;
 };
 
-}  // namespace mavu::memtable
+} // namespace mavu::memtable

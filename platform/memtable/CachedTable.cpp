@@ -6,12 +6,13 @@ namespace mavu::memtable {
 
 std::optional<std::vector<QStringList>> refreshKeys(const QStringList& fields, int arity) {
     const auto complete = [arity](const QStringList& keys) {
-        return keys.size() == arity && std::none_of(keys.cbegin(), keys.cend(), &QString::isEmpty);
+        return keys.size() == arity &&
+               std::none_of(keys.cbegin(), keys.cend(), [](const QString& key) { return key.isEmpty(); });
     };
     const QStringList packet = fields.mid(0, arity);
     const QString type = fields.value(0);
-    const bool typed = fields.size() > arity && type.size() == 1 && type >= QLatin1String("0") &&
-                       type <= QLatin1String("3");
+    const bool typed =
+        fields.size() > arity && type.size() == 1 && type >= QLatin1String("0") && type <= QLatin1String("3");
     if (typed) {
         const QStringList keys = fields.mid(1, arity);
         if (type == QLatin1String("0") || !complete(keys)) {
@@ -31,4 +32,4 @@ std::optional<std::vector<QStringList>> refreshKeys(const QStringList& fields, i
     return std::nullopt;
 }
 
-}  // namespace mavu::memtable
+} // namespace mavu::memtable

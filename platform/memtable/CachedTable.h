@@ -21,32 +21,27 @@ namespace mavu::memtable {
 /// 3 modified) or, for the key-packet tables, the keys themselves.
 std::optional<std::vector<QStringList>> refreshKeys(const QStringList& fields, int arity);
 
-template <typename T>
-struct KeyPart;
-template <>
-struct KeyPart<int> {
+template <typename T> struct KeyPart;
+template <> struct KeyPart<int> {
     static std::optional<int> parse(const QString& text) {
         bool ok = false;
         const int value = text.trimmed().toInt(&ok);
         return ok ? std::optional<int>(value) : std::nullopt;
     }
 };
-template <>
-struct KeyPart<QString> {
+template <> struct KeyPart<QString> {
     static std::optional<QString> parse(const QString& text) {
         return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
     }
 };
 
 /// A table key of one column (int or text) or of two.
-template <typename Key>
-struct KeyTraits {
+template <typename Key> struct KeyTraits {
     static constexpr int arity = 1;
     static std::optional<Key> parse(const QStringList& fields) { return KeyPart<Key>::parse(fields.value(0)); }
     static QVariantList values(const Key& key) { return {QVariant::fromValue(key)}; }
 };
-template <typename A, typename B>
-struct KeyTraits<std::pair<A, B>> {
+template <typename A, typename B> struct KeyTraits<std::pair<A, B>> {
     static constexpr int arity = 2;
     static std::optional<std::pair<A, B>> parse(const QStringList& fields) {
         const std::optional<A> a = KeyPart<A>::parse(fields.value(0));
@@ -60,8 +55,7 @@ struct KeyTraits<std::pair<A, B>> {
 
 /// What a cached table is: its database table, the columns read into its rows, the key columns
 /// (in key order) and the key of a row.
-template <typename Key, typename Row>
-struct TableSpec {
+template <typename Key, typename Row> struct TableSpec {
     const char* table;
     Columns<Row> columns;
     QStringList keyColumns;
@@ -70,8 +64,7 @@ struct TableSpec {
 
 /// A base table cached by key: loaded whole by one select on first use; a refresh message with
 /// keys reloads just those rows (a row the database no longer has leaves the cache).
-template <typename Key, typename Row>
-class CachedTable : public CachedData<QHash<Key, Row>> {
+template <typename Key, typename Row> class CachedTable : public CachedData<QHash<Key, Row>> {
     using Base = CachedData<QHash<Key, Row>>;
     using Traits = KeyTraits<Key>;
 
@@ -79,11 +72,15 @@ public:
     explicit CachedTable(TableSpec<Key, Row> spec)
         : Base([this](int) { return select(QString(), {}); }, Base::Shared), m_spec(std::move(spec)) {}
 
+    /// The row of `key`, or the empty row.
+    Row find(const Key& key) const {
+        return this->read([&](const QHash<Key, Row>& rows) { return rows.value(key); });
+    }
+
     /// All rows in key order.
     std::vector<Row> GetList() const {
-        std::vector<Row> rows = this->read([](const QHash<Key, Row>& cached) {
-            return std::vector<Row>(cached.cbegin(), cached.cend());
-        });
+        std::vector<Row> rows =
+            this->read([](const QHash<Key, Row>& cached) { return std::vector<Row>(cached.cbegin(), cached.cend()); });
         std::sort(rows.begin(), rows.end(),
                   [this](const Row& a, const Row& b) { return m_spec.keyOf(a) < m_spec.keyOf(b); });
         return rows;
@@ -104,12 +101,6 @@ public:
         for (const Key& key : parsed) {
             reloadRow(key);
         }
-    }
-
-protected:
-    /// The row of `key`, or the empty row.
-    Row find(const Key& key) const {
-        return this->read([&](const QHash<Key, Row>& rows) { return rows.value(key); });
     }
 
 private:
@@ -141,4 +132,4 @@ private:
     TableSpec<Key, Row> m_spec;
 };
 
-}  // namespace mavu::memtable
+} // namespace mavu::memtable

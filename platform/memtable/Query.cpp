@@ -14,7 +14,7 @@ void prepare(TQMQuery& query, const QString& sql, const QVariantMap& binds) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void selectRows(const QString& sql, const QVariantMap& binds, const std::function<void(const TQmDataSet&)>& row) {
     TQMQuery query;
@@ -31,10 +31,16 @@ void execute(const QString& sql, const QVariantMap& binds) {
     query.ExecSQL();
 }
 
-int integerAt(const TQmDataSet& record, int field) { return static_cast<int>(record.Fields(field)->AsInteger()); }
+int integerAt(const TQmDataSet& record, int field) {
+    return static_cast<int>(record.Fields(field)->AsInteger());
+}
 
-QString textAt(const TQmDataSet& record, int field) { return record.Fields(field)->AsString(); }
+QString textAt(const TQmDataSet& record, int field) {
+    return record.Fields(field)->AsString();
+}
 
-double realAt(const TQmDataSet& record, int field) { return record.Fields(field)->AsFloat(); }
+double realAt(const TQmDataSet& record, int field) {
+    return record.Fields(field)->AsFloat();
+}
 
-}  // namespace mavu::memtable
+} // namespace mavu::memtable

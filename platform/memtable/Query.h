@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -21,17 +22,14 @@ void selectRows(const QString& sql, const QVariantMap& binds, const std::functio
 void execute(const QString& sql, const QVariantMap& binds);
 
 /// A column of a cached row: its name and the row member it fills.
-template <typename Row>
-struct Column {
+template <typename Row> struct Column {
     const char* name;
     std::variant<int Row::*, QString Row::*, double Row::*> member;
 };
-template <typename Row>
-using Columns = std::vector<Column<Row>>;
+template <typename Row> using Columns = std::vector<Column<Row>>;
 
 /// The select list of `columns`, in their order.
-template <typename Row>
-QString selectList(const Columns<Row>& columns) {
+template <typename Row> QString selectList(const Columns<Row>& columns) {
     QStringList names;
     for (const Column<Row>& column : columns) {
         names.append(QString::fromLatin1(column.name));
@@ -44,8 +42,7 @@ QString textAt(const TQmDataSet& record, int field);
 double realAt(const TQmDataSet& record, int field);
 
 /// The current record of a select over `selectList(columns)` as a row.
-template <typename Row>
-Row readRow(const TQmDataSet& record, const Columns<Row>& columns) {
+template <typename Row> Row readRow(const TQmDataSet& record, const Columns<Row>& columns) {
     Row row;
     for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
         std::visit(
@@ -64,4 +61,4 @@ Row readRow(const TQmDataSet& record, const Columns<Row>& columns) {
     return row;
 }
 
-}  // namespace mavu::memtable
+} // namespace mavu::memtable

@@ -128,7 +128,7 @@ struct ROperator {
     QString vc_operator_name;
     QString vc_operator_no;
     QString c_operator_status;
-    QString vc_manage_right; ///< allowed security types, comma-separated
+    QString vc_manage_right;  ///< allowed security types, comma-separated
     QString c_stockcode_type; ///< code display type
     int l_org_id = 0;
     int l_dept_id = 0;

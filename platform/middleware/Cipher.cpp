@@ -65,11 +65,12 @@ QString qmEncryptEx(int kind, const QString& key, const QString& plain, int mode
 
 QString qmDecryptEx(int kind, const QString& key, const QString& text, int mode, bool& ok) {
     ok = false;
-    const auto decoded =
-        QByteArray::fromBase64Encoding(text.toLatin1(), kBase64 | QByteArray::AbortOnBase64DecodingErrors);
+    // Only the exact encoding this side writes is accepted, so one box has one text.
+    const QByteArray encoded = text.toLatin1();
+    const auto decoded = QByteArray::fromBase64Encoding(encoded, kBase64 | QByteArray::AbortOnBase64DecodingErrors);
     const qsizetype overhead = qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES);
     if (!decoded || decoded.decoded.size() < overhead + qsizetype(kPadBlock) ||
-        text.toLatin1() != decoded.decoded.toBase64(kBase64))
+        encoded != decoded.decoded.toBase64(kBase64))
         return QString();
     initSodium();
     SecretBytes boxedKey = boxKey(kind, key, mode);

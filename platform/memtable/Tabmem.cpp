@@ -1,0 +1,233 @@
+#include "platform/memtable/Tabmem.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include "platform/memtable/RefreshVersions.h"
+
+namespace mavu::memtable {
+
+namespace {
+
+constexpr int kPollIntervalMs = 2000;
+
+/// Every cached object of the process, by the lower-case names of the tables it is built from.
+struct Registry {
+    Registry() {
+        const std::vector<std::pair<const char*, CachedTableBase*>> tables = {
+            {"tsysteminfo", &systemInfo},
+            {"tsysparameter", &sysParameter},
+            {"tsysparameter_d", &sysParameterD},
+            {"tfundinfo", &fundInfo},
+            {"topfundright", &fundInfo.rights()},
+            {"toprolerights", &fundInfo.rights()},
+            {"tasset", &asset},
+            {"tcombi", &combi},
+            {"tstockinfo", &stockInfo},
+            {"tstocktype", &stockType},
+            {"tmarketinfo", &marketInfo},
+            {"toperator", &op},
+            {"topmenurights", &menuRight},
+            {"toprolerights", &menuRight},
+            {"tmarkettradeday", &marketTradeDay},
+            {"topconfigure", &opConfigure},
+            {"tdictionary", &dictionary},
+            {"tfuturekind", &futureKind},
+            {"tcurrencyinfo", &currencyInfo},
+        };
+        for (const auto& [name, table] : tables) {
+            byName[QString::fromLatin1(name)].push_back(table);
+        }
+    }
+
+    std::vector<CachedTableBase*> all() const {
+        std::vector<CachedTableBase*> objects;
+        for (const auto& tables : byName) {
+            for (CachedTableBase* table : tables) {
+                if (std::find(objects.cbegin(), objects.cend(), table) == objects.cend()) {
+                    objects.push_back(table);
+                }
+            }
+        }
+        return objects;
+    }
+
+    TSystemInfo systemInfo;
+    TSysParameter sysParameter;
+    TSysParameter_D sysParameterD;
+    TFundInfo fundInfo;
+    TAsset asset;
+    TCombi combi;
+    TStockInfo stockInfo;
+    TStockType stockType;
+    TMarketInfo marketInfo;
+    TOperator op;
+    TMenuRight menuRight;
+    TMarketTradeDay marketTradeDay;
+    TOpConfigure opConfigure;
+    TDictionary dictionary;
+    TFutureKind futureKind;
+    TCurrencyInfo currencyInfo;
+    QHash<QString, std::vector<CachedTableBase*>> byName;
+
+    RefreshVersions versions;
+    QMutex timerMutex;
+    QPointer<QTimer> timer;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+/// Starts the poll timer in the application's thread, owned by the application.
+void startPolling(Registry& r) {
+    QCoreApplication* app = QCoreApplication::instance();
+    QMutexLocker lock(&r.timerMutex);
+    if (r.timer || !app || QThread::currentThread() != app->thread()) {
+        return;
+    }
+    r.timer = new QTimer(app);
+    QObject::connect(r.timer, &QTimer::timeout, [] {
+        try {
+            pollRefresh();
+        } catch (const std::exception&) {
+            // The database may be busy or away for a moment; the next tick asks again.
+        }
+    });
+    r.timer->start(kPollIntervalMs);
+}
+
+} // namespace
+
+void beforeLoad() {
+    Registry& r = registry();
+    r.versions.snapshot();
+    startPolling(r);
+}
+
+void pollRefresh() {
+    Registry& r = registry();
+    for (const QString& table : r.versions.changed()) {
+        for (CachedTableBase* object : r.byName.value(table.toLower())) {
+            object->invalidate();
+        }
+    }
+}
+
+void clearAll() {
+    Registry& r = registry();
+    for (CachedTableBase* object : r.all()) {
+        object->invalidate();
+    }
+    r.versions.reset();
+}
+
+} // namespace mavu::memtable
+
+using mavu::memtable::registry;
+
+void RefreshTabmem(const QString& msgText) {
+    QStringList fields = msgText.split(QLatin1Char('|'));
+    const QString table = fields.takeFirst().trimmed().toLower();
+    const std::vector<mavu::memtable::CachedTableBase*> objects = registry().byName.value(table);
+    if (objects.empty()) {
+        return;
+    }
+    for (mavu::memtable::CachedTableBase* object : objects) {
+        object->refresh(fields);
+    }
+    registry().versions.bump(table);
+}
+
+TSystemInfo& SystemInfo() {
+    return registry().systemInfo;
+}
+TSysParameter& SysParameter() {
+    return registry().sysParameter;
+}
+TSysParameter_D& SysParameter_D() {
+    return registry().sysParameterD;
+}
+TFundInfo& FundInfo() {
+    return registry().fundInfo;
+}
+TAsset& Asset() {
+    return registry().asset;
+}
+TCombi& Combi() {
+    return registry().combi;
+}
+TStockInfo& StockInfo() {
+    return registry().stockInfo;
+}
+TStockType& StockType() {
+    return registry().stockType;
+}
+TMarketInfo& MarketInfo() {
+    return registry().marketInfo;
+}
+TOperator& Operator() {
+    return registry().op;
+}
+TMenuRight& MenuRight() {
+    return registry().menuRight;
+}
+TMarketTradeDay& MarketTradeDay() {
+    return registry().marketTradeDay;
+}
+TOpConfigure& OpConfigure() {
+    return registry().opConfigure;
+}
+TDictionary& Dictionary() {
+    return registry().dictionary;
+}
+TFutureKind& FutureKind() {
+    return registry().futureKind;
+}
+TCurrencyInfo& CurrencyInfo() {
+    return registry().currencyInfo;
+}
+
+RFundInfo FundInfoA(int fund) {
+    return FundInfo().GetFundInfo(fund);
+}
+RAsset AssetA(int asset) {
+    return Asset().find(asset);
+}
+RCombi CombiA(int combi) {
+    return Combi().find(combi);
+}
+RStockInfo StockInfoA(const QString& interCode) {
+    return StockInfo().GetStockInfo(interCode);
+}
+RStockType StockTypeA(const QString& market, const QString& stockType) {
+    return StockType().find(std::pair(market, stockType));
+}
+RMarketInfo MarketInfoA(const QString& market) {
+    return MarketInfo().GetMarketInfo(market);
+}
+ROperator OperatorA(int operatorNo) {
+    return Operator().GetOperator(operatorNo);
+}
+RSysParameter SysParameterA(int number) {
+    return SysParameter().GetSysParameter(number);
+}
+RDictionary DictionaryA(int dictionary, const QString& item) {
+    return Dictionary().find(std::pair(dictionary, item));
+}
+RFutureKind FutureKindA(int kind) {
+    return FutureKind().find(kind);
+}
+RCurrencyInfo CurrencyInfoA(const QString& currency) {
+    return CurrencyInfo().find(currency);
+}

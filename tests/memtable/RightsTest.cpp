@@ -1,0 +1,135 @@
+#include <ostream>
+#include <vector>
+
+#include "MemtableFixture.h"
+#include "platform/base/MavuError.h"
+#include "platform/base/Session.h"
+#include "platform/memtable/Tabmem.h"
+
+namespace {
+
+/// An operator, a fund right and the funds the right condition lets through.
+struct FundRightCase {
+    const char* name;
+    friend void PrintTo(const FundRightCase& c, std::ostream* os) { *os << c.name; }
+    int operatorNo;
+    const char* right;
+    std::vector<int> funds;
+};
+
+class FundRightTest : public MemtableFixture, public testing::WithParamInterface<FundRightCase> {
+protected:
+    std::vector<int> fundsPassing(const QString& condition) {
+        const mavu::sql::ResultSet rows = database().query(
+            ("select l_fund_id from tfundinfo a where " + condition + " order by l_fund_id").toStdString());
+        std::vector<int> funds;
+        for (size_t i = 0; i < rows.rowCount(); ++i) {
+            funds.push_back(rows.value(i, 0).toVariant().toInt());
+        }
+        return funds;
+    }
+};
+
+TEST_P(FundRightTest, ConditionLetsOnlyThePermittedFundsThrough) {
+    const FundRightCase& c = GetParam();
+    mavu::Session::setOperator(c.operatorNo, QString());
+    const QString condition = FundInfo().GetRightLimitSQL(QStringLiteral("a.l_fund_id"), QString::fromLatin1(c.right));
+    EXPECT_EQ(fundsPassing(condition), c.funds) << condition.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operators, FundRightTest,
+    testing::Values(FundRightCase{"OwnRows", 1001, "1", {1, 2}}, FundRightCase{"OwnAndRoleRows", 1001, "2", {1, 3}},
+                    FundRightCase{"RoleRowOnly", 1001, "3", {1}}, FundRightCase{"BothRightsOnOneFund", 1001, "13", {1}},
+                    FundRightCase{"RightNobodyHolds", 1001, "5", {}}, FundRightCase{"EmptyRight", 1001, "", {}},
+                    FundRightCase{"AnotherOperator", 1002, "1", {4}}, FundRightCase{"NoLoginOperator", 0, "1", {}}),
+    [](const testing::TestParamInfo<FundRightCase>& info) { return std::string(info.param.name); });
+
+using RightsTest = MemtableFixture;
+
+TEST_F(RightsTest, RightConditionOverManyFundsRunsInChunks) {
+    database().begin();
+    for (int fund = 101; fund <= 2600; ++fund) {
+        execute(QStringLiteral("insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, vc_rights) "
+                               "values (-1, 1001, '1', %1, '4')")
+                    .arg(fund));
+    }
+    database().commit();
+    const QString condition = FundInfo().GetRightLimitSQL(QStringLiteral("l_fund_id"), QStringLiteral("4"));
+    EXPECT_EQ(condition.count(QStringLiteral(" in (")), 3);
+    const mavu::sql::ResultSet rows =
+        database().query(("select count(*) from topfundright where c_layer = '1' and " + condition).toStdString());
+    EXPECT_EQ(rows.value(0, 0).toVariant().toInt(), 2500);
+}
+
+TEST_F(RightsTest, RightConditionRefusesAnythingButAColumnName) {
+    EXPECT_THROW(FundInfo().GetRightLimitSQL(QStringLiteral("l_fund_id) or (1=1"), QStringLiteral("1")), MavuError);
+    EXPECT_THROW(FundInfo().GetRightLimitSQL(QString(), QStringLiteral("1")), MavuError);
+}
+
+TEST_F(RightsTest, ExtraRightsMergeTheOperatorsAndHisRolesRows) {
+    EXPECT_EQ(MenuRight().GetExtraRight(QStringLiteral("1502")), QStringLiteral("19D"));
+    EXPECT_EQ(MenuRight().GetExtraRight(QStringLiteral("9999")), QString());
+    mavu::Session::setOperator(1002, QString());
+    EXPECT_EQ(MenuRight().GetExtraRight(QStringLiteral("1502")), QStringLiteral("4"));
+}
+
+/// A menu, a right and whether operator 1001 holds it.
+struct ExtraRightCase {
+    const char* name;
+    friend void PrintTo(const ExtraRightCase& c, std::ostream* os) { *os << c.name; }
+    const char* menu;
+    const char* right;
+    bool held;
+};
+
+class ExtraRightTest : public MemtableFixture, public testing::WithParamInterface<ExtraRightCase> {};
+
+TEST_P(ExtraRightTest, HaveExtraRight) {
+    const ExtraRightCase& c = GetParam();
+    EXPECT_EQ(MenuRight().HaveExtraRight(QString::fromLatin1(c.menu), QString::fromLatin1(c.right)), c.held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, ExtraRightTest,
+                         testing::Values(ExtraRightCase{"OwnRight", "1502", "1", true},
+                                         ExtraRightCase{"RoleRight", "1502", "D", true},
+                                         ExtraRightCase{"RightOfAnotherRole", "1502", "E", false},
+                                         ExtraRightCase{"RightOfAnotherOperator", "1502", "4", false},
+                                         ExtraRightCase{"MenuOnlyThroughTheRole", "1604", "3", true},
+                                         ExtraRightCase{"MenuNotGranted", "9999", "1", false},
+                                         ExtraRightCase{"EmptyRight", "1502", "", false}),
+                         [](const testing::TestParamInfo<ExtraRightCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(RightsTest, OpConfigureRoundTripThroughTheDatabase) {
+    OpConfigure().SetOpConfigure(QStringLiteral("CSI_BOND_IMPORT"), QStringLiteral("MARKET"), QStringLiteral("1,2"), 1);
+    EXPECT_EQ(OpConfigure().GetOpConfigure(QStringLiteral("CSI_BOND_IMPORT"), QStringLiteral("MARKET")),
+              QStringLiteral("1,2"));
+    OpConfigure().SetOpConfigure(QStringLiteral("CSI_BOND_IMPORT"), QStringLiteral("MARKET"), QStringLiteral("5"), 0);
+    EXPECT_EQ(OpConfigure().GetOpConfigure(QStringLiteral("CSI_BOND_IMPORT"), QStringLiteral("MARKET")),
+              QStringLiteral("5"));
+    EXPECT_EQ(OpConfigure().GetOpConfigure(QStringLiteral("CSI_BOND_IMPORT"), QStringLiteral("OTHER")), QString());
+
+    const mavu::sql::ResultSet rows =
+        database().query("select l_role_id, l_operator_no, vc_key_value, c_key_status from topconfigure");
+    ASSERT_EQ(rows.rowCount(), 1u);
+    EXPECT_EQ(rows.value(0, 0).toVariant().toInt(), -1);
+    EXPECT_EQ(rows.value(0, 1).toVariant().toInt(), 1001);
+    EXPECT_EQ(rows.value(0, 2).toVariant().toString(), QStringLiteral("5"));
+    EXPECT_EQ(rows.value(0, 3).toVariant().toString(), QStringLiteral("0"));
+
+    mavu::memtable::clearAll();
+    EXPECT_EQ(OpConfigure().GetOpConfigure(QStringLiteral("CSI_BOND_IMPORT"), QStringLiteral("MARKET")),
+              QStringLiteral("5"));
+    mavu::Session::setOperator(1002, QString());
+    EXPECT_EQ(OpConfigure().GetOpConfigure(QStringLiteral("CSI_BOND_IMPORT"), QStringLiteral("MARKET")), QString());
+}
+
+TEST_F(RightsTest, OpConfigureNeedsALoginOperator) {
+    mavu::Session::clear();
+    EXPECT_THROW(OpConfigure().SetOpConfigure(QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("v"), 1),
+                 MavuError);
+}
+
+} // namespace
