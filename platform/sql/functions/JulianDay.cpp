@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QTimeZone>
+
 namespace mavu::sql {
 
 namespace {
@@ -24,7 +26,9 @@ QDateTime fromJulianDay(double julianDay) {
     const auto msecs = int64_t(std::llround(julianDay * msecsPerDay)) + msecsPerDay / 2;
     const int64_t day = msecs >= 0 ? msecs / msecsPerDay : (msecs - msecsPerDay + 1) / msecsPerDay;
     const int64_t ofDay = msecs - day * msecsPerDay;
-    return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ofDay)));
+    // The system zone, not Qt::LocalTime: the C library would look the zone up again for every value.
+    static const QTimeZone local = QTimeZone::systemTimeZone();
+    return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ofDay)), local);
 }
 
 } // namespace mavu::sql
