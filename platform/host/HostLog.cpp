@@ -1,0 +1,110 @@
+#include "platform/host/HostLog.h"
+
+#include <atomic>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
+
+#include "platform/base/MavuError.h"
+#include "platform/base/Settings.h"
+
+namespace mavu::host {
+
+namespace {
+
+constexpr int kHighestLevel = 10;
+
+std::atomic<HostLog::Library> libraryState{HostLog::Library::Present};
+
+QMutex& fileMutex() {
+    static QMutex m;
+    return m;
+}
+
+QString dated(const QString& stem, const QDate& day) {
+    return HostLog::folder() + "/" + stem + "_" + day.toString(u"yyyy-MM-dd") + ".log";
+}
+
+/// One line per call: line breaks inside a text are written as "\n".
+QString oneLine(QString text) {
+    text.replace(u"\r\n"_qs, u"\n"_qs);
+    text.replace(u'\r', u'\n');
+    text.replace(u"\n"_qs, u"\\n"_qs);
+    return text;
+}
+
+/// Appends one line to the file `fileOf` names for today. With maxBytes above 0, a file that has reached it is
+/// first moved aside to the same name ending in ".1.log".
+template <typename FileOf>
+int writeLine(FileOf fileOf, int level, const QString& moduleText, const QString& text, qint64 maxBytes) {
+    if (level < 0 || level > kHighestLevel)
+        return -1;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString path = fileOf(now.date());
+    const QByteArray line = (now.time().toString(u"hh:mm:ss.zzz") + u'\t' + QString::number(level) + u'\t' +
+                             oneLine(moduleText) + u'\t' + oneLine(text) + u'\n')
+                                .toUtf8();
+
+    QMutexLocker lock(&fileMutex());
+    if (!QDir().mkpath(HostLog::folder()))
+        return -2;
+    if (maxBytes > 0 && QFileInfo(path).size() >= maxBytes) {
+        const QString rolled = path.chopped(4) + ".1.log";
+        QFile::remove(rolled);
+        QFile::rename(path, rolled);
+    }
+    QFile file(path);
+    const bool created = !file.exists();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return -2;
+    if (created)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return file.write(line) == line.size() ? 0 : -2;
+}
+
+} // namespace
+
+int qmwritelog(const QString& text, const QString& moduleText, int level) {
+    switch (libraryState.load()) {
+    case HostLog::Library::Missing:
+        throw MavuError(u"toolvane.dll不存在"_qs);
+    case HostLog::Library::EntryMissing:
+        throw MavuError(u"qmwritelog函数不存在"_qs);
+    case HostLog::Library::Present:
+        break;
+    }
+    return writeLine(&HostLog::dayFile, level, moduleText, text, 0);
+}
+
+void HostLog::setLibrary(Library state) {
+    libraryState = state;
+}
+
+QString HostLog::folder() {
+    return Settings::hostDirectory() + "/logs";
+}
+
+QString HostLog::dayFile(const QDate& day) {
+    return dated(u"mavu"_qs, day);
+}
+
+TqmWriteLogEx::TqmWriteLogEx(const QString& name, int maxSizeMb)
+    : m_name(name), m_maxBytes(qint64(maxSizeMb) * 1024 * 1024) {
+    static const QRegularExpression stem(u"^[A-Za-z0-9_-]+$"_qs);
+    if (!stem.match(name).hasMatch())
+        throw MavuError("日志名称无效:" + name);
+}
+
+int TqmWriteLogEx::write(int level, const QString& text) {
+    return writeLine([this](const QDate& day) { return dayFile(day); }, level, m_name, text, m_maxBytes);
+}
+
+QString TqmWriteLogEx::dayFile(const QDate& day) const {
+    return dated(m_name, day);
+}
+
+} // namespace mavu::host
