@@ -29,7 +29,7 @@ $(DEMO_DB):
 
 demo: release
 	@$(MAKE) --no-print-directory $(DEMO_DB)
-	@$(RELEASE)/apps/mavusql/mavusql --db $(DEMO_DB) --tables
+	@$(RELEASE)/apps/mavuhost/mavuhost --db $(DEMO_DB)
 
 bench: release
 	@for b in $(RELEASE)/bench/bench_*; do $$b; done

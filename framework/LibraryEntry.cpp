@@ -6,4 +6,4 @@ __attribute__((constructor)) void LibraryAttach() {}
 
 __attribute__((destructor)) void LibraryDetach() {}
 
-}  // namespace
+} // namespace

@@ -18,13 +18,13 @@ std::vector<HostFunction> read(const mavu::sql::ResultSet& rows) {
         const int kind = text(rows, r, 2).trimmed().toInt();
         if (kind < static_cast<int>(FunctionKind::FrameOpener) || kind > static_cast<int>(FunctionKind::DialogOpener))
             continue;
-        functions.push_back({text(rows, r, 0), text(rows, r, 1).trimmed(), static_cast<FunctionKind>(kind),
-                             text(rows, r, 3)});
+        functions.push_back(
+            {text(rows, r, 0), text(rows, r, 1).trimmed(), static_cast<FunctionKind>(kind), text(rows, r, 3)});
     }
     return functions;
 }
 
-}  // namespace
+} // namespace
 
 QString HostFunction::callParams() const {
     if (kind == FunctionKind::FlowStep)
@@ -45,4 +45,4 @@ std::vector<HostFunction> allHostFunctions(mavu::sql::Database& db) {
     return read(db.query(std::string(kSelect) + " order by vc_menu_no"));
 }
 
-}  // namespace mavuhost
+} // namespace mavuhost

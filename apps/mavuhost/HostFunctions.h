@@ -32,4 +32,4 @@ std::optional<HostFunction> findHostFunction(mavu::sql::Database& db, const QStr
 /// Every row of the table whose kind is known, in menu-number order.
 std::vector<HostFunction> allHostFunctions(mavu::sql::Database& db);
 
-}  // namespace mavuhost
+} // namespace mavuhost

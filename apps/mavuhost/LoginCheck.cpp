@@ -22,7 +22,7 @@ QString statusRefusal(const QString& status) {
     return QStringLiteral("操作员状态异常，不能登录");
 }
 
-}  // namespace
+} // namespace
 
 LoginCheck::LoginCheck(mavu::sql::Database& db, Sleeper sleeper) : m_db(db), m_sleeper(std::move(sleeper)) {}
 
@@ -41,10 +41,10 @@ LoginCheck::Result LoginCheck::attempt(int operatorNo, const QString& password) 
 
     mavu::sql::Binds binds;
     binds.set("operator_no", mavu::sql::Value::integer(operatorNo));
-    const mavu::sql::ResultSet rows = m_db.query(
-        "select vc_operator_name, vc_password, c_operator_status from toperator "
-        "where l_operator_no = :operator_no and l_operator_no > 0",
-        binds);
+    const mavu::sql::ResultSet rows =
+        m_db.query("select vc_operator_name, vc_password, c_operator_status from toperator "
+                   "where l_operator_no = :operator_no and l_operator_no > 0",
+                   binds);
     const auto column = [&rows](size_t col) { return QString::fromStdString(rows.value(0, col).toText()); };
     if (rows.rowCount() != 1 || !mavu::verifyPassword(column(1), password)) {
         ++m_failures;
@@ -58,4 +58,4 @@ LoginCheck::Result LoginCheck::attempt(int operatorNo, const QString& password) 
     return {true, {}, column(0)};
 }
 
-}  // namespace mavuhost
+} // namespace mavuhost

@@ -21,8 +21,8 @@ public:
 
     struct Result {
         bool accepted = false;
-        QString message;       ///< why the try was refused
-        QString operatorName;  ///< when accepted
+        QString message;      ///< why the try was refused
+        QString operatorName; ///< when accepted
     };
 
     static constexpr int kFreeTries = 5;
@@ -41,4 +41,4 @@ private:
     int m_failures = 0;
 };
 
-}  // namespace mavuhost
+} // namespace mavuhost

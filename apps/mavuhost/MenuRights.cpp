@@ -32,11 +32,11 @@ bool isAdministrator(Database& db, int operatorNo) {
 
 /// Own rows have role -1; role rows have operator -1 and belong to the operator's roles.
 QSet<QString> grantedMenus(Database& db, int operatorNo) {
-    const ResultSet rows = db.query(
-        "select vc_menu_no from topmenurights where l_role_id = -1 and l_operator_no = :operator_no "
-        "union select vc_menu_no from topmenurights where l_operator_no = -1 and l_role_id in "
-        "(select l_role_id from toprolerights where l_operator_no = :operator_no)",
-        operatorBinds(operatorNo));
+    const ResultSet rows =
+        db.query("select vc_menu_no from topmenurights where l_role_id = -1 and l_operator_no = :operator_no "
+                 "union select vc_menu_no from topmenurights where l_operator_no = -1 and l_role_id in "
+                 "(select l_role_id from toprolerights where l_operator_no = :operator_no)",
+                 operatorBinds(operatorNo));
     QSet<QString> granted;
     for (size_t r = 0; r < rows.rowCount(); ++r)
         granted.insert(text(rows, r, 0));
@@ -68,12 +68,12 @@ std::vector<MenuEntry> parentsFirst(const std::vector<MenuEntry>& entries) {
     return ordered;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<MenuEntry> permittedMenus(Database& db, int operatorNo) {
-    const ResultSet rows = db.query(
-        "select vc_menu_no, vc_parentmenu_no, vc_menu_name from tmenuitem where vc_menu_name <> '-' "
-        "order by l_show_order, vc_menu_no");
+    const ResultSet rows =
+        db.query("select vc_menu_no, vc_parentmenu_no, vc_menu_name from tmenuitem where vc_menu_name <> '-' "
+                 "order by l_show_order, vc_menu_no");
     std::vector<MenuEntry> catalogue;
     QHash<QString, QString> parentOf;
     for (size_t r = 0; r < rows.rowCount(); ++r) {
@@ -98,4 +98,4 @@ std::vector<MenuEntry> permittedMenus(Database& db, int operatorNo) {
     return parentsFirst(permitted);
 }
 
-}  // namespace mavuhost
+} // namespace mavuhost

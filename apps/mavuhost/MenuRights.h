@@ -25,4 +25,4 @@ struct MenuEntry {
 /// Separators are left out: the tree shows no separators.
 std::vector<MenuEntry> permittedMenus(mavu::sql::Database& db, int operatorNo);
 
-}  // namespace mavuhost
+} // namespace mavuhost

@@ -1,6 +1,9 @@
 #include "apps/mavuhost/ModuleLibrary.h"
 
+#include <cstring>
+
 #include <dlfcn.h>
+#include <link.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +15,16 @@ namespace {
 
 const char* const kLibraryName = "libmavuSysMgr.so";
 
-}  // namespace
+/// True when the symbol lies in the library of `handle` itself. dlsym also searches the libraries it depends
+/// on, and a name from the function table must never reach, say, the C library's system().
+bool definedIn(void* handle, void* symbol) {
+    link_map* library = nullptr;
+    Dl_info info{};
+    return dlinfo(handle, RTLD_DI_LINKMAP, &library) == 0 && library && dladdr(symbol, &info) != 0 && info.dli_fname &&
+           std::strcmp(info.dli_fname, library->l_name) == 0;
+}
+
+} // namespace
 
 ModuleLibrary::~ModuleLibrary() {
     if (m_handle)
@@ -45,7 +57,7 @@ void* ModuleLibrary::resolve(const QString& functionName) {
     }
     dlerror();
     void* entry = dlsym(m_handle, functionName.toLatin1().constData());
-    if (!entry) {
+    if (!entry || !definedIn(m_handle, entry)) {
         m_error = failure + QStringLiteral("未找到函数入口！");
         return nullptr;
     }
@@ -53,4 +65,4 @@ void* ModuleLibrary::resolve(const QString& functionName) {
     return entry;
 }
 
-}  // namespace mavuhost
+} // namespace mavuhost

@@ -28,10 +28,9 @@ public:
     QString path() const { return m_path; }
     QString error() const { return m_error; }
 
-    /// The export of that name, or nullptr with error() set.
+    /// The library's own export of that name, or nullptr with error() set.
     void* resolve(const QString& functionName);
-    template <typename Function>
-    Function resolveAs(const QString& functionName) {
+    template <typename Function> Function resolveAs(const QString& functionName) {
         return reinterpret_cast<Function>(resolve(functionName));
     }
 
@@ -41,4 +40,4 @@ private:
     QString m_error;
 };
 
-}  // namespace mavuhost
+} // namespace mavuhost

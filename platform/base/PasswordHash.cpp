@@ -30,7 +30,7 @@ private:
     QByteArray m_bytes;
 };
 
-}  // namespace
+} // namespace
 
 QString hashPassword(const QString& password) {
     ensureSodium();
@@ -51,4 +51,4 @@ bool verifyPassword(const QString& stored, const QString& given) {
     return crypto_pwhash_str_verify(hash.constData(), secret.data(), secret.size()) == 0;
 }
 
-}  // namespace mavu
+} // namespace mavu

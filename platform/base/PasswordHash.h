@@ -12,4 +12,4 @@ QString hashPassword(const QString& password);
 /// text never verifies, so an operator without a stored password cannot log in.
 bool verifyPassword(const QString& stored, const QString& given);
 
-}  // namespace mavu
+} // namespace mavu

@@ -1,0 +1,246 @@
+#include "apps/mavuhost/MainWindow.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QThread>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "apps/mavuhost/HostError.h"
+#include "apps/mavuhost/MenuRights.h"
+#include "apps/mavuhost/ModuleLibrary.h"
+#include "platform/base/MavuError.h"
+#include "platform/base/Session.h"
+#include "platform/host/UiDriver.h"
+#include "platform/msgclient/MessageClient.h"
+#include "platform/sql/Database.h"
+
+namespace mavuhost {
+
+namespace {
+
+namespace MbFlag = mavu::host::MbFlag;
+
+const char* const kMenuNoProperty = "mavuhostMenuNo";
+
+/// The business date yyyymmdd as yyyy-MM-dd; other values as they are.
+QString formatBusinessDate(const QString& date) {
+    if (date.size() != 8)
+        return date;
+    return date.left(4) + u'-' + date.mid(4, 2) + u'-' + date.right(2);
+}
+
+} // namespace
+
+MainWindow::MainWindow(mavu::sql::Database& db, ModuleLibrary& module, QWidget* parent)
+    : QMainWindow(parent), m_db(db), m_module(module), m_menuTree(new QTreeWidget), m_forms(new QTabWidget) {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("mavu 系统管理"));
+
+    m_menuTree->setObjectName(QStringLiteral("tvMenu"));
+    m_menuTree->setHeaderHidden(true);
+    m_forms->setObjectName(QStringLiteral("pgForms"));
+    m_forms->setTabsClosable(true);
+    m_forms->setDocumentMode(true);
+
+    auto* home = new QLabel(QStringLiteral("双击左侧菜单打开功能"));
+    home->setObjectName(QStringLiteral("tbsHome"));
+    home->setAlignment(Qt::AlignCenter);
+    m_forms->addTab(home, QStringLiteral("工作台"));
+    m_forms->tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(m_menuTree);
+    splitter->addWidget(m_forms);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({240, 900});
+    setCentralWidget(splitter);
+
+    buildMenuTree();
+    buildStatusBar();
+    buildMessageDock();
+
+    connect(m_menuTree, &QTreeWidget::itemActivated, this, &MainWindow::menuItemActivated);
+    connect(m_forms, &QTabWidget::tabCloseRequested, this, &MainWindow::closeTab);
+    mavu::host::HostInterface::setHost(this);
+}
+
+MainWindow::~MainWindow() {
+    if (mavu::host::HostInterface::host() == this)
+        mavu::host::HostInterface::setHost(nullptr);
+}
+
+void MainWindow::buildMenuTree() {
+    QHash<QString, QTreeWidgetItem*> items;
+    for (const MenuEntry& entry : permittedMenus(m_db, mavu::Session::operatorNo())) {
+        QTreeWidgetItem* parent = entry.isTopMenu() ? nullptr : items.value(entry.parentNo);
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_menuTree);
+        item->setText(0, entry.name);
+        item->setData(0, Qt::UserRole, entry.menuNo);
+        items.insert(entry.menuNo, item);
+        m_menuNames.insert(entry.menuNo, entry.name);
+    }
+    m_menuTree->expandAll();
+}
+
+void MainWindow::buildStatusBar() {
+    const mavu::sql::ResultSet rows = m_db.query("select sf_init_date from dual");
+    const QString date = rows.rowCount() ? QString::fromStdString(rows.value(0, 0).toText()) : QString();
+    auto* operatorLabel =
+        new QLabel(QStringLiteral("操作员：%1 %2").arg(mavu::Session::operatorNo()).arg(mavu::Session::operatorName()));
+    operatorLabel->setObjectName(QStringLiteral("lblOperator"));
+    auto* dateLabel = new QLabel(QStringLiteral("业务日期：%1").arg(formatBusinessDate(date)));
+    dateLabel->setObjectName(QStringLiteral("lblBusinessDate"));
+    statusBar()->addWidget(operatorLabel);
+    statusBar()->addPermanentWidget(dateLabel);
+}
+
+void MainWindow::buildMessageDock() {
+    auto* dock = new QDockWidget(QStringLiteral("消息中心"), this);
+    dock->setObjectName(QStringLiteral("dockMessages"));
+    m_messageList = new QListWidget(dock);
+    m_messageList->setObjectName(QStringLiteral("lstMessages"));
+    dock->setWidget(m_messageList);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    resizeDocks({dock}, {120}, Qt::Vertical);
+
+    m_messages = new TMessageClient(m_db, this);
+    connect(m_messages, &TMessageClient::messageArrived, this, &MainWindow::showMessage);
+    m_messages->start();
+}
+
+void MainWindow::showMessage(int handle) {
+    TqmMsg msg;
+    if (!m_messages->GetMessage(msg, handle))
+        return;
+    const QString title = msg.MsgTitle.isEmpty() ? msg.MsgCaption : msg.MsgTitle;
+    m_messageList->addItem(QStringLiteral("%1 %2 [%3] %4：%5")
+                               .arg(msg.MsgDate, msg.MsgTime, msg.SendOperator, title, msg.MsgText)
+                               .simplified());
+    m_messageList->scrollToBottom();
+}
+
+void MainWindow::menuItemActivated(QTreeWidgetItem* item) {
+    if (item && item->childCount() == 0)
+        activateMenu(item->data(0, Qt::UserRole).toString());
+}
+
+QWidget* MainWindow::activateMenu(const QString& menuNo) {
+    if (!m_menuNames.contains(menuNo)) {
+        reportHostError(QStringLiteral("没有菜单[%1]的权限").arg(menuNo));
+        return nullptr;
+    }
+    std::optional<HostFunction> function;
+    try {
+        function = findHostFunction(m_db, menuNo);
+    } catch (const std::exception& e) {
+        reportHostError(QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+    if (!function) {
+        reportHostError(QStringLiteral("菜单[%1 %2]没有对应的功能").arg(menuNo, m_menuNames.value(menuNo)));
+        return nullptr;
+    }
+    return runFunction(*function);
+}
+
+QWidget* MainWindow::runFunction(const HostFunction& function) {
+    void* entry = m_module.resolve(function.functionName);
+    if (!entry) {
+        reportHostError(m_module.error());
+        return nullptr;
+    }
+    const QByteArray params = function.callParams().toUtf8();
+    try {
+        switch (function.kind) {
+        case FunctionKind::FrameOpener:
+        case FunctionKind::WindowOpener: {
+            QWidget* form = reinterpret_cast<ModuleLibrary::Opener>(entry)(this, params.constData());
+            return form ? addForm(form, function.menuNo) : nullptr;
+        }
+        case FunctionKind::FlowStep: {
+            char message[4096] = {};
+            const int result =
+                reinterpret_cast<ModuleLibrary::FlowStep>(entry)(params.constData(), message, sizeof message);
+            const QString text =
+                QStringLiteral("%1: %2 %3").arg(function.functionName).arg(result).arg(QString::fromUtf8(message));
+            if (result < 0)
+                reportHostError(text);
+            else
+                mavu::host::UiDriver::instance().messageBox(text, QStringLiteral("提示"),
+                                                            MbFlag::TopMost | MbFlag::IconInformation);
+            return nullptr;
+        }
+        case FunctionKind::DialogOpener:
+            reinterpret_cast<ModuleLibrary::DialogOpener>(entry)(this, params.constData());
+            return nullptr;
+        }
+    } catch (const MavuError& e) {
+        reportHostError(e.message());
+    } catch (const std::exception& e) {
+        reportHostError(QString::fromUtf8(e.what()));
+    }
+    return nullptr;
+}
+
+QWidget* MainWindow::addForm(QWidget* form, const QString& menuNo) {
+    form->setProperty(kMenuNoProperty, menuNo);
+    const QString caption = m_menuNames.value(menuNo, form->windowTitle());
+    m_forms->setCurrentIndex(m_forms->addTab(form, caption));
+    form->show();
+    return form;
+}
+
+void MainWindow::closeTab(int index) {
+    QWidget* form = m_forms->widget(index);
+    if (!form || !form->property(kMenuNoProperty).isValid())
+        return;
+    m_forms->removeTab(index);
+    form->deleteLater();
+}
+
+void MainWindow::closeHostForm(QWidget* form) {
+    for (QWidget* w = form; w; w = w->parentWidget()) {
+        const int index = m_forms->indexOf(w);
+        if (index >= 0) {
+            closeTab(index);
+            return;
+        }
+    }
+    if (form)
+        form->close();
+}
+
+std::optional<QWidget*> MainWindow::openUserForm(const QString& menuNo, const QString& params, int) {
+    if (!m_menuNames.contains(menuNo))
+        return nullptr;
+    std::optional<HostFunction> function = findHostFunction(m_db, menuNo);
+    if (!function || !function->opensWindow())
+        return nullptr;
+    if (!params.isEmpty())
+        function->params = params;
+    return runFunction(*function);
+}
+
+std::optional<QString> MainWindow::activeFormMenuNo() {
+    const QVariant menuNo = m_forms->currentWidget() ? m_forms->currentWidget()->property(kMenuNoProperty) : QVariant();
+    return menuNo.isValid() ? menuNo.toString() : QStringLiteral("-1");
+}
+
+std::optional<QWidget*> MainWindow::activeForm() {
+    QWidget* current = m_forms->currentWidget();
+    return current && current->property(kMenuNoProperty).isValid() ? current : nullptr;
+}
+
+std::optional<QThread*> MainWindow::mainThread() {
+    return thread();
+}
+
+} // namespace mavuhost

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+
+#include "apps/mavuhost/HostFunctions.h"
+#include "platform/host/HostInterface.h"
+
+class QLabel;
+class QListWidget;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TMessageClient;
+
+namespace mavu::sql {
+class Database;
+}
+
+namespace mavuhost {
+
+class ModuleLibrary;
+
+/// The host's main window: the login operator's menu tree on the left, the module's forms as tabs, the
+/// message centre in a dock and the operator and business date in the status bar. It is the module's host
+/// (registered with HostInterface while it lives). Failures of the function table, the library or an export
+/// are shown through the UI driver and written to the host log.
+class MainWindow : public QMainWindow, public mavu::host::HostApplication {
+    Q_OBJECT
+public:
+    /// The session's operator must be logged in.
+    MainWindow(mavu::sql::Database& db, ModuleLibrary& module, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    /// Runs the function of a permitted menu; a form it returns becomes the current tab. The form, or
+    /// nullptr when none was opened (an error, a refused menu, a modal dialog or a flow step).
+    QWidget* activateMenu(const QString& menuNo);
+    /// Runs one function of the table (the tour opens the registered windows this way).
+    QWidget* runFunction(const HostFunction& function);
+
+    QTreeWidget* menuTree() const { return m_menuTree; }
+    QTabWidget* forms() const { return m_forms; }
+    QListWidget* messageList() const { return m_messageList; }
+
+    std::optional<QWidget*> mainWindow() override { return this; }
+    std::optional<QWidget*> openUserForm(const QString& menuNo, const QString& params, int flag) override;
+    std::optional<QString> activeFormMenuNo() override;
+    std::optional<bool> skinValues() override { return m_skins; }
+    std::optional<bool> appFrame() override { return true; }
+    std::optional<QWidget*> activeForm() override;
+    std::optional<QWidget*> mainHandle() override { return this; }
+    std::optional<QThread*> mainThread() override;
+    std::optional<int> zoomSize() override { return m_zoom; }
+    std::optional<QThread*> quoteThread() override { return nullptr; }
+    void closeHostForm(QWidget* form) override;
+
+private:
+    void buildMenuTree();
+    void buildStatusBar();
+    void buildMessageDock();
+    QWidget* addForm(QWidget* form, const QString& menuNo);
+    void closeTab(int index);
+    void menuItemActivated(QTreeWidgetItem* item);
+    void showMessage(int handle);
+
+    mavu::sql::Database& m_db;
+    ModuleLibrary& m_module;
+    QTreeWidget* m_menuTree;
+    QTabWidget* m_forms;
+    QListWidget* m_messageList = nullptr;
+    TMessageClient* m_messages = nullptr;
+    QHash<QString, QString> m_menuNames; ///< the names of the permitted menus, by number
+    int m_zoom = 100;
+    bool m_skins = false;
+};
+
+} // namespace mavuhost

@@ -1,0 +1,89 @@
+#include "tests/apps/HostFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/base/PasswordHash.h"
+#include "platform/base/Session.h"
+#include "platform/sql/Database.h"
+
+namespace {
+
+std::string readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll().toStdString();
+}
+
+} // namespace
+
+void HostFixture::createDatabase(const QString& path, const QStringList& seeds) {
+    const QDir schema(QStringLiteral(MAVU_SCHEMA_DIR));
+    mavu::sql::Database init(path);
+    for (const QString& name : schema.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        init.executeScript(readFile(schema.filePath(name)));
+    for (const QString& seed : seeds)
+        init.executeScript(readFile(schema.filePath(QStringLiteral("seed/%1.sql").arg(seed))));
+}
+
+void HostFixture::SetUp() {
+    ASSERT_TRUE(m_dir.isValid());
+    m_file = m_dir.filePath(QStringLiteral("host.db"));
+    createDatabase(m_file, {QStringLiteral("base")});
+    m_database = std::make_unique<TQMDataBase>();
+    m_database->SetDataBaseName(QStringLiteral("mavuhost-test"));
+    m_database->SetFileName(m_file);
+
+    const std::string hash = mavu::hashPassword(QString::fromUtf8(kFixturePassword)).toStdString();
+    db().executeScript(
+        "insert into toperator (l_operator_no, vc_operator_name, vc_password, c_operator_status, c_isadmin) values "
+        "(1, '管理员', '" +
+        hash +
+        "', '1', '1');"
+        "insert into toperator (l_operator_no, vc_operator_name, vc_password, c_operator_status, c_isadmin) values "
+        "(2, '张三', '" +
+        hash +
+        "', '1', '0');"
+        "insert into toperator (l_operator_no, vc_operator_name, vc_password, c_operator_status) values "
+        "(3, '李四', '" +
+        hash +
+        "', '1');"
+        "insert into toperator (l_operator_no, vc_operator_name, vc_password, c_operator_status) values "
+        "(4, '王五', '" +
+        hash +
+        "', '2');"
+        "insert into toperator (l_operator_no, vc_operator_name, vc_password, c_operator_status) values "
+        "(5, '赵六', '" +
+        hash +
+        "', '3');"
+        "insert into toperator (l_operator_no, vc_operator_name, c_operator_status) values (6, '钱七', '1');"
+        "insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, l_show_order) values ('1', '1', "
+        "'基础数据', 1);"
+        "insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, l_show_order) values ('11', '1', '币种', "
+        "1);"
+        "insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, l_show_order) values ('13', '1', '-', 2);"
+        "insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, l_show_order) values ('12', '1', '汇率', "
+        "3);"
+        "insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, l_show_order) values ('2', '2', "
+        "'系统管理', 2);"
+        "insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, l_show_order) values ('21', '2', '角色', "
+        "1);"
+        "insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, l_show_order) values ('22', '21', "
+        "'角色权限', 1);"
+        "insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, l_show_order) values ('23', '2', '操作员', "
+        "2);"
+        "insert into trole (l_role_id, vc_role_name) values (7, '复核员');"
+        "insert into trole (l_role_id, vc_role_name) values (8, '交易员');"
+        "insert into toprolerights (l_operator_no, l_role_id) values (2, 7);"
+        "insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 2, '11', '');"
+        "insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (7, -1, '22', '1');"
+        "insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 3, '999', '');"
+        "insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (8, -1, '12', '');"
+        "insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1, '12', '');");
+}
+
+void HostFixture::TearDown() {
+    m_database.reset();
+    mavu::Session::clear();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include "platform/dataset/QMDataBase.h"
+
+/// The password of the fixture's operators.
+inline constexpr const char* kFixturePassword = "s3cret-口令";
+
+/// A new database file made from the schema, with the base seed, and a component on it.
+/// Operators and rights of the fixture (menus 1, 11, 12, 2, 21, 22, 23 and a separator; the hash of
+/// kFixturePassword on operators 1, 2, 3 and 4):
+/// - 1 "管理员": administrator, no rights rows;
+/// - 2 "张三": own right on 11, role 7 (right on 22); role 8 (right on 12) belongs to nobody;
+/// - 3 "李四": no rights; 4 "王五": frozen; 5 "赵六": cancelled; 6 "钱七": no password.
+class HostFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Creates a database file from the schema and the named seeds ("base", "demo").
+    static void createDatabase(const QString& path, const QStringList& seeds);
+    mavu::sql::Database& db() { return m_database->database(); }
+
+    QTemporaryDir m_dir;
+    QString m_file;
+    std::unique_ptr<TQMDataBase> m_database;
+};

@@ -1,0 +1,27 @@
+#include "apps/mavuhost/MenuRights.h"
+
+#include "tests/apps/HostFixture.h"
+
+namespace {
+
+struct MenuCase {
+    int operatorNo;
+    QStringList menus; ///< in display order
+};
+
+class MenuRightsTest : public HostFixture, public testing::WithParamInterface<MenuCase> {};
+
+TEST_P(MenuRightsTest, ShowsGrantedMenusWithTheirParents) {
+    QStringList menus;
+    for (const mavuhost::MenuEntry& entry : mavuhost::permittedMenus(db(), GetParam().operatorNo))
+        menus << entry.menuNo;
+    EXPECT_EQ(menus, GetParam().menus);
+}
+
+// 1 the administrator sees all but the separator; 2 holds 11 himself and 22 through role 7, not 12 of role 8;
+// 3 holds only a menu missing from the catalogue; 6 holds nothing.
+INSTANTIATE_TEST_SUITE_P(Operators, MenuRightsTest,
+                         testing::Values(MenuCase{1, {"1", "11", "12", "2", "21", "22", "23"}},
+                                         MenuCase{2, {"1", "11", "2", "21", "22"}}, MenuCase{3, {}}, MenuCase{6, {}}));
+
+} // namespace
