@@ -1,6 +1,10 @@
 // mavusql [--db FILE] [-e SQL | -f FILE] [--translate] [--init [--seed NAME]] [--tables]
 
 #include <cstdio>
+#include <iostream>
+
+#include <termios.h>
+#include <unistd.h>
 #include <string>
 
 #include <QCommandLineParser>
@@ -9,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/base/PasswordHash.h"
 #include "platform/sql/Database.h"
 
 using mavu::sql::Binds;
@@ -69,16 +74,53 @@ void removeDatabaseFiles(const QString& path) {
         QFile::remove(path + suffix);
 }
 
+/// The administrator's password of a new installation: MAVU_PASSWORD, else asked on the terminal
+/// without echo. There is no default.
+QString administratorPassword() {
+    QString password = qEnvironmentVariable("MAVU_PASSWORD");
+    if (password.isEmpty() && isatty(STDIN_FILENO)) {
+        std::fprintf(stderr, "password of the administrator (operator 1): ");
+        termios saved{};
+        tcgetattr(STDIN_FILENO, &saved);
+        termios silent = saved;
+        silent.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+        std::string line;
+        std::getline(std::cin, line);
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        std::fprintf(stderr, "\n");
+        password = QString::fromStdString(line);
+    }
+    if (password.isEmpty())
+        throw SqlError(QStringLiteral("a new installation needs the administrator's password: set MAVU_PASSWORD "
+                                      "or run on a terminal"));
+    return password;
+}
+
+/// Operator 1, the administrator, who must change the password at the first login.
+void addAdministrator(Database& db, const QString& password) {
+    Binds binds;
+    binds.set("password", mavu::sql::Value::text(mavu::hashPassword(password).toStdString()));
+    db.execute("insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, vc_password, "
+               "c_operator_status, c_isadmin, c_force_chg_password, l_org_id, l_register_date) "
+               "values (1, '系统管理员', '1', :password, '1', '1', '1', 0, sf_init_date)",
+               &binds);
+}
+
 /// Creates the database; a failed creation leaves no file behind, so that it can be retried.
+/// Without the demo seed, which brings its own, the administrator is created with a password given now.
 void initDatabase(const QString& path, const QString& seed) {
     if (QFileInfo::exists(path))
         throw SqlError(QStringLiteral("%1 already exists; --init creates a new database").arg(path));
     const QStringList scripts = initScripts(seed);
+    const QString password = seed == QLatin1String("demo") ? QString() : administratorPassword();
     try {
         Database db(path);
         db.begin();
         for (const QString& script : scripts)
             db.executeScript(readFile(script));
+        if (!password.isEmpty())
+            addAdministrator(db, password);
         db.commit();
     } catch (...) {
         removeDatabaseFiles(path);
