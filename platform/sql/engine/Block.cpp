@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/sql/engine/DatabaseImpl.h"
 #include "platform/sql/engine/Tokens.h"
 
@@ -63,6 +65,10 @@ std::vector<PlannedStep> Database::Impl::planSteps(std::string_view source, cons
         p.step = &step;
         if (step.kind == BlockStep::Kind::Statement)
             p.statement = plan(source, step.tokens, textOf(source, step.tokens));
+        if (step.kind == BlockStep::Kind::Block) {
+            p.body = planSteps(source, step.block->body);
+            p.handler = planSteps(source, step.block->handler);
+        }
         if (step.kind == BlockStep::Kind::Call) {
             const auto it = procedures.find(step.procedure);
             if (it == procedures.end())
@@ -136,6 +142,16 @@ int64_t Database::Impl::runSteps(const std::vector<PlannedStep>& steps, Transact
                 "PLS-00367: a RAISE statement with no exception name must be inside an exception handler"));
         case BlockStep::Kind::Null:
             break;
+        case BlockStep::Kind::Block:
+            // A nested block's handler catches what fails inside it; without one the error goes on out.
+            try {
+                changes = runSteps(p.body, scope, binds, nullptr);
+            } catch (const std::exception&) {
+                if (!p.step->block->hasHandler)
+                    throw;
+                changes = runSteps(p.handler, scope, binds, std::current_exception());
+            }
+            break;
         }
     }
     return changes;
@@ -163,7 +179,8 @@ void Database::Impl::callProcedure(const PlannedStep& p, Binds& binds) {
 std::string Database::Impl::describeBlock(std::string_view source, std::span<const Token> tokens) {
     const Block block = parseBlock(source, tokens);
     std::string text;
-    const auto describe = [&](const std::vector<PlannedStep>& steps) {
+    std::function<void(const std::vector<PlannedStep>&)> describe;
+    describe = [&](const std::vector<PlannedStep>& steps) {
         for (const PlannedStep& p : steps) {
             switch (p.step->kind) {
             case BlockStep::Kind::Statement:
@@ -191,6 +208,15 @@ std::string Database::Impl::describeBlock(std::string_view source, std::span<con
                 break;
             case BlockStep::Kind::Null:
                 text += "null";
+                break;
+            case BlockStep::Kind::Block:
+                text += "begin\n";
+                describe(p.body);
+                if (p.step->block->hasHandler) {
+                    text += "exception\n";
+                    describe(p.handler);
+                }
+                text += "end";
                 break;
             }
             text += "\n";

@@ -43,6 +43,8 @@ struct PlannedStep {
     PlannedStatement statement;
     std::vector<PlannedArgument> arguments;
     const Procedure* procedure = nullptr;
+    std::vector<PlannedStep> body;     ///< a nested block's steps
+    std::vector<PlannedStep> handler;  ///< and its handler's
 };
 
 class Database::Impl final : public Catalog {

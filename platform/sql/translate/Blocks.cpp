@@ -14,24 +14,7 @@ public:
     BlockParser(std::string_view source, std::span<const Token> tokens) : m_source(source), m_tokens(tokens) {}
 
     Block parse() {
-        Block block;
-        if (accept("declare"))
-            skipDeclarations();
-        expect("begin");
-        block.body = steps();
-        if (accept("exception")) {
-            expect("when");
-            if (!accept("others"))
-                unsupported("exception handler other than WHEN OTHERS");
-            expect("then");
-            block.hasHandler = true;
-            block.handler = steps();
-            if (is("when"))
-                unsupported("a second exception handler");
-        }
-        expect("end");
-        if (peek().kind == TokenKind::Identifier && !is("end"))
-            ++m_pos;  // end <label>;
+        Block block = parseBlock();
         while (isOp(";"))
             ++m_pos;
         if (peek().kind != TokenKind::End)
@@ -66,6 +49,30 @@ private:
         throw UnsupportedSql(QStringLiteral("unsupported SQL construct %1 near \"%2\"")
                                  .arg(QString::fromStdString(construct),
                                       QString::fromUtf8(m_source.data() + from, qsizetype(len))));
+    }
+
+    /// [declare ...] begin ... [exception when others then ...] end [label]
+    Block parseBlock() {
+        Block block;
+        if (accept("declare"))
+            skipDeclarations();
+        expect("begin");
+        block.body = steps();
+        if (accept("exception")) {
+            expect("when");
+            if (!accept("others"))
+                unsupported("exception handler other than WHEN OTHERS");
+            expect("then");
+            block.hasHandler = true;
+            block.handler = steps();
+            if (is("when"))
+                unsupported("a second exception handler");
+        }
+        expect("end");
+        if (peek().kind == TokenKind::Identifier && !is("end") && !is("begin") && !is("declare") &&
+            !(peek(1).kind == TokenKind::Operator && peek(1).text(m_source) == "("))
+            ++m_pos;  // end <label>
+        return block;
     }
 
     /// Declarations are accepted as long as they are plain variables (the module declares
@@ -133,7 +140,15 @@ private:
             s.tokens = untilSemicolon();
             return s;
         }
-        if (first == "begin" || first == "declare" || first == "if" || first == "loop" || first == "for" ||
+        if (first == "begin" || first == "declare") {
+            s.kind = BlockStep::Kind::Block;
+            s.block = std::make_shared<Block>(parseBlock());
+            if (!isOp(";"))
+                unsupported("nested block without ';'");
+            ++m_pos;
+            return s;
+        }
+        if (first == "if" || first == "loop" || first == "for" ||
             first == "while" || first == "goto" || first == "exit" || first == "execute" || first == "open" ||
             first == "fetch" || first == "close" || first == "case" || first == "return")
             unsupported("PL/SQL " + first);

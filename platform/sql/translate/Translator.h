@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,12 +61,15 @@ Value literalValue(std::string_view source, const Token& t);
 
 /// A PL/SQL anonymous block as the module writes them:
 /// [declare <unused declarations>] begin <steps> [exception when others then <steps>] end;
+/// A step may itself be such a block (the module joins several blocks into one text).
+struct Block;
 struct BlockStep {
-    enum class Kind { Statement, Commit, Rollback, Call, Raise, Null };
+    enum class Kind { Statement, Commit, Rollback, Call, Raise, Null, Block };
     Kind kind = Kind::Null;
     std::span<const Token> tokens;                 ///< Statement: the statement's tokens (without ';')
     std::string procedure;                         ///< Call: lower-case procedure name
     std::vector<std::span<const Token>> arguments; ///< Call: each argument expression's tokens
+    std::shared_ptr<Block> block;                  ///< Block: the nested block
 };
 struct Block {
     std::vector<BlockStep> body;

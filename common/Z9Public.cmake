@@ -1,0 +1,4 @@
+target_sources(mavu_common PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/Z9Public.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Z9Public.h
+)

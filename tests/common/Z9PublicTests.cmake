@@ -1,0 +1,1 @@
+list(APPEND COMMON_TEST_SOURCES Z9PublicTest.cpp)

@@ -1,0 +1,344 @@
+#include <functional>
+
+#include <QRegularExpression>
+#include <QWidget>
+
+#include "common/SysPublic.h"
+#include "platform/host/HostInterface.h"
+#include "tests/common/CommonFixture.h"
+
+using mavu::host::HostLog;
+namespace MbResult = mavu::host::MbResult;
+
+namespace {
+
+// ---- Message boxes -------------------------------------------------------------------------------
+
+struct BoxCase {
+    const char* name;
+    std::function<int(const QString& text)> show; ///< the routine; its result as an integer
+    int answer;                                   ///< MbResult the scripted backend gives
+    QString caption;
+    int flags;
+    int expected;
+};
+
+class MessageBoxTest : public CommonFixture, public testing::WithParamInterface<BoxCase> {};
+
+TEST_P(MessageBoxTest, ShowsCaptionAndFlagsAndGivesTheResult) {
+    const BoxCase& c = GetParam();
+    m_ui.pushAnswer(c.answer);
+    EXPECT_EQ(c.show(QStringLiteral("文本")), c.expected);
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("文本"));
+    EXPECT_EQ(m_ui.boxes()[0].caption, c.caption);
+    EXPECT_EQ(m_ui.boxes()[0].flags, c.flags);
+}
+
+int shown(void (*box)(const QString&), const QString& text) {
+    box(text);
+    return 0;
+}
+
+const QString kInfo = QStringLiteral("提示");
+const QString kWarning = QStringLiteral("警告");
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, MessageBoxTest,
+    testing::Values(
+        BoxCase{"Info", [](const QString& t) { return shown(ShowInfoBox, t); }, MbResult::Ok, kInfo, 0x40040, 0},
+        BoxCase{"Warning", [](const QString& t) { return shown(ShowWarningBox, t); }, MbResult::Ok, kWarning, 0x40030,
+                0},
+        BoxCase{"Error", [](const QString& t) { return shown(ShowErrorBox, t); }, MbResult::Ok, QStringLiteral("错误"),
+                0x40010, 0},
+        BoxCase{"YesNoYes", [](const QString& t) { return int(AskYesNo(1, t)); }, MbResult::Yes, kWarning, 0x40034, 1},
+        BoxCase{"YesNoNo", [](const QString& t) { return int(AskYesNo(1, t)); }, MbResult::No, kWarning, 0x40034, 0},
+        BoxCase{"YesNoZeroDefaultsToYes", [](const QString& t) { return int(AskYesNo(0, t)); }, MbResult::Yes, kWarning,
+                0x40034, 1},
+        BoxCase{"YesNoNoDefault", [](const QString& t) { return int(AskYesNo(2, t)); }, MbResult::Yes, kWarning,
+                0x40134, 1},
+        BoxCase{"YesNoCancelYes", AskYesNoCancel, MbResult::Yes, kWarning, 0x40033, 1},
+        BoxCase{"YesNoCancelNo", AskYesNoCancel, MbResult::No, kWarning, 0x40033, 2},
+        BoxCase{"YesNoCancelCancel", AskYesNoCancel, MbResult::Cancel, kWarning, 0x40033, 3},
+        BoxCase{"YesNoCancelClosed", AskYesNoCancel, MbResult::Ok, kWarning, 0x40033, 3}),
+    [](const testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
+
+using QmCommTest = CommonFixture;
+
+TEST_F(QmCommTest, AskYesNoDefaultButtonFollowsTheArgument) {
+    EXPECT_TRUE(AskYesNo(1, QStringLiteral("a")));  // unanswered: the default button, Yes
+    EXPECT_FALSE(AskYesNo(2, QStringLiteral("b"))); // unanswered: the default button, No
+}
+
+// ---- Database, business date and server time ----------------------------------------------------
+
+TEST_F(QmCommTest, MainDatabaseIsTheOneComponentNamedZ92Database) {
+    EXPECT_EQ(GetMainDatabaseName(), QStringLiteral("Z92Database"));
+    TQMDataBase* component = TQMDataBase::find(QStringLiteral("Z92Database"));
+    ASSERT_NE(component, nullptr);
+    EXPECT_TRUE(component->Connected());
+    GetMainDatabaseName();
+    EXPECT_EQ(TQMDataBase::find(QStringLiteral("Z92Database")), component);
+}
+
+TEST_F(QmCommTest, BusinessDatesAndOperatorComeFromTheCachedSystemRecord) {
+    EXPECT_EQ(GetInitDate(), 20261224);
+    EXPECT_EQ(GetBusinessDate(), 20261224);
+    EXPECT_EQ(GetInitDateStr(), QStringLiteral("20261224"));
+    EXPECT_EQ(GetCachedLastInitDate(), 20261223);
+    EXPECT_EQ(GetLoginOperNo(), QStringLiteral("1001"));
+    // The cached record answers until the table is refreshed.
+    execute(QStringLiteral("update tsysteminfo set l_init_date = 20261225"));
+    EXPECT_EQ(GetInitDate(), 20261224);
+    RefreshTabmem(QStringLiteral("tsysteminfo|0"));
+    EXPECT_EQ(GetInitDate(), 20261225);
+}
+
+TEST_F(QmCommTest, ServerTimeIsTheBusinessDateWithTheDatabaseClock) {
+    setServerClock(QDateTime(QDate(2027, 1, 3), QTime(9, 30, 15)));
+    EXPECT_EQ(GetServerDateTime(), QDateTime(QDate(2026, 12, 24), QTime(9, 30, 15)));
+    EXPECT_EQ(GetServerTimeStr(), QStringLiteral("093015"));
+    EXPECT_EQ(GetServerTimeInt(), 93015);
+    EXPECT_EQ(GetServerSysDate(), QDateTime(QDate(2027, 1, 3), QTime(9, 30, 15)));
+    setServerClock(QDateTime(QDate(2027, 1, 3), QTime(23, 59, 59)));
+    EXPECT_EQ(GetServerTimeStr(), QStringLiteral("235959"));
+}
+
+TEST_F(QmCommTest, ServerDateTimeLogsTheFixedFormats) {
+    GetServerDateTime();
+    EXPECT_TRUE(hostLogHas(0, QStringLiteral("DateSeparator=-")));
+    EXPECT_TRUE(hostLogHas(0, QStringLiteral("ShortDateFormat=yyyy-MM-dd")));
+    EXPECT_TRUE(hostLogHas(0, QStringLiteral("LongDateFormat=yyyy-MM-dd")));
+    EXPECT_TRUE(hostLogHas(0, QStringLiteral("LongTimeFormat=HH:mm:ss")));
+}
+
+struct FirstValueCase {
+    const char* name;
+    QString sql;
+    QVariant expected;
+};
+
+class ExecuteSQLNoLockTest : public CommonFixture, public testing::WithParamInterface<FirstValueCase> {};
+
+TEST_P(ExecuteSQLNoLockTest, GivesTheFirstValueOrTheDefaultOfItsType) {
+    const QVariant value = ExecuteSQLNoLock(GetParam().sql, 20, 0, 0);
+    EXPECT_EQ(value.typeId(), GetParam().expected.typeId());
+    EXPECT_EQ(value, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExecuteSQLNoLockTest,
+    testing::Values(FirstValueCase{"Integer", "select l_init_date from tsysteminfo", QVariant(qlonglong(20261224))},
+                    FirstValueCase{"Text", "select vc_version from tsysteminfo", QVariant(QStringLiteral("1.0.0"))},
+                    FirstValueCase{"NoRowInteger", "select l_init_date from tsysteminfo where 1 = 0", QVariant(0)},
+                    FirstValueCase{"NoRowText", "select vc_version from tsysteminfo where 1 = 0", QVariant(QString())},
+                    FirstValueCase{"NullInteger", "select to_number(null) l_value from dual", QVariant(0)},
+                    FirstValueCase{"NullText", "select to_char(null) vc_value from dual", QVariant(QString())}),
+    [](const testing::TestParamInfo<FirstValueCase>& info) { return info.param.name; });
+
+TEST_F(QmCommTest, FailingStatementRaisesAndLogsTheStatement) {
+    const QString sql = QStringLiteral("select l_nothing from tnotable");
+    try {
+        ExecuteSQLNoLock(sql, 20, 0, 0);
+        FAIL() << "no error";
+    } catch (const MavuError& error) {
+        const QRegularExpression shape(
+            QStringLiteral("^函数ExecuteSQL出错!.+\r\n出错SQL: select l_nothing from tnotable$"),
+            QRegularExpression::DotMatchesEverythingOption);
+        EXPECT_TRUE(shape.match(error.message()).hasMatch()) << error.message().toStdString();
+        // The log line is the raised text followed by a line break.
+        QString logged = error.message() + QStringLiteral("\r\n");
+        logged.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+        EXPECT_TRUE(hostLogHas(0, logged));
+    }
+}
+
+/// Records the waits between tries in place of sleeping.
+class RetryTest : public CommonFixture {
+protected:
+    void SetUp() override {
+        CommonFixture::SetUp();
+        SetSQLRetryPause([this](int milliseconds) { m_pauses.push_back(milliseconds); });
+    }
+    void TearDown() override {
+        SetSQLRetryPause({});
+        CommonFixture::TearDown();
+    }
+    std::vector<int> m_pauses;
+};
+
+TEST_F(RetryTest, InitialisationFailureIsTriedTwentyOneTimes) {
+    int calls = 0;
+    database().registerFunction("sf_unreachable", 0,
+                                [&calls](mavu::sql::Database&, std::span<const mavu::sql::Value>) -> mavu::sql::Value {
+                                    ++calls;
+                                    throw mavu::sql::SqlError(QStringLiteral("初始化TUXEDO失败: no server"));
+                                });
+    EXPECT_THROW(ExecuteSQLNoLock(QStringLiteral("select sf_unreachable() from dual"), 20, 0, 0), MavuError);
+    EXPECT_EQ(calls, 21);
+    EXPECT_EQ(m_pauses, std::vector<int>(20, 50));
+}
+
+TEST_F(RetryTest, InitialisationFailureThatClearsGivesTheValue) {
+    int calls = 0;
+    database().registerFunction("sf_flaky", 0, [&calls](mavu::sql::Database&, std::span<const mavu::sql::Value>) {
+        if (++calls < 4) {
+            throw mavu::sql::SqlError(QStringLiteral("初始化TUXEDO失败: busy"));
+        }
+        return mavu::sql::Value::integer(7);
+    });
+    EXPECT_EQ(ExecuteSQLNoLock(QStringLiteral("select sf_flaky() l_value from dual"), 20, 0, 0).toInt(), 7);
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(m_pauses.size(), 3u);
+}
+
+TEST_F(RetryTest, NoRetryLeftIsNotRepeated) {
+    int calls = 0;
+    database().registerFunction("sf_broken", 0,
+                                [&calls](mavu::sql::Database&, std::span<const mavu::sql::Value>) -> mavu::sql::Value {
+                                    ++calls;
+                                    throw mavu::sql::SqlError(QStringLiteral("初始化TUXEDO失败: no server"));
+                                });
+    EXPECT_THROW(ExecuteSQLNoLock(QStringLiteral("select sf_broken() from dual"), 0, 0, 0), MavuError);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RetryTest, ConnectFailureReachesTheCallerWithItsText) {
+    TQMDataBase::setConnectFailure(QStringLiteral("初始化TUXEDO失败: no server"));
+    try {
+        ExecuteSQLNoLock(QStringLiteral("select sysdate from dual"), 2, 0, 0);
+        FAIL() << "no error";
+    } catch (const MavuError& error) {
+        EXPECT_EQ(
+            error.message(),
+            QStringLiteral("函数ExecuteSQL出错!初始化TUXEDO失败: no server\r\n出错SQL: select sysdate from dual"));
+    }
+}
+
+// ---- Host log ------------------------------------------------------------------------------------
+
+TEST_F(QmCommTest, LogRoutinesWriteTheirLevels) {
+    WriteHostLog(5, QStringLiteral("trace line"));
+    WriteLogLine(QStringLiteral("error line"));
+    WriteNonEmptyLog(QStringLiteral("non-empty line"));
+    const size_t before = hostLog().size();
+    WriteNonEmptyLog(QString());
+    EXPECT_EQ(hostLog().size(), before);
+    EXPECT_TRUE(hostLogHas(5, QStringLiteral("trace line")));
+    EXPECT_TRUE(hostLogHas(0, QStringLiteral("error line")));
+    EXPECT_TRUE(hostLogHas(0, QStringLiteral("non-empty line")));
+}
+
+struct MissingLibraryCase {
+    const char* name;
+    HostLog::Library state;
+    QString message;
+};
+
+class HostLogLibraryTest : public CommonFixture, public testing::WithParamInterface<MissingLibraryCase> {};
+
+TEST_P(HostLogLibraryTest, RaisesAndTriesAgainOnTheNextCall) {
+    HostLog::setLibrary(GetParam().state);
+    try {
+        WriteHostLog(0, QStringLiteral("lost"));
+        FAIL() << "no error";
+    } catch (const MavuError& error) {
+        EXPECT_EQ(error.message(), GetParam().message);
+    }
+    HostLog::setLibrary(HostLog::Library::Present);
+    WriteHostLog(0, QStringLiteral("kept"));
+    EXPECT_TRUE(hostLogHas(0, QStringLiteral("kept")));
+    EXPECT_FALSE(hostLogHas(0, QStringLiteral("lost")));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, HostLogLibraryTest,
+                         testing::Values(MissingLibraryCase{"Library", HostLog::Library::Missing,
+                                                            QStringLiteral("toolvane.dll不存在")},
+                                         MissingLibraryCase{"Entry", HostLog::Library::EntryMissing,
+                                                            QStringLiteral("qmwritelog函数不存在")}),
+                         [](const testing::TestParamInfo<MissingLibraryCase>& info) { return info.param.name; });
+
+struct DebugLogCase {
+    const char* name;
+    QString setting;
+    QString category;
+    bool written;
+};
+
+class WriteDebugLogTest : public CommonFixture, public testing::WithParamInterface<DebugLogCase> {};
+
+TEST_P(WriteDebugLogTest, WritesWhenTheCategoryIsInTheSetting) {
+    const DebugLogCase& c = GetParam();
+    if (!c.setting.isNull()) {
+        mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("DebugOption"), QStringLiteral("WriteLog"),
+                              c.setting);
+    }
+    WriteDebugLog(c.category, QStringLiteral("debug line"));
+    EXPECT_EQ(hostLogHas(0, QStringLiteral("debug line")), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, WriteDebugLogTest,
+                         testing::Values(DebugLogCase{"ListedCategory", "2,4,5", "4", true},
+                                         DebugLogCase{"Substring", "25", "4", false},
+                                         DebugLogCase{"SubstringOfDigits", "25", "5", true},
+                                         DebugLogCase{"NoSetting", QString(), "2", false}),
+                         [](const testing::TestParamInfo<DebugLogCase>& info) { return info.param.name; });
+
+// ---- Default password ----------------------------------------------------------------------------
+
+QString storedDefaultPassword() {
+    return mavu::Settings::read(mavu::Settings::hostIniPath(), QStringLiteral("Operator"),
+                                QStringLiteral("DefaultPassword"))
+        .toString();
+}
+
+TEST_F(QmCommTest, DefaultPasswordIsDrawnOnceAndKeptEnciphered) {
+    const QString password = GetDefaultPassword();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{6}$")).match(password).hasMatch());
+    EXPECT_EQ(GetDefaultPassword(), password);
+    EXPECT_FALSE(storedDefaultPassword().isEmpty());
+    EXPECT_FALSE(storedDefaultPassword().contains(password));
+}
+
+TEST_F(QmCommTest, DefaultPasswordSetInPlainIsUsedAndEnciphered) {
+    mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("Operator"), QStringLiteral("DefaultPassword"),
+                          QStringLiteral("246810"));
+    EXPECT_EQ(GetDefaultPassword(), QStringLiteral("246810"));
+    EXPECT_NE(storedDefaultPassword(), QStringLiteral("246810"));
+    EXPECT_EQ(GetDefaultPassword(), QStringLiteral("246810"));
+}
+
+TEST_F(QmCommTest, DefaultPasswordSettingThatIsNoSixDigitsRaises) {
+    mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("Operator"), QStringLiteral("DefaultPassword"),
+                          QStringLiteral("12345"));
+    EXPECT_THROW(GetDefaultPassword(), MavuError);
+    EXPECT_EQ(storedDefaultPassword(), QStringLiteral("12345"));
+}
+
+// ---- Host forwarders -----------------------------------------------------------------------------
+
+class RecordingHost : public mavu::host::HostApplication {
+public:
+    std::optional<QWidget*> mainWindow() override { return &window; }
+    std::optional<QWidget*> openUserForm(const QString& menuNo, const QString& params, int flag) override {
+        opened = menuNo + QLatin1Char('|') + params + QLatin1Char('|') + QString::number(flag);
+        return &form;
+    }
+    void closeHostForm(QWidget* closing) override { closed = closing; }
+
+    QWidget window;
+    QWidget form;
+    QString opened;
+    QWidget* closed = nullptr;
+};
+
+TEST_F(QmCommTest, HostForwardersReachTheHost) {
+    RecordingHost host;
+    mavu::host::HostInterface::setHost(&host);
+    EXPECT_EQ(GetHostMainWindow(), &host.window);
+    EXPECT_EQ(OpenHostUserForm(QStringLiteral("1503"), QString(), true), &host.form);
+    EXPECT_EQ(host.opened, QStringLiteral("1503||1"));
+    mavu::host::HostInterface::setHost(nullptr);
+}
+
+} // namespace
