@@ -87,11 +87,6 @@ QVariant convertValue(const QString& text, const QVariant& defaultValue) {
     }
 }
 
-/// A text as an SQL literal: quoted, inner quotes doubled.
-QString quotedText(const QString& text) {
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
-}
-
 /// A value of a numeric IN list, refused unless it is a plain decimal number.
 QString checkedNumber(const QString& value) {
     static const QRegularExpression number(QStringLiteral("^[+-]?\\d+(\\.\\d+)?$"));
@@ -351,7 +346,7 @@ void GetInListSQL(const QString& fieldName, int kind, const QStringList& items, 
     for (qsizetype start = 0; start < items.size(); start += kInListChunk) {
         QStringList values;
         for (const QString& item : items.mid(start, kInListChunk)) {
-            values.append(kind == 2 ? quotedText(item) : checkedNumber(item));
+            values.append(kind == 2 ? QuotedStr(item) : checkedNumber(item));
         }
         chunks += (start == 0 ? QStringLiteral(" (%1 in (%2) ) ") : QStringLiteral(" or (%1 in (%2) ) "))
                       .arg(fieldName, values.join(QLatin1Char(',')));

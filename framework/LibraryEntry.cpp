@@ -1,9 +1,26 @@
 // Load and unload hooks of the module library: the units' start and stop run from here, in their order.
 
+#include <exception>
+
+#include "common/SysPublic.h"
+#include "common/WriteLog.h"
+#include "common/qmComm.h"
+
 namespace {
 
-__attribute__((constructor)) void LibraryAttach() {}
+__attribute__((constructor)) void LibraryAttach() {
+    // A failure here cannot reach the host; the first call that needs the database raises it again.
+    try {
+        qmCommInitialize();
+    } catch (const std::exception&) {
+    }
+    SysPublicInitialize();
+}
 
-__attribute__((destructor)) void LibraryDetach() {}
+__attribute__((destructor)) void LibraryDetach() {
+    SysPublicFinalize();
+    WriteLogFinalize();
+    qmCommFinalize();
+}
 
 } // namespace

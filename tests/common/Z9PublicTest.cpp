@@ -272,7 +272,9 @@ TEST_F(MidPriceTest, RecomputesTheRatesOfTheDate) {
     addRate(kBusinessDate, "EUR", "GBP", "0", "0.86");
     addRate(kBusinessDate, "EUR", "CNY", "0", "null");
     addRate(kBusinessDate - 1, "USD", "CNY", "6", "6.9");
-    ExecuteSQLCmd(GetCurrencyMidPriceSQL(QString()));
+    // Callers run the block nested in a block of their own.
+    ExecuteSQLCmd(QStringLiteral(" begin ") + GetCurrencyMidPriceSQL(QString()) +
+                  QStringLiteral(" commit; exception when others then rollback; raise; end;"));
     EXPECT_DOUBLE_EQ(midPrice(kBusinessDate, "USD", "CNY"), 7.1);
     EXPECT_DOUBLE_EQ(midPrice(kBusinessDate, "HKD", "USD"), 0.128);
     EXPECT_DOUBLE_EQ(midPrice(kBusinessDate, "USD", "JPY"), 1);
