@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "common/ServerServices.h"
 #include "common/SysPublic.h"
 #include "common/WriteLog.h"
 #include "common/qmComm.h"
@@ -9,6 +10,8 @@
 namespace {
 
 __attribute__((constructor)) void LibraryAttach() {
+    // The middleware's server side runs in this process: its services must exist before any call.
+    registerServerServices();
     // A failure here cannot reach the host; the first call that needs the database raises it again.
     try {
         qmCommInitialize();

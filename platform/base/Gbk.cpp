@@ -82,3 +82,18 @@ int gbkLength(std::string_view utf8) {
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     return static_cast<int>(ascii ? utf8.size() : encode(utf8).size());
 }
+
+QString gbkLeft(const QString& text, int maxBytes) {
+    int bytes = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const qsizetype width = text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        const QByteArray utf8 = text.mid(end, width).toUtf8();
+        const int n = utf8.size() == 1 ? 1 : gbkLength(std::string_view(utf8.constData(), size_t(utf8.size())));
+        if (bytes + n > maxBytes)
+            break;
+        bytes += n;
+        end += width;
+    }
+    return text.left(end);
+}

@@ -55,7 +55,7 @@ template <typename A, typename B> struct KeyTraits<std::pair<A, B>> {
 
 /// What a cached table is: its database table, the columns read into its rows, the key columns
 /// (in key order) and the key of a row.
-template <typename Key, typename Row> struct TableSpec {
+template <typename Key, typename Row> struct TableLayout {
     const char* table;
     Columns<Row> columns;
     QStringList keyColumns;
@@ -69,8 +69,8 @@ template <typename Key, typename Row> class CachedTable : public CachedData<QHas
     using Traits = KeyTraits<Key>;
 
 public:
-    explicit CachedTable(TableSpec<Key, Row> spec)
-        : Base([this](int) { return select(QString(), {}); }, Base::Shared), m_spec(std::move(spec)) {}
+    explicit CachedTable(TableLayout<Key, Row> layout)
+        : Base([this](int) { return select(QString(), {}); }, Base::Shared), m_layout(std::move(layout)) {}
 
     /// The row of `key`, or the empty row.
     Row find(const Key& key) const {
@@ -82,7 +82,7 @@ public:
         std::vector<Row> rows =
             this->read([](const QHash<Key, Row>& cached) { return std::vector<Row>(cached.cbegin(), cached.cend()); });
         std::sort(rows.begin(), rows.end(),
-                  [this](const Row& a, const Row& b) { return m_spec.keyOf(a) < m_spec.keyOf(b); });
+                  [this](const Row& a, const Row& b) { return m_layout.keyOf(a) < m_layout.keyOf(b); });
         return rows;
     }
 
@@ -106,10 +106,10 @@ public:
 private:
     QHash<Key, Row> select(const QString& where, const QVariantMap& binds) const {
         QHash<Key, Row> rows;
-        const QString sql = QStringLiteral("select %1 from %2").arg(selectList(m_spec.columns), m_spec.table) + where;
+        const QString sql = QStringLiteral("select %1 from %2").arg(selectList(m_layout.columns), m_layout.table) + where;
         selectRows(sql, binds, [&](const TQmDataSet& record) {
-            const Row row = readRow(record, m_spec.columns);
-            rows.insert(m_spec.keyOf(row), row);
+            const Row row = readRow(record, m_layout.columns);
+            rows.insert(m_layout.keyOf(row), row);
         });
         return rows;
     }
@@ -118,9 +118,9 @@ private:
         QStringList conditions;
         QVariantMap binds;
         const QVariantList values = Traits::values(key);
-        for (int i = 0; i < m_spec.keyColumns.size(); ++i) {
+        for (int i = 0; i < m_layout.keyColumns.size(); ++i) {
             const QString name = QStringLiteral("k%1").arg(i + 1);
-            conditions.append(QStringLiteral("%1 = :%2").arg(m_spec.keyColumns[i], name));
+            conditions.append(QStringLiteral("%1 = :%2").arg(m_layout.keyColumns[i], name));
             binds.insert(name, values.value(i));
         }
         this->update([&](QHash<Key, Row>& rows) {
@@ -129,7 +129,7 @@ private:
         });
     }
 
-    TableSpec<Key, Row> m_spec;
+    TableLayout<Key, Row> m_layout;
 };
 
 } // namespace mavu::memtable

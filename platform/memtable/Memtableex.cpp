@@ -8,7 +8,7 @@
 #include "platform/memtable/Tabmem.h"
 
 using mavu::memtable::Columns;
-using mavu::memtable::TableSpec;
+using mavu::memtable::TableLayout;
 
 namespace {
 
@@ -60,7 +60,7 @@ QString TSystemInfo::GetLoginOper() const {
 }
 
 TSysParameter::TSysParameter()
-    : CachedTable(TableSpec<int, RSysParameter>{"tsysparameter",
+    : CachedTable(TableLayout<int, RSysParameter>{"tsysparameter",
                                                 {{"l_serial_no", &RSysParameter::l_serial_no},
                                                  {"vc_value", &RSysParameter::vc_value},
                                                  {"c_org_flag", &RSysParameter::c_org_flag},
@@ -74,7 +74,7 @@ QString TSysParameter::GetValue(int number, const QString& defaultText) const {
 }
 
 TSysParameter_D::TSysParameter_D()
-    : CachedTable(TableSpec<std::pair<int, int>, RSysParameter_D>{
+    : CachedTable(TableLayout<std::pair<int, int>, RSysParameter_D>{
           "tsysparameter_d",
           {{"l_serial_no", &RSysParameter_D::l_serial_no},
            {"l_org_id", &RSysParameter_D::l_org_id},
@@ -83,7 +83,7 @@ TSysParameter_D::TSysParameter_D()
           [](const RSysParameter_D& row) { return std::pair(row.l_serial_no, row.l_org_id); }}) {}
 
 TFundInfo::TFundInfo()
-    : CachedTable(TableSpec<int, RFundInfo>{"tfundinfo",
+    : CachedTable(TableLayout<int, RFundInfo>{"tfundinfo",
                                             {{"l_fund_id", &RFundInfo::l_fund_id},
                                              {"vc_fund_code", &RFundInfo::vc_fund_code},
                                              {"vc_fund_name", &RFundInfo::vc_fund_name},
@@ -104,7 +104,7 @@ TFundInfo::TFundInfo()
                                             [](const RFundInfo& row) { return row.l_fund_id; }}) {}
 
 TAsset::TAsset()
-    : CachedTable(TableSpec<int, RAsset>{"tasset",
+    : CachedTable(TableLayout<int, RAsset>{"tasset",
                                          {{"l_asset_id", &RAsset::l_asset_id},
                                           {"l_fund_id", &RAsset::l_fund_id},
                                           {"vc_asset_no", &RAsset::vc_asset_no},
@@ -116,7 +116,7 @@ TAsset::TAsset()
                                          [](const RAsset& row) { return row.l_asset_id; }}) {}
 
 TCombi::TCombi()
-    : CachedTable(TableSpec<int, RCombi>{"tcombi",
+    : CachedTable(TableLayout<int, RCombi>{"tcombi",
                                          {{"l_combi_id", &RCombi::l_combi_id},
                                           {"l_fund_id", &RCombi::l_fund_id},
                                           {"l_asset_id", &RCombi::l_asset_id},
@@ -132,7 +132,7 @@ TCombi::TCombi()
                                          [](const RCombi& row) { return row.l_combi_id; }}) {}
 
 TStockInfo::TStockInfo()
-    : CachedTable(TableSpec<QString, RStockInfo>{"tstockinfo",
+    : CachedTable(TableLayout<QString, RStockInfo>{"tstockinfo",
                                                  {{"vc_inter_code", &RStockInfo::vc_inter_code},
                                                   {"c_market_no", &RStockInfo::c_market_no},
                                                   {"vc_report_code", &RStockInfo::vc_report_code},
@@ -163,7 +163,7 @@ void TStockInfo::refresh(const QStringList& fields) {
 }
 
 TStockType::TStockType()
-    : CachedTable(TableSpec<std::pair<QString, QString>, RStockType>{
+    : CachedTable(TableLayout<std::pair<QString, QString>, RStockType>{
           "tstocktype",
           {{"c_market_no", &RStockType::c_market_no},
            {"c_stock_type", &RStockType::c_stock_type},
@@ -178,7 +178,7 @@ TStockType::TStockType()
           [](const RStockType& row) { return std::pair(row.c_market_no, row.c_stock_type); }}) {}
 
 TMarketInfo::TMarketInfo()
-    : CachedTable(TableSpec<QString, RMarketInfo>{"tmarketinfo",
+    : CachedTable(TableLayout<QString, RMarketInfo>{"tmarketinfo",
                                                   {{"c_market_no", &RMarketInfo::c_market_no},
                                                    {"vc_market_name", &RMarketInfo::vc_market_name},
                                                    {"vc_market_char", &RMarketInfo::vc_market_char},
@@ -199,7 +199,7 @@ TMarketInfo::TMarketInfo()
                                                   [](const RMarketInfo& row) { return row.c_market_no; }}) {}
 
 TOperator::TOperator()
-    : CachedTable(TableSpec<int, ROperator>{"toperator",
+    : CachedTable(TableLayout<int, ROperator>{"toperator",
                                             {{"l_operator_no", &ROperator::l_operator_no},
                                              {"vc_operator_name", &ROperator::vc_operator_name},
                                              {"vc_operator_no", &ROperator::vc_operator_no},
@@ -215,7 +215,7 @@ TOperator::TOperator()
                                             [](const ROperator& row) { return row.l_operator_no; }}) {}
 
 TDictionary::TDictionary()
-    : CachedTable(TableSpec<std::pair<int, QString>, RDictionary>{
+    : CachedTable(TableLayout<std::pair<int, QString>, RDictionary>{
           "tdictionary",
           {{"l_dictionary_no", &RDictionary::l_dictionary_no},
            {"c_lemma_item", &RDictionary::c_lemma_item},
@@ -225,7 +225,7 @@ TDictionary::TDictionary()
           [](const RDictionary& row) { return std::pair(row.l_dictionary_no, row.c_lemma_item); }}) {}
 
 TFutureKind::TFutureKind()
-    : CachedTable(TableSpec<int, RFutureKind>{"tfuturekind",
+    : CachedTable(TableLayout<int, RFutureKind>{"tfuturekind",
                                               {{"l_kind_no", &RFutureKind::l_kind_no},
                                                {"c_market_no", &RFutureKind::c_market_no},
                                                {"vc_kind_code", &RFutureKind::vc_kind_code},
@@ -241,7 +241,7 @@ TFutureKind::TFutureKind()
 
 TCurrencyInfo::TCurrencyInfo()
     : CachedTable(
-          TableSpec<QString, RCurrencyInfo>{"tcurrencyinfo",
+          TableLayout<QString, RCurrencyInfo>{"tcurrencyinfo",
                                             {{"vc_currency_no", &RCurrencyInfo::vc_currency_no},
                                              {"vc_currency_name", &RCurrencyInfo::vc_currency_name},
                                              {"vc_currency_unit", &RCurrencyInfo::vc_currency_unit},

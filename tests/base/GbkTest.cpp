@@ -50,3 +50,26 @@ TEST(GbkTest, leadBytes) {
 }
 
 } // namespace
+
+struct LeftCase {
+    const char* name;
+    const char* text;
+    int maxBytes;
+    const char* expected;
+};
+
+class GbkLeftTest : public testing::TestWithParam<LeftCase> {};
+
+TEST_P(GbkLeftTest, keepsWholeCharactersWithinTheBytes) {
+    const LeftCase& c = GetParam();
+    EXPECT_EQ(gbkLeft(QString::fromUtf8(c.text), c.maxBytes), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, GbkLeftTest,
+                         testing::Values(LeftCase{"ascii", "abcdef", 4, "abcd"},
+                                         LeftCase{"double_byte_fits", "a基金", 3, "a基"},
+                                         LeftCase{"double_byte_not_cut", "a基金", 4, "a基"},
+                                         LeftCase{"all_fits", "基金", 10, "基金"},
+                                         LeftCase{"nothing", "基金", 1, ""},
+                                         LeftCase{"unencodable_counts_one", "a😀b", 2, "a😀"}),
+                         [](const testing::TestParamInfo<LeftCase>& info) { return std::string(info.param.name); });

@@ -11,7 +11,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
-#include "tests/host/LabelledCase.h"
+#include "tests/support/LabelledCase.h"
 
 using mavu::host::HostApplication;
 using mavu::host::HostInterface;
@@ -67,7 +67,7 @@ QString messageOf(const std::function<void()>& call) {
     return QStringLiteral("(no exception)");
 }
 
-struct HostKindCase : hosttest::LabelledCase {
+struct HostKindCase : testsupport::LabelledCase {
     const char* exe;
     bool newHost;
 };
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Names, HostKind,
                                            HostKindCase{{"Dealdesk"}, "dealdesk.exe", false},
                                            HostKindCase{{"WithSuffix"}, "Y8Dealdesk.exe.bak", false},
                                            HostKindCase{{"Mavuhost"}, "mavuhost", false}),
-                         hosttest::byLabel);
+                         testsupport::byLabel);
 
 TEST_F(HostInterfaceTest, ExecutableNameComesFromTheHostPathUnlessOverridden) {
     mavu::Settings::setHostExecutablePath("/opt/desk/Z8Ovived.exe");
@@ -100,7 +100,7 @@ TEST_F(HostInterfaceTest, ExecutableNameComesFromTheHostPathUnlessOverridden) {
     EXPECT_FALSE(HostInterface::IsNewHost());
 }
 
-struct RaiseCase : hosttest::LabelledCase {
+struct RaiseCase : testsupport::LabelledCase {
     const char* exe;
     bool withBareHost;
     std::function<void()> call;
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HostInterface::GetActiveFormMenuNo(menuNo);
                   },
                   entryMissing("GetActiveFormMenuNOEx")}),
-    hosttest::byLabel);
+    testsupport::byLabel);
 
 TEST_F(HostInterfaceTest, NonRaisingFunctionsFallBackWithoutAHost) {
     HostInterface::setExecutableName("dealdesk.exe");
@@ -257,7 +257,7 @@ TEST_F(HostInterfaceTest, NoActiveHostFormIsNeverActive) {
     EXPECT_FALSE(HostInterface::IsHostFormActive());
 }
 
-struct CloseCase : hosttest::LabelledCase {
+struct CloseCase : testsupport::LabelledCase {
     const char* exe;
     bool docked;
     bool deliveredToHost;
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CloseHostForm,
                                            CloseCase{{"NewHostFreeStanding"}, "Y8Dealdesk.exe", false, false, true},
                                            CloseCase{{"ClassicDocked"}, "dealdesk.exe", true, true, true},
                                            CloseCase{{"ClassicFreeStanding"}, "dealdesk.exe", false, false, false}),
-                         hosttest::byLabel);
+                         testsupport::byLabel);
 
 TEST_F(HostInterfaceTest, CloseOfAFormDestroyedBeforeDeliveryIsDropped) {
     FullHost host;

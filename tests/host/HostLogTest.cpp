@@ -11,7 +11,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
-#include "tests/host/LabelledCase.h"
+#include "tests/support/LabelledCase.h"
 
 using mavu::host::HostLog;
 using mavu::host::qmwritelog;
@@ -63,7 +63,7 @@ TEST_F(HostLogTest, WritesOneLinePerCallWithTimeLevelModuleAndText) {
     EXPECT_EQ(lines[1].section(u'\t', 1), "5\tmod\t出错SQL: select 1\\nfrom dual");
 }
 
-struct LevelCase : hosttest::LabelledCase {
+struct LevelCase : testsupport::LabelledCase {
     int level;
     bool written;
 };
@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, LogLevel,
                          ::testing::Values(LevelCase{{"Zero"}, 0, true}, LevelCase{{"Five"}, 5, true},
                                            LevelCase{{"Ten"}, 10, true}, LevelCase{{"Negative"}, -1, false},
                                            LevelCase{{"Eleven"}, 11, false}),
-                         hosttest::byLabel);
+                         testsupport::byLabel);
 
-struct LibraryCase : hosttest::LabelledCase {
+struct LibraryCase : testsupport::LabelledCase {
     HostLog::Library state;
     const char* message;
 };
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Hook, MissingLibrary,
                          ::testing::Values(LibraryCase{{"Library"}, HostLog::Library::Missing, "toolvane.dll不存在"},
                                            LibraryCase{
                                                {"Entry"}, HostLog::Library::EntryMissing, "qmwritelog函数不存在"}),
-                         hosttest::byLabel);
+                         testsupport::byLabel);
 
 TEST_F(HostLogTest, LinesFromSeveralThreadsStayWhole) {
     std::vector<std::thread> threads;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/host/LabelledCase.h"
+#include "tests/support/LabelledCase.h"
 #include <QDialog>
 #include <QLineEdit>
 #include <QPainter>
@@ -76,7 +76,7 @@ TEST_F(ScriptedUi, RunsTheDialogScriptInPlaceOfTheModalLoop) {
     EXPECT_EQ(ui.dialogs()[0].title, "名称");
 }
 
-struct DialogCase : hosttest::LabelledCase {
+struct DialogCase : testsupport::LabelledCase {
     std::optional<ScriptedUiBackend::DialogScript> script;
     int result;
 };
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptedDialog,
                                            DialogCase{{"ScriptLeavesItOpen"}, [](QDialog&) {}, QDialog::Rejected},
                                            DialogCase{{"Rejects"}, [](QDialog& d) { d.reject(); }, QDialog::Rejected},
                                            DialogCase{{"ModalResultYes"}, [](QDialog& d) { d.done(6); }, 6}),
-                         hosttest::byLabel);
+                         testsupport::byLabel);
 
 TEST_F(ScriptedUi, DialogDestroyedByItsScriptCountsAsRejected) {
     QDialog* dialog = makeNameDialog();
@@ -149,7 +149,7 @@ TEST(UiDriver, ADestroyedScriptedBackendUninstallsItself) {
     EXPECT_NE(dynamic_cast<QtUiBackend*>(&UiDriver::instance()), nullptr);
 }
 
-struct FlagCase : hosttest::LabelledCase {
+struct FlagCase : testsupport::LabelledCase {
     int flags;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton;
@@ -195,6 +195,6 @@ INSTANTIATE_TEST_SUITE_P(
             {"AbortRetryIgnoreThird"}, 0x202, QMB::Abort | QMB::Retry | QMB::Ignore, QMB::Ignore, QMB::NoIcon, false},
         FlagCase{{"DefaultBeyondTheButtons"}, 0x40240, QMB::Ok, QMB::Ok, QMB::Information, true},
         FlagCase{{"Plain"}, 0x0, QMB::Ok, QMB::Ok, QMB::NoIcon, false}),
-    hosttest::byLabel);
+    testsupport::byLabel);
 
 } // namespace

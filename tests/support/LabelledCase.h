@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-namespace hosttest {
+namespace testsupport {
 
 /// Base of the parameter tables' rows: a row prints as its label, and names its test after it.
 struct LabelledCase {
@@ -19,4 +19,4 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 inline constexpr auto byLabel = [](const auto& info) { return std::string(info.param.label); };
 
-} // namespace hosttest
+} // namespace testsupport

@@ -1,0 +1,5 @@
+#pragma once
+
+/// Registers the in-process server side of the refresh, batch-refresh, instance-transfer and
+/// availability services with the service bus.
+void registerServerServices();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/msgclient/TqmMsg.h"
+
+class QWidget;
+
+// The module's side of the host message client. Without the client (no host client in the process, or
+// its library unavailable) every operation does nothing and returns 0 (nullptr for MessageRight).
+// A library lacking an export raises MavuError "Quillnet.dll中找不到函数" + the export's name.
+
+/// Sends the record; the sender is always the session's logged-in operator.
+int SendMsg(const TqmMsg& msg);
+/// Fills `msg` with the message of `handle`.
+int GetMessage(TqmMsg& msg, int handle);
+/// The message-rights form of an operator ("0" for a new operator).
+QWidget* MessageRight(const QString& operatorNo);
+/// Saves the message rights edited in that form for the operator.
+int UpdateMsgRight(const QString& operatorNo);
+/// A control text to every operator ("rEsEt" after rights or an operator's status changed).
+int SendSimpleMsg(const QString& text);
+
+/// Sends a business notice: code `msgType`, `receivers` one operator number or "-1", the sentence and the
+/// '|' items. True unless sending raised.
+bool SendBusinessMsg(const QString& msgType, const QString& receivers, const QString& title, const QString& text);
+/// Sends the record once to each operator of the ','-separated list, taken from the front, with that
+/// operator in Receivers and Receivers2. True unless sending raised.
+bool SendMsgToEach(TqmMsg msg, const QString& receiverList);

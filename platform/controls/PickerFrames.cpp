@@ -1,0 +1,216 @@
+#include "platform/controls/PickerFrames.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "platform/controls/CachedLists.h"
+#include "platform/controls/QmCheckCombo.h"
+#include "platform/controls/QmComboBox.h"
+
+TfmBase::TfmBase(QWidget* parent) : QFrame(parent), m_caption(new QLabel(this)), m_layout(new QHBoxLayout(this)) {
+    m_caption->setObjectName(QStringLiteral("lblCaption"));
+    m_caption->hide();
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addWidget(m_caption);
+}
+
+QString TfmBase::GetCaption() const {
+    return m_caption->text();
+}
+
+void TfmBase::SetCaption(const QString& caption) {
+    m_caption->setText(caption);
+    m_caption->setVisible(!caption.isEmpty());
+}
+
+void TfmBase::SetReadOnly(bool readOnly) {
+    m_readOnly = readOnly;
+}
+
+void TfmBase::setBody(QWidget* body, TQmControl* control) {
+    delete m_body;
+    m_body = body;
+    m_layout->addWidget(body, 1);
+    setFocusProxy(body);
+    control->setOnChange([this] { userChanged(); });
+    QWidget* focused = body->focusProxy() ? body->focusProxy() : body;
+    focused->installEventFilter(this);
+}
+
+bool TfmBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && m_body &&
+        watched == (m_body->focusProxy() ? m_body->focusProxy() : m_body)) {
+        focusLeft(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+TfmListFrame::TfmListFrame(QWidget* parent) : TfmBase(parent) {
+    SetMultiSelect(false);
+}
+
+void TfmListFrame::SetMultiSelect(bool multi) {
+    if ((m_combo || m_checkCombo) && multi == MultiSelect()) {
+        return;
+    }
+    const QStringList items = m_loaded ? Items() : QStringList();
+    const QString codes = m_loaded ? control()->valueAsString() : QString();
+    m_combo = nullptr;
+    m_checkCombo = nullptr;
+    if (multi) {
+        m_checkCombo = new Tqmcheckcombo(this);
+        m_checkCombo->setObjectName(QStringLiteral("chkcboValue"));
+        setBody(m_checkCombo, m_checkCombo);
+    } else {
+        m_combo = new TQmComboBox(this);
+        m_combo->setObjectName(QStringLiteral("cboValue"));
+        setBody(m_combo, m_combo);
+    }
+    fill(items, codes);
+    SetReadOnly(ReadOnly());
+}
+
+void TfmListFrame::SetItems(const QStringList& items) {
+    m_fixedItems = items;
+    m_source = nullptr;
+    Refresh();
+}
+
+void TfmListFrame::SetDataSource(TPickerSource source) {
+    m_source = std::move(source);
+    m_fixedItems.reset();
+    Refresh();
+}
+
+void TfmListFrame::Refresh() {
+    const QString codes = m_loaded ? control()->valueAsString() : QString();
+    m_loaded = true;
+    QStringList items;
+    if (m_source) {
+        for (const auto& [code, name] : m_source()) {
+            items.append(code + QLatin1Char('|') + name);
+        }
+    } else {
+        items = m_fixedItems ? *m_fixedItems : ownItems();
+    }
+    fill(items, codes);
+}
+
+QStringList TfmListFrame::Items() const {
+    ensureLoaded();
+    return m_checkCombo ? m_checkCombo->Items() : m_combo->Items();
+}
+
+QStringList TfmListFrame::SelectedItems() const {
+    ensureLoaded();
+    if (m_checkCombo) {
+        return m_checkCombo->CheckedItems();
+    }
+    return m_combo->ItemIndex() < 0 ? QStringList() : QStringList{m_combo->currentText()};
+}
+
+void TfmListFrame::SetReadOnly(bool readOnly) {
+    TfmBase::SetReadOnly(readOnly);
+    if (m_checkCombo) {
+        m_checkCombo->SetReadOnly(readOnly);
+    } else {
+        m_combo->setEnabled(!readOnly);
+    }
+}
+
+QString TfmListFrame::valueAsString() const {
+    ensureLoaded();
+    return control()->valueAsString();
+}
+
+void TfmListFrame::setValueAsString(const QString& value) {
+    ensureLoaded();
+    control()->setValueAsString(value);
+    reset();
+}
+
+QString TfmListFrame::columnValue(int column) const {
+    ensureLoaded();
+    return control()->columnValue(column);
+}
+
+void TfmListFrame::setColumnValue(int column, const QString& value) {
+    ensureLoaded();
+    control()->setColumnValue(column, value);
+    reset();
+}
+
+TQmControl* TfmListFrame::control() const {
+    return m_checkCombo ? static_cast<TQmControl*>(m_checkCombo) : m_combo;
+}
+
+void TfmListFrame::ensureLoaded() const {
+    if (!m_loaded) {
+        // Loading fills the inner control; it does not change the value the reader asks for.
+        const_cast<TfmListFrame*>(this)->Refresh();
+    }
+}
+
+void TfmListFrame::fill(const QStringList& items, const QString& codes) {
+    if (m_checkCombo) {
+        m_checkCombo->SetItems(items);
+    } else {
+        m_combo->SetItems(items);
+    }
+    control()->setValueAsString(codes);
+}
+
+QStringList TfmFund::ownItems() const {
+    QStringList items;
+    for (const RFundInfo& fund : listedFunds()) {
+        items.append(QStringLiteral("%1|%2").arg(fund.l_fund_id).arg(fund.vc_fund_name));
+    }
+    return items;
+}
+
+void TfmAsset::SetFundID(const QString& funds) {
+    m_funds = splitCodes(funds);
+    Refresh();
+}
+
+QStringList TfmAsset::ownItems() const {
+    QStringList items;
+    for (const RAsset& asset : listedAssets(m_funds)) {
+        items.append(QStringLiteral("%1|%2").arg(asset.l_asset_id).arg(asset.vc_asset_name));
+    }
+    return items;
+}
+
+void TfmCombi::SetFundID(const QString& funds) {
+    m_funds = splitCodes(funds);
+    Refresh();
+}
+
+void TfmCombi::SetAssetID(const QString& assets) {
+    m_assets = splitCodes(assets);
+    Refresh();
+}
+
+QStringList TfmCombi::ownItems() const {
+    QStringList items;
+    for (const RCombi& combi : listedCombis(m_funds, m_assets)) {
+        items.append(
+            QStringList{combi.vc_combi_no, combi.vc_combi_name, QString::number(combi.l_combi_id), combi.c_combi_status}
+                .join(QLatin1Char('|')));
+    }
+    return items;
+}
+
+void TfmDictionary::SetDictionaryNo(int dictionary) {
+    m_dictionary = dictionary;
+    Refresh();
+}
+
+QStringList TfmDictionary::ownItems() const {
+    QStringList items;
+    for (const RDictionary& item : listedDictionaryItems(m_dictionary)) {
+        items.append(item.c_lemma_item + QLatin1Char('|') + item.vc_item_name);
+    }
+    return items;
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <optional>
+
+#include <QFrame>
+
+#include "platform/controls/QmControl.h"
+
+class QHBoxLayout;
+class QLabel;
+class TQmComboBox;
+class Tqmcheckcombo;
+
+/// The base of the picker frames: a caption before the frame's picking control. The frame is
+/// the bound control; the control inside it carries no binding of its own.
+class TfmBase : public QFrame, public TQmControl {
+    Q_OBJECT
+public:
+    explicit TfmBase(QWidget* parent = nullptr);
+
+    QString GetCaption() const;
+    void SetCaption(const QString& caption);
+    bool ReadOnly() const { return m_readOnly; }
+    virtual void SetReadOnly(bool readOnly);
+
+protected:
+    /// Puts `body` after the caption, in place of the previous one; its changes and its leaving
+    /// count as the frame's.
+    void setBody(QWidget* body, TQmControl* control);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_readOnly = false;
+    QLabel* m_caption;
+    QHBoxLayout* m_layout;
+    QWidget* m_body = nullptr;
+};
+
+/// A picker frame over a list of items ("code|text…"): a combo box for one choice, a check combo
+/// with MultiSelect. Its value is the chosen code, or the chosen codes joined by ','. The items
+/// are the frame's own, unless its owner sets fixed items or a data source. They are loaded on
+/// first use and again by Refresh().
+class TfmListFrame : public TfmBase {
+    Q_OBJECT
+public:
+    explicit TfmListFrame(QWidget* parent = nullptr);
+
+    bool MultiSelect() const { return m_checkCombo != nullptr; }
+    void SetMultiSelect(bool multi);
+    /// Lists `items` in place of the frame's own.
+    void SetItems(const QStringList& items);
+    /// Lists the source's rows as "code|name" in place of the frame's own.
+    void SetDataSource(TPickerSource source);
+    /// Reloads the items; chosen codes still listed stay chosen.
+    void Refresh();
+    QStringList Items() const;
+    /// The texts of the chosen items.
+    QStringList SelectedItems() const;
+    QString GetValue() const { return valueAsString(); }
+    void SetValue(const QString& codes) { setValueAsString(codes); }
+    void SetReadOnly(bool readOnly) override;
+
+    QString valueAsString() const override;
+    void setValueAsString(const QString& value) override;
+    QString columnValue(int column) const override;
+    void setColumnValue(int column, const QString& value) override;
+
+protected:
+    /// The frame's own items.
+    virtual QStringList ownItems() const { return {}; }
+
+private:
+    TQmControl* control() const;
+    void ensureLoaded() const;
+    void fill(const QStringList& items, const QString& codes);
+
+    std::optional<QStringList> m_fixedItems;
+    TPickerSource m_source;
+    mutable bool m_loaded = false;
+    TQmComboBox* m_combo = nullptr;
+    Tqmcheckcombo* m_checkCombo = nullptr;
+};
+
+/// Funds: items "fund id|fund name".
+class TfmFund : public TfmListFrame {
+    Q_OBJECT
+public:
+    using TfmListFrame::TfmListFrame;
+
+protected:
+    QStringList ownItems() const override;
+};
+
+/// Asset units: items "asset id|asset name", limited to the funds of SetFundID when it names any.
+class TfmAsset : public TfmListFrame {
+    Q_OBJECT
+public:
+    using TfmListFrame::TfmListFrame;
+    /// Limits the list to the funds of the ','-list (all when empty) and reloads it.
+    void SetFundID(const QString& funds);
+
+protected:
+    QStringList ownItems() const override;
+
+private:
+    QStringList m_funds;
+};
+
+/// Combis: items "combi no|combi name|combi id|combi status", limited to the funds of SetFundID
+/// and the asset units of SetAssetID when they name any.
+class TfmCombi : public TfmListFrame {
+    Q_OBJECT
+public:
+    using TfmListFrame::TfmListFrame;
+    void SetFundID(const QString& funds);
+    void SetAssetID(const QString& assets);
+
+protected:
+    QStringList ownItems() const override;
+
+private:
+    QStringList m_funds;
+    QStringList m_assets;
+};
+
+/// Trade rivals: the rows of the data source its owner sets, "rival id|rival name".
+class TfmTradeRival : public TfmListFrame {
+    Q_OBJECT
+public:
+    using TfmListFrame::TfmListFrame;
+};
+
+/// The items of one dictionary, "item|item name", in item order.
+class TfmDictionary : public TfmListFrame {
+    Q_OBJECT
+public:
+    using TfmListFrame::TfmListFrame;
+    int DictionaryNo() const { return m_dictionary; }
+    /// Lists the items of dictionary `dictionary` and reloads.
+    void SetDictionaryNo(int dictionary);
+
+protected:
+    QStringList ownItems() const override;
+
+private:
+    int m_dictionary = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "platform/controls/QmControl.h"
+
+/// The typed check box: its value is "1" ticked, "0" not.
+class TQmCheckBox : public QCheckBox, public TQmControl {
+    Q_OBJECT
+public:
+    explicit TQmCheckBox(QWidget* parent = nullptr);
+
+    QString valueAsString() const override;
+    void setValueAsString(const QString& value) override;
+
+protected:
+    bool checkValue() const override { return true; }
+};
+
+/// The library's button; its value is its caption.
+class TQmBitBtn : public QPushButton, public TQmControl {
+    Q_OBJECT
+public:
+    explicit TQmBitBtn(QWidget* parent = nullptr) : QPushButton(parent) {}
+
+    QString valueAsString() const override { return text(); }
+    void setValueAsString(const QString& value) override { setText(value); }
+};

@@ -1,0 +1,93 @@
+#include "platform/controls/QmComboBox.h"
+
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace {
+
+/// Gives the rows of the list the combo's ItemHeight.
+class ItemHeightDelegate : public QStyledItemDelegate {
+public:
+    ItemHeightDelegate(const TQmComboBox* combo, QObject* parent) : QStyledItemDelegate(parent), m_combo(combo) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (m_combo->ItemHeight() > 0) {
+            size.setHeight(m_combo->ItemHeight());
+        }
+        return size;
+    }
+
+private:
+    const TQmComboBox* m_combo;
+};
+
+} // namespace
+
+TQmComboBox::TQmComboBox(QWidget* parent) : QComboBox(parent) {
+    setInsertPolicy(QComboBox::NoInsert);
+    view()->setItemDelegate(new ItemHeightDelegate(this, this));
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this] { userChanged(); });
+}
+
+void TQmComboBox::SetItems(const QStringList& items) {
+    clear();
+    addItems(items);
+    setCurrentIndex(-1);
+}
+
+QStringList TQmComboBox::Items() const {
+    QStringList items;
+    for (int i = 0; i < count(); ++i) {
+        items.append(itemText(i));
+    }
+    return items;
+}
+
+void TQmComboBox::SetItemIndex(int index) {
+    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+    if (currentIndex() < 0 && isEditable()) {
+        setEditText(QString());
+    }
+    reset();
+}
+
+void TQmComboBox::SetItemHeight(int height) {
+    m_itemHeight = std::max(0, height);
+    view()->doItemsLayout();
+}
+
+void TQmComboBox::SetStyle(TComboBoxStyle style) {
+    m_style = style;
+    const bool typed = style == csDropDown || style == csSimple;
+    if (typed != isEditable()) {
+        const int index = currentIndex();
+        setEditable(typed);
+        if (typed) {
+            connect(lineEdit(), &QLineEdit::textEdited, this, [this] { userChanged(); });
+        }
+        setCurrentIndex(index);
+    }
+}
+
+QString TQmComboBox::ColumnText(int column) const {
+    return qmGetCol(currentText(), column);
+}
+
+int TQmComboBox::FindRow(const QString& value, int column) const {
+    for (int i = 0; i < count(); ++i) {
+        if (qmGetCol(itemText(i), column) == value) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void TQmComboBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    focusLeft(this, event->reason());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QComboBox>
+
+#include "platform/controls/QmControl.h"
+
+/// The styles of the combo box: csDropDown and csSimple take typed text, the others only list items.
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+
+/// The typed combo box. Its items are texts of '|'-separated columns, "code|text"; the value is
+/// column 0 of the displayed text.
+class TQmComboBox : public QComboBox, public TQmControl {
+    Q_OBJECT
+public:
+    explicit TQmComboBox(QWidget* parent = nullptr);
+
+    void SetItems(const QStringList& items);
+    QStringList Items() const;
+    int ItemIndex() const { return currentIndex(); }
+    /// -1 chooses nothing.
+    void SetItemIndex(int index);
+    int ItemHeight() const { return m_itemHeight; }
+    /// 0: the style's own height.
+    void SetItemHeight(int height);
+    TComboBoxStyle Style() const { return m_style; }
+    void SetStyle(TComboBoxStyle style);
+
+    /// Column 0 of the displayed text: the chosen code.
+    QString GetAsString() const { return ColumnText(0); }
+    /// '|'-column `column` of the displayed text.
+    QString ColumnText(int column) const;
+    /// The index of the first item whose column `column` is `value`; -1 when none.
+    int FindRow(const QString& value, int column) const;
+
+    QString valueAsString() const override { return GetAsString(); }
+    void setValueAsString(const QString& value) override { SetItemIndex(FindRow(value, 0)); }
+    QString columnValue(int column) const override { return ColumnText(column); }
+    void setColumnValue(int column, const QString& value) override { SetItemIndex(FindRow(value, column)); }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    TComboBoxStyle m_style = csDropDownList;
+    int m_itemHeight = 0;
+};

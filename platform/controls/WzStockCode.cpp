@@ -1,0 +1,84 @@
+#include "platform/controls/WzStockCode.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "platform/controls/QmEdit.h"
+#include "platform/memtable/Tabmem.h"
+
+TfmWzStockCode::TfmWzStockCode(QWidget* parent) : TfmBase(parent), m_code(new TQmEdit), m_name(new QLabel) {
+    m_code->setObjectName(QStringLiteral("edtCode"));
+    m_name->setObjectName(QStringLiteral("lblName"));
+    auto* body = new QWidget(this);
+    auto* layout = new QHBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_code, 1);
+    layout->addWidget(m_name, 1);
+    body->setFocusProxy(m_code);
+    setBody(body, m_code);
+    connect(m_code, &QLineEdit::editingFinished, this, &TfmWzStockCode::Refresh);
+}
+
+void TfmWzStockCode::SetCodeLength(int bytes) {
+    m_code->SetMaxLength(bytes);
+}
+
+void TfmWzStockCode::Refresh() {
+    showStock(lookup(valueAsString()));
+}
+
+void TfmWzStockCode::SetInterCode(const QString& interCode) {
+    const RStockInfo stock = StockInfoA(interCode);
+    if (!stock.vc_inter_code.isEmpty() && listed(stock)) {
+        m_code->SetAsString(stock.vc_report_code);
+        showStock(stock);
+    } else {
+        m_code->SetAsString(QString());
+        showStock(RStockInfo());
+    }
+    reset();
+}
+
+void TfmWzStockCode::SetReadOnly(bool readOnly) {
+    TfmBase::SetReadOnly(readOnly);
+    m_code->setReadOnly(readOnly);
+}
+
+QString TfmWzStockCode::valueAsString() const {
+    return m_code->GetAsString().trimmed();
+}
+
+void TfmWzStockCode::setValueAsString(const QString& value) {
+    m_code->SetAsString(value);
+    Refresh();
+    reset();
+}
+
+bool TfmWzStockCode::checkValue() const {
+    if (valueAsString().isEmpty()) {
+        return TfmBase::checkValue();
+    }
+    return !m_checkExist || !lookup(valueAsString()).vc_inter_code.isEmpty();
+}
+
+bool TfmWzStockCode::listed(const RStockInfo& stock) const {
+    return (m_markets.isEmpty() || m_markets.contains(stock.c_market_no)) &&
+           (m_typeLimit.isEmpty() || m_typeLimit.contains(stock.c_stock_type)) &&
+           !m_typeExcept.contains(stock.c_stock_type);
+}
+
+RStockInfo TfmWzStockCode::lookup(const QString& code) const {
+    if (!code.isEmpty()) {
+        for (const RStockInfo& stock : StockInfo().GetList()) {
+            if (stock.vc_report_code == code && listed(stock)) {
+                return stock;
+            }
+        }
+    }
+    return RStockInfo();
+}
+
+void TfmWzStockCode::showStock(const RStockInfo& stock) {
+    m_found = stock;
+    m_name->setText(stock.vc_stock_name);
+}

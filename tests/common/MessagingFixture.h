@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <QString>
+
+#include "platform/middleware/QmPackage.h"
+#include "platform/middleware/ServiceRegistry.h"
+#include "tests/common/CommonFixture.h"
+
+/// One call that reached the service bus.
+struct RecordedCall {
+    QString server; ///< empty for the default connection
+    QString service;
+    QString request;
+
+    QString field(const char* name) const {
+        QString value;
+        TqmPackage(request).GetItem(QString::fromLatin1(name), value);
+        return value;
+    }
+};
+
+/// The common fixture with the service bus replaced by a recorder: every call is recorded and answered
+/// by `answer` (result 0 and an empty reply unless a test sets it).
+class MessagingFixture : public CommonFixture {
+protected:
+    using Answer = std::function<int(const RecordedCall& call, QString& reply)>;
+
+    void SetUp() override {
+        CommonFixture::SetUp();
+        ServiceRegistry::setInterceptor(
+            [this](const QString& server, const QString& service, const QString& request, QString& reply) {
+                m_calls.push_back({server, service, request});
+                if (m_onCall) {
+                    m_onCall(m_calls.back());
+                }
+                return m_answer ? m_answer(m_calls.back(), reply) : 0;
+            });
+    }
+    void TearDown() override {
+        ServiceRegistry::setInterceptor(nullptr);
+        CommonFixture::TearDown();
+    }
+
+    /// The names of the services called, in order.
+    QStringList services() const {
+        QStringList names;
+        for (const RecordedCall& call : m_calls) {
+            names.append(call.service);
+        }
+        return names;
+    }
+    const RecordedCall* firstCall(const QString& service) const {
+        for (const RecordedCall& call : m_calls) {
+            if (call.service == service) {
+                return &call;
+            }
+        }
+        return nullptr;
+    }
+    /// The position of the first host-log line of that level and text, -1 when there is none.
+    int logIndex(int level, const QString& text) const {
+        const std::vector<HostLogLine> lines = hostLog();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].level == level && lines[i].text == text) {
+                return int(i);
+            }
+        }
+        return -1;
+    }
+    void setParameter(int number, const QString& value) {
+        execute(QStringLiteral("delete from tsysparameter where l_serial_no = %1").arg(number));
+        execute(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value) values (%1, '%2')")
+                    .arg(number)
+                    .arg(value));
+    }
+    QStringList boxTexts() const {
+        QStringList texts;
+        for (const mavu::host::ScriptedUiBackend::Box& box : m_ui.boxes()) {
+            texts.append(box.text);
+        }
+        return texts;
+    }
+
+    std::vector<RecordedCall> m_calls;
+    Answer m_answer;
+    std::function<void(const RecordedCall&)> m_onCall;
+};

@@ -1,0 +1,89 @@
+// The in-process server side of the notification and availability services.
+#include "common/ServerServices.h"
+
+#include <gtest/gtest.h>
+
+#include "common/AvailableAmount.h"
+#include "common/BatchSendMsg.h"
+#include "common/SysSendMsg.h"
+#include "platform/base/MavuError.h"
+#include "platform/memtable/Tabmem.h"
+#include "platform/middleware/PackEx.h"
+#include "platform/middleware/Tuxedo.h"
+#include "tests/common/CommonFixture.h"
+
+namespace {
+
+class ServerServicesTest : public CommonFixture {
+protected:
+    static void SetUpTestSuite() { registerServerServices(); }
+
+    void SetUp() override {
+        CommonFixture::SetUp();
+        execute(QStringLiteral(
+            "insert into tfundinfo (l_fund_id, vc_fund_code, l_business_date) values (7, 'F7', 20240105)"));
+        execute(QStringLiteral("insert into tasset (l_asset_id, l_fund_id, vc_asset_name) values (15, 7, 'old')"));
+        execute(QStringLiteral("insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, en_current_cash, "
+                               "en_frozen_balance) values (15, 'CNY', 7, 1000, 250)"));
+    }
+};
+
+TEST_F(ServerServicesTest, NotificationRunsThroughWithoutErrors) {
+    SysSendMsg(QStringLiteral("tdictionary"), 0);
+    SysSendMsg(QStringLiteral("TFundInfo|7"), 3);
+    EXPECT_TRUE(m_ui.boxes().empty());
+}
+
+TEST_F(ServerServicesTest, BatchRowsReachTheMemoryTables) {
+    ASSERT_EQ(AssetA(15).vc_asset_name, QStringLiteral("old"));
+    execute(QStringLiteral("update tasset set vc_asset_name = 'new' where l_asset_id = 15"));
+    TPackEx keys(true);
+    keys.SetRange(1, 1);
+    keys.AddField(QStringLiteral("l_asset_id"));
+    keys.AddValue(QStringLiteral("15"));
+    SysSendMsgBatch(QStringLiteral("tasset"), 3, keys);
+    EXPECT_EQ(AssetA(15).vc_asset_name, QStringLiteral("new"));
+    EXPECT_TRUE(m_ui.boxes().empty());
+}
+
+TEST_F(ServerServicesTest, KeyWordThatIsNoPacketIsRefused) {
+    QString reply;
+    EXPECT_LT(Tuxedo::CallService(
+                  QStringLiteral("svc_sendrefmsg"),
+                  QStringLiteral("<vc_table_name>tfundinfo</vc_table_name><vc_key_word>x</vc_key_word>"), reply),
+              0);
+    EXPECT_LT(Tuxedo::CallService(QStringLiteral("svc_ref_newmem"), QString(), reply), 0);
+}
+
+TEST_F(ServerServicesTest, CashAvailabilityComesFromTheAssetUnitsCash) {
+    QIN_BALANCE_NEW request;
+    request.l_fund_id = 7;
+    request.l_asset_id = 15;
+    std::unique_ptr<QOUT_BALANCE_NEW> reply;
+    ASSERT_TRUE(GetInstrEnableBalance(request, reply, QString(), 0, QString(), QString(), QString()));
+    EXPECT_EQ(reply->l_asset_id, 15);
+    EXPECT_EQ(reply->en_t0_balance, 750.0);
+
+    QIN_BALANCE_NEW byFund;
+    byFund.l_fund_id = 7;
+    byFund.vc_currency_no = QStringLiteral("CNY");
+    TInputHKStockArray requests{&byFund};
+    TOutputHKStockArray replies;
+    ASSERT_TRUE(GetEntrustT2EnableBalances(requests, replies));
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]->en_t2_balance_jy, 750.0);
+}
+
+TEST_F(ServerServicesTest, QuantityAvailabilityIsRefusedWithoutPositions) {
+    QIN_AMOUNT_NEW request;
+    std::unique_ptr<QOUT_AMOUNT_NEW> reply;
+    try {
+        GetInstrEnableAmount(request, reply, QString(), 0, 0, 0);
+        FAIL() << "no error";
+    } catch (const MavuError& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("取指令端数量可用失败：\r\n服务svc_mavu_qryamt无法在本库计算：本库没有证券持仓表"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// The module's side of the host message client.
+#include "common/qmMsgClient.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/msgclient/MessageClient.h"
+#include "tests/common/CommonFixture.h"
+
+namespace {
+
+class qmMsgClientTest : public CommonFixture {
+protected:
+    void SetUp() override {
+        CommonFixture::SetUp();
+        m_client = std::make_unique<TMessageClient>(database());
+    }
+    void TearDown() override {
+        m_client.reset();
+        CommonFixture::TearDown();
+    }
+    /// Receiver and Receivers/Receivers2 of every stored message, in order.
+    QStringList stored() {
+        const mavu::sql::ResultSet rows =
+            database().query("select l_receiver, vc_receivers, vc_receivers2 from tmavumessage order by l_msg_no");
+        const auto text = [&rows](size_t row, size_t col) {
+            return rows.isNull(row, col) ? QString() : QString::fromStdString(std::string(rows.text(row, col)));
+        };
+        QStringList lines;
+        for (size_t r = 0; r < rows.rowCount(); ++r) {
+            lines.append(QStringLiteral("%1:%2:%3").arg(rows.integer(r, 0)).arg(text(r, 1), text(r, 2)));
+        }
+        return lines;
+    }
+    TqmMsg reviewNotice() {
+        TqmMsg msg;
+        msg.MsgType = QStringLiteral("600");
+        msg.MsgSubType = QStringLiteral("1");
+        msg.MsgTitle = QStringLiteral("币种设置有修改操作，需要复核！");
+        msg.MsgCaption = QStringLiteral("系统数据更新待复核");
+        msg.MsgFlag = QStringLiteral("1");
+        return msg;
+    }
+
+    std::unique_ptr<TMessageClient> m_client;
+};
+
+TEST_F(qmMsgClientTest, ReviewNoticeGoesToEachReceiverAlone) {
+    EXPECT_TRUE(SendMsgToEach(reviewNotice(), QStringLiteral("1002,1003,1004")));
+    EXPECT_EQ(stored(), QStringList({"1002:1002:1002", "1003:1003:1003", "1004:1004:1004"}));
+}
+
+TEST_F(qmMsgClientTest, WithoutTheClientNothingIsSentAndSendingSucceeds) {
+    m_client->setAvailable(false);
+    EXPECT_EQ(SendMsg(reviewNotice()), 0);
+    EXPECT_TRUE(SendMsgToEach(reviewNotice(), QStringLiteral("1002,1003,1004")));
+    m_client.reset();
+    EXPECT_EQ(SendMsg(reviewNotice()), 0);
+    EXPECT_EQ(SendSimpleMsg(QStringLiteral("rEsEt")), 0);
+    EXPECT_EQ(MessageRight(QStringLiteral("1002")), nullptr);
+    EXPECT_TRUE(
+        SendBusinessMsg(QStringLiteral("202"), QStringLiteral("-1"), QStringLiteral("t"), QStringLiteral("x|")));
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+TEST_F(qmMsgClientTest, BusinessNoticeReportsARaisedErrorAsFailure) {
+    EXPECT_TRUE(SendBusinessMsg(QStringLiteral("434"), QStringLiteral("-1"),
+                                QStringLiteral("基金 境外资金调整需要复核!"), QStringLiteral("101|123|7|15|1|")));
+    EXPECT_FALSE(SendBusinessMsg(QStringLiteral("433"), QStringLiteral("nobody"), QStringLiteral("t"), QString()));
+    EXPECT_EQ(stored(), QStringList({"-1:-1:"}));
+}
+
+TEST_F(qmMsgClientTest, SentRecordComesBackWithTheSessionOperatorAsSender) {
+    TqmMsg msg = reviewNotice();
+    msg.Receivers = QStringLiteral("1001");
+    msg.SendOperator = QStringLiteral("9999");
+    const int handle = SendMsg(msg);
+    TqmMsg received;
+    ASSERT_EQ(GetMessage(received, handle), 1);
+    EXPECT_EQ(received.SendOperator, QStringLiteral("1001"));
+    EXPECT_EQ(received.MsgTitle, msg.MsgTitle);
+}
+
+} // namespace
