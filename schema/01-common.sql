@@ -386,6 +386,8 @@ create table tstocktype (
     l_buy_unit               number(10),
     l_sale_unit              number(10),
     l_amount_per_hand        number(10),
+    c_hand_flag              char(1),
+    c_unit_rule              char(1),
     en_face_values           number(18,4),
     c_default_price          char(1),
     c_tax_type               char(1),
@@ -851,9 +853,10 @@ create index idx_tasset_fund on tasset (l_fund_id);
 -- Daily cash figures of an asset unit per currency.
 create table tassetday (
     l_asset_id               number(10) not null,
-    vc_currency_no           varchar2(3) not null,
+    vc_currency_no           varchar2(3) default 'CNY' not null,
     l_fund_id                number(10),
     l_date                   number(10),
+    en_begin_cash            number(18,4) default 0,
     en_current_cash          number(18,4) default 0,
     en_frozen_balance        number(18,4) default 0,
     en_unfrozen_balance      number(18,4) default 0,
@@ -863,6 +866,26 @@ create table tassetday (
     en_futures_prepare       number(18,4) default 0,
     en_asset_value           number(18,4) default 0,
     en_asset_share           number(18,4) default 0,
+    en_prebuy_balance        number(18,4) default 0,
+    en_presale_balance       number(18,4) default 0,
+    en_buy_balance           number(18,4) default 0,
+    en_sale_balance          number(18,4) default 0,
+    en_temp_frozen_balance   number(18,4) default 0,
+    en_temp_unfrozen_balance number(18,4) default 0,
+    en_t1_temp_frozen_balance number(18,4) default 0,
+    en_t1_frozen_balance     number(18,4) default 0,
+    en_stock_asset           number(18,4) default 0,
+    en_bond_asset            number(18,4) default 0,
+    en_fund_asset            number(18,4) default 0,
+    en_hg_asset              number(18,4) default 0,
+    en_warrant_asset         number(18,4) default 0,
+    en_accumulate_profit     number(18,4) default 0,
+    en_other_asset           number(18,4) default 0,
+    en_buy_unsettle_balance  number(18,4) default 0,
+    en_sale_unsettle_balance number(18,4) default 0,
+    en_futures_deposit       number(18,4) default 0,
+    en_asset_value_yesterday number(18,4) default 0,
+    en_futures_asset         number(18,4) default 0,
     en_ratio                 number(20,8),
     constraint pk_tassetday primary key (l_asset_id, vc_currency_no)
 );
@@ -1018,6 +1041,8 @@ create table ttradetypes (
     l_dimlayer_id            number(10),
     c_account_select_type    char(1),
     vc_account_id            varchar2(256),
+    c_stockpool_type         char(1),
+    l_fund_id                number(10),
     constraint pk_ttradetypes primary key (l_serial_id)
 );
 

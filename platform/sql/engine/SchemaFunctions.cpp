@@ -10,6 +10,7 @@ void registerSchemaFunctions(Database& db) {
         const ResultSet rows = d.query("select l_init_date from tsysteminfo");
         return rows.rowCount() > 0 ? rows.value(0, 0) : Value();
     });
+    registerSchemaRoutines(db);
 }
 
 } // namespace mavu::sql

@@ -4,7 +4,11 @@ namespace mavu::sql {
 
 class Database;
 
-/// Registers the database functions of the schema (sf_...) that the engine provides.
+/// Registers the database functions and procedures of the schema (sf_..., sp_...) on a connection.
 void registerSchemaFunctions(Database& db);
+
+/// The right-code functions sf_str_add, sf_str_minus and sf_str_exists, the aggregate sf_z9_concat
+/// and the procedures sp_refresh_entrustholder and sp_refresh_tradeseat.
+void registerSchemaRoutines(Database& db);
 
 } // namespace mavu::sql

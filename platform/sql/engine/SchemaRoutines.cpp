@@ -1,0 +1,86 @@
+// Functions and procedures of the database schema. A right text is a set of one-character right codes.
+#include "platform/sql/engine/SchemaFunctions.h"
+
+#include <span>
+#include <string>
+
+#include <QString>
+
+#include "platform/sql/Database.h"
+#include "platform/sql/functions/OracleFunctions.h"
+
+namespace mavu::sql {
+
+namespace {
+
+QString textOf(const Value& v) {
+    return v.isNull() ? QString() : QString::fromStdString(v.toText());
+}
+
+Value textValue(const QString& text) {
+    return Value::text(text.toStdString());
+}
+
+/// The distinct codes of a, then those of b that a lacks.
+Value strAdd(Database&, std::span<const Value> args) {
+    QString result;
+    for (const QChar c : textOf(args[0]) + textOf(args[1])) {
+        if (!result.contains(c)) {
+            result += c;
+        }
+    }
+    return textValue(result);
+}
+
+/// The codes of a that b lacks; NULL when none is left.
+Value strMinus(Database&, std::span<const Value> args) {
+    const QString b = textOf(args[1]);
+    QString result;
+    for (const QChar c : textOf(args[0])) {
+        if (!b.contains(c)) {
+            result += c;
+        }
+    }
+    return textValue(result);
+}
+
+/// 1 when a and b share a code, else 0.
+Value strExists(Database&, std::span<const Value> args) {
+    const QString b = textOf(args[1]);
+    for (const QChar c : textOf(args[0])) {
+        if (b.contains(c)) {
+            return Value::integer(1);
+        }
+    }
+    return Value::integer(0);
+}
+
+/// Deletes the fund's rows of table whose column names a unit (other than -1) the fund no longer has.
+void removeRowsOfGoneUnits(ProcedureCall& call, const std::string& table, const std::string& column,
+                           const std::string& units, const std::string& unitId) {
+    Binds binds;
+    binds.set("fund", Value::integer(call.argument(0).toInt()));
+    call.database().execute("delete from " + table + " where l_fund_id = :fund and " + column + " <> -1 and " + column +
+                                " not in (select " + unitId + " from " + units + " where l_fund_id = :fund)",
+                            &binds);
+}
+
+} // namespace
+
+void registerSchemaRoutines(Database& db) {
+    db.registerFunction("sf_str_add", 2, strAdd, true);
+    db.registerFunction("sf_str_minus", 2, strMinus, true);
+    db.registerFunction("sf_str_exists", 2, strExists, true);
+    registerConcatAggregate(db.handle(), "sf_z9_concat");
+    // Both refreshes bring a fund's order stockholders and trading seats in line with its structure: rows of
+    // asset units and combis that are gone go; fund-level rows (-1) stay.
+    db.registerProcedure("sp_refresh_entrustholder", [](ProcedureCall& call) {
+        removeRowsOfGoneUnits(call, "tentruststockholder", "l_basecombi_id", "tcombi", "l_combi_id");
+        removeRowsOfGoneUnits(call, "tentruststockholder", "l_asset_id", "tasset", "l_asset_id");
+    });
+    db.registerProcedure("sp_refresh_tradeseat", [](ProcedureCall& call) {
+        removeRowsOfGoneUnits(call, "ttradeseat", "l_basecombi_id", "tcombi", "l_combi_id");
+    });
+}
+
+} // namespace mavu::sql

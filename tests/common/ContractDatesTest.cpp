@@ -1,0 +1,116 @@
+#include "common/ContractDates.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/common/BaseDataFixture.h"
+
+namespace {
+
+/// Market "7" on calendar "00" for 2024 with Friday 2024-06-21 a holiday where a case asks for it.
+class ContractDatesFixture : public BaseDataFixture {
+protected:
+    void SetUp() override {
+        BaseDataFixture::SetUp();
+        addMarket(QStringLiteral("7"), QStringLiteral("ZJ"));
+        addCalendar(QStringLiteral("00"), 20240101, 20241231);
+    }
+    void addKind(int kindNo, const QString& code, const QString& rule, const QString& dateCalc,
+                 const QString& type = QStringLiteral("1")) {
+        run(QStringLiteral("insert into tfuturekind (l_kind_no, c_market_no, vc_kind_code, vc_contract_rule, "
+                           "vc_datecalc_type, c_type) values (%1, '7', '%2', '%3', '%4', '%5')")
+                .arg(kindNo)
+                .arg(code, rule, dateCalc, type));
+    }
+};
+
+struct DatesCase {
+    const char* name;
+    const char* kindCode;
+    const char* rule;
+    const char* dateCalc;
+    const char* type;
+    const char* contract;
+    int result;
+    const char* yearMonth;
+    int lastTrade;
+    int lastSettle;
+};
+
+class GetContractDatesTest : public ContractDatesFixture, public testing::WithParamInterface<DatesCase> {};
+
+TEST_P(GetContractDatesTest, AppliesTemplateAndRule) {
+    const DatesCase& c = GetParam();
+    addKind(1, QString::fromUtf8(c.kindCode), QString::fromUtf8(c.rule), QString::fromUtf8(c.dateCalc),
+            QString::fromUtf8(c.type));
+    int lastTrade = 0;
+    int lastSettle = 0;
+    QString yearMonth;
+    EXPECT_EQ(GetContractDates(1, QString::fromUtf8(c.contract), lastTrade, lastSettle, yearMonth), c.result);
+    EXPECT_EQ(yearMonth, QString::fromUtf8(c.yearMonth));
+    EXPECT_EQ(lastTrade, c.lastTrade);
+    EXPECT_EQ(lastSettle, c.lastSettle);
+}
+
+// June 2024 begins on a Saturday; 2024-06-21 is its third Friday.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetContractDatesTest,
+    testing::Values(
+        DatesCase{"ThirdFridaySettleTwoLater", "IF", "IFYYMM", "32", "1", "IF2406", 0, "202406", 20240621, 20240625},
+        DatesCase{"OffsetZero", "IF", "IFYYMM", "30", "1", "IF2406", 0, "202406", 20240621, 20240621},
+        DatesCase{"NoOffset", "IF", "IFYYMM", "3", "1", "IF2406", 0, "202406", 20240621, 20240621},
+        DatesCase{"SecondFriday", "IF", "IFYYMM", "2", "1", "IF2406", 0, "202406", 20240614, 20240614},
+        DatesCase{"FirstTdBefore", "IF", "IFYYMM", "1", "1", "IF2406", 0, "202406", 20240531, 20240531},
+        DatesCase{"NextMonthTdMinus2", "IF", "IFYYMM", "4", "1", "IF2406", 0, "202406", 20240627, 20240627},
+        DatesCase{"ThirdWednesdayTdMinus2", "IF", "IFYYMM", "e", "1", "IF2406", 0, "202406", 20240617, 20240617},
+        DatesCase{"LastThursday", "IF", "IFYYMM", "n", "1", "IF2406", 0, "202406", 20240627, 20240627},
+        DatesCase{"ThirdMonday", "IF", "IFYYMM", "D", "1", "IF2406", 0, "202406", 20240617, 20240617},
+        DatesCase{"FirstTradingDayFlag", "IF", "IFYYMM", "h", "1", "IF2406", 0, "202406", 20240527, 20240527},
+        DatesCase{"CalendarDaysAfterFirst", "IF", "IFYYMM", "A", "1", "IF2406", 0, "202406", 20240621, 20240621},
+        DatesCase{"OnOrBeforeThenTd", "IF", "IFYYMM", "C", "1", "IF2406", 0, "202406", 20240613, 20240613},
+        DatesCase{"FuturesMonthLetter", "CL", "CLMY", "l", "1", "CLM6", 0, "202606", 20260617, 20260617},
+        DatesCase{"CallMonthLetter", "IO", "IOYYM", "l", "2", "IO24C", 0, "202403", 20240320, 20240320},
+        DatesCase{"PutMonthLetter", "IO", "IOYYM", "l", "2", "IO24O", 0, "202403", 20240320, 20240320},
+        DatesCase{"OptionLetterOutsideSeries", "IO", "IOYYM", "l", "2", "IO24Z", -3, "202400", 0, 0},
+        DatesCase{"CodeLongerThanTemplate", "IF", "IFYYMM", "32", "1", "IF24061", -1, "", 0, 0},
+        DatesCase{"OtherKind", "IF", "IFYYMM", "32", "1", "IC2406", -2, "", 0, 0},
+        DatesCase{"UnknownRule", "IF", "IFYYMM", "#", "1", "IF2406", -4, "202406", 0, 0},
+        DatesCase{"CalendarTooShort", "IF", "IFYYMM", "f", "1", "IF2501", -4, "202501", 0, 0},
+        DatesCase{"SettlementBeyondCalendar", "IF", "IFYYMM", "l:", "1", "IF2412", -4, "202412", 20241218, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ContractDatesFixture, HolidayMovesTheFridayBack) {
+    run(QStringLiteral("update tmarkettradeday set c_trade_flag = '2' where l_date = 20240621"));
+    addKind(1, QStringLiteral("IF"), QStringLiteral("IFYYMM"), QStringLiteral("32"));
+    int lastTrade = 0;
+    int lastSettle = 0;
+    QString yearMonth;
+    EXPECT_EQ(GetContractDates(1, QStringLiteral("IF2406"), lastTrade, lastSettle, yearMonth), 0);
+    EXPECT_EQ(lastTrade, 20240620);
+    EXPECT_EQ(lastSettle, 20240625);
+}
+
+struct YearCase {
+    const char* name;
+    const char* contract;
+    const char* yearMonth;
+};
+
+class OneDigitYearTest : public ContractDatesFixture, public testing::WithParamInterface<YearCase> {};
+
+// The business date of the seed lies in 2026.
+TEST_P(OneDigitYearTest, TakesTheDecadeOfTheBusinessYear) {
+    addKind(1, QStringLiteral("CL"), QStringLiteral("CLMY"), QStringLiteral("l"));
+    int lastTrade = 0;
+    int lastSettle = 0;
+    QString yearMonth;
+    GetContractDates(1, QString::fromUtf8(GetParam().contract), lastTrade, lastSettle, yearMonth);
+    EXPECT_EQ(yearMonth, QString::fromUtf8(GetParam().yearMonth));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OneDigitYearTest,
+                         testing::Values(YearCase{"EarlierDigitNextDecade", "CLZ5", "203512"},
+                                         YearCase{"SameYear", "CLF6", "202601"},
+                                         YearCase{"DigitMonth", "CL36", "202603"}),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
