@@ -317,7 +317,10 @@ std::string Emitter::insert(const ast::Insert& s) {
 }
 
 std::string Emitter::update(const ast::Update& s) {
-    std::string out = "UPDATE " + name(s.table);
+    std::string out;
+    if (s.snapshot)
+        out = "WITH mavu_snapshot AS MATERIALIZED (SELECT * FROM " + name(s.table) + ") ";
+    out += "UPDATE " + name(s.table);
     if (!s.alias.empty())
         out += " AS " + name(s.alias);
     out += " SET ";

@@ -28,6 +28,24 @@ void translateRow(std::vector<ast::ExprPtr>& values, PassContext& ctx) {
     translateSequences(row, ctx);
 }
 
+/// Oracle evaluates an UPDATE on the table as it was when the statement began; SQLite's sub-selects
+/// in SET would see the rows the statement has already changed. Those reading the updated table
+/// read a copy taken before the first change instead.
+void readSnapshotInSet(ast::Update& upd) {
+    const std::string table = lowerAscii(upd.table);
+    for (ast::Assignment& a : upd.set)
+        forEachSubselect(*a.value, [&](ast::Select& s) {
+            forEachTableRef(s, [&](ast::TableRef& r) {
+                if (r.view || !r.emittedSource.empty() || lowerAscii(r.name) != table)
+                    return;
+                if (r.alias.empty())
+                    r.alias = r.name;
+                r.name = "mavu_snapshot";
+                upd.snapshot = true;
+            });
+        });
+}
+
 }  // namespace
 
 Value literalValue(std::string_view source, const Token& t) {
@@ -94,6 +112,7 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
             row.push_back(a.value.get());
         }
         translateSequences(row, ctx);
+        readSnapshotInSet(*upd);
         translateExpressionTree(upd->where, ctx);
         translateRownumCondition(upd->where, ctx);
     } else if (auto* del = std::get_if<ast::Delete>(&node)) {

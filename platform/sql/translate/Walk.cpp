@@ -26,6 +26,36 @@ bool containsKind(Expr& e, ExprKind kind) {
     return found;
 }
 
+namespace {
+
+void tableRefsOfExpr(ExprPtr& e, const std::function<void(ast::TableRef&)>& fn) {
+    if (e)
+        forEachSubselect(*e, [&](ast::Select& s) { forEachTableRef(s, fn); });
+}
+
+}  // namespace
+
+void forEachTableRef(ast::Select& s, const std::function<void(ast::TableRef&)>& fn) {
+    for (ast::CommonTable& cte : s.with)
+        forEachTableRef(*cte.select, fn);
+    for (ast::Select::Term& t : s.terms) {
+        if (t.nested) {
+            forEachTableRef(*t.nested, fn);
+            continue;
+        }
+        ast::QueryBlock& b = *t.block;
+        for (ast::TableRef& r : b.from) {
+            if (r.view)
+                forEachTableRef(*r.view, fn);
+            fn(r);
+        }
+        for (ast::SelectItem& item : b.items)
+            tableRefsOfExpr(item.expr, fn);
+        tableRefsOfExpr(b.where, fn);
+        tableRefsOfExpr(b.having, fn);
+    }
+}
+
 std::vector<ExprPtr> splitConjuncts(ExprPtr e) {
     std::vector<ExprPtr> out;
     if (!e)
