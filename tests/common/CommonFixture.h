@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SchemaDatabase.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -88,7 +90,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         m_file = m_dir.filePath(QStringLiteral("mavu.db"));
-        ASSERT_TRUE(QFile::copy(templateDatabase(), m_file));
+        testsupport::copySchemaDatabase(m_file, {testsupport::schemaFile(QStringLiteral("seed/base.sql"))});
         qputenv("MAVU_DB", m_file.toUtf8());
         mavu::Settings::setHostExecutablePath(m_dir.filePath(QStringLiteral("mavuhost.exe")));
         mavu::host::UiDriver::setBackend(&m_ui);
@@ -153,28 +155,4 @@ protected:
     mavu::host::ScriptedUiBackend m_ui;
     FakeSystemSources* m_sources = nullptr;
 
-private:
-    static QByteArray readFile(const QString& path) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            throw std::runtime_error("cannot read " + path.toStdString());
-        }
-        return file.readAll();
-    }
-
-    /// The schema and the base seed, built once per process and copied for every test.
-    static const QString& templateDatabase() {
-        static QTemporaryDir dir;
-        static const QString path = [] {
-            const QString file = dir.filePath(QStringLiteral("template.db"));
-            mavu::sql::Database db(file);
-            const QDir schema(QStringLiteral(MAVU_SCHEMA_DIR));
-            for (const QString& name : schema.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-                db.executeScript(readFile(schema.filePath(name)).toStdString());
-            }
-            db.executeScript(readFile(schema.filePath(QStringLiteral("seed/base.sql"))).toStdString());
-            return file;
-        }();
-        return path;
-    }
 };

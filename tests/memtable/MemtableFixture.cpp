@@ -4,41 +4,12 @@
 #include <QFile>
 
 #include "platform/base/Session.h"
+#include "tests/support/SchemaDatabase.h"
 #include "platform/memtable/Tabmem.h"
 
-namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("cannot read " + path.toStdString());
-    }
-    return file.readAll();
-}
-
-/// The schema and fixture rows, built once per process and copied for every test.
-const QString& templateDatabase() {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString file = dir.filePath(QStringLiteral("template.db"));
-        mavu::sql::Database db(file);
-        const QDir schema(QStringLiteral(MAVU_SCHEMA_DIR));
-        for (const QString& name : schema.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            db.executeScript(readFile(schema.filePath(name)).toStdString());
-        }
-        db.executeScript(readFile(QStringLiteral(MAVU_TEST_DATA_DIR "/tables.sql")).toStdString());
-        return file;
-    }();
-    return path;
-}
-
-} // namespace
 
 void buildTestDatabase(const QString& path) {
-    QFile::remove(path);
-    if (!QFile::copy(templateDatabase(), path)) {
-        throw std::runtime_error("cannot copy the test database to " + path.toStdString());
-    }
+    testsupport::copySchemaDatabase(path, {QStringLiteral(MAVU_TEST_DATA_DIR "/tables.sql")});
 }
 
 void MemtableFixture::SetUp() {

@@ -1,0 +1,366 @@
+#include "framework/HmSkinSubClass.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "framework/HmSkinStyle.h"
+#include "framework/ShowSQLDlg.h"
+#include "platform/controls/QmButtons.h"
+#include "platform/controls/QmCheckCombo.h"
+#include "platform/controls/QmComboBox.h"
+#include "platform/controls/QmEdit.h"
+#include "tests/framework/FormFixture.h"
+
+namespace {
+
+QStringList SkinPartNames() {
+    QStringList names;
+    const auto add = [&](const QString& prefix, const QStringList& states, const QStringList& pieces) {
+        for (const QString& state : states) {
+            for (const QString& piece : pieces)
+                names.append(prefix + QLatin1Char('.') + state + (piece.isEmpty() ? QString() : u'.' + piece));
+        }
+    };
+    const QStringList lmr = {QStringLiteral("left"), QStringLiteral("mid"), QStringLiteral("right")};
+    add(QStringLiteral("png.text.border"),
+        {QStringLiteral("topleft"), QStringLiteral("topmid"), QStringLiteral("topright"), QStringLiteral("midleft"),
+         QStringLiteral("midright"), QStringLiteral("bottomleft"), QStringLiteral("bottommid"),
+         QStringLiteral("bottomright")},
+        {QString()});
+    add(QStringLiteral("png.button"), {"normal", "over", "focus", "down"}, lmr);
+    add(QStringLiteral("png.bitbtn"), {"normal", "over", "focus", "down"}, lmr);
+    add(QStringLiteral("png.speedbtn"), {"normal", "over", "down"}, lmr);
+    add(QStringLiteral("png.text"), {"normal"}, lmr);
+    add(QStringLiteral("png.combox"), {"normal", "over", "down"}, {QString()});
+    add(QStringLiteral("png.checkcombox"), {"normal", "over", "down"}, {QString()});
+    add(QStringLiteral("png.checkbox"), {"normal", "checked"}, {QString()});
+    add(QStringLiteral("png.inscheckbox"), {"uncheck", "partcheck"}, {QString()});
+    add(QStringLiteral("png.radiobutton"), {"normal", "checked"}, {QString()});
+    add(QStringLiteral("png.pagecontrol"), {"bg"}, {QString()});
+    add(QStringLiteral("png.pagecontrol"), {"normal", "over", "selected"}, lmr);
+    add(QStringLiteral("png.common.statusbar"), {"bg", "split"}, {QString()});
+    add(QStringLiteral("png.toolbar"), {"bg"}, {QString()});
+    add(QStringLiteral("png.common.button"), {"close", "normal", "max", "min", "menubtn"},
+        {QStringLiteral("normal"), QStringLiteral("down"), QStringLiteral("hover")});
+    return names;
+}
+
+/// Skins on, with a 6 x 4 picture of every part in the skin folder.
+class SkinFixture : public FormFixture {
+protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        m_host.skins = true;
+        for (const QString& name : SkinPartNames())
+            writePicture(name, QSize(6, 4));
+    }
+
+    void removePart(const QString& name) { QFile::remove(skinFolder() + u'/' + name + QStringLiteral(".png")); }
+};
+
+THmSkinState State(bool hover, bool pressed, bool focused = false) {
+    THmSkinState state;
+    state.hover = hover;
+    state.pressed = pressed;
+    state.focused = focused;
+    return state;
+}
+
+// ---- which skinner each control gets
+
+struct AttachCase {
+    const char* name;
+    std::function<QWidget*(QWidget*)> create;
+    const char* skinner; ///< empty: not skinned
+};
+
+void PrintTo(const AttachCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SkinControlsTest : public SkinFixture, public testing::WithParamInterface<AttachCase> {};
+
+TEST_P(SkinControlsTest, ControlGetsTheSkinnerOfItsClassAndPaintsThroughIt) {
+    QWidget form;
+    form.resize(300, 200);
+    QWidget* control = GetParam().create(&form);
+    control->setGeometry(10, 10, 120, 40);
+
+    SkinControls(&form);
+
+    THmSkinControl* skinner = THmSkinControl::SkinnerOf(control);
+    const QString expected = QString::fromLatin1(GetParam().skinner);
+    EXPECT_EQ(skinner ? QString::fromLatin1(skinner->metaObject()->className()) : QString(), expected);
+    EXPECT_EQ(control->style() == THmSkinStyle::instance(), !expected.isEmpty());
+    EXPECT_FALSE(control->grab().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, SkinControlsTest,
+    testing::Values(AttachCase{"PushButton", [](QWidget* p) { return new QPushButton(QStringLiteral("OK"), p); },
+                               "THmSkinButton"},
+                    AttachCase{"BitBtn", [](QWidget* p) { return new TQmBitBtn(p); }, "THmSkinBitBtn"},
+                    AttachCase{"SpeedButton", [](QWidget* p) { return new QToolButton(p); }, "THmSkinSpeedBtn"},
+                    AttachCase{"FlatSpeedButton",
+                               [](QWidget* p) {
+                                   auto* button = new QToolButton(p);
+                                   button->setAutoRaise(true);
+                                   return button;
+                               },
+                               ""},
+                    AttachCase{"CheckCombo", [](QWidget* p) { return new Tqmcheckcombo(p); }, "THmSkinQmCheckCombox"},
+                    AttachCase{"Edit", [](QWidget* p) { return new QLineEdit(p); }, "THmSkinEdit"},
+                    AttachCase{"TypedEdit", [](QWidget* p) { return new TQmEdit(p); }, "THmSkinEdit"},
+                    AttachCase{"Memo", [](QWidget* p) { return new QPlainTextEdit(p); }, "THmSkinEdit"},
+                    AttachCase{"CheckBox", [](QWidget* p) { return new TQmCheckBox(p); }, "THmSkinCheckBox"},
+                    AttachCase{"RadioButton", [](QWidget* p) { return new QRadioButton(p); }, "THmSkinRadioButton"},
+                    AttachCase{"ComboBox", [](QWidget* p) { return new TQmComboBox(p); }, "THmSkinComboBox"},
+                    AttachCase{"StatusBar", [](QWidget* p) { return new QStatusBar(p); }, "THmSkinStatusBar"},
+                    AttachCase{"ToolBar", [](QWidget* p) { return new QToolBar(p); }, "THmSkinToolBar"},
+                    AttachCase{"Panel", [](QWidget* p) { return new QFrame(p); }, "THmSkinPanel"},
+                    AttachCase{"PageControl",
+                               [](QWidget* p) {
+                                   auto* pages = new QTabWidget(p);
+                                   pages->addTab(new QWidget, QStringLiteral("page"));
+                                   return pages;
+                               },
+                               "THmSkinPageControl"},
+                    AttachCase{"Label", [](QWidget* p) { return new QLabel(QStringLiteral("text"), p); }, ""}),
+    [](const testing::TestParamInfo<AttachCase>& info) { return std::string(info.param.name); });
+
+// ---- the picture each skinner chooses for a state
+
+struct ChoiceCase {
+    const char* name;
+    std::function<QString(const THmSkinState&)> choose;
+    THmSkinState state;
+    const char* expected;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SkinChoiceTest : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(SkinChoiceTest, StateChoosesItsPicture) {
+    EXPECT_EQ(GetParam().choose(GetParam().state), QString::fromLatin1(GetParam().expected));
+}
+
+THmSkinState NoFocus() {
+    THmSkinState state;
+    state.appFocus = false;
+    return state;
+}
+
+THmSkinState Disabled(bool checked) {
+    THmSkinState state;
+    state.enabled = false;
+    state.checked = checked;
+    return state;
+}
+
+THmSkinState Checked() {
+    THmSkinState state;
+    state.checked = true;
+    return state;
+}
+
+THmSkinState Dropped() {
+    THmSkinState state;
+    state.dropped = true;
+    return state;
+}
+
+const auto speed = &THmSkinSpeedBtn::FaceSet;
+const auto comboBtn = &THmSkinQmComboxBtn::FacePart;
+const auto combo = &THmSkinComboBox::ButtonPart;
+const auto check = &THmSkinCheckBox::BoxPart;
+const auto radio = &THmSkinRadioButton::BoxPart;
+const auto tool = [](const THmSkinState& s) { return THmSkinToolButton::FrameColor(s).name(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SkinChoiceTest,
+    testing::Values(ChoiceCase{"SpeedNormal", speed, {}, "png.speedbtn.normal"},
+                    ChoiceCase{"SpeedHover", speed, State(true, false), "png.speedbtn.over"},
+                    ChoiceCase{"SpeedDown", speed, State(true, true), "png.speedbtn.down"},
+                    ChoiceCase{"SpeedWithoutFocusedWindow", speed, NoFocus(), "png.speedbtn.over"},
+                    ChoiceCase{"ComboButtonNormal", comboBtn, {}, "png.checkcombox.normal"},
+                    ChoiceCase{"ComboButtonHover", comboBtn, State(true, false), "png.checkcombox.over"},
+                    ChoiceCase{"ComboButtonDown", comboBtn, State(false, true), "png.checkcombox.down"},
+                    ChoiceCase{"ComboNormal", combo, {}, "png.combox.normal"},
+                    ChoiceCase{"ComboHover", combo, State(true, false), "png.combox.over"},
+                    ChoiceCase{"ComboDown", combo, State(true, true), "png.combox.down"},
+                    ChoiceCase{"ComboDropped", combo, Dropped(), "png.combox.down"},
+                    ChoiceCase{"CheckBoxUnchecked", check, {}, "png.checkbox.normal"},
+                    ChoiceCase{"CheckBoxChecked", check, Checked(), "png.checkbox.checked"},
+                    ChoiceCase{"CheckBoxDisabled", check, Disabled(false), "png.inscheckbox.uncheck"},
+                    ChoiceCase{"CheckBoxCheckedDisabled", check, Disabled(true), "png.inscheckbox.partcheck"},
+                    ChoiceCase{"RadioUnchecked", radio, {}, "png.radiobutton.normal"},
+                    ChoiceCase{"RadioChecked", radio, Checked(), "png.radiobutton.checked"},
+                    ChoiceCase{"ToolButtonNormal", tool, {}, "#b6b6b6"},
+                    ChoiceCase{"ToolButtonHover", tool, State(true, false), "#777777"},
+                    ChoiceCase{"ToolButtonDown", tool, State(true, true), "#ff9900"},
+                    ChoiceCase{"TabSelected",
+                               [](const THmSkinState&) { return THmSkinPageControl::TabSet(true); },
+                               {},
+                               "png.pagecontrol.selected"},
+                    ChoiceCase{"TabNormal",
+                               [](const THmSkinState&) { return THmSkinPageControl::TabSet(false); },
+                               {},
+                               "png.pagecontrol.normal"}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+// ---- button faces: the state's middle picture, drawn only when its switch picture exists
+
+struct FaceCase {
+    const char* name;
+    THmSkinState state;
+    const char* stateName;
+};
+
+void PrintTo(const FaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ButtonFaceTest : public SkinFixture, public testing::WithParamInterface<FaceCase> {};
+
+TEST_P(ButtonFaceTest, StateDrawsItsMiddlePicture) {
+    QWidget form;
+    auto* button = new QPushButton(&form);
+    auto* bitBtn = new TQmBitBtn(&form);
+    SkinControls(&form);
+
+    const QString stateName = QString::fromLatin1(GetParam().stateName);
+    EXPECT_EQ(static_cast<THmSkinButton*>(THmSkinControl::SkinnerOf(button))->FacePart(GetParam().state),
+              QStringLiteral("png.button.") + stateName + QStringLiteral(".mid"));
+    EXPECT_EQ(static_cast<THmSkinButton*>(THmSkinControl::SkinnerOf(bitBtn))->FacePart(GetParam().state),
+              QStringLiteral("png.bitbtn.") + stateName + QStringLiteral(".mid"));
+}
+
+TEST_P(ButtonFaceTest, StateWithoutItsSwitchPictureDrawsNoFace) {
+    const QString stateName = QString::fromLatin1(GetParam().stateName);
+    removePart(QStringLiteral("png.bitbtn.") + stateName + QStringLiteral(".right"));
+    QWidget form;
+    auto* button = new QPushButton(&form);
+    SkinControls(&form);
+
+    EXPECT_EQ(static_cast<THmSkinButton*>(THmSkinControl::SkinnerOf(button))->FacePart(GetParam().state), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ButtonFaceTest,
+                         testing::Values(FaceCase{"Normal", {}, "normal"},
+                                         FaceCase{"Hover", State(true, false), "over"},
+                                         FaceCase{"Focused", State(false, false, true), "focus"},
+                                         FaceCase{"PressedBeatsHoverAndFocus", State(true, true, true), "down"},
+                                         FaceCase{"HoverBeatsFocus", State(true, false, true), "over"}),
+                         [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
+
+// ---- what attaching changes
+
+using SkinAttachTest = SkinFixture;
+
+TEST_F(SkinAttachTest, BitButtonTakesTheButtonsRightPartsWithoutAGlyph) {
+    QWidget form;
+    auto* plain = new TQmBitBtn(&form);
+    auto* glyph = new TQmBitBtn(&form);
+    QPixmap icon(8, 8);
+    icon.fill(Qt::red);
+    glyph->setIcon(QIcon(icon));
+    SkinControls(&form);
+
+    EXPECT_EQ(static_cast<THmSkinBitBtn*>(THmSkinControl::SkinnerOf(plain))->RightGroup(), u"png.button");
+    EXPECT_EQ(static_cast<THmSkinBitBtn*>(THmSkinControl::SkinnerOf(glyph))->RightGroup(), u"png.bitbtn");
+}
+
+TEST_F(SkinAttachTest, CheckCombosDropButtonGetsTheComboButtonSkinner) {
+    QWidget form;
+    auto* combo = new Tqmcheckcombo(&form);
+    SkinControls(&form);
+
+    auto* drop = combo->findChild<QToolButton*>(QStringLiteral("btnDrop"));
+    ASSERT_NE(drop, nullptr);
+    EXPECT_TRUE(qobject_cast<THmSkinQmComboxBtn*>(THmSkinControl::SkinnerOf(drop)));
+}
+
+TEST_F(SkinAttachTest, PageControlPadsCaptionsAndSkinsItsPages) {
+    QWidget form;
+    auto* pages = new QTabWidget(&form);
+    QWidget* page = new QWidget;
+    pages->addTab(page, QStringLiteral("bare"));
+    pages->addTab(new QWidget, QStringLiteral(" padded "));
+    pages->addTab(new QWidget, QStringLiteral(" front"));
+    SkinControls(&form);
+
+    EXPECT_EQ(pages->tabText(0), u" bare ");
+    EXPECT_EQ(pages->tabText(1), u" padded ");
+    EXPECT_EQ(pages->tabText(2), u" front ");
+    EXPECT_TRUE(qobject_cast<THmSkinTabSheet*>(THmSkinControl::SkinnerOf(page)));
+    EXPECT_EQ(pages->tabBar()->tabRect(0).height(), THmSkinPageControl::TabHeight);
+}
+
+TEST_F(SkinAttachTest, ListOnlyComboBecomesOwnerDrawn) {
+    QWidget form;
+    auto* list = new TQmComboBox(&form);
+    list->SetStyle(csDropDownList);
+    auto* typed = new TQmComboBox(&form);
+    typed->SetStyle(csDropDown);
+    SkinControls(&form);
+
+    EXPECT_EQ(list->Style(), csOwnerDrawVariable);
+    EXPECT_EQ(typed->Style(), csDropDown);
+}
+
+TEST_F(SkinAttachTest, PanelsAndFormTurnWhite) {
+    QWidget form;
+    auto* panel = new QFrame(&form);
+    SkinControls(&form);
+
+    EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST_F(SkinAttachTest, MissingSkinLibraryRaises) {
+    QDir(skinFolder()).removeRecursively();
+    QWidget form;
+    new QPushButton(&form);
+
+    EXPECT_ANY_THROW(SkinControls(&form));
+}
+
+// ---- the host's skin flag decides
+
+class SkinFlagTest : public SkinFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(SkinFlagTest, FormIsSkinnedOnlyWithTheFlagOn) {
+    m_host.skins = GetParam();
+    TfrmShowSQLDlg form;
+    form.show();
+
+    EXPECT_EQ(THmSkinControl::SkinnerOf(form.btnCopy) != nullptr, GetParam());
+    EXPECT_EQ(THmSkinControl::SkinnerOf(form.moSQLText) != nullptr, GetParam());
+    if (!GetParam()) {
+        EXPECT_TRUE(form.findChildren<THmSkinControl*>().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flag, SkinFlagTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? std::string("SkinsOn") : std::string("SkinsOff");
+});
+
+} // namespace
