@@ -6,25 +6,13 @@
 #include "platform/base/PasswordHash.h"
 #include "platform/base/Session.h"
 #include "platform/sql/Database.h"
-
-namespace {
-
-std::string readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + path.toStdString());
-    return file.readAll().toStdString();
-}
-
-} // namespace
+#include "tests/support/SchemaDatabase.h"
 
 void HostFixture::createDatabase(const QString& path, const QStringList& seeds) {
-    const QDir schema(QStringLiteral(MAVU_SCHEMA_DIR));
-    mavu::sql::Database init(path);
-    for (const QString& name : schema.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        init.executeScript(readFile(schema.filePath(name)));
+    QStringList scripts;
     for (const QString& seed : seeds)
-        init.executeScript(readFile(schema.filePath(QStringLiteral("seed/%1.sql").arg(seed))));
+        scripts << testsupport::schemaFile(QStringLiteral("seed/%1.sql").arg(seed));
+    testsupport::copySchemaDatabase(path, scripts);
 }
 
 void HostFixture::SetUp() {
