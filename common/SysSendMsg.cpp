@@ -231,8 +231,7 @@ bool refreshServer(const QString& address, int port, const QString& service, con
             ShowInfoBox(texts.callFailed + address);
         }
     } catch (const std::exception& error) {
-        const auto* mavuError = dynamic_cast<const MavuError*>(&error);
-        ShowWarningBox(mavuError ? mavuError->message() : QString::fromUtf8(error.what()));
+        ShowWarningBox(errorMessage(error));
         if (texts.connectFailedAsWarning) {
             ShowWarningBox(texts.connectFailed + address);
         } else {

@@ -20,13 +20,6 @@ const QString kCpuIdVariable = QStringLiteral("CPUID");
 const QString kNoAddress = QStringLiteral("0.0.0.0");
 constexpr qsizetype kMacLength = 12;
 
-QString errorText(const std::exception& error) {
-    if (const auto* own = dynamic_cast<const MavuError*>(&error)) {
-        return own->message();
-    }
-    return QString::fromLocal8Bit(error.what());
-}
-
 // The variable's value, untrimmed, unless it is empty or blank.
 QString cachedId(const QString& variable) {
     const QString value = sources().environment(variable);
@@ -81,7 +74,7 @@ void qmGetComputerInfo(TqmComputerInfo& info) {
             info.CpuId = readAndCacheProcessorId();
         }
     } catch (const std::exception& error) {
-        WriteHostLog(0, QStringLiteral("[qmGetComputerInfo]  未知错误:") + errorText(error));
+        WriteHostLog(0, QStringLiteral("[qmGetComputerInfo]  未知错误:") + errorMessage(error));
         info.CpuId = readAndCacheProcessorId();
     }
 
@@ -96,7 +89,7 @@ QString GetMachineIdEx() {
             id = ReadMachineIDFile();
         }
     } catch (const std::exception& error) {
-        WriteHostLog(0, QStringLiteral("[GetMachineIdEx]  未知错误:") + errorText(error));
+        WriteHostLog(0, QStringLiteral("[GetMachineIdEx]  未知错误:") + errorMessage(error));
         id = ReadMachineIDFile();
     }
     if (id.isEmpty()) {
@@ -125,7 +118,7 @@ QString QmGetRealIp() {
             result = GetAdapterIp();
         }
     } catch (const std::exception& error) {
-        WriteHostLog(0, QStringLiteral("[QmGetRealIp]获取外网ip出错：") + errorText(error) +
+        WriteHostLog(0, QStringLiteral("[QmGetRealIp]获取外网ip出错：") + errorMessage(error) +
                             QStringLiteral("。改取内网IP"));
         result = GetAdapterIp();
     }

@@ -13,3 +13,10 @@ public:
 private:
     QString m_message;
 };
+
+/// The text of any exception: a MavuError's message, else the UTF-8 text of what().
+inline QString errorMessage(const std::exception& error) {
+    if (const auto* own = dynamic_cast<const MavuError*>(&error))
+        return own->message();
+    return QString::fromUtf8(error.what());
+}
