@@ -57,33 +57,33 @@ std::vector<Parameter> mapParameters(sqlite3_stmt* stmt, const Statement& statem
 
 // A caller's bind is taken by name when the caller has one of that name, else it is the next
 // positional one.
-void bindParameters(sqlite3_stmt* stmt, const std::vector<Parameter>& parameters, const PlannedStatement& planned,
+void bindParameters(sqlite3_stmt* stmt, const CachedStatement& entry, const PlannedStatement& planned,
                     const Binds& binds) {
     // The lifted literals are the statement's String and Number tokens, in order.
-    std::vector<const Token*> literals;
-    if (planned.entry->statement.liftedCount > 0) {
-        literals.reserve(static_cast<size_t>(planned.entry->statement.liftedCount));
-        for (const Token& t : planned.tokens)
-            if (t.kind == TokenKind::String || t.kind == TokenKind::Number)
-                literals.push_back(&t);
+    if (!entry.literalSlots.empty()) {
+        size_t literal = 0;
+        for (const Token& t : planned.tokens) {
+            if (t.kind != TokenKind::String && t.kind != TokenKind::Number)
+                continue;
+            if (literal >= entry.literalSlots.size())
+                break;
+            bindLiteral(stmt, entry.literalSlots[literal++], planned.source, t);
+        }
+        if (literal < entry.literalSlots.size())
+            throw SqlError(QStringLiteral("ORA-01008: not all variables bound"));
     }
     size_t positional = 0;
-    for (size_t i = 0; i < parameters.size(); ++i) {
-        const Parameter& p = parameters[i];
-        const Value* v = nullptr;
-        if (p.literal >= 0) {
-            if (static_cast<size_t>(p.literal) >= literals.size())
-                throw SqlError(QStringLiteral("ORA-01008: not all variables bound"));
-            bindLiteral(stmt, static_cast<int>(i) + 1, planned.source, *literals[static_cast<size_t>(p.literal)]);
+    for (size_t i = 0; i < entry.parameters.size(); ++i) {
+        const Parameter& p = entry.parameters[i];
+        if (p.literal >= 0)
             continue;
-        } else {
-            if (!p.name.empty()) {
-                const auto it = binds.named.find(p.name);
-                v = it == binds.named.end() ? nullptr : &it->second;
-            }
-            if (!v && positional < binds.positional.size())
-                v = &binds.positional[positional++];
+        const Value* v = nullptr;
+        if (!p.name.empty()) {
+            const auto it = binds.named.find(p.name);
+            v = it == binds.named.end() ? nullptr : &it->second;
         }
+        if (!v && positional < binds.positional.size())
+            v = &binds.positional[positional++];
         if (!v)
             throw SqlError(QStringLiteral("ORA-01008: not all variables bound"));
         bindValue(stmt, static_cast<int>(i) + 1, *v);
@@ -212,6 +212,10 @@ int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds
     if (!entry.prepared) {
         PreparedStatement prepared = prepare(db, statement.sqlite, SQLITE_PREPARE_PERSISTENT);
         entry.parameters = mapParameters(prepared.get(), statement);
+        entry.literalSlots.assign(static_cast<size_t>(statement.liftedCount), 0);
+        for (size_t i = 0; i < entry.parameters.size(); ++i)
+            if (entry.parameters[i].literal >= 0)
+                entry.literalSlots[static_cast<size_t>(entry.parameters[i].literal)] = static_cast<int>(i) + 1;
         entry.prepared = std::move(prepared);
     }
     PreparedStatement temporary;
@@ -222,7 +226,7 @@ int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds
         stmt = temporary.get();
     }
     const ResetOnExit reset{stmt};
-    bindParameters(stmt, entry.parameters, planned, binds);
+    bindParameters(stmt, entry, planned, binds);
     if (out)
         describeColumns(stmt, *out);
     int rc;

@@ -24,6 +24,7 @@ struct CachedStatement {
     Statement statement;
     PreparedStatement prepared;
     std::vector<Parameter> parameters; ///< by SQLite parameter index - 1, known once prepared
+    std::vector<int> literalSlots;     ///< SQLite parameter index of each lifted literal, in token order
 };
 /// Shared so that a statement being run survives its eviction from the cache.
 using CachedStatementPtr = std::shared_ptr<CachedStatement>;
