@@ -1,33 +1,77 @@
 #include "platform/controls/CachedLists.h"
 
+#include <algorithm>
+
 #include "platform/memtable/Tabmem.h"
 
 namespace {
+
+using mavu::memtable::RightLayer;
 
 bool withinLimit(const QStringList& limit, int id) {
     return limit.isEmpty() || limit.contains(QString::number(id));
 }
 
-} // namespace
-
-std::vector<RFundInfo> listedFunds() {
-    return FundInfo().GetList();
+/// The right character of topfundright.vc_rights that `mode` lists by.
+QString rightOf(TListMode mode) {
+    switch (mode) {
+    case lmQueryRights:
+        return QStringLiteral("1");
+    case lmOpRights:
+        return QStringLiteral("2");
+    case lmReviewRights:
+        return QStringLiteral("3");
+    case lmAll:
+        break;
+    }
+    return {};
 }
 
-std::vector<RAsset> listedAssets(const QStringList& funds) {
+/// The ids of a unit on each rights layer: its fund, its asset unit (0 for a fund), its combi.
+struct UnitIds {
+    int fund = 0;
+    int asset = 0;
+    int combi = 0;
+};
+
+/// Whether the unit is listed in `mode`. Rights are kept down to the layer parameter 40112 names
+/// (1 funds, 2 asset units, 3 combis): below it a unit takes the rights of its unit on that layer.
+bool listedIn(TListMode mode, RightLayer layer, const UnitIds& ids) {
+    if (mode == lmAll)
+        return true;
+    const int deepest = std::clamp(SysParameter().GetValue(40112, QStringLiteral("3")).toInt(), 1, 3);
+    const auto used = static_cast<RightLayer>(std::min(static_cast<int>(layer), deepest));
+    const int id = used == RightLayer::Fund ? ids.fund : used == RightLayer::Asset ? ids.asset : ids.combi;
+    return mavu::memtable::holdsRights(FundInfo().rights().rightsOf(used, id), rightOf(mode));
+}
+
+} // namespace
+
+std::vector<RFundInfo> listedFunds(TListMode mode) {
+    std::vector<RFundInfo> rows;
+    for (const RFundInfo& fund : FundInfo().GetList()) {
+        if (listedIn(mode, RightLayer::Fund, {fund.l_fund_id})) {
+            rows.push_back(fund);
+        }
+    }
+    return rows;
+}
+
+std::vector<RAsset> listedAssets(const QStringList& funds, TListMode mode) {
     std::vector<RAsset> rows;
     for (const RAsset& asset : Asset().GetList()) {
-        if (withinLimit(funds, asset.l_fund_id)) {
+        if (withinLimit(funds, asset.l_fund_id) && listedIn(mode, RightLayer::Asset, {asset.l_fund_id, asset.l_asset_id})) {
             rows.push_back(asset);
         }
     }
     return rows;
 }
 
-std::vector<RCombi> listedCombis(const QStringList& funds, const QStringList& assets) {
+std::vector<RCombi> listedCombis(const QStringList& funds, const QStringList& assets, TListMode mode) {
     std::vector<RCombi> rows;
     for (const RCombi& combi : Combi().GetList()) {
-        if (withinLimit(funds, combi.l_fund_id) && withinLimit(assets, combi.l_asset_id)) {
+        if (withinLimit(funds, combi.l_fund_id) && withinLimit(assets, combi.l_asset_id) &&
+            listedIn(mode, RightLayer::Combi, {combi.l_fund_id, combi.l_asset_id, combi.l_combi_id})) {
             rows.push_back(combi);
         }
     }

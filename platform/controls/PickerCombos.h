@@ -1,24 +1,26 @@
 #pragma once
 
+#include "platform/controls/CachedLists.h"
 #include "platform/controls/QmSearchCombox.h"
 
-// The picker combos over the host's cached tables: funds, their asset units and their combis.
+// The picker combos over the host's cached tables: funds, their asset units and their combis, each
+// limited by its list mode.
 
 /// Funds, chosen by fund id.
-class TFundCombox : public TQmSearchCombox {
+class TFundCombox : public TListModePicker<TQmSearchCombox> {
     Q_OBJECT
 public:
-    using TQmSearchCombox::TQmSearchCombox;
+    using TListModePicker::TListModePicker;
 
 protected:
     QList<TSearchItem> loadItems() const override;
 };
 
 /// Asset units, chosen by asset id; limited to the funds of SetFundID when it names any.
-class TAssetCombox : public TQmSearchCombox {
+class TAssetCombox : public TListModePicker<TQmSearchCombox> {
     Q_OBJECT
 public:
-    using TQmSearchCombox::TQmSearchCombox;
+    using TListModePicker::TListModePicker;
 
     /// Limits the list to the funds of the ','-list (all when empty) and reloads it.
     void SetFundID(const QString& funds);
@@ -32,10 +34,10 @@ private:
 
 /// Combis, chosen by combi id; limited to the funds of SetFundID and the asset units of
 /// SetAssetID when they name any.
-class TCombiCombox : public TQmSearchCombox {
+class TCombiCombox : public TListModePicker<TQmSearchCombox> {
     Q_OBJECT
 public:
-    using TQmSearchCombox::TQmSearchCombox;
+    using TListModePicker::TListModePicker;
 
     /// Limits the list to the funds of the ','-list (all when empty) and reloads it.
     void SetFundID(const QString& funds);

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "platform/controls/CachedLists.h"
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmComboBox.h"
 
@@ -163,7 +162,7 @@ void TfmListFrame::fill(const QStringList& items, const QString& codes) {
 
 QStringList TfmFund::ownItems() const {
     QStringList items;
-    for (const RFundInfo& fund : listedFunds()) {
+    for (const RFundInfo& fund : listedFunds(ListMode())) {
         items.append(QStringLiteral("%1|%2").arg(fund.l_fund_id).arg(fund.vc_fund_name));
     }
     return items;
@@ -176,7 +175,7 @@ void TfmAsset::SetFundID(const QString& funds) {
 
 QStringList TfmAsset::ownItems() const {
     QStringList items;
-    for (const RAsset& asset : listedAssets(m_funds)) {
+    for (const RAsset& asset : listedAssets(m_funds, ListMode())) {
         items.append(QStringLiteral("%1|%2").arg(asset.l_asset_id).arg(asset.vc_asset_name));
     }
     return items;
@@ -194,7 +193,7 @@ void TfmCombi::SetAssetID(const QString& assets) {
 
 QStringList TfmCombi::ownItems() const {
     QStringList items;
-    for (const RCombi& combi : listedCombis(m_funds, m_assets)) {
+    for (const RCombi& combi : listedCombis(m_funds, m_assets, ListMode())) {
         items.append(
             QStringList{combi.vc_combi_no, combi.vc_combi_name, QString::number(combi.l_combi_id), combi.c_combi_status}
                 .join(QLatin1Char('|')));

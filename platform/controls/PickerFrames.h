@@ -4,6 +4,7 @@
 
 #include <QFrame>
 
+#include "platform/controls/CachedLists.h"
 #include "platform/controls/QmControl.h"
 
 class QHBoxLayout;
@@ -81,21 +82,22 @@ private:
     Tqmcheckcombo* m_checkCombo = nullptr;
 };
 
-/// Funds: items "fund id|fund name".
-class TfmFund : public TfmListFrame {
+/// Funds: items "fund id|fund name", limited by the list mode.
+class TfmFund : public TListModePicker<TfmListFrame> {
     Q_OBJECT
 public:
-    using TfmListFrame::TfmListFrame;
+    using TListModePicker::TListModePicker;
 
 protected:
     QStringList ownItems() const override;
 };
 
-/// Asset units: items "asset id|asset name", limited to the funds of SetFundID when it names any.
-class TfmAsset : public TfmListFrame {
+/// Asset units: items "asset id|asset name", limited by the list mode and to the funds of SetFundID when it
+/// names any.
+class TfmAsset : public TListModePicker<TfmListFrame> {
     Q_OBJECT
 public:
-    using TfmListFrame::TfmListFrame;
+    using TListModePicker::TListModePicker;
     /// Limits the list to the funds of the ','-list (all when empty) and reloads it.
     void SetFundID(const QString& funds);
 
@@ -106,12 +108,12 @@ private:
     QStringList m_funds;
 };
 
-/// Combis: items "combi no|combi name|combi id|combi status", limited to the funds of SetFundID
-/// and the asset units of SetAssetID when they name any.
-class TfmCombi : public TfmListFrame {
+/// Combis: items "combi no|combi name|combi id|combi status", limited by the list mode and to the funds
+/// of SetFundID and the asset units of SetAssetID when they name any.
+class TfmCombi : public TListModePicker<TfmListFrame> {
     Q_OBJECT
 public:
-    using TfmListFrame::TfmListFrame;
+    using TListModePicker::TListModePicker;
     void SetFundID(const QString& funds);
     void SetAssetID(const QString& assets);
 

@@ -27,16 +27,18 @@ void mergeRights(QString& held, const QString& more) {
     }
 }
 
-/// Rights per key from a select of (key, rights) rows, merged for the same key.
-template <typename Key>
-QHash<Key, QString> loadRights(const QString& sql, int operatorNo, Key (*keyAt)(const TQmDataSet&, int)) {
-    QHash<Key, QString> rights;
+/// The rights read by a select binding `:op`, `merge` adding each row to them; none without a login operator.
+template <typename Rights, typename Merge> Rights loadRights(const QString& sql, int operatorNo, Merge merge) {
+    Rights rights{};
     if (operatorNo <= 0) {
         return rights;
     }
-    selectRows(sql, {{QStringLiteral("op"), operatorNo}},
-               [&](const TQmDataSet& record) { mergeRights(rights[keyAt(record, 0)], textAt(record, 1).trimmed()); });
+    selectRows(sql, {{QStringLiteral("op"), operatorNo}}, [&](const TQmDataSet& record) { merge(rights, record); });
     return rights;
+}
+
+template <typename Rights> auto& ofLayer(Rights& rights, RightLayer layer) {
+    return rights[static_cast<size_t>(layer) - 1];
 }
 
 constexpr int kInListChunk = 1000;
@@ -50,12 +52,21 @@ bool holdsRights(const QString& held, const QString& wanted) {
 FundRights::FundRights()
     : CachedData(
           [](int operatorNo) {
-              return loadRights<int>(QStringLiteral("select l_fund_id, vc_rights from topfundright "
-                                                    "where c_layer = '1' and ") +
-                                         kOperatorOrRoles + QStringLiteral(" order by l_role_id"),
-                                     operatorNo, &integerAt);
+              // Each layer's row names its unit in its own column: the fund, the asset unit, the combi.
+              return loadRights<LayerRights>(
+                  QStringLiteral("select c_layer, decode(c_layer, '1', l_fund_id, '2', l_asset_id, l_basecombi_id), "
+                                 "vc_rights from topfundright where c_layer in ('1', '2', '3') and ") +
+                      kOperatorOrRoles + QStringLiteral(" order by l_role_id"),
+                  operatorNo, [](LayerRights& rights, const TQmDataSet& record) {
+                      const auto layer = static_cast<RightLayer>(textAt(record, 0).trimmed().toInt());
+                      mergeRights(ofLayer(rights, layer)[integerAt(record, 1)], textAt(record, 2).trimmed());
+                  });
           },
           PerOperator) {}
+
+QString FundRights::rightsOf(RightLayer layer, int id) const {
+    return read([&](const LayerRights& rights) { return ofLayer(rights, layer).value(id); });
+}
 
 QString FundRights::limitSQL(const QString& column, const QString& right) const {
     // The column is the caller's own code; anything but a plain (qualified) column name is refused.
@@ -63,9 +74,10 @@ QString FundRights::limitSQL(const QString& column, const QString& right) const 
     if (!name.match(column).hasMatch()) {
         throw MavuError(QStringLiteral("权限条件的列名不合法: ") + column);
     }
-    std::vector<int> funds = read([&](const QHash<int, QString>& rights) {
+    std::vector<int> funds = read([&](const LayerRights& rights) {
+        const QHash<int, QString>& fundRights = ofLayer(rights, RightLayer::Fund);
         std::vector<int> held;
-        for (auto it = rights.cbegin(); it != rights.cend(); ++it) {
+        for (auto it = fundRights.cbegin(); it != fundRights.cend(); ++it) {
             if (holdsRights(it.value(), right)) {
                 held.push_back(it.key());
             }
@@ -92,10 +104,13 @@ QString FundRights::limitSQL(const QString& column, const QString& right) const 
 TMenuRight::TMenuRight()
     : CachedData(
           [](int operatorNo) {
-              return mavu::memtable::loadRights<QString>(
+              using mavu::memtable::textAt;
+              return mavu::memtable::loadRights<QHash<QString, QString>>(
                   QStringLiteral("select vc_menu_no, vc_menu_rights from topmenurights where ") +
                       mavu::memtable::kOperatorOrRoles + QStringLiteral(" order by l_role_id"),
-                  operatorNo, &mavu::memtable::textAt);
+                  operatorNo, [](QHash<QString, QString>& rights, const TQmDataSet& record) {
+                      mavu::memtable::mergeRights(rights[textAt(record, 0)], textAt(record, 1).trimmed());
+                  });
           },
           PerOperator) {}
 

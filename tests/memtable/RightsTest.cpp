@@ -5,6 +5,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/base/Session.h"
 #include "platform/memtable/Tabmem.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -45,6 +46,43 @@ INSTANTIATE_TEST_SUITE_P(
                     FundRightCase{"AnotherOperator", 1002, "1", {4}}, FundRightCase{"NoLoginOperator", 0, "1", {}}),
     [](const testing::TestParamInfo<FundRightCase>& info) { return std::string(info.param.name); });
 
+using mavu::memtable::RightLayer;
+
+/// An operator, a unit of a layer and the right characters he holds on it.
+struct UnitRightCase : testsupport::LabelledCase {
+    int operatorNo;
+    RightLayer layer;
+    int id;
+    const char* rights;
+};
+
+class UnitRightTest : public MemtableFixture, public testing::WithParamInterface<UnitRightCase> {};
+
+TEST_P(UnitRightTest, RightsOfMergeTheOperatorsAndHisRolesRowsOfTheLayer) {
+    const UnitRightCase& c = GetParam();
+    mavu::Session::setOperator(c.operatorNo, QString());
+    EXPECT_EQ(FundInfo().rights().rightsOf(c.layer, c.id), QString::fromLatin1(c.rights));
+    if (c.layer == RightLayer::Fund) {
+        EXPECT_EQ(FundInfo().rights().rightsOf(c.id), QString::fromLatin1(c.rights));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, UnitRightTest,
+    testing::Values(UnitRightCase{{"fund_own_row"}, 1001, RightLayer::Fund, 2, "1"},
+                    UnitRightCase{{"fund_own_and_role_rows"}, 1001, RightLayer::Fund, 1, "123"},
+                    UnitRightCase{{"fund_role_row_only"}, 1001, RightLayer::Fund, 3, "2"},
+                    UnitRightCase{{"fund_of_a_role_he_lacks"}, 1001, RightLayer::Fund, 5, ""},
+                    UnitRightCase{{"asset_unit_row_is_no_fund_right"}, 1001, RightLayer::Fund, 4, ""},
+                    UnitRightCase{{"fund_of_another_operator"}, 1002, RightLayer::Fund, 4, "12"},
+                    UnitRightCase{{"asset_unit_own_row"}, 1001, RightLayer::Asset, 41, "1"},
+                    UnitRightCase{{"asset_unit_role_row"}, 1001, RightLayer::Asset, 42, "3"},
+                    UnitRightCase{{"fund_row_is_no_asset_unit_right"}, 1001, RightLayer::Asset, 1, ""},
+                    UnitRightCase{{"combi_own_and_role_rows"}, 1001, RightLayer::Combi, 411, "125"},
+                    UnitRightCase{{"combi_of_another_operator"}, 1002, RightLayer::Combi, 411, ""},
+                    UnitRightCase{{"no_login_operator"}, 0, RightLayer::Fund, 1, ""}),
+    testsupport::byLabel);
+
 using RightsTest = MemtableFixture;
 
 TEST_F(RightsTest, RightConditionOverManyFundsRunsInChunks) {
@@ -60,6 +98,14 @@ TEST_F(RightsTest, RightConditionOverManyFundsRunsInChunks) {
     const mavu::sql::ResultSet rows =
         database().query(("select count(*) from topfundright where c_layer = '1' and " + condition).toStdString());
     EXPECT_EQ(rows.value(0, 0).toVariant().toInt(), 2500);
+}
+
+TEST_F(RightsTest, RightsOfFollowARefreshOfTheRightTable) {
+    EXPECT_EQ(FundInfo().rights().rightsOf(RightLayer::Combi, 411), QStringLiteral("125"));
+    execute(QStringLiteral("update topfundright set vc_rights = '3' where l_basecombi_id = 411 and l_role_id = -1"));
+    EXPECT_EQ(FundInfo().rights().rightsOf(RightLayer::Combi, 411), QStringLiteral("125")) << "cached until refreshed";
+    RefreshTabmem(QStringLiteral("topfundright|0"));
+    EXPECT_EQ(FundInfo().rights().rightsOf(RightLayer::Combi, 411), QStringLiteral("325"));
 }
 
 TEST_F(RightsTest, RightConditionRefusesAnythingButAColumnName) {

@@ -1,4 +1,5 @@
--- Rows of the picker tests: three funds, their asset units and combis, a dictionary, two securities.
+-- Rows of the picker tests: three funds, their asset units and combis with operator rights on them, a
+-- dictionary, two securities.
 
 insert into tsysteminfo (l_init_date, l_lastinit_date, vc_version, en_time_zone) values (20240105, 20240104, '2.1', 8);
 
@@ -32,3 +33,38 @@ insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_nam
     values ('000001SZ', '2', '000001', 'second bank', '1');
 insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
     values ('010107SH', '1', '010107', 'treasury 07', 'R');
+
+-- Rights of operator 1001 (own rows and role 7; role 8 is not his) and of operator 1002, on each layer.
+insert into toprolerights (l_operator_no, l_role_id) values (1001, 7);
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '1', 1, -1, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '1', 2, -1, -1, '1');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (7, -1, '1', 1, -1, -1, '3');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (7, -1, '1', 3, -1, -1, '3');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (8, -1, '1', 2, -1, -1, '2');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '2', 1, 11, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '2', 2, 21, -1, '1');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (7, -1, '2', 1, 11, -1, '3');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (7, -1, '2', 1, 12, -1, '3');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '3', 1, 11, 111, '125');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '3', 1, 11, 112, '1');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (7, -1, '3', 1, 12, 121, '3');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '3', 2, 21, 211, '2');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1002, '1', 2, -1, -1, '2');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1002, '2', 2, 21, -1, '2');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1002, '3', 2, 21, 211, '23');

@@ -45,6 +45,12 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, vc_right
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, vc_rights) values (5, -1, '1', 5, '1');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, vc_rights)
     values (-1, 1001, '2', 4, 41, '1');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, vc_rights)
+    values (2, -1, '2', 4, 42, '3');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '3', 4, 41, 411, '1');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (2, -1, '3', 4, 41, 411, '25');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, vc_rights) values (-1, 1002, '1', 4, '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1502', '19');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '1502', 'D9');
