@@ -1,6 +1,9 @@
 // The server side of the notification and availability services, on the installation's one database.
 #include "common/ServerServices.h"
 
+#include <utility>
+#include <vector>
+
 #include <QStringList>
 
 #include "common/ServicePackets.h"
@@ -143,18 +146,34 @@ void fillT2Balance(QOUT_BALANCET2_NEW& row, double available) {
 
 } // namespace
 
+namespace {
+
+/// The services of this file with their handlers.
+std::vector<std::pair<QString, ServiceRegistry::Handler>> serverServices() {
+    return {
+        {QStringLiteral("svc_sendrefmsg"), acceptKeyPacket},
+        {QStringLiteral("svc_batchmsg"), refreshBatchRows},
+        {QStringLiteral("svc_ref_tabmem"), refreshServerTable},
+        {QStringLiteral("svc_ref_memex"), refreshServerTable},
+        {QStringLiteral("svc_ref_newmem"), acceptTable},
+        {QStringLiteral("svc_mavu_qrybalce"),
+         [](ServiceContext& context) { return answerCash<QOUT_BALANCE_NEW>(context, fillBalance); }},
+        {QStringLiteral("svc_qry_T2blnc"),
+         [](ServiceContext& context) { return answerCash<QOUT_BALANCET2_NEW>(context, fillT2Balance); }},
+        {QStringLiteral("svc_mavu_insmove"), unavailable(QStringLiteral("实例持仓表"))},
+        {QStringLiteral("svc_mavu_qryamt"), unavailable(QStringLiteral("证券持仓表"))},
+        {QStringLiteral("svc_mavu_futureamt"), unavailable(QStringLiteral("境外期货持仓表"))},
+    };
+}
+
+} // namespace
+
 void registerServerServices() {
-    ServiceRegistry& bus = ServiceRegistry::instance();
-    bus.registerService(QStringLiteral("svc_sendrefmsg"), acceptKeyPacket);
-    bus.registerService(QStringLiteral("svc_batchmsg"), refreshBatchRows);
-    bus.registerService(QStringLiteral("svc_ref_tabmem"), refreshServerTable);
-    bus.registerService(QStringLiteral("svc_ref_memex"), refreshServerTable);
-    bus.registerService(QStringLiteral("svc_ref_newmem"), acceptTable);
-    bus.registerService(QStringLiteral("svc_mavu_qrybalce"),
-                        [](ServiceContext& context) { return answerCash<QOUT_BALANCE_NEW>(context, fillBalance); });
-    bus.registerService(QStringLiteral("svc_qry_T2blnc"),
-                        [](ServiceContext& context) { return answerCash<QOUT_BALANCET2_NEW>(context, fillT2Balance); });
-    bus.registerService(QStringLiteral("svc_mavu_insmove"), unavailable(QStringLiteral("实例持仓表")));
-    bus.registerService(QStringLiteral("svc_mavu_qryamt"), unavailable(QStringLiteral("证券持仓表")));
-    bus.registerService(QStringLiteral("svc_mavu_futureamt"), unavailable(QStringLiteral("境外期货持仓表")));
+    for (auto& [name, handler] : serverServices())
+        ServiceRegistry::instance().registerService(name, std::move(handler));
+}
+
+void unregisterServerServices() {
+    for (const auto& service : serverServices())
+        ServiceRegistry::instance().unregisterService(service.first);
 }

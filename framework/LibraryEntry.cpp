@@ -21,6 +21,7 @@ __attribute__((constructor)) void LibraryAttach() {
 }
 
 __attribute__((destructor)) void LibraryDetach() {
+    unregisterServerServices();
     SysPublicFinalize();
     WriteLogFinalize();
     qmCommFinalize();

@@ -51,6 +51,11 @@ void ServiceRegistry::registerService(const QString& name, Handler handler) {
     m_handlers[name] = std::move(handler);
 }
 
+void ServiceRegistry::unregisterService(const QString& name) {
+    std::lock_guard lock(m_mutex);
+    m_handlers.erase(name);
+}
+
 void ServiceRegistry::setInterceptor(Interceptor interceptor) {
     ServiceRegistry& r = instance();
     std::lock_guard lock(r.m_mutex);

@@ -38,6 +38,8 @@ public:
 
     /// Registers or replaces the handler of a service (names are case-sensitive).
     void registerService(const QString& name, Handler handler);
+    /// Forgets a service's handler; a library unregisters its handlers before it is unloaded.
+    void unregisterService(const QString& name);
     /// nullptr switches the interceptor off.
     static void setInterceptor(Interceptor interceptor);
 
