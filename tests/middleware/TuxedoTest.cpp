@@ -114,6 +114,14 @@ TEST_F(TuxedoTest, AnUnregisteredServiceFailsNamingIt) {
     EXPECT_EQ(reply, QStringLiteral("服务svc_nowhere不存在"));
 }
 
+TEST_F(TuxedoTest, AnUnregisteredHandlerIsGone) {
+    ServiceRegistry::instance().registerService(QStringLiteral("svc_gone"), [](ServiceContext&) { return 0; });
+    ServiceRegistry::instance().unregisterService(QStringLiteral("svc_gone"));
+    QString reply;
+    EXPECT_LT(Tuxedo::CallService(QStringLiteral("svc_gone"), QString(), reply), 0);
+    EXPECT_EQ(reply, QStringLiteral("服务svc_gone不存在"));
+}
+
 struct OutcomeCase {
     const char* name;
     const char* service;
