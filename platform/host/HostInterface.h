@@ -65,7 +65,7 @@ public:
 
 /// The module's view of its host. The host kind is decided on every call from the executable's file name;
 /// with no host registered every function gives the fallback of a missing host library or export.
-/// Functions documented as raising throw MavuError with the loader's message. UI thread only.
+/// Functions that can fail throw MavuError with the loader's message. UI thread only.
 class HostInterface {
 public:
     static void setHost(HostApplication* host); ///< not owned; nullptr: no host

@@ -3,7 +3,7 @@
 insert into tsysteminfo (l_init_date, l_lastinit_date, vc_version, en_time_zone)
     values (20261224, 20261223, '1.0.0', 8);
 
--- System parameters read by the shared services and the framework, with their documented defaults.
+-- System parameters read by the shared services and the framework, with their default values.
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20401, '0', '组合批量操作按交易员处理');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20402, '0', '不检查禁投股票池');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30101, '0', '复核修改时需二次录入');

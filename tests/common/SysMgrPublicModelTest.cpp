@@ -198,7 +198,7 @@ struct CombiStockCase {
 
 class CheckCombiStockTest : public LookupFixture, public testing::WithParamInterface<CombiStockCase> {};
 
-TEST_P(CheckCombiStockTest, RefusesInTheDocumentedOrder) {
+TEST_P(CheckCombiStockTest, RefusesInItsOrder) {
     for (const QString& sql : GetParam().setup) {
         execute(sql);
     }
