@@ -24,14 +24,6 @@ std::string doubledQuotes(std::string_view text) {
 
 }  // namespace
 
-std::string lowerAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return out;
-}
-
 void Emitter::unsupported(const std::string& construct, uint32_t at) const {
     const size_t from = std::min<size_t>(at, m_source.size());
     const size_t len = std::min<size_t>(60, m_source.size() - from);

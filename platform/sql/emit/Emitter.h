@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/sql/ast/Statement.h"
+#include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/translate/Translator.h"
 
 namespace mavu::sql {
@@ -46,8 +47,6 @@ private:
     bool m_lift;
 };
 
-/// Lower-case copy of an ASCII identifier.
-std::string lowerAscii(std::string_view s);
 /// An SQL text literal: quoted, inner quotes doubled.
 std::string quoteText(std::string_view text);
 

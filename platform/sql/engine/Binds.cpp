@@ -1,6 +1,6 @@
 #include "platform/sql/Binds.h"
 
-#include "platform/sql/engine/Names.h"
+#include "platform/sql/lexer/Lexer.h"
 
 namespace mavu::sql {
 
@@ -16,7 +16,7 @@ const Value* Binds::find(std::string_view name) const {
 std::string Binds::normalise(std::string_view name) {
     if (!name.empty() && name.front() == ':')
         name.remove_prefix(1);
-    return asciiLower(name);
+    return lowerAscii(name);
 }
 
 } // namespace mavu::sql

@@ -3,7 +3,7 @@
 #include "platform/sql/engine/DatabaseImpl.h"
 #include "platform/sql/engine/Dictionary.h"
 #include "platform/sql/engine/Functions.h"
-#include "platform/sql/engine/Names.h"
+#include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/engine/SchemaFunctions.h"
 #include "platform/sql/functions/OracleFunctions.h"
 
@@ -147,7 +147,7 @@ bool Database::inTransaction() const {
 
 void Database::registerFunction(const std::string& name, int argCount, ScalarFunction fn, bool deterministic) {
     std::lock_guard lock(d->mutex);
-    const std::string key = asciiLower(name);
+    const std::string key = lowerAscii(name);
     createScalarFunction(d->db, key, argCount, std::move(fn), *this, deterministic);
     if (argCount == 0)
         d->zeroArgFunctions.insert(key);
@@ -157,17 +157,17 @@ void Database::registerFunction(const std::string& name, int argCount, ScalarFun
 
 void Database::registerAggregate(const std::string& name, int argCount, AggregateFactory factory) {
     std::lock_guard lock(d->mutex);
-    createAggregateFunction(d->db, asciiLower(name), argCount, std::move(factory));
+    createAggregateFunction(d->db, lowerAscii(name), argCount, std::move(factory));
 }
 
 void Database::registerProcedure(const std::string& name, Procedure proc) {
     std::lock_guard lock(d->mutex);
-    d->procedures[asciiLower(name)] = std::move(proc);
+    d->procedures[lowerAscii(name)] = std::move(proc);
 }
 
 bool Database::hasProcedure(std::string_view name) const {
     std::lock_guard lock(d->mutex);
-    return d->procedures.find(asciiLower(name)) != d->procedures.end();
+    return d->procedures.find(lowerAscii(name)) != d->procedures.end();
 }
 
 void Database::setClock(std::function<QDateTime()> clock) {

@@ -179,6 +179,14 @@ bool isWord(std::string_view source, const Token& t, std::string_view lowerWord)
     return true;
 }
 
+std::string lowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return out;
+}
+
 std::string unquote(std::string_view source, const Token& t) {
     const std::string_view body = source.substr(t.offset + 1, t.length - 2);
     if (body.find('\'') == std::string_view::npos)

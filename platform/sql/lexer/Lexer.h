@@ -18,4 +18,7 @@ bool isWord(std::string_view source, const Token& t, std::string_view lowerWord)
 /// The value of a String token: quotes removed, doubled quotes undone.
 std::string unquote(std::string_view source, const Token& t);
 
+/// ASCII lower case: Oracle names are case-insensitive and are compared in lower case.
+std::string lowerAscii(std::string_view s);
+
 }  // namespace mavu::sql

@@ -1,18 +1,13 @@
 // The DDL of schema files and the administrator's shell: tables, indexes, sequences, views.
 #include "platform/sql/parser/Parser.h"
 
+#include "platform/sql/lexer/Lexer.h"
+
 #include <QString>
 
 namespace mavu::sql {
 
 namespace {
-
-std::string toLower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return s;
-}
 
 std::string toUpper(std::string s) {
     for (char& c : s)
@@ -61,7 +56,7 @@ ast::CreateTable Parser::parseCreateTable() {
         }
         ast::ColumnDef col;
         col.name = parseName();
-        const std::string type = toLower(parseName());
+        const std::string type = lowerAscii(parseName());
         if (type != "number" && type != "varchar2" && type != "char" && type != "date" && type != "integer" &&
             type != "nvarchar2" && type != "varchar")
             unsupported("column type " + toUpper(type));
@@ -118,7 +113,7 @@ long long Parser::parseSignedInteger() {
 
 ast::CreateSequence Parser::parseCreateSequence() {
     ast::CreateSequence seq;
-    seq.name = toLower(parseQualifiedName());
+    seq.name = lowerAscii(parseQualifiedName());
     bool startGiven = false;
     for (;;) {
         if (acceptKeyword("start")) {

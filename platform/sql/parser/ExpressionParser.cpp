@@ -294,16 +294,10 @@ ExprPtr Parser::parseIdentifierExpression() {
             qualifier += (i ? "." : "") + parts[i];
         return parseFunctionCall(std::move(qualifier), parts.back(), at);
     }
-    auto lower = [](std::string s) {
-        for (char& c : s)
-            if (c >= 'A' && c <= 'Z')
-                c = char(c - 'A' + 'a');
-        return s;
-    };
-    if (parts.size() == 2 && (lower(parts[1]) == "nextval" || lower(parts[1]) == "currval")) {
+    if (parts.size() == 2 && (lowerAscii(parts[1]) == "nextval" || lowerAscii(parts[1]) == "currval")) {
         ExprPtr e = makeExpr(ExprKind::Sequence, at);
-        e->text = lower(parts[0]);
-        e->next = lower(parts[1]) == "nextval";
+        e->text = lowerAscii(parts[0]);
+        e->next = lowerAscii(parts[1]) == "nextval";
         return e;
     }
     ExprPtr e = makeExpr(ExprKind::Column, at);

@@ -86,13 +86,7 @@ void Parser::expectOperator(std::string_view op) {
 
 std::string Parser::text(const Token& t) const { return std::string(t.text(m_source)); }
 
-std::string Parser::lowerText(const Token& t) const {
-    std::string s = text(t);
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return s;
-}
+std::string Parser::lowerText(const Token& t) const { return lowerAscii(t.text(m_source)); }
 
 std::string Parser::parseName() {
     const Token& t = peek();

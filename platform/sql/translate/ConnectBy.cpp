@@ -12,17 +12,6 @@ using ast::ExprPtr;
 
 namespace {
 
-void replaceRownum(ExprPtr& e, const std::string& with) {
-    if (!e)
-        return;
-    forEachNode(*e, [&](Expr& n) {
-        if (n.kind == ExprKind::Rownum) {
-            n.kind = ExprKind::Emitted;
-            n.text = with;
-        }
-    });
-}
-
 void generator(ast::QueryBlock& b, PassContext& ctx) {
     Expr& c = *b.connectBy;
     const bool shape = b.from.size() == 1 && !b.from[0].view && lowerAscii(b.from[0].name) == "dual" &&
@@ -39,8 +28,9 @@ void generator(ast::QueryBlock& b, PassContext& ctx) {
                       ") SELECT n FROM mavu_gen)";
     const std::string value = ctx.emitter.name(r.alias) + ".n";
     for (ast::SelectItem& item : b.items)
-        replaceRownum(item.expr, value);
-    replaceRownum(b.where, value);
+        replaceRownum(*item.expr, value);
+    if (b.where)
+        replaceRownum(*b.where, value);
     b.connectBy.reset();
 }
 

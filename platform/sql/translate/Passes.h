@@ -29,6 +29,8 @@ ast::ExprPtr joinConjuncts(std::vector<ast::ExprPtr> parts);
 /// The output column names of a select (lower case), as far as they are known without a catalog.
 std::vector<std::string> selectColumnNames(const ast::Select& s);
 bool containsKind(ast::Expr& e, ast::ExprKind kind);
+/// Writes every rownum of the expression (not of its sub-selects) as the given SQLite text.
+void replaceRownum(ast::Expr& e, const std::string& sqlite);
 /// Calls `fn` on every FROM entry of a select and of the selects nested in it, at any depth.
 void forEachTableRef(ast::Select& s, const std::function<void(ast::TableRef&)>& fn);
 

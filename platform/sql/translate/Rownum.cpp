@@ -98,21 +98,12 @@ void limitWhere(ExprPtr& where, bool counter, const std::string& deps, ExprPtr* 
     where = joinConjuncts(std::move(kept));
 }
 
-void numberRows(Expr& e, const std::string& replacement) {
-    forEachNode(e, [&](Expr& n) {
-        if (n.kind == ExprKind::Rownum) {
-            n.kind = ExprKind::Emitted;
-            n.text = replacement;
-        }
-    });
-}
-
 }  // namespace
 
 void translateRownum(ast::QueryBlock& b, bool sortedOrGrouped, PassContext& ctx) {
     limitWhere(b.where, sortedOrGrouped, counterDependencies(b, ctx), &b.limit, ctx);
     for (ast::SelectItem& item : b.items)
-        numberRows(*item.expr, "row_number() OVER ()");
+        replaceRownum(*item.expr, "row_number() OVER ()");
 }
 
 void translateRownumCondition(ExprPtr& where, PassContext& ctx) { limitWhere(where, true, {}, nullptr, ctx); }
@@ -121,7 +112,7 @@ void translateRownumCounter(ExprPtr& e, PassContext& ctx) {
     if (!e || !containsKind(*e, ExprKind::Rownum))
         return;
     const int slot = newCounterSlot(ctx);
-    numberRows(*e, "ora_rownum(" + std::to_string(slot) + ")");
+    replaceRownum(*e, "ora_rownum(" + std::to_string(slot) + ")");
 }
 
 }  // namespace mavu::sql

@@ -56,6 +56,15 @@ void forEachTableRef(ast::Select& s, const std::function<void(ast::TableRef&)>& 
     }
 }
 
+void replaceRownum(Expr& e, const std::string& sqlite) {
+    forEachNode(e, [&](Expr& n) {
+        if (n.kind == ExprKind::Rownum) {
+            n.kind = ExprKind::Emitted;
+            n.text = sqlite;
+        }
+    });
+}
+
 std::vector<ExprPtr> splitConjuncts(ExprPtr e) {
     std::vector<ExprPtr> out;
     if (!e)
