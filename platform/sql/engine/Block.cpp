@@ -2,6 +2,7 @@
 
 #include "platform/sql/engine/DatabaseImpl.h"
 #include "platform/sql/engine/Tokens.h"
+#include "platform/sql/lexer/Lexer.h"
 
 // PL/SQL blocks: steps run in one unit of work, `commit;`/`rollback;` end it and start the
 // next, a failure runs the handler or undoes everything since the last commit.
@@ -19,9 +20,8 @@ QString upper(std::string_view name) {
 /// The arguments of one procedure call; out-values reach the caller's binds once it returns.
 class BlockCall final : public ProcedureCall {
 public:
-    BlockCall(Database& database, const std::string& name, const std::vector<PlannedArgument>& planned,
-              std::vector<Value> arguments)
-        : m_database(database), m_name(name), m_planned(planned), m_arguments(std::move(arguments)),
+    BlockCall(Database& database, const PlannedCall& planned, std::vector<Value> arguments)
+        : m_database(database), m_name(planned.name), m_planned(planned.arguments), m_arguments(std::move(arguments)),
           m_outs(m_arguments.size()), m_hasOut(m_arguments.size(), false) {}
 
     Database& database() override { return m_database; }
@@ -55,101 +55,177 @@ private:
     std::vector<bool> m_hasOut;
 };
 
+/// Plans a block's steps as the parser reads them. A statement with the shape of the one
+/// before it joins that one's run: its literals are all that is kept of it.
 } // namespace
 
-std::vector<PlannedStep> Database::Impl::planSteps(std::string_view source, const std::vector<BlockStep>& steps) {
-    std::vector<PlannedStep> planned;
-    planned.reserve(steps.size());
-    for (const BlockStep& step : steps) {
-        PlannedStep p;
-        p.step = &step;
-        if (step.kind == BlockStep::Kind::Statement)
-            p.statement = plan(source, step.tokens, textOf(source, step.tokens));
-        if (step.kind == BlockStep::Kind::Block) {
-            p.body = planSteps(source, step.block->body);
-            p.handler = planSteps(source, step.block->handler);
+class Database::Impl::BlockPlanner final : public BlockVisitor {
+public:
+    BlockPlanner(Impl& impl, std::string_view source) : m_impl(impl), m_source(source) {}
+
+    PlannedBlock result() { return std::move(m_outer); }
+
+    void beginBlock() override {
+        if (m_open.empty()) {
+            m_open.push_back(&m_outer);
+        } else {
+            PlannedStep& step = add(PlannedStep::Kind::Block);
+            step.block = std::make_unique<PlannedBlock>();
+            m_open.push_back(step.block.get());
         }
-        if (step.kind == BlockStep::Kind::Call) {
-            const auto it = procedures.find(step.procedure);
-            if (it == procedures.end())
-                throw SqlError(QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared")
-                                   .arg(upper(step.procedure)));
-            p.procedure = &it->second;
-            for (const std::span<const Token> argument : step.arguments) {
-                PlannedArgument a;
-                if (argument.size() == 1 && argument.front().kind == TokenKind::Bind) {
-                    a.bindName = Binds::normalise(argument.front().text(source));
-                } else {
-                    const std::string_view key = textOf(source, argument);
-                    a.expression = cache.find(StatementCache::KeyKind::Expression, key);
-                    if (!a.expression) {
-                        Statement select;
-                        select.sqlite = std::string(kSelectPrefix) + translateExpression(source, argument, *this);
-                        a.expression =
-                            cache.insert(StatementCache::KeyKind::Expression, std::string(key), std::move(select));
-                    }
-                }
-                p.arguments.push_back(std::move(a));
+        m_steps.push_back(&m_open.back()->body);
+    }
+    void beginHandler() override {
+        m_open.back()->hasHandler = true;
+        m_steps.back() = &m_open.back()->handler;
+    }
+    void endBlock() override {
+        m_open.pop_back();
+        m_steps.pop_back();
+    }
+
+    void statement(std::span<const Token> tokens) override {
+        std::vector<PlannedStep>& steps = *m_steps.back();
+        if (!steps.empty() && steps.back().kind == PlannedStep::Kind::Statements) {
+            StatementRun& run = steps.back().statements;
+            if (!run.shape.empty() && hasShape(run.shape, m_source, tokens)) {
+                addLiterals(run, tokens);
+                ++run.count;
+                return;
             }
         }
-        planned.push_back(std::move(p));
+        const PlannedStatement planned = m_impl.plan(m_source, tokens, textOf(m_source, tokens));
+        StatementRun& run = add(PlannedStep::Kind::Statements).statements;
+        run.entry = planned.entry;
+        run.count = 1;
+        if (!planned.tokens.empty()) {
+            run.shape = shapeOf(m_source, tokens).key;
+            addLiterals(run, tokens);
+            run.literalsEach = run.literals.size();
+        }
     }
-    return planned;
+
+    void repeatStatement(std::span<const Token> literals) override {
+        StatementRun& run = m_steps.back()->back().statements;
+        if (run.count == 1 && !literals.empty()) {
+            // Room for as many more as the rest of the text holds, one statement's length apart.
+            const size_t apart = std::max<size_t>(literals.front().offset - run.literals.front().offset, 1);
+            run.literals.reserve(run.literals.size() * (2 + (m_source.size() - literals.front().offset) / apart));
+        }
+        run.literals.insert(run.literals.end(), literals.begin(), literals.end());
+        ++run.count;
+    }
+
+    void call(const std::string& procedure, std::span<const std::span<const Token>> arguments) override {
+        const auto it = m_impl.procedures.find(procedure);
+        if (it == m_impl.procedures.end())
+            throw SqlError(
+                QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared").arg(upper(procedure)));
+        PlannedCall& call = add(PlannedStep::Kind::Call).call;
+        call.name = procedure;
+        call.procedure = &it->second;
+        for (const std::span<const Token> argument : arguments) {
+            PlannedArgument a;
+            if (argument.size() == 1 && argument.front().kind == TokenKind::Bind) {
+                a.bindName = Binds::normalise(argument.front().text(m_source));
+            } else {
+                const std::string_view key = textOf(m_source, argument);
+                a.expression = m_impl.cache.find(StatementCache::KeyKind::Expression, key);
+                if (!a.expression) {
+                    Statement select;
+                    select.sqlite = std::string(kSelectPrefix) + translateExpression(m_source, argument, m_impl);
+                    a.expression =
+                        m_impl.cache.insert(StatementCache::KeyKind::Expression, std::string(key), std::move(select));
+                }
+            }
+            call.arguments.push_back(std::move(a));
+        }
+    }
+
+    void control(Control kind) override {
+        add(kind == Control::Commit     ? PlannedStep::Kind::Commit
+            : kind == Control::Rollback ? PlannedStep::Kind::Rollback
+            : kind == Control::Raise    ? PlannedStep::Kind::Raise
+                                        : PlannedStep::Kind::Null);
+    }
+
+private:
+    PlannedStep& add(PlannedStep::Kind kind) {
+        PlannedStep& step = m_steps.back()->emplace_back();
+        step.kind = kind;
+        return step;
+    }
+
+    static void addLiterals(StatementRun& run, std::span<const Token> tokens) {
+        for (const Token& t : tokens)
+            if (t.kind == TokenKind::String || t.kind == TokenKind::Number)
+                run.literals.push_back(t);
+    }
+
+    Impl& m_impl;
+    std::string_view m_source;
+    PlannedBlock m_outer;
+    std::vector<PlannedBlock*> m_open;              ///< the blocks being read, innermost last
+    std::vector<std::vector<PlannedStep>*> m_steps; ///< where each one's steps go now
+};
+
+PlannedBlock Database::Impl::planBlock(std::string_view source) {
+    BlockPlanner planner(*this, source);
+    parseBlock(source, planner);
+    return planner.result();
 }
 
-int64_t Database::Impl::runBlock(std::string_view source, std::span<const Token> tokens, Binds& binds) {
-    const Block block = parseBlock(source, tokens);
+int64_t Database::Impl::runBlock(std::string_view source, Binds& binds) {
     // Everything is translated before anything runs.
-    const std::vector<PlannedStep> body = planSteps(source, block.body);
-    const std::vector<PlannedStep> handler = planSteps(source, block.handler);
+    const PlannedBlock block = planBlock(source);
     const DdlWatch watch{*this};
     TransactionScope scope(db, savepointDepth);
     int64_t changes = 0;
     try {
-        changes = runSteps(body, scope, binds, nullptr);
+        changes = runSteps(source, block.body, scope, binds, nullptr);
     } catch (const std::exception&) {
         if (!block.hasHandler)
             throw;
-        changes = runSteps(handler, scope, binds, std::current_exception());
+        changes = runSteps(source, block.handler, scope, binds, std::current_exception());
     }
     scope.commit();
     return changes;
 }
 
-int64_t Database::Impl::runSteps(const std::vector<PlannedStep>& steps, TransactionScope& scope, Binds& binds,
-                                 const std::exception_ptr& failure) {
+int64_t Database::Impl::runSteps(std::string_view source, const std::vector<PlannedStep>& steps,
+                                 TransactionScope& scope, Binds& binds, const std::exception_ptr& failure) {
     int64_t changes = 0;
     for (const PlannedStep& p : steps) {
-        switch (p.step->kind) {
-        case BlockStep::Kind::Statement:
+        switch (p.kind) {
+        case PlannedStep::Kind::Statements:
             scope.open();
-            changes = runStatement(p.statement, binds, nullptr);
+            changes = runStatements(source, p.statements, binds);
             break;
-        case BlockStep::Kind::Call:
+        case PlannedStep::Kind::Call:
             scope.open();
-            callProcedure(p, binds);
+            callProcedure(p.call, binds);
             break;
-        case BlockStep::Kind::Commit:
+        case PlannedStep::Kind::Commit:
             scope.commit();
             break;
-        case BlockStep::Kind::Rollback:
+        case PlannedStep::Kind::Rollback:
             scope.rollback();
             break;
-        case BlockStep::Kind::Raise:
+        case PlannedStep::Kind::Raise:
             if (failure)
                 std::rethrow_exception(failure);
             throw SqlError(QStringLiteral(
                 "PLS-00367: a RAISE statement with no exception name must be inside an exception handler"));
-        case BlockStep::Kind::Null:
+        case PlannedStep::Kind::Null:
             break;
-        case BlockStep::Kind::Block:
+        case PlannedStep::Kind::Block:
             // A nested block's handler catches what fails inside it; without one the error goes on out.
             try {
-                changes = runSteps(p.body, scope, binds, nullptr);
+                changes = runSteps(source, p.block->body, scope, binds, nullptr);
             } catch (const std::exception&) {
-                if (!p.step->block->hasHandler)
+                if (!p.block->hasHandler)
                     throw;
-                changes = runSteps(p.handler, scope, binds, std::current_exception());
+                changes = runSteps(source, p.block->handler, scope, binds, std::current_exception());
             }
             break;
         }
@@ -157,10 +233,22 @@ int64_t Database::Impl::runSteps(const std::vector<PlannedStep>& steps, Transact
     return changes;
 }
 
-void Database::Impl::callProcedure(const PlannedStep& p, Binds& binds) {
+int64_t Database::Impl::runStatements(std::string_view source, const StatementRun& run, const Binds& binds) {
+    // The block's unit of work is open: each statement steps within it.
+    int64_t changes = 0;
+    const std::span<const Token> literals(run.literals);
+    PlannedStatement planned{run.entry, source, {}};
+    for (size_t i = 0; i < run.count; ++i) {
+        planned.tokens = literals.subspan(i * run.literalsEach, run.literalsEach);
+        changes = step(planned, binds, nullptr, i + 1 < run.count);
+    }
+    return changes;
+}
+
+void Database::Impl::callProcedure(const PlannedCall& call, Binds& binds) {
     std::vector<Value> arguments;
-    arguments.reserve(p.arguments.size());
-    for (const PlannedArgument& a : p.arguments) {
+    arguments.reserve(call.arguments.size());
+    for (const PlannedArgument& a : call.arguments) {
         if (!a.bindName.empty()) {
             // A bind that is only an out-argument may be missing: it starts as NULL.
             const Value* v = binds.find(a.bindName);
@@ -171,25 +259,25 @@ void Database::Impl::callProcedure(const PlannedStep& p, Binds& binds) {
         runStatement(PlannedStatement{a.expression, {}, {}}, binds, &result);
         arguments.push_back(result.rowCount() > 0 ? result.value(0, 0) : Value());
     }
-    BlockCall call(owner, p.step->procedure, p.arguments, std::move(arguments));
-    (*p.procedure)(call);
-    call.writeBack(binds);
+    BlockCall blockCall(owner, call, std::move(arguments));
+    (*call.procedure)(blockCall);
+    blockCall.writeBack(binds);
 }
 
-std::string Database::Impl::describeBlock(std::string_view source, std::span<const Token> tokens) {
-    const Block block = parseBlock(source, tokens);
+std::string Database::Impl::describeBlock(std::string_view source) {
     std::string text;
     std::function<void(const std::vector<PlannedStep>&)> describe;
     describe = [&](const std::vector<PlannedStep>& steps) {
         for (const PlannedStep& p : steps) {
-            switch (p.step->kind) {
-            case BlockStep::Kind::Statement:
-                text += p.statement.entry->statement.sqlite;
+            switch (p.kind) {
+            case PlannedStep::Kind::Statements:
+                for (size_t i = 0; i < p.statements.count; ++i)
+                    text += p.statements.entry->statement.sqlite + (i + 1 < p.statements.count ? "\n" : "");
                 break;
-            case BlockStep::Kind::Call: {
-                text += "call " + p.step->procedure + "(";
-                for (size_t i = 0; i < p.arguments.size(); ++i) {
-                    const PlannedArgument& a = p.arguments[i];
+            case PlannedStep::Kind::Call: {
+                text += "call " + p.call.name + "(";
+                for (size_t i = 0; i < p.call.arguments.size(); ++i) {
+                    const PlannedArgument& a = p.call.arguments[i];
                     text += i > 0 ? ", " : "";
                     text += a.bindName.empty() ? a.expression->statement.sqlite.substr(kSelectPrefix.size())
                                                : ":" + a.bindName;
@@ -197,24 +285,24 @@ std::string Database::Impl::describeBlock(std::string_view source, std::span<con
                 text += ")";
                 break;
             }
-            case BlockStep::Kind::Commit:
+            case PlannedStep::Kind::Commit:
                 text += "commit";
                 break;
-            case BlockStep::Kind::Rollback:
+            case PlannedStep::Kind::Rollback:
                 text += "rollback";
                 break;
-            case BlockStep::Kind::Raise:
+            case PlannedStep::Kind::Raise:
                 text += "raise";
                 break;
-            case BlockStep::Kind::Null:
+            case PlannedStep::Kind::Null:
                 text += "null";
                 break;
-            case BlockStep::Kind::Block:
+            case PlannedStep::Kind::Block:
                 text += "begin\n";
-                describe(p.body);
-                if (p.step->block->hasHandler) {
+                describe(p.block->body);
+                if (p.block->hasHandler) {
                     text += "exception\n";
-                    describe(p.handler);
+                    describe(p.block->handler);
                 }
                 text += "end";
                 break;
@@ -222,10 +310,11 @@ std::string Database::Impl::describeBlock(std::string_view source, std::span<con
             text += "\n";
         }
     };
-    describe(planSteps(source, block.body));
+    const PlannedBlock block = planBlock(source);
+    describe(block.body);
     if (block.hasHandler) {
         text += "exception\n";
-        describe(planSteps(source, block.handler));
+        describe(block.handler);
     }
     if (!text.empty())
         text.pop_back();

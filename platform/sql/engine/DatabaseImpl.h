@@ -23,12 +23,22 @@ struct ConnectionCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
 
-/// A statement ready to run: its cache entry and, when its literals are lifted, its tokens
-/// (the literal tokens in order are bound straight from the source text).
+/// A statement ready to run: its cache entry and, when its literals are lifted, the tokens its
+/// literals are bound from (the String and Number tokens among them, in order).
 struct PlannedStatement {
     CachedStatementPtr entry;
     std::string_view source;
     std::span<const Token> tokens;
+};
+
+/// Statements of a block that follow one another with one shape (the same text but for their
+/// literals): one translation, run once per statement with that statement's literals.
+struct StatementRun {
+    CachedStatementPtr entry;
+    std::string shape;           ///< empty when the statement's literals are not lifted
+    size_t count = 0;
+    size_t literalsEach = 0;     ///< literal tokens of each statement
+    std::vector<Token> literals; ///< every statement's literal tokens, statement after statement
 };
 
 /// A procedure argument: a `:name` bind, or an expression evaluated as `SELECT <expr>`.
@@ -37,14 +47,25 @@ struct PlannedArgument {
     CachedStatementPtr expression;
 };
 
-/// A block step with everything translated, so that a text the translator rejects runs nothing.
-struct PlannedStep {
-    const BlockStep* step = nullptr;
-    PlannedStatement statement;
-    std::vector<PlannedArgument> arguments;
+struct PlannedCall {
+    std::string name;
     const Procedure* procedure = nullptr;
-    std::vector<PlannedStep> body;     ///< a nested block's steps
-    std::vector<PlannedStep> handler;  ///< and its handler's
+    std::vector<PlannedArgument> arguments;
+};
+
+/// A block with everything translated, so that a text the translator rejects runs nothing.
+struct PlannedBlock;
+struct PlannedStep {
+    enum class Kind { Statements, Call, Commit, Rollback, Raise, Null, Block };
+    Kind kind = Kind::Null;
+    StatementRun statements;
+    PlannedCall call;
+    std::unique_ptr<PlannedBlock> block;
+};
+struct PlannedBlock {
+    std::vector<PlannedStep> body;
+    bool hasHandler = false;
+    std::vector<PlannedStep> handler;
 };
 
 class Database::Impl final : public Catalog {
@@ -71,21 +92,22 @@ public:
     void invalidateCatalogIfDdlSince(uint64_t ddlRunsBefore);
 
     // Statements (Run.cpp)
-    int64_t runTokens(std::string_view source, std::span<const Token> tokens, std::string_view textKey, Binds& binds,
-                      ResultSet* out);
     PlannedStatement plan(std::string_view source, std::span<const Token> tokens, std::string_view textKey);
     /// Plans a statement of a longer text (a block's step) on its own text.
     PlannedStatement planOwn(std::string_view text, std::span<const Token> tokens, std::string_view textKey);
     int64_t runStatement(const PlannedStatement& planned, const Binds& binds, ResultSet* out);
-    int64_t step(const PlannedStatement& planned, const Binds& binds, ResultSet* out);
+    /// `keepBindings`: the statement runs again next, with every parameter bound anew.
+    int64_t step(const PlannedStatement& planned, const Binds& binds, ResultSet* out, bool keepBindings = false);
 
     // Blocks (Block.cpp)
-    int64_t runBlock(std::string_view source, std::span<const Token> tokens, Binds& binds);
-    std::vector<PlannedStep> planSteps(std::string_view source, const std::vector<BlockStep>& steps);
-    int64_t runSteps(const std::vector<PlannedStep>& steps, TransactionScope& scope, Binds& binds,
-                     const std::exception_ptr& failure);
-    void callProcedure(const PlannedStep& planned, Binds& binds);
-    std::string describeBlock(std::string_view source, std::span<const Token> tokens);
+    class BlockPlanner;
+    PlannedBlock planBlock(std::string_view source);
+    int64_t runBlock(std::string_view source, Binds& binds);
+    int64_t runSteps(std::string_view source, const std::vector<PlannedStep>& steps, TransactionScope& scope,
+                     Binds& binds, const std::exception_ptr& failure);
+    int64_t runStatements(std::string_view source, const StatementRun& run, const Binds& binds);
+    void callProcedure(const PlannedCall& call, Binds& binds);
+    std::string describeBlock(std::string_view source);
 
     Database& owner;
     QString path;

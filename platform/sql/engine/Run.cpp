@@ -130,12 +130,15 @@ void appendRow(sqlite3_stmt* stmt, ResultSet& out) {
     }
 }
 
-// Leaves a statement reusable and drops its bindings, which view the caller's values.
+// Leaves a statement reusable and drops its bindings, which view the caller's values, unless
+// they are bound again before its next step.
 struct ResetOnExit {
     sqlite3_stmt* stmt;
+    bool keepBindings;
     ~ResetOnExit() {
         sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
+        if (!keepBindings)
+            sqlite3_clear_bindings(stmt);
     }
 };
 
@@ -145,16 +148,10 @@ int64_t Database::Impl::run(std::string_view sql, Binds& binds, ResultSet* out) 
     // A text seen before is neither tokenized nor translated again.
     if (CachedStatementPtr hit = cache.find(KeyKind::Text, sql))
         return runStatement(PlannedStatement{std::move(hit), {}, {}}, binds, out);
+    if (isBlock(sql))
+        return runBlock(sql, binds);
     const std::vector<Token> tokens = tokenize(sql);
-    return runTokens(sql, tokens, sql, binds, out);
-}
-
-int64_t Database::Impl::runTokens(std::string_view source, std::span<const Token> tokens, std::string_view textKey,
-                                  Binds& binds, ResultSet* out) {
-    tokens = withoutEnd(tokens);
-    if (isBlock(source, tokens))
-        return runBlock(source, tokens, binds);
-    return runStatement(plan(source, withoutTerminator(source, tokens), textKey), binds, out);
+    return runStatement(plan(sql, withoutTerminator(sql, tokens), sql), binds, out);
 }
 
 PlannedStatement Database::Impl::plan(std::string_view source, std::span<const Token> tokens,
@@ -205,7 +202,8 @@ int64_t Database::Impl::runStatement(const PlannedStatement& planned, const Bind
     return changes;
 }
 
-int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds, ResultSet* out) {
+int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds, ResultSet* out,
+                             bool keepBindings) {
     CachedStatement& entry = *planned.entry;
     const Statement& statement = entry.statement;
     const RowNumbers::Run numbering(rowNumbers, static_cast<int>(statement.rownumCounters.size()));
@@ -225,7 +223,7 @@ int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds
         temporary = prepare(db, statement.sqlite);
         stmt = temporary.get();
     }
-    const ResetOnExit reset{stmt};
+    const ResetOnExit reset{stmt, keepBindings && !temporary};
     bindParameters(stmt, entry, planned, binds);
     if (out)
         describeColumns(stmt, *out);

@@ -13,19 +13,25 @@ void Database::Impl::executeScript(std::string_view script) {
     TransactionScope scope(db, savepointDepth);
     scope.open();
     Binds none;
-    for (const std::span<const Token> statement : statements)
-        runTokens(script, statement, textOf(script, withoutTerminator(script, statement)), none, nullptr);
+    for (const std::span<const Token> piece : statements) {
+        const std::string_view text = textOf(script, piece);
+        if (isBlock(text)) {
+            runBlock(text, none);
+            continue;
+        }
+        const std::span<const Token> statement = withoutTerminator(script, piece);
+        runStatement(plan(script, statement, textOf(script, statement)), none, nullptr);
+    }
     scope.commit();
 }
 
 std::string Database::Impl::translate(std::string_view sql) {
     if (const CachedStatementPtr hit = cache.find(StatementCache::KeyKind::Text, sql))
         return hit->statement.sqlite;
+    if (isBlock(sql))
+        return describeBlock(sql);
     const std::vector<Token> tokens = tokenize(sql);
-    const std::span<const Token> statement = withoutEnd(tokens);
-    if (isBlock(sql, statement))
-        return describeBlock(sql, statement);
-    return plan(sql, withoutTerminator(sql, statement), sql).entry->statement.sqlite;
+    return plan(sql, withoutTerminator(sql, tokens), sql).entry->statement.sqlite;
 }
 
 } // namespace mavu::sql

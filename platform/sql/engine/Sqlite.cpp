@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/sql/SqlError.h"
+#include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/translate/Translator.h"
 
 namespace mavu::sql {
@@ -24,22 +25,23 @@ PreparedStatement prepare(sqlite3* db, std::string_view sql, unsigned flags) {
 }
 
 void bindLiteral(sqlite3_stmt* stmt, int index, std::string_view source, const Token& t) {
-    if (t.kind == TokenKind::String) {
-        const std::string_view body = source.substr(t.offset + 1, t.length - 2);
-        if (body.empty()) {
-            sqlite3_bind_null(stmt, index);  // Oracle's '' is NULL
-            return;
-        }
-        if (body.find('\'') == std::string_view::npos) {
-            sqlite3_bind_text64(stmt, index, body.data(), body.size(), SQLITE_STATIC, SQLITE_UTF8);
-            return;
-        }
+    if (t.kind == TokenKind::Number) {
+        const NumberLiteral n = numberLiteral(t.text(source));
+        if (n.integral)
+            sqlite3_bind_int64(stmt, index, n.integer);
+        else
+            sqlite3_bind_double(stmt, index, n.real);
+        return;
     }
-    const Value v = literalValue(source, t);
-    if (v.type() == Value::Type::Text)  // the unquoted copy dies here: SQLite keeps its own
-        sqlite3_bind_text64(stmt, index, v.textView().data(), v.textView().size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    else
-        bindValue(stmt, index, v);
+    const std::string_view body = source.substr(t.offset + 1, t.length - 2);
+    if (body.empty()) {
+        sqlite3_bind_null(stmt, index);  // Oracle's '' is NULL
+    } else if (body.find('\'') == std::string_view::npos) {
+        sqlite3_bind_text64(stmt, index, body.data(), body.size(), SQLITE_STATIC, SQLITE_UTF8);
+    } else {
+        const std::string text = unquote(source, t);  // dies here: SQLite keeps its own copy
+        sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
 }
 
 void bindValue(sqlite3_stmt* stmt, int index, const Value& v) {

@@ -1,5 +1,6 @@
 #include "platform/sql/lexer/Lexer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -30,6 +31,8 @@ bool isWordChar(unsigned char c) { return kClasses[c] & WordChar; }
 
 bool isDigit(unsigned char c) { return kClasses[c] & Digit; }
 
+bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
 [[noreturn]] void fail(std::string_view text, size_t at, const char* what) {
     const size_t from = at;
     const size_t len = std::min<size_t>(40, text.size() - from);
@@ -39,17 +42,19 @@ bool isDigit(unsigned char c) { return kClasses[c] & Digit; }
 
 }  // namespace
 
-std::vector<Token> tokenize(std::string_view text) {
-    std::vector<Token> out;
-    out.reserve(text.size() / 3 + 2);
+void Lexer::read(Token& out) {
+    const std::string_view text = m_text;
     const size_t n = text.size();
-    size_t i = 0;
-    auto push = [&](TokenKind k, size_t from, size_t to) {
-        out.push_back(Token{k, static_cast<uint32_t>(from), static_cast<uint32_t>(to - from)});
+    size_t i = m_pos;  // a local, not the member: the loads of text's bytes could alias it
+    auto token = [&](TokenKind k, size_t from) {
+        m_pos = i;
+        out.kind = k;
+        out.offset = static_cast<uint32_t>(from);
+        out.length = static_cast<uint32_t>(i - from);
     };
     while (i < n) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
+        if (isBlank(c)) {
             ++i;
             continue;
         }
@@ -69,8 +74,7 @@ std::vector<Token> tokenize(std::string_view text) {
         if (isWordStart(c)) {
             while (i < n && isWordChar(static_cast<unsigned char>(text[i])))
                 ++i;
-            push(TokenKind::Identifier, from, i);
-            continue;
+            return token(TokenKind::Identifier, from);
         }
         if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(static_cast<unsigned char>(text[i + 1])))) {
             while (i < n && isDigit(static_cast<unsigned char>(text[i])))
@@ -90,41 +94,35 @@ std::vector<Token> tokenize(std::string_view text) {
                         ++i;
                 }
             }
-            push(TokenKind::Number, from, i);
-            continue;
+            return token(TokenKind::Number, from);
         }
         if (c == '\'') {
             ++i;
             for (;;) {
-                if (i >= n)
+                const size_t quote = text.find('\'', i);
+                if (quote == std::string_view::npos)
                     fail(text, from, "unterminated quoted text");
-                if (text[i] == '\'') {
-                    if (i + 1 < n && text[i + 1] == '\'') {
-                        i += 2;
-                        continue;
-                    }
+                i = quote + 1;
+                if (i < n && text[i] == '\'') {
                     ++i;
-                    break;
+                    continue;
                 }
-                ++i;
+                break;
             }
-            push(TokenKind::String, from, i);
-            continue;
+            return token(TokenKind::String, from);
         }
         if (c == '"') {
             const size_t end = text.find('"', i + 1);
             if (end == std::string_view::npos)
                 fail(text, i, "unterminated quoted name");
             i = end + 1;
-            push(TokenKind::QuotedIdentifier, from, i);
-            continue;
+            return token(TokenKind::QuotedIdentifier, from);
         }
         if (c == ':' && i + 1 < n && (isWordChar(static_cast<unsigned char>(text[i + 1])))) {
             ++i;
             while (i < n && isWordChar(static_cast<unsigned char>(text[i])))
                 ++i;
-            push(TokenKind::Bind, from, i);
-            continue;
+            return token(TokenKind::Bind, from);
         }
         if (c == '(' && i + 2 < n) {
             // "(+)" with optional blanks inside is Oracle's outer-join mark.
@@ -137,8 +135,7 @@ std::vector<Token> tokenize(std::string_view text) {
                     ++k;
                 if (k < n && text[k] == ')') {
                     i = k + 1;
-                    push(TokenKind::Operator, from, i);
-                    continue;
+                    return token(TokenKind::Operator, from);
                 }
             }
         }
@@ -147,22 +144,43 @@ std::vector<Token> tokenize(std::string_view text) {
             if ((c == '|' && d == '|') || (c == '<' && (d == '=' || d == '>')) || (c == '>' && d == '=') ||
                 (c == '!' && d == '=') || (c == '^' && d == '=') || (c == ':' && d == '=')) {
                 i += 2;
-                push(TokenKind::Operator, from, i);
-                continue;
+                return token(TokenKind::Operator, from);
             }
         }
         switch (c) {
         case '=': case '<': case '>': case '+': case '-': case '*': case '/':
         case '(': case ')': case ',': case ';': case '.': case '?': case '%':
             ++i;
-            push(TokenKind::Operator, from, i);
-            continue;
+            return token(TokenKind::Operator, from);
         default:
             fail(text, i, "unexpected character");
         }
     }
-    push(TokenKind::End, n, n);
+    return token(TokenKind::End, n);
+}
+
+std::vector<Token> tokenize(std::string_view text) {
+    std::vector<Token> out;
+    out.reserve(text.size() / 3 + 2);
+    Lexer lexer(text);
+    do
+        lexer.read(out.emplace_back());
+    while (out.back().kind != TokenKind::End);
     return out;
+}
+
+const Token& TokenStream::lexTo(size_t ahead) {
+    while (m_pos + ahead >= m_window.size()) {
+        if (!m_window.empty() && m_window.back().kind == TokenKind::End)
+            return m_window.back();
+        m_lexer.read(m_window.emplace_back());
+    }
+    return m_window[m_pos + ahead];
+}
+
+void TokenStream::drop() {
+    m_window.erase(m_window.begin(), m_window.begin() + static_cast<std::ptrdiff_t>(std::min(m_pos, m_window.size())));
+    m_pos = 0;
 }
 
 bool isWord(std::string_view source, const Token& t, std::string_view lowerWord) {

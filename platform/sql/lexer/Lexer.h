@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +9,60 @@
 
 namespace mavu::sql {
 
-/// Splits an Oracle SQL or PL/SQL text into tokens. The last token is always End.
-/// An unterminated quote or comment raises UnsupportedSql naming it.
+/// Reads the tokens of an Oracle SQL or PL/SQL text one at a time; End at the end, again and
+/// again. An unterminated quote or comment raises UnsupportedSql naming it.
+class Lexer {
+public:
+    explicit Lexer(std::string_view text, size_t from = 0) : m_text(text), m_pos(from) {}
+    Token next() {
+        Token t;
+        read(t);
+        return t;
+    }
+    /// As `next`, into `out` (a token made in place is cheaper than one returned).
+    void read(Token& out);
+    void seek(size_t offset) { m_pos = offset; }
+
+private:
+    std::string_view m_text;
+    size_t m_pos = 0;
+};
+
+/// Splits a text into tokens. The last token is always End.
 std::vector<Token> tokenize(std::string_view text);
+
+/// Tokens lexed as they are looked at, for reading a long text a piece at a time: only the
+/// tokens since the last `drop` are kept.
+class TokenStream {
+public:
+    explicit TokenStream(std::string_view text) : m_lexer(text) {}
+
+    /// The token `ahead` places after the current one (End past the end).
+    const Token& peek(size_t ahead = 0) {
+        return m_pos + ahead < m_window.size() ? m_window[m_pos + ahead] : lexTo(ahead);
+    }
+    void advance() { ++m_pos; }
+    size_t position() const { return m_pos; }
+    /// The tokens from position `from` up to the current one; valid until the next peek or drop.
+    std::span<const Token> since(size_t from) const {
+        return std::span<const Token>(m_window).subspan(from, m_pos - from);
+    }
+    /// Forgets the tokens before the current one; positions count from it afterwards.
+    void drop();
+    /// Forgets every token read and goes on lexing at `offset` of the text.
+    void skipTo(size_t offset) {
+        m_window.clear();
+        m_pos = 0;
+        m_lexer.seek(offset);
+    }
+
+private:
+    const Token& lexTo(size_t ahead);
+
+    Lexer m_lexer;
+    std::vector<Token> m_window;
+    size_t m_pos = 0;
+};
 
 /// Case-insensitive comparison of an identifier token with a lower-case word.
 bool isWord(std::string_view source, const Token& t, std::string_view lowerWord);

@@ -1,5 +1,7 @@
 // PL/SQL anonymous blocks as the module writes them: statements, procedure calls, commit,
 // rollback and one "when others" handler. Anything else of PL/SQL is refused.
+#include <cstring>
+
 #include "platform/sql/SqlError.h"
 #include "platform/sql/emit/Emitter.h"
 #include "platform/sql/lexer/Lexer.h"
@@ -11,30 +13,25 @@ namespace {
 
 class BlockParser {
 public:
-    BlockParser(std::string_view source, std::span<const Token> tokens) : m_source(source), m_tokens(tokens) {}
+    BlockParser(std::string_view source, BlockVisitor& visitor)
+        : m_source(source), m_tokens(source), m_visitor(visitor) {}
 
-    Block parse() {
-        Block block = parseBlock();
+    void parse() {
+        parseBlock();
         while (isOp(";"))
-            ++m_pos;
+            m_tokens.advance();
         if (peek().kind != TokenKind::End)
             unsupported("text after the block's end");
-        return block;
     }
 
 private:
-    const Token& peek(size_t ahead = 0) const {
-        static const Token end{TokenKind::End, 0, 0};
-        return m_pos + ahead < m_tokens.size() ? m_tokens[m_pos + ahead] : end;
-    }
-    bool is(std::string_view word, size_t ahead = 0) const { return isWord(m_source, peek(ahead), word); }
-    bool isOp(std::string_view op) const {
-        return peek().kind == TokenKind::Operator && peek().text(m_source) == op;
-    }
+    const Token& peek(size_t ahead = 0) { return m_tokens.peek(ahead); }
+    bool is(std::string_view word, size_t ahead = 0) { return isWord(m_source, peek(ahead), word); }
+    bool isOp(std::string_view op) { return peek().kind == TokenKind::Operator && peek().text(m_source) == op; }
     bool accept(std::string_view word) {
         if (!is(word))
             return false;
-        ++m_pos;
+        m_tokens.advance();
         return true;
     }
     void expect(std::string_view word) {
@@ -43,7 +40,7 @@ private:
                                                       : "PL/SQL where " + std::string(word) + " was expected");
     }
 
-    [[noreturn]] void unsupported(const std::string& construct) const {
+    [[noreturn]] void unsupported(const std::string& construct) {
         const size_t from = std::min<size_t>(peek().offset, m_source.size());
         const size_t len = std::min<size_t>(60, m_source.size() - from);
         throw UnsupportedSql(QStringLiteral("unsupported SQL construct %1 near \"%2\"")
@@ -52,27 +49,30 @@ private:
     }
 
     /// [declare ...] begin ... [exception when others then ...] end [label]
-    Block parseBlock() {
-        Block block;
+    void parseBlock() {
         if (accept("declare"))
             skipDeclarations();
         expect("begin");
-        block.body = steps();
+        m_last.valid = false;
+        m_visitor.beginBlock();
+        steps();
         if (accept("exception")) {
             expect("when");
             if (!accept("others"))
                 unsupported("exception handler other than WHEN OTHERS");
             expect("then");
-            block.hasHandler = true;
-            block.handler = steps();
+            m_last.valid = false;
+            m_visitor.beginHandler();
+            steps();
             if (is("when"))
                 unsupported("a second exception handler");
         }
         expect("end");
         if (peek().kind == TokenKind::Identifier && !is("end") && !is("begin") && !is("declare") &&
             !(peek(1).kind == TokenKind::Operator && peek(1).text(m_source) == "("))
-            ++m_pos;  // end <label>
-        return block;
+            m_tokens.advance();  // end <label>
+        m_last.valid = false;
+        m_visitor.endBlock();
     }
 
     /// Declarations are accepted as long as they are plain variables (the module declares
@@ -81,13 +81,13 @@ private:
         while (peek().kind != TokenKind::End && !is("begin")) {
             if (is("cursor") || is("procedure") || is("function") || is("type") || is("pragma"))
                 unsupported("DECLARE " + lowerAscii(peek().text(m_source)));
-            ++m_pos;
+            m_tokens.advance();
         }
     }
 
-    /// The tokens up to the next ';' at parenthesis depth 0.
+    /// The tokens up to the next ';' at parenthesis depth 0; valid until the next token is read.
     std::span<const Token> untilSemicolon() {
-        const size_t from = m_pos;
+        const size_t from = m_tokens.position();
         int depth = 0;
         while (peek().kind != TokenKind::End) {
             if (peek().kind == TokenKind::Operator) {
@@ -99,54 +99,102 @@ private:
                 else if (op == ";" && depth == 0)
                     break;
             }
-            ++m_pos;
+            m_tokens.advance();
         }
         if (peek().kind == TokenKind::End)
             unsupported("statement without ';'");
-        std::span<const Token> stmt = m_tokens.subspan(from, m_pos - from);
-        ++m_pos;  // ;
+        const std::span<const Token> stmt = m_tokens.since(from);
+        m_semicolon = peek().offset;
+        m_tokens.advance();
         return stmt;
     }
 
-    std::vector<BlockStep> steps() {
-        std::vector<BlockStep> out;
-        while (peek().kind != TokenKind::End && !is("exception") && !is("end")) {
-            if (isOp(";")) {
-                ++m_pos;
-                continue;
-            }
-            out.push_back(step());
+    void steps() {
+        for (;;) {
+            // The steps before this one are done with: only the tokens of one step are kept.
+            m_tokens.drop();
+            if (peek().kind == TokenKind::End || is("exception") || is("end"))
+                return;
+            if (isOp(";"))
+                m_tokens.advance();
+            else if (!repeatsLast())
+                step();
         }
-        return out;
     }
 
-    BlockStep step() {
-        BlockStep s;
+    /// A statement that is the last one's text but for its literals: only its literals are
+    /// lexed (each as the lexer reads it from there), the text around them is compared.
+    bool repeatsLast() {
+        if (!m_last.valid)
+            return false;
+        const auto startClass = [](char c) { return c == '\'' ? 1 : c == '.' ? 2 : c >= '0' && c <= '9' ? 3 : 0; };
+        m_literals.clear();
+        size_t at = peek().offset;
+        size_t before = m_last.from;  // where the last statement's text around the next literal starts
+        const auto sameText = [&](size_t to) {
+            const size_t n = to - before;
+            if (m_source.size() - at < n)
+                return false;
+            const char* here = m_source.data() + at;
+            const char* there = m_source.data() + before;
+            if (n > 8) {
+                if (std::memcmp(here, there, n) != 0)
+                    return false;
+            } else {
+                // Mostly ", " between values: compared in place rather than by a call.
+                for (size_t i = 0; i < n; ++i)
+                    if (here[i] != there[i])
+                        return false;
+            }
+            at += n;
+            return true;
+        };
+        for (const Token& literal : m_last.literals) {
+            if (!sameText(literal.offset) || at >= m_source.size() ||
+                startClass(m_source[at]) != startClass(m_source[literal.offset]))
+                return false;
+            Token& t = m_literals.emplace_back();  // lexed in place: copying a token just made stalls
+            Lexer(m_source, at).read(t);
+            if (t.kind != literal.kind)
+                return false;
+            at = t.offset + t.length;
+            before = literal.offset + literal.length;
+        }
+        if (!sameText(m_last.to))
+            return false;
+        m_tokens.skipTo(at);
+        m_visitor.repeatStatement(m_literals);
+        return true;
+    }
+
+    void step() {
+        m_last.valid = false;
         const std::string first = lowerAscii(peek().text(m_source));
         if (first == "commit" || first == "rollback" || first == "null" || first == "raise") {
             const std::span<const Token> tokens = untilSemicolon();
             const bool work = tokens.size() == 2 && isWord(m_source, tokens[1], "work");
             if (tokens.size() != 1 && !(work && first != "null" && first != "raise"))
                 unsupported(first == "raise" ? "RAISE of a named exception" : std::string(first) + " with options");
-            s.kind = first == "commit"     ? BlockStep::Kind::Commit
-                     : first == "rollback" ? BlockStep::Kind::Rollback
-                     : first == "null"     ? BlockStep::Kind::Null
-                                           : BlockStep::Kind::Raise;
-            return s;
+            m_visitor.control(first == "commit"     ? BlockVisitor::Control::Commit
+                              : first == "rollback" ? BlockVisitor::Control::Rollback
+                              : first == "null"     ? BlockVisitor::Control::Null
+                                                    : BlockVisitor::Control::Raise);
+            return;
         }
         if (first == "select" || first == "insert" || first == "update" || first == "delete" || first == "with" ||
             first == "truncate" || first == "merge") {
-            s.kind = BlockStep::Kind::Statement;
-            s.tokens = untilSemicolon();
-            return s;
+            const std::span<const Token> tokens = untilSemicolon();
+            m_visitor.statement(tokens);
+            if (isLiftedStatement(m_source, tokens))
+                remember(tokens);
+            return;
         }
         if (first == "begin" || first == "declare") {
-            s.kind = BlockStep::Kind::Block;
-            s.block = std::make_shared<Block>(parseBlock());
+            parseBlock();
             if (!isOp(";"))
                 unsupported("nested block without ';'");
-            ++m_pos;
-            return s;
+            m_tokens.advance();
+            return;
         }
         if (first == "if" || first == "loop" || first == "for" ||
             first == "while" || first == "goto" || first == "exit" || first == "execute" || first == "open" ||
@@ -154,22 +202,23 @@ private:
             unsupported("PL/SQL " + first);
         if (peek().kind != TokenKind::Identifier)
             unsupported("PL/SQL statement");
-        return call();
+        call();
     }
 
-    BlockStep call() {
-        BlockStep s;
-        s.kind = BlockStep::Kind::Call;
+    void call() {
         const std::span<const Token> tokens = untilSemicolon();
         size_t i = 0;
-        s.procedure = lowerAscii(tokens[i++].text(m_source));
+        std::string procedure = lowerAscii(tokens[i++].text(m_source));
         while (i + 1 < tokens.size() && tokens[i].kind == TokenKind::Operator && tokens[i].text(m_source) == "." &&
                tokens[i + 1].kind == TokenKind::Identifier) {
-            s.procedure += "." + lowerAscii(tokens[i + 1].text(m_source));
+            procedure += "." + lowerAscii(tokens[i + 1].text(m_source));
             i += 2;
         }
-        if (i == tokens.size())
-            return s;  // a call without parentheses
+        std::vector<std::span<const Token>> arguments;
+        if (i == tokens.size()) {
+            m_visitor.call(procedure, arguments);  // a call without parentheses
+            return;
+        }
         if (tokens[i].kind == TokenKind::Operator && tokens[i].text(m_source) == ":=")
             unsupported("PL/SQL assignment");
         if (!(tokens[i].kind == TokenKind::Operator && tokens[i].text(m_source) == "(") ||
@@ -189,24 +238,43 @@ private:
             }
             if (atEnd || (depth == 0 && inner[k].kind == TokenKind::Operator && inner[k].text(m_source) == ",")) {
                 if (k > from)
-                    s.arguments.push_back(inner.subspan(from, k - from));
+                    arguments.push_back(inner.subspan(from, k - from));
                 else if (!inner.empty())
                     unsupported("empty procedure argument");
                 from = k + 1;
             }
         }
-        return s;
+        m_visitor.call(procedure, arguments);
+    }
+
+    void remember(std::span<const Token> tokens) {
+        m_last.valid = true;
+        m_last.from = tokens.front().offset;
+        m_last.to = m_semicolon + 1;
+        m_last.literals.clear();
+        for (const Token& t : tokens)
+            if (t.kind == TokenKind::String || t.kind == TokenKind::Number)
+                m_last.literals.push_back(t);
     }
 
     std::string_view m_source;
-    std::span<const Token> m_tokens;
-    size_t m_pos = 0;
+    TokenStream m_tokens;
+    BlockVisitor& m_visitor;
+    size_t m_semicolon = 0;  ///< where the ';' of the last statement read is
+    /// The last step when it was a statement whose literals are lifted: its text with the ';'.
+    struct {
+        bool valid = false;
+        size_t from = 0;
+        size_t to = 0;
+        std::vector<Token> literals;
+    } m_last;
+    std::vector<Token> m_literals;  ///< of the statement being compared with it
 };
 
 }  // namespace
 
-Block parseBlock(std::string_view source, std::span<const Token> tokens) {
-    return BlockParser(source, tokens).parse();
+void parseBlock(std::string_view source, BlockVisitor& visitor) {
+    BlockParser(source, visitor).parse();
 }
 
 }  // namespace mavu::sql

@@ -19,6 +19,14 @@ std::span<const Token> withoutEnd(std::string_view source, std::span<const Token
     return tokens;
 }
 
+/// What a token contributes to a shape key: its text, or for a literal a byte no token holds
+/// (a `?` would be taken for the `?` operator).
+std::string_view shapePiece(std::string_view source, const Token& t) {
+    if (t.kind == TokenKind::String || t.kind == TokenKind::Number)
+        return "\x01";
+    return t.text(source);
+}
+
 void translateRow(std::vector<ast::ExprPtr>& values, PassContext& ctx) {
     std::vector<ast::Expr*> row;
     for (ast::ExprPtr& v : values) {
@@ -48,17 +56,44 @@ void readSnapshotInSet(ast::Update& upd) {
 
 }  // namespace
 
+NumberLiteral numberLiteral(std::string_view text) {
+    // Up to 18 digits with or without a point: an integer, or digits over a power of ten, both
+    // exact in a double when short enough, so that the one division rounds as parsing would.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    uint64_t digits = 0;
+    int count = 0;
+    const auto readDigits = [&] {
+        for (; p < end && static_cast<unsigned>(*p - '0') < 10 && count < 18; ++p, ++count)
+            digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+    };
+    readDigits();
+    int fraction = -1;
+    if (p < end && *p == '.') {
+        const char* const point = ++p;
+        readDigits();
+        fraction = static_cast<int>(p - point);
+    }
+    const bool plain = p == end;
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                              1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    if (plain && fraction < 0)
+        return NumberLiteral{true, int64_t(digits), 0};
+    if (plain && digits < (uint64_t(1) << 53))
+        return NumberLiteral{false, 0, double(digits) / kPowersOfTen[fraction]};
+    int64_t i = 0;
+    if (const auto r = std::from_chars(text.data(), end, i); r.ec == std::errc() && r.ptr == end)
+        return NumberLiteral{true, i, 0};
+    double d = 0;
+    std::from_chars(text.data(), end, d);
+    return NumberLiteral{false, 0, d};
+}
+
 Value literalValue(std::string_view source, const Token& t) {
     if (t.kind == TokenKind::String)
         return Value::text(unquote(source, t));
-    const std::string_view text = t.text(source);
-    const char* end = text.data() + text.size();
-    int64_t i = 0;
-    if (const auto r = std::from_chars(text.data(), end, i); r.ec == std::errc() && r.ptr == end)
-        return Value::integer(i);
-    double d = 0;
-    std::from_chars(text.data(), end, d);
-    return Value::real(d);
+    const NumberLiteral n = numberLiteral(t.text(source));
+    return n.integral ? Value::integer(n.integer) : Value::real(n.real);
 }
 
 bool isLiftedStatement(std::string_view source, std::span<const Token> tokens) {
@@ -76,14 +111,24 @@ Shape shapeOf(std::string_view source, std::span<const Token> tokens) {
     shape.lifted = true;
     shape.key.reserve(size_t(tokens.back().offset + tokens.back().length - tokens.front().offset) + tokens.size());
     for (const Token& t : tokens) {
-        if (t.kind == TokenKind::String || t.kind == TokenKind::Number) {
-            shape.key.append(" ?", 2);
-        } else {
-            shape.key.push_back(' ');
-            shape.key.append(source.data() + t.offset, t.length);
-        }
+        shape.key.push_back(' ');
+        shape.key.append(shapePiece(source, t));
     }
     return shape;
+}
+
+bool hasShape(std::string_view key, std::string_view source, std::span<const Token> tokens) {
+    tokens = withoutEnd(source, tokens);
+    if (!isLiftedStatement(source, tokens))
+        return false;
+    size_t at = 0;
+    for (const Token& t : tokens) {
+        const std::string_view piece = shapePiece(source, t);
+        if (key.size() - at < piece.size() + 1 || key[at] != ' ' || key.compare(at + 1, piece.size(), piece) != 0)
+            return false;
+        at += piece.size() + 1;
+    }
+    return at == key.size();
 }
 
 Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog) {
@@ -147,8 +192,9 @@ std::string translateExpression(std::string_view source, std::span<const Token> 
     return emitter.expr(*e);
 }
 
-bool isBlock(std::string_view source, std::span<const Token> tokens) {
-    return !tokens.empty() && (isWord(source, tokens[0], "begin") || isWord(source, tokens[0], "declare"));
+bool isBlock(std::string_view text) {
+    const Token first = Lexer(text).next();
+    return isWord(text, first, "begin") || isWord(text, first, "declare");
 }
 
 }  // namespace mavu::sql

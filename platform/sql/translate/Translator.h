@@ -54,33 +54,49 @@ struct Shape {
     bool lifted = false;
 };
 Shape shapeOf(std::string_view source, std::span<const Token> tokens);
+/// True when the tokens have the shape `key` (of `shapeOf`): the same text but for the literals.
+bool hasShape(std::string_view key, std::string_view source, std::span<const Token> tokens);
 /// True for the statements whose literals `shapeOf` lifts (INSERT, UPDATE, DELETE).
 bool isLiftedStatement(std::string_view source, std::span<const Token> tokens);
+/// The value of a Number token's text: an integer when it is one that fits, else a double.
+struct NumberLiteral {
+    bool integral;
+    int64_t integer;
+    double real;
+};
+NumberLiteral numberLiteral(std::string_view text);
 /// The value of a String or Number token ('' is NULL; integers stay integers).
 Value literalValue(std::string_view source, const Token& t);
 
 /// A PL/SQL anonymous block as the module writes them:
 /// [declare <unused declarations>] begin <steps> [exception when others then <steps>] end;
 /// A step may itself be such a block (the module joins several blocks into one text).
-struct Block;
-struct BlockStep {
-    enum class Kind { Statement, Commit, Rollback, Call, Raise, Null, Block };
-    Kind kind = Kind::Null;
-    std::span<const Token> tokens;                 ///< Statement: the statement's tokens (without ';')
-    std::string procedure;                         ///< Call: lower-case procedure name
-    std::vector<std::span<const Token>> arguments; ///< Call: each argument expression's tokens
-    std::shared_ptr<Block> block;                  ///< Block: the nested block
-};
-struct Block {
-    std::vector<BlockStep> body;
-    bool hasHandler = false;
-    std::vector<BlockStep> handler;
+/// The parser hands each step to a visitor as it reads it; the tokens it passes are valid only
+/// during the call, so a block of any length is read with the tokens of one step in memory.
+class BlockVisitor {
+public:
+    enum class Control { Commit, Rollback, Raise, Null };
+
+    virtual ~BlockVisitor() = default;
+    /// A block begins (the outermost one too); its steps follow, then `endBlock`.
+    virtual void beginBlock() = 0;
+    /// The current block's "exception when others then": the handler's steps follow.
+    virtual void beginHandler() = 0;
+    virtual void endBlock() = 0;
+    /// A SQL statement (tokens without ';').
+    virtual void statement(std::span<const Token> tokens) = 0;
+    /// A statement right after an INSERT, UPDATE or DELETE statement with the same text but
+    /// for its literals: only its literal tokens, in order.
+    virtual void repeatStatement(std::span<const Token> literals) = 0;
+    /// A procedure call: lower-case name and each argument expression's tokens.
+    virtual void call(const std::string& procedure, std::span<const std::span<const Token>> arguments) = 0;
+    virtual void control(Control kind) = 0;
 };
 
-/// True when the tokens start a PL/SQL block (begin or declare).
-bool isBlock(std::string_view source, std::span<const Token> tokens);
-/// Splits a block into its steps; raises UnsupportedSql for any other PL/SQL construct.
-Block parseBlock(std::string_view source, std::span<const Token> tokens);
+/// True when the text starts a PL/SQL block (begin or declare).
+bool isBlock(std::string_view text);
+/// Reads a block; raises UnsupportedSql for any other PL/SQL construct.
+void parseBlock(std::string_view source, BlockVisitor& visitor);
 
 /// Translates one statement (tokens without a trailing ';', End excluded or included).
 /// Raises UnsupportedSql naming the construct and quoting the text near it.

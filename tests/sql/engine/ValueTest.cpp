@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include <QDateTime>
 
 #include "platform/sql/Binds.h"
 #include "platform/sql/Value.h"
 #include "platform/sql/functions/JulianDay.h"
+#include "platform/sql/translate/Translator.h"
 
 using namespace mavu::sql;
 
@@ -55,6 +58,50 @@ TEST(ValueTest, VariantsRoundTrip) {
     EXPECT_EQ(Value::text("基金").toVariant(), QVariant(QStringLiteral("基金")));
     EXPECT_EQ(Value::integer(7).toVariant(), QVariant(qlonglong(7)));
     EXPECT_FALSE(Value().toVariant().isValid());
+}
+
+// A number literal's value is what parsing its text gives: integers stay integers while they
+// fit, every other text is the double nearest to it.
+TEST(NumberLiteralTest, IsTheValueItsTextParsesTo) {
+    const struct {
+        const char* text;
+        bool integral;
+    } cases[] = {
+        {"0", true},
+        {"007", true},
+        {"999999999999999999", true},
+        {"9223372036854775807", true},
+        {"9223372036854775808", false},
+        {"99999999999999999999", false},
+        {"1.", false},
+        {".5", false},
+        {"0.1", false},
+        {"123.25", false},
+        {"0.000001", false},
+        {"9007199254740.991", false},
+        {"9007199254740.993", false},
+        {"4503599627370495.5", false},
+        {"1.2345678901234567", false},
+        {"123456789012.345678", false},
+        {"0.30000000000000004", false},
+        {"1e3", false},
+        {"2.5E-3", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string_view text = c.text;
+        const NumberLiteral n = numberLiteral(text);
+        ASSERT_EQ(n.integral, c.integral);
+        if (c.integral) {
+            int64_t expected = 0;
+            std::from_chars(text.data(), text.data() + text.size(), expected);
+            EXPECT_EQ(n.integer, expected);
+        } else {
+            double expected = 0;
+            std::from_chars(text.data(), text.data() + text.size(), expected);
+            EXPECT_EQ(n.real, expected);  // the same double, not a near one
+        }
+    }
 }
 
 TEST(BindsTest, NamesAreCaseInsensitiveWithOrWithoutColon) {
