@@ -55,10 +55,10 @@ private:
     std::vector<bool> m_hasOut;
 };
 
-/// Plans a block's steps as the parser reads them. A statement with the shape of the one
-/// before it joins that one's run: its literals are all that is kept of it.
 } // namespace
 
+/// Plans a block's steps as the parser reads them. A statement with the shape of the one
+/// before it joins that one's run: its literals are all that is kept of it.
 class Database::Impl::BlockPlanner final : public BlockVisitor {
 public:
     BlockPlanner(Impl& impl, std::string_view source) : m_impl(impl), m_source(source) {}
