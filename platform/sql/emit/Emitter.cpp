@@ -25,11 +25,18 @@ std::string doubledQuotes(std::string_view text) {
 }  // namespace
 
 void Emitter::unsupported(const std::string& construct, uint32_t at) const {
-    const size_t from = std::min<size_t>(at, m_source.size());
-    const size_t len = std::min<size_t>(60, m_source.size() - from);
-    throw UnsupportedSql(QStringLiteral("unsupported SQL construct %1 near \"%2\"")
-                             .arg(QString::fromStdString(construct),
-                                  QString::fromUtf8(m_source.data() + from, qsizetype(len))));
+    unsupportedNear(m_source, at, construct);
+}
+
+bool isDual(const ast::TableRef& r) {
+    return r.view == nullptr && r.emittedSource.empty() && lowerAscii(r.name) == "dual";
+}
+
+std::string Emitter::names(const std::vector<std::string>& identifiers) const {
+    std::string out;
+    for (size_t i = 0; i < identifiers.size(); ++i)
+        out += (i ? ", " : "") + name(identifiers[i]);
+    return out;
 }
 
 std::string Emitter::name(std::string_view identifier) const {
@@ -69,10 +76,7 @@ std::string Emitter::select(const ast::Select& s) {
                 out += ", ";
             out += name(cte.name);
             if (!cte.columns.empty()) {
-                out += "(";
-                for (size_t c = 0; c < cte.columns.size(); ++c)
-                    out += (c ? ", " : "") + name(cte.columns[c]);
-                out += ")";
+                out += "(" + names(cte.columns) + ")";
             }
             out += " AS (" + select(*cte.select) + ")";
         }
@@ -140,8 +144,7 @@ std::string Emitter::block(const ast::QueryBlock& b) {
 
 std::string Emitter::fromList(const ast::QueryBlock& b) {
     // A lone dual is no FROM at all; dual beside other tables is a one-row table.
-    if (b.from.size() == 1 && b.from[0].view == nullptr && b.from[0].emittedSource.empty() &&
-        lowerAscii(b.from[0].name) == "dual")
+    if (b.from.size() == 1 && isDual(b.from[0]))
         return {};
     std::string out;
     for (size_t i = 0; i < b.from.size(); ++i) {
@@ -152,13 +155,13 @@ std::string Emitter::fromList(const ast::QueryBlock& b) {
             out += r.emittedSource;
         else if (r.view)
             out += "(" + select(*r.view) + ")";
-        else if (lowerAscii(r.name) == "dual")
+        else if (isDual(r))
             out += "(SELECT 'X' AS dummy)";
         else
             out += name(r.name);
         if (!r.alias.empty())
             out += " " + name(r.alias);
-        else if (r.emittedSource.empty() && r.view == nullptr && lowerAscii(r.name) == "dual")
+        else if (isDual(r))
             out += " dual";
         if (r.leftJoin)
             out += " ON " + expr(*r.on);
@@ -297,12 +300,8 @@ std::string Emitter::expr(const Expr& e) {
 
 std::string Emitter::insert(const ast::Insert& s) {
     std::string out = "INSERT INTO " + name(s.table);
-    if (!s.columns.empty()) {
-        out += " (";
-        for (size_t i = 0; i < s.columns.size(); ++i)
-            out += (i ? ", " : "") + name(s.columns[i]);
-        out += ")";
-    }
+    if (!s.columns.empty())
+        out += " (" + names(s.columns) + ")";
     if (s.select)
         return out + " " + select(*s.select);
     return out + " VALUES (" + list(s.values) + ")";
@@ -323,10 +322,7 @@ std::string Emitter::update(const ast::Update& s) {
         if (a.columns.size() == 1) {
             out += name(a.columns[0]);
         } else {
-            out += "(";
-            for (size_t c = 0; c < a.columns.size(); ++c)
-                out += (c ? ", " : "") + name(a.columns[c]);
-            out += ")";
+            out += "(" + names(a.columns) + ")";
         }
         out += " = " + expr(*a.value);
     }
@@ -358,21 +354,14 @@ std::string Emitter::createTable(const ast::CreateTable& s) {
         if (c.primaryKey)
             out += " PRIMARY KEY";
     }
-    if (!s.primaryKey.empty()) {
-        out += ", PRIMARY KEY (";
-        for (size_t i = 0; i < s.primaryKey.size(); ++i)
-            out += (i ? ", " : "") + name(s.primaryKey[i]);
-        out += ")";
-    }
+    if (!s.primaryKey.empty())
+        out += ", PRIMARY KEY (" + names(s.primaryKey) + ")";
     return out + ")";
 }
 
 std::string Emitter::createIndex(const ast::CreateIndex& s) {
     std::string out = s.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
-    out += name(s.name) + " ON " + name(s.table) + " (";
-    for (size_t i = 0; i < s.columns.size(); ++i)
-        out += (i ? ", " : "") + name(s.columns[i]);
-    return out + ")";
+    return out + name(s.name) + " ON " + name(s.table) + " (" + names(s.columns) + ")";
 }
 
 std::string Emitter::createSequence(const ast::CreateSequence& s) const {

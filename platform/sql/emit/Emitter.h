@@ -20,9 +20,9 @@ public:
     std::string select(const ast::Select& s);
     std::string expr(const ast::Expr& e);
     std::string name(std::string_view identifier) const;
+    /// Names separated by ", ".
+    std::string names(const std::vector<std::string>& identifiers) const;
 
-    const Catalog& catalog() const { return m_catalog; }
-    std::string_view source() const { return m_source; }
     [[noreturn]] void unsupported(const std::string& construct, uint32_t at) const;
 
 private:
@@ -46,6 +46,9 @@ private:
     const Catalog& m_catalog;
     bool m_lift;
 };
+
+/// A table reference that is Oracle's dual (not a view, not replaced by a pass).
+bool isDual(const ast::TableRef& r);
 
 /// An SQL text literal: quoted, inner quotes doubled.
 std::string quoteText(std::string_view text);

@@ -62,7 +62,7 @@ std::string Emitter::function(const Expr& e) {
         unsupported("package function " + e.qualifier + "." + e.text, e.offset);
     for (std::string_view u : kUnsupported)
         if (u == lower)
-            unsupported("function " + lowerAscii(e.text) + "()", e.offset);
+            unsupported("function " + lower + "()", e.offset);
     if (lower == "decode")
         return decode(e);
     const int argc = int(e.args.size()) + (e.star ? 1 : 0);

@@ -94,12 +94,11 @@ public:
                 return;
             }
         }
-        const PlannedStatement planned = m_impl.plan(m_source, tokens, textOf(m_source, tokens));
         StatementRun& run = add(PlannedStep::Kind::Statements).statements;
+        const PlannedStatement planned = m_impl.plan(m_source, tokens, textOf(m_source, tokens), &run.shape);
         run.entry = planned.entry;
         run.count = 1;
         if (!planned.tokens.empty()) {
-            run.shape = shapeOf(m_source, tokens).key;
             addLiterals(run, tokens);
             run.literalsEach = run.literals.size();
         }
@@ -158,7 +157,7 @@ private:
 
     static void addLiterals(StatementRun& run, std::span<const Token> tokens) {
         for (const Token& t : tokens)
-            if (t.kind == TokenKind::String || t.kind == TokenKind::Number)
+            if (t.isLiteral())
                 run.literals.push_back(t);
     }
 

@@ -92,7 +92,9 @@ public:
     void invalidateCatalogIfDdlSince(uint64_t ddlRunsBefore);
 
     // Statements (Run.cpp)
-    PlannedStatement plan(std::string_view source, std::span<const Token> tokens, std::string_view textKey);
+    /// `shapeKey` receives the shape key of a statement whose literals are lifted.
+    PlannedStatement plan(std::string_view source, std::span<const Token> tokens, std::string_view textKey,
+                          std::string* shapeKey = nullptr);
     /// Plans a statement of a longer text (a block's step) on its own text.
     PlannedStatement planOwn(std::string_view text, std::span<const Token> tokens, std::string_view textKey);
     int64_t runStatement(const PlannedStatement& planned, const Binds& binds, ResultSet* out);

@@ -63,7 +63,7 @@ void bindParameters(sqlite3_stmt* stmt, const CachedStatement& entry, const Plan
     if (!entry.literalSlots.empty()) {
         size_t literal = 0;
         for (const Token& t : planned.tokens) {
-            if (t.kind != TokenKind::String && t.kind != TokenKind::Number)
+            if (!t.isLiteral())
                 continue;
             if (literal >= entry.literalSlots.size())
                 break;
@@ -155,7 +155,7 @@ int64_t Database::Impl::run(std::string_view sql, Binds& binds, ResultSet* out) 
 }
 
 PlannedStatement Database::Impl::plan(std::string_view source, std::span<const Token> tokens,
-                                      std::string_view textKey) {
+                                      std::string_view textKey, std::string* shapeKey) {
     // A statement of a block or script is translated on its own text: the translator's work
     // (and its cache key) then scales with the statement, not with the whole text.
     // A DML shape is made of the tokens alone, so only a miss needs the statement's own text.
@@ -172,6 +172,8 @@ PlannedStatement Database::Impl::plan(std::string_view source, std::span<const T
                         : planOwn(text, tokens, textKey).entry;
     if (!shape.lifted)
         return PlannedStatement{std::move(entry), {}, {}};
+    if (shapeKey)
+        *shapeKey = std::move(shape.key);
     return PlannedStatement{std::move(entry), source, tokens};
 }
 

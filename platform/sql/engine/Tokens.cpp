@@ -4,14 +4,6 @@
 
 namespace mavu::sql {
 
-namespace {
-
-bool isSemicolon(std::string_view source, const Token& t) {
-    return t.kind == TokenKind::Operator && t.text(source) == ";";
-}
-
-} // namespace
-
 std::span<const Token> withoutEnd(std::span<const Token> tokens) {
     while (!tokens.empty() && tokens.back().kind == TokenKind::End)
         tokens = tokens.first(tokens.size() - 1);
@@ -20,7 +12,7 @@ std::span<const Token> withoutEnd(std::span<const Token> tokens) {
 
 std::span<const Token> withoutTerminator(std::string_view source, std::span<const Token> tokens) {
     tokens = withoutEnd(tokens);
-    if (!tokens.empty() && isSemicolon(source, tokens.back()))
+    if (!tokens.empty() && isOperator(source, tokens.back(), ";"))
         tokens = tokens.first(tokens.size() - 1);
     return tokens;
 }
@@ -60,7 +52,7 @@ std::vector<std::span<const Token>> splitScript(std::string_view source, std::sp
                 if (depth > 0)
                     --depth;
             }
-        } else if (depth == 0 && !declaring && isSemicolon(source, t)) {
+        } else if (depth == 0 && !declaring && isOperator(source, t, ";")) {
             if (i > start)
                 pieces.push_back(tokens.subspan(start, i + 1 - start));
             start = i + 1;

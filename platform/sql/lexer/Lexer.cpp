@@ -34,10 +34,7 @@ bool isDigit(unsigned char c) { return kClasses[c] & Digit; }
 bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 [[noreturn]] void fail(std::string_view text, size_t at, const char* what) {
-    const size_t from = at;
-    const size_t len = std::min<size_t>(40, text.size() - from);
-    throw UnsupportedSql(QStringLiteral("SQL: %1 near \"%2\"")
-                             .arg(QString::fromUtf8(what), QString::fromUtf8(text.data() + from, qsizetype(len))));
+    failNear(text, at, "SQL: ", what, 40);
 }
 
 }  // namespace
@@ -181,6 +178,13 @@ const Token& TokenStream::lexTo(size_t ahead) {
 void TokenStream::drop() {
     m_window.erase(m_window.begin(), m_window.begin() + static_cast<std::ptrdiff_t>(std::min(m_pos, m_window.size())));
     m_pos = 0;
+}
+
+void failNear(std::string_view source, size_t at, std::string_view lead, std::string_view what, size_t width) {
+    const size_t from = std::min(at, source.size());
+    const size_t len = std::min(width, source.size() - from);
+    const auto utf8 = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
+    throw UnsupportedSql(QStringLiteral("%1%2 near \"%3\"").arg(utf8(lead), utf8(what), utf8(source.substr(from, len))));
 }
 
 bool isWord(std::string_view source, const Token& t, std::string_view lowerWord) {

@@ -66,6 +66,19 @@ private:
 
 /// Case-insensitive comparison of an identifier token with a lower-case word.
 bool isWord(std::string_view source, const Token& t, std::string_view lowerWord);
+/// True when the token is the operator `op`.
+inline bool isOperator(std::string_view source, const Token& t, std::string_view op) {
+    return t.kind == TokenKind::Operator && t.text(source) == op;
+}
+
+/// Raises UnsupportedSql "<lead><what> near "<text>"", quoting up to `width` bytes of the
+/// source from `at`.
+[[noreturn]] void failNear(std::string_view source, size_t at, std::string_view lead, std::string_view what,
+                           size_t width = 60);
+/// failNear with the lead of a construct the translator does not build.
+[[noreturn]] inline void unsupportedNear(std::string_view source, size_t at, std::string_view construct) {
+    failNear(source, at, "unsupported SQL construct ", construct);
+}
 
 /// The value of a String token: quotes removed, doubled quotes undone.
 std::string unquote(std::string_view source, const Token& t);

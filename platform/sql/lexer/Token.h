@@ -22,6 +22,8 @@ struct Token {
     uint32_t length;
 
     std::string_view text(std::string_view source) const { return source.substr(offset, length); }
+    /// A String or Number: the tokens a DML statement's literals are lifted from.
+    bool isLiteral() const { return kind == TokenKind::String || kind == TokenKind::Number; }
 };
 
 }  // namespace mavu::sql

@@ -26,9 +26,7 @@ bool isReservedWord(std::string_view lowerWord) {
 }
 
 Parser::Parser(std::string_view source, std::span<const Token> tokens) : m_source(source) {
-    // Callers may pass the tokens with or without the End token; keep a private End.
-    if (!tokens.empty() && tokens.back().kind == TokenKind::End)
-        tokens = tokens.first(tokens.size() - 1);
+    // The tokens come without the End token; the parser keeps a private one.
     m_tokens = tokens;
     const uint32_t endAt = tokens.empty() ? 0 : tokens.back().offset + tokens.back().length;
     m_end = Token{TokenKind::End, endAt, 0};
@@ -36,7 +34,7 @@ Parser::Parser(std::string_view source, std::span<const Token> tokens) : m_sourc
     int n = 0;
     for (size_t i = 0; i < tokens.size(); ++i) {
         m_literalsBefore[i] = n;
-        if (tokens[i].kind == TokenKind::String || tokens[i].kind == TokenKind::Number)
+        if (tokens[i].isLiteral())
             ++n;
     }
     m_literalsBefore[tokens.size()] = n;
@@ -68,8 +66,7 @@ void Parser::expectKeyword(std::string_view lowerWord) {
 }
 
 bool Parser::isOperator(std::string_view op, size_t ahead) const {
-    const Token& t = peek(ahead);
-    return t.kind == TokenKind::Operator && t.text(m_source) == op;
+    return sql::isOperator(m_source, peek(ahead), op);
 }
 
 bool Parser::acceptOperator(std::string_view op) {
@@ -107,23 +104,9 @@ std::string Parser::parseQualifiedName() {
 
 int Parser::literalOrdinal() const { return m_literalsBefore[std::min(m_pos, m_tokens.size())] + 1; }
 
-void Parser::fail(const std::string& what) const {
-    const Token& t = peek();
-    const size_t from = t.offset;
-    const size_t len = std::min<size_t>(60, m_source.size() - std::min(from, m_source.size()));
-    throw UnsupportedSql(QStringLiteral("SQL syntax: %1 near \"%2\"")
-                             .arg(QString::fromStdString(what),
-                                  QString::fromUtf8(m_source.data() + from, qsizetype(len))));
-}
+void Parser::fail(const std::string& what) const { failNear(m_source, peek().offset, "SQL syntax: ", what); }
 
-void Parser::unsupported(const std::string& construct) const {
-    const Token& t = peek();
-    const size_t from = t.offset;
-    const size_t len = std::min<size_t>(60, m_source.size() - std::min(from, m_source.size()));
-    throw UnsupportedSql(QStringLiteral("unsupported SQL construct %1 near \"%2\"")
-                             .arg(QString::fromStdString(construct),
-                                  QString::fromUtf8(m_source.data() + from, qsizetype(len))));
-}
+void Parser::unsupported(const std::string& construct) const { unsupportedNear(m_source, peek().offset, construct); }
 
 void Parser::rejectUnsupportedAfterStatement() {
     if (isKeyword("for") && isKeyword("update", 1))

@@ -18,6 +18,8 @@ public:
 
     ast::StatementNode parseStatement();
     ast::ExprPtr parseStandaloneExpression();
+    /// The literal tokens of the whole text.
+    int literalCount() const { return m_literalsBefore.back(); }
 
     // Shared by the statement units.
     std::shared_ptr<ast::Select> parseSelect();

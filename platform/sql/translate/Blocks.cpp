@@ -2,8 +2,6 @@
 // rollback and one "when others" handler. Anything else of PL/SQL is refused.
 #include <cstring>
 
-#include "platform/sql/SqlError.h"
-#include "platform/sql/emit/Emitter.h"
 #include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/translate/Translator.h"
 
@@ -27,7 +25,7 @@ public:
 private:
     const Token& peek(size_t ahead = 0) { return m_tokens.peek(ahead); }
     bool is(std::string_view word, size_t ahead = 0) { return isWord(m_source, peek(ahead), word); }
-    bool isOp(std::string_view op) { return peek().kind == TokenKind::Operator && peek().text(m_source) == op; }
+    bool isOp(std::string_view op) { return isOperator(m_source, peek(), op); }
     bool accept(std::string_view word) {
         if (!is(word))
             return false;
@@ -40,20 +38,13 @@ private:
                                                       : "PL/SQL where " + std::string(word) + " was expected");
     }
 
-    [[noreturn]] void unsupported(const std::string& construct) {
-        const size_t from = std::min<size_t>(peek().offset, m_source.size());
-        const size_t len = std::min<size_t>(60, m_source.size() - from);
-        throw UnsupportedSql(QStringLiteral("unsupported SQL construct %1 near \"%2\"")
-                                 .arg(QString::fromStdString(construct),
-                                      QString::fromUtf8(m_source.data() + from, qsizetype(len))));
-    }
+    [[noreturn]] void unsupported(const std::string& construct) { unsupportedNear(m_source, peek().offset, construct); }
 
     /// [declare ...] begin ... [exception when others then ...] end [label]
     void parseBlock() {
         if (accept("declare"))
             skipDeclarations();
         expect("begin");
-        m_last.valid = false;
         m_visitor.beginBlock();
         steps();
         if (accept("exception")) {
@@ -61,7 +52,6 @@ private:
             if (!accept("others"))
                 unsupported("exception handler other than WHEN OTHERS");
             expect("then");
-            m_last.valid = false;
             m_visitor.beginHandler();
             steps();
             if (is("when"))
@@ -69,9 +59,8 @@ private:
         }
         expect("end");
         if (peek().kind == TokenKind::Identifier && !is("end") && !is("begin") && !is("declare") &&
-            !(peek(1).kind == TokenKind::Operator && peek(1).text(m_source) == "("))
+            !isOperator(m_source, peek(1), "("))
             m_tokens.advance();  // end <label>
-        m_last.valid = false;
         m_visitor.endBlock();
     }
 
@@ -113,8 +102,10 @@ private:
         for (;;) {
             // The steps before this one are done with: only the tokens of one step are kept.
             m_tokens.drop();
-            if (peek().kind == TokenKind::End || is("exception") || is("end"))
+            if (peek().kind == TokenKind::End || is("exception") || is("end")) {
+                m_last.valid = false;  // what follows is in another list of steps
                 return;
+            }
             if (isOp(";"))
                 m_tokens.advance();
             else if (!repeatsLast())
@@ -209,7 +200,7 @@ private:
         const std::span<const Token> tokens = untilSemicolon();
         size_t i = 0;
         std::string procedure = lowerAscii(tokens[i++].text(m_source));
-        while (i + 1 < tokens.size() && tokens[i].kind == TokenKind::Operator && tokens[i].text(m_source) == "." &&
+        while (i + 1 < tokens.size() && isOperator(m_source, tokens[i], ".") &&
                tokens[i + 1].kind == TokenKind::Identifier) {
             procedure += "." + lowerAscii(tokens[i + 1].text(m_source));
             i += 2;
@@ -219,10 +210,9 @@ private:
             m_visitor.call(procedure, arguments);  // a call without parentheses
             return;
         }
-        if (tokens[i].kind == TokenKind::Operator && tokens[i].text(m_source) == ":=")
+        if (isOperator(m_source, tokens[i], ":="))
             unsupported("PL/SQL assignment");
-        if (!(tokens[i].kind == TokenKind::Operator && tokens[i].text(m_source) == "(") ||
-            !(tokens.back().kind == TokenKind::Operator && tokens.back().text(m_source) == ")"))
+        if (!isOperator(m_source, tokens[i], "(") || !isOperator(m_source, tokens.back(), ")"))
             unsupported("PL/SQL statement");
         const std::span<const Token> inner = tokens.subspan(i + 1, tokens.size() - i - 2);
         size_t from = 0;
@@ -236,7 +226,7 @@ private:
                 else if (op == ")")
                     --depth;
             }
-            if (atEnd || (depth == 0 && inner[k].kind == TokenKind::Operator && inner[k].text(m_source) == ",")) {
+            if (atEnd || (depth == 0 && isOperator(m_source, inner[k], ","))) {
                 if (k > from)
                     arguments.push_back(inner.subspan(from, k - from));
                 else if (!inner.empty())
@@ -253,7 +243,7 @@ private:
         m_last.to = m_semicolon + 1;
         m_last.literals.clear();
         for (const Token& t : tokens)
-            if (t.kind == TokenKind::String || t.kind == TokenKind::Number)
+            if (t.isLiteral())
                 m_last.literals.push_back(t);
     }
 

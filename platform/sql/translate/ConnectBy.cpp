@@ -14,7 +14,7 @@ namespace {
 
 void generator(ast::QueryBlock& b, PassContext& ctx) {
     Expr& c = *b.connectBy;
-    const bool shape = b.from.size() == 1 && !b.from[0].view && lowerAscii(b.from[0].name) == "dual" &&
+    const bool shape = b.from.size() == 1 && isDual(b.from[0]) &&
                        !b.startWith && c.kind == ExprKind::Binary && (c.text == "<=" || c.text == "<") &&
                        c.args[0]->kind == ExprKind::Rownum && !containsKind(*c.args[1], ExprKind::Rownum);
     if (!shape)

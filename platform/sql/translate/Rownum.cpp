@@ -54,7 +54,7 @@ std::string counterDependencies(const ast::QueryBlock& b, PassContext& ctx) {
         std::vector<std::string> columns;
         if (r.view)
             columns = selectColumnNames(*r.view);
-        else if (r.emittedSource.empty() && lowerAscii(r.name) != "dual")
+        else if (r.emittedSource.empty() && !isDual(r))
             ctx.catalog.tableColumns(lowerAscii(r.name), columns);
         if (columns.empty())
             continue;

@@ -13,8 +13,7 @@ namespace {
 /// The statement's tokens without the End token and without trailing ';'.
 std::span<const Token> withoutEnd(std::string_view source, std::span<const Token> tokens) {
     while (!tokens.empty() &&
-           (tokens.back().kind == TokenKind::End ||
-            (tokens.back().kind == TokenKind::Operator && tokens.back().text(source) == ";")))
+           (tokens.back().kind == TokenKind::End || isOperator(source, tokens.back(), ";")))
         tokens = tokens.first(tokens.size() - 1);
     return tokens;
 }
@@ -22,7 +21,7 @@ std::span<const Token> withoutEnd(std::string_view source, std::span<const Token
 /// What a token contributes to a shape key: its text, or for a literal a byte no token holds
 /// (a `?` would be taken for the `?` operator).
 std::string_view shapePiece(std::string_view source, const Token& t) {
-    if (t.kind == TokenKind::String || t.kind == TokenKind::Number)
+    if (t.isLiteral())
         return "\x01";
     return t.text(source);
 }
@@ -87,13 +86,6 @@ NumberLiteral numberLiteral(std::string_view text) {
     double d = 0;
     std::from_chars(text.data(), end, d);
     return NumberLiteral{false, 0, d};
-}
-
-Value literalValue(std::string_view source, const Token& t) {
-    if (t.kind == TokenKind::String)
-        return Value::text(unquote(source, t));
-    const NumberLiteral n = numberLiteral(t.text(source));
-    return n.integral ? Value::integer(n.integer) : Value::real(n.real);
 }
 
 bool isLiftedStatement(std::string_view source, std::span<const Token> tokens) {
@@ -173,11 +165,8 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
         out.kind = StatementKind::Ddl;
     }
     out.sqlite = emitter.statement(node);
-    if (lift) {
-        for (const Token& t : tokens)
-            if (t.kind == TokenKind::String || t.kind == TokenKind::Number)
-                ++out.liftedCount;
-    }
+    if (lift)
+        out.liftedCount = parser.literalCount();
     return out;
 }
 

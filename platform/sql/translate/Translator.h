@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sql/Value.h"
 #include "platform/sql/lexer/Token.h"
 
 namespace mavu::sql {
@@ -65,8 +64,6 @@ struct NumberLiteral {
     double real;
 };
 NumberLiteral numberLiteral(std::string_view text);
-/// The value of a String or Number token ('' is NULL; integers stay integers).
-Value literalValue(std::string_view source, const Token& t);
 
 /// A PL/SQL anonymous block as the module writes them:
 /// [declare <unused declarations>] begin <steps> [exception when others then <steps>] end;
