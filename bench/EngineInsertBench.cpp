@@ -8,31 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTable.h"
 #include "platform/sql/Database.h"
 
 using namespace mavu::sql;
+using namespace mavu::bench;
 
 namespace {
-
-constexpr int kRows = 100000;
-constexpr const char* kCreate = "create table tbench (l_id number(10), l_fund_id number(10), vc_code varchar2(16), "
-                                "vc_name varchar2(64), en_price number(15,4), en_amount number(18,2))";
-
-std::string insertBlock() {
-    std::string block = "begin ";
-    for (int i = 0; i < kRows; ++i)
-        block += "insert into tbench values (" + std::to_string(i) + ", " + std::to_string(i % 97) + ", 'C" +
-                 std::to_string(i) + "', 'fund name " + std::to_string(i) + "', " + std::to_string(i) + ".25, " +
-                 std::to_string(i * 3) + ".5); ";
-    return block + "commit; end;";
-}
 
 void BM_BlockThroughDatabase(benchmark::State& state) {
     const std::string block = insertBlock();
     for (auto _ : state) {
         state.PauseTiming();
         Database db(QStringLiteral(":memory:"));
-        db.execute(kCreate);
+        db.execute(kCreateTable);
         state.ResumeTiming();
         db.execute(block);
     }
@@ -43,7 +32,7 @@ void BM_HandPreparedInserts(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Database db(QStringLiteral(":memory:"));
-        db.execute(kCreate);
+        db.execute(kCreateTable);
         sqlite3* h = db.handle();
         state.ResumeTiming();
         sqlite3_stmt* stmt = nullptr;
@@ -73,13 +62,11 @@ void BM_HandPreparedEachText(benchmark::State& state) {
     std::vector<std::string> texts;
     texts.reserve(kRows);
     for (int i = 0; i < kRows; ++i)
-        texts.push_back("INSERT INTO tbench VALUES (" + std::to_string(i) + ", " + std::to_string(i % 97) + ", 'C" +
-                        std::to_string(i) + "', 'fund name " + std::to_string(i) + "', " + std::to_string(i) +
-                        ".25, " + std::to_string(i * 3) + ".5)");
+        texts.push_back("INSERT INTO tbench VALUES (" + rowValues(i) + ")");
     for (auto _ : state) {
         state.PauseTiming();
         Database db(QStringLiteral(":memory:"));
-        db.execute(kCreate);
+        db.execute(kCreateTable);
         sqlite3* h = db.handle();
         state.ResumeTiming();
         sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

@@ -7,24 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTable.h"
 #include "platform/sql/Database.h"
 
 using namespace mavu::sql;
+using namespace mavu::bench;
 
 namespace {
 
-constexpr int kRows = 100000;
 constexpr const char* kSelect = "select l_id, l_fund_id, vc_code, vc_name, en_price, en_amount from tbench";
 
 void fill(Database& d) {
-    d.execute("create table tbench (l_id number(10), l_fund_id number(10), vc_code varchar2(16), "
-              "vc_name varchar2(64), en_price number(15,4), en_amount number(18,2))");
-    std::string block = "begin ";
-    for (int i = 0; i < kRows; ++i)
-        block += "insert into tbench values (" + std::to_string(i) + ", " + std::to_string(i % 97) + ", 'C" +
-                 std::to_string(i) + "', 'fund name " + std::to_string(i) + "', " + std::to_string(i) + ".25, " +
-                 std::to_string(i * 3) + ".5); ";
-    d.execute(block + "commit; end;");
+    d.execute(kCreateTable);
+    d.execute(insertBlock());
 }
 
 Database& database() {

@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::string_view kSelectPrefix = "SELECT ";
 
-QString upper(std::string_view name) {
-    return QString::fromUtf8(name.data(), qsizetype(name.size())).toUpper();
-}
-
 /// The arguments of one procedure call; out-values reach the caller's binds once it returns.
 class BlockCall final : public ProcedureCall {
 public:
@@ -35,7 +31,7 @@ public:
             throw SqlError(QStringLiteral("ORA-06550: PLS-00363: expression argument %1 of %2 cannot be used as an "
                                           "assignment target")
                                .arg(i + 1)
-                               .arg(upper(m_name)));
+                               .arg(upperName(m_name)));
         m_outs[i] = std::move(v);
         m_hasOut[i] = true;
     }
@@ -89,7 +85,7 @@ public:
         if (!steps.empty() && steps.back().kind == PlannedStep::Kind::Statements) {
             StatementRun& run = steps.back().statements;
             if (!run.shape.empty() && hasShape(run.shape, m_source, tokens)) {
-                addLiterals(run, tokens);
+                appendLiterals(tokens, run.literals);
                 ++run.count;
                 return;
             }
@@ -99,7 +95,7 @@ public:
         run.entry = planned.entry;
         run.count = 1;
         if (!planned.tokens.empty()) {
-            addLiterals(run, tokens);
+            appendLiterals(tokens, run.literals);
             run.literalsEach = run.literals.size();
         }
     }
@@ -119,7 +115,7 @@ public:
         const auto it = m_impl.procedures.find(procedure);
         if (it == m_impl.procedures.end())
             throw SqlError(
-                QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared").arg(upper(procedure)));
+                QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared").arg(upperName(procedure)));
         PlannedCall& call = add(PlannedStep::Kind::Call).call;
         call.name = procedure;
         call.procedure = &it->second;
@@ -155,11 +151,6 @@ private:
         return step;
     }
 
-    static void addLiterals(StatementRun& run, std::span<const Token> tokens) {
-        for (const Token& t : tokens)
-            if (t.isLiteral())
-                run.literals.push_back(t);
-    }
 
     Impl& m_impl;
     std::string_view m_source;
@@ -179,16 +170,21 @@ int64_t Database::Impl::runBlock(std::string_view source, Binds& binds) {
     const PlannedBlock block = planBlock(source);
     const DdlWatch watch{*this};
     TransactionScope scope(db, savepointDepth);
-    int64_t changes = 0;
+    const int64_t changes = runBlockSteps(source, block, scope, binds);
+    scope.commit();
+    return changes;
+}
+
+int64_t Database::Impl::runBlockSteps(std::string_view source, const PlannedBlock& block, TransactionScope& scope,
+                                      Binds& binds) {
+    // A block's handler catches what fails inside it; without one the error goes on out.
     try {
-        changes = runSteps(source, block.body, scope, binds, nullptr);
+        return runSteps(source, block.body, scope, binds, nullptr);
     } catch (const std::exception&) {
         if (!block.hasHandler)
             throw;
-        changes = runSteps(source, block.handler, scope, binds, std::current_exception());
+        return runSteps(source, block.handler, scope, binds, std::current_exception());
     }
-    scope.commit();
-    return changes;
 }
 
 int64_t Database::Impl::runSteps(std::string_view source, const std::vector<PlannedStep>& steps,
@@ -218,14 +214,7 @@ int64_t Database::Impl::runSteps(std::string_view source, const std::vector<Plan
         case PlannedStep::Kind::Null:
             break;
         case PlannedStep::Kind::Block:
-            // A nested block's handler catches what fails inside it; without one the error goes on out.
-            try {
-                changes = runSteps(source, p.block->body, scope, binds, nullptr);
-            } catch (const std::exception&) {
-                if (!p.block->hasHandler)
-                    throw;
-                changes = runSteps(source, p.block->handler, scope, binds, std::current_exception());
-            }
+            changes = runBlockSteps(source, *p.block, scope, binds);
             break;
         }
     }
@@ -266,6 +255,13 @@ void Database::Impl::callProcedure(const PlannedCall& call, Binds& binds) {
 std::string Database::Impl::describeBlock(std::string_view source) {
     std::string text;
     std::function<void(const std::vector<PlannedStep>&)> describe;
+    const auto describeBlock = [&](const PlannedBlock& block) {
+        describe(block.body);
+        if (block.hasHandler) {
+            text += "exception\n";
+            describe(block.handler);
+        }
+    };
     describe = [&](const std::vector<PlannedStep>& steps) {
         for (const PlannedStep& p : steps) {
             switch (p.kind) {
@@ -298,23 +294,14 @@ std::string Database::Impl::describeBlock(std::string_view source) {
                 break;
             case PlannedStep::Kind::Block:
                 text += "begin\n";
-                describe(p.block->body);
-                if (p.block->hasHandler) {
-                    text += "exception\n";
-                    describe(p.block->handler);
-                }
+                describeBlock(*p.block);
                 text += "end";
                 break;
             }
             text += "\n";
         }
     };
-    const PlannedBlock block = planBlock(source);
-    describe(block.body);
-    if (block.hasHandler) {
-        text += "exception\n";
-        describe(block.handler);
-    }
+    describeBlock(planBlock(source));
     if (!text.empty())
         text.pop_back();
     return text;

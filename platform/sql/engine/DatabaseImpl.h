@@ -105,6 +105,8 @@ public:
     class BlockPlanner;
     PlannedBlock planBlock(std::string_view source);
     int64_t runBlock(std::string_view source, Binds& binds);
+    /// A block's body, and its handler when the body fails.
+    int64_t runBlockSteps(std::string_view source, const PlannedBlock& block, TransactionScope& scope, Binds& binds);
     int64_t runSteps(std::string_view source, const std::vector<PlannedStep>& steps, TransactionScope& scope,
                      Binds& binds, const std::exception_ptr& failure);
     int64_t runStatements(std::string_view source, const StatementRun& run, const Binds& binds);

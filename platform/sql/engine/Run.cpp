@@ -33,26 +33,26 @@ int literalNumber(const char* name) {
 // Parameters 1..liftedCount of the translation are the lifted literals; every other one is a
 // caller's bind. SQLite numbers parameters by first appearance, so a bind written before a
 // lifted literal could take the literal's number; that would bind wrong values, so it fails.
-std::vector<Parameter> mapParameters(sqlite3_stmt* stmt, const Statement& statement) {
+void mapParameters(sqlite3_stmt* stmt, CachedStatement& entry) {
+    const Statement& statement = entry.statement;
     const int count = sqlite3_bind_parameter_count(stmt);
-    std::vector<Parameter> parameters(static_cast<size_t>(count));
-    std::vector<bool> literalSeen(static_cast<size_t>(statement.liftedCount), false);
+    entry.parameters.assign(static_cast<size_t>(count), Parameter{});
+    entry.literalSlots.assign(static_cast<size_t>(statement.liftedCount), 0);
     for (int i = 1; i <= count; ++i) {
         const char* name = sqlite3_bind_parameter_name(stmt, i);
-        Parameter& p = parameters[static_cast<size_t>(i - 1)];
+        Parameter& p = entry.parameters[static_cast<size_t>(i - 1)];
         const int literal = literalNumber(name);
         if (literal >= 1 && literal <= statement.liftedCount) {
             p.literal = literal - 1;
-            literalSeen[static_cast<size_t>(p.literal)] = true;
+            entry.literalSlots[static_cast<size_t>(p.literal)] = i;
         } else if (name && name[0] != '?') {
             p.name = Binds::normalise(name + 1);
         }
     }
-    for (const bool seen : literalSeen)
-        if (!seen)
+    for (const int slot : entry.literalSlots)
+        if (slot == 0)
             throw SqlError(QStringLiteral("a lifted literal shares its parameter with a bind in: %1")
                                .arg(QString::fromStdString(statement.sqlite)));
-    return parameters;
 }
 
 // A caller's bind is taken by name when the caller has one of that name, else it is the next
@@ -211,11 +211,7 @@ int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds
     const RowNumbers::Run numbering(rowNumbers, static_cast<int>(statement.rownumCounters.size()));
     if (!entry.prepared) {
         PreparedStatement prepared = prepare(db, statement.sqlite, SQLITE_PREPARE_PERSISTENT);
-        entry.parameters = mapParameters(prepared.get(), statement);
-        entry.literalSlots.assign(static_cast<size_t>(statement.liftedCount), 0);
-        for (size_t i = 0; i < entry.parameters.size(); ++i)
-            if (entry.parameters[i].literal >= 0)
-                entry.literalSlots[static_cast<size_t>(entry.parameters[i].literal)] = static_cast<int>(i) + 1;
+        mapParameters(prepared.get(), entry);
         entry.prepared = std::move(prepared);
     }
     PreparedStatement temporary;

@@ -8,10 +8,6 @@ namespace mavu::sql {
 
 namespace {
 
-QString upper(const std::string& name) {
-    return QString::fromStdString(name).toUpper();
-}
-
 // Runs one of the sequence operations for the SQL function call whose argument is the name.
 template <typename Operation> void callWithName(sqlite3_context* ctx, sqlite3_value** argv, Operation operation) {
     auto* self = static_cast<Sequences*>(sqlite3_user_data(ctx));
@@ -70,7 +66,7 @@ int64_t Sequences::next(const std::string& name) {
         // An exhausted sequence without CYCLE stays exhausted, so its advance above does no harm.
         if (!cycle)
             throw SqlError(QStringLiteral("ORA-08004: sequence %1.NEXTVAL %2 and cannot be instantiated")
-                               .arg(upper(name), increment >= 0 ? QStringLiteral("exceeds MAXVALUE")
+                               .arg(upperName(name), increment >= 0 ? QStringLiteral("exceeds MAXVALUE")
                                                                 : QStringLiteral("goes below MINVALUE")));
         // Oracle restarts an ascending sequence at MINVALUE (default 1), a descending one at MAXVALUE (default -1).
         value = increment >= 0 ? (hasMin ? minValue : 1) : (hasMax ? maxValue : -1);
@@ -90,7 +86,7 @@ int64_t Sequences::current(const std::string& name) const {
     const auto it = m_current.find(name);
     if (it == m_current.end())
         throw SqlError(
-            QStringLiteral("ORA-08002: sequence %1.CURRVAL is not yet defined in this session").arg(upper(name)));
+            QStringLiteral("ORA-08002: sequence %1.CURRVAL is not yet defined in this session").arg(upperName(name)));
     return it->second;
 }
 

@@ -24,6 +24,10 @@ PreparedStatement prepare(sqlite3* db, std::string_view sql, unsigned flags) {
     return PreparedStatement(stmt);
 }
 
+QString upperName(std::string_view name) {
+    return QString::fromUtf8(name.data(), qsizetype(name.size())).toUpper();
+}
+
 void bindLiteral(sqlite3_stmt* stmt, int index, std::string_view source, const Token& t) {
     if (t.kind == TokenKind::Number) {
         const NumberLiteral n = numberLiteral(t.text(source));

@@ -28,6 +28,8 @@ void bindValue(sqlite3_stmt* stmt, int index, const Value& v);
 void bindLiteral(sqlite3_stmt* stmt, int index, std::string_view source, const Token& t);
 Value valueOf(sqlite3_value* v);
 void setResult(sqlite3_context* ctx, const Value& v);
+/// A name as Oracle's messages show it: in upper case.
+QString upperName(std::string_view name);
 /// Reports a C++ exception as the failure of a SQL function call.
 void setResultError(sqlite3_context* ctx, const std::exception& e);
 

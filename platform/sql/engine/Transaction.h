@@ -22,7 +22,6 @@ public:
     void open();
     void commit();
     void rollback();
-    bool isOpen() const { return m_open; }
 
 private:
     void close();

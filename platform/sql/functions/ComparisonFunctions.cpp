@@ -17,9 +17,8 @@ int order(const Number& a, const Number& b) {
 /// the first argument (numbers when it is a number, else texts compared byte by byte).
 void extreme(sqlite3_context* ctx, int argc, sqlite3_value** argv, int wanted) {
     requireArguments(argc, 1);
-    for (int i = 0; i < argc; ++i)
-        if (isNull(argv[i]))
-            return sqlite3_result_null(ctx);
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
     const int type = sqlite3_value_type(argv[0]);
     if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
         Number best = numberOf(argv[0]);

@@ -34,7 +34,7 @@ DateParts dateOf(sqlite3_value* v) {
 
 /// to_char(x [, format]): the format model decides whether x is shown as a number or a date.
 void toChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
+    if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
     if (argc == 1)
         return resultText(ctx, textOf(argv[0]));
@@ -46,7 +46,7 @@ void toChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 }
 
 void toDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
+    if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
     const QDateTime current = now(ctx);
     const DateParts today{current.date().year(), current.date().month(), 1};
@@ -57,7 +57,7 @@ void toDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 }
 
 void toNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
+    if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
     const int type = sqlite3_value_type(argv[0]);
     if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)

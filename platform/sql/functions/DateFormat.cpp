@@ -9,6 +9,7 @@
 #include <QDate>
 
 #include "platform/sql/SqlError.h"
+#include "platform/sql/functions/Function.h"
 #include "platform/sql/functions/JulianDay.h"
 
 namespace mavu::sql {
@@ -71,10 +72,6 @@ constexpr std::array<std::string_view, 12> monthNames{"JANUARY",   "FEBRUARY", "
                                                       "MAY",       "JUNE",     "JULY",     "AUGUST",
                                                       "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
 
-[[noreturn]] void fail(const char* message) {
-    throw SqlError(QString::fromLatin1(message));
-}
-
 bool startsWithNoCase(std::string_view text, size_t at, std::string_view prefix) {
     if (text.size() - at < prefix.size())
         return false;
@@ -104,7 +101,7 @@ std::vector<DateElement> parseFormat(std::string_view format) {
         if (c == '"') {
             const size_t close = format.find('"', i + 1);
             if (close == std::string_view::npos)
-                fail("ORA-01821: date format not recognized");
+                functions::raise("ORA-01821: date format not recognized");
             e.literal = format.substr(i + 1, close - i - 1);
             e.quoted = true;
             i = close + 1;
@@ -115,7 +112,7 @@ std::vector<DateElement> parseFormat(std::string_view format) {
             const auto k = std::find_if(keywords.begin(), keywords.end(),
                                         [&](const Keyword& k) { return startsWithNoCase(format, i, k.name); });
             if (k == keywords.end())
-                fail("ORA-01821: date format not recognized");
+                functions::raise("ORA-01821: date format not recognized");
             e.field = k->field;
             const char next = i + 1 < format.size() ? format[i + 1] : c;
             e.letterCase = !isUpper(c) ? LetterCase::Lower : isUpper(next) ? LetterCase::Upper : LetterCase::Capital;
@@ -156,7 +153,7 @@ public:
             readElement(e, fractions);
         }
         if (m_text.find_first_not_of(' ', m_pos) != std::string_view::npos)
-            fail("ORA-01830: date format picture ends before converting entire input string");
+            functions::raise("ORA-01830: date format picture ends before converting entire input string");
         return result();
     }
 
@@ -192,7 +189,7 @@ private:
             return;
         case Field::DayOfWeek:
             if (const int d = readNumber(1); d < 1 || d > 7)
-                fail("ORA-01846: not a valid day of the week");
+                functions::raise("ORA-01846: not a valid day of the week");
             return;
         case Field::Hour24:
             m_hour = readNumber(2);
@@ -219,7 +216,7 @@ private:
     void readLiteral(const DateElement& e) {
         if (e.quoted) {
             if (!startsWithNoCase(m_text, m_pos, e.literal))
-                fail("ORA-01861: literal does not match format string");
+                functions::raise("ORA-01861: literal does not match format string");
             m_pos += e.literal.size();
         } else if (!std::isalnum(static_cast<unsigned char>(m_text[m_pos]))) {
             // Oracle lets any punctuation stand for a separator, and a separator be left out.
@@ -235,7 +232,7 @@ private:
             ++n;
         }
         if (n == 0)
-            fail("ORA-01858: a non-numeric character was found where a numeric was expected");
+            functions::raise("ORA-01858: a non-numeric character was found where a numeric was expected");
         return value;
     }
 
@@ -248,12 +245,12 @@ private:
                     return static_cast<int>(m) + 1;
                 }
             }
-        fail("ORA-01843: not a valid month");
+        functions::raise("ORA-01843: not a valid month");
     }
 
     void readFraction(bool fractions) {
         if (!fractions)
-            fail("ORA-01821: date format not recognized");
+            functions::raise("ORA-01821: date format not recognized");
         const size_t begin = m_pos;
         const int value = readNumber(9);
         const int digits = static_cast<int>(m_pos - begin);
@@ -272,48 +269,48 @@ private:
                 m_pos += word.size();
                 return;
             }
-        fail("ORA-01855: AM/A.M. or PM/P.M. required");
+        functions::raise("ORA-01855: AM/A.M. or PM/P.M. required");
     }
 
     DateParts result() const {
         DateParts p;
         p.year = m_year.value_or(m_now.year);
         if (p.year < 1 || p.year > 9999)
-            fail("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+            functions::raise("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
         p.month = m_month.value_or(m_dayOfYear ? 1 : m_now.month);
         if (p.month < 1 || p.month > 12)
-            fail("ORA-01843: not a valid month");
+            functions::raise("ORA-01843: not a valid month");
         p.day = m_day.value_or(1);
         if (p.day < 1 || p.day > 31)
-            fail("ORA-01847: day of month must be between 1 and last day of month");
+            functions::raise("ORA-01847: day of month must be between 1 and last day of month");
         if (p.day > QDate(p.year, p.month, 1).daysInMonth())
-            fail("ORA-01839: date not valid for month specified");
+            functions::raise("ORA-01839: date not valid for month specified");
         if (m_dayOfYear) {
             const QDate first(p.year, 1, 1);
             if (*m_dayOfYear < 1 || *m_dayOfYear > first.daysInYear())
-                fail("ORA-01848: day of year must be between 1 and 365 (366 for leap year)");
+                functions::raise("ORA-01848: day of year must be between 1 and 365 (366 for leap year)");
             const QDate date = first.addDays(*m_dayOfYear - 1);
             p.month = date.month();
             p.day = date.day();
         }
         if (m_hour12) {
             if (*m_hour12 < 1 || *m_hour12 > 12)
-                fail("ORA-01849: hour must be between 1 and 12");
+                functions::raise("ORA-01849: hour must be between 1 and 12");
             p.hour = *m_hour12 % 12 + (m_pm ? 12 : 0);
         } else {
             p.hour = m_hour.value_or(0);
             if (p.hour > 23)
-                fail("ORA-01850: hour must be between 0 and 23");
+                functions::raise("ORA-01850: hour must be between 0 and 23");
         }
         p.minute = m_minute.value_or(0);
         if (p.minute > 59)
-            fail("ORA-01851: minutes must be between 0 and 59");
+            functions::raise("ORA-01851: minutes must be between 0 and 59");
         p.second = m_second.value_or(0);
         if (p.second > 59)
-            fail("ORA-01852: seconds must be between 0 and 59");
+            functions::raise("ORA-01852: seconds must be between 0 and 59");
         if (m_secondOfDay) {
             if (*m_secondOfDay > 86399)
-                fail("ORA-01853: seconds in day must be between 0 and 86399");
+                functions::raise("ORA-01853: seconds in day must be between 0 and 86399");
             p.hour = *m_secondOfDay / 3600;
             p.minute = *m_secondOfDay / 60 % 60;
             p.second = *m_secondOfDay % 60;
@@ -335,7 +332,7 @@ private:
 DateParts datePartsOf(double julianDay) {
     const QDateTime dt = fromJulianDay(julianDay);
     if (!dt.isValid() || dt.date().year() < 1 || dt.date().year() > 9999)
-        fail("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+        functions::raise("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
     const QTime t = dt.time();
     return {dt.date().year(), dt.date().month(), dt.date().day(), t.hour(), t.minute(), t.second(), t.msec() * 1000};
 }

@@ -28,6 +28,13 @@ bool isNull(sqlite3_value* v) {
     return type == SQLITE_NULL || ((type == SQLITE_TEXT || type == SQLITE_BLOB) && sqlite3_value_bytes(v) == 0);
 }
 
+bool anyNull(int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i)
+        if (isNull(argv[i]))
+            return true;
+    return false;
+}
+
 std::string textOf(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:

@@ -19,6 +19,8 @@ namespace mavu::sql::functions {
 
 /// Oracle has no empty text: NULL and '' are both NULL.
 bool isNull(sqlite3_value* v);
+/// True when any argument is NULL (the result of most functions is then NULL).
+bool anyNull(int argc, sqlite3_value** argv);
 /// The argument as text; a number is converted as Oracle converts it implicitly.
 std::string textOf(sqlite3_value* v);
 /// The argument as a number; a text is converted as to_number does (ORA-01722 when it is not one).

@@ -23,13 +23,6 @@ void resultQText(sqlite3_context* ctx, const QString& text) {
     resultText(ctx, std::string_view(utf8.constData(), utf8.size()));
 }
 
-bool anyNull(int argc, sqlite3_value** argv) {
-    for (int i = 0; i < argc; ++i)
-        if (isNull(argv[i]))
-            return true;
-    return false;
-}
-
 /// s || t || … : NULL operands count as empty.
 void concat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     requireArguments(argc, 2);

@@ -71,6 +71,13 @@ inline bool isOperator(std::string_view source, const Token& t, std::string_view
     return t.kind == TokenKind::Operator && t.text(source) == op;
 }
 
+/// Appends the literal tokens (see Token::isLiteral) among `tokens` to `out`, in order.
+inline void appendLiterals(std::span<const Token> tokens, std::vector<Token>& out) {
+    for (const Token& t : tokens)
+        if (t.isLiteral())
+            out.push_back(t);
+}
+
 /// Raises UnsupportedSql "<lead><what> near "<text>"", quoting up to `width` bytes of the
 /// source from `at`.
 [[noreturn]] void failNear(std::string_view source, size_t at, std::string_view lead, std::string_view what,

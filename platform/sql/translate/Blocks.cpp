@@ -242,9 +242,7 @@ private:
         m_last.from = tokens.front().offset;
         m_last.to = m_semicolon + 1;
         m_last.literals.clear();
-        for (const Token& t : tokens)
-            if (t.isLiteral())
-                m_last.literals.push_back(t);
+        appendLiterals(tokens, m_last.literals);
     }
 
     std::string_view m_source;
