@@ -22,8 +22,6 @@ namespace MbResult = mavu::host::MbResult;
 
 namespace {
 
-const QString kMainDatabaseName = QStringLiteral("Z92Database");
-
 // The module formats dates and times itself with these fixed patterns; no process-wide setting is changed.
 const QString kDateSeparator = QStringLiteral("-");
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");

@@ -1,13 +1,12 @@
 #include "platform/base/Settings.h"
 
-#include <sodium.h>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 
 #include "platform/base/MavuError.h"
+#include "platform/base/Sodium.h"
 
 namespace mavu {
 
@@ -76,8 +75,7 @@ QByteArray Settings::installationSecret(const QString& name) {
     QByteArray key = QByteArray::fromBase64(ini->value("Keys/" + name).toByteArray());
     if (key.size() == 32)
         return key;
-    if (sodium_init() < 0)
-        throw MavuError(QStringLiteral("libsodium could not be initialised"));
+    ensureSodium(QStringLiteral("libsodium could not be initialised"));
     key.resize(32);
     randombytes_buf(key.data(), size_t(key.size()));
     ini->setValue("Keys/" + name, key.toBase64());

@@ -7,7 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+
+#include "platform/base/Settings.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ QString TQMDataBase::settingFileName() {
     const QDir dir(executableDir());
     QString file = qEnvironmentVariable("MAVU_DB");
     if (file.isEmpty()) {
-        const QSettings ini(dir.filePath(QStringLiteral("mavuhost.ini")), QSettings::IniFormat);
-        file = ini.value(QStringLiteral("Database/File")).toString();
+        const QString ini = dir.filePath(QStringLiteral("mavuhost.ini"));
+        file = mavu::Settings::read(ini, QStringLiteral("Database"), QStringLiteral("File")).toString();
     }
     if (file.isEmpty()) {
         file = QStringLiteral("var/mavu.db");

@@ -7,6 +7,10 @@
 
 #include "platform/sql/Database.h"
 
+/// The name of the installation's database component, the one every middleware query of the
+/// module binds to.
+inline const QString kMainDatabaseName = QStringLiteral("Z92Database");
+
 /// The middleware database component: a named connection to the installation's database file.
 /// Queries find it by name (`TQMQuery::setDatabaseName`). Components on the same file share one
 /// `mavu::sql::Database` per process, so that they never wait on each other's write lock.

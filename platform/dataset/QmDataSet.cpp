@@ -171,8 +171,7 @@ TBookmark TQmDataSet::GetBookmark() const {
 }
 
 bool TQmDataSet::BookmarkValid(const TBookmark& bookmark) const {
-    return Active() && !bookmark.isNull() && bookmark.openId == m_openId &&
-           std::binary_search(visible().begin(), visible().end(), bookmark.row);
+    return Active() && !bookmark.isNull() && bookmark.openId == m_openId && visibleIndex(bookmark.row).has_value();
 }
 
 void TQmDataSet::GotoBookmark(const TBookmark& bookmark) {
@@ -181,8 +180,7 @@ void TQmDataSet::GotoBookmark(const TBookmark& bookmark) {
     if (!BookmarkValid(bookmark)) {
         throw MavuError(QStringLiteral("Bookmark not found"));
     }
-    const auto& rows = visible();
-    moveTo(static_cast<int>(std::lower_bound(rows.begin(), rows.end(), bookmark.row) - rows.begin()), false, false);
+    moveTo(*visibleIndex(bookmark.row), false, false);
 }
 
 void TQmDataSet::setFilter(const QString& filter) {
@@ -229,18 +227,20 @@ void TQmDataSet::rebuildView(const FilterExpression* filter, std::optional<uint3
             }
         }
     }
+    if (const std::optional<int> index = keep ? visibleIndex(*keep) : std::nullopt) {
+        m_current = *index;
+        return;
+    }
+    m_current = std::clamp(m_current, 0, std::max(static_cast<int>(visible().size()) - 1, 0));
+}
+
+std::optional<int> TQmDataSet::visibleIndex(uint32_t row) const {
     const auto& rows = visible();
-    if (keep) {
-        const auto it = std::lower_bound(rows.begin(), rows.end(), *keep);
-        if (it != rows.end() && *it == *keep) {
-            m_current = static_cast<int>(it - rows.begin());
-            return;
-        }
+    const auto it = std::lower_bound(rows.begin(), rows.end(), row);
+    if (it == rows.end() || *it != row) {
+        return std::nullopt;
     }
-    m_current = std::clamp(m_current, 0, std::max(static_cast<int>(rows.size()) - 1, 0));
-    if (rows.empty()) {
-        m_bof = m_eof = true;
-    }
+    return static_cast<int>(it - rows.begin());
 }
 
 void TQmDataSet::refilter(std::optional<uint32_t> keep) {

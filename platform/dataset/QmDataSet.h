@@ -111,6 +111,8 @@ private:
 
     const std::vector<uint32_t>& visible() const { return m_filterActive ? m_view : m_rows; }
     uint32_t currentRow() const { return visible()[static_cast<size_t>(m_current)]; }
+    /// The index of `row` among the visible records, if it is one of them.
+    std::optional<int> visibleIndex(uint32_t row) const;
     QVariant cellValue(uint32_t row, int field) const;
     QVariant storedValue(uint32_t row, int field) const;
     QVariant initialValue(int field) const;

@@ -1,5 +1,6 @@
 #include "platform/memtable/Query.h"
 
+#include "platform/dataset/QMDataBase.h"
 #include "platform/dataset/QMQuery.h"
 
 namespace mavu::memtable {
@@ -7,7 +8,7 @@ namespace mavu::memtable {
 namespace {
 
 void prepare(TQMQuery& query, const QString& sql, const QVariantMap& binds) {
-    query.setDatabaseName(kDatabaseName);
+    query.setDatabaseName(kMainDatabaseName);
     query.SQL().Add(sql);
     for (auto it = binds.cbegin(); it != binds.cend(); ++it) {
         query.ParamByName(it.key())->setValue(it.value());

@@ -13,9 +13,6 @@ class TQmDataSet;
 
 namespace mavu::memtable {
 
-/// The middleware database component the cached tables read from.
-inline const QString kDatabaseName = QStringLiteral("Z92Database");
-
 /// Runs a select on the module's database with `binds` (`:name` → value) and calls `row` for each record.
 void selectRows(const QString& sql, const QVariantMap& binds, const std::function<void(const TQmDataSet&)>& row);
 /// Runs a statement or block on the module's database with `binds`.

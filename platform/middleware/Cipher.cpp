@@ -2,44 +2,29 @@
 
 #include <algorithm>
 
-#include <sodium.h>
-
 #include <QByteArray>
 
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
+#include "platform/base/Sodium.h"
 
 namespace {
+
+using mavu::SecretBytes;
 
 constexpr size_t kPadBlock = 32;
 constexpr auto kBase64 = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 
 void initSodium() {
-    if (sodium_init() < 0)
-        throw MavuError(QStringLiteral("libsodium could not be initialised"));
+    mavu::ensureSodium(QStringLiteral("libsodium could not be initialised"));
 }
-
-/// Wipes its bytes when it goes out of scope.
-class SecretBytes {
-public:
-    explicit SecretBytes(QByteArray bytes) : m_bytes(std::move(bytes)) {}
-    ~SecretBytes() { sodium_memzero(m_bytes.data(), size_t(m_bytes.size())); }
-    SecretBytes(SecretBytes&& other) noexcept : m_bytes(std::move(other.m_bytes)) {}
-    SecretBytes(const SecretBytes&) = delete;
-    SecretBytes& operator=(const SecretBytes&) = delete;
-    QByteArray& bytes() { return m_bytes; }
-    unsigned char* data() { return reinterpret_cast<unsigned char*>(m_bytes.data()); }
-
-private:
-    QByteArray m_bytes;
-};
 
 SecretBytes boxKey(int kind, const QString& key, int mode) {
     SecretBytes secret(mavu::Settings::installationSecret(QStringLiteral("cipher")));
     const QByteArray context = QByteArray::number(kind) + ':' + QByteArray::number(mode) + ':' + key.toUtf8();
     SecretBytes out(QByteArray(crypto_secretbox_KEYBYTES, '\0'));
     crypto_generichash(out.data(), crypto_secretbox_KEYBYTES, reinterpret_cast<const unsigned char*>(context.data()),
-                       size_t(context.size()), secret.data(), size_t(secret.bytes().size()));
+                       size_t(context.size()), secret.data(), secret.size());
     return out;
 }
 
@@ -49,11 +34,11 @@ QString qmEncryptEx(int kind, const QString& key, const QString& plain, int mode
     initSodium();
     SecretBytes boxedKey = boxKey(kind, key, mode);
     SecretBytes utf8(plain.toUtf8());
-    const size_t plainSize = size_t(utf8.bytes().size());
+    const size_t plainSize = utf8.size();
     SecretBytes message(QByteArray(qsizetype((plainSize / kPadBlock + 1) * kPadBlock), '\0'));
     std::copy_n(utf8.data(), plainSize, message.data());
     size_t paddedSize = 0;
-    if (sodium_pad(&paddedSize, message.data(), plainSize, kPadBlock, size_t(message.bytes().size())) != 0)
+    if (sodium_pad(&paddedSize, message.data(), plainSize, kPadBlock, message.size()) != 0)
         throw MavuError(QStringLiteral("the text could not be padded for enciphering"));
 
     QByteArray out(qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + paddedSize), '\0');
@@ -81,7 +66,7 @@ QString qmDecryptEx(int kind, const QString& key, const QString& text, int mode,
                                    boxedKey.data()) != 0)
         return QString();
     size_t plainSize = 0;
-    if (sodium_unpad(&plainSize, message.data(), size_t(message.bytes().size()), kPadBlock) != 0)
+    if (sodium_unpad(&plainSize, message.data(), message.size(), kPadBlock) != 0)
         return QString();
     ok = true;
     return QString::fromUtf8(message.bytes().constData(), qsizetype(plainSize));

@@ -84,6 +84,6 @@ bool TTranConfig::WriteString(const QString& section, const QString& key, const 
 }
 
 QString GetConnectionString() {
-    const TQMDataBase* component = TQMDataBase::find(QStringLiteral("Z92Database"));
+    const TQMDataBase* component = TQMDataBase::find(kMainDatabaseName);
     return component ? component->FileName() : TQMDataBase::settingFileName();
 }

@@ -86,7 +86,7 @@ int ServiceRegistry::dispatch(const Handler& handler, const QString& service, co
         // Without the module's component (before the module is loaded), a component of our own
         // on the same setting; it shares the process's connection to the file.
         std::optional<TQMDataBase> own;
-        TQMDataBase* component = TQMDataBase::find(QStringLiteral("Z92Database"));
+        TQMDataBase* component = TQMDataBase::find(kMainDatabaseName);
         mavu::sql::Database& db = component ? component->database() : own.emplace().database();
 
         const TqmPackage in(request);
