@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <QHash>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QVariant>
 #include <QWidget>
@@ -38,6 +40,21 @@ QString ControlClassName(const QObject* control) {
     if (qtName == u"QToolButton" && qobject_cast<const QToolBar*>(control->parent()))
         return QStringLiteral("TToolButton");
     return platformNames.value(qtName, qtName);
+}
+
+QTabWidget* PageOwner(const QObject* control) {
+    const QObject* stack = control->parent();
+    return qobject_cast<const QStackedWidget*>(stack) ? qobject_cast<QTabWidget*>(stack->parent()) : nullptr;
+}
+
+QList<QWidget*> ChildControls(const QWidget* control) {
+    QList<QWidget*> controls;
+    for (QObject* child : control->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow())
+            controls.append(widget);
+    }
+    return controls;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QObject;
+class QTabWidget;
 class QWidget;
 
 /// The layout number of a control: the Tag of a typed control, else its dynamic property "Tag"
@@ -14,6 +15,13 @@ int ControlTag(const QObject* control);
 /// the Qt widgets that stand in for the platform's answer the platform's name (QLabel "TLabel",
 /// QPushButton "TButton", QToolButton "TSpeedButton", QFrame "TPanel" and the like).
 QString ControlClassName(const QObject* control);
+
+/// The tab widget whose page `control` is (the tab widget keeps its pages in a stacked widget of its own),
+/// or nullptr.
+QTabWidget* PageOwner(const QObject* control);
+
+/// The controls inside a control, in creation order; other windows are not part of it.
+QList<QWidget*> ChildControls(const QWidget* control);
 
 /// Lays out the controls of `container` that carry a Tag above 0 in `columns` columns: controls
 /// sharing a Tag form a row item, its main control right-aligned at the column's right edge, a

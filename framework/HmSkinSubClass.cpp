@@ -49,6 +49,16 @@ int HeightOf(const QPixmap* picture) {
 
 const QString TextBorder = QStringLiteral("png.text.border.");
 
+/// The state a speed button's face shows: "down" pressed, "over" hovering or while no window holds the
+/// keyboard focus, else "normal".
+QString SpeedState(const THmSkinState& state) {
+    if (state.pressed)
+        return QStringLiteral("down");
+    if (state.hover || !state.appFocus)
+        return QStringLiteral("over");
+    return QStringLiteral("normal");
+}
+
 } // namespace
 
 THmSkinControl::THmSkinControl(QWidget* control) : QObject(control), FControl(control) {}
@@ -154,14 +164,12 @@ void THmSkinButton::DrawSkin(QPainter& canvas, const QRect& rect, const THmSkinS
 }
 
 void THmSkinButton::DrawFace(QPainter& canvas, const QRect& rect, const THmSkinState& state) {
-    if (Part(PartGroup() + QStringLiteral(".normal.left")))
-        DrawStateFace(canvas, rect, FaceState(state));
-}
-
-void THmSkinButton::DrawStateFace(QPainter& canvas, const QRect& rect, const QString& stateName) {
-    if (!Part(QStringLiteral("png.bitbtn.") + stateName + QStringLiteral(".right")))
+    if (!Part(PartGroup() + QStringLiteral(".normal.left")))
         return;
-    Stretch(canvas, Part(PartGroup() + u'.' + stateName + QStringLiteral(".mid")), rect);
+    const QString face = FacePart(state);
+    if (face.isEmpty())
+        return;
+    Stretch(canvas, Part(face), rect);
     DrawBorder(canvas, rect);
 }
 
@@ -207,11 +215,7 @@ void THmSkinBitBtn::DrawGlyph(QPainter& canvas, const QRect& rect, const THmSkin
 // ---- speed buttons
 
 QString THmSkinSpeedBtn::FaceSet(const THmSkinState& state) {
-    if (state.pressed)
-        return QStringLiteral("png.speedbtn.down");
-    if (state.hover || !state.appFocus)
-        return QStringLiteral("png.speedbtn.over");
-    return QStringLiteral("png.speedbtn.normal");
+    return QStringLiteral("png.speedbtn.") + SpeedState(state);
 }
 
 void THmSkinSpeedBtn::DrawSkin(QPainter& canvas, const QRect& rect, const THmSkinState& state) {
@@ -292,11 +296,7 @@ void THmSkinToolButton::DrawSkin(QPainter& canvas, const QRect& rect, const THmS
 THmSkinQmComboxBtn::THmSkinQmComboxBtn(QWidget* control, QWidget* combo) : THmSkinSpeedBtn(control), m_combo(combo) {}
 
 QString THmSkinQmComboxBtn::FacePart(const THmSkinState& state) {
-    if (state.pressed)
-        return QStringLiteral("png.checkcombox.down");
-    if (state.hover || !state.appFocus)
-        return QStringLiteral("png.checkcombox.over");
-    return QStringLiteral("png.checkcombox.normal");
+    return QStringLiteral("png.checkcombox.") + SpeedState(state);
 }
 
 void THmSkinQmComboxBtn::DrawSkin(QPainter& canvas, const QRect& rect, const THmSkinState& state) {

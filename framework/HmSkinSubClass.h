@@ -79,7 +79,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void DrawStateFace(QPainter& canvas, const QRect& rect, const QString& stateName);
     void ApplyRegion();
 };
 

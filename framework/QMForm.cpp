@@ -14,7 +14,6 @@
 #include <QPixmap>
 #include <QScopeGuard>
 #include <QShowEvent>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -89,16 +88,10 @@ bool isClass(const QObject* object, const char* className) {
     return qstrcmp(object->metaObject()->className(), className) == 0;
 }
 
-/// The tab widget whose page `object` is, or nullptr.
-QTabWidget* pageOwner(const QObject* object) {
-    const QObject* stack = object->parent();
-    return qobject_cast<const QStackedWidget*>(stack) ? qobject_cast<QTabWidget*>(stack->parent()) : nullptr;
-}
-
 /// The platform class a component stands for in the caption-word list: a plain page of a tab widget is a
 /// tab sheet, an action a menu item, a table view the data grid, a list widget the check list.
 QString wordClassName(const QObject* component) {
-    if (isClass(component, "QWidget") && pageOwner(component))
+    if (isClass(component, "QWidget") && PageOwner(component))
         return QStringLiteral("TTabSheet");
     if (isClass(component, "QAction"))
         return QStringLiteral("TMenuItem");
@@ -168,7 +161,6 @@ TQMForm::TQMForm(QWidget* owner) : TZoomForm(owner) {
         m_hintTimer->start();
     }
     resize(696, 480);
-    m_skinBorderWidth = kSkinBorderWidth;
     if (m_skinned)
         CreateTitleButtons();
     ApplyBorder();
@@ -176,6 +168,10 @@ TQMForm::TQMForm(QWidget* owner) : TZoomForm(owner) {
 
 void TQMForm::LoadSkinFlag() {
     hostSkinFlag = HostInterface::GetHostSkinValues();
+}
+
+int TQMForm::SkinBorderWidth() const {
+    return kSkinBorderWidth;
 }
 
 void TQMForm::setVisible(bool visible) {
@@ -222,7 +218,7 @@ void TQMForm::ApplyBorder() {
     if (!m_skinned)
         return;
     // The skinned frame: the border on three sides and the caption band on top.
-    const int border = m_borderStyle == bsNone ? 0 : m_skinBorderWidth;
+    const int border = m_borderStyle == bsNone ? 0 : kSkinBorderWidth;
     setContentsMargins(border, m_captionHeight, border, border);
     setMouseTracking(true);
     UpdateTitleButtons();
@@ -383,7 +379,7 @@ void TQMForm::ReplaceComponentWords(const QString& className, QObject* component
         ReplaceProperty(component, "toolTip");
         [[fallthrough]];
     case WordTexts::Caption:
-        if (QTabWidget* tabs = pageOwner(component)) {
+        if (QTabWidget* tabs = PageOwner(component)) {
             const int index = tabs->indexOf(static_cast<QWidget*>(component));
             tabs->setTabText(index, ReplaceCaptionWords(tabs->tabText(index)));
         }
@@ -572,10 +568,8 @@ void TQMForm::DisableShowHints(QWidget* control) {
         control->installEventFilter(this);
     }
     SetComboOwnerDraw(control);
-    for (QObject* child : control->children()) {
-        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
-            DisableShowHints(widget);
-    }
+    for (QWidget* child : ChildControls(control))
+        DisableShowHints(child);
 }
 
 bool TQMForm::IsHintControl(const QString& name) const {
@@ -674,7 +668,7 @@ void TQMForm::paintEvent(QPaintEvent* event) {
 void TQMForm::PaintSkinFrame(QPainter& painter) {
     const int w = width();
     const int h = height();
-    const int b = m_skinBorderWidth;
+    const int b = kSkinBorderWidth;
     QPixmap bitmap(w, h);
     bitmap.fill(palette().color(QPalette::Window));
     {
@@ -693,7 +687,7 @@ void TQMForm::PaintSkinFrame(QPainter& painter) {
 void TQMForm::DrawBorderParts(QPainter& canvas) {
     const int w = width();
     const int h = height();
-    const int b = m_skinBorderWidth;
+    const int b = kSkinBorderWidth;
     const int c = m_captionHeight;
     DrawSkinPart(QStringLiteral("png.common.border.topleft"), canvas, edges(0, 0, b, c));
     DrawSkinPart(QStringLiteral("png.common.border.topmid"), canvas, edges(b, 0, w - b, c));
@@ -714,7 +708,7 @@ void TQMForm::DrawCaptionIcon(QPainter& canvas) {
         }
         return;
     }
-    const int left = m_skinBorderWidth + 3;
+    const int left = kSkinBorderWidth + 3;
     const int top = (m_captionHeight - 16) / 2 - 1;
     // The width and height are the far corner's coordinates, as the frame has always drawn it.
     const QRect target(left, top, left + 13, top + 13);
@@ -727,7 +721,7 @@ void TQMForm::DrawCaptionText(QPainter& canvas) {
     font.setBold(true);
     canvas.setFont(font);
     canvas.setPen(Qt::white);
-    canvas.drawText(edges(m_skinBorderWidth + 24, 0, width() - m_skinBorderWidth, m_captionHeight),
+    canvas.drawText(edges(kSkinBorderWidth + 24, 0, width() - kSkinBorderWidth, m_captionHeight),
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, windowTitle());
 }
 

@@ -40,7 +40,8 @@ public:
     QString CombiWord() const { return m_combiWord; }
     /// Height of the skinned caption band: 30, or 0 for bsNone.
     int CaptionHeight() const { return m_captionHeight; }
-    int SkinBorderWidth() const { return m_skinBorderWidth; }
+    /// Width of the skinned border: 1.
+    int SkinBorderWidth() const;
     /// The host's skin flag when the form was created.
     bool Skinned() const { return m_skinned; }
     /// Names of the controls whose hints the form shows itself.
@@ -149,7 +150,6 @@ private:
     ButtonPictures m_maximizePictures;
     ButtonPictures m_restorePictures;
     int m_captionHeight = 0;
-    int m_skinBorderWidth = 0;
     bool m_skinned = false;
     TFormBorderStyle m_borderStyle = bsSizeable;
     TBorderIcons m_borderIcons = biSystemMenu | biMinimize | biMaximize;

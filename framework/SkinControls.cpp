@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -17,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "framework/ControlSort.h"
 #include "framework/QMForm.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmCheckCombo.h"
@@ -78,10 +78,9 @@ bool IsComboButton(const QToolButton* button) {
     return holder && qobject_cast<const Tqmcheckcombo*>(holder->parentWidget());
 }
 
-/// A page of a page control: the tab widget keeps its pages in a stacked widget of its own.
+/// A page of a page control.
 bool IsTabSheet(const QWidget* control) {
-    const QWidget* stack = control->parentWidget();
-    return qobject_cast<const QStackedWidget*>(stack) && qobject_cast<const QTabWidget*>(stack->parentWidget());
+    return PageOwner(control) != nullptr;
 }
 
 /// The children of these are parts of one control, not controls of the form.
@@ -151,10 +150,8 @@ void SkinControls(QWidget* control) {
     if (!AttachSkinner(control))
         return;
     if (!IsComposite(control)) {
-        for (QWidget* child : control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!child->isWindow())
-                SkinControls(child);
-        }
+        for (QWidget* child : ChildControls(control))
+            SkinControls(child);
     }
     const bool isForm = control->isWindow() || qobject_cast<TQMForm*>(control);
     if (isForm && control->palette().color(QPalette::Window) == QApplication::palette().color(QPalette::Window)) {

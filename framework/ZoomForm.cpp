@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <optional>
 
 #include <QFont>
 #include <QLayout>
@@ -11,12 +10,15 @@
 #include <QScopeGuard>
 #include <QScreen>
 
+#include "framework/ControlSort.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/QmComboBox.h"
 
 struct TZoomForm::SavedBounds {
     QRect bounds;
-    std::optional<QFont> font;
+    /// The control's font property, invalid when it has none, and the font it held.
+    QMetaProperty fontProperty;
+    QFont font;
 };
 
 struct TZoomForm::DeferredBounds {
@@ -87,17 +89,6 @@ bool isDeferredFrame(const QWidget* control) {
     return ownFrame || isClass(control, "TfmDictionary");
 }
 
-/// The controls inside a control, in creation order; other windows are not part of it.
-QList<QWidget*> childControls(const QWidget* control) {
-    QList<QWidget*> controls;
-    for (QObject* child : control->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && !widget->isWindow())
-            controls.append(widget);
-    }
-    return controls;
-}
-
 } // namespace
 
 TZoomForm::TZoomForm(QWidget* owner) : QDialog(owner), m_monitor(screen()) {}
@@ -147,15 +138,14 @@ void TZoomForm::ComputeRates() {
     }
     m_verticalRate = m_resolutionRate;
     m_horizontalRate = m_resolutionRate;
-    m_fontRate = std::min(m_verticalRate, m_horizontalRate);
 }
 
 void TZoomForm::SaveBounds(QWidget* control, std::vector<SavedBounds>& saved) const {
-    SavedBounds entry{control->geometry(), std::nullopt};
-    if (const QMetaProperty font = fontProperty(control); font.isValid())
-        entry.font = font.read(control).value<QFont>();
+    SavedBounds entry{control->geometry(), fontProperty(control), QFont()};
+    if (entry.fontProperty.isValid())
+        entry.font = entry.fontProperty.read(control).value<QFont>();
     saved.push_back(entry);
-    for (QWidget* child : childControls(control))
+    for (QWidget* child : ChildControls(control))
         SaveBounds(child, saved);
 }
 
@@ -179,11 +169,9 @@ void TZoomForm::ApplyRates(QWidget* control, const std::vector<SavedBounds>& sav
     }
     if (auto* combo = qobject_cast<TQmComboBox*>(control); combo && isClass(control, "TQmComboBox"))
         combo->SetItemHeight(rounded(combo->ItemHeight() * v));
-    if (entry.font) {
-        const QMetaProperty font = fontProperty(control);
-        font.write(control, scaledFont(*entry.font, m_fontRate));
-    }
-    for (QWidget* child : childControls(control))
+    if (entry.fontProperty.isValid())
+        entry.fontProperty.write(control, scaledFont(entry.font, std::min(h, v)));
+    for (QWidget* child : ChildControls(control))
         ApplyRates(child, saved, index, deferred);
 }
 

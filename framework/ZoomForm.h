@@ -55,7 +55,6 @@ private:
 
     double m_horizontalRate = 1.0;
     double m_verticalRate = 1.0;
-    double m_fontRate = 1.0;
     int m_parentWindowHeight = 0;
     int m_parentWindowWidth = 0;
     double m_resolutionRate = 1.0;

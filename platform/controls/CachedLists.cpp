@@ -1,6 +1,7 @@
 #include "platform/controls/CachedLists.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/memtable/Tabmem.h"
 
@@ -34,23 +35,35 @@ struct UnitIds {
     int combi = 0;
 };
 
-/// Whether the unit is listed in `mode`. Rights are kept down to the layer parameter 40112 names
-/// (1 funds, 2 asset units, 3 combis): below it a unit takes the rights of its unit on that layer.
-bool listedIn(TListMode mode, RightLayer layer, const UnitIds& ids) {
-    if (mode == lmAll)
-        return true;
-    const int deepest = std::clamp(SysParameter().GetValue(40112, QStringLiteral("3")).toInt(), 1, 3);
-    const auto used = static_cast<RightLayer>(std::min(static_cast<int>(layer), deepest));
-    const int id = used == RightLayer::Fund ? ids.fund : used == RightLayer::Asset ? ids.asset : ids.combi;
-    return mavu::memtable::holdsRights(FundInfo().rights().rightsOf(used, id), rightOf(mode));
-}
+/// Whether units are listed in one mode, for one list call. Rights are kept down to the layer parameter 40112
+/// names (1 funds, 2 asset units, 3 combis): below it a unit takes the rights of its unit on that layer. The
+/// parameter is read at the first unit that needs it, never in lmAll.
+class ListedIn {
+public:
+    explicit ListedIn(TListMode mode) : m_mode(mode) {}
+
+    bool operator()(RightLayer layer, const UnitIds& ids) {
+        if (m_mode == lmAll)
+            return true;
+        if (!m_deepest)
+            m_deepest = std::clamp(SysParameter().GetValue(40112, QStringLiteral("3")).toInt(), 1, 3);
+        const auto used = static_cast<RightLayer>(std::min(static_cast<int>(layer), *m_deepest));
+        const int id = used == RightLayer::Fund ? ids.fund : used == RightLayer::Asset ? ids.asset : ids.combi;
+        return mavu::memtable::holdsRights(FundInfo().rights().rightsOf(used, id), rightOf(m_mode));
+    }
+
+private:
+    TListMode m_mode;
+    std::optional<int> m_deepest;
+};
 
 } // namespace
 
 std::vector<RFundInfo> listedFunds(TListMode mode) {
     std::vector<RFundInfo> rows;
+    ListedIn listedIn(mode);
     for (const RFundInfo& fund : FundInfo().GetList()) {
-        if (listedIn(mode, RightLayer::Fund, {fund.l_fund_id})) {
+        if (listedIn(RightLayer::Fund, {fund.l_fund_id})) {
             rows.push_back(fund);
         }
     }
@@ -59,8 +72,9 @@ std::vector<RFundInfo> listedFunds(TListMode mode) {
 
 std::vector<RAsset> listedAssets(const QStringList& funds, TListMode mode) {
     std::vector<RAsset> rows;
+    ListedIn listedIn(mode);
     for (const RAsset& asset : Asset().GetList()) {
-        if (withinLimit(funds, asset.l_fund_id) && listedIn(mode, RightLayer::Asset, {asset.l_fund_id, asset.l_asset_id})) {
+        if (withinLimit(funds, asset.l_fund_id) && listedIn(RightLayer::Asset, {asset.l_fund_id, asset.l_asset_id})) {
             rows.push_back(asset);
         }
     }
@@ -69,9 +83,10 @@ std::vector<RAsset> listedAssets(const QStringList& funds, TListMode mode) {
 
 std::vector<RCombi> listedCombis(const QStringList& funds, const QStringList& assets, TListMode mode) {
     std::vector<RCombi> rows;
+    ListedIn listedIn(mode);
     for (const RCombi& combi : Combi().GetList()) {
         if (withinLimit(funds, combi.l_fund_id) && withinLimit(assets, combi.l_asset_id) &&
-            listedIn(mode, RightLayer::Combi, {combi.l_fund_id, combi.l_asset_id, combi.l_combi_id})) {
+            listedIn(RightLayer::Combi, {combi.l_fund_id, combi.l_asset_id, combi.l_combi_id})) {
             rows.push_back(combi);
         }
     }
