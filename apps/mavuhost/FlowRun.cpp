@@ -1,6 +1,5 @@
 #include "apps/mavuhost/FlowRun.h"
 
-#include "apps/mavuhost/ModuleLibrary.h"
 #include "platform/base/MavuError.h"
 #include "platform/host/FlowProgress.h"
 
@@ -33,27 +32,24 @@ void printLine(std::FILE* out, const QString& line) {
     std::fflush(out);
 }
 
-int runFlowStep(ModuleLibrary& module, const QString& name, const QString& params, std::FILE* out) {
-    const auto step = module.resolveAs<ModuleLibrary::FlowStep>(name);
-    if (!step) {
-        printLine(stderr, QStringLiteral("mavuhost: %1").arg(module.error()));
-        return 1;
-    }
-    PrintingSink sink(out);
+FlowStepResult callFlowStep(ModuleLibrary::FlowStep step, const QString& name, const char* params) {
     char message[4096] = {};
-    int result = -1;
+    const int code = step(params, message, sizeof message);
+    message[sizeof message - 1] = '\0';
+    return {code, QStringLiteral("%1: %2 %3").arg(name).arg(code).arg(QString::fromUtf8(message))};
+}
+
+int runFlowStep(ModuleLibrary::FlowStep step, const QString& name, const QString& params, std::FILE* out) {
+    PrintingSink sink(out);
+    FlowStepResult result;
     try {
-        result = step(params.toUtf8().constData(), message, sizeof message);
-    } catch (const MavuError& e) {
-        printLine(stderr, QStringLiteral("mavuhost: %1: %2").arg(name, e.message()));
-        return 1;
+        result = callFlowStep(step, name, params.toUtf8().constData());
     } catch (const std::exception& e) {
-        printLine(stderr, QStringLiteral("mavuhost: %1: %2").arg(name, QString::fromUtf8(e.what())));
+        printLine(stderr, QStringLiteral("mavuhost: %1: %2").arg(name, errorMessage(e)));
         return 1;
     }
-    message[sizeof message - 1] = '\0';
-    printLine(out, QStringLiteral("%1: %2 %3").arg(name).arg(result).arg(QString::fromUtf8(message)).trimmed());
-    return result >= 0 ? 0 : 1;
+    printLine(out, result.text.trimmed());
+    return result.code >= 0 ? 0 : 1;
 }
 
 } // namespace mavuhost

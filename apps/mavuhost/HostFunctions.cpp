@@ -6,20 +6,18 @@ namespace mavuhost {
 
 namespace {
 
-const char* const kSelect = "select vc_menu_no, vc_function_name, c_function_kind, vc_params from thostfunction";
+using mavu::sql::cellString;
 
-QString text(const mavu::sql::ResultSet& rows, size_t row, size_t col) {
-    return QString::fromStdString(rows.value(row, col).toText());
-}
+const char* const kSelect = "select vc_menu_no, vc_function_name, c_function_kind, vc_params from thostfunction";
 
 std::vector<HostFunction> read(const mavu::sql::ResultSet& rows) {
     std::vector<HostFunction> functions;
     for (size_t r = 0; r < rows.rowCount(); ++r) {
-        const int kind = text(rows, r, 2).trimmed().toInt();
+        const int kind = cellString(rows, r, 2).trimmed().toInt();
         if (kind < static_cast<int>(FunctionKind::FrameOpener) || kind > static_cast<int>(FunctionKind::DialogOpener))
             continue;
-        functions.push_back(
-            {text(rows, r, 0), text(rows, r, 1).trimmed(), static_cast<FunctionKind>(kind), text(rows, r, 3)});
+        functions.push_back({cellString(rows, r, 0), cellString(rows, r, 1).trimmed(), static_cast<FunctionKind>(kind),
+                             cellString(rows, r, 3)});
     }
     return functions;
 }
@@ -34,7 +32,7 @@ QString HostFunction::callParams() const {
 
 std::optional<HostFunction> findHostFunction(mavu::sql::Database& db, const QString& menuNo) {
     mavu::sql::Binds binds;
-    binds.set("menu_no", mavu::sql::Value::text(menuNo.toStdString()));
+    binds.set("menu_no", mavu::sql::textValue(menuNo));
     std::vector<HostFunction> found = read(db.query(std::string(kSelect) + " where vc_menu_no = :menu_no", binds));
     if (found.empty())
         return std::nullopt;

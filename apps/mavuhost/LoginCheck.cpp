@@ -45,7 +45,7 @@ LoginCheck::Result LoginCheck::attempt(int operatorNo, const QString& password) 
         m_db.query("select vc_operator_name, vc_password, c_operator_status from toperator "
                    "where l_operator_no = :operator_no and l_operator_no > 0",
                    binds);
-    const auto column = [&rows](size_t col) { return QString::fromStdString(rows.value(0, col).toText()); };
+    const auto column = [&rows](size_t col) { return mavu::sql::cellString(rows, 0, col); };
     if (rows.rowCount() != 1 || !mavu::verifyPassword(column(1), password)) {
         ++m_failures;
         return {false, QString::fromUtf8(kWrongLogin), {}};

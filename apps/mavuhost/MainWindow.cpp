@@ -1,8 +1,6 @@
 #include "apps/mavuhost/MainWindow.h"
 
-#include <QApplication>
 #include <QDockWidget>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QSplitter>
@@ -11,8 +9,8 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
+#include "apps/mavuhost/FlowRun.h"
 #include "apps/mavuhost/HostError.h"
 #include "apps/mavuhost/MenuRights.h"
 #include "apps/mavuhost/ModuleLibrary.h"
@@ -92,7 +90,7 @@ void MainWindow::buildMenuTree() {
 
 void MainWindow::buildStatusBar() {
     const mavu::sql::ResultSet rows = m_db.query("select sf_init_date from dual");
-    const QString date = rows.rowCount() ? QString::fromStdString(rows.value(0, 0).toText()) : QString();
+    const QString date = rows.rowCount() ? mavu::sql::cellString(rows, 0, 0) : QString();
     auto* operatorLabel =
         new QLabel(QStringLiteral("操作员：%1 %2").arg(mavu::Session::operatorNo()).arg(mavu::Session::operatorName()));
     operatorLabel->setObjectName(QStringLiteral("lblOperator"));
@@ -141,7 +139,7 @@ QWidget* MainWindow::activateMenu(const QString& menuNo) {
     try {
         function = findHostFunction(m_db, menuNo);
     } catch (const std::exception& e) {
-        reportHostError(QString::fromUtf8(e.what()));
+        reportHostError(errorMessage(e));
         return nullptr;
     }
     if (!function) {
@@ -166,15 +164,12 @@ QWidget* MainWindow::runFunction(const HostFunction& function) {
             return form ? addForm(form, function.menuNo) : nullptr;
         }
         case FunctionKind::FlowStep: {
-            char message[4096] = {};
-            const int result =
-                reinterpret_cast<ModuleLibrary::FlowStep>(entry)(params.constData(), message, sizeof message);
-            const QString text =
-                QStringLiteral("%1: %2 %3").arg(function.functionName).arg(result).arg(QString::fromUtf8(message));
-            if (result < 0)
-                reportHostError(text);
+            const FlowStepResult result = callFlowStep(reinterpret_cast<ModuleLibrary::FlowStep>(entry),
+                                                       function.functionName, params.constData());
+            if (result.code < 0)
+                reportHostError(result.text);
             else
-                mavu::host::UiDriver::instance().messageBox(text, QStringLiteral("提示"),
+                mavu::host::UiDriver::instance().messageBox(result.text, QStringLiteral("提示"),
                                                             MbFlag::TopMost | MbFlag::IconInformation);
             return nullptr;
         }
@@ -182,10 +177,8 @@ QWidget* MainWindow::runFunction(const HostFunction& function) {
             reinterpret_cast<ModuleLibrary::DialogOpener>(entry)(this, params.constData());
             return nullptr;
         }
-    } catch (const MavuError& e) {
-        reportHostError(e.message());
     } catch (const std::exception& e) {
-        reportHostError(QString::fromUtf8(e.what()));
+        reportHostError(errorMessage(e));
     }
     return nullptr;
 }

@@ -35,8 +35,6 @@ public:
     /// Runs the function of a permitted menu; a form it returns becomes the current tab. The form, or
     /// nullptr when none was opened (an error, a refused menu, a modal dialog or a flow step).
     QWidget* activateMenu(const QString& menuNo);
-    /// Runs one function of the table (the tour opens the registered windows this way).
-    QWidget* runFunction(const HostFunction& function);
 
     QTreeWidget* menuTree() const { return m_menuTree; }
     QTabWidget* forms() const { return m_forms; }
@@ -58,6 +56,8 @@ private:
     void buildMenuTree();
     void buildStatusBar();
     void buildMessageDock();
+    /// Runs one function of the table; a form it opens becomes the current tab.
+    QWidget* runFunction(const HostFunction& function);
     QWidget* addForm(QWidget* form, const QString& menuNo);
     void closeTab(int index);
     void menuItemActivated(QTreeWidgetItem* item);

@@ -10,13 +10,10 @@ namespace mavuhost {
 namespace {
 
 using mavu::sql::Binds;
+using mavu::sql::cellString;
 using mavu::sql::Database;
 using mavu::sql::ResultSet;
 using mavu::sql::Value;
-
-QString text(const ResultSet& rows, size_t row, size_t col) {
-    return QString::fromStdString(rows.value(row, col).toText());
-}
 
 Binds operatorBinds(int operatorNo) {
     Binds binds;
@@ -27,7 +24,7 @@ Binds operatorBinds(int operatorNo) {
 bool isAdministrator(Database& db, int operatorNo) {
     const ResultSet rows =
         db.query("select c_isadmin from toperator where l_operator_no = :operator_no", operatorBinds(operatorNo));
-    return rows.rowCount() == 1 && text(rows, 0, 0).trimmed() == QLatin1String("1");
+    return rows.rowCount() == 1 && cellString(rows, 0, 0).trimmed() == QLatin1String("1");
 }
 
 /// Own rows have role -1; role rows have operator -1 and belong to the operator's roles.
@@ -39,7 +36,7 @@ QSet<QString> grantedMenus(Database& db, int operatorNo) {
                  operatorBinds(operatorNo));
     QSet<QString> granted;
     for (size_t r = 0; r < rows.rowCount(); ++r)
-        granted.insert(text(rows, r, 0));
+        granted.insert(cellString(rows, r, 0));
     return granted;
 }
 
@@ -77,7 +74,7 @@ std::vector<MenuEntry> permittedMenus(Database& db, int operatorNo) {
     std::vector<MenuEntry> catalogue;
     QHash<QString, QString> parentOf;
     for (size_t r = 0; r < rows.rowCount(); ++r) {
-        catalogue.push_back({text(rows, r, 0), text(rows, r, 1), text(rows, r, 2)});
+        catalogue.push_back({cellString(rows, r, 0), cellString(rows, r, 1), cellString(rows, r, 2)});
         parentOf.insert(catalogue.back().menuNo, catalogue.back().parentNo);
     }
     if (isAdministrator(db, operatorNo))

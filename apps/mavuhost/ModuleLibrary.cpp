@@ -39,7 +39,6 @@ QString ModuleLibrary::locate(const QString& override) {
 }
 
 bool ModuleLibrary::load(const QString& path) {
-    m_path = path;
     m_handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (m_handle) {
         m_error.clear();

@@ -24,8 +24,6 @@ public:
     static QString locate(const QString& override);
 
     bool load(const QString& path);
-    bool isLoaded() const { return m_handle != nullptr; }
-    QString path() const { return m_path; }
     QString error() const { return m_error; }
 
     /// The library's own export of that name, or nullptr with error() set.
@@ -36,7 +34,6 @@ public:
 
 private:
     void* m_handle = nullptr;
-    QString m_path;
     QString m_error;
 };
 

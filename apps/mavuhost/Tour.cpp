@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
-#include <QTabWidget>
 
 #include "apps/mavuhost/FlowRun.h"
 #include "apps/mavuhost/HostFunctions.h"

@@ -15,6 +15,7 @@
 #include "apps/mavuhost/MainWindow.h"
 #include "apps/mavuhost/ModuleLibrary.h"
 #include "apps/mavuhost/Tour.h"
+#include "platform/base/MavuError.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/host/UiDriver.h"
 
@@ -68,15 +69,6 @@ void reportFailure(const QString& text, bool showBox) {
     else
         mavuhost::logHostError(text);
 }
-
-/// Installs a UI backend for the life of the run.
-class BackendInstall {
-public:
-    explicit BackendInstall(mavu::host::UiBackend* backend) { mavu::host::UiDriver::setBackend(backend); }
-    ~BackendInstall() { mavu::host::UiDriver::setBackend(nullptr); }
-    BackendInstall(const BackendInstall&) = delete;
-    BackendInstall& operator=(const BackendInstall&) = delete;
-};
 
 /// Prints the boxes a batch run answered without a display.
 void printBoxes(const mavu::host::ScriptedUiBackend& ui) {
@@ -134,11 +126,12 @@ int main(int argc, char* argv[]) {
         database.SetFileName(file);
     }
 
-    mavu::host::QtUiBackend qtUi;
+    // A batch run answers its boxes and dialogs from a scripted backend, which uninstalls itself at the end.
     std::unique_ptr<mavu::host::ScriptedUiBackend> batchUi;
-    if (flow || tour)
+    if (flow || tour) {
         batchUi = std::make_unique<mavu::host::ScriptedUiBackend>();
-    const BackendInstall installed(batchUi ? static_cast<mavu::host::UiBackend*>(batchUi.get()) : &qtUi);
+        mavu::host::UiDriver::setBackend(batchUi.get());
+    }
 
     mavuhost::ModuleLibrary module;
     if (!module.load(mavuhost::ModuleLibrary::locate(parser.value(moduleOption)))) {
@@ -146,7 +139,8 @@ int main(int argc, char* argv[]) {
         if (flow)
             return 1;
     }
-    if (flow && !module.resolve(parser.value(flowOption))) {
+    const auto step = flow ? module.resolveAs<mavuhost::ModuleLibrary::FlowStep>(parser.value(flowOption)) : nullptr;
+    if (flow && !step) {
         printLine(stderr, QStringLiteral("mavuhost: %1").arg(module.error()));
         return 1;
     }
@@ -158,7 +152,7 @@ int main(int argc, char* argv[]) {
             return 1;
         if (flow) {
             exitCode =
-                mavuhost::runFlowStep(module, parser.value(flowOption), parser.positionalArguments().value(0), stdout);
+                mavuhost::runFlowStep(step, parser.value(flowOption), parser.positionalArguments().value(0), stdout);
         } else {
             mavuhost::MainWindow window(db, module);
             if (tour) {
@@ -169,7 +163,7 @@ int main(int argc, char* argv[]) {
             }
         }
     } catch (const std::exception& e) {
-        reportFailure(QString::fromUtf8(e.what()), !batchUi);
+        reportFailure(errorMessage(e), !batchUi);
         exitCode = 1;
     }
     if (batchUi)

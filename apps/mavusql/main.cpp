@@ -100,7 +100,7 @@ QString administratorPassword() {
 /// Operator 1, the administrator, who must change the password at the first login.
 void addAdministrator(Database& db, const QString& password) {
     Binds binds;
-    binds.set("password", mavu::sql::Value::text(mavu::hashPassword(password).toStdString()));
+    binds.set("password", mavu::sql::textValue(mavu::hashPassword(password)));
     db.execute("insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, vc_password, "
                "c_operator_status, c_isadmin, c_force_chg_password, l_org_id, l_register_date) "
                "values (1, '系统管理员', '1', :password, '1', '1', '1', 0, sf_init_date)",
@@ -187,8 +187,7 @@ int main(int argc, char* argv[]) {
             if (parser.isSet(translateOption)) {
                 print(db.translate(sql) + "\n");
             } else {
-                Binds binds;
-                printRows(db.run(sql, &binds));
+                printRows(db.run(sql));
             }
         }
         if (parser.isSet(fileOption))

@@ -10,8 +10,10 @@
 namespace {
 
 using mavu::sql::Binds;
+using mavu::sql::cellString;
 using mavu::sql::Database;
 using mavu::sql::ResultSet;
+using mavu::sql::textValue;
 using mavu::sql::Value;
 
 constexpr int kEveryOperator = -1;
@@ -79,14 +81,6 @@ const std::string& selectSql() {
                                    " from tmavumessage where l_msg_no = :handle and c_msg_kind = '1'"
                                    " and l_receiver in (-1, :operator)";
     return sql;
-}
-
-Value text(const QString& s) {
-    return Value::text(s.toStdString());
-}
-
-QString textAt(const ResultSet& rows, size_t row, size_t col) {
-    return QString::fromStdString(rows.value(row, col).toText());
 }
 
 /// The logged-in operator: the sender of everything this host sends, and the one who saves rights.
@@ -164,7 +158,7 @@ int TMessageClient::insertMessage(char kind, int receiver, const TqmMsg& msg) {
     binds.set("l_send_operator", Value::integer(sender));
     binds.set("l_receiver", Value::integer(receiver));
     for (const TextColumn& c : kTextColumns)
-        binds.set(c.column, text(msg.*c.field));
+        binds.set(c.column, textValue(msg.*c.field));
     for (const WordColumn& c : kWordColumns)
         binds.set(c.column, Value::integer(msg.*c.field));
     m_db.execute(insertSql(), &binds);
@@ -183,10 +177,10 @@ int TMessageClient::GetMessage(TqmMsg& msg, int handle) {
         return 0;
     msg = TqmMsg();
     msg.MsgNo = handle;
-    msg.SendOperator = msg.SendOperator2 = textAt(rows, 0, 0);
+    msg.SendOperator = msg.SendOperator2 = cellString(rows, 0, 0);
     size_t col = 1;
     for (const TextColumn& c : kTextColumns)
-        msg.*c.field = textAt(rows, 0, col++);
+        msg.*c.field = cellString(rows, 0, col++);
     for (const WordColumn& c : kWordColumns)
         msg.*c.field = static_cast<int>(rows.integer(0, col++));
     return 1;
@@ -201,7 +195,7 @@ QWidget* TMessageClient::MessageRight(const QString& operatorNo) {
         m_db.query("select vc_msg_type, c_receive from tmavumsgright where l_operator_no = :operator", binds);
     m_editedRights.clear();
     for (size_t r = 0; r < rows.rowCount(); ++r)
-        m_editedRights.insert(textAt(rows, r, 0), textAt(rows, r, 1) != QLatin1String("0"));
+        m_editedRights.insert(cellString(rows, r, 0), cellString(rows, r, 1) != QLatin1String("0"));
     return nullptr;
 }
 
@@ -215,7 +209,7 @@ int TMessageClient::UpdateMsgRight(const QString& operatorNo) {
     try {
         m_db.execute("delete from tmavumsgright where l_operator_no = :operator", &binds);
         for (auto it = m_editedRights.cbegin(); it != m_editedRights.cend(); ++it) {
-            binds.set("msg_type", text(it.key()));
+            binds.set("msg_type", textValue(it.key()));
             binds.set("receive", Value::text(it.value() ? "1" : "0"));
             m_db.execute("insert into tmavumsgright (l_operator_no, vc_msg_type, c_receive) "
                          "values (:operator, :msg_type, :receive)",
@@ -231,10 +225,6 @@ int TMessageClient::UpdateMsgRight(const QString& operatorNo) {
 
 void TMessageClient::start() {
     m_timer.start();
-}
-
-void TMessageClient::stop() {
-    m_timer.stop();
 }
 
 void TMessageClient::pollFromTimer() {
@@ -270,11 +260,11 @@ void TMessageClient::poll() {
                                         "(select 1 from tmavumessageread where l_msg_no = :msg_no "
                                         "and l_operator_no = :operator)",
                                         &binds) == 1;
-        const bool refused = rows.integer(r, 2) == kEveryOperator && textAt(rows, r, 4) == QLatin1String("0");
+        const bool refused = rows.integer(r, 2) == kEveryOperator && cellString(rows, r, 4) == QLatin1String("0");
         if (!taken || refused)
             continue;
-        if (textAt(rows, r, 1) == QLatin1Char(kSimpleKind))
-            emit simpleMessageArrived(textAt(rows, r, 3));
+        if (cellString(rows, r, 1) == QLatin1Char(kSimpleKind))
+            emit simpleMessageArrived(cellString(rows, r, 3));
         else
             emit messageArrived(static_cast<int>(rows.integer(r, 0)));
     }

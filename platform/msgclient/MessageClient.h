@@ -64,9 +64,8 @@ public:
     const QMap<QString, bool>& editedRights() const { return m_editedRights; }
     void setEditedRights(const QMap<QString, bool>& rights) { m_editedRights = rights; }
 
-    /// Polls every second until `stop`.
+    /// Starts polling every second.
     void start();
-    void stop();
     /// Announces the messages that arrived for the logged-in operator since the last poll. Raises on
     /// database errors; the timer's polls skip a failed round and try again at the next tick.
     void poll();

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <QString>
+
 #include "platform/sql/Value.h"
 
 namespace mavu::sql {
@@ -55,5 +57,10 @@ private:
     std::vector<Cell> m_cells;
     std::string m_arena;
 };
+
+/// A cell as a QString: its text form, an empty string for NULL.
+QString cellString(const ResultSet& rows, size_t row, size_t col);
+/// A QString as a text value (NULL when empty).
+Value textValue(const QString& text);
 
 }  // namespace mavu::sql

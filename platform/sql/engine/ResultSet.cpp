@@ -54,6 +54,14 @@ Value ResultSet::value(size_t row, size_t col) const {
     return {};
 }
 
+QString cellString(const ResultSet& rows, size_t row, size_t col) {
+    return QString::fromStdString(rows.value(row, col).toText());
+}
+
+Value textValue(const QString& text) {
+    return Value::text(text.toStdString());
+}
+
 void ResultSet::appendInteger(int64_t v) {
     Cell c{Value::Type::Integer, 0, {0}};
     c.i = v;

@@ -17,10 +17,6 @@ QString textOf(const Value& v) {
     return v.isNull() ? QString() : QString::fromStdString(v.toText());
 }
 
-Value textValue(const QString& text) {
-    return Value::text(text.toStdString());
-}
-
 /// The distinct codes of a, then those of b that a lacks.
 Value strAdd(Database&, std::span<const Value> args) {
     QString result;
