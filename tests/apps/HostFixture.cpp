@@ -1,8 +1,5 @@
 #include "tests/apps/HostFixture.h"
 
-#include <QDir>
-#include <QFile>
-
 #include "platform/base/PasswordHash.h"
 #include "platform/base/Session.h"
 #include "platform/sql/Database.h"

@@ -1,20 +1,11 @@
 #pragma once
 
-#include <memory>
+#include <QString>
 
-#include <gtest/gtest.h>
+#include "tests/support/CachedDatabaseFixture.h"
 
-#include <QTemporaryDir>
-
-#include "platform/dataset/QMDataBase.h"
-
-/// A database file built from the schema and the rows of data/pickers.sql, the "Z92Database"
-/// component on it, operator 1001 logged in and an empty cache.
-class PickerFixture : public testing::Test {
+/// The cached database fixture on the rows of data/pickers.sql.
+class PickerFixture : public testsupport::CachedDatabaseFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<TQMDataBase> m_database;
+    PickerFixture() : CachedDatabaseFixture(QStringLiteral(MAVU_TEST_DATA_DIR "/pickers.sql")) {}
 };

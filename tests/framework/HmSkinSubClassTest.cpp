@@ -25,6 +25,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 #include "tests/framework/FormFixture.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -83,15 +84,10 @@ THmSkinState State(bool hover, bool pressed, bool focused = false) {
 
 // ---- which skinner each control gets
 
-struct AttachCase {
-    const char* name;
+struct AttachCase : testsupport::LabelledCase {
     std::function<QWidget*(QWidget*)> create;
     const char* skinner; ///< empty: not skinned
 };
-
-void PrintTo(const AttachCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SkinControlsTest : public SkinFixture, public testing::WithParamInterface<AttachCase> {};
 
@@ -112,49 +108,45 @@ TEST_P(SkinControlsTest, ControlGetsTheSkinnerOfItsClassAndPaintsThroughIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, SkinControlsTest,
-    testing::Values(AttachCase{"PushButton", [](QWidget* p) { return new QPushButton(QStringLiteral("OK"), p); },
+    testing::Values(AttachCase{{"PushButton"},
+                               [](QWidget* p) { return new QPushButton(QStringLiteral("OK"), p); },
                                "THmSkinButton"},
-                    AttachCase{"BitBtn", [](QWidget* p) { return new TQmBitBtn(p); }, "THmSkinBitBtn"},
-                    AttachCase{"SpeedButton", [](QWidget* p) { return new QToolButton(p); }, "THmSkinSpeedBtn"},
-                    AttachCase{"FlatSpeedButton",
+                    AttachCase{{"BitBtn"}, [](QWidget* p) { return new TQmBitBtn(p); }, "THmSkinBitBtn"},
+                    AttachCase{{"SpeedButton"}, [](QWidget* p) { return new QToolButton(p); }, "THmSkinSpeedBtn"},
+                    AttachCase{{"FlatSpeedButton"},
                                [](QWidget* p) {
                                    auto* button = new QToolButton(p);
                                    button->setAutoRaise(true);
                                    return button;
                                },
                                ""},
-                    AttachCase{"CheckCombo", [](QWidget* p) { return new Tqmcheckcombo(p); }, "THmSkinQmCheckCombox"},
-                    AttachCase{"Edit", [](QWidget* p) { return new QLineEdit(p); }, "THmSkinEdit"},
-                    AttachCase{"TypedEdit", [](QWidget* p) { return new TQmEdit(p); }, "THmSkinEdit"},
-                    AttachCase{"Memo", [](QWidget* p) { return new QPlainTextEdit(p); }, "THmSkinEdit"},
-                    AttachCase{"CheckBox", [](QWidget* p) { return new TQmCheckBox(p); }, "THmSkinCheckBox"},
-                    AttachCase{"RadioButton", [](QWidget* p) { return new QRadioButton(p); }, "THmSkinRadioButton"},
-                    AttachCase{"ComboBox", [](QWidget* p) { return new TQmComboBox(p); }, "THmSkinComboBox"},
-                    AttachCase{"StatusBar", [](QWidget* p) { return new QStatusBar(p); }, "THmSkinStatusBar"},
-                    AttachCase{"ToolBar", [](QWidget* p) { return new QToolBar(p); }, "THmSkinToolBar"},
-                    AttachCase{"Panel", [](QWidget* p) { return new QFrame(p); }, "THmSkinPanel"},
-                    AttachCase{"PageControl",
+                    AttachCase{{"CheckCombo"}, [](QWidget* p) { return new Tqmcheckcombo(p); }, "THmSkinQmCheckCombox"},
+                    AttachCase{{"Edit"}, [](QWidget* p) { return new QLineEdit(p); }, "THmSkinEdit"},
+                    AttachCase{{"TypedEdit"}, [](QWidget* p) { return new TQmEdit(p); }, "THmSkinEdit"},
+                    AttachCase{{"Memo"}, [](QWidget* p) { return new QPlainTextEdit(p); }, "THmSkinEdit"},
+                    AttachCase{{"CheckBox"}, [](QWidget* p) { return new TQmCheckBox(p); }, "THmSkinCheckBox"},
+                    AttachCase{{"RadioButton"}, [](QWidget* p) { return new QRadioButton(p); }, "THmSkinRadioButton"},
+                    AttachCase{{"ComboBox"}, [](QWidget* p) { return new TQmComboBox(p); }, "THmSkinComboBox"},
+                    AttachCase{{"StatusBar"}, [](QWidget* p) { return new QStatusBar(p); }, "THmSkinStatusBar"},
+                    AttachCase{{"ToolBar"}, [](QWidget* p) { return new QToolBar(p); }, "THmSkinToolBar"},
+                    AttachCase{{"Panel"}, [](QWidget* p) { return new QFrame(p); }, "THmSkinPanel"},
+                    AttachCase{{"PageControl"},
                                [](QWidget* p) {
                                    auto* pages = new QTabWidget(p);
                                    pages->addTab(new QWidget, QStringLiteral("page"));
                                    return pages;
                                },
                                "THmSkinPageControl"},
-                    AttachCase{"Label", [](QWidget* p) { return new QLabel(QStringLiteral("text"), p); }, ""}),
-    [](const testing::TestParamInfo<AttachCase>& info) { return std::string(info.param.name); });
+                    AttachCase{{"Label"}, [](QWidget* p) { return new QLabel(QStringLiteral("text"), p); }, ""}),
+    testsupport::byLabel);
 
 // ---- the picture each skinner chooses for a state
 
-struct ChoiceCase {
-    const char* name;
+struct ChoiceCase : testsupport::LabelledCase {
     std::function<QString(const THmSkinState&)> choose;
     THmSkinState state;
     const char* expected;
 };
-
-void PrintTo(const ChoiceCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SkinChoiceTest : public testing::TestWithParam<ChoiceCase> {};
 
@@ -196,47 +188,42 @@ const auto tool = [](const THmSkinState& s) { return THmSkinToolButton::FrameCol
 
 INSTANTIATE_TEST_SUITE_P(
     States, SkinChoiceTest,
-    testing::Values(ChoiceCase{"SpeedNormal", speed, {}, "png.speedbtn.normal"},
-                    ChoiceCase{"SpeedHover", speed, State(true, false), "png.speedbtn.over"},
-                    ChoiceCase{"SpeedDown", speed, State(true, true), "png.speedbtn.down"},
-                    ChoiceCase{"SpeedWithoutFocusedWindow", speed, NoFocus(), "png.speedbtn.over"},
-                    ChoiceCase{"ComboButtonNormal", comboBtn, {}, "png.checkcombox.normal"},
-                    ChoiceCase{"ComboButtonHover", comboBtn, State(true, false), "png.checkcombox.over"},
-                    ChoiceCase{"ComboButtonDown", comboBtn, State(false, true), "png.checkcombox.down"},
-                    ChoiceCase{"ComboNormal", combo, {}, "png.combox.normal"},
-                    ChoiceCase{"ComboHover", combo, State(true, false), "png.combox.over"},
-                    ChoiceCase{"ComboDown", combo, State(true, true), "png.combox.down"},
-                    ChoiceCase{"ComboDropped", combo, Dropped(), "png.combox.down"},
-                    ChoiceCase{"CheckBoxUnchecked", check, {}, "png.checkbox.normal"},
-                    ChoiceCase{"CheckBoxChecked", check, Checked(), "png.checkbox.checked"},
-                    ChoiceCase{"CheckBoxDisabled", check, Disabled(false), "png.inscheckbox.uncheck"},
-                    ChoiceCase{"CheckBoxCheckedDisabled", check, Disabled(true), "png.inscheckbox.partcheck"},
-                    ChoiceCase{"RadioUnchecked", radio, {}, "png.radiobutton.normal"},
-                    ChoiceCase{"RadioChecked", radio, Checked(), "png.radiobutton.checked"},
-                    ChoiceCase{"ToolButtonNormal", tool, {}, "#b6b6b6"},
-                    ChoiceCase{"ToolButtonHover", tool, State(true, false), "#777777"},
-                    ChoiceCase{"ToolButtonDown", tool, State(true, true), "#ff9900"},
-                    ChoiceCase{"TabSelected",
+    testing::Values(ChoiceCase{{"SpeedNormal"}, speed, {}, "png.speedbtn.normal"},
+                    ChoiceCase{{"SpeedHover"}, speed, State(true, false), "png.speedbtn.over"},
+                    ChoiceCase{{"SpeedDown"}, speed, State(true, true), "png.speedbtn.down"},
+                    ChoiceCase{{"SpeedWithoutFocusedWindow"}, speed, NoFocus(), "png.speedbtn.over"},
+                    ChoiceCase{{"ComboButtonNormal"}, comboBtn, {}, "png.checkcombox.normal"},
+                    ChoiceCase{{"ComboButtonHover"}, comboBtn, State(true, false), "png.checkcombox.over"},
+                    ChoiceCase{{"ComboButtonDown"}, comboBtn, State(false, true), "png.checkcombox.down"},
+                    ChoiceCase{{"ComboNormal"}, combo, {}, "png.combox.normal"},
+                    ChoiceCase{{"ComboHover"}, combo, State(true, false), "png.combox.over"},
+                    ChoiceCase{{"ComboDown"}, combo, State(true, true), "png.combox.down"},
+                    ChoiceCase{{"ComboDropped"}, combo, Dropped(), "png.combox.down"},
+                    ChoiceCase{{"CheckBoxUnchecked"}, check, {}, "png.checkbox.normal"},
+                    ChoiceCase{{"CheckBoxChecked"}, check, Checked(), "png.checkbox.checked"},
+                    ChoiceCase{{"CheckBoxDisabled"}, check, Disabled(false), "png.inscheckbox.uncheck"},
+                    ChoiceCase{{"CheckBoxCheckedDisabled"}, check, Disabled(true), "png.inscheckbox.partcheck"},
+                    ChoiceCase{{"RadioUnchecked"}, radio, {}, "png.radiobutton.normal"},
+                    ChoiceCase{{"RadioChecked"}, radio, Checked(), "png.radiobutton.checked"},
+                    ChoiceCase{{"ToolButtonNormal"}, tool, {}, "#b6b6b6"},
+                    ChoiceCase{{"ToolButtonHover"}, tool, State(true, false), "#777777"},
+                    ChoiceCase{{"ToolButtonDown"}, tool, State(true, true), "#ff9900"},
+                    ChoiceCase{{"TabSelected"},
                                [](const THmSkinState&) { return THmSkinPageControl::TabSet(true); },
                                {},
                                "png.pagecontrol.selected"},
-                    ChoiceCase{"TabNormal",
+                    ChoiceCase{{"TabNormal"},
                                [](const THmSkinState&) { return THmSkinPageControl::TabSet(false); },
                                {},
                                "png.pagecontrol.normal"}),
-    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+    testsupport::byLabel);
 
 // ---- button faces: the state's middle picture, drawn only when its switch picture exists
 
-struct FaceCase {
-    const char* name;
+struct FaceCase : testsupport::LabelledCase {
     THmSkinState state;
     const char* stateName;
 };
-
-void PrintTo(const FaceCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ButtonFaceTest : public SkinFixture, public testing::WithParamInterface<FaceCase> {};
 
@@ -264,12 +251,12 @@ TEST_P(ButtonFaceTest, StateWithoutItsSwitchPictureDrawsNoFace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ButtonFaceTest,
-                         testing::Values(FaceCase{"Normal", {}, "normal"},
-                                         FaceCase{"Hover", State(true, false), "over"},
-                                         FaceCase{"Focused", State(false, false, true), "focus"},
-                                         FaceCase{"PressedBeatsHoverAndFocus", State(true, true, true), "down"},
-                                         FaceCase{"HoverBeatsFocus", State(true, false, true), "over"}),
-                         [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
+                         testing::Values(FaceCase{{"Normal"}, {}, "normal"},
+                                         FaceCase{{"Hover"}, State(true, false), "over"},
+                                         FaceCase{{"Focused"}, State(false, false, true), "focus"},
+                                         FaceCase{{"PressedBeatsHoverAndFocus"}, State(true, true, true), "down"},
+                                         FaceCase{{"HoverBeatsFocus"}, State(true, false, true), "over"}),
+                         testsupport::byLabel);
 
 // ---- what attaching changes
 

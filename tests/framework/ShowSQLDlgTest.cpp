@@ -9,20 +9,16 @@
 #include <QTest>
 
 #include "platform/host/UiDriver.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
 using mavu::host::ScriptedUiBackend;
 
-struct CaptionCase {
-    const char* name;
+struct CaptionCase : testsupport::LabelledCase {
     const char* caption;
     const char* shown;
 };
-
-void PrintTo(const CaptionCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ShowSQLTest : public testing::TestWithParam<CaptionCase> {};
 
@@ -49,9 +45,9 @@ TEST_P(ShowSQLTest, ViewerShowsTheTextReadOnlyUnderItsCaption) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, ShowSQLTest,
-                         testing::Values(CaptionCase{"EmptyKeepsViewer", "", "查看器"},
-                                         CaptionCase{"GivenReplaces", "持仓SQL", "持仓SQL"}),
-                         [](const testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
+                         testing::Values(CaptionCase{{"EmptyKeepsViewer"}, "", "查看器"},
+                                         CaptionCase{{"GivenReplaces"}, "持仓SQL", "持仓SQL"}),
+                         testsupport::byLabel);
 
 TEST(ShowSQLDlgTest, CopyPutsTheWholeTextOnTheClipboard) {
     TfrmShowSQLDlg viewer;

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 /// A window that counts its paints.
@@ -67,17 +69,12 @@ TEST_F(WaitTipBoxTest, ShowTipWithoutGaugeCentresTheTip) {
     EXPECT_EQ(box->stxTip->y(), (box->pnlText->height() - box->stxTip->height()) / 2);
 }
 
-struct ProgressCase {
-    const char* name;
+struct ProgressCase : testsupport::LabelledCase {
     int position;
     int min;
     int max;
     bool repaintsOwner;
 };
-
-void PrintTo(const ProgressCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SetProgressTest : public WaitTipBoxTest, public testing::WithParamInterface<ProgressCase> {};
 
@@ -92,11 +89,13 @@ TEST_P(SetProgressTest, OwnerRepaintsAtWholeTensOfPercent) {
     EXPECT_EQ(box->PrgBar->maximum(), GetParam().max);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Percents, SetProgressTest,
-    testing::Values(ProgressCase{"ThirtyFive", 35, 0, 100, false}, ProgressCase{"Forty", 40, 0, 100, true},
-                    ProgressCase{"Start", 0, 0, 100, true}, ProgressCase{"TruncatedTwentyThree", 7, 0, 30, false},
-                    ProgressCase{"OffsetRangeFifty", 60, 10, 110, true}, ProgressCase{"MinEqualsMax", 5, 5, 5, true}),
-    [](const testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Percents, SetProgressTest,
+                         testing::Values(ProgressCase{{"ThirtyFive"}, 35, 0, 100, false},
+                                         ProgressCase{{"Forty"}, 40, 0, 100, true},
+                                         ProgressCase{{"Start"}, 0, 0, 100, true},
+                                         ProgressCase{{"TruncatedTwentyThree"}, 7, 0, 30, false},
+                                         ProgressCase{{"OffsetRangeFifty"}, 60, 10, 110, true},
+                                         ProgressCase{{"MinEqualsMax"}, 5, 5, 5, true}),
+                         testsupport::byLabel);
 
 } // namespace

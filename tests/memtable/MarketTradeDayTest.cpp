@@ -1,8 +1,8 @@
 #include <functional>
-#include <ostream>
 
 #include "MemtableFixture.h"
 #include "platform/memtable/Tabmem.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -27,9 +27,7 @@ TEST_F(MarketTradeDayTest, TradeDayCountIsMinusOneOutsideTheCalendar) {
 }
 
 /// One call of a calendar method and its answer.
-struct CalendarCase {
-    const char* name;
-    friend void PrintTo(const CalendarCase& c, std::ostream* os) { *os << c.name; }
+struct CalendarCase : testsupport::LabelledCase {
     std::function<int()> call;
     int expected;
 };
@@ -65,41 +63,44 @@ const QStringList kBoth = {QStringLiteral("00"), QStringLiteral("01")};
 INSTANTIATE_TEST_SUITE_P(
     Calls, CalendarTest,
     testing::Values(
-        CalendarCase{"TradingDay", [] { return isTradeDay(20261207, "00", false); }, 1},
-        CalendarCase{"Weekend", [] { return isTradeDay(20261205, "00", false); }, 0},
-        CalendarCase{"TradingOnlyDay", [] { return isTradeDay(20261208, "00", false); }, 1},
-        CalendarCase{"TradingOnlyDayIsNoSettlementDay", [] { return isTradeDay(20261208, "00", true); }, 0},
-        CalendarCase{"DayBeforeTheCalendar", [] { return isTradeDay(20261130, "00", false); }, 0},
-        CalendarCase{"UnknownCalendar", [] { return isTradeDay(20261207, "99", false); }, 0},
-        CalendarCase{"BackwardsFromSaturday", [] { return nearest(20261205, "00", -1); }, 20261204},
-        CalendarCase{"ForwardsFromSaturday", [] { return nearest(20261205, "00", 1); }, 20261207},
-        CalendarCase{"TradingDayStays", [] { return nearest(20261207, "00", -1); }, 20261207},
-        CalendarCase{"ForwardsOverAHoliday", [] { return nearest(20261210, "00", 1); }, 20261211},
-        CalendarCase{"ForwardsOffTheEnd", [] { return nearest(20261212, "00", 1); }, -1},
-        CalendarCase{"BackwardsOffTheStart", [] { return nearest(20261130, "00", -1); }, -1},
-        CalendarCase{"PastTheEnd", [] { return nearest(20261220, "00", -1); }, -1},
-        CalendarCase{"PreviousTradingDay", [] { return shifted(20261207, "00", -1, -1); }, 20261204},
-        CalendarCase{"PreviousTradingDayOfSaturday", [] { return shifted(20261205, "00", -1, -1); }, 20261204},
-        CalendarCase{"NextTradingDayOfSaturday", [] { return shifted(20261205, "00", 1, -1); }, 20261207},
-        CalendarCase{"ThirdTradingDayAfter", [] { return shifted(20261204, "00", 3, -1); }, 20261209},
-        CalendarCase{"ThirdTradingDayAfterStepped", [] { return shifted(20261204, "00", 3, -1, true); }, 3},
-        CalendarCase{"ShiftOffTheEnd", [] { return shifted(20261209, "00", 2, 1); }, -1},
-        CalendarCase{"ShiftOffTheEndStepped", [] { return shifted(20261209, "00", 2, 1, true); }, 1},
-        CalendarCase{"ShiftOffTheStart", [] { return shifted(20261202, "00", -2, -1); }, -1},
-        CalendarCase{"NoShiftBackwards", [] { return shifted(20261205, "00", 0, -1); }, 20261204},
-        CalendarCase{"NoShiftForwards", [] { return shifted(20261205, "00", 0, 1); }, 20261207},
-        CalendarCase{"ShiftPastTheEnd", [] { return shifted(20261220, "00", -1, -1); }, -1},
-        CalendarCase{"LastTradingDay", [] { return MarketTradeDay().GetLastTradeDay(QStringLiteral("00")); }, 20261211},
-        CalendarCase{"LastTradingDayOfAnotherCalendar",
-                     [] { return MarketTradeDay().GetLastTradeDay(QStringLiteral("01")); }, 20261212},
-        CalendarCase{"LastTradingDayOfNoCalendar",
-                     [] { return MarketTradeDay().GetLastTradeDay(QStringLiteral("99")); }, -1},
-        CalendarCase{"ListOpensWhenEitherCalendarDoes", [] { return shiftedInList(20261209, kBoth, 1); }, 20261210},
-        CalendarCase{"ListSaturdayOfTheSecondCalendar", [] { return shiftedInList(20261211, kBoth, 1); }, 20261212},
-        CalendarCase{"ListBackwards", [] { return nearestInList(20261214, kBoth, -1); }, 20261212},
-        CalendarCase{"ListOfOneCalendar", [] { return nearestInList(20261210, {QStringLiteral("00")}, 1); }, 20261211},
-        CalendarCase{"ListOfAnEmptyType", [] { return nearestInList(20261207, {QString()}, -1); }, -1}),
-    [](const testing::TestParamInfo<CalendarCase>& info) { return std::string(info.param.name); });
+        CalendarCase{{"TradingDay"}, [] { return isTradeDay(20261207, "00", false); }, 1},
+        CalendarCase{{"Weekend"}, [] { return isTradeDay(20261205, "00", false); }, 0},
+        CalendarCase{{"TradingOnlyDay"}, [] { return isTradeDay(20261208, "00", false); }, 1},
+        CalendarCase{{"TradingOnlyDayIsNoSettlementDay"}, [] { return isTradeDay(20261208, "00", true); }, 0},
+        CalendarCase{{"DayBeforeTheCalendar"}, [] { return isTradeDay(20261130, "00", false); }, 0},
+        CalendarCase{{"UnknownCalendar"}, [] { return isTradeDay(20261207, "99", false); }, 0},
+        CalendarCase{{"BackwardsFromSaturday"}, [] { return nearest(20261205, "00", -1); }, 20261204},
+        CalendarCase{{"ForwardsFromSaturday"}, [] { return nearest(20261205, "00", 1); }, 20261207},
+        CalendarCase{{"TradingDayStays"}, [] { return nearest(20261207, "00", -1); }, 20261207},
+        CalendarCase{{"ForwardsOverAHoliday"}, [] { return nearest(20261210, "00", 1); }, 20261211},
+        CalendarCase{{"ForwardsOffTheEnd"}, [] { return nearest(20261212, "00", 1); }, -1},
+        CalendarCase{{"BackwardsOffTheStart"}, [] { return nearest(20261130, "00", -1); }, -1},
+        CalendarCase{{"PastTheEnd"}, [] { return nearest(20261220, "00", -1); }, -1},
+        CalendarCase{{"PreviousTradingDay"}, [] { return shifted(20261207, "00", -1, -1); }, 20261204},
+        CalendarCase{{"PreviousTradingDayOfSaturday"}, [] { return shifted(20261205, "00", -1, -1); }, 20261204},
+        CalendarCase{{"NextTradingDayOfSaturday"}, [] { return shifted(20261205, "00", 1, -1); }, 20261207},
+        CalendarCase{{"ThirdTradingDayAfter"}, [] { return shifted(20261204, "00", 3, -1); }, 20261209},
+        CalendarCase{{"ThirdTradingDayAfterStepped"}, [] { return shifted(20261204, "00", 3, -1, true); }, 3},
+        CalendarCase{{"ShiftOffTheEnd"}, [] { return shifted(20261209, "00", 2, 1); }, -1},
+        CalendarCase{{"ShiftOffTheEndStepped"}, [] { return shifted(20261209, "00", 2, 1, true); }, 1},
+        CalendarCase{{"ShiftOffTheStart"}, [] { return shifted(20261202, "00", -2, -1); }, -1},
+        CalendarCase{{"NoShiftBackwards"}, [] { return shifted(20261205, "00", 0, -1); }, 20261204},
+        CalendarCase{{"NoShiftForwards"}, [] { return shifted(20261205, "00", 0, 1); }, 20261207},
+        CalendarCase{{"ShiftPastTheEnd"}, [] { return shifted(20261220, "00", -1, -1); }, -1},
+        CalendarCase{
+            {"LastTradingDay"}, [] { return MarketTradeDay().GetLastTradeDay(QStringLiteral("00")); }, 20261211},
+        CalendarCase{{"LastTradingDayOfAnotherCalendar"},
+                     [] { return MarketTradeDay().GetLastTradeDay(QStringLiteral("01")); },
+                     20261212},
+        CalendarCase{
+            {"LastTradingDayOfNoCalendar"}, [] { return MarketTradeDay().GetLastTradeDay(QStringLiteral("99")); }, -1},
+        CalendarCase{{"ListOpensWhenEitherCalendarDoes"}, [] { return shiftedInList(20261209, kBoth, 1); }, 20261210},
+        CalendarCase{{"ListSaturdayOfTheSecondCalendar"}, [] { return shiftedInList(20261211, kBoth, 1); }, 20261212},
+        CalendarCase{{"ListBackwards"}, [] { return nearestInList(20261214, kBoth, -1); }, 20261212},
+        CalendarCase{
+            {"ListOfOneCalendar"}, [] { return nearestInList(20261210, {QStringLiteral("00")}, 1); }, 20261211},
+        CalendarCase{{"ListOfAnEmptyType"}, [] { return nearestInList(20261207, {QString()}, -1); }, -1}),
+    testsupport::byLabel);
 
 TEST_F(MarketTradeDayTest, CalendarRefreshReloadsTheDays) {
     EXPECT_FALSE(MarketTradeDay().IsMarketTradeDay(20261210, QStringLiteral("00"), false));

@@ -1,4 +1,3 @@
-#include <ostream>
 #include <vector>
 
 #include "MemtableFixture.h"
@@ -10,9 +9,7 @@
 namespace {
 
 /// An operator, a fund right and the funds the right condition lets through.
-struct FundRightCase {
-    const char* name;
-    friend void PrintTo(const FundRightCase& c, std::ostream* os) { *os << c.name; }
+struct FundRightCase : testsupport::LabelledCase {
     int operatorNo;
     const char* right;
     std::vector<int> funds;
@@ -40,11 +37,12 @@ TEST_P(FundRightTest, ConditionLetsOnlyThePermittedFundsThrough) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operators, FundRightTest,
-    testing::Values(FundRightCase{"OwnRows", 1001, "1", {1, 2}}, FundRightCase{"OwnAndRoleRows", 1001, "2", {1, 3}},
-                    FundRightCase{"RoleRowOnly", 1001, "3", {1}}, FundRightCase{"BothRightsOnOneFund", 1001, "13", {1}},
-                    FundRightCase{"RightNobodyHolds", 1001, "5", {}}, FundRightCase{"EmptyRight", 1001, "", {}},
-                    FundRightCase{"AnotherOperator", 1002, "1", {4}}, FundRightCase{"NoLoginOperator", 0, "1", {}}),
-    [](const testing::TestParamInfo<FundRightCase>& info) { return std::string(info.param.name); });
+    testing::Values(FundRightCase{{"OwnRows"}, 1001, "1", {1, 2}}, FundRightCase{{"OwnAndRoleRows"}, 1001, "2", {1, 3}},
+                    FundRightCase{{"RoleRowOnly"}, 1001, "3", {1}},
+                    FundRightCase{{"BothRightsOnOneFund"}, 1001, "13", {1}},
+                    FundRightCase{{"RightNobodyHolds"}, 1001, "5", {}}, FundRightCase{{"EmptyRight"}, 1001, "", {}},
+                    FundRightCase{{"AnotherOperator"}, 1002, "1", {4}}, FundRightCase{{"NoLoginOperator"}, 0, "1", {}}),
+    testsupport::byLabel);
 
 using mavu::memtable::RightLayer;
 
@@ -121,9 +119,7 @@ TEST_F(RightsTest, ExtraRightsMergeTheOperatorsAndHisRolesRows) {
 }
 
 /// A menu, a right and whether operator 1001 holds it.
-struct ExtraRightCase {
-    const char* name;
-    friend void PrintTo(const ExtraRightCase& c, std::ostream* os) { *os << c.name; }
+struct ExtraRightCase : testsupport::LabelledCase {
     const char* menu;
     const char* right;
     bool held;
@@ -137,16 +133,14 @@ TEST_P(ExtraRightTest, HaveExtraRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, ExtraRightTest,
-                         testing::Values(ExtraRightCase{"OwnRight", "1502", "1", true},
-                                         ExtraRightCase{"RoleRight", "1502", "D", true},
-                                         ExtraRightCase{"RightOfAnotherRole", "1502", "E", false},
-                                         ExtraRightCase{"RightOfAnotherOperator", "1502", "4", false},
-                                         ExtraRightCase{"MenuOnlyThroughTheRole", "1604", "3", true},
-                                         ExtraRightCase{"MenuNotGranted", "9999", "1", false},
-                                         ExtraRightCase{"EmptyRight", "1502", "", false}),
-                         [](const testing::TestParamInfo<ExtraRightCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testing::Values(ExtraRightCase{{"OwnRight"}, "1502", "1", true},
+                                         ExtraRightCase{{"RoleRight"}, "1502", "D", true},
+                                         ExtraRightCase{{"RightOfAnotherRole"}, "1502", "E", false},
+                                         ExtraRightCase{{"RightOfAnotherOperator"}, "1502", "4", false},
+                                         ExtraRightCase{{"MenuOnlyThroughTheRole"}, "1604", "3", true},
+                                         ExtraRightCase{{"MenuNotGranted"}, "9999", "1", false},
+                                         ExtraRightCase{{"EmptyRight"}, "1502", "", false}),
+                         testsupport::byLabel);
 
 TEST_F(RightsTest, OpConfigureRoundTripThroughTheDatabase) {
     OpConfigure().SetOpConfigure(QStringLiteral("CSI_BOND_IMPORT"), QStringLiteral("MARKET"), QStringLiteral("1,2"), 1);

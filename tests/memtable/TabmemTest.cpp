@@ -1,9 +1,9 @@
-#include <ostream>
 #include <vector>
 
 #include "MemtableFixture.h"
 #include "platform/base/Session.h"
 #include "platform/memtable/Tabmem.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -97,9 +97,7 @@ TEST_F(TabmemTest, KeyedRefreshReloadsOnlyTheNamedRow) {
 }
 
 /// A message, the change made before it and the fund row it must bring into the cache.
-struct RefreshCase {
-    const char* name;
-    friend void PrintTo(const RefreshCase& c, std::ostream* os) { *os << c.name; }
+struct RefreshCase : testsupport::LabelledCase {
     const char* change;
     const char* message;
     int fund;
@@ -118,21 +116,38 @@ TEST_P(FundRefreshTest, MessageBringsTheChangeIntoTheCache) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, FundRefreshTest,
-    testing::Values(RefreshCase{"Modified", "update tfundinfo set vc_fund_name = 'changed' where l_fund_id = 2",
-                                "tfundinfo|3|2", 2, "changed"},
-                    RefreshCase{"KeyPacketForm", "update tfundinfo set vc_fund_name = 'changed' where l_fund_id = 2",
-                                "TFundInfo|2", 2, "changed"},
-                    RefreshCase{"Added", "insert into tfundinfo (l_fund_id, vc_fund_name) values (9, 'added')",
-                                "tfundinfo|1|9", 9, "added"},
-                    RefreshCase{"Deleted", "delete from tfundinfo where l_fund_id = 2", "TFUNDINFO|2|2", 2, ""},
-                    RefreshCase{"WholeTable", "update tfundinfo set vc_fund_name = 'changed' where l_fund_id = 4",
-                                "tfundinfo|0|", 4, "changed"},
-                    RefreshCase{"TypeWithoutKey", "update tfundinfo set vc_fund_name = 'changed' where l_fund_id = 4",
-                                "tfundinfo|3|", 4, "changed"},
-                    RefreshCase{"KeyThatIsNoNumber",
-                                "update tfundinfo set vc_fund_name = 'changed' where l_fund_id = 4", "tfundinfo|3|x4",
-                                4, "changed"}),
-    [](const testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.name); });
+    testing::Values(RefreshCase{{"Modified"},
+                                "update tfundinfo set vc_fund_name = 'changed' where l_fund_id = 2",
+                                "tfundinfo|3|2",
+                                2,
+                                "changed"},
+                    RefreshCase{{"KeyPacketForm"},
+                                "update tfundinfo set vc_fund_name = 'changed' where l_fund_id = 2",
+                                "TFundInfo|2",
+                                2,
+                                "changed"},
+                    RefreshCase{{"Added"},
+                                "insert into tfundinfo (l_fund_id, vc_fund_name) values (9, 'added')",
+                                "tfundinfo|1|9",
+                                9,
+                                "added"},
+                    RefreshCase{{"Deleted"}, "delete from tfundinfo where l_fund_id = 2", "TFUNDINFO|2|2", 2, ""},
+                    RefreshCase{{"WholeTable"},
+                                "update tfundinfo set vc_fund_name = 'changed' where l_fund_id = 4",
+                                "tfundinfo|0|",
+                                4,
+                                "changed"},
+                    RefreshCase{{"TypeWithoutKey"},
+                                "update tfundinfo set vc_fund_name = 'changed' where l_fund_id = 4",
+                                "tfundinfo|3|",
+                                4,
+                                "changed"},
+                    RefreshCase{{"KeyThatIsNoNumber"},
+                                "update tfundinfo set vc_fund_name = 'changed' where l_fund_id = 4",
+                                "tfundinfo|3|x4",
+                                4,
+                                "changed"}),
+    testsupport::byLabel);
 
 TEST_F(TabmemTest, RefreshOfATableWithTwoKeyColumns) {
     StockTypeA(QStringLiteral("1"), QStringLiteral("1"));

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/base/Session.h"
 #include "platform/sql/Database.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -241,14 +241,9 @@ TEST_F(MessageClientTest, AMissingExportIsNamedInTheError) {
     }
 }
 
-struct AbsentCase {
-    const char* name;
+struct AbsentCase : testsupport::LabelledCase {
     std::function<bool(TMessageClient&)> answersAsAbsent;
 };
-
-void PrintTo(const AbsentCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class AbsentLibraryTest : public MessageClientTest, public testing::WithParamInterface<AbsentCase> {};
 
@@ -262,21 +257,21 @@ TEST_P(AbsentLibraryTest, AnswersWithoutDoingAnything) {
 INSTANTIATE_TEST_SUITE_P(
     Operations, AbsentLibraryTest,
     testing::Values(
-        AbsentCase{"SendMsg", [](TMessageClient& c) { return c.SendMsg(TqmMsg{}) == 0; }},
-        AbsentCase{"GetMessage",
+        AbsentCase{{"SendMsg"}, [](TMessageClient& c) { return c.SendMsg(TqmMsg{}) == 0; }},
+        AbsentCase{{"GetMessage"},
                    [](TMessageClient& c) {
                        TqmMsg m;
                        return c.GetMessage(m, 1) == 0;
                    }},
-        AbsentCase{"MessageRight", [](TMessageClient& c) { return c.MessageRight(QStringLiteral("x")) == nullptr; }},
-        AbsentCase{"UpdateMsgRight",
+        AbsentCase{{"MessageRight"}, [](TMessageClient& c) { return c.MessageRight(QStringLiteral("x")) == nullptr; }},
+        AbsentCase{{"UpdateMsgRight"},
                    [](TMessageClient& c) {
                        c.setEditedRights({{QStringLiteral("432"), false}});
                        return c.UpdateMsgRight(QStringLiteral("7")) == 0;
                    }},
-        AbsentCase{"SendSimpleMsg", [](TMessageClient& c) { return c.SendSimpleMsg(QStringLiteral("rEsEt")) == 0; }},
-        AbsentCase{"GetQuillnetProc", [](TMessageClient& c) { return !c.GetQuillnetProc(QStringLiteral("Nope")); }}),
-    [](const testing::TestParamInfo<AbsentCase>& info) { return std::string(info.param.name); });
+        AbsentCase{{"SendSimpleMsg"}, [](TMessageClient& c) { return c.SendSimpleMsg(QStringLiteral("rEsEt")) == 0; }},
+        AbsentCase{{"GetQuillnetProc"}, [](TMessageClient& c) { return !c.GetQuillnetProc(QStringLiteral("Nope")); }}),
+    testsupport::byLabel);
 
 TEST_F(MessageClientTest, AnAbsentLibraryAnnouncesNothing) {
     client->SendMsg(notice(QStringLiteral("-1")));

@@ -1,7 +1,6 @@
 #include "tests/support/SchemaDatabase.h"
 
 #include <map>
-#include <memory>
 #include <mutex>
 #include <stdexcept>
 

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "platform/base/Settings.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -71,15 +71,10 @@ TEST(LinuxSystemSourcesTest, LastErrorIsTheThreadsErrno) {
     EXPECT_EQ(error.text, QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
-struct MachineIdCase {
-    const char* name;
+struct MachineIdCase : testsupport::LabelledCase {
     const char* content; ///< nullptr: no file
     const char* serial;
 };
-
-void PrintTo(const MachineIdCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class MachineIdFileTest : public testing::TestWithParam<MachineIdCase> {
 protected:
@@ -102,13 +97,11 @@ TEST_P(MachineIdFileTest, ReadsSerialNoBesideTheHost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MachineIdFileTest,
-                         testing::Values(MachineIdCase{"SerialNo", "[MachineID]\nSerialNo=M-0042\n", "M-0042"},
-                                         MachineIdCase{"SerialWithComma", "[MachineID]\nSerialNo=AB,CD\n", "AB,CD"},
-                                         MachineIdCase{"OtherSection", "[Other]\nSerialNo=M-0042\n", ""},
-                                         MachineIdCase{"NoFile", nullptr, ""}),
-                         [](const testing::TestParamInfo<MachineIdCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testing::Values(MachineIdCase{{"SerialNo"}, "[MachineID]\nSerialNo=M-0042\n", "M-0042"},
+                                         MachineIdCase{{"SerialWithComma"}, "[MachineID]\nSerialNo=AB,CD\n", "AB,CD"},
+                                         MachineIdCase{{"OtherSection"}, "[Other]\nSerialNo=M-0042\n", ""},
+                                         MachineIdCase{{"NoFile"}, nullptr, ""}),
+                         testsupport::byLabel);
 
 /// A fake that answers with fixed names and counts on the Linux sources for the rest.
 class FakeSources : public LinuxSystemSources {
@@ -134,15 +127,10 @@ const char* const kArpTable = "IP address       HW type     Flags       HW addre
                               "192.0.2.30       0x1         0x2         aa:bb:cc:dd:ee        *        eth0\n"
                               "192.0.2.40       0x1         0x6         01:02:03:04:05:06     *        eth1\n";
 
-struct ArpCase {
-    const char* name;
+struct ArpCase : testsupport::LabelledCase {
     const char* ip;
     QByteArray mac;
 };
-
-void PrintTo(const ArpCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ArpTableTest : public testing::TestWithParam<ArpCase> {};
 
@@ -152,11 +140,11 @@ TEST_P(ArpTableTest, FindsCompleteEntriesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, ArpTableTest,
-    testing::Values(ArpCase{"Complete", "192.0.2.1", QByteArray::fromHex("02fc00000005")},
-                    ArpCase{"LongerAddressIsAnotherEntry", "192.0.2.10", QByteArray::fromHex("aabbccddeeff")},
-                    ArpCase{"IncompleteEntry", "192.0.2.20", {}}, ArpCase{"MalformedAddress", "192.0.2.30", {}},
-                    ArpCase{"PermanentEntry", "192.0.2.40", QByteArray::fromHex("010203040506")},
-                    ArpCase{"NotListed", "192.0.2.2", {}}, ArpCase{"HeaderIsNoEntry", "IP", {}}),
-    [](const testing::TestParamInfo<ArpCase>& info) { return std::string(info.param.name); });
+    testing::Values(ArpCase{{"Complete"}, "192.0.2.1", QByteArray::fromHex("02fc00000005")},
+                    ArpCase{{"LongerAddressIsAnotherEntry"}, "192.0.2.10", QByteArray::fromHex("aabbccddeeff")},
+                    ArpCase{{"IncompleteEntry"}, "192.0.2.20", {}}, ArpCase{{"MalformedAddress"}, "192.0.2.30", {}},
+                    ArpCase{{"PermanentEntry"}, "192.0.2.40", QByteArray::fromHex("010203040506")},
+                    ArpCase{{"NotListed"}, "192.0.2.2", {}}, ArpCase{{"HeaderIsNoEntry"}, "IP", {}}),
+    testsupport::byLabel);
 
 } // namespace

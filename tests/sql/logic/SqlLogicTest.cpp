@@ -41,17 +41,7 @@ std::string collapseWhitespace(std::string_view s) {
 }
 
 std::string cellText(const ResultSet& rs, size_t row, size_t col) {
-    switch (rs.type(row, col)) {
-    case Value::Type::Null:
-        return "NULL";
-    case Value::Type::Integer:
-        return std::to_string(rs.integer(row, col));
-    case Value::Type::Real:
-        return formatOracleNumber(rs.real(row, col));
-    case Value::Type::Text:
-        return std::string(rs.text(row, col));
-    }
-    return {};
+    return rs.isNull(row, col) ? "NULL" : rs.value(row, col).toText();
 }
 
 bool fitsType(const ResultSet& rs, size_t row, size_t col, char letter) {

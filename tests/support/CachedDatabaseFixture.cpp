@@ -1,29 +1,26 @@
-#include "tests/controls/PickerFixture.h"
-
-#include <stdexcept>
-
-#include <QDir>
-#include <QFile>
+#include "tests/support/CachedDatabaseFixture.h"
 
 #include "platform/base/Session.h"
 #include "platform/memtable/Tabmem.h"
-#include "platform/sql/Database.h"
 #include "tests/support/SchemaDatabase.h"
 
+namespace testsupport {
 
-void PickerFixture::SetUp() {
+void CachedDatabaseFixture::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
-    const QString file = m_dir.filePath(QStringLiteral("mavu.db"));
-    testsupport::copySchemaDatabase(file, {QStringLiteral(MAVU_TEST_DATA_DIR "/pickers.sql")});
+    m_file = m_dir.filePath(QStringLiteral("mavu.db"));
+    copySchemaDatabase(m_file, {m_rows});
     m_database = std::make_unique<TQMDataBase>();
     m_database->SetDataBaseName(QStringLiteral("Z92Database"));
-    m_database->SetFileName(file);
+    m_database->SetFileName(m_file);
     mavu::memtable::clearAll();
     mavu::Session::setOperator(1001, QStringLiteral("first"));
 }
 
-void PickerFixture::TearDown() {
+void CachedDatabaseFixture::TearDown() {
     mavu::memtable::clearAll();
     mavu::Session::clear();
     m_database.reset();
 }
+
+} // namespace testsupport
