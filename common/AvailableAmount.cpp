@@ -159,10 +159,10 @@ bool batchQuery(const QString& service, const TQueryTexts& texts, int batchSize,
         }
         addHeader(packet, count);
         ReplyHeader answer;
-        const QString text = callChecked(service, packet, texts, answer);
+        const TqmPackage reply(callChecked(service, packet, texts, answer));
         for (int i = 0; i < answer.l_return_count; ++i) {
             auto object = std::make_unique<Out>();
-            ReadRecordToObject(object.get(), text, kRecord, i);
+            ReadRecordToObject(object.get(), reply, kRecord, i);
             replies.push_back(std::move(object));
         }
         next += size_t(count);

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "common/SharedHelpers.h"
 #include "common/SysPublic.h"
 #include "common/Z9PublicTradeDays.h"
 #include "platform/memtable/Tabmem.h"
@@ -9,20 +10,6 @@
 namespace {
 
 constexpr int kInterCodeLength = 8;
-
-/// Digits 0-9, a-z, A-Z; 0 is written as the empty text.
-QString base62(qint64 n) {
-    static const QString digits = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    QString result;
-    for (; n > 0; n /= 62) {
-        result.prepend(digits.at(static_cast<int>(n % 62)));
-    }
-    return result;
-}
-
-QString pad(const QString& text, int length) {
-    return text.size() >= length ? text : QString(length - text.size(), QLatin1Char('0')) + text;
-}
 
 qint64 nextValue(const QString& sequence) {
     return ExecuteSQL(QStringLiteral("select %1.nextval from dual").arg(sequence), 20).toLongLong();
@@ -41,11 +28,6 @@ bool isOptionType(const QString& stockType) {
     return stockType == QLatin1String(")") || stockType == QLatin1String("(");
 }
 
-/// c(i, k): k characters from position i (counted from 1).
-QString chars(const QString& code, int from, int count) {
-    return code.mid(from - 1, count);
-}
-
 bool exists(const QString& interCode) {
     return !StockInfoA(interCode).vc_inter_code.isEmpty();
 }
@@ -55,25 +37,25 @@ QString exchangeCode(const QString& code, const QString& marketNo, const QString
         static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]+$"));
         bool ok = false;
         const qint64 n = wholeNumber.match(code).hasMatch() ? code.toLongLong(&ok) : 0;
-        return ok ? QLatin1Char('Q') + pad(base62(n), 5) + suffix : code + suffix;
+        return ok ? QLatin1Char('Q') + toBase62(n, 5) + suffix : code + suffix;
     }
     if (marketNo == QLatin1String("7")) {
         const QString dash = chars(code, 7, 3);
         if (isOptionType(stockType) && code.size() == 13 &&
             (dash == QLatin1String("-C-") || dash == QLatin1String("-P-"))) {
-            return chars(code, 1, 2) + pad(base62(nextValue(QStringLiteral("SEQZJINTERCODE"))), 4) + suffix;
+            return chars(code, 1, 2) + toBase62(nextValue(QStringLiteral("SEQZJINTERCODE")), 4) + suffix;
         }
         if (code.size() > 6) {
             return generalBody() + suffix;
         }
     }
-    return pad(code, 6) + suffix;
+    return code.rightJustified(6, u'0') + suffix;
 }
 
 QString optionMarketCode(const QString& code, const QString& marketNo, const QString& stockType,
                          const QString& suffix) {
     if (stockType == QLatin1String("(") || (stockType == QLatin1String(")") && code.size() > 6)) {
-        const QString s = pad(base62(nextValue(QStringLiteral("SEQCOMOPINTERCODE"))), 3);
+        const QString s = toBase62(nextValue(QStringLiteral("SEQCOMOPINTERCODE")), 3);
         if (marketNo == QLatin1String("4")) {
             return chars(code, 1, 2) + chars(code, 6, 1) + s + suffix;
         }
@@ -83,7 +65,7 @@ QString optionMarketCode(const QString& code, const QString& marketNo, const QSt
         }
         return chars(code, 1, 2) + chars(code, 7, 1) + s + suffix;
     }
-    return code.size() > 6 ? generalBody() + suffix : pad(code, 6) + suffix;
+    return code.size() > 6 ? generalBody() + suffix : code.rightJustified(6, u'0') + suffix;
 }
 
 } // namespace

@@ -64,9 +64,9 @@ void assignNamed(TPacketObject& obj, const TPacketProperty& property, const QStr
     }
 }
 
-QString rowForm(TPacketObject& obj, QChar separator, QString (*floatText)(double)) {
+QString rowForm(const std::vector<TPacketProperty>& properties, QChar separator, QString (*floatText)(double)) {
     QStringList values;
-    for (const TPacketProperty& property : obj.Properties()) {
+    for (const TPacketProperty& property : properties) {
         values.append(valueText(property, floatText));
     }
     return values.join(separator);
@@ -245,7 +245,7 @@ void DealPackageClass(TPacketObject* obj, QString& text, int mode, QChar separat
         break;
     }
     case 3:
-        text = rowForm(*obj, separator, twelveDecimals);
+        text = rowForm(properties, separator, twelveDecimals);
         break;
     case 4:
         for (int index = 0; index < int(properties.size()); ++index) {
@@ -258,10 +258,7 @@ void DealPackageClass(TPacketObject* obj, QString& text, int mode, QChar separat
 }
 
 QString GetDelimitedItem(const QString& text, int index, QChar separator) {
-    if (index < 0) {
-        return {};
-    }
-    return text.section(separator, index, index);
+    return SplitField(text, index, separator);
 }
 
 void AddObjectToPackage(TPacketObject* obj, TqmPackage* package) {
@@ -293,7 +290,10 @@ void DelimitedToObject(const QString& text, TPacketObject* obj, QChar separator)
 }
 
 void ReadRecordToObject(TPacketObject* obj, const QString& replyText, const QString& prefix, int n) {
-    const TqmPackage reply(replyText);
+    ReadRecordToObject(obj, TqmPackage(replyText), prefix, n);
+}
+
+void ReadRecordToObject(TPacketObject* obj, const TqmPackage& reply, const QString& prefix, int n) {
     QString row;
     reply.GetItem(prefix + QString::number(n), row);
     DelimitedToObject(row, obj, u'|');
@@ -315,7 +315,8 @@ void CallInstanceBatchMove(IN_INSTANCE_BATCHMOVE* header, const std::vector<IN_I
     TqmPackage request;
     AddObjectToPackage(header, &request);
     for (size_t i = 0; i < details.size(); ++i) {
-        request.Add(QStringLiteral("vc_record_") + QString::number(i), rowForm(*details[i], u'|', shortestDecimal));
+        request.Add(QStringLiteral("vc_record_") + QString::number(i),
+                    rowForm(details[i]->Properties(), u'|', shortestDecimal));
     }
     const QString requestText = request.GetText();
     WriteHostLog(0, QStringLiteral("svc_mavu_insmove sInParam =") + requestText);

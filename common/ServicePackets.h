@@ -256,6 +256,8 @@ void ObjectToDelimited(TPacketObject* obj, QChar separator, QString& text);
 void DelimitedToObject(const QString& text, TPacketObject* obj, QChar separator);
 /// Fills the object from the reply's item `prefix` + `n` (e.g. "record0") in row form with '|'.
 void ReadRecordToObject(TPacketObject* obj, const QString& replyText, const QString& prefix, int n);
+/// The same from a reply already parsed, for a caller that reads several rows of one reply.
+void ReadRecordToObject(TPacketObject* obj, const TqmPackage& reply, const QString& prefix, int n);
 
 /// Sends a batch transfer of instance holdings to svc_mavu_insmove; `reply` := the service's reply. Raises
 /// MavuError for a missing header, no details, a move count that differs from the details, or a failed call.

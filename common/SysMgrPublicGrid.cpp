@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "common/SharedHelpers.h"
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "platform/base/MavuError.h"
@@ -30,7 +31,7 @@ void applyGridFont(QTableView* grid, int pointSize, int widthChange) {
 
 void SaveGridFontSize(bool large, const QString& key, QTableView* grid) {
     const QString value = large ? QStringLiteral("2") : QStringLiteral("1");
-    const QString operatorNo = QString::number(GetLoginOperNo().toInt());
+    const QString operatorNo = QString::number(loginOperator());
     const QString keyConditions =
         QStringLiteral(" and vc_key_no1=") + QuotedStr(key) + QStringLiteral(" and vc_key_no2='FONT' ");
     const QString where = QStringLiteral(" where l_role_id='-1' and l_operator_no=") + operatorNo + keyConditions;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "common/SharedHelpers.h"
 #include "common/SysPublic.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
@@ -24,15 +25,6 @@ bool isEightDigitCode(const QString& code) {
         }
     }
     return true;
-}
-
-QString toBase62(qulonglong value, int minLength) {
-    QString digits;
-    do {
-        digits.prepend(kBase62Digits.at(int(value % 62)));
-        value /= 62;
-    } while (value > 0);
-    return digits.rightJustified(minLength, u'0');
 }
 
 /// a > b for texts of decimal digits without leading zeros (score texts can exceed any integer).
@@ -70,6 +62,15 @@ std::vector<RStockInfo> cachedStocks(QString RStockInfo::*field, const QString& 
 }
 
 } // namespace
+
+QString toBase62(qulonglong value, int minLength) {
+    QString digits;
+    do {
+        digits.prepend(kBase62Digits.at(int(value % 62)));
+        value /= 62;
+    } while (value > 0);
+    return digits.rightJustified(minLength, u'0');
+}
 
 QString MatchMask(const QString& text, const QString& mask) {
     QString score;
@@ -154,7 +155,7 @@ int CheckCombiStock(int combiId, const QString& interCode, const QString& invest
     msg = QStringLiteral("未知错误");
     const RStockInfo stock = StockInfoA(interCode);
     const RCombi combi = CombiA(combiId);
-    const QString operatorTypes = OperatorA(GetLoginOperNo().toInt()).vc_manage_right;
+    const QString operatorTypes = OperatorA(loginOperator()).vc_manage_right;
     if (!operatorTypes.isEmpty() && !holdsItem(operatorTypes, stock.c_stock_type)) {
         msg = QStringLiteral("操作员没有该证券类别的权限");
         return -1;

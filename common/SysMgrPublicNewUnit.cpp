@@ -1,15 +1,13 @@
 // Statements that set up a new asset unit, repair a fund's defaults and wrap a batch as one block.
 #include "common/SysMgrPublic.h"
 
-#include <memory>
-
 #include <QRegularExpression>
 
+#include "common/SharedHelpers.h"
 #include "common/SysPublic.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
 #include "platform/base/MavuError.h"
-#include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -124,7 +122,7 @@ QString GetNewAssetSQL(std::optional<int> groupId, int fundId, int assetId) {
     sql += GetSysParameter(60025, true) ? QStringLiteral(" sp_refresh_entrustholder(") + fund + QStringLiteral(");")
                                         : GetDeleteEntrustHolderSQL(fundId);
     sql += QStringLiteral(" sp_refresh_tradeseat(") + fund + QStringLiteral(");");
-    const int login = GetLoginOperNo().toInt();
+    const int login = loginOperator();
     if (GetSysParameter(20401, false)) {
         sql += rightsOnAllLayers(fundId, assetId, TIdSet::TradeOperatorsAndLogin(), QString());
     } else if (OperatorA(login).c_carightaddbyf == u"1") {

@@ -1,6 +1,7 @@
 // Operator rights on funds, asset units and combis (topfundright), and the removal of a security's rights.
 #include "common/SysMgrPublic.h"
 
+#include "common/SharedHelpers.h"
 #include "common/SysPublic.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
@@ -85,10 +86,6 @@ QString joinIds(const std::vector<int>& ids) {
         texts.append(QString::number(id));
     }
     return texts.join(u',');
-}
-
-int loginOperator() {
-    return GetLoginOperNo().toInt();
 }
 
 } // namespace

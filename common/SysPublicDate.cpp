@@ -171,9 +171,7 @@ void GetKeyFieldValues(TQmDataSet* dataSet, const QString& keyList, TKeyFields& 
     if (keyList.trimmed().isEmpty() || !dataSet || !dataSet->Active() || dataSet->IsEmpty()) {
         return;
     }
-    const int count = static_cast<int>(keyList.count(QLatin1Char(';'))) + 1;
-    for (int i = 0; i < count; ++i) {
-        const QString name = SplitField(keyList, i, QLatin1Char(';'));
+    for (const QString& name : keyList.split(QLatin1Char(';'))) {
         keys.push_back({name, dataSet->FieldByName(name)->AsString()});
     }
 }

@@ -125,9 +125,7 @@ QString GetLastErrorText() {
 }
 
 QString GetHostIPAddress() {
-    mavu::sysinfo::SystemSources& sources = mavu::sysinfo::sources();
-    const QString name = sources.computerName();
-    return name.isEmpty() ? QString() : sources.resolveIpv4(name);
+    return GetHostIp();
 }
 
 std::int64_t SafeTrunc(double x) {

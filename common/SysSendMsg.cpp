@@ -62,13 +62,7 @@ bool codesGiven(const TKeyPacketTable& entry, const TNotification& n) {
     return true;
 }
 
-void packKeyRow(const TKeyPacketTable& entry, const TNotification& n, const QString& text, TPackEx& pack) {
-    if (entry.buySaleUnitForm && n.key(1).compare(kBuySaleUnit, Qt::CaseInsensitive) == 0) {
-        pack.SetRange(1, 1);
-        pack.AddField(kBuySaleUnit);
-        pack.AddValue(text.section(u'|', 2));
-        return;
-    }
+void packKeyRow(const TKeyPacketTable& entry, const TNotification& n, TPackEx& pack) {
     pack.SetRange(int(entry.columns.size()), 1);
     for (const char* column : entry.columns) {
         pack.AddField(QString::fromLatin1(column));
@@ -90,7 +84,14 @@ void packKeyRow(const TKeyPacketTable& entry, const TNotification& n, const QStr
 /// Sends the key row to svc_sendrefmsg; returns the text this host's memory tables are told.
 QString notifyKeyPacketTable(const TKeyPacketTable& entry, const TNotification& n, const QString& text, int type,
                              TPackEx& pack) {
-    packKeyRow(entry, n, text, pack);
+    const bool buySaleUnit = entry.buySaleUnitForm && n.key(1).compare(kBuySaleUnit, Qt::CaseInsensitive) == 0;
+    if (buySaleUnit) {
+        pack.SetRange(1, 1);
+        pack.AddField(kBuySaleUnit);
+        pack.AddValue(text.section(u'|', 2));
+    } else {
+        packKeyRow(entry, n, pack);
+    }
     TqmPackage request;
     request.Add(QStringLiteral("vc_table_name"), n.table);
     request.Add(QStringLiteral("c_refresh_type"), type);
@@ -101,7 +102,7 @@ QString notifyKeyPacketTable(const TKeyPacketTable& entry, const TNotification& 
     if (result < 0) {
         showServiceError(reply);
     }
-    if (entry.buySaleUnitForm && n.key(1).compare(kBuySaleUnit, Qt::CaseInsensitive) == 0) {
+    if (buySaleUnit) {
         return text;
     }
     return entry.shortText && codesGiven(entry, n) ? n.table + u'|' + n.keysUpTo(entry.plainKeys) : text;
@@ -180,8 +181,9 @@ void sendHostMessage(TqmMsg& msg, const TNotification& n, const QString& text, c
             type = 0;
         }
         msg.MsgText = n.table + u'|' + QString::number(type) + u'|' + keyText;
-        const bool packed = TUnPackEx(pack.GetPackText()).FieldCount() > 0;
-        msg.MsgTitle = type != 0 && packed ? pack.GetPackText() : n.table + QStringLiteral("表数据更新");
+        const QString packText = pack.GetPackText();
+        const bool packed = TUnPackEx(packText).FieldCount() > 0;
+        msg.MsgTitle = type != 0 && packed ? packText : n.table + QStringLiteral("表数据更新");
     }
     msg.MsgCaption = QStringLiteral("内存表刷新");
     msg.Receivers = QStringLiteral("-1");
@@ -210,33 +212,23 @@ QStringList serverEntries(const QString& value) {
 }
 
 /// Calls one server; false when connecting or calling raised (the round ends).
-bool refreshServer(const QString& address, int port, const QString& service, const QString& request,
-                   const TRefreshServerTexts& texts) {
-    const auto log = [&texts](const QString& line) {
-        if (texts.writeLog) {
-            WriteHostLog(5, line);
-        }
-    };
+bool refreshServer(const QString& address, int port, const QString& service, const QString& request) {
     TTuxedoService connection;
     try {
-        log(QStringLiteral("开始创建多机部署的连接,参数为") + address + u':' + QString::number(port));
-        log(QStringLiteral("多机部署创建连接成功"));
+        WriteHostLog(5, QStringLiteral("开始创建多机部署的连接,参数为") + address + u':' + QString::number(port));
+        WriteHostLog(5, QStringLiteral("多机部署创建连接成功"));
         if (!connection.IniTuxedoConnection(address, port)) {
             throw MavuError(QStringLiteral("无法连接服务器") + address + u':' + QString::number(port));
         }
-        log(QStringLiteral("多机部署连接成功"));
+        WriteHostLog(5, QStringLiteral("多机部署连接成功"));
         QString reply;
         if (connection.CallService(service, request, reply, true) < 0) {
             showServiceError(reply);
-            ShowInfoBox(texts.callFailed + address);
+            ShowInfoBox(QStringLiteral("多机环境出错的机器的IP为") + address);
         }
     } catch (const std::exception& error) {
         ShowWarningBox(errorMessage(error));
-        if (texts.connectFailedAsWarning) {
-            ShowWarningBox(texts.connectFailed + address);
-        } else {
-            ShowInfoBox(texts.connectFailed + address);
-        }
+        ShowWarningBox(QStringLiteral("连接多机部署环境机器的IP为") + address);
         connection.Disconnect();
         return false;
     }
@@ -244,30 +236,22 @@ bool refreshServer(const QString& address, int port, const QString& service, con
     return true;
 }
 
-} // namespace
-
-const TRefreshServerTexts& SysSendMsgServerTexts() {
-    static const TRefreshServerTexts texts{true, QStringLiteral("多机环境出错的机器的IP为"),
-                                           QStringLiteral("连接多机部署环境机器的IP为"), true};
-    return texts;
-}
-
-bool SendRefreshToServers(const QString& service, const QString& request, const TRefreshServerTexts& texts) {
+/// Sends the memory-table request to the servers named by system parameter 60961 ("address:port"
+/// entries separated by ';'), or over the default connection when it names no several servers.
+/// Returns false when a bad entry or a failed connection ended the round (the servers before stay
+/// refreshed), so that nothing may follow.
+bool sendRefreshToServers(const QString& service, const QString& request) {
     const QString value = SysParameterA(60961).vc_value;
     const int semicolon = value.indexOf(u';');
     if (semicolon < 0 || semicolon + 1 == value.size()) {
-        if (texts.writeLog) {
-            WriteHostLog(5, QStringLiteral("未支持多机部署,采用单刷服务"));
-        }
+        WriteHostLog(5, QStringLiteral("未支持多机部署,采用单刷服务"));
         QString reply;
         if (Tuxedo::CallService(service, request, reply) < 0) {
             showServiceError(reply);
         }
         return true;
     }
-    if (texts.writeLog) {
-        WriteHostLog(5, QStringLiteral("支持多机部署,参数为") + value);
-    }
+    WriteHostLog(5, QStringLiteral("支持多机部署,参数为") + value);
     for (const QString& entry : serverEntries(value)) {
         const int colon = entry.indexOf(u':');
         bool portOk = false;
@@ -276,12 +260,14 @@ bool SendRefreshToServers(const QString& service, const QString& request, const 
             ShowWarningBox(QStringLiteral("多机部署服务器配置中IP或端口配置错误!"));
             return false;
         }
-        if (!refreshServer(entry.left(colon), port, service, request, texts)) {
+        if (!refreshServer(entry.left(colon), port, service, request)) {
             return false;
         }
     }
     return true;
 }
+
+} // namespace
 
 bool PackRowBySQL(const QString& sql, TPackEx& pack) {
     TQMQuery query;
@@ -330,12 +316,10 @@ void PackStockCodes(const QString& interCode, TPackEx& pack, bool withMarket) {
                              20, 0, 0, TSQLAction::Open)
             .toString();
     };
-    const QString market = codeOf(QStringLiteral("c_market_no"));
-    const QString reportCode = codeOf(QStringLiteral("vc_report_code"));
     if (withMarket) {
-        pack.AddValue(market);
+        pack.AddValue(codeOf(QStringLiteral("c_market_no")));
     }
-    pack.AddValue(reportCode);
+    pack.AddValue(codeOf(QStringLiteral("vc_report_code")));
 }
 
 bool IsKeyRefreshTable(const QString& table) {
@@ -380,7 +364,7 @@ void SysSendMsg(const QString& text, int refreshType) {
                 IsKeyRefreshTable(n.table) ? QString::number(requestedType) : QStringLiteral("0"));
     request.Add(QStringLiteral("vc_key_word"), memoryKeyWord(n, keyText));
     const QString service = IsMemExTable(n.table) ? QStringLiteral("svc_ref_memex") : QStringLiteral("svc_ref_tabmem");
-    if (!SendRefreshToServers(service, request.GetText(), SysSendMsgServerTexts())) {
+    if (!sendRefreshToServers(service, request.GetText())) {
         return;
     }
 

@@ -28,21 +28,3 @@ void PackStockCodes(const QString& interCode, TPackEx& pack, bool withMarket);
 bool IsKeyRefreshTable(const QString& table);
 /// Whether the table's server memory refresh goes to svc_ref_memex (any letter case).
 bool IsMemExTable(const QString& table);
-
-/// What the server loop of a memory refresh says; the import framework's copy of the notification
-/// words it differently.
-struct TRefreshServerTexts {
-    bool writeLog;               ///< level-5 lines of the connections
-    QString callFailed;          ///< after the service-error box of a failed call, followed by the address
-    QString connectFailed;       ///< after the error of a failed connection, followed by the address
-    bool connectFailedAsWarning; ///< that second box as a warning (else an information box)
-};
-
-/// The texts of SysSendMsg.
-const TRefreshServerTexts& SysSendMsgServerTexts();
-
-/// Sends the memory-table request to the servers named by system parameter 60961 ("address:port"
-/// entries separated by ';'), or over the default connection when it names no several servers.
-/// Returns false when a bad entry or a failed connection ended the round (the servers before stay
-/// refreshed), so that nothing may follow.
-bool SendRefreshToServers(const QString& service, const QString& request, const TRefreshServerTexts& texts);

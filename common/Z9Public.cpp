@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include "common/SharedHelpers.h"
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "platform/base/MavuError.h"
@@ -21,10 +22,6 @@ constexpr int kHistoryDaysLimit = 61094;
 
 const QString kDateOrder = QStringLiteral("开始日期不能大于结束日期!");
 const QString kCurrentAndHistory = QStringLiteral("不能同时查询当前数据和历史数据!");
-
-int loginOperator() {
-    return GetLoginOperNo().toInt();
-}
 
 double textToFloat(const QString& text) {
     bool ok = false;

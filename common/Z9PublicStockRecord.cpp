@@ -160,7 +160,7 @@ void InitStockInfoItem(TStockinfoItem& item) {
     item.C_TRADE_ACTIVE = QStringLiteral("1");
     item.c_bs_flag = QStringLiteral("1");
     item.en_venueestimate_prob = GetSysParameter(61256, 0.0) / 1000000;
-    item.en_initestimate_prob = GetSysParameter(61257, 0.0) / 1000000;
+    item.en_initestimate_prob = item.EN_ESTIMATE_PROB;
     item.c_stock_fee_type = QStringLiteral("!");
 }
 

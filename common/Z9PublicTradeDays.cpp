@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "common/SharedHelpers.h"
 #include "common/SysPublic.h"
 #include "common/Z9Public.h"
 #include "platform/base/MavuError.h"
@@ -62,17 +63,8 @@ QString marketSuffix(const QString& marketNo) {
     return MarketInfoA(marketNo).vc_market_char;
 }
 
-/// Characters from position `from` (counted from 1), `count` of them.
-QString chars(const QString& code, int from, int count) {
-    return code.mid(from - 1, count);
-}
-
-QString padLeft(const QString& text, int length, QChar fill) {
-    return text.size() >= length ? text : QString(length - text.size(), fill) + text;
-}
-
 QString longReportCode(const QString& code, const QString& marketNo) {
-    const QString padded = padLeft(code, 9, QLatin1Char('9'));
+    const QString padded = code.rightJustified(9, u'9');
     if (padded.size() != 9) {
         return QString();
     }
@@ -178,7 +170,7 @@ QString NumberToBase(const QString& text, int base, int minLength, bool keepSign
         result.prepend(digits.at(static_cast<int>(std::fmod(value, base))));
         value = std::floor(value / base);
     } while (value >= 1);
-    result = padLeft(result, minLength, QLatin1Char('0'));
+    result = result.rightJustified(minLength, u'0');
     return keepSign && negative ? QLatin1Char('-') + result : result;
 }
 
@@ -245,7 +237,7 @@ QString ReportCodeToInterCode5(const QString& reportCode, const QString& stockTy
                stockType == QLatin1String("I")) {
         code = QStringLiteral("HGO") + chars(code, 3, 3).toUpper();
     }
-    code = padLeft(code, 6, QLatin1Char('0'));
+    code = code.rightJustified(6, u'0');
     switch (code.size()) {
     case 6:
         return code + marketSuffix(market);

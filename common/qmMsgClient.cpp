@@ -46,14 +46,7 @@ bool SendBusinessMsg(const QString& msgType, const QString& receivers, const QSt
 
 bool SendMsgToEach(TqmMsg msg, const QString& receiverList) {
     try {
-        QString rest = receiverList;
-        while (!rest.isEmpty()) {
-            const int comma = rest.indexOf(u',');
-            const QString receiver = comma < 0 ? rest : rest.left(comma);
-            rest = comma < 0 ? QString() : rest.mid(comma + 1);
-            if (receiver.isEmpty()) {
-                continue;
-            }
+        for (const QString& receiver : receiverList.split(u',', Qt::SkipEmptyParts)) {
             msg.Receivers = receiver;
             msg.Receivers2 = receiver;
             SendMsg(msg);

@@ -46,13 +46,6 @@ protected:
         mavu::memtable::clearAll();
     }
 
-    void setParameter(int number, const QString& value) {
-        execute(QStringLiteral("delete from tsysparameter where l_serial_no = %1").arg(number));
-        run(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value, c_org_flag) values (%1, '%2', '0')")
-                .arg(number)
-                .arg(value));
-    }
-
     void setBusinessDate(int date) { run(QStringLiteral("update tsysteminfo set l_init_date = %1").arg(date)); }
 
     void addStockType(const QString& market, const QString& type, const QString& assetClass, double faceValue = 0) {

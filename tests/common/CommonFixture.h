@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,7 +11,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QString>
@@ -140,19 +138,34 @@ protected:
         }
         return lines;
     }
-    /// True when the host log holds a line of that level and text.
-    bool hostLogHas(int level, const QString& text) const {
-        for (const HostLogLine& line : hostLog()) {
-            if (line.level == level && line.text == text) {
-                return true;
+    /// The position of the first host-log line of that level and text, -1 when there is none.
+    int logIndex(int level, const QString& text) const {
+        const std::vector<HostLogLine> lines = hostLog();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].level == level && lines[i].text == text) {
+                return int(i);
             }
         }
-        return false;
+        return -1;
+    }
+    /// True when the host log holds a line of that level and text.
+    bool hostLogHas(int level, const QString& text) const { return logIndex(level, text) >= 0; }
+
+    /// Sets (or, with no value, removes) the global row of a parameter; `orgFlag` is its per-organisation mark.
+    /// The cached tables are dropped so that the next read sees it.
+    void setParameter(int number, const std::optional<QString>& value, const QString& orgFlag = QStringLiteral("0")) {
+        execute(QStringLiteral("delete from tsysparameter where l_serial_no = %1").arg(number));
+        if (value) {
+            execute(
+                QStringLiteral("insert into tsysparameter (l_serial_no, vc_value, c_org_flag) values (%1, '%2', '%3')")
+                    .arg(number)
+                    .arg(*value, orgFlag));
+        }
+        mavu::memtable::clearAll();
     }
 
     QTemporaryDir m_dir;
     QString m_file;
     mavu::host::ScriptedUiBackend m_ui;
     FakeSystemSources* m_sources = nullptr;
-
 };

@@ -61,22 +61,6 @@ protected:
         }
         return nullptr;
     }
-    /// The position of the first host-log line of that level and text, -1 when there is none.
-    int logIndex(int level, const QString& text) const {
-        const std::vector<HostLogLine> lines = hostLog();
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].level == level && lines[i].text == text) {
-                return int(i);
-            }
-        }
-        return -1;
-    }
-    void setParameter(int number, const QString& value) {
-        execute(QStringLiteral("delete from tsysparameter where l_serial_no = %1").arg(number));
-        execute(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value) values (%1, '%2')")
-                    .arg(number)
-                    .arg(value));
-    }
     QStringList boxTexts() const {
         QStringList texts;
         for (const mavu::host::ScriptedUiBackend::Box& box : m_ui.boxes()) {

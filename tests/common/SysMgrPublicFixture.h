@@ -2,11 +2,9 @@
 
 #include <optional>
 
-
 #include <QString>
 #include <QVariant>
 
-#include "platform/memtable/Tabmem.h"
 #include "tests/common/CommonFixture.h"
 
 /// The common fixture with the schema's routines registered, the login operator's row and helpers to
@@ -19,14 +17,6 @@ protected:
                                "vc_fund_def_rights) values (1001, 'tester', '1', 0, '1235')"));
     }
 
-    /// Sets the global row of a system parameter.
-    void setParameter(int number, const QString& value) {
-        execute(QStringLiteral("delete from tsysparameter where l_serial_no = %1").arg(number));
-        execute(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value) values (%1, '%2')")
-                    .arg(number)
-                    .arg(value));
-        mavu::memtable::clearAll();
-    }
     void addOperator(int no, const QString& status = QStringLiteral("1"), const QString& defaultRights = QString(),
                      const QString& rightsByFund = QStringLiteral("0")) {
         execute(QStringLiteral("insert into toperator (l_operator_no, vc_operator_name, c_operator_status, l_org_id, "

@@ -32,17 +32,6 @@ protected:
                     .arg(kOperatorOrg));
     }
 
-    /// Sets (or, with no value, removes) the global row of a parameter; `orgFlag` is its per-organisation mark.
-    void setParameter(int number, const std::optional<QString>& value, const QString& orgFlag = QStringLiteral("0")) {
-        execute(QStringLiteral("delete from tsysparameter where l_serial_no = %1").arg(number));
-        if (value) {
-            execute(
-                QStringLiteral("insert into tsysparameter (l_serial_no, vc_value, c_org_flag) values (%1, '%2', '%3')")
-                    .arg(number)
-                    .arg(*value, orgFlag));
-        }
-        mavu::memtable::clearAll();
-    }
     void setOrgParameter(int number, int org, const QString& value) {
         execute(QStringLiteral("insert into tsysparameter_d (l_serial_no, l_org_id, vc_value) values (%1, %2, '%3')")
                     .arg(number)

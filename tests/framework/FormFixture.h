@@ -65,17 +65,5 @@ protected:
         image.save(skinFolder() + u'/' + part + QStringLiteral(".png"), "PNG");
     }
 
-    /// Sets (or, with no value, removes) the row of a system parameter.
-    void setParameter(int number, const std::optional<QString>& value) {
-        execute(QStringLiteral("delete from tsysparameter where l_serial_no = %1").arg(number));
-        if (value) {
-            execute(
-                QStringLiteral("insert into tsysparameter (l_serial_no, vc_value, c_org_flag) values (%1, '%2', '0')")
-                    .arg(number)
-                    .arg(*value));
-        }
-        mavu::memtable::clearAll();
-    }
-
     FakeHost m_host;
 };
