@@ -1,7 +1,6 @@
 #include "platform/controls/CachedLists.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "platform/memtable/Tabmem.h"
 
@@ -45,16 +44,16 @@ public:
     bool operator()(RightLayer layer, const UnitIds& ids) {
         if (m_mode == lmAll)
             return true;
-        if (!m_deepest)
+        if (m_deepest == 0)
             m_deepest = std::clamp(SysParameter().GetValue(40112, QStringLiteral("3")).toInt(), 1, 3);
-        const auto used = static_cast<RightLayer>(std::min(static_cast<int>(layer), *m_deepest));
+        const auto used = static_cast<RightLayer>(std::min(static_cast<int>(layer), m_deepest));
         const int id = used == RightLayer::Fund ? ids.fund : used == RightLayer::Asset ? ids.asset : ids.combi;
         return mavu::memtable::holdsRights(FundInfo().rights().rightsOf(used, id), rightOf(m_mode));
     }
 
 private:
     TListMode m_mode;
-    std::optional<int> m_deepest;
+    int m_deepest = 0; ///< the deepest layer kept, 0 until read
 };
 
 } // namespace

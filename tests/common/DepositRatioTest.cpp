@@ -21,7 +21,7 @@ protected:
         run(QStringLiteral("insert into tfuturekind (l_kind_no, c_market_no, vc_kind_code) values (1, '7', 'IF')"));
         run(QStringLiteral("insert into tfuturekind (l_kind_no, c_market_no, vc_kind_code) values (2, '7', 'T')"));
         run(QStringLiteral("insert into tfuturekind (l_kind_no, c_market_no, vc_kind_code) values (3, 'k', 'cu')"));
-        for (const QString code :
+        for (const QString& code :
              {QStringLiteral("IF2603ZJ"), QStringLiteral("IF2604ZJ"), QStringLiteral("IF2606ZJ"),
               QStringLiteral("IF2609ZJ"), QStringLiteral("IF2612ZJ"), QStringLiteral("IF2607ZJ")}) {
             addFuture(code, QStringLiteral("7"), 1);

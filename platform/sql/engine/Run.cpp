@@ -72,6 +72,8 @@ void bindParameters(sqlite3_stmt* stmt, const CachedStatement& entry, const Plan
         if (literal < entry.literalSlots.size())
             throw SqlError(QStringLiteral("ORA-01008: not all variables bound"));
     }
+    if (entry.parameters.size() == entry.literalSlots.size())
+        return;  // every parameter is a lifted literal
     size_t positional = 0;
     for (size_t i = 0; i < entry.parameters.size(); ++i) {
         const Parameter& p = entry.parameters[i];
