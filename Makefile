@@ -1,13 +1,14 @@
 # make test  — install what is missing, build (Debug, sanitizers), run every test
 # make demo  — install what is missing, build (Release), create var/demo.db when missing, run the host
 # make bench — build (Release) and run the benchmarks
+# make format-check — fail when a source file differs from what .clang-format makes of it
 
 JOBS    := $(shell nproc)
 DEBUG   := build/debug
 RELEASE := build/release
 DEMO_DB := var/demo.db
 
-.PHONY: deps test demo bench release debug clean
+.PHONY: deps test demo bench release debug clean format-check
 
 deps:
 	@scripts/install-deps
@@ -33,6 +34,9 @@ demo: release
 
 bench: release
 	@for b in $(RELEASE)/bench/bench_*; do $$b; done
+
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf build

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <iostream>
 
+#include <string>
 #include <termios.h>
 #include <unistd.h>
-#include <string>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

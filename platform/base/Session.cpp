@@ -17,7 +17,7 @@ State& state() {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 int Session::operatorNo() {
     QMutexLocker lock(&state().mutex);
@@ -35,6 +35,8 @@ void Session::setOperator(int operatorNo, const QString& name) {
     state().name = name;
 }
 
-void Session::clear() { setOperator(0, QString()); }
+void Session::clear() {
+    setOperator(0, QString());
+}
 
-}  // namespace mavu
+} // namespace mavu

@@ -14,4 +14,4 @@ public:
     static void clear();
 };
 
-}  // namespace mavu
+} // namespace mavu

@@ -26,7 +26,7 @@ void makeOwnerOnly(const QString& path) {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-}  // namespace
+} // namespace
 
 QString Settings::hostExecutablePath() {
     {
@@ -42,14 +42,18 @@ void Settings::setHostExecutablePath(const QString& path) {
     overridePath() = path;
 }
 
-QString Settings::hostDirectory() { return QFileInfo(hostExecutablePath()).absolutePath(); }
+QString Settings::hostDirectory() {
+    return QFileInfo(hostExecutablePath()).absolutePath();
+}
 
 QString Settings::hostIniPath() {
     const QString exe = hostExecutablePath();
     return exe.left(exe.size() - 4) + ".ini";
 }
 
-QString Settings::besideHost(const QString& fileName) { return hostDirectory() + "/" + fileName; }
+QString Settings::besideHost(const QString& fileName) {
+    return hostDirectory() + "/" + fileName;
+}
 
 std::unique_ptr<QSettings> Settings::open(const QString& path) {
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
@@ -69,7 +73,7 @@ void Settings::write(const QString& path, const QString& section, const QString&
 }
 
 QByteArray Settings::installationSecret(const QString& name) {
-    const QString path = besideHost("mavu-secrets.ini");  // before locking: it takes the lock itself
+    const QString path = besideHost("mavu-secrets.ini"); // before locking: it takes the lock itself
     QMutexLocker lock(&mutex());
     auto ini = open(path);
     QByteArray key = QByteArray::fromBase64(ini->value("Keys/" + name).toByteArray());
@@ -86,4 +90,4 @@ QByteArray Settings::installationSecret(const QString& name) {
     return key;
 }
 
-}  // namespace mavu
+} // namespace mavu

@@ -15,7 +15,7 @@ class Settings {
 public:
     /// The running host executable's full path (QCoreApplication's, unless overridden).
     static QString hostExecutablePath();
-    static void setHostExecutablePath(const QString& path);  ///< empty: back to the real one
+    static void setHostExecutablePath(const QString& path); ///< empty: back to the real one
     static QString hostDirectory();
     /// The host's own ini: the executable path with its last four characters replaced by ".ini".
     static QString hostIniPath();
@@ -33,4 +33,4 @@ public:
     static QByteArray installationSecret(const QString& name);
 };
 
-}  // namespace mavu
+} // namespace mavu

@@ -106,7 +106,8 @@ public:
 private:
     QHash<Key, Row> select(const QString& where, const QVariantMap& binds) const {
         QHash<Key, Row> rows;
-        const QString sql = QStringLiteral("select %1 from %2").arg(selectList(m_layout.columns), m_layout.table) + where;
+        const QString sql =
+            QStringLiteral("select %1 from %2").arg(selectList(m_layout.columns), m_layout.table) + where;
         selectRows(sql, binds, [&](const TQmDataSet& record) {
             const Row row = readRow(record, m_layout.columns);
             rows.insert(m_layout.keyOf(row), row);

@@ -24,4 +24,4 @@ struct Binds {
     static std::string normalise(std::string_view name);
 };
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

@@ -105,4 +105,4 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

@@ -13,9 +13,10 @@ namespace mavu::sql {
 
 /// Describes one result column.
 struct ColumnInfo {
-    std::string name;          ///< as the database reports it (alias, or column name)
-    std::string declaredType;  ///< declared type of the source column ("NUMBER(10)", "VARCHAR2(32)", "DATE"); empty for expressions
-    Value::Type firstType = Value::Type::Null;  ///< storage type of the first non-NULL value, Null when there is none
+    std::string name;         ///< as the database reports it (alias, or column name)
+    std::string declaredType; ///< declared type of the source column ("NUMBER(10)", "VARCHAR2(32)", "DATE"); empty for
+                              ///< expressions
+    Value::Type firstType = Value::Type::Null; ///< storage type of the first non-NULL value, Null when there is none
 };
 
 /// A whole query result held in memory: cells in row-major order, texts in one arena.
@@ -30,7 +31,7 @@ public:
     bool isNull(size_t row, size_t col) const { return cell(row, col).type == Value::Type::Null; }
     int64_t integer(size_t row, size_t col) const;
     double real(size_t row, size_t col) const;
-    std::string_view text(size_t row, size_t col) const;  ///< only for Text cells
+    std::string_view text(size_t row, size_t col) const; ///< only for Text cells
     Value value(size_t row, size_t col) const;
 
     // Building (used by the engine).
@@ -63,4 +64,4 @@ QString cellString(const ResultSet& rows, size_t row, size_t col);
 /// A QString as a text value (NULL when empty).
 Value textValue(const QString& text);
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

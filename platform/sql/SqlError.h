@@ -16,4 +16,4 @@ public:
     using SqlError::SqlError;
 };
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

@@ -44,4 +44,4 @@ private:
 /// the point, at most 15 significant digits (the double's exact part).
 std::string formatOracleNumber(double v);
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

@@ -69,7 +69,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, GbkLeftTest,
                          testing::Values(LeftCase{"ascii", "abcdef", 4, "abcd"},
                                          LeftCase{"double_byte_fits", "a基金", 3, "a基"},
                                          LeftCase{"double_byte_not_cut", "a基金", 4, "a基"},
-                                         LeftCase{"all_fits", "基金", 10, "基金"},
-                                         LeftCase{"nothing", "基金", 1, ""},
+                                         LeftCase{"all_fits", "基金", 10, "基金"}, LeftCase{"nothing", "基金", 1, ""},
                                          LeftCase{"unencodable_counts_one", "a😀b", 2, "a😀"}),
                          [](const testing::TestParamInfo<LeftCase>& info) { return std::string(info.param.name); });

@@ -33,7 +33,9 @@ QString buildTemplate(const QString& file, const QStringList& scripts) {
 
 } // namespace
 
-QString schemaFile(const QString& name) { return QDir(QStringLiteral(MAVU_SCHEMA_DIR)).filePath(name); }
+QString schemaFile(const QString& name) {
+    return QDir(QStringLiteral(MAVU_SCHEMA_DIR)).filePath(name);
+}
 
 void copySchemaDatabase(const QString& path, const QStringList& scripts) {
     static std::mutex mutex;

@@ -10,25 +10,25 @@ namespace mavu::sql::ast {
 
 struct SelectItem {
     ExprPtr expr;
-    std::string alias;    ///< as written (may be a "quoted" name)
-    std::string heading;  ///< Oracle's name for an unnamed expression: its text in capitals, blanks left out
+    std::string alias;   ///< as written (may be a "quoted" name)
+    std::string heading; ///< Oracle's name for an unnamed expression: its text in capitals, blanks left out
 };
 
 /// One entry of a FROM list: a table or an inline view. The outer-join pass turns
 /// optional entries into LEFT JOINs with their ON condition.
 struct TableRef {
-    std::string name;              ///< table name as written (empty for an inline view)
-    std::shared_ptr<Select> view;  ///< inline view
+    std::string name;             ///< table name as written (empty for an inline view)
+    std::shared_ptr<Select> view; ///< inline view
     std::string alias;
     bool leftJoin = false;
     ExprPtr on;
-    std::string emittedSource;     ///< finished SQLite text replacing name/view (made by a pass)
+    std::string emittedSource; ///< finished SQLite text replacing name/view (made by a pass)
 };
 
 struct OrderItem {
     ExprPtr expr;
     bool desc = false;
-    int nulls = 0;  ///< 0 Oracle's default, 1 nulls first, 2 nulls last
+    int nulls = 0; ///< 0 Oracle's default, 1 nulls first, 2 nulls last
 };
 
 /// One SELECT ... FROM ... WHERE ... block (a member of a compound select).
@@ -41,7 +41,7 @@ struct QueryBlock {
     ExprPtr startWith;
     std::vector<ExprPtr> groupBy;
     ExprPtr having;
-    ExprPtr limit;  ///< made by the rownum pass
+    ExprPtr limit; ///< made by the rownum pass
     uint32_t offset = 0;
 };
 
@@ -60,9 +60,9 @@ struct Select {
         std::shared_ptr<Select> nested;
     };
     std::vector<Term> terms;
-    std::vector<std::string> operators;  ///< "union" / "union all", one between each pair of terms
+    std::vector<std::string> operators; ///< "union" / "union all", one between each pair of terms
     std::vector<OrderItem> orderBy;
     uint32_t offset = 0;
 };
 
-}  // namespace mavu::sql::ast
+} // namespace mavu::sql::ast

@@ -17,7 +17,7 @@ struct Insert {
 };
 
 struct Assignment {
-    std::vector<std::string> columns;  ///< one column, or (c1, c2) = (select ...)
+    std::vector<std::string> columns; ///< one column, or (c1, c2) = (select ...)
     ExprPtr value;
 };
 
@@ -26,7 +26,7 @@ struct Update {
     std::string alias;
     std::vector<Assignment> set;
     ExprPtr where;
-    bool snapshot = false;  ///< sub-selects of SET read the table as it was before the statement
+    bool snapshot = false; ///< sub-selects of SET read the table as it was before the statement
 };
 
 struct Delete {
@@ -37,7 +37,7 @@ struct Delete {
 
 struct ColumnDef {
     std::string name;
-    std::string type;  ///< Oracle type as SQLite will store it: "NUMBER(15,2)", "VARCHAR2(32)"
+    std::string type; ///< Oracle type as SQLite will store it: "NUMBER(15,2)", "VARCHAR2(32)"
     ExprPtr defaultValue;
     bool notNull = false;
     bool primaryKey = false;
@@ -57,7 +57,7 @@ struct CreateIndex {
 };
 
 struct CreateSequence {
-    std::string name;  ///< lower case
+    std::string name; ///< lower case
     long long start = 1;
     long long increment = 1;
     bool hasMin = false, hasMax = false;
@@ -77,4 +77,4 @@ struct Truncate {
 using StatementNode = std::variant<std::shared_ptr<Select>, Insert, Update, Delete, CreateTable, CreateIndex,
                                    CreateSequence, CreateView, Truncate>;
 
-}  // namespace mavu::sql::ast
+} // namespace mavu::sql::ast

@@ -22,7 +22,7 @@ std::string doubledQuotes(std::string_view text) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 void Emitter::unsupported(const std::string& construct, uint32_t at) const {
     unsupportedNear(m_source, at, construct);
@@ -58,7 +58,9 @@ std::string Emitter::statement(const ast::StatementNode& node) {
         std::string operator()(const ast::CreateTable& s) { return e.createTable(s); }
         std::string operator()(const ast::CreateIndex& s) { return e.createIndex(s); }
         std::string operator()(const ast::CreateSequence& s) { return e.createSequence(s); }
-        std::string operator()(const ast::CreateView& s) { return "CREATE VIEW " + e.name(s.name) + " AS " + e.select(*s.select); }
+        std::string operator()(const ast::CreateView& s) {
+            return "CREATE VIEW " + e.name(s.name) + " AS " + e.select(*s.select);
+        }
         std::string operator()(const ast::Truncate& s) { return "DELETE FROM " + e.name(s.table); }
     };
     return std::visit(Visitor{*this}, node);
@@ -197,7 +199,7 @@ std::string Emitter::literal(const Expr& e) const {
         return "@" + std::to_string(e.literal);
     if (e.kind == ExprKind::Number)
         return e.text;
-    return e.text.empty() ? "NULL" : quoteText(e.text);  // Oracle's '' is NULL
+    return e.text.empty() ? "NULL" : quoteText(e.text); // Oracle's '' is NULL
 }
 
 void Emitter::concatOperands(const Expr& e, std::string& out) {
@@ -368,8 +370,8 @@ std::string Emitter::createSequence(const ast::CreateSequence& s) const {
     // Sequences live in one table of the engine; next_value is the value nextval hands out next.
     return "INSERT INTO mavu_sequences (name, next_value, increment, min_value, max_value, cycle) VALUES (" +
            quoteText(s.name) + ", " + std::to_string(s.start) + ", " + std::to_string(s.increment) + ", " +
-           (s.hasMin ? std::to_string(s.minValue) : "NULL") + ", " +
-           (s.hasMax ? std::to_string(s.maxValue) : "NULL") + ", " + (s.cycle ? "1" : "0") + ")";
+           (s.hasMin ? std::to_string(s.minValue) : "NULL") + ", " + (s.hasMax ? std::to_string(s.maxValue) : "NULL") +
+           ", " + (s.cycle ? "1" : "0") + ")";
 }
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

@@ -53,4 +53,4 @@ bool isDual(const ast::TableRef& r);
 /// An SQL text literal: quoted, inner quotes doubled.
 std::string quoteText(std::string_view text);
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

@@ -14,7 +14,7 @@ struct Mapping {
     std::string_view oracle;
     std::string_view sqlite;
     int minArgs;
-    int maxArgs;  ///< -1: any number
+    int maxArgs; ///< -1: any number
 };
 
 constexpr std::array kMappings = {
@@ -47,13 +47,13 @@ constexpr std::array kMappings = {
 
 /// Oracle functions this system does not use and the engine does not offer.
 constexpr std::array kUnsupported = {
-    "add_months", "months_between", "last_day", "next_day", "trunc",          "round",
-    "mod",        "listagg",        "sys_guid", "userenv",  "regexp_like",    "regexp_substr",
-    "regexp_instr", "to_timestamp", "extract",  "row_number", "rank",       "dense_rank",
-    "lag",        "lead",           "power",    "sign",     "numtodsinterval", "sys_context",
+    "add_months", "months_between",  "last_day",    "next_day",    "trunc",         "round",        "mod",
+    "listagg",    "sys_guid",        "userenv",     "regexp_like", "regexp_substr", "regexp_instr", "to_timestamp",
+    "extract",    "row_number",      "rank",        "dense_rank",  "lag",           "lead",         "power",
+    "sign",       "numtodsinterval", "sys_context",
 };
 
-}  // namespace
+} // namespace
 
 std::string Emitter::function(const Expr& e) {
     const std::string lower = lowerAscii(e.text);
@@ -93,4 +93,4 @@ std::string Emitter::decode(const Expr& e) {
     return out + " END";
 }
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

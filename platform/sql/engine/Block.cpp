@@ -151,7 +151,6 @@ private:
         return step;
     }
 
-
     Impl& m_impl;
     std::string_view m_source;
     PlannedBlock m_outer;

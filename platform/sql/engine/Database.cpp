@@ -3,9 +3,9 @@
 #include "platform/sql/engine/DatabaseImpl.h"
 #include "platform/sql/engine/Dictionary.h"
 #include "platform/sql/engine/Functions.h"
-#include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/engine/SchemaFunctions.h"
 #include "platform/sql/functions/OracleFunctions.h"
+#include "platform/sql/lexer/Lexer.h"
 
 namespace mavu::sql {
 

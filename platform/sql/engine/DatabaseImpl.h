@@ -35,7 +35,7 @@ struct PlannedStatement {
 /// literals): one translation, run once per statement with that statement's literals.
 struct StatementRun {
     CachedStatementPtr entry;
-    std::string shape;           ///< empty when the statement's literals are not lifted
+    std::string shape; ///< empty when the statement's literals are not lifted
     size_t count = 0;
     size_t literalsEach = 0;     ///< literal tokens of each statement
     std::vector<Token> literals; ///< every statement's literal tokens, statement after statement

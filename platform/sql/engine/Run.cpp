@@ -73,7 +73,7 @@ void bindParameters(sqlite3_stmt* stmt, const CachedStatement& entry, const Plan
             throw SqlError(QStringLiteral("ORA-01008: not all variables bound"));
     }
     if (entry.parameters.size() == entry.literalSlots.size())
-        return;  // every parameter is a lifted literal
+        return; // every parameter is a lifted literal
     size_t positional = 0;
     for (size_t i = 0; i < entry.parameters.size(); ++i) {
         const Parameter& p = entry.parameters[i];
@@ -156,8 +156,8 @@ int64_t Database::Impl::run(std::string_view sql, Binds& binds, ResultSet* out) 
     return runStatement(plan(sql, withoutTerminator(sql, tokens), sql), binds, out);
 }
 
-PlannedStatement Database::Impl::plan(std::string_view source, std::span<const Token> tokens,
-                                      std::string_view textKey, std::string* shapeKey) {
+PlannedStatement Database::Impl::plan(std::string_view source, std::span<const Token> tokens, std::string_view textKey,
+                                      std::string* shapeKey) {
     // A statement of a block or script is translated on its own text: the translator's work
     // (and its cache key) then scales with the statement, not with the whole text.
     // A DML shape is made of the tokens alone, so only a miss needs the statement's own text.
@@ -206,8 +206,7 @@ int64_t Database::Impl::runStatement(const PlannedStatement& planned, const Bind
     return changes;
 }
 
-int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds, ResultSet* out,
-                             bool keepBindings) {
+int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds, ResultSet* out, bool keepBindings) {
     CachedStatement& entry = *planned.entry;
     const Statement& statement = entry.statement;
     const RowNumbers::Run numbering(rowNumbers, static_cast<int>(statement.rownumCounters.size()));

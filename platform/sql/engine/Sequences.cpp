@@ -67,7 +67,7 @@ int64_t Sequences::next(const std::string& name) {
         if (!cycle)
             throw SqlError(QStringLiteral("ORA-08004: sequence %1.NEXTVAL %2 and cannot be instantiated")
                                .arg(upperName(name), increment >= 0 ? QStringLiteral("exceeds MAXVALUE")
-                                                                : QStringLiteral("goes below MINVALUE")));
+                                                                    : QStringLiteral("goes below MINVALUE")));
         // Oracle restarts an ascending sequence at MINVALUE (default 1), a descending one at MAXVALUE (default -1).
         value = increment >= 0 ? (hasMin ? minValue : 1) : (hasMax ? maxValue : -1);
         sqlite3_stmt* restart = m_restart.get();

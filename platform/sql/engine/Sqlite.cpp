@@ -39,11 +39,11 @@ void bindLiteral(sqlite3_stmt* stmt, int index, std::string_view source, const T
     }
     const std::string_view body = source.substr(t.offset + 1, t.length - 2);
     if (body.empty()) {
-        sqlite3_bind_null(stmt, index);  // Oracle's '' is NULL
+        sqlite3_bind_null(stmt, index); // Oracle's '' is NULL
     } else if (body.find('\'') == std::string_view::npos) {
         sqlite3_bind_text64(stmt, index, body.data(), body.size(), SQLITE_STATIC, SQLITE_UTF8);
     } else {
-        const std::string text = unquote(source, t);  // dies here: SQLite keeps its own copy
+        const std::string text = unquote(source, t); // dies here: SQLite keeps its own copy
         sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
 }

@@ -25,24 +25,32 @@ constexpr std::array<uint8_t, 256> makeClasses() {
 
 constexpr std::array<uint8_t, 256> kClasses = makeClasses();
 
-bool isWordStart(unsigned char c) { return kClasses[c] & WordStart; }
+bool isWordStart(unsigned char c) {
+    return kClasses[c] & WordStart;
+}
 
-bool isWordChar(unsigned char c) { return kClasses[c] & WordChar; }
+bool isWordChar(unsigned char c) {
+    return kClasses[c] & WordChar;
+}
 
-bool isDigit(unsigned char c) { return kClasses[c] & Digit; }
+bool isDigit(unsigned char c) {
+    return kClasses[c] & Digit;
+}
 
-bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool isBlank(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 [[noreturn]] void fail(std::string_view text, size_t at, const char* what) {
     failNear(text, at, "SQL: ", what, 40);
 }
 
-}  // namespace
+} // namespace
 
 void Lexer::read(Token& out) {
     const std::string_view text = m_text;
     const size_t n = text.size();
-    size_t i = m_pos;  // a local, not the member: the loads of text's bytes could alias it
+    size_t i = m_pos; // a local, not the member: the loads of text's bytes could alias it
     auto token = [&](TokenKind k, size_t from) {
         m_pos = i;
         out.kind = k;
@@ -145,8 +153,20 @@ void Lexer::read(Token& out) {
             }
         }
         switch (c) {
-        case '=': case '<': case '>': case '+': case '-': case '*': case '/':
-        case '(': case ')': case ',': case ';': case '.': case '?': case '%':
+        case '=':
+        case '<':
+        case '>':
+        case '+':
+        case '-':
+        case '*':
+        case '/':
+        case '(':
+        case ')':
+        case ',':
+        case ';':
+        case '.':
+        case '?':
+        case '%':
             ++i;
             return token(TokenKind::Operator, from);
         default:
@@ -184,7 +204,8 @@ void failNear(std::string_view source, size_t at, std::string_view lead, std::st
     const size_t from = std::min(at, source.size());
     const size_t len = std::min(width, source.size() - from);
     const auto utf8 = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
-    throw UnsupportedSql(QStringLiteral("%1%2 near \"%3\"").arg(utf8(lead), utf8(what), utf8(source.substr(from, len))));
+    throw UnsupportedSql(
+        QStringLiteral("%1%2 near \"%3\"").arg(utf8(lead), utf8(what), utf8(source.substr(from, len))));
 }
 
 bool isWord(std::string_view source, const Token& t, std::string_view lowerWord) {
@@ -223,4 +244,4 @@ std::string unquote(std::string_view source, const Token& t) {
     return out;
 }
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

@@ -93,4 +93,4 @@ std::string unquote(std::string_view source, const Token& t);
 /// ASCII lower case: Oracle names are case-insensitive and are compared in lower case.
 std::string lowerAscii(std::string_view s);
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

@@ -6,12 +6,12 @@
 namespace mavu::sql {
 
 enum class TokenKind : uint8_t {
-    Identifier,        ///< a word: keyword or name (letters, digits, _, $, #; any non-ASCII byte)
-    QuotedIdentifier,  ///< "Name"
-    String,            ///< 'text' ('' inside doubles a quote)
-    Number,            ///< 12, 1.5, .5, 1e8
-    Bind,              ///< :name or :1
-    Operator,          ///< || <= >= <> != ^= = < > + - * / ( ) , ; . (+)
+    Identifier,       ///< a word: keyword or name (letters, digits, _, $, #; any non-ASCII byte)
+    QuotedIdentifier, ///< "Name"
+    String,           ///< 'text' ('' inside doubles a quote)
+    Number,           ///< 12, 1.5, .5, 1e8
+    Bind,             ///< :name or :1
+    Operator,         ///< || <= >= <> != ^= = < > + - * / ( ) , ; . (+)
     End,
 };
 
@@ -26,4 +26,4 @@ struct Token {
     bool isLiteral() const { return kind == TokenKind::String || kind == TokenKind::Number; }
 };
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

@@ -16,7 +16,7 @@ std::string toUpper(std::string s) {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 ast::StatementNode Parser::parseCreate() {
     expectKeyword("create");
@@ -66,7 +66,7 @@ ast::CreateTable Parser::parseCreateTable() {
             if (acceptOperator(","))
                 col.type += "," + text(advance());
             if (!acceptKeyword("byte"))
-                acceptKeyword("char");  // varchar2(n char): the length unit does not matter here
+                acceptKeyword("char"); // varchar2(n char): the length unit does not matter here
             expectOperator(")");
             col.type += ")";
         }
@@ -143,4 +143,4 @@ ast::CreateSequence Parser::parseCreateSequence() {
     return seq;
 }
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

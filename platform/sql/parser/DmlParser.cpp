@@ -9,7 +9,7 @@ std::string unqualified(const std::string& name) {
     return dot == std::string::npos ? name : name.substr(dot + 1);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> Parser::parseNameList() {
     std::vector<std::string> names;
@@ -29,7 +29,7 @@ ast::Insert Parser::parseInsert() {
     ast::Insert ins;
     ins.table = parseQualifiedName();
     if (peek().kind == TokenKind::Identifier && !isKeyword("values") && !isKeyword("select") && !isKeyword("with"))
-        parseName();  // a table alias: Oracle allows it, nothing refers to it
+        parseName(); // a table alias: Oracle allows it, nothing refers to it
     if (isOperator("(") && !isSelectStart())
         ins.columns = parseNameList();
     if (acceptKeyword("values")) {
@@ -71,7 +71,7 @@ ast::Update Parser::parseUpdate() {
 
 ast::Delete Parser::parseDelete() {
     expectKeyword("delete");
-    acceptKeyword("from");  // Oracle lets FROM out
+    acceptKeyword("from"); // Oracle lets FROM out
     ast::Delete del;
     del.table = parseQualifiedName();
     if (peek().kind == TokenKind::Identifier && !isKeyword("where") && !isKeyword("returning"))
@@ -81,4 +81,4 @@ ast::Delete Parser::parseDelete() {
     return del;
 }
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

@@ -19,9 +19,11 @@ ExprPtr binary(std::string op, ExprPtr l, ExprPtr r, uint32_t at) {
     return e;
 }
 
-}  // namespace
+} // namespace
 
-ExprPtr Parser::parseExpression() { return parseOr(); }
+ExprPtr Parser::parseExpression() {
+    return parseOr();
+}
 
 ExprPtr Parser::parseOr() {
     ExprPtr left = parseAnd();
@@ -214,7 +216,7 @@ ExprPtr Parser::parsePrimary() {
 }
 
 ExprPtr Parser::parseParenthesised() {
-    const uint32_t at = advance().offset;  // (
+    const uint32_t at = advance().offset; // (
     if (isSelectStart()) {
         ExprPtr e = makeExpr(ExprKind::Subquery, at);
         e->select = parseSelect();
@@ -248,7 +250,7 @@ ExprPtr Parser::parseIdentifierExpression() {
         if (isKeyword("exists") || (isKeyword("not") && isKeyword("exists", 1))) {
             ExprPtr e = makeExpr(ExprKind::Exists, at);
             e->negated = acceptKeyword("not");
-            advance();  // exists
+            advance(); // exists
             expectOperator("(");
             e->select = parseSelect();
             expectOperator(")");
@@ -357,4 +359,4 @@ ExprPtr Parser::parseCase() {
     return e;
 }
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

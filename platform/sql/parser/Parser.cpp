@@ -11,15 +11,15 @@ namespace mavu::sql {
 namespace {
 
 constexpr std::array kReserved = {
-    "all",     "and",   "as",       "asc",   "between", "by",     "case",   "connect", "create", "delete",
-    "desc",    "distinct", "else",  "end",   "escape",  "except", "exists", "for",     "from",   "full",
-    "group",   "having", "in",      "inner", "insert",  "intersect", "into", "is",     "join",   "left",
-    "like",    "minus", "not",      "null",  "on",     "or",     "order",   "outer",  "prior",
-    "returning", "right", "select", "set",   "start",   "then",   "union",  "unique",  "update", "using",
-    "values",  "when",  "where",    "with",  "model",   "pivot",  "fetch",  "offset",  "cross",  "natural",
+    "all",   "and",      "as",   "asc",   "between", "by",        "case",   "connect", "create",  "delete",
+    "desc",  "distinct", "else", "end",   "escape",  "except",    "exists", "for",     "from",    "full",
+    "group", "having",   "in",   "inner", "insert",  "intersect", "into",   "is",      "join",    "left",
+    "like",  "minus",    "not",  "null",  "on",      "or",        "order",  "outer",   "prior",   "returning",
+    "right", "select",   "set",  "start", "then",    "union",     "unique", "update",  "using",   "values",
+    "when",  "where",    "with", "model", "pivot",   "fetch",     "offset", "cross",   "natural",
 };
 
-}  // namespace
+} // namespace
 
 bool isReservedWord(std::string_view lowerWord) {
     return std::find(kReserved.begin(), kReserved.end(), lowerWord) != kReserved.end();
@@ -51,7 +51,9 @@ const Token& Parser::advance() {
     return t;
 }
 
-bool Parser::isKeyword(std::string_view lowerWord, size_t ahead) const { return isWord(m_source, peek(ahead), lowerWord); }
+bool Parser::isKeyword(std::string_view lowerWord, size_t ahead) const {
+    return isWord(m_source, peek(ahead), lowerWord);
+}
 
 bool Parser::acceptKeyword(std::string_view lowerWord) {
     if (!isKeyword(lowerWord))
@@ -81,9 +83,13 @@ void Parser::expectOperator(std::string_view op) {
         fail("expected \"" + std::string(op) + "\"");
 }
 
-std::string Parser::text(const Token& t) const { return std::string(t.text(m_source)); }
+std::string Parser::text(const Token& t) const {
+    return std::string(t.text(m_source));
+}
 
-std::string Parser::lowerText(const Token& t) const { return lowerAscii(t.text(m_source)); }
+std::string Parser::lowerText(const Token& t) const {
+    return lowerAscii(t.text(m_source));
+}
 
 std::string Parser::parseName() {
     const Token& t = peek();
@@ -102,11 +108,17 @@ std::string Parser::parseQualifiedName() {
     return name;
 }
 
-int Parser::literalOrdinal() const { return m_literalsBefore[std::min(m_pos, m_tokens.size())] + 1; }
+int Parser::literalOrdinal() const {
+    return m_literalsBefore[std::min(m_pos, m_tokens.size())] + 1;
+}
 
-void Parser::fail(const std::string& what) const { failNear(m_source, peek().offset, "SQL syntax: ", what); }
+void Parser::fail(const std::string& what) const {
+    failNear(m_source, peek().offset, "SQL syntax: ", what);
+}
 
-void Parser::unsupported(const std::string& construct) const { unsupportedNear(m_source, peek().offset, construct); }
+void Parser::unsupported(const std::string& construct) const {
+    unsupportedNear(m_source, peek().offset, construct);
+}
 
 void Parser::rejectUnsupportedAfterStatement() {
     if (isKeyword("for") && isKeyword("update", 1))
@@ -152,4 +164,4 @@ ast::ExprPtr Parser::parseStandaloneExpression() {
     return e;
 }
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

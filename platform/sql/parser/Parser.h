@@ -38,7 +38,7 @@ private:
     void expectOperator(std::string_view op);
     std::string text(const Token& t) const;
     std::string lowerText(const Token& t) const;
-    std::string parseName();  ///< identifier or "quoted identifier", as written
+    std::string parseName(); ///< identifier or "quoted identifier", as written
     std::string parseQualifiedName();
     [[noreturn]] void fail(const std::string& what) const;
     [[noreturn]] void unsupported(const std::string& construct) const;
@@ -80,7 +80,7 @@ private:
 
     std::string_view m_source;
     std::span<const Token> m_tokens;
-    std::vector<int> m_literalsBefore;  ///< literal tokens before each token index
+    std::vector<int> m_literalsBefore; ///< literal tokens before each token index
     size_t m_pos = 0;
     Token m_end;
 };
@@ -88,4 +88,4 @@ private:
 /// True for words that end an expression or a FROM item (and so cannot be an alias).
 bool isReservedWord(std::string_view lowerWord);
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

@@ -138,7 +138,7 @@ std::string headingOf(std::string_view text) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 void Parser::parseSelectItems(ast::QueryBlock& block) {
     do {
@@ -178,11 +178,10 @@ void Parser::parseFromList(ast::QueryBlock& block) {
             ref.name = parseQualifiedName();
         }
         const Token& t = peek();
-        if (t.kind == TokenKind::QuotedIdentifier ||
-            (t.kind == TokenKind::Identifier && !isReservedWord(lowerText(t))))
+        if (t.kind == TokenKind::QuotedIdentifier || (t.kind == TokenKind::Identifier && !isReservedWord(lowerText(t))))
             ref.alias = parseName();
-        if (isKeyword("join") || isKeyword("inner") || isKeyword("left") || isKeyword("right") ||
-            isKeyword("full") || isKeyword("cross") || isKeyword("natural"))
+        if (isKeyword("join") || isKeyword("inner") || isKeyword("left") || isKeyword("right") || isKeyword("full") ||
+            isKeyword("cross") || isKeyword("natural"))
             unsupported("ANSI JOIN");
         if (isKeyword("pivot"))
             unsupported("PIVOT");
@@ -190,4 +189,4 @@ void Parser::parseFromList(ast::QueryBlock& block) {
     } while (acceptOperator(","));
 }
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

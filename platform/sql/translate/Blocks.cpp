@@ -60,7 +60,7 @@ private:
         expect("end");
         if (peek().kind == TokenKind::Identifier && !is("end") && !is("begin") && !is("declare") &&
             !isOperator(m_source, peek(1), "("))
-            m_tokens.advance();  // end <label>
+            m_tokens.advance(); // end <label>
         m_visitor.endBlock();
     }
 
@@ -103,7 +103,7 @@ private:
             // The steps before this one are done with: only the tokens of one step are kept.
             m_tokens.drop();
             if (peek().kind == TokenKind::End || is("exception") || is("end")) {
-                m_last.valid = false;  // what follows is in another list of steps
+                m_last.valid = false; // what follows is in another list of steps
                 return;
             }
             if (isOp(";"))
@@ -121,7 +121,7 @@ private:
         const auto startClass = [](char c) { return c == '\'' ? 1 : c == '.' ? 2 : c >= '0' && c <= '9' ? 3 : 0; };
         m_literals.clear();
         size_t at = peek().offset;
-        size_t before = m_last.from;  // where the last statement's text around the next literal starts
+        size_t before = m_last.from; // where the last statement's text around the next literal starts
         const auto sameText = [&](size_t to) {
             const size_t n = to - before;
             if (m_source.size() - at < n)
@@ -144,7 +144,7 @@ private:
             if (!sameText(literal.offset) || at >= m_source.size() ||
                 startClass(m_source[at]) != startClass(m_source[literal.offset]))
                 return false;
-            Token& t = m_literals.emplace_back();  // lexed in place: copying a token just made stalls
+            Token& t = m_literals.emplace_back(); // lexed in place: copying a token just made stalls
             Lexer(m_source, at).read(t);
             if (t.kind != literal.kind)
                 return false;
@@ -187,9 +187,9 @@ private:
             m_tokens.advance();
             return;
         }
-        if (first == "if" || first == "loop" || first == "for" ||
-            first == "while" || first == "goto" || first == "exit" || first == "execute" || first == "open" ||
-            first == "fetch" || first == "close" || first == "case" || first == "return")
+        if (first == "if" || first == "loop" || first == "for" || first == "while" || first == "goto" ||
+            first == "exit" || first == "execute" || first == "open" || first == "fetch" || first == "close" ||
+            first == "case" || first == "return")
             unsupported("PL/SQL " + first);
         if (peek().kind != TokenKind::Identifier)
             unsupported("PL/SQL statement");
@@ -207,7 +207,7 @@ private:
         }
         std::vector<std::span<const Token>> arguments;
         if (i == tokens.size()) {
-            m_visitor.call(procedure, arguments);  // a call without parentheses
+            m_visitor.call(procedure, arguments); // a call without parentheses
             return;
         }
         if (isOperator(m_source, tokens[i], ":="))
@@ -248,7 +248,7 @@ private:
     std::string_view m_source;
     TokenStream m_tokens;
     BlockVisitor& m_visitor;
-    size_t m_semicolon = 0;  ///< where the ';' of the last statement read is
+    size_t m_semicolon = 0; ///< where the ';' of the last statement read is
     /// The last step when it was a statement whose literals are lifted: its text with the ';'.
     struct {
         bool valid = false;
@@ -256,13 +256,13 @@ private:
         size_t to = 0;
         std::vector<Token> literals;
     } m_last;
-    std::vector<Token> m_literals;  ///< of the statement being compared with it
+    std::vector<Token> m_literals; ///< of the statement being compared with it
 };
 
-}  // namespace
+} // namespace
 
 void parseBlock(std::string_view source, BlockVisitor& visitor) {
     BlockParser(source, visitor).parse();
 }
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

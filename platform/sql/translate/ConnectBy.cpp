@@ -14,9 +14,9 @@ namespace {
 
 void generator(ast::QueryBlock& b, PassContext& ctx) {
     Expr& c = *b.connectBy;
-    const bool shape = b.from.size() == 1 && isDual(b.from[0]) &&
-                       !b.startWith && c.kind == ExprKind::Binary && (c.text == "<=" || c.text == "<") &&
-                       c.args[0]->kind == ExprKind::Rownum && !containsKind(*c.args[1], ExprKind::Rownum);
+    const bool shape = b.from.size() == 1 && isDual(b.from[0]) && !b.startWith && c.kind == ExprKind::Binary &&
+                       (c.text == "<=" || c.text == "<") && c.args[0]->kind == ExprKind::Rownum &&
+                       !containsKind(*c.args[1], ExprKind::Rownum);
     if (!shape)
         ctx.emitter.unsupported("CONNECT BY without PRIOR other than a rownum generator", c.offset);
     const std::string n = ctx.emitter.expr(*c.args[1]);
@@ -61,7 +61,7 @@ void hierarchy(ast::QueryBlock& b, PassContext& ctx) {
     b.startWith.reset();
 }
 
-}  // namespace
+} // namespace
 
 void translateConnectBy(ast::QueryBlock& b, PassContext& ctx) {
     if (!b.connectBy) {
@@ -77,4 +77,4 @@ void translateConnectBy(ast::QueryBlock& b, PassContext& ctx) {
         generator(b, ctx);
 }
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

@@ -15,7 +15,7 @@ using ast::ExprPtr;
 namespace {
 
 struct FromEntry {
-    std::string alias;  ///< lower-case alias, or table name when there is none
+    std::string alias; ///< lower-case alias, or table name when there is none
     std::vector<std::string> columns;
 };
 
@@ -67,7 +67,7 @@ bool hasOuterMark(Expr& e) {
     return found;
 }
 
-}  // namespace
+} // namespace
 
 void translateOuterJoins(ast::QueryBlock& b, PassContext& ctx) {
     if (!b.where || !hasOuterMark(*b.where))
@@ -144,4 +144,4 @@ void translateOuterJoins(ast::QueryBlock& b, PassContext& ctx) {
     b.where = joinConjuncts(std::move(kept));
 }
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

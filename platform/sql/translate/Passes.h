@@ -53,4 +53,4 @@ void translateRownumCounter(ast::ExprPtr& e, PassContext& ctx);
 /// Oracle's per-row rule of nextval/currval over one row's expressions.
 void translateSequences(const std::vector<ast::Expr*>& row, PassContext& ctx);
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

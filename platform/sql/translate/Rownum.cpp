@@ -20,7 +20,9 @@ int newCounterSlot(PassContext& ctx) {
     return slot;
 }
 
-bool isRownum(const ExprPtr& e) { return e && e->kind == ExprKind::Rownum; }
+bool isRownum(const ExprPtr& e) {
+    return e && e->kind == ExprKind::Rownum;
+}
 
 /// The LIMIT of a rownum condition, or an empty text when the condition is no limit.
 std::string limitOf(Expr& c, PassContext& ctx) {
@@ -98,7 +100,7 @@ void limitWhere(ExprPtr& where, bool counter, const std::string& deps, ExprPtr* 
     where = joinConjuncts(std::move(kept));
 }
 
-}  // namespace
+} // namespace
 
 void translateRownum(ast::QueryBlock& b, bool sortedOrGrouped, PassContext& ctx) {
     limitWhere(b.where, sortedOrGrouped, counterDependencies(b, ctx), &b.limit, ctx);
@@ -106,7 +108,9 @@ void translateRownum(ast::QueryBlock& b, bool sortedOrGrouped, PassContext& ctx)
         replaceRownum(*item.expr, "row_number() OVER ()");
 }
 
-void translateRownumCondition(ExprPtr& where, PassContext& ctx) { limitWhere(where, true, {}, nullptr, ctx); }
+void translateRownumCondition(ExprPtr& where, PassContext& ctx) {
+    limitWhere(where, true, {}, nullptr, ctx);
+}
 
 void translateRownumCounter(ExprPtr& e, PassContext& ctx) {
     if (!e || !containsKind(*e, ExprKind::Rownum))
@@ -115,4 +119,4 @@ void translateRownumCounter(ExprPtr& e, PassContext& ctx) {
     replaceRownum(*e, "ora_rownum(" + std::to_string(slot) + ")");
 }
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

@@ -29,4 +29,4 @@ void translateSequences(const std::vector<Expr*>& row, PassContext& ctx) {
     }
 }
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

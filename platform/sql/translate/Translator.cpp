@@ -12,8 +12,7 @@ namespace {
 
 /// The statement's tokens without the End token and without trailing ';'.
 std::span<const Token> withoutEnd(std::string_view source, std::span<const Token> tokens) {
-    while (!tokens.empty() &&
-           (tokens.back().kind == TokenKind::End || isOperator(source, tokens.back(), ";")))
+    while (!tokens.empty() && (tokens.back().kind == TokenKind::End || isOperator(source, tokens.back(), ";")))
         tokens = tokens.first(tokens.size() - 1);
     return tokens;
 }
@@ -53,7 +52,7 @@ void readSnapshotInSet(ast::Update& upd) {
         });
 }
 
-}  // namespace
+} // namespace
 
 NumberLiteral numberLiteral(std::string_view text) {
     // Up to 18 digits with or without a point: an integer, or digits over a power of ten, both
@@ -74,7 +73,7 @@ NumberLiteral numberLiteral(std::string_view text) {
         fraction = static_cast<int>(p - point);
     }
     const bool plain = p == end;
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
                                               1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
     if (plain && fraction < 0)
         return NumberLiteral{true, int64_t(digits), 0};
@@ -186,4 +185,4 @@ bool isBlock(std::string_view text) {
     return isWord(text, first, "begin") || isWord(text, first, "declare");
 }
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

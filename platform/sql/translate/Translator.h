@@ -102,4 +102,4 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
 /// Translates one expression (a procedure argument) to SQLite expression text.
 std::string translateExpression(std::string_view source, std::span<const Token> tokens, const Catalog& catalog);
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

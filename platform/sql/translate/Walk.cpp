@@ -33,7 +33,7 @@ void tableRefsOfExpr(ExprPtr& e, const std::function<void(ast::TableRef&)>& fn) 
         forEachSubselect(*e, [&](ast::Select& s) { forEachTableRef(s, fn); });
 }
 
-}  // namespace
+} // namespace
 
 void forEachTableRef(ast::Select& s, const std::function<void(ast::TableRef&)>& fn) {
     for (ast::CommonTable& cte : s.with)
@@ -158,7 +158,7 @@ void translateBlock(ast::QueryBlock& b, bool sorted, PassContext& ctx) {
     translateSequences(row, ctx);
 }
 
-}  // namespace
+} // namespace
 
 void translateSelect(ast::Select& s, PassContext& ctx) {
     for (ast::CommonTable& cte : s.with)
@@ -174,6 +174,8 @@ void translateSelect(ast::Select& s, PassContext& ctx) {
         translateNested(o.expr, ctx);
 }
 
-void translateExpressionTree(ExprPtr& e, PassContext& ctx) { translateNested(e, ctx); }
+void translateExpressionTree(ExprPtr& e, PassContext& ctx) {
+    translateNested(e, ctx);
+}
 
-}  // namespace mavu::sql
+} // namespace mavu::sql

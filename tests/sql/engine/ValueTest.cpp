@@ -99,7 +99,7 @@ TEST(NumberLiteralTest, IsTheValueItsTextParsesTo) {
         } else {
             double expected = 0;
             std::from_chars(text.data(), text.data() + text.size(), expected);
-            EXPECT_EQ(n.real, expected);  // the same double, not a near one
+            EXPECT_EQ(n.real, expected); // the same double, not a near one
         }
     }
 }
