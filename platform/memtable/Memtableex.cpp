@@ -5,7 +5,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/base/Session.h"
 #include "platform/memtable/Query.h"
-#include "platform/memtable/Tabmem.h"
+#include "platform/memtable/RefreshTabmem.h"
 
 using mavu::memtable::Columns;
 using mavu::memtable::TableLayout;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/memtable/Memtableex.h"
+#include "platform/memtable/RefreshTabmem.h"
 
 // The host's memory-table library: the cached table objects and their row lookups, for the whole
 // process. The tables read from the middleware database component "Z92Database".
@@ -35,12 +36,6 @@ RSysParameter SysParameterA(int number);
 RDictionary DictionaryA(int dictionary, const QString& item);
 RFutureKind FutureKindA(int kind);
 RCurrencyInfo CurrencyInfoA(const QString& currency);
-
-/// Reloads the cached table a refresh message names and tells the other hosts on the database.
-/// `msgText` is the message text: "table|type|key1|key2…" (type 0 whole table, 1 added, 2 deleted,
-/// 3 modified) or, for the key-packet tables, "table|key1|key2…"; the table name in any letter case.
-/// Rows named by their keys are reloaded one by one, anything else reloads the whole table.
-void RefreshTabmem(const QString& msgText);
 
 namespace mavu::memtable {
 
