@@ -100,6 +100,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    /// Width of the skinned border, the same for every form.
+    static constexpr int kSkinBorderWidth = 1;
+
     /// Two picture sets of the maximize button: restored (maximize) and maximized (restore).
     struct ButtonPictures {
         const QPixmap* normal = nullptr;
