@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
-struct LengthCase {
+struct LengthCase : testsupport::LabelledCase {
     const char* utf8;
     int gbkBytes;
 };
@@ -18,9 +20,11 @@ TEST_P(GbkLengthTest, countsBytesOfTheGbkEncoding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, GbkLengthTest,
-                         testing::Values(LengthCase{"", 0}, LengthCase{"abc", 3}, LengthCase{"基金", 4},
-                                         LengthCase{"a基b", 4}, LengthCase{"（全角）", 8},
-                                         LengthCase{"a😀b", 3})); // not in GBK: one '?'
+                         testing::Values(LengthCase{"empty", "", 0}, LengthCase{"ascii", "abc", 3},
+                                         LengthCase{"chinese", "基金", 4}, LengthCase{"mixed", "a基b", 4},
+                                         LengthCase{"full_width_brackets", "（全角）", 8},
+                                         LengthCase{"not_in_gbk_is_one_question_mark", "a😀b", 3}),
+                         testsupport::byLabel);
 
 TEST(GbkTest, encodesKnownBytesAndRoundTrips) {
     const QString text = QStringLiteral("基金代码 Fund-01（测试）");
@@ -51,8 +55,7 @@ TEST(GbkTest, leadBytes) {
 
 } // namespace
 
-struct LeftCase {
-    const char* name;
+struct LeftCase : testsupport::LabelledCase {
     const char* text;
     int maxBytes;
     const char* expected;
@@ -71,4 +74,4 @@ INSTANTIATE_TEST_SUITE_P(Texts, GbkLeftTest,
                                          LeftCase{"double_byte_not_cut", "a基金", 4, "a基"},
                                          LeftCase{"all_fits", "基金", 10, "基金"}, LeftCase{"nothing", "基金", 1, ""},
                                          LeftCase{"unencodable_counts_one", "a😀b", 2, "a😀"}),
-                         [](const testing::TestParamInfo<LeftCase>& info) { return std::string(info.param.name); });
+                         testsupport::byLabel);

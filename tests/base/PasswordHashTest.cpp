@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
-struct VerifyCase {
+struct VerifyCase : testsupport::LabelledCase {
     const char* stored; ///< nullptr: the hash of "demo-口令"
     const char* given;
     bool accepted;
@@ -18,11 +20,15 @@ TEST_P(PasswordHashTest, VerifiesOnlyTheHashedPassword) {
     EXPECT_EQ(mavu::verifyPassword(stored, QString::fromUtf8(c.given)), c.accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PasswordHashTest,
-                         testing::Values(VerifyCase{nullptr, "demo-口令", true}, VerifyCase{nullptr, "demo-口", false},
-                                         VerifyCase{nullptr, "Demo-口令", false}, VerifyCase{nullptr, "", false},
-                                         VerifyCase{"", "", false}, VerifyCase{"demo-口令", "demo-口令", false},
-                                         VerifyCase{"$argon2id$v=19$m=65536,t=2,p=1$broken", "x", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasswordHashTest,
+    testing::Values(VerifyCase{"right_password", nullptr, "demo-口令", true},
+                    VerifyCase{"shorter_password", nullptr, "demo-口", false},
+                    VerifyCase{"other_letter_case", nullptr, "Demo-口令", false},
+                    VerifyCase{"empty_password", nullptr, "", false}, VerifyCase{"no_hash_stored", "", "", false},
+                    VerifyCase{"plain_text_stored", "demo-口令", "demo-口令", false},
+                    VerifyCase{"broken_hash", "$argon2id$v=19$m=65536,t=2,p=1$broken", "x", false}),
+    testsupport::byLabel);
 
 TEST(PasswordHash, IsSaltedAndHidesThePassword) {
     const QString first = mavu::hashPassword(QStringLiteral("demo"));

@@ -12,6 +12,8 @@
 #include "platform/base/MavuError.h"
 #include "tests/framework/FormFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 using mavu::host::HostMessageEvent;
 namespace HostEvent = mavu::host::HostEvent;
 
@@ -27,8 +29,7 @@ protected:
     }
 };
 
-struct ModalCase {
-    const char* label;
+struct ModalCase : testsupport::LabelledCase {
     bool dialogRaises;
 };
 
@@ -93,8 +94,7 @@ TEST_F(QMFormHostTest, TheClassicHostDisablesNothing) {
     EXPECT_TRUE(enabledDuring);
 }
 
-struct MessageCase {
-    const char* label;
+struct MessageCase : testsupport::LabelledCase {
     bool newHost;
     QEvent::Type type;
     qint64 value;

@@ -10,6 +10,8 @@
 #include "framework/QMForm.h"
 #include "tests/framework/FormFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 /// A label class of the form's own: not the listed label class.
@@ -100,8 +102,7 @@ TEST_F(QMFormWordsTest, TheFundWordIsEmptyBeforeTheFirstShow) {
     EXPECT_EQ(form.ReplaceFundWord(QStringLiteral("@JJ@代码")), QStringLiteral("代码"));
 }
 
-struct SchemaCase {
-    const char* label;
+struct SchemaCase : testsupport::LabelledCase {
     int schema;
     const char* text;
     const char* expected;

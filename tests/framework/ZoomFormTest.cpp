@@ -8,6 +8,8 @@
 #include "framework/ZoomForm.h"
 #include "platform/base/MavuError.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 /// A control with a font property of its own that notes whether its form was visible when the pass set it,
@@ -64,8 +66,7 @@ TEST_F(ZoomFormTest, ScalesPositionsSizesAndFontsAndBackAgain) {
     EXPECT_DOUBLE_EQ(form.ResolutionRate(), 0.8);
 }
 
-struct RepeatCase {
-    const char* label;
+struct RepeatCase : testsupport::LabelledCase {
     double second;
 };
 

@@ -8,6 +8,8 @@
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 /// A host folder of its own, so that the installation's cipher secret is a fresh one.
@@ -26,8 +28,7 @@ protected:
     QTemporaryDir m_host;
 };
 
-struct RoundTripCase {
-    const char* name;
+struct RoundTripCase : testsupport::LabelledCase {
     int kind;
     const char* key;
     const char* plain;
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"CounterPassword", 4, "", "123456"}, RoundTripCase{"EmptyPlain", 4, "", ""},
                     RoundTripCase{"ChineseKeyAndText", 3, "证书", "密码含中文和 spaces"},
                     RoundTripCase{"LongText", 4, "", "0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnop"}),
-    [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+    testsupport::byLabel);
 
 TEST_F(CipherTest, EveryTextGetsAFreshNonce) {
     const QString first = qmEncryptEx(4, QString(), QStringLiteral("123456"), 2);
@@ -73,8 +74,7 @@ TEST_F(CipherTest, ShortTextsGiveNinetySixUrlSafeCharacters) {
     EXPECT_GT(qmEncryptEx(4, QString(), QString(32, u'p'), 2).size(), 96);
 }
 
-struct TamperCase {
-    const char* name;
+struct TamperCase : testsupport::LabelledCase {
     QString (*change)(const QString& text);
 };
 
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TamperCase{"NotBase64", [](const QString& t) { return t.left(10) + u'*' + t.mid(11); }},
                     TamperCase{"PlainPassword", [](const QString&) { return QStringLiteral("123456"); }},
                     TamperCase{"Empty", [](const QString&) { return QString(); }}),
-    [](const testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
+    testsupport::byLabel);
 
 TEST_F(CipherTest, KindModeAndKeyTextEachSeparateTheTexts) {
     const QString text = qmEncryptEx(3, QStringLiteral("1001"), QStringLiteral("40517293"), 2);

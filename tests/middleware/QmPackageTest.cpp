@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
-struct ValueCase {
-    const char* name;
+struct ValueCase : testsupport::LabelledCase {
     const char* value;
 };
 
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"OwnClosingTag", "1</a>2"}, ValueCase{"OtherFieldsTags", "<after>z</after>"},
                     ValueCase{"WholePacket", "<a>1</a><b>2</b>"}, ValueCase{"Newlines", "line 1\r\nline 2\n"},
                     ValueCase{"Chinese", "调服务出错：基金代码"}, ValueCase{"Quotes", "it's \"x\""}),
-    [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
+    testsupport::byLabel);
 
 TEST(TqmPackageTest, WritesTheTagFormInCallOrder) {
     TqmPackage p;
@@ -71,8 +72,7 @@ TEST(TqmPackageTest, ReadsNamesWithoutRegardToCaseFirstOneWins) {
     EXPECT_EQ(missing, QStringLiteral("kept"));
 }
 
-struct NumberCase {
-    const char* name;
+struct NumberCase : testsupport::LabelledCase {
     const char* text;
     bool isInt;
     int intValue;
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, PackageNumber,
                                          NumberCase{"Empty", "", false, 0, false, 0},
                                          NumberCase{"Letters", "abc", false, 0, false, 0},
                                          NumberCase{"ErrorCodeWithText", "0x", false, 0, false, 0}),
-                         [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+                         testsupport::byLabel);
 
 TEST(TqmPackageTest, AddTextAppendsAndClearEmpties) {
     TqmPackage p;

@@ -15,6 +15,8 @@
 #include "platform/middleware/ServiceRegistry.h"
 #include "platform/sql/Database.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 using mavu::sql::Binds;
@@ -122,8 +124,7 @@ TEST_F(TuxedoTest, AnUnregisteredHandlerIsGone) {
     EXPECT_EQ(reply, QStringLiteral("服务svc_gone不存在"));
 }
 
-struct OutcomeCase {
-    const char* name;
+struct OutcomeCase : testsupport::LabelledCase {
     const char* service;
     const char* request;
     int result;
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OutcomeCase{"NestedCallCommitted", "svc_test_nested", "<fail>0</fail>", 0, "", 1},
                     OutcomeCase{"NestedCallUndoneWithItsCaller", "svc_test_nested", "<fail>1</fail>", -1,
                                 "outer failed", 0}),
-    [](const testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
+    testsupport::byLabel);
 
 TEST_F(TuxedoTest, HandlersSeeTheSessionsOperatorNotThePackets) {
     QString reply;
@@ -201,8 +202,7 @@ TEST_F(TuxedoTest, ANamedServerCallsTheSameServices) {
     EXPECT_FALSE(reply.contains(QStringLiteral("<a>")));
 }
 
-struct EndpointCase {
-    const char* name;
+struct EndpointCase : testsupport::LabelledCase {
     const char* address;
     int port;
 };
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Endpoints, TuxedoBadEndpoint,
                                          EndpointCase{"BlankAddress", "  ", 7001},
                                          EndpointCase{"PortZero", "10.0.0.1", 0},
                                          EndpointCase{"PortTooLarge", "10.0.0.1", 65536}),
-                         [](const testing::TestParamInfo<EndpointCase>& info) { return std::string(info.param.name); });
+                         testsupport::byLabel);
 
 struct RecordedCall {
     QString server;
