@@ -102,7 +102,8 @@ void* GetDllFunc(const QString& name, const QString& functionName) {
 }
 
 void* GetHostProc(const QString& functionName) {
-    const QString moduleName = HostInterface::IsNewHost() ? QStringLiteral("ravif.dll") : HostInterface::GetHostExeName();
+    const QString moduleName =
+        HostInterface::IsNewHost() ? QStringLiteral("ravif.dll") : HostInterface::GetHostExeName();
     void* module = loadedModule(moduleName);
     if (!module)
         module = openLibrary(moduleName);

@@ -62,8 +62,8 @@ int writeLine(FileOf fileOf, int level, const QString& moduleText, const QString
         return -1;
     const QDateTime now = QDateTime::currentDateTime();
     const QString path = fileOf(now.date());
-    const QByteArray line = (timeText(now.time()) + u'\t' + QString::number(level) + u'\t' +
-                             oneLine(moduleText) + u'\t' + oneLine(text) + u'\n')
+    const QByteArray line = (timeText(now.time()) + u'\t' + QString::number(level) + u'\t' + oneLine(moduleText) +
+                             u'\t' + oneLine(text) + u'\n')
                                 .toUtf8();
 
     QMutexLocker lock(&fileMutex());
