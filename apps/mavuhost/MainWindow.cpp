@@ -1,5 +1,7 @@
 #include "apps/mavuhost/MainWindow.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -127,18 +129,21 @@ void MainWindow::buildViewMenu(QDockWidget* messages) {
     view->setObjectName(QStringLiteral("mnuView"));
     view->addAction(messages->toggleViewAction());
     view->addSeparator();
-    QAction* close =
-        view->addAction(QStringLiteral("关闭当前窗口"), this, [this] { closeTab(m_forms->currentIndex()); });
-    close->setObjectName(QStringLiteral("actCloseTab"));
-    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    QAction* next = view->addAction(QStringLiteral("下一个窗口"), this, [this] { moveToTab(1); });
-    next->setObjectName(QStringLiteral("actNextTab"));
-    next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
-    QAction* previous = view->addAction(QStringLiteral("上一个窗口"), this, [this] { moveToTab(-1); });
-    previous->setObjectName(QStringLiteral("actPreviousTab"));
-    // Shift+Tab arrives as Backtab from the keyboard.
-    previous->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    const auto addTabAction = [view, this](const QString& text, const char* name, const QList<QKeySequence>& keys,
+                                           const std::function<void()>& act) {
+        QAction* action = view->addAction(text, this, act);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+    };
+    addTabAction(QStringLiteral("关闭当前窗口"), "actCloseTab", {QKeySequence(Qt::CTRL | Qt::Key_W)},
+                 [this] { closeTab(m_forms->currentIndex()); });
+    addTabAction(QStringLiteral("下一个窗口"), "actNextTab", {QKeySequence(Qt::CTRL | Qt::Key_Tab)},
+                 [this] { moveToTab(1); });
+    // Shift+Tab arrives from the keyboard as Backtab.
+    addTabAction(
+        QStringLiteral("上一个窗口"), "actPreviousTab",
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
+        [this] { moveToTab(-1); });
 }
 
 void MainWindow::moveToTab(int step) {

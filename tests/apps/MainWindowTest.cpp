@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, MenuTreeHoldsOnlyThePermittedMenus) {
               (QStringList{"基础数据", "  币种", "  汇率", "系统管理", "  角色", "    角色权限", "  操作员"}));
 }
 
-struct FailureCase {
+struct FailureCase : testsupport::LabelledCase {
     int operatorNo;
     const char* menuNo;
     const char* message;
@@ -115,11 +115,15 @@ TEST_P(MenuFailureTest, IsReportedAndOpensNothing) {
     EXPECT_EQ(w->forms()->count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MenuFailureTest,
-                         testing::Values(FailureCase{1, "12", "在获取函数：NoSuchOpener时发生错误！未找到函数入口！"},
-                                         FailureCase{1, "22", "菜单[22 角色权限]没有对应的功能"},
-                                         FailureCase{1, "1", "在获取函数：system时发生错误！未找到函数入口！"},
-                                         FailureCase{1, "21", "打开失败"}, FailureCase{2, "12", "没有菜单[12]的权限"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuFailureTest,
+    testing::Values(FailureCase{{"MissingExport"}, 1, "12", "在获取函数：NoSuchOpener时发生错误！未找到函数入口！"},
+                    FailureCase{{"MenuWithoutFunction"}, 1, "22", "菜单[22 角色权限]没有对应的功能"},
+                    FailureCase{
+                        {"NameOfALibraryItDependsOn"}, 1, "1", "在获取函数：system时发生错误！未找到函数入口！"},
+                    FailureCase{{"OpenerRaises"}, 1, "21", "打开失败"},
+                    FailureCase{{"MenuNotPermitted"}, 2, "12", "没有菜单[12]的权限"}),
+    testsupport::byLabel);
 
 TEST_F(MainWindowTest, MissingLibraryIsReported) {
     mavuhost::ModuleLibrary missing;

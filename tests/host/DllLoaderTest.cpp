@@ -13,6 +13,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
 #include "platform/host/HostInterface.h"
+#include "tests/host/RaisedMessage.h"
 #include "tests/support/LabelledCase.h"
 
 using mavu::host::GetDllFunc;
@@ -47,15 +48,6 @@ protected:
 
     QTemporaryDir m_dir;
 };
-
-QString messageOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const MavuError& e) {
-        return e.message();
-    }
-    return QStringLiteral("(no exception)");
-}
 
 struct RaiseCase : testsupport::LabelledCase {
     bool hostBesideTheFake; ///< else in the fixture's folder
