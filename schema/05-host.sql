@@ -11,3 +11,13 @@ create table thostfunction (
     vc_params                varchar2(256),
     constraint pk_thostfunction primary key (vc_menu_no)
 );
+
+-- Refused login tries by operator number, shared by every host on the file: the tries refused in a row since the
+-- last accepted one, and when the last was refused (milliseconds since 1970). Numbers without an operator are
+-- counted alike, so that the wait they earn tells nothing of which operators exist.
+create table thostloginfail (
+    l_operator_no            number(10) not null,
+    l_fail_count             number(10) not null,
+    l_last_fail_time         number(16) not null,
+    constraint pk_thostloginfail primary key (l_operator_no)
+);

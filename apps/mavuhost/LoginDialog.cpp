@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -18,7 +19,8 @@ namespace MbFlag = mavu::host::MbFlag;
 
 LoginDialog::LoginDialog(LoginCheck& check, QWidget* parent)
     : QDialog(parent), m_check(check), edtUser(new QLineEdit(this)), edtPass(new QLineEdit(this)),
-      btnOK(new QPushButton(QStringLiteral("登录"), this)), btnCancel(new QPushButton(QStringLiteral("取消"), this)) {
+      lblWait(new QLabel(this)), btnOK(new QPushButton(QStringLiteral("登录"), this)),
+      btnCancel(new QPushButton(QStringLiteral("取消"), this)), m_waitTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("LoginDialog"));
     setWindowTitle(QStringLiteral("登录"));
     edtUser->setObjectName(QStringLiteral("edtUser"));
@@ -28,6 +30,10 @@ LoginDialog::LoginDialog(LoginCheck& check, QWidget* parent)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    lblWait->setObjectName(QStringLiteral("lblWait"));
+    lblWait->setStyleSheet(QStringLiteral("color: #c00000"));
+    lblWait->hide();
+    m_waitTimer->setInterval(250);
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("操作员代码:"), edtUser);
@@ -38,15 +44,32 @@ LoginDialog::LoginDialog(LoginCheck& check, QWidget* parent)
     buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
+    layout->addWidget(lblWait);
     layout->addLayout(buttons);
 
     connect(btnOK, &QPushButton::clicked, this, &LoginDialog::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(edtUser, &QLineEdit::textChanged, this, &LoginDialog::updateWait);
+    connect(m_waitTimer, &QTimer::timeout, this, &LoginDialog::updateWait);
 }
 
 void LoginDialog::setOperatorNo(int operatorNo) {
     edtUser->setText(operatorNo > 0 ? QString::number(operatorNo) : QString());
     (operatorNo > 0 ? edtPass : edtUser)->setFocus();
+    updateWait();
+}
+
+void LoginDialog::updateWait() {
+    const std::chrono::milliseconds wait =
+        operatorNo() > 0 ? m_check.waitBefore(operatorNo()) : std::chrono::milliseconds(0);
+    const bool waiting = wait.count() > 0;
+    lblWait->setText(waiting ? LoginCheck::waitMessage(wait) : QString());
+    lblWait->setVisible(waiting);
+    btnOK->setEnabled(!waiting);
+    if (waiting)
+        m_waitTimer->start();
+    else
+        m_waitTimer->stop();
 }
 
 int LoginDialog::operatorNo() const {
@@ -70,14 +93,13 @@ void LoginDialog::btnOKClick() {
     }
     btnOK->setEnabled(false);
     const LoginCheck::Result result = m_check.attempt(operatorNo(), edtPass->text());
-    btnOK->setEnabled(true);
+    edtPass->clear();
     if (result.accepted) {
-        edtPass->clear();
         accept();
         return;
     }
-    edtPass->clear();
     refuse(result.message, edtPass);
+    updateWait();
 }
 
 void LoginDialog::refuse(const QString& message, QLineEdit* focus) {

@@ -4,8 +4,10 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace mavuhost {
 
@@ -13,7 +15,8 @@ class LoginCheck;
 
 /// The login dialog: operator number and password, checked by LoginCheck on "登录". A refused try is
 /// reported through the UI driver and the dialog stays open with the password cleared; an accepted one
-/// closes it with Accepted. Shown through the UI driver (execDialog).
+/// closes it with Accepted. While the operator number entered must wait after refused tries, "登录" is
+/// disabled and lblWait says why and for how many seconds more. Shown through the UI driver (execDialog).
 class LoginDialog : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +31,8 @@ public:
 
 public slots:
     void btnOKClick();
+    /// Shows the wait the operator number entered still owes, or enables "登录" when there is none.
+    void updateWait();
 
 private:
     void refuse(const QString& message, QLineEdit* focus);
@@ -35,8 +40,10 @@ private:
     LoginCheck& m_check;
     QLineEdit* edtUser;
     QLineEdit* edtPass;
+    QLabel* lblWait;
     QPushButton* btnOK;
     QPushButton* btnCancel;
+    QTimer* m_waitTimer;
 };
 
 } // namespace mavuhost

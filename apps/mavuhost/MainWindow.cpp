@@ -1,8 +1,14 @@
 #include "apps/mavuhost/MainWindow.h"
 
+#include <functional>
+
+#include <QAction>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -16,6 +22,7 @@
 #include "apps/mavuhost/ModuleLibrary.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/Session.h"
+#include "platform/base/Settings.h"
 #include "platform/host/UiDriver.h"
 #include "platform/msgclient/MessageClient.h"
 #include "platform/sql/Database.h"
@@ -27,6 +34,7 @@ namespace {
 namespace MbFlag = mavu::host::MbFlag;
 
 const char* const kMenuNoProperty = "mavuhostMenuNo";
+const char* const kLayoutSection = "MainWindow";
 
 /// The business date yyyymmdd as yyyy-MM-dd; other values as they are.
 QString formatBusinessDate(const QString& date) {
@@ -63,7 +71,8 @@ MainWindow::MainWindow(mavu::sql::Database& db, ModuleLibrary& module, QWidget* 
 
     buildMenuTree();
     buildStatusBar();
-    buildMessageDock();
+    buildViewMenu(buildMessageDock());
+    restoreLayout();
 
     connect(m_menuTree, &QTreeWidget::itemActivated, this, &MainWindow::menuItemActivated);
     connect(m_forms, &QTabWidget::tabCloseRequested, this, &MainWindow::closeTab);
@@ -100,7 +109,7 @@ void MainWindow::buildStatusBar() {
     statusBar()->addPermanentWidget(dateLabel);
 }
 
-void MainWindow::buildMessageDock() {
+QDockWidget* MainWindow::buildMessageDock() {
     auto* dock = new QDockWidget(QStringLiteral("消息中心"), this);
     dock->setObjectName(QStringLiteral("dockMessages"));
     m_messageList = new QListWidget(dock);
@@ -112,6 +121,53 @@ void MainWindow::buildMessageDock() {
     m_messages = new TMessageClient(m_db, this);
     connect(m_messages, &TMessageClient::messageArrived, this, &MainWindow::showMessage);
     m_messages->start();
+    return dock;
+}
+
+void MainWindow::buildViewMenu(QDockWidget* messages) {
+    QMenu* view = menuBar()->addMenu(QStringLiteral("视图"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    view->addAction(messages->toggleViewAction());
+    view->addSeparator();
+    const auto addTabAction = [view, this](const QString& text, const char* name, const QList<QKeySequence>& keys,
+                                           const std::function<void()>& act) {
+        QAction* action = view->addAction(text, this, act);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+    };
+    addTabAction(QStringLiteral("关闭当前窗口"), "actCloseTab", {QKeySequence(Qt::CTRL | Qt::Key_W)},
+                 [this] { closeTab(m_forms->currentIndex()); });
+    addTabAction(QStringLiteral("下一个窗口"), "actNextTab", {QKeySequence(Qt::CTRL | Qt::Key_Tab)},
+                 [this] { moveToTab(1); });
+    // Shift+Tab arrives from the keyboard as Backtab.
+    addTabAction(
+        QStringLiteral("上一个窗口"), "actPreviousTab",
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
+        [this] { moveToTab(-1); });
+}
+
+void MainWindow::moveToTab(int step) {
+    const int count = m_forms->count();
+    m_forms->setCurrentIndex(((m_forms->currentIndex() + step) % count + count) % count);
+}
+
+void MainWindow::restoreLayout() {
+    const QString ini = mavu::Settings::hostIniPath();
+    const QByteArray geometry = mavu::Settings::read(ini, kLayoutSection, QStringLiteral("Geometry")).toByteArray();
+    if (!restoreGeometry(geometry))
+        resize(QSize(1280, 800).boundedTo(screen()->availableSize()));
+    restoreState(mavu::Settings::read(ini, kLayoutSection, QStringLiteral("State")).toByteArray());
+}
+
+void MainWindow::saveLayout() const {
+    const QString ini = mavu::Settings::hostIniPath();
+    mavu::Settings::write(ini, kLayoutSection, QStringLiteral("Geometry"), saveGeometry());
+    mavu::Settings::write(ini, kLayoutSection, QStringLiteral("State"), saveState());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    saveLayout();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::showMessage(int handle) {

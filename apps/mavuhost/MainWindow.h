@@ -6,6 +6,8 @@
 #include "apps/mavuhost/HostFunctions.h"
 #include "platform/host/HostInterface.h"
 
+class QCloseEvent;
+class QDockWidget;
 class QLabel;
 class QListWidget;
 class QTabWidget;
@@ -24,7 +26,9 @@ class ModuleLibrary;
 /// The host's main window: the login operator's menu tree on the left, the module's forms as tabs, the
 /// message centre in a dock and the operator and business date in the status bar. It is the module's host
 /// (registered with HostInterface while it lives). Failures of the function table, the library or an export
-/// are shown through the UI driver and written to the host log.
+/// are shown through the UI driver and written to the host log. The View menu brings the message centre back
+/// and moves between the tabs (Ctrl+W closes the current one, Ctrl+Tab and Ctrl+Shift+Tab go to the next and
+/// the previous); the window's geometry and docks are kept in the host's ini when it is closed.
 class MainWindow : public QMainWindow, public mavu::host::HostApplication {
     Q_OBJECT
 public:
@@ -52,10 +56,19 @@ public:
     std::optional<QThread*> quoteThread() override { return nullptr; }
     void closeHostForm(QWidget* form) override;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildMenuTree();
     void buildStatusBar();
-    void buildMessageDock();
+    QDockWidget* buildMessageDock();
+    void buildViewMenu(QDockWidget* messages);
+    /// The geometry and docks of the last run, else a size that fits the screen.
+    void restoreLayout();
+    void saveLayout() const;
+    /// Makes the tab `step` places on (cyclic) the current one.
+    void moveToTab(int step);
     /// Runs one function of the table; a form it opens becomes the current tab.
     QWidget* runFunction(const HostFunction& function);
     QWidget* addForm(QWidget* form, const QString& menuNo);

@@ -1,28 +1,19 @@
 #include "apps/mavuhost/ModuleLibrary.h"
 
-#include <cstring>
-
 #include <dlfcn.h>
-#include <link.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include "platform/base/MavuError.h"
+#include "platform/host/DllLoader.h"
 
 namespace mavuhost {
 
 namespace {
 
 const char* const kLibraryName = "libmavuSysMgr.so";
-
-/// True when the symbol lies in the library of `handle` itself. dlsym also searches the libraries it depends
-/// on, and a name from the function table must never reach, say, the C library's system().
-bool definedIn(void* handle, void* symbol) {
-    link_map* library = nullptr;
-    Dl_info info{};
-    return dlinfo(handle, RTLD_DI_LINKMAP, &library) == 0 && library && dladdr(symbol, &info) != 0 && info.dli_fname &&
-           std::strcmp(info.dli_fname, library->l_name) == 0;
-}
 
 } // namespace
 
@@ -39,29 +30,21 @@ QString ModuleLibrary::locate(const QString& override) {
 }
 
 bool ModuleLibrary::load(const QString& path) {
-    m_handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (m_handle) {
-        m_error.clear();
-        return true;
-    }
-    m_error = QStringLiteral("装载DLL:%1时出错！Dll程序加载失败！%2").arg(path, QString::fromLocal8Bit(dlerror()));
-    return false;
+    QString reason;
+    m_handle = mavu::host::openLibrary(path, &reason);
+    m_error = m_handle ? QString() : mavu::host::dllLoadFailure(path) + reason;
+    return m_handle != nullptr;
 }
 
 void* ModuleLibrary::resolve(const QString& functionName) {
-    const QString failure = QStringLiteral("在获取函数：%1时发生错误！").arg(functionName);
-    if (!m_handle) {
-        m_error = failure + QStringLiteral("DLL未装载！");
-        return nullptr;
+    try {
+        void* entry = mavu::host::GetDllProc(m_handle, functionName);
+        m_error.clear();
+        return entry;
+    } catch (const MavuError& e) {
+        m_error = e.message();
     }
-    dlerror();
-    void* entry = dlsym(m_handle, functionName.toLatin1().constData());
-    if (!entry || !definedIn(m_handle, entry)) {
-        m_error = failure + QStringLiteral("未找到函数入口！");
-        return nullptr;
-    }
-    m_error.clear();
-    return entry;
+    return nullptr;
 }
 
 } // namespace mavuhost

@@ -1,19 +1,19 @@
 // mavuhost [--db FILE] [--operator N] [--module FILE] [--flow NAME PARAMS | --tour DIR]
 
-#include <cstring>
 #include <memory>
 #include <optional>
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFileInfo>
 
 #include "apps/mavuhost/FlowRun.h"
 #include "apps/mavuhost/HostError.h"
+#include "apps/mavuhost/HostOptions.h"
 #include "apps/mavuhost/LoginCheck.h"
 #include "apps/mavuhost/LoginDialog.h"
 #include "apps/mavuhost/MainWindow.h"
 #include "apps/mavuhost/ModuleLibrary.h"
+#include "apps/mavuhost/Startup.h"
 #include "apps/mavuhost/Tour.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/QMDataBase.h"
@@ -22,16 +22,6 @@
 using mavuhost::printLine;
 
 namespace {
-
-/// Batch modes need no display: they run offscreen unless a platform is chosen.
-void chooseBatchPlatform(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const bool batch = std::strcmp(argv[i], "--flow") == 0 || std::strcmp(argv[i], "--tour") == 0 ||
-                           std::strncmp(argv[i], "--flow=", 7) == 0 || std::strncmp(argv[i], "--tour=", 7) == 0;
-        if (batch && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-}
 
 /// Takes the script password out of the environment, so that no child process inherits it.
 std::optional<QString> takeScriptPassword() {
@@ -43,10 +33,15 @@ std::optional<QString> takeScriptPassword() {
 }
 
 /// Logs the operator in: one silent try with a script password, else the dialog. False when refused
-/// or cancelled (the process then ends with 1); a refusal of the silent try is printed.
+/// or cancelled (the process then ends with 1); a refusal of the silent try is printed, and so is the wait
+/// still owed after refused tries, instead of trying.
 bool logIn(mavu::sql::Database& db, int operatorNo, const std::optional<QString>& password, bool interactive) {
     mavuhost::LoginCheck check(db, &mavuhost::LoginDialog::waitResponsive);
     if (operatorNo > 0 && password) {
+        if (const std::chrono::milliseconds wait = check.waitBefore(operatorNo); wait.count() > 0) {
+            printLine(stderr, QStringLiteral("mavuhost: %1").arg(mavuhost::LoginCheck::waitMessage(wait)));
+            return false;
+        }
         const mavuhost::LoginCheck::Result result = check.attempt(operatorNo, *password);
         if (!result.accepted)
             printLine(stderr, QStringLiteral("mavuhost: %1").arg(result.message));
@@ -79,37 +74,29 @@ void printBoxes(const mavu::host::ScriptedUiBackend& ui) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    chooseBatchPlatform(argc, argv);
+    mavuhost::HostOptions options;
+    if (options.needsNoDisplay(argc, argv)) {
+        mavuhost::useOffscreenPlatform();
+    } else if (!mavuhost::displayAvailable()) {
+        printLine(stderr, QString::fromUtf8(mavuhost::kNoDisplay));
+        return 1;
+    }
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("The mavu host: logs in and shows the module's windows."));
-    parser.addHelpOption();
-    const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("Database file (default: the setting)."),
-                                      QStringLiteral("FILE"));
-    const QCommandLineOption operatorOption(
-        QStringLiteral("operator"),
-        QStringLiteral("Operator number; the password comes from MAVU_PASSWORD or the dialog."), QStringLiteral("N"));
-    const QCommandLineOption moduleOption(QStringLiteral("module"), QStringLiteral("Module library file."),
-                                          QStringLiteral("FILE"));
-    const QCommandLineOption flowOption(QStringLiteral("flow"),
-                                        QStringLiteral("Run one flow step with the parameters PARAMS ('p1|p2')."),
-                                        QStringLiteral("NAME"));
-    const QCommandLineOption tourOption(
-        QStringLiteral("tour"), QStringLiteral("Save a PNG of every registered window in DIR."), QStringLiteral("DIR"));
-    parser.addOptions({dbOption, operatorOption, moduleOption, flowOption, tourOption});
-    parser.addPositionalArgument(QStringLiteral("PARAMS"), QStringLiteral("The flow step's parameters."));
+    QCommandLineParser& parser = options.parser;
     parser.process(app);
+    // After the command line, whose help is in English as its options are.
+    mavuhost::installQtTranslations(app);
 
-    const bool flow = parser.isSet(flowOption);
-    const bool tour = parser.isSet(tourOption);
+    const bool flow = parser.isSet(options.flow);
+    const bool tour = parser.isSet(options.tour);
     if (flow && tour) {
         printLine(stderr, QStringLiteral("mavuhost: --flow and --tour exclude each other"));
         return 1;
     }
     int operatorNo = 0;
-    if (parser.isSet(operatorOption)) {
+    if (parser.isSet(options.operatorNo)) {
         bool ok = false;
-        operatorNo = parser.value(operatorOption).toInt(&ok);
+        operatorNo = parser.value(options.operatorNo).toInt(&ok);
         if (!ok || operatorNo <= 0) {
             printLine(stderr, QStringLiteral("mavuhost: --operator needs an operator number"));
             return 1;
@@ -120,8 +107,8 @@ int main(int argc, char* argv[]) {
     // The module's own database components read MAVU_DB, so that they open the host's file.
     TQMDataBase database;
     database.SetDataBaseName(QStringLiteral("mavuhost"));
-    if (parser.isSet(dbOption)) {
-        const QString file = QFileInfo(parser.value(dbOption)).absoluteFilePath();
+    if (parser.isSet(options.db)) {
+        const QString file = QFileInfo(parser.value(options.db)).absoluteFilePath();
         qputenv("MAVU_DB", file.toUtf8());
         database.SetFileName(file);
     }
@@ -134,12 +121,12 @@ int main(int argc, char* argv[]) {
     }
 
     mavuhost::ModuleLibrary module;
-    if (!module.load(mavuhost::ModuleLibrary::locate(parser.value(moduleOption)))) {
+    if (!module.load(mavuhost::ModuleLibrary::locate(parser.value(options.module)))) {
         reportFailure(module.error(), !batchUi);
         if (flow)
             return 1;
     }
-    const auto step = flow ? module.resolveAs<mavuhost::ModuleLibrary::FlowStep>(parser.value(flowOption)) : nullptr;
+    const auto step = flow ? module.resolveAs<mavuhost::ModuleLibrary::FlowStep>(parser.value(options.flow)) : nullptr;
     if (flow && !step) {
         printLine(stderr, QStringLiteral("mavuhost: %1").arg(module.error()));
         return 1;
@@ -152,11 +139,11 @@ int main(int argc, char* argv[]) {
             return 1;
         if (flow) {
             exitCode =
-                mavuhost::runFlowStep(step, parser.value(flowOption), parser.positionalArguments().value(0), stdout);
+                mavuhost::runFlowStep(step, parser.value(options.flow), parser.positionalArguments().value(0), stdout);
         } else {
             mavuhost::MainWindow window(db, module);
             if (tour) {
-                exitCode = mavuhost::runTour(window, db, module, parser.value(tourOption));
+                exitCode = mavuhost::runTour(window, db, module, parser.value(options.tour));
             } else {
                 window.show();
                 exitCode = app.exec();

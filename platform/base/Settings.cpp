@@ -12,14 +12,16 @@ namespace mavu {
 
 namespace {
 
+// Both are allocated once and never freed: a library's unload hook writes the host log after the exit
+// handlers have destroyed every static object.
 QMutex& mutex() {
-    static QMutex m;
-    return m;
+    static auto* m = new QMutex();
+    return *m;
 }
 
 QString& overridePath() {
-    static QString path;
-    return path;
+    static auto* path = new QString();
+    return *path;
 }
 
 void makeOwnerOnly(const QString& path) {
@@ -34,6 +36,9 @@ QString Settings::hostExecutablePath() {
         if (!overridePath().isEmpty())
             return overridePath();
     }
+    // Before the application object exists, or once it is gone (a library's unload hook), the kernel's link.
+    if (!QCoreApplication::instance())
+        return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     return QCoreApplication::applicationFilePath();
 }
 

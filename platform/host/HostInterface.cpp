@@ -9,6 +9,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
+#include "platform/host/DllLoader.h"
 
 namespace mavu::host {
 
@@ -30,8 +31,8 @@ QString& executableNameOverride() {
 /// itself is missing; the classic host's library is the executable, which always loads.
 [[noreturn]] void raiseMissing(const QString& exportName, bool fromHostLibrary) {
     if (fromHostLibrary && !HostInterface::host())
-        throw MavuError("装载DLL:" + Settings::besideHost("ravif.dll") + "时出错！" + "Dll程序加载失败！");
-    throw MavuError("在获取函数：" + exportName + "时发生错误！" + "未找到函数入口！");
+        throw MavuError(dllLoadFailure(Settings::besideHost("ravif.dll")));
+    throw MavuError(dllEntryMissing(exportName));
 }
 
 template <typename Ask> auto answer(Ask ask) -> decltype(ask(std::declval<HostApplication&>())) {

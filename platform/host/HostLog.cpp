@@ -20,13 +20,30 @@ constexpr int kHighestLevel = 10;
 
 std::atomic<HostLog::Library> libraryState{HostLog::Library::Present};
 
+// Allocated once and never freed: a library's unload hook writes its last line after the exit handlers have
+// destroyed every static object.
 QMutex& fileMutex() {
-    static QMutex m;
-    return m;
+    static auto* m = new QMutex();
+    return *m;
+}
+
+// Dates and times are written from their numbers: Qt's formatting needs locale data that is already gone when an
+// unload hook writes.
+QString padded(int value, int width) {
+    return QString::number(value).rightJustified(width, u'0');
+}
+
+QString dayText(const QDate& day) {
+    return padded(day.year(), 4) + u'-' + padded(day.month(), 2) + u'-' + padded(day.day(), 2);
+}
+
+QString timeText(const QTime& time) {
+    return padded(time.hour(), 2) + u':' + padded(time.minute(), 2) + u':' + padded(time.second(), 2) + u'.' +
+           padded(time.msec(), 3);
 }
 
 QString dated(const QString& stem, const QDate& day) {
-    return HostLog::folder() + "/" + stem + "_" + day.toString(u"yyyy-MM-dd") + ".log";
+    return HostLog::folder() + "/" + stem + "_" + dayText(day) + ".log";
 }
 
 /// One line per call: line breaks inside a text are written as "\n".
@@ -45,8 +62,8 @@ int writeLine(FileOf fileOf, int level, const QString& moduleText, const QString
         return -1;
     const QDateTime now = QDateTime::currentDateTime();
     const QString path = fileOf(now.date());
-    const QByteArray line = (now.time().toString(u"hh:mm:ss.zzz") + u'\t' + QString::number(level) + u'\t' +
-                             oneLine(moduleText) + u'\t' + oneLine(text) + u'\n')
+    const QByteArray line = (timeText(now.time()) + u'\t' + QString::number(level) + u'\t' + oneLine(moduleText) +
+                             u'\t' + oneLine(text) + u'\n')
                                 .toUtf8();
 
     QMutexLocker lock(&fileMutex());

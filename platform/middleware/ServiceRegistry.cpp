@@ -42,8 +42,10 @@ private:
 } // namespace
 
 ServiceRegistry& ServiceRegistry::instance() {
-    static ServiceRegistry registry;
-    return registry;
+    // Allocated once and never freed: the module library unregisters its services from its unload hook,
+    // which runs after the exit handlers have destroyed every static object.
+    static auto* registry = new ServiceRegistry();
+    return *registry;
 }
 
 void ServiceRegistry::registerService(const QString& name, Handler handler) {

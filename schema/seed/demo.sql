@@ -20,8 +20,8 @@ insert into tdepartmentinfo (l_dept_id, l_org_id, l_dept_parent, vc_dept_code, v
     vc_layer, c_status)
     values (5, 1, 0, 'HKTZ', '香港投资部', '香港投资部', ',5,', '1');
 
--- Roles and operators. The administrator is operator 1 with the demo password "demo" (stored as its hash).
--- The other demo operators have no password and cannot log in until one is set through the operator dialog.
+-- Roles and operators. Every demo operator (the administrator 1, and 1001-1004) has the demo password "demo",
+-- stored as its hash, each with a salt of its own.
 insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag) values (1, -1, '系统管理员', '1');
 insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag) values (2, -1, '基金经理', '1');
 insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag) values (3, -1, '交易员', '1');
@@ -32,22 +32,30 @@ insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator
     values (1, '系统管理员',
     '$argon2id$v=19$m=65536,t=2,p=1$2ygv/pWAtNIywjLO39kC0Q$jh+3SWq00J1cACgxKKoxycDZwHdpbYM2WoQz7fu0eTg',
     '1', '1', 20261201, 0, 20261201, 0, '1', 0, null, '1', '123', '2');
-insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, c_operator_status, l_register_date,
-    l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id, c_isadmin,
-    vc_fund_def_rights, c_login_type)
-    values (1001, '张伟', '1001', '1', 20261201, 0, 20261201, 0, '1', 0, 1, '0', '123', '2');
-insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, c_operator_status, l_register_date,
-    l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id, c_isadmin,
-    vc_fund_def_rights, c_login_type)
-    values (1002, '李娜', '1002', '1', 20261201, 0, 20261201, 0, '1', 0, 2, '0', '123', '2');
-insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, c_operator_status, l_register_date,
-    l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id, c_isadmin,
-    vc_fund_def_rights, c_login_type)
-    values (1003, '王芳', '1003', '1', 20261201, 0, 20261201, 0, '1', 0, 3, '0', '123', '2');
-insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, c_operator_status, l_register_date,
-    l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id, c_isadmin,
-    vc_fund_def_rights, c_login_type)
-    values (1004, '刘洋', '1004', '1', 20261201, 0, 20261201, 0, '1', 0, 4, '0', '123', '2');
+insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator_no, c_operator_status,
+    l_register_date, l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id,
+    c_isadmin, vc_fund_def_rights, c_login_type)
+    values (1001, '张伟',
+    '$argon2id$v=19$m=65536,t=2,p=1$3SDet/W+GBVB/kZqPorYPA$lteWwQfGs70ZMw9bngCJEG4a7NN6NhKINOfknJI+27k',
+    '1001', '1', 20261201, 0, 20261201, 0, '1', 0, 1, '0', '123', '2');
+insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator_no, c_operator_status,
+    l_register_date, l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id,
+    c_isadmin, vc_fund_def_rights, c_login_type)
+    values (1002, '李娜',
+    '$argon2id$v=19$m=65536,t=2,p=1$TU3Fty7OsrJO88zTG3E3DA$0EJb1qnKMb+9K+tkstVKCQRZmAKvcDuthb0yFLuSpcA',
+    '1002', '1', 20261201, 0, 20261201, 0, '1', 0, 2, '0', '123', '2');
+insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator_no, c_operator_status,
+    l_register_date, l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id,
+    c_isadmin, vc_fund_def_rights, c_login_type)
+    values (1003, '王芳',
+    '$argon2id$v=19$m=65536,t=2,p=1$ZCk81MXDqglqyWIbu+XAyg$+Kip15vydpCcETZ3xzY0pz+ZpfIi6QvipA8e1wgHIJY',
+    '1003', '1', 20261201, 0, 20261201, 0, '1', 0, 3, '0', '123', '2');
+insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator_no, c_operator_status,
+    l_register_date, l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id,
+    c_isadmin, vc_fund_def_rights, c_login_type)
+    values (1004, '刘洋',
+    '$argon2id$v=19$m=65536,t=2,p=1$F7omoMsJIFNxTE9BdKOEQg$vCsfYIe14++CD4zKop/zzMbxiom/DTsLKsLMXA+mm0k',
+    '1004', '1', 20261201, 0, 20261201, 0, '1', 0, 4, '0', '123', '2');
 insert into toprolerights (l_operator_no, l_role_id) values (1, 1);
 insert into toprolerights (l_operator_no, l_role_id) values (1001, 2);
 insert into toprolerights (l_operator_no, l_role_id) values (1002, 3);

@@ -2,13 +2,14 @@
 
 #include "platform/sql/Database.h"
 #include "tests/apps/HostFixture.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
 using mavuhost::FunctionKind;
 using mavuhost::HostFunction;
 
-struct ParamsCase {
+struct ParamsCase : testsupport::LabelledCase {
     FunctionKind kind;
     const char* params;
     const char* expected;
@@ -23,11 +24,12 @@ TEST_P(CallParamsTest, OpenersGetMenuCodeAndSecondFieldFlowStepsTheirParameters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CallParamsTest,
-                         testing::Values(ParamsCase{FunctionKind::FrameOpener, "", "M1;;"},
-                                         ParamsCase{FunctionKind::FrameOpener, "x", "M1;x;"},
-                                         ParamsCase{FunctionKind::WindowOpener, "x", "M1;x;"},
-                                         ParamsCase{FunctionKind::DialogOpener, "", "M1;;"},
-                                         ParamsCase{FunctionKind::FlowStep, "p1|p2", "p1|p2"}));
+                         testing::Values(ParamsCase{{"FrameOpener"}, FunctionKind::FrameOpener, "", "M1;;"},
+                                         ParamsCase{{"FrameOpenerWithParams"}, FunctionKind::FrameOpener, "x", "M1;x;"},
+                                         ParamsCase{{"WindowOpener"}, FunctionKind::WindowOpener, "x", "M1;x;"},
+                                         ParamsCase{{"DialogOpener"}, FunctionKind::DialogOpener, "", "M1;;"},
+                                         ParamsCase{{"FlowStep"}, FunctionKind::FlowStep, "p1|p2", "p1|p2"}),
+                         testsupport::byLabel);
 
 class HostFunctionsTest : public HostFixture {};
 

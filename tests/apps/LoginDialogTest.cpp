@@ -1,13 +1,17 @@
 #include "apps/mavuhost/LoginDialog.h"
 
+#include <functional>
 #include <vector>
 
+#include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "apps/mavuhost/LoginCheck.h"
 #include "platform/base/Session.h"
 #include "platform/host/UiDriver.h"
+#include "platform/sql/Database.h"
 #include "tests/apps/HostFixture.h"
 
 namespace {
@@ -22,26 +26,47 @@ struct Try {
     const char* password;
 };
 
+/// The database's clock stands still unless a wait or the test moves it on.
 class LoginDialogTest : public HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
         UiDriver::setBackend(&m_ui);
+        db().setClock([this] { return m_now; });
     }
 
-    /// Shows the dialog through the driver; its script enters the tries one after the other.
-    int run(const std::vector<Try>& tries) {
-        LoginCheck check(db(), [this](std::chrono::milliseconds d) { m_waits.push_back(d); });
-        LoginDialog dialog(check);
-        m_ui.pushDialog([&tries, this](QDialog& d) {
-            for (const Try& t : tries) {
-                d.findChild<QLineEdit*>(QStringLiteral("edtUser"))->setText(QString::fromUtf8(t.user));
-                d.findChild<QLineEdit*>(QStringLiteral("edtPass"))->setText(QString::fromUtf8(t.password));
-                d.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
-                m_passwordsLeft << d.findChild<QLineEdit*>(QStringLiteral("edtPass"))->text();
-            }
+    /// Shows the dialog through the driver, which runs the script in place of the modal loop.
+    int run(const std::function<void(LoginDialog&)>& script) {
+        LoginCheck check(db(), [this](std::chrono::milliseconds d) {
+            m_waits.push_back(d);
+            m_now = m_now.addMSecs(d.count());
         });
+        LoginDialog dialog(check);
+        m_ui.pushDialog([&script, &dialog](QDialog&) { script(dialog); });
         return UiDriver::instance().execDialog(dialog);
+    }
+    /// The script that enters the tries one after the other.
+    int run(const std::vector<Try>& tries) {
+        return run([&tries, this](LoginDialog& d) {
+            for (const Try& t : tries)
+                enter(d, t);
+        });
+    }
+    void enter(LoginDialog& d, const Try& t) {
+        d.findChild<QLineEdit*>(QStringLiteral("edtUser"))->setText(QString::fromUtf8(t.user));
+        d.findChild<QLineEdit*>(QStringLiteral("edtPass"))->setText(QString::fromUtf8(t.password));
+        d.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        m_passwordsLeft << d.findChild<QLineEdit*>(QStringLiteral("edtPass"))->text();
+    }
+    /// The wait label's text, empty while it is hidden, and whether "登录" can be clicked.
+    static std::pair<QString, bool> waitShown(LoginDialog& d) {
+        const auto* label = d.findChild<QLabel*>(QStringLiteral("lblWait"));
+        return {label->isHidden() ? QString() : label->text(),
+                d.findChild<QPushButton*>(QStringLiteral("btnOK"))->isEnabled()};
+    }
+    void advance(LoginDialog& d, int seconds) {
+        m_now = m_now.addSecs(seconds);
+        d.updateWait();
     }
 
     QStringList boxTexts() const {
@@ -54,6 +79,7 @@ protected:
     ScriptedUiBackend m_ui;
     std::vector<std::chrono::milliseconds> m_waits;
     QStringList m_passwordsLeft;
+    QDateTime m_now{QDate(2026, 12, 24), QTime(9, 30)};
 };
 
 TEST_F(LoginDialogTest, WrongPasswordIsReportedThenTheRightOneLogsIn) {
@@ -71,11 +97,38 @@ TEST_F(LoginDialogTest, RefusedTriesKeepTheDialogOpen) {
     EXPECT_EQ(mavu::Session::operatorNo(), 0);
 }
 
-TEST_F(LoginDialogTest, SixthWrongTryWaits) {
-    const std::vector<Try> tries(6, Try{"3", "wrong"});
-    EXPECT_EQ(run(tries), QDialog::Rejected);
+TEST_F(LoginDialogTest, AfterFiveWrongTriesTheButtonWaitsAndSaysWhyAndHowLong) {
+    const Try wrong{"3", "wrong"};
+    using Shown = std::pair<QString, bool>;
+    EXPECT_EQ(run([&](LoginDialog& d) {
+                  for (int i = 0; i < LoginCheck::kFreeTries - 1; ++i)
+                      enter(d, wrong);
+                  EXPECT_EQ(waitShown(d), Shown(QString(), true));
+                  enter(d, wrong);
+                  EXPECT_EQ(waitShown(d), Shown(QStringLiteral("登录失败次数过多，请在2秒后重试"), false));
+                  enter(d, wrong);
+                  EXPECT_EQ(m_ui.boxes().size(), 5u) << "no try while the button waits";
+                  advance(d, 1);
+                  EXPECT_EQ(waitShown(d), Shown(QStringLiteral("登录失败次数过多，请在1秒后重试"), false));
+                  advance(d, 1);
+                  EXPECT_EQ(waitShown(d), Shown(QString(), true));
+                  enter(d, wrong);
+                  EXPECT_EQ(waitShown(d), Shown(QStringLiteral("登录失败次数过多，请在4秒后重试"), false));
+                  d.findChild<QLineEdit*>(QStringLiteral("edtUser"))->setText(QStringLiteral("2"));
+                  EXPECT_EQ(waitShown(d), Shown(QString(), true)) << "the wait is the number's own";
+              }),
+              QDialog::Rejected);
     EXPECT_EQ(m_ui.boxes().size(), 6u);
-    EXPECT_EQ(m_waits, (std::vector<std::chrono::milliseconds>{std::chrono::seconds(2)}));
+    EXPECT_TRUE(m_waits.empty()) << "the sixth try came after its wait, so it did not wait again";
+}
+
+TEST_F(LoginDialogTest, OpensWaitingForAPresetOperatorWhoStillOwesAWait) {
+    db().executeScript("insert into thostloginfail (l_operator_no, l_fail_count, l_last_fail_time) values (2, 7, " +
+                       std::to_string(m_now.toMSecsSinceEpoch()) + ");");
+    LoginCheck check(db(), [](std::chrono::milliseconds) {});
+    LoginDialog dialog(check);
+    dialog.setOperatorNo(2);
+    EXPECT_EQ(waitShown(dialog), std::make_pair(QStringLiteral("登录失败次数过多，请在8秒后重试"), false));
 }
 
 } // namespace

@@ -2,19 +2,27 @@
 
 #include <functional>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QDockWidget>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "apps/mavuhost/ModuleLibrary.h"
 #include "platform/base/Session.h"
+#include "platform/base/Settings.h"
 #include "platform/host/UiDriver.h"
 #include "platform/msgclient/MessageClient.h"
 #include "platform/sql/Database.h"
 #include "tests/apps/HostFixture.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -23,10 +31,12 @@ using mavu::host::ScriptedUiBackend;
 using mavu::host::UiDriver;
 using mavuhost::MainWindow;
 
+/// The host's ini lies in the fixture's folder.
 class MainWindowTest : public HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
+        mavu::Settings::setHostExecutablePath(m_dir.filePath(QStringLiteral("mavuhost")));
         UiDriver::setBackend(&m_ui);
         db().executeScript("insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) "
                            "values ('11', 'TestOpener', '1', 'abc');"
@@ -39,6 +49,10 @@ protected:
                            "insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) "
                            "values ('1', 'system', '3', 'false');");
         ASSERT_TRUE(m_module.load(QStringLiteral(APPS_TEST_MODULE))) << m_module.error().toStdString();
+    }
+    void TearDown() override {
+        mavu::Settings::setHostExecutablePath({});
+        HostFixture::TearDown();
     }
 
     std::unique_ptr<MainWindow> window(int operatorNo) {
@@ -59,6 +73,18 @@ protected:
         return lines;
     }
 
+    static QDockWidget* messageDock(MainWindow& w) { return w.findChild<QDockWidget*>(QStringLiteral("dockMessages")); }
+    /// A shown, active window with the home tab and two forms.
+    std::unique_ptr<MainWindow> windowWithForms() {
+        auto w = window(1);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        w->activateMenu(QStringLiteral("11"));
+        w->activateMenu(QStringLiteral("11"));
+        return w;
+    }
+
     ScriptedUiBackend m_ui;
     mavuhost::ModuleLibrary m_module;
 };
@@ -72,7 +98,7 @@ TEST_F(MainWindowTest, MenuTreeHoldsOnlyThePermittedMenus) {
               (QStringList{"基础数据", "  币种", "  汇率", "系统管理", "  角色", "    角色权限", "  操作员"}));
 }
 
-struct FailureCase {
+struct FailureCase : testsupport::LabelledCase {
     int operatorNo;
     const char* menuNo;
     const char* message;
@@ -89,11 +115,15 @@ TEST_P(MenuFailureTest, IsReportedAndOpensNothing) {
     EXPECT_EQ(w->forms()->count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MenuFailureTest,
-                         testing::Values(FailureCase{1, "12", "在获取函数：NoSuchOpener时发生错误！未找到函数入口！"},
-                                         FailureCase{1, "22", "菜单[22 角色权限]没有对应的功能"},
-                                         FailureCase{1, "1", "在获取函数：system时发生错误！未找到函数入口！"},
-                                         FailureCase{1, "21", "打开失败"}, FailureCase{2, "12", "没有菜单[12]的权限"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuFailureTest,
+    testing::Values(FailureCase{{"MissingExport"}, 1, "12", "在获取函数：NoSuchOpener时发生错误！未找到函数入口！"},
+                    FailureCase{{"MenuWithoutFunction"}, 1, "22", "菜单[22 角色权限]没有对应的功能"},
+                    FailureCase{
+                        {"NameOfALibraryItDependsOn"}, 1, "1", "在获取函数：system时发生错误！未找到函数入口！"},
+                    FailureCase{{"OpenerRaises"}, 1, "21", "打开失败"},
+                    FailureCase{{"MenuNotPermitted"}, 2, "12", "没有菜单[12]的权限"}),
+    testsupport::byLabel);
 
 TEST_F(MainWindowTest, MissingLibraryIsReported) {
     mavuhost::ModuleLibrary missing;
@@ -159,6 +189,81 @@ TEST_F(MainWindowTest, StatusBarShowsOperatorAndBusinessDate) {
     const auto w = window(2);
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblOperator"))->text(), QStringLiteral("操作员：2 测试"));
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblBusinessDate"))->text(), QStringLiteral("业务日期：2026-12-24"));
+}
+
+TEST_F(MainWindowTest, OpensAtASizeThatFitsTheScreen) {
+    const auto w = window(1);
+    const QSize available = w->screen()->availableSize();
+    EXPECT_EQ(w->size(), QSize(1280, 800).boundedTo(available));
+}
+
+TEST_F(MainWindowTest, GeometryAndDocksAreKeptFromOneRunToTheNext) {
+    {
+        const auto first = window(1);
+        first->show();
+        first->setGeometry(40, 50, 700, 500);
+        messageDock(*first)->close();
+        first->close();
+    }
+    const auto second = window(1);
+    EXPECT_EQ(second->geometry().size(), QSize(700, 500));
+    EXPECT_TRUE(messageDock(*second)->isHidden());
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("mavu.ini"))));
+}
+
+TEST_F(MainWindowTest, ViewMenuBringsTheClosedMessageCentreBack) {
+    const auto w = window(2);
+    w->show();
+    QDockWidget* dock = messageDock(*w);
+    dock->close();
+    ASSERT_FALSE(dock->isVisible());
+    const auto* view = w->findChild<QMenu*>(QStringLiteral("mnuView"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->title(), QStringLiteral("视图"));
+    QAction* toggle = nullptr;
+    for (QAction* action : view->actions())
+        if (action->text() == QStringLiteral("消息中心"))
+            toggle = action;
+    ASSERT_NE(toggle, nullptr);
+    toggle->trigger();
+    EXPECT_TRUE(dock->isVisible());
+}
+
+struct ShortcutCase : testsupport::LabelledCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int currentAfter; ///< the current tab after the key, from the last of three
+    int countAfter;
+};
+
+class MainWindowShortcutTest : public MainWindowTest, public testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(MainWindowShortcutTest, KeyActsOnTheTabs) {
+    const auto w = windowWithForms();
+    ASSERT_EQ(w->forms()->count(), 3);
+    ASSERT_EQ(w->forms()->currentIndex(), 2);
+    QTest::keyClick(w.get(), GetParam().key, GetParam().modifiers);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w->forms()->currentIndex(), GetParam().currentAfter);
+    EXPECT_EQ(w->forms()->count(), GetParam().countAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainWindowShortcutTest,
+    testing::Values(ShortcutCase{{"CtrlWClosesTheCurrentTab"}, Qt::Key_W, Qt::ControlModifier, 1, 2},
+                    ShortcutCase{{"CtrlTabWrapsToTheFirst"}, Qt::Key_Tab, Qt::ControlModifier, 0, 3},
+                    ShortcutCase{
+                        {"CtrlShiftTabGoesBack"}, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1, 3},
+                    ShortcutCase{{"CtrlShiftTabAsTab"}, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 1, 3}),
+    testsupport::byLabel);
+
+TEST_F(MainWindowTest, CtrlWLeavesTheHomeTab) {
+    const auto w = windowWithForms();
+    w->forms()->setCurrentIndex(0);
+    QTest::keyClick(w.get(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(w->forms()->count(), 3);
+    QTest::keyClick(w.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w->forms()->currentIndex(), 2) << "back from the first wraps to the last";
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #include "apps/mavuhost/MenuRights.h"
 
 #include "tests/apps/HostFixture.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
-struct MenuCase {
+struct MenuCase : testsupport::LabelledCase {
     int operatorNo;
     QStringList menus; ///< in display order
 };
@@ -21,7 +22,9 @@ TEST_P(MenuRightsTest, ShowsGrantedMenusWithTheirParents) {
 // 1 the administrator sees all but the separator; 2 holds 11 himself and 22 through role 7, not 12 of role 8;
 // 3 holds only a menu missing from the catalogue; 6 holds nothing.
 INSTANTIATE_TEST_SUITE_P(Operators, MenuRightsTest,
-                         testing::Values(MenuCase{1, {"1", "11", "12", "2", "21", "22", "23"}},
-                                         MenuCase{2, {"1", "11", "2", "21", "22"}}, MenuCase{3, {}}, MenuCase{6, {}}));
+                         testing::Values(MenuCase{{"Administrator"}, 1, {"1", "11", "12", "2", "21", "22", "23"}},
+                                         MenuCase{{"OwnAndRoleRights"}, 2, {"1", "11", "2", "21", "22"}},
+                                         MenuCase{{"RightOnAMissingMenu"}, 3, {}}, MenuCase{{"NoRights"}, 6, {}}),
+                         testsupport::byLabel);
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
+#include "tests/host/RaisedMessage.h"
 #include "tests/support/LabelledCase.h"
 
 using mavu::host::HostApplication;
@@ -57,15 +58,6 @@ protected:
         mavu::Settings::setHostExecutablePath({});
     }
 };
-
-QString messageOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const MavuError& e) {
-        return e.message();
-    }
-    return QStringLiteral("(no exception)");
-}
 
 struct HostKindCase : testsupport::LabelledCase {
     const char* exe;
