@@ -54,6 +54,8 @@ public:
 
 private:
     void buildMenuTree();
+    /// The operator's menus read again, after a change of rights.
+    void rebuildMenuTree();
     void buildStatusBar();
     void buildMessageDock();
     /// Runs one function of the table; a form it opens becomes the current tab.

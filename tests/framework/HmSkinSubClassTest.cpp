@@ -75,6 +75,15 @@ protected:
     }
 
     void removePart(const QString& name) { QFile::remove(skinFolder() + u'/' + name + QStringLiteral(".png")); }
+
+    /// The control `create` makes, placed at 120 x 40 on a 300 x 200 form that is then skinned.
+    static QWidget* skinnedControl(QWidget& form, const std::function<QWidget*(QWidget*)>& create) {
+        form.resize(300, 200);
+        QWidget* control = create(&form);
+        control->setGeometry(10, 10, 120, 40);
+        SkinControls(&form);
+        return control;
+    }
 };
 
 THmSkinState State(bool hover, bool pressed, bool focused = false) {
@@ -96,11 +105,7 @@ class SkinControlsTest : public SkinFixture, public testing::WithParamInterface<
 
 TEST_P(SkinControlsTest, ControlGetsTheSkinnerOfItsClassAndPaintsThroughIt) {
     QWidget form;
-    form.resize(300, 200);
-    QWidget* control = GetParam().create(&form);
-    control->setGeometry(10, 10, 120, 40);
-
-    SkinControls(&form);
+    QWidget* control = skinnedControl(form, GetParam().create);
 
     THmSkinControl* skinner = THmSkinControl::SkinnerOf(control);
     const QString expected = QString::fromLatin1(GetParam().skinner);
@@ -196,10 +201,7 @@ class SkinPaintTest : public SkinFixture, public testing::WithParamInterface<Pai
 
 TEST_P(SkinPaintTest, RendersTheSkinsPictureOrColour) {
     QWidget form;
-    form.resize(300, 200);
-    QWidget* control = GetParam().create(&form);
-    control->setGeometry(10, 10, 120, 40);
-    SkinControls(&form);
+    QWidget* control = skinnedControl(form, GetParam().create);
     // No window holds the keyboard focus, which the speed buttons show as hovering.
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
 
