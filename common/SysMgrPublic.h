@@ -78,9 +78,9 @@ bool InListOrEmpty(const QString& item, const QString& list);
 /// The statements that copy the security's tstockinfo row (and, with parameter 60113, its assigned
 /// code's row) into tstockmarketinfo.
 QString GetStockMarketInfoSQL(const QString& interCode);
-/// The same from a source table with the security table's columns: "tstockinfo" or "thisstockinfo";
-/// any other name raises MavuError.
-QString GetTableMarketInfoSQL(const QString& interCode, const QString& tableName);
+/// The same from the source table `tableName` (the trade currency defaulting to the currency), with
+/// " and " + condition added to every where clause; a table name that is not a plain name raises MavuError.
+QString GetTableMarketInfoSQL(const QString& interCode, const QString& tableName, const QString& condition);
 
 // ---- Stock log, grid font and text routines ------------------------------------------------------
 

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include <QRegularExpression>
+
 #include "common/SysPublic.h"
 #include "common/Z9Public.h"
 #include "platform/base/MavuError.h"
@@ -10,27 +12,35 @@
 
 namespace {
 
-/// Source tables with the columns of the security table.
-const QStringList kSourceTables{QStringLiteral("tstockinfo"), QStringLiteral("thisstockinfo")};
+/// An unquoted table name; anything else would change the statements around it.
+const QRegularExpression kTableName(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]*$"));
 
-QString copyStatement(const QString& quotedCode, const QString& table, const QString& insertColumns,
-                      const QString& selectColumns) {
-    return QStringLiteral(" insert into tstockmarketinfo   (") + insertColumns + QStringLiteral(")         ") +
-           QStringLiteral("select ") + selectColumns + QStringLiteral(" from ") + table + QStringLiteral(" where ") +
-           QStringLiteral("   vc_inter_code =    ") + quotedCode + QStringLiteral(";");
-}
+/// The statements' texts of one source table: the column lists and the condition every where clause ends
+/// with (" and " + condition, or nothing).
+struct TMarketCopy {
+    QString table;
+    QString insertColumns;
+    QString selectColumns;
+    QString condition;
+
+    QString copyStatement(const QString& quotedCode) const {
+        return QStringLiteral(" insert into tstockmarketinfo   (") + insertColumns + QStringLiteral(")         ") +
+               QStringLiteral("select ") + selectColumns + QStringLiteral(" from ") + table +
+               QStringLiteral(" where ") + QStringLiteral("   vc_inter_code =    ") + quotedCode + condition +
+               QStringLiteral(";");
+    }
+};
 
 /// The copy of the security's row and, with parameter 60113, the renewal of its assigned code's row.
-QString marketInfoStatements(const QString& interCode, const QString& table, const QString& insertColumns,
-                             const QString& selectColumns) {
-    QString sql = copyStatement(QuotedStr(interCode), table, insertColumns, selectColumns);
+QString marketInfoStatements(const QString& interCode, const TMarketCopy& copy) {
+    QString sql = copy.copyStatement(QuotedStr(interCode));
     if (!GetSysParameter(60113, true)) {
         return sql;
     }
     const std::unique_ptr<TQMQuery> query =
-        ExecuteSQLQuery(QStringLiteral(" select a.vc_assign_code,a.l_date from ") + table +
+        ExecuteSQLQuery(QStringLiteral(" select a.vc_assign_code,a.l_date from ") + copy.table +
                         QStringLiteral(" a where a.vc_inter_code=") + QuotedStr(interCode) +
-                        QStringLiteral(" and a.vc_inter_code<>a.vc_assign_code "));
+                        QStringLiteral(" and a.vc_inter_code<>a.vc_assign_code ") + copy.condition);
     if (query->IsEmpty()) {
         return sql;
     }
@@ -41,8 +51,8 @@ QString marketInfoStatements(const QString& interCode, const QString& table, con
     }
     const QString quotedAssign = QuotedStr(assignCode->AsString());
     return sql + QStringLiteral(" delete from tstockmarketinfo where vc_inter_code = ") + quotedAssign +
-           QStringLiteral(" and l_date = ") + QString::number(date->AsInteger()) + QStringLiteral(";") +
-           copyStatement(quotedAssign, table, insertColumns, selectColumns);
+           QStringLiteral(" and l_date = ") + QString::number(date->AsInteger()) + copy.condition +
+           QStringLiteral(";") + copy.copyStatement(quotedAssign);
 }
 
 } // namespace
@@ -52,21 +62,20 @@ QString GetStockMarketInfoSQL(const QString& interCode) {
         QStringLiteral(
             "select column_name from user_tab_columns  where table_name = 'TSTOCKINFO' order by column_name "),
         0, QStringLiteral(","));
-    return marketInfoStatements(interCode, QStringLiteral("tstockinfo"), columns, columns);
+    return marketInfoStatements(interCode, {QStringLiteral("tstockinfo"), columns, columns, QString()});
 }
 
-QString GetTableMarketInfoSQL(const QString& interCode, const QString& tableName) {
-    const QString table = tableName.toLower();
-    if (!kSourceTables.contains(table)) {
-        throw MavuError(QStringLiteral("[GetTableMarketInfoSQL]不支持的来源表:") + tableName);
+QString GetTableMarketInfoSQL(const QString& interCode, const QString& tableName, const QString& condition) {
+    if (!kTableName.match(tableName).hasMatch()) {
+        throw MavuError(QStringLiteral("[GetTableMarketInfoSQL]表名无效:") + tableName);
     }
     const QString columns = QryFieldToString(QStringLiteral("select column_name from user_tab_columns  where "
                                                             "table_name = UPPER('") +
-                                                 table + QStringLiteral("')order by column_name "),
+                                                 tableName + QStringLiteral("')order by column_name "),
                                              0, QStringLiteral(","));
     QString selectColumns = columns;
     selectColumns.replace(
         QStringLiteral("VC_TRADE_CURRENCY_NO"),
         QStringLiteral(" decode ( vc_trade_currency_no , null , vc_currency_no,vc_trade_currency_no) "));
-    return marketInfoStatements(interCode, table, columns, selectColumns);
+    return marketInfoStatements(interCode, {tableName, columns, selectColumns, QStringLiteral(" and ") + condition});
 }

@@ -65,11 +65,12 @@ struct RightLayer {
             return QStringLiteral("o.l_basecombi_id = ") + unit + QStringLiteral(".l_combi_id");
         }
     }
-    /// Row b is the operator's row of the layer above for the unit (layers 2 and 3).
+    /// Row b is the operator's own row of the layer above for the unit (layers 2 and 3). The rows he holds
+    /// under roles are left out: each would give him a second row with the same key.
     QString parent(const QString& unit) const {
-        return layer == 2 ? QStringLiteral("b.c_layer = '1' and b.l_fund_id = ") + unit +
+        return layer == 2 ? QStringLiteral("b.l_role_id = -1 and b.c_layer = '1' and b.l_fund_id = ") + unit +
                                 QStringLiteral(".l_fund_id and b.l_asset_id = -1 and b.l_basecombi_id = -1")
-                          : QStringLiteral("b.c_layer = '2' and b.l_asset_id = ") + unit +
+                          : QStringLiteral("b.l_role_id = -1 and b.c_layer = '2' and b.l_asset_id = ") + unit +
                                 QStringLiteral(".l_asset_id and b.l_basecombi_id = -1");
     }
     /// The operator a has no row of this layer for the unit yet.
@@ -221,7 +222,8 @@ QString GetFundDefRightSQL(int layer, const TIdSet& ids) {
 QString GetCombiAssetRightSQL(int combiId, int assetId) {
     const QString operatorCondition =
         GetSysParameter(61054, false) ? QString() : QStringLiteral(" and b.c_combi_asset_rights ='1' ");
-    // An operator that already holds a right on the combi keeps it.
+    // Only the operators' own asset-unit rows are copied (one per operator; rows held under roles would
+    // repeat the key), and an operator that already holds a right on the combi keeps it.
     const auto noRowYet = [](const QString& combi) {
         return QStringLiteral(" and not exists (select 1 from topfundright o where o.l_operator_no = b.l_operator_no "
                               "and o.c_layer = '3' and o.l_basecombi_id = ") +
@@ -235,7 +237,7 @@ QString GetCombiAssetRightSQL(int combiId, int assetId) {
                QStringLiteral(", vc_rights ") + QStringLiteral("from topfundright a,toperator b ") +
                QStringLiteral("where l_asset_id = (select l_asset_id from tcombi where l_combi_id = ") + combi +
                QStringLiteral(" ) and c_layer = '2' ") + QStringLiteral("and a.l_operator_no = b.l_operator_no ") +
-               operatorCondition + noRowYet(combi) + QStringLiteral(";");
+               QStringLiteral("and a.l_role_id = -1 ") + operatorCondition + noRowYet(combi) + QStringLiteral(";");
     }
     if (assetId != 0 && AssetA(assetId).l_asset_id == assetId) {
         return QStringLiteral("insert into topfundright ") + QStringLiteral("(l_role_id,l_operator_no,c_layer,") +
@@ -245,7 +247,8 @@ QString GetCombiAssetRightSQL(int combiId, int assetId) {
                QStringLiteral("from topfundright a,toperator b,tcombi c ") +
                QStringLiteral("where a.l_asset_id = c.l_asset_id and c.l_asset_id = ") + QString::number(assetId) +
                QStringLiteral(" and a.c_layer = '2' ") + QStringLiteral("and a.l_operator_no = b.l_operator_no ") +
-               operatorCondition + noRowYet(QStringLiteral("c.l_combi_id")) + QStringLiteral(";");
+               QStringLiteral("and a.l_role_id = -1 ") + operatorCondition + noRowYet(QStringLiteral("c.l_combi_id")) +
+               QStringLiteral(";");
     }
     return QString();
 }

@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "common/qmComm.h"
 #include "platform/base/Gbk.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-const QString kTuxedoInitFailure = QStringLiteral("初始化TUXEDO失败");
 const QString kContinued = QStringLiteral("[续前一条]");
 /// GBK bytes of one vc_remarks chunk; a double-byte character that begins at the last byte adds one.
 constexpr int kChunkBytes = 2010;
@@ -24,7 +22,6 @@ constexpr int kChunkBytes = 2010;
 struct UnitState {
     std::recursive_mutex lock; ///< guards the shared query; re-entrant for the retries
     std::unique_ptr<TQMQuery> query;
-    std::function<void(int)> pause;
 };
 
 UnitState& unit() {
@@ -39,40 +36,6 @@ TQMQuery& sharedQuery() {
         state.query->setDatabaseName(GetMainDatabaseName());
     }
     return *state.query;
-}
-
-void retryPause(int milliseconds) {
-    const std::function<void(int)>& pause = unit().pause;
-    if (pause) {
-        pause(milliseconds);
-    } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    }
-}
-
-QVariant defaultValueOf(TFieldType type) {
-    switch (type) {
-    case ftSmallint:
-    case ftInteger:
-    case ftFloat:
-    case ftCurrency:
-    case ftAutoInc:
-    case ftDateTime:
-        return 0;
-    case ftString:
-        return QString();
-    default:
-        return QVariant();
-    }
-}
-
-/// The first column of the first row, or the default of the column's type for no row or NULL.
-QVariant firstValue(const TQMQuery& query) {
-    if (query.FieldCount() == 0) {
-        return QVariant();
-    }
-    const TField* field = query.Fields(0);
-    return query.IsEmpty() || field->IsNull() ? defaultValueOf(field->DataType()) : field->Value();
 }
 
 /// A number for a statement: the text's integer, or null when it holds none.
@@ -104,44 +67,49 @@ QString moduleFilePath() {
     return QString::fromLocal8Bit(info.dli_fname);
 }
 
+/// The inserts of one operation's log rows, one per piece of the remarks: a text of up to 2010 GBK bytes
+/// gives one row; a longer one continuation rows whose remarks begin "[续前一条]".
+QStringList operateLogInserts(std::uint8_t kind, const QString& opContent, const QString& remarks,
+                              const QString& clientType, int operatorNo, int checkOperatorNo, bool useLoginOperator) {
+    TqmComputerInfo info;
+    qmGetComputerInfo(info);
+    const QString ipAddress = GetHostIPAddress();
+    const QString kindText = GetLogClassText(kind);
+    const QString menuNo = GetActiveFormMenuNo();
+
+    QString oper = useLoginOperator ? GetLoginOperNo() : QStringLiteral("0");
+    QString checkOper;
+    if (operatorNo != 0) {
+        checkOper = checkOperatorNo != 0 ? QString::number(checkOperatorNo) : oper;
+        oper = QString::number(operatorNo);
+    }
+
+    QStringList inserts;
+    QString rest = remarks;
+    while (rest != kContinued) {
+        const qsizetype length = chunkLength(rest);
+        inserts.append(QStringLiteral("insert into tsystemlog (l_serial_no, l_date, l_operator_no, vc_computer_name, "
+                                      "vc_mac, vc_volserial_no, l_time, vc_remarks, vc_opclass, vc_opcontent, "
+                                      "vc_ipaddress, vc_sysname, vc_menu_code, l_cancel_flag, c_client_type, "
+                                      "l_check_operator) values (seqsystemlogno.nextval, sf_init_date, ") +
+                       sqlInteger(oper) + QLatin1Char(',') + QuotedStr(info.ComputerName) + QLatin1Char(',') +
+                       QuotedStr(info.MacAddress) + QLatin1Char(',') + QuotedStr(info.MachineId) + QLatin1Char(',') +
+                       QString::number(GetServerTimeInt()) + QLatin1Char(',') + QuotedStr(rest.left(length)) +
+                       QLatin1Char(',') + QuotedStr(kindText) + QLatin1Char(',') + QuotedStr(opContent) +
+                       QLatin1Char(',') + QuotedStr(ipAddress) + QStringLiteral(",'Z92',") + QuotedStr(menuNo) +
+                       QStringLiteral(",0,") + QuotedStr(clientType) + QLatin1Char(',') + sqlInteger(checkOper) +
+                       QStringLiteral("); "));
+        rest = kContinued + rest.mid(length);
+    }
+    return inserts;
+}
+
 } // namespace
 
 QString QuotedStr(const QString& text) {
     QString quoted = text;
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
-QVariant RunSQLOnQuery(TQMQuery& query, const QString& sql, int retry, int beginDate, int endDate, TSQLAction action) {
-    for (;;) {
-        try {
-            if (action == TSQLAction::Open) {
-                query.SetBeginDate(beginDate);
-                query.SetEndDate(endDate);
-            }
-            query.Close();
-            query.SQL().Clear();
-            query.SQL().Add(sql);
-            if (action == TSQLAction::Execute) {
-                query.ExecSQL();
-                return QVariant();
-            }
-            query.Open();
-            return firstValue(query);
-        } catch (const MavuError& error) {
-            if (retry > 0 && error.message().startsWith(kTuxedoInitFailure)) {
-                retryPause(50);
-                --retry;
-                beginDate = 0;
-                endDate = 0;
-                continue;
-            }
-            const QString text =
-                QStringLiteral("函数ExecuteSQL出错!") + error.message() + QStringLiteral("\r\n出错SQL: ") + sql;
-            WriteLogLine(text + QStringLiteral("\r\n"));
-            throw MavuError(text);
-        }
-    }
 }
 
 QVariant ExecuteSQL(const QString& sql, int retry, int beginDate, int endDate) {
@@ -166,54 +134,19 @@ std::unique_ptr<TQMQuery> ExecuteSQLQuery(const QString& sql, int retry) {
     return query;
 }
 
-void SetSQLRetryPause(std::function<void(int milliseconds)> pause) {
-    const std::lock_guard lock(unit().lock);
-    unit().pause = std::move(pause);
-}
-
 QString WriteOperateLogSQL(std::uint8_t kind, const QString& opContent, const QString& remarks,
                            const QString& clientType, int operatorNo, int checkOperatorNo, bool useLoginOperator) {
-    TqmComputerInfo info;
-    qmGetComputerInfo(info);
-    const QString ipAddress = GetHostIPAddress();
-    const QString kindText = GetLogClassText(kind);
-    const QString menuNo = GetActiveFormMenuNo();
-
-    QString oper = useLoginOperator ? GetLoginOperNo() : QStringLiteral("0");
-    QString checkOper;
-    if (operatorNo != 0) {
-        checkOper = checkOperatorNo != 0 ? QString::number(checkOperatorNo) : oper;
-        oper = QString::number(operatorNo);
-    }
-
-    QString statements;
-    QString rest = remarks;
-    while (rest != kContinued) {
-        const qsizetype length = chunkLength(rest);
-        statements += QStringLiteral("insert into tsystemlog (l_serial_no, l_date, l_operator_no, vc_computer_name, "
-                                     "vc_mac, vc_volserial_no, l_time, vc_remarks, vc_opclass, vc_opcontent, "
-                                     "vc_ipaddress, vc_sysname, vc_menu_code, l_cancel_flag, c_client_type, "
-                                     "l_check_operator) values (seqsystemlogno.nextval, sf_init_date, ") +
-                      sqlInteger(oper) + QLatin1Char(',') + QuotedStr(info.ComputerName) + QLatin1Char(',') +
-                      QuotedStr(info.MacAddress) + QLatin1Char(',') + QuotedStr(info.MachineId) + QLatin1Char(',') +
-                      QString::number(GetServerTimeInt()) + QLatin1Char(',') + QuotedStr(rest.left(length)) +
-                      QLatin1Char(',') + QuotedStr(kindText) + QLatin1Char(',') + QuotedStr(opContent) +
-                      QLatin1Char(',') + QuotedStr(ipAddress) + QStringLiteral(",'Z92',") + QuotedStr(menuNo) +
-                      QStringLiteral(",0,") + QuotedStr(clientType) + QLatin1Char(',') + sqlInteger(checkOper) +
-                      QStringLiteral("); ");
-        rest = kContinued + rest.mid(length);
-    }
-    return statements;
+    return operateLogInserts(kind, opContent, remarks, clientType, operatorNo, checkOperatorNo, useLoginOperator)
+        .join(QString());
 }
 
 void WriteOperateLog(std::uint8_t kind, const QString& opContent, const QString& remarks, const QString& clientType,
                      int operatorNo, int checkOperatorNo, bool useLoginOperator) {
     try {
-        // All chunks in one block: the log of an operation is written whole or not at all.
-        const QString statements =
-            WriteOperateLogSQL(kind, opContent, remarks, clientType, operatorNo, checkOperatorNo, useLoginOperator);
-        if (!statements.isEmpty()) {
-            ExecuteSQLCmd(QStringLiteral("begin ") + statements +
+        // Each row in a block of its own: the rows written before a failing one stay.
+        for (const QString& insert :
+             operateLogInserts(kind, opContent, remarks, clientType, operatorNo, checkOperatorNo, useLoginOperator)) {
+            ExecuteSQLCmd(QStringLiteral("begin ") + insert +
                               QStringLiteral(" commit; exception when others then rollback; raise; end;"),
                           20);
         }

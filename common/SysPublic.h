@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,6 +8,8 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
+
+#include "common/RunSQLOnQuery.h"
 
 class QWidget;
 class TQMQuery;
@@ -29,24 +30,13 @@ TQMQuery* SysPublicQuery();
 /// Runs a select on a query of the caller's own, with the retry and failure rules of ExecuteSQL,
 /// and returns it open on its first row. Nothing is shared, so no lock is taken.
 std::unique_ptr<TQMQuery> ExecuteSQLQuery(const QString& sql, int retry = 20);
-/// How RunSQLOnQuery runs its text.
-enum class TSQLAction { Open, Execute };
-/// The one retry and failure rule of the module's SQL routines, on any middleware query: closes the
-/// query, replaces its SQL by the text and opens (begin and end dates set first) or executes it; an
-/// error beginning "初始化TUXEDO失败" is tried again after 50 ms while retry is above 0, with both
-/// dates 0; any other error is written to the host log and raised as described at ExecuteSQL.
-/// Open returns the first value as ExecuteSQL does; Execute an invalid QVariant.
-QVariant RunSQLOnQuery(TQMQuery& query, const QString& sql, int retry, int beginDate, int endDate, TSQLAction action);
-/// Replaces the wait between two tries of a failed-initialisation error (50 ms); an empty function
-/// restores the real sleep.
-void SetSQLRetryPause(std::function<void(int milliseconds)> pause);
-
 /// The statements ("insert ...; " each) that write the operation-log rows of one operation, for a
 /// block of the caller's own; the arguments are those of WriteOperateLog.
 QString WriteOperateLogSQL(std::uint8_t kind, const QString& opContent, const QString& remarks,
                            const QString& clientType, int operatorNo, int checkOperatorNo, bool useLoginOperator);
-/// Writes the operation-log rows of one operation (one row per 2010-byte chunk of the remarks)
-/// in one block; a failure raises "[WriteOperateLog]写日志出错!" + error and writes no row.
+/// Writes the operation-log rows of one operation, one row per 2010-byte chunk of the remarks, each
+/// in a block of its own; a failure raises "[WriteOperateLog]写日志出错!" + error, and the rows written
+/// before it stay.
 void WriteOperateLog(std::uint8_t kind, const QString& opContent, const QString& remarks,
                      const QString& clientType = QStringLiteral("1"), int operatorNo = 0, int checkOperatorNo = 0,
                      bool useLoginOperator = true);

@@ -5,14 +5,14 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-#include "common/SysPublic.h"
+#include "common/FormatSettings.h"
+#include "common/RunSQLOnQuery.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
 #include "platform/dataset/FieldConvert.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/HostInterface.h"
-#include "platform/host/HostLog.h"
 #include "platform/host/UiDriver.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/middleware/Cipher.h"
@@ -21,11 +21,6 @@ namespace MbFlag = mavu::host::MbFlag;
 namespace MbResult = mavu::host::MbResult;
 
 namespace {
-
-// The module formats dates and times itself with these fixed patterns; no process-wide setting is changed.
-const QString kDateSeparator = QStringLiteral("-");
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-const QString kTimeFormat = QStringLiteral("HH:mm:ss");
 
 struct UnitState {
     int useCount = 0;
@@ -85,31 +80,6 @@ QVariant ExecuteSQLNoLock(const QString& sql, int retry, int beginDate, int endD
     return RunSQLOnQuery(*state.clockQuery, sql, retry, beginDate, endDate, TSQLAction::Open);
 }
 
-void WriteHostLog(int level, const QString& text) {
-    mavu::host::qmwritelog(text, QStringLiteral(""), level);
-}
-
-void WriteLogLine(const QString& text) {
-    WriteHostLog(0, text);
-}
-
-void WriteNonEmptyLog(const QString& text) {
-    if (!text.isEmpty()) {
-        WriteLogLine(text);
-    }
-}
-
-void WriteDebugLog(const QString& category, const QString& text) {
-    // QSettings reads a value with commas ("2,4,5") as a list; its text is the items joined again.
-    const QString categories =
-        mavu::Settings::read(mavu::Settings::hostIniPath(), QStringLiteral("DebugOption"), QStringLiteral("WriteLog"))
-            .toStringList()
-            .join(QLatin1Char(','));
-    if (categories.contains(category)) {
-        WriteHostLog(0, text);
-    }
-}
-
 void ShowInfoBox(const QString& text) {
     showBox(text, QStringLiteral("提示"), MbFlag::TopMost | MbFlag::IconInformation);
 }
@@ -162,10 +132,12 @@ int GetCachedLastInitDate() {
 }
 
 QDateTime GetServerDateTime() {
-    WriteHostLog(0, QStringLiteral("DateSeparator=") + kDateSeparator);
-    WriteHostLog(0, QStringLiteral("ShortDateFormat=") + kDateFormat);
-    WriteHostLog(0, QStringLiteral("LongDateFormat=") + kDateFormat);
-    WriteHostLog(0, QStringLiteral("LongTimeFormat=") + kTimeFormat);
+    const TFormatSettings& current = FormatSettings();
+    WriteHostLog(0, QStringLiteral("DateSeparator=") + current.DateSeparator);
+    WriteHostLog(0, QStringLiteral("ShortDateFormat=") + current.ShortDateFormat);
+    WriteHostLog(0, QStringLiteral("LongDateFormat=") + current.LongDateFormat);
+    WriteHostLog(0, QStringLiteral("LongTimeFormat=") + current.LongTimeFormat);
+    SetModuleFormatSettings();
     return serverClock(QStringLiteral("select to_date(to_char(sf_init_date)||to_char(to_number(to_char(sysdate,"
                                       "'hh24miss')),'fm000000'),'yyyymmddhh24miss') dt from dual"));
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "common/qmCommLog.h"
+
 class QWidget;
 
 /// Unit start and end, called from the library's load and unload hooks; a use count makes only the first
@@ -21,17 +23,6 @@ QString GetMainDatabaseName();
 /// The first value of a select, with the contract of ExecuteSQL, run on the unit's own server-clock query
 /// without a lock.
 QVariant ExecuteSQLNoLock(const QString& sql, int retry, int beginDate, int endDate);
-
-// ---- Host log ------------------------------------------------------------------------------------
-
-/// One line to the host's log writer. Raises MavuError "toolvane.dll不存在" / "qmwritelog函数不存在" when
-/// the log library or its entry is missing; the next call tries again.
-void WriteHostLog(int level, const QString& text);
-void WriteLogLine(const QString& text);     ///< level 0
-void WriteNonEmptyLog(const QString& text); ///< level 0, nothing for an empty text
-/// Writes `text` at level 0 when `category` occurs in [DebugOption] WriteLog of the host's ini file, read
-/// afresh on every call.
-void WriteDebugLog(const QString& category, const QString& text);
 
 // ---- Message boxes -------------------------------------------------------------------------------
 
@@ -52,7 +43,8 @@ int GetBusinessDate();
 QString GetInitDateStr();
 /// The date stored before the business date in the cached system record.
 int GetCachedLastInitDate();
-/// The business date joined with the database server's time of day.
+/// The business date joined with the database server's time of day. Logs the process-wide date and time
+/// formats and sets the module's (SetModuleFormatSettings) on every call.
 QDateTime GetServerDateTime();
 /// The database server's date and time.
 QDateTime GetServerSysDate();

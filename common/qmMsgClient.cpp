@@ -3,6 +3,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/msgclient/MessageClient.h"
+#include "platform/msgclient/MessageRightForm.h"
 
 int SendMsg(const TqmMsg& msg) {
     TMessageClient* client = TMessageClient::instance();
@@ -16,7 +17,7 @@ int GetMessage(TqmMsg& msg, int handle) {
 
 QWidget* MessageRight(const QString& operatorNo) {
     TMessageClient* client = TMessageClient::instance();
-    return client ? client->MessageRight(operatorNo) : nullptr;
+    return client ? CreateMessageRightForm(*client, operatorNo) : nullptr;
 }
 
 int UpdateMsgRight(const QString& operatorNo) {
@@ -27,6 +28,14 @@ int UpdateMsgRight(const QString& operatorNo) {
 int SendSimpleMsg(const QString& text) {
     TMessageClient* client = TMessageClient::instance();
     return client ? client->SendSimpleMsg(text) : 0;
+}
+
+bool RegisterMsgWindow(QObject* window, const QStringList& msgTypes) {
+    TMessageClient* client = TMessageClient::instance();
+    if (!client)
+        return false;
+    client->RegisterMsgWindow(window, msgTypes);
+    return true;
 }
 
 bool SendBusinessMsg(const QString& msgType, const QString& receivers, const QString& title, const QString& text) {

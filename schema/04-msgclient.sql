@@ -47,4 +47,20 @@ create table tmavumsgright (
     constraint pk_tmavumsgright primary key (l_operator_no, vc_msg_type)
 );
 
+-- The message codes an operator's message rights are kept for, with the names the rights form shows.
+create table tmavumsgtype (
+    vc_msg_type              varchar2(32) not null,
+    vc_msg_name              varchar2(64) not null,
+    constraint pk_tmavumsgtype primary key (vc_msg_type)
+);
+insert into tmavumsgtype (vc_msg_type, vc_msg_name) values ('202', '资金投入提取通知');
+insert into tmavumsgtype (vc_msg_type, vc_msg_name) values ('203', '资金冻结复核结果');
+insert into tmavumsgtype (vc_msg_type, vc_msg_name) values ('301', '内存表刷新');
+insert into tmavumsgtype (vc_msg_type, vc_msg_name) values ('302', '业务日期更新');
+insert into tmavumsgtype (vc_msg_type, vc_msg_name) values ('432', '持仓变动待复核');
+insert into tmavumsgtype (vc_msg_type, vc_msg_name) values ('433', '持仓变动复核结果');
+insert into tmavumsgtype (vc_msg_type, vc_msg_name) values ('434', '资金变动待复核');
+insert into tmavumsgtype (vc_msg_type, vc_msg_name) values ('435', '资金操作提醒');
+insert into tmavumsgtype (vc_msg_type, vc_msg_name) values ('600', '系统数据更新待复核');
+
 create sequence seqmavumessage start with 1 increment by 1 nocache nocycle;

@@ -97,6 +97,12 @@ void MainWindow::buildMenuTree() {
     m_menuTree->expandAll();
 }
 
+void MainWindow::rebuildMenuTree() {
+    m_menuTree->clear();
+    m_menuNames.clear();
+    buildMenuTree();
+}
+
 void MainWindow::buildStatusBar() {
     const mavu::sql::ResultSet rows = m_db.query("select sf_init_date from dual");
     const QString date = rows.rowCount() ? mavu::sql::cellString(rows, 0, 0) : QString();
@@ -120,6 +126,7 @@ QDockWidget* MainWindow::buildMessageDock() {
 
     m_messages = new TMessageClient(m_db, this);
     connect(m_messages, &TMessageClient::messageArrived, this, &MainWindow::showMessage);
+    connect(m_messages, &TMessageClient::rightsReset, this, &MainWindow::rebuildMenuTree);
     m_messages->start();
     return dock;
 }

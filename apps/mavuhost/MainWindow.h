@@ -61,6 +61,8 @@ protected:
 
 private:
     void buildMenuTree();
+    /// The operator's menus read again, after a change of rights.
+    void rebuildMenuTree();
     void buildStatusBar();
     QDockWidget* buildMessageDock();
     void buildViewMenu(QDockWidget* messages);

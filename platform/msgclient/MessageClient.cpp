@@ -3,8 +3,11 @@
 #include <array>
 #include <string>
 
+#include <QCoreApplication>
+
 #include "platform/base/MavuError.h"
 #include "platform/base/Session.h"
+#include "platform/host/HostEvents.h"
 #include "platform/sql/Database.h"
 
 namespace {
@@ -20,6 +23,7 @@ constexpr int kEveryOperator = -1;
 constexpr char kRecordKind = '1';
 constexpr char kSimpleKind = '2';
 constexpr int kPollIntervalMs = 1000;
+constexpr const char* kRightsReset = "rEsEt";
 
 const std::array<const char*, 5> kExports = {"SendMsg", "GetMessage", "MessageRight", "UpdateMsgRight",
                                              "SendSimpleMsg"};
@@ -186,9 +190,9 @@ int TMessageClient::GetMessage(TqmMsg& msg, int handle) {
     return 1;
 }
 
-QWidget* TMessageClient::MessageRight(const QString& operatorNo) {
+bool TMessageClient::LoadMsgRight(const QString& operatorNo) {
     if (!GetQuillnetProc(QStringLiteral("MessageRight")))
-        return nullptr;
+        return false;
     Binds binds;
     binds.set("operator", Value::integer(operatorOf(operatorNo)));
     const ResultSet rows =
@@ -196,7 +200,25 @@ QWidget* TMessageClient::MessageRight(const QString& operatorNo) {
     m_editedRights.clear();
     for (size_t r = 0; r < rows.rowCount(); ++r)
         m_editedRights.insert(cellString(rows, r, 0), cellString(rows, r, 1) != QLatin1String("0"));
-    return nullptr;
+    m_rightsForm = nullptr;
+    return true;
+}
+
+QList<QPair<QString, QString>> TMessageClient::MsgTypes() const {
+    const ResultSet rows = m_db.query("select vc_msg_type, vc_msg_name from tmavumsgtype order by vc_msg_type");
+    QList<QPair<QString, QString>> types;
+    for (size_t r = 0; r < rows.rowCount(); ++r)
+        types.append({cellString(rows, r, 0), cellString(rows, r, 1)});
+    return types;
+}
+
+void TMessageClient::RegisterMsgWindow(QObject* window, const QStringList& msgTypes) {
+    UnregisterMsgWindow(window);
+    m_windows.push_back({window, msgTypes});
+}
+
+void TMessageClient::UnregisterMsgWindow(QObject* window) {
+    std::erase_if(m_windows, [window](const MsgWindow& w) { return !w.window || w.window == window; });
 }
 
 int TMessageClient::UpdateMsgRight(const QString& operatorNo) {
@@ -243,7 +265,8 @@ void TMessageClient::poll() {
     binds.set("operator", Value::integer(op));
     binds.set("floor", Value::integer(m_broadcastFloor));
     const ResultSet rows =
-        m_db.query("select m.l_msg_no, m.c_msg_kind, m.l_receiver, m.vc_msg_text, nvl(g.c_receive, '1') "
+        m_db.query("select m.l_msg_no, m.c_msg_kind, m.l_receiver, m.vc_msg_text, nvl(g.c_receive, '1'), "
+                   "m.vc_msg_type "
                    "from tmavumessage m, tmavumsgright g "
                    "where g.l_operator_no(+) = :operator and g.vc_msg_type(+) = m.vc_msg_type "
                    "and (m.l_receiver = :operator or (m.l_receiver = -1 and m.l_msg_no > :floor)) "
@@ -263,9 +286,22 @@ void TMessageClient::poll() {
         const bool refused = rows.integer(r, 2) == kEveryOperator && cellString(rows, r, 4) == QLatin1String("0");
         if (!taken || refused)
             continue;
-        if (cellString(rows, r, 1) == QLatin1Char(kSimpleKind))
-            emit simpleMessageArrived(cellString(rows, r, 3));
-        else
-            emit messageArrived(static_cast<int>(rows.integer(r, 0)));
+        if (cellString(rows, r, 1) == QLatin1Char(kSimpleKind)) {
+            const QString text = cellString(rows, r, 3);
+            emit simpleMessageArrived(text);
+            if (text == QLatin1String(kRightsReset))
+                emit rightsReset();
+        } else {
+            announce(static_cast<int>(rows.integer(r, 0)), cellString(rows, r, 5));
+        }
+    }
+}
+
+void TMessageClient::announce(int handle, const QString& msgType) {
+    emit messageArrived(handle);
+    for (const MsgWindow& w : m_windows) {
+        if (w.window && w.msgTypes.contains(msgType))
+            QCoreApplication::postEvent(
+                w.window, new mavu::host::HostMessageEvent(mavu::host::HostEvent::MessageArrived, handle));
     }
 }

@@ -2,9 +2,15 @@
 
 #include <cstdint>
 
+#include <vector>
+
+#include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include "platform/msgclient/TqmMsg.h"
@@ -20,9 +26,10 @@ class Database;
 ///
 /// A message is sent to one operator or to every operator; its sender is always the session's logged-in
 /// operator. A running host polls every second for messages addressed to its operator and announces each
-/// one once with `messageArrived` (the host turns it into window message 3125 for the registered window,
-/// which fetches the record with `GetMessage`). Messages to every operator reach an operator only when his
-/// message rights receive their code, and only those sent after the client was created.
+/// one once: with `messageArrived` (the host's message centre), and as window message 3125 posted to every
+/// window registered for its code, which fetches the record with `GetMessage`. Messages to every operator
+/// reach an operator only when his message rights receive their code, and only those sent after the client
+/// was created.
 ///
 /// While the library is unavailable (`setAvailable(false)`) every operation does nothing and returns 0
 /// (nullptr for `MessageRight`), as callers expect of a host without the library.
@@ -48,12 +55,12 @@ public:
     /// Fills `msg` with message `handle` when it is addressed to the logged-in operator: 1, else 0 and
     /// `msg` untouched. `MsgNo` is the handle; `SendOperator` and `SendOperator2` are the real sender.
     int GetMessage(TqmMsg& msg, int handle);
-    /// Loads the operator's message rights into the rights form (`editedRights`), "0" giving the
-    /// rights of a new operator. The rights form itself is a widget of the host application, so that
-    /// this layer needs no widgets: the result is always nullptr.
-    QWidget* MessageRight(const QString& operatorNo);
-    /// Saves the rights of the rights form as the operator's message rights; 1 when saved. Raises
-    /// MavuError when no operator is logged in.
+    /// Loads the operator's message rights as the rights being edited (`editedRights`), "0" giving the
+    /// rights of a new operator; false while the library is unavailable. The rights form on them is the
+    /// widget part's (MessageRight in MessageRightForm.h), so that this layer needs no widgets.
+    bool LoadMsgRight(const QString& operatorNo);
+    /// Saves the rights being edited as the operator's message rights; 1 when saved. Raises MavuError when
+    /// no operator is logged in.
     int UpdateMsgRight(const QString& operatorNo);
     /// Sends a control text to every operator ("rEsEt" after rights or an operator's status changed);
     /// it arrives as `simpleMessageArrived`. Returns its message number; raises as `SendMsg`.
@@ -63,6 +70,18 @@ public:
     /// are received. Codes not listed are received.
     const QMap<QString, bool>& editedRights() const { return m_editedRights; }
     void setEditedRights(const QMap<QString, bool>& rights) { m_editedRights = rights; }
+    void setEditedRight(const QString& msgType, bool receive) { m_editedRights.insert(msgType, receive); }
+    /// The rights form that edits the rights being edited: only the last one shown for them.
+    QObject* rightsForm() const { return m_rightsForm; }
+    void setRightsForm(QObject* form) { m_rightsForm = form; }
+    /// The message codes the installation knows, with their names, in code order.
+    QList<QPair<QString, QString>> MsgTypes() const;
+
+    /// Posts window message 3125 (HostEvent::MessageArrived, the message's handle as value) to `window` for
+    /// every arriving message of one of the codes, from the next poll on; again for the same window replaces
+    /// its codes. A destroyed window is dropped.
+    void RegisterMsgWindow(QObject* window, const QStringList& msgTypes);
+    void UnregisterMsgWindow(QObject* window);
 
     /// Starts polling every second.
     void start();
@@ -73,14 +92,24 @@ public:
 signals:
     void messageArrived(int handle);
     void simpleMessageArrived(const QString& text);
+    /// A simple message "rEsEt": an operator's rights or status changed, so menus are to be built again.
+    void rightsReset();
 
 private:
+    struct MsgWindow {
+        QPointer<QObject> window;
+        QStringList msgTypes;
+    };
+
     int insertMessage(char kind, int receiver, const TqmMsg& msg);
     void pollFromTimer();
+    void announce(int handle, const QString& msgType);
 
     mavu::sql::Database& m_db;
     QTimer m_timer;
     bool m_available = true;
     int64_t m_broadcastFloor = 0; ///< messages to every operator up to this number predate the client
     QMap<QString, bool> m_editedRights;
+    QPointer<QObject> m_rightsForm;
+    std::vector<MsgWindow> m_windows;
 };

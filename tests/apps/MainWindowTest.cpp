@@ -185,6 +185,20 @@ TEST_F(MainWindowTest, ArrivingMessageIsListed) {
         << w->messageList()->item(0)->text().toStdString();
 }
 
+TEST_F(MainWindowTest, MenusAreBuiltAgainWhenRightsChange) {
+    const auto w = window(2);
+    auto* client = w->findChild<TMessageClient*>();
+    ASSERT_NE(client, nullptr);
+    db().execute("insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) "
+                 "values (-1, 2, '12', '')");
+    db().execute("delete from topmenurights where l_role_id = 7");
+    client->SendSimpleMsg(QStringLiteral("rEsEt"));
+    client->poll();
+    EXPECT_EQ(treeLines(*w->menuTree()), (QStringList{"基础数据", "  币种", "  汇率"}));
+    EXPECT_EQ(w->activateMenu(QStringLiteral("22")), nullptr);
+    EXPECT_EQ(m_ui.boxes().size(), 1u);
+}
+
 TEST_F(MainWindowTest, StatusBarShowsOperatorAndBusinessDate) {
     const auto w = window(2);
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblOperator"))->text(), QStringLiteral("操作员：2 测试"));

@@ -1,8 +1,11 @@
 #include "common/DepositRatio.h"
 
+#include <span>
+
 #include <gtest/gtest.h>
 
 #include "platform/base/MavuError.h"
+#include "platform/sql/SqlError.h"
 #include "tests/common/BaseDataFixture.h"
 
 namespace {
@@ -55,6 +58,14 @@ protected:
             .toString();
     }
     int rows() { return countOf(QStringLiteral("select count(*) from tfuturedepositratio")); }
+    /// Every row of the table as text, in key order.
+    QString table() {
+        return valueAt(
+                   QStringLiteral("select sf_z9_concat(r) from (select vc_broker_no || '/' || vc_inter_code || '/' || "
+                                  "en_ratio || '/' || en_sale_ratio || '/' || l_date r from tfuturedepositratio "
+                                  "order by 1)"))
+            .toString();
+    }
 };
 
 struct MonthsCase {
@@ -196,12 +207,17 @@ TEST_F(DepositRatioFixture, NonDigitMonthFailsBeforeAnyStatement) {
     EXPECT_EQ(rows(), 0);
 }
 
-TEST_F(DepositRatioFixture, BlockFailureIsRaisedWithPrefix) {
+TEST_F(DepositRatioFixture, ABlockFailingHalfwayLeavesTheTableAsItWas) {
     QString msg;
-    // A first run loads the cached tables, so that only the block meets the failure.
     SetBrokerDepositratio(msg, QStringLiteral("1"), QStringLiteral("B1"), QString(), QStringLiteral("-1"),
                           QStringLiteral("CN"), 0);
-    TQMDataBase::setConnectFailure(QStringLiteral("disk full"));
+    run(QStringLiteral("update tfuturedepositratio set en_ratio = 0.5 where vc_inter_code = 'IF2603ZJ'"));
+    const QString before = table();
+    // The block's delete runs; its insert, which reads the business date, fails.
+    database().registerFunction("sf_init_date", 0,
+                                [](mavu::sql::Database&, std::span<const mavu::sql::Value>) -> mavu::sql::Value {
+                                    throw mavu::sql::SqlError(QStringLiteral("disk full"));
+                                });
     try {
         SetBrokerDepositratio(msg, QStringLiteral("1"), QStringLiteral("B1"), QString(), QStringLiteral("-1"),
                               QStringLiteral("CN"), 0);
@@ -209,6 +225,7 @@ TEST_F(DepositRatioFixture, BlockFailureIsRaisedWithPrefix) {
     } catch (const MavuError& error) {
         EXPECT_TRUE(error.message().startsWith(QStringLiteral("[SetDepositratio]出错!函数ExecuteSQL出错!")));
     }
+    EXPECT_EQ(table(), before);
 }
 
 } // namespace

@@ -19,6 +19,7 @@ protected:
                                              {"7", "ZJ"},
                                              {"9", "ZZ"},
                                              {"j", "GZ"},
+                                             {"8", "QT"},
                                              {"x", "XYZ"}}) {
             addMarket(QString::fromUtf8(market), QString::fromUtf8(suffix));
         }
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportCodeToInterCodeTest,
                                          InterCodeCase{"Market5LongNoNumber", "AB12345", "5", "1", "Z00001YH"},
                                          InterCodeCase{"Market5TenChars", "1234567890", "5", "1", "Z00001YH"},
                                          InterCodeCase{"Market5Plain", "600000", "5", "1", "600000YH"},
-                                         InterCodeCase{"OtherMarket", "ABC", "8", "A", ""},
+                                         InterCodeCase{"OtherMarketDrawsFromTheSequence", "ABC", "8", "A", "001001QT"},
                                          InterCodeCase{"SuffixNotTwoChars", "1", "x", "A", ""}),
                          [](const auto& info) { return info.param.name; });
 

@@ -48,21 +48,24 @@ protected:
                     .arg(asset)
                     .arg(status));
     }
-    void addRight(int operatorNo, const QString& layer, int fund, int asset, int combi, const QString& rights) {
+    /// A right of the operator himself (role -1), or one he holds under a role.
+    void addRight(int operatorNo, const QString& layer, int fund, int asset, int combi, const QString& rights,
+                  int role = -1) {
         execute(QStringLiteral("insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, "
-                               "l_basecombi_id, vc_rights) values (-1, %1, '%2', %3, %4, %5, '%6')")
+                               "l_basecombi_id, vc_rights) values (%7, %1, '%2', %3, %4, %5, '%6')")
                     .arg(operatorNo)
                     .arg(layer)
                     .arg(fund)
                     .arg(asset)
                     .arg(combi)
-                    .arg(rights));
+                    .arg(rights)
+                    .arg(role));
     }
-    /// The operator's rights on a unit of a layer; nullopt when there is no row.
+    /// The operator's own rights (role -1) on a unit of a layer; nullopt when there is no row.
     std::optional<QString> rightsOf(int operatorNo, const QString& layer, int fund, int asset, int combi) {
         const mavu::sql::ResultSet rows = database().query(
-            QStringLiteral("select vc_rights from topfundright where l_operator_no = %1 and c_layer = '%2' and "
-                           "l_fund_id = %3 and l_asset_id = %4 and l_basecombi_id = %5")
+            QStringLiteral("select vc_rights from topfundright where l_role_id = -1 and l_operator_no = %1 and "
+                           "c_layer = '%2' and l_fund_id = %3 and l_asset_id = %4 and l_basecombi_id = %5")
                 .arg(operatorNo)
                 .arg(layer)
                 .arg(fund)

@@ -1,11 +1,14 @@
 #include "common/SysMgrPublic.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "common/SysPublic.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/ServiceRegistry.h"
 #include "tests/common/SysMgrPublicFixture.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -167,6 +170,101 @@ TEST_F(RightsTest, CombiRightsAreCopiedFromTheAssetUnitsRights) {
     run(GetCombiAssetRightSQL(10001, 0));
     EXPECT_EQ(rightsOf(2002, QStringLiteral("3"), kFund, kAsset, 10001), QStringLiteral("3"));
 }
+
+// An operator who also holds rights on the layer above under roles gets one row per unit: his own
+// rights are the ones passed down.
+struct RoleRowsCase : testsupport::LabelledCase {
+    const char* parentLayer;
+    int asset;                      ///< of the parent rows: -1 for fund rows
+    const char* roleRights;         ///< the parent rights he holds under each of two roles
+    std::function<QString()> build; ///< the statements
+    const char* layer;              ///< of the rows they write
+    int combi;                      ///< of the row checked: -1 for asset-unit rows
+    const char* expected;           ///< his own rights there
+};
+
+class RoleRowsTest : public RightsTest, public testing::WithParamInterface<RoleRowsCase> {};
+
+TEST_P(RoleRowsTest, GiveOneRowFromTheOperatorsOwnRights) {
+    const RoleRowsCase& c = GetParam();
+    addOperator(2001, QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1"));
+    execute(QStringLiteral("update toperator set c_combi_asset_rights = '1' where l_operator_no = 2001"));
+    const QString layer = QString::fromLatin1(c.parentLayer);
+    addRight(2001, layer, kFund, c.asset, -1, QStringLiteral("12"));
+    addRight(2001, layer, kFund, c.asset, -1, QString::fromLatin1(c.roleRights), 50);
+    addRight(2001, layer, kFund, c.asset, -1, QString::fromLatin1(c.roleRights), 51);
+    run(c.build());
+    EXPECT_EQ(rightsOf(2001, QString::fromLatin1(c.layer), kFund, kAsset, c.combi), QString::fromLatin1(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Builders, RoleRowsTest,
+                         testing::Values(RoleRowsCase{{"CombiCopyDifferentRights"},
+                                                      "2",
+                                                      kAsset,
+                                                      "3",
+                                                      [] { return GetCombiAssetRightSQL(0, kAsset); },
+                                                      "3",
+                                                      10001,
+                                                      "12"},
+                                         RoleRowsCase{{"CombiCopySameRights"},
+                                                      "2",
+                                                      kAsset,
+                                                      "12",
+                                                      [] { return GetCombiAssetRightSQL(10001, 0); },
+                                                      "3",
+                                                      10001,
+                                                      "12"},
+                                         RoleRowsCase{{"AssetRowsInherited"},
+                                                      "1",
+                                                      -1,
+                                                      "3",
+                                                      [] {
+                                                          return GetOperatorRightSQL(2, TIdSet::Ids({kAsset}),
+                                                                                     TIdSet::Ids({2001}), QString());
+                                                      },
+                                                      "2",
+                                                      -1,
+                                                      "12"},
+                                         RoleRowsCase{{"AssetRowsGiven"},
+                                                      "1",
+                                                      -1,
+                                                      "13",
+                                                      [] {
+                                                          return GetOperatorRightSQL(2, TIdSet::Ids({kAsset}),
+                                                                                     TIdSet::Ids({2001}),
+                                                                                     QStringLiteral("23"));
+                                                      },
+                                                      "2",
+                                                      -1,
+                                                      "2"},
+                                         RoleRowsCase{{"CombiRowsInherited"},
+                                                      "2",
+                                                      kAsset,
+                                                      "3",
+                                                      [] {
+                                                          return GetOperatorRightSQL(3, TIdSet::CombisOfAsset(kAsset),
+                                                                                     TIdSet::Ids({2001}), QString());
+                                                      },
+                                                      "3",
+                                                      10001,
+                                                      "125"},
+                                         RoleRowsCase{{"AssetRowsFromDefaults"},
+                                                      "1",
+                                                      -1,
+                                                      "13",
+                                                      [] { return GetFundDefRightSQL(2, TIdSet::Ids({kAsset})); },
+                                                      "2",
+                                                      -1,
+                                                      "12"},
+                                         RoleRowsCase{{"CombiRowsFromDefaults"},
+                                                      "2",
+                                                      kAsset,
+                                                      "13",
+                                                      [] { return GetFundDefRightSQL(3, TIdSet::Ids({10001})); },
+                                                      "3",
+                                                      10001,
+                                                      "12"}),
+                         testsupport::byLabel);
 
 TEST_F(RightsTest, DefaultFundRightsComeFromTheOperatorOrTheDictionary) {
     EXPECT_EQ(GetFundDefRights(), QStringLiteral("1235"));

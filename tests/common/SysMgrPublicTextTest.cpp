@@ -1,5 +1,7 @@
 #include "common/SysMgrPublic.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -161,15 +163,43 @@ TEST_F(MarketInfoSQLTest, WithParameter60113OffOnlyTheSecurityIsCopied) {
 }
 
 TEST_F(MarketInfoSQLTest, TheTableCopyDefaultsTheTradeCurrency) {
-    ExecuteSQLCmd(WrapSQLBlock(GetTableMarketInfoSQL(QStringLiteral("600000SS"), QStringLiteral("TStockInfo"))));
+    ExecuteSQLCmd(WrapSQLBlock(
+        GetTableMarketInfoSQL(QStringLiteral("600000SS"), QStringLiteral("TStockInfo"), QStringLiteral("1 = 1"))));
     EXPECT_EQ(marketRows(), QStringLiteral("600000SS=浦发/CNY,600001SS=浦发配/USD"));
 }
 
-TEST_F(MarketInfoSQLTest, QuotesTheCodeAndRefusesOtherTables) {
+TEST_F(MarketInfoSQLTest, TheConditionRestrictsEveryStatement) {
+    for (const auto& [date, code, name] : {std::tuple{20261223, "600000SS", "浦发旧"},
+                                           {20261224, "600000SS", "浦发新"},
+                                           {20261223, "600001SS", "浦发配旧"},
+                                           {20261224, "600001SS", "浦发配新"}}) {
+        execute(QStringLiteral("insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, "
+                               "vc_stock_name, vc_assign_code, vc_currency_no) values (%1, '%2', '1', '%2', '%3', "
+                               "'600001SS', 'CNY')")
+                    .arg(date)
+                    .arg(QString::fromUtf8(code), QString::fromUtf8(name)));
+    }
+    execute(QStringLiteral("insert into tstockmarketinfo (l_date, vc_inter_code, c_market_no, vc_stock_name) values "
+                           "(20261223, '600001SS', '1', 'old')"));
+    ExecuteSQLCmd(WrapSQLBlock(GetTableMarketInfoSQL(QStringLiteral("600000SS"), QStringLiteral("thisstockinfo"),
+                                                     QStringLiteral("l_date = 20261223"))));
+    // The dated copy of the assigned code replaces its row of that date only.
+    EXPECT_EQ(marketRows(), QStringLiteral("600000SS=浦发旧/CNY,600001SS=stale/-,600001SS=浦发配旧/CNY"));
+}
+
+TEST_F(MarketInfoSQLTest, QuotesTheCodeAndRefusesWhatIsNoTableName) {
     EXPECT_TRUE(GetStockMarketInfoSQL(QStringLiteral("A'B")).contains(QStringLiteral("vc_inter_code =    'A''B';")));
-    EXPECT_THROW(GetTableMarketInfoSQL(QStringLiteral("600000SS"), QStringLiteral("toperator")), MavuError);
-    EXPECT_THROW(GetTableMarketInfoSQL(QStringLiteral("600000SS"), QStringLiteral("tstockinfo where 1=1 --")),
-                 MavuError);
+    for (const QString& table :
+         {QStringLiteral("tstockinfo where 1=1 --"), QStringLiteral("tstockinfo;"), QStringLiteral("t'x"), QString()}) {
+        EXPECT_THROW(GetTableMarketInfoSQL(QStringLiteral("600000SS"), table, QStringLiteral("1 = 1")), MavuError)
+            << table.toStdString();
+    }
+}
+
+TEST_F(MarketInfoSQLTest, ATableWithoutTheSecurityColumnsRaisesTheDatabasesError) {
+    EXPECT_THROW(
+        GetTableMarketInfoSQL(QStringLiteral("600000SS"), QStringLiteral("toperator"), QStringLiteral("1 = 1")),
+        MavuError);
 }
 
 // ---- SaveGridFontSize -----------------------------------------------------------------------------

@@ -228,16 +228,18 @@ TEST_F(SysPublicTest, LongRemarksGiveContinuationRowsWithWholeCharacters) {
     EXPECT_EQ(joined, remarks);
 }
 
-TEST_F(SysPublicTest, AllChunksOfOneOperationGoInOneBlock) {
+TEST_F(SysPublicTest, EachRowRunsInABlockOfItsOwn) {
     WriteOperateLog(5, QStringLiteral("增加币种"), QString(4500, QLatin1Char('x')));
     const QString block = SysPublicQuery()->SqlText();
     EXPECT_TRUE(block.startsWith(QStringLiteral("begin insert into tsystemlog")));
-    EXPECT_EQ(block.count(QStringLiteral("insert into tsystemlog")), 3);
+    EXPECT_EQ(block.count(QStringLiteral("insert into tsystemlog")), 1);
+    EXPECT_TRUE(block.contains(QStringLiteral("'[续前一条]") + QString(490, QLatin1Char('x')) + u'\''));
     EXPECT_TRUE(block.endsWith(QStringLiteral(" commit; exception when others then rollback; raise; end;")));
+    EXPECT_EQ(logCount(), 3);
 }
 
-TEST_F(SysPublicTest, AFailingChunkLeavesNoRowOfTheOperation) {
-    // The third chunk will draw serial 3 from the sequence, which is taken already.
+TEST_F(SysPublicTest, AFailingRowKeepsTheRowsBeforeIt) {
+    // The third row will draw serial 3 from the sequence, which is taken already.
     execute(QStringLiteral("insert into tsystemlog (l_serial_no, l_date) values (3, 20240105)"));
     try {
         WriteOperateLog(5, QStringLiteral("增加币种"), QString(4500, QLatin1Char('x')));
@@ -245,7 +247,10 @@ TEST_F(SysPublicTest, AFailingChunkLeavesNoRowOfTheOperation) {
     } catch (const MavuError& error) {
         EXPECT_TRUE(error.message().startsWith(QStringLiteral("[WriteOperateLog]写日志出错!函数ExecuteSQL出错!")));
     }
-    EXPECT_EQ(logCount(), 1);
+    EXPECT_EQ(ExecuteSQL(QStringLiteral("select sf_z9_concat(l_serial_no) from (select l_serial_no from tsystemlog "
+                                        "where vc_opcontent = '增加币种' order by l_serial_no)"))
+                  .toString(),
+              QStringLiteral("1,2"));
 }
 
 TEST_F(SysPublicTest, LogStatementsJoinTheCallersBlock) {

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include "common/FormatSettings.h"
 #include "common/SysPublic.h"
 #include "platform/host/HostInterface.h"
 #include "tests/common/CommonFixture.h"
@@ -104,12 +105,41 @@ TEST_F(QmCommTest, ServerTimeIsTheBusinessDateWithTheDatabaseClock) {
     EXPECT_EQ(GetServerTimeStr(), QStringLiteral("235959"));
 }
 
-TEST_F(QmCommTest, ServerDateTimeLogsTheFixedFormats) {
+/// The process-wide formats of another locale, put back afterwards.
+class FormatSettingsTest : public CommonFixture {
+protected:
+    void SetUp() override {
+        CommonFixture::SetUp();
+        m_saved = FormatSettings();
+        FormatSettings() = {QLatin1Char('/'), QStringLiteral("M/d/yy"), QStringLiteral("dddd, MMMM d, yyyy"),
+                            QStringLiteral("h:mm:ss AP")};
+    }
+    void TearDown() override {
+        FormatSettings() = m_saved;
+        CommonFixture::TearDown();
+    }
+    TFormatSettings m_saved;
+};
+
+TEST_F(FormatSettingsTest, ServerDateTimeLogsTheCurrentFormatsThenSetsTheModules) {
     GetServerDateTime();
-    EXPECT_TRUE(hostLogHas(0, QStringLiteral("DateSeparator=-")));
-    EXPECT_TRUE(hostLogHas(0, QStringLiteral("ShortDateFormat=yyyy-MM-dd")));
-    EXPECT_TRUE(hostLogHas(0, QStringLiteral("LongDateFormat=yyyy-MM-dd")));
-    EXPECT_TRUE(hostLogHas(0, QStringLiteral("LongTimeFormat=HH:mm:ss")));
+    EXPECT_TRUE(hostLogHas(0, QStringLiteral("DateSeparator=/")));
+    EXPECT_TRUE(hostLogHas(0, QStringLiteral("ShortDateFormat=M/d/yy")));
+    EXPECT_TRUE(hostLogHas(0, QStringLiteral("LongDateFormat=dddd, MMMM d, yyyy")));
+    EXPECT_TRUE(hostLogHas(0, QStringLiteral("LongTimeFormat=h:mm:ss AP")));
+    const TFormatSettings& set = FormatSettings();
+    EXPECT_EQ(set.DateSeparator, QLatin1Char('-'));
+    EXPECT_EQ(set.ShortDateFormat, QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(set.LongDateFormat, QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(set.LongTimeFormat, QStringLiteral("HH:mm:ss"));
+}
+
+TEST_F(FormatSettingsTest, EveryCallSetsTheFormatsAgain) {
+    GetServerDateTime();
+    FormatSettings().LongTimeFormat = QStringLiteral("hh:mm");
+    GetServerDateTime();
+    EXPECT_TRUE(hostLogHas(0, QStringLiteral("LongTimeFormat=hh:mm")));
+    EXPECT_EQ(FormatSettings().LongTimeFormat, QStringLiteral("HH:mm:ss"));
 }
 
 struct FirstValueCase {

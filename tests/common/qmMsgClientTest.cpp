@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QList>
+#include <QWidget>
+
+#include "common/qmComm.h"
+#include "platform/host/HostEvents.h"
 #include "platform/msgclient/MessageClient.h"
 #include "tests/common/CommonFixture.h"
 
@@ -80,6 +87,55 @@ TEST_F(qmMsgClientTest, SentRecordComesBackWithTheSessionOperatorAsSender) {
     ASSERT_EQ(GetMessage(received, handle), 1);
     EXPECT_EQ(received.SendOperator, QStringLiteral("1001"));
     EXPECT_EQ(received.MsgTitle, msg.MsgTitle);
+}
+
+TEST_F(qmMsgClientTest, TheRightsFormEditsWhatUpdateMsgRightSaves) {
+    const std::unique_ptr<QWidget> form(MessageRight(QStringLiteral("1002")));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->parentWidget(), nullptr);
+    auto* box = form->findChild<QCheckBox*>(QStringLiteral("chkMsg434"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_EQ(UpdateMsgRight(QStringLiteral("1002")), 1);
+    EXPECT_EQ(database()
+                  .query("select c_receive from tmavumsgright where l_operator_no = 1002 and vc_msg_type = '434'")
+                  .text(0, 0),
+              "0");
+}
+
+/// Records the arrival messages posted to it.
+class ArrivalWindow : public QWidget {
+public:
+    QList<qint64> handles;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == mavu::host::HostEvent::MessageArrived) {
+            handles << static_cast<mavu::host::HostMessageEvent*>(e)->value();
+            return true;
+        }
+        return QWidget::event(e);
+    }
+};
+
+TEST_F(qmMsgClientTest, ARegisteredWindowGetsTheHandleItFetchesTheRecordWith) {
+    ArrivalWindow window;
+    ASSERT_TRUE(RegisterMsgWindow(&window, {QStringLiteral("434")}));
+    ASSERT_TRUE(SendBusinessMsg(QStringLiteral("434"), QStringLiteral("1001"),
+                                QStringLiteral("基金 境外资金调整需要复核!"), QStringLiteral("101|123|7|15|1|")));
+    m_client->poll();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(window.handles.size(), 1);
+    TqmMsg received;
+    ASSERT_EQ(GetMessage(received, static_cast<int>(window.handles[0])), 1);
+    EXPECT_EQ(SplitField(received.MsgText, 1, u'|'), QStringLiteral("123"));
+}
+
+TEST_F(qmMsgClientTest, WithoutTheClientNoWindowIsRegistered) {
+    m_client.reset();
+    QWidget window;
+    EXPECT_FALSE(RegisterMsgWindow(&window, {QStringLiteral("434")}));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include <QColor>
 #include <QDir>
+#include <QHashFunctions>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -11,6 +13,12 @@
 #include "platform/base/Settings.h"
 #include "platform/host/HostInterface.h"
 #include "tests/common/CommonFixture.h"
+
+/// A colour of the skin part's own, so that a painted pixel tells which picture it came from.
+inline QColor SkinPartColour(const QString& part) {
+    const size_t hash = qHash(part);
+    return QColor(int(hash & 0xFF), int(hash >> 8 & 0xFF), int(hash >> 16 & 0xFF));
+}
 
 /// A host that answers what a test sets; unset answers are missing functions.
 class FakeHost : public mavu::host::HostApplication {
@@ -57,11 +65,11 @@ protected:
 
     QString skinFolder() const { return mavu::Settings::besideHost(QStringLiteral("skin")); }
 
-    /// A picture of that size for a skin part in the skin folder.
-    void writePicture(const QString& part, QSize size) {
+    /// A picture of that size and colour for a skin part in the skin folder.
+    void writePicture(const QString& part, QSize size, const QColor& colour = Qt::darkCyan) {
         QDir().mkpath(skinFolder());
         QImage image(size, QImage::Format_ARGB32);
-        image.fill(Qt::darkCyan);
+        image.fill(colour);
         image.save(skinFolder() + u'/' + part + QStringLiteral(".png"), "PNG");
     }
 

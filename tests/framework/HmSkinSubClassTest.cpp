@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -61,17 +64,26 @@ QStringList SkinPartNames() {
     return names;
 }
 
-/// Skins on, with a 6 x 4 picture of every part in the skin folder.
+/// Skins on, with a 6 x 4 picture of every part, each of its own colour, in the skin folder.
 class SkinFixture : public FormFixture {
 protected:
     void SetUp() override {
         FormFixture::SetUp();
         m_host.skins = true;
         for (const QString& name : SkinPartNames())
-            writePicture(name, QSize(6, 4));
+            writePicture(name, QSize(6, 4), SkinPartColour(name));
     }
 
     void removePart(const QString& name) { QFile::remove(skinFolder() + u'/' + name + QStringLiteral(".png")); }
+
+    /// The control `create` makes, placed at 120 x 40 on a 300 x 200 form that is then skinned.
+    static QWidget* skinnedControl(QWidget& form, const std::function<QWidget*(QWidget*)>& create) {
+        form.resize(300, 200);
+        QWidget* control = create(&form);
+        control->setGeometry(10, 10, 120, 40);
+        SkinControls(&form);
+        return control;
+    }
 };
 
 THmSkinState State(bool hover, bool pressed, bool focused = false) {
@@ -93,11 +105,7 @@ class SkinControlsTest : public SkinFixture, public testing::WithParamInterface<
 
 TEST_P(SkinControlsTest, ControlGetsTheSkinnerOfItsClassAndPaintsThroughIt) {
     QWidget form;
-    form.resize(300, 200);
-    QWidget* control = GetParam().create(&form);
-    control->setGeometry(10, 10, 120, 40);
-
-    SkinControls(&form);
+    QWidget* control = skinnedControl(form, GetParam().create);
 
     THmSkinControl* skinner = THmSkinControl::SkinnerOf(control);
     const QString expected = QString::fromLatin1(GetParam().skinner);
@@ -138,6 +146,157 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                "THmSkinPageControl"},
                     AttachCase{{"Label"}, [](QWidget* p) { return new QLabel(QStringLiteral("text"), p); }, ""}),
+    testsupport::byLabel);
+
+// ---- what each skinner family paints: one pixel of the control rendered offscreen
+
+struct PaintCase : testsupport::LabelledCase {
+    std::function<QWidget*(QWidget*)> create;
+    /// The widget whose rendering holds the pixel (the control, or the part of it the skinner paints).
+    std::function<QWidget*(QWidget*)> painted;
+    std::function<QPoint(QWidget*)> at;
+    QColor expected;
+};
+
+QWidget* Itself(QWidget* control) {
+    return control;
+}
+
+QWidget* DropButton(QWidget* combo) {
+    return combo->findChild<QToolButton*>(QStringLiteral("btnDrop"));
+}
+
+QWidget* TabBarOf(QWidget* pages) {
+    return static_cast<QTabWidget*>(pages)->tabBar();
+}
+
+QWidget* ToolButtonOf(QWidget* bar) {
+    return bar->findChild<QToolButton*>();
+}
+
+/// A point on the face, clear of the border pictures and the caption.
+QPoint OnTheFace(QWidget*) {
+    return QPoint(20, 10);
+}
+
+QPoint NearTheTopLeft(QWidget*) {
+    return QPoint(1, 1);
+}
+
+QPoint OnTheLeftEdge(QWidget* control) {
+    return QPoint(0, control->height() / 2);
+}
+
+template <QStyle::SubElement Indicator> QPoint IndicatorCentre(QWidget* control) {
+    QStyleOptionButton option;
+    option.initFrom(control);
+    return control->style()->subElementRect(Indicator, &option, control).center();
+}
+
+QColor Part(const char* name) {
+    return SkinPartColour(QString::fromLatin1(name));
+}
+
+class SkinPaintTest : public SkinFixture, public testing::WithParamInterface<PaintCase> {};
+
+TEST_P(SkinPaintTest, RendersTheSkinsPictureOrColour) {
+    QWidget form;
+    QWidget* control = skinnedControl(form, GetParam().create);
+    // No window holds the keyboard focus, which the speed buttons show as hovering.
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+
+    QWidget* painted = GetParam().painted(control);
+    ASSERT_NE(painted, nullptr);
+    const QImage image = painted->grab().toImage();
+    EXPECT_EQ(image.pixelColor(GetParam().at(painted)).name().toStdString(), GetParam().expected.name().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, SkinPaintTest,
+    testing::Values(PaintCase{{"PushButtonFace"},
+                              [](QWidget* p) { return new QPushButton(QStringLiteral("OK"), p); },
+                              Itself,
+                              OnTheFace,
+                              Part("png.button.normal.mid")},
+                    PaintCase{{"BitBtnFace"},
+                              [](QWidget* p) { return new TQmBitBtn(p); },
+                              Itself,
+                              OnTheFace,
+                              Part("png.bitbtn.normal.mid")},
+                    PaintCase{{"SpeedButtonLeftPart"},
+                              [](QWidget* p) { return new QToolButton(p); },
+                              Itself,
+                              OnTheFace,
+                              Part("png.speedbtn.over.left")},
+                    PaintCase{{"ToolButtonFrame"},
+                              [](QWidget* p) {
+                                  auto* bar = new QToolBar(p);
+                                  bar->addAction(QStringLiteral("tool"));
+                                  return bar;
+                              },
+                              ToolButtonOf,
+                              OnTheLeftEdge,
+                              QColor(182, 182, 182)},
+                    PaintCase{{"CheckComboDropButton"},
+                              [](QWidget* p) { return new Tqmcheckcombo(p); },
+                              DropButton,
+                              NearTheTopLeft,
+                              Part("png.checkcombox.over")},
+                    PaintCase{{"EditBorder"},
+                              [](QWidget* p) { return new QLineEdit(p); },
+                              Itself,
+                              NearTheTopLeft,
+                              Part("png.text.border.topleft")},
+                    PaintCase{{"MemoBorder"},
+                              [](QWidget* p) { return new QPlainTextEdit(p); },
+                              Itself,
+                              [](QWidget*) { return QPoint(0, 0); },
+                              Part("png.text.border.topleft")},
+                    PaintCase{{"CheckBoxBox"},
+                              [](QWidget* p) { return new TQmCheckBox(p); },
+                              Itself,
+                              IndicatorCentre<QStyle::SE_CheckBoxIndicator>,
+                              Part("png.checkbox.normal")},
+                    PaintCase{{"RadioButtonBox"},
+                              [](QWidget* p) { return new QRadioButton(p); },
+                              Itself,
+                              IndicatorCentre<QStyle::SE_RadioButtonIndicator>,
+                              Part("png.radiobutton.normal")},
+                    PaintCase{{"ComboBoxDropButton"},
+                              [](QWidget* p) { return new TQmComboBox(p); },
+                              Itself,
+                              [](QWidget* c) { return QPoint(c->width() - 3, c->height() / 2); },
+                              Part("png.combox.normal")},
+                    PaintCase{
+                        {"PageControlSelectedTab"},
+                        [](QWidget* p) {
+                            auto* pages = new QTabWidget(p);
+                            pages->addTab(new QWidget, QStringLiteral("page"));
+                            return pages;
+                        },
+                        TabBarOf,
+                        [](QWidget* bar) { return static_cast<QTabBar*>(bar)->tabRect(0).topLeft() + QPoint(2, 2); },
+                        Part("png.pagecontrol.selected.left")},
+                    PaintCase{{"StatusBarBackground"},
+                              [](QWidget* p) { return new QStatusBar(p); },
+                              Itself,
+                              [](QWidget* bar) { return QPoint(5, bar->height() / 2); },
+                              Part("png.common.statusbar.bg")},
+                    PaintCase{{"OutlinedPanel"},
+                              [](QWidget* p) {
+                                  auto* panel = new QFrame(p);
+                                  panel->setFrameShape(QFrame::Box);
+                                  panel->setProperty("Tag", THmSkinPanel::OutlinedTag);
+                                  return panel;
+                              },
+                              Itself,
+                              [](QWidget* panel) { return QPoint(panel->width() / 2, 0); },
+                              QColor(Qt::red)},
+                    PaintCase{{"PlainPanel"},
+                              [](QWidget* p) { return new QFrame(p); },
+                              Itself,
+                              [](QWidget* panel) { return QPoint(panel->width() / 2, panel->height() / 2); },
+                              QColor(Qt::white)}),
     testsupport::byLabel);
 
 // ---- the picture each skinner chooses for a state

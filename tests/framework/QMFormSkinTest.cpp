@@ -15,7 +15,8 @@
 
 namespace {
 
-/// Skins on, with the caption-button pictures in the skin folder: each button's pictures of its own size.
+/// Skins on, with the caption-button pictures in the skin folder: each button's pictures of its own size, each
+/// picture of its own colour.
 class QMFormSkinTest : public FormFixture {
 protected:
     void SetUp() override {
@@ -27,12 +28,21 @@ protected:
         };
         for (const auto& [name, size] : buttons) {
             for (const char* state : {"normal", "down", "hover"})
-                writePicture(QStringLiteral("png.common.button.%1.%2").arg(name, state), size);
+                writePicture(QStringLiteral("png.common.button.%1.%2").arg(name, state), size,
+                             SkinPartColour(QStringLiteral("png.common.button.%1.%2").arg(name, state)));
         }
     }
 
     static bool pictureIs(const QPixmap* picture, const char* part) {
         return picture && picture == LoadSkinPicture(QString::fromLatin1(part));
+    }
+
+    /// The colour of the form's rendering at the centre of a button.
+    static std::string colourAt(TQMForm& form, const TQmTitleButton& button) {
+        return form.grab().toImage().pixelColor(button.GetButtonRect().center()).name().toStdString();
+    }
+    static std::string colourOf(const char* part) {
+        return SkinPartColour(QString::fromLatin1(part)).name().toStdString();
     }
 
     /// The centre of a button in screen coordinates.
@@ -56,6 +66,16 @@ TEST_F(QMFormSkinTest, CaptionButtonsTakeTheirPicturesAndChainFromTheRightEdge) 
     EXPECT_EQ(form.MinimizeButton()->RightMargin(), 84);
     EXPECT_EQ(form.MenuButton()->RightMargin(), 118);
     EXPECT_FALSE(form.MenuButton()->Visible());
+}
+
+TEST_F(QMFormSkinTest, CaptionButtonsPaintThePictureOfTheirState) {
+    TQMForm form;
+    form.show();
+    EXPECT_EQ(colourAt(form, *form.CloseButton()), colourOf("png.common.button.close.normal"));
+    EXPECT_EQ(colourAt(form, *form.MinimizeButton()), colourOf("png.common.button.min.normal"));
+    int hit = HitTest::Caption;
+    form.CloseButton()->NCHitTest(centreOf(form, *form.CloseButton()), hit);
+    EXPECT_EQ(colourAt(form, *form.CloseButton()), colourOf("png.common.button.close.hover"));
 }
 
 struct BorderCase {

@@ -6,77 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QCoreApplication>
 
 #include "platform/base/MavuError.h"
 #include "platform/base/Session.h"
+#include "platform/host/HostEvents.h"
 #include "platform/sql/Database.h"
+#include "tests/msgclient/MessageClientFixture.h"
 #include "tests/support/LabelledCase.h"
 
 namespace {
 
-constexpr int kSender = 5;
-constexpr int kAddressee = 7;
-constexpr int kBystander = 6;
-
-/// What one client announced.
-struct Arrivals {
-    std::vector<int> handles;
-    QStringList texts;
-};
-
-/// A database holding the message client's tables, a client on it and the sender logged in.
-class MessageClientTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        db = std::make_unique<mavu::sql::Database>(m_dir.filePath(QStringLiteral("mavu.db")));
-        QFile schema(QStringLiteral(MAVU_SCHEMA_DIR "/04-msgclient.sql"));
-        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
-        db->executeScript(schema.readAll().toStdString());
-        client = newClient(arrivals);
-        login(kSender);
-    }
-
-    void TearDown() override { mavu::Session::clear(); }
-
-    std::unique_ptr<TMessageClient> newClient(Arrivals& into) {
-        auto c = std::make_unique<TMessageClient>(*db);
-        QObject::connect(c.get(), &TMessageClient::messageArrived,
-                         [&into](int handle) { into.handles.push_back(handle); });
-        QObject::connect(c.get(), &TMessageClient::simpleMessageArrived,
-                         [&into](const QString& text) { into.texts << text; });
-        return c;
-    }
-
-    static void login(int operatorNo) { mavu::Session::setOperator(operatorNo, QStringLiteral("op")); }
-
-    /// Logs `operatorNo` in, polls and returns the handles announced by that poll.
-    std::vector<int> pollAs(int operatorNo) {
-        login(operatorNo);
-        arrivals.handles.clear();
-        client->poll();
-        return arrivals.handles;
-    }
-
-    static TqmMsg notice(const QString& receivers, const QString& type = QStringLiteral("432")) {
-        TqmMsg msg;
-        msg.MsgType = type;
-        msg.MsgSubType = QStringLiteral("1");
-        msg.MsgText = QStringLiteral("101|123|7|15|1|");
-        msg.MsgTitle = QStringLiteral("基金甲 证券调整需要复核!");
-        msg.Receivers = receivers;
-        return msg;
-    }
-
-    int64_t count(const char* sql) { return db->query(sql).integer(0, 0); }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<mavu::sql::Database> db;
-    Arrivals arrivals;
-    std::unique_ptr<TMessageClient> client;
-};
+using MessageClientTest = MessageClientFixture;
 
 TEST_F(MessageClientTest, DeliversToTheAddresseeOnly) {
     const int handle = client->SendMsg(notice(QString::number(kAddressee)));
@@ -177,6 +118,17 @@ TEST_F(MessageClientTest, BroadcastsOlderThanTheClientAreNotDelivered) {
     EXPECT_EQ(later.handles, std::vector<int>{personal});
 }
 
+TEST_F(MessageClientTest, ResetAfterARightsChangeIsAnnouncedOnce) {
+    int resets = 0;
+    QObject::connect(client.get(), &TMessageClient::rightsReset, [&resets] { ++resets; });
+    client->SendSimpleMsg(QStringLiteral("reset"));
+    client->SendSimpleMsg(QStringLiteral("rEsEt"));
+    pollAs(kAddressee);
+    EXPECT_EQ(resets, 1);
+    pollAs(kAddressee);
+    EXPECT_EQ(resets, 1);
+}
+
 TEST_F(MessageClientTest, SimpleMessagesArriveAsText) {
     EXPECT_GT(client->SendSimpleMsg(QStringLiteral("rEsEt")), 0);
     EXPECT_TRUE(pollAs(kAddressee).empty());
@@ -187,14 +139,14 @@ TEST_F(MessageClientTest, SimpleMessagesArriveAsText) {
 }
 
 TEST_F(MessageClientTest, MessageRightsFilterBroadcastsByCode) {
-    client->MessageRight(QString::number(kAddressee));
+    EXPECT_TRUE(client->LoadMsgRight(QString::number(kAddressee)));
     EXPECT_TRUE(client->editedRights().isEmpty());
     client->setEditedRights({{QStringLiteral("432"), false}, {QStringLiteral("434"), true}});
     EXPECT_EQ(client->UpdateMsgRight(QString::number(kAddressee)), 1);
 
-    client->MessageRight(QStringLiteral("0"));
+    client->LoadMsgRight(QStringLiteral("0"));
     EXPECT_TRUE(client->editedRights().isEmpty());
-    client->MessageRight(QString::number(kAddressee));
+    client->LoadMsgRight(QString::number(kAddressee));
     const QMap<QString, bool> expected{{QStringLiteral("432"), false}, {QStringLiteral("434"), true}};
     EXPECT_EQ(client->editedRights(), expected);
 
@@ -210,9 +162,79 @@ TEST_F(MessageClientTest, UpdateMsgRightReplacesTheOperatorsRights) {
     client->UpdateMsgRight(QString::number(kAddressee));
     client->setEditedRights({{QStringLiteral("434"), false}});
     client->UpdateMsgRight(QString::number(kAddressee));
-    client->MessageRight(QString::number(kAddressee));
+    client->LoadMsgRight(QString::number(kAddressee));
     const QMap<QString, bool> expected{{QStringLiteral("434"), false}};
     EXPECT_EQ(client->editedRights(), expected);
+}
+
+/// Records the arrival messages posted to it.
+class ArrivalRecorder : public QObject {
+public:
+    std::vector<qint64> handles;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != mavu::host::HostEvent::MessageArrived)
+            return QObject::event(e);
+        handles.push_back(static_cast<mavu::host::HostMessageEvent*>(e)->value());
+        return true;
+    }
+};
+
+TEST_F(MessageClientTest, RegisteredWindowsAreSentArrivalsOfTheirCodes) {
+    ArrivalRecorder cash;
+    ArrivalRecorder holdings;
+    ArrivalRecorder unregistered;
+    client->RegisterMsgWindow(&cash, {QStringLiteral("434"), QStringLiteral("435")});
+    client->RegisterMsgWindow(&holdings, {QStringLiteral("432")});
+    const int cashNotice = client->SendMsg(notice(QString::number(kAddressee), QStringLiteral("434")));
+    const int holdingNotice = client->SendMsg(notice(QStringLiteral("-1"), QStringLiteral("432")));
+    client->SendMsg(notice(QString::number(kAddressee), QStringLiteral("301")));
+    client->SendMsg(notice(QString::number(kBystander), QStringLiteral("435")));
+    pollAs(kAddressee);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(cash.handles, std::vector<qint64>{cashNotice});
+    EXPECT_EQ(holdings.handles, std::vector<qint64>{holdingNotice});
+    EXPECT_TRUE(unregistered.handles.empty());
+}
+
+TEST_F(MessageClientTest, RegisteringAgainReplacesTheCodesAndUnregisteringEndsThem) {
+    ArrivalRecorder window;
+    client->RegisterMsgWindow(&window, {QStringLiteral("434")});
+    client->RegisterMsgWindow(&window, {QStringLiteral("432")});
+    client->SendMsg(notice(QString::number(kAddressee), QStringLiteral("434")));
+    const int handle = client->SendMsg(notice(QString::number(kAddressee), QStringLiteral("432")));
+    pollAs(kAddressee);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window.handles, std::vector<qint64>{handle});
+
+    client->UnregisterMsgWindow(&window);
+    client->SendMsg(notice(QString::number(kAddressee), QStringLiteral("432")));
+    pollAs(kAddressee);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window.handles.size(), 1u);
+}
+
+TEST_F(MessageClientTest, ADestroyedWindowIsPassedOver) {
+    auto gone = std::make_unique<ArrivalRecorder>();
+    ArrivalRecorder kept;
+    client->RegisterMsgWindow(gone.get(), {QStringLiteral("432")});
+    client->RegisterMsgWindow(&kept, {QStringLiteral("432")});
+    gone.reset();
+    const int handle = client->SendMsg(notice(QString::number(kAddressee)));
+    EXPECT_EQ(pollAs(kAddressee), std::vector<int>{handle});
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(kept.handles, std::vector<qint64>{handle});
+}
+
+TEST_F(MessageClientTest, TheInstallationsMessageCodesHaveNames) {
+    const QList<QPair<QString, QString>> types = client->MsgTypes();
+    QStringList codes;
+    for (const auto& [code, name] : types) {
+        codes << code;
+        EXPECT_FALSE(name.isEmpty()) << code.toStdString();
+    }
+    EXPECT_EQ(codes, QStringList({"202", "203", "301", "302", "432", "433", "434", "435", "600"}));
 }
 
 class InvalidReceiversTest : public MessageClientTest, public testing::WithParamInterface<const char*> {};
@@ -263,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                        TqmMsg m;
                        return c.GetMessage(m, 1) == 0;
                    }},
-        AbsentCase{{"MessageRight"}, [](TMessageClient& c) { return c.MessageRight(QStringLiteral("x")) == nullptr; }},
+        AbsentCase{{"MessageRight"}, [](TMessageClient& c) { return !c.LoadMsgRight(QStringLiteral("x")); }},
         AbsentCase{{"UpdateMsgRight"},
                    [](TMessageClient& c) {
                        c.setEditedRights({{QStringLiteral("432"), false}});

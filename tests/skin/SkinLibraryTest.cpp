@@ -1,8 +1,10 @@
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -23,10 +25,10 @@ protected:
         m_skin = m_dir.filePath(QStringLiteral("skin"));
     }
 
-    void writePicture(const QString& part, QSize size) {
+    void writePicture(const QString& part, QSize size, const QColor& colour = Qt::darkBlue) {
         QDir().mkpath(m_skin);
         QImage image(size, QImage::Format_ARGB32);
-        image.fill(Qt::darkBlue);
+        image.fill(colour);
         ASSERT_TRUE(image.save(m_skin + u'/' + part + QStringLiteral(".png"), "PNG"));
     }
 
@@ -62,6 +64,19 @@ TEST_F(SkinLibraryTest, APartIsItsPictureAndStaysTheSameObject) {
     EXPECT_EQ(picture->size(), QSize(28, 20));
     EXPECT_EQ(&SkinLibrary::load(m_skin), &library);
     EXPECT_EQ(library.LoadSkinPng(QStringLiteral("png.common.button.max.normal")), picture);
+}
+
+TEST_F(SkinLibraryTest, EachPartIsDrawnFromItsOwnFile) {
+    const std::pair<const char*, QColor> parts[] = {{"png.checkbox.normal", QColor(10, 20, 30)},
+                                                    {"png.checkbox.checked", QColor(200, 100, 50)}};
+    for (const auto& [part, colour] : parts)
+        writePicture(QString::fromLatin1(part), QSize(13, 13), colour);
+    SkinLibrary& library = SkinLibrary::load(m_skin);
+    for (const auto& [part, colour] : parts) {
+        const QPixmap* picture = library.LoadSkinPng(QString::fromLatin1(part));
+        ASSERT_NE(picture, nullptr) << part;
+        EXPECT_EQ(picture->toImage().pixelColor(6, 6).name().toStdString(), colour.name().toStdString()) << part;
+    }
 }
 
 TEST_F(SkinLibraryTest, AMissingPartIsNoPicture) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QEvent>
+
+namespace mavu::host {
+
+/// Event types of the window messages the host and its libraries post to the module's forms
+/// (QEvent::User + message number).
+namespace HostEvent {
+inline constexpr QEvent::Type ShowForm = QEvent::Type(QEvent::User + 1524);       ///< show yourself if hidden
+inline constexpr QEvent::Type SetZoom = QEvent::Type(QEvent::User + 1529);        ///< value: zoom percentage
+inline constexpr QEvent::Type SetSize = QEvent::Type(QEvent::User + 1530);        ///< value: width, value2: height
+inline constexpr QEvent::Type MessageArrived = QEvent::Type(QEvent::User + 3125); ///< value: the message's handle
+} // namespace HostEvent
+
+/// A window message from the host: its number and its two values (wParam, lParam).
+class HostMessageEvent : public QEvent {
+public:
+    explicit HostMessageEvent(QEvent::Type type, qint64 value = 0, qint64 value2 = 0)
+        : QEvent(type), m_value(value), m_value2(value2) {}
+    int message() const { return type() - QEvent::User; }
+    qint64 value() const { return m_value; }
+    qint64 value2() const { return m_value2; }
+
+private:
+    qint64 m_value;
+    qint64 m_value2;
+};
+
+} // namespace mavu::host

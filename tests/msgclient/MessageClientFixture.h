@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "platform/base/Session.h"
+#include "platform/msgclient/MessageClient.h"
+#include "platform/sql/Database.h"
+
+inline constexpr int kSender = 5;
+inline constexpr int kAddressee = 7;
+inline constexpr int kBystander = 6;
+
+/// What one client announced.
+struct Arrivals {
+    std::vector<int> handles;
+    QStringList texts;
+};
+
+/// A database holding the message client's tables, a client on it and the sender logged in.
+class MessageClientFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        db = std::make_unique<mavu::sql::Database>(m_dir.filePath(QStringLiteral("mavu.db")));
+        QFile schema(QStringLiteral(MAVU_SCHEMA_DIR "/04-msgclient.sql"));
+        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+        db->executeScript(schema.readAll().toStdString());
+        client = newClient(arrivals);
+        login(kSender);
+    }
+
+    void TearDown() override { mavu::Session::clear(); }
+
+    std::unique_ptr<TMessageClient> newClient(Arrivals& into) {
+        auto c = std::make_unique<TMessageClient>(*db);
+        QObject::connect(c.get(), &TMessageClient::messageArrived,
+                         [&into](int handle) { into.handles.push_back(handle); });
+        QObject::connect(c.get(), &TMessageClient::simpleMessageArrived,
+                         [&into](const QString& text) { into.texts << text; });
+        return c;
+    }
+
+    static void login(int operatorNo) { mavu::Session::setOperator(operatorNo, QStringLiteral("op")); }
+
+    /// Logs `operatorNo` in, polls and returns the handles announced by that poll.
+    std::vector<int> pollAs(int operatorNo) {
+        login(operatorNo);
+        arrivals.handles.clear();
+        client->poll();
+        return arrivals.handles;
+    }
+
+    static TqmMsg notice(const QString& receivers, const QString& type = QStringLiteral("432")) {
+        TqmMsg msg;
+        msg.MsgType = type;
+        msg.MsgSubType = QStringLiteral("1");
+        msg.MsgText = QStringLiteral("101|123|7|15|1|");
+        msg.MsgTitle = QStringLiteral("基金甲 证券调整需要复核!");
+        msg.Receivers = receivers;
+        return msg;
+    }
+
+    int64_t count(const char* sql) { return db->query(sql).integer(0, 0); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<mavu::sql::Database> db;
+    Arrivals arrivals;
+    std::unique_ptr<TMessageClient> client;
+};
