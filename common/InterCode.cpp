@@ -7,6 +7,9 @@
 #include "common/Z9PublicTradeDays.h"
 #include "platform/memtable/Tabmem.h"
 
+using mavu::common::chars;
+using mavu::common::toBase62;
+
 namespace {
 
 constexpr int kInterCodeLength = 8;

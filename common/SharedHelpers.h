@@ -5,6 +5,8 @@
 
 #include "common/qmComm.h"
 
+namespace mavu::common {
+
 /// The login operator's number.
 inline int loginOperator() {
     return GetLoginOperNo().toInt();
@@ -17,3 +19,5 @@ inline QString chars(const QString& code, int from, int count) {
 
 /// `value` in base 62 (0-9, a-z, A-Z), left-padded with '0' to at least `minLength` digits.
 QString toBase62(qulonglong value, int minLength);
+
+} // namespace mavu::common

@@ -12,6 +12,8 @@
 #include "platform/base/MavuError.h"
 #include "platform/dataset/QMQuery.h"
 
+using mavu::common::loginOperator;
+
 namespace {
 
 void applyGridFont(QTableView* grid, int pointSize, int widthChange) {

@@ -10,6 +10,9 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
+using mavu::common::loginOperator;
+using mavu::common::toBase62;
+
 namespace {
 
 const QString kBase62Digits = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -63,7 +66,7 @@ std::vector<RStockInfo> cachedStocks(QString RStockInfo::*field, const QString& 
 
 } // namespace
 
-QString toBase62(qulonglong value, int minLength) {
+QString mavu::common::toBase62(qulonglong value, int minLength) {
     QString digits;
     do {
         digits.prepend(kBase62Digits.at(int(value % 62)));

@@ -10,6 +10,8 @@
 #include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"
 
+using mavu::common::loginOperator;
+
 namespace {
 
 /// The columns of the first-day row after l_date, l_asset_id and l_fund_id; all amounts start at 0 but the ratio.

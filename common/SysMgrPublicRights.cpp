@@ -9,6 +9,8 @@
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
 
+using mavu::common::loginOperator;
+
 namespace {
 
 const QString kInsertColumns = QStringLiteral(

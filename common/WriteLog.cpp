@@ -7,15 +7,17 @@
 
 namespace {
 
-// The subscription client's callbacks and the counter link write from other threads.
+// Both are allocated once and never freed: the unload hook clears the name after the exit handlers have
+// destroyed every static object. The subscription client's callbacks and the counter link write from other
+// threads.
 QMutex& iniNameMutex() {
-    static QMutex mutex;
-    return mutex;
+    static auto* mutex = new QMutex();
+    return *mutex;
 }
 
 QString& iniName() {
-    static QString name;
-    return name;
+    static auto* name = new QString();
+    return *name;
 }
 
 } // namespace

@@ -10,8 +10,11 @@
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "platform/base/MavuError.h"
+#include "platform/base/Variant.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
+
+using mavu::common::loginOperator;
 
 namespace {
 
@@ -30,24 +33,6 @@ double textToFloat(const QString& text) {
         throw MavuError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     }
     return value;
-}
-
-bool isNumberType(int typeId) {
-    switch (typeId) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Float:
-    case QMetaType::Double:
-    case QMetaType::LongLong:
-        return true;
-    default:
-        return false;
-    }
 }
 
 /// A non-empty value text in the type of the default.
@@ -168,8 +153,7 @@ QVariant GetSysParameter(int number, const QVariant& defaultValue) {
     }
     if (text.isEmpty()) {
         // An empty value would not convert to a number; such defaults stand for it.
-        const int type = defaultValue.typeId();
-        return isNumberType(type) || type == QMetaType::Bool ? defaultValue : QVariant(QString());
+        return mavu::isNumericVariant(defaultValue) ? defaultValue : QVariant(QString());
     }
     return convertValue(text, defaultValue);
 }

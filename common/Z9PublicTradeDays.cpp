@@ -11,6 +11,8 @@
 #include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"
 
+using mavu::common::chars;
+
 namespace {
 
 const QString kDefaultTradeDayType = QStringLiteral("00");

@@ -29,8 +29,10 @@ struct UnitState {
 };
 
 UnitState& unit() {
-    static UnitState state;
-    return state;
+    // Allocated once and never freed: the unload hook finalizes the unit after the exit handlers have
+    // destroyed every static object.
+    static auto* state = new UnitState();
+    return *state;
 }
 
 int showBox(const QString& text, const QString& caption, int flags) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "common/FormatSettings.h"
 #include "common/ServerServices.h"
 #include "common/SysPublic.h"
 #include "common/WriteLog.h"
@@ -18,6 +19,7 @@ __attribute__((constructor)) void LibraryAttach() {
     } catch (const std::exception&) {
     }
     SysPublicInitialize();
+    SetModuleFormatSettings();
 }
 
 __attribute__((destructor)) void LibraryDetach() {

@@ -13,8 +13,10 @@ struct State {
 };
 
 State& state() {
-    static State s;
-    return s;
+    // Allocated once and never freed: the module library's unload hook uses it after the exit handlers have
+    // destroyed every static object.
+    static auto* s = new State();
+    return *s;
 }
 
 } // namespace

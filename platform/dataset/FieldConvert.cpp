@@ -5,24 +5,11 @@
 #include <cstdlib>
 
 #include "platform/base/MavuError.h"
+#include "platform/base/Variant.h"
 #include "platform/sql/functions/JulianDay.h"
 
 namespace mavu::dataset {
 namespace {
-
-bool isNumber(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool isDateTime(const QVariant& v) {
     return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate;
@@ -114,7 +101,7 @@ qlonglong integerOf(const QVariant& v) {
     if (v.typeId() == QMetaType::Double) {
         return static_cast<qlonglong>(std::nearbyint(v.toDouble()));
     }
-    if (isNumber(v)) {
+    if (mavu::isNumericVariant(v)) {
         return v.toLongLong();
     }
     const QString text = v.toString();
@@ -133,7 +120,7 @@ double floatOf(const QVariant& v) {
     if (isDateTime(v)) {
         return mavu::sql::toJulianDay(v.toDateTime());
     }
-    if (isNumber(v)) {
+    if (mavu::isNumericVariant(v)) {
         return v.toDouble();
     }
     const QString text = v.toString();
@@ -152,7 +139,7 @@ QDateTime dateTimeOf(const QVariant& v) {
     if (isDateTime(v)) {
         return v.toDateTime();
     }
-    if (isNumber(v)) {
+    if (mavu::isNumericVariant(v)) {
         return mavu::sql::fromJulianDay(v.toDouble());
     }
     const QString text = v.toString().trimmed();
@@ -170,7 +157,7 @@ bool booleanOf(const QVariant& v) {
     if (v.isNull()) {
         return false;
     }
-    if (isNumber(v)) {
+    if (mavu::isNumericVariant(v)) {
         return v.toDouble() != 0;
     }
     const QString text = v.toString().trimmed();

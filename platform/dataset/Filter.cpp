@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/base/MavuError.h"
+#include "platform/base/Variant.h"
 #include "platform/dataset/FieldConvert.h"
 
 namespace mavu::dataset {
@@ -99,11 +100,6 @@ private:
     Token m_token;
 };
 
-bool isNumeric(const QVariant& v) {
-    const int id = v.typeId();
-    return id == QMetaType::Double || id == QMetaType::LongLong || id == QMetaType::Int || id == QMetaType::Bool;
-}
-
 } // namespace
 
 FilterExpression::FilterExpression(const QString& text, const FieldLookup& lookup) {
@@ -184,7 +180,7 @@ bool FilterExpression::matches(qlonglong rownum, const FieldReader& field) const
             return false;
         }
         int order = 0;
-        if (isNumeric(l) && isNumeric(r)) {
+        if (mavu::isNumericVariant(l) && mavu::isNumericVariant(r)) {
             const double a = l.toDouble();
             const double b = r.toDouble();
             order = a < b ? -1 : a > b ? 1 : 0;

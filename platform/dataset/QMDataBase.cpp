@@ -25,8 +25,10 @@ struct Registry {
 };
 
 Registry& registry() {
-    static Registry instance;
-    return instance;
+    // Allocated once and never freed: the module library's unload hook uses it after the exit handlers have
+    // destroyed every static object.
+    static auto* instance = new Registry();
+    return *instance;
 }
 
 QString executableDir() {

@@ -17,14 +17,16 @@ namespace {
 
 std::atomic<HostApplication*> registeredHost{nullptr};
 
+// Both are allocated once and never freed: the module library's unload hook asks for the host kind after the
+// exit handlers have destroyed every static object.
 QMutex& nameMutex() {
-    static QMutex m;
-    return m;
+    static auto* m = new QMutex();
+    return *m;
 }
 
 QString& executableNameOverride() {
-    static QString name;
-    return name;
+    static auto* name = new QString();
+    return *name;
 }
 
 /// The loader's message for a function the host does not offer. Without a host the new host's library

@@ -10,6 +10,7 @@
 #include <xlsxwriter.h>
 
 #include "platform/base/MavuError.h"
+#include "platform/base/Variant.h"
 
 namespace mavu::office {
 
@@ -27,20 +28,6 @@ QByteArray cellText(const QVariant& value) {
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     default:
         return value.toString().toUtf8();
-    }
-}
-
-bool isNumber(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
     }
 }
 
@@ -131,7 +118,7 @@ private:
         }
         if (value.typeId() == QMetaType::Bool) {
             worksheet_write_boolean(sheet, row, column, value.toBool(), format);
-        } else if (isNumber(value)) {
+        } else if (mavu::isNumericVariant(value)) {
             worksheet_write_number(sheet, row, column, value.toDouble(), format);
         } else {
             const QByteArray text = cellText(value);
