@@ -8,6 +8,8 @@
 #include "platform/base/MavuError.h"
 #include "tests/common/MessagingFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 class AvailableAmountTest : public MessagingFixture {
@@ -163,8 +165,7 @@ TEST_F(AvailableAmountTest, SingleCashQueryFillsTheHeaderAndTheReply) {
     EXPECT_EQ(request.vc_currency_no, QStringLiteral("CNY"));
 }
 
-struct FailureCase {
-    const char* name;
+struct FailureCase : testsupport::LabelledCase {
     std::function<void()> operation;
     const char* failed;
     const char* error;
@@ -232,15 +233,14 @@ TEST_P(AvailableFailureTest, FailedCallErrorReplyAndNoRowRaiseTheOperationsTexts
     m_errCode = 0;
     m_rows = 0;
     const QString noRow = raised(c.operation);
-    if (QString::fromUtf8(c.name) != QLatin1String("InstrT2")) {
+    if (QString::fromUtf8(c.label) != QLatin1String("InstrT2")) {
         EXPECT_EQ(noRow, QString::fromUtf8(c.error) + QStringLiteral("后台服务返回的记录条数为0！"));
     } else {
         EXPECT_EQ(noRow, QString());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, AvailableFailureTest, testing::ValuesIn(failureCases()),
-                         [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Operations, AvailableFailureTest, testing::ValuesIn(failureCases()), testsupport::byLabel);
 
 TEST_F(AvailableAmountTest, LaterBatchErrorKeepsTheEarlierReplies) {
     std::vector<QIN_BALANCE_NEW> requests(2);

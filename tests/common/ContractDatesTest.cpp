@@ -4,6 +4,8 @@
 
 #include "tests/common/BaseDataFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 /// Market "7" on calendar "00" for 2024 with Friday 2024-06-21 a holiday where a case asks for it.
@@ -23,8 +25,7 @@ protected:
     }
 };
 
-struct DatesCase {
-    const char* name;
+struct DatesCase : testsupport::LabelledCase {
     const char* kindCode;
     const char* rule;
     const char* dateCalc;
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         DatesCase{"UnknownRule", "IF", "IFYYMM", "#", "1", "IF2406", -4, "202406", 0, 0},
         DatesCase{"CalendarTooShort", "IF", "IFYYMM", "f", "1", "IF2501", -4, "202501", 0, 0},
         DatesCase{"SettlementBeyondCalendar", "IF", "IFYYMM", "l:", "1", "IF2412", -4, "202412", 20241218, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& info) { return info.param.label; });
 
 TEST_F(ContractDatesFixture, HolidayMovesTheFridayBack) {
     run(QStringLiteral("update tmarkettradeday set c_trade_flag = '2' where l_date = 20240621"));
@@ -89,8 +90,7 @@ TEST_F(ContractDatesFixture, HolidayMovesTheFridayBack) {
     EXPECT_EQ(lastSettle, 20240625);
 }
 
-struct YearCase {
-    const char* name;
+struct YearCase : testsupport::LabelledCase {
     const char* contract;
     const char* yearMonth;
 };
@@ -111,6 +111,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, OneDigitYearTest,
                          testing::Values(YearCase{"EarlierDigitNextDecade", "CLZ5", "203512"},
                                          YearCase{"SameYear", "CLF6", "202601"},
                                          YearCase{"DigitMonth", "CL36", "202603"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.label; });
 
 } // namespace

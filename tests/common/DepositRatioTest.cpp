@@ -8,6 +8,8 @@
 #include "platform/sql/SqlError.h"
 #include "tests/common/BaseDataFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 /// Business date 2026-03-10 (before the March contract's expiry on the third Friday, the 20th); calendar
@@ -68,8 +70,7 @@ protected:
     }
 };
 
-struct MonthsCase {
-    const char* name;
+struct MonthsCase : testsupport::LabelledCase {
     int businessDate;
     int expiryDate;
     TContractMonths expected;
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MonthsCase{"DecemberExpired", 20261224, 20261218, {1, 2, 3, 6, 9, 27, 27, 27, 27, 27}},
                     MonthsCase{"MayThirdQuarterNextYear", 20260504, 20260515, {5, 6, 9, 12, 3, 26, 26, 26, 26, 27}},
                     MonthsCase{"NovemberQuarters", 20261102, 20261120, {11, 12, 3, 6, 9, 26, 26, 27, 27, 27}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& info) { return info.param.label; });
 
 TEST_F(DepositRatioFixture, ExpiryIsTheThirdFridayOnCalendar00) {
     EXPECT_EQ(GetContractExpiryByRule(1), 20260320);
@@ -160,8 +161,7 @@ TEST_F(DepositRatioFixture, ContractTakesEveryTemplateOfItsKind) {
     EXPECT_EQ(ratiosOf(QStringLiteral("B3"), QStringLiteral("cu2605SH")), QStringLiteral(".011/.012"));
 }
 
-struct ArgumentCase {
-    const char* name;
+struct ArgumentCase : testsupport::LabelledCase {
     const char* cType;
     const char* broker;
     const char* contract;
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentCase{"UnsupportedMarket", "2", "", "600000SH", "1",
                                  "调用SetDepositratio出错,传入参数sMarketNo[1]无效或者要设置市场[1]不支持!"},
                     ArgumentCase{"BadType", "3", "B1", "", "", "调用SetDepositratio出错,传入参数cType[3]无效!"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& info) { return info.param.label; });
 
 TEST_F(DepositRatioFixture, ForeignBrokerChangesNothing) {
     QString msg;

@@ -5,6 +5,8 @@
 #include "platform/base/MavuError.h"
 #include "tests/common/BaseDataFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 class FlowFundListFixture : public BaseDataFixture {
@@ -46,8 +48,7 @@ TEST_F(FlowFundListFixture, DeleteSessionWarnsOnFailure) {
     EXPECT_EQ(m_ui.boxes().front().text, QStringLiteral("执行SQLdelete from TFLOWFUNDINFO where l_session_no = 4失败"));
 }
 
-struct ListCase {
-    const char* name;
+struct ListCase : testsupport::LabelledCase {
     const char* item;
     const char* list;
     const char* delimiter;
@@ -70,10 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, IsInListTest,
                                          ListCase{"EmptyList", "1", "", ",", false},
                                          ListCase{"EmptyItem", "", "1,2", ",", false},
                                          ListCase{"EmptyItemWithoutDelimiter", "", "1,2", "", false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.label; });
 
-struct WrapCase {
-    const char* name;
+struct WrapCase : testsupport::LabelledCase {
     const char* text;
     const char* expected;
 };
@@ -89,7 +89,7 @@ TEST_P(WrapWithDelimiterTest, AddsMissingDelimiters) {
 INSTANTIATE_TEST_SUITE_P(Cases, WrapWithDelimiterTest,
                          testing::Values(WrapCase{"Bare", "a", ",a,"}, WrapCase{"AlreadyWrapped", ",a,b,", ",a,b,"},
                                          WrapCase{"FrontOnly", ",a", ",a,"}, WrapCase{"Empty", "", ""}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.label; });
 
 TEST(FilterChars, KeepsAllowedCharactersInOrder) {
     QString result = QStringLiteral("stale");

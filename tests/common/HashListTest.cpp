@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 /// Exposes the hash to the tests.
@@ -13,8 +15,7 @@ public:
     using THashList::THashList;
 };
 
-struct HashCase {
-    const char* label;
+struct HashCase : testsupport::LabelledCase {
     QString key;
     std::uint32_t hash;
 };

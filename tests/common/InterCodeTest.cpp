@@ -4,6 +4,8 @@
 
 #include "tests/common/BaseDataFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 class InterCodeFixture : public BaseDataFixture {
@@ -31,8 +33,7 @@ protected:
     }
 };
 
-struct InterCodeCase {
-    const char* name;
+struct InterCodeCase : testsupport::LabelledCase {
     const char* code;
     const char* market;
     const char* type;
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportCodeToInterCodeTest,
                                          InterCodeCase{"Market5Plain", "600000", "5", "1", "600000YH"},
                                          InterCodeCase{"OtherMarketDrawsFromTheSequence", "ABC", "8", "A", "001001QT"},
                                          InterCodeCase{"SuffixNotTwoChars", "1", "x", "A", ""}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.label; });
 
 TEST_F(InterCodeFixture, Market6ExistingCodeDrawsZCode) {
     addStock(QStringLiteral("0a3ID1HK"), QStringLiteral("6"), QStringLiteral("A123456"));

@@ -5,6 +5,8 @@
 #include "common/Unit_GetMachineID.h"
 #include "tests/common/CommonFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 using mavu::sysinfo::NetworkAdapter;
 
 namespace {
@@ -13,8 +15,7 @@ using MachineIdTest = CommonFixture;
 
 // ---- Machine id ----------------------------------------------------------------------------------
 
-struct MachineIdCase {
-    const char* name;
+struct MachineIdCase : testsupport::LabelledCase {
     std::optional<QString> variable; ///< "MachineId" before the call
     QString file;                    ///< [MachineID] SerialNo
     QString volume;
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MachineIdCase{"NoVariableTakesTheFile", std::nullopt, "FILE-ID", "1A2B3C4D", "FILE-ID"},
                     MachineIdCase{"NoFileTakesTheVolume", QStringLiteral("  "), "", "1A2B3C4D", "1A2B3C4D"},
                     MachineIdCase{"NothingGivesEmpty", std::nullopt, "", "", ""}),
-    [](const testing::TestParamInfo<MachineIdCase>& info) { return info.param.name; });
+    testsupport::byLabel);
 
 TEST_F(MachineIdTest, SecondCallFindsTheIdInTheEnvironment) {
     m_sources->machineIdFile = QStringLiteral("FILE-ID");
@@ -77,8 +78,7 @@ TEST_F(MachineIdTest, ReadMachineIDFileGivesTheSerial) {
 
 // ---- Adapters, MAC and IP ------------------------------------------------------------------------
 
-struct AdapterCase {
-    const char* name;
+struct AdapterCase : testsupport::LabelledCase {
     std::optional<std::vector<NetworkAdapter>> adapters;
     QString mac;
     QString lanIp;
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<NetworkAdapter>{{"ib0", QByteArray::fromHex("00112233445566778899"), "10.7.0.1"}},
                     "001122334455", "10.7.0.1"},
         AdapterCase{"UnreadableListTakesArp", std::nullopt, "aabbccddeeff", ""}),
-    [](const testing::TestParamInfo<AdapterCase>& info) { return info.param.name; });
+    testsupport::byLabel);
 
 TEST_F(MachineIdTest, MacMachineIdIsTwelveCharactersLongerThanTheMachineId) {
     m_sources->env.insert(QStringLiteral("MachineId"), QStringLiteral("M-1"));
@@ -168,8 +168,7 @@ TEST_F(MachineIdTest, MacToStrWritesLowerCaseDigits) {
 
 // ---- External IP ---------------------------------------------------------------------------------
 
-struct ExternalIpCase {
-    const char* name;
+struct ExternalIpCase : testsupport::LabelledCase {
     mavu::tuxws::Library library;
     QString failure;
     QString expected;
@@ -201,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                   "wtuxws32.dll版本。改取内网IP")},
                     ExternalIpCase{"CallFails", mavu::tuxws::Library::Present, "no route", "10.1.2.3",
                                    QStringLiteral("[QmGetRealIp]获取外网ip出错：no route。改取内网IP")}),
-    [](const testing::TestParamInfo<ExternalIpCase>& info) { return info.param.name; });
+    testsupport::byLabel);
 
 // ---- Processor id --------------------------------------------------------------------------------
 
@@ -239,8 +238,7 @@ TEST_F(MachineIdTest, FailingProcessorIdVariableIsLoggedAndTheProcessorRead) {
     EXPECT_TRUE(hostLogHas(0, QStringLiteral("[qmGetComputerInfo]  未知错误:environment unreadable")));
 }
 
-struct WmiCase {
-    const char* name;
+struct WmiCase : testsupport::LabelledCase {
     QString className;
     QString property;
     QString condition;
@@ -261,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Queries, WmiPropertyTest,
                                          WmiCase{"OtherClass", "BIOS", "SerialNumber", "", ""},
                                          WmiCase{"Condition", "Processor", "ProcessorId", " where DeviceID='CPU1'",
                                                  ""}),
-                         [](const testing::TestParamInfo<WmiCase>& info) { return info.param.name; });
+                         testsupport::byLabel);
 
 TEST_F(MachineIdTest, GetProcessorIdAsksForTheProcessorId) {
     m_sources->processor = QStringLiteral("0000000000000001");

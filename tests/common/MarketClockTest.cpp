@@ -6,6 +6,8 @@
 
 #include "tests/common/BaseDataFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 /// Market "1" trades 09:30-11:30 and 13:00-15:00 on weekdays of December 2026; its third period is 0 to 0.
@@ -33,8 +35,7 @@ TEST_F(MarketClockFixture, MarketNowShiftsByWholeMinutesOfTheZoneDifference) {
     EXPECT_EQ(GetMarketDate(QStringLiteral("9")), 20261223);
 }
 
-struct StateCase {
-    const char* name;
+struct StateCase : testsupport::LabelledCase {
     int date;
     int time;
     int expected;
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TradeStateTest,
                                          StateCase{"SecondPeriodEnd", 20261224, 150000, 1},
                                          StateCase{"AfterLastPeriod", 20261224, 150001, 3},
                                          StateCase{"NotATradingDay", 20261226, 100000, 3}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.label; });
 
 TEST_F(MarketClockFixture, CheckOffCountsAsTrading) {
     setParameter(40704, QStringLiteral("0"));
@@ -64,8 +65,7 @@ TEST_F(MarketClockFixture, CheckOffCountsAsTrading) {
     EXPECT_EQ(GetHisQueryMaxRows(), 50000);
 }
 
-struct DaysCase {
-    const char* name;
+struct DaysCase : testsupport::LabelledCase {
     int time; ///< on 20261224
     int beginDate;
     int endDate;
@@ -92,10 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DaysCase{"ClosedExactlyTheLimit", 200000, 20260925, 20261224, false, "untouched"},
                     DaysCase{"ClosedOneDayMore", 200000, 20260924, 20261224, true,
                              "目前为非交易时间，查询历史数据的时间间隔不允许大于90天"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& info) { return info.param.label; });
 
-struct RowsCase {
-    const char* name;
+struct RowsCase : testsupport::LabelledCase {
     int time;
     int rows;
     bool reported;
@@ -119,6 +118,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, HisQueryRowsTest,
                                          RowsCase{"ClosedBelowLimit", 200000, 149999, false, "untouched"},
                                          RowsCase{"ClosedAtLimit", 200000, 150000, true,
                                                   "目前为非交易时间，查询历史数据只返回150000条，其余记录已被过滤"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.label; });
 
 } // namespace

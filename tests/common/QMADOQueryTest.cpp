@@ -10,6 +10,8 @@
 #include "platform/base/MavuError.h"
 #include "tests/common/CommonFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 class QMADOQueryTest : public CommonFixture {
@@ -31,8 +33,7 @@ protected:
     }
 };
 
-struct KindCase {
-    const char* name;
+struct KindCase : testsupport::LabelledCase {
     const char* dataSetClass;
     int execResult;
 };
@@ -81,7 +82,7 @@ TEST_P(QMADOQueryKindTest, WalksAndLocatesRows) {
 INSTANTIATE_TEST_SUITE_P(Kinds, QMADOQueryKindTest,
                          testing::Values(KindCase{"Middleware", "TQMQuery", -1}, KindCase{"Ado", "TADOQuery", 3},
                                          KindCase{"AdoAnyCase", "tadoquery", 3}),
-                         [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
+                         testsupport::byLabel);
 
 TEST_F(QMADOQueryTest, SettingsOfTheOtherKindChangeNothing) {
     const std::unique_ptr<TQMADOQuery> middleware = facade(QStringLiteral("TQMQuery"));

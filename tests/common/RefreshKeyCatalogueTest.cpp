@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 template <typename Entry> std::set<std::string> namesOf(const std::vector<Entry>& entries) {
@@ -46,8 +48,8 @@ TEST(RefreshKeyCatalogueTest, EveryKeyRowFillsItsColumns) {
     }
 }
 
-struct LayoutCase {
-    const char* table;
+/// A row labelled with its table name.
+struct LayoutCase : testsupport::LabelledCase {
     size_t columns;
     int plainKeys;
     int givenKeys;
@@ -58,14 +60,14 @@ class KeyLayoutTest : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(KeyLayoutTest, MatchesTheCatalogue) {
     const LayoutCase& c = GetParam();
-    const TKeyPacketTable* table = FindKeyPacketTable(QString::fromLatin1(c.table));
+    const TKeyPacketTable* table = FindKeyPacketTable(QString::fromLatin1(c.label));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->columns.size(), c.columns);
     EXPECT_EQ(table->plainKeys, c.plainKeys);
     EXPECT_EQ(table->givenKeys, c.givenKeys);
     EXPECT_EQ(table->shortText, c.shortText);
-    EXPECT_EQ(table->async, std::string(c.table) == "topfundright");
-    EXPECT_EQ(table->buySaleUnitForm, std::string(c.table) == "tstockinfo");
+    EXPECT_EQ(table->async, std::string(c.label) == "topfundright");
+    EXPECT_EQ(table->buySaleUnitForm, std::string(c.label) == "tstockinfo");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{"toptiondepositset", 7, 6, 0, false}, LayoutCase{"tfuturearbitrageinfo", 8, 4, 4, true},
                     LayoutCase{"topfundright", 5, 5, 0, false}, LayoutCase{"tfeedetailsetmavu", 5, 5, 0, false},
                     LayoutCase{"ttadealconfig", 1, 1, 0, false}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.table); });
+    testsupport::byLabel);
 
 TEST(RefreshKeyCatalogueTest, FeeSelectsByEighteenKeysWithTheirKinds) {
     const TRowSelectTable* fee = FindRowSelectTable(QStringLiteral("tfee"));

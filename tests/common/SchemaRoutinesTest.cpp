@@ -3,10 +3,11 @@
 
 #include "tests/common/SysMgrPublicFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
-struct FunctionCase {
-    const char* label;
+struct FunctionCase : testsupport::LabelledCase {
     const char* expression;
     const char* expected; ///< the value's text; "" for NULL
 };

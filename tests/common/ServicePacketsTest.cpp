@@ -6,10 +6,11 @@
 #include "platform/base/MavuError.h"
 #include "tests/common/MessagingFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
-struct ItemCase {
-    const char* name;
+struct ItemCase : testsupport::LabelledCase {
     const char* text;
     int index;
     const char* item;
@@ -26,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DelimitedItemTest,
                          testing::Values(ItemCase{"First", "a|b", 0, "a"}, ItemCase{"Last", "a|b", 1, "b"},
                                          ItemCase{"PastTheEnd", "a|b", 2, ""}, ItemCase{"Negative", "a|b", -1, ""},
                                          ItemCase{"EmptyText", "", 0, ""}, ItemCase{"EmptyMiddle", "a||c", 1, ""}),
-                         [](const testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.name); });
+                         testsupport::byLabel);
 
 TEST(ServicePacketsTest, RowFormInDeclarationOrderRoundTrips) {
     QIN_AMOUNT_NEW request;
@@ -86,8 +87,7 @@ TEST(ServicePacketsTest, AbsentTagLeavesThePropertyAsItWas) {
     EXPECT_EQ(header.ErrMsg, QStringLiteral("kept"));
 }
 
-struct ConversionCase {
-    const char* name;
+struct ConversionCase : testsupport::LabelledCase {
     int mode;
     const char* text;
     const char* field;
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "l_hold_amount", "'1,5' is not a valid floating point value"},
         ConversionCase{"BadTagAfterGoodOne", 2, "<l_t0_amount>q</l_t0_amount><l_basecombi_id>20</l_basecombi_id>",
                        "l_t0_amount", "'q' is not a valid floating point value"}),
-    [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
+    testsupport::byLabel);
 
 TEST(ServicePacketsTest, IntegerFieldRefusesAFraction) {
     QOUT_PUBLIC_NEW header;

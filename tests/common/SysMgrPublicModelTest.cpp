@@ -6,6 +6,8 @@
 
 #include "tests/common/SysMgrPublicFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 template <typename Case> std::string byLabel(const testing::TestParamInfo<Case>& info) {
@@ -14,8 +16,7 @@ template <typename Case> std::string byLabel(const testing::TestParamInfo<Case>&
 
 // ---- MatchMask and ApplyCodeMask ------------------------------------------------------------------
 
-struct MaskCase {
-    const char* label;
+struct MaskCase : testsupport::LabelledCase {
     QString text;
     QString mask;
     QString expected;
@@ -187,8 +188,7 @@ protected:
     }
 };
 
-struct CombiStockCase {
-    const char* label;
+struct CombiStockCase : testsupport::LabelledCase {
     QStringList setup; ///< statements run before the check
     QString interCode;
     QString investType;
@@ -302,8 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- FindMarketNo and FindStockCode -------------------------------------------------------------
 
-struct MarketCase {
-    const char* label;
+struct MarketCase : testsupport::LabelledCase {
     QString text;
     QString expected;
     QString msg;
@@ -327,8 +326,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindMarketNoTest,
                                          MarketCase{"Empty", QString(), QStringLiteral("9"), QString()}),
                          byLabel<MarketCase>);
 
-struct StockCase {
-    const char* label;
+struct StockCase : testsupport::LabelledCase {
     QString code;
     QString name;
     QString markets;

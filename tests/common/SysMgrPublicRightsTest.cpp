@@ -22,8 +22,7 @@ constexpr int kGroup = 7;
 
 // ---- WrapSQLBlock and GetDeleteEntrustHolderSQL -------------------------------------------------
 
-struct WrapCase {
-    const char* label;
+struct WrapCase : testsupport::LabelledCase {
     QString sql;
     bool wrapped;
 };
@@ -376,8 +375,7 @@ TEST_F(NewAssetTest, ARoleListThatIsNoNumberListIsRefused) {
 
 // ---- GetDefaultAssetCombiSQL ----------------------------------------------------------------------
 
-struct DefaultCase {
-    const char* label;
+struct DefaultCase : testsupport::LabelledCase {
     QStringList setup;
     int assetId;
     QString expected;

@@ -13,6 +13,8 @@
 #include "platform/base/MavuError.h"
 #include "tests/common/SysMgrPublicFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 template <typename Case> std::string byLabel(const testing::TestParamInfo<Case>& info) {
@@ -21,8 +23,7 @@ template <typename Case> std::string byLabel(const testing::TestParamInfo<Case>&
 
 // ---- FloatToChinese and SpreadChars -------------------------------------------------------------
 
-struct ChineseCase {
-    const char* label;
+struct ChineseCase : testsupport::LabelledCase {
     double value;
     QString expected;
 };
@@ -83,8 +84,7 @@ TEST_F(QryFieldToStringTest, LogsAndRaisesAFailingSelect) {
 
 // ---- TStockLog ------------------------------------------------------------------------------------
 
-struct StockLogCase {
-    const char* label;
+struct StockLogCase : testsupport::LabelledCase {
     QStringList steps; ///< "+code" adds, "-code" removes
     QStringList entries;
     QString line;

@@ -15,14 +15,15 @@
 #include "platform/dataset/QMQuery.h"
 #include "tests/common/CommonFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 template <typename Case> std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
+    return info.param.label;
 }
 
-struct CutCase {
-    const char* name;
+struct CutCase : testsupport::LabelledCase {
     QString s;
     QString sep;
     QString part;
@@ -44,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CutFirstFieldTest,
                                          CutCase{"Empty", "", "|", "", ""}),
                          caseName<CutCase>);
 
-struct BeforeAfterCase {
-    const char* name;
+struct BeforeAfterCase : testsupport::LabelledCase {
     QString s;
     QString sep;
     QString before;
@@ -63,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrBeforeAfterTest,
                                          BeforeAfterCase{"DoubleByte", "代码：600000", "：", "代码", "600000"}),
                          caseName<BeforeAfterCase>);
 
-struct CountCase {
-    const char* name;
+struct CountCase : testsupport::LabelledCase {
     QString s;
     QString sub;
     int count;
@@ -80,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CountSubStrTest,
                                          CountCase{"DoubleByte", "中国中国", "中国", 2}),
                          caseName<CountCase>);
 
-struct DeleteCase {
-    const char* name;
+struct DeleteCase : testsupport::LabelledCase {
     QString s;
     QString chars;
     QString sep;
@@ -100,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeleteCharsTest,
                                          DeleteCase{"Empty", "", "x", ",", ""}),
                          caseName<DeleteCase>);
 
-struct ReplaceCase {
-    const char* name;
+struct ReplaceCase : testsupport::LabelledCase {
     QString s;
     QString oldText;
     QString newText;
@@ -119,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAllStrTest,
                                          ReplaceCase{"DoubleByte", "中文中文", "文", "字", "中字中字"}),
                          caseName<ReplaceCase>);
 
-struct NumberTextCase {
-    const char* name;
+struct NumberTextCase : testsupport::LabelledCase {
     QString s;
     int asInt;
     double asFloat;
@@ -149,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberTextCase{"Empty", "", 0, 0, false, false, false}),
     caseName<NumberTextCase>);
 
-struct TruncCase {
-    const char* name;
+struct TruncCase : testsupport::LabelledCase {
     double x;
     std::int64_t result;
 };
@@ -165,8 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SafeTruncTest,
                                          TruncCase{"MinusHalf", -2.5, -2}),
                          caseName<TruncCase>);
 
-struct RoundCase {
-    const char* name;
+struct RoundCase : testsupport::LabelledCase {
     int digit;
     double value;
     double result;
@@ -182,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundToDigitsTest,
                                          RoundCase{"HundredsDown", 2, 1249, 1200}),
                          caseName<RoundCase>);
 
-struct CompareCase {
-    const char* name;
+struct CompareCase : testsupport::LabelledCase {
     std::function<bool(long double, long double)> compare;
     long double a;
     long double b;
@@ -223,8 +216,7 @@ TEST(SysPublicDates, IntegerDatesAndTimes) {
     }
 }
 
-struct TextCase {
-    const char* name;
+struct TextCase : testsupport::LabelledCase {
     QString text;
     QString result;
 };
@@ -249,8 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeIntToTextTest,
                                          TextCase{"Negative", "-1", "-1"}),
                          caseName<TextCase>);
 
-struct MaskCase {
-    const char* name;
+struct MaskCase : testsupport::LabelledCase {
     QString mask;
     QDate date;
     QString result;

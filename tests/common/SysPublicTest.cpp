@@ -14,6 +14,8 @@
 #include "platform/host/HostInterface.h"
 #include "tests/common/CommonFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 const QString kContinued = QStringLiteral("[续前一条]");
@@ -73,8 +75,7 @@ TEST_F(SysPublicTest, ExecuteSqlQueryGivesAnOwnQueryAndKeepsTheSharedOne) {
     EXPECT_EQ(SysPublicQuery()->Fields(0)->AsString(), "row 3");
 }
 
-struct DefaultCase {
-    const char* name;
+struct DefaultCase : testsupport::LabelledCase {
     const char* sql;
     QVariant expected;
 };
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DefaultCase{"NullText", "select max(vc_name) from ttestrows where l_id = 9", QVariant(QString())},
                     DefaultCase{"NullDate", "select max(d_day) from ttestrows where l_id = 9", QVariant(0)},
                     DefaultCase{"NullUntyped", "select null from dual", QVariant()}),
-    [](const testing::TestParamInfo<DefaultCase>& info) { return info.param.name; });
+    testsupport::byLabel);
 
 TEST_F(SysPublicTest, FailedInitialisationIsTriedRetryPlusOneTimesThenRaised) {
     TQMDataBase::setConnectFailure(kTuxedoDown);
@@ -169,6 +170,10 @@ struct LogClassCase {
     int kind;
     const char* text;
 };
+
+void PrintTo(const LogClassCase& c, std::ostream* os) {
+    *os << "Kind" << c.kind;
+}
 
 class LogClassTextTest : public testing::TestWithParam<LogClassCase> {};
 
@@ -272,8 +277,7 @@ TEST_F(SysPublicTest, QuotesInTextsAreStoredAsGiven) {
     EXPECT_EQ(rows->FieldByName(QStringLiteral("vc_remarks"))->AsString(), "it's'; drop table tsystemlog; --");
 }
 
-struct SplitCase {
-    const char* name;
+struct SplitCase : testsupport::LabelledCase {
     QString remarks;
     std::vector<int> bytes; ///< GBK length of each row's vc_remarks
 };
@@ -300,10 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "LeadByteAt2010ThenMore", QString(2009, QLatin1Char('a')) + QChar(0x4E2D) + "b", {2011, 11}},
                     SplitCase{"AllDoubleByte", QString(1006, QChar(0x4E2D)), {2010, 12}},
                     SplitCase{"OnlyThePrefix", QStringLiteral("[续前一条]"), {}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+    testsupport::byLabel);
 
-struct OperatorCase {
-    const char* name;
+struct OperatorCase : testsupport::LabelledCase {
     int operatorNo;
     int checkOperatorNo;
     bool useLoginOperator;
@@ -333,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OperateLogOperatorTest,
                                          OperatorCase{"ExplicitCheckOperator", 12, 34, true, 12, QVariant(34)},
                                          OperatorCase{"NoLoginOperator", 0, 0, false, 0, QVariant()},
                                          OperatorCase{"NoLoginOperatorReview", 12, 0, false, 12, QVariant(0)}),
-                         [](const testing::TestParamInfo<OperatorCase>& info) { return info.param.name; });
+                         testsupport::byLabel);
 
 class MenuHost : public mavu::host::HostApplication {
 public:

@@ -13,6 +13,8 @@
 #include "platform/msgclient/MessageClient.h"
 #include "tests/common/MessagingFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 /// A host message as the message client stored it.
@@ -119,8 +121,7 @@ TEST_F(SysSendMsgTest, OtherTableWholeRefreshSendsTheHostMessage) {
     EXPECT_EQ(version("tdictionary"), 1);
 }
 
-struct DowngradeCase {
-    const char* name;
+struct DowngradeCase : testsupport::LabelledCase {
     const char* text;
     int type;
     const char* firstLog; ///< before the whole-table line; empty for none
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         DowngradeCase{"NumKeyNotANumber", "tfee|1|s|h|f|i|t|m|b|e|c|abc|2|b|l|d|3|c|t", 3, "时主键类型错误", "tfee"},
         DowngradeCase{"LastOfEighteenKeysMissing", "tfee|1|s|h|f|i|t|m|b|e|c|1|2|b|l|d|3|c", 3, "时主键不全", "tfee"},
         DowngradeCase{"TableOfNeitherList", "tnotlisted|1", 2, "", "tnotlisted"}),
-    [](const testing::TestParamInfo<DowngradeCase>& info) { return std::string(info.param.name); });
+    testsupport::byLabel);
 
 TEST_F(SysSendMsgTest, ChangedRowTravelsInTheTitle) {
     execute(QStringLiteral("insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, en_current_cash) "
@@ -208,8 +209,7 @@ TEST_F(SysSendMsgTest, BusinessDateChangeSendsTheDateMessage) {
     EXPECT_EQ(sent[1].text, QStringLiteral("TSYSTEMINFO|20240105"));
 }
 
-struct KeyPacketCase {
-    const char* name;
+struct KeyPacketCase : testsupport::LabelledCase {
     const char* text;
     std::vector<const char*> columns;
     std::vector<const char*> values;
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "tcurrencyrate|20240105|1|USD|CNY",
                                   {"l_date", "l_set_no", "vc_currency_source", "vc_currency_target"},
                                   {"20240105", "1", "USD", "CNY"}}),
-    [](const testing::TestParamInfo<KeyPacketCase>& info) { return std::string(info.param.name); });
+    testsupport::byLabel);
 
 TEST_F(SysSendMsgTest, ShortTextRefreshesOnlyTheNamedSecurity) {
     // The long text would read as type 1 with key "X" and reload that row as well.
@@ -299,8 +299,7 @@ TEST_F(SysSendMsgTest, OperatorFundRightsAreSentAsynchronously) {
     EXPECT_EQ(row(packet), QStringList({"1001", "7", "15", "20", "-1"}));
 }
 
-struct MemoryRequestCase {
-    const char* name;
+struct MemoryRequestCase : testsupport::LabelledCase {
     const char* text;
     int type;
     const char* service;
@@ -332,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "A|1|B|7|0"},
                     MemoryRequestCase{"DepositRatioFirstFour", "tfuturedepositratio|b|h|600000|15|1|x", 3,
                                       "svc_ref_tabmem", "3", "b|h|600000|15"}),
-    [](const testing::TestParamInfo<MemoryRequestCase>& info) { return std::string(info.param.name); });
+    testsupport::byLabel);
 
 TEST_F(SysSendMsgTest, FailedNotificationIsShownAndTheRefreshGoesOn) {
     m_answer = [](const RecordedCall& call, QString& reply) {
@@ -348,8 +347,7 @@ TEST_F(SysSendMsgTest, FailedNotificationIsShownAndTheRefreshGoesOn) {
     EXPECT_EQ(services(), QStringList({"svc_sendrefmsg", "svc_ref_tabmem", "svc_ref_newmem"}));
 }
 
-struct ServerListCase {
-    const char* name;
+struct ServerListCase : testsupport::LabelledCase {
     const char* value;
     std::vector<std::pair<const char*, const char*>> calls; ///< server, service
     std::vector<const char*> boxes;
@@ -421,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"throw:7001", "svc_ref_tabmem"}},
                        {"连接中断", "连接多机部署环境机器的IP为throw"},
                        {"throw:7001"}}),
-    [](const testing::TestParamInfo<ServerListCase>& info) { return std::string(info.param.name); });
+    testsupport::byLabel);
 
 TEST_F(SysSendMsgTest, CatalogueListsCompareWithoutRegardToCase) {
     EXPECT_TRUE(IsKeyRefreshTable(QStringLiteral("TFundInfo")));

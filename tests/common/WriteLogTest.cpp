@@ -9,6 +9,8 @@
 #include "platform/base/Settings.h"
 #include "tests/common/CommonFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 class WriteLogTest : public CommonFixture {
@@ -56,8 +58,7 @@ TEST_F(WriteLogTest, MissingLogLibraryRaises) {
     }
 }
 
-struct IniCase {
-    const char* name;
+struct IniCase : testsupport::LabelledCase {
     const char* executable;
     const char* ini;
 };
@@ -84,6 +85,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ServerInfoIniTest,
                                                  "/opt/procsvr/QmServerInfo.ini"},
                                          IniCase{"ProcInName", "/opt/hs/ProcDorvex.exe", "/opt/hs/QmServerInfo.ini"},
                                          IniCase{"OwnIni", "/opt/hs/X.exe", "/opt/hs/X.ini"}),
-                         [](const testing::TestParamInfo<IniCase>& info) { return info.param.name; });
+                         testsupport::byLabel);
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "platform/base/MavuError.h"
 #include "tests/common/BaseDataFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 class StockRecordFixture : public BaseDataFixture {
@@ -167,8 +169,7 @@ TEST_F(StockRecordFixture, ActualCodeWithoutLeadingM) {
     EXPECT_EQ(shortCode.VC_ACTUAL_CODE, QStringLiteral("1234"));
 }
 
-struct RequiredCase {
-    const char* name;
+struct RequiredCase : testsupport::LabelledCase {
     const char* market;
     const char* code;
     const char* type;
@@ -193,6 +194,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RequiredFieldsTest,
                          testing::Values(RequiredCase{"NoMarket", "", "600000", "A"},
                                          RequiredCase{"NoCode", "1", "", "A"},
                                          RequiredCase{"NoType", "1", "600000", ""}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.label; });
 
 } // namespace

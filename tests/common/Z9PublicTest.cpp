@@ -14,6 +14,8 @@
 #include "platform/memtable/Tabmem.h"
 #include "tests/common/CommonFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 /// The business date of the base seed.
@@ -54,8 +56,7 @@ protected:
 
 // ---- GetSysParameter ------------------------------------------------------------------------------
 
-struct ParameterCase {
-    const char* name;
+struct ParameterCase : testsupport::LabelledCase {
     std::optional<QString> value; ///< no row when absent
     QVariant defaultValue;
     QVariant expected;
@@ -90,10 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterCase{"EmptyWithIntegerDefault", QStringLiteral(""), QVariant(7), QVariant(7)},
         ParameterCase{"OtherDefaultTypeGivesNothing", QStringLiteral("20240101"), QVariant(QDate(2024, 1, 1)),
                       QVariant()}),
-    [](const testing::TestParamInfo<ParameterCase>& info) { return info.param.name; });
+    testsupport::byLabel);
 
-struct BadNumberCase {
-    const char* name;
+struct BadNumberCase : testsupport::LabelledCase {
     QVariant defaultValue;
     QString message;
 };
@@ -115,10 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadNumberCase{"Integer", QVariant(0), "'abc' is not a valid floating point value"},
                     BadNumberCase{"Float", QVariant(0.0), "'abc' is not a valid floating point value"},
                     BadNumberCase{"Int64", QVariant(qlonglong(0)), "'abc' is not a valid integer value"}),
-    [](const testing::TestParamInfo<BadNumberCase>& info) { return info.param.name; });
+    testsupport::byLabel);
 
-struct OrgCase {
-    const char* name;
+struct OrgCase : testsupport::LabelledCase {
     QString isolation;    ///< parameter 61021
     QString rightControl; ///< parameter 60673
     QString orgFlag;
@@ -143,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SysParameterOrgTest,
                                          OrgCase{"SwitchesOff", "0", "0", "1", kOperatorOrg, "global"},
                                          OrgCase{"NotMarkedPerOrganisation", "1", "1", "0", kOperatorOrg, "global"},
                                          OrgCase{"OtherOrganisationsRow", "1", "0", "1", kOperatorOrg + 1, "global"}),
-                         [](const testing::TestParamInfo<OrgCase>& info) { return info.param.name; });
+                         testsupport::byLabel);
 
 TEST_F(Z9PublicFixture, TypedReadersKeepTheirTypes) {
     static_assert(std::is_same_v<decltype(GetSysParameter(1, 0)), int>);
@@ -159,8 +158,7 @@ TEST_F(Z9PublicFixture, TypedReadersKeepTheirTypes) {
 
 // ---- Caption words --------------------------------------------------------------------------------
 
-struct CaptionCase {
-    const char* name;
+struct CaptionCase : testsupport::LabelledCase {
     int number;
     QString (*caption)();
     QString defaultWord;
@@ -182,12 +180,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaptionTest,
                          testing::Values(CaptionCase{"Fund", 60077, GetFundCaption, QStringLiteral("基金")},
                                          CaptionCase{"Combi", 61057, GetCombiCaption, QStringLiteral("组合")},
                                          CaptionCase{"Company", 61020, GetCompanyCaption, QStringLiteral("公司")}),
-                         [](const testing::TestParamInfo<CaptionCase>& info) { return info.param.name; });
+                         testsupport::byLabel);
 
 // ---- Rights, code columns and business dates ------------------------------------------------------
 
-struct CodeColumnCase {
-    const char* name;
+struct CodeColumnCase : testsupport::LabelledCase {
     QString displayType;
     QString expected;
 };
@@ -207,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StockCodeFieldTest,
                                          CodeColumnCase{"International", "5", "vc_international_code"},
                                          CodeColumnCase{"Unknown", "6", ""}, CodeColumnCase{"NotADigit", "x", ""},
                                          CodeColumnCase{"OperatorsOwnSetting", "", "vc_bloomberg_code"}),
-                         [](const testing::TestParamInfo<CodeColumnCase>& info) { return info.param.name; });
+                         testsupport::byLabel);
 
 TEST_F(Z9PublicFixture, ExtraRightOfTheMenu) {
     execute(QStringLiteral("insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) "
@@ -294,8 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MidPriceDateTest,
 
 // ---- GetHisTableName ------------------------------------------------------------------------------
 
-struct TableCase {
-    const char* name;
+struct TableCase : testsupport::LabelledCase {
     QString table;
     int minDate;
     int maxDate;
@@ -325,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                               QStringLiteral("不能同时查询当前数据和历史数据!")},
                     TableCase{"EndBeforeStart", "tfundasset", 20261210, 20261201, "",
                               QStringLiteral("开始日期不能大于结束日期!")}),
-    [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
+    testsupport::byLabel);
 
 TEST_F(Z9PublicFixture, FundsAtDifferentDatesAreJudgedByTheSystemDate) {
     addFund(1, 20261220);
@@ -352,8 +348,7 @@ TEST_F(Z9PublicFixture, RightsLimitTheFunds) {
 
 // ---- IsQueryHisTable ------------------------------------------------------------------------------
 
-struct HistoryCase {
-    const char* name;
+struct HistoryCase : testsupport::LabelledCase {
     QString fundIds;
     int minDate;
     int maxDate;
@@ -392,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HistoryCase{"StoppedFundIsHistory", "3", 20261102, 20261224, "0", true, ""},
                     HistoryCase{"StoppedFundBeyondTheLimit", "3", 20260923, 20261224, "90", false,
                                 QStringLiteral("开始日期与结束日期间隔超过系统参数历史查询日期间隔所设置的值90天")}),
-    [](const testing::TestParamInfo<HistoryCase>& info) { return info.param.name; });
+    testsupport::byLabel);
 
 TEST_F(Z9PublicFixture, IsQueryHisTableJudgesFundsAtDifferentDatesByTheSystemDate) {
     addFund(1, 20261220);
@@ -444,8 +439,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FundIdListTest, testing::Values("1) or (1=1", "1
 
 // ---- GetInListSQL ---------------------------------------------------------------------------------
 
-struct InListCase {
-    const char* name;
+struct InListCase : testsupport::LabelledCase {
     int kind;
     QStringList items;
     QString expected;
@@ -465,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InListTest,
                                          InListCase{"EmptyText", 2, {""}, " ( (f in ('') ) ) "},
                                          InListCase{"Decimal", 0, {"-1.25"}, " ( (f in (-1.25) ) ) "},
                                          InListCase{"NoItems", 1, {}, ""}),
-                         [](const testing::TestParamInfo<InListCase>& info) { return info.param.name; });
+                         testsupport::byLabel);
 
 TEST(InListChunks, ThousandValuesAChunk) {
     QStringList items;
@@ -495,8 +489,7 @@ TEST_P(InListRefusalTest, RefusesANonNumber) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, InListRefusalTest, testing::Values("x", "", "1) or (1=1", "1e5", "0x10"));
 
-struct InListTextCase {
-    const char* name;
+struct InListTextCase : testsupport::LabelledCase {
     int kind;
     QString text;
     QString expected;
@@ -512,6 +505,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, InListFromTextTest,
                          testing::Values(InListTextCase{"Numbers", 1, "3,4", " ( (f in (3,4) ) ) "},
                                          InListTextCase{"EmptyValuesKept", 2, "a,,b,", " ( (f in ('a','','b','') ) ) "},
                                          InListTextCase{"EmptyText", 2, "", ""}),
-                         [](const testing::TestParamInfo<InListTextCase>& info) { return info.param.name; });
+                         testsupport::byLabel);
 
 } // namespace

@@ -5,12 +5,13 @@
 #include "platform/base/MavuError.h"
 #include "tests/common/BaseDataFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 // ---- Pure text routines --------------------------------------------------------------------------
 
-struct BaseCase {
-    const char* name;
+struct BaseCase : testsupport::LabelledCase {
     const char* text;
     const char* expected;
 };
@@ -25,15 +26,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberToBaseTest,
                          testing::Values(BaseCase{"Largest3Digits", "999", "SJ"}, BaseCase{"Zero", "0", "00"},
                                          BaseCase{"Twelve", "12", "0C"}, BaseCase{"NoNumber", "abc", "00"},
                                          BaseCase{"SignDropped", "-36", "11"}, BaseCase{"Fraction", "70.9", "20"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.label; });
 
 TEST(NumberToBaseSign, KeepSignPutsMinusInFront) {
     EXPECT_EQ(NumberToBase(QStringLiteral("-36"), 35, 2, true), QStringLiteral("-11"));
     EXPECT_EQ(NumberToBase(QStringLiteral("0"), 35, 2, true), QStringLiteral("00"));
 }
 
-struct KindCase {
-    const char* name;
+struct KindCase : testsupport::LabelledCase {
     const char* text;
     int expected;
 };
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CodeCharKindTest,
                          testing::Values(KindCase{"DigitsOnly", "123456", 0}, KindCase{"FirstLetter", "A123456", 1},
                                          KindCase{"LaterLetter", "12a4b67", 5}, KindCase{"Dash", "12-4567", -1},
                                          KindCase{"NonAsciiLetter", "12\xe4\xb8\xad", -1}, KindCase{"Empty", "", 0}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.label; });
 
 // ---- Report codes of markets 5 and 6 -------------------------------------------------------------
 
@@ -63,8 +63,7 @@ protected:
     }
 };
 
-struct CodeCase {
-    const char* name;
+struct CodeCase : testsupport::LabelledCase {
     const char* code;
     const char* stockType; ///< market 5 only
     const char* expected;
@@ -85,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Market6Test,
                                          CodeCase{"NineDigits", "123456789", "", "3ID1MJHK"},
                                          CodeCase{"TenChars", "1234567890", "", ""},
                                          CodeCase{"FiveChars", "12345", "", ""}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.label; });
 
 TEST_F(ReportCodeFixture, Market6RefusesOtherCharacters) {
     for (const QString& code : {QStringLiteral("12-4567"), QStringLiteral("1234.678"), QStringLiteral("12345678_")}) {
@@ -114,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Market5Test,
                                          CodeCase{"BondRuleOffKeepsCode", "100123", "B", "100123YH"},
                                          CodeCase{"EightGoesLong", "12345678", "1", "Q29UJDYH"},
                                          CodeCase{"TenChars", "1234567890", "1", ""}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.label; });
 
 class Market5BondTest : public ReportCodeFixture, public testing::WithParamInterface<CodeCase> {};
 
@@ -130,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Market5BondTest,
                                          CodeCase{"Kind03", "990388", "B", "JC9988YH"},
                                          CodeCase{"UnknownKind09", "100923", "B", ""},
                                          CodeCase{"NotABondType", "100123", "8", "100123YH"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.label; });
 
 TEST_F(ReportCodeFixture, Market5DropsLeadingBWhenParameterSet) {
     setParameter(60274, QStringLiteral("1"));
@@ -152,8 +151,7 @@ protected:
     }
 };
 
-struct TradeDateCase {
-    const char* name;
+struct TradeDateCase : testsupport::LabelledCase {
     int date;
     int n;
     const char* market;
@@ -185,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TradeDateCase{"ZeroShiftGivesDateInAnyMode", 20261224, 0, "1", 7, 0, 20261224},
                     TradeDateCase{"AllMarketsUnion", 20261224, 1, "0", 2, 0, 20261225},
                     TradeDateCase{"FundMarketsOnly", 20261224, 1, "0", 2, 7, 20261225}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& info) { return info.param.label; });
 
 TEST_F(TradeDaysFixture, FundMarketsExcludeOtherCalendars) {
     run(QStringLiteral("update tfundinfo set vc_permit_market = '3' where l_fund_id = 7"));

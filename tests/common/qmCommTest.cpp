@@ -8,6 +8,8 @@
 #include "platform/host/HostInterface.h"
 #include "tests/common/CommonFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 using mavu::host::HostLog;
 namespace MbResult = mavu::host::MbResult;
 
@@ -15,8 +17,7 @@ namespace {
 
 // ---- Message boxes -------------------------------------------------------------------------------
 
-struct BoxCase {
-    const char* name;
+struct BoxCase : testsupport::LabelledCase {
     std::function<int(const QString& text)> show; ///< the routine; its result as an integer
     int answer;                                   ///< MbResult the scripted backend gives
     QString caption;
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"YesNoCancelNo", AskYesNoCancel, MbResult::No, kWarning, 0x40033, 2},
         BoxCase{"YesNoCancelCancel", AskYesNoCancel, MbResult::Cancel, kWarning, 0x40033, 3},
         BoxCase{"YesNoCancelClosed", AskYesNoCancel, MbResult::Ok, kWarning, 0x40033, 3}),
-    [](const testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
+    testsupport::byLabel);
 
 using QmCommTest = CommonFixture;
 
@@ -142,8 +143,7 @@ TEST_F(FormatSettingsTest, EveryCallSetsTheFormatsAgain) {
     EXPECT_EQ(FormatSettings().LongTimeFormat, QStringLiteral("HH:mm:ss"));
 }
 
-struct FirstValueCase {
-    const char* name;
+struct FirstValueCase : testsupport::LabelledCase {
     QString sql;
     QVariant expected;
 };
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FirstValueCase{"NoRowText", "select vc_version from tsysteminfo where 1 = 0", QVariant(QString())},
                     FirstValueCase{"NullInteger", "select to_number(null) l_value from dual", QVariant(0)},
                     FirstValueCase{"NullText", "select to_char(null) vc_value from dual", QVariant(QString())}),
-    [](const testing::TestParamInfo<FirstValueCase>& info) { return info.param.name; });
+    testsupport::byLabel);
 
 TEST_F(QmCommTest, FailingStatementRaisesAndLogsTheStatement) {
     const QString sql = QStringLiteral("select l_nothing from tnotable");
@@ -259,8 +259,7 @@ TEST_F(QmCommTest, LogRoutinesWriteTheirLevels) {
     EXPECT_TRUE(hostLogHas(0, QStringLiteral("non-empty line")));
 }
 
-struct MissingLibraryCase {
-    const char* name;
+struct MissingLibraryCase : testsupport::LabelledCase {
     HostLog::Library state;
     QString message;
 };
@@ -286,10 +285,9 @@ INSTANTIATE_TEST_SUITE_P(States, HostLogLibraryTest,
                                                             QStringLiteral("toolvane.dll不存在")},
                                          MissingLibraryCase{"Entry", HostLog::Library::EntryMissing,
                                                             QStringLiteral("qmwritelog函数不存在")}),
-                         [](const testing::TestParamInfo<MissingLibraryCase>& info) { return info.param.name; });
+                         testsupport::byLabel);
 
-struct DebugLogCase {
-    const char* name;
+struct DebugLogCase : testsupport::LabelledCase {
     QString setting;
     QString category;
     bool written;
@@ -312,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, WriteDebugLogTest,
                                          DebugLogCase{"Substring", "25", "4", false},
                                          DebugLogCase{"SubstringOfDigits", "25", "5", true},
                                          DebugLogCase{"NoSetting", QString(), "2", false}),
-                         [](const testing::TestParamInfo<DebugLogCase>& info) { return info.param.name; });
+                         testsupport::byLabel);
 
 // ---- Default password ----------------------------------------------------------------------------
 

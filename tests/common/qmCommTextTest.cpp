@@ -5,10 +5,11 @@
 #include "common/qmComm.h"
 #include "platform/base/MavuError.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
-struct SplitCase {
-    const char* name;
+struct SplitCase : testsupport::LabelledCase {
     QString text;
     int index;
     QChar separator;
@@ -35,10 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"PlaceholderLeftAlone", "x|@Tao@|y", 1, '|', "@Tao@"},
                     SplitCase{"PlaceholderBesideTao", QStringLiteral("弢|@Tao@"), 1, '|', "@Tao@"},
                     SplitCase{"OtherTrailByteCharacter", QStringLiteral("億|b"), 0, '|', QStringLiteral("億")}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+    testsupport::byLabel);
 
-struct ReplaceCase {
-    const char* name;
+struct ReplaceCase : testsupport::LabelledCase {
     QString text;
     QString newValue;
     int index;
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplaceFieldTest,
                                          ReplaceCase{"KeepsEmptyFields", "a||c", "X", 2, "a||X|"},
                                          ReplaceCase{"TaoUntouched", QStringLiteral("弢|b"), "X", 1,
                                                      QStringLiteral("弢|X|")}),
-                         [](const testing::TestParamInfo<ReplaceCase>& info) { return info.param.name; });
+                         testsupport::byLabel);
 
 TEST(qmIntToDateTest, WritesYearMonthAndDayWithTheSeparator) {
     EXPECT_EQ(qmIntToDate(20240105, QStringLiteral("/")), "2024/01/05");
@@ -86,8 +86,7 @@ TEST_P(qmIntToDateInvalidTest, RaisesTheText) {
 INSTANTIATE_TEST_SUITE_P(Dates, qmIntToDateInvalidTest,
                          testing::Values(20240230, 20230230, 20230229, 20241301, 20240100, 0, -20240105));
 
-struct FormatCase {
-    const char* name;
+struct FormatCase : testsupport::LabelledCase {
     QString actual;
     QString expected;
 };
@@ -110,10 +109,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberFormatTest,
                                          FormatCase{"ShortQuantity", FormatQuantity(999), "999"},
                                          FormatCase{"RemoveSeparators", RemoveThousandSep("1,234,567.89"),
                                                     "1234567.89"}),
-                         [](const testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
+                         testsupport::byLabel);
 
-struct AmountCase {
-    const char* name;
+struct AmountCase : testsupport::LabelledCase {
     double value;
     QString expected;
 };
@@ -140,6 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
                                QStringLiteral("壹万贰仟叁佰肆拾伍亿陆仟柒佰捌拾玖万零壹佰贰拾叁元肆角伍分")},
                     AmountCase{"TooLarge", 2e13, "20,000,000,000,000.00"},
                     AmountCase{"TooLargeNegativeKeepsSign", -2e13, "-20,000,000,000,000.00"}),
-    [](const testing::TestParamInfo<AmountCase>& info) { return info.param.name; });
+    testsupport::byLabel);
 
 } // namespace

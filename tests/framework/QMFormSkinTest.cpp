@@ -13,6 +13,8 @@
 #include "platform/base/MavuError.h"
 #include "tests/framework/FormFixture.h"
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 /// Skins on, with the caption-button pictures in the skin folder: each button's pictures of its own size, each
@@ -78,8 +80,7 @@ TEST_F(QMFormSkinTest, CaptionButtonsPaintThePictureOfTheirState) {
     EXPECT_EQ(colourAt(form, *form.CloseButton()), colourOf("png.common.button.close.hover"));
 }
 
-struct BorderCase {
-    const char* label;
+struct BorderCase : testsupport::LabelledCase {
     TFormBorderStyle style;
     TBorderIcons icons;
     bool close;
