@@ -11,7 +11,6 @@
 #include "framework/HmSkinSubClass.h"
 #include "framework/QmTitleButton.h"
 #include "framework/SkinResManager.h"
-#include "platform/controls/QmComboBox.h"
 #include "platform/host/HostInterface.h"
 
 using mavu::host::HostInterface;
@@ -30,12 +29,6 @@ template <typename Command> void post(QWidget* form, Command command) {
 }
 
 } // namespace
-
-void SetComboOwnerDraw(QWidget* control) {
-    auto* combo = qobject_cast<TQmComboBox*>(control);
-    if (combo && combo->Style() != csDropDown && combo->Style() != csSimple)
-        combo->SetStyle(csOwnerDrawVariable);
-}
 
 TQMForm::TQMForm(QWidget* owner) : TZoomForm(owner) {
     LoadSkinFlag();

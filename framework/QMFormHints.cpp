@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "framework/ControlSort.h"
+#include "platform/controls/QmComboBox.h"
 
 namespace {
 
@@ -13,6 +14,12 @@ namespace {
 constexpr int kHintRestMs = 1000;
 
 } // namespace
+
+void SetComboOwnerDraw(QWidget* control) {
+    auto* combo = qobject_cast<TQmComboBox*>(control);
+    if (combo && combo->Style() != csDropDown && combo->Style() != csSimple)
+        combo->SetStyle(csOwnerDrawVariable);
+}
 
 void TQMForm::DisableShowHints(QWidget* control) {
     if (!control->toolTip().isEmpty()) {
