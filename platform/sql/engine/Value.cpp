@@ -7,7 +7,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include "platform/sql/SqlError.h"
+#include "platform/sql/functions/DateFormat.h"
 #include "platform/sql/functions/JulianDay.h"
+#include "platform/sql/translate/DateTypes.h"
 
 namespace mavu::sql {
 
@@ -132,6 +135,15 @@ QVariant Value::toVariant() const {
         return QVariant(QString::fromStdString(std::get<3>(m_v)));
     }
     return {};
+}
+
+std::string formatOracleDate(double julianDay) {
+    static const DateFormat format(kDateDisplayFormat);
+    try {
+        return format.format(datePartsOf(julianDay));
+    } catch (const SqlError&) {
+        return formatOracleNumber(julianDay); // beyond the years a DATE holds
+    }
 }
 
 } // namespace mavu::sql
