@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/sql/SqlError.h"
@@ -46,7 +47,7 @@ TEST_F(QMDataBaseTest, ComponentsOnOneFileShareOneConnection) {
     EXPECT_EQ(&second.database(), &m_database->database());
 
     const QString otherFile = m_dir.filePath(QStringLiteral("other.db"));
-    { mavu::sql::Database create(otherFile); }
+    ASSERT_TRUE(QFile::copy(m_file, otherFile));
     TQMDataBase third;
     third.SetFileName(otherFile);
     EXPECT_NE(&third.database(), &m_database->database());
