@@ -21,7 +21,7 @@ struct ScriptStatements {
 /// ends at its `end;`), and so does a line holding only '/'. When `atEnd` is false the text may go
 /// on (lines typed at a terminal): a statement not ended yet is left for later, and `consumed`
 /// stops where it starts. At the end, what is left forms a last statement, whose run reports what
-/// is wrong with it. `firstLine` is the line number of the text's first line.
-ScriptStatements splitStatements(std::string_view script, bool atEnd, int firstLine = 1);
+/// is wrong with it.
+ScriptStatements splitStatements(std::string_view script, bool atEnd);
 
 } // namespace mavu::sql

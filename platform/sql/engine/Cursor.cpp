@@ -15,6 +15,8 @@ void Cursor::State::finish() {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     stmt = nullptr;
+    if (!temporary)
+        entry->inCursor = false;
     temporary.reset();
     entry.reset();
 }

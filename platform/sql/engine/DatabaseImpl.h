@@ -128,7 +128,7 @@ public:
     std::optional<PlannedStatement> planText(std::string_view sql, std::vector<Token>& tokens);
     std::unique_ptr<Cursor::State> openCursor(std::string_view sql, const Binds& binds);
     /// The entry's prepared statement, or `temporary` prepared anew while that one is still
-    /// stepping further up the call stack (a function or procedure running SQL).
+    /// stepping further up the call stack (a function or procedure running SQL) or is a cursor's.
     sqlite3_stmt* statementOf(CachedStatement& entry, PreparedStatement& temporary);
     /// `shapeKey` receives the shape key of a statement whose literals are lifted.
     PlannedStatement plan(std::string_view source, std::span<const Token> tokens, std::string_view textKey,

@@ -209,6 +209,7 @@ std::unique_ptr<Cursor::State> Database::Impl::openCursor(std::string_view sql, 
     }
     state->entry = planned->entry;
     state->stmt = statementOf(*state->entry, state->temporary);
+    state->entry->inCursor = !state->temporary;
     bindParameters(state->stmt, *state->entry, *planned, state->binds);
     state->columns = describeColumns(state->stmt, statement);
     state->rowNumbering.assign(statement.rownumCounters.size(), 0);
@@ -271,7 +272,7 @@ sqlite3_stmt* Database::Impl::statementOf(CachedStatement& entry, PreparedStatem
         mapParameters(prepared.get(), entry);
         entry.prepared = std::move(prepared);
     }
-    if (!sqlite3_stmt_busy(entry.prepared.get()))
+    if (!entry.inCursor && !sqlite3_stmt_busy(entry.prepared.get()))
         return entry.prepared.get();
     temporary = prepare(db, entry.statement.sqlite);
     return temporary.get();

@@ -31,10 +31,10 @@ SlashLine nextSlashLine(std::string_view text, size_t from) {
     return {};
 }
 
-/// Line numbers of offsets met in ascending order.
+/// Line numbers (1-based) of offsets met in ascending order.
 class LineCounter {
 public:
-    LineCounter(std::string_view text, int firstLine) : m_text(text), m_line(firstLine) {}
+    explicit LineCounter(std::string_view text) : m_text(text) {}
 
     int lineOf(size_t offset) {
         m_line += int(std::count(m_text.begin() + long(m_at), m_text.begin() + long(offset), '\n'));
@@ -45,7 +45,7 @@ public:
 private:
     std::string_view m_text;
     size_t m_at = 0;
-    int m_line;
+    int m_line = 1;
 };
 
 /// The tokens of `text` from `from` up to the first the lexer cannot read (an unterminated quote or
@@ -67,9 +67,9 @@ std::vector<Token> tokensFrom(std::string_view text, size_t from, bool& complete
 
 } // namespace
 
-ScriptStatements splitStatements(std::string_view script, bool atEnd, int firstLine) {
+ScriptStatements splitStatements(std::string_view script, bool atEnd) {
     ScriptStatements out;
-    LineCounter lines(script, firstLine);
+    LineCounter lines(script);
     while (out.consumed < script.size()) {
         const SlashLine slash = nextSlashLine(script, out.consumed);
         const bool slashed = slash.begin != std::string_view::npos;

@@ -2,15 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include <QDateTime>
 #include <QString>
 
-#include "platform/sql/SqlError.h"
-#include "platform/sql/functions/DateFormat.h"
 #include "platform/sql/functions/JulianDay.h"
-#include "platform/sql/translate/DateTypes.h"
 
 namespace mavu::sql {
 
@@ -138,12 +136,14 @@ QVariant Value::toVariant() const {
 }
 
 std::string formatOracleDate(double julianDay) {
-    static const DateFormat format(kDateDisplayFormat);
-    try {
-        return format.format(datePartsOf(julianDay));
-    } catch (const SqlError&) {
+    const std::optional<WallClock> clock = wallClockOf(julianDay);
+    if (!clock || clock->date.year() < 1 || clock->date.year() > 9999)
         return formatOracleNumber(julianDay); // beyond the years a DATE holds
-    }
+    const int seconds = clock->msecsOfDay / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", clock->date.year(), clock->date.month(),
+                  clock->date.day(), seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
 }
 
 } // namespace mavu::sql
