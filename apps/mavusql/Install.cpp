@@ -43,6 +43,9 @@ QStringList initScripts(const QString& seed) {
     scripts << dir.filePath(QStringLiteral("seed/base.sql"));
     if (!seed.isEmpty())
         scripts << dir.filePath(QStringLiteral("seed/%1.sql").arg(seed));
+    for (const QString& script : scripts)
+        if (!QFileInfo(script).isFile())
+            throw SqlError(QStringLiteral("%1 does not exist").arg(script));
     return scripts;
 }
 

@@ -69,8 +69,8 @@ struct PlannedBlock {
     std::vector<PlannedStep> handler;
 };
 
-/// The result columns of a prepared statement: names, declared types, and the date columns the
-/// declared types and the translator (`Statement::dateColumns`) tell.
+/// The result columns of a prepared statement: names, declared types, and which hold dates: a
+/// table's column declared DATE, an expression the translator types as one (`Statement::dateColumns`).
 std::vector<ColumnInfo> describeColumns(sqlite3_stmt* stmt, const Statement& statement);
 
 /// A cursor's statement: stepping on the connection, or finished with its rows held.

@@ -163,9 +163,10 @@ std::vector<ColumnInfo> describeColumns(sqlite3_stmt* stmt, const Statement& sta
     for (int c = 0; c < count; ++c) {
         const char* declared = sqlite3_column_decltype(stmt, c);
         ColumnInfo info{sqlite3_column_name(stmt, c), declared ? declared : "", Value::Type::Null};
+        // A table's column has the type it was declared with; an expression the type the translator tells.
         const auto known = static_cast<size_t>(c);
         info.isDate =
-            isDateType(info.declaredType) || (known < statement.dateColumns.size() && statement.dateColumns[known]);
+            declared ? isDateType(declared) : known < statement.dateColumns.size() && statement.dateColumns[known];
         columns.push_back(std::move(info));
     }
     return columns;

@@ -72,6 +72,13 @@ TEST_F(InstallTest, TheDemoSeedBringsItsOwnAdministrator) {
     EXPECT_TRUE(mavu::verifyPassword(administratorHash(), QStringLiteral("demo")));
 }
 
+TEST_F(InstallTest, AnUnknownSeedIsRefusedBeforeThePasswordIsAsked) {
+    const Run run = init(nullptr, {QStringLiteral("--seed"), QStringLiteral("nosuch")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("seed/nosuch.sql does not exist"), std::string::npos) << run.err;
+    EXPECT_FALSE(QFileInfo::exists(m_new));
+}
+
 TEST_F(InstallTest, AnExistingFileIsNotReplaced) {
     ASSERT_TRUE(testsupport::writeFile(m_new, {}));
     const Run run = init("abcdefgh");
