@@ -26,7 +26,10 @@ struct Bench {
     Bench() {
         database.SetDataBaseName(QStringLiteral("Z92Database"));
         database.SetFileName(dir.filePath(QStringLiteral("bench.db")));
-        { mavu::sql::Database create(database.FileName()); }
+        {
+            mavu::sql::Database create(database.FileName());
+            create.executeScript("create table tsysteminfo (l_init_date number(8));");
+        }
         mavu::sql::Database& db = database.database();
         db.executeScript("create table tbench (l_id number(10), vc_code varchar2(16), vc_name varchar2(64), "
                          "en_amount number(18,2), d_date date);");

@@ -108,6 +108,10 @@ TFieldType typeFromStorage(Value::Type type) {
 
 FieldShape fieldShapeOf(const mavu::sql::ColumnInfo& column) {
     FieldShape shape;
+    if (column.isDate) {
+        shape.type = ftDateTime;
+        return shape;
+    }
     if (shapeFromDeclared(column.declaredType, shape)) {
         return shape;
     }

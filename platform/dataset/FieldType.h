@@ -12,7 +12,8 @@ struct FieldShape {
     int size = 0; ///< characters of a VARCHAR2(n) / CHAR(n) column, else 0
 };
 
-/// The field type of a result column. The declared column type decides first:
+/// The field type of a result column. A date column (ColumnInfo::isDate: declared DATE, or an
+/// expression the translator knows to be a date) is ftDateTime. Else the declared column type decides:
 ///   NUMBER(p) or NUMBER(p,0): p <= 4 ftSmallint, p <= 10 ftInteger, else ftFloat;
 ///   NUMBER(p,s>0), NUMBER, REAL, FLOAT, DOUBLE: ftFloat;  INTEGER, INT: ftInteger;
 ///   VARCHAR2, VARCHAR, NVARCHAR2, CHAR, TEXT: ftString;  DATE: ftDateTime.

@@ -51,7 +51,7 @@ std::shared_ptr<Database> sharedDatabase(const QString& path) {
         return db;
     }
     mavu::sql::OpenOptions options;
-    options.create = false;
+    options.installation = true;
     try {
         auto db = std::make_shared<Database>(key, options);
         slot = db;
@@ -104,17 +104,20 @@ TQMDataBase* TQMDataBase::find(const QString& name) {
     return nullptr;
 }
 
+QString TQMDataBase::environmentFileName() {
+    const QString file = qEnvironmentVariable("MAVU_DB");
+    return file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
+}
+
 QString TQMDataBase::settingFileName() {
+    const QString environment = environmentFileName();
+    if (!environment.isEmpty()) {
+        return environment;
+    }
     const QDir dir(executableDir());
-    QString file = qEnvironmentVariable("MAVU_DB");
-    if (file.isEmpty()) {
-        const QString ini = dir.filePath(QStringLiteral("mavuhost.ini"));
-        file = mavu::Settings::read(ini, QStringLiteral("Database"), QStringLiteral("File")).toString();
-    }
-    if (file.isEmpty()) {
-        file = QStringLiteral("var/mavu.db");
-    }
-    return dir.absoluteFilePath(file);
+    const QString ini = dir.filePath(QStringLiteral("mavuhost.ini"));
+    const QString file = mavu::Settings::read(ini, QStringLiteral("Database"), QStringLiteral("File")).toString();
+    return dir.absoluteFilePath(file.isEmpty() ? QStringLiteral("var/mavu.db") : file);
 }
 
 void TQMDataBase::setConnectFailure(const QString& text) {

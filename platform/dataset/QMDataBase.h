@@ -16,9 +16,11 @@ inline const QString kMainDatabaseName = QStringLiteral("Z92Database");
 /// `mavu::sql::Database` per process, so that they never wait on each other's write lock.
 ///
 /// The file is the one set with SetFileName, else the setting: the environment variable MAVU_DB
-/// when set, else key `File` of section `[Database]` in `mavuhost.ini` beside the executable,
-/// else `var/mavu.db`; relative paths are taken from the executable's folder. The file must
-/// exist: connecting never creates an empty database in place of a missing one.
+/// when set (a relative path is taken from the current directory, as the tools take their --db),
+/// else key `File` of section `[Database]` in `mavuhost.ini` beside the executable, else
+/// `var/mavu.db`; these two, and a relative SetFileName, are taken from the executable's folder.
+/// The file must be an installation's database: connecting never creates one, and refuses an
+/// empty file or one without the schema, leaving it as it was.
 class TQMDataBase : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +44,8 @@ public:
     static TQMDataBase* find(const QString& name);
     /// The file the setting names (see the class comment).
     static QString settingFileName();
+    /// MAVU_DB as an absolute path, a relative one taken from the current directory; empty when unset.
+    static QString environmentFileName();
 
     /// Test hook: while `text` is not empty, every connect and every Open/ExecSQL of a query
     /// fails with SqlError(text).

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "platform/sql/Binds.h"
+#include "platform/sql/Cursor.h"
 #include "platform/sql/ResultSet.h"
 #include "platform/sql/SqlError.h"
 #include "platform/sql/Value.h"
@@ -51,7 +52,10 @@ public:
 using Procedure = std::function<void(ProcedureCall& call)>;
 
 struct OpenOptions {
-    bool create = true;          ///< create the file when it is missing
+    bool create = true; ///< create the file when it is missing
+    /// Open only an installation's database (one made from the schema): a missing or empty file, a
+    /// file of another kind or a database without the schema is refused with SqlError, left as it was.
+    bool installation = false;
     int busyTimeoutMs = 10000;   ///< how long to wait for another connection's write lock
     size_t cacheCapacity = 2048; ///< translated statements kept (LRU)
 };
@@ -75,6 +79,8 @@ public:
     /// Out-values of procedure calls are written back into `binds`.
     ResultSet run(std::string_view sql, Binds* binds = nullptr);
     ResultSet query(std::string_view sql, const Binds& binds = {});
+    /// Runs any statement or block; a select's rows are read as the cursor steps (see Cursor).
+    Cursor cursor(std::string_view sql, const Binds& binds = {});
     /// Runs a statement or block; returns the rows changed by the last statement.
     int64_t execute(std::string_view sql, Binds* binds = nullptr);
     /// Runs a script of ';'-terminated statements (schema and seed files) in one transaction.

@@ -17,6 +17,7 @@ struct ColumnInfo {
     std::string declaredType; ///< declared type of the source column ("NUMBER(10)", "VARCHAR2(32)", "DATE"); empty for
                               ///< expressions
     Value::Type firstType = Value::Type::Null; ///< storage type of the first non-NULL value, Null when there is none
+    bool isDate = false; ///< holds Oracle DATEs (Julian day numbers): declared DATE, or a date expression
 };
 
 /// A whole query result held in memory: cells in row-major order, texts in one arena.
@@ -58,6 +59,10 @@ private:
     std::vector<Cell> m_cells;
     std::string m_arena;
 };
+
+/// A value as the shell shows it: a number of a date column as a date (formatOracleDate), any other value
+/// in its text form (Value::toText).
+std::string displayText(const Value& v, const ColumnInfo& column);
 
 /// A cell as a QString: its text form, an empty string for NULL.
 QString cellString(const ResultSet& rows, size_t row, size_t col);

@@ -44,4 +44,7 @@ private:
 /// the point, at most 15 significant digits (the double's exact part).
 std::string formatOracleNumber(double v);
 
+/// Oracle's default display of a DATE held as a Julian day number: "YYYY-MM-DD HH24:MI:SS".
+std::string formatOracleDate(double julianDay);
+
 } // namespace mavu::sql

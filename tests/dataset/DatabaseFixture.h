@@ -9,8 +9,8 @@
 #include "platform/dataset/QMDataBase.h"
 #include "platform/sql/Database.h"
 
-/// A fresh database file named by MAVU_DB, holding tfundinfo with ten funds, and the
-/// "Z92Database" component on it.
+/// A fresh database file named by MAVU_DB, holding the system record's table (which marks an
+/// installation's database) and tfundinfo with ten funds, and the "Z92Database" component on it.
 class DatabaseFixture : public testing::Test {
 protected:
     void SetUp() override {
@@ -18,7 +18,8 @@ protected:
         m_file = m_dir.filePath(QStringLiteral("mavu.db"));
         {
             mavu::sql::Database init(m_file);
-            init.executeScript("create table tfundinfo (l_fund_id number(10), vc_fund_name varchar2(32), "
+            init.executeScript("create table tsysteminfo (l_init_date number(8));"
+                               "create table tfundinfo (l_fund_id number(10), vc_fund_name varchar2(32), "
                                "en_rate number(10,4), d_date date, c_flag char(1));");
             for (int i = 1; i <= 10; ++i) {
                 const QString insert = QStringLiteral("insert into tfundinfo values (%1, 'fund %1', %2, "

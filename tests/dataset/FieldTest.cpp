@@ -7,6 +7,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/dataset/FieldConvert.h"
 #include "platform/dataset/FieldType.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -58,6 +59,29 @@ INSTANTIATE_TEST_SUITE_P(
                     TypeCase{"x", "BLOB", T, ftString, 0}, TypeCase{"1 + 1", "", I, ftInteger, 0},
                     TypeCase{"sum(en_x)", "", R, ftFloat, 0}, TypeCase{"x", "", N, ftUnknown, 0},
                     TypeCase{"counter", "", N, ftUnknown, 0}));
+
+/// A date column, as the engine marks it (declared DATE or a date expression), is a datetime field
+/// whatever its name, declared type and storage say.
+struct DateColumnCase : testsupport::LabelledCase {
+    ColumnInfo column;
+};
+
+class DateColumnRule : public testing::TestWithParam<DateColumnCase> {};
+
+TEST_P(DateColumnRule, IsDateTime) {
+    ColumnInfo column = GetParam().column;
+    EXPECT_EQ(fieldShapeOf(column).type, ftDateTime);
+    column.isDate = false;
+    EXPECT_NE(fieldShapeOf(column).type, ftDateTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DateColumnRule,
+                         testing::Values(DateColumnCase{{"Sysdate"}, {"SYSDATE", "", R, true}},
+                                         DateColumnCase{{"IntegerName"}, {"l_next", "", R, true}},
+                                         DateColumnCase{{"TextName"}, {"vc_when", "", R, true}},
+                                         DateColumnCase{{"WholeDays"}, {"x", "", I, true}},
+                                         DateColumnCase{{"NoValue"}, {"x", "", N, true}}),
+                         testsupport::byLabel);
 
 struct FloatCase {
     double value;

@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/sql/SqlError.h"
 #include "tests/dataset/DatabaseFixture.h"
+#include "tests/support/LabelledCase.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -38,6 +41,39 @@ TEST_F(QMDataBaseTest, FileComesFromMavuDb) {
     EXPECT_TRUE(TQMDataBase::settingFileName().endsWith(QStringLiteral("/var/mavu.db")));
 }
 
+struct MavuDbCase : testsupport::LabelledCase {
+    const char* setting;
+    const char* file; ///< relative to the current directory
+};
+
+/// Runs in a current directory other than the executable's.
+class MavuDbRule : public QMDataBaseTest, public testing::WithParamInterface<MavuDbCase> {
+protected:
+    void SetUp() override {
+        QMDataBaseTest::SetUp();
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    }
+    void TearDown() override {
+        QDir::setCurrent(m_previous);
+        QMDataBaseTest::TearDown();
+    }
+
+    const QString m_previous = QDir::currentPath();
+};
+
+TEST_P(MavuDbRule, RelativeToTheCurrentDirectory) {
+    qputenv("MAVU_DB", GetParam().setting);
+    const QString expected = QDir::cleanPath(QDir::current().absoluteFilePath(GetParam().file));
+    EXPECT_EQ(TQMDataBase::environmentFileName().toStdString(), expected.toStdString());
+    EXPECT_EQ(TQMDataBase::settingFileName().toStdString(), expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MavuDbRule,
+                         testing::Values(MavuDbCase{{"Relative"}, "relative/x.db", "relative/x.db"},
+                                         MavuDbCase{{"Parent"}, "../x.db", "../x.db"},
+                                         MavuDbCase{{"Absolute"}, "/srv/mavu/x.db", "/srv/mavu/x.db"}),
+                         testsupport::byLabel);
+
 TEST_F(QMDataBaseTest, ComponentsOnOneFileShareOneConnection) {
     TQMDataBase second;
     second.SetFileName(m_file);
@@ -46,7 +82,7 @@ TEST_F(QMDataBaseTest, ComponentsOnOneFileShareOneConnection) {
     EXPECT_EQ(&second.database(), &m_database->database());
 
     const QString otherFile = m_dir.filePath(QStringLiteral("other.db"));
-    { mavu::sql::Database create(otherFile); }
+    ASSERT_TRUE(QFile::copy(m_file, otherFile));
     TQMDataBase third;
     third.SetFileName(otherFile);
     EXPECT_NE(&third.database(), &m_database->database());
@@ -67,6 +103,47 @@ TEST_F(QMDataBaseTest, MissingFileFailsWithTheMiddlewaresText) {
     }
     EXPECT_FALSE(missing.Connected());
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("absent.db"))));
+}
+
+/// A file that is not an installation's database is refused with the middleware's text and left
+/// as it was.
+struct NotADatabaseCase : testsupport::LabelledCase {
+    QByteArray contents;
+    const char* reason;
+};
+
+class NotADatabase : public QMDataBaseTest, public testing::WithParamInterface<NotADatabaseCase> {};
+
+TEST_P(NotADatabase, IsRefusedUntouched) {
+    const QString path = m_dir.filePath(QStringLiteral("not.db"));
+    ASSERT_TRUE(testsupport::writeFile(path, GetParam().contents));
+    TQMDataBase component;
+    component.SetFileName(path);
+    try {
+        component.setConnected(true);
+        FAIL() << "connected";
+    } catch (const mavu::sql::SqlError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("初始化TUXEDO失败: ") + path)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QLatin1String(GetParam().reason))) << e.message().toStdString();
+    }
+    EXPECT_FALSE(component.Connected());
+    EXPECT_EQ(testsupport::fileBytes(path), GetParam().contents);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-shm")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotADatabase,
+                         testing::Values(NotADatabaseCase{{"Empty"}, QByteArray(), "the file is empty"},
+                                         NotADatabaseCase{{"Text"}, QByteArray("1,2,3\n"), "not a database"}),
+                         testsupport::byLabel);
+
+TEST_F(QMDataBaseTest, ADatabaseWithoutTheSchemaIsRefused) {
+    const QString path = m_dir.filePath(QStringLiteral("other.db"));
+    mavu::sql::Database(path).executeScript("create table tother (l_x number(10));");
+    TQMDataBase component;
+    component.SetFileName(path);
+    EXPECT_THROW(component.setConnected(true), mavu::sql::SqlError);
+    EXPECT_EQ(mavu::sql::Database(path).query("select count(*) from tother").integer(0, 0), 0);
 }
 
 TEST_F(QMDataBaseTest, TwoConnectionsWritingAtOnceLoseNoRow) {

@@ -86,21 +86,32 @@ TEST_P(QMQueryTypes, FirstColumnTypeAndText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QMQueryTypes,
-    testing::Values(QueryTypeCase{"select l_fund_id from tfundinfo where l_fund_id = 3", ftInteger, "3"},
-                    QueryTypeCase{"select en_rate from tfundinfo where l_fund_id = 2", ftFloat, "0.5"},
-                    QueryTypeCase{"select en_rate from tfundinfo where l_fund_id = 4", ftFloat, "1"},
-                    QueryTypeCase{"select d_date from tfundinfo where l_fund_id = 1", ftDateTime, "2024-01-05"},
-                    QueryTypeCase{"select c_flag from tfundinfo where l_fund_id = 1", ftString, "1"},
-                    QueryTypeCase{"select max(l_fund_id) + 0 l_top from tfundinfo", ftInteger, "10"},
-                    QueryTypeCase{"select sum(en_rate) en_total from tfundinfo", ftFloat, "13.75"},
-                    QueryTypeCase{"select 'x' || vc_fund_name vc_text from tfundinfo where l_fund_id = 1", ftString,
-                                  "xfund 1"},
-                    QueryTypeCase{"select d_date + 0.5 d_noon from tfundinfo where l_fund_id = 1", ftDateTime,
-                                  "2024-01-05 12:00:00"},
-                    QueryTypeCase{"select null vc_none from dual", ftString, ""},
-                    QueryTypeCase{"select 7 from dual", ftInteger, "7"},
-                    QueryTypeCase{"select 2.5 from dual", ftFloat, "2.5"},
-                    QueryTypeCase{"select null from dual", ftUnknown, ""}));
+    testing::Values(
+        QueryTypeCase{"select l_fund_id from tfundinfo where l_fund_id = 3", ftInteger, "3"},
+        QueryTypeCase{"select en_rate from tfundinfo where l_fund_id = 2", ftFloat, "0.5"},
+        QueryTypeCase{"select en_rate from tfundinfo where l_fund_id = 4", ftFloat, "1"},
+        QueryTypeCase{"select d_date from tfundinfo where l_fund_id = 1", ftDateTime, "2024-01-05"},
+        QueryTypeCase{"select c_flag from tfundinfo where l_fund_id = 1", ftString, "1"},
+        QueryTypeCase{"select max(l_fund_id) + 0 l_top from tfundinfo", ftInteger, "10"},
+        QueryTypeCase{"select sum(en_rate) en_total from tfundinfo", ftFloat, "13.75"},
+        QueryTypeCase{"select 'x' || vc_fund_name vc_text from tfundinfo where l_fund_id = 1", ftString, "xfund 1"},
+        QueryTypeCase{"select d_date + 0.5 d_noon from tfundinfo where l_fund_id = 1", ftDateTime,
+                      "2024-01-05 12:00:00"},
+        QueryTypeCase{"select null vc_none from dual", ftString, ""},
+        QueryTypeCase{"select 7 from dual", ftInteger, "7"}, QueryTypeCase{"select 2.5 from dual", ftFloat, "2.5"},
+        QueryTypeCase{"select null from dual", ftUnknown, ""},
+        // dates by their expression, whatever their names
+        QueryTypeCase{"select to_date('2024-01-05 10:30:00', 'yyyy-mm-dd hh24:mi:ss') from dual", ftDateTime,
+                      "2024-01-05 10:30:00"},
+        QueryTypeCase{"select d_date + 1 x from tfundinfo where l_fund_id = 1", ftDateTime, "2024-01-06"},
+        QueryTypeCase{"select max(d_date) latest from tfundinfo", ftDateTime, "2024-01-14"},
+        QueryTypeCase{"select nvl(d_date, sysdate) l_day from tfundinfo where l_fund_id = 2", ftDateTime, "2024-01-06"},
+        QueryTypeCase{"select x from (select d_date + 2 x from tfundinfo where l_fund_id = 1)", ftDateTime,
+                      "2024-01-07"},
+        QueryTypeCase{"select to_char(d_date) from tfundinfo where l_fund_id = 1", ftString, "2024-01-05 00:00:00"},
+        QueryTypeCase{"select d_date - to_date('2024-01-01', 'yyyy-mm-dd') days from tfundinfo where "
+                      "l_fund_id = 1",
+                      ftFloat, "4"}));
 
 TEST_F(QMQueryTest, ParametersBindBySelect) {
     query.SQL().Add(QStringLiteral("select vc_fund_name from tfundinfo where l_fund_id = :id or vc_fund_name = :name"));

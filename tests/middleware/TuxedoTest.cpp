@@ -74,7 +74,8 @@ protected:
         m_file = m_dir.filePath(QStringLiteral("mavu.db"));
         {
             mavu::sql::Database init(m_file);
-            init.executeScript("create table tservicelog (l_operator_no number(10), vc_text varchar2(64));");
+            init.executeScript("create table tsysteminfo (l_init_date number(8));"
+                               "create table tservicelog (l_operator_no number(10), vc_text varchar2(64));");
         }
         qputenv("MAVU_DB", m_file.toUtf8());
         m_database = std::make_unique<TQMDataBase>();

@@ -1,5 +1,7 @@
 #include "platform/sql/Database.h"
 
+#include <QFileInfo>
+
 #include "platform/sql/engine/DatabaseImpl.h"
 #include "platform/sql/engine/Dictionary.h"
 #include "platform/sql/engine/Functions.h"
@@ -11,10 +13,31 @@ namespace mavu::sql {
 
 namespace {
 
+/// Refuses a file that is not an installation's database before anything is written to it (opening
+/// makes it a WAL database): an empty file, a file of another kind, a database without the system
+/// record's table, which the schema makes first.
+void checkInstallation(sqlite3* db, const QString& path) {
+    const auto refuse = [&](const QString& why) {
+        throw SqlError(QStringLiteral("%1 is not a mavu database: %2 (mavusql --init creates one)").arg(path, why));
+    };
+    if (QFileInfo(path).size() == 0)
+        refuse(QStringLiteral("the file is empty"));
+    sqlite3_stmt* probe = nullptr;
+    const int prepared = sqlite3_prepare_v2(
+        db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'tsysteminfo'", -1, &probe, nullptr);
+    const PreparedStatement owned(probe);
+    const int rc = prepared == SQLITE_OK ? sqlite3_step(probe) : prepared;
+    if (rc == SQLITE_DONE)
+        refuse(QStringLiteral("it has no table tsysteminfo"));
+    if (rc != SQLITE_ROW)
+        refuse(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
 sqlite3* openConnection(const QString& path, const OpenOptions& options) {
     sqlite3* db = nullptr;
     // Calls are serialised by the Database's own mutex; SQLite's per-call locking would only add cost.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (options.create ? SQLITE_OPEN_CREATE : 0);
+    const bool create = options.create && !options.installation;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
@@ -24,6 +47,8 @@ sqlite3* openConnection(const QString& path, const OpenOptions& options) {
     sqlite3_busy_timeout(db, options.busyTimeoutMs);
     // Oracle's LIKE is case-sensitive; triggers do not fire recursively there either.
     try {
+        if (options.installation)
+            checkInstallation(db, path);
         exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA case_sensitive_like=ON; "
                  "PRAGMA recursive_triggers=OFF");
     } catch (...) {

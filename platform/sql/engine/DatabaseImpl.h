@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -68,6 +69,36 @@ struct PlannedBlock {
     std::vector<PlannedStep> handler;
 };
 
+/// The result columns of a prepared statement: names, declared types, and which hold dates: a
+/// table's column declared DATE, an expression the translator types as one (`Statement::dateColumns`).
+std::vector<ColumnInfo> describeColumns(sqlite3_stmt* stmt, const Statement& statement);
+
+/// A cursor's statement: stepping on the connection, or finished with its rows held.
+struct Cursor::State {
+    State(std::recursive_mutex& mutex, RowNumbers& rowNumbers, sqlite3* db)
+        : mutex(mutex), rowNumbers(rowNumbers), db(db) {}
+    ~State();
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    /// Leaves the statement reusable and lets go of its bindings and read snapshot.
+    void finish();
+
+    std::recursive_mutex& mutex;
+    RowNumbers& rowNumbers;
+    sqlite3* db;
+    Verb verb = Verb::Other;
+    std::vector<ColumnInfo> columns;
+    int64_t changes = 0;
+    Binds binds;                       ///< the values the statement's parameters view
+    CachedStatementPtr entry;          ///< keeps the prepared statement alive while stepping
+    PreparedStatement temporary;       ///< used when the entry's statement was already stepping
+    sqlite3_stmt* stmt = nullptr;      ///< the statement being stepped; nullptr once finished
+    std::vector<int64_t> rowNumbering; ///< its rownum counters between steps
+    ResultSet held;                    ///< the rows of a select that ran whole
+    size_t nextHeld = 0;
+};
+
 class Database::Impl final : public Catalog {
     /// Ends a unit of work that may roll back DDL it ran.
     struct DdlWatch {
@@ -92,6 +123,13 @@ public:
     void invalidateCatalogIfDdlSince(uint64_t ddlRunsBefore);
 
     // Statements (Run.cpp)
+    /// A statement planned from its text (found in the cache, or translated); nullopt for a block.
+    /// `tokens` receives the text's tokens, which a lifted statement's literals are bound from.
+    std::optional<PlannedStatement> planText(std::string_view sql, std::vector<Token>& tokens);
+    std::unique_ptr<Cursor::State> openCursor(std::string_view sql, const Binds& binds);
+    /// The entry's prepared statement, or `temporary` prepared anew while that one is still
+    /// stepping further up the call stack (a function or procedure running SQL) or is a cursor's.
+    sqlite3_stmt* statementOf(CachedStatement& entry, PreparedStatement& temporary);
     /// `shapeKey` receives the shape key of a statement whose literals are lifted.
     PlannedStatement plan(std::string_view source, std::span<const Token> tokens, std::string_view textKey,
                           std::string* shapeKey = nullptr);

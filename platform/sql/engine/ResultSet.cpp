@@ -54,6 +54,10 @@ Value ResultSet::value(size_t row, size_t col) const {
     return {};
 }
 
+std::string displayText(const Value& v, const ColumnInfo& column) {
+    return column.isDate && v.isNumber() ? formatOracleDate(v.toReal()) : v.toText();
+}
+
 QString cellString(const ResultSet& rows, size_t row, size_t col) {
     return QString::fromStdString(rows.value(row, col).toText());
 }

@@ -22,14 +22,17 @@ RowNumbers::RowNumbers(sqlite3* db) {
     sqlite3_create_function_v2(db, "ora_rownum", -1, SQLITE_UTF8, this, &callNext, nullptr, nullptr, nullptr);
 }
 
-RowNumbers::Run::Run(RowNumbers& numbers, int slots) : m_numbers(numbers), m_pushed(slots > 0) {
+RowNumbers::Run::Run(RowNumbers& numbers, std::vector<int64_t>& counters)
+    : m_numbers(numbers), m_counters(counters), m_pushed(!counters.empty()) {
     if (m_pushed)
-        numbers.m_runs.emplace_back(static_cast<std::size_t>(slots), 0);
+        numbers.m_runs.push_back(std::move(counters));
 }
 
 RowNumbers::Run::~Run() {
-    if (m_pushed)
-        m_numbers.m_runs.pop_back();
+    if (!m_pushed)
+        return;
+    m_counters = std::move(m_numbers.m_runs.back());
+    m_numbers.m_runs.pop_back();
 }
 
 int64_t RowNumbers::next(int slot) {

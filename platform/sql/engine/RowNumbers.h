@@ -15,16 +15,18 @@ public:
     /// Registers ora_rownum on `db`.
     explicit RowNumbers(sqlite3* db);
 
-    /// The counters of one run, from its start to its end.
+    /// The counters of a statement while it steps: `counters` (one per slot) serve its rownum
+    /// calls until the run ends, and then hold their values for the statement's next step.
     class Run {
     public:
-        Run(RowNumbers& numbers, int slots);
+        Run(RowNumbers& numbers, std::vector<int64_t>& counters);
         ~Run();
         Run(const Run&) = delete;
         Run& operator=(const Run&) = delete;
 
     private:
         RowNumbers& m_numbers;
+        std::vector<int64_t>& m_counters;
         bool m_pushed;
     };
 

@@ -12,6 +12,21 @@ namespace {
 
 using KeyKind = StatementCache::KeyKind;
 
+Cursor::Verb verbOf(StatementKind kind) {
+    switch (kind) {
+    case StatementKind::Select:
+        return Cursor::Verb::Select;
+    case StatementKind::Insert:
+        return Cursor::Verb::Insert;
+    case StatementKind::Update:
+        return Cursor::Verb::Update;
+    case StatementKind::Delete:
+        return Cursor::Verb::Delete;
+    default:
+        return Cursor::Verb::Other;
+    }
+}
+
 bool changesRows(StatementKind kind) {
     return kind == StatementKind::Insert || kind == StatementKind::Update || kind == StatementKind::Delete ||
            kind == StatementKind::Truncate;
@@ -92,12 +107,8 @@ void bindParameters(sqlite3_stmt* stmt, const CachedStatement& entry, const Plan
     }
 }
 
-void describeColumns(sqlite3_stmt* stmt, ResultSet& out) {
-    const int count = sqlite3_column_count(stmt);
-    for (int c = 0; c < count; ++c) {
-        const char* declared = sqlite3_column_decltype(stmt, c);
-        out.addColumn(ColumnInfo{sqlite3_column_name(stmt, c), declared ? declared : "", Value::Type::Null});
-    }
+bool isDateType(std::string_view declared) {
+    return lowerAscii(declared) == "date";
 }
 
 void appendRow(sqlite3_stmt* stmt, ResultSet& out) {
@@ -146,14 +157,64 @@ struct ResetOnExit {
 
 } // namespace
 
-int64_t Database::Impl::run(std::string_view sql, Binds& binds, ResultSet* out) {
+std::vector<ColumnInfo> describeColumns(sqlite3_stmt* stmt, const Statement& statement) {
+    std::vector<ColumnInfo> columns;
+    const int count = sqlite3_column_count(stmt);
+    for (int c = 0; c < count; ++c) {
+        const char* declared = sqlite3_column_decltype(stmt, c);
+        ColumnInfo info{sqlite3_column_name(stmt, c), declared ? declared : "", Value::Type::Null};
+        // A table's column has the type it was declared with; an expression the type the translator tells.
+        const auto known = static_cast<size_t>(c);
+        info.isDate =
+            declared ? isDateType(declared) : known < statement.dateColumns.size() && statement.dateColumns[known];
+        columns.push_back(std::move(info));
+    }
+    return columns;
+}
+
+std::optional<PlannedStatement> Database::Impl::planText(std::string_view sql, std::vector<Token>& tokens) {
     // A text seen before is neither tokenized nor translated again.
     if (CachedStatementPtr hit = cache.find(KeyKind::Text, sql))
-        return runStatement(PlannedStatement{std::move(hit), {}, {}}, binds, out);
+        return PlannedStatement{std::move(hit), {}, {}};
     if (isBlock(sql))
-        return runBlock(sql, binds);
-    const std::vector<Token> tokens = tokenize(sql);
-    return runStatement(plan(sql, withoutTerminator(sql, tokens), sql), binds, out);
+        return std::nullopt;
+    tokens = tokenize(sql);
+    return plan(sql, withoutTerminator(sql, tokens), sql);
+}
+
+int64_t Database::Impl::run(std::string_view sql, Binds& binds, ResultSet* out) {
+    std::vector<Token> tokens;
+    const std::optional<PlannedStatement> planned = planText(sql, tokens);
+    return planned ? runStatement(*planned, binds, out) : runBlock(sql, binds);
+}
+
+std::unique_ptr<Cursor::State> Database::Impl::openCursor(std::string_view sql, const Binds& binds) {
+    auto state = std::make_unique<Cursor::State>(mutex, rowNumbers, db);
+    state->binds = binds;
+    std::vector<Token> tokens;
+    const std::optional<PlannedStatement> planned = planText(sql, tokens);
+    if (!planned) {
+        state->changes = runBlock(sql, state->binds);
+        return state;
+    }
+    const Statement& statement = planned->entry->statement;
+    state->verb = verbOf(statement.kind);
+    if (statement.kind != StatementKind::Select) {
+        state->changes = runStatement(*planned, state->binds, nullptr);
+        return state;
+    }
+    if (statement.usesSequences) {
+        runStatement(*planned, state->binds, &state->held);
+        state->columns = state->held.columns();
+        return state;
+    }
+    state->entry = planned->entry;
+    state->stmt = statementOf(*state->entry, state->temporary);
+    state->entry->inCursor = !state->temporary;
+    bindParameters(state->stmt, *state->entry, *planned, state->binds);
+    state->columns = describeColumns(state->stmt, statement);
+    state->rowNumbering.assign(statement.rownumCounters.size(), 0);
+    return state;
 }
 
 PlannedStatement Database::Impl::plan(std::string_view source, std::span<const Token> tokens, std::string_view textKey,
@@ -206,26 +267,30 @@ int64_t Database::Impl::runStatement(const PlannedStatement& planned, const Bind
     return changes;
 }
 
-int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds, ResultSet* out, bool keepBindings) {
-    CachedStatement& entry = *planned.entry;
-    const Statement& statement = entry.statement;
-    const RowNumbers::Run numbering(rowNumbers, static_cast<int>(statement.rownumCounters.size()));
+sqlite3_stmt* Database::Impl::statementOf(CachedStatement& entry, PreparedStatement& temporary) {
     if (!entry.prepared) {
-        PreparedStatement prepared = prepare(db, statement.sqlite, SQLITE_PREPARE_PERSISTENT);
+        PreparedStatement prepared = prepare(db, entry.statement.sqlite, SQLITE_PREPARE_PERSISTENT);
         mapParameters(prepared.get(), entry);
         entry.prepared = std::move(prepared);
     }
+    if (!entry.inCursor && !sqlite3_stmt_busy(entry.prepared.get()))
+        return entry.prepared.get();
+    temporary = prepare(db, entry.statement.sqlite);
+    return temporary.get();
+}
+
+int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds, ResultSet* out, bool keepBindings) {
+    CachedStatement& entry = *planned.entry;
+    const Statement& statement = entry.statement;
+    std::vector<int64_t> counters(statement.rownumCounters.size());
+    const RowNumbers::Run numbering(rowNumbers, counters);
     PreparedStatement temporary;
-    sqlite3_stmt* stmt = entry.prepared.get();
-    // Still stepping further up the call stack (a function or procedure running SQL).
-    if (sqlite3_stmt_busy(stmt)) {
-        temporary = prepare(db, statement.sqlite);
-        stmt = temporary.get();
-    }
+    sqlite3_stmt* stmt = statementOf(entry, temporary);
     const ResetOnExit reset{stmt, keepBindings && !temporary};
     bindParameters(stmt, entry, planned, binds);
     if (out)
-        describeColumns(stmt, *out);
+        for (ColumnInfo& c : describeColumns(stmt, statement))
+            out->addColumn(std::move(c));
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         if (out)

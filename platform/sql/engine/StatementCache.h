@@ -25,6 +25,7 @@ struct CachedStatement {
     PreparedStatement prepared;
     std::vector<Parameter> parameters; ///< by SQLite parameter index - 1, known once prepared
     std::vector<int> literalSlots;     ///< SQLite parameter index of each lifted literal, in token order
+    bool inCursor = false;             ///< `prepared` belongs to an open cursor, stepped or not
 };
 /// Shared so that a statement being run survives its eviction from the cache.
 using CachedStatementPtr = std::shared_ptr<CachedStatement>;

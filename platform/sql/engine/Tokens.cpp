@@ -24,7 +24,7 @@ std::string_view textOf(std::string_view source, std::span<const Token> tokens) 
     return source.substr(tokens.front().offset, last.offset + last.length - tokens.front().offset);
 }
 
-std::vector<std::span<const Token>> splitScript(std::string_view source, std::span<const Token> tokens) {
+std::vector<std::span<const Token>> splitScript(std::string_view source, std::span<const Token> tokens, bool* open) {
     tokens = withoutEnd(tokens);
     std::vector<std::span<const Token>> pieces;
     size_t start = 0;
@@ -60,6 +60,8 @@ std::vector<std::span<const Token>> splitScript(std::string_view source, std::sp
     }
     if (start < tokens.size())
         pieces.push_back(tokens.subspan(start));
+    if (open)
+        *open = start < tokens.size();
     return pieces;
 }
 

@@ -15,7 +15,9 @@ std::span<const Token> withoutTerminator(std::string_view source, std::span<cons
 /// The source text the tokens cover.
 std::string_view textOf(std::string_view source, std::span<const Token> tokens);
 /// The statements of a script: split at each ';' that ends a statement, not at those inside a
-/// PL/SQL block or a trigger body. Each piece keeps its ';'.
-std::vector<std::span<const Token>> splitScript(std::string_view source, std::span<const Token> tokens);
+/// PL/SQL block or a trigger body. Each piece keeps its ';'. `open`, when given, tells whether the
+/// last piece goes on past the tokens (it is not ended by a ';').
+std::vector<std::span<const Token>> splitScript(std::string_view source, std::span<const Token> tokens,
+                                                bool* open = nullptr);
 
 } // namespace mavu::sql

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include <QDateTime>
@@ -132,6 +133,17 @@ QVariant Value::toVariant() const {
         return QVariant(QString::fromStdString(std::get<3>(m_v)));
     }
     return {};
+}
+
+std::string formatOracleDate(double julianDay) {
+    const std::optional<WallClock> clock = wallClockOf(julianDay);
+    if (!clock || clock->date.year() < 1 || clock->date.year() > 9999)
+        return formatOracleNumber(julianDay); // beyond the years a DATE holds
+    const int seconds = clock->msecsOfDay / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", clock->date.year(), clock->date.month(),
+                  clock->date.day(), seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
 }
 
 } // namespace mavu::sql

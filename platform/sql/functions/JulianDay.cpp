@@ -20,15 +20,21 @@ double toJulianDay(const QDateTime& dateTime) {
     return julianDayOf(dateTime.date(), dateTime.time().msecsSinceStartOfDay());
 }
 
-QDateTime fromJulianDay(double julianDay) {
+std::optional<WallClock> wallClockOf(double julianDay) {
     if (!std::isfinite(julianDay) || std::fabs(julianDay) > 1e10)
-        return {};
+        return std::nullopt;
     const auto msecs = int64_t(std::llround(julianDay * msecsPerDay)) + msecsPerDay / 2;
     const int64_t day = msecs >= 0 ? msecs / msecsPerDay : (msecs - msecsPerDay + 1) / msecsPerDay;
-    const int64_t ofDay = msecs - day * msecsPerDay;
+    return WallClock{QDate::fromJulianDay(day), static_cast<int>(msecs - day * msecsPerDay)};
+}
+
+QDateTime fromJulianDay(double julianDay) {
+    const std::optional<WallClock> clock = wallClockOf(julianDay);
+    if (!clock)
+        return {};
     // The system zone, not Qt::LocalTime: the C library would look the zone up again for every value.
     static const QTimeZone local = QTimeZone::systemTimeZone();
-    return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ofDay)), local);
+    return QDateTime(clock->date, QTime::fromMSecsSinceStartOfDay(clock->msecsOfDay), local);
 }
 
 } // namespace mavu::sql

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QDateTime>
 
@@ -12,6 +13,14 @@ namespace mavu::sql {
 double toJulianDay(const QDateTime& dateTime);
 /// The local date-time of a Julian day number, rounded to the millisecond (invalid when out of range).
 QDateTime fromJulianDay(double julianDay);
+
+/// The calendar day and the time of day of a Julian day number, rounded to the millisecond, without
+/// a time zone (cheaper than a QDateTime); nullopt when out of range.
+struct WallClock {
+    QDate date;
+    int msecsOfDay;
+};
+std::optional<WallClock> wallClockOf(double julianDay);
 
 /// Julian day number of a calendar date and a time of day in milliseconds.
 double julianDayOf(const QDate& date, int64_t msecsOfDay);

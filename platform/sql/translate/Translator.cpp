@@ -4,6 +4,7 @@
 
 #include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/parser/Parser.h"
+#include "platform/sql/translate/DateTypes.h"
 #include "platform/sql/translate/Passes.h"
 
 namespace mavu::sql {
@@ -163,6 +164,7 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
     } else {
         out.kind = StatementKind::Ddl;
     }
+    typeDates(node, catalog, out);
     out.sqlite = emitter.statement(node);
     if (lift)
         out.liftedCount = parser.literalCount();

@@ -42,6 +42,9 @@ struct Statement {
     int liftedCount = 0;
     bool usesSequences = false;      ///< draws sequence values: run inside a write transaction
     std::vector<int> rownumCounters; ///< counter slots to reset before each run (ora_rownum)
+    /// A select's result columns that hold dates as far as the translator knows (see typeDates), by
+    /// position; columns past its end are not known to it.
+    std::vector<bool> dateColumns;
 };
 
 /// The cache key of a statement. For INSERT, UPDATE and DELETE every literal is lifted out

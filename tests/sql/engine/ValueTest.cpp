@@ -5,9 +5,11 @@
 #include <QDateTime>
 
 #include "platform/sql/Binds.h"
+#include "platform/sql/ResultSet.h"
 #include "platform/sql/Value.h"
 #include "platform/sql/functions/JulianDay.h"
 #include "platform/sql/translate/Translator.h"
+#include "tests/support/LabelledCase.h"
 
 using namespace mavu::sql;
 
@@ -102,6 +104,41 @@ TEST(NumberLiteralTest, IsTheValueItsTextParsesTo) {
             EXPECT_EQ(n.real, expected); // the same double, not a near one
         }
     }
+}
+
+struct DateTextCase : testsupport::LabelledCase {
+    double julianDay;
+    const char* text;
+};
+
+class DateTextTest : public ::testing::TestWithParam<DateTextCase> {};
+
+TEST_P(DateTextTest, ShowsADateAsOracleDoes) {
+    EXPECT_EQ(formatOracleDate(GetParam().julianDay), GetParam().text);
+    const ColumnInfo date{"d_x", "DATE", Value::Type::Real, true};
+    EXPECT_EQ(displayText(Value::real(GetParam().julianDay), date), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, DateTextTest,
+    ::testing::Values(DateTextCase{{"Midnight"}, 2461398.5, "2026-12-24 00:00:00"},
+                      DateTextCase{{"TimeOfDay"}, 2461398.8958912035, "2026-12-24 09:30:05"},
+                      DateTextCase{{"HalfASecondShort"}, 2461399.5 - 0.5 / 86400, "2026-12-24 23:59:59"},
+                      DateTextCase{
+                          {"AMillisecondShortIsTheNextDay"}, 2461399.5 - 0.0004 / 86400, "2026-12-25 00:00:00"},
+                      DateTextCase{{"FirstYear"}, 1721425.5, "0001-01-01 00:00:00"},
+                      DateTextCase{{"LastSecond"}, 5373484.4999884255, "9999-12-31 23:59:59"},
+                      DateTextCase{{"BeforeTheFirstYearIsANumber"}, 1721424.5, "1721424.5"},
+                      DateTextCase{{"AfterTheLastYearIsANumber"}, 20261224, "20261224"}),
+    testsupport::byLabel);
+
+TEST(DisplayTextTest, OnlyNumbersOfADateColumnAreDates) {
+    const ColumnInfo date{"d_x", "DATE", Value::Type::Real, true};
+    const ColumnInfo number{"en_x", "NUMBER(15,2)", Value::Type::Real, false};
+    EXPECT_EQ(displayText(Value::integer(2461399), date), "2026-12-24 12:00:00");
+    EXPECT_EQ(displayText(Value::text("2026-12-24"), date), "2026-12-24");
+    EXPECT_EQ(displayText(Value(), date), "");
+    EXPECT_EQ(displayText(Value::real(2461398.5), number), "2461398.5");
 }
 
 TEST(BindsTest, NamesAreCaseInsensitiveWithOrWithoutColon) {

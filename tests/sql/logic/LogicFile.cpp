@@ -117,8 +117,8 @@ private:
             r.kind = Record::Kind::Query;
             r.types = words[1];
             r.rowsort = words.size() == 3;
-            if (r.types.find_first_not_of("IRT") != std::string::npos)
-                throw ParseError{r.line, "column types are letters I, R and T"};
+            if (r.types.find_first_not_of("IRTD") != std::string::npos)
+                throw ParseError{r.line, "column types are letters I, R, T and D"};
         } else if (words[0] == "translate" && words.size() == 1) {
             r.kind = Record::Kind::Translate;
         } else {

@@ -15,7 +15,7 @@ struct Record {
     std::string sql;                   ///< lines joined by '\n'
     Binds binds;                       ///< `bind` lines of the record
     std::string errorPart;             ///< statement error / unsupported: part of the expected message
-    std::string types;                 ///< query: one letter per column (I, R, T)
+    std::string types;                 ///< query: one letter per column (I, R, T, D)
     bool rowsort = false;              ///< query: compare rows sorted as text lines
     std::vector<std::string> expected; ///< query: rows; translate: the text's lines
     std::string clock;                 ///< clock: "YYYY-MM-DD HH:MM:SS[.ffffff]"

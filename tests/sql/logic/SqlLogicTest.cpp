@@ -41,7 +41,7 @@ std::string collapseWhitespace(std::string_view s) {
 }
 
 std::string cellText(const ResultSet& rs, size_t row, size_t col) {
-    return rs.isNull(row, col) ? "NULL" : rs.value(row, col).toText();
+    return rs.isNull(row, col) ? "NULL" : displayText(rs.value(row, col), rs.columns()[col]);
 }
 
 bool fitsType(const ResultSet& rs, size_t row, size_t col, char letter) {
@@ -49,9 +49,9 @@ bool fitsType(const ResultSet& rs, size_t row, size_t col, char letter) {
     case Value::Type::Null:
         return true;
     case Value::Type::Integer:
-        return letter == 'I' || letter == 'R';
+        return letter == 'I' || letter == 'R' || letter == 'D';
     case Value::Type::Real:
-        return letter == 'R' || (letter == 'I' && std::floor(rs.real(row, col)) == rs.real(row, col));
+        return letter == 'R' || letter == 'D' || (letter == 'I' && std::floor(rs.real(row, col)) == rs.real(row, col));
     case Value::Type::Text:
         return letter == 'T';
     }
@@ -90,6 +90,10 @@ std::optional<Failure> checkQuery(const Record& r, const ResultSet& rs) {
     if (rs.columnCount() != r.types.size())
         return Failure{"expected " + std::to_string(r.types.size()) + " columns, got " +
                        std::to_string(rs.columnCount())};
+    for (size_t col = 0; col < rs.columnCount(); ++col)
+        if (rs.columns()[col].isDate != (r.types[col] == 'D'))
+            return Failure{"column " + std::to_string(col + 1) + (rs.columns()[col].isDate ? " is" : " is not") +
+                           " a date column, expected type " + r.types[col]};
     std::vector<std::string> actual;
     for (size_t row = 0; row < rs.rowCount(); ++row) {
         std::string line;

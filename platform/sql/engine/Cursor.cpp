@@ -1,0 +1,75 @@
+#include "platform/sql/Cursor.h"
+
+#include "platform/sql/engine/DatabaseImpl.h"
+
+namespace mavu::sql {
+
+Cursor::State::~State() {
+    if (stmt) {
+        std::lock_guard lock(mutex);
+        finish();
+    }
+}
+
+void Cursor::State::finish() {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    stmt = nullptr;
+    if (!temporary)
+        entry->inCursor = false;
+    temporary.reset();
+    entry.reset();
+}
+
+Cursor::Cursor(std::unique_ptr<State> state) : d(std::move(state)) {}
+
+Cursor::Cursor(Cursor&&) noexcept = default;
+
+Cursor& Cursor::operator=(Cursor&&) noexcept = default;
+
+Cursor::~Cursor() = default;
+
+Cursor::Verb Cursor::verb() const {
+    return d->verb;
+}
+
+const std::vector<ColumnInfo>& Cursor::columns() const {
+    return d->columns;
+}
+
+bool Cursor::next() {
+    if (!d->stmt) {
+        if (d->nextHeld >= d->held.rowCount())
+            return false;
+        ++d->nextHeld;
+        return true;
+    }
+    std::lock_guard lock(d->mutex);
+    const RowNumbers::Run numbering(d->rowNumbers, d->rowNumbering);
+    const int rc = sqlite3_step(d->stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    const QString message = QString::fromUtf8(sqlite3_errmsg(d->db));
+    d->finish();
+    if (rc != SQLITE_DONE)
+        throw SqlError(message);
+    return false;
+}
+
+Value Cursor::value(size_t column) const {
+    std::lock_guard lock(d->mutex);
+    if (d->stmt)
+        return valueOf(sqlite3_column_value(d->stmt, static_cast<int>(column)));
+    return d->held.value(d->nextHeld - 1, column);
+}
+
+int64_t Cursor::changes() const {
+    return d->changes;
+}
+
+Cursor Database::cursor(std::string_view sql, const Binds& binds) {
+    std::lock_guard lock(d->mutex);
+    return Cursor(d->openCursor(sql, binds));
+}
+
+} // namespace mavu::sql

@@ -1,0 +1,312 @@
+#include "platform/sql/translate/DateTypes.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/sql/lexer/Lexer.h"
+
+namespace mavu::sql {
+
+using ast::Expr;
+using ast::ExprKind;
+
+namespace {
+
+/// The columns a query yields, as far as they are known.
+struct Columns {
+    std::vector<std::string> names; ///< as references name them (lower case)
+    std::vector<bool> dates;
+    bool complete = true; ///< false after a `*` that could not be expanded: later columns are unknown
+};
+
+/// A name as references compare it: quotes removed, in lower case (SQLite compares names so).
+std::string referenceName(std::string_view name) {
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+        name = name.substr(1, name.size() - 2);
+    return lowerAscii(name);
+}
+
+/// The schema's rule: a `d_` column is a DATE.
+bool isDateColumnName(std::string_view name) {
+    return name.starts_with("d_");
+}
+
+/// A FROM entry as column references see it.
+struct Source {
+    std::string name;                 ///< alias, else the table's name
+    std::string table;                ///< a table's lower-case name; empty for a query
+    const Columns* columns = nullptr; ///< a query's columns
+};
+
+class DateTyping {
+public:
+    explicit DateTyping(const Catalog& catalog) : m_catalog(catalog) {}
+
+    /// Types a select and everything in it; its columns.
+    const Columns& select(ast::Select& s);
+    /// Types an expression and the selects in it.
+    void expression(Expr& e);
+
+private:
+    Columns block(ast::QueryBlock& b);
+    std::vector<Source> sources(ast::QueryBlock& b);
+    const Columns* withQuery(const std::string& name) const;
+    void expand(const Expr& star, Columns& out) const;
+    void append(const Source& source, Columns& out) const;
+    bool isDate(const Expr& e) const;
+    bool columnIsDate(const Expr& column) const;
+    bool functionIsDate(const Expr& f) const;
+    bool firstIsDate(const std::vector<const Expr*>& results) const;
+
+    const Catalog& m_catalog;
+    std::map<const ast::Select*, Columns> m_typed;
+    std::vector<std::vector<Source>> m_scopes;                  ///< FROM lists of the enclosing blocks, innermost last
+    std::vector<std::pair<std::string, const Columns*>> m_with; ///< WITH queries in scope
+};
+
+const Columns kUnknown{{}, {}, false};
+
+const Columns& DateTyping::select(ast::Select& s) {
+    const size_t withInScope = m_with.size();
+    for (ast::CommonTable& cte : s.with) {
+        select(*cte.select);
+        Columns& columns = m_typed[cte.select.get()];
+        for (size_t i = 0; i < cte.columns.size() && i < columns.names.size(); ++i)
+            columns.names[i] = referenceName(cte.columns[i]);
+        m_with.emplace_back(referenceName(cte.name), &columns);
+    }
+    Columns result;
+    for (size_t i = 0; i < s.terms.size(); ++i) {
+        ast::Select::Term& t = s.terms[i];
+        Columns term = t.nested ? select(*t.nested) : block(*t.block);
+        if (i == 0) {
+            result = std::move(term);
+            continue;
+        }
+        // Oracle gives the members of a compound one type per column; a NULL in one takes another's.
+        for (size_t c = 0; c < result.dates.size() && c < term.dates.size(); ++c)
+            result.dates[c] = result.dates[c] || term.dates[c];
+    }
+    for (ast::OrderItem& o : s.orderBy)
+        expression(*o.expr);
+    m_with.resize(withInScope);
+    return m_typed[&s] = std::move(result);
+}
+
+void DateTyping::expression(Expr& e) {
+    for (ast::ExprPtr& a : e.args)
+        if (a)
+            expression(*a);
+    if (e.select)
+        select(*e.select);
+    if (e.kind == ExprKind::Function && e.qualifier.empty() && e.args.size() == 1 && lowerAscii(e.text) == "to_char" &&
+        isDate(*e.args[0])) {
+        ast::ExprPtr format = ast::makeExpr(ExprKind::String, e.offset);
+        format->text = std::string(kDateDisplayFormat);
+        e.args.push_back(std::move(format));
+    }
+}
+
+Columns DateTyping::block(ast::QueryBlock& b) {
+    m_scopes.push_back(sources(b));
+    for (ast::TableRef& r : b.from)
+        if (r.on)
+            expression(*r.on);
+    for (ast::SelectItem& item : b.items)
+        expression(*item.expr);
+    for (ast::ExprPtr* e : {&b.where, &b.connectBy, &b.startWith, &b.having, &b.limit})
+        if (*e)
+            expression(**e);
+    for (ast::ExprPtr& g : b.groupBy)
+        expression(*g);
+    Columns out;
+    for (const ast::SelectItem& item : b.items) {
+        if (!out.complete)
+            break;
+        if (item.expr->kind == ExprKind::Star) {
+            expand(*item.expr, out);
+            continue;
+        }
+        const bool column = item.expr->kind == ExprKind::Column;
+        out.names.push_back(referenceName(!item.alias.empty() ? item.alias : column ? item.expr->text : item.heading));
+        out.dates.push_back(isDate(*item.expr));
+    }
+    m_scopes.pop_back();
+    return out;
+}
+
+std::vector<Source> DateTyping::sources(ast::QueryBlock& b) {
+    std::vector<Source> out;
+    for (ast::TableRef& r : b.from) {
+        Source source;
+        source.name = referenceName(r.alias.empty() ? r.name : r.alias);
+        if (!r.emittedSource.empty())
+            source.columns = &kUnknown;
+        else if (r.view)
+            source.columns = &select(*r.view);
+        else if (const Columns* with = withQuery(referenceName(r.name)))
+            source.columns = with;
+        else
+            source.table = lowerAscii(r.name);
+        out.push_back(std::move(source));
+    }
+    return out;
+}
+
+const Columns* DateTyping::withQuery(const std::string& name) const {
+    for (auto it = m_with.rbegin(); it != m_with.rend(); ++it)
+        if (it->first == name)
+            return it->second;
+    return nullptr;
+}
+
+void DateTyping::expand(const Expr& star, Columns& out) const {
+    const std::string qualifier = referenceName(star.qualifier);
+    for (const Source& source : m_scopes.back()) {
+        if (!out.complete)
+            return;
+        if (qualifier.empty() || source.name == qualifier)
+            append(source, out);
+    }
+}
+
+void DateTyping::append(const Source& source, Columns& out) const {
+    if (source.columns) {
+        out.names.insert(out.names.end(), source.columns->names.begin(), source.columns->names.end());
+        out.dates.insert(out.dates.end(), source.columns->dates.begin(), source.columns->dates.end());
+        out.complete = source.columns->complete;
+        return;
+    }
+    std::vector<std::string> names;
+    if (!m_catalog.tableColumns(source.table, names)) {
+        out.complete = false;
+        return;
+    }
+    for (std::string& name : names) {
+        out.dates.push_back(isDateColumnName(name));
+        out.names.push_back(std::move(name));
+    }
+}
+
+bool DateTyping::isDate(const Expr& e) const {
+    switch (e.kind) {
+    case ExprKind::Sysdate:
+        return true;
+    case ExprKind::Column:
+        return columnIsDate(e);
+    case ExprKind::Paren:
+        return isDate(*e.args[0]);
+    case ExprKind::Binary: {
+        // date ± number is a date, date - date a number of days.
+        if (e.text != "+" && e.text != "-")
+            return false;
+        bool date = isDate(*e.args[0]);
+        for (size_t i = 1; i < e.args.size(); ++i)
+            date = e.text == "+" ? date || isDate(*e.args[i]) : date && !isDate(*e.args[i]);
+        return date;
+    }
+    case ExprKind::Function:
+        return functionIsDate(e);
+    case ExprKind::Case: {
+        std::vector<const Expr*> results;
+        const size_t whenEnd = e.args.size() - (e.hasElse ? 1 : 0);
+        for (size_t i = e.hasOperand ? 2 : 1; i < whenEnd; i += 2)
+            results.push_back(e.args[i].get());
+        if (e.hasElse)
+            results.push_back(e.args.back().get());
+        return firstIsDate(results);
+    }
+    case ExprKind::Subquery: {
+        const auto it = m_typed.find(e.select.get());
+        return it != m_typed.end() && !it->second.dates.empty() && it->second.dates[0];
+    }
+    default:
+        return false;
+    }
+}
+
+bool DateTyping::columnIsDate(const Expr& column) const {
+    const std::string name = referenceName(column.text);
+    const std::string qualifier = referenceName(column.qualifier);
+    for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
+        for (const Source& source : *scope) {
+            if (qualifier.empty() ? source.columns == nullptr : source.name != qualifier)
+                continue;
+            if (!source.columns)
+                return isDateColumnName(name);
+            const std::vector<std::string>& names = source.columns->names;
+            const auto it = std::find(names.begin(), names.end(), name);
+            if (it != names.end())
+                return source.columns->dates[size_t(it - names.begin())];
+            if (!qualifier.empty())
+                return false;
+        }
+    }
+    return isDateColumnName(name);
+}
+
+bool DateTyping::functionIsDate(const Expr& f) const {
+    if (!f.qualifier.empty())
+        return false;
+    const std::string name = lowerAscii(f.text);
+    if (name == "to_date")
+        return true;
+    std::vector<const Expr*> results;
+    if (name == "nvl" || name == "coalesce" || name == "greatest" || name == "least" || name == "max" ||
+        name == "min") {
+        for (const ast::ExprPtr& a : f.args)
+            results.push_back(a.get());
+    } else if (name == "nvl2") {
+        for (size_t i = 1; i < f.args.size(); ++i)
+            results.push_back(f.args[i].get());
+    } else if (name == "decode") {
+        // decode(x, s1, r1, s2, r2, ..., [default])
+        for (size_t i = 2; i < f.args.size(); i += 2)
+            results.push_back(f.args[i].get());
+        if (f.args.size() % 2 == 0 && f.args.size() > 2)
+            results.push_back(f.args.back().get());
+    }
+    return firstIsDate(results);
+}
+
+bool DateTyping::firstIsDate(const std::vector<const Expr*>& results) const {
+    for (const Expr* r : results)
+        if (r->kind != ExprKind::Null)
+            return isDate(*r);
+    return false;
+}
+
+/// The statement kinds whose expressions may hold dates.
+struct StatementTyping {
+    DateTyping& typing;
+    Statement& out;
+
+    void operator()(std::shared_ptr<ast::Select>& s) { out.dateColumns = typing.select(*s).dates; }
+    void operator()(ast::Insert& s) {
+        for (ast::ExprPtr& v : s.values)
+            typing.expression(*v);
+        if (s.select)
+            typing.select(*s.select);
+    }
+    void operator()(ast::Update& s) {
+        for (ast::Assignment& a : s.set)
+            typing.expression(*a.value);
+        if (s.where)
+            typing.expression(*s.where);
+    }
+    void operator()(ast::Delete& s) {
+        if (s.where)
+            typing.expression(*s.where);
+    }
+    void operator()(ast::CreateView& s) { typing.select(*s.select); }
+    template <typename Other> void operator()(Other&) {}
+};
+
+} // namespace
+
+void typeDates(ast::StatementNode& node, const Catalog& catalog, Statement& out) {
+    DateTyping typing(catalog);
+    std::visit(StatementTyping{typing, out}, node);
+}
+
+} // namespace mavu::sql

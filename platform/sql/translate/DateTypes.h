@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/sql/ast/Statement.h"
+#include "platform/sql/translate/Translator.h"
+
+namespace mavu::sql {
+
+/// Oracle's default display of a DATE, the form to_char gives a date without a format model.
+inline constexpr std::string_view kDateDisplayFormat = "yyyy-mm-dd hh24:mi:ss";
+
+/// Tells which values of a statement are dates, which SQLite sees as plain Julian day numbers: a
+/// column of the schema's `d_` kind (or one of a sub-select or WITH query that yields a date), and
+/// the expressions Oracle types as DATE (sysdate, to_date, date ± number, nvl/nvl2/decode/case,
+/// greatest/least, max/min of dates, a scalar sub-select of a date). It gives to_char of a date
+/// without a format model the default display format, and records in `out.dateColumns` which
+/// columns of a select's result hold dates. Runs on the finished tree, after every other pass.
+void typeDates(ast::StatementNode& node, const Catalog& catalog, Statement& out);
+
+} // namespace mavu::sql

@@ -1,0 +1,70 @@
+// What mavusql prints for a statement: rows on standard output, rows changed on standard error.
+
+#include <regex>
+
+#include "tests/apps/mavusql/ShellFixture.h"
+#include "tests/support/LabelledCase.h"
+
+namespace {
+
+struct OutputCase : testsupport::LabelledCase {
+    const char* sql;
+    const char* out; ///< a regular expression
+    const char* err;
+};
+
+class OutputTest : public ShellFixture, public testing::WithParamInterface<OutputCase> {};
+
+TEST_P(OutputTest, PrintsRowsAndReportsChanges) {
+    const OutputCase& c = GetParam();
+    const Run run = onDatabase({QStringLiteral("-e"), QString::fromUtf8(c.sql)});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::regex_match(run.out, std::regex(c.out))) << run.out;
+    EXPECT_EQ(run.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, OutputTest,
+    testing::Values(
+        OutputCase{{"Sysdate"},
+                   "select sysdate from dual",
+                   "SYSDATE\n[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\n",
+                   ""},
+        OutputCase{{"DateOfANumber"},
+                   "select l_init_date, to_date(l_init_date, 'yyyymmdd') + 0.5 noon from tsysteminfo",
+                   "l_init_date\tnoon\n20261224\t2026-12-24 12:00:00\n",
+                   ""},
+        OutputCase{{"ToCharOfADate"},
+                   "select to_char(to_date('20261224 093005', 'yyyymmdd hh24miss')) t from dual",
+                   "t\n2026-12-24 09:30:05\n",
+                   ""},
+        OutputCase{{"NullPrintsAsNothing"}, "select null a, 'x' b from dual", "a\tb\n\tx\n", ""},
+        OutputCase{{"NoRowsPrintTheHeader"}, "select l_serial_no from tsysparameter where 1 = 0", "l_serial_no\n", ""},
+        OutputCase{{"Insert"},
+                   "insert into tsysparameter (l_serial_no, vc_value) values (99001, 'a')",
+                   "",
+                   "1 row inserted.\n"},
+        OutputCase{{"Update"},
+                   "update tsysparameter set vc_value = vc_value where l_serial_no in (20401, 20402)",
+                   "",
+                   "2 rows updated.\n"},
+        OutputCase{{"DeleteOfNone"}, "delete from tsysparameter where l_serial_no = -1", "", "0 rows deleted.\n"},
+        OutputCase{{"BlockReportsNothing"},
+                   "begin update tsysparameter set vc_value = vc_value where l_serial_no = 20401; end;",
+                   "",
+                   ""}),
+    testsupport::byLabel);
+
+using StreamTest = ShellFixture;
+
+TEST_F(StreamTest, ASelectPrintsItsRowsAsItReadsThem) {
+    // The second row fails: the first is out by then.
+    const Run run = onDatabase(
+        {QStringLiteral("-e"), QStringLiteral("select to_number(decode(l_serial_no, 20402, 'x', l_serial_no)) n "
+                                              "from tsysparameter where l_serial_no in (20401, 20402)")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "n\n20401\n");
+    EXPECT_EQ(run.err, "mavusql: ORA-01722: invalid number\n");
+}
+
+} // namespace
