@@ -3,6 +3,8 @@
 #include "platform/sql/Database.h"
 #include "tests/sql/engine/EngineTestSupport.h"
 
+#include "tests/support/LabelledCase.h"
+
 using namespace mavu::sql;
 using mavu::sql::test::rowsOf;
 using mavu::sql::test::scalar;
@@ -17,8 +19,7 @@ protected:
     Database db{QStringLiteral(":memory:")};
 };
 
-struct AtomicityCase {
-    const char* name;
+struct AtomicityCase : testsupport::LabelledCase {
     const char* block;
     bool fails;
     std::vector<std::string> remaining;
@@ -68,7 +69,7 @@ TEST_P(BlockAtomicityTest, LeavesOnlyCommittedWork) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, BlockAtomicityTest, ::testing::ValuesIn(kAtomicityCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(BlockTest, FailingBlockInsideCallerTransactionUndoesOnlyItself) {
     db.begin();

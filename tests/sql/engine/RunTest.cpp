@@ -5,6 +5,8 @@
 #include "platform/sql/Database.h"
 #include "tests/sql/engine/EngineTestSupport.h"
 
+#include "tests/support/LabelledCase.h"
+
 using namespace mavu::sql;
 using mavu::sql::test::rowsOf;
 using mavu::sql::test::scalar;
@@ -16,8 +18,7 @@ protected:
     Database db{QStringLiteral(":memory:")};
 };
 
-struct BindCase {
-    const char* name;
+struct BindCase : testsupport::LabelledCase {
     const char* sql;
     Binds binds;
     std::string expected;
@@ -63,7 +64,7 @@ TEST_P(BindTest, BindsValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Run, BindTest, ::testing::ValuesIn(kBindCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(RunTest, MissingBindIsAnError) {
     try {

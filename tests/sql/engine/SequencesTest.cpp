@@ -3,6 +3,8 @@
 #include "platform/sql/Database.h"
 #include "tests/sql/engine/EngineTestSupport.h"
 
+#include "tests/support/LabelledCase.h"
+
 using namespace mavu::sql;
 using mavu::sql::test::rowsOf;
 using mavu::sql::test::scalar;
@@ -41,8 +43,7 @@ TEST(SequencesTest, MissingSequenceIsAnError) {
     EXPECT_EQ(errorOf(db, "select nosuchseq.nextval from dual"), QStringLiteral("ORA-02289: sequence does not exist"));
 }
 
-struct LimitCase {
-    const char* name;
+struct LimitCase : testsupport::LabelledCase {
     const char* ddl;
     std::vector<int64_t> values; ///< what successive nextvals give before the limit
     bool exhausts;
@@ -74,7 +75,7 @@ TEST_P(SequenceLimitTest, StopsOrCyclesAtTheLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, SequenceLimitTest, ::testing::ValuesIn(kLimitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(SequencesTest, ValuesSurviveReopenAndCurrvalIsPerSession) {
     TempDatabase file;

@@ -15,8 +15,7 @@ using namespace mavu::sql;
 
 namespace {
 
-struct ConversionCase {
-    const char* name;
+struct ConversionCase : testsupport::LabelledCase {
     Value value;
     int64_t asInt;
     double asReal;
@@ -46,7 +45,7 @@ TEST_P(ValueConversionTest, Converts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Value, ValueConversionTest, ::testing::ValuesIn(kConversionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ValueTest, VariantsRoundTrip) {
     EXPECT_TRUE(Value::fromVariant(QVariant()).isNull());
