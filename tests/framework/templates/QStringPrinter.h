@@ -13,7 +13,12 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '[' << list.join(QStringLiteral("\", \"")).prepend(u'"').append(u'"').toStdString() << ']';
+    *os << '[';
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        *os << (i == 0 ? "" : ", ");
+        PrintTo(list[i], os);
+    }
+    *os << ']';
 }
 
 inline void PrintTo(const std::optional<QString>& text, std::ostream* os) {
