@@ -17,32 +17,13 @@
 #include "platform/controls/QmButtons.h"
 #include "platform/dataset/QMQuery.h"
 
-namespace {
-
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& text) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);
-    button->setAutoRaise(true);
-    return button;
-}
-
-TQmBitBtn* bitButton(QWidget* parent, const char* name, const QString& text) {
-    auto* button = new TQmBitBtn(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);
-    return button;
-}
-
-} // namespace
-
 TfrmBaseMgntOptTemplate::TfrmBaseMgntOptTemplate(QWidget* owner)
     : TQMForm(owner), pnlBase(TemplatePanel(this, "pnlBase")), Title(pnlBase),
       pnlClient(TemplatePanel(pnlBase, "pnlClient")), pnlCtl(TemplatePanel(pnlClient, "pnlCtl")),
       bvlSplitterBar(TemplatePanel(pnlClient, "bvlSplitterBar")), pnlBottom(TemplatePanel(pnlClient, "pnlBottom")),
-      btnCheckInfo(toolButton(pnlBottom, "btnCheckInfo", QStringLiteral("复核信息>>"))),
-      btnOk(bitButton(pnlBottom, "btnOk", QStringLiteral("确定(&O)"))),
-      btnCheck(bitButton(pnlBottom, "btnCheck", QStringLiteral("复核通过(&Y)"))),
+      btnCheckInfo(TemplateToolButton(pnlBottom, "btnCheckInfo", QStringLiteral("复核信息>>"))),
+      btnOk(TemplateBitButton(pnlBottom, "btnOk", QStringLiteral("确定(&O)"))),
+      btnCheck(TemplateBitButton(pnlBottom, "btnCheck", QStringLiteral("复核通过(&Y)"))),
       btnCancel(new QPushButton(QStringLiteral("取消(&C)"), pnlBottom)) {
     setObjectName(QStringLiteral("frmBaseMgntOptTemplate"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
@@ -83,14 +64,7 @@ void TfrmBaseMgntOptTemplate::buildLayout() {
     client->addWidget(pnlCtl, 1);
     client->addWidget(bvlSplitterBar);
     client->addWidget(pnlBottom);
-    auto* base = new QVBoxLayout(pnlBase);
-    base->setContentsMargins(0, 0, 0, 0);
-    base->setSpacing(0);
-    base->addWidget(Title.pnlTopInfo);
-    base->addWidget(pnlClient, 1);
-    auto* form = new QVBoxLayout(this);
-    form->setContentsMargins(0, 0, 0, 0);
-    form->addWidget(pnlBase);
+    LayOutTemplateForm(this, pnlBase, Title, pnlClient);
     resize(423, 273);
 }
 

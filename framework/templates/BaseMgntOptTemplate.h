@@ -5,7 +5,7 @@
 
 #include "framework/QMForm.h"
 #include "framework/templates/ControlBinding.h"
-#include "framework/templates/TemplateTitle.h"
+#include "framework/templates/TemplateLayout.h"
 #include "framework/templates/core/FieldValues.h"
 #include "framework/templates/core/SQLParams.h"
 #include "framework/templates/core/TemplateRecords.h"

@@ -1,8 +1,12 @@
-#include "framework/templates/TemplateTitle.h"
+#include "framework/templates/TemplateLayout.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/controls/QmButtons.h"
 
 namespace {
 
@@ -56,4 +60,30 @@ void TTemplateTitle::SetTexts(const QString& title, const QString& detail) {
         lblTitleDetail->setText(detail);
         lblTitleDetail->adjustSize();
     }
+}
+
+QToolButton* TemplateToolButton(QWidget* parent, const char* name, const QString& text) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setAutoRaise(true);
+    return button;
+}
+
+TQmBitBtn* TemplateBitButton(QWidget* parent, const char* name, const QString& text) {
+    auto* button = new TQmBitBtn(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    return button;
+}
+
+void LayOutTemplateForm(QWidget* form, QFrame* pnlBase, const TTemplateTitle& title, QFrame* pnlClient) {
+    auto* base = new QVBoxLayout(pnlBase);
+    base->setContentsMargins(0, 0, 0, 0);
+    base->setSpacing(0);
+    base->addWidget(title.pnlTopInfo);
+    base->addWidget(pnlClient, 1);
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pnlBase);
 }

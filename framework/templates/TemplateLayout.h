@@ -3,7 +3,11 @@
 class QFrame;
 class QLabel;
 class QString;
+class QToolButton;
 class QWidget;
+class TQmBitBtn;
+
+// The layout shared by the template dialogs: the title band, the panels, the buttons.
 
 /// The title band at the top of the template dialogs: an icon on the right, a title and a detail
 /// line over a background picture.
@@ -25,3 +29,8 @@ struct TTemplateTitle {
 
 /// The frame of a template dialog's panel, named `name`, in `parent`.
 QFrame* TemplatePanel(QWidget* parent, const char* name);
+/// A flat tool button and a typed button, named `name`, in `parent`.
+QToolButton* TemplateToolButton(QWidget* parent, const char* name, const QString& text);
+TQmBitBtn* TemplateBitButton(QWidget* parent, const char* name, const QString& text);
+/// Lays the form out: pnlBase fills it, the title band on top of the client panel.
+void LayOutTemplateForm(QWidget* form, QFrame* pnlBase, const TTemplateTitle& title, QFrame* pnlClient);
