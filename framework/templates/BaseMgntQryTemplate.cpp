@@ -171,6 +171,9 @@ void TfrmBaseMgntQryTemplate::showByMode() {
     Title.SetTexts(QStringLiteral("设置查询条件"),
                    QStringLiteral("设置") + EntityCaption + QStringLiteral("的详细查询条件"));
     DoFormInit();
+    for (QWidget* control : findChildren<QWidget*>()) {
+        control->installEventFilter(this);
+    }
     if (Mode != 0 && Mode != 3) {
         return;
     }
@@ -239,12 +242,33 @@ void TfrmBaseMgntQryTemplate::chkFavSaveClick() {
     }
 }
 
+namespace {
+
+bool isClearKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier;
+}
+
+} // namespace
+
 void TfrmBaseMgntQryTemplate::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Z && event->modifiers() == Qt::ControlModifier) {
+    if (isClearKey(event)) {
         handle(&TfrmBaseMgntQryTemplate::clearCondition);
         return;
     }
     TQMForm::keyPressEvent(event);
+}
+
+bool TfrmBaseMgntQryTemplate::eventFilter(QObject* watched, QEvent* event) {
+    // The dialog sees the key before the control with the focus (an edit would take it as undo).
+    if (isClearKey(event)) {
+        handle(&TfrmBaseMgntQryTemplate::clearCondition);
+        return true;
+    }
+    return TQMForm::eventFilter(watched, event);
 }
 
 void TfrmBaseMgntQryTemplate::clearCondition() {

@@ -87,8 +87,9 @@ public:
 
 protected:
     void FormShow() override;
-    /// Ctrl+Z clears the condition.
+    /// Ctrl+Z clears the condition, whichever control has the focus.
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     virtual void DoFormInit() {}
     virtual void DoAfterLoadCondition() {}

@@ -98,17 +98,28 @@ bool isSnapshotContainer(const QWidget* control) {
            !qobject_cast<const QScrollArea*>(control);
 }
 
-/// The walk of a snapshot: `visit` gets each value control with its key.
-void walkSnapshot(QWidget* container, const QString& prefix, bool qmOnly,
-                  const std::function<void(QWidget* control, const QString& key)>& visit) {
+using TSnapshotVisit = std::function<void(QWidget* control, const QString& key)>;
+
+bool takesPart(const QWidget* control, bool qmOnly) {
+    return !qmOnly || QString::fromLatin1(control->metaObject()->className()).toUpper().startsWith(u"TQM");
+}
+
+/// The walk of a snapshot: `visit` gets each value control with its key, the path of names to it.
+void walkSnapshot(QWidget* container, const QString& prefix, bool qmOnly, const TSnapshotVisit& visit) {
     for (QWidget* child : ChildControls(container)) {
         if (child->isHidden()) {
             continue;
         }
         const QString path = prefix + child->objectName();
         if (const auto* pages = qobject_cast<const QTabWidget*>(child)) {
+            // A page hides while another one shows; it still takes part.
             for (int i = 0; i < pages->count(); ++i) {
-                walkSnapshot(pages->widget(i), path + QLatin1Char('.'), qmOnly, visit);
+                QWidget* page = pages->widget(i);
+                if (isSnapshotContainer(page)) {
+                    walkSnapshot(page, path + QLatin1Char('.'), qmOnly, visit);
+                } else if (takesPart(page, qmOnly)) {
+                    visit(page, path + QLatin1Char('.') + page->objectName());
+                }
             }
         } else if (const auto* scroll = qobject_cast<const QScrollArea*>(child)) {
             if (scroll->widget()) {
@@ -116,7 +127,7 @@ void walkSnapshot(QWidget* container, const QString& prefix, bool qmOnly,
             }
         } else if (isSnapshotContainer(child)) {
             walkSnapshot(child, path + QLatin1Char('.'), qmOnly, visit);
-        } else if (!qmOnly || QString::fromLatin1(child->metaObject()->className()).toUpper().startsWith(u"TQM")) {
+        } else if (takesPart(child, qmOnly)) {
             visit(child, path);
         }
     }

@@ -153,7 +153,8 @@ TEST_F(QueryDialogTest, CtrlZClearsEveryControl) {
     show(0, condition, [](TTestCurrencyQueryForm& form) {
         form.chkMainCurrency->setChecked(true);
         form.chkFavSave->setChecked(true);
-        QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+        // In the edit that has the focus, the key clears the condition rather than undoing a typing.
+        QTest::keyClick(form.edtCurrencyNo, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(form.edtCurrencyNo->text().isEmpty());
         EXPECT_EQ(form.cboUseFlag->currentText(), QStringLiteral("|全部"));
         EXPECT_FALSE(form.chkMainCurrency->isChecked());
