@@ -24,9 +24,7 @@
 namespace {
 
 Tqmcheckcombo* filter(QWidget* parent, const char* name, const char* keyword, const QStringList& items) {
-    auto* combo = new Tqmcheckcombo(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setHelpKeyword(QString::fromLatin1(keyword));
+    auto* combo = NewBoundControl<Tqmcheckcombo>(parent, name, keyword);
     combo->SetSeparator(u'|');
     combo->SetItems(items);
     return combo;

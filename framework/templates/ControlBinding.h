@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include "platform/controls/QmControl.h"
 
 class QWidget;
 class TQmDataSet;
@@ -12,6 +16,19 @@ class TQmDataSet;
 // The one walk over a dialog's bound controls: a control is bound when its binding keyword is not
 // blank; the walk enters panels, frames, group boxes, scroll boxes and page controls in creation
 // order and reads or writes the bound controls through the typed controls' value interface.
+
+/// A control of class `Control` named `name` in `parent`, bound by `keyword`: how a dialog's layout
+/// makes its bound controls.
+template <typename Control> Control* NewBoundControl(QWidget* parent, const char* name, const char* keyword) {
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    if constexpr (std::is_base_of_v<TQmControl, Control>) {
+        control->setHelpKeyword(QString::fromLatin1(keyword));
+    } else {
+        control->setProperty("HelpKeyword", QString::fromLatin1(keyword));
+    }
+    return control;
+}
 
 /// True for a multi-line text (a memo).
 bool IsMemo(const QWidget* control);

@@ -7,16 +7,16 @@
 
 #include "platform/dataset/QMQuery.h"
 #include "platform/msgclient/MessageClient.h"
-#include "tests/common/CommonFixture.h"
+#include "tests/common/MessagingFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
 
-/// The shared services' fixture with the rows of data/templates.sql: operators 1001 (logged in) to
-/// 1005, the currency menu 2010 whose right '2' is the review right, currencies HKD and USD, and the
-/// message client on the database.
-class TemplateFixture : public CommonFixture {
+/// The shared services' fixture (service calls recorded) with the rows of data/templates.sql: operators 1001 (logged
+/// in) to 1005, the currency menu 2010 whose right '2' is the review right, currencies HKD and USD, and the message
+/// client on the database.
+class TemplateFixture : public MessagingFixture {
 protected:
     void SetUp() override {
-        CommonFixture::SetUp();
+        MessagingFixture::SetUp();
         QFile rows(QStringLiteral(MAVU_TEMPLATE_DATA_DIR "/templates.sql"));
         ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
         database().executeScript(rows.readAll().toStdString());
@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override {
         m_messages.reset();
-        CommonFixture::TearDown();
+        MessagingFixture::TearDown();
     }
 
     /// Logs `operatorNo` in; the cached tables are read again for him.
@@ -45,15 +45,6 @@ protected:
             lines.append(fields.join(QLatin1Char('|')));
         }
         return lines;
-    }
-
-    /// The texts of the message boxes shown so far.
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const mavu::host::ScriptedUiBackend::Box& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
     }
 
     /// An open query on the database's "Z92Database" component.

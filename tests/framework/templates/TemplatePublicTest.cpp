@@ -20,6 +20,7 @@
 #include <QTabWidget>
 
 #include "common/SysPublic.h"
+#include "framework/templates/ControlBinding.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmComboBox.h"
@@ -37,17 +38,6 @@ using testsupport::LabelledCase;
 
 const QStringList kItems = {QStringLiteral("1|one"), QStringLiteral("2|two"), QStringLiteral("3|three")};
 
-template <typename Control> Control* named(QWidget* parent, const char* name, const char* keyword = "") {
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    if (TQmControl* typed = qmControl(control)) {
-        typed->setHelpKeyword(QString::fromLatin1(keyword));
-    } else {
-        control->setProperty("HelpKeyword", QString::fromLatin1(keyword));
-    }
-    return control;
-}
-
 struct ValueCase : LabelledCase {
     std::function<QWidget*(QWidget* parent)> make;
     const char* value;
@@ -64,57 +54,57 @@ TEST_P(ControlValueTest, ReadsBackTheValueItWasGiven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Classes, ControlValueTest,
-    testing::Values(ValueCase{{"Label"}, [](QWidget* p) { return named<QLabel>(p, "lbl"); }, "标题"},
-                    ValueCase{{"Edit"}, [](QWidget* p) { return named<QLineEdit>(p, "edt"); }, "abc"},
-                    ValueCase{{"Memo"}, [](QWidget* p) { return named<QPlainTextEdit>(p, "mem"); }, "a\nb"},
-                    ValueCase{{"CheckBox"}, [](QWidget* p) { return named<QCheckBox>(p, "chk"); }, "1"},
-                    ValueCase{{"ComboBox"},
-                              [](QWidget* p) {
-                                  auto* combo = named<QComboBox>(p, "cbo");
-                                  combo->addItems(kItems);
-                                  return combo;
-                              },
-                              "2|two"},
-                    ValueCase{{"TypedEdit"},
-                              [](QWidget* p) {
-                                  auto* edit = named<TQmEdit>(p, "edt");
-                                  edit->SetKind(heNumeric);
-                                  edit->SetThousandSep(true);
-                                  return edit;
-                              },
-                              "1234.5"},
-                    ValueCase{{"TypedComboKeepsTheItemText"},
-                              [](QWidget* p) {
-                                  auto* combo = named<TQmComboBox>(p, "cbo");
-                                  combo->SetItems(kItems);
-                                  return combo;
-                              },
-                              "3|three"},
-                    ValueCase{{"CheckCombo"},
-                              [](QWidget* p) {
-                                  auto* combo = named<Tqmcheckcombo>(p, "chk");
-                                  combo->SetItems(kItems);
-                                  return combo;
-                              },
-                              "1,3"},
-                    ValueCase{{"TypedCheckBox"}, [](QWidget* p) { return named<TQmCheckBox>(p, "chk"); }, "1"},
-                    ValueCase{{"TimePicker"},
-                              [](QWidget* p) {
-                                  auto* picker = named<TQmDateTimePicker>(p, "dtp");
-                                  picker->SetKind(dtkTime);
-                                  return picker;
-                              },
-                              "93015"},
-                    ValueCase{
-                        {"PickerCombo"},
-                        [](QWidget* p) {
-                            auto* combo = named<TSeatCombox>(p, "cbo");
-                            combo->SetDataSource([] {
-                                return QList<QPair<QString, QString>>{{QStringLiteral("S1"), QStringLiteral("北")}};
-                            });
-                            return combo;
-                        },
-                        "S1|席位"}),
+    testing::Values(
+        ValueCase{{"Label"}, [](QWidget* p) { return NewBoundControl<QLabel>(p, "lbl", ""); }, "标题"},
+        ValueCase{{"Edit"}, [](QWidget* p) { return NewBoundControl<QLineEdit>(p, "edt", ""); }, "abc"},
+        ValueCase{{"Memo"}, [](QWidget* p) { return NewBoundControl<QPlainTextEdit>(p, "mem", ""); }, "a\nb"},
+        ValueCase{{"CheckBox"}, [](QWidget* p) { return NewBoundControl<QCheckBox>(p, "chk", ""); }, "1"},
+        ValueCase{{"ComboBox"},
+                  [](QWidget* p) {
+                      auto* combo = NewBoundControl<QComboBox>(p, "cbo", "");
+                      combo->addItems(kItems);
+                      return combo;
+                  },
+                  "2|two"},
+        ValueCase{{"TypedEdit"},
+                  [](QWidget* p) {
+                      auto* edit = NewBoundControl<TQmEdit>(p, "edt", "");
+                      edit->SetKind(heNumeric);
+                      edit->SetThousandSep(true);
+                      return edit;
+                  },
+                  "1234.5"},
+        ValueCase{{"TypedComboKeepsTheItemText"},
+                  [](QWidget* p) {
+                      auto* combo = NewBoundControl<TQmComboBox>(p, "cbo", "");
+                      combo->SetItems(kItems);
+                      return combo;
+                  },
+                  "3|three"},
+        ValueCase{{"CheckCombo"},
+                  [](QWidget* p) {
+                      auto* combo = NewBoundControl<Tqmcheckcombo>(p, "chk", "");
+                      combo->SetItems(kItems);
+                      return combo;
+                  },
+                  "1,3"},
+        ValueCase{{"TypedCheckBox"}, [](QWidget* p) { return NewBoundControl<TQmCheckBox>(p, "chk", ""); }, "1"},
+        ValueCase{{"TimePicker"},
+                  [](QWidget* p) {
+                      auto* picker = NewBoundControl<TQmDateTimePicker>(p, "dtp", "");
+                      picker->SetKind(dtkTime);
+                      return picker;
+                  },
+                  "93015"},
+        ValueCase{{"PickerCombo"},
+                  [](QWidget* p) {
+                      auto* combo = NewBoundControl<TSeatCombox>(p, "cbo", "");
+                      combo->SetDataSource([] {
+                          return QList<QPair<QString, QString>>{{QStringLiteral("S1"), QStringLiteral("北")}};
+                      });
+                      return combo;
+                  },
+                  "S1|席位"}),
     byLabel);
 
 TEST(SetControlValue, LeavesAClassItDoesNotHandleAlone) {
@@ -128,9 +118,12 @@ TEST(SetControlValue, LeavesAClassItDoesNotHandleAlone) {
 class SnapshotTest : public testing::Test {
 protected:
     SnapshotTest()
-        : m_name(named<TQmEdit>(&m_panel, "edtName", "vc_name")), m_pages(named<QTabWidget>(&m_panel, "pgc")),
-          m_code(named<TQmEdit>(nullptr, "edtCode", "vc_code")), m_note(named<QLineEdit>(nullptr, "edtNote")),
-          m_scroll(named<QScrollArea>(&m_panel, "scb")), m_flag(named<TQmComboBox>(nullptr, "cboFlag", "c_flag||0")) {
+        : m_name(NewBoundControl<TQmEdit>(&m_panel, "edtName", "vc_name")),
+          m_pages(NewBoundControl<QTabWidget>(&m_panel, "pgc", "")),
+          m_code(NewBoundControl<TQmEdit>(nullptr, "edtCode", "vc_code")),
+          m_note(NewBoundControl<QLineEdit>(nullptr, "edtNote", "")),
+          m_scroll(NewBoundControl<QScrollArea>(&m_panel, "scb", "")),
+          m_flag(NewBoundControl<TQmComboBox>(nullptr, "cboFlag", "c_flag||0")) {
         m_pages->addTab(m_code, QStringLiteral("一"));
         auto* second = new QFrame;
         second->setObjectName(QStringLiteral("tabTwo"));

@@ -2,27 +2,18 @@
 
 #include <QFormLayout>
 
+#include "framework/templates/ControlBinding.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 
-namespace {
-
-template <typename Control> Control* bound(QWidget* parent, const char* name, const char* keyword) {
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setHelpKeyword(QString::fromLatin1(keyword));
-    return control;
-}
-
-} // namespace
-
 TTestCurrencyEditForm::TTestCurrencyEditForm(QWidget* owner)
-    : TfrmBaseMgntOptTemplate(owner), edtCurrencyNo(bound<TQmEdit>(pnlCtl, "edtCurrencyNo", "vc_currency_no")),
-      edtCurrencyName(bound<TQmEdit>(pnlCtl, "edtCurrencyName", "vc_currency_name")),
-      edtCurrencyUnit(bound<TQmEdit>(pnlCtl, "edtCurrencyUnit", "vc_currency_unit|1")),
-      edtPrecision(bound<TQmEdit>(pnlCtl, "edtPrecision", "l_precision")),
-      edtExchangeUnit(bound<TQmEdit>(pnlCtl, "edtExchangeUnit", "en_exchange_unit")),
-      cboUseFlag(bound<TQmComboBox>(pnlCtl, "cboUseFlag", "c_use_flag||0")) {
+    : TfrmBaseMgntOptTemplate(owner),
+      edtCurrencyNo(NewBoundControl<TQmEdit>(pnlCtl, "edtCurrencyNo", "vc_currency_no")),
+      edtCurrencyName(NewBoundControl<TQmEdit>(pnlCtl, "edtCurrencyName", "vc_currency_name")),
+      edtCurrencyUnit(NewBoundControl<TQmEdit>(pnlCtl, "edtCurrencyUnit", "vc_currency_unit|1")),
+      edtPrecision(NewBoundControl<TQmEdit>(pnlCtl, "edtPrecision", "l_precision")),
+      edtExchangeUnit(NewBoundControl<TQmEdit>(pnlCtl, "edtExchangeUnit", "en_exchange_unit")),
+      cboUseFlag(NewBoundControl<TQmComboBox>(pnlCtl, "cboUseFlag", "c_use_flag||0")) {
     edtPrecision->SetKind(heInteger);
     edtExchangeUnit->SetKind(heNumeric);
     edtExchangeUnit->SetNumericPrec(4);

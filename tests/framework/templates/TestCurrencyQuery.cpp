@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 
+#include "framework/templates/ControlBinding.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmComboBox.h"
@@ -9,25 +10,15 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/QmSearchCombox.h"
 
-namespace {
-
-template <typename Control> Control* bound(QWidget* parent, const char* name, const char* keyword) {
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setHelpKeyword(QString::fromLatin1(keyword));
-    return control;
-}
-
-} // namespace
-
 TTestCurrencyQueryForm::TTestCurrencyQueryForm(QWidget* owner)
-    : TfrmBaseMgntQryTemplate(owner), edtCurrencyNo(bound<TQmEdit>(pnlCtl, "edtCurrencyNo", "vc_currency_no")),
-      edtCurrencyName(bound<TQmEdit>(pnlCtl, "edtCurrencyName", "vc_currency_name|LIKE||0")),
-      cboUseFlag(bound<TQmComboBox>(pnlCtl, "cboUseFlag", "c_use_flag")),
-      chkcboPrecision(bound<Tqmcheckcombo>(pnlCtl, "chkcboPrecision", "l_precision")),
-      cboMainCurrency(bound<TSeatCombox>(pnlCtl, "cboMainCurrency", "vc_main_currency")),
-      dtpCheckDate(bound<TQmDateTimePicker>(pnlCtl, "dtpCheckDate", "l_check_date|>=")),
-      chkMainCurrency(bound<TQmCheckBox>(pnlCtl, "chkMainCurrency", "")) {
+    : TfrmBaseMgntQryTemplate(owner),
+      edtCurrencyNo(NewBoundControl<TQmEdit>(pnlCtl, "edtCurrencyNo", "vc_currency_no")),
+      edtCurrencyName(NewBoundControl<TQmEdit>(pnlCtl, "edtCurrencyName", "vc_currency_name|LIKE||0")),
+      cboUseFlag(NewBoundControl<TQmComboBox>(pnlCtl, "cboUseFlag", "c_use_flag")),
+      chkcboPrecision(NewBoundControl<Tqmcheckcombo>(pnlCtl, "chkcboPrecision", "l_precision")),
+      cboMainCurrency(NewBoundControl<TSeatCombox>(pnlCtl, "cboMainCurrency", "vc_main_currency")),
+      dtpCheckDate(NewBoundControl<TQmDateTimePicker>(pnlCtl, "dtpCheckDate", "l_check_date|>=")),
+      chkMainCurrency(NewBoundControl<TQmCheckBox>(pnlCtl, "chkMainCurrency", "")) {
     cboUseFlag->SetItems({QStringLiteral("|全部"), QStringLiteral("1|启用"), QStringLiteral("0|停用")});
     chkcboPrecision->SetItems({QStringLiteral("2|两位"), QStringLiteral("4|四位")});
     cboMainCurrency->SetMultiSelect(true);
