@@ -12,6 +12,7 @@
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "framework/templates/TemplatePublic.h"
+#include "framework/templates/core/ReviewStatements.h"
 #include "framework/templates/core/SaveStatements.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/QmButtons.h"
@@ -117,9 +118,7 @@ void TfrmBaseMgntOptTemplate::FormShow() {
             CheckTableName = CheckTableNameOf(SQLParams[0].TableName);
         }
         if (Mode == 5) {
-            OtherDayEntry =
-                ExecuteSQL(QStringLiteral("select l_input_date from tcheck t where t.l_input_no = ") + inputNo())
-                    .toInt() != GetBusinessDate();
+            OtherDayEntry = ExecuteSQL(EntryDateSQL(inputNo())).toInt() != GetBusinessDate();
         }
         DoFormInit();
         SaveKeyValues();
@@ -174,13 +173,9 @@ bool TfrmBaseMgntOptTemplate::showModify() {
 bool TfrmBaseMgntOptTemplate::loadRow() {
     std::unique_ptr<TQMQuery> row;
     if (const auto* query = qobject_cast<const TQMQuery*>(DataSet)) {
-        QStringList conditions;
-        for (int t = 0; t < SQLParams.size(); ++t) {
-            conditions.append(BuildKeyCondition(t, false));
-        }
+        // A failing read falls back to the list's own row.
         try {
-            row = ExecuteSQLQuery(QStringLiteral("select * from  ( ") + query->SqlText() + QStringLiteral(" ) where ") +
-                                  conditions.join(QStringLiteral("  and")));
+            row = ExecuteSQLQuery(FreshRowSQL(query->SqlText(), SQLParams, KeyValues));
         } catch (const std::exception&) {
             row.reset();
         }

@@ -14,7 +14,6 @@
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/ReviewStatements.h"
 #include "framework/templates/core/SaveStatements.h"
-#include "framework/templates/core/SqlLiteral.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/dataset/QMQuery.h"
 
@@ -62,9 +61,7 @@ void TfrmBaseMgntOptTemplate::showReview() {
 void TfrmBaseMgntOptTemplate::LoadOriginalRecord() {
     QString select = Key;
     if (Param30101) {
-        const QString org = ExecuteSQL(QStringLiteral("select to_char(l_org_id) from toperator where l_operator_no=") +
-                                       GetLoginOperNo())
-                                .toString();
+        const QString org = ExecuteSQL(OperatorOrgSQL(GetLoginOperNo())).toString();
         select = ReplaceOrgCondition(select, org);
     }
     const std::unique_ptr<TQMQuery> row = ExecuteSQLQuery(
@@ -92,8 +89,7 @@ QString TfrmBaseMgntOptTemplate::BuildCheckUpdateSQL(bool approve) const {
 
 QString TfrmBaseMgntOptTemplate::BuildChangeText(int tableIndex, const QString& condition) const {
     const TSQLParam& table = SQLParams[tableIndex];
-    const std::unique_ptr<TQMQuery> current = ExecuteSQLQuery(QStringLiteral(" select * from ") + table.TableName +
-                                                              QStringLiteral(" where ") + condition + QLatin1Char(' '));
+    const std::unique_ptr<TQMQuery> current = ExecuteSQLQuery(CurrentRecordSQL(table.TableName, condition));
     TFieldValues labels;
     for (const TSQLField& field : table.AllFields) {
         labels.set(field.Field, GetFieldDisplayLabel(DataSet, field.Field));
@@ -174,7 +170,7 @@ bool TfrmBaseMgntOptTemplate::SaveCheck(QObject* sender) {
 }
 
 QString TfrmBaseMgntOptTemplate::enteredBy() const {
-    return ExecuteSQL(QStringLiteral(" select l_input_operator from tcheck where l_input_no=") + inputNo()).toString();
+    return ExecuteSQL(EntryOperatorSQL(inputNo())).toString();
 }
 
 bool TfrmBaseMgntOptTemplate::reviewerAllowed() const {
@@ -251,9 +247,7 @@ void TfrmBaseMgntOptTemplate::SendCheckNotice(const QString& text, const QString
     if (!GetSysParameter(30121, false)) {
         return;
     }
-    const QString menuName =
-        ExecuteSQL(QStringLiteral("select vc_menu_name from tmenuitem where vc_menu_no = ") + SqlQuoted(menuCode))
-            .toString();
+    const QString menuName = ExecuteSQL(MenuNameSQL(menuCode)).toString();
     const QString receivers = GetReviewOperators(menuCode);
     const QString word = kind == 1   ? QStringLiteral("新增")
                          : kind == 2 ? QStringLiteral("修改")

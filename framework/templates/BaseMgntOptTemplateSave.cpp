@@ -7,6 +7,7 @@
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "framework/templates/TemplatePublic.h"
+#include "framework/templates/core/ReviewStatements.h"
 #include "framework/templates/core/SaveStatements.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/QmButtons.h"
@@ -24,8 +25,7 @@ bool countAbove(const QString& sql) {
 
 void TfrmBaseMgntOptTemplate::BuildSaveSQL() {
     Logs.Detail.clear();
-    NewInputNo = ReviewOn ? ExecuteSQL(QStringLiteral(" select seqCheckInputNo.Nextval from dual ")).toString()
-                          : QStringLiteral("0");
+    NewInputNo = ReviewOn ? ExecuteSQL(kNewInputNoSQL).toString() : QStringLiteral("0");
     TSaveInputs in;
     in.Mode = Mode;
     in.ReviewOn = ReviewOn;
@@ -50,7 +50,7 @@ void TfrmBaseMgntOptTemplate::BuildSaveSQL() {
     }
     if (Mode == 5) {
         in.InputFlag = GetInputFlag();
-        CheckKeys = ExecuteSQL(QStringLiteral("select vc_keys from tcheck where L_INPUT_NO=") + inputNo()).toString();
+        CheckKeys = ExecuteSQL(EntryKeysSQL(inputNo())).toString();
         in.CheckKeys = CheckKeys;
         in.ChangeText = [this](int table, const QString& condition) { return BuildChangeText(table, condition); };
     }

@@ -84,7 +84,7 @@ void DeleteQueryConfig(const QString& id) {
 
 void InsertQueryConfig(const QString& name, const QString& isDefault, const QString& condition, const QString& key1,
                        const QString& key2) {
-    const QString id = ExecuteSQL(QStringLiteral(" select seqgeneral.nextval from dual ")).toString();
+    const QString id = ExecuteSQL(kNewConfigIdSQL).toString();
     ExecuteSQLCmd(InsertQueryConfigSQL(id, name, isDefault, condition, key1, key2, GetLoginOperNo()));
 }
 

@@ -171,6 +171,9 @@ private:
     }
 
     QString rowValue(const QString& field) const {
+        if (!m_dataSet) {
+            throw MavuError(QStringLiteral("ProcessCtrlValues函数异常:没有数据集"));
+        }
         try {
             return m_dataSet->FieldByName(field)->AsString();
         } catch (const MavuError& error) {

@@ -7,6 +7,9 @@
 // The statements on ttemplatequeryconfig and ttemplatefieldinfo: print settings of grid layouts and
 // the operators' saved query conditions.
 
+/// The id of a new saved item.
+inline const QString kNewConfigIdSQL = QStringLiteral(" select seqgeneral.nextval from dual ");
+
 /// The print settings of a saved layout.
 QString LoadPreviewConfigSQL(const QString& key1, const QString& key2, const QString& configType,
                              const QString& operatorNo);

@@ -14,6 +14,30 @@ QString number(const QString& text) {
 
 } // namespace
 
+QString EntryDateSQL(const QString& inputNo) {
+    return QStringLiteral("select l_input_date from tcheck t where t.l_input_no = ") + number(inputNo);
+}
+
+QString EntryKeysSQL(const QString& inputNo) {
+    return QStringLiteral("select vc_keys from tcheck where L_INPUT_NO=") + number(inputNo);
+}
+
+QString EntryOperatorSQL(const QString& inputNo) {
+    return QStringLiteral(" select l_input_operator from tcheck where l_input_no=") + number(inputNo);
+}
+
+QString OperatorOrgSQL(const QString& operatorNo) {
+    return QStringLiteral("select to_char(l_org_id) from toperator where l_operator_no=") + number(operatorNo);
+}
+
+QString MenuNameSQL(const QString& menuCode) {
+    return QStringLiteral("select vc_menu_name from tmenuitem where vc_menu_no = ") + SqlQuoted(menuCode);
+}
+
+QString CurrentRecordSQL(const QString& tableName, const QString& condition) {
+    return QStringLiteral(" select * from ") + tableName + QStringLiteral(" where ") + condition + QLatin1Char(' ');
+}
+
 QString CheckEntrySQL(const QString& inputNo, const QString& date, const QString& time, const QString& operatorNo,
                       const QString& inputFlag) {
     return QStringLiteral(" insert into tcheck (l_input_no,l_input_date,     l_input_time,l_input_operator,"

@@ -8,6 +8,21 @@
 // The statements of the double-entry review: the queue rows of an entry, its decision, and the
 // reads around them.
 
+/// The number of a new review entry.
+inline const QString kNewInputNoSQL = QStringLiteral(" select seqCheckInputNo.Nextval from dual ");
+
+/// The entry's business date, its key before the change (tcheck.vc_keys) and the operator who
+/// entered it.
+QString EntryDateSQL(const QString& inputNo);
+QString EntryKeysSQL(const QString& inputNo);
+QString EntryOperatorSQL(const QString& inputNo);
+/// The organisation of an operator, as text.
+QString OperatorOrgSQL(const QString& operatorNo);
+/// The name of a menu.
+QString MenuNameSQL(const QString& menuCode);
+/// The current record of a table by a key condition.
+QString CurrentRecordSQL(const QString& tableName, const QString& condition);
+
 /// The tcheck row of a new entry: pending, of input flag `inputFlag` ('1' add, '3' modify).
 QString CheckEntrySQL(const QString& inputNo, const QString& date, const QString& time, const QString& operatorNo,
                       const QString& inputFlag);

@@ -141,6 +141,15 @@ QString LogFieldValues(const TSQLParams& tables, const TFieldValues& controls) {
     return text;
 }
 
+QString FreshRowSQL(const QString& listSelect, const TSQLParams& tables, const TKeywords& keyValues) {
+    QStringList conditions;
+    for (const TSQLParam& table : tables) {
+        conditions.append(BuildKeyCondition(table, TFieldValues::ofKeywords(keyValues, table.TableName)));
+    }
+    return QStringLiteral("select * from  ( ") + listSelect + QStringLiteral(" ) where ") +
+           conditions.join(QStringLiteral("  and"));
+}
+
 TSaveStatements BuildSaveSQL(const TSQLParams& tables, const TSaveInputs& in) {
     TSaveStatements out;
     TMgntOptSqls& sql = out.Sqls;

@@ -68,5 +68,7 @@ QString BuildChangeList(const TSQLParam& table, const TFieldValues& labels, cons
                         const TFieldValues& after);
 /// The values of every field of every all-fields list in order, each followed by ';'.
 QString LogFieldValues(const TSQLParams& tables, const TFieldValues& controls);
+/// The row of the list select `listSelect` that the saved key values name, read afresh.
+QString FreshRowSQL(const QString& listSelect, const TSQLParams& tables, const TKeywords& keyValues);
 /// Every statement of a save and its log detail.
 TSaveStatements BuildSaveSQL(const TSQLParams& tables, const TSaveInputs& inputs);

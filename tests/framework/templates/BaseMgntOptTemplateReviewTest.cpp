@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+#include <QToolButton>
+
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/ReviewStatements.h"
 #include "tests/framework/templates/EditDialogFixture.h"
@@ -195,6 +198,20 @@ TEST_F(ReviewTest, ADecisionClaimsOnlyAPendingEntry) {
     EXPECT_TRUE(ExecClaimed(refusal, [&ran] { ran = true; }));
     EXPECT_TRUE(ran);
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")), QStringList({"3|1002"}));
+}
+
+TEST_F(ReviewTest, ChangeDetailsListTheQueuedChanges) {
+    queueRename("美金");
+    QString details;
+    review(1002, [&details](TTestCurrencyEditForm& form) {
+        ASSERT_TRUE(form.btnCheckInfo->isVisible());
+        form.btnCheckInfo->click();
+        const auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("memCheckInfo"));
+        ASSERT_NE(memo, nullptr);
+        details = memo->toPlainText();
+        EXPECT_EQ(form.btnCheckInfo->text(), QStringLiteral("复核信息<<"));
+    });
+    EXPECT_EQ(details, QStringLiteral("操作记录:(币种名称:美元->美金)"));
 }
 
 TEST_F(ReviewTest, RefusalDecidesTheEntryAndChangesNoRecord) {
