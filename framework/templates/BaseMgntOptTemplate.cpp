@@ -124,9 +124,7 @@ void TfrmBaseMgntOptTemplate::FormShow() {
         SaveKeyValues();
         switch (Mode) {
         case 1:
-            setWindowTitle(QStringLiteral("新增"));
-            Title.SetTexts(QStringLiteral("新增") + EntityCaption,
-                           QStringLiteral("增加") + EntityCaption + QStringLiteral("的详细信息"));
+            setCaptions(QStringLiteral("新增"), QStringLiteral("增加"));
             DoAddInit();
             break;
         case 2:
@@ -139,9 +137,7 @@ void TfrmBaseMgntOptTemplate::FormShow() {
             showReview();
             break;
         case 7:
-            setWindowTitle(QStringLiteral("新增"));
-            Title.SetTexts(QStringLiteral("新增") + EntityCaption,
-                           QStringLiteral("增加") + EntityCaption + QStringLiteral("的详细信息"));
+            setCaptions(QStringLiteral("新增"), QStringLiteral("增加"));
             if (DataSet) {
                 ProcessCtrlValues(DataSet, pnlCtl, caLoad);
             }
@@ -158,10 +154,13 @@ void TfrmBaseMgntOptTemplate::FormShow() {
     }
 }
 
+void TfrmBaseMgntOptTemplate::setCaptions(const QString& action, const QString& detailVerb) {
+    setWindowTitle(action);
+    Title.SetTexts(action + EntityCaption, detailVerb + EntityCaption + QStringLiteral("的详细信息"));
+}
+
 bool TfrmBaseMgntOptTemplate::showModify() {
-    setWindowTitle(QStringLiteral("修改"));
-    Title.SetTexts(QStringLiteral("修改") + EntityCaption,
-                   QStringLiteral("修改") + EntityCaption + QStringLiteral("的详细信息"));
+    setCaptions(QStringLiteral("修改"), QStringLiteral("修改"));
     if (DataSet && !loadRow()) {
         return false;
     }

@@ -136,6 +136,8 @@ private:
 
     void buildLayout();
     void click(QObject* sender);
+    /// The caption `action`, the title `action` + entity, the detail `detailVerb` + entity + "的详细信息".
+    void setCaptions(const QString& action, const QString& detailVerb);
     /// False when the row to modify is gone.
     bool showModify();
     void showReview();

@@ -35,9 +35,7 @@ QString operationWord(const QString& inputFlag) {
 } // namespace
 
 void TfrmBaseMgntOptTemplate::showReview() {
-    setWindowTitle(QStringLiteral("复核"));
-    Title.SetTexts(QStringLiteral("复核") + EntityCaption,
-                   QStringLiteral("复核") + EntityCaption + QStringLiteral("的详细信息"));
+    setCaptions(QStringLiteral("复核"), QStringLiteral("复核"));
     btnCheck->show();
     btnOk->setText(QStringLiteral("复核拒绝(&N)"));
     m_okModalResult = QDialog::Rejected;
@@ -152,21 +150,18 @@ bool TfrmBaseMgntOptTemplate::SaveCheck(QObject* sender) {
         ShowErrorBox(QStringLiteral("输入的内容与原记录不符,请核对后再试"));
         return false;
     }
+    // Decided by another reviewer: seen before the statements are built, or when claiming the entry.
+    const auto decided = [this] {
+        ShowErrorBox(QStringLiteral("该") + EntityCaption + QStringLiteral("记录已经确认,不能复核"));
+        return false;
+    };
     if (IsCheckDone()) {
-        ShowErrorBox(QStringLiteral("该") + EntityCaption + QStringLiteral("记录已经确认,不能复核"));
+        return decided();
+    }
+    if (!reviewerAllowed() || (approve && operationWord(flag).isEmpty())) {
         return false;
     }
-    if (!reviewerAllowed()) {
-        return false;
-    }
-    if (approve && operationWord(flag).isEmpty()) {
-        return false;
-    }
-    if (!approveOrRefuse(approve)) {
-        ShowErrorBox(QStringLiteral("该") + EntityCaption + QStringLiteral("记录已经确认,不能复核"));
-        return false;
-    }
-    return true;
+    return approveOrRefuse(approve) || decided();
 }
 
 QString TfrmBaseMgntOptTemplate::enteredBy() const {
