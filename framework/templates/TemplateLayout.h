@@ -1,0 +1,36 @@
+#pragma once
+
+class QFrame;
+class QLabel;
+class QString;
+class QToolButton;
+class QWidget;
+class TQmBitBtn;
+
+// The layout shared by the template dialogs: the title band, the panels, the buttons.
+
+/// The title band at the top of the template dialogs: an icon on the right, a title and a detail
+/// line over a background picture.
+struct TTemplateTitle {
+    QFrame* pnlTopInfo = nullptr;
+    QFrame* pnlTitleICON = nullptr;
+    QLabel* imgTitleICON = nullptr;
+    QFrame* pnlTitle = nullptr;
+    QLabel* imgTitleBack = nullptr;
+    QLabel* lblTitleDetail = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* imgListClient = nullptr;
+
+    /// Builds the band in `parent` with its placeholder texts.
+    explicit TTemplateTitle(QWidget* parent);
+    /// Sets the title and the detail, each only while it still shows its placeholder.
+    void SetTexts(const QString& title, const QString& detail);
+};
+
+/// The frame of a template dialog's panel, named `name`, in `parent`.
+QFrame* TemplatePanel(QWidget* parent, const char* name);
+/// A flat tool button and a typed button, named `name`, in `parent`.
+QToolButton* TemplateToolButton(QWidget* parent, const char* name, const QString& text);
+TQmBitBtn* TemplateBitButton(QWidget* parent, const char* name, const QString& text);
+/// Lays the form out: pnlBase fills it, the title band on top of the client panel.
+void LayOutTemplateForm(QWidget* form, QFrame* pnlBase, const TTemplateTitle& title, QFrame* pnlClient);

@@ -1,0 +1,136 @@
+// Conditions, statement blocks with their operation log, print settings and lists.
+
+#include "framework/templates/TemplatePublic.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "common/SysPublic.h"
+#include "common/qmComm.h"
+#include "platform/dataset/QMDataBase.h"
+#include "platform/dataset/QMQuery.h"
+
+namespace {
+
+mavu::sql::Database& moduleDatabase() {
+    TQMDataBase* database = TQMDataBase::find(GetMainDatabaseName());
+    if (!database) {
+        throw MavuError(QStringLiteral("Database '%1' not found").arg(GetMainDatabaseName()));
+    }
+    return database->database();
+}
+
+/// Runs `work` in a transaction, committed when it returns true, rolled back when it returns false
+/// or raises; its result.
+bool inTransaction(const std::function<bool()>& work) {
+    mavu::sql::Database& db = moduleDatabase();
+    db.begin();
+    bool done = false;
+    try {
+        done = work();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (done) {
+        db.commit();
+    } else {
+        db.rollback();
+    }
+    return done;
+}
+
+} // namespace
+
+QString ConditionToSQL(const QString& condition, const QStringList& fields) {
+    const TConditionWhere result = ConditionToWhere(condition, fields);
+    for (const QString& item : result.Rejected) {
+        WriteLogLine(QStringLiteral("[ConditionToSQL]忽略无效的查询条件:") + item);
+    }
+    return result.Where;
+}
+
+void ExecInOneTransaction(const std::function<void()>& work) {
+    inTransaction([&] {
+        work();
+        return true;
+    });
+}
+
+bool ExecClaimed(const QString& claim, const std::function<void()>& work) {
+    return inTransaction([&] {
+        int64_t changed = 0;
+        try {
+            changed = moduleDatabase().execute(claim.toStdString());
+        } catch (const MavuError& error) {
+            const QString text =
+                QStringLiteral("函数ExecuteSQL出错!") + error.message() + QStringLiteral("\r\n出错SQL: ") + claim;
+            WriteLogLine(text);
+            throw MavuError(text);
+        }
+        if (changed != 1) {
+            return false;
+        }
+        work();
+        return true;
+    });
+}
+
+int ExecSQLWithLog(const QString& sql, const QString& entityWord, const QString& operationWord, const QString& detail,
+                   std::uint8_t logKind, int inputOperator) {
+    const QString what = operationWord + entityWord;
+    try {
+        ExecInOneTransaction([&] {
+            ExecuteSQLCmd(sql, 20);
+            if (entityWord.isEmpty() || logKind == 0) {
+                return;
+            }
+            try {
+                const QString log = WriteOperateLogSQL(logKind, what, what + QLatin1Char(':') + detail,
+                                                       QStringLiteral("1"), inputOperator, 0, true);
+                ExecuteSQLCmd(QStringLiteral(" begin ") + log + kBlockEnd, 20);
+            } catch (const MavuError& error) {
+                throw MavuError(what + QStringLiteral("时,记录系统日志出错:") + error.message());
+            }
+        });
+    } catch (const std::exception& error) {
+        const QString message = what + QStringLiteral("出错:") + errorMessage(error);
+        WriteLogLine(message + QStringLiteral("\r\n") + sql);
+        throw MavuError(message);
+    }
+    return 1;
+}
+
+void LoadPreviewConfig(const QString& key1, const QString& key2, const QString& configType, const QString& operatorNo,
+                       TPrevewConfig& config) {
+    ExecuteSQL(LoadPreviewConfigSQL(key1, key2, configType, operatorNo));
+    TQMQuery* query = SysPublicQuery();
+    if (query->IsEmpty()) {
+        return;
+    }
+    QString* const fields[] = {&config.Orientation,  &config.TitleAllPage,   &config.AdjustSize,
+                               &config.PrintCenter,  &config.Title,          &config.TitleFont,
+                               &config.LeftSubtitle, &config.CenterSubtitle, &config.RightSubtitle};
+    for (int i = 0; i < 9; ++i) {
+        *fields[i] = query->Fields(i)->AsString();
+    }
+}
+
+int FillStringsFromSQL(const QString& sql, QStringList& rows, QChar separator, int fieldCount) {
+    ExecuteSQL(sql, 20);
+    TQMQuery* query = SysPublicQuery();
+    rows.clear();
+    const int count = fieldCount > 0 ? std::min(fieldCount, query->FieldCount()) : query->FieldCount();
+    for (query->First(); !query->Eof(); query->Next()) {
+        QStringList fields;
+        for (int i = 0; i < count; ++i) {
+            fields.append(query->Fields(i)->AsString());
+        }
+        rows.append(fields.join(separator));
+    }
+    return int(rows.size());
+}
+
+int FillStringsFromSQLDefault(const QString& sql, QStringList& rows, QChar separator) {
+    return FillStringsFromSQL(sql, rows, separator, 0);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QList>
+#include <QString>
+
+class TQmDataSet;
+
+/// What a list frame hands to its edit-dialog function.
+struct TEditDlgParams {
+    /// 1 add, 2 modify, 4 modify an entry awaiting review, 5 review, 7 copy as new.
+    int Mode = 1;
+    /// The entity word of captions and messages ("币种信息").
+    QString EntityCaption;
+    /// The list dataset, on the row the dialog works on; not owned.
+    TQmDataSet* DataSet = nullptr;
+    /// Statements voiding the key's pending review entries (modify with review on).
+    QString VoidPendingSQL;
+    /// In add mode the dialog stays open after a save for the next record.
+    bool ContinueAdd = false;
+    /// Free text of the frame for its dialogs; the templates only carry it.
+    QString DialogText;
+    /// Key fields stay editable when a row is loaded (only while review is off).
+    bool KeysEditable = false;
+    /// FIELD=value pairs separated by ',', written into inserts besides the bound fields.
+    QString ExtraFieldValues;
+    /// The host parameter string of the frame; field 0 (';') is the menu code.
+    QString FrameParams;
+    /// The most records there may be; -1 none.
+    int MaxCount = -1;
+    QString MaxCountMessage = QStringLiteral("已达到最大数量限制，不能再新增");
+    /// Fields not copied in copy mode, separated by '|' (any case).
+    QString CopyText;
+};
+
+/// What a list frame hands to its query-dialog function.
+struct TQueryDlgParams {
+    /// 0 main list, 3 review list.
+    int Mode = 0;
+    QString EntityCaption;
+    /// The frame's component name: the key of the operator's saved conditions.
+    QString ConfigKey;
+    QString DialogText;
+};
+
+/// The operation-log settings of a frame.
+struct TMgntLogs {
+    /// The kind of the log row; 0 writes none.
+    std::uint8_t LogKind = 0;
+    /// The detail of the log row, built for each save.
+    QString Detail;
+};
+
+/// The statements the edit dialog builds before each save.
+struct TMgntOptSqls {
+    QString AddSQL;
+    QString CheckAddSQL;
+    QString ModifySQL;
+    QString CheckModifySQL;
+    QString RemoveSQL;
+    QString DupCountSQL;
+    QString PendingDupCountSQL;
+};
+
+/// The SQL parts of a list frame.
+struct TMgntBaseSqls {
+    QString ListSelect;
+    QString ListFilter;
+    QString ListWhere;
+    QString ListExtraWhere;
+    QString ListOrderBy;
+    QString CheckSelect;
+    QString CheckStateFilter;
+    QString CheckWhere;
+    QString CheckExtraWhere;
+    QString CheckOrderBy;
+};
+
+/// Print settings of one grid, the columns of the same names in ttemplatequeryconfig.
+struct TPrevewConfig {
+    QString Orientation; ///< "1" landscape, "2" portrait
+    QString TitleAllPage;
+    QString AdjustSize;
+    QString PrintCenter;
+    QString Title;
+    QString TitleFont; ///< a FontToText text
+    QString LeftSubtitle;
+    QString CenterSubtitle;
+    QString RightSubtitle;
+};
+
+/// One fixed condition of a list.
+struct TFieldValue {
+    QString FieldName;
+    QString Operator;
+    QString Value;
+};
+using TFieldsValue = QList<TFieldValue>;
+
+/// A key field value of a table, taken from the source row when the edit dialog is shown.
+struct TKeyword {
+    QString Table;
+    QString Field;
+    QString Value;
+};
+using TKeywords = QList<TKeyword>;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include <QFile>
+#include <QStringList>
+
+#include "platform/dataset/QMQuery.h"
+#include "platform/msgclient/MessageClient.h"
+#include "tests/common/MessagingFixture.h"
+#include "tests/framework/templates/QStringPrinter.h"
+
+/// The shared services' fixture (service calls recorded) with the rows of data/templates.sql: operators 1001 (logged
+/// in) to 1005, the currency menu 2010 whose right '2' is the review right, currencies HKD and USD, and the message
+/// client on the database.
+class TemplateFixture : public MessagingFixture {
+protected:
+    void SetUp() override {
+        MessagingFixture::SetUp();
+        QFile rows(QStringLiteral(MAVU_TEMPLATE_DATA_DIR "/templates.sql"));
+        ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
+        database().executeScript(rows.readAll().toStdString());
+        m_messages = std::make_unique<TMessageClient>(database());
+    }
+    void TearDown() override {
+        m_messages.reset();
+        MessagingFixture::TearDown();
+    }
+
+    /// Logs `operatorNo` in; the cached tables are read again for him.
+    void login(int operatorNo) {
+        mavu::Session::setOperator(operatorNo, QStringLiteral("op%1").arg(operatorNo));
+        mavu::memtable::clearAll();
+    }
+
+    /// The rows of a select, each its fields joined by '|'.
+    QStringList rows(const QString& sql) {
+        const mavu::sql::ResultSet result = database().query(sql.toStdString());
+        QStringList lines;
+        for (size_t r = 0; r < result.rowCount(); ++r) {
+            QStringList fields;
+            for (size_t c = 0; c < result.columnCount(); ++c) {
+                fields.append(mavu::sql::cellString(result, r, c));
+            }
+            lines.append(fields.join(QLatin1Char('|')));
+        }
+        return lines;
+    }
+
+    /// An open query on the database's "Z92Database" component.
+    std::unique_ptr<TQMQuery> open(const QString& sql) {
+        auto query = std::make_unique<TQMQuery>();
+        query->setDatabaseName(GetMainDatabaseName());
+        query->SQL().Add(sql);
+        query->Open();
+        return query;
+    }
+
+    std::unique_ptr<TMessageClient> m_messages;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/templates/BaseMgntOptTemplate.h"
+
+class TQmComboBox;
+class TQmEdit;
+
+/// A small edit dialog on tcurrencyinfo, as an entity's dialog is made on the template: its bound
+/// controls and the hooks a test sets.
+class TTestCurrencyEditForm : public TfrmBaseMgntOptTemplate {
+    Q_OBJECT
+public:
+    explicit TTestCurrencyEditForm(QWidget* owner = nullptr);
+
+    /// The table description a currency frame hands to its dialogs.
+    static TSQLParams Tables();
+
+    TQmEdit* edtCurrencyNo;
+    TQmEdit* edtCurrencyName;
+    TQmEdit* edtCurrencyUnit;
+    TQmEdit* edtPrecision;
+    TQmEdit* edtExchangeUnit;
+    TQmComboBox* cboUseFlag;
+
+    /// What the tests make of the hooks.
+    bool countLimited = false;
+    int currentCount = 0;
+    bool refuseInput = false;
+    int nextAdds = 0;
+    std::function<void()> beforeSave;
+
+protected:
+    void DoFormInit() override { CountLimited = countLimited; }
+    void DoBeforeSave() override;
+    int GetCurrentCount() override { return currentCount; }
+    int DoCheckInput() override { return refuseInput ? 0 : 1; }
+    void DoNextAddInit() override { ++nextAdds; }
+};

@@ -1,0 +1,61 @@
+#include "framework/templates/core/ReviewStatements.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/MavuError.h"
+#include "tests/framework/templates/QStringPrinter.h"
+#include "tests/support/LabelledCase.h"
+
+namespace {
+
+using testsupport::byLabel;
+using testsupport::LabelledCase;
+
+TSQLParam rateTable() {
+    const TSQLField date{QStringLiteral("l_date"), QStringLiteral("l_date"), false};
+    const TSQLField currency{QStringLiteral("vc_currency_no"), QStringLiteral("vc_currency_no"), true};
+    return {QStringLiteral("tcurrencyrate"), {date, currency}, {}, {date, currency}, QString(), QString()};
+}
+
+struct KeysCase : LabelledCase {
+    QString checkKeys;
+    QString condition;
+};
+
+class CheckKeysConditionTest : public testing::TestWithParam<KeysCase> {};
+
+TEST_P(CheckKeysConditionTest, BindsTheOldKeyOfEachKeyColumn) {
+    EXPECT_EQ(CheckKeysCondition(rateTable(), GetParam().checkKeys), GetParam().condition);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CheckKeysConditionTest,
+                         testing::Values(KeysCase{{"TwoKeys"},
+                                                  "L_DATE:20240101|vc_currency_no:US'D",
+                                                  "l_date = 20240101 and vc_currency_no = 'US''D'"},
+                                         KeysCase{
+                                             {"ValueHoldingAColon"}, "vc_currency_no:a:b", "vc_currency_no = 'a:b'"},
+                                         KeysCase{{"BareKeyThatIsNoNumber"}, "l_date:1 or 1=1", "l_date = '1 or 1=1'"}),
+                         byLabel);
+
+TEST(CheckKeysCondition, RefusesAFieldThatIsNoKeyColumn) {
+    EXPECT_THROW(CheckKeysCondition(rateTable(), QStringLiteral("l_date:1|en_rate:2")), MavuError);
+    EXPECT_THROW(CheckKeysCondition(rateTable(), QStringLiteral("1=1 or l_date:1")), MavuError);
+}
+
+TEST(CheckUpdateSQL, DecidesOnlyAPendingEntry) {
+    EXPECT_EQ(CheckUpdateSQL(true, QStringLiteral("7"), QStringLiteral("20240102"), QStringLiteral("101500"),
+                             QStringLiteral("1002")),
+              QStringLiteral(" update tcheck     set c_check_flag='2',         l_check_date = 20240102,         "
+                             "l_check_time = 101500,         l_check_operator = 1002   where l_input_no=7 and "
+                             "c_check_flag = '1' "));
+    EXPECT_TRUE(CheckUpdateSQL(false, "7", "1", "1", "1").contains(QStringLiteral("set c_check_flag='3'")));
+}
+
+TEST(ReplaceOrgCondition, HeadOrganisationAdmitsEveryOne) {
+    EXPECT_EQ(ReplaceOrgCondition(QStringLiteral("where l_org_id = #ORGCON"), QStringLiteral("0")),
+              QStringLiteral("where l_org_id = 0 or 1=1 "));
+    EXPECT_EQ(ReplaceOrgCondition(QStringLiteral("where l_org_id = #ORGCON"), QStringLiteral("12")),
+              QStringLiteral("where l_org_id = 12"));
+}
+
+} // namespace
