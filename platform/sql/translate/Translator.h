@@ -46,7 +46,8 @@ Shape shapeOf(std::string_view source, std::span<const Token> tokens);
 bool hasShape(std::string_view key, std::string_view source, std::span<const Token> tokens);
 /// True for the statements whose literals `shapeOf` lifts (INSERT, UPDATE, DELETE).
 bool isLiftedStatement(std::string_view source, std::span<const Token> tokens);
-/// The value of a Number token's text: an integer when it is one that fits, else a double.
+/// The value of a Number token's text: an integer when it is one that fits, else a double (0 for
+/// one too small for a double; SqlError ORA-01426 for one too large).
 struct NumberLiteral {
     bool integral;
     int64_t integer;
