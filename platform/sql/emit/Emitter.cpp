@@ -6,7 +6,6 @@
 
 namespace mavu::sql {
 
-using ast::Expr;
 using ast::ExprKind;
 
 namespace {
