@@ -17,7 +17,9 @@ enum class ExprKind {
     Star,         ///< * or qualifier.*
     Bind,         ///< :name (text lower case, without ':')
     Unary,        ///< text: "not", "-", "+", "prior"; args[0]
-    Binary,       ///< text: "or", "and", "=", "<>", "<", "<=", ">", ">=", "+", "-", "*", "/", "||"
+    Binary,       ///< text: "=", "<>", "<", "<=", ">", ">="; args[0], args[1]
+    Chain,        ///< args[0] operators[0] args[1] operators[1] args[2] …, left to right; the operators
+                  ///< are of one precedence level: "or"; "and"; "+", "-", "||"; "*", "/"
     Function,     ///< text: name as written (qualifier: package, e.g. wmsys); args; `star` for count(*)
     Case,         ///< args: [operand] (when, then)* [else]; hasOperand / hasElse
     Subquery,     ///< (select ...) as a value; `select`
@@ -46,6 +48,7 @@ struct Expr {
     std::string text;
     std::string qualifier;
     std::vector<ExprPtr> args;
+    std::vector<std::string> operators; ///< Chain: the operator before each operand after the first
     std::shared_ptr<Select> select;
     uint32_t offset = 0; ///< source offset, for error messages
     int literal = 0;     ///< String/Number: 1-based ordinal among the statement's literal tokens

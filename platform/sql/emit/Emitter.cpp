@@ -6,7 +6,6 @@
 
 namespace mavu::sql {
 
-using ast::Expr;
 using ast::ExprKind;
 
 namespace {
@@ -70,232 +69,130 @@ std::string Emitter::statement(const ast::StatementNode& node) {
 
 std::string Emitter::select(const ast::Select& s) {
     std::string out;
-    if (!s.with.empty()) {
-        out += "WITH ";
-        for (size_t i = 0; i < s.with.size(); ++i) {
-            const ast::CommonTable& cte = s.with[i];
-            if (i)
-                out += ", ";
-            out += name(cte.name);
-            if (!cte.columns.empty()) {
-                out += "(" + names(cte.columns) + ")";
-            }
-            out += " AS (" + select(*cte.select) + ")";
-        }
-        out += " ";
-    }
+    appendSelect(s, out);
+    return out;
+}
+
+void Emitter::appendSelect(const ast::Select& s, std::string& out) {
+    if (!s.with.empty())
+        appendWith(s, out);
     const bool compound = s.terms.size() > 1;
     for (size_t i = 0; i < s.terms.size(); ++i) {
         if (i)
             out += s.operators[i - 1] == "union all" ? " UNION ALL " : " UNION ";
-        out += term(s.terms[i], compound || !s.orderBy.empty());
+        appendTerm(s.terms[i], compound || !s.orderBy.empty(), out);
     }
-    if (!s.orderBy.empty()) {
-        out += " ORDER BY ";
-        for (size_t i = 0; i < s.orderBy.size(); ++i) {
-            const ast::OrderItem& o = s.orderBy[i];
-            if (i)
-                out += ", ";
-            out += expr(*o.expr);
-            if (o.desc)
-                out += " DESC";
-            // Oracle sorts NULL as the largest value.
-            const int nulls = o.nulls ? o.nulls : (o.desc ? 1 : 2);
-            out += nulls == 1 ? " NULLS FIRST" : " NULLS LAST";
-        }
-    }
-    return out;
+    if (!s.orderBy.empty())
+        appendOrderBy(s, out);
 }
 
-std::string Emitter::term(const ast::Select::Term& t, bool inCompound) {
+void Emitter::appendWith(const ast::Select& s, std::string& out) {
+    out += "WITH ";
+    for (size_t i = 0; i < s.with.size(); ++i) {
+        const ast::CommonTable& cte = s.with[i];
+        if (i)
+            out += ", ";
+        out += name(cte.name);
+        if (!cte.columns.empty())
+            out += "(" + names(cte.columns) + ")";
+        out += " AS (";
+        appendSelect(*cte.select, out);
+        out += ")";
+    }
+    out += " ";
+}
+
+void Emitter::appendOrderBy(const ast::Select& s, std::string& out) {
+    out += " ORDER BY ";
+    for (size_t i = 0; i < s.orderBy.size(); ++i) {
+        const ast::OrderItem& o = s.orderBy[i];
+        if (i)
+            out += ", ";
+        appendExpr(*o.expr, out);
+        if (o.desc)
+            out += " DESC";
+        // Oracle sorts NULL as the largest value.
+        const int nulls = o.nulls ? o.nulls : (o.desc ? 1 : 2);
+        out += nulls == 1 ? " NULLS FIRST" : " NULLS LAST";
+    }
+}
+
+void Emitter::appendTerm(const ast::Select::Term& t, bool inCompound, std::string& out) {
     // SQLite takes neither parenthesised members nor a LIMIT on a member of a compound.
+    const bool wrapped = t.nested || (inCompound && t.block->limit);
+    if (wrapped)
+        out += "SELECT * FROM (";
     if (t.nested)
-        return "SELECT * FROM (" + select(*t.nested) + ")";
-    const std::string text = block(*t.block);
-    if (inCompound && t.block->limit)
-        return "SELECT * FROM (" + text + ")";
-    return text;
+        appendSelect(*t.nested, out);
+    else
+        appendBlock(*t.block, out);
+    if (wrapped)
+        out += ")";
 }
 
-std::string Emitter::block(const ast::QueryBlock& b) {
-    std::string out = b.distinct ? "SELECT DISTINCT " : "SELECT ";
+void Emitter::appendBlock(const ast::QueryBlock& b, std::string& out) {
+    out += b.distinct ? "SELECT DISTINCT " : "SELECT ";
     for (size_t i = 0; i < b.items.size(); ++i) {
         if (i)
             out += ", ";
-        const ast::SelectItem& item = b.items[i];
-        out += expr(*item.expr);
-        if (!item.alias.empty())
-            out += " AS " + name(item.alias);
-        else if (!m_lift && item.expr->kind != ExprKind::Column && item.expr->kind != ExprKind::Star &&
-                 !item.heading.empty())
-            out += " AS \"" + doubledQuotes(item.heading) + "\"";
+        appendItem(b.items[i], out);
     }
-    const std::string from = fromList(b);
-    if (!from.empty())
-        out += " FROM " + from;
-    if (b.where)
-        out += " WHERE " + expr(*b.where);
-    if (!b.groupBy.empty())
-        out += " GROUP BY " + list(b.groupBy);
-    if (b.having)
-        out += " HAVING " + expr(*b.having);
-    if (b.limit)
-        out += " LIMIT " + expr(*b.limit);
-    return out;
+    appendFrom(b, out);
+    appendClause(" WHERE ", b.where, out);
+    if (!b.groupBy.empty()) {
+        out += " GROUP BY ";
+        appendList(b.groupBy, out);
+    }
+    appendClause(" HAVING ", b.having, out);
+    appendClause(" LIMIT ", b.limit, out);
 }
 
-std::string Emitter::fromList(const ast::QueryBlock& b) {
+void Emitter::appendItem(const ast::SelectItem& item, std::string& out) {
+    appendExpr(*item.expr, out);
+    if (!item.alias.empty())
+        out += " AS " + name(item.alias);
+    else if (!m_lift && item.expr->kind != ExprKind::Column && item.expr->kind != ExprKind::Star &&
+             !item.heading.empty())
+        out += " AS \"" + doubledQuotes(item.heading) + "\"";
+}
+
+void Emitter::appendClause(const char* keyword, const ast::ExprPtr& e, std::string& out) {
+    if (!e)
+        return;
+    out += keyword;
+    appendExpr(*e, out);
+}
+
+void Emitter::appendFrom(const ast::QueryBlock& b, std::string& out) {
     // A lone dual is no FROM at all; dual beside other tables is a one-row table.
     if (b.from.size() == 1 && isDual(b.from[0]))
-        return {};
-    std::string out;
-    for (size_t i = 0; i < b.from.size(); ++i) {
-        const ast::TableRef& r = b.from[i];
-        if (i)
-            out += r.leftJoin ? " LEFT JOIN " : ", ";
-        if (!r.emittedSource.empty())
-            out += r.emittedSource;
-        else if (r.view)
-            out += "(" + select(*r.view) + ")";
-        else if (isDual(r))
-            out += "(SELECT 'X' AS dummy)";
-        else
-            out += name(r.name);
-        if (!r.alias.empty())
-            out += " " + name(r.alias);
-        else if (isDual(r))
-            out += " dual";
-        if (r.leftJoin)
-            out += " ON " + expr(*r.on);
-    }
-    return out;
-}
-
-// ---- expressions ----
-
-std::string Emitter::list(const std::vector<ast::ExprPtr>& items, size_t from) {
-    std::string out;
-    for (size_t i = from; i < items.size(); ++i) {
-        if (i > from)
-            out += ", ";
-        out += expr(*items[i]);
-    }
-    return out;
-}
-
-std::string quoteText(std::string_view text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'')
-            out += '\'';
-    }
-    return out + "'";
-}
-
-std::string Emitter::literal(const Expr& e) const {
-    // A named parameter of its own: numbered ones would share SQLite's slots with the caller's binds.
-    if (m_lift && e.literal > 0)
-        return "@" + std::to_string(e.literal);
-    if (e.kind == ExprKind::Number)
-        return e.text;
-    return e.text.empty() ? "NULL" : quoteText(e.text); // Oracle's '' is NULL
-}
-
-void Emitter::concatOperands(const Expr& e, std::string& out) {
-    if (e.kind == ExprKind::Binary && e.text == "||") {
-        concatOperands(*e.args[0], out);
-        concatOperands(*e.args[1], out);
         return;
+    out += " FROM ";
+    for (size_t i = 0; i < b.from.size(); ++i) {
+        if (i)
+            out += b.from[i].leftJoin ? " LEFT JOIN " : ", ";
+        appendTableRef(b.from[i], out);
     }
-    if (!out.empty())
-        out += ", ";
-    out += expr(e);
 }
 
-std::string Emitter::expr(const Expr& e) {
-    switch (e.kind) {
-    case ExprKind::String:
-    case ExprKind::Number:
-        return literal(e);
-    case ExprKind::Null:
-        return "NULL";
-    case ExprKind::Column:
-        if (e.qualifier.empty() && e.text.front() != '"' && m_catalog.isZeroArgFunction(lowerAscii(e.text)))
-            return lowerAscii(e.text) + "()";
-        return e.qualifier.empty() ? name(e.text) : name(e.qualifier) + "." + name(e.text);
-    case ExprKind::Star:
-        return e.qualifier.empty() ? "*" : name(e.qualifier) + ".*";
-    case ExprKind::Bind:
-        return ":" + e.text;
-    case ExprKind::Unary:
-        if (e.text == "not")
-            return "NOT " + expr(*e.args[0]);
-        if (e.text == "prior")
-            unsupported("PRIOR outside CONNECT BY", e.offset);
-        return e.text + expr(*e.args[0]);
-    case ExprKind::Binary: {
-        if (e.text == "||") {
-            std::string operands;
-            concatOperands(e, operands);
-            return "ora_concat(" + operands + ")";
-        }
-        if (e.text == "/")
-            return "ora_div(" + expr(*e.args[0]) + ", " + expr(*e.args[1]) + ")";
-        std::string op = e.text;
-        if (op == "and" || op == "or")
-            op = op == "and" ? "AND" : "OR";
-        return expr(*e.args[0]) + " " + op + " " + expr(*e.args[1]);
+void Emitter::appendTableRef(const ast::TableRef& r, std::string& out) {
+    if (!r.emittedSource.empty()) {
+        out += r.emittedSource;
+    } else if (r.view) {
+        out += "(";
+        appendSelect(*r.view, out);
+        out += ")";
+    } else if (isDual(r)) {
+        out += "(SELECT 'X' AS dummy)";
+    } else {
+        out += name(r.name);
     }
-    case ExprKind::Function:
-        return function(e);
-    case ExprKind::Case: {
-        std::string out = "CASE";
-        size_t i = 0;
-        if (e.hasOperand)
-            out += " " + expr(*e.args[i++]);
-        const size_t whenEnd = e.args.size() - (e.hasElse ? 1 : 0);
-        for (; i + 2 <= whenEnd; i += 2)
-            out += " WHEN " + expr(*e.args[i]) + " THEN " + expr(*e.args[i + 1]);
-        if (e.hasElse)
-            out += " ELSE " + expr(*e.args.back());
-        return out + " END";
-    }
-    case ExprKind::Subquery:
-        return "(" + select(*e.select) + ")";
-    case ExprKind::Exists:
-        return std::string(e.negated ? "NOT EXISTS (" : "EXISTS (") + select(*e.select) + ")";
-    case ExprKind::InList:
-        return expr(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") + list(e.args, 1) + ")";
-    case ExprKind::InSelect:
-        return expr(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") + select(*e.select) + ")";
-    case ExprKind::Between:
-        return expr(*e.args[0]) + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + expr(*e.args[1]) + " AND " +
-               expr(*e.args[2]);
-    case ExprKind::Like: {
-        std::string out = expr(*e.args[0]) + (e.negated ? " NOT LIKE " : " LIKE ") + expr(*e.args[1]);
-        if (e.args.size() > 2)
-            out += " ESCAPE " + expr(*e.args[2]);
-        return out;
-    }
-    case ExprKind::IsNull:
-        return expr(*e.args[0]) + (e.negated ? " IS NOT NULL" : " IS NULL");
-    case ExprKind::Paren:
-        return "(" + expr(*e.args[0]) + ")";
-    case ExprKind::Tuple:
-        return "(" + list(e.args) + ")";
-    case ExprKind::Rownum:
-        unsupported("ROWNUM in this position", e.offset);
-    case ExprKind::Sysdate:
-        return "ora_sysdate()";
-    case ExprKind::Systimestamp:
-        return "ora_systimestamp()";
-    case ExprKind::Sequence:
-        return (e.next ? "ora_seq_next(" : "ora_seq_curr(") + quoteText(e.text) + ")";
-    case ExprKind::Emitted:
-        return e.text;
-    }
-    return {};
+    if (!r.alias.empty())
+        out += " " + name(r.alias);
+    else if (isDual(r))
+        out += " dual";
+    if (r.leftJoin)
+        appendClause(" ON ", r.on, out);
 }
 
 // ---- statements ----
@@ -306,7 +203,9 @@ std::string Emitter::insert(const ast::Insert& s) {
         out += " (" + names(s.columns) + ")";
     if (s.select)
         return out + " " + select(*s.select);
-    return out + " VALUES (" + list(s.values) + ")";
+    out += " VALUES (";
+    appendList(s.values, out);
+    return out + ")";
 }
 
 std::string Emitter::update(const ast::Update& s) {

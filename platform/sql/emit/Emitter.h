@@ -3,13 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sql/Catalog.h"
 #include "platform/sql/ast/Statement.h"
 #include "platform/sql/lexer/Lexer.h"
-#include "platform/sql/translate/Translator.h"
 
 namespace mavu::sql {
 
-/// Prints a translated syntax tree as SQLite text.
+/// Prints a translated syntax tree as SQLite text. The printing appends to one text as it walks
+/// the tree: the walk recurses once per level of the tree, through functions with small frames.
 class Emitter {
 public:
     /// `lift`: literals print as ?N parameters (DML statements, see shapeOf).
@@ -26,14 +27,38 @@ public:
     [[noreturn]] void unsupported(const std::string& construct, uint32_t at) const;
 
 private:
-    std::string block(const ast::QueryBlock& b);
-    std::string term(const ast::Select::Term& t, bool inCompound);
-    std::string fromList(const ast::QueryBlock& b);
-    std::string literal(const ast::Expr& e) const;
-    std::string function(const ast::Expr& e);
-    std::string decode(const ast::Expr& e);
-    std::string list(const std::vector<ast::ExprPtr>& items, size_t from = 0);
-    void concatOperands(const ast::Expr& e, std::string& out);
+    // Selects (Emitter.cpp).
+    void appendSelect(const ast::Select& s, std::string& out);
+    void appendWith(const ast::Select& s, std::string& out);
+    void appendOrderBy(const ast::Select& s, std::string& out);
+    void appendTerm(const ast::Select::Term& t, bool inCompound, std::string& out);
+    void appendBlock(const ast::QueryBlock& b, std::string& out);
+    void appendItem(const ast::SelectItem& item, std::string& out);
+    void appendFrom(const ast::QueryBlock& b, std::string& out);
+    void appendTableRef(const ast::TableRef& r, std::string& out);
+    /// `keyword` and the expression, when there is one.
+    void appendClause(const char* keyword, const ast::ExprPtr& e, std::string& out);
+
+    // Expressions (Expressions.cpp, Chains.cpp, Functions.cpp), one function per kind.
+    void appendExpr(const ast::Expr& e, std::string& out);
+    void appendList(const std::vector<ast::ExprPtr>& items, std::string& out, size_t from = 0);
+    void appendLiteral(const ast::Expr& e, std::string& out) const;
+    void appendLeaf(const ast::Expr& e, std::string& out) const;
+    void appendUnary(const ast::Expr& e, std::string& out);
+    void appendComparison(const ast::Expr& e, std::string& out);
+    void appendParenthesised(const ast::Expr& e, std::string& out);
+    void appendCase(const ast::Expr& e, std::string& out);
+    /// A sub-select as a value, EXISTS, IN (select).
+    void appendWithSelect(const ast::Expr& e, std::string& out);
+    /// IN (list), BETWEEN, LIKE, IS NULL.
+    void appendCondition(const ast::Expr& e, std::string& out);
+    void appendChain(const ast::Expr& e, std::string& out);
+    /// A chain left to right as written.
+    void appendFold(const ast::Expr& e, std::string& out);
+    /// Operands from..to of a chain whose operators associate, in nested groups.
+    void appendGroup(const ast::Expr& e, size_t from, size_t to, std::string& out);
+    void appendFunction(const ast::Expr& e, std::string& out);
+    void appendDecode(const ast::Expr& e, std::string& out);
 
     std::string insert(const ast::Insert& s);
     std::string update(const ast::Update& s);

@@ -53,44 +53,61 @@ constexpr std::array kUnsupported = {
     "sign",       "numtodsinterval", "sys_context",
 };
 
-} // namespace
-
-std::string Emitter::function(const Expr& e) {
+/// How a call starts in SQLite: "name(", "name(DISTINCT " or "count(*"; empty for decode, which
+/// is printed as a CASE. Raises for a call SQLite cannot run.
+std::string callOpening(const Emitter& emitter, const Expr& e) {
     const std::string lower = lowerAscii(e.text);
     const std::string qualifier = lowerAscii(e.qualifier);
     if (!qualifier.empty() && !(qualifier == "wmsys" && lower == "wm_concat"))
-        unsupported("package function " + e.qualifier + "." + e.text, e.offset);
+        emitter.unsupported("package function " + e.qualifier + "." + e.text, e.offset);
     for (std::string_view u : kUnsupported)
         if (u == lower)
-            unsupported("function " + lower + "()", e.offset);
-    if (lower == "decode")
-        return decode(e);
+            emitter.unsupported("function " + lower + "()", e.offset);
+    if (lower == "decode") {
+        if (e.args.size() < 3)
+            emitter.unsupported("decode() with fewer than 3 arguments", e.offset);
+        return {};
+    }
+    const std::string_view open = e.distinct ? "(DISTINCT " : "(";
     const int argc = int(e.args.size()) + (e.star ? 1 : 0);
     for (const Mapping& m : kMappings) {
         if (m.oracle != lower)
             continue;
         if (argc < m.minArgs || (m.maxArgs >= 0 && argc > m.maxArgs))
-            unsupported(lower + "() with " + std::to_string(argc) + " arguments", e.offset);
-        if (e.star)
-            return std::string(m.sqlite) + "(*)";
-        return std::string(m.sqlite) + (e.distinct ? "(DISTINCT " : "(") + list(e.args) + ")";
+            emitter.unsupported(lower + "() with " + std::to_string(argc) + " arguments", e.offset);
+        return std::string(m.sqlite) + std::string(e.star ? "(*" : open);
     }
     // A database function of the schema (sf_...), registered with the engine.
-    return lower + (e.distinct ? "(DISTINCT " : "(") + list(e.args) + ")";
+    return lower + std::string(open);
 }
 
-std::string Emitter::decode(const Expr& e) {
+} // namespace
+
+void Emitter::appendFunction(const Expr& e, std::string& out) {
+    const std::string opening = callOpening(*this, e);
+    if (opening.empty())
+        return appendDecode(e, out);
+    out += opening;
+    appendList(e.args, out);
+    out += ")";
+}
+
+void Emitter::appendDecode(const Expr& e, std::string& out) {
     // decode(x, s1, r1, ..., [default]): NULL matches NULL, so the tests are IS, not =.
-    if (e.args.size() < 3)
-        unsupported("decode() with fewer than 3 arguments", e.offset);
     const std::string subject = expr(*e.args[0]);
-    std::string out = "CASE";
+    out += "CASE";
     size_t i = 1;
-    for (; i + 1 < e.args.size(); i += 2)
-        out += " WHEN " + subject + " IS " + expr(*e.args[i]) + " THEN " + expr(*e.args[i + 1]);
-    if (i < e.args.size())
-        out += " ELSE " + expr(*e.args[i]);
-    return out + " END";
+    for (; i + 1 < e.args.size(); i += 2) {
+        out += " WHEN " + subject + " IS ";
+        appendExpr(*e.args[i], out);
+        out += " THEN ";
+        appendExpr(*e.args[i + 1], out);
+    }
+    if (i < e.args.size()) {
+        out += " ELSE ";
+        appendExpr(*e.args[i], out);
+    }
+    out += " END";
 }
 
 } // namespace mavu::sql

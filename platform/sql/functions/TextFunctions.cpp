@@ -45,8 +45,9 @@ void instr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const auto m = static_cast<int64_t>(sub.size());
     int64_t found = 0;
     auto matches = [&](int64_t i) { return s.compare(i, m, sub) == 0; };
+    // Compared as i <= n - m: a start near the largest integer must not overflow.
     if (position > 0) {
-        for (int64_t i = position - 1, left = occurrence; i + m <= n && !found; ++i)
+        for (int64_t i = position - 1, left = occurrence; i <= n - m && !found; ++i)
             if (matches(i) && --left == 0)
                 found = i + 1;
     } else if (position < 0) {

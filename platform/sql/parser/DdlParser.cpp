@@ -72,7 +72,7 @@ ast::CreateTable Parser::parseCreateTable() {
         }
         for (;;) {
             if (acceptKeyword("default")) {
-                col.defaultValue = parseAdditive();
+                col.defaultValue = parseArithmetic();
             } else if (acceptKeyword("not")) {
                 expectKeyword("null");
                 col.notNull = true;

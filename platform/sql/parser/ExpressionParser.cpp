@@ -1,5 +1,11 @@
-// Expressions, by Oracle's precedence: OR < AND < NOT < comparisons < (+ - ||) < (* /) < unary.
+// Expressions, by Oracle's precedence: OR < AND < NOT < conditions < (+ - ||) < (* /) < prefix.
+// Every construct that nests (see Nesting.h) enters a level while it is read. A nested construct
+// recurses through several of these functions per level, so they keep their frames small (the
+// sanitizer build pads each local) and leave work that needs temporaries to helpers.
 #include "platform/sql/parser/Parser.h"
+
+#include <array>
+#include <utility>
 
 #include "platform/sql/lexer/Lexer.h"
 
@@ -11,290 +17,308 @@ using ast::makeExpr;
 
 namespace {
 
-ExprPtr binary(std::string op, ExprPtr l, ExprPtr r, uint32_t at) {
-    ExprPtr e = makeExpr(ExprKind::Binary, at);
-    e->text = std::move(op);
-    e->args.push_back(std::move(l));
-    e->args.push_back(std::move(r));
-    return e;
+/// The first `count` of a dotted name's parts, joined again by dots.
+std::string dotted(const std::vector<std::string>& parts, size_t count) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i)
+        out += (i ? "." : "") + parts[i];
+    return out;
 }
+
+/// Words that are expressions of their own.
+constexpr std::array<std::pair<std::string_view, ExprKind>, 4> kWordExpressions{{
+    {"null", ExprKind::Null},
+    {"rownum", ExprKind::Rownum},
+    {"sysdate", ExprKind::Sysdate},
+    {"systimestamp", ExprKind::Systimestamp},
+}};
 
 } // namespace
 
 ExprPtr Parser::parseExpression() {
-    return parseOr();
+    return parseChains(Level::Or, &Parser::parseNot);
 }
 
-ExprPtr Parser::parseOr() {
-    ExprPtr left = parseAnd();
-    while (isKeyword("or")) {
-        const uint32_t at = advance().offset;
-        left = binary("or", std::move(left), parseAnd(), at);
-    }
-    return left;
+ExprPtr Parser::parseArithmetic() {
+    return parseChains(Level::Additive, &Parser::parseUnary);
 }
 
-ExprPtr Parser::parseAnd() {
-    ExprPtr left = parseNot();
-    while (isKeyword("and")) {
-        const uint32_t at = advance().offset;
-        left = binary("and", std::move(left), parseNot(), at);
+// ---- operator chains ----
+
+std::string_view Parser::chainOperator(Level level) const {
+    const Token& t = peek();
+    switch (level) {
+    case Level::Or:
+        return isKeyword("or") ? "or" : "";
+    case Level::And:
+        return isKeyword("and") ? "and" : "";
+    case Level::Additive:
+        return isOperator("+") || isOperator("-") || isOperator("||") ? t.text(m_source) : "";
+    case Level::Multiplicative:
+        if (isOperator("%"))
+            unsupported("operator %");
+        return isOperator("*") || isOperator("/") ? t.text(m_source) : "";
     }
-    return left;
+    return "";
+}
+
+bool Parser::atOperator(Level level) const {
+    return !chainOperator(level).empty();
+}
+
+void Parser::startChain(ExprPtr& first) const {
+    ExprPtr chain = makeExpr(ExprKind::Chain, peek().offset);
+    chain->args.push_back(std::move(first));
+    first = std::move(chain);
+}
+
+void Parser::extendChain(ast::Expr& chain, Level level) {
+    chain.operators.push_back(lowerAscii(chainOperator(level)));
+    advance();
+}
+
+// A run of one level's operators is one node however long it is, so that neither the walks
+// over the tree nor its destruction recurse once per operator. Both levels are read in this one
+// frame: `term` is the tighter level's operand or chain, `chain` the looser level's chain.
+ExprPtr Parser::parseChains(Level loose, ExprPtr (Parser::*operand)()) {
+    const auto tight = static_cast<Level>(static_cast<int>(loose) + 1);
+    ExprPtr chain;
+    ExprPtr term = (this->*operand)();
+    bool termIsChain = false;
+    for (;;) {
+        if (atOperator(tight)) {
+            if (!termIsChain)
+                startChain(term);
+            termIsChain = true;
+            extendChain(*term, tight);
+            term->args.push_back((this->*operand)());
+        } else if (atOperator(loose)) {
+            if (chain) {
+                chain->args.push_back(std::move(term));
+            } else {
+                chain = std::move(term);
+                startChain(chain);
+            }
+            termIsChain = false;
+            extendChain(*chain, loose);
+            term = (this->*operand)();
+        } else {
+            break;
+        }
+    }
+    if (!chain)
+        return term;
+    chain->args.push_back(std::move(term));
+    return chain;
+}
+
+// ---- prefix operators ----
+
+ExprPtr Parser::parsePrefixed(ExprPtr (Parser::*operand)()) {
+    const Nesting nesting = nest();
+    ExprPtr e = makeExpr(ExprKind::Unary, peek().offset);
+    e->text = lowerText(advance());
+    e->args.push_back((this->*operand)());
+    return e;
 }
 
 ExprPtr Parser::parseNot() {
-    if (isKeyword("not") && !isKeyword("exists", 1)) {
-        const uint32_t at = advance().offset;
-        ExprPtr e = makeExpr(ExprKind::Unary, at);
-        e->text = "not";
-        e->args.push_back(parseNot());
-        return e;
-    }
+    if (isKeyword("not") && !isKeyword("exists", 1))
+        return parsePrefixed(&Parser::parseNot);
     return parseComparison();
 }
 
-ExprPtr Parser::parseComparison() {
-    ExprPtr left = parseAdditive();
-    for (;;) {
-        const Token& t = peek();
-        const uint32_t at = t.offset;
-        if (t.kind == TokenKind::Operator) {
-            const std::string_view op = t.text(m_source);
-            if (op == "=" || op == "<>" || op == "!=" || op == "^=" || op == "<" || op == "<=" || op == ">" ||
-                op == ">=") {
-                advance();
-                if (isKeyword("any") || isKeyword("some") || isKeyword("all"))
-                    unsupported("comparison with ANY/ALL");
-                std::string norm = (op == "!=" || op == "^=") ? "<>" : std::string(op);
-                left = binary(std::move(norm), std::move(left), parseAdditive(), at);
-                continue;
-            }
-            return left;
-        }
-        bool negated = false;
-        size_t ahead = 0;
-        if (isKeyword("not")) {
-            negated = true;
-            ahead = 1;
-        }
-        if (isKeyword("in", ahead)) {
-            m_pos += ahead + 1;
-            expectOperator("(");
-            if (isSelectStart()) {
-                ExprPtr e = makeExpr(ExprKind::InSelect, at);
-                e->negated = negated;
-                e->args.push_back(std::move(left));
-                e->select = parseSelect();
-                expectOperator(")");
-                left = std::move(e);
-            } else {
-                ExprPtr e = makeExpr(ExprKind::InList, at);
-                e->negated = negated;
-                e->args.push_back(std::move(left));
-                do {
-                    e->args.push_back(parseExpression());
-                } while (acceptOperator(","));
-                expectOperator(")");
-                left = std::move(e);
-            }
-            continue;
-        }
-        if (isKeyword("like", ahead)) {
-            m_pos += ahead + 1;
-            ExprPtr e = makeExpr(ExprKind::Like, at);
-            e->negated = negated;
-            e->args.push_back(std::move(left));
-            e->args.push_back(parseAdditive());
-            if (acceptKeyword("escape"))
-                e->args.push_back(parseAdditive());
-            left = std::move(e);
-            continue;
-        }
-        if (isKeyword("between", ahead)) {
-            m_pos += ahead + 1;
-            ExprPtr e = makeExpr(ExprKind::Between, at);
-            e->negated = negated;
-            e->args.push_back(std::move(left));
-            e->args.push_back(parseAdditive());
-            expectKeyword("and");
-            e->args.push_back(parseAdditive());
-            left = std::move(e);
-            continue;
-        }
-        if (!negated && isKeyword("is")) {
-            advance();
-            ExprPtr e = makeExpr(ExprKind::IsNull, at);
-            e->negated = acceptKeyword("not");
-            expectKeyword("null");
-            e->args.push_back(std::move(left));
-            left = std::move(e);
-            continue;
-        }
-        return left;
-    }
-}
-
-ExprPtr Parser::parseAdditive() {
-    ExprPtr left = parseMultiplicative();
-    for (;;) {
-        if (isOperator("+") || isOperator("-") || isOperator("||")) {
-            const Token& t = advance();
-            left = binary(text(t), std::move(left), parseMultiplicative(), t.offset);
-            continue;
-        }
-        return left;
-    }
-}
-
-ExprPtr Parser::parseMultiplicative() {
-    ExprPtr left = parseUnary();
-    for (;;) {
-        if (isOperator("*") || isOperator("/")) {
-            const Token& t = advance();
-            left = binary(text(t), std::move(left), parseUnary(), t.offset);
-            continue;
-        }
-        if (isOperator("%"))
-            unsupported("operator %");
-        return left;
-    }
-}
-
 ExprPtr Parser::parseUnary() {
-    if (isOperator("-") || isOperator("+")) {
-        const Token& t = advance();
-        ExprPtr e = makeExpr(ExprKind::Unary, t.offset);
-        e->text = text(t);
-        e->args.push_back(parseUnary());
-        return e;
-    }
-    if (isKeyword("prior")) {
-        const uint32_t at = advance().offset;
-        ExprPtr e = makeExpr(ExprKind::Unary, at);
-        e->text = "prior";
-        e->args.push_back(parseUnary());
-        return e;
-    }
+    if (isOperator("-") || isOperator("+") || isKeyword("prior"))
+        return parsePrefixed(&Parser::parseUnary);
     return parsePrimary();
 }
 
+// ---- conditions ----
+
+std::string_view Parser::comparisonOperator() const {
+    if (peek().kind != TokenKind::Operator)
+        return {};
+    const std::string_view op = peek().text(m_source);
+    if (op == "!=" || op == "^=")
+        return "<>";
+    return op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=" ? op : "";
+}
+
+bool Parser::isConditionStart() const {
+    if (peek().kind == TokenKind::Operator)
+        return !comparisonOperator().empty();
+    const size_t ahead = isKeyword("not") ? 1 : 0;
+    return isKeyword("in", ahead) || isKeyword("like", ahead) || isKeyword("between", ahead) ||
+           (ahead == 0 && isKeyword("is"));
+}
+
+ExprPtr Parser::parseComparison() {
+    ExprPtr left = parseArithmetic();
+    // A condition applied to a condition (Oracle refuses it, SQLite takes it) nests the tree a
+    // level deeper.
+    Nesting chain(m_depth, m_source);
+    for (bool first = true; isConditionStart(); first = false) {
+        if (!first)
+            chain.deeper(peek().offset);
+        left = conditionOver(std::move(left));
+        parseConditionRest(*left);
+    }
+    return left;
+}
+
+ExprPtr Parser::conditionOver(ExprPtr subject) {
+    ExprPtr e = makeExpr(ExprKind::IsNull, peek().offset);
+    e->args.push_back(std::move(subject));
+    if (peek().kind == TokenKind::Operator) {
+        e->kind = ExprKind::Binary;
+        e->text = comparisonOperator();
+        advance();
+        if (isKeyword("any") || isKeyword("some") || isKeyword("all"))
+            unsupported("comparison with ANY/ALL");
+        return e;
+    }
+    e->negated = acceptKeyword("not");
+    if (acceptKeyword("in"))
+        e->kind = ExprKind::InList;
+    else if (acceptKeyword("like"))
+        e->kind = ExprKind::Like;
+    else if (acceptKeyword("between"))
+        e->kind = ExprKind::Between;
+    else
+        advance(); // is
+    return e;
+}
+
+void Parser::parseConditionRest(ast::Expr& e) {
+    switch (e.kind) {
+    case ExprKind::InList:
+        return parseInList(e);
+    case ExprKind::Like:
+        e.args.push_back(parseArithmetic());
+        if (acceptKeyword("escape"))
+            e.args.push_back(parseArithmetic());
+        return;
+    case ExprKind::Between:
+        e.args.push_back(parseArithmetic());
+        expectKeyword("and");
+        e.args.push_back(parseArithmetic());
+        return;
+    case ExprKind::IsNull:
+        e.negated = acceptKeyword("not");
+        expectKeyword("null");
+        return;
+    default:
+        e.args.push_back(parseArithmetic());
+        return;
+    }
+}
+
+void Parser::parseInList(ast::Expr& e) {
+    const Nesting nesting = nest();
+    expectOperator("(");
+    if (isSelectStart()) {
+        e.kind = ExprKind::InSelect;
+        e.select = parseSelect();
+    } else {
+        do {
+            e.args.push_back(parseExpression());
+        } while (acceptOperator(","));
+    }
+    expectOperator(")");
+}
+
+// ---- primaries ----
+
 ExprPtr Parser::parsePrimary() {
-    const Token& t = peek();
-    switch (t.kind) {
-    case TokenKind::String: {
-        ExprPtr e = makeExpr(ExprKind::String, t.offset);
-        e->literal = literalOrdinal();
-        e->text = unquote(m_source, t);
-        advance();
-        return e;
-    }
-    case TokenKind::Number: {
-        ExprPtr e = makeExpr(ExprKind::Number, t.offset);
-        e->literal = literalOrdinal();
-        e->text = text(t);
-        advance();
-        return e;
-    }
-    case TokenKind::Bind: {
-        ExprPtr e = makeExpr(ExprKind::Bind, t.offset);
-        e->text = lowerText(t).substr(1);
-        advance();
-        return e;
-    }
-    case TokenKind::Operator:
-        if (isOperator("("))
-            return parseParenthesised();
-        fail("expected an expression");
-    case TokenKind::Identifier:
-    case TokenKind::QuotedIdentifier:
+    const TokenKind kind = peek().kind;
+    if (kind == TokenKind::Identifier || kind == TokenKind::QuotedIdentifier)
         return parseIdentifierExpression();
-    case TokenKind::End:
-        break;
+    if (isOperator("("))
+        return parseParenthesised();
+    return parseLiteral();
+}
+
+ExprPtr Parser::parseLiteral() {
+    const Token& t = peek();
+    if (t.kind != TokenKind::String && t.kind != TokenKind::Number && t.kind != TokenKind::Bind)
+        fail("expected an expression");
+    ExprPtr e = makeExpr(t.kind == TokenKind::String   ? ExprKind::String
+                         : t.kind == TokenKind::Number ? ExprKind::Number
+                                                       : ExprKind::Bind,
+                         t.offset);
+    if (t.kind == TokenKind::Bind) {
+        e->text = lowerText(t).substr(1);
+    } else {
+        e->literal = literalOrdinal();
+        e->text = t.kind == TokenKind::String ? unquote(m_source, t) : text(t);
     }
-    fail("expected an expression");
+    advance();
+    return e;
 }
 
 ExprPtr Parser::parseParenthesised() {
-    const uint32_t at = advance().offset; // (
+    const Nesting nesting = nest();
+    ExprPtr e = makeExpr(ExprKind::Paren, advance().offset);
     if (isSelectStart()) {
-        ExprPtr e = makeExpr(ExprKind::Subquery, at);
+        e->kind = ExprKind::Subquery;
         e->select = parseSelect();
-        expectOperator(")");
-        return e;
+    } else {
+        do {
+            e->args.push_back(parseExpression());
+        } while (acceptOperator(","));
+        if (e->args.size() > 1)
+            e->kind = ExprKind::Tuple;
     }
-    ExprPtr first = parseExpression();
-    if (acceptOperator(")")) {
-        ExprPtr e = makeExpr(ExprKind::Paren, at);
-        e->args.push_back(std::move(first));
-        return e;
-    }
-    ExprPtr e = makeExpr(ExprKind::Tuple, at);
-    e->args.push_back(std::move(first));
-    while (acceptOperator(","))
-        e->args.push_back(parseExpression());
     expectOperator(")");
     return e;
 }
 
 ExprPtr Parser::parseIdentifierExpression() {
-    const Token& t = peek();
-    const uint32_t at = t.offset;
-    if (t.kind == TokenKind::Identifier) {
-        if (isKeyword("null")) {
-            advance();
-            return makeExpr(ExprKind::Null, at);
-        }
+    if (peek().kind == TokenKind::Identifier) {
         if (isKeyword("case"))
             return parseCase();
-        if (isKeyword("exists") || (isKeyword("not") && isKeyword("exists", 1))) {
-            ExprPtr e = makeExpr(ExprKind::Exists, at);
-            e->negated = acceptKeyword("not");
-            advance(); // exists
-            expectOperator("(");
-            e->select = parseSelect();
-            expectOperator(")");
-            return e;
-        }
-        if (isKeyword("rownum")) {
-            advance();
-            return makeExpr(ExprKind::Rownum, at);
-        }
-        if (isKeyword("sysdate")) {
-            advance();
-            return makeExpr(ExprKind::Sysdate, at);
-        }
-        if (isKeyword("systimestamp")) {
-            advance();
-            return makeExpr(ExprKind::Systimestamp, at);
-        }
-        if (isKeyword("level") || isKeyword("rowid"))
-            unsupported(lowerText(t) == "level" ? "LEVEL" : "ROWID");
-        if (isKeyword("date") && peek(1).kind == TokenKind::String)
-            unsupported("DATE literal");
-        if (isKeyword("interval"))
-            unsupported("INTERVAL");
-        if (isReservedWord(lowerText(t)))
-            fail("expected an expression");
+        if (isKeyword("exists") || (isKeyword("not") && isKeyword("exists", 1)))
+            return parseExists();
+        for (const auto& [word, kind] : kWordExpressions)
+            if (isKeyword(word))
+                return makeExpr(kind, advance().offset);
+        rejectWordExpression();
     }
+    const uint32_t at = peek().offset;
+    const std::vector<std::string> parts = parseDottedName();
+    if (isOperator("("))
+        return parseFunctionCall(parts, at);
+    return nameExpression(parts, at);
+}
+
+std::vector<std::string> Parser::parseDottedName() {
     std::vector<std::string> parts{parseName()};
-    while (isOperator(".")) {
+    while (isOperator(".") && !isOperator("*", 1)) {
         advance();
-        if (isOperator("*")) {
-            advance();
-            ExprPtr e = makeExpr(ExprKind::Star, at);
-            e->qualifier = parts.front();
-            for (size_t i = 1; i < parts.size(); ++i)
-                e->qualifier += "." + parts[i];
-            return e;
-        }
         parts.push_back(parseName());
     }
-    if (isOperator("(")) {
-        std::string qualifier;
-        for (size_t i = 0; i + 1 < parts.size(); ++i)
-            qualifier += (i ? "." : "") + parts[i];
-        return parseFunctionCall(std::move(qualifier), parts.back(), at);
+    return parts;
+}
+
+void Parser::rejectWordExpression() const {
+    const Token& t = peek();
+    if (isKeyword("level") || isKeyword("rowid"))
+        unsupported(lowerText(t) == "level" ? "LEVEL" : "ROWID");
+    if (isKeyword("date") && peek(1).kind == TokenKind::String)
+        unsupported("DATE literal");
+    if (isKeyword("interval"))
+        unsupported("INTERVAL");
+    if (isReservedWord(lowerText(t)))
+        fail("expected an expression");
+}
+
+ExprPtr Parser::nameExpression(const std::vector<std::string>& parts, uint32_t at) {
+    if (isOperator(".")) {
+        m_pos += 2; // .*
+        ExprPtr e = makeExpr(ExprKind::Star, at);
+        e->qualifier = dotted(parts, parts.size());
+        return e;
     }
     if (parts.size() == 2 && (lowerAscii(parts[1]) == "nextval" || lowerAscii(parts[1]) == "currval")) {
         ExprPtr e = makeExpr(ExprKind::Sequence, at);
@@ -304,8 +328,7 @@ ExprPtr Parser::parseIdentifierExpression() {
     }
     ExprPtr e = makeExpr(ExprKind::Column, at);
     e->text = parts.back();
-    for (size_t i = 0; i + 1 < parts.size(); ++i)
-        e->qualifier += (i ? "." : "") + parts[i];
+    e->qualifier = dotted(parts, parts.size() - 1);
     // The lexer makes one token of "(+)", blanks inside included.
     if (peek().kind == TokenKind::Operator && peek().length > 1 && peek().text(m_source).front() == '(') {
         advance();
@@ -314,10 +337,17 @@ ExprPtr Parser::parseIdentifierExpression() {
     return e;
 }
 
-ExprPtr Parser::parseFunctionCall(std::string qualifier, std::string name, uint32_t at) {
-    ExprPtr e = makeExpr(ExprKind::Function, at);
-    e->qualifier = std::move(qualifier);
-    e->text = std::move(name);
+ExprPtr Parser::parseExists() {
+    ExprPtr e = makeExpr(ExprKind::Exists, peek().offset);
+    e->negated = acceptKeyword("not");
+    advance(); // exists
+    e->select = parseParenthesisedSelect();
+    return e;
+}
+
+ExprPtr Parser::parseFunctionCall(const std::vector<std::string>& parts, uint32_t at) {
+    const Nesting nesting(m_depth, m_source, at);
+    ExprPtr e = callOf(parts, at);
     expectOperator("(");
     if (acceptOperator("*")) {
         e->star = true;
@@ -331,16 +361,28 @@ ExprPtr Parser::parseFunctionCall(std::string qualifier, std::string name, uint3
         } while (acceptOperator(","));
     }
     expectOperator(")");
+    rejectAfterCall(*e);
+    return e;
+}
+
+ExprPtr Parser::callOf(const std::vector<std::string>& parts, uint32_t at) const {
+    ExprPtr e = makeExpr(ExprKind::Function, at);
+    e->text = parts.back();
+    e->qualifier = dotted(parts, parts.size() - 1);
+    return e;
+}
+
+void Parser::rejectAfterCall(const ast::Expr& call) const {
     if (isKeyword("over"))
-        unsupported("analytic function " + e->text + "() OVER");
+        unsupported("analytic function " + call.text + "() OVER");
     if (isKeyword("within"))
         unsupported("WITHIN GROUP");
     if (isKeyword("keep"))
         unsupported("KEEP");
-    return e;
 }
 
 ExprPtr Parser::parseCase() {
+    const Nesting nesting = nest();
     ExprPtr e = makeExpr(ExprKind::Case, advance().offset);
     if (!isKeyword("when")) {
         e->hasOperand = true;

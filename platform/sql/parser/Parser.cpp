@@ -121,14 +121,10 @@ void Parser::unsupported(const std::string& construct) const {
 }
 
 void Parser::rejectUnsupportedAfterStatement() {
-    if (isKeyword("for") && isKeyword("update", 1))
-        unsupported("FOR UPDATE");
+    rejectForUpdate();
     if (isKeyword("returning"))
         unsupported("RETURNING");
-    if (isKeyword("minus"))
-        unsupported("MINUS");
-    if (isKeyword("intersect"))
-        unsupported("INTERSECT");
+    rejectSetOperator();
     if (!atEnd())
         fail("unexpected text");
 }

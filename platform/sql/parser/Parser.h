@@ -7,6 +7,7 @@
 
 #include "platform/sql/ast/Statement.h"
 #include "platform/sql/lexer/Token.h"
+#include "platform/sql/parser/Nesting.h"
 
 namespace mavu::sql {
 
@@ -45,25 +46,77 @@ private:
     void rejectUnsupportedAfterStatement();
     int literalOrdinal() const;
 
-    // Expressions (ExpressionParser.cpp).
-    ast::ExprPtr parseOr();
-    ast::ExprPtr parseAnd();
-    ast::ExprPtr parseNot();
-    ast::ExprPtr parseComparison();
-    ast::ExprPtr parseAdditive();
-    ast::ExprPtr parseMultiplicative();
-    ast::ExprPtr parseUnary();
-    ast::ExprPtr parsePrimary();
-    ast::ExprPtr parseIdentifierExpression();
-    ast::ExprPtr parseFunctionCall(std::string qualifier, std::string name, uint32_t at);
-    ast::ExprPtr parseCase();
-    ast::ExprPtr parseParenthesised();
+    /// One more level of nesting, at the current token, for the lifetime of the result.
+    Nesting nest() { return Nesting(m_depth, m_source, peek().offset); }
 
-    // Selects (SelectParser.cpp).
+    // Expressions (ExpressionParser.cpp).
+    /// The precedence levels whose operators chain, loosest first: OR, AND, (+ - ||), (* /).
+    enum class Level { Or, And, Additive, Multiplicative };
+    /// (+ - ||) and (* /) chains over prefixed operands.
+    ast::ExprPtr parseArithmetic();
+    /// The chains of level `loose` and the level after it over what `operand` reads; a lone
+    /// operand as it is.
+    ast::ExprPtr parseChains(Level loose, ast::ExprPtr (Parser::*operand)());
+    bool atOperator(Level level) const;
+    /// Makes `first` the first operand of a new chain in its place.
+    void startChain(ast::ExprPtr& first) const;
+    /// Appends the level's operator at the current token to the chain and steps over it.
+    void extendChain(ast::Expr& chain, Level level);
+    /// The level's operator at the current token; empty when there is none.
+    std::string_view chainOperator(Level level) const;
+    /// The prefix operator at the current token over what `operand` reads.
+    ast::ExprPtr parsePrefixed(ast::ExprPtr (Parser::*operand)());
+    ast::ExprPtr parseNot();
+    ast::ExprPtr parseUnary();
+    ast::ExprPtr parseComparison();
+    /// The comparison operator at the current token ("!=" and "^=" as "<>"); empty when there is none.
+    std::string_view comparisonOperator() const;
+    bool isConditionStart() const;
+    /// The node of the condition at the current token over `subject`, its operator read.
+    ast::ExprPtr conditionOver(ast::ExprPtr subject);
+    /// What follows a condition's operator.
+    void parseConditionRest(ast::Expr& e);
+    void parseInList(ast::Expr& e);
+    ast::ExprPtr parsePrimary();
+    /// A text, a number or a bind.
+    ast::ExprPtr parseLiteral();
+    ast::ExprPtr parseParenthesised();
+    ast::ExprPtr parseIdentifierExpression();
+    /// Raises for the words that cannot start an expression here.
+    void rejectWordExpression() const;
+    /// name[.name]…, up to a ".*".
+    std::vector<std::string> parseDottedName();
+    /// A column, qualifier.*, or seq.nextval / seq.currval, of a dotted name's parts.
+    ast::ExprPtr nameExpression(const std::vector<std::string>& parts, uint32_t at);
+    ast::ExprPtr parseExists();
+    ast::ExprPtr parseFunctionCall(const std::vector<std::string>& parts, uint32_t at);
+    /// The node of a call of the function a dotted name names.
+    ast::ExprPtr callOf(const std::vector<std::string>& parts, uint32_t at) const;
+    /// Raises for the analytic and ordered-set clauses after a call.
+    void rejectAfterCall(const ast::Expr& call) const;
+    ast::ExprPtr parseCase();
+
+    // Selects (SelectParser.cpp). A nested select recurses through these too: frames kept small.
     std::shared_ptr<ast::Select> parseSelectBody();
+    /// "(" select ")", one level deeper.
+    std::shared_ptr<ast::Select> parseParenthesisedSelect();
+    void parseWith(ast::Select& select);
+    void parseTerm(ast::Select& select);
+    void rejectSetOperator() const;
+    void parseOrderBy(ast::Select& select);
     std::unique_ptr<ast::QueryBlock> parseQueryBlock();
-    void parseFromList(ast::QueryBlock& block);
-    void parseSelectItems(ast::QueryBlock& block);
+    /// SELECT [DISTINCT]
+    void parseSelectHead(ast::QueryBlock& block);
+    /// The end of the select list: FROM.
+    void parseSelectListEnd();
+    /// CONNECT BY and START WITH, in either order.
+    void parseHierarchy(ast::QueryBlock& block);
+    void parseGroupBy(ast::QueryBlock& block);
+    void parseSelectItem(ast::SelectItem& item);
+    /// The heading and alias of an item read from `from` on.
+    void nameSelectItem(ast::SelectItem& item, uint32_t from);
+    void rejectForUpdate() const;
+    void parseTableRef(ast::TableRef& ref);
     bool isSelectStart(size_t ahead = 0) const;
     std::string parseOptionalAlias();
 
@@ -83,6 +136,7 @@ private:
     std::vector<int> m_literalsBefore; ///< literal tokens before each token index
     size_t m_pos = 0;
     Token m_end;
+    int m_depth = 0; ///< levels of nesting around the current token
 };
 
 /// True for words that end an expression or a FROM item (and so cannot be an alias).

@@ -10,115 +10,152 @@ bool Parser::isSelectStart(size_t ahead) const {
 
 std::shared_ptr<ast::Select> Parser::parseSelect() {
     auto select = parseSelectBody();
-    if (acceptKeyword("order")) {
-        expectKeyword("by");
-        do {
-            ast::OrderItem item;
-            item.expr = parseExpression();
-            if (acceptKeyword("desc"))
-                item.desc = true;
-            else
-                acceptKeyword("asc");
-            if (acceptKeyword("nulls")) {
-                if (acceptKeyword("first"))
-                    item.nulls = 1;
-                else {
-                    expectKeyword("last");
-                    item.nulls = 2;
-                }
-            }
-            select->orderBy.push_back(std::move(item));
-        } while (acceptOperator(","));
-    }
+    parseOrderBy(*select);
+    rejectForUpdate();
+    return select;
+}
+
+void Parser::rejectForUpdate() const {
     if (isKeyword("for") && isKeyword("update", 1))
         unsupported("FOR UPDATE");
-    return select;
+}
+
+void Parser::parseOrderBy(ast::Select& select) {
+    if (!acceptKeyword("order"))
+        return;
+    expectKeyword("by");
+    do {
+        ast::OrderItem& item = select.orderBy.emplace_back();
+        item.expr = parseExpression();
+        if (acceptKeyword("desc"))
+            item.desc = true;
+        else
+            acceptKeyword("asc");
+        if (acceptKeyword("nulls")) {
+            if (acceptKeyword("first"))
+                item.nulls = 1;
+            else {
+                expectKeyword("last");
+                item.nulls = 2;
+            }
+        }
+    } while (acceptOperator(","));
 }
 
 std::shared_ptr<ast::Select> Parser::parseSelectBody() {
     auto select = std::make_shared<ast::Select>();
     select->offset = peek().offset;
-    if (acceptKeyword("with")) {
-        do {
-            ast::CommonTable cte;
-            cte.name = parseName();
-            if (acceptOperator("("))
-                cte.columns = [&] {
-                    std::vector<std::string> names;
-                    do {
-                        names.push_back(parseName());
-                    } while (acceptOperator(","));
-                    expectOperator(")");
-                    return names;
-                }();
-            expectKeyword("as");
-            expectOperator("(");
-            cte.select = parseSelect();
-            expectOperator(")");
-            select->with.push_back(std::move(cte));
-        } while (acceptOperator(","));
-    }
+    if (acceptKeyword("with"))
+        parseWith(*select);
     for (;;) {
-        ast::Select::Term term;
-        if (acceptOperator("(")) {
-            term.nested = parseSelect();
-            expectOperator(")");
-        } else {
-            term.block = parseQueryBlock();
-        }
-        select->terms.push_back(std::move(term));
-        if (isKeyword("minus"))
-            unsupported("MINUS");
-        if (isKeyword("intersect"))
-            unsupported("INTERSECT");
-        if (isKeyword("except"))
-            unsupported("EXCEPT");
+        parseTerm(*select);
+        rejectSetOperator();
         if (!acceptKeyword("union"))
             break;
-        select->operators.push_back(acceptKeyword("all") ? "union all" : "union");
+        select->operators.emplace_back(acceptKeyword("all") ? "union all" : "union");
     }
+    return select;
+}
+
+void Parser::parseWith(ast::Select& select) {
+    do {
+        ast::CommonTable& cte = select.with.emplace_back();
+        cte.name = parseName();
+        if (acceptOperator("(")) {
+            do {
+                cte.columns.push_back(parseName());
+            } while (acceptOperator(","));
+            expectOperator(")");
+        }
+        expectKeyword("as");
+        cte.select = parseParenthesisedSelect();
+    } while (acceptOperator(","));
+}
+
+void Parser::parseTerm(ast::Select& select) {
+    ast::Select::Term& term = select.terms.emplace_back();
+    if (isOperator("("))
+        term.nested = parseParenthesisedSelect();
+    else
+        term.block = parseQueryBlock();
+}
+
+void Parser::rejectSetOperator() const {
+    if (isKeyword("minus"))
+        unsupported("MINUS");
+    if (isKeyword("intersect"))
+        unsupported("INTERSECT");
+    if (isKeyword("except"))
+        unsupported("EXCEPT");
+}
+
+std::shared_ptr<ast::Select> Parser::parseParenthesisedSelect() {
+    const Nesting nesting = nest();
+    expectOperator("(");
+    auto select = parseSelect();
+    expectOperator(")");
     return select;
 }
 
 std::unique_ptr<ast::QueryBlock> Parser::parseQueryBlock() {
     auto block = std::make_unique<ast::QueryBlock>();
-    block->offset = peek().offset;
-    expectKeyword("select");
-    if (acceptKeyword("distinct") || acceptKeyword("unique"))
-        block->distinct = true;
-    else
-        acceptKeyword("all");
-    parseSelectItems(*block);
-    if (isKeyword("into"))
-        unsupported("SELECT INTO");
-    expectKeyword("from");
-    parseFromList(*block);
+    parseSelectHead(*block);
+    do
+        parseSelectItem(block->items.emplace_back());
+    while (acceptOperator(","));
+    parseSelectListEnd();
+    do
+        parseTableRef(block->from.emplace_back());
+    while (acceptOperator(","));
     if (acceptKeyword("where"))
         block->where = parseExpression();
-    for (int i = 0; i < 2; ++i) {
-        if (isKeyword("connect") && isKeyword("by", 1)) {
-            m_pos += 2;
-            if (isKeyword("nocycle"))
-                unsupported("CONNECT BY NOCYCLE");
-            block->connectBy = parseExpression();
-        } else if (isKeyword("start") && isKeyword("with", 1)) {
-            m_pos += 2;
-            block->startWith = parseExpression();
-        }
-    }
-    if (isKeyword("group") && isKeyword("by", 1)) {
-        m_pos += 2;
-        if (isKeyword("rollup") || isKeyword("cube") || isKeyword("grouping"))
-            unsupported("GROUP BY " + lowerText(peek()));
-        do {
-            block->groupBy.push_back(parseExpression());
-        } while (acceptOperator(","));
-    }
+    parseHierarchy(*block);
+    parseGroupBy(*block);
     if (acceptKeyword("having"))
         block->having = parseExpression();
     if (isKeyword("model"))
         unsupported("MODEL");
     return block;
+}
+
+void Parser::parseSelectHead(ast::QueryBlock& block) {
+    block.offset = peek().offset;
+    expectKeyword("select");
+    if (acceptKeyword("distinct") || acceptKeyword("unique"))
+        block.distinct = true;
+    else
+        acceptKeyword("all");
+}
+
+void Parser::parseSelectListEnd() {
+    if (isKeyword("into"))
+        unsupported("SELECT INTO");
+    expectKeyword("from");
+}
+
+void Parser::parseHierarchy(ast::QueryBlock& block) {
+    for (int i = 0; i < 2; ++i) {
+        if (isKeyword("connect") && isKeyword("by", 1)) {
+            m_pos += 2;
+            if (isKeyword("nocycle"))
+                unsupported("CONNECT BY NOCYCLE");
+            block.connectBy = parseExpression();
+        } else if (isKeyword("start") && isKeyword("with", 1)) {
+            m_pos += 2;
+            block.startWith = parseExpression();
+        }
+    }
+}
+
+void Parser::parseGroupBy(ast::QueryBlock& block) {
+    if (!isKeyword("group") || !isKeyword("by", 1))
+        return;
+    m_pos += 2;
+    if (isKeyword("rollup") || isKeyword("cube") || isKeyword("grouping"))
+        unsupported("GROUP BY " + lowerText(peek()));
+    do {
+        block.groupBy.push_back(parseExpression());
+    } while (acceptOperator(","));
 }
 
 namespace {
@@ -140,20 +177,20 @@ std::string headingOf(std::string_view text) {
 
 } // namespace
 
-void Parser::parseSelectItems(ast::QueryBlock& block) {
-    do {
-        ast::SelectItem item;
-        if (isOperator("*")) {
-            item.expr = ast::makeExpr(ast::ExprKind::Star, advance().offset);
-        } else {
-            const uint32_t from = peek().offset;
-            item.expr = parseExpression();
-            const Token& last = m_tokens[m_pos - 1];
-            item.heading = headingOf(m_source.substr(from, last.offset + last.length - from));
-            item.alias = parseOptionalAlias();
-        }
-        block.items.push_back(std::move(item));
-    } while (acceptOperator(","));
+void Parser::parseSelectItem(ast::SelectItem& item) {
+    if (isOperator("*")) {
+        item.expr = ast::makeExpr(ast::ExprKind::Star, advance().offset);
+        return;
+    }
+    const uint32_t from = peek().offset;
+    item.expr = parseExpression();
+    nameSelectItem(item, from);
+}
+
+void Parser::nameSelectItem(ast::SelectItem& item, uint32_t from) {
+    const Token& last = m_tokens[m_pos - 1];
+    item.heading = headingOf(m_source.substr(from, last.offset + last.length - from));
+    item.alias = parseOptionalAlias();
 }
 
 std::string Parser::parseOptionalAlias() {
@@ -167,26 +204,19 @@ std::string Parser::parseOptionalAlias() {
     return {};
 }
 
-void Parser::parseFromList(ast::QueryBlock& block) {
-    do {
-        ast::TableRef ref;
-        if (isOperator("(")) {
-            advance();
-            ref.view = parseSelect();
-            expectOperator(")");
-        } else {
-            ref.name = parseQualifiedName();
-        }
-        const Token& t = peek();
-        if (t.kind == TokenKind::QuotedIdentifier || (t.kind == TokenKind::Identifier && !isReservedWord(lowerText(t))))
-            ref.alias = parseName();
-        if (isKeyword("join") || isKeyword("inner") || isKeyword("left") || isKeyword("right") || isKeyword("full") ||
-            isKeyword("cross") || isKeyword("natural"))
-            unsupported("ANSI JOIN");
-        if (isKeyword("pivot"))
-            unsupported("PIVOT");
-        block.from.push_back(std::move(ref));
-    } while (acceptOperator(","));
+void Parser::parseTableRef(ast::TableRef& ref) {
+    if (isOperator("("))
+        ref.view = parseParenthesisedSelect();
+    else
+        ref.name = parseQualifiedName();
+    const Token& t = peek();
+    if (t.kind == TokenKind::QuotedIdentifier || (t.kind == TokenKind::Identifier && !isReservedWord(lowerText(t))))
+        ref.alias = parseName();
+    if (isKeyword("join") || isKeyword("inner") || isKeyword("left") || isKeyword("right") || isKeyword("full") ||
+        isKeyword("cross") || isKeyword("natural"))
+        unsupported("ANSI JOIN");
+    if (isKeyword("pivot"))
+        unsupported("PIVOT");
 }
 
 } // namespace mavu::sql

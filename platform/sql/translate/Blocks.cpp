@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/sql/lexer/Lexer.h"
+#include "platform/sql/parser/Nesting.h"
 #include "platform/sql/translate/Translator.h"
 
 namespace mavu::sql {
@@ -42,6 +43,7 @@ private:
 
     /// [declare ...] begin ... [exception when others then ...] end [label]
     void parseBlock() {
+        const Nesting nesting(m_depth, m_source, peek().offset);
         if (accept("declare"))
             skipDeclarations();
         expect("begin");
@@ -257,6 +259,7 @@ private:
         std::vector<Token> literals;
     } m_last;
     std::vector<Token> m_literals; ///< of the statement being compared with it
+    int m_depth = 0;               ///< blocks open around the current token
 };
 
 } // namespace

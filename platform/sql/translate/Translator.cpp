@@ -1,7 +1,9 @@
 #include "platform/sql/translate/Translator.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "platform/sql/SqlError.h"
 #include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/parser/Parser.h"
 #include "platform/sql/translate/DateTypes.h"
@@ -53,6 +55,38 @@ void readSnapshotInSet(ast::Update& upd) {
         });
 }
 
+/// For a number text out of a double's range: true when it is too large (false: too small, 0).
+bool tooLarge(std::string_view text) {
+    const size_t e = std::min(text.find_first_of("eE"), text.size());
+    const std::string_view mantissa = text.substr(0, e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_not_of("0.");
+    if (first == std::string_view::npos)
+        return false;
+    // The power of ten of the first significant digit, then the exponent's.
+    int64_t power = first < point ? int64_t(point - first) - 1 : -int64_t(first - point);
+    if (e < text.size()) {
+        std::string_view digits = text.substr(e + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+            digits.remove_prefix(1);
+        int64_t exponent = 0;
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc() ||
+            exponent > (int64_t(1) << 40))
+            return !negative; // an exponent this large decides alone
+        power += negative ? -exponent : exponent;
+    }
+    return power > 0;
+}
+
+/// Raises Oracle's error for a number literal no number holds (lifted literals are checked again
+/// as each is bound).
+void checkNumberLiterals(std::string_view source, std::span<const Token> tokens) {
+    for (const Token& t : tokens)
+        if (t.kind == TokenKind::Number)
+            numberLiteral(t.text(source));
+}
+
 } // namespace
 
 NumberLiteral numberLiteral(std::string_view text) {
@@ -83,8 +117,9 @@ NumberLiteral numberLiteral(std::string_view text) {
     int64_t i = 0;
     if (const auto r = std::from_chars(text.data(), end, i); r.ec == std::errc() && r.ptr == end)
         return NumberLiteral{true, i, 0};
-    double d = 0;
-    std::from_chars(text.data(), end, d);
+    double d = 0; // a number too small for a double is 0, as in Oracle
+    if (std::from_chars(text.data(), end, d).ec == std::errc::result_out_of_range && tooLarge(text))
+        throw SqlError(QStringLiteral("ORA-01426: numeric overflow"));
     return NumberLiteral{false, 0, d};
 }
 
@@ -125,6 +160,7 @@ bool hasShape(std::string_view key, std::string_view source, std::span<const Tok
 
 Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog) {
     tokens = withoutEnd(source, tokens);
+    checkNumberLiterals(source, tokens);
     const bool lift = isLiftedStatement(source, tokens);
     Parser parser(source, tokens);
     ast::StatementNode node = parser.parseStatement();
@@ -173,6 +209,7 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
 
 std::string translateExpression(std::string_view source, std::span<const Token> tokens, const Catalog& catalog) {
     tokens = withoutEnd(source, tokens);
+    checkNumberLiterals(source, tokens);
     Parser parser(source, tokens);
     ast::ExprPtr e = parser.parseStandaloneExpression();
     Statement out;

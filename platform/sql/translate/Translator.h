@@ -6,21 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sql/Catalog.h"
 #include "platform/sql/lexer/Token.h"
 
 namespace mavu::sql {
-
-/// What the translator needs to know of the database: table columns (to place unqualified
-/// outer-join columns) and the registered database functions (a zero-argument one may be
-/// written without parentheses, as Oracle allows).
-class Catalog {
-public:
-    virtual ~Catalog() = default;
-    /// Lower-case column names of a table or view, in column order; false when there is none.
-    virtual bool tableColumns(std::string_view lowerName, std::vector<std::string>& columns) const = 0;
-    /// True when `lowerName` is a registered function callable without arguments.
-    virtual bool isZeroArgFunction(std::string_view lowerName) const = 0;
-};
 
 enum class StatementKind { Select, Insert, Update, Delete, Ddl, Truncate, Block };
 
@@ -60,7 +49,8 @@ Shape shapeOf(std::string_view source, std::span<const Token> tokens);
 bool hasShape(std::string_view key, std::string_view source, std::span<const Token> tokens);
 /// True for the statements whose literals `shapeOf` lifts (INSERT, UPDATE, DELETE).
 bool isLiftedStatement(std::string_view source, std::span<const Token> tokens);
-/// The value of a Number token's text: an integer when it is one that fits, else a double.
+/// The value of a Number token's text: an integer when it is one that fits, else a double (0 for
+/// one too small for a double; SqlError ORA-01426 for one too large).
 struct NumberLiteral {
     bool integral;
     int64_t integer;

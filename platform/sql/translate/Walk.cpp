@@ -7,10 +7,17 @@ using ast::ExprKind;
 using ast::ExprPtr;
 
 void forEachNode(Expr& e, const std::function<void(Expr&)>& fn) {
-    fn(e);
-    for (ExprPtr& a : e.args)
-        if (a)
-            forEachNode(*a, fn);
+    // Depth first, each node before its operands, without recursion: the nodes still to visit
+    // are kept in reverse order.
+    std::vector<Expr*> pending{&e};
+    while (!pending.empty()) {
+        Expr& n = *pending.back();
+        pending.pop_back();
+        fn(n);
+        for (auto a = n.args.rbegin(); a != n.args.rend(); ++a)
+            if (*a)
+                pending.push_back(a->get());
+    }
 }
 
 void forEachSubselect(Expr& e, const std::function<void(ast::Select&)>& fn) {
@@ -67,34 +74,22 @@ void replaceRownum(Expr& e, const std::string& sqlite) {
 
 std::vector<ExprPtr> splitConjuncts(ExprPtr e) {
     std::vector<ExprPtr> out;
-    if (!e)
-        return out;
-    if (e->kind == ExprKind::Binary && e->text == "and") {
-        for (ExprPtr& side : e->args) {
-            std::vector<ExprPtr> part = splitConjuncts(std::move(side));
-            for (ExprPtr& p : part)
-                out.push_back(std::move(p));
-        }
-        return out;
+    if (e && e->kind == ExprKind::Chain && e->operators.front() == "and") {
+        // A chain's operands are of a tighter level: none is an AND chain itself.
+        out = std::move(e->args);
+    } else if (e) {
+        out.push_back(std::move(e));
     }
-    out.push_back(std::move(e));
     return out;
 }
 
 ExprPtr joinConjuncts(std::vector<ExprPtr> parts) {
-    ExprPtr result;
-    for (ExprPtr& p : parts) {
-        if (!result) {
-            result = std::move(p);
-            continue;
-        }
-        ExprPtr both = ast::makeExpr(ExprKind::Binary, result->offset);
-        both->text = "and";
-        both->args.push_back(std::move(result));
-        both->args.push_back(std::move(p));
-        result = std::move(both);
-    }
-    return result;
+    if (parts.size() < 2)
+        return parts.empty() ? nullptr : std::move(parts.front());
+    ExprPtr all = ast::makeExpr(ExprKind::Chain, parts.front()->offset);
+    all->operators.assign(parts.size() - 1, "and");
+    all->args = std::move(parts);
+    return all;
 }
 
 std::vector<std::string> selectColumnNames(const ast::Select& s) {

@@ -6,6 +6,7 @@
 
 #include "platform/sql/Binds.h"
 #include "platform/sql/ResultSet.h"
+#include "platform/sql/SqlError.h"
 #include "platform/sql/Value.h"
 #include "platform/sql/functions/JulianDay.h"
 #include "platform/sql/translate/Translator.h"
@@ -138,6 +139,30 @@ TEST(DisplayTextTest, OnlyNumbersOfADateColumnAreDates) {
     EXPECT_EQ(displayText(Value::text("2026-12-24"), date), "2026-12-24");
     EXPECT_EQ(displayText(Value(), date), "");
     EXPECT_EQ(displayText(Value::real(2461398.5), number), "2461398.5");
+}
+
+// Beyond a double's range: too large is Oracle's numeric overflow, too small is 0.
+TEST(NumberLiteralTest, OutOfRangeOverflowsOrIsZero) {
+    const struct {
+        const char* text;
+        bool overflows;
+    } cases[] = {
+        {"1e309", true},   {"1e999999999999999999999", true},     {"0.0001e313", true},
+        {"1e-400", false}, {"123e-999999999999999999999", false}, {"0.00000000001e-320", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.overflows) {
+            EXPECT_THROW(numberLiteral(c.text), SqlError);
+        } else {
+            const NumberLiteral n = numberLiteral(c.text);
+            EXPECT_FALSE(n.integral);
+            EXPECT_EQ(n.real, 0.0);
+        }
+    }
+    const std::string digits = "1" + std::string(400, '0');
+    EXPECT_THROW(numberLiteral(digits), SqlError);
+    EXPECT_EQ(numberLiteral("0." + std::string(400, '0') + "1").real, 0.0);
 }
 
 TEST(BindsTest, NamesAreCaseInsensitiveWithOrWithoutColon) {

@@ -1,0 +1,106 @@
+// Chains of one precedence level's operators (a or b or c, a + b - c || d, a * b / c), printed
+// left to right. SQLite refuses expressions more than 1000 deep and functions of more than 127
+// arguments, so a chain longer than kGroup operands whose operators associate (all OR, all AND,
+// all + and -, all *, all ||) is printed in nested groups of at most kGroup. The grouping keeps
+// the value: a sum's signs are carried into its groups (a - b + c is a - (b - c)); integers stay
+// exact, reals may round differently in their last digits.
+#include <algorithm>
+
+#include "platform/sql/emit/Emitter.h"
+
+namespace mavu::sql {
+
+using ast::Expr;
+
+namespace {
+
+constexpr size_t kGroup = 100;
+
+bool isSumOperator(std::string_view op) {
+    return op == "+" || op == "-";
+}
+
+/// True when all the chain's operators associate with one another.
+bool associates(const Expr& e) {
+    const std::string& first = e.operators.front();
+    return first != "/" && std::all_of(e.operators.begin(), e.operators.end(), [&](const std::string& op) {
+               return isSumOperator(first) ? isSumOperator(op) : op == first;
+           });
+}
+
+/// True when the operand is subtracted in its chain.
+bool subtracted(const Expr& e, size_t operand) {
+    return operand > 0 && e.operators[operand - 1] == "-";
+}
+
+/// The SQLite text between two operands for an operator printed in place: and, or, +, -, *.
+std::string_view infix(std::string_view op) {
+    return op == "and" ? " AND " : op == "or" ? " OR " : op == "+" ? " + " : op == "-" ? " - " : " * ";
+}
+
+/// "/" and a run of "||" are calls that take everything before them as their first argument:
+/// true when operator `k` opens one (the first "||" of a run opens the run's call).
+bool opensCall(const Expr& e, size_t k) {
+    const std::string& op = e.operators[k];
+    return op == "/" || (op == "||" && (k == 0 || e.operators[k - 1] != "||"));
+}
+
+/// True when the call of the operator before `operand` ends after it.
+bool closesCall(const Expr& e, size_t operand) {
+    const std::string& op = e.operators[operand - 1];
+    return op == "/" || (op == "||" && (operand + 1 == e.args.size() || e.operators[operand] != "||"));
+}
+
+} // namespace
+
+void Emitter::appendChain(const Expr& e, std::string& out) {
+    if (e.args.size() > kGroup && associates(e))
+        return appendGroup(e, 0, e.args.size(), out);
+    appendFold(e, out);
+}
+
+void Emitter::appendFold(const Expr& e, std::string& out) {
+    // The calls' openings come first, the one applied last outermost: ora_div(a * b, c) * d,
+    // ora_concat(ora_concat(a, b) + c, d).
+    for (size_t k = e.operators.size(); k-- > 0;)
+        if (opensCall(e, k))
+            out += e.operators[k] == "/" ? "ora_div(" : "ora_concat(";
+    appendExpr(*e.args[0], out);
+    for (size_t i = 1; i < e.args.size(); ++i) {
+        const std::string& op = e.operators[i - 1];
+        out += op == "/" || op == "||" ? ", " : infix(op);
+        appendExpr(*e.args[i], out);
+        if (closesCall(e, i))
+            out += ")";
+    }
+}
+
+void Emitter::appendGroup(const Expr& e, size_t from, size_t to, std::string& out) {
+    size_t size = 1; // operands per part: the parts nest only as deep as the chain's length needs
+    while (size * kGroup < to - from)
+        size *= kGroup;
+    const std::string& op = e.operators.front();
+    const bool concat = op == "||";
+    if (concat)
+        out += "ora_concat(";
+    for (size_t part = from; part < to; part += size) {
+        const size_t end = std::min(part + size, to);
+        if (part > from && concat)
+            out += ", ";
+        else if (part > from)
+            out += infix(!isSumOperator(op) ? op : subtracted(e, part) == subtracted(e, from) ? "+" : "-");
+        if (end - part == 1) {
+            appendExpr(*e.args[part], out);
+        } else if (concat) {
+            appendGroup(e, part, end, out);
+        } else {
+            out += "(";
+            appendGroup(e, part, end, out);
+            out += ")";
+        }
+    }
+    if (concat)
+        out += ")";
+}
+
+} // namespace mavu::sql
