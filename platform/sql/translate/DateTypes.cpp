@@ -196,13 +196,15 @@ bool DateTyping::isDate(const Expr& e) const {
         return columnIsDate(e);
     case ExprKind::Paren:
         return isDate(*e.args[0]);
-    case ExprKind::Binary: {
+    case ExprKind::Chain: {
         // date ± number is a date, date - date a number of days.
-        if (e.text != "+" && e.text != "-")
-            return false;
         bool date = isDate(*e.args[0]);
-        for (size_t i = 1; i < e.args.size(); ++i)
-            date = e.text == "+" ? date || isDate(*e.args[i]) : date && !isDate(*e.args[i]);
+        for (size_t i = 1; i < e.args.size(); ++i) {
+            const std::string& op = e.operators[i - 1];
+            if (op != "+" && op != "-")
+                return false;
+            date = op == "+" ? date || isDate(*e.args[i]) : date && !isDate(*e.args[i]);
+        }
         return date;
     }
     case ExprKind::Function:
