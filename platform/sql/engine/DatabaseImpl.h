@@ -37,14 +37,18 @@ struct PlannedStatement {
 class PackedLiteral {
 public:
     explicit PackedLiteral(const Token& t)
-        : m_offset(t.offset), m_lengthAndKind(t.length | (t.kind == TokenKind::Number ? kNumber : 0)) {}
+        : m_offset(t.offset), m_lengthAndKind(t.length | (t.kind == TokenKind::Number ? kNumber : 0)) {
+        // SQLite binds no value over a gigabyte: a literal long enough to reach the kind bit is refused here.
+        if (t.length & kNumber)
+            throw SqlError(QStringLiteral("ORA-01704: string literal too long"));
+    }
     Token token() const {
         return Token{m_lengthAndKind & kNumber ? TokenKind::Number : TokenKind::String, m_offset,
                      m_lengthAndKind & ~kNumber};
     }
 
 private:
-    static constexpr uint32_t kNumber = 0x80000000U; ///< above any token's length: a text is under 4 GB
+    static constexpr uint32_t kNumber = 0x80000000U;
     uint32_t m_offset;
     uint32_t m_lengthAndKind;
 };
