@@ -1,5 +1,6 @@
 // A 100 000-row select opened through TQMQuery (alone, and reading every field once) against the
-// same select stepped by hand into vectors.
+// same select stepped by hand: into vectors, into a QVariant of each cell typed as the dataset
+// types it, and into a QString of each cell.
 
 #include <benchmark/benchmark.h>
 
@@ -8,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <QDateTime>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include "platform/dataset/QMDataBase.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/sql/functions/JulianDay.h"
 
 namespace {
 
@@ -72,6 +76,49 @@ void BM_RawSqliteStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+/// Steps the select by hand, handing `cell` the statement and each column number.
+template <typename Cell> void stepEachCell(benchmark::State& state, Cell cell) {
+    sqlite3* db = bench().database.database().handle();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, kSelect, -1, &stmt, nullptr);
+    const int columns = sqlite3_column_count(stmt);
+    for (auto _ : state) {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            for (int c = 0; c < columns; ++c)
+                cell(stmt, c);
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+/// The dataset's types: l_id integer, the codes and names text, the amount a double, the date a date-time.
+void BM_RawStepValues(benchmark::State& state) {
+    stepEachCell(state, [](sqlite3_stmt* stmt, int c) {
+        switch (c) {
+        case 0:
+            benchmark::DoNotOptimize(QVariant(qlonglong(sqlite3_column_int64(stmt, c))));
+            break;
+        case 3:
+            benchmark::DoNotOptimize(QVariant(sqlite3_column_double(stmt, c)));
+            break;
+        case 4:
+            benchmark::DoNotOptimize(QVariant(mavu::sql::fromJulianDay(sqlite3_column_double(stmt, c))));
+            break;
+        default:
+            benchmark::DoNotOptimize(QVariant(QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)), sqlite3_column_bytes(stmt, c))));
+        }
+    });
+}
+
+void BM_RawStepStrings(benchmark::State& state) {
+    stepEachCell(state, [](sqlite3_stmt* stmt, int c) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+        benchmark::DoNotOptimize(QString::fromUtf8(text, sqlite3_column_bytes(stmt, c)));
+    });
+}
+
 /// Opens the select on a query; with `read`, then reads every field of every record once.
 template <typename Read> void openAndRead(benchmark::State& state, Read read) {
     bench();
@@ -112,6 +159,8 @@ void BM_QueryOpenReadAsString(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RawSqliteStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawStepValues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawStepStrings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryOpenReadValue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryOpenReadAsString)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,5 @@
-// A 100 000-row select through Database::query against the same select stepped by hand.
+// A 100 000-row select through Database::query against the same select stepped by hand; 10 000
+// point selects on an indexed column, each text with its own literal, against one bound statement.
 
 #include <benchmark/benchmark.h>
 
@@ -17,9 +18,13 @@ namespace {
 
 constexpr const char* kSelect = "select l_id, l_fund_id, vc_code, vc_name, en_price, en_amount from tbench";
 
+constexpr int kPointSelects = 10000;
+constexpr const char* kPointSelect = "select l_id, vc_name, en_amount from tbench where vc_code = ";
+
 void fill(Database& d) {
     d.execute(kCreateTable);
     d.execute(insertBlock());
+    d.execute("create index idx_tbench_code on tbench (vc_code)");
 }
 
 Database& database() {
@@ -65,8 +70,59 @@ void BM_RawSqliteStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+/// The codes the point selects look up: spread over the table, each one once.
+std::vector<std::string> pointCodes() {
+    std::vector<std::string> codes;
+    for (int i = 0; i < kPointSelects; ++i)
+        codes.push_back("C" + std::to_string(i * (kRows / kPointSelects)));
+    return codes;
+}
+
+struct PointRow {
+    int64_t id;
+    std::string name;
+    double amount;
+};
+
+void BM_RawBoundPointSelects(benchmark::State& state) {
+    sqlite3* db = database().handle();
+    const std::vector<std::string> codes = pointCodes();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, (std::string(kPointSelect) + "?").c_str(), -1, &stmt, nullptr);
+    for (auto _ : state) {
+        for (const std::string& code : codes) {
+            sqlite3_bind_text(stmt, 1, code.data(), static_cast<int>(code.size()), SQLITE_STATIC);
+            std::vector<PointRow> rows;
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                rows.push_back(PointRow{sqlite3_column_int64(stmt, 0),
+                                        reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
+                                        sqlite3_column_double(stmt, 2)});
+            sqlite3_reset(stmt);
+            benchmark::DoNotOptimize(rows.size());
+        }
+    }
+    sqlite3_finalize(stmt);
+    state.SetItemsProcessed(state.iterations() * kPointSelects);
+}
+
+/// Every text differs from the others in its literal alone, as the module builds them.
+void BM_PointSelectsWithLiterals(benchmark::State& state) {
+    Database& db = database();
+    std::vector<std::string> texts;
+    for (const std::string& code : pointCodes())
+        texts.push_back(kPointSelect + ("'" + code + "'"));
+    for (auto _ : state)
+        for (const std::string& text : texts) {
+            const ResultSet rows = db.query(text);
+            benchmark::DoNotOptimize(rows.rowCount());
+        }
+    state.SetItemsProcessed(state.iterations() * kPointSelects);
+}
+
 BENCHMARK(BM_DatabaseQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawBoundPointSelects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointSelectsWithLiterals)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -24,9 +24,12 @@ std::string soleWord(std::string_view text) {
     const size_t last = text.find_last_not_of(" \t\r\n;");
     if (first == std::string_view::npos || last == std::string_view::npos || last < first)
         return {};
-    std::string word(text.substr(first, last + 1 - first));
-    if (!std::all_of(word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+    const std::string_view letters = text.substr(first, last + 1 - first);
+    // Checked before it is copied: the text may be a block of any length.
+    if (!std::all_of(letters.begin(), letters.end(),
+                     [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
         return {};
+    std::string word(letters);
     std::transform(word.begin(), word.end(), word.begin(),
                    [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); });
     return word;
@@ -54,7 +57,15 @@ std::string readFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw SqlError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    return file.readAll().toStdString();
+    if (file.isSequential())
+        return file.readAll().toStdString();
+    // Read straight into the string: a QByteArray first would hold a large script twice.
+    std::string text(static_cast<size_t>(file.size()), '\0');
+    const qint64 read = file.read(text.data(), qint64(text.size()));
+    if (read < 0)
+        throw SqlError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    text.resize(static_cast<size_t>(read));
+    return text;
 }
 
 bool runScript(mavu::sql::Database& db, std::string_view script) {

@@ -19,7 +19,7 @@ QVariant TField::Value() const {
 }
 
 QString TField::AsString() const {
-    return textOf(Value());
+    return m_dataSet->fieldText(m_index);
 }
 
 qlonglong TField::AsInteger() const {

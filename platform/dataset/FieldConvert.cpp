@@ -1,8 +1,9 @@
 #include "platform/dataset/FieldConvert.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 
 #include "platform/base/MavuError.h"
 #include "platform/base/Variant.h"
@@ -31,39 +32,59 @@ QString floatToStr(double v) {
     if (v == 0) {
         return QStringLiteral("0");
     }
-    // 15 significant digits as "d.dddddddddddddde±x", then laid out the way ffGeneral does.
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
-    const char* p = buf;
-    QString sign;
-    if (*p == '-') {
-        sign = QStringLiteral("-");
-        ++p;
-    }
-    QString digits;
-    for (; *p != 'e'; ++p) {
+    // 15 significant digits as "d.dddddddddddddde±x", then laid out the way ffGeneral does, in
+    // one buffer so that the text is made once.
+    char scientific[32];
+    char* const end =
+        std::to_chars(scientific, scientific + sizeof scientific, std::fabs(v), std::chars_format::scientific, 14).ptr;
+    const char* const e = std::find(scientific, end, 'e');
+    char digits[16];
+    int count = 0;
+    for (const char* p = scientific; p < e; ++p) {
         if (*p != '.') {
-            digits.append(QLatin1Char(*p));
+            digits[count++] = *p;
         }
     }
-    const int exponent = std::atoi(p + 1);
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0'))) {
-        digits.chop(1);
+    while (count > 1 && digits[count - 1] == '0') {
+        --count;
+    }
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+
+    char out[48];
+    int n = 0;
+    const auto put = [&](const char* from, int length) {
+        std::copy(from, from + length, out + n);
+        n += length;
+    };
+    const auto zeros = [&](int length) {
+        std::fill(out + n, out + n + length, '0');
+        n += length;
+    };
+    if (v < 0) {
+        out[n++] = '-';
     }
     if (exponent >= 15 || exponent < -5) {
-        QString mantissa = digits.left(1);
-        if (digits.size() > 1) {
-            mantissa += QLatin1Char('.') + digits.mid(1);
+        put(digits, 1);
+        if (count > 1) {
+            out[n++] = '.';
+            put(digits + 1, count - 1);
         }
-        return sign + mantissa + QLatin1Char('E') + QString::number(exponent);
+        out[n++] = 'E';
+        n = int(std::to_chars(out + n, out + sizeof out, exponent).ptr - out);
+    } else if (exponent < 0) {
+        put("0.", 2);
+        zeros(-exponent - 1);
+        put(digits, count);
+    } else if (count <= exponent + 1) {
+        put(digits, count);
+        zeros(exponent + 1 - count);
+    } else {
+        put(digits, exponent + 1);
+        out[n++] = '.';
+        put(digits + exponent + 1, count - exponent - 1);
     }
-    if (exponent < 0) {
-        return sign + QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + digits;
-    }
-    if (digits.size() <= exponent + 1) {
-        return sign + digits + QString(exponent + 1 - digits.size(), QLatin1Char('0'));
-    }
-    return sign + digits.left(exponent + 1) + QLatin1Char('.') + digits.mid(exponent + 1);
+    return QString::fromLatin1(out, n);
 }
 
 QString dateTimeToStr(const QDateTime& v) {
@@ -72,6 +93,40 @@ QString dateTimeToStr(const QDateTime& v) {
     }
     return v.toString(v.time().msecsSinceStartOfDay() == 0 ? QStringLiteral("yyyy-MM-dd")
                                                            : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString julianDayText(double julianDay) {
+    const std::optional<mavu::sql::WallClock> clock = mavu::sql::wallClockOf(julianDay);
+    if (!clock) {
+        return {};
+    }
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    clock->date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999) {
+        return dateTimeToStr(mavu::sql::fromJulianDay(julianDay));
+    }
+    char out[19];
+    const auto put = [&out](int at, int value, int width) {
+        for (int i = at + width - 1; i >= at; --i, value /= 10) {
+            out[i] = char('0' + value % 10);
+        }
+    };
+    put(0, year, 4);
+    out[4] = out[7] = '-';
+    put(5, month, 2);
+    put(8, day, 2);
+    if (clock->msecsOfDay == 0) {
+        return QString::fromLatin1(out, 10);
+    }
+    const int seconds = clock->msecsOfDay / 1000;
+    out[10] = ' ';
+    put(11, seconds / 3600, 2);
+    out[13] = out[16] = ':';
+    put(14, seconds / 60 % 60, 2);
+    put(17, seconds % 60, 2);
+    return QString::fromLatin1(out, 19);
 }
 
 QString textOf(const QVariant& v) {

@@ -11,6 +11,9 @@ namespace mavu::dataset {
 QString floatToStr(double v);
 /// "yyyy-MM-dd HH:mm:ss", or "yyyy-MM-dd" when the time of day is 0.
 QString dateTimeToStr(const QDateTime& v);
+/// The dateTimeToStr text of a date stored as a Julian day, made from its wall clock without a
+/// QDateTime ("" when out of range).
+QString julianDayText(double julianDay);
 
 // Conversions of a field or parameter value (null QVariant for NULL). A number read as a
 // date-time is a Julian day, the form dates are stored in. Texts that do not convert raise

@@ -5,6 +5,8 @@
 #include <numeric>
 
 #include "platform/base/MavuError.h"
+#include "platform/dataset/FieldConvert.h"
+#include "platform/sql/functions/JulianDay.h"
 
 using mavu::dataset::FilterExpression;
 using mavu::sql::Value;
@@ -12,6 +14,10 @@ using mavu::sql::Value;
 namespace {
 
 std::atomic<quint64> g_lastOpenId{0};
+
+bool isIntegerField(TFieldType type) {
+    return type == ftSmallint || type == ftInteger || type == ftAutoInc;
+}
 
 } // namespace
 
@@ -351,38 +357,95 @@ void TQmDataSet::setFieldValue(int field, const QVariant& v) {
     notifyData();
 }
 
+QString TQmDataSet::fieldText(int field) const {
+    if (m_state == dsBrowse && RecordCount() > 0 && isStoredCell(currentRow(), field)) {
+        return storedText(currentRow(), field);
+    }
+    return mavu::dataset::textOf(fieldValue(field));
+}
+
+bool TQmDataSet::isStoredCell(uint32_t row, int field) const {
+    return row < m_resultRows && field < m_resultFields && (m_edits.empty() || !m_edits.contains(editKey(row, field)));
+}
+
 QVariant TQmDataSet::cellValue(uint32_t row, int field) const {
+    if (isStoredCell(row, field)) {
+        return storedValue(row, field);
+    }
     if (row >= m_resultRows) {
         return m_appended[row - m_resultRows][size_t(field)];
     }
-    if (!m_edits.empty()) {
-        const auto it = m_edits.find(editKey(row, field));
-        if (it != m_edits.end()) {
-            return it->second;
-        }
-    }
-    return field < m_resultFields ? storedValue(row, field) : initialValue(field);
+    const auto it = m_edits.find(editKey(row, field));
+    return it != m_edits.end() ? it->second : initialValue(field);
 }
 
 QVariant TQmDataSet::storedValue(uint32_t row, int field) const {
     const size_t col = size_t(field);
-    QVariant stored;
-    switch (m_result.type(row, col)) {
-    case Value::Type::Null:
+    const TField& f = *m_fields[col];
+    const Value::Type storage = m_result.type(row, col);
+    if (storage == Value::Type::Null) {
         return {};
+    }
+    // The usual pairs of field type and storage are read straight into the field's type.
+    if (f.DataType() == ftDateTime && storage != Value::Type::Text) {
+        const QDateTime date = mavu::sql::fromJulianDay(m_result.real(row, col));
+        return date.isValid() ? QVariant(date) : QVariant();
+    }
+    QVariant stored;
+    switch (storage) {
+    case Value::Type::Null:
+        break;
     case Value::Type::Integer:
         stored = qlonglong(m_result.integer(row, col));
+        if (isIntegerField(f.DataType())) {
+            return stored;
+        }
         break;
     case Value::Type::Real:
+        if (f.DataType() == ftFloat || f.DataType() == ftCurrency) {
+            return m_result.real(row, col);
+        }
         stored = m_result.real(row, col);
         break;
     case Value::Type::Text: {
         const std::string_view text = m_result.text(row, col);
         stored = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        if (f.DataType() == ftString || f.DataType() == ftUnknown) {
+            return stored; // never empty: an empty text is stored as NULL
+        }
         break;
     }
     }
-    return m_fields[col]->coerce(stored);
+    return f.coerce(stored);
+}
+
+QString TQmDataSet::storedText(uint32_t row, int field) const {
+    const size_t col = size_t(field);
+    const TFieldType type = m_fields[col]->DataType();
+    switch (m_result.type(row, col)) {
+    case Value::Type::Null:
+        return {};
+    case Value::Type::Integer:
+        if (isIntegerField(type)) {
+            return QString::number(m_result.integer(row, col));
+        }
+        break;
+    case Value::Type::Real:
+        if (type == ftFloat || type == ftCurrency) {
+            return mavu::dataset::floatToStr(m_result.real(row, col));
+        }
+        break;
+    case Value::Type::Text:
+        if (type == ftString || type == ftUnknown) {
+            const std::string_view text = m_result.text(row, col);
+            return QString::fromUtf8(text.data(), qsizetype(text.size()));
+        }
+        break;
+    }
+    if (type == ftDateTime && m_result.type(row, col) != Value::Type::Text) {
+        return mavu::dataset::julianDayText(m_result.real(row, col));
+    }
+    return mavu::dataset::textOf(storedValue(row, field));
 }
 
 QVariant TQmDataSet::initialValue(int field) const {

@@ -107,14 +107,19 @@ protected:
 private:
     friend class TField;
     QVariant fieldValue(int field) const;
+    /// The field's value as AsString gives it; an unedited result cell is made into text directly.
+    QString fieldText(int field) const;
     void setFieldValue(int field, const QVariant& v);
 
     const std::vector<uint32_t>& visible() const { return m_filterActive ? m_view : m_rows; }
     uint32_t currentRow() const { return visible()[static_cast<size_t>(m_current)]; }
     /// The index of `row` among the visible records, if it is one of them.
     std::optional<int> visibleIndex(uint32_t row) const;
+    /// True when the cell's value is the result's own: not appended, edited or client-only.
+    bool isStoredCell(uint32_t row, int field) const;
     QVariant cellValue(uint32_t row, int field) const;
     QVariant storedValue(uint32_t row, int field) const;
+    QString storedText(uint32_t row, int field) const;
     QVariant initialValue(int field) const;
     void storeValue(uint32_t row, int field, const QVariant& v);
     uint64_t editKey(uint32_t row, int field) const { return uint64_t(row) * m_fields.size() + uint64_t(field); }

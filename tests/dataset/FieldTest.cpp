@@ -105,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatText,
                                          FloatCase{2.0 / 3, "0.666666666666667"}, FloatCase{0.00001, "0.00001"},
                                          FloatCase{0.000001, "1E-6"}, FloatCase{123456789012345.0, "123456789012345"},
                                          FloatCase{1e15, "1E15"}, FloatCase{-1.5e20, "-1.5E20"},
-                                         FloatCase{99.999999999999999, "100"}));
+                                         FloatCase{99.999999999999999, "100"}, FloatCase{1.5e-7, "1.5E-7"},
+                                         FloatCase{-2.5e-300, "-2.5E-300"},
+                                         FloatCase{1.7976931348623157e308, "1.79769313486232E308"},
+                                         FloatCase{0.0001234, "0.0001234"}, FloatCase{-99999.5, "-99999.5"}));
 
 TEST(FieldConvert, TextOfDatesNullAndBooleans) {
     using mavu::dataset::textOf;

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/MavuError.h"
+#include "platform/dataset/FieldConvert.h"
+#include "platform/sql/functions/JulianDay.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -127,6 +130,113 @@ TEST(QmDataSet, ValuesFollowTheFieldType) {
     EXPECT_EQ(amount->AsFloat(), 0.0);
     EXPECT_THROW(ds.Fields(1)->AsInteger(), MavuError);
 }
+
+/// One stored cell of a column and what Value and AsString make of it.
+struct CellCase : testsupport::LabelledCase {
+    ColumnInfo column;
+    Value stored;
+    QVariant value;
+    const char* text;
+};
+
+/// A dataset of one record holding one cell.
+class OneCellDataSet : public TQmDataSet {
+public:
+    explicit OneCellDataSet(const CellCase& c) {
+        m_result.addColumn(c.column);
+        switch (c.stored.type()) {
+        case Value::Type::Null:
+            m_result.appendNull();
+            break;
+        case Value::Type::Integer:
+            m_result.appendInteger(c.stored.toInt());
+            break;
+        case Value::Type::Real:
+            m_result.appendReal(c.stored.toReal());
+            break;
+        case Value::Type::Text: {
+            const std::string text = c.stored.toText();
+            m_result.appendText(text.data(), text.size());
+            break;
+        }
+        }
+    }
+
+protected:
+    ResultSet openResult() override { return m_result; }
+
+private:
+    ResultSet m_result;
+};
+
+class QmDataSetCell : public testing::TestWithParam<CellCase> {};
+
+TEST_P(QmDataSetCell, ReadsAsTheFieldTypeGivesIt) {
+    const CellCase& c = GetParam();
+    OneCellDataSet ds(c);
+    ds.Open();
+    const TField* field = ds.Fields(0);
+    EXPECT_EQ(field->Value(), c.value);
+    EXPECT_EQ(field->Value().typeId(), c.value.typeId());
+    EXPECT_EQ(field->AsString(), QString::fromUtf8(c.text));
+    EXPECT_EQ(field->AsString(), mavu::dataset::textOf(field->Value()));
+}
+
+double dayOf(int year, int month, int day, QTime time) {
+    return mavu::sql::julianDayOf(QDate(year, month, day), time.msecsSinceStartOfDay());
+}
+
+QVariant dateTime(int year, int month, int day, QTime time) {
+    return QDateTime(QDate(year, month, day), time);
+}
+
+const ColumnInfo kDate{"d_date", "DATE", Value::Type::Real, true};
+const ColumnInfo kAmount{"en_amount", "NUMBER(10,2)", Value::Type::Real};
+const ColumnInfo kId{"l_id", "NUMBER(10)", Value::Type::Integer};
+const ColumnInfo kName{"vc_name", "VARCHAR2(16)", Value::Type::Text};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QmDataSetCell,
+    testing::Values(
+        CellCase{{"IntegerInIntegerField"}, kId, Value::integer(-42), qlonglong(-42), "-42"},
+        CellCase{{"FractionInIntegerFieldStays"}, kId, Value::real(2.5), 2.5, "2.5"},
+        CellCase{{"TextInIntegerField"}, kId, Value::text("17"), qlonglong(17), "17"},
+        CellCase{{"RealInFloatField"}, kAmount, Value::real(1234.5678), 1234.5678, "1234.5678"},
+        CellCase{{"IntegerInFloatField"}, kAmount, Value::integer(7), 7.0, "7"},
+        CellCase{{"TinyRealInFloatField"}, kAmount, Value::real(-0.000001), -0.000001, "-1E-6"},
+        CellCase{{"TextInStringField"}, kName, Value::text("基金 a"), QStringLiteral("基金 a"), "基金 a"},
+        CellCase{{"NumberInStringField"}, kName, Value::integer(12), QStringLiteral("12"), "12"},
+        CellCase{{"NullInStringField"}, kName, Value(), QVariant(), ""},
+        CellCase{
+            {"TextOfUnknownType"}, ColumnInfo{"x", "", Value::Type::Text}, Value::text("x"), QStringLiteral("x"), "x"},
+        CellCase{{"DateAtMidnight"},
+                 kDate,
+                 Value::real(dayOf(2024, 1, 5, QTime(0, 0))),
+                 dateTime(2024, 1, 5, QTime(0, 0)),
+                 "2024-01-05"},
+        CellCase{{"DateWithTime"},
+                 kDate,
+                 Value::real(dayOf(2024, 12, 31, QTime(23, 59, 59))),
+                 dateTime(2024, 12, 31, QTime(23, 59, 59)),
+                 "2024-12-31 23:59:59"},
+        CellCase{{"DateTimeDropsMilliseconds"},
+                 kDate,
+                 Value::real(dayOf(2024, 1, 5, QTime(9, 30, 15, 999))),
+                 dateTime(2024, 1, 5, QTime(9, 30, 15, 999)),
+                 "2024-01-05 09:30:15"},
+        CellCase{{"WholeJulianDayIsNoon"},
+                 kDate,
+                 Value::integer(2460315),
+                 dateTime(2024, 1, 5, QTime(12, 0)),
+                 "2024-01-05 12:00:00"},
+        CellCase{{"DateOfYearNine"},
+                 kDate,
+                 Value::real(dayOf(9, 3, 1, QTime(0, 0))),
+                 dateTime(9, 3, 1, QTime(0, 0)),
+                 "0009-03-01"},
+        CellCase{{"DateOutOfRange"}, kDate, Value::real(1e12), QVariant(), ""},
+        CellCase{{"NullDate"}, kDate, Value(), QVariant(), ""}),
+    testsupport::byLabel);
 
 TEST(QmDataSet, RownumFilterSelectsARangeOfTheUnfilteredRows) {
     MemoryDataSet ds(10);

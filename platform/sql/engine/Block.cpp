@@ -51,6 +51,12 @@ private:
     std::vector<bool> m_hasOut;
 };
 
+void packLiterals(std::span<const Token> tokens, std::vector<PackedLiteral>& out) {
+    for (const Token& t : tokens)
+        if (t.isLiteral())
+            out.emplace_back(t);
+}
+
 } // namespace
 
 /// Plans a block's steps as the parser reads them. A statement with the shape of the one
@@ -85,7 +91,7 @@ public:
         if (!steps.empty() && steps.back().kind == PlannedStep::Kind::Statements) {
             StatementRun& run = steps.back().statements;
             if (!run.shape.empty() && hasShape(run.shape, m_source, tokens)) {
-                appendLiterals(tokens, run.literals);
+                packLiterals(tokens, run.literals);
                 ++run.count;
                 return;
             }
@@ -95,7 +101,7 @@ public:
         run.entry = planned.entry;
         run.count = 1;
         if (!planned.tokens.empty()) {
-            appendLiterals(tokens, run.literals);
+            packLiterals(tokens, run.literals);
             run.literalsEach = run.literals.size();
         }
     }
@@ -104,10 +110,10 @@ public:
         StatementRun& run = m_steps.back()->back().statements;
         if (run.count == 1 && !literals.empty()) {
             // Room for as many more as the rest of the text holds, one statement's length apart.
-            const size_t apart = std::max<size_t>(literals.front().offset - run.literals.front().offset, 1);
+            const size_t apart = std::max<size_t>(literals.front().offset - run.literals.front().token().offset, 1);
             run.literals.reserve(run.literals.size() * (2 + (m_source.size() - literals.front().offset) / apart));
         }
-        run.literals.insert(run.literals.end(), literals.begin(), literals.end());
+        packLiterals(literals, run.literals);
         ++run.count;
     }
 
@@ -223,10 +229,11 @@ int64_t Database::Impl::runSteps(std::string_view source, const std::vector<Plan
 int64_t Database::Impl::runStatements(std::string_view source, const StatementRun& run, const Binds& binds) {
     // The block's unit of work is open: each statement steps within it.
     int64_t changes = 0;
-    const std::span<const Token> literals(run.literals);
-    PlannedStatement planned{run.entry, source, {}};
+    std::vector<Token> literals(run.literalsEach);
+    const PlannedStatement planned{run.entry, source, literals};
     for (size_t i = 0; i < run.count; ++i) {
-        planned.tokens = literals.subspan(i * run.literalsEach, run.literalsEach);
+        for (size_t l = 0; l < run.literalsEach; ++l)
+            literals[l] = run.literals[i * run.literalsEach + l].token();
         changes = step(planned, binds, nullptr, i + 1 < run.count);
     }
     return changes;

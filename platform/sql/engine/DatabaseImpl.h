@@ -32,14 +32,35 @@ struct PlannedStatement {
     std::span<const Token> tokens;
 };
 
+/// A literal token of a block's statement in 8 bytes instead of a Token's 12: a block may repeat
+/// a statement a million times, and its literals are what is kept of each.
+class PackedLiteral {
+public:
+    explicit PackedLiteral(const Token& t)
+        : m_offset(t.offset), m_lengthAndKind(t.length | (t.kind == TokenKind::Number ? kNumber : 0)) {
+        // SQLite binds no value over a gigabyte: a literal long enough to reach the kind bit is refused here.
+        if (t.length & kNumber)
+            throw SqlError(QStringLiteral("ORA-01704: string literal too long"));
+    }
+    Token token() const {
+        return Token{m_lengthAndKind & kNumber ? TokenKind::Number : TokenKind::String, m_offset,
+                     m_lengthAndKind & ~kNumber};
+    }
+
+private:
+    static constexpr uint32_t kNumber = 0x80000000U;
+    uint32_t m_offset;
+    uint32_t m_lengthAndKind;
+};
+
 /// Statements of a block that follow one another with one shape (the same text but for their
 /// literals): one translation, run once per statement with that statement's literals.
 struct StatementRun {
     CachedStatementPtr entry;
     std::string shape; ///< empty when the statement's literals are not lifted
     size_t count = 0;
-    size_t literalsEach = 0;     ///< literal tokens of each statement
-    std::vector<Token> literals; ///< every statement's literal tokens, statement after statement
+    size_t literalsEach = 0;             ///< literal tokens of each statement
+    std::vector<PackedLiteral> literals; ///< every statement's literal tokens, statement after statement
 };
 
 /// A procedure argument: a `:name` bind, or an expression evaluated as `SELECT <expr>`.

@@ -48,23 +48,6 @@ private:
     int m_line = 1;
 };
 
-/// The tokens of `text` from `from` up to the first the lexer cannot read (an unterminated quote or
-/// comment), End excluded; `complete` tells whether the lexer read to the end.
-std::vector<Token> tokensFrom(std::string_view text, size_t from, bool& complete) {
-    std::vector<Token> tokens;
-    Lexer lexer(text, from);
-    complete = true;
-    try {
-        for (lexer.read(tokens.emplace_back()); tokens.back().kind != TokenKind::End;
-             lexer.read(tokens.emplace_back())) {
-        }
-    } catch (const SqlError&) {
-        complete = false;
-    }
-    tokens.pop_back();
-    return tokens;
-}
-
 } // namespace
 
 ScriptStatements splitStatements(std::string_view script, bool atEnd) {
@@ -74,21 +57,35 @@ ScriptStatements splitStatements(std::string_view script, bool atEnd) {
         const SlashLine slash = nextSlashLine(script, out.consumed);
         const bool slashed = slash.begin != std::string_view::npos;
         const std::string_view text = script.substr(0, slashed ? slash.begin : script.size());
-        bool lexed = false;
-        bool open = false;
-        const std::vector<Token> tokens = tokensFrom(text, out.consumed, lexed);
-        const std::vector<std::span<const Token>> pieces = splitScript(text, tokens, &open);
-        const size_t complete = pieces.size() - (open ? 1 : 0);
-        for (size_t i = 0; i < complete; ++i)
-            out.statements.push_back({textOf(text, pieces[i]), lines.lineOf(pieces[i].front().offset)});
-        // Where the statement not ended by a ';' starts, if there is one.
-        size_t rest = text.size();
-        if (open) {
-            rest = pieces.back().front().offset;
-        } else if (!lexed) {
-            const Token* last = complete ? &pieces.back().back() : nullptr;
-            rest = text.find_first_not_of(" \t\r\n", last ? last->offset + last->length : out.consumed);
+        // Lexed a token at a time: the statements are views of the text, and no token is kept.
+        Lexer lexer(text, out.consumed);
+        StatementEnds ends(text);
+        size_t begin = std::string_view::npos;   // where the statement not ended yet starts
+        size_t lastEnd = std::string_view::npos; // where the last statement ended
+        bool lexed = true;
+        try {
+            Token t;
+            for (lexer.read(t); t.kind != TokenKind::End; lexer.read(t)) {
+                const bool ending = ends.take(t);
+                if (begin == std::string_view::npos) {
+                    if (ending)
+                        continue; // a ';' of its own
+                    begin = t.offset;
+                }
+                if (ending) {
+                    lastEnd = t.offset + t.length;
+                    out.statements.push_back({text.substr(begin, lastEnd - begin), lines.lineOf(begin)});
+                    begin = std::string_view::npos;
+                }
+            }
+        } catch (const SqlError&) {
+            lexed = false; // an unterminated quote or comment
         }
+        size_t rest = text.size();
+        if (begin != std::string_view::npos)
+            rest = begin;
+        else if (!lexed)
+            rest = text.find_first_not_of(" \t\r\n", lastEnd != std::string_view::npos ? lastEnd : out.consumed);
         if (rest < text.size() && !slashed && !atEnd) {
             out.consumed = rest;
             return out;

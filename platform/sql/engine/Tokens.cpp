@@ -24,39 +24,51 @@ std::string_view textOf(std::string_view source, std::span<const Token> tokens) 
     return source.substr(tokens.front().offset, last.offset + last.length - tokens.front().offset);
 }
 
+bool StatementEnds::take(const Token& t) {
+    const bool first = m_atStart;
+    m_atStart = false;
+    const bool word = t.kind == TokenKind::Identifier;
+    if (m_afterEnd) {
+        m_afterEnd = false;
+        // "end if" and "end loop" close constructs that are not counted.
+        if (word && (isWord(m_source, t, "if") || isWord(m_source, t, "loop")))
+            return false;
+        if (m_depth > 0)
+            --m_depth;
+        if (word && isWord(m_source, t, "case"))
+            return false;
+    }
+    if (word) {
+        if (first && isWord(m_source, t, "declare")) {
+            m_declaring = true;
+        } else if (isWord(m_source, t, "begin")) {
+            m_declaring = false;
+            ++m_depth;
+        } else if (isWord(m_source, t, "case")) {
+            ++m_depth;
+        } else if (isWord(m_source, t, "end")) {
+            m_afterEnd = true;
+        }
+        return false;
+    }
+    if (m_depth == 0 && !m_declaring && isOperator(m_source, t, ";")) {
+        m_atStart = true;
+        return true;
+    }
+    return false;
+}
+
 std::vector<std::span<const Token>> splitScript(std::string_view source, std::span<const Token> tokens, bool* open) {
     tokens = withoutEnd(tokens);
     std::vector<std::span<const Token>> pieces;
+    StatementEnds ends(source);
     size_t start = 0;
-    int depth = 0;          // open begin ... end and case ... end
-    bool declaring = false; // in a block's declare section, whose ';' end declarations
     for (size_t i = 0; i < tokens.size(); ++i) {
-        const Token& t = tokens[i];
-        if (t.kind == TokenKind::Identifier) {
-            if (i == start && isWord(source, t, "declare")) {
-                declaring = true;
-            } else if (isWord(source, t, "begin")) {
-                declaring = false;
-                ++depth;
-            } else if (isWord(source, t, "case")) {
-                ++depth;
-            } else if (isWord(source, t, "end")) {
-                const Token* next = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
-                // "end if" and "end loop" close constructs that are not counted.
-                if (next && (isWord(source, *next, "if") || isWord(source, *next, "loop"))) {
-                    ++i;
-                    continue;
-                }
-                if (next && isWord(source, *next, "case"))
-                    ++i;
-                if (depth > 0)
-                    --depth;
-            }
-        } else if (depth == 0 && !declaring && isOperator(source, t, ";")) {
-            if (i > start)
-                pieces.push_back(tokens.subspan(start, i + 1 - start));
-            start = i + 1;
-        }
+        if (!ends.take(tokens[i]))
+            continue;
+        if (i > start)
+            pieces.push_back(tokens.subspan(start, i + 1 - start));
+        start = i + 1;
     }
     if (start < tokens.size())
         pieces.push_back(tokens.subspan(start));
