@@ -1,4 +1,4 @@
-# The R7 SDK binding, business packets, the subscription client and the R7 service call.
+# The R7 SDK binding, business packets, the subscription client, the R7 service call and the counter link.
 target_sources(mavu_common PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BizPacker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BizPacket.h
@@ -9,4 +9,14 @@ target_sources(mavu_common PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/R7Sdk.h
     ${CMAKE_CURRENT_LIST_DIR}/Subscribe.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Subscribe.h
+)
+# The counter link.
+target_sources(mavu_common PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/QmSyncBar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QmSyncBar.h
+    ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarLink.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarLink.h
+    ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarOperations.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarOperations.h
+    ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarState.h
 )
