@@ -1,4 +1,5 @@
-# The R7 SDK binding, business packets, the subscription client, the R7 service call and the counter link.
+# The R7 SDK binding, business packets, the subscription client, the R7 service call, the counter link and the
+# grid and check-list routines.
 target_sources(mavu_common PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BizPacker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BizPacket.h
@@ -19,4 +20,9 @@ target_sources(mavu_common PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarOperations.h
     ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarState.h
+)
+# Grid, check-list and operator-filter routines.
+target_sources(mavu_common PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/GridCheckRoutines.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridCheckRoutines.h
 )

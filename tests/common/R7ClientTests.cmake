@@ -2,6 +2,7 @@
 list(APPEND COMMON_TEST_SOURCES
     BizPacketTest.cpp
     CallR7ServiceTest.cpp
+    GridCheckRoutinesTest.cpp
     QmSyncBarTest.cpp
     R7SdkTest.cpp
     SubscribeTest.cpp
