@@ -26,15 +26,13 @@ public:
     virtual void SetValue(const QVariant& value) = 0;
 };
 
-class TBizDataset {
+/// The rows of a dataset: its fields, its current row and the moves between rows.
+class TBizRows {
 public:
-    virtual ~TBizDataset() = default;
-    virtual QString GetName() const = 0;
-    virtual int GetIndex() const = 0;
+    virtual ~TBizRows() = default;
     virtual int GetFieldCount() const = 0;
     virtual int GetRowCount() const = 0;
     virtual int GetReturnCode() const = 0;
-    /// By exact name or by position; an unknown key gives the dataset's null field (empty name, index -1).
     virtual TBizField* FieldByName(const QString& name) = 0;
     virtual TBizField* FieldByName(int index) = 0;
     virtual bool Bof() const = 0;
@@ -47,6 +45,13 @@ public:
     virtual void Last() = 0;
     virtual void Next() = 0;
     virtual void Prior() = 0;
+};
+
+/// A dataset of a packet. FieldByName of an unknown key gives the dataset's null field (empty name, index -1).
+class TBizDataset : public TBizRows {
+public:
+    virtual QString GetName() const = 0;
+    virtual int GetIndex() const = 0;
 };
 
 class TBizPacker {
@@ -71,33 +76,19 @@ public:
     virtual void AddRow() = 0;
 };
 
-class TBizUnpacker {
+/// A reader of packets; the row operations act on the current dataset and, without one, answer empty (return
+/// code -1, no field, before the first and after the last row).
+class TBizUnpacker : public TBizRows {
 public:
-    virtual ~TBizUnpacker() = default;
     virtual int GetFormatMark() const = 0;
     virtual int GetDatasetCount() const = 0;
     virtual TBizDataset* GetDataset(const QString& name) = 0;
     virtual TBizDataset* GetDataset(int index) = 0;
     virtual QString GetDatasetName() const = 0;
-    virtual int GetFieldCount() const = 0;
-    virtual int GetRowCount() const = 0;
-    virtual int GetReturnCode() const = 0;
-    virtual TBizField* FieldByName(const QString& name) = 0;
-    virtual TBizField* FieldByName(int index) = 0;
-    virtual bool Bof() const = 0;
-    virtual bool Eof() const = 0;
-    virtual int GetRecNo() const = 0;
-    virtual bool FindField(const QString& name) const = 0;
     /// Reads a packet (a malformed one never raises) and selects its first dataset on its first row.
     virtual void Open(const char* buffer, int size) = 0;
     virtual void SetCurrentDataset(const QString& name) = 0;
     virtual void SetCurrentDataset(int index) = 0;
-    virtual void MoveBy(int count) = 0;
-    virtual void MoveTo(int row) = 0;
-    virtual void First() = 0;
-    virtual void Last() = 0;
-    virtual void Next() = 0;
-    virtual void Prior() = 0;
 };
 
 class TBiz2FieldImpl : public TBizField {

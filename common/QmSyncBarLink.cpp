@@ -29,6 +29,20 @@ QString passwordAnswerError(int errorNo, const QString& message) {
                         QStringLiteral("],错误信息["), message, QStringLiteral("]"));
 }
 
+/// Counts a failed send or receive. At `limit` failures: false with `failure` (its debug line ending in
+/// `marker`); else true once the retry is logged and its pause is over.
+bool retry(int& failures, int limit, const QString& failure, const QString& marker, const QString& debug,
+           QString& error) {
+    if (++failures >= limit) {
+        error = failure;
+        WriteSyncBarDebug(error + marker);
+        return false;
+    }
+    WriteSyncBarDebug(debug + QStringLiteral("重试") + QString::number(failures) + QStringLiteral("次，") + failure);
+    syncBarPause(kRetryPause);
+    return true;
+}
+
 } // namespace
 
 SyncBarLink::~SyncBarLink() {
@@ -138,14 +152,8 @@ bool SyncBarLink::exchange(int functionNo, const QString& branchCode, const Sync
         request(functionNo, branchCode, fields);
         WriteSyncBarDebug(texts.debug + QStringLiteral("向AR发送请求包"));
         if (m_comm->Send() != 0) {
-            if (++sendFailures >= kRetryLimit) {
-                error = texts.send;
-                WriteSyncBarDebug(error + QStringLiteral("11111"));
+            if (!retry(sendFailures, kRetryLimit, texts.send, QStringLiteral("11111"), texts.debug, error))
                 return false;
-            }
-            WriteSyncBarDebug(texts.debug + QStringLiteral("重试") + QString::number(sendFailures) +
-                              QStringLiteral("次，") + texts.send);
-            syncBarPause(kRetryPause);
             continue;
         }
         if (m_comm->ErrorNo() != 0) {
@@ -157,14 +165,9 @@ bool SyncBarLink::exchange(int functionNo, const QString& branchCode, const Sync
         m_comm->freepack();
         WriteSyncBarDebug(texts.debug + QStringLiteral("从AR接收应答信息"));
         if (m_comm->Receive() != 0) {
-            if (++receiveFailures >= m_comm->ReceiveTimeOut) {
-                error = texts.receive;
-                WriteSyncBarDebug(error + QStringLiteral("22222"));
+            if (!retry(receiveFailures, m_comm->ReceiveTimeOut, texts.receive, QStringLiteral("22222"), texts.debug,
+                       error))
                 return false;
-            }
-            WriteSyncBarDebug(texts.debug + QStringLiteral("重试") + QString::number(receiveFailures) +
-                              QStringLiteral("次，") + texts.receive);
-            syncBarPause(kRetryPause);
             continue;
         }
         return answer(texts, error);

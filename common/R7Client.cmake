@@ -6,13 +6,8 @@ target_sources(mavu_common PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BizUnpacker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CallR7Service.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CallR7Service.h
-    ${CMAKE_CURRENT_LIST_DIR}/R7Sdk.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/R7Sdk.h
-    ${CMAKE_CURRENT_LIST_DIR}/Subscribe.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Subscribe.h
-)
-# The counter link.
-target_sources(mavu_common PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/GridCheckRoutines.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridCheckRoutines.h
     ${CMAKE_CURRENT_LIST_DIR}/QmSyncBar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QmSyncBar.h
     ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarLink.cpp
@@ -20,9 +15,8 @@ target_sources(mavu_common PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarOperations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarOperations.h
     ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarState.h
-)
-# Grid, check-list and operator-filter routines.
-target_sources(mavu_common PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/GridCheckRoutines.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/GridCheckRoutines.h
+    ${CMAKE_CURRENT_LIST_DIR}/R7Sdk.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/R7Sdk.h
+    ${CMAKE_CURRENT_LIST_DIR}/Subscribe.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Subscribe.h
 )

@@ -3,9 +3,10 @@
 #include <memory>
 
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include "platform/counter/CounterServer.h"
 
 class TQMDataBase;
 
@@ -60,11 +61,8 @@ public:
 private:
     struct Answer {
         int senderId = 0;
-        int errorNo = 0;
-        QString errorMsg;
-        QList<QMap<QString, QString>> rows;
+        CounterAnswer body;
     };
-    Answer serve();
     void setError(int errorNo, const QString& message);
 
     std::unique_ptr<TQMDataBase> m_db;

@@ -142,19 +142,16 @@ void IJ4UnPacker::First() {
 
 namespace {
 
-struct LibraryState {
+/// The test hook's state under its lock.
+struct Hook {
+    QMutex lock;
     Library state = Library::Present;
     QString missingExport;
 };
 
-QMutex& mutex() {
-    static QMutex m;
-    return m;
-}
-
-LibraryState& library() {
-    static LibraryState s;
-    return s;
+Hook& hook() {
+    static Hook h;
+    return h;
 }
 
 std::shared_ptr<IConfigInterface> newConfig() {
@@ -177,19 +174,23 @@ std::shared_ptr<IJ4UnPacker> newUnPacker(const char* buffer, int length) {
 } // namespace
 
 void setLibrary(Library state, const QString& missingExport) {
-    QMutexLocker lock(&mutex());
-    library() = {state, missingExport};
+    Hook& h = hook();
+    QMutexLocker lock(&h.lock);
+    h.state = state;
+    h.missingExport = missingExport;
 }
 
 bool loadLibrary() {
-    QMutexLocker lock(&mutex());
-    return library().state == Library::Present;
+    Hook& h = hook();
+    QMutexLocker lock(&h.lock);
+    return h.state == Library::Present;
 }
 
 Proc GetProcAddress(const QString& name) {
     {
-        QMutexLocker lock(&mutex());
-        if (library().state != Library::Present || name == library().missingExport)
+        Hook& h = hook();
+        QMutexLocker lock(&h.lock);
+        if (h.state != Library::Present || name == h.missingExport)
             return nullptr;
     }
     if (name == QLatin1String("NewConfig"))
