@@ -2,9 +2,11 @@
 
 #include <climits>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QEventLoop>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 
 #include "common/QmSyncBarOperations.h"
@@ -23,6 +25,11 @@ SyncBarState& syncBarState() {
 void syncBarPause(int ms) {
     if (syncBarState().pause) {
         syncBarState().pause(ms);
+        return;
+    }
+    // Without an application object there is no event loop to keep running.
+    if (!QCoreApplication::instance()) {
+        QThread::msleep(ulong(ms));
         return;
     }
     QEventLoop loop;
