@@ -85,6 +85,10 @@ int gettperrno() {
     return lastError;
 }
 
+void settperrno(int error) {
+    lastError = error;
+}
+
 QString tpstrerror(int error) {
     switch (error) {
     case 0:

@@ -35,6 +35,8 @@ char* tpalloc(const char* type, const char* subtype, long size);
 void tpfree(char* buffer);
 /// The error number of the calling thread's last failed call; 0 when none failed.
 int gettperrno();
+/// Sets the calling thread's error number (the library's functions do on failure).
+void settperrno(int error);
 /// The text of an error number.
 QString tpstrerror(int error);
 

@@ -1,0 +1,22 @@
+# The R7 SDK binding, business packets, the subscription client, the R7 service call, the counter link and the
+# grid and check-list routines.
+target_sources(mavu_common PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/BizPacker.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BizPacket.h
+    ${CMAKE_CURRENT_LIST_DIR}/BizUnpacker.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CallR7Service.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CallR7Service.h
+    ${CMAKE_CURRENT_LIST_DIR}/GridCheckRoutines.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridCheckRoutines.h
+    ${CMAKE_CURRENT_LIST_DIR}/QmSyncBar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QmSyncBar.h
+    ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarLink.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarLink.h
+    ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarOperations.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarOperations.h
+    ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarState.h
+    ${CMAKE_CURRENT_LIST_DIR}/R7Sdk.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/R7Sdk.h
+    ${CMAKE_CURRENT_LIST_DIR}/Subscribe.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Subscribe.h
+)

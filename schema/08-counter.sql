@@ -1,0 +1,28 @@
+-- The broker counter (account server) behind the counter client, simulated in the installation's database.
+
+-- The capital accounts the counter keeps; the capital password is held as a password hash.
+create table tcounteraccount (
+    vc_branch_no             varchar2(8) not null,
+    vc_fund_account          varchar2(20) not null,
+    vc_password_hash         varchar2(256),
+    constraint pk_tcounteraccount primary key (vc_branch_no, vc_fund_account)
+);
+
+-- Cash freezes and unfreezes (function 211) and cash additions and reductions (214) the counter booked.
+-- c_status: '0' booked, '1' cancelled (function 212).
+create table tcounterjournal (
+    l_serial_no              number(10) not null,
+    vc_branch_no             varchar2(8) not null,
+    vc_fund_account          varchar2(20) not null,
+    l_function_no            number(10) not null,
+    l_busin_date             number(8) not null,
+    c_operate_type           char(1),
+    vc_currency_type         varchar2(8),
+    en_occur_balance         number(18,2),
+    l_back_date              number(8),
+    vc_remark_info           varchar2(64),
+    c_status                 char(1) default '0',
+    constraint pk_tcounterjournal primary key (l_serial_no)
+);
+create index idx_tcounterjournal_account on tcounterjournal (vc_branch_no, vc_fund_account, l_busin_date);
+create sequence seqcounterjournal;
