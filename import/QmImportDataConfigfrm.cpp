@@ -47,7 +47,7 @@ QString qtFilter(const QString& filter) {
 
 TQmImportDataConfigform::TQmImportDataConfigform(QWidget* owner, std::uint8_t mode, const QString& interfaceSubType,
                                                  const QString& interfaceType)
-    : TQMForm(owner), Mode(mode), InterfaceType(interfaceType), InterfaceSubType(interfaceSubType),
+    : QDialog(owner), Mode(mode), InterfaceType(interfaceType), InterfaceSubType(interfaceSubType),
       m_query(std::make_unique<TQMADOQuery>(nullptr, QStringLiteral("TQMQuery"))) {
     m_query->SetDatabaseName(QmImportPublic::GetMainDatabaseName());
     buildLayout();
@@ -118,7 +118,7 @@ void TQmImportDataConfigform::buildLayout() {
 }
 
 void TQmImportDataConfigform::showEvent(QShowEvent* event) {
-    TQMForm::showEvent(event);
+    QDialog::showEvent(event);
     QString path;
     RefreshFilePath(QString(), QmImportPublic::GetInitDateStr(), path);
     GetSheetName(SheetName);

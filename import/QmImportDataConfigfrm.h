@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "framework/QMForm.h"
+#include <QDialog>
 
 class QCheckBox;
 class QLabel;
@@ -20,7 +20,7 @@ class TTranConfig;
 /// template of TINTERFACEPATH with its date macros filled in, or "ORACLE@" + a table), shows the source and
 /// the file format in a memo, lets the operator pick another file and keeps that choice as a one-time path
 /// in procdorvex.ini (only when that file exists), keyed by the interface, until the run that used it.
-class TQmImportDataConfigform : public TQMForm {
+class TQmImportDataConfigform : public QDialog {
     Q_OBJECT
 public:
     /// mode 1: modal, 0: modeless.

@@ -104,7 +104,7 @@ TEST_F(QmImportDataConfigfrmTest, OkWithABlankPathKeepsTheDialogOpen) {
         config.edtFilePath->clear();
         config.btnOK->click();
     });
-    EXPECT_EQ(form->ShowModal(), int(QDialog::Rejected));
+    EXPECT_EQ(mavu::host::UiDriver::instance().execDialog(*form), int(QDialog::Rejected));
     ASSERT_EQ(m_ui.boxes().size(), 1u);
     EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("请配置导入文件路径信息！"));
     EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("提示"));
@@ -114,7 +114,7 @@ TEST_F(QmImportDataConfigfrmTest, OkWithAPathAccepts) {
     setInterface("F", QStringLiteral("/data/a.txt"));
     const auto form = dialog("F");
     m_ui.pushDialog([](QDialog& shown) { static_cast<TQmImportDataConfigform&>(shown).btnOK->click(); });
-    EXPECT_EQ(form->ShowModal(), int(QDialog::Accepted));
+    EXPECT_EQ(mavu::host::UiDriver::instance().execDialog(*form), int(QDialog::Accepted));
 }
 
 TEST_F(QmImportDataConfigfrmTest, ExcelPathReadsTheSheetOfTheInterface) {
