@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/QMADOQuery.h"
+#include "import/FileFilter.h"
 #include "import/QmImportPublic.h"
 #include "platform/host/UiDriver.h"
 #include "platform/middleware/ClsBase.h"
@@ -27,20 +28,6 @@ const QString kMenuSelectHint =
 template <typename Widget> Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
-}
-
-/// A Delphi filter ("desc(*.a;*.b)|*.a;*.b|...") as a Qt one ("desc (*.a *.b);;...").
-QString qtFilter(const QString& filter) {
-    const QStringList parts = filter.split(u'|');
-    if (parts.size() < 2) {
-        return QStringLiteral("(*)");
-    }
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString description = parts.at(i).section(u'(', 0, 0);
-        filters.append(description + QStringLiteral(" (") + QString(parts.at(i + 1)).replace(u';', u' ') + u')');
-    }
-    return filters.join(QStringLiteral(";;"));
 }
 
 } // namespace
@@ -150,7 +137,7 @@ void TQmImportDataConfigform::setPathEditable(bool editable) {
 
 QString TQmImportDataConfigform::chooseFile(const QString& current) {
     const QString dir = current.trimmed().isEmpty() ? QString() : QFileInfo(current).absolutePath();
-    return mavu::host::UiDriver::instance().openFileName(this, windowTitle(), dir, qtFilter(m_filter));
+    return mavu::host::UiDriver::instance().openFileName(this, windowTitle(), dir, QtFileFilter(m_filter));
 }
 
 void TQmImportDataConfigform::ShowAddStockMode(bool add) {
