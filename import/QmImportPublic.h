@@ -46,8 +46,8 @@ QVariant GetSysParameter(int serialNo, const QVariant& defaultValue, TQMADOQuery
 /// The operation-log rows of one operation (one per 2010-byte piece of the remarks), written in blocks of
 /// at least 20001 characters on the query; a failure raises "[WriteOperateLog]写日志出错!" + error.
 void WriteOperateLog(std::uint8_t kind, const QString& opContent, const QString& remarks, TQMADOQuery& query);
-/// Adds the market number (when withMarket) and the report code of the security as values, read through
-/// the unit's shared query; empty values for an unknown security.
+/// Adds the market number (when withMarket) and the report code of the security as values, the inter code
+/// bound as a parameter; empty values for an unknown security.
 void PackStockCodes(const QString& interCode, TPackEx& pack, bool withMarket);
 /// The import copy of the table-refresh notification, under the unit's refresh lock; `flag` is not read.
 void SysSendMsg(const QString& text, bool flag, int refreshType);

@@ -131,11 +131,14 @@ RLinkCode GetLinkCodes(const QString& code, const QString& name, const QString& 
 }
 
 void PackStockCodes(const QString& interCode, TPackEx& pack, bool withMarket) {
-    QmImportPublic::ExecuteSQL(
-        QStringLiteral("select c_market_no, vc_report_code from tstockinfo where vc_inter_code = ") +
-            QuotedStr(interCode),
-        20);
-    TQMQuery& query = SharedQuery();
+    // The inter code arrives with a refresh text: it is bound, never written into the statement.
+    TQMQuery query;
+    query.setDatabaseName(GetMainDatabaseName());
+    query.ParamByName(QStringLiteral("vc_inter_code"))->setAsString(interCode);
+    RunSQLOnQuery(query,
+                  QStringLiteral("select c_market_no, vc_report_code from tstockinfo where vc_inter_code = "
+                                 ":vc_inter_code"),
+                  20, 0, 0, TSQLAction::Open);
     const bool found = !query.IsEmpty();
     if (withMarket) {
         pack.AddValue(found ? query.FieldByName(QStringLiteral("c_market_no"))->AsString() : QString());

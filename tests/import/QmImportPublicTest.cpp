@@ -273,6 +273,11 @@ TEST_F(QmImportSendMsgTest, GivenCodesAreSentWithoutLookup) {
     EXPECT_EQ(keyRow(m_calls[0]), QStringList({"vc_inter_code=600000", "c_market_no=2", "vc_report_code=A1"}));
 }
 
+TEST_F(QmImportSendMsgTest, QuotesInTheInterCodeAreData) {
+    QmImportPublic::SysSendMsg(QStringLiteral("tstockinfo|x' or '1'='1"), false, 3);
+    EXPECT_EQ(keyRow(m_calls[0]), QStringList({"vc_inter_code=x' or '1'='1", "c_market_no=", "vc_report_code="}));
+}
+
 TEST_F(QmImportSendMsgTest, OtherTablesAreAnnouncedWhole) {
     QmImportPublic::SysSendMsg(QStringLiteral("TCurrencyRate|USD"), false, 3);
 
