@@ -1,0 +1,376 @@
+// The data-file parser: opening a file by its type, and the rows of each type.
+#include "import/DataFileParse.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "import/QmImportPublic.h"
+#include "import/StringUtils.h"
+#include "platform/base/MavuError.h"
+#include "platform/base/Settings.h"
+#include "platform/office/DbfReader.h"
+#include "platform/office/SheetReader.h"
+#include "platform/office/TextFile.h"
+
+namespace {
+
+constexpr QChar kQuotedComma = QChar(2);
+/// The header scan of a worksheet stops at this many empty cells in a row (the last is not kept).
+constexpr int kHeaderEmptyStop = 11;
+
+/// A header line split as a delimited string list splits it: blanks and control characters around fields
+/// are skipped, a field in double quotes runs to its closing quote (a doubled quote is one), any other to
+/// the separator or a blank, and a separator at the very end adds an empty name.
+QStringList splitDelimited(const QString& line, QChar separator) {
+    QStringList names;
+    qsizetype i = 0;
+    const auto blank = [&line](qsizetype at) { return at < line.size() && line.at(at) <= u' '; };
+    while (blank(i)) {
+        ++i;
+    }
+    while (i < line.size()) {
+        QString name;
+        if (line.at(i) == u'"') {
+            for (++i; i < line.size(); ++i) {
+                if (line.at(i) == u'"') {
+                    if (i + 1 < line.size() && line.at(i + 1) == u'"') {
+                        ++i;
+                    } else {
+                        ++i;
+                        break;
+                    }
+                }
+                name += line.at(i);
+            }
+        } else {
+            while (i < line.size() && line.at(i) > u' ' && line.at(i) != separator) {
+                name += line.at(i++);
+            }
+        }
+        names.append(name);
+        while (blank(i)) {
+            ++i;
+        }
+        if (i < line.size() && line.at(i) == separator) {
+            if (i + 1 == line.size()) {
+                names.append(QString());
+            }
+            do {
+                ++i;
+            } while (blank(i));
+        }
+    }
+    return names;
+}
+
+QStringList splitCsv(const QString& prepared) {
+    QStringList parts = SplitString(prepared, QStringLiteral(","));
+    for (QString& part : parts) {
+        part.replace(kQuotedComma, u',');
+    }
+    return parts;
+}
+
+} // namespace
+
+QString TDataField::GetValue() const {
+    const QString value = m_value.trimmed();
+    if (m_nullTexts) {
+        for (const QString& null : *m_nullTexts) {
+            if (!null.isEmpty() && value.startsWith(null, Qt::CaseInsensitive)) {
+                return QString();
+            }
+        }
+    }
+    return value;
+}
+
+QString ExcelColumnName(int column) {
+    const int n = std::max(column, 1) - 1;
+    QString name;
+    if (n / 26 > 0) {
+        name += QChar(64 + n / 26);
+    }
+    return name + QChar(65 + n % 26);
+}
+
+QString PrepareCSVLine(const QString& line) {
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == u'"') {
+            if (quoted && i + 1 < line.size() && line.at(i + 1) == u'"') {
+                result += u'"';
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else {
+            result += quoted && c == u',' ? kQuotedComma : c;
+        }
+    }
+    if (quoted) {
+        throw MavuError(QStringLiteral("数据有误！引号未成对出现！"));
+    }
+    return result;
+}
+
+TDataFileParser::TDataFileParser(const QString& fileName, const QString& sheetName) {
+    init(fileName, u' ', sheetName, true, 2, false);
+}
+
+std::unique_ptr<TDataFileParser> TDataFileParser::CreateEx(const QString& fileName, QChar separator,
+                                                           const QString& sheetName, bool hasHeader, int firstDataRow) {
+    std::unique_ptr<TDataFileParser> parser(new TDataFileParser());
+    parser->init(fileName, separator, sheetName, hasHeader, firstDataRow, true);
+    return parser;
+}
+
+TDataFileParser::~TDataFileParser() = default;
+
+void TDataFileParser::init(const QString& fileName, QChar separator, const QString& sheetName, bool hasHeader,
+                           int firstDataRow, bool extended) {
+    m_fileName = fileName;
+    const QString error = ImportFileError(fileName);
+    if (!error.isEmpty()) {
+        throw MavuError(error);
+    }
+    const QString extension = QFileInfo(fileName).suffix().toUpper();
+    if (extension == QStringLiteral("TXT") || (extended && extension == QStringLiteral("DAT"))) {
+        m_type = ftTxt;
+    } else if (extension == QStringLiteral("XLS") || extension == QStringLiteral("XLSX")) {
+        m_type = ftExcel;
+    } else if (extension == QStringLiteral("DBF")) {
+        m_type = ftDbf;
+    } else if (extension == QStringLiteral("CSV")) {
+        m_type = ftCsv;
+    } else {
+        m_type = ftOther;
+    }
+    // Excel counts rows from 1 (the header row), the text types lines from 0 (the header line).
+    m_headerRow = m_type == ftExcel ? firstDataRow - 1 : (extended ? firstDataRow - 2 : 0);
+    if (m_type == ftExcel && QFileInfo(fileName).isRelative()) {
+        m_fileName = QDir(mavu::Settings::hostDirectory()).filePath(fileName);
+    }
+    m_separator = separator;
+    m_hasHeader = hasHeader;
+    m_sheetName = sheetName;
+    open();
+}
+
+void TDataFileParser::open() {
+    try {
+        switch (m_type) {
+        case ftExcel:
+            openExcel();
+            break;
+        case ftDbf:
+            openDbf();
+            break;
+        default:
+            openText();
+        }
+    } catch (const std::exception& error) {
+        throw MavuError(errorMessage(error));
+    }
+    m_opened = true;
+}
+
+void TDataFileParser::openText() {
+    m_lines = mavu::office::readTextLines(m_fileName);
+    if (m_type == ftTxt && m_separator == u' ') {
+        for (QString& line : m_lines) {
+            while (line.contains(QStringLiteral("  "))) {
+                line.replace(QStringLiteral("  "), QStringLiteral(" "));
+            }
+        }
+    }
+    m_rowCount = int(m_lines.size());
+    if (m_type != ftTxt) {
+        m_headerRow = 0;
+    }
+    if (m_type == ftCsv) {
+        m_separator = u',';
+        m_header = m_lines.isEmpty() ? QStringList() : splitCsv(PrepareCSVLine(m_lines.first()));
+        return;
+    }
+    if (!m_hasHeader || m_lines.isEmpty()) {
+        return;
+    }
+    if (m_type == ftTxt) {
+        m_header = splitDelimited(m_lines.first(), m_separator);
+    } else {
+        for (const QString& name : SplitString(m_lines.first(), QString(m_separator))) {
+            m_header.append(name.trimmed());
+        }
+    }
+}
+
+void TDataFileParser::openExcel() {
+    m_sheet = mavu::office::openSheet(m_fileName, m_sheetName);
+    m_rowCount = m_sheet->lastRow();
+    const int namesRow = m_hasHeader ? m_headerRow : m_headerRow + 1;
+    int empty = 0;
+    for (int column = 1;; ++column) {
+        const QString name = m_sheet->cell(namesRow, column);
+        empty = name.trimmed().isEmpty() ? empty + 1 : 0;
+        if (empty == kHeaderEmptyStop) {
+            break;
+        }
+        m_header.append(name);
+    }
+}
+
+void TDataFileParser::openDbf() {
+    m_dbf = std::make_unique<mavu::office::DbfReader>(m_fileName);
+    m_rowCount = m_dbf->RecordCount();
+    m_header = m_dbf->FieldNames();
+}
+
+void TDataFileParser::requireOpen() const {
+    if (!m_opened) {
+        throw MavuError(QStringLiteral("文件尚未打开"));
+    }
+}
+
+void TDataFileParser::First() {
+    requireOpen();
+    if (m_type == ftExcel) {
+        m_currentRow = m_headerRow + 1;
+    } else if (m_type == ftDbf) {
+        m_currentRow = 0;
+    } else {
+        m_currentRow = m_hasHeader ? m_headerRow : 0;
+    }
+    readRow();
+}
+
+void TDataFileParser::Next() {
+    requireOpen();
+    ++m_currentRow;
+    readRow();
+}
+
+void TDataFileParser::readRow() {
+    m_fields.clear();
+    m_eof = false;
+    if (m_hasHeader && m_type != ftDbf && m_currentRow <= m_headerRow) {
+        m_currentRow = m_headerRow + 1;
+    }
+    switch (m_type) {
+    case ftExcel:
+        if (m_currentRow > m_rowCount) {
+            m_eof = true;
+            return;
+        }
+        for (int column = 1; column <= int(m_header.size()); ++column) {
+            m_fields.emplace_back(m_sheet->cell(m_currentRow, column).trimmed());
+        }
+        return;
+    case ftDbf:
+        if (m_currentRow >= m_rowCount) {
+            m_eof = true;
+            return;
+        }
+        for (int field = 0; field < int(m_header.size()); ++field) {
+            m_fields.emplace_back(m_dbf->Value(m_currentRow, field).trimmed());
+        }
+        return;
+    default:
+        while (!readTextRow()) {
+            ++m_currentRow;
+        }
+    }
+}
+
+/// False for a blank CSV line, which is skipped.
+bool TDataFileParser::readTextRow() {
+    if (m_currentRow < 0 || m_currentRow >= m_rowCount) {
+        m_eof = true;
+        return true;
+    }
+    const QString& line = m_lines.at(m_currentRow);
+    QStringList parts;
+    if (m_type == ftCsv) {
+        const QString prepared = PrepareCSVLine(line);
+        if (prepared.trimmed().isEmpty()) {
+            return false;
+        }
+        parts = splitCsv(prepared);
+    } else {
+        parts = SplitString(line, QString(m_separator));
+    }
+    for (const QString& part : parts) {
+        m_fields.emplace_back(part.trimmed());
+    }
+    return true;
+}
+
+int TDataFileParser::displayRow() const {
+    return m_type == ftExcel ? m_currentRow : m_currentRow + 1;
+}
+
+TDataField& TDataFileParser::GetField(int index) {
+    requireOpen();
+    if (index < 0 || index >= int(m_fields.size())) {
+        throw MavuError(QStringLiteral("第%1行没有第%2列数据").arg(displayRow()).arg(index + 1));
+    }
+    TDataField& field = m_fields[size_t(index)];
+    field.m_nullTexts = &NullTexts;
+    return field;
+}
+
+TDataField& TDataFileParser::FieldByName(const QString& name) {
+    if (!m_hasHeader) {
+        throw MavuError(QStringLiteral("不存在表头"));
+    }
+    requireOpen();
+    const int column = headerColumn(name);
+    if (column < 0) {
+        throw MavuError(QStringLiteral("找不到字段") + name);
+    }
+    return GetField(column);
+}
+
+std::unique_ptr<TDataField> TDataFileParser::FindField(const QString& name, const QString& defaultValue) {
+    const int column = m_hasHeader ? headerColumn(name) : -1;
+    if (column < 0) {
+        return std::make_unique<TDataField>(defaultValue, &NullTexts);
+    }
+    return std::make_unique<TDataField>(GetField(column));
+}
+
+int TDataFileParser::headerColumn(const QString& name) const {
+    for (qsizetype i = 0; i < m_header.size(); ++i) {
+        if (m_header.at(i).compare(name, Qt::CaseInsensitive) == 0) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+int TDataFileParser::RecordCount() const {
+    switch (m_type) {
+    case ftExcel:
+        return m_hasHeader ? m_rowCount - m_headerRow : m_rowCount;
+    case ftDbf:
+        return m_rowCount;
+    default:
+        return m_hasHeader ? m_rowCount - m_headerRow - 1 : m_rowCount;
+    }
+}
+
+bool TDataFileParser::GetHeader(QStringList* list) const {
+    if (!list) {
+        return false;
+    }
+    *list = m_header;
+    return true;
+}
+
+void TDataFileParser::Close() {
+    m_sheet.reset();
+    m_dbf.reset();
+    m_opened = false;
+}

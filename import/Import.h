@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+/// Asks for the file an import outside the parser framework reads, with an optional append/overwrite mode
+/// and the file format's description.
+class TImportForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TImportForm(QWidget* owner = nullptr);
+
+    /// The file-format description the memo shows.
+    void SetDescription(const QStringList& lines);
+    /// The chooser's filter, Delphi style ("desc(*.xls)|*.xls").
+    void SetFilter(const QString& filter);
+    void SetFileName(const QString& name);
+    /// The chosen file (set or browsed), else the path edit's text.
+    QString GetFileName() const;
+    void ShowImportType(bool show);
+    /// "1" append, "2" overwrite.
+    QString GetImportType() const;
+
+    int PresetWidth = -1;
+
+    QLineEdit* edtFilePath;
+    QPushButton* btnBrowse;
+    QWidget* pnlImportType;
+    QComboBox* cbImportType;
+    QPlainTextEdit* memDescription;
+    QPushButton* btnDefaultHelp;
+    QPushButton* btnImport;
+    QPushButton* btnCancel;
+
+public slots:
+    void btnBrowseClick();
+    void btnImportClick();
+    /// Opens 导入说明.txt beside the host with the desktop's viewer.
+    void btnDefaultHelpClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString m_filter;
+    QString m_fileName;
+};

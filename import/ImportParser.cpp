@@ -1,0 +1,143 @@
+// The import parsers' shared frame: configuration, progress and the import run.
+#include "import/ImportParser.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "common/QMADOQuery.h"
+#include "import/DataFileParse.h"
+#include "import/QmImportDataConfigfrm.h"
+#include "import/QmImportDataProgressFrm.h"
+#include "import/QmImportPublic.h"
+#include "platform/base/MavuError.h"
+#include "platform/host/HostEvents.h"
+#include "platform/host/UiDriver.h"
+
+namespace {
+
+/// The host message that asks the host to show a parser's configuration, and its command.
+constexpr int kConfigMessage = 1231;
+constexpr int kConfigCommand = 1001;
+
+} // namespace
+
+TImportParser::TImportParser(QObject* owner, const QString& subtype, const QString& title)
+    : TClsBase(owner), m_subtype(subtype), m_config(newConfig(0)),
+      m_progress(std::make_unique<TQmImportDataProgressFrm>()) {
+    m_progress->lblTitle->setText(title);
+    m_progress->OnStop = [this] { Stopped = true; };
+}
+
+TImportParser::~TImportParser() = default;
+
+std::unique_ptr<TQmImportDataConfigform> TImportParser::newConfig(std::uint8_t mode) const {
+    return std::make_unique<TQmImportDataConfigform>(nullptr, mode, m_subtype, QStringLiteral("9"));
+}
+
+bool TImportParser::InitConnection(const QString& connectionText) {
+    try {
+        m_query =
+            std::make_unique<TQMADOQuery>(nullptr, UseADO ? QStringLiteral("TADOQuery") : QStringLiteral("TQMQuery"));
+        if (UseADO) {
+            m_query->SetConnectionString(connectionText);
+        } else {
+            m_query->SetDatabaseName(connectionText);
+        }
+        return true;
+    } catch (const std::exception&) {
+        m_query.reset();
+        return false;
+    }
+}
+
+TQMADOQuery& TImportParser::Query() const {
+    if (!m_query) {
+        throw MavuError(QStringLiteral("数据导入初始化失败"));
+    }
+    return *m_query;
+}
+
+bool TImportParser::ShowConfig(int mode) {
+    if (mode == 1) {
+        m_config = newConfig(1);
+        return mavu::host::UiDriver::instance().execDialog(*m_config) == QDialog::Accepted;
+    }
+    if (QWidget* host = ::GetHostMainWindow()) {
+        QCoreApplication::postEvent(
+            host, new mavu::host::HostMessageEvent(QEvent::Type(QEvent::User + kConfigMessage), kConfigCommand));
+    }
+    return false;
+}
+
+void TImportParser::GetFilePath(QString& path) {
+    m_config->RefreshFilePath(GetLastInitDate(m_config->Query()), QmImportPublic::GetInitDateStr(), path);
+}
+
+QWidget* TImportParser::GetConfigForm() {
+    return m_config.get();
+}
+
+QWidget* TImportParser::GetProgressForm() {
+    return m_progress.get();
+}
+
+bool TImportParser::Execute() {
+    TQmImportDataProgressFrm& progress = *m_progress;
+    Stopped = false;
+    progress.ToggleStopButton();
+    progress.StartRun();
+    try {
+        QString path;
+        GetFilePath(path);
+        if (m_config->IsBackupChecked()) {
+            QString backupName;
+            QString error;
+            if (BackupImportFile(BackupFolder(), path, backupName, error) != 0) {
+                progress.AddInfo(error);
+            }
+        }
+        TDataFileParser file(path, m_config->SheetName);
+        runRows(file);
+    } catch (const std::exception& error) {
+        LastError = errorMessage(error);
+        progress.AddInfo(LastError);
+        progress.MarkLastLineRed();
+    }
+    const int imported = progress.Count(TQmImportDataProgressFrm::ckSuccess);
+    QString statistics;
+    progress.ShowStatistics(0, statistics);
+    try {
+        QmImportPublic::WriteOperateLog(5, progress.lblTitle->text(), statistics, Query());
+    } catch (const MavuError& error) {
+        progress.AddInfo(error.message());
+    }
+    progress.ShowExportButton(true);
+    progress.ToggleStopButton();
+    m_config->ClearOneTimePath();
+    if (imported > 0 && !RefreshText().isEmpty()) {
+        QmImportPublic::SysSendMsg(RefreshText(), false, 0);
+    }
+    return imported > 0;
+}
+
+void TImportParser::runRows(TDataFileParser& file) {
+    TQmImportDataProgressFrm& progress = *m_progress;
+    progress.SetRange(file.RecordCount(), 0);
+    int row = 0;
+    for (file.First(); !file.Eof(); file.Next()) {
+        ++row;
+        progress.AddCount(TQmImportDataProgressFrm::ckTotal, 1);
+        if (ImportRow(file, row)) {
+            progress.AddCount(TQmImportDataProgressFrm::ckValid, 1);
+            progress.AddCount(TQmImportDataProgressFrm::ckSuccess, 1);
+        } else {
+            progress.AddCount(TQmImportDataProgressFrm::ckFailure, 1);
+        }
+        progress.SetProgress(row);
+        // The stop button is pressed between two rows.
+        QCoreApplication::processEvents();
+        if (Stopped) {
+            return;
+        }
+    }
+}

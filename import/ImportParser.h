@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <QString>
+
+#include "platform/middleware/ClsBase.h"
+
+class TDataFileParser;
+class TQMADOQuery;
+class TQmImportDataConfigform;
+class TQmImportDataProgressFrm;
+
+/// The import parsers' shared frame: the configuration dialog (interface type "9" and the parser's subtype),
+/// the progress form, the parser's query and the import run. A parser derives from it, registers its class
+/// by name and says what one row does (ImportRow) and which table it changed (RefreshText).
+class TImportParser : public TClsBase {
+public:
+    TImportParser(QObject* owner, const QString& subtype, const QString& title);
+    ~TImportParser() override;
+
+    bool InitConnection(const QString& connectionText) override;
+    bool ShowConfig(int mode) override;
+    void GetFilePath(QString& path) override;
+    /// Runs the import over the configured file; true when rows were imported.
+    bool Execute() override;
+    QWidget* GetConfigForm() override;
+    QWidget* GetProgressForm() override;
+
+    TQmImportDataConfigform& ConfigForm() const { return *m_config; }
+    TQmImportDataProgressFrm& ProgressForm() const { return *m_progress; }
+    /// The parser's query; InitConnection creates it.
+    TQMADOQuery& Query() const;
+
+protected:
+    /// Checks and writes the current row of the file (row counts from 1). A row that cannot be imported is
+    /// reported with ProgressForm().AddRowError and gives false.
+    virtual bool ImportRow(TDataFileParser& file, int row) = 0;
+    /// The table-refresh text of what a run changed ("table|keys"); "" for none.
+    virtual QString RefreshText() const = 0;
+    /// The backup folder beside the host.
+    virtual QString BackupFolder() const { return QStringLiteral("backup"); }
+
+private:
+    void runRows(TDataFileParser& file);
+    std::unique_ptr<TQmImportDataConfigform> newConfig(std::uint8_t mode) const;
+
+    QString m_subtype;
+    std::unique_ptr<TQmImportDataConfigform> m_config;
+    std::unique_ptr<TQmImportDataProgressFrm> m_progress;
+    std::unique_ptr<TQMADOQuery> m_query;
+};

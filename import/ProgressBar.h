@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+class QProgressBar;
+
+/// A bare, borderless progress bar window (0..Max) for long steps outside the import runs.
+class TfrmProgressBar : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmProgressBar(QWidget* owner = nullptr);
+
+    int Position = 0;
+    int Max = 0;
+    /// Applies Max, then Position, and lets the host repaint.
+    void UpdateProgress();
+
+    QProgressBar* pbProgress;
+};

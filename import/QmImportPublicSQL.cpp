@@ -1,0 +1,219 @@
+// SQL of the import framework: the unit's shared query under its lock, and the caller's query facade.
+#include "import/QmImportPublic.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <QRegularExpression>
+
+#include "common/QMADOQuery.h"
+#include "platform/base/MavuError.h"
+#include "platform/dataset/QMQuery.h"
+
+namespace {
+
+const QString kTuxedoInitFailure = QStringLiteral("初始化TUXEDO失败");
+
+struct UnitState {
+    std::recursive_mutex lock; ///< around the shared query's two routines; re-entrant for their retries
+    std::unique_ptr<TQMQuery> query;
+};
+
+UnitState& unit() {
+    // Never freed: the unload hook may run after the exit handlers destroyed every static object.
+    static auto* state = new UnitState();
+    return *state;
+}
+
+/// Runs `attempt` and tries again after 50 ms while the error is a failed initialisation and retries
+/// remain (`beforeRetry` first); any other error is logged and raised as `name` + error + the SQL.
+QVariant withRetry(const QString& name, const QString& sql, int retry, const std::function<QVariant()>& attempt,
+                   const std::function<void()>& beforeRetry, const std::function<void()>& onFailure) {
+    for (;;) {
+        try {
+            return attempt();
+        } catch (const MavuError& error) {
+            if (retry > 0 && error.message().startsWith(kTuxedoInitFailure)) {
+                beforeRetry();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                --retry;
+                continue;
+            }
+            const QString text = name + error.message() + QStringLiteral("\r\n出错SQL: ") + sql;
+            QmImportPublic::WriteLogLine(text + QStringLiteral("\r\n"));
+            onFailure();
+            throw MavuError(text);
+        }
+    }
+}
+
+QVariant defaultValueOf(TFieldType type) {
+    switch (type) {
+    case ftSmallint:
+    case ftInteger:
+    case ftFloat:
+    case ftCurrency:
+    case ftAutoInc:
+    case ftDateTime:
+        return 0;
+    case ftString:
+        return QString();
+    default:
+        return QVariant();
+    }
+}
+
+/// The first column of the first row, or the default of the column's type for no row or NULL.
+QVariant firstValue(const QList<TField*>& fields, bool empty) {
+    if (fields.isEmpty()) {
+        return QVariant();
+    }
+    const TField* field = fields.first();
+    return empty || field->IsNull() ? defaultValueOf(field->DataType()) : field->Value();
+}
+
+/// The parameter text converted to the type of the default; invalid for an empty text.
+QVariant convertParameter(const QString& text, const QVariant& defaultValue) {
+    if (text.isEmpty()) {
+        return QVariant();
+    }
+    switch (defaultValue.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Char:
+    case QMetaType::UChar: {
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        return ok ? QVariant(value) : QVariant(text.toDouble());
+    }
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return text.toDouble();
+    case QMetaType::Bool:
+        return text == QStringLiteral("1");
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return text.toLongLong();
+    default:
+        return text;
+    }
+}
+
+} // namespace
+
+namespace QmImportPublic {
+
+TQMQuery& SharedQuery() {
+    UnitState& state = unit();
+    const std::lock_guard lock(state.lock);
+    if (!state.query) {
+        state.query = std::make_unique<TQMQuery>();
+        state.query->setDatabaseName(GetMainDatabaseName());
+    }
+    return *state.query;
+}
+
+QVariant ExecuteSQL(const QString& sql, int retry) {
+    const std::lock_guard lock(unit().lock);
+    return RunSQLOnQuery(SharedQuery(), sql, retry, 0, 0, TSQLAction::Open);
+}
+
+void ExecuteSQLCmd(const QString& sql, int retry) {
+    UnitState& state = unit();
+    const std::lock_guard lock(state.lock);
+    const auto freeQuery = [&state] { state.query.reset(); };
+    withRetry(
+        QStringLiteral("函数ExecuteSQL出错!"), sql, retry,
+        [&sql] {
+            TQMQuery& query = SharedQuery();
+            query.Close();
+            query.SQL().Clear();
+            query.SQL().Add(sql);
+            query.ExecSQL();
+            return QVariant();
+        },
+        freeQuery, freeQuery);
+}
+
+QDateTime GetServerDateTime(TQMADOQuery& query) {
+    return FetchSQL(query,
+                    QStringLiteral("select to_date(to_char(sf_init_date)|| to_char(sysdate,'hh24miss') "
+                                   ",'yyyymmddhh24miss') dt from dual"),
+                    20)
+        .toDateTime();
+}
+
+QString GetServerTimeStr(TQMADOQuery& query) {
+    return GetServerDateTime(query).time().toString(QStringLiteral("HHmmss"));
+}
+
+QVariant GetSysParameter(int serialNo, const QVariant& defaultValue, TQMADOQuery* query) {
+    if (!query) {
+        return ::GetSysParameter(serialNo, defaultValue);
+    }
+    const QVariant value = FetchSQL(
+        *query, QStringLiteral("select vc_value  from tsysparameter where l_serial_no = ") + QString::number(serialNo),
+        20);
+    return convertParameter(value.isValid() ? value.toString() : QString(), defaultValue);
+}
+
+} // namespace QmImportPublic
+
+QVariant FetchSQL(TQMADOQuery& query, const QString& sql, int retry) {
+    return withRetry(
+        QStringLiteral("函数FetchSQL出错!"), sql, retry,
+        [&query, &sql] {
+            query.OpenSQL(sql);
+            return firstValue(query.GetFields(), query.IsEmpty());
+        },
+        [] {}, [] {});
+}
+
+void ExecuteADOSQL(TQMADOQuery& query, const QString& sql, int retry) {
+    const auto close = [&query] { query.Close(); };
+    withRetry(
+        QStringLiteral("函数ExecuteSQL出错!"), sql, retry,
+        [&query, &sql] {
+            query.ExecSQLText(sql);
+            query.Close();
+            return QVariant();
+        },
+        close, close);
+}
+
+bool IsTableName(TQMADOQuery& query, const QString& tableName) {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]{0,29}$"));
+    if (!identifier.match(tableName).hasMatch()) {
+        return false;
+    }
+    return FetchSQL(query,
+                    QStringLiteral("select count(*) from user_tab_columns where table_name = ") +
+                        QuotedStr(tableName.toUpper()),
+                    20)
+               .toInt() > 0;
+}
+
+void OpenTable(TQMADOQuery* query, const QString& tableName) {
+    if (!query || tableName.isEmpty()) {
+        return;
+    }
+    try {
+        if (IsTableName(*query, tableName)) {
+            query->OpenSQL(QStringLiteral(" select * from ") + tableName);
+        } else {
+            query->Close();
+        }
+    } catch (const std::exception&) {
+        // The caller sees a closed query.
+    }
+}
+
+QString GetLastInitDate(TQMADOQuery& query) {
+    query.OpenSQL(QStringLiteral("select ts.l_lastinit_date from tsysteminfo ts"));
+    return query.GetFieldValue(QStringLiteral("l_lastinit_date")).toString();
+}

@@ -1,0 +1,35 @@
+// A worksheet whose cells were read at opening.
+#include <vector>
+
+#include "platform/office/SheetReader.h"
+
+namespace mavu::office {
+namespace {
+
+class CellSheet : public SheetReader {
+public:
+    explicit CellSheet(std::vector<std::vector<QString>> rows) : m_rows(std::move(rows)) {
+        while (!m_rows.empty() && m_rows.back().empty()) {
+            m_rows.pop_back();
+        }
+    }
+    int lastRow() const override { return int(m_rows.size()); }
+    QString cell(int row, int column) const override {
+        if (row < 1 || row > int(m_rows.size()) || column < 1) {
+            return QString();
+        }
+        const std::vector<QString>& cells = m_rows[size_t(row - 1)];
+        return column <= int(cells.size()) ? cells[size_t(column - 1)] : QString();
+    }
+
+private:
+    std::vector<std::vector<QString>> m_rows;
+};
+
+} // namespace
+
+std::unique_ptr<SheetReader> sheetOfCells(std::vector<std::vector<QString>> rows) {
+    return std::make_unique<CellSheet>(std::move(rows));
+}
+
+} // namespace mavu::office

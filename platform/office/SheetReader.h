@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+namespace mavu::office {
+
+/// One worksheet of a workbook, its cells read as texts (numbers as the shortest text that keeps them).
+class SheetReader {
+public:
+    virtual ~SheetReader() = default;
+    /// The 1-based row of the last used cell; 0 for an empty sheet.
+    virtual int lastRow() const = 0;
+    /// The text of a cell (1-based row and column); "" for an empty or absent cell.
+    virtual QString cell(int row, int column) const = 0;
+};
+
+/// Opens a worksheet of an .xls (BIFF8, through FreeXL) or .xlsx file (chosen by the extension); `sheet`
+/// names it, "" takes the workbook's active sheet. Raises MavuError "工作表[" + sheet + "]不存在!" for a
+/// missing sheet, and an error naming the file for one that is not a workbook of its kind.
+std::unique_ptr<SheetReader> openSheet(const QString& path, const QString& sheet);
+
+/// The reader over cells already read: rows of cells from row 1, column 1.
+std::unique_ptr<SheetReader> sheetOfCells(std::vector<std::vector<QString>> rows);
+
+} // namespace mavu::office

@@ -1,0 +1,290 @@
+// The data-file parser on small files the tests write: text, CSV, .xlsx and DBF, and mutated ones.
+#include "import/DataFileParse.h"
+
+#include <shapefil.h>
+#include <xlsxwriter.h>
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "platform/base/Gbk.h"
+#include "platform/base/MavuError.h"
+#include "tests/support/LabelledCase.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+class DataFileParseTest : public testing::Test {
+protected:
+    QString write(const char* name, const QByteArray& bytes) {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(testsupport::writeFile(path, bytes));
+        return path;
+    }
+    /// A workbook of one sheet "Data" whose rows hold the given texts from A1.
+    QString workbook(const char* name, const std::vector<std::vector<const char*>>& rows) {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        lxw_workbook* book = workbook_new(path.toUtf8().constData());
+        lxw_worksheet* sheet = workbook_add_worksheet(book, "Data");
+        for (size_t r = 0; r < rows.size(); ++r) {
+            for (size_t c = 0; c < rows[r].size(); ++c) {
+                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), rows[r][c], nullptr);
+            }
+        }
+        EXPECT_EQ(workbook_close(book), LXW_NO_ERROR);
+        return path;
+    }
+    /// Every row's values from the first.
+    static std::vector<QStringList> rows(TDataFileParser& parser, int columns) {
+        std::vector<QStringList> all;
+        for (parser.First(); !parser.Eof(); parser.Next()) {
+            QStringList values;
+            for (int c = 0; c < columns; ++c) {
+                values.append(parser.GetField(c).GetValue());
+            }
+            all.push_back(values);
+        }
+        return all;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+struct LineCase : testsupport::LabelledCase {
+    const char* name;
+    const char* separator;
+    const char* content;
+    std::vector<const char*> first;
+};
+
+class TextLineTest : public DataFileParseTest, public testing::WithParamInterface<LineCase> {};
+
+TEST_P(TextLineTest, SplitsTheFirstDataLine) {
+    const LineCase& c = GetParam();
+    const auto parser = TDataFileParser::CreateEx(write(c.name, toGbk(QString::fromUtf8(c.content))),
+                                                  QChar::fromLatin1(*c.separator), QString(), false, 1);
+    parser->First();
+    ASSERT_FALSE(parser->Eof());
+    for (size_t i = 0; i < c.first.size(); ++i) {
+        EXPECT_EQ(parser->GetField(int(i)).GetValue(), QString::fromUtf8(c.first[i])) << i;
+    }
+    EXPECT_THROW(parser->GetField(int(c.first.size())), MavuError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLineTest,
+    testing::Values(LineCase{{"BlankSeparatorRuns"}, "a.txt", " ", "a   b\n", {"a", "b"}},
+                    LineCase{{"CommaKeepsEmptyField"}, "a.txt", ",", "a,,b\n", {"a", "", "b"}},
+                    LineCase{{"GbkText"}, "a.txt", "|", "证券|代码\n", {"证券", "代码"}},
+                    LineCase{{"CsvQuotedComma"}, "a.csv", ",", "h1,h2,h3\nx,\"1,5\",y\n", {"h1", "h2", "h3"}},
+                    LineCase{{"CsvDoubledQuote"}, "a.csv", ",", "\"say \"\"hi\"\"\",b\n", {"say \"hi\"", "b"}}),
+    testsupport::byLabel);
+
+TEST_F(DataFileParseTest, CsvRowsKeepQuotedCommasAndSkipBlankLines) {
+    TDataFileParser parser(write("a.csv", "h1,h2,h3\nx,\"1,5\",y\n\n  \nz,2,w\n"), QString());
+    EXPECT_EQ(rows(parser, 3), (std::vector<QStringList>{{"x", "1,5", "y"}, {"z", "2", "w"}}));
+    QStringList header;
+    EXPECT_TRUE(parser.GetHeader(&header));
+    EXPECT_EQ(header, QStringList({"h1", "h2", "h3"}));
+}
+
+TEST_F(DataFileParseTest, CsvLineWithOneQuoteIsRefused) {
+    TDataFileParser parser(write("a.csv", "h1,h2\nx,\"y\n"), QString());
+    try {
+        parser.First();
+        FAIL();
+    } catch (const MavuError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("数据有误！引号未成对出现！"));
+    }
+}
+
+TEST_F(DataFileParseTest, TextHeaderKeepsQuotedBlanks) {
+    TDataFileParser parser(write("a.txt", "code,\"full name\",short name\n1,2,3,4\n"), QString());
+    QStringList header;
+    parser.GetHeader(&header);
+    EXPECT_EQ(header, QStringList({"code,\"full", "name\",short", "name"}));
+    const auto comma =
+        TDataFileParser::CreateEx(write("b.txt", "code,\"full name\",short name\n1,2,3,4\n"), u',', QString(), true, 2);
+    comma->GetHeader(&header);
+    EXPECT_EQ(header, QStringList({"code", "full name", "short", "name"}));
+}
+
+TEST_F(DataFileParseTest, TextOfElevenLinesWithAHeaderHasTenRecords) {
+    QByteArray content("h\n");
+    for (int i = 0; i < 10; ++i) {
+        content += QByteArray::number(i) + '\n';
+    }
+    TDataFileParser parser(write("a.txt", content), QString());
+    EXPECT_EQ(parser.RecordCount(), 10);
+    EXPECT_EQ(rows(parser, 1).size(), 10u);
+}
+
+TEST_F(DataFileParseTest, CreateExTakesTheHeaderFromLineOneAndDataFromItsRow) {
+    const auto parser =
+        TDataFileParser::CreateEx(write("a.txt", "h1,h2\nskip\nskip\nd1,d2\n"), u',', QString(), true, 4);
+    parser->First();
+    EXPECT_EQ(parser->FieldByName(QStringLiteral("H2")).GetValue(), QStringLiteral("d2"));
+}
+
+TEST_F(DataFileParseTest, NullTextsReadAsEmpty) {
+    TDataFileParser parser(write("a.csv", "a,b,c\nNULL,Nullable,x\n"), QString());
+    parser.NullTexts = QStringList({"null"});
+    parser.First();
+    EXPECT_EQ(parser.FieldByName(QStringLiteral("a")).GetValue(), QString());
+    EXPECT_EQ(parser.FieldByName(QStringLiteral("b")).GetValue(), QString());
+    EXPECT_EQ(parser.FieldByName(QStringLiteral("c")).GetValue(), QStringLiteral("x"));
+}
+
+TEST_F(DataFileParseTest, MissingHeaderNameAndMissingHeaderAreErrors) {
+    TDataFileParser parser(write("a.csv", "a,b\n1,2\n"), QString());
+    parser.First();
+    try {
+        parser.FieldByName(QStringLiteral("zz"));
+        FAIL();
+    } catch (const MavuError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("找不到字段zz"));
+    }
+    EXPECT_EQ(parser.FindField(QStringLiteral("zz"), QStringLiteral("d"))->GetValue(), QStringLiteral("d"));
+    const auto headless = TDataFileParser::CreateEx(write("b.txt", "1 2\n"), u' ', QString(), false, 1);
+    headless->First();
+    EXPECT_THROW(headless->FieldByName(QStringLiteral("a")), MavuError);
+}
+
+TEST_F(DataFileParseTest, ShortRowNamesTheRowAndColumn) {
+    TDataFileParser parser(write("a.csv", "a,b,c\n1,2\n"), QString());
+    parser.First();
+    try {
+        parser.FieldByName(QStringLiteral("c"));
+        FAIL();
+    } catch (const MavuError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("第2行没有第3列数据"));
+    }
+}
+
+TEST_F(DataFileParseTest, DatIsAnOtherFileUnlessCreatedExtended) {
+    const QString path = write("x.DAT", "a b\n1 2\n");
+    EXPECT_EQ(TDataFileParser(path, QString()).FileType(), TDataFileParser::ftOther);
+    EXPECT_EQ(TDataFileParser::CreateEx(path, u' ', QString(), true, 2)->FileType(), TDataFileParser::ftTxt);
+}
+
+TEST_F(DataFileParseTest, MissingFileOrDriveIsRaisedAtCreation) {
+    EXPECT_THROW(TDataFileParser(m_dir.filePath(QStringLiteral("none.txt")), QString()), MavuError);
+    try {
+        TDataFileParser(QStringLiteral("Q:\\in\\a.txt"), QString());
+        FAIL();
+    } catch (const MavuError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("盘符[Q:]不存在或无法访问."));
+    }
+}
+
+TEST_F(DataFileParseTest, ExcelHeaderKeepsTenEmptyNamesAndRowsSpanThem) {
+    const QString path = workbook("a.xlsx", {{"h1", "h2", "h3"}, {"1", "2", "3"}, {"4", "", "6"}});
+    TDataFileParser parser(path, QStringLiteral("Data"));
+    QStringList header;
+    parser.GetHeader(&header);
+    ASSERT_EQ(header.size(), 13);
+    EXPECT_EQ(header.mid(0, 3), QStringList({"h1", "h2", "h3"}));
+    EXPECT_EQ(parser.RecordCount(), 2);
+    const std::vector<QStringList> all = rows(parser, 13);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].mid(0, 3), QStringList({"4", "", "6"}));
+    EXPECT_THROW(parser.GetField(13), MavuError);
+}
+
+TEST_F(DataFileParseTest, MissingWorksheetIsNamed) {
+    const QString path = workbook("a.xlsx", {{"h"}});
+    try {
+        TDataFileParser(path, QStringLiteral("Other"));
+        FAIL();
+    } catch (const MavuError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("工作表[Other]不存在!"));
+    }
+}
+
+TEST_F(DataFileParseTest, DbfGivesItsFieldsAndRecords) {
+    const QString path = m_dir.filePath(QStringLiteral("a.dbf"));
+    DBFHandle dbf = DBFCreate(path.toUtf8().constData());
+    DBFAddField(dbf, "CODE", FTString, 8, 0);
+    DBFAddField(dbf, "NAME", FTString, 16, 0);
+    const QByteArray name = toGbk(QStringLiteral("浦发"));
+    for (int r = 0; r < 3; ++r) {
+        DBFWriteStringAttribute(dbf, r, 0, QByteArray::number(600000 + r).constData());
+        DBFWriteStringAttribute(dbf, r, 1, name.constData());
+    }
+    DBFClose(dbf);
+
+    TDataFileParser parser(path, QString());
+    QStringList header;
+    parser.GetHeader(&header);
+    EXPECT_EQ(header, QStringList({"CODE", "NAME"}));
+    EXPECT_EQ(parser.RecordCount(), 3);
+    const std::vector<QStringList> all = rows(parser, 2);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[2], QStringList({"600002", "浦发"}));
+}
+
+struct BadFileCase : testsupport::LabelledCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+class BadFileTest : public DataFileParseTest, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadFileTest, IsAClearError) {
+    EXPECT_THROW(TDataFileParser(write(GetParam().name, GetParam().bytes), QString()), MavuError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadFileTest,
+                         testing::Values(BadFileCase{{"TextNamedXls"}, "a.xls", "a\tb\n1\t2\n"},
+                                         BadFileCase{{"TextNamedXlsx"}, "a.xlsx", "a,b\n"},
+                                         BadFileCase{{"EmptyDbf"}, "a.dbf", ""},
+                                         BadFileCase{{"EmptyXlsx"}, "a.xlsx", ""}),
+                         testsupport::byLabel);
+
+/// Reads every row of whatever the parser makes of the file; errors are what it may raise.
+void readAll(const QString& path) {
+    try {
+        TDataFileParser parser(path, QString());
+        for (parser.First(); !parser.Eof(); parser.Next()) {
+        }
+    } catch (const MavuError&) {
+    }
+}
+
+TEST_F(DataFileParseTest, MutatedFilesNeverCrash) {
+    QByteArray xlsx = testsupport::fileBytes(workbook("seed.xlsx", {{"h1", "h2"}, {"1", "2"}}));
+    const QString dbfPath = m_dir.filePath(QStringLiteral("seed.dbf"));
+    DBFHandle dbf = DBFCreate(dbfPath.toUtf8().constData());
+    DBFAddField(dbf, "A", FTString, 4, 0);
+    DBFWriteStringAttribute(dbf, 0, 0, "x");
+    DBFClose(dbf);
+    const QByteArray dbfBytes = testsupport::fileBytes(dbfPath);
+    const QByteArray csv("a,b\n\"1,2\",3\n\"\"\"x\",y\n");
+
+    QRandomGenerator random(20240105);
+    const std::vector<std::pair<const char*, QByteArray>> seeds{{"m.xlsx", xlsx}, {"m.dbf", dbfBytes}, {"m.csv", csv}};
+    for (const auto& [name, seed] : seeds) {
+        for (int round = 0; round < 60; ++round) {
+            QByteArray bytes = seed;
+            if (round % 3 == 0) {
+                bytes.truncate(random.bounded(bytes.size()));
+            } else {
+                for (int flips = 0; flips < 1 + round % 8; ++flips) {
+                    bytes[random.bounded(bytes.size())] = char(random.bounded(256));
+                }
+            }
+            readAll(write(name, bytes));
+        }
+    }
+}
+
+TEST(ExcelColumnNameTest, Letters) {
+    const std::vector<std::pair<int, const char*>> cases{{0, "A"}, {1, "A"}, {26, "Z"}, {27, "AA"}, {702, "ZZ"}};
+    for (const auto& [column, name] : cases) {
+        EXPECT_EQ(ExcelColumnName(column), QString::fromLatin1(name)) << column;
+    }
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+// Text files of the imports, decoded at the boundary.
+#include "platform/office/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/base/Gbk.h"
+#include "platform/base/MavuError.h"
+#include "tests/support/LabelledCase.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+struct TextCase : testsupport::LabelledCase {
+    QByteArray bytes;
+    QStringList lines;
+};
+
+class TextFileTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(TextFileTest, ReadsTheLines) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    ASSERT_TRUE(testsupport::writeFile(path, GetParam().bytes));
+    EXPECT_EQ(mavu::office::readTextLines(path), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextFileTest,
+                         testing::Values(TextCase{{"Gbk"}, toGbk(QStringLiteral("证券\r\n代码\r\n")), {"证券", "代码"}},
+                                         TextCase{{"Utf8AfterByteOrderMark"},
+                                                  QByteArray("\xEF\xBB\xBF") + QStringLiteral("证券\n").toUtf8(),
+                                                  {"证券"}},
+                                         TextCase{{"LastLineWithoutEnd"}, "a\nb", {"a", "b"}},
+                                         TextCase{{"InnerEmptyLineKept"}, "a\n\nb\n", {"a", "", "b"}},
+                                         TextCase{{"Empty"}, "", {}}),
+                         testsupport::byLabel);
+
+TEST(TextFileMissing, IsAnError) {
+    EXPECT_THROW(mavu::office::readTextLines(QStringLiteral("/nowhere/a.txt")), MavuError);
+}
+
+} // namespace

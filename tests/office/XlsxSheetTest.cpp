@@ -1,0 +1,81 @@
+// The .xlsx worksheet reader on small workbooks written here, part by part.
+#include <zip.h>
+
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/base/MavuError.h"
+#include "platform/office/SheetReader.h"
+
+namespace {
+
+const char* kRels =
+    R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Target="/xl/worksheets/sheet2.xml"/>
+</Relationships>)";
+const char* kWorkbook =
+    R"(<?xml version="1.0"?><workbook xmlns:r="r"><bookViews><workbookView activeTab="1"/></bookViews>
+<sheets><sheet name="One" r:id="rId1"/><sheet name="Two" r:id="rId2"/></sheets></workbook>)";
+const char* kShared =
+    R"(<?xml version="1.0"?><sst><si><t>code</t></si><si><r><t>浦</t></r><r><t>发</t></r></si></sst>)";
+const char* kSheet1 = R"(<?xml version="1.0"?><worksheet><sheetData>
+<row r="1"><c r="A1" t="s"><v>0</v></c><c r="C1" t="s"><v>1</v></c></row>
+<row r="4"><c r="B4"><v>0.1</v></c><c r="C4" t="b"><v>1</v></c><c r="D4" t="inlineStr"><is><t>x</t></is></c></row>
+</sheetData></worksheet>)";
+const char* kSheet2 =
+    R"(<?xml version="1.0"?><worksheet><sheetData><row r="2"><c r="A2"><v>7</v></c></row></sheetData></worksheet>)";
+
+class XlsxSheetTest : public testing::Test {
+protected:
+    QString book() {
+        const QString path = m_dir.filePath(QStringLiteral("a.xlsx"));
+        int error = 0;
+        zip_t* archive = zip_open(path.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        for (const auto& [name, text] :
+             std::vector<std::pair<const char*, const char*>>{{"xl/workbook.xml", kWorkbook},
+                                                              {"xl/_rels/workbook.xml.rels", kRels},
+                                                              {"xl/sharedStrings.xml", kShared},
+                                                              {"xl/worksheets/sheet1.xml", kSheet1},
+                                                              {"xl/worksheets/sheet2.xml", kSheet2}}) {
+            zip_source_t* source = zip_source_buffer(archive, text, strlen(text), 0);
+            zip_file_add(archive, name, source, ZIP_FL_OVERWRITE);
+        }
+        EXPECT_EQ(zip_close(archive), 0);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(XlsxSheetTest, NamedSheetReadsEveryKindOfCell) {
+    const auto sheet = mavu::office::openSheet(book(), QStringLiteral("One"));
+    EXPECT_EQ(sheet->lastRow(), 4);
+    EXPECT_EQ(sheet->cell(1, 1), QStringLiteral("code"));
+    EXPECT_EQ(sheet->cell(1, 2), QString());
+    EXPECT_EQ(sheet->cell(1, 3), QStringLiteral("浦发"));
+    EXPECT_EQ(sheet->cell(4, 2), QStringLiteral("0.1"));
+    EXPECT_EQ(sheet->cell(4, 3), QStringLiteral("TRUE"));
+    EXPECT_EQ(sheet->cell(4, 4), QStringLiteral("x"));
+    EXPECT_EQ(sheet->cell(9, 9), QString());
+}
+
+TEST_F(XlsxSheetTest, WithoutANameTheActiveSheetIsRead) {
+    const auto sheet = mavu::office::openSheet(book(), QString());
+    EXPECT_EQ(sheet->lastRow(), 2);
+    EXPECT_EQ(sheet->cell(2, 1), QStringLiteral("7"));
+}
+
+TEST_F(XlsxSheetTest, MissingSheetIsNamed) {
+    try {
+        mavu::office::openSheet(book(), QStringLiteral("Three"));
+        FAIL();
+    } catch (const MavuError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("工作表[Three]不存在!"));
+    }
+}
+
+} // namespace
