@@ -9,6 +9,11 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntQryTemplate.h
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntQryTemplateCondition.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntQryTemplateFavorites.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrame.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrame.h
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameDelete.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameEdit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameQuery.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.h
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublic.h
