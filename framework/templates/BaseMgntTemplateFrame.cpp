@@ -1,6 +1,7 @@
 #include "framework/templates/BaseMgntTemplateFrame.h"
 
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PageGuide.h"
+#include "platform/controls/PrintDBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/HostInterface.h"
 #include "platform/memtable/Tabmem.h"
@@ -130,6 +132,21 @@ void TfmBaseMgntTemplateFrame::buildLayout() {
     pnlClose = panel(pnlCloseMain, QStringLiteral("pnlClose"));
     tbrClose = panel(pnlClose, QStringLiteral("tbrClose"));
     btnClose = button(tbrClose, QStringLiteral("btnClose"), QStringLiteral(" 关闭(&X) "));
+    QWidget* pnlLayout = panel(pnlCloseMain, QStringLiteral("pnlLayout"));
+    btnLayout = button(pnlLayout, QStringLiteral("btnLayout"), QStringLiteral("布局设置(&L) "));
+    LayoutPopupMenu = new QMenu(this);
+    LayoutPopupMenu->setObjectName(QStringLiteral("LayoutPopupMenu"));
+    LayoutPopupMenu->addAction(QStringLiteral("保存当前布局(&S)"), this, &TfmBaseMgntTemplateFrame::mnuSaveLayoutClick)
+        ->setObjectName(QStringLiteral("mnuSaveLayout"));
+    LayoutPopupMenu->addAction(QStringLiteral("加载布局设置(&L)"), this, &TfmBaseMgntTemplateFrame::mnuLoadLayoutClick)
+        ->setObjectName(QStringLiteral("mnuLoadLayout"));
+    LayoutPopupMenu->addSeparator();
+    LayoutPopupMenu->addAction(QStringLiteral("默认布局设置(&D)"), this, &TfmBaseMgntTemplateFrame::mnuClearLayoutClick)
+        ->setObjectName(QStringLiteral("mnuClearLayout"));
+    btnLayout->setMenu(LayoutPopupMenu);
+    btnLayout->setPopupMode(QToolButton::InstantPopup);
+    gridPreview = new TPrintDBGridEh(dbgridEhInfo, this);
+    gridChkPreview = new TPrintDBGridEh(dbgridEhChkInfo, this);
 
     connect(pgClient, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == pgClient->count() - 1) {
@@ -142,6 +159,8 @@ void TfmBaseMgntTemplateFrame::buildLayout() {
     connect(btnQuery, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnQueryClick);
     connect(btnMode, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnModeClick);
     connect(btnClose, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnCloseClick);
+    connect(btnPreview, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnPreviewClick);
+    connect(btnExport, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnExportClick);
     connect(btnAdd, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnAddClick);
     connect(btnModify, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnModifyClick);
     connect(btnBaseCopy, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnBaseCopyClick);
@@ -206,6 +225,9 @@ void TfmBaseMgntTemplateFrame::InitFrame(const QString& params) {
     MaxCountMessage.clear();
     ListPresetConditions.clear();
     CheckPresetConditions.clear();
+    if (btnClose->isHidden() || tbrClose->isHidden() || pnlClose->isHidden()) {
+        pnlClose->setVisible(false);
+    }
 
     DoInit(params);
 
@@ -253,6 +275,15 @@ void TfmBaseMgntTemplateFrame::InitFrame(const QString& params) {
     }
     SetInputCheckCaption();
     LoadDefaultConditions();
+
+    DefaultLayout = GetGridLayout(dbgridEhInfo);
+    DefaultCheckLayout = GetGridLayout(dbgridEhChkInfo);
+    for (TDBGridEh* grid : {dbgridEhInfo, dbgridEhChkInfo}) {
+        const QString saved = LoadLayoutConfig(grid == dbgridEhInfo ? QStringLiteral("1") : QStringLiteral("2"));
+        if (!saved.isEmpty()) {
+            ApplyGridLayout(saved, grid);
+        }
+    }
 
     FrameParams = params;
     if (MaxCountMessage.isEmpty()) {

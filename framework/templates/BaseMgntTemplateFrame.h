@@ -9,11 +9,13 @@
 #include "framework/templates/core/SQLParams.h"
 #include "framework/templates/core/TemplateRecords.h"
 
+class QMenu;
 class QTabWidget;
 class QToolButton;
 class QWidget;
 class TDBGridEh;
 class TPageGuide;
+class TPrintDBGridEh;
 class TQMQuery;
 class TQmDataSet;
 
@@ -68,6 +70,23 @@ public:
     void pgClientChange();
     void tabCheckShow();
     void tabCheckHide();
+
+    void mnuSaveLayoutClick();
+    void mnuLoadLayoutClick();
+    void mnuClearLayoutClick();
+    void btnPreviewClick();
+    void btnExportClick();
+
+    /// The layout text of a grid (the current one when none is given); a named grid's print
+    /// settings are also kept as its designed ones.
+    QString GetGridLayout(TDBGridEh* grid = nullptr);
+    /// Applies a layout text and the print settings to a grid (the current one when none is given).
+    void ApplyGridLayout(const QString& text, TDBGridEh* grid = nullptr);
+    /// The operator's saved layout of a list ("0" the list of ListMode); empty when none.
+    QString LoadLayoutConfig(const QString& mode);
+    /// Replaces the operator's saved layout of the current list by `text`, in one transaction.
+    void SaveLayoutConfig(const QString& text);
+    void DeleteLayoutConfig();
 
     /// Reopens the list of ListMode.
     virtual void RefreshQuery();
@@ -134,6 +153,11 @@ public:
     QString QueryParamValue;
     QString OperatorOrg;
     bool LocateFromEnd = false;
+    QString DefaultLayout;
+    QString DefaultCheckLayout;
+    /// The print settings as designed, of the main and the review grid.
+    TPrevewConfig DesignPreviewConfigs[2];
+    TPrevewConfig PreviewConfig;
 
     // Components.
     QTabWidget* pgClient;
@@ -165,6 +189,10 @@ public:
     QToolButton* btnExport;
     QToolButton* btnSelectFields;
     QToolButton* btnClose;
+    QToolButton* btnLayout;
+    QMenu* LayoutPopupMenu;
+    TPrintDBGridEh* gridPreview;
+    TPrintDBGridEh* gridChkPreview;
     QWidget* PnlPageGuid;
     TPageGuide* pgPageGuidTemp;
     TQMQuery* queryInfo;
@@ -204,6 +232,9 @@ private:
     void deleteDirectly(bool cancel, const QString& op);
     void queueDelete(bool cancel, const QString& op);
     void queueMarked(bool cancel, const QString& op);
+    /// The grid of ListMode and its print component.
+    TDBGridEh* currentGrid() const;
+    TPrintDBGridEh* printOf(TDBGridEh* grid) const;
     /// The texts and the display labels of the dataset's current row.
     static TFieldValues RowValues(TQmDataSet* dataSet);
     static TFieldValues RowLabels(TQmDataSet* dataSet);

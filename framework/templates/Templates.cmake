@@ -13,6 +13,7 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrame.h
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameDelete.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameEdit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameQuery.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.h

@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 
+#include "platform/host/UiDriver.h"
+
 TDBGridEh::TDBGridEh(QWidget* parent) : QTableView(parent), m_model(this) {
     setModel(&m_model);
     setEditTriggers(NoEditTriggers);
@@ -82,5 +84,32 @@ void TDBGridEh::followDataSet() {
         selectionModel()->setCurrentIndex(index, m_multiSelect
                                                      ? QItemSelectionModel::NoUpdate
                                                      : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+mavu::office::GridTable TDBGridEh::GridTable() const {
+    mavu::office::GridTable table;
+    QList<int> shown;
+    for (int i = 0; i < Columns().size(); ++i) {
+        if (Columns()[i].Visible) {
+            shown.append(i);
+            table.headers.append(Columns()[i].Caption);
+        }
+    }
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        QVariantList values;
+        for (int column : shown) {
+            values.append(m_model.cellText(row, column));
+        }
+        table.rows.push_back(values);
+    }
+    return table;
+}
+
+void TDBGridEh::SaveGrid() {
+    const QString file = mavu::host::UiDriver::instance().saveFileName(this, QStringLiteral("导出"), QString(),
+                                                                       QStringLiteral("Excel(*.xls *.xlsx)"));
+    if (!file.isEmpty()) {
+        mavu::office::ExportGridToExcel(GridTable(), file);
     }
 }

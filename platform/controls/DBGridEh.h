@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QTableView>
 
 #include "platform/controls/DataSetModel.h"
+#include "platform/office/GridExport.h"
 
 /// The data grid of list frames: a read-only table over a dataset with designed columns, the
 /// current row following the dataset's current record, and optional multi-select marks.
@@ -27,6 +29,20 @@ public:
     void ClearSelection();
     /// Marks record `recNo` (1-based).
     void MarkRow(int recNo);
+
+    /// Asks for a file and writes the visible columns and every row to it as a workbook.
+    void SaveGrid();
+    /// The captions of the visible columns and the texts of every row under them.
+    mavu::office::GridTable GridTable() const;
+
+    // Layout attributes kept with a saved layout.
+    int FrozenCols = 0;
+    bool RowHighlight = false;
+    int FooterRowCount = 0;
+    bool PrintAsShown = false;
+    QColor GridColor = Qt::white;
+    QColor EvenRowColor = QColor::fromRgb(16315631);
+    QColor FooterColor = Qt::white;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
