@@ -10,6 +10,8 @@
 #include "common/SysPublic.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
+#include "framework/templates/BaseMgntTemplate.h"
+#include "framework/templates/TemplateBar.h"
 #include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/ReviewStatements.h"
 #include "platform/base/MavuError.h"
@@ -21,25 +23,6 @@
 #include "platform/memtable/Tabmem.h"
 
 namespace {
-
-/// A named row of controls in `parent`: a panel of the bar, or a tool bar on its panel.
-QWidget* panel(QWidget* parent, const QString& name) {
-    auto* widget = new QWidget(parent);
-    widget->setObjectName(name);
-    new QHBoxLayout(widget);
-    widget->layout()->setContentsMargins(0, 0, 0, 0);
-    parent->layout()->addWidget(widget);
-    return widget;
-}
-
-QToolButton* button(QWidget* bar, const QString& name, const QString& caption) {
-    auto* result = new QToolButton(bar);
-    result->setObjectName(name);
-    result->setText(caption);
-    result->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->layout()->addWidget(result);
-    return result;
-}
 
 TDBGridEh* grid(QWidget* page, const QString& name, TQMQuery* query) {
     auto* result = new TDBGridEh(page);
@@ -103,37 +86,32 @@ void TfmBaseMgntTemplateFrame::buildLayout() {
     pnlQAMD->setObjectName(QStringLiteral("pnlQAMD"));
     new QHBoxLayout(pnlQAMD);
     layout->addWidget(pnlQAMD);
-    pnlMode = panel(pnlQAMD, QStringLiteral("pnlMode"));
-    tbrMode = panel(pnlMode, QStringLiteral("tbrMode"));
-    btnMode = button(tbrMode, QStringLiteral("btnMode"), QStringLiteral("显示未复核"));
+    tbrMode = NewBarPair(pnlQAMD, QStringLiteral("Mode"), pnlMode);
+    btnMode = NewBarButton(tbrMode, QStringLiteral("btnMode"), QStringLiteral("显示未复核"));
     btnMode->setCheckable(true);
-    pnlSearch = panel(pnlQAMD, QStringLiteral("pnlSearch"));
-    tbrSearch = panel(pnlSearch, QStringLiteral("tbrSearch"));
-    btnQuery = button(tbrSearch, QStringLiteral("btnQuery"), QStringLiteral("查询(&S)"));
-    pnlOtherBtn = panel(pnlQAMD, QStringLiteral("pnlOtherBtn"));
-    tbrOtherBtn = panel(pnlOtherBtn, QStringLiteral("tbrOtherBtn"));
-    btnAdd = button(tbrOtherBtn, QStringLiteral("btnAdd"), QStringLiteral(" 新增(&A) "));
-    btnModify = button(tbrOtherBtn, QStringLiteral("btnModify"), QStringLiteral(" 修改(&M) "));
-    btnDelete = button(tbrOtherBtn, QStringLiteral("btnDelete"), QStringLiteral(" 删除(&D) "));
-    btnLogout = button(tbrOtherBtn, QStringLiteral("btnLogout"), QStringLiteral(" 注销(&L) "));
-    btnCheck = button(tbrOtherBtn, QStringLiteral("btnCheck"), QStringLiteral(" 复核(&C) "));
+    tbrSearch = NewBarPair(pnlQAMD, QStringLiteral("Search"), pnlSearch);
+    btnQuery = NewBarButton(tbrSearch, QStringLiteral("btnQuery"), QStringLiteral("查询(&S)"));
+    tbrOtherBtn = NewBarPair(pnlQAMD, QStringLiteral("OtherBtn"), pnlOtherBtn);
+    btnAdd = NewBarButton(tbrOtherBtn, QStringLiteral("btnAdd"), QStringLiteral(" 新增(&A) "));
+    btnModify = NewBarButton(tbrOtherBtn, QStringLiteral("btnModify"), QStringLiteral(" 修改(&M) "));
+    btnDelete = NewBarButton(tbrOtherBtn, QStringLiteral("btnDelete"), QStringLiteral(" 删除(&D) "));
+    btnLogout = NewBarButton(tbrOtherBtn, QStringLiteral("btnLogout"), QStringLiteral(" 注销(&L) "));
+    btnCheck = NewBarButton(tbrOtherBtn, QStringLiteral("btnCheck"), QStringLiteral(" 复核(&C) "));
     btnCheck->setVisible(false);
-    btnBaseCopy = button(tbrOtherBtn, QStringLiteral("btnBaseCopy"), QStringLiteral(" 复制(&G) "));
+    btnBaseCopy = NewBarButton(tbrOtherBtn, QStringLiteral("btnBaseCopy"), QStringLiteral(" 复制(&G) "));
     btnBaseCopy->setVisible(false);
-    pnlExtraBtn = panel(pnlQAMD, QStringLiteral("pnlExtraBtn"));
-    tbrExtraBtn = panel(pnlExtraBtn, QStringLiteral("tbrExtraBtn"));
-    btnPreview = button(tbrExtraBtn, QStringLiteral("btnPreview"), QStringLiteral(" 打印(&P) "));
-    btnExport = button(tbrExtraBtn, QStringLiteral("btnExport"), QStringLiteral(" 导出(&E) "));
+    tbrExtraBtn = NewBarPair(pnlQAMD, QStringLiteral("ExtraBtn"), pnlExtraBtn);
+    btnPreview = NewBarButton(tbrExtraBtn, QStringLiteral("btnPreview"), QStringLiteral(" 打印(&P) "));
+    btnExport = NewBarButton(tbrExtraBtn, QStringLiteral("btnExport"), QStringLiteral(" 导出(&E) "));
     btnExport->setVisible(false);
-    btnSelectFields = button(tbrExtraBtn, QStringLiteral("btnSelectFields"), QStringLiteral("字段选择(&F)"));
+    btnSelectFields = NewBarButton(tbrExtraBtn, QStringLiteral("btnSelectFields"), QStringLiteral("字段选择(&F)"));
     btnSelectFields->setVisible(false);
     qobject_cast<QHBoxLayout*>(pnlQAMD->layout())->addStretch();
-    pnlCloseMain = panel(pnlQAMD, QStringLiteral("pnlCloseMain"));
-    pnlClose = panel(pnlCloseMain, QStringLiteral("pnlClose"));
-    tbrClose = panel(pnlClose, QStringLiteral("tbrClose"));
-    btnClose = button(tbrClose, QStringLiteral("btnClose"), QStringLiteral(" 关闭(&X) "));
-    QWidget* pnlLayout = panel(pnlCloseMain, QStringLiteral("pnlLayout"));
-    btnLayout = button(pnlLayout, QStringLiteral("btnLayout"), QStringLiteral("布局设置(&L) "));
+    pnlCloseMain = NewBarPanel(pnlQAMD, QStringLiteral("pnlCloseMain"));
+    tbrClose = NewBarPair(pnlCloseMain, QStringLiteral("Close"), pnlClose);
+    btnClose = NewBarButton(tbrClose, QStringLiteral("btnClose"), QStringLiteral(" 关闭(&X) "));
+    QWidget* pnlLayout = NewBarPanel(pnlCloseMain, QStringLiteral("pnlLayout"));
+    btnLayout = NewBarButton(pnlLayout, QStringLiteral("btnLayout"), QStringLiteral("布局设置(&L) "));
     LayoutPopupMenu = new QMenu(this);
     LayoutPopupMenu->setObjectName(QStringLiteral("LayoutPopupMenu"));
     LayoutPopupMenu->addAction(QStringLiteral("保存当前布局(&S)"), this, &TfmBaseMgntTemplateFrame::mnuSaveLayoutClick)
@@ -285,6 +263,7 @@ void TfmBaseMgntTemplateFrame::InitFrame(const QString& params) {
         }
     }
 
+    syncContainer();
     FrameParams = params;
     if (MaxCountMessage.isEmpty()) {
         MaxCountMessage = QStringLiteral("已达到最大数量限制，不能再新增");
@@ -370,4 +349,19 @@ QString TfmBaseMgntTemplateFrame::BuildCheckListSQL(const QString& selectText) c
         return names;
     });
     return ::PendingListSQL(expanded, SQLParams, CancelWord);
+}
+
+TfrmBaseMgntTemplate* TfmBaseMgntTemplateFrame::container() const {
+    for (QWidget* owner = parentWidget(); owner; owner = owner->parentWidget()) {
+        if (auto* form = qobject_cast<TfrmBaseMgntTemplate*>(owner)) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+void TfmBaseMgntTemplateFrame::syncContainer() {
+    if (TfrmBaseMgntTemplate* form = container()) {
+        form->SyncToolbars(this);
+    }
 }

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QString>
 
+#include "framework/templates/TemplateBar.h"
 #include "framework/templates/core/FieldValues.h"
 #include "framework/templates/core/SQLParams.h"
 #include "framework/templates/core/TemplateRecords.h"
@@ -37,7 +38,7 @@ using TEditDialogFunc = std::function<int(QString& key, const TEditDlgParams& pa
 /// review, each a query shown in a grid, with the buttons of query, add, modify, delete, cancel,
 /// review and copy. A derived frame gives its select texts (queryInfo, queryChkInfo), its table
 /// description (SQLParser), its grid columns and DoInit; the template does the rest.
-class TfmBaseMgntTemplateFrame : public QFrame {
+class TfmBaseMgntTemplateFrame : public QFrame, public TTemplateBarPanels {
     Q_OBJECT
 public:
     explicit TfmBaseMgntTemplateFrame(QWidget* owner = nullptr);
@@ -166,17 +167,7 @@ public:
     TDBGridEh* dbgridEhInfo;
     TDBGridEh* dbgridEhChkInfo;
     QWidget* pnlQAMD;
-    QWidget* pnlMode;
-    QWidget* tbrMode;
-    QWidget* pnlSearch;
-    QWidget* tbrSearch;
-    QWidget* pnlOtherBtn;
-    QWidget* tbrOtherBtn;
-    QWidget* pnlExtraBtn;
-    QWidget* tbrExtraBtn;
     QWidget* pnlCloseMain;
-    QWidget* pnlClose;
-    QWidget* tbrClose;
     QToolButton* btnMode;
     QToolButton* btnQuery;
     QToolButton* btnAdd;
@@ -232,6 +223,10 @@ private:
     void deleteDirectly(bool cancel, const QString& op);
     void queueDelete(bool cancel, const QString& op);
     void queueMarked(bool cancel, const QString& op);
+    /// The page container the frame lies in; nullptr when none.
+    class TfrmBaseMgntTemplate* container() const;
+    /// The container's shared bar follows this frame's buttons.
+    void syncContainer();
     /// The grid of ListMode and its print component.
     TDBGridEh* currentGrid() const;
     TPrintDBGridEh* printOf(TDBGridEh* grid) const;

@@ -7,6 +7,7 @@
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "framework/templates/BaseMgntQryTemplate.h"
+#include "framework/templates/BaseMgntTemplate.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/MavuError.h"
@@ -99,6 +100,7 @@ void TfmBaseMgntTemplateFrame::RefreshQuery() {
     for (QToolButton* edit : {btnModify, btnDelete, btnLogout}) {
         edit->setEnabled(count > 0 && CanEdit);
     }
+    syncContainer();
     DoAfterQuery();
     try {
         LocateKeyFields(dataSet, position);
@@ -171,7 +173,11 @@ void TfmBaseMgntTemplateFrame::SetInputCheckCaption() {
 }
 
 void TfmBaseMgntTemplateFrame::RebuildSelects(bool showPending) {
+    syncContainer();
     btnMode->setChecked(showPending);
+    if (TfrmBaseMgntTemplate* form = container()) {
+        form->btnMode->setChecked(showPending);
+    }
     queryInfo->SQL().Clear();
     queryInfo->SQL().Add(showPending ? PendingListSQL : ListSQL);
     ListSelect = wrapSelect(queryInfo, 1, queryInfo->SqlText());
@@ -207,6 +213,7 @@ void TfmBaseMgntTemplateFrame::tabCheckShow() {
         hidden->setVisible(false);
     }
     btnCheck->setVisible(true);
+    syncContainer();
 }
 
 void TfmBaseMgntTemplateFrame::tabCheckHide() {
@@ -217,6 +224,7 @@ void TfmBaseMgntTemplateFrame::tabCheckHide() {
     btnBaseCopy->setVisible(ShowCopy);
     btnLogout->setVisible(!SQLParams.isEmpty() && !SQLParams.first().StatusField.trimmed().isEmpty());
     btnCheck->setVisible(false);
+    syncContainer();
 }
 
 QString TfmBaseMgntTemplateFrame::GetRowKeyText(TQmDataSet* dataSet) const {

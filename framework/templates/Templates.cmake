@@ -9,6 +9,8 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntQryTemplate.h
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntQryTemplateCondition.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntQryTemplateFavorites.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplate.h
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrame.h
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameDelete.cpp
@@ -21,6 +23,8 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublicControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublicFont.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublicSQL.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TemplateBar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TemplateBar.h
     ${CMAKE_CURRENT_LIST_DIR}/TemplateLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateLayout.h
 )
