@@ -8,10 +8,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "common/Z9Public.h"
 #include "framework/FrameRegistry.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/framework/templates/TemplateFixture.h"
@@ -25,34 +27,90 @@ namespace {
 using testsupport::byLabel;
 using testsupport::LabelledCase;
 
-/// A test stub of every class a kind of these tests names: a currency list frame.
-const QStringList kStubClasses = {"TCurrencyInfoSetFrameForm",
-                                  "TMAVUCashEnableconfigSetFrameForm",
-                                  "TMAVUCashEnablealgorithmSetFrameForm",
-                                  "TFlowSetFrameForm",
-                                  "TFundFlowSetFrameForm",
-                                  "TMavuFundLiquidFlowSetFrameForm",
-                                  "TMavuFlowSetFrame",
-                                  "TCurrencyRateSetFrameForm",
-                                  "TCurrencyExchangeCodeSetFrameForm"};
+/// Every class the frame host knows, with a stub of its base: a list frame, a plain frame or a
+/// docked form.
+const QStringList kListFrameClasses = {"TFundInfoSetFrameForm",
+                                       "TBondPropertySetFrameForm",
+                                       "TStockInfoSetFrameForm",
+                                       "TStockInfoHisFrameForm",
+                                       "TMarketInfoSetFrameForm",
+                                       "TMavuWeekTimeInfoSetFrameForm",
+                                       "TSystemLogSetFrameForm",
+                                       "TfmTradeStockAdjustLogSetFrame",
+                                       "TFuturesInfoSetFrameForm",
+                                       "TfmFutureKind",
+                                       "TFrameKindMap",
+                                       "TCurrencyInfoSetFrameForm",
+                                       "TCurrencyRateSetFrameForm",
+                                       "TCurrencyExchangeCodeSetFrameForm",
+                                       "TFlowSetFrameForm",
+                                       "TFundFlowSetFrameForm",
+                                       "TMavuFundLiquidFlowSetFrameForm",
+                                       "TMavuFlowSetFrame",
+                                       "TMAVUAccountTemplateSetFrameForm",
+                                       "TMAVUCashEnableconfigSetFrameForm",
+                                       "TMAVUCashEnablealgorithmSetFrameForm",
+                                       "TfmMAVUModReportCode",
+                                       "TMAVUInterfaceRelationSetFrameForm",
+                                       "TSwapCoefficientSetFrameForm",
+                                       "TFutureDepositRatioSetFrameForm",
+                                       "THisFutureDepositRatioSetForm",
+                                       "TBrokerFilePathSetFrameForm",
+                                       "TSpecialTagSetFrameForm",
+                                       "TPriceIntervalSetFrameForm",
+                                       "TDrInfoSetFrameForm",
+                                       "TOptionInfoSetFrameForm",
+                                       "TContractRuleInfoSetFrameForm",
+                                       "TContractRuleDetailInfoSetFrameForm",
+                                       "TBackFeeSetFrameForm",
+                                       "TMarginInterestSetFrameForm",
+                                       "TMarginInfoSetFrameForm",
+                                       "TQueryOperatorStatusFrameFrm",
+                                       "TFuturesSpreadForm"};
+const QStringList kPlainFrameClasses = {"TBrokerFileImport", "TTransferFrame", "THoldingAdjustframe"};
+const QStringList kDockedFormClasses = {"TAccountRightMngMainForm", "TAccountMngrForm"};
+
+/// Registers a stub of every class.
+void registerStubs() {
+    for (const QString& name : kListFrameClasses) {
+        RegisterFrameClass(name, [name](QWidget* owner) {
+            auto* frame = new TTestCurrencyFrame(QStringLiteral("select * from tcurrencyinfo a where 1 = 1"), owner);
+            frame->setObjectName(name);
+            return frame;
+        });
+    }
+    for (const QString& name : kPlainFrameClasses) {
+        RegisterFrameClass(name, [name](QWidget* owner) {
+            auto* frame = new QFrame(owner);
+            frame->setObjectName(name);
+            return frame;
+        });
+    }
+    for (const QString& name : kDockedFormClasses) {
+        RegisterFrameClass(name, [name](QWidget* owner) {
+            auto* form = new TQMForm(owner);
+            form->setObjectName(name);
+            return form;
+        });
+    }
+}
+
+void unregisterStubs() {
+    for (const QStringList* names : {&kListFrameClasses, &kPlainFrameClasses, &kDockedFormClasses}) {
+        for (const QString& name : *names) {
+            UnregisterFrameClass(name);
+        }
+    }
+}
 
 class FrameHostTest : public TemplateFixture {
 protected:
     void SetUp() override {
         TemplateFixture::SetUp();
-        for (const QString& name : kStubClasses) {
-            RegisterFrameClass(name, [name](QWidget* owner) {
-                auto* frame =
-                    new TTestCurrencyFrame(QStringLiteral("select * from tcurrencyinfo a where 1 = 1"), owner);
-                frame->setObjectName(name);
-                return frame;
-            });
-        }
+        registerStubs();
     }
     void TearDown() override {
-        for (const QString& name : kStubClasses) {
-            UnregisterFrameClass(name);
-        }
+        unregisterStubs();
         RegisterCurrencyRateServices({});
         TemplateFixture::TearDown();
     }
@@ -181,5 +239,111 @@ TEST_P(RateCloseTest, ClosingAsksToRecalculateTheChangedDatesAndReleasesTheList)
 INSTANTIATE_TEST_SUITE_P(Answers, RateCloseTest,
                          testing::Values(RateCase{{"YesRecalculates"}, 6, true}, RateCase{{"NoDoesNot"}, 7, false}),
                          byLabel);
+
+struct KindCase : LabelledCase {
+    int kind;
+    QStringList pages;
+};
+
+class FrameKindTest : public TemplateFixture, public testing::WithParamInterface<KindCase> {
+protected:
+    void SetUp() override {
+        TemplateFixture::SetUp();
+        registerStubs();
+        database().executeScript("update tsysparameter set vc_value = '0' where l_serial_no = 61818;"
+                                 "insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) "
+                                 "values (-1, 1001, 'M1', '1234');");
+        login(1001);
+    }
+    void TearDown() override {
+        unregisterStubs();
+        TemplateFixture::TearDown();
+    }
+};
+
+TEST_P(FrameKindTest, EveryPageHoldsTheContentOfItsClass) {
+    std::unique_ptr<QWidget> host(OpenFrameHost(nullptr, "M1;x;", GetParam().kind));
+    const auto& form = static_cast<TLoadFrameForm&>(*host);
+    QStringList pages;
+    for (int i = 0; i < form.pgBase->count(); ++i) {
+        QWidget* page = form.pgBase->widget(i);
+        const QObjectList children = page->children();
+        QString content;
+        for (QObject* child : children) {
+            if (child->isWidgetType()) {
+                content = child->objectName();
+            }
+        }
+        pages.append(page->objectName() + u'|' + form.pgBase->tabText(i).replace(GetFundCaption(), "@F") + u'|' +
+                     content);
+    }
+    EXPECT_EQ(pages, GetParam().pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FrameKindTest,
+    testing::Values(
+        KindCase{{"Fund2"}, 2, {"tbsBase|@F属性维护|TFundInfoSetFrameForm"}},
+        KindCase{{"Bond4"}, 4, {"tbsBase|债券属性维护|TBondPropertySetFrameForm"}},
+        KindCase{{"Stock10"}, 10, {"tbsBase|证券资料维护|TStockInfoSetFrameForm"}},
+        KindCase{{"StockHis11"}, 11, {"tbsBase|证券历史行情|TStockInfoHisFrameForm"}},
+        KindCase{{"Market12"},
+                 12,
+                 {"tbsBase|交易市场维护|TMarketInfoSetFrameForm",
+                  "tbsMavuWeekTimeInfo|市场品种交易时间维护|TMavuWeekTimeInfoSetFrameForm"}},
+        KindCase{{"Log16"},
+                 16,
+                 {"tbsBase|操作日志查询|TSystemLogSetFrameForm",
+                  "tbslogquery|维度调整日志查询|TfmTradeStockAdjustLogSetFrame"}},
+        KindCase{{"Future19"}, 19, {"tbsBase|境外期货信息维护|TFuturesInfoSetFrameForm"}},
+        KindCase{{"FutureKind20"},
+                 20,
+                 {"tbsBase|境外品种维护|TfmFutureKind", "tbsFrameKindMap|境外券商品种映射关系维护|TFrameKindMap"}},
+        KindCase{{"Currency21"}, 21, {"tbsBase|币种信息维护|TCurrencyInfoSetFrameForm"}},
+        KindCase{{"Rate22"},
+                 22,
+                 {"tbsBase|汇率信息维护|TCurrencyRateSetFrameForm",
+                  "tbsCurrencyExchangeCode|汇率兑换代码信息维护|TCurrencyExchangeCodeSetFrameForm"}},
+        KindCase{{"Flow23"},
+                 23,
+                 {"tbsBase|流程控制维护|TFlowSetFrameForm", "tbsFundFlow|分@F流程控制维护|TFundFlowSetFrameForm",
+                  "mavuFundLiquidFlow|境外@F清算流程维护|TMavuFundLiquidFlowSetFrameForm",
+                  "mavuFlowSet|境外@F清算流程模板维护|TMavuFlowSetFrame"}},
+        KindCase{{"AccountRight25"}, 25, {"tbsBase|境外账户组权限管理|TAccountRightMngMainForm"}},
+        KindCase{{"AccountTemplate26"},
+                 26,
+                 {"tbsBase|业务分类模板维护|TMAVUAccountTemplateSetFrameForm",
+                  "tbsAccountMngrForm|境外账户组维护|TAccountMngrForm"}},
+        KindCase{{"Holding27"},
+                 27,
+                 {"tbsBase|持仓划转|TTransferFrame", "tbsHoldingAdjustframe|持仓调整|THoldingAdjustframe"}},
+        KindCase{{"CashEnable28"},
+                 28,
+                 {"tbsBase|境外资金可用业务配置|TMAVUCashEnableconfigSetFrameForm",
+                  "tbsCashEnablealgorithm|境外资金可用算法维护|TMAVUCashEnablealgorithmSetFrameForm"}},
+        KindCase{{"ReportCode29"}, 29, {"tbsBase|境外申购代码调整|TfmMAVUModReportCode"}},
+        KindCase{{"Interface30"}, 30, {"tbsBase|境外接口字段关系设置|TMAVUInterfaceRelationSetFrameForm"}},
+        KindCase{{"Swap31"}, 31, {"tbsBase|合约收益互换系数维护|TSwapCoefficientSetFrameForm"}},
+        KindCase{{"Deposit43"},
+                 43,
+                 {"tbsBase|境外衍生品保证金设置|TFutureDepositRatioSetFrameForm",
+                  "tbsHisFutureDepositRatioSetFrameForm|境外历史衍生品保证金设置|THisFutureDepositRatioSetForm",
+                  "tbsMavuAccountFileFormat|券商保证金文件导入|TBrokerFileImport",
+                  "tbsBrokerFilePathSetFrameForm|券商保证金文件路径设置|TBrokerFilePathSetFrameForm"}},
+        KindCase{{"Tag52"}, 52, {"tbsBase|MAVU动态Tag配置|TSpecialTagSetFrameForm"}},
+        KindCase{{"Price101"}, 101, {"tbsBase|最小价差信息维护|TPriceIntervalSetFrameForm"}},
+        KindCase{{"Dr102"}, 102, {"tbsBase|存托凭证信息维护|TDrInfoSetFrameForm"}},
+        KindCase{{"Option119"}, 119, {"tbsBase|境外期权信息维护|TOptionInfoSetFrameForm"}},
+        KindCase{
+            {"ContractRule120"},
+            120,
+            {"tbsBase|境外期货期权合约规则维护|TContractRuleInfoSetFrameForm",
+             "tbsContractRuleDetailInfoSetFrame|境外期货期权合约规则明细维护|TContractRuleDetailInfoSetFrameForm"}},
+        KindCase{{"BackFee121"}, 121, {"tbsBase|后台费用维护|TBackFeeSetFrameForm"}},
+        KindCase{{"MarginInterest122"}, 122, {"tbsBase|孖展利率维护|TMarginInterestSetFrameForm"}},
+        KindCase{{"MarginStock123"}, 123, {"tbsBase|孖展标的证券信息维护|TMarginInfoSetFrameForm"}},
+        KindCase{{"OperatorStatus230"}, 230, {"tbsBase|操作员状态信息查询|TQueryOperatorStatusFrameFrm"}},
+        KindCase{{"Spread242"}, 242, {"tbsBase|价差组合代码维护|TFuturesSpreadForm"}}),
+    byLabel);
 
 } // namespace
