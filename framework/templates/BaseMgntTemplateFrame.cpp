@@ -47,6 +47,21 @@ QStringList GetFieldDefNames(const QString& select) {
     return names;
 }
 
+/// A handler that shows the error an operation raises instead of letting it leave the event loop.
+template <class Handler> auto reported(Handler handler) {
+    return [handler] {
+        try {
+            handler();
+        } catch (const MavuError& error) {
+            ShowErrorBox(error.message());
+        }
+    };
+}
+
+auto reported(TfmBaseMgntTemplateFrame* frame, void (TfmBaseMgntTemplateFrame::*handler)()) {
+    return reported([frame, handler] { (frame->*handler)(); });
+}
+
 } // namespace
 
 TfmBaseMgntTemplateFrame::TfmBaseMgntTemplateFrame(QWidget* owner)
@@ -114,12 +129,18 @@ void TfmBaseMgntTemplateFrame::buildLayout() {
     btnLayout = NewBarButton(pnlLayout, QStringLiteral("btnLayout"), QStringLiteral("布局设置(&L) "));
     LayoutPopupMenu = new QMenu(this);
     LayoutPopupMenu->setObjectName(QStringLiteral("LayoutPopupMenu"));
-    LayoutPopupMenu->addAction(QStringLiteral("保存当前布局(&S)"), this, &TfmBaseMgntTemplateFrame::mnuSaveLayoutClick)
+    LayoutPopupMenu
+        ->addAction(QStringLiteral("保存当前布局(&S)"), this,
+                    reported(this, &TfmBaseMgntTemplateFrame::mnuSaveLayoutClick))
         ->setObjectName(QStringLiteral("mnuSaveLayout"));
-    LayoutPopupMenu->addAction(QStringLiteral("加载布局设置(&L)"), this, &TfmBaseMgntTemplateFrame::mnuLoadLayoutClick)
+    LayoutPopupMenu
+        ->addAction(QStringLiteral("加载布局设置(&L)"), this,
+                    reported(this, &TfmBaseMgntTemplateFrame::mnuLoadLayoutClick))
         ->setObjectName(QStringLiteral("mnuLoadLayout"));
     LayoutPopupMenu->addSeparator();
-    LayoutPopupMenu->addAction(QStringLiteral("默认布局设置(&D)"), this, &TfmBaseMgntTemplateFrame::mnuClearLayoutClick)
+    LayoutPopupMenu
+        ->addAction(QStringLiteral("默认布局设置(&D)"), this,
+                    reported(this, &TfmBaseMgntTemplateFrame::mnuClearLayoutClick))
         ->setObjectName(QStringLiteral("mnuClearLayout"));
     btnLayout->setMenu(LayoutPopupMenu);
     btnLayout->setPopupMode(QToolButton::InstantPopup);
@@ -134,28 +155,28 @@ void TfmBaseMgntTemplateFrame::buildLayout() {
         }
         pgClientChange();
     });
-    connect(btnQuery, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnQueryClick);
-    connect(btnMode, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnModeClick);
-    connect(btnClose, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnCloseClick);
-    connect(btnPreview, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnPreviewClick);
-    connect(btnExport, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnExportClick);
-    connect(btnAdd, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnAddClick);
-    connect(btnModify, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnModifyClick);
-    connect(btnBaseCopy, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnBaseCopyClick);
-    connect(btnCheck, &QToolButton::clicked, this, &TfmBaseMgntTemplateFrame::btnCheckClick);
-    connect(btnDelete, &QToolButton::clicked, this, [this] { btnDeleteClick(false); });
-    connect(btnLogout, &QToolButton::clicked, this, [this] { btnDeleteClick(true); });
-    connect(dbgridEhInfo, &QAbstractItemView::doubleClicked, this, [this] {
-        if (hasCurrentRow(queryInfo) && btnModify->isVisible() && btnModify->isEnabled()) {
-            btnModifyClick();
-        }
-    });
-    connect(dbgridEhChkInfo, &QAbstractItemView::doubleClicked, this, [this] {
-        if (hasCurrentRow(queryChkInfo) && btnCheck->isVisible() && btnCheck->isEnabled()) {
-            btnCheckClick();
-        }
-    });
-    connect(pgPageGuidTemp, &TPageGuide::ChangePage, this, &TfmBaseMgntTemplateFrame::RefreshQuery);
+    connect(btnQuery, &QToolButton::clicked, this, reported(this, &TfmBaseMgntTemplateFrame::btnQueryClick));
+    connect(btnMode, &QToolButton::clicked, this, reported(this, &TfmBaseMgntTemplateFrame::btnModeClick));
+    connect(btnClose, &QToolButton::clicked, this, reported(this, &TfmBaseMgntTemplateFrame::btnCloseClick));
+    connect(btnPreview, &QToolButton::clicked, this, reported(this, &TfmBaseMgntTemplateFrame::btnPreviewClick));
+    connect(btnExport, &QToolButton::clicked, this, reported(this, &TfmBaseMgntTemplateFrame::btnExportClick));
+    connect(btnAdd, &QToolButton::clicked, this, reported(this, &TfmBaseMgntTemplateFrame::btnAddClick));
+    connect(btnModify, &QToolButton::clicked, this, reported(this, &TfmBaseMgntTemplateFrame::btnModifyClick));
+    connect(btnBaseCopy, &QToolButton::clicked, this, reported(this, &TfmBaseMgntTemplateFrame::btnBaseCopyClick));
+    connect(btnCheck, &QToolButton::clicked, this, reported(this, &TfmBaseMgntTemplateFrame::btnCheckClick));
+    connect(btnDelete, &QToolButton::clicked, this, reported([this] { btnDeleteClick(false); }));
+    connect(btnLogout, &QToolButton::clicked, this, reported([this] { btnDeleteClick(true); }));
+    connect(dbgridEhInfo, &QAbstractItemView::doubleClicked, this, reported([this] {
+                if (hasCurrentRow(queryInfo) && btnModify->isVisible() && btnModify->isEnabled()) {
+                    btnModifyClick();
+                }
+            }));
+    connect(dbgridEhChkInfo, &QAbstractItemView::doubleClicked, this, reported([this] {
+                if (hasCurrentRow(queryChkInfo) && btnCheck->isVisible() && btnCheck->isEnabled()) {
+                    btnCheckClick();
+                }
+            }));
+    connect(pgPageGuidTemp, &TPageGuide::ChangePage, this, reported([this] { RefreshQuery(); }));
 }
 
 void TfmBaseMgntTemplateFrame::InitFrame(const QString& params) {

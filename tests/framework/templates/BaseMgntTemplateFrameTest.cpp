@@ -204,6 +204,13 @@ TEST_F(ListFrameTest, QueryWithoutADialogFunctionRaises) {
     EXPECT_THROW(list->btnQueryClick(), MavuError);
 }
 
+TEST_F(ListFrameTest, AnErrorOfAButtonIsShownAndStaysInTheFrame) {
+    auto list = frame();
+    list->EditDialogFunc = nullptr;
+    list->btnAdd->click();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("新增窗体调用函数未初始化")});
+}
+
 TEST_F(ListFrameTest, AListThatFailsToOpenReportsAndDisablesTheRowButtons) {
     auto list = frame();
     list->ListExtraWhere = QStringLiteral(" and no_such_column = 1 ");
