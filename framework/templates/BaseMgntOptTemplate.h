@@ -94,10 +94,6 @@ public:
     QString BuildCheckUpdateSQL(bool approve) const;
     /// Loads the current approved record of the entry's key from the list select held in Key.
     void LoadOriginalRecord();
-    /// Sends the review notice of an entry (kind 1 add, 2 modify, 6 delete) to the reviewers of the menu.
-    void SendCheckNotice(const QString& text, const QString& menuCode, int kind) const;
-    /// The reviewers of the menu, each followed by ','.
-    QString GetReviewOperators(const QString& menuCode) const;
 
     /// The handler of btnOk and btnCheck; a derived dialog with checks of its own overrides it and
     /// calls it after them.

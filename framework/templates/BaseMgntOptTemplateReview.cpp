@@ -225,7 +225,7 @@ void TfrmBaseMgntOptTemplate::btnCheckInfoClick() {
     }
 }
 
-QString TfrmBaseMgntOptTemplate::GetReviewOperators(const QString& menuCode) const {
+QString GetReviewOperators(const QString& menuCode) {
     QStringList rows;
     FillStringsFromSQL(ReviewOperatorsSQL(menuCode), rows, u'|', 1);
     const bool selfAllowed = GetSysParameter(30301, false);
@@ -238,7 +238,7 @@ QString TfrmBaseMgntOptTemplate::GetReviewOperators(const QString& menuCode) con
     return operators;
 }
 
-void TfrmBaseMgntOptTemplate::SendCheckNotice(const QString& text, const QString& menuCode, int kind) const {
+void SendCheckNotice(const QString& text, const QString& menuCode, int kind) {
     if (!GetSysParameter(30121, false)) {
         return;
     }

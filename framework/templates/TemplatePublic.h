@@ -45,6 +45,12 @@ void ExecInOneTransaction(const std::function<void()>& work);
 /// several.
 bool ExecClaimed(const QString& claim, const std::function<void()>& work);
 
+/// The reviewers of the menu, each followed by ','.
+QString GetReviewOperators(const QString& menuCode);
+/// Sends the review notice of an entry (kind 1 add, 2 modify, 6 delete) to the reviewers of the
+/// menu, when system parameter 30121 is on.
+void SendCheckNotice(const QString& text, const QString& menuCode, int kind);
+
 // ---- Control values ------------------------------------------------------------------------------
 
 /// The binding keyword of a control: the HelpKeyword of a typed control, else its "HelpKeyword"

@@ -9,12 +9,22 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntQryTemplate.h
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntQryTemplateCondition.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntQryTemplateFavorites.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplate.h
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrame.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrame.h
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameDelete.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameEdit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameQuery.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.h
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublic.h
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublicControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublicFont.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublicSQL.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TemplateBar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TemplateBar.h
     ${CMAKE_CURRENT_LIST_DIR}/TemplateLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateLayout.h
 )

@@ -509,6 +509,83 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
     values ('3002', '30', '操作员管理', '1', '1', 2);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3003', '30', '操作日志查询', '1', '1', 3);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('33', '33', '境外业务设置', '1', '1', 4);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3301', '33', '债券属性维护', '1', '1', 1);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3302', '33', '证券历史行情', '1', '1', 2);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3303', '33', '境外期货信息维护', '1', '1', 3);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3304', '33', '境外品种维护', '1', '1', 4);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3305', '33', '境外账户组权限管理', '1', '1', 5);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3306', '33', '业务分类模板维护', '1', '1', 6);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3307', '33', '持仓划转', '1', '1', 7);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3308', '33', '境外资金可用业务配置', '1', '1', 8);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3309', '33', '境外申购代码调整', '1', '1', 9);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3310', '33', '境外接口字段关系设置', '1', '1', 10);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3311', '33', '合约收益互换系数维护', '1', '1', 11);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3312', '33', '境外衍生品保证金设置', '1', '1', 12);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3313', '33', 'MAVU动态Tag配置', '1', '1', 13);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3314', '33', '最小价差信息维护', '1', '1', 14);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3315', '33', '存托凭证信息维护', '1', '1', 15);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3316', '33', '境外期权信息维护', '1', '1', 16);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3317', '33', '境外期货期权合约规则维护', '1', '1', 17);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3318', '33', '后台费用维护', '1', '1', 18);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3319', '33', '孖展利率维护', '1', '1', 19);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3320', '33', '孖展标的证券信息维护', '1', '1', 20);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3321', '33', '操作员状态信息查询', '1', '1', 21);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3322', '33', '价差组合代码维护', '1', '1', 22);
+
+-- The frame openers behind the menus (kind 1 of the host's function table).
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3101', 'SetFundInfo', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3102', 'SetCurrency', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3103', 'SetCurrencyRate', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3105', 'SetMarketInfo', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3106', 'SetStockInfo', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3201', 'SetFlow', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3003', 'SetSystemLog', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3301', 'SetBondProperty', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3302', 'QueryStockInfoHis', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3303', 'SetIndexFutureInfo', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3304', 'SetFutureKind', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3305', 'MenuAccountGroupRightMngr', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3306', 'MenuAccountGroupMngr', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3307', 'AccountHoldingMngMenu', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3308', 'SetCashEnableconfig', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3309', 'SetReportCode', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3310', 'SetInterfaceRelation', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3311', 'SetSwapCoefficient', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3312', 'SetFutureDepositRatio', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3313', 'SetSpecialTag', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3314', 'SetPriceInterval', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3315', 'SetDRInfo', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3316', 'SetIndexOptionInfo', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3317', 'SetContractRuleInfo', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3318', 'MAVUSetBackFee', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3319', 'SetMarginInterest', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3320', 'SetMarginStock', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3321', 'QueryOperatorStatusInfo', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3322', 'SetFuturesSpread', '1');
 
 -- Menu rights of the roles (the administrator sees every menu): fund managers the base data, traders the
 -- currencies and rates, reviewers the operation log.

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "framework/templates/core/SqlLiteral.h"
+#include "framework/templates/core/StatementText.h"
 
 namespace {
 
@@ -108,4 +109,64 @@ QString SetDefaultConfigSQL(const QString& formerId, const QString& id) {
 QString ClearDefaultConfigSQL(const QString& id) {
     return QStringLiteral(" update TTemplateQueryConfig set c_default='2'   where l_config_id=") + number(id) +
            QLatin1Char(' ');
+}
+
+namespace {
+
+QString deleteLayoutStatements(const QString& id) {
+    return QStringLiteral(" delete TTemplateQueryConfig where l_config_id = ") + number(id) +
+           QStringLiteral(";        delete TTemplateFieldInfo where l_config_id = ") + number(id) +
+           QStringLiteral("; ");
+}
+
+} // namespace
+
+QString LayoutIdSQL(const QString& key1, const QString& key2, const QString& operatorNo) {
+    return QStringLiteral(" select a.l_config_id from TTemplateQueryConfig a   where a.vc_config_key1 = ") +
+           SqlQuoted(key1) + QStringLiteral("    and a.vc_config_key2 = ") + SqlQuoted(key2) +
+           QStringLiteral("    and a.l_operator_no = ") + number(operatorNo) +
+           QStringLiteral("    and a.c_config_type = '1'");
+}
+
+QString LayoutGlobalsSQL(const QString& id) {
+    return QStringLiteral(" select l_fixed_cols,c_hight_light,c_show_total,c_show_print,         '16777215' a,"
+                          "l_hight_color,'16777215' b    from TTemplateQueryConfig   where l_config_id = ") +
+           number(id);
+}
+
+QString LayoutColumnsSQL(const QString& id) {
+    return QStringLiteral(" select l_index,vc_caption,l_width,1,vc_field_name,c_visible,c_print    from "
+                          "TTemplateFieldInfo   where l_config_id = ") +
+           number(id) + QStringLiteral("  order by l_index ");
+}
+
+QString ReplaceLayoutSQL(const QString& formerId, const QString& id, const QString& key1, const QString& key2,
+                         const QString& operatorNo, const TLayoutGlobals& globals,
+                         const QList<TLayoutColumn>& columns) {
+    QString block = QStringLiteral(" begin ");
+    if (!formerId.isEmpty()) {
+        block += deleteLayoutStatements(formerId);
+    }
+    block += QStringLiteral(" insert into TTemplateQueryConfig(l_config_id,vc_config_name,     "
+                            "vc_config_key1,vc_config_key2,c_config_type,c_default,l_fixed_cols,     "
+                            "c_hight_light,l_hight_color,c_show_print,c_show_total,l_operator_no)     values(") +
+             number(id) + QStringLiteral(",'单表维护布局',") + SqlQuoted(key1) + QLatin1Char(',') + SqlQuoted(key2) +
+             QStringLiteral(",'1','1',") + number(globals.FixedCols) + QLatin1Char(',') + SqlQuoted(globals.HighLight) +
+             QLatin1Char(',') + number(globals.HighColor) + QLatin1Char(',') + SqlQuoted(globals.ShowPrint) +
+             QLatin1Char(',') + SqlQuoted(globals.ShowTotal) + QLatin1Char(',') + number(operatorNo) +
+             QStringLiteral("); ");
+    for (int i = 0; i < columns.size(); ++i) {
+        const TLayoutColumn& column = columns[i];
+        block += QStringLiteral(" insert into TTemplateFieldInfo(l_config_id,l_index,vc_field_name,    vc_caption,"
+                                "l_width,c_visible,c_print) values(") +
+                 number(id) + QLatin1Char(',') + QString::number(i + 1) + QLatin1Char(',') +
+                 SqlQuoted(column.FieldName) + QLatin1Char(',') + SqlQuoted(column.Caption) + QLatin1Char(',') +
+                 number(column.Width) + QLatin1Char(',') + SqlQuoted(column.Visible) + QLatin1Char(',') +
+                 SqlQuoted(column.Printed) + QStringLiteral("); ");
+    }
+    return block + kBlockEnd;
+}
+
+QString DeleteLayoutSQL(const QString& id) {
+    return QStringLiteral(" begin ") + deleteLayoutStatements(id) + kBlockEnd;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include "framework/templates/core/TemplateRecords.h"
@@ -33,3 +34,34 @@ QString DeleteQueryConfigSQL(const QString& id);
 QString SetDefaultConfigSQL(const QString& formerId, const QString& id);
 /// The update that takes the default mark from `id`.
 QString ClearDefaultConfigSQL(const QString& id);
+
+/// One column of a saved grid layout.
+struct TLayoutColumn {
+    QString FieldName;
+    QString Caption;
+    QString Width;
+    QString Visible;
+    QString Printed;
+};
+
+/// The settings of a saved grid layout besides its columns.
+struct TLayoutGlobals {
+    QString FixedCols;
+    QString HighLight;
+    QString HighColor;
+    QString ShowPrint;
+    QString ShowTotal;
+};
+
+/// The id of an operator's saved layout of a frame (key1) and list (key2).
+QString LayoutIdSQL(const QString& key1, const QString& key2, const QString& operatorNo);
+/// The saved layout's settings: frozen columns, highlight, footer rows, print as shown, grid colour,
+/// even-row colour, footer colour.
+QString LayoutGlobalsSQL(const QString& id);
+/// The saved layout's columns: index, caption, width, alignment, field, visible, printed.
+QString LayoutColumnsSQL(const QString& id);
+/// The block replacing an operator's saved layout `formerId` (none when empty) by layout `id`.
+QString ReplaceLayoutSQL(const QString& formerId, const QString& id, const QString& key1, const QString& key2,
+                         const QString& operatorNo, const TLayoutGlobals& globals, const QList<TLayoutColumn>& columns);
+/// The block deleting saved layout `id` with its columns.
+QString DeleteLayoutSQL(const QString& id);

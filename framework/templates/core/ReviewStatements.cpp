@@ -1,5 +1,6 @@
 #include "framework/templates/core/ReviewStatements.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "framework/templates/core/SqlLiteral.h"
@@ -107,7 +108,14 @@ QString OriginalRecordSQL(const QString& listSelect, const TSQLParam& table, con
 
 QString ReplaceOrgCondition(const QString& text, const QString& orgId) {
     const QString org = number(orgId);
-    return QString(text).replace(QStringLiteral("#ORGCON"), org == u"0" ? QStringLiteral("0 or 1=1 ") : org);
+    if (org != u"0") {
+        return QString(text).replace(QStringLiteral("#ORGCON"), org);
+    }
+    // The comparison is bracketed whole, so that its "or" cannot reach the conditions around it.
+    static const QRegularExpression comparison(QStringLiteral("([A-Za-z_][\\w.]*)\\s*=\\s*#ORGCON"));
+    return QString(text)
+        .replace(comparison, QStringLiteral("(\\1 = 0 or 1=1 )"))
+        .replace(QStringLiteral("#ORGCON"), QStringLiteral("0 or 1=1 "));
 }
 
 QString ReviewOperatorsSQL(const QString& menuCode) {

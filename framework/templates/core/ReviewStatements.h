@@ -41,7 +41,8 @@ QString PendingCheckSQL(const QString& checkTable, const QString& inputFlag, con
 QString CheckKeysCondition(const TSQLParam& table, const QString& checkKeys);
 /// The approved record of the key values among the rows of the list select `listSelect`.
 QString OriginalRecordSQL(const QString& listSelect, const TSQLParam& table, const TFieldValues& keyValues);
-/// `text` with "#ORGCON" replaced by the organisation; organisation "0" admits every one.
+/// `text` with "#ORGCON" replaced by the organisation. Organisation "0" admits every one: a
+/// comparison "column = #ORGCON" becomes "(column = 0 or 1=1 )".
 QString ReplaceOrgCondition(const QString& text, const QString& orgId);
 /// The active operators holding a right of the menu whose remark names "复核", directly or through
 /// a role.

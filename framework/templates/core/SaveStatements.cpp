@@ -10,38 +10,10 @@ const QString kNoChange = QStringLiteral("数据没有发生变化");
 
 /// The FIELD=value pairs of the extra values whose field is not among `columns`: the fields and the
 /// values, each followed by ','.
-struct TExtraPairs {
-    QString fields;
-    QString values;
-};
-
-TExtraPairs extraPairs(const QString& extraFieldValues, const QString& columns) {
-    const QStringList taken = columns.toUpper().split(QLatin1Char(','));
-    TExtraPairs pairs;
-    for (const QString& pair : extraFieldValues.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString field = pair.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
-        if (!field.isEmpty() && !taken.contains(field)) {
-            pairs.fields += field + QLatin1Char(',');
-            pairs.values += pair.section(QLatin1Char('='), 1) + QLatin1Char(',');
-        }
-    }
-    return pairs;
-}
-
 /// " (select ... ) + (select ...) " closed as one count select.
 QString closeCount(QString select) {
     select.chop(1);
     return select + QStringLiteral(" ) a from dual ");
-}
-
-QString removeStatement(const TSQLParam& table, const QString& condition, bool deleteRows) {
-    if (deleteRows) {
-        return QStringLiteral(" delete ") + table.TableName + QStringLiteral(" where ") + condition +
-               QStringLiteral("; ");
-    }
-    return QStringLiteral(" update ") + table.TableName + QStringLiteral("    set ") + table.StatusField +
-           QLatin1Char('=') + SqlQuoted(table.CancelValue) + QStringLiteral("  where ") + condition +
-           QStringLiteral("; ");
 }
 
 /// The log detail of a change: the log texts and the changes, or kNoChange without any.
@@ -63,6 +35,29 @@ void appendListed(QString& list, const QString& text) {
 }
 
 } // namespace
+
+TExtraPairs ExtraFieldPairs(const QString& extraFieldValues, const QString& columns) {
+    const QStringList taken = columns.toUpper().split(QLatin1Char(','));
+    TExtraPairs pairs;
+    for (const QString& pair : extraFieldValues.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString field = pair.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
+        if (!field.isEmpty() && !taken.contains(field)) {
+            pairs.fields += field + QLatin1Char(',');
+            pairs.values += pair.section(QLatin1Char('='), 1) + QLatin1Char(',');
+        }
+    }
+    return pairs;
+}
+
+QString RemoveStatement(const TSQLParam& table, const QString& condition, bool deleteRows) {
+    if (deleteRows) {
+        return QStringLiteral(" delete ") + table.TableName + QStringLiteral(" where ") + condition +
+               QStringLiteral("; ");
+    }
+    return QStringLiteral(" update ") + table.TableName + QStringLiteral("    set ") + table.StatusField +
+           QLatin1Char('=') + SqlQuoted(table.CancelValue) + QStringLiteral("  where ") + condition +
+           QStringLiteral("; ");
+}
 
 QString BuildKeyCondition(const TSQLParam& table, const TFieldValues& values) {
     QString condition;
@@ -162,7 +157,7 @@ TSaveStatements BuildSaveSQL(const TSQLParams& tables, const TSaveInputs& in) {
         const TSQLParam& table = tables[t];
         const QString checkTable = CheckTableNameOf(table.TableName);
         const TInsertLists lists = BuildInsertLists(table, in.Controls, in.Labels);
-        const TExtraPairs extra = extraPairs(in.ExtraFieldValues, lists.Fields);
+        const TExtraPairs extra = ExtraFieldPairs(in.ExtraFieldValues, lists.Fields);
         sql.AddSQL += QStringLiteral(" insert into ") + table.TableName + QStringLiteral(" (") + extra.fields +
                       lists.Fields + QStringLiteral(")   values (") + extra.values + lists.Values +
                       QStringLiteral("); ");
@@ -180,7 +175,7 @@ TSaveStatements BuildSaveSQL(const TSQLParams& tables, const TSaveInputs& in) {
         sql.ModifySQL += QStringLiteral(" update ") + table.TableName + QStringLiteral(" set ") +
                          BuildSetList(table, in.Controls, in.IsSaveField) + QStringLiteral(" where ") + saved +
                          QStringLiteral("; ");
-        sql.RemoveSQL += removeStatement(table, saved, review && in.InputFlag == u"2");
+        sql.RemoveSQL += RemoveStatement(table, saved, review && in.InputFlag == u"2");
         sql.DupCountSQL += QStringLiteral(" (select count(1) from ") + table.TableName + QStringLiteral(" where ") +
                            entered + QStringLiteral(") +");
         sql.PendingDupCountSQL += QStringLiteral(" (select count(1) from ") + checkTable +

@@ -19,6 +19,19 @@ struct TInsertLists {
     QString LogText;
 };
 
+/// The extra columns and values of an insert.
+struct TExtraPairs {
+    QString fields;
+    QString values;
+};
+
+/// The pairs of `extraFieldValues` (NAME=value, separated by ',') whose name is not among
+/// `columns`, each field and value followed by ','.
+TExtraPairs ExtraFieldPairs(const QString& extraFieldValues, const QString& columns);
+/// The statement that deletes the rows of the key condition, or sets their status field to the
+/// cancelled value.
+QString RemoveStatement(const TSQLParam& table, const QString& condition, bool deleteRows);
+
 /// What one save is built from.
 struct TSaveInputs {
     int Mode = 1;

@@ -47,6 +47,18 @@ protected:
         return lines;
     }
 
+    /// A pending review entry of input flag `inputFlag` for currency `no`, entered by 1002.
+    void queue(int inputNo, const char* no, const char* inputFlag) {
+        database().executeScript(
+            QStringLiteral("insert into tcheckcurrencyinfo (l_input_no, vc_currency_no, vc_currency_name, "
+                           "c_use_flag, l_precision) values (%1, '%2', '待复核', '1', 2);"
+                           "insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, "
+                           "c_input_flag, c_check_flag) values (%1, 20240102, 93000, 1002, '%3', '1');")
+                .arg(inputNo)
+                .arg(QString::fromLatin1(no), QString::fromLatin1(inputFlag))
+                .toStdString());
+    }
+
     /// An open query on the database's "Z92Database" component.
     std::unique_ptr<TQMQuery> open(const QString& sql) {
         auto query = std::make_unique<TQMQuery>();

@@ -51,11 +51,31 @@ TEST(CheckUpdateSQL, DecidesOnlyAPendingEntry) {
     EXPECT_TRUE(CheckUpdateSQL(false, "7", "1", "1", "1").contains(QStringLiteral("set c_check_flag='3'")));
 }
 
-TEST(ReplaceOrgCondition, HeadOrganisationAdmitsEveryOne) {
-    EXPECT_EQ(ReplaceOrgCondition(QStringLiteral("where l_org_id = #ORGCON"), QStringLiteral("0")),
-              QStringLiteral("where l_org_id = 0 or 1=1 "));
-    EXPECT_EQ(ReplaceOrgCondition(QStringLiteral("where l_org_id = #ORGCON"), QStringLiteral("12")),
-              QStringLiteral("where l_org_id = 12"));
+struct OrgCase : LabelledCase {
+    QString text;
+    QString org;
+    QString replaced;
+};
+
+class ReplaceOrgConditionTest : public testing::TestWithParam<OrgCase> {};
+
+TEST_P(ReplaceOrgConditionTest, KeepsTheOtherConditionsOfTheWhereClause) {
+    EXPECT_EQ(ReplaceOrgCondition(GetParam().text, GetParam().org), GetParam().replaced);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Organisations, ReplaceOrgConditionTest,
+    testing::Values(
+        OrgCase{{"HeadOrganisationAdmitsEveryOne"}, "where l_org_id = #ORGCON", "0", "where (l_org_id = 0 or 1=1 )"},
+        OrgCase{{"HeadOrganisationKeepsTheConditionsBefore"},
+                "where a.x = 1 and a.l_org_id=#ORGCON and a.y = 2",
+                "0",
+                "where a.x = 1 and (a.l_org_id = 0 or 1=1 ) and a.y = 2"},
+        OrgCase{{"OtherOrganisationIsItsNumber"}, "where l_org_id = #ORGCON", "12", "where l_org_id = 12"},
+        OrgCase{{"OrganisationThatIsNoNumberIsQuoted"},
+                "where l_org_id = #ORGCON",
+                "1 or 1=1",
+                "where l_org_id = '1 or 1=1'"}),
+    byLabel);
 
 } // namespace

@@ -1,0 +1,97 @@
+// A list over 100 000 rows opened as a list frame opens it (the wrapped select run through the
+// paging bar onto the query, shown in the grid and painted) against the raw select of the same
+// rows stepped by hand, every column read.
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "platform/controls/DBGridEh.h"
+#include "platform/controls/PageGuide.h"
+#include "platform/dataset/QMDataBase.h"
+#include "platform/dataset/QMQuery.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr const char* kSelect = "select l_id, vc_code, vc_name, en_amount from tlist";
+
+/// The list's rows in a database file made once, and the component the list frame's query runs on.
+TQMDataBase& listDatabase() {
+    static QTemporaryDir dir;
+    static TQMDataBase component;
+    static bool made = false;
+    if (made) {
+        return component;
+    }
+    made = true;
+    const QString file = dir.filePath(QStringLiteral("list.db"));
+    mavu::sql::Database(file).executeScript("create table tsysteminfo (l_init_date number(8)); create table tlist "
+                                            "(l_id number(10), vc_code varchar2(16), vc_name varchar2(64), "
+                                            "en_amount number(18,2));");
+    component.SetDataBaseName(QStringLiteral("Z92Database"));
+    component.SetFileName(file);
+    const std::string rows = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                             std::to_string(kRows - 1) +
+                             ") INSERT INTO tlist SELECT i, 'C' || i, 'fund name ' || i, i * 3 + 0.5 FROM n";
+    sqlite3_exec(component.database().handle(), rows.c_str(), nullptr, nullptr, nullptr);
+    return component;
+}
+
+void BM_RawSelect(benchmark::State& state) {
+    sqlite3* db = listDatabase().database().handle();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, kSelect, -1, &stmt, nullptr);
+    for (auto _ : state) {
+        int64_t rows = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 0));
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, 1));
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, 2));
+            benchmark::DoNotOptimize(sqlite3_column_double(stmt, 3));
+            ++rows;
+        }
+        sqlite3_reset(stmt);
+        benchmark::DoNotOptimize(rows);
+    }
+    sqlite3_finalize(stmt);
+}
+BENCHMARK(BM_RawSelect)->Unit(benchmark::kMillisecond);
+
+void BM_ListFrameOpen(benchmark::State& state) {
+    listDatabase();
+    TQMQuery query;
+    query.setDatabaseName(QStringLiteral("Z92Database"));
+    TPageGuide paging;
+    TDBGridEh grid;
+    grid.resize(800, 600);
+    grid.setColumns({{QStringLiteral("编号"), 80, 1, QStringLiteral("l_id"), true, true},
+                     {QStringLiteral("代码"), 80, 0, QStringLiteral("vc_code"), true, true},
+                     {QStringLiteral("名称"), 160, 0, QStringLiteral("vc_name"), true, true},
+                     {QStringLiteral("金额"), 100, 1, QStringLiteral("en_amount"), true, true}});
+    grid.setDataSet(&query);
+    const QString text = QStringLiteral(" select l_id,vc_code,vc_name,en_amount from (") +
+                         QString::fromLatin1(kSelect) + QStringLiteral(") where 1 = 1 ");
+    for (auto _ : state) {
+        paging.RunSQL(&query, text);
+        benchmark::DoNotOptimize(grid.grab());
+    }
+    state.counters["rows"] = query.RecordCount();
+}
+BENCHMARK(BM_ListFrameOpen)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

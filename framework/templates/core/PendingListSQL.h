@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+
+#include "framework/templates/core/SQLParams.h"
+
+// The main list's select with the entries awaiting review merged in: every row of the list that
+// has no pending entry, labelled "正常", and every pending entry of the review tables, labelled by
+// its operation and state.
+
+/// The field names of a table, read from its definition.
+using TTableFieldNames = std::function<QStringList(const QString& table)>;
+
+/// `selectText` with each "*" or "X.*" select item replaced by the table's field names (each "X."
+/// prefixed); unchanged when nothing was expanded or an item names no table of the FROM clause.
+QString ExpandStarColumns(const QString& selectText, const TTableFieldNames& fieldNames);
+/// The merged select of `selectText` (already expanded) over the tables; `cancelWord` labels
+/// cancel entries.
+QString PendingListSQL(const QString& selectText, const TSQLParams& tables, const QString& cancelWord);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+#include "framework/templates/BaseMgntTemplateFrame.h"
+
+/// A currency list frame on tcurrencyinfo, made on the template as an entity's frame is: its
+/// select, table description, columns and DoInit; the settings a test chooses.
+class TTestCurrencyFrame : public TfmBaseMgntTemplateFrame {
+    Q_OBJECT
+public:
+    explicit TTestCurrencyFrame(const QString& listSQL, QWidget* owner = nullptr);
+
+    bool reviewOn = false;
+    bool multiSelect = false;
+    /// The hooks run, in order.
+    QStringList hooks;
+
+protected:
+    void DoInit(const QString& params) override;
+    void DoAfterDelete() override { hooks.append(QStringLiteral("delete")); }
+    void DoAfterLogout() override { hooks.append(QStringLiteral("logout")); }
+    void DoAfterDeleteQueued() override { hooks.append(QStringLiteral("queued")); }
+};
