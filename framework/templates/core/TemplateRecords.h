@@ -48,6 +48,10 @@ struct TQueryDlgParams {
 struct TMgntLogs {
     /// The kind of the log row; 0 writes none.
     std::uint8_t LogKind = 0;
+    /// One per operation; the frame sets them to -1 and nothing reads them.
+    int AddTag = -1;
+    int ModifyTag = -1;
+    int DeleteTag = -1;
     /// The detail of the log row, built for each save.
     QString Detail;
 };
@@ -88,6 +92,10 @@ struct TPrevewConfig {
     QString LeftSubtitle;
     QString CenterSubtitle;
     QString RightSubtitle;
+    /// Three further texts that nothing fills or reads.
+    QString Reserved1;
+    QString Reserved2;
+    QString Reserved3;
 };
 
 /// One fixed condition of a list.

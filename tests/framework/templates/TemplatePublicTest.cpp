@@ -236,7 +236,7 @@ TEST_F(TemplateSqlTest, PrintSettingsAreSavedAndReadBack) {
     execute(QStringLiteral(
         "insert into ttemplatequeryconfig (l_config_id, vc_config_name, vc_config_key1, "
         "vc_config_key2, c_config_type, l_operator_no) values (1, '单表维护布局', 'fm', '1', '1', 1001)"));
-    const TPrevewConfig config{"1", "1", "0", "1", "币种'表", "宋体;9;0000;0", "左", "中", "右"};
+    const TPrevewConfig config{"1", "1", "0", "1", "币种'表", "宋体;9;0000;0", "左", "中", "右", {}, {}, {}};
     ExecuteSQLCmd(SavePreviewConfigSQL(QStringLiteral("fm"), QStringLiteral("1"), QStringLiteral("1"),
                                        QStringLiteral("1001"), config));
     TPrevewConfig read;
