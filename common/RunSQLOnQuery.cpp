@@ -6,6 +6,7 @@
 
 #include "common/qmCommLog.h"
 #include "platform/base/MavuError.h"
+#include "platform/dataset/FieldType.h"
 #include "platform/dataset/QMQuery.h"
 
 namespace {
@@ -35,29 +36,13 @@ void pauseBeforeRetry(int milliseconds) {
     }
 }
 
-QVariant defaultValueOf(TFieldType type) {
-    switch (type) {
-    case ftSmallint:
-    case ftInteger:
-    case ftFloat:
-    case ftCurrency:
-    case ftAutoInc:
-    case ftDateTime:
-        return 0;
-    case ftString:
-        return QString();
-    default:
-        return QVariant();
-    }
-}
-
 /// The first column of the first row, or the default of the column's type for no row or NULL.
 QVariant firstValue(const TQMQuery& query) {
     if (query.FieldCount() == 0) {
         return QVariant();
     }
     const TField* field = query.Fields(0);
-    return query.IsEmpty() || field->IsNull() ? defaultValueOf(field->DataType()) : field->Value();
+    return query.IsEmpty() || field->IsNull() ? mavu::dataset::emptyValueOf(field->DataType()) : field->Value();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "common/QMADOQuery.h"
 #include "platform/base/MavuError.h"
+#include "platform/dataset/FieldType.h"
 #include "platform/dataset/QMQuery.h"
 
 namespace {
@@ -50,29 +51,13 @@ QVariant withRetry(const QString& name, const QString& sql, int retry, const std
     }
 }
 
-QVariant defaultValueOf(TFieldType type) {
-    switch (type) {
-    case ftSmallint:
-    case ftInteger:
-    case ftFloat:
-    case ftCurrency:
-    case ftAutoInc:
-    case ftDateTime:
-        return 0;
-    case ftString:
-        return QString();
-    default:
-        return QVariant();
-    }
-}
-
 /// The first column of the first row, or the default of the column's type for no row or NULL.
 QVariant firstValue(const QList<TField*>& fields, bool empty) {
     if (fields.isEmpty()) {
         return QVariant();
     }
     const TField* field = fields.first();
-    return empty || field->IsNull() ? defaultValueOf(field->DataType()) : field->Value();
+    return empty || field->IsNull() ? mavu::dataset::emptyValueOf(field->DataType()) : field->Value();
 }
 
 /// The parameter text converted to the type of the default; invalid for an empty text.

@@ -122,4 +122,20 @@ FieldShape fieldShapeOf(const mavu::sql::ColumnInfo& column) {
     return shape;
 }
 
+QVariant emptyValueOf(TFieldType type) {
+    switch (type) {
+    case ftSmallint:
+    case ftInteger:
+    case ftFloat:
+    case ftCurrency:
+    case ftAutoInc:
+    case ftDateTime:
+        return 0;
+    case ftString:
+        return QString();
+    default:
+        return QVariant();
+    }
+}
+
 } // namespace mavu::dataset

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 #include "platform/sql/ResultSet.h"
 
 /// Data type of a dataset field, as the module's callers test it.
@@ -23,5 +25,9 @@ struct FieldShape {
 /// else by the storage type of the first non-NULL value (integer ftInteger, real ftFloat,
 /// text ftString), and ftUnknown when the column holds no value at all.
 FieldShape fieldShapeOf(const mavu::sql::ColumnInfo& column);
+
+/// The value that stands for a field of `type` without a row or with NULL: 0 for numbers and date-times,
+/// "" for texts, an invalid QVariant otherwise.
+QVariant emptyValueOf(TFieldType type);
 
 } // namespace mavu::dataset
