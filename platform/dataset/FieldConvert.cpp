@@ -100,33 +100,12 @@ QString julianDayText(double julianDay) {
     if (!clock) {
         return {};
     }
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    clock->date.getDate(&year, &month, &day);
-    if (year < 1 || year > 9999) {
+    if (clock->date.year() < 1 || clock->date.year() > 9999) {
         return dateTimeToStr(mavu::sql::fromJulianDay(julianDay));
     }
     char out[19];
-    const auto put = [&out](int at, int value, int width) {
-        for (int i = at + width - 1; i >= at; --i, value /= 10) {
-            out[i] = char('0' + value % 10);
-        }
-    };
-    put(0, year, 4);
-    out[4] = out[7] = '-';
-    put(5, month, 2);
-    put(8, day, 2);
-    if (clock->msecsOfDay == 0) {
-        return QString::fromLatin1(out, 10);
-    }
-    const int seconds = clock->msecsOfDay / 1000;
-    out[10] = ' ';
-    put(11, seconds / 3600, 2);
-    out[13] = out[16] = ':';
-    put(14, seconds / 60 % 60, 2);
-    put(17, seconds % 60, 2);
-    return QString::fromLatin1(out, 19);
+    mavu::sql::writeWallClock(*clock, out);
+    return QString::fromLatin1(out, clock->msecsOfDay == 0 ? 10 : 19);
 }
 
 QString textOf(const QVariant& v) {

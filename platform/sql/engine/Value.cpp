@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include <QDateTime>
@@ -139,11 +138,9 @@ std::string formatOracleDate(double julianDay) {
     const std::optional<WallClock> clock = wallClockOf(julianDay);
     if (!clock || clock->date.year() < 1 || clock->date.year() > 9999)
         return formatOracleNumber(julianDay); // beyond the years a DATE holds
-    const int seconds = clock->msecsOfDay / 1000;
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", clock->date.year(), clock->date.month(),
-                  clock->date.day(), seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
+    char text[19];
+    writeWallClock(*clock, text);
+    return std::string(text, sizeof text);
 }
 
 } // namespace mavu::sql

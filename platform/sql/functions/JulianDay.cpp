@@ -28,6 +28,27 @@ std::optional<WallClock> wallClockOf(double julianDay) {
     return WallClock{QDate::fromJulianDay(day), static_cast<int>(msecs - day * msecsPerDay)};
 }
 
+void writeWallClock(const WallClock& clock, char* out) {
+    const auto put = [out](int at, int value, int width) {
+        for (int i = at + width - 1; i >= at; --i, value /= 10)
+            out[i] = char('0' + value % 10);
+    };
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    clock.date.getDate(&year, &month, &day);
+    const int seconds = clock.msecsOfDay / 1000;
+    put(0, year, 4);
+    out[4] = out[7] = '-';
+    put(5, month, 2);
+    put(8, day, 2);
+    out[10] = ' ';
+    put(11, seconds / 3600, 2);
+    out[13] = out[16] = ':';
+    put(14, seconds / 60 % 60, 2);
+    put(17, seconds % 60, 2);
+}
+
 QDateTime fromJulianDay(double julianDay) {
     const std::optional<WallClock> clock = wallClockOf(julianDay);
     if (!clock)

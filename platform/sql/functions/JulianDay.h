@@ -21,6 +21,9 @@ struct WallClock {
     int msecsOfDay;
 };
 std::optional<WallClock> wallClockOf(double julianDay);
+/// Writes `clock` as "YYYY-MM-DD HH24:MI:SS" into the 19 characters at `out` (no terminator); its year lies
+/// in 1-9999.
+void writeWallClock(const WallClock& clock, char* out);
 
 /// Julian day number of a calendar date and a time of day in milliseconds.
 double julianDayOf(const QDate& date, int64_t msecsOfDay);
