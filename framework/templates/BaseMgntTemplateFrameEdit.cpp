@@ -114,22 +114,28 @@ void TfmBaseMgntTemplateFrame::afterEdit(int mode, const QString& key, bool from
     resetMarks();
 }
 
+void TfmBaseMgntTemplateFrame::addFrom(int mode) {
+    TQMQuery* source = modeDataSet();
+    QString key;
+    const int result = callEditDialog(key, editParams(mode, source));
+    // A reopened list is a new result, where no bookmark of the old one holds: the former row is
+    // found again by its key.
+    const QString former = GetRowKeyText(source);
+    if (result == 1 || ContinueAdd) {
+        afterEdit(mode, key, mode == 1);
+        if (key.isEmpty()) {
+            LocateFromEnd = false;
+            LocateKey(former);
+        }
+    }
+    LocateFromEnd = false;
+}
+
 void TfmBaseMgntTemplateFrame::btnAddClick() {
     if (!EditDialogFunc) {
         throw MavuError(QStringLiteral("新增窗体调用函数未初始化"));
     }
-    TQMQuery* source = modeDataSet();
-    QString key;
-    const int result = callEditDialog(key, editParams(1, source));
-    LocateFromEnd = true;
-    const TBookmark bookmark = source->Active() ? source->GetBookmark() : TBookmark();
-    if (result == 1 || ContinueAdd) {
-        afterEdit(1, key, true);
-        if (key.isEmpty() && source->BookmarkValid(bookmark)) {
-            source->GotoBookmark(bookmark);
-        }
-    }
-    LocateFromEnd = false;
+    addFrom(1);
 }
 
 void TfmBaseMgntTemplateFrame::btnModifyClick() {
@@ -210,16 +216,7 @@ void TfmBaseMgntTemplateFrame::btnBaseCopyClick() {
         ShowInfoBox(QStringLiteral("状态不是复核拒绝不能进行复制"));
         return;
     }
-    TQMQuery* source = modeDataSet();
-    QString key;
-    const int result = callEditDialog(key, editParams(7, source));
-    const TBookmark bookmark = source->GetBookmark();
-    if (result == 1 || ContinueAdd) {
-        afterEdit(7, key, false);
-        if (key.isEmpty() && source->BookmarkValid(bookmark)) {
-            source->GotoBookmark(bookmark);
-        }
-    }
+    addFrom(7);
 }
 
 void TfmBaseMgntTemplateFrame::btnCheckClick() {

@@ -5,8 +5,13 @@
 
 #include <sqlite3.h>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/PrintDBGridEh.h"
+#include "platform/dataset/QMQuery.h"
 #include "tests/framework/templates/TemplateFixture.h"
 #include "tests/framework/templates/TestCurrencyFrame.h"
 
@@ -101,6 +106,41 @@ TEST_F(ListFrameLayoutTest, AFailedSaveKeepsTheFormerLayout) {
     list->dbgridEhInfo->setColumns(changed);
     EXPECT_THROW(list->mnuSaveLayoutClick(), MavuError);
     EXPECT_EQ(saved().first(), QStringLiteral("1|1|1|vc_currency_no|120|1"));
+}
+
+TEST_F(ListFrameLayoutTest, PrintingAnEmptyListDoesNothing) {
+    auto list = frame();
+    list->btnPreviewClick();
+    list->ListExtraWhere = QStringLiteral(" and 1 = 2 ");
+    list->RefreshQuery();
+    list->btnPreviewClick();
+    EXPECT_TRUE(m_ui.previews().empty());
+}
+
+TEST_F(ListFrameLayoutTest, PrintingShowsThePreviewAndMarksTheRowAgain) {
+    auto result = std::make_unique<TTestCurrencyFrame>(QStringLiteral("select * from tcurrencyinfo a where 1 = 1"));
+    result->multiSelect = true;
+    result->InitFrame(QStringLiteral("2010;x;21;"));
+    result->RefreshQuery();
+    result->gridPreview->Title = QStringLiteral("币种");
+    result->dbgridEhInfo->ClearSelection();
+    result->dbgridEhInfo->MarkRow(2);
+    result->btnPreviewClick();
+    ASSERT_EQ(m_ui.previews().size(), 1u);
+    EXPECT_EQ(m_ui.previews().front(), QStringLiteral("币种"));
+    EXPECT_EQ(result->queryInfo->RecNo(), 2);
+    EXPECT_EQ(result->dbgridEhInfo->SelectedRows(), QList<int>{2});
+}
+
+TEST_F(ListFrameLayoutTest, ExportWritesTheGridToTheChosenFile) {
+    auto list = frame();
+    list->RefreshQuery();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("currencies.xlsx"));
+    m_ui.pushFileName(file);
+    list->btnExportClick();
+    ASSERT_EQ(m_ui.choosers().size(), 1u);
+    EXPECT_TRUE(QFileInfo(file).size() > 0);
 }
 
 } // namespace

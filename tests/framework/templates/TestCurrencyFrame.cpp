@@ -10,8 +10,10 @@
 TTestCurrencyFrame::TTestCurrencyFrame(const QString& listSQL, QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
     setObjectName(QStringLiteral("fmCurrencyInfoSet"));
     queryInfo->SQL().Add(listSQL);
-    queryChkInfo->SQL().Add(QStringLiteral("select a.vc_currency_no, a.vc_currency_name, a.l_input_no, b.c_check_flag "
-                                           "from tcheckcurrencyinfo a, tcheck b where a.l_input_no = b.l_input_no"));
+    queryChkInfo->SQL().Add(QStringLiteral("select a.vc_currency_no, a.vc_currency_name, a.l_input_no, b.c_input_flag, "
+                                           "b.l_input_operator, decode(b.c_check_flag, '1', '未复核', '3', '复核拒绝', "
+                                           "'其它') vc_check_flag, b.c_check_flag from tcheckcurrencyinfo a, tcheck b "
+                                           "where a.l_input_no = b.l_input_no"));
     SQLParser = TTestCurrencyEditForm::Tables().first();
     dbgridEhInfo->setColumns({{QStringLiteral("币种"), 60, 0, QStringLiteral("vc_currency_no"), true, true},
                               {QStringLiteral("名称"), 80, 0, QStringLiteral("vc_currency_name"), true, true},
@@ -31,5 +33,7 @@ void TTestCurrencyFrame::DoInit(const QString& params) {
     Logs.LogKind = 5;
     ListOrderBy = QStringLiteral(" order by vc_currency_no ");
     ReviewOn = reviewOn;
+    FixedCheckFilter = fixedCheckFilter;
+    TitleLayoutMenu = titleLayoutMenu;
     dbgridEhInfo->setMultiSelect(multiSelect);
 }

@@ -13,11 +13,15 @@ public:
 
     bool reviewOn = false;
     bool multiSelect = false;
+    bool fixedCheckFilter = true;
+    bool titleLayoutMenu = false;
     /// The hooks run, in order.
     QStringList hooks;
 
 protected:
     void DoInit(const QString& params) override;
+    void DoAfterAdd(const QString& key) override { hooks.append(QStringLiteral("add:") + key); }
+    void DoAfterModify(const QString& key) override { hooks.append(QStringLiteral("modify:") + key); }
     void DoAfterDelete() override { hooks.append(QStringLiteral("delete")); }
     void DoAfterLogout() override { hooks.append(QStringLiteral("logout")); }
     void DoAfterDeleteQueued() override { hooks.append(QStringLiteral("queued")); }
