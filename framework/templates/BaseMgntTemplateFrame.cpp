@@ -11,6 +11,7 @@
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
 #include "framework/templates/BaseMgntTemplate.h"
+#include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplateBar.h"
 #include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/ReviewStatements.h"
@@ -47,19 +48,8 @@ QStringList GetFieldDefNames(const QString& select) {
     return names;
 }
 
-/// A handler that shows the error an operation raises instead of letting it leave the event loop.
-template <class Handler> auto reported(Handler handler) {
-    return [handler] {
-        try {
-            handler();
-        } catch (const MavuError& error) {
-            ShowErrorBox(error.message());
-        }
-    };
-}
-
 auto reported(TfmBaseMgntTemplateFrame* frame, void (TfmBaseMgntTemplateFrame::*handler)()) {
-    return reported([frame, handler] { (frame->*handler)(); });
+    return ::reported([frame, handler] { (frame->*handler)(); });
 }
 
 } // namespace
@@ -144,6 +134,7 @@ void TfmBaseMgntTemplateFrame::buildLayout() {
         ->setObjectName(QStringLiteral("mnuClearLayout"));
     btnLayout->setMenu(LayoutPopupMenu);
     btnLayout->setPopupMode(QToolButton::InstantPopup);
+    buildMenus();
     gridPreview = new TPrintDBGridEh(dbgridEhInfo, this);
     gridChkPreview = new TPrintDBGridEh(dbgridEhChkInfo, this);
 
@@ -227,6 +218,7 @@ void TfmBaseMgntTemplateFrame::InitFrame(const QString& params) {
     if (btnClose->isHidden() || tbrClose->isHidden() || pnlClose->isHidden()) {
         pnlClose->setVisible(false);
     }
+    FillLayoutGrids();
 
     DoInit(params);
 
@@ -284,10 +276,34 @@ void TfmBaseMgntTemplateFrame::InitFrame(const QString& params) {
         }
     }
 
+    RelayoutButtonBar();
     syncContainer();
+    LayoutActiveGrid = pgClient->currentIndex() == 1 ? dbgridEhChkInfo : dbgridEhInfo;
     FrameParams = params;
     if (MaxCountMessage.isEmpty()) {
         MaxCountMessage = QStringLiteral("已达到最大数量限制，不能再新增");
+    }
+}
+
+void TfmBaseMgntTemplateFrame::FillLayoutGrids() {
+    LayoutGrids.clear();
+    for (int i = 0; i < pgClient->count(); ++i) {
+        for (QWidget* control : pgClient->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (QString::fromLatin1(control->metaObject()->className()).toUpper() == u"TDBGRIDEH") {
+                LayoutGrids.append({static_cast<TDBGridEh*>(control), control->objectName(), objectName()});
+                break;
+            }
+        }
+    }
+    LayoutActiveGrid = pgClient->currentIndex() == 1 ? dbgridEhChkInfo : dbgridEhInfo;
+}
+
+void TfmBaseMgntTemplateFrame::RelayoutButtonBar() {
+    // Each panel takes the width of the buttons it still shows, so hidden ones leave no gap.
+    for (QWidget* panel : {tbrOtherBtn, pnlOtherBtn, tbrExtraBtn, pnlExtraBtn, pnlCloseMain}) {
+        panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        panel->layout()->invalidate();
+        panel->updateGeometry();
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include <QAction>
 #include <QFrame>
+#include <QList>
 #include <QString>
 
 #include "framework/templates/TemplateBar.h"
@@ -33,6 +35,21 @@ using TQueryDialogFunc =
 /// An edit-dialog function: 1 for OK, then `key` holds the key text of the record written.
 using TEditDialogFunc = std::function<int(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
                                           const TEditDlgFlags& flags, TMgntLogs& logs)>;
+
+/// An item of the query button's drop-down that stands for a saved condition: its package text.
+class TMyMenuItem : public QAction {
+    Q_OBJECT
+public:
+    TMyMenuItem(const QString& caption, const QString& text, QObject* parent);
+    QString Text;
+};
+
+/// A grid in the layout button's list: the grid, its name and its owner's name.
+struct TLayoutGridEntry {
+    TDBGridEh* Grid = nullptr;
+    QString Name;
+    QString OwnerName;
+};
 
 /// The list frame every base-data list derives from: a main list and a list of entries awaiting
 /// review, each a query shown in a grid, with the buttons of query, add, modify, delete, cancel,
@@ -71,6 +88,19 @@ public:
     void pgClientChange();
     void tabCheckShow();
     void tabCheckHide();
+
+    /// The query button's drop-down opens: it is made again from the saved conditions.
+    void btnLayOutClick();
+    void BuildFavouritesMenu();
+    void FavouriteItemClick(TMyMenuItem* item);
+    /// The review list's state filter from the ticked state items.
+    void BuildCheckFlagFilter();
+    void popItemAllClick();
+    void popItemTopOneClick();
+    void popItemPendClick();
+    /// Entering a grid makes it the layout button's active grid.
+    void dbgridEhInfoEnter() { LayoutActiveGrid = dbgridEhInfo; }
+    void dbgridEhChkInfoEnter() { LayoutActiveGrid = dbgridEhChkInfo; }
 
     void mnuSaveLayoutClick();
     void mnuLoadLayoutClick();
@@ -182,6 +212,17 @@ public:
     QToolButton* btnClose;
     QToolButton* btnLayout;
     QMenu* LayoutPopupMenu;
+    QMenu* popmnuShowFav;
+    QMenu* popListOption;
+    QAction* popItemAll;
+    QAction* popItemTopOne;
+    QAction* popItemPend;
+    QAction* popItemAccept;
+    QAction* popItemRefuse;
+    QAction* popItemExpire;
+    /// The layout button's grids, one per page of pgClient, and its active grid.
+    QList<TLayoutGridEntry> LayoutGrids;
+    TDBGridEh* LayoutActiveGrid = nullptr;
     TPrintDBGridEh* gridPreview;
     TPrintDBGridEh* gridChkPreview;
     QWidget* PnlPageGuid;
@@ -192,6 +233,8 @@ public:
     TSQLParam SQLParser;
 
 protected:
+    /// The grids' pop-up menus: the review-state menu, and the layout menu on the title rows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void DoInit(const QString& params);
     /// Statements that go with a cancel or a delete of the dataset's current row.
     virtual void GetLogoutSQL(TQmDataSet* dataSet, QString& sql);
@@ -206,11 +249,18 @@ protected:
 
 private:
     void buildLayout();
+    void buildMenus();
+    /// Steps of InitFrame: the layout button's grids, and the button bar laid out again.
+    void FillLayoutGrids();
+    void RelayoutButtonBar();
     /// The edit-dialog record of a mode on a dataset.
     TEditDlgParams editParams(int mode, TQmDataSet* dataSet) const;
     int callEditDialog(QString& key, const TEditDlgParams& params);
     /// After a dialog wrote a record: the hook, the list reopened on the key.
     void afterEdit(int mode, const QString& key, bool fromEnd);
+    /// Add (mode 1) or copy (mode 7) on the list of ListMode: the dialog, then the list reopened on
+    /// the new key, or on the former row when the dialog gave none.
+    void addFrom(int mode);
     bool IsCheckDone() const;
     bool IsPendingChangeRow() const;
     QString GetInputOperator() const;

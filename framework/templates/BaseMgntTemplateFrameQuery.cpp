@@ -194,6 +194,7 @@ void TfmBaseMgntTemplateFrame::btnModeClick() {
 
 void TfmBaseMgntTemplateFrame::pgClientChange() {
     ListMode = pgClient->currentIndex() == pgClient->count() - 1 ? QStringLiteral("2") : QStringLiteral("1");
+    LayoutActiveGrid = mainMode() ? dbgridEhInfo : dbgridEhChkInfo;
     if (!queryInfo->Active()) {
         for (QToolButton* edit : {btnModify, btnDelete, btnCheck, btnLogout, btnBaseCopy}) {
             edit->setEnabled(false);

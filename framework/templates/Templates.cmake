@@ -16,9 +16,11 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameDelete.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameEdit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameMenus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameQuery.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.h
+    ${CMAKE_CURRENT_LIST_DIR}/HandlerErrors.h
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublic.h
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublicControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublicFont.cpp
