@@ -44,7 +44,8 @@ int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, 
         QWidget* form = window.activateMenu(function.menuNo);
         if (!form)
             continue;
-        saved = savePicture(*form, target, function.functionName) && saved;
+        // The host's tab row shows the window's caption, which a window of one page does not show itself.
+        saved = savePicture(*window.forms(), target, function.functionName) && saved;
         window.closeHostForm(form);
     }
     return saved ? 0 : 1;

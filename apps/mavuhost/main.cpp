@@ -3,10 +3,10 @@
 #include <memory>
 #include <optional>
 
-#include <QApplication>
 #include <QFileInfo>
 
 #include "apps/mavuhost/FlowRun.h"
+#include "apps/mavuhost/HostApplication.h"
 #include "apps/mavuhost/HostError.h"
 #include "apps/mavuhost/HostOptions.h"
 #include "apps/mavuhost/LoginCheck.h"
@@ -81,7 +81,7 @@ int main(int argc, char* argv[]) {
         printLine(stderr, QString::fromUtf8(mavuhost::kNoDisplay));
         return 1;
     }
-    QApplication app(argc, argv);
+    mavuhost::ReportingApplication app(argc, argv);
     QCommandLineParser& parser = options.parser;
     parser.process(app);
     // After the command line, whose help is in English as its options are.
