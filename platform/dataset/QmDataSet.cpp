@@ -134,6 +134,17 @@ int TQmDataSet::RecordCount() const {
     return Active() ? static_cast<int>(visible().size()) : 0;
 }
 
+QString TQmDataSet::RecordText(int recNo, int field) const {
+    if (recNo < 1 || recNo > RecordCount() || field < 0 || field >= FieldCount()) {
+        return {};
+    }
+    const uint32_t row = visible()[static_cast<size_t>(recNo - 1)];
+    if (m_state == dsEdit && recNo == m_current + 1) {
+        return mavu::dataset::textOf(m_buffer[size_t(field)]);
+    }
+    return isStoredCell(row, field) ? storedText(row, field) : mavu::dataset::textOf(cellValue(row, field));
+}
+
 bool TQmDataSet::IsEmpty() const {
     return m_state != dsInsert && RecordCount() == 0;
 }

@@ -60,6 +60,10 @@ public:
     void setRecNo(int recNo);
     int RecordCount() const;
     bool IsEmpty() const;
+    /// The text of field `field` on record `recNo` (1-based) as AsString gives it, read without
+    /// moving to the record (so nothing bound to the dataset sees a move); empty for a record or a
+    /// field outside the dataset. The record being edited reads its pending values.
+    QString RecordText(int recNo, int field) const;
 
     /// Result columns in their order, then the client-only fields.
     int FieldCount() const { return static_cast<int>(m_fields.size()); }

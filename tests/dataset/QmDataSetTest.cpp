@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalBlocker>
+
 #include "platform/base/MavuError.h"
 #include "platform/dataset/FieldConvert.h"
 #include "platform/sql/functions/JulianDay.h"
@@ -88,6 +90,48 @@ TEST(QmDataSet, WalksForwardAndBackward) {
     EXPECT_EQ(ds.RecNo(), 2);
     ds.setRecNo(3);
     EXPECT_EQ(ds.Fields(0)->AsInteger(), 3);
+}
+
+TEST(QmDataSet, RecordTextReadsAnyRecordWithoutMoving) {
+    MemoryDataSet ds(6);
+    ds.Open();
+    ds.setRecNo(2);
+    int moves = 0;
+    QObject::connect(&ds, &TQmDataSet::scrolled, [&] { ++moves; });
+    // Each record as AsString gives it after moving there.
+    for (int recNo = 1; recNo <= 6; ++recNo) {
+        for (int field = 0; field < ds.FieldCount(); ++field) {
+            const QString text = ds.RecordText(recNo, field);
+            const QSignalBlocker blocker(ds);
+            ds.setRecNo(recNo);
+            EXPECT_EQ(text, ds.Fields(field)->AsString()) << recNo << ':' << field;
+            ds.setRecNo(2);
+        }
+    }
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(ds.RecNo(), 2);
+    EXPECT_EQ(ds.RecordText(0, 0), QString());
+    EXPECT_EQ(ds.RecordText(7, 0), QString());
+    EXPECT_EQ(ds.RecordText(1, 3), QString());
+}
+
+TEST(QmDataSet, RecordTextFollowsTheFilterEditsAndAppends) {
+    MemoryDataSet ds(6);
+    ds.Open();
+    ds.setFilter(QStringLiteral("l_id > 4"));
+    ds.setFiltered(true);
+    EXPECT_EQ(ds.RecordText(1, 0), QStringLiteral("5"));
+    ds.setFiltered(false);
+    ds.setRecNo(3);
+    ds.Edit();
+    ds.Fields(1)->setAsString(QStringLiteral("edited"));
+    EXPECT_EQ(ds.RecordText(3, 1), QStringLiteral("edited")) << "the pending value of the record being edited";
+    ds.Post();
+    EXPECT_EQ(ds.RecordText(3, 1), QStringLiteral("edited"));
+    ds.Append();
+    ds.Fields(0)->setAsInteger(99);
+    ds.Post();
+    EXPECT_EQ(ds.RecordText(7, 0), QStringLiteral("99"));
 }
 
 TEST(QmDataSet, EmptyResultIsBofAndEof) {
