@@ -1,4 +1,5 @@
-// A 100 000-row select opened through TQMQuery (alone, and reading every field once) against the
+// A 100 000-row select opened through TQMQuery (alone, and reading every field once: walking,
+// moving the cursor to each cell's record, or by record number) against the
 // same select stepped by hand: into vectors, into a QVariant of each cell typed as the dataset
 // types it, and into a QString of each cell.
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include <QDateTime>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -158,12 +160,40 @@ void BM_QueryOpenReadAsString(benchmark::State& state) {
     });
 }
 
+/// Each cell as a grid model reads it by moving the cursor: to the record and back, unseen.
+void BM_QueryOpenReadMovingCursor(benchmark::State& state) {
+    openAndRead(state, [](TQMQuery& query) {
+        const QSignalBlocker blocker(query);
+        for (int recNo = 1; recNo <= query.RecordCount(); ++recNo) {
+            for (int i = 0; i < query.FieldCount(); ++i) {
+                const int current = query.RecNo();
+                query.setRecNo(recNo);
+                benchmark::DoNotOptimize(query.Fields(i)->AsString());
+                query.setRecNo(current);
+            }
+        }
+    });
+}
+
+/// Each cell read by its record number, the cursor left where it is.
+void BM_QueryOpenReadRecordText(benchmark::State& state) {
+    openAndRead(state, [](TQMQuery& query) {
+        for (int recNo = 1; recNo <= query.RecordCount(); ++recNo) {
+            for (int i = 0; i < query.FieldCount(); ++i) {
+                benchmark::DoNotOptimize(query.RecordText(recNo, i));
+            }
+        }
+    });
+}
+
 BENCHMARK(BM_RawSqliteStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawStepValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawStepStrings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryOpenReadValue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryOpenReadAsString)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueryOpenReadMovingCursor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueryOpenReadRecordText)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

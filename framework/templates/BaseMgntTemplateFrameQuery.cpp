@@ -1,5 +1,8 @@
 // The list frame's two lists: their SQL, the query dialog and saved conditions, the pending
 // entries merged into the main list, and putting the cursor back on a record.
+#include <algorithm>
+#include <utility>
+
 #include <QApplication>
 #include <QTabWidget>
 #include <QToolButton>
@@ -252,21 +255,25 @@ void TfmBaseMgntTemplateFrame::LocateKey(const QString& keyText) {
     const TBookmark bookmark = dataSet->GetBookmark();
     dataSet->DisableControls();
     try {
-        const auto matches = [&] {
-            for (const QString& pair : keyText.split(QLatin1Char('^'), Qt::SkipEmptyParts)) {
-                if (dataSet->FieldByName(pair.section(u'|', 0, 0))->AsString() != pair.section(u'|', 1)) {
-                    return false;
-                }
-            }
-            return true;
+        // The records are read by number, so the cursor moves once, to the row found.
+        QList<std::pair<int, QString>> pairs;
+        for (const QString& pair : keyText.split(QLatin1Char('^'), Qt::SkipEmptyParts)) {
+            pairs.append({dataSet->FieldByName(pair.section(u'|', 0, 0))->Index(), pair.section(u'|', 1)});
+        }
+        const auto matches = [&](int recNo) {
+            return std::all_of(pairs.begin(), pairs.end(), [&](const std::pair<int, QString>& pair) {
+                return dataSet->RecordText(recNo, pair.first) == pair.second;
+            });
         };
         const int count = dataSet->RecordCount();
-        bool found = false;
+        int found = 0;
         for (int step = 0; step < count && !found; ++step) {
-            dataSet->setRecNo(LocateFromEnd ? count - step : step + 1);
-            found = matches();
+            const int recNo = LocateFromEnd ? count - step : step + 1;
+            found = matches(recNo) ? recNo : 0;
         }
-        if (!found) {
+        if (found) {
+            dataSet->setRecNo(found);
+        } else {
             dataSet->First();
         }
     } catch (const MavuError&) {
@@ -299,9 +306,10 @@ void TfmBaseMgntTemplateFrame::LocateLastCheck() {
     if (!queryChkInfo->Active()) {
         return;
     }
+    const int inputNo = queryChkInfo->FieldByName(QStringLiteral("l_input_no"))->Index();
     for (int row = queryChkInfo->RecordCount(); row >= 1; --row) {
-        queryChkInfo->setRecNo(row);
-        if (queryChkInfo->FieldByName(QStringLiteral("l_input_no"))->AsString() == last) {
+        if (queryChkInfo->RecordText(row, inputNo) == last) {
+            queryChkInfo->setRecNo(row);
             return;
         }
     }
