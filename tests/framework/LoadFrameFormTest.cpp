@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QTabBar>
@@ -15,6 +16,7 @@
 
 #include "common/Z9Public.h"
 #include "framework/FrameRegistry.h"
+#include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/framework/templates/TemplateFixture.h"
 #include "tests/framework/templates/TestCurrencyFrame.h"
@@ -150,6 +152,21 @@ TEST_F(FrameHostTest, SetCurrencyOpensTheCurrencyFrameOnTheMenuOfTheParameters) 
     EXPECT_EQ(frame->FrameParams, QStringLiteral("M1;x;21;"));
     EXPECT_EQ(frame->queryInfo->RecordCount(), 2) << "the first page's list is opened";
     EXPECT_TRUE(frame->btnAdd->isEnabled());
+}
+
+TEST_F(FrameHostTest, DockedInAHostTabTheFrameFillsThePageWithItsRowsShown) {
+    grant("12");
+    QTabWidget tabs;
+    tabs.resize(1000, 600);
+    std::unique_ptr<QWidget> host(SetCurrency(&tabs, "M1;x;"));
+    tabs.addTab(host.get(), QStringLiteral("币种信息维护"));
+    tabs.show();
+    QApplication::processEvents();
+    TTestCurrencyFrame* frame = frameOn(*static_cast<TLoadFrameForm*>(host.get()), 0);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(frame->dbgridEhInfo->height(), host->height() / 2);
+    const QRect lastRow = frame->dbgridEhInfo->visualRect(frame->dbgridEhInfo->model().index(1, 0));
+    EXPECT_TRUE(frame->dbgridEhInfo->viewport()->rect().contains(lastRow)) << "both rows are in view";
 }
 
 TEST_F(FrameHostTest, ExtraRightsWithoutEditDisableTheEditButtons) {
