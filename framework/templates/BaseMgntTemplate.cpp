@@ -38,7 +38,9 @@ TfrmBaseMgntTemplate::TfrmBaseMgntTemplate(QWidget* owner, const QString& params
     btnMode = NewBarButton(tbrMode, QStringLiteral("btnMode"), QStringLiteral("显示未复核"));
     btnMode->setCheckable(true);
     tbrSearch = NewBarPair(pnlBar, QStringLiteral("Search"), pnlSearch);
-    NewBarButton(tbrSearch, QStringLiteral("btnQuery"), QStringLiteral("查询(&S)"));
+    // Drop-down style: the menu copied from the frame opens beside the button.
+    NewBarButton(tbrSearch, QStringLiteral("btnQuery"), QStringLiteral("查询(&S)"))
+        ->setPopupMode(QToolButton::MenuButtonPopup);
     tbrOtherBtn = NewBarPair(pnlBar, QStringLiteral("OtherBtn"), pnlOtherBtn);
     NewBarButton(tbrOtherBtn, QStringLiteral("btnAdd"), QStringLiteral(" 新增(&A) "));
     NewBarButton(tbrOtherBtn, QStringLiteral("btnModify"), QStringLiteral(" 修改(&M) "));

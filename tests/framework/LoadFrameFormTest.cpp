@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -167,6 +168,15 @@ TEST_F(FrameHostTest, DockedInAHostTabTheFrameFillsThePageWithItsRowsShown) {
     EXPECT_GT(frame->dbgridEhInfo->height(), host->height() / 2);
     const QRect lastRow = frame->dbgridEhInfo->visualRect(frame->dbgridEhInfo->model().index(1, 0));
     EXPECT_TRUE(frame->dbgridEhInfo->viewport()->rect().contains(lastRow)) << "both rows are in view";
+}
+
+TEST_F(FrameHostTest, TheSharedQueryButtonOpensTheFramesSavedConditions) {
+    grant("12");
+    auto host = open(21);
+    const auto* query = host->pnlBar->findChild<QToolButton*>(QStringLiteral("btnQuery"));
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->menu(), frameOn(*host, 0)->popmnuShowFav);
+    EXPECT_EQ(query->popupMode(), QToolButton::MenuButtonPopup);
 }
 
 TEST_F(FrameHostTest, ExtraRightsWithoutEditDisableTheEditButtons) {
