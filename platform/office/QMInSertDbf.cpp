@@ -72,8 +72,8 @@ int TQMInSertDbf::ExecuteInsert() {
     const std::string sql = QStringLiteral("insert into %1 (%2) values (%3)")
                                 .arg(m_tableName, columns.join(u','), marks.join(u','))
                                 .toStdString();
-    mavu::sql::Database& db = component->database();
     try {
+        mavu::sql::Database& db = component->database();
         const mavu::office::DbfReader reader(m_fileName);
         db.begin();
         try {
