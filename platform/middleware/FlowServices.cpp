@@ -4,7 +4,6 @@
 #include <mutex>
 #include <utility>
 
-
 #include "platform/base/MavuError.h"
 #include "platform/middleware/ServiceRegistry.h"
 

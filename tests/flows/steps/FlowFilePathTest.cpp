@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,23 @@ TEST_F(FlowFilePathTest, TradingDayModeTakesTheTwoTradingDaysBefore) {
     QString path;
     ExpandPathTemplate(QStringLiteral("YYYYMMDD_YYYYMMDD-"), QString(), nullptr, true, 0, path);
     EXPECT_EQ(path, QStringLiteral("20241104_20241101"));
+}
+
+TEST_F(FlowFilePathTest, FundModeTakesTheFundsClearingDate) {
+    QString path;
+    ExpandPathTemplate(QStringLiteral("YYYYMMDD_YYYYMMDD-"), QString(), nullptr, false, 5, path);
+    EXPECT_EQ(path, QStringLiteral("20241104_20241104"));
+}
+
+TEST_F(FlowFilePathTest, ProgressFormResolvesTheDollarAndShowsTheSearch) {
+    const QString file = touch(QStringLiteral("in/sub/ETF_20241105.dbf"));
+    QWidget form;
+    auto* label = new QLabel(&form);
+    QString path;
+    ExpandPathTemplate(m_dir.filePath(QStringLiteral("in$ETF_YYYYMMDD.dbf")), QString(), &form, false, 0, path);
+    EXPECT_EQ(path, file);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("ETF_20241105.dbf文件路径搜索中"));
+    EXPECT_EQ(label->text(), m_dir.filePath(QStringLiteral("in/sub")));
 }
 
 TEST_F(FlowFilePathTest, DollarPathFindsTheFileBelowItsLeftPart) {
