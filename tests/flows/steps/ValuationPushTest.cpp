@@ -109,6 +109,17 @@ TEST_F(ValuationPushTest, ServiceFailureFailsTheStepAfterTheRemainingTables) {
     EXPECT_EQ(packetsOf(12).size(), 1u);
 }
 
+TEST_F(ValuationPushTest, MissingChannelFailsEveryPushAndTheStep) {
+    mavu::host::SecondChannel::setMissing(true);
+    QString errMsg;
+    EXPECT_EQ(GuZhiBaseExport(QString(), errMsg), -1);
+    EXPECT_TRUE(
+        errMsg.startsWith(QStringLiteral("推送估值数据,接口TIFTradeDate:当前目录下找不到zaderuvo.dll推送估值数据,"
+                                         "接口TIFTradeRival:")))
+        << errMsg.toStdString();
+    EXPECT_TRUE(FlowServiceJournal::calls().empty());
+}
+
 TEST_F(ValuationPushTest, RefillFailureRaisesAndPushesNothing) {
     execute(QStringLiteral("insert into tifbankinfo (l_bank_no, vc_bank_name) values (9, 'kept')"));
     breakInsertsInto("tifbroker");
