@@ -54,6 +54,22 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (10084, '00', '默认交易日', '2', 2);
 
+-- File and date check types of the interface paths (the flow steps' import-file checks).
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (13002, '!', '文件检查模式', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (13002, '1', '文件必须存在', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (13002, '2', '文件存在则不导入', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (13002, '3', '文件不存在则跳过', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (13003, '!', '日期检查模式', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (13003, '1', '文件日期为业务日期', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (13003, '2', '文件日期为上一交易日', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (13003, '3', '不检查日期', '2');
+
+-- The system flow of the ETF transfer file.
+insert into tflow (l_flow_id, vc_flow_name, c_deal_flag, c_wait_type, l_wait_seconds, c_use_flag, c_enable_autoexe)
+    values (100, '中登ETF申赎过户文件处理', '0', '0', 0, '1', '0');
+
 -- Operator statuses.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (10034, '!', '操作员状态', '2', 1);

@@ -479,6 +479,10 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1003, '1', 2, -1, -1, '13');
 
+-- The ETF transfer file of flow 100: beside the host, skipped (and the flow marked done) while it is missing.
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_filecheck_type, c_datecheck_type,
+    vc_target_table) values ('f', '2', 'zdetf/ZDETFGH_YYYYMMDD.dbf', '3', '3', 'tzhongdengfundhb');
+
 -- Menu catalogue of the demo: top menus are their own parent; '-' is a separator.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (10002, '!', '子系统', '2', 1);
@@ -501,6 +505,18 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
     values ('32', '32', '流程管理', '1', '1', 2);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3201', '32', '流程控制维护', '1', '1', 1);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3202', '32', '估值基础信息接口导出', '1', '1', 2);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3203', '32', '中登ETF申赎过户文件处理', '1', '1', 3);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3204', '32', '跨市场ETF现金申购冻结', '1', '1', 4);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3205', '32', '红利税补缴结算', '1', '1', 5);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3206', '32', '转融通出借人端处理', '1', '1', 6);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3207', '32', '跨市场ETF发行端资金证券划转', '1', '1', 7);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('30', '30', '系统管理', '1', '1', 3);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
@@ -556,13 +572,19 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3322', '33', '价差组合代码维护', '1', '1', 22);
 
--- The frame openers behind the menus (kind 1 of the host's function table).
+-- The frame openers behind the menus (kind 1 of the host's function table) and the flow steps (kind 3).
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3101', 'SetFundInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3102', 'SetCurrency', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3103', 'SetCurrencyRate', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3105', 'SetMarketInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3106', 'SetStockInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3201', 'SetFlow', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3202', 'GuZhi_BaseExport', '3', null);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3203', 'DealZDETFGH', '3', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3204', 'Ex_sp_fundhb_CshSbFrzn_ETFServer', '3', null);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3205', 'ex_DealHLSData', '3', null);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3206', 'ex_DealZRTCJR', '3', null);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3207', 'ex_DealRTGSEtfData', '3', null);
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3003', 'SetSystemLog', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3301', 'SetBondProperty', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3302', 'QueryStockInfoHis', '1');

@@ -1,0 +1,162 @@
+#include "flows/steps/FlowStepCall.h"
+
+#include <cstring>
+
+#include <QByteArray>
+
+#include "common/SharedHelpers.h"
+#include "common/SysPublic.h"
+#include "common/qmComm.h"
+#include "platform/base/Gbk.h"
+#include "platform/base/MavuError.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/host/FlowProgress.h"
+#include "platform/memtable/Tabmem.h"
+
+namespace {
+
+constexpr int kParamItems = 14;
+constexpr int kParamFields = 13; // Item13 stays empty
+constexpr int kInformationBytes = 4000;
+
+char* newText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    char* copy = new char[utf8.size() + 1];
+    std::memcpy(copy, utf8.constData(), utf8.size() + 1);
+    return copy;
+}
+
+char** items(TCallFuncParam* record) {
+    static_assert(sizeof(TCallFuncParam) == kParamItems * sizeof(char*));
+    return &record->Item0;
+}
+
+QString flowInfoInsert(const QString& date, const QString& flowName, const QString& text, const QString& infoType,
+                       const QString& fundId) {
+    return QStringLiteral("insert into TFlowInfo(l_date, d_datetime, vc_flow_name, vc_information, c_info_type, "
+                          "l_fund_id,l_operator_no,l_serial_no) values(") +
+           date + QStringLiteral(",sysdate,") + QuotedStr(flowName) + u',' + QuotedStr(text) + u',' + infoType + u',' +
+           fundId + u',' + QString::number(mavu::common::loginOperator()) + QStringLiteral(",SEQFLOWINFOID.NextVal);");
+}
+
+} // namespace
+
+TCallFuncParam* GetParams(const QString& params, QString& errMsg) {
+    auto* record = new TCallFuncParam{};
+    try {
+        for (int i = 0; i < kParamItems; ++i)
+            items(record)[i] = newText(i < kParamFields ? SplitField(params, i, u'|') : QString());
+    } catch (const std::exception&) {
+        FreeCallFuncParam(record);
+        errMsg = QStringLiteral("解析参数出错。");
+        return nullptr;
+    }
+    return record;
+}
+
+void FreeCallFuncParam(TCallFuncParam* record) {
+    if (!record)
+        return;
+    for (int i = 0; i < kParamItems; ++i)
+        delete[] items(record)[i];
+    delete record;
+}
+
+int RunDLLProcedure(const QString& libraryName, const QString& procName, int level, const QString& flowName,
+                    const QString& text, int reserved1, int reserved2) {
+    if (libraryName.isEmpty() || procName.isEmpty())
+        return -1;
+    WriteHostLog(5, QStringLiteral("[RunDLLProcedure]") + procName);
+    // The flow library is the host's progress sink; no library is loaded by name.
+    const bool libraryPresent = libraryName.compare(QStringLiteral("stepmill.dll"), Qt::CaseInsensitive) == 0 &&
+                                mavu::host::FlowProgress::sink() != nullptr;
+    QString failure;
+    if (!libraryPresent)
+        failure = QStringLiteral("装载DLL文件\"%1\"出错!").arg(libraryName);
+    else if (procName != QStringLiteral("FlowAddInfo"))
+        failure = QStringLiteral("定位DLL文件\"%1\"中的函数\"%2\"错误!").arg(libraryName, procName);
+    if (!failure.isEmpty()) {
+        failure += QStringLiteral("\r\n") + GetLastErrorText();
+        WriteHostLog(0, failure);
+        ShowInfoBox(failure);
+        return -1;
+    }
+    mavu::host::FlowAddInfo(level, flowName, text, reserved2, reserved1);
+    return 0;
+}
+
+void SendFlowInfo(int level, const QString& flowName, const QString& text) {
+    RunDLLProcedure(QStringLiteral("stepmill.dll"), QStringLiteral("FlowAddInfo"), level, flowName, text, 0, 0);
+}
+
+QString BracketQuotes(const QString& text) {
+    QString result = text;
+    bool opening = true;
+    for (qsizetype i = result.indexOf(u'\''); i >= 0; i = result.indexOf(u'\'', i + 1)) {
+        result[i] = opening ? QChar(0x3010) : QChar(0x3011);
+        opening = !opening;
+    }
+    return result;
+}
+
+void BuildFlowInfoSQL(const QString& infoType, const QString& flowName, const QString& text, const QString& fundIds,
+                      QString& sql) {
+    sql.clear();
+    const QString type = CheckedInteger(infoType, QStringLiteral("信息类型"));
+    // gbkLeft never cuts a double-byte character: a lead byte at byte 4000 leaves 3999 bytes.
+    const QString information = gbkLeft(text.contains(u'\'') ? BracketQuotes(text) : text, kInformationBytes);
+    if (fundIds == QStringLiteral("0")) {
+        sql = flowInfoInsert(QString::number(GetBusinessDate()), flowName, information, type, fundIds);
+        return;
+    }
+    QString statements;
+    for (int i = 0;; ++i) {
+        const QString field = SplitField(fundIds, i, u',');
+        if (field.isEmpty())
+            break;
+        const QString fundId = CheckedInteger(field, QStringLiteral("基金序号"));
+        statements += flowInfoInsert(QString::number(FundInfoA(fundId.toInt()).l_business_date), flowName, information,
+                                     type, fundId);
+    }
+    sql = statements;
+}
+
+QString CheckedInteger(const QString& text, const QString& what) {
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok)
+        throw MavuError(what + QStringLiteral("不是整数：") + text);
+    return QString::number(value);
+}
+
+void PutStepMessage(const QString& text, char* message, int messageSize) {
+    if (!message || messageSize <= 0)
+        return;
+    QByteArray utf8 = text.toUtf8();
+    qsizetype length = std::min<qsizetype>(utf8.size(), messageSize - 1);
+    while (length > 0 && length < utf8.size() && (static_cast<unsigned char>(utf8[length]) & 0xC0) == 0x80)
+        --length; // never cut a UTF-8 sequence
+    std::memcpy(message, utf8.constData(), length);
+    message[length] = '\0';
+}
+
+std::unique_ptr<TQMQuery> NewMainQuery(const QString& sql) {
+    auto query = std::make_unique<TQMQuery>();
+    query->setDatabaseName(GetMainDatabaseName());
+    query->SQL().Add(sql);
+    return query;
+}
+
+int RunFlowStep(int (*step)(const QString& params, QString& errMsg), const char* params, char* message,
+                int messageSize) {
+    QString errMsg =
+        message && messageSize > 0 ? QString::fromUtf8(message, qstrnlen(message, messageSize)) : QString();
+    int result = -1;
+    try {
+        result = step(QString::fromUtf8(params ? params : ""), errMsg);
+    } catch (const std::exception& e) {
+        errMsg = errorMessage(e);
+    }
+    PutStepMessage(errMsg, message, messageSize);
+    return result;
+}

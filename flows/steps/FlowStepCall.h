@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+// What every flow step shares: the parameter record, progress lines and the rows of TFlowInfo.
+
+/// The parameter record of the flow steps: fields 0 to 12 of the parameter text in Item0 to Item12, Item13
+/// empty. The texts are UTF-8 and belong to the record; FreeCallFuncParam frees both.
+struct TCallFuncParam {
+    char* Item0;
+    char* Item1;
+    char* Item2;
+    char* Item3;
+    char* Item4;
+    char* Item5;
+    char* Item6;
+    char* Item7;
+    char* Item8;
+    char* Item9;
+    char* Item10;
+    char* Item11;
+    char* Item12;
+    char* Item13;
+};
+
+/// A new record of the fields of `params`; nullptr with errMsg "解析参数出错。" when it cannot be made.
+TCallFuncParam* GetParams(const QString& params, QString& errMsg);
+/// Frees a record of GetParams (nullptr is ignored).
+void FreeCallFuncParam(TCallFuncParam* record);
+
+/// Hands a progress line to the flow library: 0 when the procedure was called, -1 when the library or the
+/// procedure is unavailable (logged, shown, nothing raised) or a name is empty (nothing logged or shown).
+int RunDLLProcedure(const QString& libraryName, const QString& procName, int level, const QString& flowName,
+                    const QString& text, int reserved1, int reserved2);
+/// RunDLLProcedure("stepmill.dll", "FlowAddInfo", level, flowName, text, 0, 0).
+void SendFlowInfo(int level, const QString& flowName, const QString& text);
+
+/// The text with its single quotes replaced by 【 and 】 alternately.
+QString BracketQuotes(const QString& text);
+/// The inserts ("...;" each) of the TFlowInfo lines of one text: one system line for fundIds "0", else one
+/// line per fund of the ','-list. Raises MavuError for an infoType that is no integer or a fund list that is
+/// neither "0" nor a list of integers.
+void BuildFlowInfoSQL(const QString& infoType, const QString& flowName, const QString& text, const QString& fundIds,
+                      QString& sql);
+
+/// The text as a whole number for an SQL text; raises MavuError naming `what` when it is none.
+QString CheckedInteger(const QString& text, const QString& what);
+/// The flow step's message written into the caller's buffer (UTF-8, cut at a character, zero-terminated).
+void PutStepMessage(const QString& text, char* message, int messageSize);
+
+class TQMQuery;
+/// A query of the caller's own on the main database, holding `sql` (not yet run).
+std::unique_ptr<TQMQuery> NewMainQuery(const QString& sql);
+
+/// Runs a step on the host's texts: the parameters and the message buffer (its text the step's ErrMsg on entry,
+/// its message on return). An exception that leaves the step gives -1 with its text as the message.
+int RunFlowStep(int (*step)(const QString& params, QString& errMsg), const char* params, char* message,
+                int messageSize);

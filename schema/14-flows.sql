@@ -1,0 +1,323 @@
+-- Processing flows and flow steps: the flow table, flow information lines, the valuation interface tables, the
+-- ETF transfer-file and back-office tables the steps read, and the base tables of other subsystems that the
+-- valuation refill reads where no other file defines them yet.
+
+-- flows
+
+create table tflow (
+    l_flow_id                number(10) not null,
+    vc_flow_name             varchar2(40),
+    c_deal_flag              char(1) default '0',
+    l_login_id               number(10),
+    c_wait_type              char(1) default '0',
+    l_wait_seconds           number(3) default 0,
+    l_next_flowid            number(10),
+    c_use_flag               char(1) default '1',
+    c_enable_autoexe         char(1) default '0',
+    constraint pk_tflow primary key (l_flow_id)
+);
+
+create table tflowinfo (
+    l_serial_no              number(12) not null,
+    l_date                   number(10),
+    d_datetime               date,
+    vc_flow_name             varchar2(40),
+    vc_information           varchar2(4000),
+    c_info_type              char(1),
+    l_fund_id                number(10),
+    l_operator_no            number(10),
+    constraint pk_tflowinfo primary key (l_serial_no)
+);
+
+-- ETF transfer file and back-office data
+
+create table tzhongdengfundhb (
+    hbdfzh                   varchar2(20),
+    hbdfxw                   varchar2(16),
+    l_date                   number(10)
+);
+
+create table tetfbasicinfoserver (
+    l_fund_id                number(10) not null,
+    vc_inter_code2           varchar2(16) not null,
+    c_market_no              char(1),
+    c_etf_type               char(1),
+    c_exec_type              char(1),
+    vc_stockholder_id        varchar2(20),
+    vc_liquidateseat_id      varchar2(16),
+    l_basecombi_id           number(10),
+    l_fillstock_combi_id     number(10),
+    constraint pk_tetfbasicinfoserver primary key (l_fund_id, vc_inter_code2)
+);
+
+create table tgzbdzjjsmx (
+    jjdm                     varchar2(16),
+    ywlx                     varchar2(4),
+    zjje                     number(20,2)
+);
+
+create table tunitstock (
+    l_date                   number(10) not null,
+    l_fund_id                number(10) not null,
+    l_basecombi_id           number(10) not null,
+    vc_inter_code            varchar2(8) not null,
+    c_invest_type            char(1) not null,
+    vc_stockholder_id        varchar2(20) default ' ' not null,
+    vc_bind_seat             varchar2(16) default ' ' not null,
+    l_current_amount         number(18) default 0,
+    en_untransfered_invest   number(20,2) default 0,
+    constraint pk_tunitstock primary key (l_date, l_basecombi_id, vc_inter_code, c_invest_type, vc_stockholder_id,
+        vc_bind_seat)
+);
+
+-- base tables read by the valuation refill
+
+create table tbroker (
+    vc_broker_no             varchar2(16) not null,
+    vc_broker_name           varchar2(64),
+    vc_trade_member          varchar2(16),
+    constraint pk_tbroker primary key (vc_broker_no)
+);
+
+create table tstockholder (
+    vc_stockholder_id        varchar2(20) not null,
+    c_market_no              char(1) not null,
+    vc_stockholder_name      varchar2(64),
+    vc_fund_ids              varchar2(2000),
+    constraint pk_tstockholder primary key (vc_stockholder_id, c_market_no)
+);
+
+create table tbankinfo (
+    l_bank_no                number(10) not null,
+    vc_bank_name             varchar2(64),
+    constraint pk_tbankinfo primary key (l_bank_no)
+);
+
+create table tissuer (
+    l_issuer_id              number(10) not null,
+    vc_issuer_name           varchar2(128),
+    vc_linkman               varchar2(32),
+    vc_phone                 varchar2(32),
+    vc_summary               varchar2(256),
+    constraint pk_tissuer primary key (l_issuer_id)
+);
+
+create table tinvestfundinfo (
+    vc_inter_code            varchar2(8) not null,
+    constraint pk_tinvestfundinfo primary key (vc_inter_code)
+);
+
+create table tfundaccount (
+    l_issuer_id              number(10) not null,
+    vc_fund_account          varchar2(32) not null,
+    vc_trade_account         varchar2(32),
+    constraint pk_tfundaccount primary key (l_issuer_id, vc_fund_account)
+);
+
+create table ttraderival (
+    l_rival_id               number(10) not null,
+    vc_rival_code            varchar2(32),
+    vc_name                  varchar2(64),
+    vc_all_name              varchar2(256),
+    c_rival_type             char(1),
+    constraint pk_ttraderival primary key (l_rival_id)
+);
+
+create table thgratio (
+    vc_inter_code            varchar2(8) not null,
+    c_parameter_type         char(1) not null,
+    l_ratio                  number(10),
+    constraint pk_thgratio primary key (vc_inter_code, c_parameter_type)
+);
+
+create table tbondproperty (
+    vc_inter_code            varchar2(8) not null,
+    en_publish_price         number(20,8),
+    l_startcal_date          number(10),
+    l_end_date               number(10),
+    c_net_price              char(1),
+    c_pay_interest_type      char(1),
+    c_interest_type          char(1),
+    en_pay_inteval           number(10),
+    c_interest_calc_type     char(1),
+    c_paymentofinterest_type char(1),
+    en_year_rate             number(20,8),
+    c_investor_operation_type char(1),
+    c_publisher_operation_type char(1),
+    l_change_begin_date      number(10),
+    l_change_end_date        number(10),
+    constraint pk_tbondproperty primary key (vc_inter_code)
+);
+
+create table tbonddetailproperty (
+    c_stock_type             char(1) not null,
+    c_market_no              char(1) not null,
+    en_interest_tax          number(20,8),
+    constraint pk_tbonddetailproperty primary key (c_stock_type, c_market_no)
+);
+
+create table tbondrate (
+    vc_inter_code            varchar2(8) not null,
+    l_rate_begin_date        number(10) not null,
+    l_rate_end_date          number(10),
+    en_year_rate             number(20,8),
+    constraint pk_tbondrate primary key (vc_inter_code, l_rate_begin_date)
+);
+
+create table twarrantinfo (
+    vc_warrant_code          varchar2(32) not null,
+    vc_stock_code            varchar2(32),
+    c_execute_type           char(1),
+    vc_execute_code          varchar2(32),
+    en_warrant_price         number(20,8),
+    en_warrant_ratio         number(20,8),
+    c_strike_type            char(1),
+    l_publish_date           number(10),
+    l_begin_date             number(10),
+    l_last_date              number(10),
+    constraint pk_twarrantinfo primary key (vc_warrant_code)
+);
+
+-- valuation interface tables (pushed to svc_data_import)
+
+create table tifstock (
+    l_serial_no              number(12) not null,
+    c_operate_flag           char(1),
+    vc_report_code           varchar2(32),
+    vc_stock_name            varchar2(100),
+    vc_stock_fullname        varchar2(256),
+    c_market_no              char(1),
+    c_stock_type             char(1),
+    vc_currency_no           varchar2(3),
+    l_multiple               number(10),
+    l_last_trade_date        number(10),
+    vc_bond_code             varchar2(32),
+    vc_accountant_stock_code varchar2(6),
+    en_face_values           number(18,4),
+    l_hg_days                number(10),
+    l_total_amount           number(18),
+    l_turnover_amount        number(18),
+    l_listing_date           number(10),
+    vc_trade_code            varchar2(32),
+    c_isdr                   char(1),
+    l_lockstart_date         number(10),
+    l_lockend_date           number(10),
+    c_separable              char(1),
+    c_platform_trade         char(1),
+    c_abs                    char(1),
+    c_stfb                   char(1),
+    c_nationaldebt_type      char(1),
+    en_publish_price         number(20,8),
+    l_startcal_date          number(10),
+    l_end_date               number(10),
+    c_net_price              char(1),
+    c_pay_interest_type      char(1),
+    c_interest_type          char(1),
+    en_pay_inteval           number(10),
+    c_interest_calc_type     char(1),
+    c_paymentofinterest_type char(1),
+    en_year_rate             number(20,8),
+    en_interest_tax          number(20,8),
+    c_cum_rights             char(1),
+    c_assure_flag            char(1),
+    l_change_begin_date      number(10),
+    l_change_end_date        number(10),
+    l_issuer_id              number(10),
+    c_fund_type1             char(1),
+    c_fund_type2             char(1),
+    c_fund_type3             char(1),
+    c_fund_style             char(1),
+    c_interest_mode          char(1),
+    l_publish_date           number(10),
+    c_execute_type           char(1),
+    vc_execute_code          varchar2(32),
+    en_warrant_price         number(20,8),
+    en_warrant_ratio         number(20,8),
+    c_strike_type            char(1),
+    vc_target_stock_code     varchar2(32),
+    l_begin_date             number(10),
+    l_last_date              number(10),
+    constraint pk_tifstock primary key (l_serial_no)
+);
+
+create table tifbondrate (
+    l_serial_no              number(12) not null,
+    c_market_no              char(1),
+    vc_report_code           varchar2(32),
+    l_rate_begin_date        number(10),
+    en_year_rate             number(20,8),
+    c_operate_flag           char(1),
+    constraint pk_tifbondrate primary key (l_serial_no)
+);
+
+create table tiftradedate (
+    c_date_type              char(1),
+    l_date                   number(10),
+    c_trade_date             char(1)
+);
+
+create table tiftraderival (
+    vc_rival_code            varchar2(32),
+    vc_name                  varchar2(64),
+    vc_all_name              varchar2(256),
+    c_rival_type             char(1)
+);
+
+create table tifbroker (
+    vc_broker_no             varchar2(16),
+    vc_broker_name           varchar2(64)
+);
+
+create table tifstockholder (
+    vc_fund_code             varchar2(16),
+    c_market_no              char(1),
+    vc_stockholder_id        varchar2(20),
+    vc_stockholder_name      varchar2(64)
+);
+
+create table tifseat (
+    vc_fund_code             varchar2(16),
+    c_market_no              char(1),
+    vc_seat_id               varchar2(16),
+    vc_seat_name             varchar2(64),
+    vc_broker_no             varchar2(16)
+);
+
+create table tifcurrencyrate (
+    l_date                   number(10),
+    vc_currency_source       varchar2(3),
+    vc_currency_target       varchar2(3),
+    en_price                 number(20,8),
+    l_unit_amount            number(10)
+);
+
+create table tifinvestfund (
+    c_market_no              char(1),
+    vc_report_code           varchar2(32),
+    vc_fund_account          varchar2(32),
+    vc_trade_account         varchar2(32),
+    vc_company_name          varchar2(128),
+    vc_linkman               varchar2(32),
+    vc_phone                 varchar2(32),
+    vc_summary               varchar2(256)
+);
+
+create table tifissuer (
+    l_issuer_id              number(10),
+    vc_issuer_name           varchar2(128)
+);
+
+create table tifbankinfo (
+    l_bank_no                number(10),
+    vc_bank_name             varchar2(64)
+);
+
+create table tiffuturedepositratio (
+    vc_report_code           varchar2(32),
+    vc_stock_name            varchar2(100),
+    c_market_no              char(1),
+    vc_trade_member          varchar2(40),
+    l_date                   number(10),
+    en_ratio                 number(20,8),
+    vc_fund_code             varchar2(16)
+);
