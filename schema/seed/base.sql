@@ -16,6 +16,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30121, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30301, '0', '允许复核自己录入的记录');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40112, '3', '权限控制层级');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40301, '0', '组合投资类型控制');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40302, '0', '分仓清算模式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40303, '2', '组合投资类型控制方式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40422, '0', '启用分组估值');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40503, '0', '中债登托管账号检查');
