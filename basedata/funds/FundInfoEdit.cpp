@@ -11,7 +11,9 @@
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
 #include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
+#include "platform/dataset/QMQuery.h"
 #include "platform/dataset/QmDataSet.h"
 
 #include "basedata/funds/FundInfoEditLists.h"
@@ -78,8 +80,8 @@ void TFundInfoEditForm::FormShow() {
     // Columns without a control keep their stored value on modify and take the table's default on add.
     dropUnboundColumns();
     for (const char* column : {"C_RZ_TYPE", "EN_RZ_LIMIT", "VC_RZ_ITEMS"}) {
-        setShown(Control(QString::fromLatin1(column)), Control(QString::fromLatin1(column))->isVisibleTo(this) &&
-                                                           GetSysParameter(60404, false));
+        setShown(Control(QString::fromLatin1(column)),
+                 Control(QString::fromLatin1(column))->isVisibleTo(this) && GetSysParameter(60404, false));
     }
     if (GetSysParameter(61083, false)) {
         setShown(Control(QStringLiteral("EN_FUND_SHARE")), false);
@@ -105,9 +107,9 @@ void TFundInfoEditForm::FormShow() {
     setShown(Control(QStringLiteral("L_BEENTRUST_NO")), false);
     setShown(Control(QStringLiteral("C_COMMISION_MODE")), GetSysParameter(61135, 0) == 1);
     if (GetSysParameter(40711, 0) == 2) {
-        for (const char* column : {"L_LOCAL_CUSTODIAN", "VC_PROVINCECODE", "VC_CITY", "VC_BANK_NAME",
-                                   "VC_TRUST_ACCOUNT", "VC_ACCOUNT_NAME", "VC_BANK_LINKMAN", "VC_BANK_PHONE",
-                                   "VC_BANK_FAX", "VC_INTRABANK_NO", "VC_PAY_NO"}) {
+        for (const char* column :
+             {"L_LOCAL_CUSTODIAN", "VC_PROVINCECODE", "VC_CITY", "VC_BANK_NAME", "VC_TRUST_ACCOUNT", "VC_ACCOUNT_NAME",
+              "VC_BANK_LINKMAN", "VC_BANK_PHONE", "VC_BANK_FAX", "VC_INTRABANK_NO", "VC_PAY_NO"}) {
             setShown(Control(QString::fromLatin1(column)), false);
         }
     }
@@ -149,13 +151,27 @@ void TFundInfoEditForm::DoFormInit() {
 void TFundInfoEditForm::DoAddInit() {
     TfrmBaseMgntOptTemplate::DoAddInit();
     const std::pair<const char*, const char*> defaults[] = {
-        {"C_FUND_TYPE", "2"},          {"C_FUND_STATUS", "2"},         {"C_INTEREST_CLASS", "1"},
-        {"C_CHECK_TYPE", "2"},         {"C_VALUE_CLASS", "1"},         {"C_OUT_BOND_TYPE", "2"},
-        {"C_ACCOUNTANT_TYPE", "2"},    {"C_ACCOUNT_TYPE", "1"},        {"VC_CURRENCY_NO", "CNY"},
-        {"VC_COLLECT_CURRENCY_NO", "CNY"}, {"VC_CASH_CONTROL_POINT", "123"}, {"VC_STOCK_CONTROL_POINT", "123"},
-        {"C_TAX_FLAG", "1"},           {"C_FROZEN_DAY_TYPE", "1"},     {"L_PAPER_NO", "1"},
-        {"L_NET_PRICE_DIGITS", "4"},   {"C_CLASS_BOND_TYPE", "0"},     {"C_EXCHANGE_ABS_TYPE", "1"},
-        {"C_BANK_ABS_TYPE", "1"},      {"C_EXCHANGE_NET_TYPE", "0"},   {"C_INACTIVE_TYPE", "0"},
+        {"C_FUND_TYPE", "2"},
+        {"C_FUND_STATUS", "2"},
+        {"C_INTEREST_CLASS", "1"},
+        {"C_CHECK_TYPE", "2"},
+        {"C_VALUE_CLASS", "1"},
+        {"C_OUT_BOND_TYPE", "2"},
+        {"C_ACCOUNTANT_TYPE", "2"},
+        {"C_ACCOUNT_TYPE", "1"},
+        {"VC_CURRENCY_NO", "CNY"},
+        {"VC_COLLECT_CURRENCY_NO", "CNY"},
+        {"VC_CASH_CONTROL_POINT", "123"},
+        {"VC_STOCK_CONTROL_POINT", "123"},
+        {"C_TAX_FLAG", "1"},
+        {"C_FROZEN_DAY_TYPE", "1"},
+        {"L_PAPER_NO", "1"},
+        {"L_NET_PRICE_DIGITS", "4"},
+        {"C_CLASS_BOND_TYPE", "0"},
+        {"C_EXCHANGE_ABS_TYPE", "1"},
+        {"C_BANK_ABS_TYPE", "1"},
+        {"C_EXCHANGE_NET_TYPE", "0"},
+        {"C_INACTIVE_TYPE", "0"},
         {"C_GGTGZJGXS_MODE", "1"},
     };
     for (const auto& [column, value] : defaults) {
@@ -164,7 +180,8 @@ void TFundInfoEditForm::DoAddInit() {
     const QString open = QString::number(GetInitDate());
     SetValue(QStringLiteral("L_OPEN_DATE"), open);
     SetValue(QStringLiteral("L_END_DATE"), QStringLiteral("0"));
-    SetValue(QStringLiteral("C_COMMISION_MODE"), GetSysParameter(61135, 0) == 1 ? QStringLiteral("2") : QStringLiteral("1"));
+    SetValue(QStringLiteral("C_COMMISION_MODE"),
+             GetSysParameter(61135, 0) == 1 ? QStringLiteral("2") : QStringLiteral("1"));
     GreyControl(Control(QStringLiteral("L_DEFAULT_ASSET")));
     GreyControl(Control(QStringLiteral("L_DEFAULT_COMBI")));
     if (Mode == 1 || Param30101) {
@@ -283,7 +300,7 @@ QString TFundInfoEditForm::GetModifyExtraSQL() {
 
 QString TFundInfoEditForm::GetCheckExtraSQL() {
     return (Mode == 1 || Mode == 2 || Mode == 7) && quotaRights() ? QueuedQuotaSQL(NewInputNo, saveValues())
-                                                                   : QString();
+                                                                  : QString();
 }
 
 int TFundInfoEditForm::GetCurrentCount() {

@@ -103,6 +103,8 @@ private:
     bool m_splitClearing = false;
     /// The quota queued with the entry under review: currency and the two amounts.
     QStringList m_queuedQuota;
+    /// The ratios as shown when OK converted them, put back when the dialog stays open.
+    QStringList m_shownRatios;
 };
 
 /// The fund edit-dialog function of the fund frame.

@@ -11,6 +11,7 @@
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
 #include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmButtons.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
@@ -57,20 +58,21 @@ void TFundInfoEditForm::btnOkClick(QObject* sender) {
         return;
     }
     m_okPressed = true;
+    m_shownRatios.clear();
     TfrmBaseMgntOptTemplate::btnOkClick(sender);
-    // What the operator sees again when the save did not close the dialog.
-    const QString stopLoss = edit(Control(QStringLiteral("EN_FUTURE_STOPLOSS_RATIO")))->GetAsString();
-    showStopLossInPercent();
-    edit(Control(QStringLiteral("EN_FUTURE_STOPLOSS_RATIO")))->SetAsString(stopLoss);
-    const QString dayStart = edit(Control(QStringLiteral("EN_NAVTOSUB_RATIO")))->GetAsString();
-    showDayStartInPermille();
-    edit(Control(QStringLiteral("EN_NAVTOSUB_RATIO")))->SetAsString(dayStart);
-    if (Value(QStringLiteral("C_RZ_TYPE")) == u"1") {
+    // The ratios show again what the operator entered: the template puts back only the controls on
+    // show, and a converted value that stayed would be converted a second time by the next OK.
+    if (m_shownRatios.size() == 3) {
+        showStopLossInPercent();
+        showDayStartInPermille();
         auto* limit = edit(Control(QStringLiteral("EN_RZ_LIMIT")));
-        const QString percent = limit->GetAsString();
-        limit->SetNumericPrec(2);
-        limit->SetMax(100);
-        limit->SetAsString(percent);
+        if (Value(QStringLiteral("C_RZ_TYPE")) == u"1") {
+            limit->SetNumericPrec(2);
+            limit->SetMax(100);
+        }
+        limit->SetAsString(m_shownRatios[0]);
+        edit(Control(QStringLiteral("EN_FUTURE_STOPLOSS_RATIO")))->SetAsString(m_shownRatios[1]);
+        edit(Control(QStringLiteral("EN_NAVTOSUB_RATIO")))->SetAsString(m_shownRatios[2]);
     }
 }
 
@@ -86,6 +88,10 @@ void TFundInfoEditForm::DoBeforeSave() {
     TfrmBaseMgntOptTemplate::DoBeforeSave();
     if (Mode == 5 && GetInputFlag() == u"1" && m_kind == u"P") {
         loadDefaultAssetCombi();
+    }
+    m_shownRatios.clear();
+    for (const char* column : {"EN_RZ_LIMIT", "EN_FUTURE_STOPLOSS_RATIO", "EN_NAVTOSUB_RATIO"}) {
+        m_shownRatios.append(edit(Control(QString::fromLatin1(column)))->GetAsString());
     }
     if (Value(QStringLiteral("C_RZ_TYPE")) == u"1") {
         convertEdit(edit(Control(QStringLiteral("EN_RZ_LIMIT"))), 100, 4, 99999999999999.0, 18);
@@ -107,8 +113,7 @@ bool TFundInfoEditForm::codeTaken() {
 }
 
 bool TFundInfoEditForm::custodyMissing() {
-    const bool anyOn =
-        GetSysParameter(40503, false) || GetSysParameter(60724, false) || GetSysParameter(60679, false);
+    const bool anyOn = GetSysParameter(40503, false) || GetSysParameter(60724, false) || GetSysParameter(60679, false);
     return anyOn && Value(QStringLiteral("VC_PERMIT_MARKET")).contains(u'5') && !GetSysParameter(40503, false) &&
            Value(QStringLiteral("VC_BANK_ACCOUNT")).trimmed().isEmpty();
 }
@@ -118,7 +123,7 @@ QString TFundInfoEditForm::combisPermittingRemoved() const {
     const std::unique_ptr<TQMQuery> combis = ExecuteSQLQuery(
         QStringLiteral(" select t.l_combi_id,t.vc_combi_no,t.vc_combi_name,t.vc_permit_market from tcombi t where  "
                        "t.l_fund_id = ") +
-        QString::number(Value(QStringLiteral("L_FUND_ID")).toLongLong()) + QStringLiteral("order by t.l_combi_id "));
+        QString::number(Value(QStringLiteral("L_FUND_ID")).toLongLong()) + QStringLiteral(" order by t.l_combi_id "));
     for (const QChar market : m_loadedMarkets) {
         if (now.contains(market)) {
             continue;
@@ -157,10 +162,9 @@ int TFundInfoEditForm::DoCheckInput() {
     if (isAddLike() && !fundIdValid()) {
         return 0;
     }
-    if (isAddLike() &&
-        ExecuteSQL(QStringLiteral("select count(1) from tfundinfo where l_fund_id=") +
-                   QString::number(Value(QStringLiteral("L_FUND_ID")).toLongLong()))
-                .toInt() > 0) {
+    if (isAddLike() && ExecuteSQL(QStringLiteral("select count(1) from tfundinfo where l_fund_id=") +
+                                  QString::number(Value(QStringLiteral("L_FUND_ID")).toLongLong()))
+                               .toInt() > 0) {
         return refuse(word + QStringLiteral("序号已存在,请重新输入！"), tsBase, QStringLiteral("L_FUND_ID"));
     }
     if ((isAddLike() || Mode == 2) && codeTaken()) {

@@ -2,6 +2,8 @@
 
 #include "basedata/funds/FundInfoEdit.h"
 
+#include <iterator>
+
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -124,8 +126,7 @@ const TFieldRow kClear[] = {
     {"C_CLASS_BOND_TYPE", "固收大宗债券估值类型:", kFixed, "0|按@JJ@属性的其他属性设置,1|按净价成本估值", 0, false},
     {"C_EXCHANGE_ABS_TYPE", "交易所资产支持证券估值类型:", kFixed, "0|按@JJ@属性的其他属性设置,1|按净价成本估值", 0,
      false},
-    {"C_BANK_ABS_TYPE", "银行间资产支持证券估值类型:", kFixed, "0|按@JJ@属性的其他属性设置,1|按净价成本估值", 0,
-     false},
+    {"C_BANK_ABS_TYPE", "银行间资产支持证券估值类型:", kFixed, "0|按@JJ@属性的其他属性设置,1|按净价成本估值", 0, false},
     {"C_EXCHANGE_NET_TYPE", "交易所债券估值类型", kFixed, "0|净价,1|净价+利息税,2|净价成本", 0, false},
     {"C_CALCULATE_TYPE", "资产计算类型:", kFixed, "1|按照@JJ@属性计算,2|按照投资类型计算"},
     {"C_ACCOUNT_TYPE", "账套类型:", kPicker},

@@ -44,7 +44,9 @@ namespace {
 /// "1256" or "1,2,5,6" as the list of codes.
 QString commaCodes(const QString& value) {
     QStringList codes;
-    for (const QChar code : QString(value).remove(u',')) {
+    QString chars = value;
+    chars.remove(u',');
+    for (const QChar code : std::as_const(chars)) {
         codes.append(code);
     }
     return codes.join(u',');
@@ -53,21 +55,13 @@ QString commaCodes(const QString& value) {
 } // namespace
 
 QString TCodeCharsCombo::valueAsString() const {
-    return columnValue(0);
+    return Tqmcheckcombo::columnValue(0).remove(u',');
 }
 
 void TCodeCharsCombo::setValueAsString(const QString& value) {
-    setColumnValue(0, value);
-}
-
-QString TCodeCharsCombo::columnValue(int column) const {
-    return Tqmcheckcombo::columnValue(column).remove(u',');
-}
-
-void TCodeCharsCombo::setColumnValue(int column, const QString& value) {
     // A blank value unchecks every item.
     for (int i = 0; i < Count(); ++i) {
         SetChecked(i, false);
     }
-    Tqmcheckcombo::setColumnValue(column, commaCodes(value));
+    Tqmcheckcombo::setColumnValue(0, commaCodes(value));
 }

@@ -26,6 +26,4 @@ public:
 
     QString valueAsString() const override;
     void setValueAsString(const QString& value) override;
-    QString columnValue(int column) const override;
-    void setColumnValue(int column, const QString& value) override;
 };

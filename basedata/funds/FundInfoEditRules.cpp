@@ -7,6 +7,7 @@
 #include "common/SysMgrPublic.h"
 #include "common/SysPublic.h"
 #include "common/Z9Public.h"
+#include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
@@ -21,7 +22,8 @@ namespace {
 const QString kFuturesTypes = QStringLiteral("a,b,c");
 const QString kCurrencies =
     QStringLiteral("select t.vc_currency_no,t.vc_currency_name from tcurrencyinfo t order by t.vc_currency_no");
-const QString kBanks = QStringLiteral("select l_bank_no,vc_bank_name,vc_bank_no from tbankinfo where c_custodian='1' and ");
+const QString kBanks =
+    QStringLiteral("select l_bank_no,vc_bank_name,vc_bank_no from tbankinfo where c_custodian='1' and ");
 
 TfmListFrame* picker(QWidget* control) {
     return static_cast<TfmListFrame*>(control);
@@ -91,8 +93,9 @@ void TFundInfoEditForm::connectRules() {
     qmControl(Control(QStringLiteral("C_NEED_FA")))->setOnChange([this] {
         auto* synonym = static_cast<TQmComboBox*>(Control(QStringLiteral("VC_FAIMP_SOURCE")));
         const QString chosen = synonym->GetAsString();
-        const bool required = GetSysParameter(20907, QString()) == u"3" &&
-                              (Value(QStringLiteral("C_NEED_FA")) == u"1" || Value(QStringLiteral("C_NEED_FA")) == u"2");
+        const bool required =
+            GetSysParameter(20907, QString()) == u"3" &&
+            (Value(QStringLiteral("C_NEED_FA")) == u"1" || Value(QStringLiteral("C_NEED_FA")) == u"2");
         synonym->SetItems((required ? QStringList() : QStringList{QString()}) + DictionaryNames(60100));
         synonym->setValueAsString(chosen);
     });
@@ -101,9 +104,9 @@ void TFundInfoEditForm::connectRules() {
 void TFundInfoEditForm::fillLists() {
     const bool kindP = m_kind == u"P";
     const std::pair<const char*, int> dictionaries[] = {
-        {"C_FUND_STATUS", 40002},   {"C_INTEREST_CLASS", 40003}, {"C_VALUE_CLASS", 40004},
-        {"C_CHECK_TYPE", 40009},    {"C_BONDACCOUNT_TYPE", 60044}, {"VC_PROVINCECODE", 60050},
-        {"C_TRADE_TYPE", 60125},    {"C_FA_PRECISION_MODE", 60668}, {"C_ACCOUNT_TYPE", 10083},
+        {"C_FUND_STATUS", 40002}, {"C_INTEREST_CLASS", 40003},    {"C_VALUE_CLASS", 40004},
+        {"C_CHECK_TYPE", 40009},  {"C_BONDACCOUNT_TYPE", 60044},  {"VC_PROVINCECODE", 60050},
+        {"C_TRADE_TYPE", 60125},  {"C_FA_PRECISION_MODE", 60668}, {"C_ACCOUNT_TYPE", 10083},
         {"L_SET_NO", 60052},
     };
     for (const auto& [column, dictionary] : dictionaries) {
@@ -119,8 +122,9 @@ void TFundInfoEditForm::fillLists() {
     }
     picker(Control(QStringLiteral("C_TAX_TYPE")))
         ->SetItems(DictionaryItems(
-            60069, QryFieldToString(QStringLiteral("select distinct c_tax_type from tbonddetailproperty order by c_tax_type"),
-                                    0, QStringLiteral(","))));
+            60069,
+            QryFieldToString(QStringLiteral("select distinct c_tax_type from tbonddetailproperty order by c_tax_type"),
+                             0, QStringLiteral(","))));
     const std::pair<const char*, QString> selects[] = {
         {"VC_TA_CODE", QStringLiteral("select a.vc_ta_code,a.vc_ta_name from ttainfo a")},
         {"L_TADEAL_SERIALNO",
@@ -128,11 +132,14 @@ void TFundInfoEditForm::fillLists() {
         {"L_BEENTRUST_NO", QStringLiteral("select a.l_beentrust_no,a.vc_beentrust_name from tbeentrust a")},
         {"VC_CURRENCY_NO", kCurrencies},
         {"VC_COLLECT_CURRENCY_NO", kCurrencies},
-        {"L_FOREIGN_CUSTODIAN", kBanks + QStringLiteral("vc_country_no <>'CN' order by vc_bank_name,vc_bank_no,l_bank_no")},
-        {"L_LOCAL_CUSTODIAN", kBanks + QStringLiteral("vc_country_no ='CN' order by vc_bank_name,vc_bank_no,l_bank_no")},
+        {"L_FOREIGN_CUSTODIAN",
+         kBanks + QStringLiteral("vc_country_no <>'CN' order by vc_bank_name,vc_bank_no,l_bank_no")},
+        {"L_LOCAL_CUSTODIAN",
+         kBanks + QStringLiteral("vc_country_no ='CN' order by vc_bank_name,vc_bank_no,l_bank_no")},
         {"VC_CITY", QStringLiteral("select a.VC_CITYNO ,a.VC_CITYNAME from tcity a")},
         {"C_CHANGE_METHOD",
-         QStringLiteral("select t.c_method_code,t.vc_method_name from TFinanceChangeMethod t order by t.c_method_code")},
+         QStringLiteral(
+             "select t.c_method_code,t.vc_method_name from TFinanceChangeMethod t order by t.c_method_code")},
         {"L_APPROVAL_OPERATOR_NO",
          QStringLiteral("select l_operator_no,vc_operator_name from  toperator order by l_operator_no")},
     };
@@ -177,8 +184,8 @@ void TFundInfoEditForm::fillLists() {
     const QString word = GetFundCaption();
     static_cast<TQmComboBox*>(Control(QStringLiteral("C_LIQUIDATE_ALONE")))
         ->SetItems(m_splitClearing ? QStringList{QStringLiteral("0|国内市场清算"), QStringLiteral("1|独立清算"),
-                                                 QStringLiteral("2|分仓清算"), QStringLiteral("3|统一和分") + word +
-                                                                                 QStringLiteral("清算")}
+                                                 QStringLiteral("2|分仓清算"),
+                                                 QStringLiteral("3|统一和分") + word + QStringLiteral("清算")}
                                    : QStringList{QStringLiteral("0|国内市场清算"), QStringLiteral("1|独立清算"),
                                                  QStringLiteral("3|统一和分") + word + QStringLiteral("清算")});
     auto* futuresClearing = static_cast<TQmComboBox*>(Control(QStringLiteral("C_FUTURE_LIQUIDATE_ALONE")));
@@ -199,18 +206,42 @@ void TFundInfoEditForm::fillLists() {
         }
     }
     const std::pair<const char*, const char*> defaults[] = {
-        {"VC_SEQUARE_CODE", "0"},  {"EN_FUND_SHARE", "0"},      {"C_FALOAD_STATE", "0"},
-        {"L_FROZEN_DAYS", "0"},    {"L_ASSET_REF_TIME", "10"},  {"C_BOND_RISK_VALUE", "0"},
-        {"C_BOND_RISK_COST", "1"}, {"C_GROUPFA", "0"},          {"C_TASETTLE_TYPE", "0"},
-        {"C_INVEST_DIRECTION", "0"}, {"C_MARKET_TYPE", "1"},    {"C_BOND_STOP_TYPE", "0"},
-        {"C_GX_CASH_LINKED", "0"}, {"L_FROZEN_START_DAYS", "1"}, {"C_ZQ_GZMS", "1"},
-        {"L_SJSGZJ_WS", "3"},      {"L_SJSKZZGZJ_WZ", "3"},     {"C_FA_PRECISION_MODE", "2"},
-        {"C_OUT_BOND_TYPE", "2"},  {"C_ACCOUNTANT_TYPE", "2"},  {"C_INTEREST_CLASS", "1"},
-        {"C_VALUE_CLASS", "1"},    {"C_CHECK_TYPE", "2"},       {"L_NET_PRICE_DIGITS", "4"},
-        {"C_EXCHANGE_ABS_TYPE", "1"}, {"C_BANK_ABS_TYPE", "1"}, {"C_TAX_FLAG", "1"},
-        {"C_ACCOUNT_TYPE", "1"},   {"C_FUND_TYPE", "2"},        {"C_FUND_STATUS", "2"},
-        {"VC_CURRENCY_NO", "CNY"}, {"VC_COLLECT_CURRENCY_NO", "CNY"}, {"C_FROZEN_DAY_TYPE", "1"},
-        {"VC_CASH_CONTROL_POINT", "123"}, {"VC_STOCK_CONTROL_POINT", "123"}, {"L_PAPER_NO", "1"},
+        {"VC_SEQUARE_CODE", "0"},
+        {"EN_FUND_SHARE", "0"},
+        {"C_FALOAD_STATE", "0"},
+        {"L_FROZEN_DAYS", "0"},
+        {"L_ASSET_REF_TIME", "10"},
+        {"C_BOND_RISK_VALUE", "0"},
+        {"C_BOND_RISK_COST", "1"},
+        {"C_GROUPFA", "0"},
+        {"C_TASETTLE_TYPE", "0"},
+        {"C_INVEST_DIRECTION", "0"},
+        {"C_MARKET_TYPE", "1"},
+        {"C_BOND_STOP_TYPE", "0"},
+        {"C_GX_CASH_LINKED", "0"},
+        {"L_FROZEN_START_DAYS", "1"},
+        {"C_ZQ_GZMS", "1"},
+        {"L_SJSGZJ_WS", "3"},
+        {"L_SJSKZZGZJ_WZ", "3"},
+        {"C_FA_PRECISION_MODE", "2"},
+        {"C_OUT_BOND_TYPE", "2"},
+        {"C_ACCOUNTANT_TYPE", "2"},
+        {"C_INTEREST_CLASS", "1"},
+        {"C_VALUE_CLASS", "1"},
+        {"C_CHECK_TYPE", "2"},
+        {"L_NET_PRICE_DIGITS", "4"},
+        {"C_EXCHANGE_ABS_TYPE", "1"},
+        {"C_BANK_ABS_TYPE", "1"},
+        {"C_TAX_FLAG", "1"},
+        {"C_ACCOUNT_TYPE", "1"},
+        {"C_FUND_TYPE", "2"},
+        {"C_FUND_STATUS", "2"},
+        {"VC_CURRENCY_NO", "CNY"},
+        {"VC_COLLECT_CURRENCY_NO", "CNY"},
+        {"C_FROZEN_DAY_TYPE", "1"},
+        {"VC_CASH_CONTROL_POINT", "123"},
+        {"VC_STOCK_CONTROL_POINT", "123"},
+        {"L_PAPER_NO", "1"},
     };
     for (const auto& [column, value] : defaults) {
         SetValue(QString::fromLatin1(column), QString::fromLatin1(value));
@@ -254,8 +285,7 @@ void TFundInfoEditForm::fillLists() {
 }
 
 void TFundInfoEditForm::setShownThirdPartyId() {
-    Control(QStringLiteral("L_THIRDPARTY_FUNDID"))
-        ->setVisible(GetSysParameter(62461, QStringLiteral("0")) == u"1");
+    Control(QStringLiteral("L_THIRDPARTY_FUNDID"))->setVisible(GetSysParameter(62461, QStringLiteral("0")) == u"1");
 }
 
 void TFundInfoEditForm::companyChanged() {
@@ -266,9 +296,9 @@ void TFundInfoEditForm::companyChanged() {
     if (GetSysParameter(61021, false)) {
         areaChanged();
         const QStringList company = companyRow(org);
-        keepChoice(Control(QStringLiteral("C_INVEST_TYPE")),
-                   company[0].isEmpty() ? DictionaryItems(40351, QString(), kFuturesTypes)
-                                        : DictionaryItems(40351, company[0]));
+        keepChoice(Control(QStringLiteral("C_INVEST_TYPE")), company[0].isEmpty()
+                                                                 ? DictionaryItems(40351, QString(), kFuturesTypes)
+                                                                 : DictionaryItems(40351, company[0]));
         keepChoice(Control(QStringLiteral("C_FUTURES_INVEST_TYPE")),
                    DictionaryItems(40351, company[1].isEmpty() ? kFuturesTypes : company[1]));
     }
@@ -310,7 +340,7 @@ void TFundInfoEditForm::areaChanged() {
     }
     QStringList items;
     for (const QString& market : numbers.split(u',')) {
-        items.append(market + u'|' + mavu::memtable::MarketInfoA(market).vc_market_name);
+        items.append(market + u'|' + MarketInfoA(market).vc_market_name);
     }
     keepChoice(Control(QStringLiteral("VC_PERMIT_MARKET")), items);
 }
@@ -396,10 +426,11 @@ void TFundInfoEditForm::quotaCurrencyChanged() {
 
 void TFundInfoEditForm::generateFundId() {
     const QString prefix = m_loginOrg.size() > 4 ? m_loginOrg.right(4) : m_loginOrg;
-    const qint64 next = ExecuteSQL(QStringLiteral("select nvl(max(a.l_fund_id), '0') from tfundinfo a where l_org_id = ") +
-                                   QString::number(m_loginOrg.toLongLong()))
-                            .toLongLong() +
-                        1;
+    const qint64 next =
+        ExecuteSQL(QStringLiteral("select nvl(max(a.l_fund_id), '0') from tfundinfo a where l_org_id = ") +
+                   QString::number(m_loginOrg.toLongLong()))
+            .toLongLong() +
+        1;
     QString digits = QString::number(next);
     digits = digits.size() > 4 ? digits.right(4) : digits.rightJustified(4, u'0');
     SetValue(QStringLiteral("L_FUND_ID"), prefix + digits);
@@ -407,7 +438,8 @@ void TFundInfoEditForm::generateFundId() {
 
 void TFundInfoEditForm::loadQuota() {
     const QString fund = QString::number(Value(QStringLiteral("L_FUND_ID")).toLongLong());
-    if (ExecuteSQL(QStringLiteral("select count(1) from tmavuoutexchangequota where l_fund_id = ") + fund).toInt() > 0) {
+    if (ExecuteSQL(QStringLiteral("select count(1) from tmavuoutexchangequota where l_fund_id = ") + fund).toInt() >
+        0) {
         GreyControl(cboWzCurrency);
     }
     const std::unique_ptr<TQMQuery> quota = ExecuteSQLQuery(

@@ -71,12 +71,12 @@ QString rightsSQL(const TFundSaveValues& v) {
         sql += unitRights(v, TIdSet::TradeOperatorsAndLogin(), QString(), 1);
     } else if (GetSysParameter(40112, 3) != 1) {
         // The fund's company is the dialog's: the fund row is not written yet when this is read.
-        const QString select = GetSysParameter(61021, false)
-                                   ? QStringLiteral("select l_operator_no from toperator a where (a.l_org_id = 0 or "
-                                                    "a.l_org_id = ") +
-                                         QString::number(v.OrgId.toInt()) +
-                                         QStringLiteral(") and a.c_CARightAddbyF = '1'")
-                                   : QStringLiteral("select l_operator_no from toperator a where a.c_CARightAddbyF = '1'");
+        const QString select =
+            GetSysParameter(61021, false)
+                ? QStringLiteral("select l_operator_no from toperator a where (a.l_org_id = 0 or "
+                                 "a.l_org_id = ") +
+                      QString::number(v.OrgId.toInt()) + QStringLiteral(") and a.c_CARightAddbyF = '1'")
+                : QStringLiteral("select l_operator_no from toperator a where a.c_CARightAddbyF = '1'");
         const TIdSet operators = operatorsOf(select);
         if (!operators.IsEmpty()) {
             sql += unitRights(v, operators, QString(), 2);
@@ -119,8 +119,8 @@ bool hasQuotaRow(int fundId) {
 QString quotaInsert(const TFundSaveValues& v) {
     return QStringLiteral(" insert into tmavufundinfo(l_fund_id,vc_wz_currency_no,en_foreigh_quota_gh,"
                           "en_foreigh_quota_hc) values (") +
-           id(v.FundId) + QLatin1Char(',') + QuotedStr(v.QuotaCurrency) + QLatin1Char(',') +
-           amount(v.QuotaPurchase) + QLatin1Char(',') + amount(v.QuotaRemit) + QStringLiteral(");");
+           id(v.FundId) + QLatin1Char(',') + QuotedStr(v.QuotaCurrency) + QLatin1Char(',') + amount(v.QuotaPurchase) +
+           QLatin1Char(',') + amount(v.QuotaRemit) + QStringLiteral(");");
 }
 
 QString quotaUpdate(const TFundSaveValues& v) {
@@ -131,13 +131,12 @@ QString quotaUpdate(const TFundSaveValues& v) {
 }
 
 QString fundAssetInsert(const TFundSaveValues& v) {
-    return QStringLiteral(
-               " insert into tfundasset (l_date,l_fund_id,vc_currency_no,en_begin_cash,en_current_cash,"
-               "en_basic_frozen_balance,en_prebuy_balance,en_presale_balance,en_buy_balance,en_sale_balance,"
-               "en_buy_unsettle_balance,en_sale_unsettle_balance,en_other_expense,en_other_profit,"
-               "en_interest_balance,en_stock_asset,en_bond_asset,en_fund_asset,en_warrant_asset,en_hg_asset,"
-               "en_other_asset,en_accumulate_profit,en_futures_asset,en_futures_balance,en_futures_deposit,"
-               "en_futures_prepare,en_fund_share,en_fund_value,en_nav,en_total_nav) values (sf_init_date,") +
+    return QStringLiteral(" insert into tfundasset (l_date,l_fund_id,vc_currency_no,en_begin_cash,en_current_cash,"
+                          "en_basic_frozen_balance,en_prebuy_balance,en_presale_balance,en_buy_balance,en_sale_balance,"
+                          "en_buy_unsettle_balance,en_sale_unsettle_balance,en_other_expense,en_other_profit,"
+                          "en_interest_balance,en_stock_asset,en_bond_asset,en_fund_asset,en_warrant_asset,en_hg_asset,"
+                          "en_other_asset,en_accumulate_profit,en_futures_asset,en_futures_balance,en_futures_deposit,"
+                          "en_futures_prepare,en_fund_share,en_fund_value,en_nav,en_total_nav) values (sf_init_date,") +
            id(v.FundId) + QLatin1Char(',') + QuotedStr(v.Currency) + QLatin1Char(',') +
            QStringLiteral("0,").repeated(23) + amount(v.FundShare) + QStringLiteral(",0,0,0.00);");
 }

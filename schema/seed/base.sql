@@ -31,7 +31,6 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60113, '1
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60208, '0', '估值接口推送');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60213, '0', '默认期货保证金比例(%)');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60233, null, '新增基金自动赋权的角色');
-insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60233, null, '新增基金授权角色');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60241, '30', '交易时间历史查询天数上限');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60242, '50000', '交易时间历史查询行数上限');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60243, '90', '非交易时间历史查询天数上限');
