@@ -41,7 +41,18 @@ TFundInfoEditForm::TFundInfoEditForm(QWidget* owner) : TfrmBaseMgntOptTemplate(o
     for (QWidget* control : std::as_const(m_controls)) {
         setShown(control, !control->property("NotShown").toBool());
     }
+    for (const char* column : {"L_FUND_ID",        "VC_FUND_CODE",      "VC_FUND_NAME",           "C_FUND_TYPE",
+                               "C_NEED_FA",        "C_NEED_BROKERFA",   "C_INVEST_DIRECTION",     "C_TASETTLE_TYPE",
+                               "C_MULTI_CURRENCY", "VC_CURRENCY_NO",    "VC_COLLECT_CURRENCY_NO", "C_TAX_TYPE",
+                               "C_MARKET_TYPE",    "L_ASSET_REF_TIME",  "C_ACCOUNTANT_TYPE",      "C_INTEREST_CLASS",
+                               "C_VALUE_CLASS",    "C_CHECK_TYPE",      "L_NET_PRICE_DIGITS",     "C_FA_PRECISION_MODE",
+                               "C_LONG_STOP_TYPE", "C_ACCOUNT_TYPE",    "C_BOND_RISK_VALUE",      "C_BOND_RISK_COST",
+                               "C_GROUPFA",        "C_LIQUIDATE_ALONE", "C_TN_LIQUIDATE",         "C_CASH_ADDUP",
+                               "L_SET_NO",         "L_DEPT_ID"}) {
+        qmControl(Control(QString::fromLatin1(column)))->setAllowEmpty(false);
+    }
     connectRules();
+    connectFieldRules();
     setUpValidation();
     resize(780, 640);
 }
@@ -49,6 +60,12 @@ TFundInfoEditForm::TFundInfoEditForm(QWidget* owner) : TfrmBaseMgntOptTemplate(o
 QString TFundInfoEditForm::Value(const QString& column) const {
     QWidget* control = Control(column);
     return control ? BoundValue(control, KeywordColumn(qmControl(control)->helpKeyword(), 2)) : QString();
+}
+
+void TFundInfoEditForm::SetValues(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [column, value] : values) {
+        SetValue(QString::fromLatin1(column), QString::fromLatin1(value));
+    }
 }
 
 void TFundInfoEditForm::SetValue(const QString& column, const QString& value) {
@@ -150,33 +167,30 @@ void TFundInfoEditForm::DoFormInit() {
 
 void TFundInfoEditForm::DoAddInit() {
     TfrmBaseMgntOptTemplate::DoAddInit();
-    const std::pair<const char*, const char*> defaults[] = {
-        {"C_FUND_TYPE", "2"},
-        {"C_FUND_STATUS", "2"},
-        {"C_INTEREST_CLASS", "1"},
-        {"C_CHECK_TYPE", "2"},
-        {"C_VALUE_CLASS", "1"},
-        {"C_OUT_BOND_TYPE", "2"},
-        {"C_ACCOUNTANT_TYPE", "2"},
-        {"C_ACCOUNT_TYPE", "1"},
-        {"VC_CURRENCY_NO", "CNY"},
-        {"VC_COLLECT_CURRENCY_NO", "CNY"},
-        {"VC_CASH_CONTROL_POINT", "123"},
-        {"VC_STOCK_CONTROL_POINT", "123"},
-        {"C_TAX_FLAG", "1"},
-        {"C_FROZEN_DAY_TYPE", "1"},
-        {"L_PAPER_NO", "1"},
-        {"L_NET_PRICE_DIGITS", "4"},
-        {"C_CLASS_BOND_TYPE", "0"},
-        {"C_EXCHANGE_ABS_TYPE", "1"},
-        {"C_BANK_ABS_TYPE", "1"},
-        {"C_EXCHANGE_NET_TYPE", "0"},
-        {"C_INACTIVE_TYPE", "0"},
-        {"C_GGTGZJGXS_MODE", "1"},
-    };
-    for (const auto& [column, value] : defaults) {
-        SetValue(QString::fromLatin1(column), QString::fromLatin1(value));
-    }
+    // Custody mode "0" is no item of its list: a new fund starts without one.
+    SetValues({{"C_ZZD_TYPE", "0"},
+               {"C_FUND_TYPE", "2"},
+               {"C_FUND_STATUS", "2"},
+               {"C_INTEREST_CLASS", "1"},
+               {"C_CHECK_TYPE", "2"},
+               {"C_VALUE_CLASS", "1"},
+               {"C_OUT_BOND_TYPE", "2"},
+               {"C_ACCOUNTANT_TYPE", "2"},
+               {"C_ACCOUNT_TYPE", "1"},
+               {"VC_CURRENCY_NO", "CNY"},
+               {"VC_COLLECT_CURRENCY_NO", "CNY"},
+               {"VC_CASH_CONTROL_POINT", "123"},
+               {"VC_STOCK_CONTROL_POINT", "123"},
+               {"C_TAX_FLAG", "1"},
+               {"C_FROZEN_DAY_TYPE", "1"},
+               {"L_PAPER_NO", "1"},
+               {"L_NET_PRICE_DIGITS", "4"},
+               {"C_CLASS_BOND_TYPE", "0"},
+               {"C_EXCHANGE_ABS_TYPE", "1"},
+               {"C_BANK_ABS_TYPE", "1"},
+               {"C_EXCHANGE_NET_TYPE", "0"},
+               {"C_INACTIVE_TYPE", "0"},
+               {"C_GGTGZJGXS_MODE", "1"}});
     const QString open = QString::number(GetInitDate());
     SetValue(QStringLiteral("L_OPEN_DATE"), open);
     SetValue(QStringLiteral("L_END_DATE"), QStringLiteral("0"));
@@ -221,6 +235,7 @@ void TFundInfoEditForm::DoModifyInit() {
     }
     m_loadedMarkets = Value(QStringLiteral("VC_PERMIT_MARKET"));
     SetValue(QStringLiteral("L_DEPT_ID"), rowValue(DataSet, "L_DEPT_ID"));
+    listApprovalOperators();
     if (!GetSysParameter(60878, true)) {
         GreyControl(Control(QStringLiteral("VC_CASH_CONTROL_POINT")));
         GreyControl(Control(QStringLiteral("VC_STOCK_CONTROL_POINT")));
@@ -239,6 +254,7 @@ void TFundInfoEditForm::DoCheckInit() {
     asset->SetValue(rowValue(DataSet, "L_DEFAULT_ASSET"));
     combi->setColumnValue(2, rowValue(DataSet, "L_DEFAULT_COMBI"));
     SetValue(QStringLiteral("L_FUND_ID"), fund);
+    listApprovalOperators();
     const QString flag = GetInputFlag();
     if (Param30101 && flag != u"2") {
         if (flag == u"3" && Value(QStringLiteral("C_FUND_TYPE")) != u"8") {
@@ -280,8 +296,10 @@ void TFundInfoEditForm::DoCheckInit() {
 }
 
 void TFundInfoEditForm::loadDefaultAssetCombi() {
-    const QString asset = rowValue(DataSet, "L_DEFAULT_ASSET");
-    const QString combi = rowValue(DataSet, "L_DEFAULT_COMBI");
+    setDefaultUnits(rowValue(DataSet, "L_DEFAULT_ASSET"), rowValue(DataSet, "L_DEFAULT_COMBI"));
+}
+
+void TFundInfoEditForm::setDefaultUnits(const QString& asset, const QString& combi) {
     auto* assetPicker = static_cast<TfmListFrame*>(Control(QStringLiteral("L_DEFAULT_ASSET")));
     auto* combiPicker = static_cast<TfmListFrame*>(Control(QStringLiteral("L_DEFAULT_COMBI")));
     assetPicker->SetItems({asset + QStringLiteral("|缺省单元")});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include <QHash>
 #include <QStringList>
 
@@ -38,6 +41,7 @@ public:
     void btnOkClick(QObject* sender) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void FormShow() override;
     void DoFormInit() override;
     void DoAddInit() override;
@@ -72,8 +76,20 @@ private:
     void showRatiosForDisplay();
     void showStopLossInPercent();
     void showDayStartInPermille();
+    // FundInfoEditFields.cpp: the rules of single fields.
+    void connectFieldRules();
+    void showShareInChinese();
+    bool synonymRequired() const;
+    bool netNameRequired() const;
+    void setFinancingUnit();
+    void bondModeChanged();
+    bool investTypeAllowed();
+    void listApprovalOperators();
+    void pageChanging(int index);
     // FundInfoEditCheck.cpp: the checks of OK and of the fields.
     bool refuse(const QString& text, QWidget* page, const QString& focusColumn);
+    /// Shows `page` (when given) without the checks of the page left.
+    void showPage(QWidget* page);
     bool codeTaken();
     bool custodyMissing();
     QString combisPermittingRemoved() const;
@@ -92,8 +108,16 @@ private:
     bool isPendingAdd() const;
     bool quotaRights() const;
     void loadDefaultAssetCombi();
+    /// Lists the new default asset unit and combi alone in their pickers and chooses them.
+    void setDefaultUnits(const QString& asset, const QString& combi);
+    /// Sets each column of the pairs to its value.
+    void SetValues(std::initializer_list<std::pair<const char*, const char*>> values);
 
     QHash<QString, QWidget*> m_controls;
+    QLabel* m_shareInChinese = nullptr;
+    /// The page shown, and whether a page is being shown by the dialog itself (no checks then).
+    int m_page = 0;
+    bool m_pageSwitch = false;
     QString m_kind = QStringLiteral("P");
     QString m_loginOrg;
     QString m_loadedMarkets;

@@ -41,9 +41,7 @@ void convertEdit(TQmEdit* ratio, int factor, int decimals, double max, int lengt
 
 bool TFundInfoEditForm::refuse(const QString& text, QWidget* page, const QString& focusColumn) {
     ShowInfoBox(text);
-    if (page) {
-        pgFund->setCurrentWidget(page);
-    }
+    showPage(page);
     if (QWidget* control = focusColumn.isEmpty() ? nullptr : Control(focusColumn)) {
         control->setFocus();
     }
@@ -73,6 +71,14 @@ void TFundInfoEditForm::btnOkClick(QObject* sender) {
         limit->SetAsString(m_shownRatios[0]);
         edit(Control(QStringLiteral("EN_FUTURE_STOPLOSS_RATIO")))->SetAsString(m_shownRatios[1]);
         edit(Control(QStringLiteral("EN_NAVTOSUB_RATIO")))->SetAsString(m_shownRatios[2]);
+    }
+}
+
+void TFundInfoEditForm::showPage(QWidget* page) {
+    if (page) {
+        m_pageSwitch = true;
+        pgFund->setCurrentWidget(page);
+        m_pageSwitch = false;
     }
 }
 
@@ -144,12 +150,7 @@ QString TFundInfoEditForm::combisPermittingRemoved() const {
 void TFundInfoEditForm::drawDefaultUnits() {
     const QString asset = ExecuteSQL(QStringLiteral("select SeqAssetId.NextVal from dual")).toString();
     const QString combi = ExecuteSQL(QStringLiteral("select SeqCombiId.NextVal from dual")).toString();
-    auto* assetPicker = static_cast<TfmListFrame*>(Control(QStringLiteral("L_DEFAULT_ASSET")));
-    auto* combiPicker = static_cast<TfmListFrame*>(Control(QStringLiteral("L_DEFAULT_COMBI")));
-    assetPicker->SetItems({asset + QStringLiteral("|缺省单元")});
-    assetPicker->SetValue(asset);
-    combiPicker->SetItems({combi + QStringLiteral("|缺省组合|") + combi});
-    combiPicker->setColumnValue(2, combi);
+    setDefaultUnits(asset, combi);
     const QString bankId = Value(QStringLiteral("L_BANK_ID"));
     if (bankId.isEmpty() || bankId == u"0") {
         SetValue(QStringLiteral("L_BANK_ID"), Value(QStringLiteral("L_FUND_ID")));
@@ -175,7 +176,7 @@ int TFundInfoEditForm::DoCheckInput() {
     }
     if (custodyMissing()) {
         if (Mode == 1 || Mode == 2 || Mode == 7) {
-            pgFund->setCurrentWidget(tsOther);
+            showPage(tsOther);
             if (Value(QStringLiteral("C_ZZD_TYPE")).isEmpty()) {
                 ShowInfoBox(QStringLiteral("请选择中债登托管模式！"));
             }
@@ -200,13 +201,10 @@ int TFundInfoEditForm::DoCheckInput() {
     if (isAddLike()) {
         drawDefaultUnits();
     }
-    const QString needFa = Value(QStringLiteral("C_NEED_FA"));
-    const bool reconciled = needFa == u"1" || needFa == u"2";
-    if (Value(QStringLiteral("VC_FAIMP_SOURCE")).isEmpty() && GetSysParameter(20907, QString()) == u"3" && reconciled) {
+    if (Value(QStringLiteral("VC_FAIMP_SOURCE")).isEmpty() && synonymRequired()) {
         return refuse(QStringLiteral("估值导入同义词不能为空！"), tsOther, QString());
     }
-    if (Value(QStringLiteral("VC_FA_NET_NAME")).trimmed().isEmpty() && reconciled &&
-        GetSysParameter(60591, QString()) == u"2") {
+    if (Value(QStringLiteral("VC_FA_NET_NAME")).trimmed().isEmpty() && netNameRequired()) {
         return refuse(QStringLiteral("财务净值名称不能为空！"), tsClear, QStringLiteral("VC_FA_NET_NAME"));
     }
     SetValue(QStringLiteral("VC_FUND_ID"), Value(QStringLiteral("VC_FUND_CODE")));

@@ -93,10 +93,7 @@ void TFundInfoEditForm::connectRules() {
     qmControl(Control(QStringLiteral("C_NEED_FA")))->setOnChange([this] {
         auto* synonym = static_cast<TQmComboBox*>(Control(QStringLiteral("VC_FAIMP_SOURCE")));
         const QString chosen = synonym->GetAsString();
-        const bool required =
-            GetSysParameter(20907, QString()) == u"3" &&
-            (Value(QStringLiteral("C_NEED_FA")) == u"1" || Value(QStringLiteral("C_NEED_FA")) == u"2");
-        synonym->SetItems((required ? QStringList() : QStringList{QString()}) + DictionaryNames(60100));
+        synonym->SetItems((synonymRequired() ? QStringList() : QStringList{QString()}) + DictionaryNames(60100));
         synonym->setValueAsString(chosen);
     });
 }
@@ -205,49 +202,30 @@ void TFundInfoEditForm::fillLists() {
             list->SetValue(qmGetCol(list->Items().constFirst(), 0));
         }
     }
-    const std::pair<const char*, const char*> defaults[] = {
-        {"VC_SEQUARE_CODE", "0"},
-        {"EN_FUND_SHARE", "0"},
-        {"C_FALOAD_STATE", "0"},
-        {"L_FROZEN_DAYS", "0"},
-        {"L_ASSET_REF_TIME", "10"},
-        {"C_BOND_RISK_VALUE", "0"},
-        {"C_BOND_RISK_COST", "1"},
-        {"C_GROUPFA", "0"},
-        {"C_TASETTLE_TYPE", "0"},
-        {"C_INVEST_DIRECTION", "0"},
-        {"C_MARKET_TYPE", "1"},
-        {"C_BOND_STOP_TYPE", "0"},
-        {"C_GX_CASH_LINKED", "0"},
-        {"L_FROZEN_START_DAYS", "1"},
-        {"C_ZQ_GZMS", "1"},
-        {"L_SJSGZJ_WS", "3"},
-        {"L_SJSKZZGZJ_WZ", "3"},
-        {"C_FA_PRECISION_MODE", "2"},
-        {"C_OUT_BOND_TYPE", "2"},
-        {"C_ACCOUNTANT_TYPE", "2"},
-        {"C_INTEREST_CLASS", "1"},
-        {"C_VALUE_CLASS", "1"},
-        {"C_CHECK_TYPE", "2"},
-        {"L_NET_PRICE_DIGITS", "4"},
-        {"C_EXCHANGE_ABS_TYPE", "1"},
-        {"C_BANK_ABS_TYPE", "1"},
-        {"C_TAX_FLAG", "1"},
-        {"C_ACCOUNT_TYPE", "1"},
-        {"C_FUND_TYPE", "2"},
-        {"C_FUND_STATUS", "2"},
-        {"VC_CURRENCY_NO", "CNY"},
-        {"VC_COLLECT_CURRENCY_NO", "CNY"},
-        {"C_FROZEN_DAY_TYPE", "1"},
-        {"VC_CASH_CONTROL_POINT", "123"},
-        {"VC_STOCK_CONTROL_POINT", "123"},
-        {"L_PAPER_NO", "1"},
-    };
-    for (const auto& [column, value] : defaults) {
-        SetValue(QString::fromLatin1(column), QString::fromLatin1(value));
-    }
+    // The initial values of the edits and the defaults of the lists; a new fund's further defaults
+    // are DoAddInit's.
+    SetValues({{"VC_SEQUARE_CODE", "0"},
+               {"EN_FUND_SHARE", "0"},
+               {"C_FALOAD_STATE", "0"},
+               {"L_FROZEN_DAYS", "0"},
+               {"L_ASSET_REF_TIME", "10"},
+               {"L_FROZEN_START_DAYS", "1"},
+               {"C_BOND_RISK_VALUE", "0"},
+               {"C_BOND_RISK_COST", "1"},
+               {"C_GROUPFA", "0"},
+               {"C_TASETTLE_TYPE", "0"},
+               {"C_INVEST_DIRECTION", "0"},
+               {"C_MARKET_TYPE", "1"},
+               {"C_BOND_STOP_TYPE", "0"},
+               {"C_GX_CASH_LINKED", "0"},
+               {"C_ZQ_GZMS", "1"},
+               {"L_SJSGZJ_WS", "3"},
+               {"L_SJSKZZGZJ_WZ", "3"},
+               {"C_FA_PRECISION_MODE", "2"},
+               {"C_OUT_BOND_TYPE", "2"}});
     SetValue(QStringLiteral("L_OPEN_DATE"), QString::number(GetInitDate()));
     directionChanged();
+    bondModeChanged();
 
     // The pre-redemption frozen days are editable under 60784 alone.
     for (const char* column : {"L_YYSH_CASH_FROZEN", "L_YYSH_STOCK_FROZEN"}) {
@@ -285,7 +263,10 @@ void TFundInfoEditForm::fillLists() {
 }
 
 void TFundInfoEditForm::setShownThirdPartyId() {
-    Control(QStringLiteral("L_THIRDPARTY_FUNDID"))->setVisible(GetSysParameter(62461, QStringLiteral("0")) == u"1");
+    const bool shown = GetSysParameter(62461, QStringLiteral("0")) == u"1";
+    QWidget* id = Control(QStringLiteral("L_THIRDPARTY_FUNDID"));
+    id->setVisible(shown);
+    qmControl(id)->setAllowEmpty(!shown);
 }
 
 void TFundInfoEditForm::companyChanged() {

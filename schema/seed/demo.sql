@@ -603,7 +603,7 @@ insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3322', 'SetFuturesSpread', '1');
 
 -- Menu rights of the roles (the administrator sees every menu): fund managers the base data, traders the
--- currencies and rates, reviewers the operation log.
+-- currencies and rates, reviewers the operation log and the fund entries.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3101', '12');
 -- The quota rights of the fund dialog: the fund manager 1001 holds both, the trader 1002 none.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '6576', 'ab');
@@ -614,3 +614,4 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3102', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3103', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3003', '');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3101', '2');

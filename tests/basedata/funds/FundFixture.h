@@ -10,21 +10,17 @@
 #include "basedata/funds/FundInfoEdit.h"
 #include "basedata/funds/FundInfoTable.h"
 #include "platform/dataset/QMQuery.h"
-#include "tests/common/MessagingFixture.h"
-#include "tests/framework/templates/QStringPrinter.h"
+#include "tests/framework/templates/TemplateFixture.h"
 
-/// The shared services' fixture with the rows of data/funds.sql, operator 1001 logged in, and the fund
-/// dialog opened as the fund frame opens it: a test says the mode, the review flags and what the
+/// The templates' fixture with the rows of data/funds.sql, operator 1001 logged in, and the fund dialog
+/// opened as the fund frame opens it: a test says the mode, the review flags and what the
 /// operator does, and checks the rows and the boxes.
-class FundFixture : public MessagingFixture {
+class FundFixture : public TemplateFixture {
 protected:
     using Operator = std::function<void(TFundInfoEditForm& form)>;
 
     void SetUp() override {
-        MessagingFixture::SetUp();
-        QFile rows(QStringLiteral(MAVU_FUNDS_DATA_DIR "/funds.sql"));
-        ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
-        database().executeScript(rows.readAll().toStdString());
+        loadRows();
         login(1001);
         params.EntityCaption = QStringLiteral("基金属性");
         params.FrameParams = QStringLiteral("3101;0;2;");
@@ -35,22 +31,22 @@ protected:
     }
     void TearDown() override {
         m_list.reset();
-        MessagingFixture::TearDown();
+        TemplateFixture::TearDown();
     }
 
-    void login(int operatorNo) {
-        mavu::Session::setOperator(operatorNo, QStringLiteral("op%1").arg(operatorNo));
-        mavu::memtable::clearAll();
+    /// The rows the tests start from: the templates' operators with those of data/funds.sql.
+    virtual void loadRows() {
+        TemplateFixture::SetUp();
+        QFile rows(QStringLiteral(MAVU_FUNDS_DATA_DIR "/funds.sql"));
+        ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
+        database().executeScript(rows.readAll().toStdString());
     }
 
     /// Opens the dialog in `mode` on the list select `list` (its first row); the dialog's result.
     int show(int mode, const Operator& act, int flags = 0, const QString& list = QString()) {
         params.Mode = mode;
         if (!list.isEmpty()) {
-            m_list = std::make_unique<TQMQuery>();
-            m_list->setDatabaseName(GetMainDatabaseName());
-            m_list->SQL().Add(list);
-            m_list->Open();
+            m_list = open(list);
             params.DataSet = m_list.get();
         }
         m_ui.pushDialog([&act](QDialog& dialog) { act(static_cast<TFundInfoEditForm&>(dialog)); });
@@ -72,19 +68,6 @@ protected:
                     .arg(QString::fromLatin1(code))
                     .arg(org)
                     .arg(QString::fromLatin1(markets)));
-    }
-
-    QStringList rows(const QString& sql) {
-        const mavu::sql::ResultSet result = database().query(sql.toStdString());
-        QStringList lines;
-        for (size_t r = 0; r < result.rowCount(); ++r) {
-            QStringList fields;
-            for (size_t c = 0; c < result.columnCount(); ++c) {
-                fields.append(mavu::sql::cellString(result, r, c));
-            }
-            lines.append(fields.join(QLatin1Char('|')));
-        }
-        return lines;
     }
     int count(const QString& table, const QString& condition = QStringLiteral("1=1")) {
         return rows(QStringLiteral("select count(*) from %1 where %2").arg(table, condition)).value(0).toInt();

@@ -9,10 +9,13 @@
 
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
+#include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
 #include "tests/basedata/funds/FundFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/SchemaDatabase.h"
+#include <QDebug>
 
 namespace {
 
@@ -163,11 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr,
                     [](TFundInfoEditForm& form) {
                         newAbc(form);
+                        form.pgFund->setCurrentWidget(form.tsOther);
                         form.SetValue(QStringLiteral("L_OPEN_DATE"), QStringLiteral("20261224"));
                         auto* end = static_cast<TQmDateTimePicker*>(form.Control(QStringLiteral("L_END_DATE")));
                         end->SetChecked(true);
                         end->SetDateInt(20261201);
-                        form.pgFund->setCurrentWidget(form.tsOther);
                     },
                     "结束日期必须大于成立日期!",
                     "tsBase"},
@@ -193,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                         enterFund(form, "1001", "ABC", "1");
                         form.SetValue(QStringLiteral("VC_PERMIT_MARKET"), QStringLiteral("125"));
                     },
-                    "",
+                    "请选择中债登托管模式！",
                     "tsOther"},
         RefusalCase{
             {"MarketStillPermittedByCombis"},
@@ -401,4 +404,115 @@ INSTANTIATE_TEST_SUITE_P(Ids, GeneratedIdTest,
                                          GeneratedIdCase{{"HeadOfficeTypesItsOwn"}, 1001, "", "", true}),
                          byLabel);
 
+TEST_F(FundInfoEditTest, ACopyIsCheckedLikeANewFund) {
+    storeFund(1001, "ABC");
+    show(7, ok, 0, QStringLiteral("select * from tfundinfo where l_fund_id = 1001"));
+    EXPECT_EQ(boxTexts(), QStringList({"基金序号已存在,请重新输入！"}));
+    EXPECT_EQ(count(QStringLiteral("tfundinfo")), 1);
+}
+
+TEST_F(FundInfoEditTest, APageIsLeftOnlyWhenItsFieldsPass) {
+    QString page;
+    show(1, [&page](TFundInfoEditForm& form) {
+        form.SetValue(QStringLiteral("L_FUND_ID"), QStringLiteral("0"));
+        form.pgFund->setCurrentWidget(form.tsOther);
+        page = form.pgFund->currentWidget()->objectName();
+    });
+    EXPECT_EQ(page, QStringLiteral("tsBase"));
+    EXPECT_EQ(boxTexts(), QStringList({"基金序号不合法(小于9位的正整数),请重新输入！"}));
+}
+
+struct ClearingCase : LabelledCase {
+    const char* parameter;
+    QStringList modes;
+};
+
+class ClearingModesTest : public FundInfoEditTest, public testing::WithParamInterface<ClearingCase> {};
+
+TEST_P(ClearingModesTest, SplitPositionClearingFollows40302) {
+    setParameter(40302, QString::fromLatin1(GetParam().parameter));
+    QStringList modes;
+    show(1, [&modes](TFundInfoEditForm& form) {
+        for (const QString& item :
+             static_cast<TQmComboBox*>(form.Control(QStringLiteral("C_LIQUIDATE_ALONE")))->Items()) {
+            modes.append(item.section(u'|', 0, 0));
+        }
+    });
+    EXPECT_EQ(modes, GetParam().modes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ClearingModesTest,
+                         testing::Values(ClearingCase{{"Off"}, "0", {"0", "1", "3"}},
+                                         ClearingCase{{"WithFive"}, "15", {"0", "1", "2", "3"}}),
+                         byLabel);
+
+TEST_F(FundInfoEditTest, ModifyListsTheOperatorsWithFundRightsForApproval) {
+    storeFund(1001, "ABC");
+    execute(QStringLiteral("insert into topfundright (l_operator_no, c_layer, l_fund_id, vc_rights) values (1002, '1', "
+                           "1001, '1')"));
+    QStringList operators;
+    modify(1001, [&operators](TFundInfoEditForm& form) {
+        operators = static_cast<TfmListFrame*>(form.Control(QStringLiteral("L_APPROVAL_OPERATOR_NO")))->Items();
+    });
+    EXPECT_EQ(operators, QStringList({"1002|复核员"}));
+}
+
+/// The demo installation: its fund manager 1001 enters, its reviewer 1003 approves.
+class DemoFundTest : public FundFixture {
+protected:
+    void loadRows() override {
+        MessagingFixture::SetUp();
+        QFile rows(testsupport::schemaFile(QStringLiteral("seed/demo.sql")));
+        ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
+        database().executeScript(rows.readAll().toStdString());
+    }
+};
+
+TEST_F(DemoFundTest, AFundIsAddedModifiedAndApproved) {
+    const QString entry = QStringLiteral("select a.*, b.c_input_flag from tcheckfundinfo a, tcheck b where "
+                                         "a.l_input_no = b.l_input_no and b.c_check_flag = '1'");
+    ASSERT_EQ(show(
+                  1,
+                  [](TFundInfoEditForm& form) {
+                      enterFund(form, "5001", "DEMO5", "1");
+                      ok(form);
+                  },
+                  1),
+              QDialog::Accepted)
+        << boxTexts().join(u'\n').toStdString();
+    login(1003);
+    ASSERT_EQ(show(
+                  5, [](TFundInfoEditForm& form) { form.btnCheck->click(); }, 1, entry),
+              QDialog::Accepted)
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(count(QStringLiteral("tasset"), QStringLiteral("l_fund_id = 5001 and vc_asset_no = 'DEMO500'")), 1);
+    EXPECT_EQ(count(QStringLiteral("tmavufundinfo"), QStringLiteral("l_fund_id = 5001")), 1);
+
+    login(1001);
+    key = QStringLiteral("select * from tfundinfo");
+    ASSERT_EQ(show(
+                  2,
+                  [](TFundInfoEditForm& form) {
+                      form.SetValue(QStringLiteral("VC_FUND_NAME"), QStringLiteral("演示五号"));
+                      ok(form);
+                  },
+                  1, QStringLiteral("select * from tfundinfo where l_fund_id = 5001")),
+              QDialog::Accepted)
+        << boxTexts().join(u'\n').toStdString();
+    login(1003);
+    ASSERT_EQ(show(
+                  5, [](TFundInfoEditForm& form) { form.btnCheck->click(); }, 1, entry),
+              QDialog::Accepted)
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select vc_fund_name, vc_fund_code from tfundinfo where l_fund_id = 5001")),
+              QStringList({"演示五号|DEMO5"}));
+    EXPECT_EQ(count(QStringLiteral("tcheck"), QStringLiteral("c_check_flag = '2'")), 2);
+}
+
 } // namespace
+TEST_F(FundInfoEditTest, DebugZzd) {
+    show(1, [](TFundInfoEditForm& form) {
+        qWarning() << "zzd" << form.Value(QStringLiteral("C_ZZD_TYPE"))
+                   << static_cast<TQmComboBox*>(form.Control("C_ZZD_TYPE"))->ItemIndex();
+    });
+}

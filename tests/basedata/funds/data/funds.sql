@@ -1,15 +1,12 @@
--- Companies, operators, markets, currencies and banks for the fund dialog's tests: 1001 (company 0) holds both
--- quota rights of menu 6576 and enters, 1002 (company 0) reviews, 1003 belongs to company 12 and holds role 7.
+-- Besides the templates' rows: company 12, the fund menu 3101 with its review right, the quota menu 6576, markets,
+-- CNY and custodian banks. 1001 (company 0) enters and holds both quota rights and default fund rights, 1002
+-- (company 0) reviews, 1003 belongs to company 12 and holds role 7.
 insert into torganizationinfo (l_org_id, vc_org_code, vc_org_name, vc_org_shortname, c_status)
     values (12, '0012', '华海十二', '华海十二', '1');
 insert into tdepartmentinfo (l_dept_id, l_org_id, vc_dept_code, vc_dept_name, vc_dept_shortname, c_status)
     values (1, 0, 'TZB', '投资管理部', '投资管理部', '1');
-insert into toperator (l_operator_no, vc_operator_name, c_operator_status, l_org_id, vc_fund_def_rights, c_carightaddbyf)
-    values (1001, '录入员', '1', 0, '123', '1');
-insert into toperator (l_operator_no, vc_operator_name, c_operator_status, l_org_id, vc_fund_def_rights, c_carightaddbyf)
-    values (1002, '复核员', '1', 0, null, '0');
-insert into toperator (l_operator_no, vc_operator_name, c_operator_status, l_org_id, vc_fund_def_rights, c_carightaddbyf)
-    values (1003, '公司柜员', '1', 12, null, '0');
+update toperator set vc_fund_def_rights = '123', c_carightaddbyf = '1' where l_operator_no = 1001;
+update toperator set l_org_id = 12 where l_operator_no = 1003;
 insert into toprolerights (l_operator_no, l_role_id) values (1003, 7);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name) values ('3101', '31', '基金属性维护');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3101', '2', '复核');
@@ -26,7 +23,5 @@ insert into tmarketinfo (c_market_no, vc_market_name, vc_country_no) values ('6'
 insert into tmarketinfo (c_market_no, vc_market_name, vc_country_no) values ('a', '港股', 'HK');
 insert into tmarketinfo (c_market_no, vc_market_name, vc_country_no) values ('b', '美股', 'US');
 insert into tcurrencyinfo (vc_currency_no, vc_currency_name, c_use_flag) values ('CNY', '人民币', '1');
-insert into tcurrencyinfo (vc_currency_no, vc_currency_name, c_use_flag) values ('HKD', '港币', '1');
-insert into tcurrencyinfo (vc_currency_no, vc_currency_name, c_use_flag) values ('USD', '美元', '1');
 insert into tbankinfo (l_bank_no, vc_bank_no, vc_bank_name, c_custodian, vc_country_no) values (1, 'ICBC', '工商银行', '1', 'CN');
 insert into tbankinfo (l_bank_no, vc_bank_no, vc_bank_name, c_custodian, vc_country_no) values (3, 'BNYM', '纽约梅隆', '1', 'US');
