@@ -96,9 +96,10 @@ void TFundInfoEditForm::FormShow() {
     m_kind = Params.DialogText.isEmpty() ? QStringLiteral("P") : Params.DialogText;
     // Columns without a control keep their stored value on modify and take the table's default on add.
     dropUnboundColumns();
-    for (const char* column : {"C_RZ_TYPE", "EN_RZ_LIMIT", "VC_RZ_ITEMS"}) {
-        setShown(Control(QString::fromLatin1(column)),
-                 Control(QString::fromLatin1(column))->isVisibleTo(this) && GetSysParameter(60404, false));
+    if (!GetSysParameter(60404, false)) {
+        for (const char* column : {"C_RZ_TYPE", "EN_RZ_LIMIT", "VC_RZ_ITEMS"}) {
+            setShown(Control(QString::fromLatin1(column)), false);
+        }
     }
     if (GetSysParameter(61083, false)) {
         setShown(Control(QStringLiteral("EN_FUND_SHARE")), false);
@@ -316,9 +317,9 @@ QString TFundInfoEditForm::GetModifyExtraSQL() {
     return FundModifyExtraSQL(saveValues());
 }
 
+// The quota entered goes with the entry, also with a changed pending entry, for its approval.
 QString TFundInfoEditForm::GetCheckExtraSQL() {
-    return (Mode == 1 || Mode == 2 || Mode == 7) && quotaRights() ? QueuedQuotaSQL(NewInputNo, saveValues())
-                                                                  : QString();
+    return Mode != 5 && quotaRights() ? QueuedQuotaSQL(NewInputNo, saveValues()) : QString();
 }
 
 int TFundInfoEditForm::GetCurrentCount() {

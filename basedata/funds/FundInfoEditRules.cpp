@@ -146,7 +146,7 @@ void TFundInfoEditForm::fillLists() {
     qmControl(Control(QStringLiteral("C_NEED_FA")))->change();
 
     // Limits and the stored form of the ratios (the display units are set once a row is loaded).
-    edit(Control(QStringLiteral("EN_FUND_SHARE")))->SetMax(9999999999999.99);
+    // The share's maximum (9999999999999.99) is its own check, which answers with a warning.
     edit(Control(QStringLiteral("L_BANK_ID")))->SetMax(99999999);
     edit(Control(QStringLiteral("L_FROZEN_DAYS")))->SetMax(9999999999.0);
     auto* faceValue = edit(Control(QStringLiteral("EN_FUND_FACEVALUE")));

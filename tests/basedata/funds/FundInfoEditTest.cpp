@@ -509,6 +509,57 @@ TEST_F(DemoFundTest, AFundIsAddedModifiedAndApproved) {
     EXPECT_EQ(count(QStringLiteral("tcheck"), QStringLiteral("c_check_flag = '2'")), 2);
 }
 
+struct FieldCheckCase : LabelledCase {
+    std::function<void(FundInfoEditTest&)> before;
+    const char* column;
+    const char* value;
+    const char* box;
+};
+
+class FieldCheckTest : public FundInfoEditTest, public testing::WithParamInterface<FieldCheckCase> {
+public:
+    void parameter(int number, const char* value) { setParameter(number, QString::fromLatin1(value)); }
+    void run(const QString& sql) { execute(sql); }
+};
+
+TEST_P(FieldCheckTest, RefusesTheFieldWithItsText) {
+    const FieldCheckCase& c = GetParam();
+    if (c.before) {
+        c.before(*this);
+    }
+    bool valid = true;
+    show(1, [&](TFundInfoEditForm& form) {
+        form.SetValue(QString::fromLatin1(c.column), QString::fromUtf8(c.value));
+        valid = qmControl(form.Control(QString::fromLatin1(c.column)))->validate();
+    });
+    EXPECT_FALSE(valid);
+    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(c.box)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FieldCheckTest,
+    testing::Values(
+        FieldCheckCase{
+            {"FundIdOfNineDigits"}, nullptr, "L_FUND_ID", "123456789", "基金序号不合法(小于9位的正整数),请重新输入！"},
+        FieldCheckCase{{"ShareOverTheMaximum"}, nullptr, "EN_FUND_SHARE", "99999999999999", "基金份额格式不对！"},
+        FieldCheckCase{{"FrozenStartDayZero"}, nullptr, "L_FROZEN_START_DAYS", "0", "备付金冻结起始日不能为0"},
+        FieldCheckCase{{"CollectCurrencyOfASingleCurrencyFund"},
+                       nullptr,
+                       "VC_COLLECT_CURRENCY_NO",
+                       "USD",
+                       "本币币种与募集币种必须相同!"},
+        FieldCheckCase{{"InvestmentTypeTheCompanyDoesNotSupport"},
+                       [](FundInfoEditTest& t) {
+                           auto& f = static_cast<FieldCheckTest&>(t);
+                           f.parameter(40301, "1");
+                           f.run(QStringLiteral(
+                               "update torganizationinfo set vc_invest_types = '1,2' where l_org_id = 0"));
+                       },
+                       "C_INVEST_TYPE",
+                       "3",
+                       "'投资类型'[持有到期类]与所属公司所支持投资类型[交易类,可供出售类]不匹配."}),
+    byLabel);
+
 } // namespace
 TEST_F(FundInfoEditTest, DebugZzd) {
     show(1, [](TFundInfoEditForm& form) {
