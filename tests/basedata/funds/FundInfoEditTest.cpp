@@ -27,6 +27,12 @@ void ok(TFundInfoEditForm& form) {
 }
 
 class FundInfoEditTest : public FundFixture {
+public:
+    // What the tables of cases prepare.
+    void store(int fund, const char* code, const char* markets = "125") { storeFund(fund, code, 0, markets); }
+    void parameter(int number, const char* value) { setParameter(number, QString::fromLatin1(value)); }
+    void run(const QString& sql) { execute(sql); }
+
 protected:
     int add(const Operator& act, int flags = 0) {
         return show(
@@ -102,12 +108,7 @@ struct RefusalCase : LabelledCase {
     const char* page;
 };
 
-class RefusalTest : public FundInfoEditTest, public testing::WithParamInterface<RefusalCase> {
-public:
-    void store(int fund, const char* code, const char* markets = "125") { storeFund(fund, code, 0, markets); }
-    void parameter(int number, const char* value) { setParameter(number, QString::fromLatin1(value)); }
-    void run(const QString& sql) { execute(sql); }
-};
+class RefusalTest : public FundInfoEditTest, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusalTest, RefusesWithItsTextOnItsPageAndWritesNothing) {
     const RefusalCase& c = GetParam();
@@ -141,13 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusalCase{{"DuplicateId"},
                     1,
-                    [](FundInfoEditTest& t) { static_cast<RefusalTest&>(t).store(1001, "XYZ"); },
+                    [](FundInfoEditTest& t) { t.store(1001, "XYZ"); },
                     newAbc,
                     "基金序号已存在,请重新输入！",
                     "tsBase"},
         RefusalCase{{"DuplicateCode"},
                     1,
-                    [](FundInfoEditTest& t) { static_cast<RefusalTest&>(t).store(1005, "ABC"); },
+                    [](FundInfoEditTest& t) { t.store(1005, "ABC"); },
                     newAbc,
                     "基金代码已经存在,请重新输入！",
                     "tsBase"},
@@ -155,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"DuplicateCodeOnModify"},
             2,
             [](FundInfoEditTest& t) {
-                static_cast<RefusalTest&>(t).store(1001, "ABC");
-                static_cast<RefusalTest&>(t).store(1002, "XYZ");
+                t.store(1001, "ABC");
+                t.store(1002, "XYZ");
             },
             [](TFundInfoEditForm& form) { form.SetValue(QStringLiteral("VC_FUND_CODE"), QStringLiteral("ABC")); },
             "基金代码已经存在,请重新输入！",
@@ -185,13 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "tsOther"},
         RefusalCase{{"FuturesClearingMustBeSplit"},
                     1,
-                    [](FundInfoEditTest& t) { static_cast<RefusalTest&>(t).parameter(60352, "1"); },
+                    [](FundInfoEditTest& t) { t.parameter(60352, "1"); },
                     newAbc,
                     "期货清算模式必须为2-分仓清算!",
                     "tsClear"},
         RefusalCase{{"InterbankMarketWithoutCustodyAccount"},
                     1,
-                    [](FundInfoEditTest& t) { static_cast<RefusalTest&>(t).parameter(60724, "1"); },
+                    [](FundInfoEditTest& t) { t.parameter(60724, "1"); },
                     [](TFundInfoEditForm& form) {
                         enterFund(form, "1001", "ABC", "1");
                         form.SetValue(QStringLiteral("VC_PERMIT_MARKET"), QStringLiteral("125"));
@@ -202,10 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"MarketStillPermittedByCombis"},
             2,
             [](FundInfoEditTest& t) {
-                auto& r = static_cast<RefusalTest&>(t);
-                r.store(1002, "XYZ", "125");
+                t.store(1002, "XYZ", "125");
                 for (const char* combi : {"1, '1002_000', '12'", "2, '1002_001', '1'", "3, '1002_002', '25'"}) {
-                    r.run(QStringLiteral("insert into tcombi (l_combi_id, vc_combi_no, vc_permit_market, "
+                    t.run(QStringLiteral("insert into tcombi (l_combi_id, vc_combi_no, vc_permit_market, "
                                          "l_fund_id, l_asset_id) values (%1, 1002, 1)")
                               .arg(QString::fromLatin1(combi)));
                 }
@@ -216,10 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"ExternalIdOfAnotherFund"},
                     1,
                     [](FundInfoEditTest& t) {
-                        auto& r = static_cast<RefusalTest&>(t);
-                        r.parameter(62461, "1");
-                        r.store(1005, "XYZ");
-                        r.run(QStringLiteral("update tfundinfo set l_thirdparty_fundid = 77"));
+                        t.parameter(62461, "1");
+                        t.store(1005, "XYZ");
+                        t.run(QStringLiteral("update tfundinfo set l_thirdparty_fundid = 77"));
                     },
                     [](TFundInfoEditForm& form) {
                         newAbc(form);
@@ -516,11 +515,7 @@ struct FieldCheckCase : LabelledCase {
     const char* box;
 };
 
-class FieldCheckTest : public FundInfoEditTest, public testing::WithParamInterface<FieldCheckCase> {
-public:
-    void parameter(int number, const char* value) { setParameter(number, QString::fromLatin1(value)); }
-    void run(const QString& sql) { execute(sql); }
-};
+class FieldCheckTest : public FundInfoEditTest, public testing::WithParamInterface<FieldCheckCase> {};
 
 TEST_P(FieldCheckTest, RefusesTheFieldWithItsText) {
     const FieldCheckCase& c = GetParam();
@@ -550,9 +545,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "本币币种与募集币种必须相同!"},
         FieldCheckCase{{"InvestmentTypeTheCompanyDoesNotSupport"},
                        [](FundInfoEditTest& t) {
-                           auto& f = static_cast<FieldCheckTest&>(t);
-                           f.parameter(40301, "1");
-                           f.run(QStringLiteral(
+                           t.parameter(40301, "1");
+                           t.run(QStringLiteral(
                                "update torganizationinfo set vc_invest_types = '1,2' where l_org_id = 0"));
                        },
                        "C_INVEST_TYPE",
