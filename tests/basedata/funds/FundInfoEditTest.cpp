@@ -99,9 +99,15 @@ TEST_F(FundInfoEditTest, AFailingLastStatementLeavesNoRowOfTheFund) {
     EXPECT_EQ(count(QStringLiteral("tfundflow"), QStringLiteral("l_fund_id = 1001")), 1);
 }
 
+/// Runs what a case prepares (rows, parameters) before the dialog opens.
+template <typename Case> void prepare(const Case& c, FundInfoEditTest& test) {
+    if (c.before) {
+        c.before(test);
+    }
+}
+
 struct RefusalCase : LabelledCase {
     int mode;
-    /// Rows and parameters before the dialog opens.
     std::function<void(FundInfoEditTest&)> before;
     std::function<void(TFundInfoEditForm&)> act;
     const char* box;
@@ -112,9 +118,7 @@ class RefusalTest : public FundInfoEditTest, public testing::WithParamInterface<
 
 TEST_P(RefusalTest, RefusesWithItsTextOnItsPageAndWritesNothing) {
     const RefusalCase& c = GetParam();
-    if (c.before) {
-        c.before(*this);
-    }
+    prepare(c, *this);
     const QStringList funds = rows(QStringLiteral("select * from tfundinfo order by l_fund_id"));
     QString page;
     const auto act = [&](TFundInfoEditForm& form) {
@@ -519,9 +523,7 @@ class FieldCheckTest : public FundInfoEditTest, public testing::WithParamInterfa
 
 TEST_P(FieldCheckTest, RefusesTheFieldWithItsText) {
     const FieldCheckCase& c = GetParam();
-    if (c.before) {
-        c.before(*this);
-    }
+    prepare(c, *this);
     bool valid = true;
     show(1, [&](TFundInfoEditForm& form) {
         form.SetValue(QString::fromLatin1(c.column), QString::fromUtf8(c.value));
