@@ -237,11 +237,37 @@ QWidget* newControl(QWidget* page, const TFieldRow& row) {
     return control;
 }
 
-void addLabel(QWidget* page, const QString& text, int tag, const QString& name) {
+// Where the layout finds a row's parts: the caption left of the control, a unit right of it.
+constexpr int kCaptionX = 0;
+constexpr int kControlX = 170;
+constexpr int kControlWidth = 200;
+constexpr int kUnitX = kControlX + kControlWidth + 10;
+
+void addLabel(QWidget* page, const QString& text, int tag, const QString& name, int x) {
     auto* label = new QLabel(text, page);
     label->setObjectName(name);
     label->setProperty("Tag", tag);
+    label->adjustSize();
+    label->move(x, 0);
 }
+
+void placeControl(QWidget* control) {
+    control->setGeometry(kControlX, 0, kControlWidth, control->sizeHint().height());
+}
+
+/// The hints of the controls that have one.
+const std::pair<const char*, const char*> kHints[] = {
+    {"VC_SEQUARE_CODE", "多个结算参与人编号间请用‘,’分隔"},
+    {"EN_FUND_FACEVALUE", "对于投资方向为“货币市场”有效,0表示未维护"},
+    {"VC_PERMIT_ETFS", "投资方向为2-投资ETF基金时允许投资的ETF有\n效，为空表示不做限制，允许投资全部ETF基金"},
+    {"C_TASETTLE_TYPE", "TA申购赎回款交收金额方式"},
+    {"C_INVEST_TYPE", "投资类型为空表示不限制"},
+    {"C_FUTURES_INVEST_TYPE", "股指期货投资类型为空表示不限制"},
+    {"VC_PERMIT_MARKET", "允许投资市场的值域根据投资市场过滤，当允许投资市场为空时该@JJ@没有市场权限"},
+    {"L_FOREIGN_CUSTODIAN", "对于投资境外的@JJ@,境外托管行不能为空"},
+    {"L_FROZEN_START_DAYS",
+     "冻结起始日为工作日,可以输入-30到1的值,如输-1表示为本季的最后一个工作日,1表示月初第1天,不允许输入0"},
+};
 
 } // namespace
 
@@ -265,9 +291,12 @@ void TFundInfoEditForm::buildPages() {
             ++tag;
             QWidget* control = newControl(page, row);
             qmControl(control)->setTag(tag);
-            addLabel(page, withFundWord(row.caption), tag, QStringLiteral("lbl") + control->objectName().mid(3));
+            placeControl(control);
+            addLabel(page, withFundWord(row.caption), tag, QStringLiteral("lbl") + control->objectName().mid(3),
+                     kCaptionX);
             if (*row.items && row.kind != kFixed && row.kind != kCodes) {
-                addLabel(page, QString::fromUtf8(row.items), tag, QStringLiteral("lblUnit") + control->objectName());
+                addLabel(page, QString::fromUtf8(row.items), tag, QStringLiteral("lblUnit") + control->objectName(),
+                         kUnitX);
             }
             control->setProperty("NotShown", !row.shown);
             m_controls.insert(QString::fromLatin1(row.column), control);
@@ -283,19 +312,25 @@ void TFundInfoEditForm::buildPages() {
     cboWzCurrency = new TfmListFrame(tsOther);
     cboWzCurrency->setObjectName(QStringLiteral("cboWzCurrency"));
     cboWzCurrency->setTag(quotaTag);
-    addLabel(tsOther, QStringLiteral("Wz额度币种:"), quotaTag, QStringLiteral("lblWzCurrency"));
+    placeControl(cboWzCurrency);
+    addLabel(tsOther, QStringLiteral("Wz额度币种:"), quotaTag, QStringLiteral("lblWzCurrency"), kCaptionX);
     const auto amountEdit = [this](const char* name, int tag, const char* caption, const char* hint) {
         auto* edit = new TQmEdit(tsOther);
         edit->setObjectName(QString::fromLatin1(name));
         edit->SetKind(heCurrency);
         edit->setTag(tag);
         edit->setToolTip(QString::fromUtf8(hint));
-        addLabel(tsOther, QString::fromUtf8(caption), tag, QStringLiteral("lbl") + edit->objectName().mid(3));
-        addLabel(tsOther, QString(), tag, QStringLiteral("lblCurrency") + edit->objectName().mid(3));
+        placeControl(edit);
+        addLabel(tsOther, QString::fromUtf8(caption), tag, QStringLiteral("lbl") + edit->objectName().mid(3),
+                 kCaptionX);
+        addLabel(tsOther, QString(), tag, QStringLiteral("lblCurrency") + edit->objectName().mid(3), kUnitX);
         return edit;
     };
     edtForeighQuotaGh = amountEdit("edtForeighQuotaGh", quotaTag + 1, "净购汇额度", "该基金可以净购汇的最大额度 ");
     edtForeighQuotaHc = amountEdit("edtForeighQuotaHc", quotaTag + 2, "净汇出额度", "该基金可以净汇出的最大额度");
+    for (const auto& [column, hint] : kHints) {
+        Control(QString::fromLatin1(column))->setToolTip(withFundWord(hint));
+    }
 }
 
 QWidget* TFundInfoEditForm::Control(const QString& column) const {

@@ -401,6 +401,7 @@ void TFundInfoEditForm::quotaCurrencyChanged() {
         }
         if (auto* label = findChild<QLabel*>(QStringLiteral("lblCurrency") + amount->objectName().mid(3))) {
             label->setText(currency);
+            label->adjustSize();
         }
     }
 }
