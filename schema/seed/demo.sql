@@ -366,6 +366,16 @@ insert into ttadealconfig (l_tadeal_serialno, vc_config_caption) values (1, '按
 insert into ttadealconfig (l_tadeal_serialno, vc_config_caption) values (2, '按申请数据处理');
 insert into tfinancechangemethod (c_method_code, vc_method_name) values ('1', '按申报代码转换');
 
+-- Investment types of funds and combis ('a' to 'c' are the futures types).
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (40351, '!', '投资类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, '1', '交易类', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, '2', '可供出售类', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, '3', '持有到期类', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, 'a', '套期保值', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, 'b', '套利', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, 'c', '投机', '2');
+
 -- Funds with their asset units, combis and daily cash figures.
 insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, en_fund_share, c_fund_type,
     c_fund_status, l_default_asset, l_default_combi, l_open_date, l_end_date, l_business_date, l_org_id, l_dept_id,

@@ -15,7 +15,6 @@
 #include "tests/basedata/funds/FundFixture.h"
 #include "tests/support/LabelledCase.h"
 #include "tests/support/SchemaDatabase.h"
-#include <QDebug>
 
 namespace {
 
@@ -557,9 +556,3 @@ INSTANTIATE_TEST_SUITE_P(
     byLabel);
 
 } // namespace
-TEST_F(FundInfoEditTest, DebugZzd) {
-    show(1, [](TFundInfoEditForm& form) {
-        qWarning() << "zzd" << form.Value(QStringLiteral("C_ZZD_TYPE"))
-                   << static_cast<TQmComboBox*>(form.Control("C_ZZD_TYPE"))->ItemIndex();
-    });
-}

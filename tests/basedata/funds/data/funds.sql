@@ -1,6 +1,6 @@
 -- Besides the templates' rows: company 12, the fund menu 3101 with its review right, the quota menu 6576, markets,
--- CNY and custodian banks. 1001 (company 0) enters and holds both quota rights and default fund rights, 1002
--- (company 0) reviews, 1003 belongs to company 12 and holds role 7.
+-- CNY, custodian banks and the investment types. 1001 (company 0) enters and holds both quota rights and default
+-- fund rights, 1002 (company 0) reviews, 1003 belongs to company 12 and holds role 7.
 insert into torganizationinfo (l_org_id, vc_org_code, vc_org_name, vc_org_shortname, c_status)
     values (12, '0012', '华海十二', '华海十二', '1');
 insert into tdepartmentinfo (l_dept_id, l_org_id, vc_dept_code, vc_dept_name, vc_dept_shortname, c_status)
@@ -25,3 +25,11 @@ insert into tmarketinfo (c_market_no, vc_market_name, vc_country_no) values ('b'
 insert into tcurrencyinfo (vc_currency_no, vc_currency_name, c_use_flag) values ('CNY', '人民币', '1');
 insert into tbankinfo (l_bank_no, vc_bank_no, vc_bank_name, c_custodian, vc_country_no) values (1, 'ICBC', '工商银行', '1', 'CN');
 insert into tbankinfo (l_bank_no, vc_bank_no, vc_bank_name, c_custodian, vc_country_no) values (3, 'BNYM', '纽约梅隆', '1', 'US');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (40351, '!', '投资类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, '1', '交易类', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, '2', '可供出售类', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, '3', '持有到期类', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, 'a', '套期保值', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, 'b', '套利', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, 'c', '投机', '2');
