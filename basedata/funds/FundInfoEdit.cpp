@@ -159,8 +159,6 @@ void TFundInfoEditForm::DoFormInit() {
         generateFundId();
         GreyControl(Control(QStringLiteral("L_FUND_ID")));
     }
-    m_setUpDone = false;
-    m_okPressed = false;
     CountLimited = true;
     pgFund->setCurrentIndex(0);
     fillLists();
@@ -204,7 +202,6 @@ void TFundInfoEditForm::DoAddInit() {
     }
     showStopLossInPercent();
     showDayStartInPermille();
-    m_setUpDone = true;
 }
 
 void TFundInfoEditForm::DoAfterLoadRecord() {
@@ -241,7 +238,6 @@ void TFundInfoEditForm::DoModifyInit() {
         GreyControl(Control(QStringLiteral("VC_CASH_CONTROL_POINT")));
         GreyControl(Control(QStringLiteral("VC_STOCK_CONTROL_POINT")));
     }
-    m_setUpDone = true;
 }
 
 void TFundInfoEditForm::DoCheckInit() {
@@ -293,7 +289,6 @@ void TFundInfoEditForm::DoCheckInit() {
     GreyControl(cboWzCurrency);
     GreyControl(edtForeighQuotaGh);
     GreyControl(edtForeighQuotaHc);
-    m_setUpDone = true;
 }
 
 void TFundInfoEditForm::loadDefaultAssetCombi() {

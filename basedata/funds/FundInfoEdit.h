@@ -122,8 +122,6 @@ private:
     QString m_loginOrg;
     QString m_loadedMarkets;
     bool m_opened = false;
-    bool m_setUpDone = false;
-    bool m_okPressed = false;
     bool m_splitClearing = false;
     /// The quota queued with the entry under review: currency and the two amounts.
     QStringList m_queuedQuota;

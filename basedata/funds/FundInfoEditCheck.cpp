@@ -55,7 +55,6 @@ void TFundInfoEditForm::btnOkClick(QObject* sender) {
                QStringLiteral("L_THIRDPARTY_FUNDID"));
         return;
     }
-    m_okPressed = true;
     m_shownRatios.clear();
     TfrmBaseMgntOptTemplate::btnOkClick(sender);
     // The ratios show again what the operator entered: the template puts back only the controls on

@@ -9,6 +9,7 @@
 
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
+#include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
@@ -554,5 +555,46 @@ INSTANTIATE_TEST_SUITE_P(
                        "3",
                        "'投资类型'[持有到期类]与所属公司所支持投资类型[交易类,可供出售类]不匹配."}),
     byLabel);
+
+TEST_F(FundInfoEditTest, ACodeWithAQuoteIsALiteralOfTheDuplicateCheck) {
+    ASSERT_EQ(add([](TFundInfoEditForm& form) { enterFund(form, "1001", "A'B"); }), QDialog::Accepted)
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(add([](TFundInfoEditForm& form) { enterFund(form, "1002", "A'B"); }), QDialog::Rejected);
+    EXPECT_EQ(boxTexts(), QStringList({"基金代码已经存在,请重新输入！"}));
+    EXPECT_EQ(rows(QStringLiteral("select vc_asset_no from tasset")), QStringList({"A'B00"}));
+}
+
+struct CompanyMarketsCase : LabelledCase {
+    const char* markets;
+    const char* area;
+    QStringList listed;
+};
+
+class CompanyMarketsTest : public FundInfoEditTest, public testing::WithParamInterface<CompanyMarketsCase> {};
+
+TEST_P(CompanyMarketsTest, TheCompanyLimitsThePermittedMarkets) {
+    const CompanyMarketsCase& c = GetParam();
+    setParameter(61021, QStringLiteral("1"));
+    execute(QStringLiteral("update torganizationinfo set vc_permit_market = '%1' where l_org_id = 12")
+                .arg(QString::fromLatin1(c.markets).replace(u'\'', QStringLiteral("''"))));
+    login(1003);
+    QStringList listed;
+    show(1, [&](TFundInfoEditForm& form) {
+        form.SetValue(QStringLiteral("C_MARKET_TYPE"), QString::fromLatin1(c.area));
+        qmControl(form.Control(QStringLiteral("C_MARKET_TYPE")))->change();
+        for (const QString& item :
+             static_cast<Tqmcheckcombo*>(form.Control(QStringLiteral("VC_PERMIT_MARKET")))->Items()) {
+            listed.append(item.section(u'|', 0, 0));
+        }
+    });
+    EXPECT_EQ(listed, c.listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Markets, CompanyMarketsTest,
+                         testing::Values(CompanyMarketsCase{{"DomesticOfTheCompanys"}, "1a", "1", {"1"}},
+                                         CompanyMarketsCase{{"AllOfTheCompanys"}, "1a", "3", {"1", "a"}},
+                                         CompanyMarketsCase{{"AQuoteIsPartOfTheList"}, "1'a", "3", {"1", "a"}},
+                                         CompanyMarketsCase{{"NoneForACompanyWithout"}, "", "3", {"0"}}),
+                         byLabel);
 
 } // namespace
