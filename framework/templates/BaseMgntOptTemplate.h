@@ -109,6 +109,8 @@ protected:
     virtual void DoFormInit() {}
     virtual QString GetAddExtraSQL() { return QString(); }
     virtual QString GetModifyExtraSQL() { return QString(); }
+    /// Statements queued with an add or modify entry under review (NewInputNo is the entry's number).
+    virtual QString GetCheckExtraSQL() { return QString(); }
     virtual QString GetKeyText();
     virtual int DoCheckInput() { return 1; }
     virtual void DoAddInit() {}

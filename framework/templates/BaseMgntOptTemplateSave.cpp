@@ -37,6 +37,9 @@ void TfrmBaseMgntOptTemplate::BuildSaveSQL() {
     in.Key = Key;
     in.AddExtraSQL = GetAddExtraSQL();
     in.ModifyExtraSQL = GetModifyExtraSQL();
+    if (ReviewOn) {
+        in.CheckExtraSQL = GetCheckExtraSQL();
+    }
     in.Controls = controlValues();
     in.KeyValues = KeyValues;
     in.IsSaveField = [this](const QString& column, QString& value) { return IsSaveField(column, value); };

@@ -6,6 +6,7 @@ insert into tsysteminfo (l_init_date, l_lastinit_date, vc_version, en_time_zone)
 -- System parameters read by the shared services and the framework, with their default values.
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20401, '0', '组合批量操作按交易员处理');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20402, '0', '不检查禁投股票池');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20907, null, '估值同义词模式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30101, '0', '复核修改时需二次录入');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30104, '0', '交易市场维护需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30111, '0', '基金属性维护需复核');
@@ -15,12 +16,16 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30121, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30301, '0', '允许复核自己录入的记录');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40112, '3', '权限控制层级');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40301, '0', '组合投资类型控制');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40302, '0', '分仓清算模式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40303, '2', '组合投资类型控制方式');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40422, '0', '启用分组估值');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40503, '0', '中债登托管账号检查');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40505, '1', '银行间债券内码生成方式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40704, '1', '历史查询交易时间检查');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40711, '1', '托管行模式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (50908, '0', '使用实际证券代码');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60025, '1', '调用存储过程刷新委托股东');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60030, '0', '使用松头寸');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60077, '基金', '基金称谓');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60113, '1', '同步风控关联代码行情');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60208, '0', '估值接口推送');
@@ -31,9 +36,20 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60242, '5
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60243, '90', '非交易时间历史查询天数上限');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60244, '150000', '非交易时间历史查询行数上限');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60274, '0', '证券代码去除前缀B');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60301, '0', '资金联动');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60352, '0', '期货必须分仓清算');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60388, '0', '启用基准维护权限');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60404, '0', '融资限额');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60413, null, '证券导入可更新的证券类别');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60432, '0', '股指期货止损比例');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60591, null, '财务净值名称模式');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60620, '0', '交易类别');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60673, '0', '按公司控制操作员权限');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60679, '0', '银行间账户检查');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60724, '0', '银行间托管账号检查');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60784, '0', '预赎提前冻结');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60878, '1', '修改时可改控制点');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60915, '0', '期货投资类型');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60961, null, '内存表刷新服务器列表');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61020, '公司', '公司称谓');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61021, '0', '机构隔离');
@@ -41,12 +57,17 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61022, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61054, '0', '新增组合继承资产单元权限');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61055, '0', '按账户结构维护基金');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61057, '组合', '组合称谓');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61068, '0', '基金维护所属部门');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61083, '0', '隐藏基金份额');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61094, '0', '历史查询日期间隔天数');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61135, '0', '佣金模式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61155, '0', '列表分页显示');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61159, '0', '自动生成操作员编号');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61256, '0', '网上预估中签率默认值');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61257, '0', '询价预估中签率默认值');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61818, '0', '分基金流程控制');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61971, '0', '新增基金自动生成基金序号');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (62461, '0', '第三方系统基金序号');
 
 -- Calendar types; '00' is the default calendar and cannot be changed.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
@@ -97,6 +118,93 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60011, '3', '复核', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60011, '4', '审批', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60011, '5', '基准维护', '2');
+
+-- Lists of the fund dialog.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (10083, '!', '账套类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10083, '1', '普通账套', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10083, '2', '分级账套', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (40001, '!', '基金类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40001, '1', '封闭式', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40001, '2', '开放式', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40001, '3', '专户', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40001, '8', '组合产品', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40001, '9', '其他', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (40002, '!', '基金状态', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40002, '1', '募集', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40002, '2', '正常', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40002, '3', '冻结', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40002, '5', '注销', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (40003, '!', '计息类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40003, '1', '按日计息', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40003, '2', '按月计息', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (40004, '!', '市值计算', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40004, '1', '收盘价', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40004, '2', '均价', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (40009, '!', '科目调整方式', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40009, '1', '自动调整', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40009, '2', '手工调整', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60025, '!', '投资方向', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60025, '0', '普通', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60025, '1', '货币市场', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60025, '2', '投资ETF基金', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60025, '3', '指数基金', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60044, '!', '债券账户类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60044, '1', '甲类', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60044, '2', '乙类', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60044, '3', '丙类', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60050, '!', '省份', '2', 2);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60050, '11', '北京', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60050, '31', '上海', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60050, '44', '广东', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60052, '!', '汇率套号', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60052, '1', '默认汇率套', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60069, '!', '税率类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60069, '0', '免税', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60069, '1', '普通税率', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60100, '!', '估值系统同义词', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60100, '1', 'GZXT', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60100, '2', 'GZXT2', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60125, '!', '交易类别', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60125, '1', '普通交易', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60125, '2', '套利交易', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60618, '!', '融资限额类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60618, '1', '按比例', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60618, '2', '按金额', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60619, '!', '可融资项', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60619, '1', '股票', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60619, '2', '债券', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60619, '3', '基金', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60668, '!', '单位净值校验精度处理方式', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60668, '1', '四舍五入', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60668, '2', '截位', '2');
+
+-- The processing flows every new fund copies (fund -1).
+insert into tfundflow (l_fund_id, l_flow_id, vc_flow_code, vc_flow_name, c_deal_flag, vc_depend_id, c_use_flag, l_nextid)
+    values (-1, 1, 'KSCL', '开市处理', '0', null, '1', 2);
+insert into tfundflow (l_fund_id, l_flow_id, vc_flow_code, vc_flow_name, c_deal_flag, vc_depend_id, c_use_flag, l_nextid)
+    values (-1, 2, 'SJDR', '数据导入', '0', '1', '1', 3);
+insert into tfundflow (l_fund_id, l_flow_id, vc_flow_code, vc_flow_name, c_deal_flag, vc_depend_id, c_use_flag, l_nextid)
+    values (-1, 3, 'GZCL', '估值处理', '0', '2', '1', 4);
+insert into tfundflow (l_fund_id, l_flow_id, vc_flow_code, vc_flow_name, c_deal_flag, vc_depend_id, c_use_flag, l_nextid)
+    values (-1, 4, 'CWDZ', '财务对账', '0', '3', '1', 5);
+insert into tfundflow (l_fund_id, l_flow_id, vc_flow_code, vc_flow_name, c_deal_flag, vc_depend_id, c_use_flag, l_nextid)
+    values (-1, 5, 'RZQS', '日终清算', '0', '4', '1', 0);
 
 -- User types; '1' is an organisation's super administrator.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)

@@ -355,6 +355,27 @@ insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_s
     '000007US', '000007US', '000007US', '000007US', 0, 0, '1', 20261201, 'US67066G1040', 'USD', 'USD', 1, 1, 1, 1,
     137.01, 138.85);
 
+-- Custodian banks, transfer agents and their processing modes, for the fund dialog's lists.
+insert into tbankinfo (l_bank_no, vc_bank_no, vc_bank_name, c_custodian, vc_country_no) values (1, 'ICBC', '中国工商银行', '1', 'CN');
+insert into tbankinfo (l_bank_no, vc_bank_no, vc_bank_name, c_custodian, vc_country_no) values (2, 'BOC', '中国银行', '1', 'CN');
+insert into tbankinfo (l_bank_no, vc_bank_no, vc_bank_name, c_custodian, vc_country_no) values (3, 'BNYM', '纽约梅隆银行', '1', 'US');
+insert into tbankinfo (l_bank_no, vc_bank_no, vc_bank_name, c_custodian, vc_country_no) values (4, 'HSBC', '汇丰银行', '1', 'HK');
+insert into ttainfo (vc_ta_code, vc_ta_name) values ('98', '中登TA');
+insert into ttainfo (vc_ta_code, vc_ta_name) values ('HH', '华海自建TA');
+insert into ttadealconfig (l_tadeal_serialno, vc_config_caption) values (1, '按确认数据处理');
+insert into ttadealconfig (l_tadeal_serialno, vc_config_caption) values (2, '按申请数据处理');
+insert into tfinancechangemethod (c_method_code, vc_method_name) values ('1', '按申报代码转换');
+
+-- Investment types of funds and combis ('a' to 'c' are the futures types).
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (40351, '!', '投资类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, '1', '交易类', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, '2', '可供出售类', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, '3', '持有到期类', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, 'a', '套期保值', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, 'b', '套利', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, 'c', '投机', '2');
+
 -- Funds with their asset units, combis and daily cash figures.
 insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, en_fund_share, c_fund_type,
     c_fund_status, l_default_asset, l_default_combi, l_open_date, l_end_date, l_business_date, l_org_id, l_dept_id,
@@ -492,6 +513,10 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3101', '31', '基金属性维护', '1', '1', 1);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('6576', '31', '外汇额度维护', '1', '1', 99);
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6576', 'a', '维护净购汇额度');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6576', 'b', '维护净汇出额度');
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3102', '31', '币种信息维护', '1', '1', 2);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3103', '31', '汇率信息维护', '1', '1', 3);
@@ -610,8 +635,10 @@ insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3322', 'SetFuturesSpread', '1');
 
 -- Menu rights of the roles (the administrator sees every menu): fund managers the base data, traders the
--- currencies and rates, reviewers the operation log.
+-- currencies and rates, reviewers the operation log and the fund entries.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3101', '12');
+-- The quota rights of the fund dialog: the fund manager 1001 holds both, the trader 1002 none.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '6576', 'ab');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3102', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3103', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3105', '1');
@@ -619,3 +646,4 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3102', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3103', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3003', '');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3101', '2');

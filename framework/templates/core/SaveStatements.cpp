@@ -193,6 +193,8 @@ TSaveStatements BuildSaveSQL(const TSQLParams& tables, const TSaveInputs& in) {
     sql.AddSQL += QLatin1Char(' ') + FormatSQLStatement(in.AddExtraSQL) + kBlockEnd;
     sql.ModifySQL += QLatin1Char(' ') + FormatSQLStatement(in.ModifyExtraSQL) + kBlockEnd;
     sql.RemoveSQL += QLatin1Char(' ') + FormatSQLStatement(in.Key) + kBlockEnd;
+    sql.CheckAddSQL += FormatSQLStatement(in.CheckExtraSQL);
+    sql.CheckModifySQL += FormatSQLStatement(in.CheckExtraSQL);
     sql.CheckAddSQL +=
         CheckEntrySQL(in.NewInputNo, in.InputDate, in.InputTime, in.InputOperator, QStringLiteral("1")) + kBlockEnd;
     sql.CheckModifySQL +=

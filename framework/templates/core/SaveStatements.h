@@ -46,6 +46,8 @@ struct TSaveInputs {
     QString Key;
     QString AddExtraSQL;
     QString ModifyExtraSQL;
+    /// Statements written with a queued add or modify entry.
+    QString CheckExtraSQL;
     /// Review only: the entry's c_input_flag and its tcheck.vc_keys.
     QString InputFlag;
     QString CheckKeys;

@@ -78,6 +78,9 @@ void registerSchemaRoutines(Database& db) {
     db.registerProcedure("sp_refresh_tradeseat", [](ProcedureCall& call) {
         removeRowsOfGoneUnits(call, "ttradeseat", "l_basecombi_id", "tcombi", "l_combi_id");
     });
+    // The asset-day figures of group-valued funds are the valuation system's to recompute; the call is
+    // accepted and changes nothing here.
+    db.registerProcedure("sp_refresh_assetday", [](ProcedureCall&) {});
     registerFlowRoutines(db);
 }
 

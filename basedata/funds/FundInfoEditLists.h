@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+
+#include "platform/controls/QmCheckCombo.h"
+#include "platform/controls/QmControl.h"
+
+// The lists of the fund dialog: fixed items, dictionary items and the rows of a select.
+
+/// The items of a ','-list of "code|text" items.
+QStringList SplitItems(const QString& items);
+/// The items "item|name" of a dictionary, without its heading; with `only` the items it names
+/// (','-list), less those `except` names.
+QStringList DictionaryItems(int dictionary, const QString& only = QString(), const QString& except = QString());
+/// The names of a dictionary's items.
+QStringList DictionaryNames(int dictionary);
+/// The rows "column 0|column 1" of a select.
+QStringList SelectItems(const QString& select);
+
+/// A multiple choice whose value is the chosen one-character codes written one after the other
+/// ("1256"), as the permitted markets and the control points are stored.
+class TCodeCharsCombo : public Tqmcheckcombo {
+    Q_OBJECT
+public:
+    using Tqmcheckcombo::Tqmcheckcombo;
+
+    QString valueAsString() const override;
+    void setValueAsString(const QString& value) override;
+};
