@@ -132,11 +132,13 @@ create table tbankinfo (
     constraint pk_tbankinfo primary key (l_bank_no)
 );
 
--- Tax properties of bond details.
+-- Interest-tax rates of bond details, per tax-rate type and security type.
 create table tbonddetailproperty (
-    vc_inter_code            varchar2(8) not null,
-    c_tax_type               char(1),
-    constraint pk_tbonddetailproperty primary key (vc_inter_code)
+    c_tax_type               char(1) not null,
+    c_plan_type              char(1),
+    c_stock_type             char(1) not null,
+    en_interest_tax          number(20,8),
+    constraint pk_tbonddetailproperty primary key (c_tax_type, c_stock_type)
 );
 
 -- ETFs and their markets.

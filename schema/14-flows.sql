@@ -87,12 +87,6 @@ create table tstockholder (
     constraint pk_tstockholder primary key (vc_stockholder_id, c_market_no)
 );
 
-create table tbankinfo (
-    l_bank_no                number(10) not null,
-    vc_bank_name             varchar2(64),
-    constraint pk_tbankinfo primary key (l_bank_no)
-);
-
 create table tissuer (
     l_issuer_id              number(10) not null,
     vc_issuer_name           varchar2(128),
@@ -147,13 +141,6 @@ create table tbondproperty (
     l_change_begin_date      number(10),
     l_change_end_date        number(10),
     constraint pk_tbondproperty primary key (vc_inter_code)
-);
-
-create table tbonddetailproperty (
-    c_stock_type             char(1) not null,
-    c_market_no              char(1) not null,
-    en_interest_tax          number(20,8),
-    constraint pk_tbonddetailproperty primary key (c_stock_type, c_market_no)
 );
 
 create table tbondrate (
