@@ -17,4 +17,3 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/snTreePub.h
     ${CMAKE_CURRENT_LIST_DIR}/snTreePubSearch.cpp
 )
-target_link_libraries(mavu_framework PUBLIC mavu_qmdb)

@@ -109,7 +109,9 @@ void TsnTreeDataSet::Open() {
     try {
         ApplyDefaultSort();
     } catch (const std::exception& error) {
+        // A failed opening leaves the dataset closed and the tree empty, so the next opening builds it afresh.
         m_state = dsInactive;
+        m_root->Clear();
         throw MavuError(QStringLiteral("InternalOpen Error:") + errorMessage(error));
     }
     First();

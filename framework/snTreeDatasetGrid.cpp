@@ -27,9 +27,7 @@ QString formatFloat(const QString& format, double value) {
     const qsizetype point = format.indexOf(u'.');
     const int decimals = point < 0 ? 0 : static_cast<int>(format.size() - point - 1);
     QLocale locale(QLocale::C);
-    if (!format.contains(u',')) {
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    }
+    locale.setNumberOptions(format.contains(u',') ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
     return locale.toString(value, 'f', decimals);
 }
 
