@@ -159,15 +159,13 @@ TFieldSlot TTreeRowData::GetFieldSlot(const TTreeField* field) {
     return slotOf(field);
 }
 
-template <typename T>
-T TTreeRowData::read(const TTreeField* field) {
+template <typename T> T TTreeRowData::read(const TTreeField* field) {
     T value{};
     std::memcpy(&value, valueArea(slotOf(field)), sizeof value);
     return value;
 }
 
-template <typename T>
-void TTreeRowData::write(const TTreeField* field, T value) {
+template <typename T> void TTreeRowData::write(const TTreeField* field, T value) {
     std::memcpy(valueArea(slotOf(field)), &value, sizeof value);
 }
 
@@ -232,7 +230,8 @@ void TTreeRowData::GrowFieldSlot(TFieldSlot& slot, int textLength) {
     if (next < FieldSlots.size()) {
         const TFieldSlot& last = FieldSlots.back();
         const int lastEnd = last.Offset + last.Capacity + SlotHeader;
-        std::memcpy(grown.data() + slotEnd + delta, Buffer.constData() + slotEnd, static_cast<size_t>(lastEnd - slotEnd));
+        std::memcpy(grown.data() + slotEnd + delta, Buffer.constData() + slotEnd,
+                    static_cast<size_t>(lastEnd - slotEnd));
         for (size_t i = next; i < FieldSlots.size(); ++i) {
             FieldSlots[i].Offset += delta;
         }

@@ -171,10 +171,8 @@ private:
     quint8& status(const TFieldSlot& slot) { return reinterpret_cast<quint8&>(Buffer.data()[slot.Offset]); }
     TFieldSlot& slotOf(const TTreeField* field);
     void GrowFieldSlot(TFieldSlot& slot, int textLength);
-    template <typename T>
-    T read(const TTreeField* field);
-    template <typename T>
-    void write(const TTreeField* field, T value);
+    template <typename T> T read(const TTreeField* field);
+    template <typename T> void write(const TTreeField* field, T value);
 };
 
 /// Checks or unchecks a row's node with all its descendants; its ancestors are left to be recomputed.

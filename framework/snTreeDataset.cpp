@@ -1,6 +1,7 @@
 #include "framework/snTreeDataset.h"
 
 #include <QDateTime>
+#include <QSettings>
 
 #include "framework/snTreeDatasetGrid.h"
 #include "platform/base/MavuError.h"
@@ -48,9 +49,27 @@ void TTreeField::setValue(const QVariant& value) {
     m_dataSet->setFieldValue(this, value);
 }
 
+TTreeQueryGate ReadTreeQueryGate(const QString& path) {
+    const QSettings ini(path, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError) {
+        throw MavuError(QStringLiteral("读取%1失败").arg(path));
+    }
+    TTreeQueryGate gate;
+    gate.WriteSQL = ini.value(QStringLiteral("TreeQueryGate/WriteSQL"), false).toBool();
+    gate.ShowStatus = ini.value(QStringLiteral("TreeQueryGate/ShowStatus"), false).toBool();
+    gate.Set = gate.WriteSQL || gate.ShowStatus;
+    return gate;
+}
+
+const TTreeQueryGate& TreeQueryGate() {
+    static const TTreeQueryGate gate = ReadTreeQueryGate(QStringLiteral("./dealdesk.ini"));
+    return gate;
+}
+
 TsnTreeDataSet::TsnTreeDataSet(QObject* owner)
     : QObject(owner), m_root(std::make_unique<TDBTreeNode>()), m_gridTree(std::make_unique<TQmGridTreeEx>(this)) {
     m_root->DataSet = this;
+    TreeQueryGate();
 }
 
 TsnTreeDataSet::~TsnTreeDataSet() {

@@ -28,6 +28,19 @@ struct TIndexDef {
     int GroupingLevel = 0;
 };
 
+/// The [TreeQueryGate] switches of the trading client's ini: kept for a write-back of posted rows,
+/// which no operation of the tree dataset performs.
+struct TTreeQueryGate {
+    bool WriteSQL = false;
+    bool ShowStatus = false;
+    /// Either switch is on.
+    bool Set = false;
+};
+/// Reads the switches from an ini file; a file that cannot be read raises MavuError.
+TTreeQueryGate ReadTreeQueryGate(const QString& path);
+/// The switches of ".\dealdesk.ini" in the working directory, read once when the first tree dataset is made.
+const TTreeQueryGate& TreeQueryGate();
+
 /// Options of Locate.
 struct TLocateOptions {
     bool CaseInsensitive = false;

@@ -23,6 +23,9 @@ QStringList fieldList(const QString& text) {
 
 void TsnTreeDataSet::Edit() {
     checkBrowseMode();
+    if (ReadOnly) {
+        throw MavuError(QStringLiteral("Cannot modify a read-only dataset"));
+    }
     TTreeRowData* row = currentRow();
     if (!row) {
         return;
@@ -67,7 +70,8 @@ void TsnTreeDataSet::Post() {
     for (const auto& field : m_fields) {
         const size_t index = static_cast<size_t>(field->Index());
         const QVariant& value = m_buffer.values[index];
-        if (field->Required && m_buffer.changed[index] >= 1 && (value.isNull() || value.toString().trimmed().isEmpty())) {
+        if (field->Required && m_buffer.changed[index] >= 1 &&
+            (value.isNull() || value.toString().trimmed().isEmpty())) {
             throw MavuError(QStringLiteral("字段%1不能为空！").arg(field->FieldName));
         }
     }
@@ -226,7 +230,8 @@ void TsnTreeDataSet::ApplyDefaultSort() {
 
 void TsnTreeDataSet::DefineIndex(const QString& name, const QString& fields, int groupingLevel,
                                  const QString& caseInsFields, const QString& descFields) {
-    auto it = std::find_if(m_indexDefs.begin(), m_indexDefs.end(), [&name](const TIndexDef& d) { return d.Name == name; });
+    auto it =
+        std::find_if(m_indexDefs.begin(), m_indexDefs.end(), [&name](const TIndexDef& d) { return d.Name == name; });
     if (it == m_indexDefs.end()) {
         m_indexDefs.emplace_back();
         it = m_indexDefs.end() - 1;

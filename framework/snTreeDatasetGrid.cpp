@@ -92,16 +92,20 @@ void TQmGridTreeEx::AttachGrid() {
     }
     m_model->setColumns(m_grid->Columns());
     m_grid->setRecords(m_model.get());
-    *m_saved = {m_grid->OnTitleClick,      m_grid->OnCellClick,   m_grid->OnDrawColumnCell, m_grid->OnDrawFooterCell,
-                m_grid->OnColumnMoved,     m_grid->OnKeyPress,    m_grid->OnMouseMove};
+    *m_saved = {m_grid->OnTitleClick,  m_grid->OnCellClick, m_grid->OnDrawColumnCell, m_grid->OnDrawFooterCell,
+                m_grid->OnColumnMoved, m_grid->OnKeyPress,  m_grid->OnMouseMove};
     m_grid->OnTitleClick = [this](int column) { TitleClick(column); };
     m_grid->OnCellClick = [this](int column) { CellClick(column); };
     if (UseDefaultDraw) {
         m_grid->OnDrawColumnCell = [this](QPainter* painter, const QRect& rect, int dataCol, int column,
-                                          QStyle::State state) { DrawColumnCell(painter, rect, dataCol, column, state); };
+                                          QStyle::State state) {
+            DrawColumnCell(painter, rect, dataCol, column, state);
+        };
     }
     m_grid->OnDrawFooterCell = [this](QPainter* painter, int dataCol, int row, int column, const QRect& rect,
-                                      QStyle::State state) { DrawFooterCell(painter, dataCol, row, column, rect, state); };
+                                      QStyle::State state) {
+        DrawFooterCell(painter, dataCol, row, column, rect, state);
+    };
     m_grid->OnColumnMoved = [this](int from, int to) { ColumnMoved(from, to); };
     m_grid->OnKeyPress = [this](QChar& key) { KeyPress(key); };
     m_grid->OnMouseMove = [this](Qt::KeyboardModifiers modifiers, int x, int y) {
@@ -157,8 +161,7 @@ void TQmGridTreeEx::DrawCellText(QPainter* painter, const QRect& rect, int align
     painter->drawText(QRect(left, top, width + 1, painter->fontMetrics().height()), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-void TQmGridTreeEx::DrawColumnCell(QPainter* painter, const QRect& rect, int dataCol, int column,
-                                   QStyle::State state) {
+void TQmGridTreeEx::DrawColumnCell(QPainter* painter, const QRect& rect, int dataCol, int column, QStyle::State state) {
     const TColumnEh& gridColumn = m_grid->Columns()[column];
     const bool first = column == firstColumn();
     const auto saved = [&] {
@@ -311,8 +314,8 @@ void TQmGridTreeEx::CellClick(int column) {
             }
             if (allow) {
                 m_dataSet->SetCurrentExpanded(!expanded);
-                const TNodeExpandedEvent& done = m_dataSet->IsCurrentExpanded() ? m_dataSet->OnExpanded
-                                                                                 : m_dataSet->OnCollapsed;
+                const TNodeExpandedEvent& done =
+                    m_dataSet->IsCurrentExpanded() ? m_dataSet->OnExpanded : m_dataSet->OnCollapsed;
                 if (done) {
                     done(m_dataSet, node);
                 }
@@ -370,7 +373,8 @@ void TQmGridTreeEx::TitleClick(int column) {
     }
     const int marker = m_grid->Columns()[column].SortMarker;
     m_dataSet->DefaultSortType = marker == 1 ? STDESC : (marker == 2 ? STASC : STNone);
-    m_dataSet->DefaultSortField = m_dataSet->DefaultSortType == STNone ? QString() : m_grid->Columns()[column].FieldName;
+    m_dataSet->DefaultSortField =
+        m_dataSet->DefaultSortType == STNone ? QString() : m_grid->Columns()[column].FieldName;
     const QString previous = m_dataSet->IndexName();
     if (!fields.isEmpty()) {
         m_indexCounter = m_indexCounter >= 10000 ? 1 : m_indexCounter + 1;

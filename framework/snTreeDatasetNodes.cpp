@@ -69,8 +69,7 @@ void TsnTreeDataSet::SetCurrentChecked(bool checked) {
 namespace {
 
 // Reads a field for `row` with the row set as the dataset's override, cleared again also on error.
-template <typename Read>
-auto readOfRow(TTreeRowData*& rowOverride, TTreeRowData* row, const Read& read) {
+template <typename Read> auto readOfRow(TTreeRowData*& rowOverride, TTreeRowData* row, const Read& read) {
     rowOverride = row;
     struct Reset {
         TTreeRowData*& slot;

@@ -45,9 +45,18 @@ QImage glyph(int lines, int sign) {
 
 const QList<QImage>& TreeGlyphs() {
     static const QList<QImage> glyphs{
-        glyph(Up | Right, 0),        glyph(Up | Right | Down, 1), glyph(Up | Down | Right, 0), glyph(Up | Right, 1),
-        glyph(Right | Down, 1),      glyph(Up | Right, -1),       glyph(Right | Down, -1),     glyph(Up | Right | Down, -1),
-        glyph(Up | Down, 0),         glyph(Right | Down, 0),      glyph(None, -1),             glyph(None, 1),
+        glyph(Up | Right, 0),
+        glyph(Up | Right | Down, 1),
+        glyph(Up | Down | Right, 0),
+        glyph(Up | Right, 1),
+        glyph(Right | Down, 1),
+        glyph(Up | Right, -1),
+        glyph(Right | Down, -1),
+        glyph(Up | Right | Down, -1),
+        glyph(Up | Down, 0),
+        glyph(Right | Down, 0),
+        glyph(None, -1),
+        glyph(None, 1),
     };
     return glyphs;
 }

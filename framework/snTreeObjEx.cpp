@@ -25,13 +25,9 @@ TsnTreeNode::~TsnTreeNode() {
     }
     m_children.clear();
     if (Parent && !m_freedByParent) {
-        std::vector<TsnTreeNode*>& siblings = Parent->m_children;
-        const auto known = m_indexInParent >= 0 && m_indexInParent < static_cast<int>(siblings.size()) &&
-                                   siblings[static_cast<size_t>(m_indexInParent)] == this
-                               ? siblings.begin() + m_indexInParent
-                               : std::find(siblings.begin(), siblings.end(), this);
-        if (known != siblings.end()) {
-            siblings.erase(known);
+        const int index = indexInParent();
+        if (index < Parent->ChildCount()) {
+            Parent->m_children.erase(Parent->m_children.begin() + index);
         }
     }
     Strings.clear();
@@ -56,12 +52,17 @@ int TsnTreeNode::RowCount() const {
     return Root()->shown();
 }
 
-int TsnTreeNode::IndexInParentList() const {
-    if (!Parent) {
-        return 0;
-    }
+int TsnTreeNode::indexInParent() const {
     const auto& siblings = Parent->m_children;
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    if (m_indexInParent < 0 || m_indexInParent >= static_cast<int>(siblings.size()) ||
+        siblings[static_cast<size_t>(m_indexInParent)] != this) {
+        m_indexInParent = static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    }
+    return m_indexInParent;
+}
+
+int TsnTreeNode::IndexInParentList() const {
+    return Parent ? indexInParent() : 0;
 }
 
 TsnTreeNode* TsnTreeNode::NextSibling() const {
@@ -77,6 +78,7 @@ TsnTreeNode* TsnTreeNode::attachChild(TsnTreeNode* parent, int index, const QStr
     auto* node = new TsnTreeNode(target, false);
     node->Caption = appendParentCaption && parent ? text + parent->Caption : text;
     const auto at = index < 0 ? target->m_children.end() : target->m_children.begin() + index;
+    node->m_indexInParent = static_cast<int>(at - target->m_children.begin());
     target->m_children.insert(at, node);
     Root()->NodeAdded(node);
     return node;
@@ -277,8 +279,8 @@ bool TsnTreeNode::IsLastShownChild() const {
         return true;
     }
     const auto& siblings = Parent->m_children;
-    auto it = std::find(siblings.begin(), siblings.end(), this);
-    return std::none_of(it + 1, siblings.end(), [](const TsnTreeNode* s) { return s->Visible; });
+    return std::none_of(siblings.begin() + indexInParent() + 1, siblings.end(),
+                        [](const TsnTreeNode* s) { return s->Visible; });
 }
 
 int TsnTreeNode::VisibleRowIndex() const {
@@ -287,12 +289,10 @@ int TsnTreeNode::VisibleRowIndex() const {
         if (!node->Visible || !node->Parent->ownExpanded()) {
             return -1;
         }
-        for (const TsnTreeNode* sibling : node->Parent->m_children) {
-            if (sibling == node) {
-                break;
-            }
-            if (sibling->Visible) {
-                index += 1 + sibling->shown();
+        const auto& siblings = node->Parent->m_children;
+        for (auto it = siblings.begin(); it != siblings.begin() + node->indexInParent(); ++it) {
+            if ((*it)->Visible) {
+                index += 1 + (*it)->shown();
             }
         }
         ++index;
@@ -323,7 +323,7 @@ TsnTreeNode* TsnTreeNode::walkForward(TsnTreeNode* from, int distance) const {
     distance -= from->shown();
     for (const TsnTreeNode* node = from; node->Parent; node = node->Parent) {
         const auto& siblings = node->Parent->m_children;
-        for (auto it = std::find(siblings.begin(), siblings.end(), node) + 1; it != siblings.end(); ++it) {
+        for (auto it = siblings.begin() + node->indexInParent() + 1; it != siblings.end(); ++it) {
             TsnTreeNode* sibling = *it;
             if (!sibling->Visible) {
                 continue;
@@ -343,7 +343,7 @@ TsnTreeNode* TsnTreeNode::walkForward(TsnTreeNode* from, int distance) const {
 TsnTreeNode* TsnTreeNode::walkBackward(TsnTreeNode* from, int distance) const {
     for (const TsnTreeNode* node = from; node->Parent; node = node->Parent) {
         const auto& siblings = node->Parent->m_children;
-        auto it = std::find(siblings.begin(), siblings.end(), node);
+        auto it = siblings.begin() + node->indexInParent();
         while (it != siblings.begin()) {
             TsnTreeNode* sibling = *--it;
             if (!sibling->Visible) {

@@ -126,12 +126,15 @@ private:
     TsnTreeNode* walkForward(TsnTreeNode* from, int distance) const;
     TsnTreeNode* walkBackward(TsnTreeNode* from, int distance) const;
     void mergeSort(int low, int high, std::vector<TsnTreeNode*>& scratch);
+    /// The node's index in its parent's children: the remembered one when it still holds, else searched.
+    int indexInParent() const;
 
     std::vector<TsnTreeNode*> m_children;
     std::unique_ptr<TTreeInfo> m_ownTreeInfo;
     TTreeInfo* m_treeInfo;
     bool m_freedByParent = false;
-    int m_indexInParent = -1;
+    /// The node's place among its parent's children, as last seen; checked before use.
+    mutable int m_indexInParent = -1;
     int m_cachedIndex = -1;
     TsnTreeNode* m_cachedNode = nullptr;
 };

@@ -358,8 +358,7 @@ void TDBTreeNode::MarkSummariesDirty(TsnTreeNode* node) {
 
 namespace {
 
-template <typename Visit>
-void preOrder(TsnTreeNode* node, const Visit& visit) {
+template <typename Visit> void preOrder(TsnTreeNode* node, const Visit& visit) {
     if (!visit(node)) {
         return;
     }

@@ -16,16 +16,16 @@ class TDBTreeNode;
 using TBeginBuildTree = std::function<void(TDBTreeNode* qmTreeObj)>;
 using TOnFreeRowData = std::function<void(TTreeRowData* treeRowData)>;
 using TGetFieldGroupType = std::function<void(const QString& fieldName, int& fieldGroupType)>;
-using TOnShareValue =
-    std::function<void(TsnTreeNode* node, TsnTreeNode* subNode, int fieldGroupType, TTreeField* field,
-                       double groupOldValue, double groupNewValue, double leaveValue, double rowValue, double& newValue)>;
+using TOnShareValue = std::function<void(TsnTreeNode* node, TsnTreeNode* subNode, int fieldGroupType, TTreeField* field,
+                                         double groupOldValue, double groupNewValue, double leaveValue, double rowValue,
+                                         double& newValue)>;
 using TOnGetFieldValue =
     std::function<void(TsnTreeNode* node, TTreeField* field, QString& value, bool& defaultGetValue)>;
 using TOnBeforeEditValue = std::function<void(TsnTreeNode* node, TTreeField* field, bool& canEdit,
                                               const QVariant& oldValue, QVariant& newValue)>;
 using TOnAfterEditValue = std::function<void(TsnTreeNode* node, TTreeField* field, const QVariant& editValue)>;
-using TOnNodeSort = std::function<void(QObject* sender, TsnTreeNode* node1, TsnTreeNode* node2, bool& useDefaultSort,
-                                       int& compare)>;
+using TOnNodeSort =
+    std::function<void(QObject* sender, TsnTreeNode* node1, TsnTreeNode* node2, bool& useDefaultSort, int& compare)>;
 
 /// How a condition search compares texts.
 struct TLocateFilterOptions {

@@ -184,8 +184,9 @@ bool TDBTreeNode::EvaluateCondition(TTreeRowData* row, const TExprNode& expr, co
     Operand left = EvaluateOperand(row, *expr.Left, options);
     Operand right = EvaluateOperand(row, *expr.Right, options);
     const TFieldType type = expr.Left->Kind == TExprNodeKind::enField ? left.type : right.type;
-    const bool fieldWithConstant = (expr.Left->Kind == TExprNodeKind::enField) != (expr.Right->Kind == TExprNodeKind::enField) &&
-                                   (expr.Left->Kind == TExprNodeKind::enConst || expr.Right->Kind == TExprNodeKind::enConst);
+    const bool fieldWithConstant =
+        (expr.Left->Kind == TExprNodeKind::enField) != (expr.Right->Kind == TExprNodeKind::enField) &&
+        (expr.Left->Kind == TExprNodeKind::enConst || expr.Right->Kind == TExprNodeKind::enConst);
     const bool partial = expr.Operator == TCANOperator::toEQ && fieldWithConstant && !options.NoPartialCompare;
     const bool constantLeft = expr.Left->Kind == TExprNodeKind::enConst;
     if (partial && constantLeft) {

@@ -94,7 +94,8 @@ public:
     /// After a data cell is drawn: the painter, the cell, the column among the visible ones, the column.
     std::function<void(QPainter* painter, const QRect& rect, int dataCol, int column, QStyle::State state)>
         OnDrawColumnCell;
-    /// After a footer cell is drawn: the painter, the column among the visible ones, the footer row, the column, the cell.
+    /// After a footer cell is drawn: the painter, the column among the visible ones, the footer row, the column, the
+    /// cell.
     std::function<void(QPainter* painter, int dataCol, int row, int column, const QRect& rect, QStyle::State state)>
         OnDrawFooterCell;
     std::function<void(int fromIndex, int toIndex)> OnColumnMoved;

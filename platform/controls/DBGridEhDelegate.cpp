@@ -24,8 +24,8 @@ void TDBGridEhDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
     if (!m_grid->OnGetCellParams) {
         return;
     }
-    QColor background = option->backgroundBrush.style() == Qt::NoBrush ? m_grid->GridColor
-                                                                       : option->backgroundBrush.color();
+    QColor background =
+        option->backgroundBrush.style() == Qt::NoBrush ? m_grid->GridColor : option->backgroundBrush.color();
     QColor text = option->palette.color(QPalette::Text);
     m_grid->OnGetCellParams(index.column(), index.row(), option->font, background, text);
     option->backgroundBrush = background;

@@ -28,7 +28,8 @@ void TDBGridEhFooter::paintEvent(QPaintEvent*) {
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
             painter.setPen(palette().color(QPalette::WindowText));
             const int alignment = columns[column].Alignment;
-            const Qt::Alignment align = alignment == 1 ? Qt::AlignRight : (alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+            const Qt::Alignment align =
+                alignment == 1 ? Qt::AlignRight : (alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
             painter.drawText(cell.adjusted(3, 0, -3, 0), align | Qt::AlignVCenter, m_grid->FooterText(column));
             if (m_grid->OnDrawFooterCell) {
                 painter.save();

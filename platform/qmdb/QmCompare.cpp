@@ -6,8 +6,7 @@ namespace mavu::qmdb {
 
 namespace {
 
-template <typename T>
-int order(T left, T right) {
+template <typename T> int order(T left, T right) {
     return left < right ? -1 : (right < left ? 1 : 0);
 }
 

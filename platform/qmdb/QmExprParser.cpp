@@ -30,9 +30,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail() const {
-        throw MavuError(QStringLiteral("表达式错误：%1").arg(m_text));
-    }
+    [[noreturn]] void fail() const { throw MavuError(QStringLiteral("表达式错误：%1").arg(m_text)); }
 
     bool isWord(const char* word) const {
         return m_token.kind == Tok::Name && m_token.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
@@ -225,7 +223,7 @@ private:
         case Tok::Name:
             advance();
             return token.text.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0 ? constant({}, ftString)
-                                                                                          : field(token.text);
+                                                                                       : field(token.text);
         case Tok::Symbol:
             if (token.text == QLatin1String("(")) {
                 advance();

@@ -12,7 +12,24 @@ namespace mavu::qmdb {
 
 /// Node kinds and operator codes of a parsed filter expression.
 enum class TExprNodeKind { enField, enConst, enOperator };
-enum class TCANOperator { toNOT, toAND, toOR, toEQ, toNE, toGT, toLT, toGE, toLE, toLIKE, toIN, toADD, toSUB, toMUL, toDIV, toMOD };
+enum class TCANOperator {
+    toNOT,
+    toAND,
+    toOR,
+    toEQ,
+    toNE,
+    toGT,
+    toLT,
+    toGE,
+    toLE,
+    toLIKE,
+    toIN,
+    toADD,
+    toSUB,
+    toMUL,
+    toDIV,
+    toMOD
+};
 
 /// One node of a parse tree: a field (by name), a constant (its text and type) or an operator over
 /// `Left`/`Right` (NOT has only `Left`; IN keeps its list in `Args`).

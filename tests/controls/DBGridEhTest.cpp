@@ -154,7 +154,9 @@ TEST_F(Grid, MouseAndKeyEventsReachTheirHandlers) {
     };
     grid.OnCellClick = [&events](int c) { events.append(QStringLiteral("cell %1").arg(c)); };
     grid.OnDblClick = [&events] { events.append(QStringLiteral("double")); };
-    grid.OnColumnMoved = [&events](int from, int to) { events.append(QStringLiteral("moved %1 %2").arg(from).arg(to)); };
+    grid.OnColumnMoved = [&events](int from, int to) {
+        events.append(QStringLiteral("moved %1 %2").arg(from).arg(to));
+    };
     grid.OnKeyPress = [&events](QChar& key) {
         events.append(QStringLiteral("key ") + key);
         key = QChar();

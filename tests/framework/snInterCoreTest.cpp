@@ -81,17 +81,16 @@ TEST_P(SlotTexts, ReadBackByType) {
     EXPECT_TRUE(row.IsFieldLoaded(field));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, SlotTexts,
-    testing::Values(SlotCase{{"integer"}, "l_count", "-7", "-7", false},
-                    SlotCase{{"empty_integer_is_null"}, "l_count", "", "", true},
-                    SlotCase{{"smallint"}, "l_small", "-300", "-300", false},
-                    SlotCase{{"boolean_from_number"}, "c_flag", "1", "True", false},
-                    SlotCase{{"boolean_from_text"}, "c_flag", "false", "False", false},
-                    SlotCase{{"float"}, "en_rate", "1234.5", "1234.5", false},
-                    SlotCase{{"empty_float_is_null"}, "en_rate", "", "", true},
-                    SlotCase{{"chinese_text"}, "vc_text", "全部汇总", "全部汇总", false}),
-    byLabel);
+INSTANTIATE_TEST_SUITE_P(Types, SlotTexts,
+                         testing::Values(SlotCase{{"integer"}, "l_count", "-7", "-7", false},
+                                         SlotCase{{"empty_integer_is_null"}, "l_count", "", "", true},
+                                         SlotCase{{"smallint"}, "l_small", "-300", "-300", false},
+                                         SlotCase{{"boolean_from_number"}, "c_flag", "1", "True", false},
+                                         SlotCase{{"boolean_from_text"}, "c_flag", "false", "False", false},
+                                         SlotCase{{"float"}, "en_rate", "1234.5", "1234.5", false},
+                                         SlotCase{{"empty_float_is_null"}, "en_rate", "", "", true},
+                                         SlotCase{{"chinese_text"}, "vc_text", "全部汇总", "全部汇总", false}),
+                         byLabel);
 
 TEST_F(RowBuffers, ATextThatIsNoNumberIsRefused) {
     TTreeRowData row(cmInitCreate, &tree);

@@ -105,8 +105,12 @@ TEST_F(TreeGrid, TheFooterCountsNodesAndShowsGrandTotals) {
 
 TEST_F(TreeGrid, AClickOnTheSignExpandsAfterAsking) {
     QStringList events;
-    f.tree.OnExpanding = [&events](QObject*, TsnTreeNode* node, bool&) { events.append(QStringLiteral("expanding ") + node->Caption); };
-    f.tree.OnExpanded = [&events](QObject*, TsnTreeNode* node) { events.append(QStringLiteral("expanded ") + node->Caption); };
+    f.tree.OnExpanding = [&events](QObject*, TsnTreeNode* node, bool&) {
+        events.append(QStringLiteral("expanding ") + node->Caption);
+    };
+    f.tree.OnExpanded = [&events](QObject*, TsnTreeNode* node) {
+        events.append(QStringLiteral("expanded ") + node->Caption);
+    };
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellPoint(0, 0, decorator().TreeLeft() + 8));
     EXPECT_EQ(events, (QStringList{"expanding g", "expanded g"}));
     EXPECT_EQ(f.tree.RecordCount(), 5);

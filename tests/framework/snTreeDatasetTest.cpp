@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "platform/base/MavuError.h"
 #include "tests/framework/TreeFixture.h"
 
@@ -64,8 +67,8 @@ TEST_F(TreeRecords, LocateFindsAPartialKeyInsideACollapsedGroup) {
     EXPECT_EQ(f.tree.RecNo(), 3);
     EXPECT_TRUE(f.tree.RootNode()->GetChild(0)->IsExpanded());
     EXPECT_FALSE(f.tree.Locate(QStringLiteral("vc_code"), QStringLiteral("ab")));
-    EXPECT_TRUE(f.tree.Locate(QStringLiteral("vc_code;vc_kind"), QVariantList{QStringLiteral("ABZ"), QStringLiteral("a")},
-                              {true, false}));
+    EXPECT_TRUE(f.tree.Locate(QStringLiteral("vc_code;vc_kind"),
+                              QVariantList{QStringLiteral("ABZ"), QStringLiteral("a")}, {true, false}));
     EXPECT_EQ(f.code->AsString(), QStringLiteral("abz"));
 }
 
@@ -74,15 +77,18 @@ TEST_F(TreeRecords, LookupWithANullKeyMatchesAnEmptyField) {
     EXPECT_EQ(f.tree.Lookup(QStringLiteral("vc_code"), QVariant(), QStringLiteral("caption")).toString(),
               QStringLiteral("g[3]"));
     EXPECT_EQ(f.tree.RecNo(), 1);
-    const QVariant values = f.tree.Lookup(QStringLiteral("vc_code"), QStringLiteral("abd"), QStringLiteral("vc_kind;en_amount"));
+    const QVariant values =
+        f.tree.Lookup(QStringLiteral("vc_code"), QStringLiteral("abd"), QStringLiteral("vc_kind;en_amount"));
     EXPECT_EQ(values.toList(), (QVariantList{QStringLiteral("B"), 30.0}));
     EXPECT_TRUE(f.tree.Lookup(QStringLiteral("vc_code"), QStringLiteral("none"), QStringLiteral("caption")).isNull());
 }
 
 TEST_F(TreeRecords, LocateTermsQuoteTextsAndRefuseOtherTypes) {
-    EXPECT_EQ(f.tree.BuildLocateExpression(QStringLiteral("vc_code;en_amount"), QVariantList{QStringLiteral("o'k"), 2.5}, false),
+    EXPECT_EQ(f.tree.BuildLocateExpression(QStringLiteral("vc_code;en_amount"),
+                                           QVariantList{QStringLiteral("o'k"), 2.5}, false),
               QStringLiteral("[vc_code]='o''k' and [en_amount]=2.5"));
-    EXPECT_EQ(f.tree.BuildLocateExpression(QStringLiteral("en_amount;vc_code"), QVariantList{QVariant(), QStringLiteral("a")}, true),
+    EXPECT_EQ(f.tree.BuildLocateExpression(QStringLiteral("en_amount;vc_code"),
+                                           QVariantList{QVariant(), QStringLiteral("a")}, true),
               QStringLiteral("[en_amount] IS NULL and [vc_code]='a*'"));
     TsnTreeDataSet other;
     other.AddField(QStringLiteral("c_flag"), ftBoolean);
@@ -162,6 +168,9 @@ TEST_F(TreeRecords, ARequiredFieldLeftBlankIsRefused) {
 TEST_F(TreeRecords, EditingNeedsEditStateAndAWritableField) {
     EXPECT_EQ(messageOf([&] { f.code->setValue(QStringLiteral("x")); }),
               QStringLiteral("Dataset not in edit or insert mode"));
+    f.tree.ReadOnly = true;
+    EXPECT_EQ(messageOf([&] { f.tree.Edit(); }), QStringLiteral("Cannot modify a read-only dataset"));
+    f.tree.ReadOnly = false;
     f.kind->ReadOnly = true;
     f.kind->DisplayLabel = QStringLiteral("类别");
     f.tree.Edit();
@@ -171,7 +180,8 @@ TEST_F(TreeRecords, EditingNeedsEditStateAndAWritableField) {
 
 TEST_F(TreeRecords, IndexNamesSortAndAnUnknownNameChangesNothing) {
     f.tree.ExpandCurrent(false);
-    f.tree.DefineIndex(QStringLiteral("byAmount"), QStringLiteral("EN_AMOUNT"), 0, QString(), QStringLiteral("en_amount"));
+    f.tree.DefineIndex(QStringLiteral("byAmount"), QStringLiteral("EN_AMOUNT"), 0, QString(),
+                       QStringLiteral("en_amount"));
     f.tree.setIndexName(QStringLiteral("byAmount"));
     EXPECT_EQ(current(), QStringLiteral("g[3]"));
     f.tree.Next();
@@ -230,6 +240,20 @@ TEST_F(TreeRecords, RowReadsUseTheGivenRowAndLeaveTheCurrentOne) {
     EXPECT_EQ(f.tree.GetFloatOfRow(f.amount, h), 5);
     EXPECT_EQ(f.tree.GetStringOfRow(f.caption, h), QStringLiteral("h[1]"));
     EXPECT_EQ(current(), QStringLiteral("g[3]"));
+}
+
+TEST(TreeQueryGateIni, ReadsBothSwitchesWithFalseAsDefault) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dealdesk.ini"));
+    EXPECT_FALSE(ReadTreeQueryGate(path).Set);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[TreeQueryGate]\nWriteSQL=true\n");
+    file.close();
+    const TTreeQueryGate gate = ReadTreeQueryGate(path);
+    EXPECT_TRUE(gate.WriteSQL);
+    EXPECT_FALSE(gate.ShowStatus);
+    EXPECT_TRUE(gate.Set);
 }
 
 } // namespace

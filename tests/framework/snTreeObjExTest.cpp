@@ -172,7 +172,8 @@ TEST(VisibleRows, MatchAPlainWalkAfterRandomChanges) {
         walk(&root, expected);
         ASSERT_EQ(root.RowCount(), static_cast<int>(expected.size())) << "step " << step;
         for (TsnTreeNode* n : nodes) {
-            ASSERT_EQ(n->AllCount - n->HiddenCount, shown(n)) << "step " << step << " node " << n->Caption.toStdString();
+            ASSERT_EQ(n->AllCount - n->HiddenCount, shown(n))
+                << "step " << step << " node " << n->Caption.toStdString();
         }
         for (int probe = 0; probe < 8 && !expected.empty(); ++probe) {
             const int index = static_cast<int>(random() % expected.size());

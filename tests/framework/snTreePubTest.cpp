@@ -10,8 +10,9 @@ namespace {
 // Group "g" over records 1-3 (10, 20, 30; kinds A, A, B) and group "h" over record 4 (5, A).
 class Summaries : public testing::Test {
 protected:
-    Summaries() : f({{"600000", 10, "A"}, {"600001", 20, "A"}, {"600002", 30, "B"}, {"000001", 5, "A"}},
-                    {{QStringLiteral("g"), {1, 2, 3}}, {QStringLiteral("h"), {4}}}) {}
+    Summaries()
+        : f({{"600000", 10, "A"}, {"600001", 20, "A"}, {"600002", 30, "B"}, {"000001", 5, "A"}},
+            {{QStringLiteral("g"), {1, 2, 3}}, {QStringLiteral("h"), {4}}}) {}
     void SetUp() override {
         f.tree.Open();
         g = root()->GetChild(0);

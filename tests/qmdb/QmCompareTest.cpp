@@ -50,18 +50,17 @@ TEST_P(Comparisons, OrderByKindAndNegateWhenDescending) {
     EXPECT_EQ(run(descending), -c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, Comparisons,
-    testing::Values(CompareCase{{"text_case_sensitive"}, "text", "abc", "ABC", 1},
-                    CompareCase{{"text_equal"}, "text", "abc", "abc", 0},
-                    CompareCase{{"text_ignoring_case"}, "nocase", "abc", "ABC", 0},
-                    CompareCase{{"integers_by_value"}, "int", "9", "10", -1},
-                    CompareCase{{"floats_by_value"}, "float", "10.5", "9.75", 1},
-                    CompareCase{{"booleans_false_first"}, "bool", "False", "True", -1},
-                    CompareCase{{"partial_prefix_matches"}, "partial", "abcdef", "ab*", 0},
-                    CompareCase{{"partial_prefix_differs"}, "partial", "acdef", "ab*", 1},
-                    CompareCase{{"star_without_partial_is_text"}, "text", "abcdef", "ab*", 1}),
-    byLabel);
+INSTANTIATE_TEST_SUITE_P(Kinds, Comparisons,
+                         testing::Values(CompareCase{{"text_case_sensitive"}, "text", "abc", "ABC", 1},
+                                         CompareCase{{"text_equal"}, "text", "abc", "abc", 0},
+                                         CompareCase{{"text_ignoring_case"}, "nocase", "abc", "ABC", 0},
+                                         CompareCase{{"integers_by_value"}, "int", "9", "10", -1},
+                                         CompareCase{{"floats_by_value"}, "float", "10.5", "9.75", 1},
+                                         CompareCase{{"booleans_false_first"}, "bool", "False", "True", -1},
+                                         CompareCase{{"partial_prefix_matches"}, "partial", "abcdef", "ab*", 0},
+                                         CompareCase{{"partial_prefix_differs"}, "partial", "acdef", "ab*", 1},
+                                         CompareCase{{"star_without_partial_is_text"}, "text", "abcdef", "ab*", 1}),
+                         byLabel);
 
 struct MaskCase : LabelledCase {
     const char* text;

@@ -13,8 +13,8 @@ using testsupport::LabelledCase;
 
 // Prints a parse tree in prefix form, so a case states the whole shape in one line.
 QString shape(const TExprNode& node) {
-    static const char* const names[] = {"not", "and", "or", "=", "<>", ">", "<", ">=", "<=", "like", "in",
-                                        "+",   "-",   "*",  "/", "mod"};
+    static const char* const names[] = {
+        "not", "and", "or", "=", "<>", ">", "<", ">=", "<=", "like", "in", "+", "-", "*", "/", "mod"};
     switch (node.Kind) {
     case TExprNodeKind::enField:
         return u'[' + node.FieldName + u']';
@@ -57,13 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ParseCase{{"locate_term"}, "[vc_code]='ab*'", "(= [vc_code] 'ab*')"},
                     ParseCase{{"is_null_is_empty_text"}, "[vc_code] IS NULL", "(= [vc_code] '')"},
                     ParseCase{{"is_not_null"}, "vc_code is not null", "(<> [vc_code] '')"},
-                    ParseCase{{"and_binds_before_or"}, "[a]=1 or [b]=2 and [c]=3",
+                    ParseCase{{"and_binds_before_or"},
+                              "[a]=1 or [b]=2 and [c]=3",
                               "(or (= [a] '1') (and (= [b] '2') (= [c] '3')))"},
                     ParseCase{{"not_and_parentheses"}, "not ([a]<>1)", "(not (<> [a] '1'))"},
                     ParseCase{{"arithmetic_precedence"}, "l_id + 2 * 3 >= 7", "(>= (+ [l_id] (* '2' '3')) '7')"},
-                    ParseCase{{"mod_and_division"}, "l_id mod 2 = 1 and l_id / 2 < 3",
+                    ParseCase{{"mod_and_division"},
+                              "l_id mod 2 = 1 and l_id / 2 < 3",
                               "(and (= (mod [l_id] '2') '1') (< (/ [l_id] '2') '3'))"},
-                    ParseCase{{"like_and_in"}, "vc_code like '60%' or l_id in (1, 2)",
+                    ParseCase{{"like_and_in"},
+                              "vc_code like '60%' or l_id in (1, 2)",
                               "(or (like [vc_code] '60%') (in [l_id] '1' '2'))"},
                     ParseCase{{"doubled_quote"}, "[vc_code]='o''k'", "(= [vc_code] 'o'k')"}),
     byLabel);
