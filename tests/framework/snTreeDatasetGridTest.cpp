@@ -192,3 +192,76 @@ TEST(TreeGlyphs, TwelveGlyphsAndTheFirstRecordsHaveNoLineUp) {
 }
 
 } // namespace
+
+namespace {
+
+// An editable grid of the caption and a boolean group field c_pick, over one group of two records.
+class EditableTreeGrid : public testing::Test {
+protected:
+    EditableTreeGrid() : f({{"a", 1, "A"}, {"b", 2, "A"}}, {{QStringLiteral("g"), {1, 2}}}) {}
+    void SetUp() override {
+        pick = f.tree.AddField(QStringLiteral("c_pick"), ftBoolean);
+        TColumnEh caption;
+        caption.FieldName = QStringLiteral("caption");
+        caption.Width = 150;
+        TColumnEh check;
+        check.FieldName = QStringLiteral("c_pick");
+        check.Checkboxes = true;
+        TColumnEh code;
+        code.FieldName = QStringLiteral("vc_code");
+        grid.ReadOnly = false;
+        grid.setColumns({caption, check, code});
+        grid.resize(400, 200);
+        grid.show();
+        f.tree.setLinkDBGridEh(&grid);
+        f.tree.Open();
+    }
+    QPoint checkBox(int row, int column) {
+        QStyleOptionViewItem option;
+        option.initFrom(grid.viewport());
+        option.rect = grid.visualRect(grid.Records()->index(row, column));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        return grid.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &grid).center();
+    }
+
+    TreeFixture f;
+    TTreeField* pick = nullptr;
+    TDBGridEh grid;
+};
+
+TEST_F(EditableTreeGrid, TheFirstColumnTakesCheckBoxesAndMovingColumnsHandsThemOn) {
+    EXPECT_TRUE(grid.Columns()[0].Checkboxes);
+    EXPECT_TRUE(grid.Columns()[0].ReadOnly);
+    grid.horizontalHeader()->moveSection(2, 0);
+    EXPECT_FALSE(grid.Columns()[0].Checkboxes);
+    EXPECT_FALSE(grid.Columns()[0].ReadOnly);
+    EXPECT_TRUE(grid.Columns()[2].Checkboxes);
+    EXPECT_TRUE(grid.Columns()[2].ReadOnly);
+}
+
+TEST_F(EditableTreeGrid, ACheckClickTheFieldUpdateRefusesIsUndone) {
+    QStringList asked;
+    bool refuse = false;
+    f.tree.OnFieldUpdateData = [&](TTreeField* field, QString&, QVariant&, bool&, bool& canEdit) {
+        asked.append(field->FieldName);
+        canEdit = !refuse;
+    };
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, checkBox(0, 1));
+    EXPECT_EQ(asked, QStringList{"c_pick"});
+    EXPECT_TRUE(pick->Value().toBool());
+    refuse = true;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, checkBox(0, 1));
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_TRUE(pick->Value().toBool());
+}
+
+TEST_F(EditableTreeGrid, GroupColoursPaintTheBackgroundWhenAsked) {
+    f.tree.DrawColorToBackGround = true;
+    f.tree.RootNode()->AddRowNode(nullptr, QStringLiteral("second"))->Color = qRgb(255, 0, 0);
+    f.tree.Refresh();
+    const QImage image = grid.viewport()->grab().toImage();
+    const QRect cell = grid.visualRect(grid.Records()->index(1, 2));
+    EXPECT_EQ(image.pixelColor(cell.right() - 2, cell.center().y()), QColor(Qt::red));
+}
+
+} // namespace
