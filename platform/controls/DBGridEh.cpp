@@ -2,42 +2,171 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
+#include "platform/controls/DBGridEhDelegate.h"
+#include "platform/controls/DBGridEhFooter.h"
 #include "platform/host/UiDriver.h"
 
 TDBGridEh::TDBGridEh(QWidget* parent) : QTableView(parent), m_model(this) {
-    setModel(&m_model);
+    setItemDelegate(new TDBGridEhDelegate(this));
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setAlternatingRowColors(true);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] {
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TDBGridEh::titleClicked);
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
+        if (OnColumnMoved) {
+            OnColumnMoved(from, to);
+        }
+    });
+    setRecords(nullptr);
+}
+
+TDBGridEh::~TDBGridEh() = default;
+
+void TDBGridEh::setRecords(TGridRecords* records) {
+    if (m_records) {
+        disconnect(m_records, nullptr, this, nullptr);
+    }
+    m_records = records ? records : &m_model;
+    setModel(m_records);
+    connect(m_records, &QAbstractItemModel::modelReset, this, [this] {
         applyColumns();
         followDataSet();
     });
+    connect(m_records, &QAbstractItemModel::dataChanged, this, [this] {
+        if (m_footer) {
+            m_footer->update();
+        }
+    });
+    connect(m_records, &TGridRecords::currentRowMoved, this, &TDBGridEh::followDataSet);
+    m_sortMarked.clear();
+    applyColumns();
+    followDataSet();
 }
 
 void TDBGridEh::setDataSet(TQmDataSet* dataSet) {
-    if (DataSet()) {
-        disconnect(DataSet(), &TQmDataSet::scrolled, this, nullptr);
-    }
     m_model.setDataSet(dataSet);
-    if (dataSet) {
-        connect(dataSet, &TQmDataSet::scrolled, this, &TDBGridEh::followDataSet);
-    }
 }
 
 void TDBGridEh::setColumns(const QList<TColumnEh>& columns) {
-    m_model.setColumns(columns);
+    m_sortMarked.clear();
+    m_records->setColumns(columns);
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].SortMarker != 0) {
+            m_sortMarked.append(i);
+        }
+    }
 }
 
 void TDBGridEh::applyColumns() {
-    const QList<TColumnEh>& columns = m_model.columns();
+    const QList<TColumnEh>& columns = Columns();
+    const int scrolled = m_frozenBar ? m_frozenBar->value() : 0;
+    int rank = 0;
     for (int i = 0; i < columns.size(); ++i) {
         setColumnWidth(i, columns[i].Width);
-        setColumnHidden(i, !columns[i].Visible);
+        bool hidden = !columns[i].Visible;
+        if (!hidden && i >= FrozenCols && FrozenCols > 0) {
+            hidden = rank++ < scrolled;
+        }
+        setColumnHidden(i, hidden);
+    }
+    layoutFrozen();
+    layoutMargins();
+}
+
+void TDBGridEh::setFrozenCols(int count) {
+    FrozenCols = count;
+    applyColumns();
+}
+
+void TDBGridEh::setFooterRowCount(int count) {
+    FooterRowCount = count;
+    layoutMargins();
+}
+
+QWidget* TDBGridEh::Footer() const {
+    return m_footer;
+}
+
+void TDBGridEh::layoutFrozen() {
+    if (FrozenCols <= 0) {
+        delete m_frozenBar;
+        m_frozenBar = nullptr;
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        return;
+    }
+    if (!m_frozenBar) {
+        m_frozenBar = new QScrollBar(Qt::Horizontal, this);
+        connect(m_frozenBar, &QScrollBar::valueChanged, this, &TDBGridEh::applyColumns);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    const QList<TColumnEh>& columns = Columns();
+    const auto scrollable = std::count_if(columns.begin() + std::min<qsizetype>(FrozenCols, columns.size()),
+                                          columns.end(), [](const TColumnEh& c) { return c.Visible; });
+    const QSignalBlocker blocker(m_frozenBar);
+    m_frozenBar->setRange(0, std::max<int>(0, static_cast<int>(scrollable) - 1));
+    m_frozenBar->show();
+}
+
+void TDBGridEh::layoutMargins() {
+    if (FooterRowCount > 0 && !m_footer) {
+        m_footer = new TDBGridEhFooter(this);
+        m_footer->show();
+    } else if (FooterRowCount <= 0 && m_footer) {
+        delete m_footer;
+        m_footer = nullptr;
+    }
+    const int footerHeight = m_footer ? FooterRowCount * m_footer->rowHeight() : 0;
+    const int barHeight = m_frozenBar ? m_frozenBar->sizeHint().height() : 0;
+    setViewportMargins(0, 0, 0, footerHeight + barHeight);
+    const QRect cells = viewport()->geometry();
+    if (m_footer) {
+        m_footer->setGeometry(cells.left(), cells.bottom() + 1, cells.width(), footerHeight);
+        m_footer->update();
+    }
+    if (m_frozenBar) {
+        m_frozenBar->setGeometry(cells.left(), cells.bottom() + 1 + footerHeight, cells.width(), barHeight);
+    }
+}
+
+void TDBGridEh::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    layoutMargins();
+}
+
+void TDBGridEh::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (m_footer) {
+        m_footer->update();
+    }
+}
+
+QString TDBGridEh::FooterText(int column) const {
+    const TColumnEh& c = Columns().at(column);
+    switch (c.FooterValueType) {
+    case fvtStaticText:
+        return c.FooterText;
+    case fvtSum: {
+        double sum = 0;
+        for (int row = 0; row < m_records->rowCount(); ++row) {
+            sum += m_records->cellText(row, column).toDouble();
+        }
+        return QString::number(sum, 'g', 15);
+    }
+    case fvtCount:
+        return QString::number(m_records->rowCount());
+    default:
+        return {};
     }
 }
 
@@ -46,13 +175,25 @@ void TDBGridEh::setMultiSelect(bool on) {
     setSelectionMode(on ? ExtendedSelection : SingleSelection);
 }
 
+int TDBGridEh::rowOfRecord(int recNo) const {
+    if (m_records != &m_model) {
+        return recNo - 1;
+    }
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        if (m_model.recordOfRow(row) == recNo) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 QList<int> TDBGridEh::SelectedRows() const {
     QList<int> rows;
     if (!m_multiSelect || !selectionModel()) {
         return rows;
     }
     for (const QModelIndex& index : selectionModel()->selectedRows()) {
-        rows.append(index.row() + 1);
+        rows.append(m_records == &m_model ? m_model.recordOfRow(index.row()) : index.row() + 1);
     }
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -63,27 +204,129 @@ void TDBGridEh::ClearSelection() {
 }
 
 void TDBGridEh::MarkRow(int recNo) {
-    selectionModel()->select(m_model.index(recNo - 1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selectionModel()->select(m_records->index(rowOfRecord(recNo), 0),
+                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void TDBGridEh::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    TQmDataSet* dataSet = DataSet();
-    if (current.isValid() && dataSet && dataSet->Active() && dataSet->RecNo() != current.row() + 1) {
-        dataSet->setRecNo(current.row() + 1);
+    if (current.isValid() && m_records->isActive() && m_records->currentRow() != current.row()) {
+        m_records->setCurrentRow(current.row());
     }
 }
 
 void TDBGridEh::followDataSet() {
-    TQmDataSet* dataSet = DataSet();
-    if (!dataSet || !dataSet->Active() || dataSet->RecNo() < 1) {
+    const int row = m_records->currentRow();
+    if (!m_records->isActive() || row < 0) {
         return;
     }
-    const QModelIndex index = m_model.index(dataSet->RecNo() - 1, 0);
-    if (index != currentIndex()) {
+    const QModelIndex index = m_records->index(row, currentIndex().isValid() ? currentIndex().column() : 0);
+    if (index.row() != currentIndex().row()) {
         selectionModel()->setCurrentIndex(index, m_multiSelect
                                                      ? QItemSelectionModel::NoUpdate
                                                      : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+void TDBGridEh::SetSortMarker(int column, int marker, bool addToMarked) {
+    if (!addToMarked) {
+        for (int other : m_sortMarked) {
+            if (other != column) {
+                Column(other).SortMarker = 0;
+            }
+        }
+        m_sortMarked.removeIf([column](int c) { return c != column; });
+    }
+    Column(column).SortMarker = marker;
+    if (marker == 0) {
+        m_sortMarked.removeAll(column);
+    } else if (!m_sortMarked.contains(column)) {
+        m_sortMarked.append(column);
+    }
+    horizontalHeader()->setSortIndicatorShown(marker != 0);
+    horizontalHeader()->setSortIndicator(column, marker == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TDBGridEh::sortByMarkers() {
+    if (m_records != &m_model) {
+        return;
+    }
+    QList<QPair<int, bool>> keys;
+    for (int column : m_sortMarked) {
+        keys.append({column, Columns()[column].SortMarker == 2});
+    }
+    m_model.SortLocal(keys);
+}
+
+void TDBGridEh::titleClicked(int column) {
+    if (AutoSortMarking && column >= 0 && column < Columns().size()) {
+        const bool add = QApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+        SetSortMarker(column, Columns()[column].SortMarker == 2 ? 1 : 2, add);
+        if (SortLocal) {
+            sortByMarkers();
+        }
+    }
+    if (OnTitleClick) {
+        OnTitleClick(column);
+    }
+}
+
+bool TDBGridEh::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress && OnMouseDown) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        OnMouseDown(mouse->button(), mouse->position().toPoint(), true);
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void TDBGridEh::mousePressEvent(QMouseEvent* event) {
+    m_mouse = event->position().toPoint();
+    if (OnMouseDown) {
+        OnMouseDown(event->button(), m_mouse, false);
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void TDBGridEh::mouseReleaseEvent(QMouseEvent* event) {
+    m_mouse = event->position().toPoint();
+    QTableView::mouseReleaseEvent(event);
+    const QModelIndex index = indexAt(m_mouse);
+    if (index.isValid() && OnCellClick) {
+        OnCellClick(index.column());
+    }
+}
+
+void TDBGridEh::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    if (OnDblClick) {
+        OnDblClick();
+    }
+}
+
+void TDBGridEh::mouseMoveEvent(QMouseEvent* event) {
+    m_mouse = event->position().toPoint();
+    if (OnMouseMove) {
+        OnMouseMove(event->modifiers(), m_mouse.x(), m_mouse.y());
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void TDBGridEh::keyPressEvent(QKeyEvent* event) {
+    if (OnKeyPress && !event->text().isEmpty()) {
+        QChar key = event->text().front();
+        OnKeyPress(key);
+        if (key.isNull()) {
+            event->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TDBGridEh::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    if (OnEnter) {
+        OnEnter();
     }
 }
 
@@ -96,10 +339,10 @@ mavu::office::GridTable TDBGridEh::GridTable() const {
             table.headers.append(Columns()[i].Caption);
         }
     }
-    for (int row = 0; row < m_model.rowCount(); ++row) {
+    for (int row = 0; row < m_records->rowCount(); ++row) {
         QVariantList values;
         for (int column : shown) {
-            values.append(m_model.cellText(row, column));
+            values.append(m_records->cellText(row, column));
         }
         table.rows.push_back(values);
     }

@@ -1,0 +1,74 @@
+#include "platform/controls/GridRecords.h"
+
+namespace {
+
+Qt::Alignment alignmentOf(int alignment) {
+    switch (alignment) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+void TGridRecords::setColumns(const QList<TColumnEh>& columns) {
+    beginResetModel();
+    m_columns = columns;
+    endResetModel();
+}
+
+int TGridRecords::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+bool TGridRecords::isCheckColumn(int column) const {
+    return column >= 0 && column < m_columns.size() && m_columns[column].Checkboxes && fieldType(column) == ftBoolean;
+}
+
+QVariant TGridRecords::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const bool check = isCheckColumn(index.column());
+    if (role == Qt::DisplayRole) {
+        return check ? QVariant() : QVariant(cellText(index.row(), index.column()));
+    }
+    if (role == Qt::CheckStateRole && check) {
+        return cellChecked(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked;
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(alignmentOf(m_columns[index.column()].Alignment));
+    }
+    return {};
+}
+
+bool TGridRecords::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || !index.isValid() || !isCheckColumn(index.column()) ||
+        m_columns[index.column()].ReadOnly) {
+        return false;
+    }
+    if (!setCellChecked(index.row(), index.column(), value.toInt() == Qt::Checked)) {
+        return false;
+    }
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+Qt::ItemFlags TGridRecords::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (isCheckColumn(index.column()) && !m_columns[index.column()].ReadOnly) {
+        flags |= Qt::ItemIsUserCheckable;
+    }
+    return flags;
+}
+
+QVariant TGridRecords::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_columns.size()) {
+        return m_columns[section].Caption;
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}

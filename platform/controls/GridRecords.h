@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+#include "platform/dataset/FieldType.h"
+
+/// What a footer cell of a column shows: nothing, its static text, the sum of the column's values or
+/// the number of records.
+enum TFooterValueType { fvtNon, fvtStaticText, fvtSum, fvtCount };
+
+/// One column of a grid: its caption, width in pixels, alignment (0 left, 1 right, 2 centre), the
+/// dataset field it shows, and whether it is shown and printed; its title sort marker, check boxes,
+/// read-only flag, footer, and the marks of a column the application draws itself (Tag 888 or OwnerDraw).
+struct TColumnEh {
+    QString Caption;
+    int Width = 64;
+    int Alignment = 0;
+    QString FieldName;
+    bool Visible = true;
+    bool Printed = true;
+    /// 0 none, 1 descending, 2 ascending.
+    int SortMarker = 0;
+    /// A boolean field is shown and toggled as a check box.
+    bool Checkboxes = false;
+    bool ReadOnly = false;
+    int Tag = 0;
+    bool OwnerDraw = false;
+    TFooterValueType FooterValueType = fvtNon;
+    QString FooterText;
+    /// Called after a click toggled the column's check box, with the column's index.
+    std::function<void(int column)> OnCheckClick;
+};
+
+/// The records a grid shows: a table model whose rows are records and whose columns are the grid's
+/// columns, with a current record that the grid follows and moves.
+class TGridRecords : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    virtual void setColumns(const QList<TColumnEh>& columns);
+    const QList<TColumnEh>& columns() const { return m_columns; }
+    TColumnEh& column(int index) { return m_columns[index]; }
+
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    /// The text of column `column` on row `row` (from 0).
+    virtual QString cellText(int row, int column) const = 0;
+    /// The type of the column's field; ftUnknown when the records lack it.
+    virtual TFieldType fieldType(int column) const = 0;
+    /// The boolean value of a cell, for check boxes.
+    virtual bool cellChecked(int row, int column) const = 0;
+    /// Stores a boolean into a cell; false when the records refuse it.
+    virtual bool setCellChecked(int row, int column, bool checked) = 0;
+    /// The current record's row; -1 for none.
+    virtual int currentRow() const = 0;
+    virtual void setCurrentRow(int row) = 0;
+    /// The records are open.
+    virtual bool isActive() const = 0;
+
+signals:
+    /// The current record moved, by the records' own navigation.
+    void currentRowMoved();
+
+protected:
+    /// A column's cells are check boxes: it asks for them and its field is boolean.
+    bool isCheckColumn(int column) const;
+
+    QList<TColumnEh> m_columns;
+};

@@ -1,0 +1,185 @@
+#include "platform/controls/DBGridEh.h"
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+
+#include "tests/support/FixedRows.h"
+
+namespace {
+
+TColumnEh column(const char* field, int width = 80) {
+    TColumnEh c;
+    c.Caption = QString::fromLatin1(field);
+    c.FieldName = c.Caption;
+    c.Width = width;
+    return c;
+}
+
+// A shown grid over five records with a client-side check field c_pick.
+class Grid : public testing::Test {
+protected:
+    Grid() : rows({{"b", 30, "X"}, {"a", 5, "Y"}, {"c", 100, "X"}, {"e", 5, "Z"}, {"d", 40, "Y"}}) {}
+    void SetUp() override {
+        rows.AddField(QStringLiteral("c_pick"), ftBoolean);
+        rows.Open();
+        grid.setDataSet(&rows);
+        grid.setColumns({column("vc_code"), column("en_amount"), column("vc_kind"), column("c_pick")});
+        grid.resize(500, 300);
+        grid.show();
+    }
+    QStringList codes() const {
+        QStringList list;
+        for (int row = 0; row < grid.Records()->rowCount(); ++row) {
+            list.append(grid.Records()->cellText(row, 0));
+        }
+        return list;
+    }
+    void clickTitle(int c, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, modifiers,
+                          QPoint(grid.columnViewportPosition(c) + 5, 5));
+    }
+    QPoint cellCentre(int row, int c) const { return grid.visualRect(grid.Records()->index(row, c)).center(); }
+
+    FixedRows rows;
+    TDBGridEh grid;
+};
+
+TEST_F(Grid, TitleClicksMarkAndSortLocally) {
+    grid.AutoSortMarking = true;
+    grid.SortLocal = true;
+    int titles = 0;
+    grid.OnTitleClick = [&titles](int) { ++titles; };
+    clickTitle(1);
+    EXPECT_EQ(grid.Columns()[1].SortMarker, 2);
+    EXPECT_EQ(codes(), (QStringList{"a", "e", "b", "d", "c"}));
+    clickTitle(1);
+    EXPECT_EQ(grid.Columns()[1].SortMarker, 1);
+    EXPECT_EQ(codes(), (QStringList{"c", "d", "b", "a", "e"}));
+    clickTitle(2);
+    EXPECT_EQ(grid.Columns()[1].SortMarker, 0);
+    EXPECT_EQ(grid.SortMarkedColumns(), QList<int>{2});
+    clickTitle(0, Qt::ControlModifier);
+    EXPECT_EQ(grid.SortMarkedColumns(), (QList<int>{2, 0}));
+    EXPECT_EQ(codes(), (QStringList{"b", "c", "a", "d", "e"}));
+    EXPECT_EQ(titles, 4);
+}
+
+TEST_F(Grid, TheCurrentRowFollowsTheRecordThroughALocalSort) {
+    grid.AutoSortMarking = true;
+    grid.SortLocal = true;
+    clickTitle(0);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(0, 0));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("vc_code"))->AsString(), QStringLiteral("a"));
+    rows.setRecNo(3);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    grid.setMultiSelect(true);
+    grid.ClearSelection();
+    grid.MarkRow(1);
+    EXPECT_EQ(grid.SelectedRows(), QList<int>{1});
+}
+
+TEST_F(Grid, WithoutMarkingATitleClickOnlyTellsTheHandler) {
+    int clicked = -1;
+    grid.OnTitleClick = [&clicked](int c) { clicked = c; };
+    clickTitle(1);
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(grid.Columns()[1].SortMarker, 0);
+    EXPECT_EQ(codes(), (QStringList{"b", "a", "c", "e", "d"}));
+}
+
+TEST_F(Grid, FootersShowTextsSumsAndCounts) {
+    grid.Column(0).FooterValueType = fvtStaticText;
+    grid.Column(0).FooterText = QStringLiteral("合计");
+    grid.Column(1).FooterValueType = fvtSum;
+    grid.Column(2).FooterValueType = fvtCount;
+    QList<int> drawn;
+    grid.OnDrawFooterCell = [&drawn](QPainter*, int dataCol, int, int, const QRect&, QStyle::State) {
+        drawn.append(dataCol);
+    };
+    grid.setFooterRowCount(1);
+    ASSERT_NE(grid.Footer(), nullptr);
+    EXPECT_EQ(grid.FooterText(0), QStringLiteral("合计"));
+    EXPECT_EQ(grid.FooterText(1), QStringLiteral("180"));
+    EXPECT_EQ(grid.FooterText(2), QStringLiteral("5"));
+    EXPECT_EQ(grid.FooterText(3), QString());
+    grid.Footer()->grab();
+    EXPECT_EQ(drawn, (QList<int>{0, 1, 2, 3}));
+    EXPECT_LT(grid.viewport()->geometry().bottom(), grid.Footer()->geometry().top());
+    grid.setFooterRowCount(0);
+    EXPECT_EQ(grid.Footer(), nullptr);
+}
+
+TEST_F(Grid, ACheckBoxColumnTogglesItsBooleanField) {
+    grid.ReadOnly = false;
+    grid.Column(3).Checkboxes = true;
+    int checks = 0;
+    grid.Column(3).OnCheckClick = [&checks](int c) { checks += c; };
+    const QModelIndex index = grid.Records()->index(1, 3);
+    QStyleOptionViewItem option;
+    option.initFrom(grid.viewport());
+    option.rect = grid.visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint box = grid.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &grid).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, box);
+    EXPECT_EQ(checks, 3);
+    EXPECT_EQ(grid.Records()->data(index, Qt::CheckStateRole).toInt(), Qt::Checked);
+    rows.setRecNo(2);
+    EXPECT_TRUE(rows.FieldByName(QStringLiteral("c_pick"))->AsBoolean());
+    grid.Column(3).ReadOnly = true;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, box);
+    EXPECT_EQ(checks, 3);
+}
+
+TEST_F(Grid, FrozenColumnsStayWhileTheOthersScroll) {
+    grid.setFrozenCols(1);
+    ASSERT_NE(grid.FrozenScrollBar(), nullptr);
+    EXPECT_EQ(grid.FrozenScrollBar()->maximum(), 2);
+    grid.FrozenScrollBar()->setValue(2);
+    EXPECT_FALSE(grid.isColumnHidden(0));
+    EXPECT_TRUE(grid.isColumnHidden(1));
+    EXPECT_TRUE(grid.isColumnHidden(2));
+    EXPECT_FALSE(grid.isColumnHidden(3));
+    grid.setFrozenCols(0);
+    EXPECT_EQ(grid.FrozenScrollBar(), nullptr);
+    EXPECT_FALSE(grid.isColumnHidden(1));
+}
+
+TEST_F(Grid, MouseAndKeyEventsReachTheirHandlers) {
+    QStringList events;
+    grid.OnMouseDown = [&events](Qt::MouseButton, const QPoint&, bool onTitle) {
+        events.append(onTitle ? QStringLiteral("down title") : QStringLiteral("down cell"));
+    };
+    grid.OnCellClick = [&events](int c) { events.append(QStringLiteral("cell %1").arg(c)); };
+    grid.OnDblClick = [&events] { events.append(QStringLiteral("double")); };
+    grid.OnColumnMoved = [&events](int from, int to) {
+        events.append(QStringLiteral("moved %1 %2").arg(from).arg(to));
+    };
+    grid.OnKeyPress = [&events](QChar& key) {
+        events.append(QStringLiteral("key ") + key);
+        key = QChar();
+    };
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(2, 1));
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(2, 1));
+    clickTitle(0);
+    grid.horizontalHeader()->moveSection(0, 2);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, 'x');
+    EXPECT_EQ(events, (QStringList{"down cell", "cell 1", "double", "down title", "moved 0 2", "key x"}));
+    EXPECT_EQ(rows.RecNo(), 4);
+}
+
+TEST_F(Grid, CellParamsColourTheCells) {
+    grid.OnGetCellParams = [](int c, int row, QFont&, QColor& background, QColor&) {
+        if (c == 2 && row == 3) {
+            background = Qt::red;
+        }
+    };
+    const QImage image = grid.viewport()->grab().toImage();
+    const QRect cell = grid.visualRect(grid.Records()->index(3, 2));
+    EXPECT_EQ(image.pixelColor(cell.right() - 2, cell.center().y()), QColor(Qt::red));
+}
+
+} // namespace
