@@ -1,6 +1,8 @@
 // The import parsers' shared frame: configuration, progress and the import run.
 #include "import/ImportParser.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -18,6 +20,28 @@ namespace {
 /// The host message that asks the host to show a parser's configuration, and its command.
 constexpr int kConfigMessage = 1231;
 constexpr int kConfigCommand = 1001;
+
+/// Keeps a host window disabled, and a dialog over it, for a scope.
+class HostWindowLock {
+public:
+    HostWindowLock(QWidget* host, QDialog& dialog) : m_host(host), m_dialog(dialog), m_flags(dialog.windowFlags()) {
+        m_dialog.setParent(host, m_flags);
+        m_host->setEnabled(false);
+        // A window stays usable over a disabled parent once enabled itself.
+        m_dialog.setEnabled(true);
+    }
+    ~HostWindowLock() {
+        m_host->setEnabled(true);
+        m_dialog.setParent(nullptr, m_flags);
+    }
+    HostWindowLock(const HostWindowLock&) = delete;
+    HostWindowLock& operator=(const HostWindowLock&) = delete;
+
+private:
+    QWidget* m_host;
+    QDialog& m_dialog;
+    Qt::WindowFlags m_flags;
+};
 
 } // namespace
 
@@ -62,11 +86,24 @@ bool TImportParser::ShowConfig(int mode) {
         m_config = newConfig(1);
         return mavu::host::UiDriver::instance().execDialog(*m_config) == QDialog::Accepted;
     }
-    if (QWidget* host = ::GetHostMainWindow()) {
+    if (HostCommand == kConfigCommand) {
+        showConfigOverHost();
+    } else if (QWidget* host = ::GetHostMainWindow()) {
         QCoreApplication::postEvent(
             host, new mavu::host::HostMessageEvent(QEvent::Type(QEvent::User + kConfigMessage), kConfigCommand));
     }
     return false;
+}
+
+void TImportParser::showConfigOverHost() {
+    if (!m_config) {
+        m_config = newConfig(0);
+    }
+    std::optional<HostWindowLock> lock;
+    if (QWidget* host = ::GetHostMainWindow()) {
+        lock.emplace(host, *m_config);
+    }
+    mavu::host::UiDriver::instance().execDialog(*m_config);
 }
 
 void TImportParser::GetFilePath(QString& path) {
@@ -96,8 +133,7 @@ bool TImportParser::Execute() {
                 progress.AddInfo(error);
             }
         }
-        TDataFileParser file(path, m_config->SheetName);
-        runRows(file);
+        runSource(path);
     } catch (const std::exception& error) {
         LastError = errorMessage(error);
         progress.AddInfo(LastError);
@@ -120,24 +156,55 @@ bool TImportParser::Execute() {
     return imported > 0;
 }
 
+void TImportParser::runSource(const QString& path) {
+    if (!m_config->IsDatabaseSource) {
+        TDataFileParser file(path, m_config->SheetName);
+        runRows(file);
+        return;
+    }
+    // Only a table of the database is opened, its name quoted as an identifier.
+    TQMADOQuery& table = Query();
+    OpenTable(&table, m_config->TableName);
+    if (!table.GetActive()) {
+        throw MavuError(QStringLiteral("取接口信息表的路径信息出错!"));
+    }
+    runTableRows(table);
+    table.Close();
+}
+
 void TImportParser::runRows(TDataFileParser& file) {
-    TQmImportDataProgressFrm& progress = *m_progress;
-    progress.SetRange(file.RecordCount(), 0);
+    m_progress->SetRange(file.RecordCount(), 0);
     int row = 0;
     for (file.First(); !file.Eof(); file.Next()) {
         ++row;
-        progress.AddCount(TQmImportDataProgressFrm::ckTotal, 1);
-        if (ImportRow(file, row)) {
-            progress.AddCount(TQmImportDataProgressFrm::ckValid, 1);
-            progress.AddCount(TQmImportDataProgressFrm::ckSuccess, 1);
-        } else {
-            progress.AddCount(TQmImportDataProgressFrm::ckFailure, 1);
-        }
-        progress.SetProgress(row);
-        // The stop button is pressed between two rows.
-        QCoreApplication::processEvents();
-        if (Stopped) {
+        if (countRow(row, ImportRow(file, row))) {
             return;
         }
     }
+}
+
+void TImportParser::runTableRows(TQMADOQuery& table) {
+    m_progress->SetRange(table.GetRecordCount(), 0);
+    int row = 0;
+    for (table.First(); !table.GetEof(); table.Next()) {
+        ++row;
+        if (countRow(row, ImportTableRow(table, row))) {
+            return;
+        }
+    }
+}
+
+bool TImportParser::countRow(int row, bool imported) {
+    TQmImportDataProgressFrm& progress = *m_progress;
+    progress.AddCount(TQmImportDataProgressFrm::ckTotal, 1);
+    if (imported) {
+        progress.AddCount(TQmImportDataProgressFrm::ckValid, 1);
+        progress.AddCount(TQmImportDataProgressFrm::ckSuccess, 1);
+    } else {
+        progress.AddCount(TQmImportDataProgressFrm::ckFailure, 1);
+    }
+    progress.SetProgress(row);
+    // The stop button is pressed between two rows.
+    QCoreApplication::processEvents();
+    return Stopped;
 }
