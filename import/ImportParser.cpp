@@ -2,6 +2,7 @@
 #include "import/ImportParser.h"
 
 #include <optional>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -12,14 +13,47 @@
 #include "import/QmImportDataProgressFrm.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
+#include "platform/dataset/QMDataBase.h"
 #include "platform/host/HostEvents.h"
 #include "platform/host/UiDriver.h"
+#include "platform/sql/Database.h"
 
 namespace {
 
 /// The host message that asks the host to show a parser's configuration, and its command.
 constexpr int kConfigMessage = 1231;
 constexpr int kConfigCommand = 1001;
+
+/// The rows of a run in one transaction of the parser's database (middleware kind), so that a row costs no commit
+/// of its own; each row's statement still fails alone. The rows written are kept however the run ends: Commit
+/// raises a failed commit, and a run that raised commits on the way out.
+class RunTransaction {
+public:
+    explicit RunTransaction(TQMADOQuery& query) {
+        if (TQMDataBase* database = TQMDataBase::find(query.GetDatabaseName())) {
+            m_database = &database->database();
+            m_database->begin();
+        }
+    }
+    ~RunTransaction() {
+        try {
+            Commit();
+        } catch (const std::exception&) {
+            // The run's own error is on its way to the operator.
+        }
+    }
+    void Commit() {
+        if (m_database) {
+            mavu::sql::Database* database = std::exchange(m_database, nullptr);
+            database->commit();
+        }
+    }
+    RunTransaction(const RunTransaction&) = delete;
+    RunTransaction& operator=(const RunTransaction&) = delete;
+
+private:
+    mavu::sql::Database* m_database = nullptr;
+};
 
 /// Keeps a host window disabled, and a dialog over it, for a scope.
 class HostWindowLock {
@@ -173,25 +207,29 @@ void TImportParser::runSource(const QString& path) {
 }
 
 void TImportParser::runRows(TDataFileParser& file) {
+    RunTransaction transaction(Query());
     m_progress->SetRange(file.RecordCount(), 0);
     int row = 0;
     for (file.First(); !file.Eof(); file.Next()) {
         ++row;
         if (countRow(row, ImportRow(file, row))) {
-            return;
+            break;
         }
     }
+    transaction.Commit();
 }
 
 void TImportParser::runTableRows(TQMADOQuery& table) {
+    RunTransaction transaction(Query());
     m_progress->SetRange(table.GetRecordCount(), 0);
     int row = 0;
     for (table.First(); !table.GetEof(); table.Next()) {
         ++row;
         if (countRow(row, ImportTableRow(table, row))) {
-            return;
+            break;
         }
     }
+    transaction.Commit();
 }
 
 bool TImportParser::countRow(int row, bool imported) {

@@ -14,6 +14,7 @@
 #include "platform/base/Gbk.h"
 #include "platform/base/MavuError.h"
 #include "platform/host/HostInterface.h"
+#include "platform/sql/Database.h"
 #include "tests/common/MessagingFixture.h"
 #include "tests/support/LabelledCase.h"
 #include "tests/support/TestFiles.h"
@@ -144,6 +145,17 @@ TEST_F(ImportParserTest, StopButtonEndsTheRunAtTheRow) {
     EXPECT_TRUE(m_parser->Execute());
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from ttestimport")), QStringLiteral("1"));
     EXPECT_EQ(m_parser->stopCaptions.size(), 1);
+}
+
+TEST_F(ImportParserTest, ABadLineEndsTheRunAndKeepsTheRowsBeforeIt) {
+    const QString file = m_dir.filePath(QStringLiteral("values.csv"));
+    ASSERT_TRUE(testsupport::writeFile(file, "code,value\nA,1.5\n\"B,2\nC,3\n"));
+    EXPECT_TRUE(m_parser->Execute());
+    EXPECT_EQ(m_parser->LastError, QStringLiteral("数据有误！引号未成对出现！"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ttestimport")), QStringLiteral("1"));
+    // Nothing of the run is left open: another connection writes at once.
+    mavu::sql::Database other(m_file);
+    other.execute("insert into ttestimport (vc_code, en_value) values ('Z', 1)");
 }
 
 TEST_F(ImportParserTest, MissingFileIsLoggedAndNothingIsImported) {
