@@ -23,6 +23,8 @@ namespace {
 /// The host message that asks the host to show a parser's configuration, and its command.
 constexpr int kConfigMessage = 1231;
 constexpr int kConfigCommand = 1001;
+/// Milliseconds between two turns of the event loop during a run.
+constexpr qint64 kEventInterval = 20;
 
 /// The rows of a run in one transaction of the parser's database (middleware kind), so that a row costs no commit
 /// of its own; each row's statement still fails alone. The rows written are kept however the run ends: Commit
@@ -242,7 +244,10 @@ bool TImportParser::countRow(int row, bool imported) {
         progress.AddCount(TQmImportDataProgressFrm::ckFailure, 1);
     }
     progress.SetProgress(row);
-    // The stop button is pressed between two rows.
-    QCoreApplication::processEvents();
+    // The window is repainted and the stop button heard between two rows, as often as the eye follows.
+    if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= kEventInterval) {
+        QCoreApplication::processEvents();
+        m_sinceEvents.start();
+    }
     return Stopped;
 }

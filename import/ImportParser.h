@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include "platform/middleware/ClsBase.h"
@@ -61,6 +62,7 @@ private:
     void showConfigOverHost();
     std::unique_ptr<TQmImportDataConfigform> newConfig(std::uint8_t mode) const;
 
+    QElapsedTimer m_sinceEvents;
     QString m_subtype;
     std::unique_ptr<TQmImportDataConfigform> m_config;
     std::unique_ptr<TQmImportDataProgressFrm> m_progress;
