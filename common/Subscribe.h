@@ -58,7 +58,6 @@ public:
     /// "1"; other topics: the second part and the topic).
     static void BuildFilterPacket(const QString& text, TBiz2Packer& packer);
 
-    QString Topic() const { return m_topic; }
     bool ReconnectNeeded() const { return m_reconnect; }
 
     QString SafeLevel() const { return m_safeLevel; }
@@ -90,7 +89,6 @@ private:
 
     bool m_connected = false;
     bool m_reconnect = false;
-    QString m_topic;
     QString m_safeLevel = QStringLiteral("none");
     QString m_certFile = QStringLiteral("client.pfx");
     QString m_certPwd;

@@ -111,7 +111,6 @@ void TSubscribe::OnClosed() {
     if (OnError) {
         m_connected = false;
         OnError(-100, QStringLiteral("连接异常断开"));
-        m_topic.clear();
         m_reconnect = true;
     }
     if (m_connected && OnDisconnect) {

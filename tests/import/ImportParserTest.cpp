@@ -92,8 +92,13 @@ protected:
 class ImportParserTest : public MessagingFixture {
 protected:
     static void SetUpTestSuite() {
-        TClsBase::RegisterClass(QStringLiteral("TTestValueImport"),
-                                [](QObject* owner) { return new TTestValueImport(owner); });
+        // Once per process: the suites of this file share the class.
+        static const bool registered = [] {
+            TClsBase::RegisterClass(QStringLiteral("TTestValueImport"),
+                                    [](QObject* owner) { return new TTestValueImport(owner); });
+            return true;
+        }();
+        Q_UNUSED(registered)
     }
     void SetUp() override {
         MessagingFixture::SetUp();
@@ -186,10 +191,7 @@ struct TableSourceCase : testsupport::LabelledCase {
     QString path;
 };
 
-class ImportTableSourceTest : public ImportParserTest, public testing::WithParamInterface<TableSourceCase> {
-protected:
-    static void SetUpTestSuite() {} // the class is registered once, by ImportParserTest
-};
+class ImportTableSourceTest : public ImportParserTest, public testing::WithParamInterface<TableSourceCase> {};
 
 TEST_P(ImportTableSourceTest, OnlyATableOfTheDatabaseIsRead) {
     execute(QStringLiteral("update tinterfacepath set vc_path = :p where c_interface_subtype = 'T'")
