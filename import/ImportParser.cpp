@@ -1,6 +1,7 @@
 // The import parsers' shared frame: configuration, progress and the import run.
 #include "import/ImportParser.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -195,7 +196,17 @@ bool TImportParser::Execute() {
 void TImportParser::runSource(const QString& path) {
     if (!m_config->IsDatabaseSource) {
         TDataFileParser file(path, m_config->SheetName);
-        runRows(file);
+        runEachRow(
+            file.RecordCount(),
+            [&file] {
+                file.First();
+                return !file.Eof();
+            },
+            [&file] {
+                file.Next();
+                return !file.Eof();
+            },
+            [this, &file](int row) { return ImportRow(file, row); });
         return;
     }
     // Only a table of the database is opened, its name quoted as an identifier.
@@ -204,30 +215,28 @@ void TImportParser::runSource(const QString& path) {
     if (!table.GetActive()) {
         throw MavuError(QStringLiteral("取接口信息表的路径信息出错!"));
     }
-    runTableRows(table);
+    runEachRow(
+        table.GetRecordCount(),
+        [&table] {
+            table.First();
+            return !table.GetEof();
+        },
+        [&table] {
+            table.Next();
+            return !table.GetEof();
+        },
+        [this, &table](int row) { return ImportTableRow(table, row); });
     table.Close();
 }
 
-void TImportParser::runRows(TDataFileParser& file) {
+void TImportParser::runEachRow(int rowCount, const std::function<bool()>& first, const std::function<bool()>& next,
+                               const std::function<bool(int row)>& importRow) {
     RunTransaction transaction(Query());
-    m_progress->SetRange(file.RecordCount(), 0);
+    m_progress->SetRange(rowCount, 0);
     int row = 0;
-    for (file.First(); !file.Eof(); file.Next()) {
+    for (bool more = first(); more; more = next()) {
         ++row;
-        if (countRow(row, ImportRow(file, row))) {
-            break;
-        }
-    }
-    transaction.Commit();
-}
-
-void TImportParser::runTableRows(TQMADOQuery& table) {
-    RunTransaction transaction(Query());
-    m_progress->SetRange(table.GetRecordCount(), 0);
-    int row = 0;
-    for (table.First(); !table.GetEof(); table.Next()) {
-        ++row;
-        if (countRow(row, ImportTableRow(table, row))) {
+        if (countRow(row, importRow(row))) {
             break;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <QElapsedTimer>
@@ -55,8 +56,9 @@ protected:
 
 private:
     void runSource(const QString& path);
-    void runRows(TDataFileParser& file);
-    void runTableRows(TQMADOQuery& table);
+    /// The rows of a source in one transaction; `first` and `next` move and tell whether a row is there.
+    void runEachRow(int rowCount, const std::function<bool()>& first, const std::function<bool()>& next,
+                    const std::function<bool(int row)>& importRow);
     /// Counts one row's outcome, moves the gauge and lets the stop button be pressed; true when stopped.
     bool countRow(int row, bool imported);
     void showConfigOverHost();
