@@ -35,23 +35,7 @@ void BM_HandPreparedInserts(benchmark::State& state) {
         db.execute(kCreateTable);
         sqlite3* h = db.handle();
         state.ResumeTiming();
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(h, "INSERT INTO tbench VALUES (?1, ?2, ?3, ?4, ?5, ?6)", -1, &stmt, nullptr);
-        sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (int i = 0; i < kRows; ++i) {
-            const std::string code = "C" + std::to_string(i);
-            const std::string name = "fund name " + std::to_string(i);
-            sqlite3_bind_int64(stmt, 1, i);
-            sqlite3_bind_int64(stmt, 2, i % 97);
-            sqlite3_bind_text(stmt, 3, code.data(), static_cast<int>(code.size()), SQLITE_STATIC);
-            sqlite3_bind_text(stmt, 4, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-            sqlite3_bind_double(stmt, 5, i + 0.25);
-            sqlite3_bind_double(stmt, 6, i * 3 + 0.5);
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
-        }
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_finalize(stmt);
+        insertRowsPrepared(h);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }

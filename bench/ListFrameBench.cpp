@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include "platform/controls/DBGridEh.h"
@@ -86,12 +85,3 @@ void BM_ListFrameOpen(benchmark::State& state) {
 BENCHMARK(BM_ListFrameOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

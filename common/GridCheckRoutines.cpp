@@ -2,42 +2,19 @@
 
 #include <functional>
 
-#include <QAbstractItemModel>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QPainter>
-#include <QTableView>
 
 #include "common/SharedHelpers.h"
 #include "common/qmComm.h"
 #include "platform/base/MavuError.h"
+#include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QmDataSet.h"
 #include "platform/host/UiDriver.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/office/GridExport.h"
 
 namespace {
-
-mavu::office::GridTable gridTable(const QTableView& grid) {
-    mavu::office::GridTable table;
-    const QAbstractItemModel* model = grid.model();
-    if (!model)
-        return table;
-    QList<int> columns;
-    for (int column = 0; column < model->columnCount(); ++column) {
-        if (!grid.isColumnHidden(column)) {
-            columns.append(column);
-            table.headers.append(model->headerData(column, Qt::Horizontal).toString());
-        }
-    }
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QVariantList values;
-        for (int column : columns)
-            values.append(model->data(model->index(row, column)));
-        table.rows.push_back(values);
-    }
-    return table;
-}
 
 /// Walks every row with the controls disabled and puts the current row back afterwards (the first row when it
 /// is gone); an edit still pending is posted first.
@@ -77,7 +54,7 @@ ROperator loginOperatorRow() {
 
 } // namespace
 
-void SaveAsExcelDialog(QTableView* grid, const QString& defaultName) {
+void SaveAsExcelDialog(TDBGridEh* grid, const QString& defaultName) {
     QString fileName = mavu::host::UiDriver::instance().saveFileName(
         grid, QString(), defaultName + QStringLiteral(".xls"), QStringLiteral("Excel(*.xls)"));
     if (fileName.isEmpty())
@@ -88,7 +65,7 @@ void SaveAsExcelDialog(QTableView* grid, const QString& defaultName) {
     if (QFileInfo::exists(fileName) && !AskYesNo(2, QStringLiteral("文件已存在,是否替换?")))
         return;
     try {
-        mavu::office::ExportGridToExcel(grid ? gridTable(*grid) : mavu::office::GridTable(), fileName);
+        mavu::office::ExportGridToExcel(grid ? grid->GridTable() : mavu::office::GridTable(), fileName);
     } catch (const MavuError&) {
         ShowWarningBox(QStringLiteral("无法替换原文件！"));
     }

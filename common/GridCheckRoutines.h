@@ -6,7 +6,7 @@
 #include <QStringList>
 
 class QPainter;
-class QTableView;
+class TDBGridEh;
 class TQmDataSet;
 
 /// Routines the broker-account and holding-adjustment windows share: a grid saved to an Excel file the operator
@@ -15,8 +15,8 @@ class TQmDataSet;
 
 /// Asks for a file ("Excel(*.xls)", DefaultName + ".xls"); a name ending neither in .xls nor .xlsx gets ".xls";
 /// an existing file is replaced only when the operator says so ("文件已存在,是否替换?", No the default). The grid's
-/// visible columns and rows are written as an .xlsx workbook; a failure shows "无法替换原文件！".
-void SaveAsExcelDialog(QTableView* grid, const QString& defaultName);
+/// own export writes its visible columns and rows as an .xlsx workbook; a failure shows "无法替换原文件！".
+void SaveAsExcelDialog(TDBGridEh* grid, const QString& defaultName);
 
 /// True for a missing dataset, one not open, or one without rows.
 bool IsDataSetEmpty(const TQmDataSet* query);

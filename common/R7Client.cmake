@@ -19,4 +19,5 @@ target_sources(mavu_common PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/R7Sdk.h
     ${CMAKE_CURRENT_LIST_DIR}/Subscribe.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Subscribe.h
+    ${CMAKE_CURRENT_LIST_DIR}/SubscribeReceive.cpp
 )

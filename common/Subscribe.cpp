@@ -72,6 +72,7 @@ void TSubscribe::Unsubscribe(const QString& /*name*/) {
 
 void TSubscribe::Disconnect() {
     m_connected = false;
+    m_reconnect = false;
 }
 
 void SubscribeInitialize() {

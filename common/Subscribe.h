@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -13,8 +14,8 @@
 /// certificate), the subscription filter and the events through which received messages would reach its owner.
 /// The module creates one at start and frees it at unload, and never connects it: its effects are those of
 /// construction (the SDK objects are obtained, the host's ini is read) and of the certificate password's
-/// write-back; the receiving side, which only a connection could drive, is not part of the module. The
-/// certificate password is never logged.
+/// write-back. The SDK's connection and subscription callbacks reach the component through the On... handlers
+/// below, which turn what arrives into the component's events. The certificate password is never logged.
 class TSubscribe : public QObject {
 public:
     /// Raises "R7AZA.dll找不到" (or the missing factory's text) when the SDK cannot be used.
@@ -30,6 +31,34 @@ public:
     QString MsgType;
     QStringList KeyWords = QStringList(10, QString()); ///< KeyWord1 ... KeyWord10
     QString ClientName;
+    /// 1 request/answer, 2 message-centre subscription (the constructor's choice).
+    int Mode = 2;
+
+    using KeyWordList = QStringList; ///< KeyWord1 ... KeyWord10 of a received message
+    std::function<void(const QString& data, const QString& msgType, const KeyWordList& keyWords)> OnDataAvalible;
+    std::function<void(TBizUnpacker& data, const QString& msgType, const KeyWordList& keyWords)> OnDataAvalibleRc;
+    std::function<void(int subscribeIndex, const char* data, int length, const mavu::r7::RecvData& recvData)>
+        OnDataAvalibleMc;
+    std::function<void(int errCode, const QString& errMsg)> OnError;
+    std::function<void(const QString& msgType)> OnSubscribed;
+    std::function<void()> OnDisconnect;
+
+    /// Connection callback, position 2: the connection is up.
+    void OnConnected();
+    /// Connection callback, position 3: the connection closed.
+    void OnClosed();
+    /// Connection callback, position 6: an answer in request/answer mode (other modes ignore it). An error
+    /// answer (tag 5 holding 9997) or a body whose error_no is not "0" goes to OnError; an empty body too
+    /// (-200), raised as MavuError when no OnError is assigned.
+    void OnReceivedBiz(const char* buffer, int length);
+    /// Subscription callback, position 0: a message published on a subscribed topic.
+    void OnReceived(int subscribeIndex, const char* body, int length, const mavu::r7::RecvData& recvData);
+
+    /// The filter packet of "topic#table": vc_table_name and vc_key_word, one row (topic "301": the table and
+    /// "1"; other topics: the second part and the topic).
+    static void BuildFilterPacket(const QString& text, TBiz2Packer& packer);
+
+    bool ReconnectNeeded() const { return m_reconnect; }
 
     QString SafeLevel() const { return m_safeLevel; }
     void SetSafeLevel(const QString& value) { m_safeLevel = value; }
@@ -54,8 +83,12 @@ public:
 
 private:
     void readCertificatePassword(const QString& file);
+    /// OnError when assigned; else the text is raised when `raise`.
+    void reportError(int code, const QString& text, bool raise);
+    void deliverAnswer(const QByteArray& body);
 
     bool m_connected = false;
+    bool m_reconnect = false;
     QString m_safeLevel = QStringLiteral("none");
     QString m_certFile = QStringLiteral("client.pfx");
     QString m_certPwd;

@@ -211,24 +211,35 @@ QStringList serverEntries(const QString& value) {
     return entries;
 }
 
+void logStep(const TServerListTexts& texts, const QString& text) {
+    if (texts.logSteps) {
+        WriteHostLog(5, text);
+    }
+}
+
 /// Calls one server; false when connecting or calling raised (the round ends).
-bool refreshServer(const QString& address, int port, const QString& service, const QString& request) {
+bool refreshServer(const QString& address, int port, const QString& service, const QString& request,
+                   const TServerListTexts& texts) {
     TTuxedoService connection;
     try {
-        WriteHostLog(5, QStringLiteral("开始创建多机部署的连接,参数为") + address + u':' + QString::number(port));
-        WriteHostLog(5, QStringLiteral("多机部署创建连接成功"));
+        logStep(texts, QStringLiteral("开始创建多机部署的连接,参数为") + address + u':' + QString::number(port));
+        logStep(texts, QStringLiteral("多机部署创建连接成功"));
         if (!connection.IniTuxedoConnection(address, port)) {
             throw MavuError(QStringLiteral("无法连接服务器") + address + u':' + QString::number(port));
         }
-        WriteHostLog(5, QStringLiteral("多机部署连接成功"));
+        logStep(texts, QStringLiteral("多机部署连接成功"));
         QString reply;
         if (connection.CallService(service, request, reply, true) < 0) {
             showServiceError(reply);
-            ShowInfoBox(QStringLiteral("多机环境出错的机器的IP为") + address);
+            ShowInfoBox(texts.callFailed + address);
         }
     } catch (const std::exception& error) {
         ShowWarningBox(errorMessage(error));
-        ShowWarningBox(QStringLiteral("连接多机部署环境机器的IP为") + address);
+        if (texts.connectFailedAsWarning) {
+            ShowWarningBox(texts.connectFailed + address);
+        } else {
+            ShowInfoBox(texts.connectFailed + address);
+        }
         connection.Disconnect();
         return false;
     }
@@ -236,38 +247,34 @@ bool refreshServer(const QString& address, int port, const QString& service, con
     return true;
 }
 
-/// Sends the memory-table request to the servers named by system parameter 60961 ("address:port"
-/// entries separated by ';'), or over the default connection when it names no several servers.
-/// Returns false when a bad entry or a failed connection ended the round (the servers before stay
-/// refreshed), so that nothing may follow.
-bool sendRefreshToServers(const QString& service, const QString& request) {
+} // namespace
+
+bool SendToServerList(const QString& service, const QString& request, const TServerListTexts& texts) {
     const QString value = SysParameterA(60961).vc_value;
-    const int semicolon = value.indexOf(u';');
+    const qsizetype semicolon = value.indexOf(u';');
     if (semicolon < 0 || semicolon + 1 == value.size()) {
-        WriteHostLog(5, QStringLiteral("未支持多机部署,采用单刷服务"));
+        logStep(texts, QStringLiteral("未支持多机部署,采用单刷服务"));
         QString reply;
         if (Tuxedo::CallService(service, request, reply) < 0) {
             showServiceError(reply);
         }
         return true;
     }
-    WriteHostLog(5, QStringLiteral("支持多机部署,参数为") + value);
+    logStep(texts, QStringLiteral("支持多机部署,参数为") + value);
     for (const QString& entry : serverEntries(value)) {
-        const int colon = entry.indexOf(u':');
+        const qsizetype colon = entry.indexOf(u':');
         bool portOk = false;
         const int port = colon < 0 ? 0 : entry.mid(colon + 1).toInt(&portOk);
         if (!portOk) {
             ShowWarningBox(QStringLiteral("多机部署服务器配置中IP或端口配置错误!"));
             return false;
         }
-        if (!refreshServer(entry.left(colon), port, service, request)) {
+        if (!refreshServer(entry.left(colon), port, service, request, texts)) {
             return false;
         }
     }
     return true;
 }
-
-} // namespace
 
 bool PackRowBySQL(const QString& sql, TPackEx& pack) {
     TQMQuery query;
@@ -364,7 +371,9 @@ void SysSendMsg(const QString& text, int refreshType) {
                 IsKeyRefreshTable(n.table) ? QString::number(requestedType) : QStringLiteral("0"));
     request.Add(QStringLiteral("vc_key_word"), memoryKeyWord(n, keyText));
     const QString service = IsMemExTable(n.table) ? QStringLiteral("svc_ref_memex") : QStringLiteral("svc_ref_tabmem");
-    if (!sendRefreshToServers(service, request.GetText())) {
+    const TServerListTexts texts{QStringLiteral("多机环境出错的机器的IP为"),
+                                 QStringLiteral("连接多机部署环境机器的IP为"), true, true};
+    if (!SendToServerList(service, request.GetText(), texts)) {
         return;
     }
 

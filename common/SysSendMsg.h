@@ -12,6 +12,20 @@ class TPackEx;
 /// the row and security reads are raised.
 void SysSendMsg(const QString& text, int refreshType);
 
+/// The messages of one caller of the server-list round.
+struct TServerListTexts {
+    QString callFailed;          ///< an information box with the address, after a call that failed
+    QString connectFailed;       ///< a box with the address, after a connection or call that raised
+    bool connectFailedAsWarning; ///< that box a warning box, else an information box
+    bool logSteps;               ///< host log lines (level 5) of each step
+};
+
+/// Sends the request to `service` of the servers named by system parameter 60961 ("address:port" entries
+/// separated by ';'), or over the default connection when it names no several servers. A failed call is
+/// shown and the round goes on; false when a bad entry or a connection that raised ended the round (the
+/// servers before stay refreshed), so that nothing may follow.
+bool SendToServerList(const QString& service, const QString& request, const TServerListTexts& texts);
+
 /// Opens the select on a query of its own; when it gives a row, packs that row (column names upper-cased,
 /// values as text) and returns true.
 bool PackRowBySQL(const QString& sql, TPackEx& pack);

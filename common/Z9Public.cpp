@@ -35,40 +35,6 @@ double textToFloat(const QString& text) {
     return value;
 }
 
-/// A non-empty value text in the type of the default.
-QVariant convertValue(const QString& text, const QVariant& defaultValue) {
-    switch (defaultValue.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar: {
-        bool ok = false;
-        const int value = text.toInt(&ok);
-        return ok ? QVariant(value) : QVariant(textToFloat(text));
-    }
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return textToFloat(text);
-    case QMetaType::Bool:
-        return text == QLatin1String("1");
-    case QMetaType::LongLong: {
-        bool ok = false;
-        const qlonglong value = text.toLongLong(&ok);
-        if (!ok) {
-            throw MavuError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-        }
-        return value;
-    }
-    case QMetaType::QString:
-        return text;
-    default:
-        return QVariant();
-    }
-}
-
 /// A value of a numeric IN list, refused unless it is a plain decimal number.
 QString checkedNumber(const QString& value) {
     static const QRegularExpression number(QStringLiteral("^[+-]?\\d+(\\.\\d+)?$"));
@@ -119,6 +85,39 @@ bool withinHistoryLimit(int days, QString& msg) {
 
 } // namespace
 
+QVariant ConvertToDefaultType(const QString& text, const QVariant& defaultValue) {
+    switch (defaultValue.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar: {
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        return ok ? QVariant(value) : QVariant(textToFloat(text));
+    }
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return textToFloat(text);
+    case QMetaType::Bool:
+        return text == QLatin1String("1");
+    case QMetaType::LongLong: {
+        bool ok = false;
+        const qlonglong value = text.toLongLong(&ok);
+        if (!ok) {
+            throw MavuError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        }
+        return value;
+    }
+    case QMetaType::QString:
+        return text;
+    default:
+        return QVariant();
+    }
+}
+
 QString GetFundCaption() {
     return SysParameter().GetValue(60077, QStringLiteral("基金"));
 }
@@ -155,7 +154,7 @@ QVariant GetSysParameter(int number, const QVariant& defaultValue) {
         // An empty value would not convert to a number; such defaults stand for it.
         return mavu::isNumericVariant(defaultValue) ? defaultValue : QVariant(QString());
     }
-    return convertValue(text, defaultValue);
+    return ConvertToDefaultType(text, defaultValue);
 }
 
 int GetSysParameter(int number, int defaultValue) {

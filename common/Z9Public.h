@@ -29,6 +29,11 @@ bool GetSysParameter(int number, bool defaultValue);
 QString GetSysParameter(int number, const QString& defaultValue);
 /// Keeps a text literal default a text (it would otherwise convert to bool).
 QString GetSysParameter(int number, const char* defaultValue);
+/// A non-empty value text in the type of `defaultValue`: integer types give an integer when the text is one,
+/// else a float; float types a float; a boolean is true exactly for "1"; a 64-bit default a 64-bit integer; a
+/// text the text; another type an invalid QVariant. A text that is no number where one is wanted raises
+/// MavuError.
+QVariant ConvertToDefaultType(const QString& text, const QVariant& defaultValue);
 
 // ---- Rights, code columns and business dates -----------------------------------------------------
 

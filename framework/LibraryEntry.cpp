@@ -1,29 +1,73 @@
 // Load and unload hooks of the module library: the units' start and stop run from here, in their order.
 
 #include <exception>
+#include <functional>
 
+#include <QCoreApplication>
+
+#include "common/CallR7Service.h"
 #include "common/FormatSettings.h"
+#include "common/QmSyncBar.h"
 #include "common/ServerServices.h"
+#include "common/Subscribe.h"
 #include "common/SysPublic.h"
 #include "common/WriteLog.h"
 #include "common/qmComm.h"
+#include "common/qmCommLog.h"
+#include "platform/base/MavuError.h"
 
 namespace {
+
+/// Runs one unit's start. An error cannot reach the host from the load hook, so it goes to the host log.
+void startUnit(const std::function<void()>& start) {
+    try {
+        start();
+    } catch (const std::exception& error) {
+        try {
+            WriteLogLine(errorMessage(error));
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+bool& settingsUnitsStopped() {
+    static bool stopped = false;
+    return stopped;
+}
+
+/// The stops of the units that write settings and the log at unload. They need Qt's global objects, which the
+/// exit handlers destroy before the unload hook of a library that stays loaded to the end; so they run when the
+/// application object goes, or from the unload hook when the library is unloaded before.
+void StopSettingsUnits() {
+    if (settingsUnitsStopped()) {
+        return;
+    }
+    settingsUnitsStopped() = true;
+    QmSyncBarFinalize();
+    CallR7ServiceFinalize();
+    SubscribeFinalize();
+}
 
 __attribute__((constructor)) void LibraryAttach() {
     // The middleware's server side runs in this process: its services must exist before any call.
     registerServerServices();
-    // A failure here cannot reach the host; the first call that needs the database raises it again.
-    try {
-        qmCommInitialize();
-    } catch (const std::exception&) {
-    }
+    // The first call that needs the database raises a failed connection again.
+    startUnit(qmCommInitialize);
     SysPublicInitialize();
+    startUnit(SubscribeInitialize);
+    startUnit(LoadR7Client);
+    QmSyncBarInitialize();
+    qAddPostRoutine(StopSettingsUnits);
     SetModuleFormatSettings();
 }
 
 __attribute__((destructor)) void LibraryDetach() {
     unregisterServerServices();
+    // Without an application object Qt's globals may be gone already: the units' stops are then skipped.
+    if (QCoreApplication::instance()) {
+        qRemovePostRoutine(StopSettingsUnits);
+        StopSettingsUnits();
+    }
     SysPublicFinalize();
     WriteLogFinalize();
     qmCommFinalize();

@@ -26,7 +26,7 @@ template <typename Widget> Widget* named(Widget* widget, const char* name) {
 
 } // namespace
 
-TImportForm::TImportForm(QWidget* owner) : QDialog(owner) {
+TImportForm::TImportForm(QWidget* owner) : TQMForm(owner) {
     setObjectName(QStringLiteral("ImportForm"));
     setWindowTitle(QStringLiteral("导入文件路径设置"));
     auto* layout = new QVBoxLayout(this);
@@ -97,8 +97,8 @@ QString TImportForm::GetImportType() const {
     return cbImportType->currentData().toString();
 }
 
-void TImportForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+void TImportForm::FormShow() {
+    TQMForm::FormShow();
     if (PresetWidth != -1) {
         resize(PresetWidth, height());
     }

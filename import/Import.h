@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
+
+#include "framework/QMForm.h"
 
 class QComboBox;
 class QLineEdit;
@@ -12,7 +13,7 @@ class QWidget;
 
 /// Asks for the file an import outside the parser framework reads, with an optional append/overwrite mode
 /// and the file format's description.
-class TImportForm : public QDialog {
+class TImportForm : public TQMForm {
     Q_OBJECT
 public:
     explicit TImportForm(QWidget* owner = nullptr);
@@ -46,7 +47,8 @@ public slots:
     void btnDefaultHelpClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    /// The base form's show, then the preset width.
+    void FormShow() override;
 
 private:
     QString m_filter;

@@ -1,6 +1,10 @@
 // The import parsers' shared frame: configuration, progress and the import run.
 #include "import/ImportParser.h"
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -10,14 +14,71 @@
 #include "import/QmImportDataProgressFrm.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
+#include "platform/dataset/QMDataBase.h"
 #include "platform/host/HostEvents.h"
 #include "platform/host/UiDriver.h"
+#include "platform/sql/Database.h"
 
 namespace {
 
 /// The host message that asks the host to show a parser's configuration, and its command.
 constexpr int kConfigMessage = 1231;
 constexpr int kConfigCommand = 1001;
+/// Milliseconds between two turns of the event loop during a run.
+constexpr qint64 kEventInterval = 20;
+
+/// The rows of a run in one transaction of the parser's database (middleware kind), so that a row costs no commit
+/// of its own; each row's statement still fails alone. The rows written are kept however the run ends: Commit
+/// raises a failed commit, and a run that raised commits on the way out.
+class RunTransaction {
+public:
+    explicit RunTransaction(TQMADOQuery& query) {
+        if (TQMDataBase* database = TQMDataBase::find(query.GetDatabaseName())) {
+            m_database = &database->database();
+            m_database->begin();
+        }
+    }
+    ~RunTransaction() {
+        try {
+            Commit();
+        } catch (const std::exception&) {
+            // The run's own error is on its way to the operator.
+        }
+    }
+    void Commit() {
+        if (m_database) {
+            mavu::sql::Database* database = std::exchange(m_database, nullptr);
+            database->commit();
+        }
+    }
+    RunTransaction(const RunTransaction&) = delete;
+    RunTransaction& operator=(const RunTransaction&) = delete;
+
+private:
+    mavu::sql::Database* m_database = nullptr;
+};
+
+/// Keeps a host window disabled, and a dialog over it, for a scope.
+class HostWindowLock {
+public:
+    HostWindowLock(QWidget* host, QDialog& dialog) : m_host(host), m_dialog(dialog), m_flags(dialog.windowFlags()) {
+        m_dialog.setParent(host, m_flags);
+        m_host->setEnabled(false);
+        // A window stays usable over a disabled parent once enabled itself.
+        m_dialog.setEnabled(true);
+    }
+    ~HostWindowLock() {
+        m_host->setEnabled(true);
+        m_dialog.setParent(nullptr, m_flags);
+    }
+    HostWindowLock(const HostWindowLock&) = delete;
+    HostWindowLock& operator=(const HostWindowLock&) = delete;
+
+private:
+    QWidget* m_host;
+    QDialog& m_dialog;
+    Qt::WindowFlags m_flags;
+};
 
 } // namespace
 
@@ -62,11 +123,24 @@ bool TImportParser::ShowConfig(int mode) {
         m_config = newConfig(1);
         return mavu::host::UiDriver::instance().execDialog(*m_config) == QDialog::Accepted;
     }
-    if (QWidget* host = ::GetHostMainWindow()) {
+    if (HostCommand == kConfigCommand) {
+        showConfigOverHost();
+    } else if (QWidget* host = ::GetHostMainWindow()) {
         QCoreApplication::postEvent(
             host, new mavu::host::HostMessageEvent(QEvent::Type(QEvent::User + kConfigMessage), kConfigCommand));
     }
     return false;
+}
+
+void TImportParser::showConfigOverHost() {
+    if (!m_config) {
+        m_config = newConfig(0);
+    }
+    std::optional<HostWindowLock> lock;
+    if (QWidget* host = ::GetHostMainWindow()) {
+        lock.emplace(host, *m_config);
+    }
+    mavu::host::UiDriver::instance().execDialog(*m_config);
 }
 
 void TImportParser::GetFilePath(QString& path) {
@@ -96,8 +170,7 @@ bool TImportParser::Execute() {
                 progress.AddInfo(error);
             }
         }
-        TDataFileParser file(path, m_config->SheetName);
-        runRows(file);
+        runSource(path);
     } catch (const std::exception& error) {
         LastError = errorMessage(error);
         progress.AddInfo(LastError);
@@ -120,24 +193,70 @@ bool TImportParser::Execute() {
     return imported > 0;
 }
 
-void TImportParser::runRows(TDataFileParser& file) {
-    TQmImportDataProgressFrm& progress = *m_progress;
-    progress.SetRange(file.RecordCount(), 0);
+void TImportParser::runSource(const QString& path) {
+    if (!m_config->IsDatabaseSource) {
+        TDataFileParser file(path, m_config->SheetName);
+        runEachRow(
+            file.RecordCount(),
+            [&file] {
+                file.First();
+                return !file.Eof();
+            },
+            [&file] {
+                file.Next();
+                return !file.Eof();
+            },
+            [this, &file](int row) { return ImportRow(file, row); });
+        return;
+    }
+    // Only a table of the database is opened, its name quoted as an identifier.
+    TQMADOQuery& table = Query();
+    OpenTable(&table, m_config->TableName);
+    if (!table.GetActive()) {
+        throw MavuError(QStringLiteral("取接口信息表的路径信息出错!"));
+    }
+    runEachRow(
+        table.GetRecordCount(),
+        [&table] {
+            table.First();
+            return !table.GetEof();
+        },
+        [&table] {
+            table.Next();
+            return !table.GetEof();
+        },
+        [this, &table](int row) { return ImportTableRow(table, row); });
+    table.Close();
+}
+
+void TImportParser::runEachRow(int rowCount, const std::function<bool()>& first, const std::function<bool()>& next,
+                               const std::function<bool(int row)>& importRow) {
+    RunTransaction transaction(Query());
+    m_progress->SetRange(rowCount, 0);
     int row = 0;
-    for (file.First(); !file.Eof(); file.Next()) {
+    for (bool more = first(); more; more = next()) {
         ++row;
-        progress.AddCount(TQmImportDataProgressFrm::ckTotal, 1);
-        if (ImportRow(file, row)) {
-            progress.AddCount(TQmImportDataProgressFrm::ckValid, 1);
-            progress.AddCount(TQmImportDataProgressFrm::ckSuccess, 1);
-        } else {
-            progress.AddCount(TQmImportDataProgressFrm::ckFailure, 1);
-        }
-        progress.SetProgress(row);
-        // The stop button is pressed between two rows.
-        QCoreApplication::processEvents();
-        if (Stopped) {
-            return;
+        if (countRow(row, importRow(row))) {
+            break;
         }
     }
+    transaction.Commit();
+}
+
+bool TImportParser::countRow(int row, bool imported) {
+    TQmImportDataProgressFrm& progress = *m_progress;
+    progress.AddCount(TQmImportDataProgressFrm::ckTotal, 1);
+    if (imported) {
+        progress.AddCount(TQmImportDataProgressFrm::ckValid, 1);
+        progress.AddCount(TQmImportDataProgressFrm::ckSuccess, 1);
+    } else {
+        progress.AddCount(TQmImportDataProgressFrm::ckFailure, 1);
+    }
+    progress.SetProgress(row);
+    // The window is repainted and the stop button heard between two rows, as often as the eye follows.
+    if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= kEventInterval) {
+        QCoreApplication::processEvents();
+        m_sinceEvents.start();
+    }
+    return Stopped;
 }

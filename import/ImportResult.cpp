@@ -31,7 +31,7 @@ QLabel* countLine(QWidget* parent, QLayout* layout, const QString& before, const
 
 } // namespace
 
-TImportResultForm::TImportResultForm(QWidget* owner) : QDialog(owner) {
+TImportResultForm::TImportResultForm(QWidget* owner) : TQMForm(owner) {
     setObjectName(QStringLiteral("ImportResultForm"));
     setWindowTitle(QStringLiteral("导入结果明细"));
     auto* layout = new QVBoxLayout(this);
@@ -119,8 +119,8 @@ QString TImportResultForm::GetSummary() const {
            lblException->text() + QStringLiteral(" 笔。");
 }
 
-void TImportResultForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+void TImportResultForm::FormShow() {
+    TQMForm::FormShow();
     btnDetail->setVisible(m_detailLine > 0);
     pnlTotal->setVisible(m_total > 0);
 }

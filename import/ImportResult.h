@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
+
+#include "framework/QMForm.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -10,7 +11,7 @@ class QWidget;
 
 /// The summary of an import: total, valid, succeeded (with the inserted ones), failed and exceptional
 /// records, and numbered detail lines behind "详细信息".
-class TImportResultForm : public QDialog {
+class TImportResultForm : public TQMForm {
     Q_OBJECT
 public:
     explicit TImportResultForm(QWidget* owner = nullptr);
@@ -45,7 +46,7 @@ public slots:
     void btnDetailClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
 
 private:
     void addDetail(const QString& text);

@@ -5,9 +5,10 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-TfrmProgressBar::TfrmProgressBar(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
+TfrmProgressBar::TfrmProgressBar(QWidget* owner) : TQMForm(owner) {
     setObjectName(QStringLiteral("frmProgressBar"));
     setWindowTitle(QStringLiteral("执行进度"));
+    SetBorderStyle(bsNone);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     pbProgress = new QProgressBar(this);

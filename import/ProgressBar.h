@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "framework/QMForm.h"
 
 class QProgressBar;
 
 /// A bare, borderless progress bar window (0..Max) for long steps outside the import runs.
-class TfrmProgressBar : public QDialog {
+class TfrmProgressBar : public TQMForm {
     Q_OBJECT
 public:
     explicit TfrmProgressBar(QWidget* owner = nullptr);

@@ -34,7 +34,7 @@ template <typename Widget> Widget* named(Widget* widget, const char* name) {
 
 TQmImportDataConfigform::TQmImportDataConfigform(QWidget* owner, std::uint8_t mode, const QString& interfaceSubType,
                                                  const QString& interfaceType)
-    : QDialog(owner), Mode(mode), InterfaceType(interfaceType), InterfaceSubType(interfaceSubType),
+    : TCustomImportDataConfigfrm(owner), Mode(mode), InterfaceType(interfaceType), InterfaceSubType(interfaceSubType),
       m_query(std::make_unique<TQMADOQuery>(nullptr, QStringLiteral("TQMQuery"))) {
     m_query->SetDatabaseName(QmImportPublic::GetMainDatabaseName());
     buildLayout();

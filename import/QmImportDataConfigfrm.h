@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include <QDialog>
+#include "import/CustomImportDataConfigfrm.h"
 
 class QCheckBox;
 class QLabel;
@@ -20,7 +20,7 @@ class TTranConfig;
 /// template of TINTERFACEPATH with its date macros filled in, or "ORACLE@" + a table), shows the source and
 /// the file format in a memo, lets the operator pick another file and keeps that choice as a one-time path
 /// in procdorvex.ini (only when that file exists), keyed by the interface, until the run that used it.
-class TQmImportDataConfigform : public QDialog {
+class TQmImportDataConfigform : public TCustomImportDataConfigfrm {
     Q_OBJECT
 public:
     /// mode 1: modal, 0: modeless.
@@ -43,7 +43,7 @@ public:
     /// Resolves the path for the dates (an empty business date keeps PathDate, an empty last initialisation
     /// date is read from the database) into the path edit and `path`. Raises "取接口信息表的路径信息出错!" when
     /// the interface row cannot be read or names no table of the database.
-    void RefreshFilePath(const QString& lastInitDate, const QString& businessDate, QString& path);
+    void RefreshFilePath(const QString& lastInitDate, const QString& businessDate, QString& path) override;
     /// The worksheet of the interface for an Excel path (memo line 3 tells the file kind). Raises
     /// "取接口信息表的Sheet信息出错! " + error.
     void GetSheetName(QString& sheetName);

@@ -112,8 +112,8 @@ QVariant FetchSQL(TQMADOQuery& query, const QString& sql, int retry = 20);
 void ExecuteADOSQL(TQMADOQuery& query, const QString& sql, int retry = 20);
 /// True when the name is a plain table identifier of a table or view of the database.
 bool IsTableName(TQMADOQuery& query, const QString& tableName);
-/// Opens every row of the table on the query; nothing for a missing query or a name that IsTableName
-/// refuses; errors are swallowed.
+/// Opens every row of the table, its name quoted as an identifier, on the query; the query is closed for a
+/// name that IsTableName refuses, nothing happens without a query or a name; errors are swallowed.
 void OpenTable(TQMADOQuery* query, const QString& tableName);
 /// l_lastinit_date of tsysteminfo as text.
 QString GetLastInitDate(TQMADOQuery& query);
@@ -125,6 +125,8 @@ QString GbkPiece(const QString& text, int bytes);
 
 /// The security type of the best-scoring code model of the market for the code; "" when none matches.
 QString GetStockTypeByMask(const QString& marketNo, const QString& code, TQMADOQuery& query);
+/// The unit value of the cached security type of the market, as text; "0.00" when the row cannot be read.
+QString GetStockTypeUnit(const QString& stockType, const QString& marketNo);
 
 /// Stores the operator setting; false for an empty key or value, or when storing fails.
 bool SetOpConfig(const QString& key1, const QString& key2, const QString& value);

@@ -89,6 +89,14 @@ QString GetStockTypeByMask(const QString& marketNo, const QString& code, TQMADOQ
     return best ? best->stockType : QString();
 }
 
+QString GetStockTypeUnit(const QString& stockType, const QString& marketNo) {
+    try {
+        return QString::number(StockTypeA(marketNo, stockType).en_unit_value, 'g', 15);
+    } catch (const std::exception&) {
+        return QStringLiteral("0.00");
+    }
+}
+
 bool SetOpConfig(const QString& key1, const QString& key2, const QString& value) {
     if (key1.isEmpty() || key2.isEmpty() || value.isEmpty()) {
         return false;

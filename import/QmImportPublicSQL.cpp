@@ -60,35 +60,6 @@ QVariant firstValue(const QList<TField*>& fields, bool empty) {
     return empty || field->IsNull() ? mavu::dataset::emptyValueOf(field->DataType()) : field->Value();
 }
 
-/// The parameter text converted to the type of the default; invalid for an empty text.
-QVariant convertParameter(const QString& text, const QVariant& defaultValue) {
-    if (text.isEmpty()) {
-        return QVariant();
-    }
-    switch (defaultValue.typeId()) {
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Char:
-    case QMetaType::UChar: {
-        bool ok = false;
-        const int value = text.toInt(&ok);
-        return ok ? QVariant(value) : QVariant(text.toDouble());
-    }
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return text.toDouble();
-    case QMetaType::Bool:
-        return text == QStringLiteral("1");
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return text.toLongLong();
-    default:
-        return text;
-    }
-}
-
 } // namespace
 
 namespace QmImportPublic {
@@ -144,7 +115,8 @@ QVariant GetSysParameter(int serialNo, const QVariant& defaultValue, TQMADOQuery
     const QVariant value = FetchSQL(
         *query, QStringLiteral("select vc_value  from tsysparameter where l_serial_no = ") + QString::number(serialNo),
         20);
-    return convertParameter(value.isValid() ? value.toString() : QString(), defaultValue);
+    const QString text = value.isValid() ? value.toString() : QString();
+    return text.isEmpty() ? QVariant() : ConvertToDefaultType(text, defaultValue);
 }
 
 } // namespace QmImportPublic
@@ -189,7 +161,8 @@ void OpenTable(TQMADOQuery* query, const QString& tableName) {
     }
     try {
         if (IsTableName(*query, tableName)) {
-            query->OpenSQL(QStringLiteral(" select * from ") + tableName);
+            // Quoted as an Oracle identifier: the dictionary keeps table names in upper case.
+            query->OpenSQL(QStringLiteral(" select * from \"") + tableName.toUpper() + u'"');
         } else {
             query->Close();
         }

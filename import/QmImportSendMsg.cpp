@@ -1,8 +1,8 @@
 // The import framework's copy of the table-refresh notification.
 #include <mutex>
 
+#include "common/SysSendMsg.h"
 #include "import/QmImportPublic.h"
-#include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/middleware/PackEx.h"
 #include "platform/middleware/QmPackage.h"
@@ -48,58 +48,6 @@ void notifyRefreshService(const QString& table, const QStringList& keys, int ref
     }
 }
 
-/// Calls one server of the list; false when connecting or calling raised, which ends the round.
-bool refreshServer(const QString& address, int port, const QString& request) {
-    TTuxedoService connection;
-    try {
-        if (!connection.IniTuxedoConnection(address, port)) {
-            throw MavuError(QStringLiteral("无法连接服务器") + address + u':' + QString::number(port));
-        }
-        QString reply;
-        if (connection.CallService(QStringLiteral("svc_ref_tabmem"), request, reply, true) < 0) {
-            showServiceError(reply);
-            ShowInfoBox(QStringLiteral("出错的机器IP为:") + address);
-        }
-    } catch (const std::exception& error) {
-        ShowWarningBox(errorMessage(error));
-        ShowInfoBox(QStringLiteral("连接多机部署的后台IP为:") + address);
-        connection.Disconnect();
-        return false;
-    }
-    connection.Disconnect();
-    return true;
-}
-
-/// The memory-table request to the servers of system parameter 60961 ("address:port" entries separated
-/// by ';'), or over the default connection when it names no several servers.
-void refreshServers(const QString& request) {
-    const QString value = SysParameterA(60961).vc_value;
-    const int semicolon = int(value.indexOf(u';'));
-    if (semicolon < 0 || semicolon + 1 == value.size()) {
-        QString reply;
-        if (Tuxedo::CallService(QStringLiteral("svc_ref_tabmem"), request, reply) < 0) {
-            showServiceError(reply);
-        }
-        return;
-    }
-    QStringList entries = value.split(u';');
-    if (entries.last().isEmpty()) {
-        entries.removeLast();
-    }
-    for (const QString& entry : entries) {
-        const qsizetype colon = entry.indexOf(u':');
-        bool portOk = false;
-        const int port = colon < 0 ? 0 : entry.mid(colon + 1).toInt(&portOk);
-        if (!portOk) {
-            ShowWarningBox(QStringLiteral("多机部署服务器配置中IP或端口配置错误!"));
-            return;
-        }
-        if (!refreshServer(entry.left(colon), port, request)) {
-            return;
-        }
-    }
-}
-
 } // namespace
 
 namespace QmImportPublic {
@@ -121,7 +69,9 @@ void SysSendMsg(const QString& text, bool /*flag*/, int refreshType) {
     request.Add(QStringLiteral("vc_table_name"), table);
     request.Add(QStringLiteral("c_refresh_type"), stockRows ? QStringLiteral("4") : QStringLiteral("0"));
     request.Add(QStringLiteral("vc_key_word"), keys.at(0));
-    refreshServers(request.GetText());
+    const TServerListTexts texts{QStringLiteral("出错的机器IP为:"), QStringLiteral("连接多机部署的后台IP为:"), false,
+                                 false};
+    SendToServerList(QStringLiteral("svc_ref_tabmem"), request.GetText(), texts);
 }
 
 } // namespace QmImportPublic

@@ -388,6 +388,7 @@ create table tstocktype (
     l_amount_per_hand        number(10),
     c_hand_flag              char(1),
     c_unit_rule              char(1),
+    en_unit_value            number(18,4),
     en_face_values           number(18,4),
     c_default_price          char(1),
     c_tax_type               char(1),

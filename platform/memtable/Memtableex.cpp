@@ -174,6 +174,7 @@ TStockType::TStockType()
            {"l_amount_per_hand", &RStockType::l_amount_per_hand},
            {"c_hand_flag", &RStockType::c_hand_flag},
            {"c_unit_rule", &RStockType::c_unit_rule},
+           {"en_unit_value", &RStockType::en_unit_value},
            {"en_face_values", &RStockType::en_face_values},
            {"c_default_price", &RStockType::c_default_price}},
           {QStringLiteral("c_market_no"), QStringLiteral("c_stock_type")},

@@ -99,8 +99,9 @@ struct RStockType {
     int l_buy_unit = 0;
     int l_sale_unit = 0;
     int l_amount_per_hand = 0;
-    QString c_hand_flag; ///< "1": one share a hand
-    QString c_unit_rule; ///< "1": buy and sale units always from the type, "2": only where a security has none
+    QString c_hand_flag;      ///< "1": one share a hand
+    QString c_unit_rule;      ///< "1": buy and sale units always from the type, "2": only where a security has none
+    double en_unit_value = 0; ///< the trading unit's value
     double en_face_values = 0;
     QString c_default_price; ///< price mode
 };

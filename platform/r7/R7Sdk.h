@@ -53,6 +53,14 @@ private:
     ITagItem m_empty;
 };
 
+/// What the SDK hands a subscriber with a received message besides its body: the filter packet the message
+/// was published with and its topic.
+struct RecvData {
+    const char* filterData = nullptr;
+    int filterDataLength = 0;
+    QByteArray topicName;
+};
+
 /// A reader of a J4 packet over its own copy of the bytes, on the packet's first dataset.
 class IJ4UnPacker {
 public:

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QStandardItemModel>
-#include <QTableView>
 
+#include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/office/SheetReader.h"
 #include "tests/common/CommonFixture.h"
 #include "tests/support/LabelledCase.h"
 #include "tests/support/TestFiles.h"
@@ -125,14 +125,20 @@ struct SaveCase : testsupport::LabelledCase {
 
 class SaveAsExcelTest : public GridCheckRoutinesTest, public testing::WithParamInterface<SaveCase> {};
 
-TEST_P(SaveAsExcelTest, SavesUnderAnExcelName) {
-    QStandardItemModel model(1, 1);
-    model.setItem(0, 0, new QStandardItem(QStringLiteral("x")));
-    QTableView grid;
-    grid.setModel(&model);
+TEST_P(SaveAsExcelTest, SavesTheGridUnderAnExcelName) {
+    TDBGridEh grid;
+    grid.setDataSet(&m_query);
+    grid.setColumns({TColumnEh{QStringLiteral("操作员"), 64, 0, QStringLiteral("vc_operator_name")}});
     m_ui.pushFileName(m_dir.filePath(GetParam().chosen));
     SaveAsExcelDialog(&grid, QStringLiteral("operators"));
-    EXPECT_TRUE(QFile::exists(m_dir.filePath(GetParam().saved)));
+    // Written as a workbook whatever the extension says.
+    const QString saved = m_dir.filePath(GetParam().saved);
+    ASSERT_TRUE(QFile::exists(saved));
+    QFile::rename(saved, saved + QStringLiteral(".xlsx"));
+    const auto sheet = mavu::office::openSheet(saved + QStringLiteral(".xlsx"), QString());
+    EXPECT_EQ(sheet->cell(1, 1), QStringLiteral("操作员"));
+    EXPECT_EQ(sheet->cell(3, 1), QStringLiteral("B"));
+    EXPECT_EQ(sheet->lastRow(), 4);
     ASSERT_EQ(m_ui.choosers().size(), 1u);
     EXPECT_EQ(m_ui.choosers().front().dir, QStringLiteral("operators.xls"));
     EXPECT_EQ(m_ui.choosers().front().filter, QStringLiteral("Excel(*.xls)"));
@@ -146,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::byLabel);
 
 TEST_F(GridCheckRoutinesTest, AnExistingFileIsReplacedOnlyWhenTheOperatorSaysSo) {
-    QTableView grid;
+    TDBGridEh grid;
     const QString file = m_dir.filePath(QStringLiteral("report.xls"));
     ASSERT_TRUE(testsupport::writeFile(file, "old"));
     m_ui.pushFileName(file);
@@ -163,7 +169,7 @@ TEST_F(GridCheckRoutinesTest, AnExistingFileIsReplacedOnlyWhenTheOperatorSaysSo)
 }
 
 TEST_F(GridCheckRoutinesTest, AFailedExportWarns) {
-    QTableView grid;
+    TDBGridEh grid;
     m_ui.pushFileName(m_dir.filePath(QStringLiteral("missing/folder/report.xls")));
     SaveAsExcelDialog(&grid, QStringLiteral("report"));
     ASSERT_EQ(m_ui.boxes().size(), 1u);

@@ -5,5 +5,6 @@ list(APPEND COMMON_TEST_SOURCES
     GridCheckRoutinesTest.cpp
     QmSyncBarTest.cpp
     R7SdkTest.cpp
+    SubscribeReceiveTest.cpp
     SubscribeTest.cpp
 )

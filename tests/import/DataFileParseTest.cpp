@@ -193,6 +193,36 @@ TEST_F(DataFileParseTest, ExcelHeaderKeepsTenEmptyNamesAndRowsSpanThem) {
     EXPECT_THROW(parser.GetField(13), MavuError);
 }
 
+/// data/sheets.xls (BIFF8): a first sheet "Other" holding x in A1, and "行情" with a header of three names and
+/// three rows of texts and numbers, one price cell empty.
+QString xlsFixture() {
+    return QStringLiteral(MAVU_TEST_DATA_DIR "/sheets.xls");
+}
+
+TEST_F(DataFileParseTest, XlsNamedSheetGivesItsHeaderAndRows) {
+    TDataFileParser parser(xlsFixture(), QStringLiteral("行情"));
+    QStringList header;
+    parser.GetHeader(&header);
+    ASSERT_EQ(header.size(), 13);
+    EXPECT_EQ(header.mid(0, 3), QStringList({"代码", "名称", "价格"}));
+    EXPECT_EQ(parser.RecordCount(), 3);
+    const std::vector<QStringList> all = rows(parser, 3);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0], QStringList({"600000", "浦发银行", "10.5"}));
+    EXPECT_EQ(all[1], QStringList({"000001", "平安银行", ""}));
+    EXPECT_EQ(all[2], QStringList({"600036", "招商银行", "35"}));
+    parser.First();
+    EXPECT_EQ(parser.FieldByName(QStringLiteral("名称")).GetValue(), QStringLiteral("浦发银行"));
+}
+
+TEST_F(DataFileParseTest, XlsWithoutASheetNameReadsTheFirstSheet) {
+    TDataFileParser parser(xlsFixture(), QString());
+    QStringList header;
+    parser.GetHeader(&header);
+    EXPECT_EQ(header.value(0), QStringLiteral("x"));
+    EXPECT_EQ(parser.RecordCount(), 0);
+}
+
 TEST_F(DataFileParseTest, MissingWorksheetIsNamed) {
     const QString path = workbook("a.xlsx", {{"h"}});
     try {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QPushButton>
 
@@ -11,7 +12,11 @@
 #include "import/QmImportDataProgressFrm.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/Gbk.h"
+#include "platform/base/MavuError.h"
+#include "platform/host/HostInterface.h"
+#include "platform/sql/Database.h"
 #include "tests/common/MessagingFixture.h"
+#include "tests/support/LabelledCase.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -37,19 +42,63 @@ protected:
             ProgressForm().AddRowError(row, QStringLiteral("数值"), value, QStringLiteral("不是数字"));
             return false;
         }
-        ExecuteADOSQL(Query(), QStringLiteral("insert into ttestimport (vc_code, en_value) values (") +
-                                   QuotedStr(file.FieldByName(QStringLiteral("code")).GetValue()) + u',' + value +
-                                   u')');
+        insert(file.FieldByName(QStringLiteral("code")).GetValue(), value);
+        return true;
+    }
+    bool ImportTableRow(TQMADOQuery& table, int row) override {
+        stopCaptions.append(ProgressForm().btnStop->text());
+        if (onRow) {
+            onRow(row);
+        }
+        // The rows are written on a query of their own: the parser's holds the table.
+        TQMADOQuery writer(nullptr, QStringLiteral("TQMQuery"));
+        writer.SetDatabaseName(GetMainDatabaseName());
+        ExecuteADOSQL(writer, QStringLiteral("insert into ttestimport (vc_code, en_value) values (") +
+                                  QuotedStr(table.GetFieldValue(QStringLiteral("vc_code")).toString()) + u',' +
+                                  table.GetFieldValue(QStringLiteral("en_value")).toString() + u')');
         return true;
     }
     QString RefreshText() const override { return QStringLiteral("ttestimport"); }
+
+private:
+    void insert(const QString& code, const QString& value) {
+        ExecuteADOSQL(Query(), QStringLiteral("insert into ttestimport (vc_code, en_value) values (") +
+                                   QuotedStr(code) + u',' + value + u')');
+    }
+};
+
+/// A host whose main window the module's dialogs go over.
+class TestHost : public mavu::host::HostApplication {
+public:
+    std::optional<QWidget*> mainWindow() override { return &window; }
+    void closeHostForm(QWidget*) override {}
+    QWidget window;
+};
+
+/// Records the host messages its window receives.
+class MessageRecorder : public QObject {
+public:
+    QList<std::pair<int, qint64>> messages;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* message = dynamic_cast<mavu::host::HostMessageEvent*>(event)) {
+            messages.append({message->message(), message->value()});
+        }
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 class ImportParserTest : public MessagingFixture {
 protected:
     static void SetUpTestSuite() {
-        TClsBase::RegisterClass(QStringLiteral("TTestValueImport"),
-                                [](QObject* owner) { return new TTestValueImport(owner); });
+        // Once per process: the suites of this file share the class.
+        static const bool registered = [] {
+            TClsBase::RegisterClass(QStringLiteral("TTestValueImport"),
+                                    [](QObject* owner) { return new TTestValueImport(owner); });
+            return true;
+        }();
+        Q_UNUSED(registered)
     }
     void SetUp() override {
         MessagingFixture::SetUp();
@@ -103,12 +152,103 @@ TEST_F(ImportParserTest, StopButtonEndsTheRunAtTheRow) {
     EXPECT_EQ(m_parser->stopCaptions.size(), 1);
 }
 
+TEST_F(ImportParserTest, ABadLineEndsTheRunAndKeepsTheRowsBeforeIt) {
+    const QString file = m_dir.filePath(QStringLiteral("values.csv"));
+    ASSERT_TRUE(testsupport::writeFile(file, "code,value\nA,1.5\n\"B,2\nC,3\n"));
+    EXPECT_TRUE(m_parser->Execute());
+    EXPECT_EQ(m_parser->LastError, QStringLiteral("数据有误！引号未成对出现！"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ttestimport")), QStringLiteral("1"));
+    // Nothing of the run is left open: another connection writes at once.
+    mavu::sql::Database other(m_file);
+    other.execute("insert into ttestimport (vc_code, en_value) values ('Z', 1)");
+}
+
 TEST_F(ImportParserTest, MissingFileIsLoggedAndNothingIsImported) {
     execute(QStringLiteral("update tinterfacepath set vc_path = '/nowhere/v.csv' where c_interface_subtype = 'T'"));
     const auto parser = std::unique_ptr<TClsBase>(TClsBase::CreateByName(QStringLiteral("TTestValueImport")));
     ASSERT_TRUE(parser->InitConnection(GetMainDatabaseName()));
     EXPECT_FALSE(parser->Execute());
     EXPECT_EQ(parser->LastError, QStringLiteral("文件[/nowhere/v.csv]不存在或无法访问."));
+}
+
+TEST_F(ImportParserTest, ADatabaseSourceImportsTheRowsOfItsTable) {
+    execute(QStringLiteral("create table tifbondval (vc_code varchar2(8), en_value number(10,2))"));
+    execute(QStringLiteral("insert into tifbondval values ('X', 2.5)"));
+    execute(QStringLiteral("insert into tifbondval values ('Y', 4)"));
+    execute(QStringLiteral("update tinterfacepath set vc_path = 'oracle@TIFBONDVAL' where c_interface_subtype = 'T'"));
+    const auto parser = std::unique_ptr<TTestValueImport>(
+        static_cast<TTestValueImport*>(TClsBase::CreateByName(QStringLiteral("TTestValueImport"))));
+    ASSERT_TRUE(parser->InitConnection(GetMainDatabaseName()));
+
+    EXPECT_TRUE(parser->Execute());
+    EXPECT_EQ(parser->stopCaptions, QStringList({"中止(&I)", "中止(&I)"}));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ttestimport where vc_code in ('X', 'Y')")),
+              QStringLiteral("2"));
+    EXPECT_TRUE(parser->ProgressForm().LogLines().join(u'\n').contains(QStringLiteral("总计：2条")));
+}
+
+struct TableSourceCase : testsupport::LabelledCase {
+    QString path;
+};
+
+class ImportTableSourceTest : public ImportParserTest, public testing::WithParamInterface<TableSourceCase> {};
+
+TEST_P(ImportTableSourceTest, OnlyATableOfTheDatabaseIsRead) {
+    execute(QStringLiteral("update tinterfacepath set vc_path = :p where c_interface_subtype = 'T'")
+                .replace(QStringLiteral(":p"), QuotedStr(GetParam().path)));
+    // The configuration is resolved as the parser is made.
+    try {
+        delete TClsBase::CreateByName(QStringLiteral("TTestValueImport"));
+        FAIL() << "made";
+    } catch (const MavuError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("取接口信息表的路径信息出错!"));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from toperator")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from tinterfacepath")), QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ImportTableSourceTest,
+    testing::Values(TableSourceCase{{"NoSuchTable"}, QStringLiteral("ORACLE@TNOSUCHTABLE")},
+                    TableSourceCase{{"Statement"}, QStringLiteral("ORACLE@tinterfacepath; delete from toperator")},
+                    TableSourceCase{{"Subquery"}, QStringLiteral("ORACLE@(select * from toperator)")},
+                    TableSourceCase{{"QuotedName"}, QStringLiteral("ORACLE@\"tinterfacepath\"")}),
+    testsupport::byLabel);
+
+TEST_F(ImportParserTest, ConfigurationModesShowTheDialogOrAskTheHost) {
+    TestHost host;
+    mavu::host::HostInterface::setHost(&host);
+    MessageRecorder recorder;
+    host.window.installEventFilter(&recorder);
+
+    // Mode 1: a new dialog, OK gives true.
+    m_ui.pushDialog([](QDialog& dialog) { dialog.accept(); });
+    EXPECT_TRUE(m_parser->ShowConfig(1));
+
+    // Mode 0 on its own asks the host to show the configuration.
+    EXPECT_FALSE(m_parser->ShowConfig(0));
+    QCoreApplication::sendPostedEvents(&host.window);
+    EXPECT_EQ(recorder.messages, (QList<std::pair<int, qint64>>{{1231, 1001}}));
+
+    // Answering the host's command 1001 the dialog goes over the disabled host window.
+    m_parser->HostCommand = 1001;
+    bool hostEnabled = true;
+    bool dialogEnabled = false;
+    QWidget* parent = nullptr;
+    m_ui.pushDialog([&](QDialog& dialog) {
+        hostEnabled = host.window.isEnabled();
+        dialogEnabled = dialog.isEnabled();
+        parent = dialog.parentWidget();
+        dialog.accept();
+    });
+    EXPECT_FALSE(m_parser->ShowConfig(0));
+    EXPECT_FALSE(hostEnabled);
+    EXPECT_TRUE(dialogEnabled);
+    EXPECT_EQ(parent, &host.window);
+    EXPECT_TRUE(host.window.isEnabled());
+    EXPECT_EQ(m_parser->GetConfigForm()->parentWidget(), nullptr);
+    EXPECT_EQ(recorder.messages.size(), 1);
+    mavu::host::HostInterface::setHost(nullptr);
 }
 
 } // namespace

@@ -196,6 +196,9 @@ TEST_F(QmImportPublicTest, OpenTableRefusesWhatIsNoTableName) {
         EXPECT_FALSE(m_query->GetActive()) << name;
     }
     OpenTable(nullptr, QStringLiteral("tsysteminfo"));
+    // The name is quoted as an identifier and matched as the dictionary keeps it.
+    OpenTable(m_query.get(), QStringLiteral("TSysTemInfo"));
+    EXPECT_TRUE(m_query->GetActive());
 }
 
 TEST_F(QmImportPublicTest, FetchFailureNamesTheRoutineAndTheSQL) {
@@ -298,6 +301,19 @@ TEST_F(QmImportSendMsgTest, ServerListCallsEachServerAndStopsAtABadEntry) {
     EXPECT_EQ(boxTexts(), QStringList({"多机部署服务器配置中IP或端口配置错误!"}));
 }
 
+TEST_F(QmImportSendMsgTest, AServerThatFailsIsNamedInTheImportsWordsAndTheRoundGoesOn) {
+    setParameter(60961, QStringLiteral("10.0.0.1:7001;10.0.0.2:7002;"));
+    m_answer = [](const RecordedCall& call, QString& reply) {
+        reply = QStringLiteral("down");
+        return call.server == QStringLiteral("10.0.0.1:7001") ? -1 : 0;
+    };
+    QmImportPublic::SysSendMsg(QStringLiteral("tdictionary"), false, 0);
+    EXPECT_EQ(services(), QStringList({"svc_sendrefmsg", "svc_ref_tabmem", "svc_ref_tabmem"}));
+    EXPECT_EQ(boxTexts(), QStringList({"调服务出错\r\n错误原因：down", "出错的机器IP为:10.0.0.1"}));
+    // The import copy writes no host log lines of the round.
+    EXPECT_FALSE(hostLogHas(5, QStringLiteral("支持多机部署,参数为10.0.0.1:7001;10.0.0.2:7002;")));
+}
+
 TEST_F(QmImportSendMsgTest, ServiceFailureIsShownAndTheRefreshGoesOn) {
     m_answer = [](const RecordedCall& call, QString& reply) {
         reply = QStringLiteral("down");
@@ -306,6 +322,14 @@ TEST_F(QmImportSendMsgTest, ServiceFailureIsShownAndTheRefreshGoesOn) {
     QmImportPublic::SysSendMsg(QStringLiteral("tdictionary"), false, 0);
     EXPECT_EQ(services(), QStringList({"svc_sendrefmsg", "svc_ref_tabmem"}));
     EXPECT_EQ(boxTexts(), QStringList({"调服务出错\r\n错误原因：down"}));
+}
+
+TEST_F(QmImportPublicTest, StockTypeUnitComesFromTheCachedType) {
+    execute(QStringLiteral("insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, en_unit_value) "
+                           "values ('1', 'z', '测试', 0.25)"));
+    mavu::memtable::clearAll();
+    EXPECT_EQ(GetStockTypeUnit(QStringLiteral("z"), QStringLiteral("1")), QStringLiteral("0.25"));
+    EXPECT_EQ(GetStockTypeUnit(QStringLiteral("z"), QStringLiteral("2")), QStringLiteral("0"));
 }
 
 TEST_F(QmImportPublicTest, InstructionAdjustReportsTheServiceError) {

@@ -1,0 +1,168 @@
+// 100 000 rows imported through the whole import run (a CSV and an .xlsx file, one insert per row as the
+// parsers write them), against raw inserts of the same rows on one prepared statement in one transaction.
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+#include <xlsxwriter.h>
+
+#include <memory>
+#include <string>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "bench/BenchTable.h"
+#include "common/QMADOQuery.h"
+#include "common/qmComm.h"
+#include "import/DataFileParse.h"
+#include "import/ImportParser.h"
+#include "import/QmImportPublic.h"
+#include "platform/base/Session.h"
+#include "platform/base/Settings.h"
+#include "platform/dataset/QMDataBase.h"
+#include "platform/host/UiDriver.h"
+#include "platform/memtable/Tabmem.h"
+#include "platform/sql/Database.h"
+#include "tests/support/SchemaDatabase.h"
+
+using namespace mavu::bench;
+
+namespace {
+
+const QStringList kColumns{"l_id", "l_fund_id", "vc_code", "vc_name", "en_price", "en_amount"};
+
+/// Writes each file row into tbench; the texts are quoted, the numbers checked.
+class TBenchImport : public TImportParser {
+public:
+    explicit TBenchImport(const QString& subtype) : TImportParser(nullptr, subtype, QStringLiteral("性能导入")) {}
+
+protected:
+    bool ImportRow(TDataFileParser& file, int /*row*/) override {
+        QStringList values;
+        for (int i = 0; i < kColumns.size(); ++i) {
+            const QString value = file.GetField(i).GetValue();
+            const bool text = kColumns.at(i).startsWith(QStringLiteral("vc_"));
+            if (!text && !IsValidFloat(value)) {
+                return false;
+            }
+            values.append(text ? QuotedStr(value) : value);
+        }
+        ExecuteADOSQL(Query(), QStringLiteral("insert into tbench values (") + values.join(u',') + u')');
+        return true;
+    }
+    bool ImportTableRow(TQMADOQuery& /*table*/, int /*row*/) override { return false; }
+    QString RefreshText() const override { return QString(); }
+};
+
+/// The database, the host and the two files of the runs, made once for every benchmark.
+struct ImportBenchSetup {
+    ImportBenchSetup() {
+        const QString file = dir.filePath(QStringLiteral("mavu.db"));
+        testsupport::copySchemaDatabase(file, {testsupport::schemaFile(QStringLiteral("seed/base.sql"))});
+        qputenv("MAVU_DB", file.toUtf8());
+        mavu::Settings::setHostExecutablePath(dir.filePath(QStringLiteral("mavuhost.exe")));
+        mavu::host::UiDriver::setBackend(&ui);
+        mavu::memtable::clearAll();
+        mavu::Session::setOperator(1001, QStringLiteral("bench"));
+        qmCommInitialize();
+        database().execute(kCreateTable);
+        writeCsv(dir.filePath(QStringLiteral("rows.csv")));
+        writeXlsx(dir.filePath(QStringLiteral("rows.xlsx")));
+        interfacePath(QStringLiteral("C"), dir.filePath(QStringLiteral("rows.csv")));
+        interfacePath(QStringLiteral("X"), dir.filePath(QStringLiteral("rows.xlsx")));
+    }
+
+    static mavu::sql::Database& database() { return TQMDataBase::find(GetMainDatabaseName())->database(); }
+
+    static void writeCsv(const QString& path) {
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(kColumns.join(u',').toLatin1() + '\n');
+        for (int i = 0; i < kRows; ++i) {
+            out.write(QByteArray::fromStdString(csvRow(i)) + '\n');
+        }
+    }
+
+    static std::string csvRow(int i) {
+        return std::to_string(i) + "," + std::to_string(i % 97) + ",C" + std::to_string(i) + ",fund name " +
+               std::to_string(i) + "," + std::to_string(i) + ".25," + std::to_string(i * 3) + ".5";
+    }
+
+    static void writeXlsx(const QString& path) {
+        lxw_workbook* book = workbook_new(path.toUtf8().constData());
+        lxw_worksheet* sheet = workbook_add_worksheet(book, "Data");
+        for (int c = 0; c < kColumns.size(); ++c) {
+            worksheet_write_string(sheet, 0, lxw_col_t(c), kColumns.at(c).toLatin1().constData(), nullptr);
+        }
+        for (int i = 0; i < kRows; ++i) {
+            const lxw_row_t row = lxw_row_t(i + 1);
+            worksheet_write_number(sheet, row, 0, i, nullptr);
+            worksheet_write_number(sheet, row, 1, i % 97, nullptr);
+            worksheet_write_string(sheet, row, 2, ("C" + std::to_string(i)).c_str(), nullptr);
+            worksheet_write_string(sheet, row, 3, ("fund name " + std::to_string(i)).c_str(), nullptr);
+            worksheet_write_number(sheet, row, 4, i + 0.25, nullptr);
+            worksheet_write_number(sheet, row, 5, i * 3 + 0.5, nullptr);
+        }
+        workbook_close(book);
+    }
+
+    static void interfacePath(const QString& subtype, const QString& path) {
+        database().execute(("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) values "
+                            "('9', '" +
+                            subtype + "', '" + path + "')")
+                               .toStdString());
+    }
+
+    QTemporaryDir dir;
+    mavu::host::ScriptedUiBackend ui;
+};
+
+ImportBenchSetup& setup() {
+    static ImportBenchSetup s;
+    return s;
+}
+
+void emptyTable() {
+    setup().database().execute("delete from tbench");
+}
+
+void runImport(benchmark::State& state, const QString& subtype) {
+    setup();
+    TBenchImport parser(subtype);
+    parser.InitConnection(GetMainDatabaseName());
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyTable();
+        state.ResumeTiming();
+        if (!parser.Execute()) {
+            state.SkipWithError("the import wrote nothing");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_ImportCsvRun(benchmark::State& state) {
+    runImport(state, QStringLiteral("C"));
+}
+
+void BM_ImportXlsxRun(benchmark::State& state) {
+    runImport(state, QStringLiteral("X"));
+}
+
+void BM_RawInsertRows(benchmark::State& state) {
+    sqlite3* h = setup().database().handle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyTable();
+        state.ResumeTiming();
+        insertRowsPrepared(h);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+} // namespace
+
+BENCHMARK(BM_RawInsertRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportCsvRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportXlsxRun)->Unit(benchmark::kMillisecond)->Iterations(1);
