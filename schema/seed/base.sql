@@ -34,6 +34,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60274, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60388, '0', '启用基准维护权限');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60413, null, '证券导入可更新的证券类别');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60673, '0', '按公司控制操作员权限');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60810, '0', '手工录入汇率优先级为10');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60961, null, '内存表刷新服务器列表');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61020, '公司', '公司称谓');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61021, '0', '机构隔离');
@@ -53,6 +54,17 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
     values (10084, '!', '交易日类型', '2', 2);
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (10084, '00', '默认交易日', '2', 2);
+
+-- Exchange-rate sets; '0' is the set of a new rate.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60052, '!', '汇率套号', '1', 10);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60052, '0', '默认汇率', '2');
+
+-- Sources of exchange rates: '0' derived by the system, '1' entered by hand.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (10087, '!', '汇率数据来源', '1', 8);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10087, '0', '系统生成', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10087, '1', '手工录入', '2');
 
 -- Operator statuses.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
