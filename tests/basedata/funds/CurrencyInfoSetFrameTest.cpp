@@ -38,7 +38,7 @@ protected:
         }
         return codes;
     }
-    /// Renames USD in the edit dialog that the next button opens, confirmed with `button`.
+    /// Renames USD to 美金 in the edit dialog, or with `approve` approves the first entry under review.
     void renameUsd(TCurrencyInfoSetFrameForm* frame, bool approve = false) {
         m_ui.pushDialog([approve](QDialog& dialog) {
             auto& form = static_cast<TCurrencyInfoEditForm&>(dialog);
@@ -91,11 +91,14 @@ TEST_F(CurrencyInfoSetFrameTest, UnderReviewModifyQueuesTheEntryAndApprovalAppli
     EXPECT_EQ(notices(), QStringList());
 
     login(1002);
+    // The cached currency table holds the old name until the approval announces the change.
+    EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美元"));
     renameUsd(open(), true);
     EXPECT_EQ(boxTexts(), QStringList());
     EXPECT_EQ(usdName(), QStringLiteral("美金"));
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")), QStringList({"2|1002"}));
     EXPECT_EQ(notices(), QStringList({"TCurrencyInfo|0"}));
+    EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美金"));
 }
 
 } // namespace

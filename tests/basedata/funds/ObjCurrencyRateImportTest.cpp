@@ -48,16 +48,22 @@ protected:
     QStringList m_log;
 };
 
-TEST_F(ObjCurrencyRateImportTest, ImportsRowsWithReverseAndUnitRatesKeepingManualRates) {
+struct FileCase : LabelledCase {
+    const char* extension;
+};
+
+class RateFileImportTest : public ObjCurrencyRateImportTest, public testing::WithParamInterface<FileCase> {};
+
+TEST_P(RateFileImportTest, ImportsRowsWithReverseAndUnitRatesKeepingManualRates) {
     execute(QStringLiteral("insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, "
                            "en_bid_price, en_ask_price, en_mid_price, en_direct_price, l_unit_amount, "
                            "l_priority_level, vc_origin) values (20261224, 0, 'USD', 'CNY', 7.1, 7.1, 7.1, 7.1, 1, "
                            "10, '1')"));
-    rateFile("xlsx", {{"0", "20261224", "USD", "CNY", "1", "7.2", "1"},
+    rateFile(GetParam().extension, {{"0", "20261224", "USD", "CNY", "1", "7.2", "1"},
                       {"0", "", "USD", "HKD", "1", "7.8", "1"},
                       {"", "20261224", "USD", "HKD", "1", "7.81", ""},
                       {"0", "20261224", "AUD", "CNY", "1", "5", "1"}});
-    EXPECT_TRUE(run());
+    EXPECT_TRUE(run()) << m_log.join(u'\n').toStdString();
     EXPECT_EQ(rates(20261224),
               QStringList({"CNY|CNY|1|1|1|1|1|0|0", "CNY|USD|1|1|.1389|.1389|1|0|0", "HKD|HKD|1|1|1|1|1|0|0",
                            "HKD|USD|1|1|.128|.128|1|0|0", "USD|CNY|7.1|7.1|7.1|7.1|1|10|1",
@@ -69,6 +75,9 @@ TEST_F(ObjCurrencyRateImportTest, ImportsRowsWithReverseAndUnitRatesKeepingManua
     EXPECT_EQ(rows(QStringLiteral("select vc_opcontent, vc_remarks from tsystemlog")),
               QStringList({QStringLiteral("汇率信息导入|汇率信息导入详细信息为:导入用户:1001;") + statistics}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Workbooks, RateFileImportTest,
+                         testing::Values(FileCase{{"Xlsx"}, "xlsx"}, FileCase{{"Xls"}, "xls"}), byLabel);
 
 struct RowCase : LabelledCase {
     RateFileRow row;

@@ -2,6 +2,8 @@
 
 #include <xlsxwriter.h>
 
+#include "tests/basedata/funds/XlsWriter.h"
+
 namespace {
 
 const RateFileRow kHeader = {"汇率组编号", "数据日期", "源币种", "目标币种", "单位数量", "直接兑换价", "数据来源"};
@@ -11,6 +13,9 @@ const RateFileRow kHeader = {"汇率组编号", "数据日期", "源币种", "�
 bool WriteRateFile(const QString& path, const std::vector<RateFileRow>& rows) {
     std::vector<RateFileRow> sheet = {kHeader};
     sheet.insert(sheet.end(), rows.begin(), rows.end());
+    if (path.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive)) {
+        return WriteXlsStrings(path, sheet);
+    }
     lxw_workbook* book = workbook_new(path.toUtf8().constData());
     lxw_worksheet* data = workbook_add_worksheet(book, "Sheet1");
     for (size_t r = 0; r < sheet.size(); ++r) {

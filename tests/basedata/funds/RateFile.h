@@ -8,5 +8,5 @@
 using RateFileRow = std::vector<const char*>;
 
 /// Writes a rate file in the layout of "FXRate#YYYYMMDD.xls" (a header row, then the rows) at `path`:
-/// an .xlsx workbook. False when it cannot be written.
+/// an .xlsx workbook, or a BIFF8 one for a name ending in ".xls". False when it cannot be written.
 bool WriteRateFile(const QString& path, const std::vector<RateFileRow>& rows);
