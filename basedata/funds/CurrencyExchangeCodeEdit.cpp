@@ -63,10 +63,11 @@ int TCurrencyExchangeCodeEditForm::DoCheckInput() {
         ShowInfoBox(QStringLiteral("源币种和目标币种不能相同!"));
         return 0;
     }
-    const QString count = QStringLiteral(" select count(*) from tcurrencyexchangecode t  where t.vc_currency_source = ") +
-                          SqlQuoted(source) + QStringLiteral(" and t.vc_currency_target = ") + SqlQuoted(target) +
-                          QStringLiteral(" and t.vc_exchange_code <> ") + SqlQuoted(edtExchangeCode->GetAsString()) +
-                          QStringLiteral(" and t.c_code_type = ") + SqlQuoted(cboCodeType->GetAsString());
+    const QString count =
+        QStringLiteral(" select count(*) from tcurrencyexchangecode t  where t.vc_currency_source = ") +
+        SqlQuoted(source) + QStringLiteral(" and t.vc_currency_target = ") + SqlQuoted(target) +
+        QStringLiteral(" and t.vc_exchange_code <> ") + SqlQuoted(edtExchangeCode->GetAsString()) +
+        QStringLiteral(" and t.c_code_type = ") + SqlQuoted(cboCodeType->GetAsString());
     if (ExecuteSQL(count).toInt() > 0) {
         ShowErrorBox(QStringLiteral("已经存在该记录!"));
         return 0;

@@ -19,8 +19,9 @@ TCurrencyExchangeCodeQueryForm::TCurrencyExchangeCodeQueryForm(QWidget* owner)
 
 void TCurrencyExchangeCodeQueryForm::DoFormInit() {
     QStringList codes;
-    FillStringsFromSQL(QStringLiteral("select t.vc_exchange_code from tcurrencyexchangecode t order by t.vc_exchange_code "),
-                       codes, u'|', 1);
+    FillStringsFromSQL(
+        QStringLiteral("select t.vc_exchange_code from tcurrencyexchangecode t order by t.vc_exchange_code "), codes,
+        u'|', 1);
     fmDicExchangeCode->SetItems(codes);
     const QStringList currencies =
         SelectItems(QStringLiteral(" select t.vc_currency_no,t.vc_currency_name from tcurrencyinfo t"));

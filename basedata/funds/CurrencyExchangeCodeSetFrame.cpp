@@ -13,9 +13,10 @@
 
 namespace {
 
-const bool registered = (RegisterFrameClass(QStringLiteral("TCurrencyExchangeCodeSetFrameForm"),
-                                            [](QWidget* owner) { return new TCurrencyExchangeCodeSetFrameForm(owner); }),
-                         true);
+const bool registered =
+    (RegisterFrameClass(QStringLiteral("TCurrencyExchangeCodeSetFrameForm"),
+                        [](QWidget* owner) { return new TCurrencyExchangeCodeSetFrameForm(owner); }),
+     true);
 
 const char* const kListSQL =
     " select  T.VC_EXCHANGE_CODE,T.VC_CURRENCY_SOURCE,A.VC_CURRENCY_NAME SOURCECURRENCYNAME,T.VC_CURRENCY_TARGET,"
@@ -28,19 +29,17 @@ const char* const kListSQL =
 } // namespace
 
 TCurrencyExchangeCodeSetFrameForm::TCurrencyExchangeCodeSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    setObjectName(QStringLiteral("fmCurrencyExchangeCodeSet"));
-    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    SQLParser = Table();
-    dbgridEhInfo->setColumns({{QStringLiteral("编码类型"), 70, 0, QStringLiteral("C_CODE_TYPE"), true, true},
-                              {QStringLiteral("兑换代码"), 120, 0, QStringLiteral("VC_EXCHANGE_CODE"), true, true},
-                              {QStringLiteral("源币种"), 80, 0, QStringLiteral("SOURCECURRENCYNAME"), true, true},
-                              {QStringLiteral("目标币种"), 80, 0, QStringLiteral("TARGETCURRENCYNAME"), true, true},
-                              {QStringLiteral("单位数量"), 70, 2, QStringLiteral("L_UNIT_AMOUNT"), true, true},
-                              {QStringLiteral("源币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_SOURCE"), false, false},
-                              {QStringLiteral("目标币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_TARGET"), false, false},
-                              {QStringLiteral("操作类型"), 0, 0, QStringLiteral("VC_INPUT_FLAG"), false, false},
-                              {QStringLiteral("复核状态"), 0, 0, QStringLiteral("VC_CHECK_FLAG"), false, false}});
+    SetUpListFrame(this, "fmCurrencyExchangeCodeSet", kListSQL, kListSQL, Table());
+    dbgridEhInfo->setColumns(
+        {{QStringLiteral("编码类型"), 70, 0, QStringLiteral("C_CODE_TYPE"), true, true},
+         {QStringLiteral("兑换代码"), 120, 0, QStringLiteral("VC_EXCHANGE_CODE"), true, true},
+         {QStringLiteral("源币种"), 80, 0, QStringLiteral("SOURCECURRENCYNAME"), true, true},
+         {QStringLiteral("目标币种"), 80, 0, QStringLiteral("TARGETCURRENCYNAME"), true, true},
+         {QStringLiteral("单位数量"), 70, 2, QStringLiteral("L_UNIT_AMOUNT"), true, true},
+         {QStringLiteral("源币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_SOURCE"), false, false},
+         {QStringLiteral("目标币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_TARGET"), false, false},
+         {QStringLiteral("操作类型"), 0, 0, QStringLiteral("VC_INPUT_FLAG"), false, false},
+         {QStringLiteral("复核状态"), 0, 0, QStringLiteral("VC_CHECK_FLAG"), false, false}});
 }
 
 TSQLParam TCurrencyExchangeCodeSetFrameForm::Table() {

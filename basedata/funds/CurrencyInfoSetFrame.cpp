@@ -37,21 +37,21 @@ const char* const kCheckSQL =
     "AND C.L_INPUT_OPERATOR = D.L_OPERATOR_NO(+) AND C.L_CHECK_OPERATOR = E.L_OPERATOR_NO(+) ";
 
 QList<TColumnEh> columns(bool review) {
-    QList<TColumnEh> list = {{QStringLiteral("币种代码"), 70, 0, QStringLiteral("VC_CURRENCY_NO"), true, true},
-                             {QStringLiteral("币种名称"), 90, 0, QStringLiteral("VC_CURRENCY_NAME"), true, true},
-                             {QStringLiteral("币种单位"), 70, 0, QStringLiteral("VC_CURRENCY_UNIT"), true, true},
-                             {QStringLiteral("货币符号"), 70, 0, QStringLiteral("VC_CURRENCY_SIGN"), true, true},
-                             {QStringLiteral("币种代码2"), 70, 0, QStringLiteral("VC_CURRENCY_NO2"), true, true},
-                             {QStringLiteral("是否自由兑换"), 90, 0, QStringLiteral("C_EXCHANGE_FREE"), true, true},
-                             {QStringLiteral("启用标志"), 70, 0, QStringLiteral("C_USE_FLAG"), true, true},
-                             {QStringLiteral("币种精度"), 70, 0, QStringLiteral("L_PRECISION"), true, true},
-                             {QStringLiteral("能直接兑换的目标币种"), 140, 0, QStringLiteral("VC_DIRECT_TARGET_CURRENCY"),
-                              true, true},
-                             {QStringLiteral("是否为主币种"), 90, 0, QStringLiteral("C_ISMAIN_CURRENCY"), true, true},
-                             {QStringLiteral("对应主币种"), 80, 0, QStringLiteral("VC_MAIN_CURRENCY"), true, true},
-                             {QStringLiteral("换算单位"), 80, 2, QStringLiteral("EN_EXCHANGE_UNIT"), true, true},
-                             {QStringLiteral("操作类型"), 70, 0, QStringLiteral("VC_INPUT_FLAG"), true, true},
-                             {QStringLiteral("复核状态"), 70, 0, QStringLiteral("VC_CHECK_FLAG"), true, true}};
+    QList<TColumnEh> list = {
+        {QStringLiteral("币种代码"), 70, 0, QStringLiteral("VC_CURRENCY_NO"), true, true},
+        {QStringLiteral("币种名称"), 90, 0, QStringLiteral("VC_CURRENCY_NAME"), true, true},
+        {QStringLiteral("币种单位"), 70, 0, QStringLiteral("VC_CURRENCY_UNIT"), true, true},
+        {QStringLiteral("货币符号"), 70, 0, QStringLiteral("VC_CURRENCY_SIGN"), true, true},
+        {QStringLiteral("币种代码2"), 70, 0, QStringLiteral("VC_CURRENCY_NO2"), true, true},
+        {QStringLiteral("是否自由兑换"), 90, 0, QStringLiteral("C_EXCHANGE_FREE"), true, true},
+        {QStringLiteral("启用标志"), 70, 0, QStringLiteral("C_USE_FLAG"), true, true},
+        {QStringLiteral("币种精度"), 70, 0, QStringLiteral("L_PRECISION"), true, true},
+        {QStringLiteral("能直接兑换的目标币种"), 140, 0, QStringLiteral("VC_DIRECT_TARGET_CURRENCY"), true, true},
+        {QStringLiteral("是否为主币种"), 90, 0, QStringLiteral("C_ISMAIN_CURRENCY"), true, true},
+        {QStringLiteral("对应主币种"), 80, 0, QStringLiteral("VC_MAIN_CURRENCY"), true, true},
+        {QStringLiteral("换算单位"), 80, 2, QStringLiteral("EN_EXCHANGE_UNIT"), true, true},
+        {QStringLiteral("操作类型"), 70, 0, QStringLiteral("VC_INPUT_FLAG"), true, true},
+        {QStringLiteral("复核状态"), 70, 0, QStringLiteral("VC_CHECK_FLAG"), true, true}};
     if (review) {
         list += {{QStringLiteral("录入日期"), 80, 0, QStringLiteral("L_INPUT_DATE"), true, true},
                  {QStringLiteral("录入时间"), 70, 0, QStringLiteral("L_INPUT_TIME"), true, true},
@@ -66,10 +66,7 @@ QList<TColumnEh> columns(bool review) {
 } // namespace
 
 TCurrencyInfoSetFrameForm::TCurrencyInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    setObjectName(QStringLiteral("fmCurrencyInfoSet"));
-    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    queryChkInfo->SQL().Add(QString::fromUtf8(kCheckSQL));
-    SQLParser = Table();
+    SetUpListFrame(this, "fmCurrencyInfoSet", kListSQL, kCheckSQL, Table());
     dbgridEhInfo->setColumns(columns(false));
     dbgridEhChkInfo->setColumns(columns(true));
     HideFrameButtons(this, {btnAdd, btnDelete});
@@ -78,17 +75,11 @@ TCurrencyInfoSetFrameForm::TCurrencyInfoSetFrameForm(QWidget* owner) : TfmBaseMg
 
 TSQLParam TCurrencyInfoSetFrameForm::Table() {
     const TSQLField key = TextField("VC_CURRENCY_NO");
-    const QList<TSQLField> rows = {TextField("VC_CURRENCY_NAME"),
-                                   TextField("VC_CURRENCY_UNIT"),
-                                   TextField("VC_CURRENCY_SIGN"),
-                                   TextField("VC_CURRENCY_NO2"),
-                                   TextField("C_EXCHANGE_FREE"),
-                                   TextField("C_USE_FLAG"),
-                                   TextField("VC_DIRECT_TARGET_CURRENCY"),
-                                   NumberField("L_PRECISION"),
-                                   TextField("C_ISMAIN_CURRENCY"),
-                                   TextField("VC_MAIN_CURRENCY"),
-                                   NumberField("EN_EXCHANGE_UNIT")};
+    const QList<TSQLField> rows = {
+        TextField("VC_CURRENCY_NAME"),          TextField("VC_CURRENCY_UNIT"),  TextField("VC_CURRENCY_SIGN"),
+        TextField("VC_CURRENCY_NO2"),           TextField("C_EXCHANGE_FREE"),   TextField("C_USE_FLAG"),
+        TextField("VC_DIRECT_TARGET_CURRENCY"), NumberField("L_PRECISION"),     TextField("C_ISMAIN_CURRENCY"),
+        TextField("VC_MAIN_CURRENCY"),          NumberField("EN_EXCHANGE_UNIT")};
     return {QStringLiteral("TCURRENCYINFO"), {key}, rows, QList<TSQLField>{key} + rows, QString(), QString()};
 }
 

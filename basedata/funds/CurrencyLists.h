@@ -5,6 +5,7 @@
 
 class QWidget;
 struct TSQLField;
+struct TSQLParam;
 class TfmBaseMgntTemplateFrame;
 
 // What the currency, rate and exchange-code windows share: their lists of currencies and the
@@ -17,6 +18,10 @@ QStringList SelectItems(const QString& sql);
 /// A table field of the same column and field name.
 TSQLField TextField(const char* name);
 TSQLField NumberField(const char* name);
+/// The designed lists of a frame: its component name, the selects of its list and review list
+/// and the description of its table.
+void SetUpListFrame(TfmBaseMgntTemplateFrame* frame, const char* name, const char* listSQL, const char* checkSQL,
+                    const TSQLParam& table);
 /// Hides a frame's button and has its container's shared bar follow.
 void HideFrameButtons(TfmBaseMgntTemplateFrame* frame, const QList<QWidget*>& buttons);
 

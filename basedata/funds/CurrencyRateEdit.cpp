@@ -28,8 +28,7 @@ void setPrice(TQmEdit* edit) {
 } // namespace
 
 TCurrencyRateEditForm::TCurrencyRateEditForm(QWidget* owner)
-    : TfrmBaseMgntOptTemplate(owner),
-      dtpDate(NewBoundControl<TQmDateTimePicker>(pnlCtl, "dtpDate", "l_date")),
+    : TfrmBaseMgntOptTemplate(owner), dtpDate(NewBoundControl<TQmDateTimePicker>(pnlCtl, "dtpDate", "l_date")),
       cboCurrencySource(NewBoundControl<TQmComboBox>(pnlCtl, "cboCurrencySource", "vc_currency_source")),
       cboCurrencyTarget(NewBoundControl<TQmComboBox>(pnlCtl, "cboCurrencyTarget", "vc_currency_target")),
       fmRateSet(NewBoundControl<TfmDictionary>(pnlCtl, "fmRateSet", "l_set_no")),
@@ -119,9 +118,9 @@ int TCurrencyRateEditForm::DoCheckInput() {
     if (!buildDerivedSQL()) {
         return 0;
     }
-    const bool changed = Mode == 1 || (Mode == 2 && (edtDirectPrice->text() != m_loadedDirect ||
-                                                     edtMidPrice->text() != m_loadedMid ||
-                                                     edtUnitAmount->text() != m_loadedUnit));
+    const bool changed =
+        Mode == 1 || (Mode == 2 && (edtDirectPrice->text() != m_loadedDirect || edtMidPrice->text() != m_loadedMid ||
+                                    edtUnitAmount->text() != m_loadedUnit));
     if (changed) {
         AddChangedRateDate(ChangedRateDates, QString::number(dtpDate->DateInt()));
     }
@@ -146,7 +145,8 @@ bool TCurrencyRateEditForm::buildDerivedSQL() {
     // Every row is checked before any statement is built, so that a refusal leaves nothing behind.
     for (const TRateRow& row : rows) {
         if (RateRowOverflows(row)) {
-            ShowInfoBox(QStringLiteral("生成反向汇率的[买入价、卖出价、直接兑换价]超出数据库存储的最大值，请核对数据！"));
+            ShowInfoBox(
+                QStringLiteral("生成反向汇率的[买入价、卖出价、直接兑换价]超出数据库存储的最大值，请核对数据！"));
             SafeSetFocus(edtUnitAmount);
             return false;
         }

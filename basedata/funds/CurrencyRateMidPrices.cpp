@@ -15,11 +15,11 @@ namespace {
 
 constexpr int kBlockLength = 5000;
 
-const bool registered = (RegisterCurrencyRateServices(
-                             {[] { return ChangedRateDates ? *ChangedRateDates : QStringList(); },
-                              [](const QStringList&) { RecalcRateMidPrices(ChangedRateDates); },
-                              [] { ChangedRateDates.reset(); }}),
-                         true);
+const bool registered =
+    (RegisterCurrencyRateServices({[] { return ChangedRateDates ? *ChangedRateDates : QStringList(); },
+                                   [](const QStringList&) { RecalcRateMidPrices(ChangedRateDates); },
+                                   [] { ChangedRateDates.reset(); }}),
+     true);
 
 } // namespace
 

@@ -14,10 +14,10 @@ double reciprocal(double unit, double price) {
 
 QList<TRateRow> DerivedRateRows(const QString& source, const QString& target, double unit, double bid, double ask,
                                 double mid, double direct) {
-    return {{target, source, reciprocal(unit, ask), reciprocal(unit, bid), reciprocal(unit, mid),
-             reciprocal(unit, direct)},
-            {target, target},
-            {source, source}};
+    return {
+        {target, source, reciprocal(unit, ask), reciprocal(unit, bid), reciprocal(unit, mid), reciprocal(unit, direct)},
+        {target, target},
+        {source, source}};
 }
 
 bool RateRowOverflows(const TRateRow& row) {

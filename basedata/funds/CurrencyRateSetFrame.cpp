@@ -47,27 +47,25 @@ TCurrencyRateSetFrameForm::TCurrencyRateSetFrameForm(QWidget* owner)
       btnImpRate(NewBarButton(tbrExtraBtn, QStringLiteral("btnImpRate"), QStringLiteral(" 汇率导入(&I) "))),
       btnResetMidPrice(
           NewBarButton(tbrExtraBtn, QStringLiteral("btnResetMidPrice"), QStringLiteral(" 重算中间价(&R) "))) {
-    setObjectName(QStringLiteral("fmCurrencyRateSet"));
-    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    SQLParser = Table();
+    SetUpListFrame(this, "fmCurrencyRateSet", kListSQL, kListSQL, Table());
     btnResetMidPrice->setToolTip(QStringLiteral("重算中间价只对当日数据进行重算！"));
-    dbgridEhInfo->setColumns({{QStringLiteral("日期"), 80, 0, QStringLiteral("L_DATE"), true, true},
-                              {QStringLiteral("汇率套号"), 70, 0, QStringLiteral("L_SET_NO"), true, true},
-                              {QStringLiteral("源币种"), 80, 0, QStringLiteral("SOURCECURRENCYNAME"), true, true},
-                              {QStringLiteral("目标币种"), 80, 0, QStringLiteral("TARGETCURRENCYNAME"), true, true},
-                              {QStringLiteral("买入价"), 100, 2, QStringLiteral("EN_BID_PRICE"), true, true},
-                              {QStringLiteral("卖出价"), 100, 2, QStringLiteral("EN_ASK_PRICE"), true, true},
-                              {QStringLiteral("中间价"), 100, 2, QStringLiteral("EN_MID_PRICE"), true, true},
-                              {QStringLiteral("直接兑换价"), 100, 2, QStringLiteral("EN_DIRECT_PRICE"), true, true},
-                              {QStringLiteral("单位数量"), 70, 2, QStringLiteral("L_UNIT_AMOUNT"), true, true},
-                              {QStringLiteral("更新标记"), 70, 0, QStringLiteral("C_UPDATED"), true, true},
-                              {QStringLiteral("操作类型"), 70, 0, QStringLiteral("VC_INPUT_FLAG"), true, true},
-                              {QStringLiteral("复核状态"), 70, 0, QStringLiteral("VC_CHECK_FLAG"), true, true},
-                              {QStringLiteral("源币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_SOURCE"), false, false},
-                              {QStringLiteral("目标币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_TARGET"), false, false},
-                              {QStringLiteral("优先级别"), 0, 0, QStringLiteral("L_PRIORITY_LEVEL"), false, false},
-                              {QStringLiteral("数据来源"), 70, 0, QStringLiteral("VC_ORIGIN"), false, false}});
+    dbgridEhInfo->setColumns(
+        {{QStringLiteral("日期"), 80, 0, QStringLiteral("L_DATE"), true, true},
+         {QStringLiteral("汇率套号"), 70, 0, QStringLiteral("L_SET_NO"), true, true},
+         {QStringLiteral("源币种"), 80, 0, QStringLiteral("SOURCECURRENCYNAME"), true, true},
+         {QStringLiteral("目标币种"), 80, 0, QStringLiteral("TARGETCURRENCYNAME"), true, true},
+         {QStringLiteral("买入价"), 100, 2, QStringLiteral("EN_BID_PRICE"), true, true},
+         {QStringLiteral("卖出价"), 100, 2, QStringLiteral("EN_ASK_PRICE"), true, true},
+         {QStringLiteral("中间价"), 100, 2, QStringLiteral("EN_MID_PRICE"), true, true},
+         {QStringLiteral("直接兑换价"), 100, 2, QStringLiteral("EN_DIRECT_PRICE"), true, true},
+         {QStringLiteral("单位数量"), 70, 2, QStringLiteral("L_UNIT_AMOUNT"), true, true},
+         {QStringLiteral("更新标记"), 70, 0, QStringLiteral("C_UPDATED"), true, true},
+         {QStringLiteral("操作类型"), 70, 0, QStringLiteral("VC_INPUT_FLAG"), true, true},
+         {QStringLiteral("复核状态"), 70, 0, QStringLiteral("VC_CHECK_FLAG"), true, true},
+         {QStringLiteral("源币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_SOURCE"), false, false},
+         {QStringLiteral("目标币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_TARGET"), false, false},
+         {QStringLiteral("优先级别"), 0, 0, QStringLiteral("L_PRIORITY_LEVEL"), false, false},
+         {QStringLiteral("数据来源"), 70, 0, QStringLiteral("VC_ORIGIN"), false, false}});
     connect(btnImpRate, &QToolButton::clicked, this, &TCurrencyRateSetFrameForm::btnImpRateClick);
     connect(btnResetMidPrice, &QToolButton::clicked, this, &TCurrencyRateSetFrameForm::btnResetMidPriceClick);
 }
@@ -118,7 +116,9 @@ void TCurrencyRateSetFrameForm::DoAfterDelete() {
 }
 
 void TCurrencyRateSetFrameForm::sendRowNotice(int refreshType) {
-    const auto field = [this](const char* name) { return queryInfo->FieldByName(QString::fromLatin1(name))->AsString(); };
+    const auto field = [this](const char* name) {
+        return queryInfo->FieldByName(QString::fromLatin1(name))->AsString();
+    };
     SysSendMsg(rateNotice(field("L_DATE"), field("L_SET_NO"), field("VC_CURRENCY_SOURCE"), field("VC_CURRENCY_TARGET")),
                refreshType);
 }

@@ -311,9 +311,10 @@ QString TCurrencyRateImport::BuildRateRowSQL(TCurrencyRate& rate) {
         const QString where = existingCondition(pass);
         if (FetchSQL(*m_query, QStringLiteral(" select count(*) from tcurrencyrate t") + where).toInt() == 0) {
             statements += BuildNewRateSQL(pass, priority);
-        } else if (mayOverwrite(rate.Pass,
-                                FetchSQL(*m_query, QStringLiteral(" select l_priority_level from tcurrencyrate t") + where)
-                                    .toInt())) {
+        } else if (mayOverwrite(
+                       rate.Pass,
+                       FetchSQL(*m_query, QStringLiteral(" select l_priority_level from tcurrencyrate t") + where)
+                           .toInt())) {
             statements += updateSQL(pass, priority, false);
         }
     }
@@ -359,10 +360,9 @@ void TCurrencyRateImport::runBatch(QString& batch, int& rows, int firstRow, int 
     } catch (const std::exception& error) {
         progress.AddInfo(QStringLiteral("汇率信息导入出错,详细信息请查看操作日志！"));
         progress.MarkLastLineRed();
-        QmImportPublic::WriteOperateLog(5, QStringLiteral("汇率信息导入出错"),
-                                        QStringLiteral("错误:") + errorMessage(error) + QStringLiteral(",出错SQL:") +
-                                            batch,
-                                        *m_query);
+        QmImportPublic::WriteOperateLog(
+            5, QStringLiteral("汇率信息导入出错"),
+            QStringLiteral("错误:") + errorMessage(error) + QStringLiteral(",出错SQL:") + batch, *m_query);
         progress.AddCount(TQmImportDataProgressFrm::ckException, rows);
     }
     batch.clear();
@@ -429,8 +429,8 @@ bool TCurrencyRateImport::Execute() {
 void TCurrencyRateImport::finish(bool stopped, int rowsRead) {
     TQmImportDataProgressFrm& progress = *m_progress;
     using K = TQmImportDataProgressFrm;
-    progress.AddCount(K::ckNotImported,
-                      rowsRead - progress.Count(K::ckSuccess) - progress.Count(K::ckFailure) - progress.Count(K::ckException));
+    progress.AddCount(K::ckNotImported, rowsRead - progress.Count(K::ckSuccess) - progress.Count(K::ckFailure) -
+                                            progress.Count(K::ckException));
     if (stopped) {
         progress.AddInfo(QStringLiteral("汇率信息导入被用户中止！"));
         progress.MarkLastLineRed();

@@ -44,8 +44,9 @@ void TCurrencyRateImport::buildLocalCurrencyRates() {
     progress.AddInfo(QStringLiteral("正在生成") + fundWord + QStringLiteral("本币汇率信息，请稍后..."));
     const QString& date = m_businessDate;
     const auto nameOf = [this](const QString& code) {
-        return FetchSQL(*m_query, QStringLiteral(" select vc_currency_name from tcurrencyinfo where vc_currency_no = ") +
-                                      SqlQuoted(code))
+        return FetchSQL(*m_query,
+                        QStringLiteral(" select vc_currency_name from tcurrencyinfo where vc_currency_no = ") +
+                            SqlQuoted(code))
             .toString();
     };
     const auto exists = [&](const QString& setNo, const QString& source, const QString& target) {
@@ -81,10 +82,10 @@ void TCurrencyRateImport::buildLocalCurrencyRates() {
     for (const QString& setNo : columnOf(QStringLiteral("select a.c_lemma_item from tdictionary a where "
                                                         "a.l_dictionary_no=60052 and a.c_lemma_item<>") +
                                          SqlQuoted(QStringLiteral("!")))) {
-        const QStringList bases = columnOf(
-            QStringLiteral(" select distinct t.vc_currency_no from tfundinfo t ,tcurrencyinfo a  where "
-                           "t.vc_currency_no=a.vc_currency_no and t.l_set_no=") +
-            ColumnLiteral(false, setNo) + QStringLiteral("and  a.c_ismain_currency='1'"));
+        const QStringList bases =
+            columnOf(QStringLiteral(" select distinct t.vc_currency_no from tfundinfo t ,tcurrencyinfo a  where "
+                                    "t.vc_currency_no=a.vc_currency_no and t.l_set_no=") +
+                     ColumnLiteral(false, setNo) + QStringLiteral("and  a.c_ismain_currency='1'"));
         for (const QString& base : bases) {
             const QStringList others =
                 columnOf(QStringLiteral(" select vc_currency_no from tcurrencyinfo where c_use_flag = '1' and "
@@ -121,8 +122,8 @@ void TCurrencyRateImport::buildLocalCurrencyRates() {
                     statements += localRateInsert(date, setNo, base, other, prices->Bid, prices->Ask, prices->Mid);
                 }
                 if (!exists(setNo, other, base) && prices->Bid != 0 && prices->Ask != 0 && prices->Mid != 0) {
-                    statements += localRateInsert(date, setNo, other, base, 1 / prices->Ask, 1 / prices->Bid,
-                                                  1 / prices->Mid);
+                    statements +=
+                        localRateInsert(date, setNo, other, base, 1 / prices->Ask, 1 / prices->Bid, 1 / prices->Mid);
                 }
                 if (statements.isEmpty()) {
                     continue;

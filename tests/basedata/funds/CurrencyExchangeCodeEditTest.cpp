@@ -68,10 +68,11 @@ TEST_P(ExchangeCodeAddTest, APairHasOneCodeOfEachType) {
     EXPECT_EQ(boxTexts(), c.boxes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ExchangeCodeAddTest,
-                         testing::Values(CodeCase{{"SameTypeIsRefused"}, "CNY=", "1", {"USDCNY|1"}, {"已经存在该记录!"}},
-                                         CodeCase{{"OtherTypeIsAccepted"}, "CNY=", "2", {"USDCNY|1", "CNY=|2"}, {}}),
-                         byLabel);
+INSTANTIATE_TEST_SUITE_P(
+    Types, ExchangeCodeAddTest,
+    testing::Values(CodeCase{{"SameTypeIsRefused"}, "CNY=", "1", {"USDCNY|1"}, {"已经存在该记录!"}},
+                    CodeCase{{"OtherTypeIsAccepted"}, "CNY=", "2", {"USDCNY|1", "CNY=|2"}, {}}),
+    byLabel);
 
 TEST_F(CurrencyExchangeCodeTest, ACommaKeystrokeDoesNothing) {
     TCurrencyExchangeCodeEditForm form;

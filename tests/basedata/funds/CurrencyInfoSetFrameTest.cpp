@@ -55,7 +55,9 @@ protected:
             frame->btnModifyClick();
         }
     }
-    QString usdName() { return rows(QStringLiteral("select vc_currency_name from tcurrencyinfo where vc_currency_no = 'USD'")).value(0); }
+    QString usdName() {
+        return rows(QStringLiteral("select vc_currency_name from tcurrencyinfo where vc_currency_no = 'USD'")).value(0);
+    }
 
     std::unique_ptr<QWidget> m_host;
 };

@@ -64,7 +64,8 @@ protected:
 
 TEST_F(CurrencyRateEditTest, AddWritesTheRateItsReverseAndBothUnitRatesAndAnnouncesTheRate) {
     add("USD", "CNY", "7.2", "1");
-    EXPECT_EQ(rates(20261224), QStringList({"CNY|CNY|1|1|1|1|1|0|0", "CNY|USD|.138888888889|.138888888889|"
+    EXPECT_EQ(rates(20261224), QStringList({"CNY|CNY|1|1|1|1|1|0|0",
+                                            "CNY|USD|.138888888889|.138888888889|"
                                             ".138888888889|.138888888889|1|0|0",
                                             "USD|CNY|7.2|7.2|7.2|7.2|1|0|1", "USD|USD|1|1|1|1|1|0|0"}));
     EXPECT_EQ(notices(), QStringList({"TCURRENCYRATE|1"}));

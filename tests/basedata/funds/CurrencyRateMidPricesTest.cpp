@@ -95,7 +95,8 @@ TEST_F(CurrencyRateMidPricesTest, ManyDatesRunInBlocksAndAFailingBlockNamesOnlyI
     RecalcRateMidPrices(ChangedRateDates);
     ASSERT_EQ(boxTexts().size(), 1);
     const QString text = boxTexts().first();
-    ASSERT_TRUE(text.startsWith(QStringLiteral("重算日期[")) && text.endsWith(QStringLiteral("]的中间价出错!"))) << text.toStdString();
+    ASSERT_TRUE(text.startsWith(QStringLiteral("重算日期[")) && text.endsWith(QStringLiteral("]的中间价出错!")))
+        << text.toStdString();
     const QStringList failed = text.mid(5, text.size() - 5 - 9).split(u',');
     EXPECT_TRUE(failed.contains(dates[150]));
     EXPECT_LT(failed.size(), 10);
@@ -129,9 +130,10 @@ TEST_P(RateHostCloseTest, ClosingTheRateHostAsksOnlyForChangedDates) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, RateHostCloseTest,
-    testing::Values(CloseCase{{"YesRecalculates"}, true, 6, {"日期[20261224]的汇率信息已改变，是否重算中间价"}, "CNY|JPY|2166.84"},
-                    CloseCase{{"NoLeavesThePrices"}, true, 7, {"日期[20261224]的汇率信息已改变，是否重算中间价"}, "CNY|JPY|0"},
-                    CloseCase{{"EmptyListAsksNothing"}, false, 6, {}, "CNY|JPY|0"}),
+    testing::Values(
+        CloseCase{{"YesRecalculates"}, true, 6, {"日期[20261224]的汇率信息已改变，是否重算中间价"}, "CNY|JPY|2166.84"},
+        CloseCase{{"NoLeavesThePrices"}, true, 7, {"日期[20261224]的汇率信息已改变，是否重算中间价"}, "CNY|JPY|0"},
+        CloseCase{{"EmptyListAsksNothing"}, false, 6, {}, "CNY|JPY|0"}),
     byLabel);
 
 } // namespace

@@ -60,9 +60,9 @@ TEST_P(RateFileImportTest, ImportsRowsWithReverseAndUnitRatesKeepingManualRates)
                            "l_priority_level, vc_origin) values (20261224, 0, 'USD', 'CNY', 7.1, 7.1, 7.1, 7.1, 1, "
                            "10, '1')"));
     rateFile(GetParam().extension, {{"0", "20261224", "USD", "CNY", "1", "7.2", "1"},
-                      {"0", "", "USD", "HKD", "1", "7.8", "1"},
-                      {"", "20261224", "USD", "HKD", "1", "7.81", ""},
-                      {"0", "20261224", "AUD", "CNY", "1", "5", "1"}});
+                                    {"0", "", "USD", "HKD", "1", "7.8", "1"},
+                                    {"", "20261224", "USD", "HKD", "1", "7.81", ""},
+                                    {"0", "20261224", "AUD", "CNY", "1", "5", "1"}});
     EXPECT_TRUE(run()) << m_log.join(u'\n').toStdString();
     EXPECT_EQ(rates(20261224),
               QStringList({"CNY|CNY|1|1|1|1|1|0|0", "CNY|USD|1|1|.1389|.1389|1|0|0", "HKD|HKD|1|1|1|1|1|0|0",
@@ -79,45 +79,39 @@ TEST_P(RateFileImportTest, ImportsRowsWithReverseAndUnitRatesKeepingManualRates)
 INSTANTIATE_TEST_SUITE_P(Workbooks, RateFileImportTest,
                          testing::Values(FileCase{{"Xlsx"}, "xlsx"}, FileCase{{"Xls"}, "xls"}), byLabel);
 
+/// A valid row with one cell changed, and the error that refuses it.
 struct RowCase : LabelledCase {
-    RateFileRow row;
+    size_t column;
+    const char* value;
     const char* error;
 };
 
 class RateRowCheckTest : public ObjCurrencyRateImportTest, public testing::WithParamInterface<RowCase> {};
 
 TEST_P(RateRowCheckTest, RefusesTheRowWithItsMessage) {
-    rateFile("xlsx", {GetParam().row});
+    RateFileRow row = {"0", "20261224", "USD", "CNY", "1", "7.2", "1"};
+    row[GetParam().column] = GetParam().value;
+    rateFile("xlsx", {row});
     run();
-    EXPECT_TRUE(logged(QString::fromUtf8(GetParam().error))) << m_log.join(u'\n').toStdString();
+    const QString error = QStringLiteral("第 2 行数据有误：") + QString::fromUtf8(GetParam().error) + u'!';
+    EXPECT_TRUE(logged(error)) << m_log.join(u'\n').toStdString();
     EXPECT_EQ(rates(20261224), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RateRowCheckTest,
     testing::Values(
-        RowCase{{"SevenDigitDate"},
-                {"0", "2026122", "USD", "CNY", "1", "7.2", "1"},
-                "第 2 行数据有误：数据日期 [ 2026122 ] --- 数据日期不是一个有效日期！(YYYYMMDD)!"},
-        RowCase{{"UnknownRateSet"},
-                {"9", "20261224", "USD", "CNY", "1", "7.2", "1"},
-                "第 2 行数据有误：汇率组编号 [ 9 ] --- 系统不存在当前汇率套号!"},
-        RowCase{{"UnknownTarget"},
-                {"0", "20261224", "USD", "AUD", "1", "7.2", "1"},
-                "第 2 行数据有误：目标币种 [ AUD ] --- 系统不存在当前为主币种的目标币种!"},
-        RowCase{{"ZeroUnit"},
-                {"0", "20261224", "USD", "CNY", "0", "7.2", "1"},
-                "第 2 行数据有误：单位数量 [ 0 ] --- 单位数量不是一个大于0的整数!"},
-        RowCase{{"DirectPriceNotANumber"},
-                {"0", "20261224", "USD", "CNY", "1", "7,2", "1"},
-                "第 2 行数据有误：直接兑换价 [ 7,2 ] --- 直接兑换价不是一个实数!"},
-        RowCase{{"DirectPriceZero"},
-                {"0", "20261224", "USD", "CNY", "1", "0", "1"},
-                "第 2 行数据有误：直接兑换价 [ 0 ] --- 直接兑换价不能大于99999999.9999或者小于等于0!"}),
+        RowCase{{"SevenDigitDate"}, 1, "2026122", "数据日期 [ 2026122 ] --- 数据日期不是一个有效日期！(YYYYMMDD)"},
+        RowCase{{"UnknownRateSet"}, 0, "9", "汇率组编号 [ 9 ] --- 系统不存在当前汇率套号"},
+        RowCase{{"UnknownTarget"}, 3, "AUD", "目标币种 [ AUD ] --- 系统不存在当前为主币种的目标币种"},
+        RowCase{{"ZeroUnit"}, 4, "0", "单位数量 [ 0 ] --- 单位数量不是一个大于0的整数"},
+        RowCase{{"DirectPriceNotANumber"}, 5, "7,2", "直接兑换价 [ 7,2 ] --- 直接兑换价不是一个实数"},
+        RowCase{{"DirectPriceZero"}, 5, "0", "直接兑换价 [ 0 ] --- 直接兑换价不能大于99999999.9999或者小于等于0"}),
     byLabel);
 
 TEST_F(ObjCurrencyRateImportTest, FileRatesAreNotOverwrittenByTheReversePassOfALaterRow) {
-    rateFile("xlsx", {{"0", "20261224", "USD", "CNY", "1", "7.2", "1"}, {"0", "20261224", "CNY", "USD", "1", "0.14", "1"}});
+    rateFile("xlsx",
+             {{"0", "20261224", "USD", "CNY", "1", "7.2", "1"}, {"0", "20261224", "CNY", "USD", "1", "0.14", "1"}});
     EXPECT_TRUE(run());
     EXPECT_EQ(rates(20261224).mid(1, 1), QStringList({"CNY|USD|1|1|.14|.14|1|3|1"}));
     EXPECT_EQ(rates(20261224).mid(2, 1), QStringList({"USD|CNY|1|1|7.2|7.2|1|3|1"}));
