@@ -15,6 +15,7 @@
 #include "common/qmComm.h"
 #include "framework/FrameRegistry.h"
 #include "framework/templates/TemplateBar.h"
+#include "framework/templates/core/SqlLiteral.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
@@ -88,7 +89,7 @@ void TCurrencyRateSetFrameForm::DoInit(const QString& params) {
     EntityCaption = QStringLiteral("汇率信息维护");
     ListOrderBy = QStringLiteral(" order by l_date, vc_currency_source,vc_currency_target ");
     ListCondition = QStringLiteral("l_date|=|") + GetInitDateStr();
-    ListWhere = QStringLiteral(" and l_date = ") + GetInitDateStr();
+    ListWhere = QStringLiteral(" and l_date = ") + ColumnLiteral(false, GetInitDateStr());
     Logs.LogKind = 5;
     btnImpRate->setEnabled(CanEdit);
     btnResetMidPrice->setEnabled(CanEdit);

@@ -346,10 +346,12 @@ QString TCurrencyRateImport::BuildNewRateSQL(const TCurrencyRate& rate, int prio
            u',' + ColumnLiteral(false, rate.SetNo) + QStringLiteral(",'1'); ");
 }
 
-void TCurrencyRateImport::runBatch(QString& batch, int& rows, int firstRow, int lastRow) {
+void TCurrencyRateImport::runBatch(QString& batch, int& rows, int firstRow, int lastRow, qint64 buildMs) {
     TQmImportDataProgressFrm& progress = *m_progress;
     const QString range = QStringLiteral("汇率信息导入【从第") + QString::number(firstRow) + QStringLiteral("行至第") +
                           QString::number(lastRow) + QStringLiteral("行");
+    WriteHostLog(1, range + QStringLiteral("检查数据有效性和生成SQL语句，耗时：") + QString::number(buildMs) +
+                        QStringLiteral("毫秒】"));
     QElapsedTimer timer;
     timer.start();
     try {
@@ -389,6 +391,8 @@ bool TCurrencyRateImport::Execute() {
         QString batch;
         int batchRows = 0;
         int firstRow = 0;
+        QElapsedTimer building;
+        building.start();
         for (int i = 0; i < m_rows.size(); ++i) {
             if (Stopped) {
                 finish(true, int(m_rows.size()));
@@ -407,7 +411,8 @@ bool TCurrencyRateImport::Execute() {
             }
             progress.SetProgress(i);
             if (batch.size() > kBatchLength || (i == m_rows.size() - 1 && !batch.isEmpty())) {
-                runBatch(batch, batchRows, firstRow, i + 1);
+                runBatch(batch, batchRows, firstRow, i + 1, building.elapsed());
+                building.restart();
             }
             QCoreApplication::processEvents();
         }

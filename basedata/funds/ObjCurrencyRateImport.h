@@ -73,7 +73,9 @@ private:
     bool checkPrice(TCurrencyRate& rate, QString& value, const QString& caption, const QString& emptyValue,
                     bool zeroAllowed);
     bool refuse(const TCurrencyRate& rate, const QString& caption, const QString& value, const QString& message);
-    void runBatch(QString& batch, int& rows, int firstRow, int lastRow);
+    /// Runs the batch of rows firstRow..lastRow (from 1) in one transaction; `buildMs` is the time its
+    /// checks and statements took.
+    void runBatch(QString& batch, int& rows, int firstRow, int lastRow, qint64 buildMs);
     void RecalcImportMidPrices();
     void buildLocalCurrencyRates();
     void finish(bool stopped, int rowsRead);
