@@ -117,4 +117,18 @@ TEST_F(ObjCurrencyRateImportTest, FileRatesAreNotOverwrittenByTheReversePassOfAL
     EXPECT_EQ(rates(20261224).mid(2, 1), QStringList({"USD|CNY|1|1|7.2|7.2|1|3|1"}));
 }
 
+TEST_F(ObjCurrencyRateImportTest, AFundsBaseCurrencyGetsItsRatesThroughUsdOnTheBusinessDate) {
+    execute(QStringLiteral("insert into tfundinfo (l_fund_id, vc_currency_no, l_set_no) values (1, 'HKD', 0)"));
+    rateFile("xlsx",
+             {{"0", "20261224", "USD", "CNY", "1", "7.2", "1"}, {"0", "20261224", "USD", "HKD", "1", "7.8", "1"}});
+    EXPECT_TRUE(run());
+    const QStringList written = rates(20261224);
+    EXPECT_TRUE(written.contains(QStringLiteral("HKD|CNY|1|1|.923|.923|1|0|0"))) << written.join(u' ').toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("CNY|HKD|1|1|1.0834|1.0834|1|0|0")))
+        << written.join(u' ').toStdString();
+    EXPECT_TRUE(
+        logged(QStringLiteral("汇率信息表中不存在当前日期套号为0美元对日元的汇率信息，试图生成基金本币：（港币）对日元"
+                              "汇率信息失败，请手工维护！")));
+}
+
 } // namespace
