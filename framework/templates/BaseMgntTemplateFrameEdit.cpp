@@ -89,7 +89,7 @@ TEditDlgParams TfmBaseMgntTemplateFrame::editParams(int mode, TQmDataSet* dataSe
     params.DialogText = DialogText;
     params.KeysEditable = KeysEditable;
     params.ExtraFieldValues = mode == 4 ? QString() : ExtraFieldValues;
-    params.FrameParams = mode == 1 || mode == 2 || mode == 7 ? FrameParams : QString();
+    params.FrameParams = FrameParams;
     params.MaxCount = MaxCount;
     params.MaxCountMessage = MaxCountMessage;
     params.CopyText = mode == 7 ? CopyText : QString();

@@ -48,6 +48,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60673, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60679, '0', '银行间账户检查');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60724, '0', '银行间托管账号检查');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60784, '0', '预赎提前冻结');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60810, '0', '手工录入汇率优先级为10');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60878, '1', '修改时可改控制点');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60915, '0', '期货投资类型');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60961, null, '内存表刷新服务器列表');
@@ -90,6 +91,17 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 -- The system flow of the ETF transfer file.
 insert into tflow (l_flow_id, vc_flow_name, c_deal_flag, c_wait_type, l_wait_seconds, c_use_flag, c_enable_autoexe)
     values (100, '中登ETF申赎过户文件处理', '0', '0', 0, '1', '0');
+
+-- Exchange-rate sets; '0' is the set of a new rate.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60052, '!', '汇率套号', '1', 10);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60052, '0', '默认汇率', '2');
+
+-- Sources of exchange rates: '0' derived by the system, '1' entered by hand.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (10087, '!', '汇率数据来源', '1', 8);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10087, '0', '系统生成', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10087, '1', '手工录入', '2');
 
 -- Operator statuses.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
@@ -165,9 +177,6 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60050, '11', '北京', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60050, '31', '上海', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60050, '44', '广东', '2');
-insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
-    values (60052, '!', '汇率套号', '2', 1);
-insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60052, '1', '默认汇率套', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (60069, '!', '税率类型', '2', 1);
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60069, '0', '免税', '2');

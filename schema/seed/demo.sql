@@ -62,7 +62,10 @@ insert into toprolerights (l_operator_no, l_role_id) values (1002, 3);
 insert into toprolerights (l_operator_no, l_role_id) values (1003, 4);
 insert into toprolerights (l_operator_no, l_role_id) values (1004, 4);
 
--- Currencies and the exchange rates of rate set 1.
+-- Currencies, a week of exchange rates of the default rate set and the exchange codes of the pairs.
+-- USD rates and their reverses are entered by hand (priority 10) or imported (3); the others are derived
+-- through USD (0). 30120 puts changes of currencies under double-entry review.
+update tsysparameter set vc_value = '1' where l_serial_no = 30120;
 insert into tcurrencyinfo (vc_currency_no, vc_currency_name, vc_currency_unit, vc_currency_sign, vc_currency_no2,
     c_exchange_free, c_use_flag, l_precision, c_ismain_currency, vc_main_currency, en_exchange_unit)
     values ('CNY', '人民币', '元', '¥', '156', '1', '1', 2, '1', 'CNY', 1);
@@ -75,24 +78,325 @@ insert into tcurrencyinfo (vc_currency_no, vc_currency_name, vc_currency_unit, v
 insert into tcurrencyinfo (vc_currency_no, vc_currency_name, vc_currency_unit, vc_currency_sign, vc_currency_no2,
     c_exchange_free, c_use_flag, l_precision, c_ismain_currency, vc_main_currency, en_exchange_unit)
     values ('EUR', '欧元', '欧元', '€', '978', '1', '1', 2, '1', 'EUR', 1);
+insert into tcurrencyinfo (vc_currency_no, vc_currency_name, vc_currency_unit, vc_currency_sign, vc_currency_no2,
+    c_exchange_free, c_use_flag, l_precision, c_ismain_currency, vc_main_currency, en_exchange_unit)
+    values ('JPY', '日元', '日元', 'J¥', '392', '1', '1', 2, '1', 'JPY', 1);
+insert into tcurrencyinfo (vc_currency_no, vc_currency_name, vc_currency_unit, vc_currency_sign, vc_currency_no2,
+    c_exchange_free, c_use_flag, l_precision, c_ismain_currency, vc_main_currency, en_exchange_unit)
+    values ('GBP', '英镑', '英镑', '£', '826', '1', '1', 2, '1', 'GBP', 1);
 insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
-    en_mid_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
-    values (20261223, 1, 'USD', 'CNY', 7.0512, 7.0824, 7.0668, 1, 1, '1', '1');
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261218, 0, 'USD', 'CNY', 7.0379, 7.0661, 7.0520, 7.0520, 1, 10, '1', '1');
 insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
-    en_mid_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
-    values (20261223, 1, 'HKD', 'CNY', 0.9061, 0.9101, 0.9081, 1, 1, '1', '1');
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261218, 0, 'CNY', 'USD', 0.1415, 0.1421, 0.1418, 0.1418, 1, 0, '0', '1');
 insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
-    en_mid_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
-    values (20261223, 1, 'EUR', 'CNY', 7.3688, 7.428, 7.3984, 1, 1, '1', '1');
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261218, 0, 'USD', 'HKD', 7.7654, 7.7966, 7.7810, 7.7810, 1, 3, '1', '1');
 insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
-    en_mid_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
-    values (20261224, 1, 'USD', 'CNY', 7.0486, 7.0798, 7.0642, 1, 1, '1', '1');
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261218, 0, 'HKD', 'USD', 0.1283, 0.1288, 0.1285, 0.1285, 1, 0, '0', '1');
 insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
-    en_mid_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
-    values (20261224, 1, 'HKD', 'CNY', 0.9058, 0.9098, 0.9078, 1, 1, '1', '1');
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261218, 0, 'USD', 'JPY', 155.8876, 156.5124, 156.2000, 156.2000, 1, 3, '1', '1');
 insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
-    en_mid_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
-    values (20261224, 1, 'EUR', 'CNY', 7.3705, 7.4297, 7.4001, 1, 1, '1', '1');
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261218, 0, 'JPY', 'USD', 0.0064, 0.0064, 0.0064, 0.0064, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261218, 0, 'EUR', 'USD', 1.0389, 1.0431, 1.0410, 1.0410, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261218, 0, 'USD', 'EUR', 0.9587, 0.9625, 0.9606, 0.9606, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261218, 0, 'GBP', 'USD', 1.2505, 1.2555, 1.2530, 1.2530, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261218, 0, 'USD', 'GBP', 0.7965, 0.7997, 0.7981, 0.7981, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261218, 0, 'HKD', 'CNY', 0.9045, 0.9081, 0.9063, 0.9063, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261218, 0, 'EUR', 'CNY', 7.3264, 7.3558, 7.3411, 7.3411, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261218, 0, 'GBP', 'CNY', 8.8185, 8.8538, 8.8362, 8.8362, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261218, 0, 'JPY', 'CNY', 4.5057, 4.5238, 4.5147, 4.5147, 100, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261219, 0, 'USD', 'CNY', 7.0407, 7.0689, 7.0548, 7.0548, 1, 10, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261219, 0, 'CNY', 'USD', 0.1415, 0.1420, 0.1417, 0.1417, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261219, 0, 'USD', 'HKD', 7.7685, 7.7997, 7.7841, 7.7841, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261219, 0, 'HKD', 'USD', 0.1282, 0.1287, 0.1285, 0.1285, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261219, 0, 'USD', 'JPY', 155.9500, 156.5750, 156.2625, 156.2625, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261219, 0, 'JPY', 'USD', 0.0064, 0.0064, 0.0064, 0.0064, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261219, 0, 'EUR', 'USD', 1.0393, 1.0435, 1.0414, 1.0414, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261219, 0, 'USD', 'EUR', 0.9583, 0.9622, 0.9602, 0.9602, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261219, 0, 'GBP', 'USD', 1.2510, 1.2560, 1.2535, 1.2535, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261219, 0, 'USD', 'GBP', 0.7962, 0.7994, 0.7978, 0.7978, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261219, 0, 'HKD', 'CNY', 0.9045, 0.9081, 0.9063, 0.9063, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261219, 0, 'EUR', 'CNY', 7.3323, 7.3617, 7.3470, 7.3470, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261219, 0, 'GBP', 'CNY', 8.8255, 8.8609, 8.8432, 8.8432, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261219, 0, 'JPY', 'CNY', 4.5057, 4.5238, 4.5147, 4.5147, 100, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261220, 0, 'USD', 'CNY', 7.0435, 7.0718, 7.0576, 7.0576, 1, 10, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261220, 0, 'CNY', 'USD', 0.1414, 0.1420, 0.1417, 0.1417, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261220, 0, 'USD', 'HKD', 7.7717, 7.8028, 7.7872, 7.7872, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261220, 0, 'HKD', 'USD', 0.1282, 0.1287, 0.1284, 0.1284, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261220, 0, 'USD', 'JPY', 156.0123, 156.6376, 156.3250, 156.3250, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261220, 0, 'JPY', 'USD', 0.0064, 0.0064, 0.0064, 0.0064, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261220, 0, 'EUR', 'USD', 1.0397, 1.0439, 1.0418, 1.0418, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261220, 0, 'USD', 'EUR', 0.9579, 0.9618, 0.9598, 0.9598, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261220, 0, 'GBP', 'USD', 1.2515, 1.2565, 1.2540, 1.2540, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261220, 0, 'USD', 'GBP', 0.7959, 0.7990, 0.7974, 0.7974, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261220, 0, 'HKD', 'CNY', 0.9045, 0.9081, 0.9063, 0.9063, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261220, 0, 'EUR', 'CNY', 7.3382, 7.3676, 7.3529, 7.3529, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261220, 0, 'GBP', 'CNY', 8.8326, 8.8680, 8.8503, 8.8503, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261220, 0, 'JPY', 'CNY', 4.5057, 4.5238, 4.5147, 4.5147, 100, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261221, 0, 'USD', 'CNY', 7.0393, 7.0675, 7.0534, 7.0534, 1, 10, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261221, 0, 'CNY', 'USD', 0.1415, 0.1421, 0.1418, 0.1418, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261221, 0, 'USD', 'HKD', 7.7670, 7.7981, 7.7826, 7.7826, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261221, 0, 'HKD', 'USD', 0.1282, 0.1287, 0.1285, 0.1285, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261221, 0, 'USD', 'JPY', 155.9187, 156.5437, 156.2312, 156.2312, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261221, 0, 'JPY', 'USD', 0.0064, 0.0064, 0.0064, 0.0064, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261221, 0, 'EUR', 'USD', 1.0391, 1.0433, 1.0412, 1.0412, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261221, 0, 'USD', 'EUR', 0.9585, 0.9623, 0.9604, 0.9604, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261221, 0, 'GBP', 'USD', 1.2507, 1.2558, 1.2533, 1.2533, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261221, 0, 'USD', 'GBP', 0.7963, 0.7995, 0.7979, 0.7979, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261221, 0, 'HKD', 'CNY', 0.9045, 0.9081, 0.9063, 0.9063, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261221, 0, 'EUR', 'CNY', 7.3294, 7.3588, 7.3441, 7.3441, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261221, 0, 'GBP', 'CNY', 8.8220, 8.8574, 8.8397, 8.8397, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261221, 0, 'JPY', 'CNY', 4.5057, 4.5238, 4.5147, 4.5147, 100, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261222, 0, 'USD', 'CNY', 7.0463, 7.0746, 7.0605, 7.0605, 1, 10, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261222, 0, 'CNY', 'USD', 0.1414, 0.1419, 0.1416, 0.1416, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261222, 0, 'USD', 'HKD', 7.7748, 7.8059, 7.7903, 7.7903, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261222, 0, 'HKD', 'USD', 0.1281, 0.1286, 0.1284, 0.1284, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261222, 0, 'USD', 'JPY', 156.0746, 156.7002, 156.3874, 156.3874, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261222, 0, 'JPY', 'USD', 0.0064, 0.0064, 0.0064, 0.0064, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261222, 0, 'EUR', 'USD', 1.0402, 1.0443, 1.0422, 1.0422, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261222, 0, 'USD', 'EUR', 0.9575, 0.9614, 0.9595, 0.9595, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261222, 0, 'GBP', 'USD', 1.2520, 1.2570, 1.2545, 1.2545, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261222, 0, 'USD', 'GBP', 0.7955, 0.7987, 0.7971, 0.7971, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261222, 0, 'HKD', 'CNY', 0.9045, 0.9081, 0.9063, 0.9063, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261222, 0, 'EUR', 'CNY', 7.3440, 7.3735, 7.3588, 7.3588, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261222, 0, 'GBP', 'CNY', 8.8397, 8.8751, 8.8574, 8.8574, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261222, 0, 'JPY', 'CNY', 4.5057, 4.5238, 4.5147, 4.5147, 100, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 0, 'USD', 'CNY', 7.0477, 7.0760, 7.0619, 7.0619, 1, 10, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 0, 'CNY', 'USD', 0.1413, 0.1419, 0.1416, 0.1416, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 0, 'USD', 'HKD', 7.7763, 7.8075, 7.7919, 7.7919, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 0, 'HKD', 'USD', 0.1281, 0.1286, 0.1283, 0.1283, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 0, 'USD', 'JPY', 156.1059, 156.7315, 156.4187, 156.4187, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 0, 'JPY', 'USD', 0.0064, 0.0064, 0.0064, 0.0064, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 0, 'EUR', 'USD', 1.0404, 1.0445, 1.0425, 1.0425, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 0, 'USD', 'EUR', 0.9574, 0.9612, 0.9593, 0.9593, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 0, 'GBP', 'USD', 1.2522, 1.2573, 1.2548, 1.2548, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 0, 'USD', 'GBP', 0.7954, 0.7986, 0.7970, 0.7970, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 0, 'HKD', 'CNY', 0.9045, 0.9081, 0.9063, 0.9063, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 0, 'EUR', 'CNY', 7.3470, 7.3764, 7.3617, 7.3617, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 0, 'GBP', 'CNY', 8.8432, 8.8786, 8.8609, 8.8609, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261223, 0, 'JPY', 'CNY', 4.5057, 4.5238, 4.5147, 4.5147, 100, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 0, 'USD', 'CNY', 7.0456, 7.0739, 7.0598, 7.0598, 1, 10, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 0, 'CNY', 'USD', 0.1414, 0.1419, 0.1416, 0.1416, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 0, 'USD', 'HKD', 7.7740, 7.8051, 7.7896, 7.7896, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 0, 'HKD', 'USD', 0.1281, 0.1286, 0.1284, 0.1284, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 0, 'USD', 'JPY', 156.0590, 156.6845, 156.3718, 156.3718, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 0, 'JPY', 'USD', 0.0064, 0.0064, 0.0064, 0.0064, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 0, 'EUR', 'USD', 1.0401, 1.0442, 1.0421, 1.0421, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 0, 'USD', 'EUR', 0.9576, 0.9615, 0.9596, 0.9596, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 0, 'GBP', 'USD', 1.2519, 1.2569, 1.2544, 1.2544, 1, 3, '1', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 0, 'USD', 'GBP', 0.7956, 0.7988, 0.7972, 0.7972, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 0, 'HKD', 'CNY', 0.9045, 0.9081, 0.9063, 0.9063, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 0, 'EUR', 'CNY', 7.3426, 7.3720, 7.3573, 7.3573, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 0, 'GBP', 'CNY', 8.8379, 8.8733, 8.8556, 8.8556, 1, 0, '0', '1');
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price,
+    en_mid_price, en_direct_price, l_unit_amount, l_priority_level, vc_origin, c_updated)
+    values (20261224, 0, 'JPY', 'CNY', 4.5057, 4.5238, 4.5147, 4.5147, 100, 0, '0', '1');
+insert into tcurrencyexchangecode (vc_exchange_code, c_code_type, vc_currency_source, vc_currency_target,
+    l_unit_amount) values ('USDCNY', '1', 'USD', 'CNY', 1);
+insert into tcurrencyexchangecode (vc_exchange_code, c_code_type, vc_currency_source, vc_currency_target,
+    l_unit_amount) values ('CNY=', '2', 'USD', 'CNY', 1);
+insert into tcurrencyexchangecode (vc_exchange_code, c_code_type, vc_currency_source, vc_currency_target,
+    l_unit_amount) values ('USDCNY Curncy', '3', 'USD', 'CNY', 1);
+insert into tcurrencyexchangecode (vc_exchange_code, c_code_type, vc_currency_source, vc_currency_target,
+    l_unit_amount) values ('HKDCNY', '1', 'HKD', 'CNY', 1);
+insert into tcurrencyexchangecode (vc_exchange_code, c_code_type, vc_currency_source, vc_currency_target,
+    l_unit_amount) values ('HKD=', '2', 'USD', 'HKD', 1);
+insert into tcurrencyexchangecode (vc_exchange_code, c_code_type, vc_currency_source, vc_currency_target,
+    l_unit_amount) values ('JPY=', '2', 'USD', 'JPY', 1);
+insert into tcurrencyexchangecode (vc_exchange_code, c_code_type, vc_currency_source, vc_currency_target,
+    l_unit_amount) values ('EURUSD', '1', 'EUR', 'USD', 1);
+insert into tcurrencyexchangecode (vc_exchange_code, c_code_type, vc_currency_source, vc_currency_target,
+    l_unit_amount) values ('GBPUSD Curncy', '3', 'GBP', 'USD', 1);
+-- The rate file of the business date, relative to the host's working folder.
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name)
+    values ('9', 'E', 'var/import/FXRateYYYYMMDD.xls', '1', null);
 
 -- Calendar types of the foreign markets.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
@@ -640,10 +944,12 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 -- The quota rights of the fund dialog: the fund manager 1001 holds both, the trader 1002 none.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '6576', 'ab');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3102', '12');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3103', '12');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3103', '13');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3105', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3106', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3102', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3103', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3003', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3101', '2');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3102', '2');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3103', '');

@@ -1,0 +1,62 @@
+#include "basedata/funds/CurrencyExchangeCodeSetFrame.h"
+
+#include <QToolButton>
+
+#include "basedata/funds/CurrencyExchangeCodeEdit.h"
+#include "basedata/funds/CurrencyExchangeCodeQuery.h"
+#include "basedata/funds/CurrencyLists.h"
+#include "common/qmComm.h"
+#include "framework/FrameRegistry.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/memtable/Tabmem.h"
+
+namespace {
+
+const bool registered =
+    (RegisterFrameClass(QStringLiteral("TCurrencyExchangeCodeSetFrameForm"),
+                        [](QWidget* owner) { return new TCurrencyExchangeCodeSetFrameForm(owner); }),
+     true);
+
+const char* const kListSQL =
+    " select  T.VC_EXCHANGE_CODE,T.VC_CURRENCY_SOURCE,A.VC_CURRENCY_NAME SOURCECURRENCYNAME,T.VC_CURRENCY_TARGET,"
+    "B.VC_CURRENCY_NAME TARGETCURRENCYNAME,T.L_UNIT_AMOUNT,T.C_CODE_TYPE, '正常' vc_input_flag, '正常' vc_check_flag "
+    "FROM TCURRENCYEXCHANGECODE T,TCURRENCYINFO A, TCURRENCYINFO B WHERE T.VC_CURRENCY_SOURCE <> T.VC_CURRENCY_TARGET "
+    "and (select C.C_USE_FLAG from TCURRENCYINFO C where C.VC_CURRENCY_NO = T.VC_CURRENCY_SOURCE) <> '0' and "
+    "(select D.C_USE_FLAG from TCURRENCYINFO D where D.VC_CURRENCY_NO = T.VC_CURRENCY_TARGET) <> '0' and "
+    "T.VC_CURRENCY_SOURCE = A.VC_CURRENCY_NO and T.VC_CURRENCY_TARGET = B.VC_CURRENCY_NO";
+
+} // namespace
+
+TCurrencyExchangeCodeSetFrameForm::TCurrencyExchangeCodeSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
+    SetUpListFrame(this, "fmCurrencyExchangeCodeSet", kListSQL, kListSQL, Table());
+    dbgridEhInfo->setColumns(
+        {{QStringLiteral("编码类型"), 70, 0, QStringLiteral("C_CODE_TYPE"), true, true},
+         {QStringLiteral("兑换代码"), 120, 0, QStringLiteral("VC_EXCHANGE_CODE"), true, true},
+         {QStringLiteral("源币种"), 80, 0, QStringLiteral("SOURCECURRENCYNAME"), true, true},
+         {QStringLiteral("目标币种"), 80, 0, QStringLiteral("TARGETCURRENCYNAME"), true, true},
+         {QStringLiteral("单位数量"), 70, 2, QStringLiteral("L_UNIT_AMOUNT"), true, true},
+         {QStringLiteral("源币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_SOURCE"), false, false},
+         {QStringLiteral("目标币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_TARGET"), false, false},
+         {QStringLiteral("操作类型"), 0, 0, QStringLiteral("VC_INPUT_FLAG"), false, false},
+         {QStringLiteral("复核状态"), 0, 0, QStringLiteral("VC_CHECK_FLAG"), false, false}});
+}
+
+TSQLParam TCurrencyExchangeCodeSetFrameForm::Table() {
+    const QList<TSQLField> keys = {TextField("VC_EXCHANGE_CODE"), TextField("C_CODE_TYPE")};
+    const QList<TSQLField> rows = {TextField("VC_CURRENCY_SOURCE"), TextField("VC_CURRENCY_TARGET"),
+                                   NumberField("L_UNIT_AMOUNT")};
+    return {QStringLiteral("TCURRENCYEXCHANGECODE"), keys, rows, keys + rows, QString(), QString()};
+}
+
+void TCurrencyExchangeCodeSetFrameForm::DoInit(const QString& params) {
+    TfmBaseMgntTemplateFrame::DoInit(params);
+    SetDialogFuncs(ShowCurrencyExchangeCodeQueryDlg, ShowCurrencyExchangeCodeEditDlg);
+    EntityCaption = QStringLiteral("汇率兑换代码信息维护");
+    ListOrderBy = QStringLiteral(" order by vc_currency_source,vc_currency_target ");
+    Logs.LogKind = 5;
+    CanEdit = MenuRight().HaveExtraRight(SplitField(params, 0, u';'), QStringLiteral("3"));
+    for (QToolButton* edit : {btnAdd, btnModify, btnDelete}) {
+        edit->setEnabled(CanEdit);
+    }
+}

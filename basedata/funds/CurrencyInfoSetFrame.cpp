@@ -1,0 +1,102 @@
+#include "basedata/funds/CurrencyInfoSetFrame.h"
+
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "basedata/funds/CurrencyInfoEdit.h"
+#include "basedata/funds/CurrencyInfoQuery.h"
+#include "basedata/funds/CurrencyLists.h"
+#include "common/SysSendMsg.h"
+#include "common/Z9Public.h"
+#include "common/qmComm.h"
+#include "framework/FrameRegistry.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/QMQuery.h"
+
+namespace {
+
+const bool registered = (RegisterFrameClass(QStringLiteral("TCurrencyInfoSetFrameForm"),
+                                            [](QWidget* owner) { return new TCurrencyInfoSetFrameForm(owner); }),
+                         true);
+
+const char* const kListSQL =
+    " select  T.VC_CURRENCY_NO,T.VC_CURRENCY_NAME,T.VC_CURRENCY_UNIT,T.VC_CURRENCY_SIGN,T.VC_CURRENCY_NO2,"
+    "T.C_EXCHANGE_FREE,T.C_USE_FLAG,T.L_PRECISION,T.VC_DIRECT_TARGET_CURRENCY,T.C_ISMAIN_CURRENCY,"
+    "T.VC_MAIN_CURRENCY,T.EN_EXCHANGE_UNIT, '正常' vc_input_flag, '正常' vc_check_flag FROM TCURRENCYINFO T WHERE 1=1 ";
+
+// The review list: the queued rows with their entry, its operators and its decoded flags.
+const char* const kCheckSQL =
+    " select  T.L_INPUT_NO,T.VC_CURRENCY_NO,T.VC_CURRENCY_NAME,T.VC_CURRENCY_UNIT,T.VC_CURRENCY_SIGN,"
+    "T.VC_CURRENCY_NO2,T.C_EXCHANGE_FREE,T.C_USE_FLAG,T.L_PRECISION,T.VC_DIRECT_TARGET_CURRENCY,"
+    "T.C_ISMAIN_CURRENCY,T.VC_MAIN_CURRENCY,T.EN_EXCHANGE_UNIT,C.C_INPUT_FLAG,C.C_CHECK_FLAG,"
+    "decode(C.C_INPUT_FLAG,'1','新增','2','删除','3','修改','4','注销','') vc_input_flag,"
+    "decode(C.C_CHECK_FLAG,'1','未复核','2','复核通过','3','复核拒绝','') vc_check_flag,"
+    "C.L_INPUT_DATE,C.L_INPUT_TIME,C.L_INPUT_OPERATOR,D.VC_OPERATOR_NAME VC_INPUT_OPERATOR_NAME,"
+    "C.L_CHECK_DATE,C.L_CHECK_TIME,C.L_CHECK_OPERATOR,E.VC_OPERATOR_NAME VC_CHECK_OPERATOR_NAME "
+    "FROM TCHECKCURRENCYINFO T, TCHECK C, TOPERATOR D, TOPERATOR E WHERE T.L_INPUT_NO = C.L_INPUT_NO "
+    "AND C.L_INPUT_OPERATOR = D.L_OPERATOR_NO(+) AND C.L_CHECK_OPERATOR = E.L_OPERATOR_NO(+) ";
+
+QList<TColumnEh> columns(bool review) {
+    QList<TColumnEh> list = {
+        {QStringLiteral("币种代码"), 70, 0, QStringLiteral("VC_CURRENCY_NO"), true, true},
+        {QStringLiteral("币种名称"), 90, 0, QStringLiteral("VC_CURRENCY_NAME"), true, true},
+        {QStringLiteral("币种单位"), 70, 0, QStringLiteral("VC_CURRENCY_UNIT"), true, true},
+        {QStringLiteral("货币符号"), 70, 0, QStringLiteral("VC_CURRENCY_SIGN"), true, true},
+        {QStringLiteral("币种代码2"), 70, 0, QStringLiteral("VC_CURRENCY_NO2"), true, true},
+        {QStringLiteral("是否自由兑换"), 90, 0, QStringLiteral("C_EXCHANGE_FREE"), true, true},
+        {QStringLiteral("启用标志"), 70, 0, QStringLiteral("C_USE_FLAG"), true, true},
+        {QStringLiteral("币种精度"), 70, 0, QStringLiteral("L_PRECISION"), true, true},
+        {QStringLiteral("能直接兑换的目标币种"), 140, 0, QStringLiteral("VC_DIRECT_TARGET_CURRENCY"), true, true},
+        {QStringLiteral("是否为主币种"), 90, 0, QStringLiteral("C_ISMAIN_CURRENCY"), true, true},
+        {QStringLiteral("对应主币种"), 80, 0, QStringLiteral("VC_MAIN_CURRENCY"), true, true},
+        {QStringLiteral("换算单位"), 80, 2, QStringLiteral("EN_EXCHANGE_UNIT"), true, true},
+        {QStringLiteral("操作类型"), 70, 0, QStringLiteral("VC_INPUT_FLAG"), true, true},
+        {QStringLiteral("复核状态"), 70, 0, QStringLiteral("VC_CHECK_FLAG"), true, true}};
+    if (review) {
+        list += {{QStringLiteral("录入日期"), 80, 0, QStringLiteral("L_INPUT_DATE"), true, true},
+                 {QStringLiteral("录入时间"), 70, 0, QStringLiteral("L_INPUT_TIME"), true, true},
+                 {QStringLiteral("录入员"), 80, 0, QStringLiteral("VC_INPUT_OPERATOR_NAME"), true, true},
+                 {QStringLiteral("复核日期"), 80, 0, QStringLiteral("L_CHECK_DATE"), true, true},
+                 {QStringLiteral("复核时间"), 70, 0, QStringLiteral("L_CHECK_TIME"), true, true},
+                 {QStringLiteral("复核员"), 80, 0, QStringLiteral("VC_CHECK_OPERATOR_NAME"), true, true}};
+    }
+    return list;
+}
+
+} // namespace
+
+TCurrencyInfoSetFrameForm::TCurrencyInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
+    SetUpListFrame(this, "fmCurrencyInfoSet", kListSQL, kCheckSQL, Table());
+    dbgridEhInfo->setColumns(columns(false));
+    dbgridEhChkInfo->setColumns(columns(true));
+    HideFrameButtons(this, {btnAdd, btnDelete});
+    connect(pgClient, &QTabWidget::currentChanged, this, &TCurrencyInfoSetFrameForm::pgClientChange);
+}
+
+TSQLParam TCurrencyInfoSetFrameForm::Table() {
+    const TSQLField key = TextField("VC_CURRENCY_NO");
+    const QList<TSQLField> rows = {
+        TextField("VC_CURRENCY_NAME"),          TextField("VC_CURRENCY_UNIT"),  TextField("VC_CURRENCY_SIGN"),
+        TextField("VC_CURRENCY_NO2"),           TextField("C_EXCHANGE_FREE"),   TextField("C_USE_FLAG"),
+        TextField("VC_DIRECT_TARGET_CURRENCY"), NumberField("L_PRECISION"),     TextField("C_ISMAIN_CURRENCY"),
+        TextField("VC_MAIN_CURRENCY"),          NumberField("EN_EXCHANGE_UNIT")};
+    return {QStringLiteral("TCURRENCYINFO"), {key}, rows, QList<TSQLField>{key} + rows, QString(), QString()};
+}
+
+void TCurrencyInfoSetFrameForm::DoInit(const QString& params) {
+    TfmBaseMgntTemplateFrame::DoInit(params);
+    SetDialogFuncs(ShowCurrencyInfoQueryDlg, ShowCurrencyInfoEditDlg);
+    EntityCaption = QStringLiteral("币种信息维护");
+    TitleLayoutMenu = true;
+    ReviewOn = GetSysParameter(30120, false);
+    ListOrderBy = QStringLiteral(" order by vc_currency_no,vc_currency_name");
+    Logs.LogKind = 5;
+}
+
+void TCurrencyInfoSetFrameForm::DoAfterModify(const QString&) {
+    SysSendMsg(QStringLiteral("TCurrencyInfo"), 0);
+}
+
+void TCurrencyInfoSetFrameForm::pgClientChange() {
+    HideFrameButtons(this, {btnAdd, btnDelete});
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/templates/BaseMgntTemplateFrame.h"
+
+/// The currency list (frame kind 21): query and modify, under double-entry review when system
+/// parameter 30120 is on; currencies are neither added nor deleted here.
+class TCurrencyInfoSetFrameForm : public TfmBaseMgntTemplateFrame {
+    Q_OBJECT
+public:
+    explicit TCurrencyInfoSetFrameForm(QWidget* owner = nullptr);
+
+    /// The table description the frame hands to its dialogs.
+    static TSQLParam Table();
+
+protected:
+    void DoInit(const QString& params) override;
+    void DoAfterModify(const QString& key) override;
+
+private:
+    /// Runs after the template's page change: add and delete stay hidden.
+    void pgClientChange();
+};

@@ -1,0 +1,62 @@
+#include "basedata/funds/CurrencyLists.h"
+
+#include <QFormLayout>
+#include <QWidget>
+
+#include "framework/templates/BaseMgntTemplate.h"
+#include "framework/templates/BaseMgntTemplateFrame.h"
+#include "framework/templates/TemplatePublic.h"
+#include "framework/templates/core/SQLParams.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/dataset/QMQuery.h"
+
+const char* const kMainCurrenciesSQL =
+    "select vc_currency_no,vc_currency_name from tcurrencyinfo where c_use_flag = '1' "
+    "and C_ISMAIN_CURRENCY = '1' order by vc_currency_no";
+
+QStringList SelectItems(const QString& sql) {
+    QStringList rows;
+    FillStringsFromSQL(sql, rows, QLatin1Char('|'), 2);
+    return rows;
+}
+
+TSQLField TextField(const char* name) {
+    return {QString::fromLatin1(name), QString::fromLatin1(name), true};
+}
+
+TSQLField NumberField(const char* name) {
+    return {QString::fromLatin1(name), QString::fromLatin1(name), false};
+}
+
+void SetUpListFrame(TfmBaseMgntTemplateFrame* frame, const char* name, const char* listSQL, const char* checkSQL,
+                    const TSQLParam& table) {
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->queryInfo->SQL().Add(QString::fromUtf8(listSQL));
+    frame->queryChkInfo->SQL().Add(QString::fromUtf8(checkSQL));
+    frame->SQLParser = table;
+}
+
+void HideFrameButtons(TfmBaseMgntTemplateFrame* frame, const QList<QWidget*>& buttons) {
+    for (QWidget* button : buttons) {
+        button->setVisible(false);
+    }
+    for (QWidget* parent = frame->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* container = qobject_cast<TfrmBaseMgntTemplate*>(parent)) {
+            container->SyncToolbars(frame);
+            return;
+        }
+    }
+}
+
+void LayOutListFrames(QWidget* panel, const QList<TCaptionedFrame>& frames) {
+    auto* layout = new QFormLayout(panel);
+    for (const TCaptionedFrame& row : frames) {
+        row.frame->SetMultiSelect(true);
+        layout->addRow(QString::fromUtf8(row.caption), row.frame);
+    }
+}
+
+QString RateBlock(const QString& statements) {
+    return QStringLiteral(" begin ") + statements +
+           QStringLiteral(" commit; exception when others then rollback; raise; end;");
+}

@@ -1,0 +1,76 @@
+#include "basedata/funds/CurrencyRateMidPrices.h"
+
+#include "basedata/funds/CurrencyLists.h"
+#include "common/SysPublic.h"
+#include "common/SysSendMsg.h"
+#include "common/Z9Public.h"
+#include "common/qmComm.h"
+#include "common/qmCommLog.h"
+#include "framework/FrameRegistry.h"
+#include "platform/base/MavuError.h"
+
+std::unique_ptr<QStringList> ChangedRateDates;
+
+namespace {
+
+constexpr int kBlockLength = 5000;
+
+const bool registered =
+    (RegisterCurrencyRateServices({[] { return ChangedRateDates ? *ChangedRateDates : QStringList(); },
+                                   [](const QStringList&) { RecalcRateMidPrices(ChangedRateDates); },
+                                   [] { ChangedRateDates.reset(); }}),
+     true);
+
+} // namespace
+
+void AddChangedRateDate(std::unique_ptr<QStringList>& list, const QString& date) {
+    if (!list) {
+        list = std::make_unique<QStringList>();
+    }
+    if (!list->contains(date)) {
+        list->append(date);
+    }
+}
+
+TMidPriceRun RunMidPriceBlocks(QStringList& dates, const std::function<QString(const QString& date)>& statementOf,
+                               const std::function<void(const QString& block)>& run,
+                               const std::function<void(const QString& error)>& failed) {
+    TMidPriceRun result;
+    QString block;
+    QString blockDates;
+    while (!dates.isEmpty()) {
+        const QString date = dates.takeFirst();
+        block += statementOf(date);
+        blockDates += date + u',';
+        if (block.size() <= kBlockLength && !dates.isEmpty()) {
+            continue;
+        }
+        try {
+            run(RateBlock(block));
+            result.AnySucceeded = true;
+        } catch (const std::exception& error) {
+            result.FailedDates += blockDates;
+            failed(errorMessage(error));
+        }
+        block.clear();
+        blockDates.clear();
+    }
+    return result;
+}
+
+void RecalcRateMidPrices(std::unique_ptr<QStringList>& list) {
+    if (!list) {
+        return;
+    }
+    TMidPriceRun run = RunMidPriceBlocks(
+        *list, GetCurrencyMidPriceSQL, [](const QString& block) { ExecuteSQLCmd(block, 20); },
+        [](const QString& error) { WriteHostLog(0, QStringLiteral("计算汇率中间价出错:") + error); });
+    if (!run.FailedDates.isEmpty()) {
+        run.FailedDates.chop(1);
+        ShowInfoBox(QStringLiteral("重算日期[") + run.FailedDates + QStringLiteral("]的中间价出错!"));
+    }
+    if (run.AnySucceeded) {
+        SysSendMsg(QStringLiteral("TCurrencyRate"), 0);
+    }
+    list.reset();
+}

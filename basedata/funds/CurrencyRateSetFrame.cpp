@@ -1,0 +1,174 @@
+#include "basedata/funds/CurrencyRateSetFrame.h"
+
+#include <QApplication>
+#include <QToolButton>
+
+#include "basedata/funds/CurrencyLists.h"
+#include "basedata/funds/CurrencyRateEdit.h"
+#include "basedata/funds/CurrencyRateMidPrices.h"
+#include "basedata/funds/CurrencyRateQuery.h"
+#include "basedata/funds/DatePickerDlg.h"
+#include "basedata/funds/ObjCurrencyRateImport.h"
+#include "common/SysPublic.h"
+#include "common/SysSendMsg.h"
+#include "common/Z9Public.h"
+#include "common/qmComm.h"
+#include "framework/FrameRegistry.h"
+#include "framework/templates/TemplateBar.h"
+#include "framework/templates/core/SqlLiteral.h"
+#include "platform/base/MavuError.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/QMQuery.h"
+
+namespace {
+
+const bool registered = (RegisterFrameClass(QStringLiteral("TCurrencyRateSetFrameForm"),
+                                            [](QWidget* owner) { return new TCurrencyRateSetFrameForm(owner); }),
+                         true);
+
+const char* const kListSQL =
+    " select  T.L_DATE,T.VC_CURRENCY_SOURCE,A.VC_CURRENCY_NAME SOURCECURRENCYNAME,T.VC_CURRENCY_TARGET,"
+    "B.VC_CURRENCY_NAME TARGETCURRENCYNAME,T.EN_BID_PRICE,T.EN_ASK_PRICE,T.EN_MID_PRICE,T.L_UNIT_AMOUNT,"
+    "T.L_PRIORITY_LEVEL,T.VC_ORIGIN,T.EN_DIRECT_PRICE,T.L_SET_NO,T.C_UPDATED, '正常' vc_input_flag, '正常' "
+    "vc_check_flag FROM TCURRENCYRATE T, TCURRENCYINFO A, TCURRENCYINFO B WHERE T.VC_CURRENCY_SOURCE <> "
+    "T.VC_CURRENCY_TARGET and (select count(*) from TCURRENCYINFO C where C.VC_CURRENCY_NO = T.VC_CURRENCY_SOURCE "
+    "and C.C_USE_FLAG='1' and C.C_ISMAIN_CURRENCY='1') > 0 and (select count(*) from TCURRENCYINFO D where "
+    "D.VC_CURRENCY_NO = T.VC_CURRENCY_TARGET and D.C_USE_FLAG='1' and D.C_ISMAIN_CURRENCY='1') > 0 and "
+    "T.VC_CURRENCY_SOURCE = A.VC_CURRENCY_NO and T.VC_CURRENCY_TARGET = B.VC_CURRENCY_NO";
+const char* const kRefreshTable = "TCurrencyRate";
+
+QString rateNotice(const QString& date, const QString& setNo, const QString& source, const QString& target) {
+    return QStringLiteral("TCURRENCYRATE|") + date + u'|' + setNo + u'|' + source + u'|' + target;
+}
+
+} // namespace
+
+TCurrencyRateSetFrameForm::TCurrencyRateSetFrameForm(QWidget* owner)
+    : TfmBaseMgntTemplateFrame(owner),
+      btnImpRate(NewBarButton(tbrExtraBtn, QStringLiteral("btnImpRate"), QStringLiteral(" 汇率导入(&I) "))),
+      btnResetMidPrice(
+          NewBarButton(tbrExtraBtn, QStringLiteral("btnResetMidPrice"), QStringLiteral(" 重算中间价(&R) "))) {
+    SetUpListFrame(this, "fmCurrencyRateSet", kListSQL, kListSQL, Table());
+    btnResetMidPrice->setToolTip(QStringLiteral("重算中间价只对当日数据进行重算！"));
+    dbgridEhInfo->setColumns(
+        {{QStringLiteral("日期"), 80, 0, QStringLiteral("L_DATE"), true, true},
+         {QStringLiteral("汇率套号"), 70, 0, QStringLiteral("L_SET_NO"), true, true},
+         {QStringLiteral("源币种"), 80, 0, QStringLiteral("SOURCECURRENCYNAME"), true, true},
+         {QStringLiteral("目标币种"), 80, 0, QStringLiteral("TARGETCURRENCYNAME"), true, true},
+         {QStringLiteral("买入价"), 100, 2, QStringLiteral("EN_BID_PRICE"), true, true},
+         {QStringLiteral("卖出价"), 100, 2, QStringLiteral("EN_ASK_PRICE"), true, true},
+         {QStringLiteral("中间价"), 100, 2, QStringLiteral("EN_MID_PRICE"), true, true},
+         {QStringLiteral("直接兑换价"), 100, 2, QStringLiteral("EN_DIRECT_PRICE"), true, true},
+         {QStringLiteral("单位数量"), 70, 2, QStringLiteral("L_UNIT_AMOUNT"), true, true},
+         {QStringLiteral("更新标记"), 70, 0, QStringLiteral("C_UPDATED"), true, true},
+         {QStringLiteral("操作类型"), 70, 0, QStringLiteral("VC_INPUT_FLAG"), true, true},
+         {QStringLiteral("复核状态"), 70, 0, QStringLiteral("VC_CHECK_FLAG"), true, true},
+         {QStringLiteral("源币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_SOURCE"), false, false},
+         {QStringLiteral("目标币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_TARGET"), false, false},
+         {QStringLiteral("优先级别"), 0, 0, QStringLiteral("L_PRIORITY_LEVEL"), false, false},
+         {QStringLiteral("数据来源"), 70, 0, QStringLiteral("VC_ORIGIN"), false, false}});
+    connect(btnImpRate, &QToolButton::clicked, this, &TCurrencyRateSetFrameForm::btnImpRateClick);
+    connect(btnResetMidPrice, &QToolButton::clicked, this, &TCurrencyRateSetFrameForm::btnResetMidPriceClick);
+}
+
+TCurrencyRateSetFrameForm::~TCurrencyRateSetFrameForm() = default;
+
+TSQLParam TCurrencyRateSetFrameForm::Table() {
+    const QList<TSQLField> keys = {NumberField("L_DATE"), TextField("VC_CURRENCY_SOURCE"),
+                                   TextField("VC_CURRENCY_TARGET"), NumberField("L_SET_NO")};
+    const QList<TSQLField> rows = {NumberField("EN_BID_PRICE"),     NumberField("EN_ASK_PRICE"),
+                                   NumberField("EN_MID_PRICE"),     NumberField("L_UNIT_AMOUNT"),
+                                   NumberField("L_PRIORITY_LEVEL"), TextField("VC_ORIGIN"),
+                                   NumberField("EN_DIRECT_PRICE"),  TextField("C_UPDATED")};
+    return {QStringLiteral("TCURRENCYRATE"), keys, rows, keys + rows, QString(), QString()};
+}
+
+void TCurrencyRateSetFrameForm::DoInit(const QString& params) {
+    TfmBaseMgntTemplateFrame::DoInit(params);
+    SetDialogFuncs(ShowCurrencyRateQueryDlg, ShowCurrencyRateEditDlg);
+    EntityCaption = QStringLiteral("汇率信息维护");
+    ListOrderBy = QStringLiteral(" order by l_date, vc_currency_source,vc_currency_target ");
+    ListCondition = QStringLiteral("l_date|=|") + GetInitDateStr();
+    ListWhere = QStringLiteral(" and l_date = ") + ColumnLiteral(false, GetInitDateStr());
+    Logs.LogKind = 5;
+    btnImpRate->setEnabled(CanEdit);
+    btnResetMidPrice->setEnabled(CanEdit);
+    ChangedRateDates = std::make_unique<QStringList>();
+}
+
+void TCurrencyRateSetFrameForm::DoAfterAdd(const QString& key) {
+    QHash<QString, QString> values;
+    for (const QString& pair : key.split(u'^')) {
+        values.insert(pair.section(u'|', 0, 0).toUpper(), pair.section(u'|', 1));
+    }
+    SysSendMsg(rateNotice(values.value(QStringLiteral("L_DATE")), values.value(QStringLiteral("L_SET_NO")),
+                          values.value(QStringLiteral("VC_CURRENCY_SOURCE")),
+                          values.value(QStringLiteral("VC_CURRENCY_TARGET"))),
+               1);
+}
+
+void TCurrencyRateSetFrameForm::DoAfterModify(const QString&) {
+    sendRowNotice(3);
+}
+
+void TCurrencyRateSetFrameForm::DoAfterDelete() {
+    AddChangedRateDate(ChangedRateDates, queryInfo->FieldByName(QStringLiteral("L_DATE"))->AsString());
+    sendRowNotice(2);
+}
+
+void TCurrencyRateSetFrameForm::sendRowNotice(int refreshType) {
+    const auto field = [this](const char* name) {
+        return queryInfo->FieldByName(QString::fromLatin1(name))->AsString();
+    };
+    SysSendMsg(rateNotice(field("L_DATE"), field("L_SET_NO"), field("VC_CURRENCY_SOURCE"), field("VC_CURRENCY_TARGET")),
+               refreshType);
+}
+
+void TCurrencyRateSetFrameForm::btnImpRateClick() {
+    btnImpRate->setEnabled(false);
+    bool imported = false;
+    bool waiting = false;
+    try {
+        if (!m_import) {
+            m_import = std::make_unique<TCurrencyRateImport>();
+        }
+        m_import->UseADO = false;
+        if (!m_import->InitConnection(GetMainDatabaseName())) {
+            ShowInfoBox(QStringLiteral("数据导入初始化失败"));
+        } else if (m_import->ShowConfig(1)) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            waiting = true;
+            m_import->GetProgressForm()->show();
+            QApplication::processEvents();
+            imported = m_import->Execute();
+            SysSendMsg(QString::fromLatin1(kRefreshTable), 0);
+        }
+    } catch (const std::exception& error) {
+        ShowInfoBox(QStringLiteral("波动率导入出错:") + errorMessage(error));
+    }
+    if (imported && queryInfo->Active()) {
+        RefreshQuery();
+    }
+    if (waiting) {
+        QApplication::restoreOverrideCursor();
+    }
+    btnImpRate->setEnabled(true);
+}
+
+void TCurrencyRateSetFrameForm::btnResetMidPriceClick() {
+    QString date;
+    if (!PickDate(date, GetInitDate(), QStringLiteral("请选择重算日期"))) {
+        return;
+    }
+    try {
+        ExecuteSQLCmd(GetCurrencyMidPriceSQL(date), 20);
+        SysSendMsg(QString::fromLatin1(kRefreshTable), 0);
+        RefreshQuery();
+    } catch (const std::exception&) {
+        ShowInfoBox(QStringLiteral("重算中间价出错，请检查数据是否正确后，再执行此操作"));
+        return;
+    }
+    if (ChangedRateDates) {
+        ChangedRateDates->removeAll(date);
+    }
+}

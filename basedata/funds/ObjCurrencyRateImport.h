@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include "platform/middleware/ClsBase.h"
+
+class TCurrencyRateConfigForm;
+class TDataFileParser;
+class TQMADOQuery;
+class TQmImportDataProgressFrm;
+
+/// One rate row read from the file.
+struct TCurrencyRate {
+    QString SetNo;
+    QString Date;
+    QString Source;
+    QString Target;
+    QString UnitAmount;
+    QString DirectPrice;
+    QString Origin;
+    QString BidPrice;
+    QString AskPrice;
+    int Pass = 0;
+    bool Done = false;
+    int Row = 0;
+};
+
+/// A rate key written by the batch not yet run, with the priority it was written with.
+struct TFXRateUIndex {
+    QString Date;
+    QString Source;
+    QString Target;
+    QString SetNo;
+    int Priority = 0;
+};
+
+/// The import of a rate file "FXRate#YYYYMMDD.xls": every row with its reverse and unit rates, in
+/// batches of a little over 5000 characters each in one transaction; then the mid prices of the
+/// imported dates and the rates between the funds' base currencies and the other main currencies
+/// on the business date.
+class TCurrencyRateImport : public TClsBase {
+public:
+    explicit TCurrencyRateImport(QObject* owner = nullptr);
+    ~TCurrencyRateImport() override;
+
+    bool InitConnection(const QString& connectionText) override;
+    bool ShowConfig(int mode) override;
+    void GetFilePath(QString& path) override;
+    bool Execute() override;
+    QWidget* GetConfigForm() override;
+    QWidget* GetProgressForm() override;
+
+    TQmImportDataProgressFrm& ProgressForm() const { return *m_progress; }
+    void StopImport() { Stopped = true; }
+
+    /// The checks of one row, in the order of the file's columns; a refused row is reported and
+    /// counted as a failure.
+    bool CheckRateRow(TCurrencyRate& rate);
+    /// The statements of a row and its reverse and unit rates (empty when none is needed).
+    QString BuildRateRowSQL(TCurrencyRate& rate);
+
+private:
+    bool ReadRateFile();
+    bool readRows(TDataFileParser& file);
+    /// The insert of a rate, or its update when the batch inserted it already.
+    QString BuildNewRateSQL(const TCurrencyRate& rate, int priority);
+    /// Checks a price column; `emptyValue` stands for an empty cell ("" when it is required).
+    bool checkPrice(TCurrencyRate& rate, QString& value, const QString& caption, const QString& emptyValue,
+                    bool zeroAllowed);
+    bool refuse(const TCurrencyRate& rate, const QString& caption, const QString& value, const QString& message);
+    /// Runs the batch of rows firstRow..lastRow (from 1) in one transaction; `buildMs` is the time its
+    /// checks and statements took.
+    void runBatch(QString& batch, int& rows, int firstRow, int lastRow, qint64 buildMs);
+    void RecalcImportMidPrices();
+    void buildLocalCurrencyRates();
+    void finish(bool stopped, int rowsRead);
+    void FreeRateLists();
+    /// The first column of every row of a select on the import's query.
+    QStringList columnOf(const QString& sql);
+    void pause();
+
+    std::unique_ptr<TCurrencyRateConfigForm> m_config;
+    std::unique_ptr<TQmImportDataProgressFrm> m_progress;
+    std::unique_ptr<TQMADOQuery> m_query;
+    QString m_path;
+    QString m_businessDate;
+    QList<TCurrencyRate> m_rows;
+    QList<TFXRateUIndex> m_batchKeys;
+    QStringList m_dates;
+    QSet<QString> m_mainCurrencies;
+};
+
+/// Adds a date unless the list holds it.
+void AddImportRateDate(QStringList& list, const QString& date);
+/// The mid-price statement of an imported date: that of the rate window, so that unit rates keep
+/// their price 1.
+QString GetImportMidPriceSQL(const QString& date);

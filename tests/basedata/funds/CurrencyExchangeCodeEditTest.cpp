@@ -1,0 +1,103 @@
+// The exchange-code dialog and frame: one code per type for a pair, no "," in a code, the edit right.
+#include "basedata/funds/CurrencyExchangeCodeEdit.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QToolButton>
+
+#include "basedata/funds/CurrencyExchangeCodeSetFrame.h"
+#include "framework/LoadFrameForm.h"
+#include "platform/controls/QmButtons.h"
+#include "platform/controls/QmComboBox.h"
+#include "platform/controls/QmEdit.h"
+#include "tests/basedata/funds/CurrencyFixture.h"
+#include "tests/support/LabelledCase.h"
+
+namespace {
+
+using testsupport::byLabel;
+using testsupport::LabelledCase;
+
+class CurrencyExchangeCodeTest : public CurrencyFixture {
+protected:
+    void SetUp() override {
+        CurrencyFixture::SetUp();
+        execute(QStringLiteral("insert into tcurrencyexchangecode (vc_exchange_code, c_code_type, vc_currency_source, "
+                               "vc_currency_target, l_unit_amount) values ('USDCNY', '1', 'USD', 'CNY', 1)"));
+    }
+    void TearDown() override {
+        m_host.reset();
+        CurrencyFixture::TearDown();
+    }
+    TCurrencyExchangeCodeSetFrameForm* open() {
+        m_host.reset(OpenFrameHost(nullptr, "3103;0;", 22));
+        auto* frame = m_host->findChild<TCurrencyExchangeCodeSetFrameForm*>();
+        frame->RefreshQuery();
+        return frame;
+    }
+
+    std::unique_ptr<QWidget> m_host;
+};
+
+struct CodeCase : LabelledCase {
+    const char* code;
+    const char* type;
+    QStringList codes;
+    QStringList boxes;
+};
+
+class ExchangeCodeAddTest : public CurrencyExchangeCodeTest, public testing::WithParamInterface<CodeCase> {};
+
+TEST_P(ExchangeCodeAddTest, APairHasOneCodeOfEachType) {
+    const CodeCase& c = GetParam();
+    m_ui.pushDialog([&c](QDialog& dialog) {
+        auto& form = static_cast<TCurrencyExchangeCodeEditForm&>(dialog);
+        form.edtExchangeCode->SetAsString(QString::fromLatin1(c.code));
+        form.cboCodeType->setValueAsString(QString::fromLatin1(c.type));
+        form.cboCurrencySource->setValueAsString(QStringLiteral("USD"));
+        form.cboCurrencyTarget->setValueAsString(QStringLiteral("CNY"));
+        form.btnOk->click();
+    });
+    open()->btnAddClick();
+    EXPECT_EQ(rows(QStringLiteral("select vc_exchange_code, c_code_type from tcurrencyexchangecode order by "
+                                  "c_code_type, vc_exchange_code")),
+              c.codes);
+    EXPECT_EQ(boxTexts(), c.boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ExchangeCodeAddTest,
+    testing::Values(CodeCase{{"SameTypeIsRefused"}, "CNY=", "1", {"USDCNY|1"}, {"已经存在该记录!"}},
+                    CodeCase{{"OtherTypeIsAccepted"}, "CNY=", "2", {"USDCNY|1", "CNY=|2"}, {}}),
+    byLabel);
+
+TEST_F(CurrencyExchangeCodeTest, ACommaKeystrokeDoesNothing) {
+    TCurrencyExchangeCodeEditForm form;
+    QTest::keyClicks(form.edtExchangeCode, QStringLiteral("USD,CNY"));
+    EXPECT_EQ(form.edtExchangeCode->text(), QStringLiteral("USDCNY"));
+}
+
+struct RightCase : LabelledCase {
+    int operatorNo;
+    bool editable;
+};
+
+class ExchangeCodeRightTest : public CurrencyExchangeCodeTest, public testing::WithParamInterface<RightCase> {};
+
+TEST_P(ExchangeCodeRightTest, OnlyExtraRightThreeEdits) {
+    login(GetParam().operatorNo);
+    TCurrencyExchangeCodeSetFrameForm* frame = open();
+    for (QToolButton* button : {frame->btnAdd, frame->btnModify, frame->btnDelete}) {
+        EXPECT_EQ(button->isEnabled(), GetParam().editable) << button->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Operators, ExchangeCodeRightTest,
+                         testing::Values(RightCase{{"WithRightThree"}, 1001, true},
+                                         RightCase{{"WithRightOneOnly"}, 1005, false}),
+                         byLabel);
+
+} // namespace

@@ -1,0 +1,106 @@
+// The currency frame in its frame host: the list, the missing add and delete, and a modify with and
+// without the double-entry review.
+#include "basedata/funds/CurrencyInfoSetFrame.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "basedata/funds/CurrencyInfoEdit.h"
+#include "framework/LoadFrameForm.h"
+#include "platform/controls/QmButtons.h"
+#include "platform/controls/QmEdit.h"
+#include "platform/dataset/QMQuery.h"
+#include "tests/basedata/funds/CurrencyFixture.h"
+
+namespace {
+
+class CurrencyInfoSetFrameTest : public CurrencyFixture {
+protected:
+    void TearDown() override {
+        m_host.reset();
+        CurrencyFixture::TearDown();
+    }
+
+    TCurrencyInfoSetFrameForm* open() {
+        m_host.reset(OpenFrameHost(nullptr, "3102;0;", 21));
+        auto* frame = m_host->findChild<TCurrencyInfoSetFrameForm*>();
+        frame->RefreshQuery();
+        return frame;
+    }
+    static QStringList listed(TCurrencyInfoSetFrameForm* frame) {
+        QStringList codes;
+        for (frame->queryInfo->First(); !frame->queryInfo->Eof(); frame->queryInfo->Next()) {
+            codes.append(frame->queryInfo->FieldByName(QStringLiteral("VC_CURRENCY_NO"))->AsString());
+        }
+        return codes;
+    }
+    /// Renames USD to 美金 in the edit dialog, or with `approve` approves the first entry under review.
+    void renameUsd(TCurrencyInfoSetFrameForm* frame, bool approve = false) {
+        m_ui.pushDialog([approve](QDialog& dialog) {
+            auto& form = static_cast<TCurrencyInfoEditForm&>(dialog);
+            if (!approve) {
+                form.edtCurrencyName->SetAsString(QStringLiteral("美金"));
+            }
+            (approve ? form.btnCheck : form.btnOk)->click();
+        });
+        if (approve) {
+            frame->pgClient->setCurrentIndex(1);
+            frame->btnCheckClick();
+        } else {
+            frame->LocateKey(QStringLiteral("VC_CURRENCY_NO|USD"));
+            frame->btnModifyClick();
+        }
+    }
+    QString usdName() {
+        return rows(QStringLiteral("select vc_currency_name from tcurrencyinfo where vc_currency_no = 'USD'")).value(0);
+    }
+
+    std::unique_ptr<QWidget> m_host;
+};
+
+TEST_F(CurrencyInfoSetFrameTest, ListsByCodeWithNeitherAddNorDeleteOnEitherPage) {
+    setParameter(30120, QStringLiteral("1"));
+    TCurrencyInfoSetFrameForm* frame = open();
+    EXPECT_EQ(listed(frame), QStringList({"CNY", "HKD", "JPY", "USD"}));
+    for (int page : {1, 0}) {
+        frame->pgClient->setCurrentIndex(page);
+        EXPECT_TRUE(frame->btnAdd->isHidden()) << page;
+        EXPECT_TRUE(frame->btnDelete->isHidden()) << page;
+    }
+    EXPECT_FALSE(frame->btnModify->isHidden());
+}
+
+TEST_F(CurrencyInfoSetFrameTest, ModifyWritesTheRowItsLogAndOneWholeTableNotice) {
+    renameUsd(open());
+    EXPECT_EQ(usdName(), QStringLiteral("美金"));
+    EXPECT_EQ(rows(QStringLiteral("select l_operator_no, vc_opclass, vc_opcontent from tsystemlog")),
+              QStringList({"1001|基础数据维护|修改币种信息维护"}));
+    EXPECT_EQ(notices(), QStringList({"TCurrencyInfo|0"}));
+}
+
+TEST_F(CurrencyInfoSetFrameTest, UnderReviewModifyQueuesTheEntryAndApprovalAppliesIt) {
+    setParameter(30120, QStringLiteral("1"));
+    renameUsd(open());
+    EXPECT_EQ(usdName(), QStringLiteral("美元"));
+    EXPECT_EQ(rows(QStringLiteral("select a.vc_currency_no, a.vc_currency_name, b.c_input_flag, b.c_check_flag, "
+                                  "b.l_input_operator from tcheckcurrencyinfo a, tcheck b "
+                                  "where a.l_input_no = b.l_input_no")),
+              QStringList({"USD|美金|3|1|1001"}));
+    EXPECT_EQ(notices(), QStringList());
+
+    login(1002);
+    // The cached currency table holds the old name until the approval announces the change.
+    EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美元"));
+    renameUsd(open(), true);
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(usdName(), QStringLiteral("美金"));
+    EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")), QStringList({"2|1002"}));
+    EXPECT_EQ(notices(), QStringList({"TCurrencyInfo|0"}));
+    EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美金"));
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// The rate dialog on the rate frame: a rate writes its reverse and unit rates in the same transaction.
+#include "basedata/funds/CurrencyRateEdit.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "basedata/funds/CurrencyRateMidPrices.h"
+#include "basedata/funds/CurrencyRateSetFrame.h"
+#include "framework/LoadFrameForm.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmButtons.h"
+#include "platform/controls/QmComboBox.h"
+#include "platform/controls/QmDateTimePicker.h"
+#include "platform/controls/QmEdit.h"
+#include "platform/dataset/QMQuery.h"
+#include "tests/basedata/funds/CurrencyFixture.h"
+#include "tests/support/LabelledCase.h"
+
+namespace {
+
+using testsupport::byLabel;
+using testsupport::LabelledCase;
+
+class CurrencyRateEditTest : public CurrencyFixture {
+protected:
+    void TearDown() override {
+        m_host.reset();
+        CurrencyFixture::TearDown();
+    }
+
+    TCurrencyRateSetFrameForm* open() {
+        m_host.reset(OpenFrameHost(nullptr, "3103;0;", 22));
+        return m_host->findChild<TCurrencyRateSetFrameForm*>();
+    }
+    /// Adds source→target at `price` (bid, ask and direct) for 20261224 with the unit amount.
+    void add(const char* source, const char* target, const char* price, const char* unit) {
+        m_ui.pushDialog([=](QDialog& dialog) {
+            auto& form = static_cast<TCurrencyRateEditForm&>(dialog);
+            form.dtpDate->SetDateInt(20261224);
+            form.cboCurrencySource->setValueAsString(QString::fromLatin1(source));
+            form.cboCurrencyTarget->setValueAsString(QString::fromLatin1(target));
+            for (TQmEdit* edit : {form.edtBidPrice, form.edtAskPrice, form.edtDirectPrice}) {
+                edit->SetAsString(QString::fromLatin1(price));
+            }
+            form.edtUnitAmount->SetAsString(QString::fromLatin1(unit));
+            form.btnOk->click();
+        });
+        open()->btnAddClick();
+    }
+    /// A trigger that refuses the insert of USD→CNY itself.
+    void refuseUsdCny() {
+        char* error = nullptr;
+        sqlite3_exec(database().handle(),
+                     "create trigger refuse_rate before insert on tcurrencyrate when new.vc_currency_source = 'USD' "
+                     "and new.vc_currency_target = 'CNY' begin select raise(abort, 'refused'); end;",
+                     nullptr, nullptr, &error);
+        ASSERT_EQ(error, nullptr) << error;
+    }
+
+    std::unique_ptr<QWidget> m_host;
+};
+
+TEST_F(CurrencyRateEditTest, AddWritesTheRateItsReverseAndBothUnitRatesAndAnnouncesTheRate) {
+    add("USD", "CNY", "7.2", "1");
+    EXPECT_EQ(rates(20261224), QStringList({"CNY|CNY|1|1|1|1|1|0|0",
+                                            "CNY|USD|.138888888889|.138888888889|"
+                                            ".138888888889|.138888888889|1|0|0",
+                                            "USD|CNY|7.2|7.2|7.2|7.2|1|0|1", "USD|USD|1|1|1|1|1|0|0"}));
+    EXPECT_EQ(notices(), QStringList({"TCURRENCYRATE|1"}));
+    ASSERT_TRUE(ChangedRateDates);
+    EXPECT_EQ(*ChangedRateDates, QStringList({"20261224"}));
+}
+
+TEST_F(CurrencyRateEditTest, AFailingSaveOfTheRateLeavesNoneOfTheFourRows) {
+    refuseUsdCny();
+    add("USD", "CNY", "7.2", "1");
+    EXPECT_EQ(rates(20261224), QStringList());
+    EXPECT_EQ(notices(), QStringList());
+}
+
+struct OverflowCase : LabelledCase {
+    const char* unit;
+    int rows;
+    QStringList boxes;
+};
+
+class RateOverflowTest : public CurrencyRateEditTest, public testing::WithParamInterface<OverflowCase> {};
+
+TEST_P(RateOverflowTest, AReverseRateBeyondTheColumnRefusesTheWholeSave) {
+    add("USD", "CNY", "1", GetParam().unit);
+    EXPECT_EQ(rates(20261224).size(), GetParam().rows);
+    EXPECT_EQ(boxTexts(), GetParam().boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, RateOverflowTest,
+    testing::Values(OverflowCase{{"AtTheLimitIsRefused"},
+                                 "100000000",
+                                 0,
+                                 {"生成反向汇率的[买入价、卖出价、直接兑换价]超出数据库存储的最大值，请核对数据！"}},
+                    OverflowCase{{"BelowTheLimitIsSaved"}, "99999999", 4, {}}),
+    byLabel);
+
+} // namespace

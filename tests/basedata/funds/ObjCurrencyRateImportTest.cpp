@@ -1,0 +1,134 @@
+// The rate import on a small rate file: priorities, a key repeated inside one batch, a refused row,
+// the statistics and the operation log.
+#include "basedata/funds/ObjCurrencyRateImport.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "common/qmComm.h"
+#include "import/QmImportDataProgressFrm.h"
+#include "tests/basedata/funds/CurrencyFixture.h"
+#include "tests/basedata/funds/RateFile.h"
+#include "tests/support/LabelledCase.h"
+
+namespace {
+
+using testsupport::byLabel;
+using testsupport::LabelledCase;
+
+class ObjCurrencyRateImportTest : public CurrencyFixture {
+protected:
+    /// The rate file of the business date 20261224 in the interface path of the import.
+    QString rateFile(const char* extension, const std::vector<RateFileRow>& rows) {
+        const QString path = m_files.filePath(QStringLiteral("FXRate20261224.") + QString::fromLatin1(extension));
+        EXPECT_TRUE(WriteRateFile(path, rows));
+        execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) values "
+                               "('9', 'E', '%1')")
+                    .arg(m_files.filePath(QStringLiteral("FXRateYYYYMMDD.")) + QString::fromLatin1(extension)));
+        return path;
+    }
+    bool run() {
+        TCurrencyRateImport import;
+        EXPECT_TRUE(import.InitConnection(GetMainDatabaseName()));
+        const bool result = import.Execute();
+        m_log = import.ProgressForm().LogLines();
+        return result;
+    }
+    bool logged(const QString& text) const {
+        for (const QString& line : m_log) {
+            if (line.endsWith(text)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QTemporaryDir m_files;
+    QStringList m_log;
+};
+
+struct FileCase : LabelledCase {
+    const char* extension;
+};
+
+class RateFileImportTest : public ObjCurrencyRateImportTest, public testing::WithParamInterface<FileCase> {};
+
+TEST_P(RateFileImportTest, ImportsRowsWithReverseAndUnitRatesKeepingManualRates) {
+    execute(QStringLiteral("insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, "
+                           "en_bid_price, en_ask_price, en_mid_price, en_direct_price, l_unit_amount, "
+                           "l_priority_level, vc_origin) values (20261224, 0, 'USD', 'CNY', 7.1, 7.1, 7.1, 7.1, 1, "
+                           "10, '1')"));
+    rateFile(GetParam().extension, {{"0", "20261224", "USD", "CNY", "1", "7.2", "1"},
+                                    {"0", "", "USD", "HKD", "1", "7.8", "1"},
+                                    {"", "20261224", "USD", "HKD", "1", "7.81", ""},
+                                    {"0", "20261224", "AUD", "CNY", "1", "5", "1"}});
+    EXPECT_TRUE(run()) << m_log.join(u'\n').toStdString();
+    EXPECT_EQ(rates(20261224),
+              QStringList({"CNY|CNY|1|1|1|1|1|0|0", "CNY|USD|1|1|.1389|.1389|1|0|0", "HKD|HKD|1|1|1|1|1|0|0",
+                           "HKD|USD|1|1|.128|.128|1|0|0", "USD|CNY|7.1|7.1|7.1|7.1|1|10|1",
+                           "USD|HKD|1|1|7.81|7.81|1|3|0", "USD|USD|1|1|1|1|1|0|0"}));
+    EXPECT_TRUE(logged(QStringLiteral("第 5 行数据有误：源币种 [ AUD ] --- 系统不存在当前为主币种的源币种!")));
+    const QString statistics =
+        QStringLiteral("导入记录统计，总计：4条，有效记录：4条，成功：3条，失败：1条，异常：0条.");
+    EXPECT_TRUE(logged(statistics));
+    EXPECT_EQ(rows(QStringLiteral("select vc_opcontent, vc_remarks from tsystemlog")),
+              QStringList({QStringLiteral("汇率信息导入|汇率信息导入详细信息为:导入用户:1001;") + statistics}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Workbooks, RateFileImportTest,
+                         testing::Values(FileCase{{"Xlsx"}, "xlsx"}, FileCase{{"Xls"}, "xls"}), byLabel);
+
+/// A valid row with one cell changed, and the error that refuses it.
+struct RowCase : LabelledCase {
+    size_t column;
+    const char* value;
+    const char* error;
+};
+
+class RateRowCheckTest : public ObjCurrencyRateImportTest, public testing::WithParamInterface<RowCase> {};
+
+TEST_P(RateRowCheckTest, RefusesTheRowWithItsMessage) {
+    RateFileRow row = {"0", "20261224", "USD", "CNY", "1", "7.2", "1"};
+    row[GetParam().column] = GetParam().value;
+    rateFile("xlsx", {row});
+    run();
+    const QString error = QStringLiteral("第 2 行数据有误：") + QString::fromUtf8(GetParam().error) + u'!';
+    EXPECT_TRUE(logged(error)) << m_log.join(u'\n').toStdString();
+    EXPECT_EQ(rates(20261224), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RateRowCheckTest,
+    testing::Values(
+        RowCase{{"SevenDigitDate"}, 1, "2026122", "数据日期 [ 2026122 ] --- 数据日期不是一个有效日期！(YYYYMMDD)"},
+        RowCase{{"UnknownRateSet"}, 0, "9", "汇率组编号 [ 9 ] --- 系统不存在当前汇率套号"},
+        RowCase{{"UnknownTarget"}, 3, "AUD", "目标币种 [ AUD ] --- 系统不存在当前为主币种的目标币种"},
+        RowCase{{"ZeroUnit"}, 4, "0", "单位数量 [ 0 ] --- 单位数量不是一个大于0的整数"},
+        RowCase{{"DirectPriceNotANumber"}, 5, "7,2", "直接兑换价 [ 7,2 ] --- 直接兑换价不是一个实数"},
+        RowCase{{"DirectPriceZero"}, 5, "0", "直接兑换价 [ 0 ] --- 直接兑换价不能大于99999999.9999或者小于等于0"}),
+    byLabel);
+
+TEST_F(ObjCurrencyRateImportTest, FileRatesAreNotOverwrittenByTheReversePassOfALaterRow) {
+    rateFile("xlsx",
+             {{"0", "20261224", "USD", "CNY", "1", "7.2", "1"}, {"0", "20261224", "CNY", "USD", "1", "0.14", "1"}});
+    EXPECT_TRUE(run());
+    EXPECT_EQ(rates(20261224).mid(1, 1), QStringList({"CNY|USD|1|1|.14|.14|1|3|1"}));
+    EXPECT_EQ(rates(20261224).mid(2, 1), QStringList({"USD|CNY|1|1|7.2|7.2|1|3|1"}));
+}
+
+TEST_F(ObjCurrencyRateImportTest, AFundsBaseCurrencyGetsItsRatesThroughUsdOnTheBusinessDate) {
+    execute(QStringLiteral("insert into tfundinfo (l_fund_id, vc_currency_no, l_set_no) values (1, 'HKD', 0)"));
+    rateFile("xlsx",
+             {{"0", "20261224", "USD", "CNY", "1", "7.2", "1"}, {"0", "20261224", "USD", "HKD", "1", "7.8", "1"}});
+    EXPECT_TRUE(run());
+    const QStringList written = rates(20261224);
+    EXPECT_TRUE(written.contains(QStringLiteral("HKD|CNY|1|1|.923|.923|1|0|0"))) << written.join(u' ').toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("CNY|HKD|1|1|1.0834|1.0834|1|0|0")))
+        << written.join(u' ').toStdString();
+    EXPECT_TRUE(
+        logged(QStringLiteral("汇率信息表中不存在当前日期套号为0美元对日元的汇率信息，试图生成基金本币：（港币）对日元"
+                              "汇率信息失败，请手工维护！")));
+}
+
+} // namespace
