@@ -14,12 +14,6 @@ const char* const kMainCurrenciesSQL =
     "select vc_currency_no,vc_currency_name from tcurrencyinfo where c_use_flag = '1' "
     "and C_ISMAIN_CURRENCY = '1' order by vc_currency_no";
 
-QStringList SelectItems(const QString& sql) {
-    QStringList rows;
-    FillStringsFromSQL(sql, rows, QLatin1Char('|'), 2);
-    return rows;
-}
-
 TSQLField TextField(const char* name) {
     return {QString::fromLatin1(name), QString::fromLatin1(name), true};
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "basedata/funds/SelectItems.h"
+
 class QWidget;
 struct TSQLField;
 struct TSQLParam;
@@ -13,8 +15,6 @@ class TfmBaseMgntTemplateFrame;
 
 /// The in-use main currencies, "code|name", by code.
 extern const char* const kMainCurrenciesSQL;
-/// The rows of a select of two columns as "first|second" items.
-QStringList SelectItems(const QString& sql);
 /// A table field of the same column and field name.
 TSQLField TextField(const char* name);
 TSQLField NumberField(const char* name);

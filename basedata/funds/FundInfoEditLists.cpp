@@ -2,7 +2,6 @@
 
 #include "common/SysPublic.h"
 #include "platform/controls/CachedLists.h"
-#include "platform/dataset/QMQuery.h"
 
 QStringList SplitItems(const QString& items) {
     return items.split(u',', Qt::SkipEmptyParts);
@@ -28,15 +27,6 @@ QStringList DictionaryNames(int dictionary) {
         names.append(qmGetCol(item, 1));
     }
     return names;
-}
-
-QStringList SelectItems(const QString& select) {
-    QStringList items;
-    const std::unique_ptr<TQMQuery> rows = ExecuteSQLQuery(select);
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        items.append(rows->Fields(0)->AsString() + u'|' + rows->Fields(1)->AsString());
-    }
-    return items;
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "basedata/funds/SelectItems.h"
+
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmControl.h"
 
@@ -14,8 +16,6 @@ QStringList SplitItems(const QString& items);
 QStringList DictionaryItems(int dictionary, const QString& only = QString(), const QString& except = QString());
 /// The names of a dictionary's items.
 QStringList DictionaryNames(int dictionary);
-/// The rows "column 0|column 1" of a select.
-QStringList SelectItems(const QString& select);
 
 /// A multiple choice whose value is the chosen one-character codes written one after the other
 /// ("1256"), as the permitted markets and the control points are stored.
