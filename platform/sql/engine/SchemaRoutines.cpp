@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/sql/Database.h"
+#include "platform/sql/engine/MarketRoutines.h"
 #include "platform/sql/functions/OracleFunctions.h"
 
 namespace mavu::sql {
@@ -77,6 +78,7 @@ void registerSchemaRoutines(Database& db) {
     db.registerProcedure("sp_refresh_tradeseat", [](ProcedureCall& call) {
         removeRowsOfGoneUnits(call, "ttradeseat", "l_basecombi_id", "tcombi", "l_combi_id");
     });
+    registerMarketRoutines(db);
 }
 
 } // namespace mavu::sql

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+namespace mavu::sql {
+
+class Database;
+
+/// Registers sp_mavu_generfuturetrade(:l_result, :l_error_code): for every market and kind of
+/// tmavumarkettradedate it inserts the missing tmavuweektradetime rows from the kind's current business
+/// date up to the last date of the market's calendar (its vc_tradeday_type, "00" when empty), one per
+/// trading day (flag "1" or "3") whose weekday has a template row, with that row's four times.
+/// l_result 0 on success; 1 with error code 1 when the insert fails (nothing of it is then written).
+void registerMarketRoutines(Database& db);
+
+/// An answer that replaces the procedure's work (tests): it sets result and code; unset, the procedure runs.
+using TGenerFutureTradeAnswer = std::function<void(int& result, int& errorCode)>;
+void setGenerFutureTradeAnswer(TGenerFutureTradeAnswer answer);
+
+} // namespace mavu::sql
