@@ -30,9 +30,7 @@ constexpr const char* kGenerate =
 void generate(ProcedureCall& call) {
     int result = 0;
     int errorCode = 0;
-    if (answer()) {
-        answer()(result, errorCode);
-    } else {
+    if (!answer() || !answer()(result, errorCode)) {
         try {
             call.database().execute(kGenerate);
         } catch (const SqlError&) {

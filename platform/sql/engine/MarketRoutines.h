@@ -13,8 +13,9 @@ class Database;
 /// l_result 0 on success; 1 with error code 1 when the insert fails (nothing of it is then written).
 void registerMarketRoutines(Database& db);
 
-/// An answer that replaces the procedure's work (tests): it sets result and code; unset, the procedure runs.
-using TGenerFutureTradeAnswer = std::function<void(int& result, int& errorCode)>;
+/// Called on every run of the procedure (tests): true when it set the result and the code in place of the
+/// procedure's work, false to let the procedure run.
+using TGenerFutureTradeAnswer = std::function<bool(int& result, int& errorCode)>;
 void setGenerFutureTradeAnswer(TGenerFutureTradeAnswer answer);
 
 } // namespace mavu::sql
