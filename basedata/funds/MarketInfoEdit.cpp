@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "basedata/funds/FundsLists.h"
 #include "common/SysPublic.h"
 #include "common/SysSendMsg.h"
 #include "common/qmComm.h"
@@ -229,15 +230,7 @@ void TMarketInfoEditForm::DoFormInit() {
     for (TfmDictionary* picker : pnlCtl->findChildren<TfmDictionary*>()) {
         picker->Refresh();
     }
-    cboCurrency->SetItems([] {
-        QStringList items;
-        std::unique_ptr<TQMQuery> rows = ExecuteSQLQuery(
-            QStringLiteral("select vc_currency_no,vc_currency_name from tcurrencyinfo order by vc_currency_no"));
-        for (; !rows->Eof(); rows->Next()) {
-            items.append(rows->Fields(0)->AsString() + u'|' + rows->Fields(1)->AsString());
-        }
-        return items;
-    }());
+    cboCurrency->SetItems(PairItems(CurrencyPairs()));
     for (const char* name : {"cboMarketinfoType", "fmDicStop"}) {
         if (auto* list = pnlCtl->findChild<TQmComboBox*>(QLatin1String(name))) {
             list->SetItemIndex(0);

@@ -57,16 +57,10 @@ void TMavuWeekInfoManyModForm::FormShow() {
 }
 
 void TMavuWeekInfoManyModForm::DoFormInit() {
-    fmdctnryCMarketNo->SetItems([] {
-        QStringList items;
-        for (const auto& [code, name] : SelectPairs(QStringLiteral(" select distinct a.c_market_no,a.vc_market_name ") +
-                                                    QStringLiteral(" from tmavuweektimetemplate t , tmarketinfo a ") +
-                                                    QStringLiteral(" where t.c_market_no=a.c_market_no ") +
-                                                    QStringLiteral(" order by a.c_market_no "))) {
-            items.append(code + u'|' + name);
-        }
-        return items;
-    }());
+    fmdctnryCMarketNo->SetItems(PairItems(SelectPairs(
+        QStringLiteral(" select distinct a.c_market_no,a.vc_market_name ") +
+        QStringLiteral(" from tmavuweektimetemplate t , tmarketinfo a ") +
+        QStringLiteral(" where t.c_market_no=a.c_market_no ") + QStringLiteral(" order by a.c_market_no "))));
 }
 
 void TMavuWeekInfoManyModForm::fmdctnryCMarketNoChange() {
@@ -77,17 +71,13 @@ void TMavuWeekInfoManyModForm::fmdctnryCMarketNoChange() {
     }
     try {
         const QString quoted = QuotedStr(market);
-        QStringList items;
-        for (const auto& [code, name] :
-             SelectPairs(QStringLiteral("select distinct t.l_kind_no, a.vc_kind_name from tmavuweektimetemplate t, "
-                                        "Tfuturekind a where t.l_kind_no = a.l_kind_no and t.c_market_no = ") +
-                         quoted +
-                         QStringLiteral(" union select distinct 0, '普通证券' from tmavuweektimetemplate t where "
-                                        "t.l_kind_no = 0 and t.c_market_no = ") +
-                         quoted + QStringLiteral(" order by 1"))) {
-            items.append(code + u'|' + name);
-        }
-        fmdctnryLKindNo->SetItems(items);
+        fmdctnryLKindNo->SetItems(PairItems(
+            SelectPairs(QStringLiteral("select distinct t.l_kind_no, a.vc_kind_name from tmavuweektimetemplate t, "
+                                       "Tfuturekind a where t.l_kind_no = a.l_kind_no and t.c_market_no = ") +
+                        quoted +
+                        QStringLiteral(" union select distinct 0, '普通证券' from tmavuweektimetemplate t where "
+                                       "t.l_kind_no = 0 and t.c_market_no = ") +
+                        quoted + QStringLiteral(" order by 1"))));
     } catch (const MavuError& error) {
         WriteLogLine(kPrefix + QStringLiteral("fmdctnryCMarketNoChange出错!") + error.message());
     }
@@ -101,16 +91,11 @@ void TMavuWeekInfoManyModForm::fmdctnryLKindNoChange() {
         return;
     }
     try {
-        QStringList items;
-        for (const auto& [code, name] :
-             SelectPairs(QStringLiteral("select distinct t.l_weekday_no, decode(t.l_weekday_no,1,'星期一',2,'星期二',"
-                                        "3,'星期三',4,'星期四',5,'星期五',6,'星期六','星期日') vc_weekday_name from "
-                                        "tmavuweektimetemplate t where t.c_market_no = ") +
-                         QuotedStr(market) + QStringLiteral(" and t.l_kind_no in (") + kinds +
-                         QStringLiteral(") order by 1"))) {
-            items.append(code + u'|' + name);
-        }
-        fmdctnryLWeekdayNo->SetItems(items);
+        fmdctnryLWeekdayNo->SetItems(PairItems(SelectPairs(
+            QStringLiteral("select distinct t.l_weekday_no, decode(t.l_weekday_no,1,'星期一',2,'星期二',"
+                           "3,'星期三',4,'星期四',5,'星期五',6,'星期六','星期日') vc_weekday_name from "
+                           "tmavuweektimetemplate t where t.c_market_no = ") +
+            QuotedStr(market) + QStringLiteral(" and t.l_kind_no in (") + kinds + QStringLiteral(") order by 1"))));
     } catch (const MavuError& error) {
         WriteLogLine(kPrefix + QStringLiteral("fmdctnryLKindNoChange出错!") + error.message());
     }
