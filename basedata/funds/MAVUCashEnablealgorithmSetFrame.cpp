@@ -1,5 +1,6 @@
 #include "basedata/funds/MAVUCashEnablealgorithmSetFrame.h"
 
+#include "basedata/funds/FundsGridText.h"
 #include "basedata/funds/FundsTemplates.h"
 #include "basedata/funds/MAVUCashEnablealgorithmEdit.h"
 #include "basedata/funds/MAVUCashEnablealgorithmQuery.h"
@@ -7,6 +8,7 @@
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/RightLimits.h"
+#include "platform/memtable/Tabmem.h"
 
 TMAVUCashEnablealgorithmSetFrameForm::TMAVUCashEnablealgorithmSetFrameForm(QWidget* owner)
     : TfmBaseMgntTemplateFrame(owner) {
@@ -19,6 +21,12 @@ TMAVUCashEnablealgorithmSetFrameForm::TMAVUCashEnablealgorithmSetFrameForm(QWidg
         QStringLiteral("tmavucashenablealgorithm"),
         {QStringLiteral("l_fund_id"), QStringLiteral("l_asset_id"), QStringLiteral("vc_currency_no")},
         {QStringLiteral("c_enable_flag"), QStringLiteral("vc_algorithm_type"), QStringLiteral("c_cashenable")});
+    SetFieldTexts(dbgridEhInfo,
+                  {{QStringLiteral("vc_currency_no"),
+                    [](const QString& text, const TRowField&) { return CurrencyInfoA(text).vc_currency_name; }},
+                   {QStringLiteral("c_enable_flag"), DictionaryText(60363)},
+                   {QStringLiteral("vc_algorithm_type"), DictionaryText(60361)},
+                   {QStringLiteral("c_cashenable"), DictionaryText(60364)}});
     dbgridEhInfo->setColumns(
         {{GetFundCaption() + QStringLiteral("编号"), 80, 0, QStringLiteral("l_fund_id"), true, true},
          {QStringLiteral("资产单元"), 80, 0, QStringLiteral("l_asset_id"), true, true},

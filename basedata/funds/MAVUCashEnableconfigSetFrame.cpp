@@ -1,10 +1,35 @@
 #include "basedata/funds/MAVUCashEnableconfigSetFrame.h"
 
+#include <memory>
+
+#include "basedata/funds/FundsGridText.h"
+#include "basedata/funds/FundsLists.h"
 #include "basedata/funds/FundsTemplates.h"
 #include "basedata/funds/MAVUCashEnableconfigEdit.h"
 #include "basedata/funds/MAVUCashEnableconfigQuery.h"
+#include "common/SysPublic.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/memtable/Tabmem.h"
+
+namespace {
+
+/// The names of the order directions of a market, read once per grid.
+TFieldText directionText() {
+    auto names = std::make_shared<QHash<QString, QString>>();
+    return [names](const QString& text, const TRowField& row) {
+        const QString market = row(QStringLiteral("c_market_no"));
+        if (!names->contains(market + u'|')) {
+            names->insert(market + u'|', QString());
+            for (const auto& [code, name] : EntrustDirectionPairs(market, QString())) {
+                names->insert(market + u'|' + code, name);
+            }
+        }
+        return names->value(market + u'|' + text);
+    };
+}
+
+} // namespace
 
 TMAVUCashEnableconfigSetFrameForm::TMAVUCashEnableconfigSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
     setObjectName(QStringLiteral("fmMAVUCashEnableconfigSet"));
@@ -24,6 +49,21 @@ TMAVUCashEnableconfigSetFrameForm::TMAVUCashEnableconfigSetFrameForm(QWidget* ow
                               {QStringLiteral("交收类型"), 80, 0, QStringLiteral("c_delivery_type"), true, true},
                               {QStringLiteral("交收速度"), 90, 0, QStringLiteral("l_delivery_speed"), true, true},
                               {QStringLiteral("交收时间"), 80, 0, QStringLiteral("l_delivery_time"), true, true}});
+    SetFieldTexts(dbgridEhInfo, {{QStringLiteral("c_market_no"), MarketNameText()},
+                                 {QStringLiteral("c_stock_type"),
+                                  [](const QString& text, const TRowField& row) {
+                                      return StockTypeA(row(QStringLiteral("c_market_no")), text).vc_stocktype_name;
+                                  }},
+                                 {QStringLiteral("c_entrust_direction"), directionText()},
+                                 {QStringLiteral("c_delivery_type"), DictionaryText(60362)},
+                                 {QStringLiteral("l_delivery_speed"),
+                                  [](const QString& text, const TRowField&) {
+                                      return text == u"-1" ? QStringLiteral("-1=录入为准")
+                                                           : QStringLiteral("T+") + text + QStringLiteral("交收");
+                                  }},
+                                 {QStringLiteral("l_delivery_time"), [](const QString& text, const TRowField&) {
+                                      return text.isEmpty() ? text : TimeIntToText(text.rightJustified(6, u'0'));
+                                  }}});
 }
 
 void TMAVUCashEnableconfigSetFrameForm::DoInit(const QString& params) {

@@ -1,5 +1,6 @@
 #include "basedata/funds/MAVUInterfaceRelationSetFrame.h"
 
+#include "basedata/funds/FundsGridText.h"
 #include "basedata/funds/FundsTemplates.h"
 #include "basedata/funds/MAVUInterfaceRelationEdit.h"
 #include "basedata/funds/MAVUInterfaceRelationQuery.h"
@@ -14,6 +15,15 @@ TMAVUInterfaceRelationSetFrameForm::TMAVUInterfaceRelationSetFrameForm(QWidget* 
     SQLParser = DescribeTable(QStringLiteral("tmavuinterfacerelation"),
                               {QStringLiteral("C_RELATION_TYPE"), QStringLiteral("VC_INTERFACE")},
                               {QStringLiteral("VC_SYSTEM"), QStringLiteral("VC_SUMMARY")});
+    const TFieldText marketName = MarketNameText();
+    SetFieldTexts(dbgridEhInfo, {{QStringLiteral("c_relation_type"),
+                                  [](const QString& text, const TRowField&) {
+                                      return text == u"0" ? QStringLiteral("境外期货对账文件：市场对应关系") : text;
+                                  }},
+                                 {QStringLiteral("vc_system"), [marketName](const QString& text, const TRowField& row) {
+                                      return row(QStringLiteral("c_relation_type")) == u"0" ? marketName(text, row)
+                                                                                            : text;
+                                  }}});
     dbgridEhInfo->setColumns({{QStringLiteral("关系类型"), 200, 0, QStringLiteral("C_RELATION_TYPE"), true, true},
                               {QStringLiteral("接口字段"), 120, 0, QStringLiteral("VC_INTERFACE"), true, true},
                               {QStringLiteral("系统字段"), 120, 0, QStringLiteral("VC_SYSTEM"), true, true},

@@ -3,9 +3,11 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "basedata/funds/FundsGridText.h"
 #include "basedata/funds/FundsTemplates.h"
 #include "basedata/funds/MarketInfoEdit.h"
 #include "basedata/funds/MarketInfoQuery.h"
+#include "common/SysPublic.h"
 #include "common/SysSendMsg.h"
 #include "common/Z9Public.h"
 #include "platform/controls/DBGridEh.h"
@@ -101,6 +103,40 @@ QString reviewSelect() {
                " AND C.L_INPUT_OPERATOR = D.L_OPERATOR_NO (+) AND C.L_CHECK_OPERATOR = E.L_OPERATOR_NO (+)");
 }
 
+/// The display texts of the market grids.
+TFieldTexts marketTexts() {
+    const TFieldText time = [](const QString& text, const TRowField&) { return TimeIntToText(text); };
+    const TFieldText date = [](const QString& text, const TRowField&) {
+        return text == u"0" ? QString() : DateIntToText(text);
+    };
+    const TFieldText yesNo = ItemText({QStringLiteral("0|否"), QStringLiteral("1|是")});
+    const TFieldText support = ItemText({QStringLiteral("0|不支持"), QStringLiteral("1|支持")});
+    TFieldTexts texts;
+    for (const char* field :
+         {"l_morning_open_time", "l_morning_close_time", "l_afternoon_open_time", "l_afternoon_close_time",
+          "l_night_open_time", "l_night_close_time", "l_dzjy_close_time", "l_gdsy_close_time"}) {
+        texts.insert(QLatin1String(field), time);
+    }
+    for (const char* field : {"c_stop_trade", "c_currency_single", "c_instruction_multiday", "c_entrust_multiday"}) {
+        texts.insert(QLatin1String(field), yesNo);
+    }
+    texts.insert(QStringLiteral("l_last_trade_date"), date);
+    texts.insert(QStringLiteral("l_next_trade_date"), date);
+    texts.insert(QStringLiteral("c_stop"), DictionaryText(10014));
+    texts.insert(QStringLiteral("vc_country_no"), DictionaryText(110002));
+    texts.insert(QStringLiteral("c_market_type"), DictionaryText(10085));
+    texts.insert(QStringLiteral("vc_area"), DictionaryText(60065));
+    texts.insert(QStringLiteral("vc_market_status"), DictionaryText(70301));
+    texts.insert(QStringLiteral("en_time_zone"),
+                 [](const QString& text, const TRowField&) { return TimeZoneText(text); });
+    texts.insert(QStringLiteral("c_marketinfo_type"),
+                 ItemText({QStringLiteral("1|实时行情"), QStringLiteral("2|免费延时行情")}));
+    texts.insert(QStringLiteral("c_entrusts_combi"), support);
+    texts.insert(QStringLiteral("c_dma"), support);
+    texts.insert(QStringLiteral("c_signed_mou"), ItemText({QStringLiteral("0|未签署"), QStringLiteral("1|已签署")}));
+    return texts;
+}
+
 } // namespace
 
 TSQLParam TMarketInfoSetFrameForm::MarketTable() {
@@ -128,13 +164,19 @@ TMarketInfoSetFrameForm::TMarketInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTe
                                       column("缺省币种", "vc_currency_name", 60),
                                       column("市场代码", "vc_exchange_code", 60),
                                       column("使用哪套交易日", "vc_item_name", 100),
-                                      column("时区", "en_time_zone", 50),
+                                      column("时区", "en_time_zone", 60),
+                                      column("交易市场类别", "c_market_type", 80),
+                                      column("停牌允许委托", "c_stop_trade", 80),
+                                      column("行情方式", "c_marketinfo_type", 90),
+                                      column("区域", "vc_area", 60),
                                       column("上一交易日", "l_last_trade_date"),
                                       column("下一交易日", "l_next_trade_date"),
                                       column("操作", "vc_input_flag", 50),
                                       column("状态", "vc_check_flag", 60)};
     dbgridEhInfo->setColumns(columns);
     dbgridEhChkInfo->setColumns(columns);
+    SetFieldTexts(dbgridEhInfo, marketTexts());
+    SetFieldTexts(dbgridEhChkInfo, marketTexts());
     btnAdd->hide();
     btnDelete->hide();
 }

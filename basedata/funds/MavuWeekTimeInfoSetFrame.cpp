@@ -3,10 +3,12 @@
 #include <QLayout>
 #include <QToolButton>
 
+#include "basedata/funds/FundsGridText.h"
 #include "basedata/funds/FundsTemplates.h"
 #include "basedata/funds/MavuWeekInfoEdit.h"
 #include "basedata/funds/MavuWeekInfoManyMod.h"
 #include "basedata/funds/MavuWeekTimeInfoQuery.h"
+#include "basedata/funds/MavuWeekTradeTime.h"
 #include "common/Z9Public.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
@@ -31,6 +33,21 @@ TMavuWeekTimeInfoSetFrameForm::TMavuWeekTimeInfoSetFrameForm(QWidget* owner)
          column("开市时间", "l_begin_open_time"), column("开市时间偏移", "l_begin_open_timeoffset"),
          column("闭市时间", "l_end_open_time"), column("闭市时间偏移", "l_end_open_timeoffset"),
          column("是否为市场业务日期初始化参考品种", "c_marketinit_kind", 200), column("备注", "vc_remark", 120)});
+    SetFieldTexts(dbgridEhInfo, {{QStringLiteral("c_market_no"), MarketNameText()},
+                                 {QStringLiteral("l_kind_no"),
+                                  [](const QString& text, const TRowField& row) {
+                                      return row(QStringLiteral("c_market_no")).isEmpty() ? QString()
+                                                                                          : WeekKindName(text.toInt());
+                                  }},
+                                 {QStringLiteral("l_weekday_no"),
+                                  [](const QString& text, const TRowField&) {
+                                      bool number = false;
+                                      const int weekday = text.toInt(&number);
+                                      return number ? WeekdayName(weekday) : text;
+                                  }},
+                                 {QStringLiteral("c_marketinit_kind"), [](const QString& text, const TRowField&) {
+                                      return text == u"1" ? QStringLiteral("是") : QStringLiteral("否");
+                                  }}});
     btnManyMod->setObjectName(QStringLiteral("btnManyMod"));
     btnManyMod->setText(QStringLiteral("批量修改(&I) "));
     if (pnlQAMD->layout()) {

@@ -2,12 +2,55 @@
 
 #include <QToolButton>
 
+#include "basedata/funds/FundsGridText.h"
 #include "basedata/funds/FundsTemplates.h"
 #include "basedata/funds/SpecialTagEdit.h"
 #include "basedata/funds/SpecialTagQuery.h"
 #include "common/Z9Public.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/memtable/Tabmem.h"
+
+namespace {
+
+TFieldTexts specialTagTexts() {
+    const TFieldText yesNo = ItemText({QStringLiteral("0|否"), QStringLiteral("1|是")});
+    const TFieldText marketName = MarketNameText();
+    const TFieldText area = DictionaryText(60065);
+    return {{QStringLiteral("vc_fund_name"),
+             [](const QString& text, const TRowField&) {
+                 return text == u"-1"    ? QStringLiteral("所有") + GetFundCaption()
+                        : text.isEmpty() ? QString()
+                                         : FundInfoA(text.toInt()).vc_fund_name;
+             }},
+            {QStringLiteral("vc_asset_name"),
+             [](const QString& text, const TRowField&) {
+                 return text == u"-1"    ? QStringLiteral("所有资产单元")
+                        : text.isEmpty() ? QString()
+                                         : AssetA(text.toInt()).vc_asset_name;
+             }},
+            {QStringLiteral("vc_broker_name"),
+             [](const QString& text, const TRowField& row) {
+                 return row(QStringLiteral("vc_broker_no")) == u"-1" ? QStringLiteral("所有券商") : text;
+             }},
+            {QStringLiteral("vc_area"),
+             [area](const QString& text, const TRowField& row) {
+                 return text == u"-1" ? QStringLiteral("所有区域") : area(text, row);
+             }},
+            {QStringLiteral("c_market_no"),
+             [marketName](const QString& text, const TRowField& row) {
+                 return text == u"0" ? QStringLiteral("所有市场") : marketName(text, row);
+             }},
+            {QStringLiteral("c_value_type"), ItemText({QStringLiteral("1|定值"), QStringLiteral("2|宏定义"),
+                                                       QStringLiteral("3|依赖定值"), QStringLiteral("4|依赖宏定义")})},
+            {QStringLiteral("c_send_cancel"), yesNo},
+            {QStringLiteral("c_can_modify"), yesNo},
+            {QStringLiteral("c_repeatgroup_mode"),
+             ItemText({QStringLiteral("1|主消息体和重复组都发"), QStringLiteral("2|主消息体发，重复组不发"),
+                       QStringLiteral("3|主消息体不发，重复组发")})}};
+}
+
+} // namespace
 
 TSpecialTagSetFrameForm::TSpecialTagSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
     setObjectName(QStringLiteral("fmSpecialTagSet"));
@@ -38,6 +81,7 @@ TSpecialTagSetFrameForm::TSpecialTagSetFrameForm(QWidget* owner) : TfmBaseMgntTe
          column(QStringLiteral("能否修改"), "C_CAN_MODIFY", 60),
          column(QStringLiteral("填入FIX报文中的值"), "VC_VALUE", 120), column(QStringLiteral("备注"), "VC_REMARK", 120),
          column(QStringLiteral("重复组发送模式"), "C_REPEATGROUP_MODE", 140)});
+    SetFieldTexts(dbgridEhInfo, specialTagTexts());
     btnAdd->hide();
     btnDelete->hide();
 }
