@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QStringList>
 
 #include "tests/common/MessagingFixture.h"
@@ -11,6 +12,13 @@
 /// Thursday), with the readers the funds windows' tests share.
 class FundsFixture : public MessagingFixture {
 protected:
+    /// Runs the script of the data folder.
+    void loadData(const QString& file) {
+        QFile data(QStringLiteral(MAVU_FUNDS_TEST_DATA "/") + file);
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+        database().executeScript(data.readAll().toStdString());
+    }
+
     /// The rows of a select, each its fields joined by '|'.
     QStringList rows(const QString& sql) {
         const mavu::sql::ResultSet result = database().query(sql.toStdString());
