@@ -1,8 +1,9 @@
 #include "basedata/funds/MarketInfoEdit.h"
 
+#include <QEvent>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -193,6 +194,9 @@ void TMarketInfoEditForm::buildControls() {
         edit->SetMaxLength(64);
         quote->addRow(caption, edit);
     }
+    // Ctrl+Tab moves to the next page, from the last back to the first.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
+            [this] { MarketPage->setCurrentIndex((MarketPage->currentIndex() + 1) % MarketPage->count()); });
     fmDicTradedayType->setOnChange([this] { fmDicTradedayTypeChange(); });
     QmEdtLenMin->setOnValidate([this] { return QmEdtLenMinValidate(); });
     QmEdtLenMax->setOnValidate([this] { return QmEdtLenMaxValidate(); });
@@ -280,11 +284,15 @@ void TMarketInfoEditForm::DoModifyInit() {
     }
     SafeSetFocus(edtMarketNo);
     fmDicCountry->SetReadOnly(true);
+    lockDomesticControls();
+    GreyControl(edtMarketChar);
+}
+
+void TMarketInfoEditForm::lockDomesticControls() {
     if (fmDicCountry->GetValue() == u"CN") {
         lockControls(
             {QmEdtLenMin, QmEdtLenMax, cboCurrency, cboCurrencySingle, cboInstructionMultiday, cboEntrustMultiday});
     }
-    GreyControl(edtMarketChar);
 }
 
 void TMarketInfoEditForm::DoCheckInit() {
@@ -293,6 +301,8 @@ void TMarketInfoEditForm::DoCheckInit() {
     fmDicCountry->SetReadOnly(true);
     if (!Param30101) {
         lockControls({dtpDzjyClose, dtpGdsyClose});
+    } else {
+        lockDomesticControls();
     }
 }
 
@@ -316,14 +326,6 @@ bool TMarketInfoEditForm::MarketPageChanging() {
         }
     }
     return true;
-}
-
-void TMarketInfoEditForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
-        MarketPage->setCurrentIndex((MarketPage->currentIndex() + 1) % MarketPage->count());
-        return;
-    }
-    TfrmBaseMgntOptTemplate::keyPressEvent(event);
 }
 
 bool TMarketInfoEditForm::eventFilter(QObject* watched, QEvent* event) {

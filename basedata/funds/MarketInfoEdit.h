@@ -63,7 +63,6 @@ protected:
     void DoAfterLoadRecord() override;
     QString GetModifyExtraSQL() override;
     bool IsSaveField(const QString& fieldName, QString& value) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -74,6 +73,8 @@ private:
     void AfterCalendarApplied();
     void setTitleOfPage();
     bool specialCloseTimes() const;
+    /// The code lengths, the currency settings and the multi-day flags of a domestic ("CN") market are fixed.
+    void lockDomesticControls();
 
     bool m_reviewTitles = false;
     int m_shownPage = 0;

@@ -8,6 +8,7 @@
 #include "platform/base/Settings.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
+#include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
@@ -174,4 +175,25 @@ TEST(MarketTimeZoneText, NamesEastWestAndZero) {
     EXPECT_EQ(TimeZoneText(QStringLiteral("-5")), QStringLiteral("西5区"));
     EXPECT_EQ(TimeZoneText(QStringLiteral("0")), QStringLiteral("零时区"));
     EXPECT_EQ(TimeZoneText(QStringLiteral("x")), QStringLiteral("x"));
+}
+
+TEST_F(MarketInfoEditTest, ADomesticMarketKeepsItsLengthsCurrencyAndFlagsAndNoMarketItsCountryAndShortCode) {
+    QList<bool> editable;
+    const auto read = [&editable](TMarketInfoEditForm& form) {
+        editable = {form.QmEdtLenMin->isEnabled(), form.cboCurrency->isEnabled(), form.cboEntrustMultiday->isEnabled(),
+                    form.edtMarketChar->isEnabled(), !form.fmDicCountry->ReadOnly()};
+    };
+    modify("1", read);
+    EXPECT_EQ(editable, (QList<bool>{false, false, false, false, false}));
+    modify("8", read);
+    EXPECT_EQ(editable, (QList<bool>{true, true, true, false, false}));
+}
+
+TEST_F(MarketInfoEditTest, AMinimumAboveTheMaximumIsRefused) {
+    modify("8", [](TMarketInfoEditForm& form) {
+        form.QmEdtLenMin->SetAsString(QStringLiteral("5"));
+        form.QmEdtLenMax->SetAsString(QStringLiteral("3"));
+        EXPECT_FALSE(form.QmEdtLenMaxValidate());
+    });
+    EXPECT_EQ(boxTexts().value(0), QStringLiteral("代码最小长度不能大于代码最大长度!"));
 }
