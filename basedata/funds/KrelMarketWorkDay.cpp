@@ -127,6 +127,8 @@ void TMarketWorkDayForm::buildLayout() {
     SGrid->setObjectName(QStringLiteral("SGrid"));
     SGrid->horizontalHeader()->hide();
     SGrid->verticalHeader()->hide();
+    SGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    SGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     SGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     SGrid->setItemDelegate(new TDayCellDelegate(SGrid));
@@ -177,7 +179,7 @@ void TMarketWorkDayForm::buildLayout() {
     layout->addLayout(navigation, 0, 3);
     layout->addWidget(SGrid, 1, 3, 2, 1);
     layout->addWidget(grpOperate, 0, 4, 3, 1);
-    resize(900, 420);
+    resize(1000, 420);
 
     connect(listViewTradeDay, &QTreeWidget::itemClicked, this, &TMarketWorkDayForm::listViewTradeDayClick);
     connect(btnAdd, &QPushButton::clicked, this, &TMarketWorkDayForm::btnAddClick);

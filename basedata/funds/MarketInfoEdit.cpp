@@ -128,7 +128,11 @@ void TMarketInfoEditForm::buildControls() {
     auto* quotePage = new QWidget(MarketPage);
     MarketPage->addTab(basePage, QStringLiteral("基本信息"));
     MarketPage->addTab(quotePage, QStringLiteral("行情配置"));
-    auto* base = new QFormLayout(basePage);
+    auto* columns = new QHBoxLayout(basePage);
+    auto* base = new QFormLayout;
+    auto* more = new QFormLayout;
+    columns->addLayout(base);
+    columns->addLayout(more);
     edtMarketNo = addText(base, "edtMarketNo", "c_market_no", QStringLiteral("内部编号"), 1, true);
     edtMarketChar = addText(base, "edtMarketChar", "vc_market_char", QStringLiteral("市场简码"), 2, true);
     addText(base, "edtMarketName", "vc_market_name", QStringLiteral("市场简称"), 16, true);
@@ -156,37 +160,37 @@ void TMarketInfoEditForm::buildControls() {
     cboEntrustMultiday =
         addList(base, "cboEntrustMultiday", "c_entrust_multiday", QStringLiteral("支持多日委托"), kYesNo);
     fmDicTradedayType =
-        addDictionary(base, "fmDicTradedayType", "vc_tradeday_type", QStringLiteral("使用哪套交易日"), 10084, true);
-    QmEdtTimeZone = addRow<TQmEdit>(base, "QmEdtTimeZone", "en_time_zone", QStringLiteral("时区"));
+        addDictionary(more, "fmDicTradedayType", "vc_tradeday_type", QStringLiteral("使用哪套交易日"), 10084, true);
+    QmEdtTimeZone = addRow<TQmEdit>(more, "QmEdtTimeZone", "en_time_zone", QStringLiteral("时区"));
     lblTimeZone = new QLabel(basePage);
     lblTimeZone->setObjectName(QStringLiteral("lblTimeZone"));
-    base->addRow(QString(), lblTimeZone);
-    addList(base, "cboMarketinfoType", "c_marketinfo_type", QStringLiteral("行情方式"),
+    more->addRow(QString(), lblTimeZone);
+    addList(more, "cboMarketinfoType", "c_marketinfo_type", QStringLiteral("行情方式"),
             {QStringLiteral("1|实时行情"), QStringLiteral("2|免费延时行情")});
-    addDictionary(base, "fmDicMarketType", "c_market_type", QStringLiteral("交易市场类别"), 10085, true);
+    addDictionary(more, "fmDicMarketType", "c_market_type", QStringLiteral("交易市场类别"), 10085, true);
     const QStringList support = {QStringLiteral("0|不支持"), QStringLiteral("1|支持")};
-    addList(base, "cboEntrustsCombi", "c_entrusts_combi", QStringLiteral("支持合笔委托"), support);
-    addList(base, "cboDma", "c_dma", QStringLiteral("支持DMA"), support);
-    addDictionary(base, "fmDicDmaEntrust", "vc_DMA_entrust", QStringLiteral("DMA委托有效类型"), 60010, false)
+    addList(more, "cboEntrustsCombi", "c_entrusts_combi", QStringLiteral("支持合笔委托"), support);
+    addList(more, "cboDma", "c_dma", QStringLiteral("支持DMA"), support);
+    addDictionary(more, "fmDicDmaEntrust", "vc_DMA_entrust", QStringLiteral("DMA委托有效类型"), 60010, false)
         ->SetMultiSelect(true);
-    addDictionary(base, "fmDicEdaEntrust", "vc_EDA_entrust", QStringLiteral("EDA委托有效类型"), 60010, false)
+    addDictionary(more, "fmDicEdaEntrust", "vc_EDA_entrust", QStringLiteral("EDA委托有效类型"), 60010, false)
         ->SetMultiSelect(true);
-    addList(base, "cboSignedMou", "c_signed_mou", QStringLiteral("是否签署MOU"),
+    addList(more, "cboSignedMou", "c_signed_mou", QStringLiteral("是否签署MOU"),
             {QStringLiteral("0|未签署"), QStringLiteral("1|已签署")});
-    addDictionary(base, "fmDicBusinClasses", "vc_busin_classes", QStringLiteral("支持的业务分类"), 40396, true)
+    addDictionary(more, "fmDicBusinClasses", "vc_busin_classes", QStringLiteral("支持的业务分类"), 40396, true)
         ->SetMultiSelect(true);
-    addText(base, "edtIsoMarketCode", "vc_iso_market_code", QStringLiteral("ISO标准编码"), 4, false);
-    edtSameMarket = addText(base, "edtSameMarket", "vc_same_markets", QStringLiteral("统一处理市场代码"), 100, false);
+    addText(more, "edtIsoMarketCode", "vc_iso_market_code", QStringLiteral("ISO标准编码"), 4, false);
+    edtSameMarket = addText(more, "edtSameMarket", "vc_same_markets", QStringLiteral("统一处理市场代码"), 100, false);
     edtSameMarket->installEventFilter(this);
     dtpLastStoreDate =
-        addRow<TQmDateTimePicker>(base, "dtpLastStoreDate", "l_laststore_date", QStringLiteral("最后归档日期"));
-    addDictionary(base, "fmDicArea", "vc_area", QStringLiteral("区域编号:"), 60065, false);
-    dtpDzjyClose = addTime(base, "dtpDzjyClose", "l_dzjy_close_time", QStringLiteral("大宗交易闭市时间"));
-    dtpGdsyClose = addTime(base, "dtpGdsyClose", "l_gdsy_close_time", QStringLiteral("固定收益闭市时间"));
-    dtpLastTradeDate = addRow<TQmDateTimePicker>(base, "dtpLastTradeDate", "", QStringLiteral("上一交易日"));
-    dtpNextTradeDate = addRow<TQmDateTimePicker>(base, "dtpNextTradeDate", "", QStringLiteral("下一交易日"));
+        addRow<TQmDateTimePicker>(more, "dtpLastStoreDate", "l_laststore_date", QStringLiteral("最后归档日期"));
+    addDictionary(more, "fmDicArea", "vc_area", QStringLiteral("区域编号:"), 60065, false);
+    dtpDzjyClose = addTime(more, "dtpDzjyClose", "l_dzjy_close_time", QStringLiteral("大宗交易闭市时间"));
+    dtpGdsyClose = addTime(more, "dtpGdsyClose", "l_gdsy_close_time", QStringLiteral("固定收益闭市时间"));
+    dtpLastTradeDate = addRow<TQmDateTimePicker>(more, "dtpLastTradeDate", "", QStringLiteral("上一交易日"));
+    dtpNextTradeDate = addRow<TQmDateTimePicker>(more, "dtpNextTradeDate", "", QStringLiteral("下一交易日"));
     fmDicMarketStatus =
-        addDictionary(base, "fmDicMarketStatus", "vc_market_status", QStringLiteral("市场状态"), 70301, false);
+        addDictionary(more, "fmDicMarketStatus", "vc_market_status", QStringLiteral("市场状态"), 70301, false);
     auto* quote = new QFormLayout(quotePage);
     for (const auto& [column, caption] : quoteColumns()) {
         auto* edit = NewBoundControl<TQmEdit>(quotePage, "", column.toLatin1().constData());
@@ -274,7 +278,13 @@ void TMarketInfoEditForm::DoAfterLoadRecord() {
     FShownTradeDayType = FOldTradeDayType;
     RefreshTradeDates();
     const QString market = edtMarketNo->valueAsString();
-    fmDicMarketStatus->setVisible(market == u"n" || market == u"o");
+    const bool withStatus = market == u"n" || market == u"o";
+    fmDicMarketStatus->setVisible(withStatus);
+    for (QFormLayout* rows : MarketPage->findChildren<QFormLayout*>()) {
+        if (QWidget* label = rows->labelForField(fmDicMarketStatus)) {
+            label->setVisible(withStatus);
+        }
+    }
 }
 
 void TMarketInfoEditForm::DoModifyInit() {

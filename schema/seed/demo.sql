@@ -190,10 +190,10 @@ insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, v
 insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name) values ('b', '!', '1', '买入');
 insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name) values ('b', '!', '2', '卖出');
 insert into tmavucashenableconfig (c_market_no, c_stock_type, c_entrust_direction, c_delivery_type, l_delivery_speed,
-    l_delivery_time) values ('a', '0', '1', '1', 2, 180000);
+    l_delivery_time) values ('a', '1', '1', '1', 2, 180000);
 insert into tmavucashenableconfig (c_market_no, c_stock_type, c_entrust_direction, c_delivery_type, l_delivery_speed,
-    l_delivery_time) values ('b', '0', '2', '1', -1, 180000);
-insert into tbusinessdealconfig (c_market_no, c_stock_type, c_entrust_direction, c_clear_speed) values ('a', '0', '1', '2');
+    l_delivery_time) values ('b', '1', '2', '1', -1, 180000);
+insert into tbusinessdealconfig (c_market_no, c_stock_type, c_entrust_direction, c_clear_speed) values ('a', '1', '1', '2');
 insert into tmavucashenablealgorithm (l_fund_id, l_asset_id, vc_currency_no, c_enable_flag, vc_algorithm_type,
     c_cashenable) values (1, 11, 'USD', '1', '1', '1');
 insert into tmavucashenablealgorithm (l_fund_id, l_asset_id, vc_currency_no, c_enable_flag, vc_algorithm_type,
@@ -559,6 +559,12 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
     values (-1, 1001, '1', 4, -1, -1, '12');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1002, '1', 1, -1, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '2', 1, 11, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '2', 1, 12, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1002, '2', 1, 11, -1, '12');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1002, '1', 2, -1, -1, '12');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
