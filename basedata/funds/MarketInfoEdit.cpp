@@ -290,7 +290,7 @@ void TMarketInfoEditForm::DoAfterLoadRecord() {
 void TMarketInfoEditForm::DoModifyInit() {
     m_reviewTitles = false;
     if (Mode != 5) {
-        Title.lblTitle->setText(QStringLiteral("修改交易市场维护的基本信息"));
+        setTitle(QStringLiteral("修改交易市场维护的基本信息"));
     }
     SafeSetFocus(edtMarketNo);
     fmDicCountry->SetReadOnly(true);
@@ -307,7 +307,7 @@ void TMarketInfoEditForm::lockDomesticControls() {
 
 void TMarketInfoEditForm::DoCheckInit() {
     m_reviewTitles = true;
-    Title.lblTitle->setText(QStringLiteral("复核交易市场维护的基本信息"));
+    setTitle(QStringLiteral("复核交易市场维护的基本信息"));
     fmDicCountry->SetReadOnly(true);
     if (!Param30101) {
         lockControls({dtpDzjyClose, dtpGdsyClose});
@@ -316,10 +316,15 @@ void TMarketInfoEditForm::DoCheckInit() {
     }
 }
 
+void TMarketInfoEditForm::setTitle(const QString& title) {
+    Title.lblTitle->setText(title);
+    Title.lblTitle->adjustSize();
+}
+
 void TMarketInfoEditForm::setTitleOfPage() {
     const QString action = m_reviewTitles ? QStringLiteral("复核") : QStringLiteral("修改");
     const QString part = MarketPage->currentIndex() == 0 ? QStringLiteral("基本信息") : QStringLiteral("行情配置");
-    Title.lblTitle->setText(action + QStringLiteral("交易市场维护的") + part);
+    setTitle(action + QStringLiteral("交易市场维护的") + part);
 }
 
 void TMarketInfoEditForm::MarketPageChange() {

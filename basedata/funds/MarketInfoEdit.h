@@ -71,6 +71,8 @@ private:
     void RefreshTradeDates();
     /// The change of the calendar went into tmarketinfo: the settle-day check and the notice.
     void AfterCalendarApplied();
+    /// The title band's text, the label sized to it.
+    void setTitle(const QString& title);
     void setTitleOfPage();
     bool specialCloseTimes() const;
     /// The code lengths, the currency settings and the multi-day flags of a domestic ("CN") market are fixed.

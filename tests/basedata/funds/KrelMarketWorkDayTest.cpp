@@ -178,3 +178,20 @@ TEST_F(KrelMarketWorkDayTest, AnExistingTypeCodeIsReportedAndTheDialogStillClose
                                   "c_lemma_item = '05'")),
               QStringList{QStringLiteral("测试交易日")});
 }
+
+TEST_F(KrelMarketWorkDayTest, AYearIsAppendedInBlocksEachWithItsOwnLogRow) {
+    TMarketWorkDayForm form;
+    select(form, QStringLiteral("05"));
+    form.dtpAppendTo->SetDateInt(20271223);
+    form.btnAddSet->click();
+    EXPECT_EQ(rows(QStringLiteral("select count(*), min(l_date), max(l_date) from tmarkettradeday where "
+                                  "vc_tradeday_type = '05'")),
+              QStringList{QStringLiteral("365|20261224|20271223")});
+    // A block's log text longer than a log row goes on in rows marked as continued.
+    const QStringList blocks =
+        rows(QStringLiteral("select vc_remarks from tsystemlog where vc_opcontent = '追加交易日' "
+                            "and vc_remarks not like '[续前一条]%' order by l_serial_no"));
+    ASSERT_GT(blocks.size(), 1);
+    EXPECT_TRUE(blocks.first().startsWith(QStringLiteral("交易日类型：[05],日期：[20261224],")));
+    EXPECT_EQ(notices(), QStringList{QStringLiteral("TMarketTradeDay:0")});
+}
