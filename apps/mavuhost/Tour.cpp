@@ -1,13 +1,17 @@
 #include "apps/mavuhost/Tour.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <QToolButton>
 
 #include "apps/mavuhost/FlowRun.h"
 #include "apps/mavuhost/HostFunctions.h"
 #include "apps/mavuhost/MainWindow.h"
 #include "apps/mavuhost/ModuleLibrary.h"
+#include "platform/host/UiDriver.h"
 
 namespace mavuhost {
 
@@ -23,6 +27,44 @@ bool savePicture(QWidget& widget, const QDir& dir, const QString& name) {
     return false;
 }
 
+/// The tour's backend: every dialog shown is saved as <name in hand>_<dialog name>.png, then closed.
+class TourUiBackend : public mavu::host::ScriptedUiBackend {
+public:
+    explicit TourUiBackend(const QDir& dir) : m_dir(dir) {}
+
+    QString name;
+    bool saved = true;
+
+    int execDialog(QDialog& dialog) override {
+        pushDialog(
+            [this](QDialog& shown) { saved = savePicture(shown, m_dir, name + u'_' + shown.objectName()) && saved; });
+        return ScriptedUiBackend::execDialog(dialog);
+    }
+
+private:
+    QDir m_dir;
+};
+
+/// The pages of a frame host: each further visible page is saved as <name>_<page name>.png, and the edit
+/// dialog of every page's list is opened on its current row (its "btnModify", when it can be clicked).
+void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QString& name) {
+    for (QTabWidget* pages : form.findChildren<QTabWidget*>(QStringLiteral("pgBase"))) {
+        for (int i = 0; i < pages->count(); ++i) {
+            if (!pages->isTabVisible(i))
+                continue;
+            pages->setCurrentIndex(i);
+            QWidget* page = pages->widget(i);
+            backend.name = i == 0 ? name : name + u'_' + page->objectName();
+            if (i > 0)
+                backend.saved = savePicture(form, dir, backend.name) && backend.saved;
+            for (QToolButton* modify : page->findChildren<QToolButton*>(QStringLiteral("btnModify"))) {
+                if (modify->isVisibleTo(page) && modify->isEnabled())
+                    modify->click();
+            }
+        }
+    }
+}
+
 } // namespace
 
 int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, const QString& dir) {
@@ -34,6 +76,9 @@ int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, 
     window.resize(1280, 800);
     window.show();
     bool saved = savePicture(window, target, QStringLiteral("MainWindow"));
+    mavu::host::UiBackend* previous = mavu::host::UiDriver::installed();
+    TourUiBackend backend(target);
+    mavu::host::UiDriver::setBackend(&backend);
 
     // Function names become file names: only plain identifiers, as exports are named.
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -41,14 +86,17 @@ int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, 
         if (!function.opensWindow() || !identifier.match(function.functionName).hasMatch() ||
             !module.resolve(function.functionName))
             continue;
+        backend.name = function.functionName;
         QWidget* form = window.activateMenu(function.menuNo);
         if (!form)
             continue;
         // The host's tab row shows the window's caption, which a window of one page does not show itself.
         saved = savePicture(*window.forms(), target, function.functionName) && saved;
+        tourPages(*form, target, backend, function.functionName);
         window.closeHostForm(form);
     }
-    return saved ? 0 : 1;
+    mavu::host::UiDriver::setBackend(previous);
+    return saved && backend.saved ? 0 : 1;
 }
 
 } // namespace mavuhost

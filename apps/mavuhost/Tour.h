@@ -13,7 +13,9 @@ class ModuleLibrary;
 
 /// `mavuhost --tour DIR`: shows the main window, then every registered window (each function-table row of a
 /// frame or window opener whose export exists, opened as from its menu), and saves a PNG of each in DIR:
-/// MainWindow.png and <FunctionName>.png. Returns the exit code: 0, or 1 when a picture could not be saved.
+/// MainWindow.png and <FunctionName>.png; a frame host's further pages as <FunctionName>_<page>.png, and every
+/// dialog shown meanwhile (a modal window opener's, the edit dialog of each page's list on its current row) as
+/// <FunctionName>[_<page>]_<dialog>.png. Returns the exit code: 0, or 1 when a picture could not be saved.
 int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, const QString& dir);
 
 } // namespace mavuhost

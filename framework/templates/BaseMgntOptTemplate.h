@@ -125,6 +125,8 @@ protected:
 
     /// Closes the dialog with this result once the click in hand ends (None keeps it open).
     void SetModalResult(int result) { m_modalResult = result; }
+    /// True once the click in hand saved and closes the dialog with OK.
+    bool SaveSucceeded() const { return m_modalResult == QDialog::Accepted; }
 
 private:
     static constexpr int kNone = -1;

@@ -36,6 +36,8 @@ public:
     virtual std::optional<int> zoomSize() { return std::nullopt; }
     /// The host's quote thread; nullptr when it has none.
     virtual std::optional<QThread*> quoteThread() { return std::nullopt; }
+    /// Whether the login operator holds the menu right of that menu number.
+    virtual std::optional<bool> checkMenuRight(const QString& /*menuNo*/) { return std::nullopt; }
 
     /// Message 3026: close this form of the module that the host shows. Delivered from the event loop,
     /// never from inside the module's call, so the host may destroy the form (deleteLater is still advised).

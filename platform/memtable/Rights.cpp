@@ -68,16 +68,16 @@ QString FundRights::rightsOf(RightLayer layer, int id) const {
     return read([&](const LayerRights& rights) { return ofLayer(rights, layer).value(id); });
 }
 
-QString FundRights::limitSQL(const QString& column, const QString& right) const {
+QString FundRights::limitSQL(const QString& column, const QString& right, RightLayer layer) const {
     // The column is the caller's own code; anything but a plain (qualified) column name is refused.
     static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
     if (!name.match(column).hasMatch()) {
         throw MavuError(QStringLiteral("权限条件的列名不合法: ") + column);
     }
     std::vector<int> funds = read([&](const LayerRights& rights) {
-        const QHash<int, QString>& fundRights = ofLayer(rights, RightLayer::Fund);
+        const QHash<int, QString>& unitRights = ofLayer(rights, layer);
         std::vector<int> held;
-        for (auto it = fundRights.cbegin(); it != fundRights.cend(); ++it) {
+        for (auto it = unitRights.cbegin(); it != unitRights.cend(); ++it) {
             if (holdsRights(it.value(), right)) {
                 held.push_back(it.key());
             }

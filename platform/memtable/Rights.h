@@ -23,8 +23,9 @@ using LayerRights = std::array<QHash<int, QString>, 3>;
 class FundRights : public CachedData<LayerRights> {
 public:
     FundRights();
-    /// The condition limiting `column` to the funds on which the login operator holds `right`.
-    QString limitSQL(const QString& column, const QString& right) const;
+    /// The condition limiting `column` to the funds (or the units of `layer`) on which the login operator
+    /// holds `right`.
+    QString limitSQL(const QString& column, const QString& right, RightLayer layer = RightLayer::Fund) const;
     /// The login operator's right characters on the fund; empty when he holds none.
     QString rightsOf(int fund) const { return rightsOf(RightLayer::Fund, fund); }
     /// The login operator's right characters on the unit `id` of `layer` (a fund, asset unit or combi

@@ -103,6 +103,79 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10087, '0', '系统生成', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10087, '1', '手工录入', '2');
 
+-- Market stop flags.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (10014, '!', '停市标志', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10014, '0', '正常', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10014, '1', '停市', '2');
+
+-- Market kinds.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (10085, '!', '交易市场类别', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10085, '1', '境内市场', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10085, '2', '境外市场', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10085, '3', '银行间市场', '2');
+
+-- Countries and regions.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (110002, '!', '国家/地区', '2', 3);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110002, 'CN', '中国', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110002, 'HK', '中国香港', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110002, 'US', '美国', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110002, 'GB', '英国', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110002, 'JP', '日本', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110002, 'SG', '新加坡', '2');
+
+-- Order validity types of DMA and EDA orders.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60010, '!', '委托有效类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60010, '0', '当日有效', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60010, '1', '撤销前有效', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60010, '2', '开盘集合竞价', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60010, '3', '立即成交否则撤销', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60010, '4', '全部成交否则撤销', '2');
+
+-- Business classes a market supports.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (40396, '!', '业务分类', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40396, '1', '股票', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40396, '2', '债券', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40396, '3', '基金', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40396, '4', '期货', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40396, '5', '期权', '2');
+
+-- Areas.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60065, '!', '区域', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60065, '1', '亚太', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60065, '2', '欧洲', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60065, '3', '美洲', '2');
+
+-- Market statuses.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (70301, '!', '市场状态', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (70301, '0', '正常交易', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (70301, '1', '暂停交易', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (70301, '2', '闭市', '2');
+
+-- Cash availability: modes, delivery types, enable flags and control scopes.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60361, '!', '可用模式', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60361, '1', '按交收日可用', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60361, '2', '按成交日可用', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60362, '!', '交收类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60362, '1', 'T+N交收', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60362, '2', '实时交收', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60363, '!', '启用标志', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60363, '0', '不启用', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60363, '1', '启用', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60364, '!', '算法控制范围', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60364, '1', '仅控制买入', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60364, '2', '控制买入和取款', '2');
+
 -- Operator statuses.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (10034, '!', '操作员状态', '2', 1);

@@ -429,6 +429,93 @@ insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_
     c_marketinfo_type, vc_iso_market_code, l_last_trade_date, l_next_trade_date)
     values ('b', 'US', '纽交所', '纽约证券交易所', '0', 93000, 120000, 120000, 160000, 'US', 'USD', 'XNYS', '0', 1, 6, '1', '02',
     -5, '1', 'XNYS', 20261223, 20261228);
+insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_caption, c_stop, l_morning_open_time,
+    l_morning_close_time, l_afternoon_open_time, l_afternoon_close_time, vc_country_no, vc_currency_no,
+    vc_exchange_code, c_stop_trade, l_length_min, l_length_max, c_currency_single, vc_tradeday_type, en_time_zone,
+    c_marketinfo_type, vc_iso_market_code, l_last_trade_date, l_next_trade_date)
+    values ('8', 'CM', '芝商所', '芝加哥商业交易所', '0', 83000, 120000, 120000, 151500, 'US', 'USD', 'XCME', '0', 1, 8, '1', '02',
+    -6, '1', 'XCME', 20261223, 20261228);
+
+-- A future kind of market 8, its weekly trading times with those of the ordinary securities (the reference kind
+-- 0), and the business date each kind has reached.
+insert into tfuturekind (l_kind_no, c_market_no, vc_kind_code, vc_kind_name) values (3, '8', 'ES', '标普500指数期货');
+insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 0, 20261224);
+insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 3, 20261224);
+insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('a', 0, 20261224);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (0, '8', 1, 93000, 160000, 160000, 93000, '1', null);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (0, '8', 2, 93000, 160000, 160000, 93000, '1', null);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (0, '8', 3, 93000, 160000, 160000, 93000, '1', null);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (0, '8', 4, 93000, 160000, 160000, 93000, '1', null);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (0, '8', 5, 93000, 160000, 160000, 93000, '1', null);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (3, '8', 1, 170000, 160000, 160000, 170000, '0', null);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (3, '8', 2, 170000, 160000, 160000, 170000, '0', null);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (3, '8', 3, 170000, 160000, 160000, 170000, '0', null);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (3, '8', 4, 170000, 160000, 160000, 170000, '0', null);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (3, '8', 5, 170000, 160000, 160000, 170000, '0', null);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (0, 'a', 1, 93000, 160000, 160000, 93000, '1', null);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (0, 'a', 2, 93000, 160000, 160000, 93000, '1', null);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (0, 'a', 3, 93000, 160000, 160000, 93000, '1', null);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (0, 'a', 4, 93000, 160000, 160000, 93000, '1', null);
+insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
+    l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
+    values (0, 'a', 5, 93000, 160000, 160000, 93000, '1', null);
+
+-- Cash availability of the foreign markets, the business deal speeds they align, and the algorithms of two units.
+insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name) values ('a', '!', '1', '买入');
+insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name) values ('a', '!', '2', '卖出');
+insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name) values ('b', '!', '1', '买入');
+insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name) values ('b', '!', '2', '卖出');
+insert into tmavucashenableconfig (c_market_no, c_stock_type, c_entrust_direction, c_delivery_type, l_delivery_speed,
+    l_delivery_time) values ('a', '1', '1', '1', 2, 180000);
+insert into tmavucashenableconfig (c_market_no, c_stock_type, c_entrust_direction, c_delivery_type, l_delivery_speed,
+    l_delivery_time) values ('b', '1', '2', '1', -1, 180000);
+insert into tbusinessdealconfig (c_market_no, c_stock_type, c_entrust_direction, c_clear_speed) values ('a', '1', '1', '2');
+insert into tmavucashenablealgorithm (l_fund_id, l_asset_id, vc_currency_no, c_enable_flag, vc_algorithm_type,
+    c_cashenable) values (1, 11, 'USD', '1', '1', '1');
+insert into tmavucashenablealgorithm (l_fund_id, l_asset_id, vc_currency_no, c_enable_flag, vc_algorithm_type,
+    c_cashenable) values (1, 12, 'HKD', '1', '2', '2');
+
+-- Interface relations: market texts of the foreign futures statements.
+insert into tmavuinterfacerelation (c_relation_type, vc_interface, vc_system, vc_summary) values ('0', 'CME', '8', '芝商所');
+insert into tmavuinterfacerelation (c_relation_type, vc_interface, vc_system, vc_summary) values ('0', 'HKEX', 'a', '港交所');
+
+-- Foreign brokers and the extra FIX tags of their orders.
+insert into tbroker (vc_broker_no, vc_broker_name) values ('B001', '高盛国际');
+insert into tbroker (vc_broker_no, vc_broker_name) values ('B002', '摩根士丹利');
+insert into tspecialtag (vc_broker_no, vc_area, c_market_no, l_order, l_tag, l_fund_id, l_asset_id, c_value_type,
+    c_send_cancel, c_can_modify, vc_value, vc_remark, c_repeatgroup_mode)
+    values ('-1', '-1', '0', 1, 1, -1, -1, '2', '1', '1', '$ACCOUNT', '账户', '1');
+insert into tspecialtag (vc_broker_no, vc_area, c_market_no, l_order, l_tag, l_fund_id, l_asset_id, c_value_type,
+    c_send_cancel, c_can_modify, vc_value, vc_remark, c_repeatgroup_mode)
+    values ('B001', '1', 'a', 2, 6001, 1, 11, '1', '0', '0', 'HK-DMA', '港股通道', '2');
 
 -- Trading calendars of December 2026: weekends and the Christmas holiday abroad are closed.
 insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261201, '1', 2);
@@ -798,6 +885,12 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1002, '1', 1, -1, -1, '12');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '2', 1, 11, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '2', 1, 12, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1002, '2', 1, 11, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1002, '1', 2, -1, -1, '12');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1003, '1', 1, -1, -1, '13');
@@ -830,6 +923,10 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
     values ('3105', '31', '交易市场维护', '1', '1', 5);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3106', '31', '证券资料维护', '1', '1', 6);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3107', '31', '市场交易日维护', '1', '1', 7);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('6131', '31', '在途购回业务日期管理', '1', '1', 8);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('32', '32', '流程管理', '1', '1', 2);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
@@ -907,6 +1004,7 @@ insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3103', 'SetCurrencyRate', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3105', 'SetMarketInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3106', 'SetStockInfo', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3107', 'SetMarketTradeDate', '2');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3201', 'SetFlow', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3202', 'GuZhi_BaseExport', '3', null);
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3203', 'DealZDETFGH', '3', '1');
@@ -953,3 +1051,13 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3101', '2');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3102', '2');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3103', '');
+-- Markets and their rules: 1001 holds the settle-day menu 6131 and both cash-availability tabs, 1002 neither the
+-- menu nor the configuration tab.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3107', '');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '6131', '');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3308', '12');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3310', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3313', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3105', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3107', '');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3308', '2');

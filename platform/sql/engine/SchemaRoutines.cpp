@@ -8,6 +8,7 @@
 
 #include "platform/sql/Database.h"
 #include "platform/sql/engine/FlowRoutines.h"
+#include "platform/sql/engine/MarketRoutines.h"
 #include "platform/sql/functions/OracleFunctions.h"
 
 namespace mavu::sql {
@@ -82,6 +83,7 @@ void registerSchemaRoutines(Database& db) {
     // accepted and changes nothing here.
     db.registerProcedure("sp_refresh_assetday", [](ProcedureCall&) {});
     registerFlowRoutines(db);
+    registerMarketRoutines(db);
 }
 
 } // namespace mavu::sql

@@ -1,0 +1,97 @@
+#include "basedata/funds/FundsLists.h"
+
+#include <QStringList>
+
+#include "common/SysPublic.h"
+#include "platform/controls/CachedLists.h"
+#include "platform/controls/QmControl.h"
+#include "platform/dataset/QMQuery.h"
+
+namespace {
+
+/// " and column in ('a','b')" for a non-empty ','-list, each code quoted.
+QString inCondition(const QString& column, const QString& codes) {
+    QStringList quoted;
+    for (const QString& code : splitCodes(codes)) {
+        quoted.append(QuotedStr(code));
+    }
+    return quoted.isEmpty() ? QString()
+                            : QStringLiteral(" and ") + column + QStringLiteral(" in (") + quoted.join(u',') + u')';
+}
+
+} // namespace
+
+QList<QPair<QString, QString>> SelectPairs(const QString& sql) {
+    QList<QPair<QString, QString>> pairs;
+    for (std::unique_ptr<TQMQuery> rows = ExecuteSQLQuery(sql); !rows->Eof(); rows->Next()) {
+        pairs.append({rows->Fields(0)->AsString(), rows->Fields(1)->AsString()});
+    }
+    return pairs;
+}
+
+QList<QPair<QString, QString>> ForeignMarketPairs(const QString& businessClass) {
+    const QString classCondition = businessClass.isEmpty() ? QString()
+                                                           : QStringLiteral(" and instr(nvl(vc_busin_classes, ' '), ") +
+                                                                 QuotedStr(businessClass) + QStringLiteral(") > 0");
+    return SelectPairs(QStringLiteral("select c_market_no, vc_market_name from tmarketinfo where nvl(vc_country_no, "
+                                      "' ') <> 'CN'") +
+                       classCondition + QStringLiteral(" order by c_market_no"));
+}
+
+QList<QPair<QString, QString>> MarketPairs() {
+    return SelectPairs(QStringLiteral("select c_market_no, vc_market_name from tmarketinfo order by c_market_no"));
+}
+
+QList<QPair<QString, QString>> StockTypePairs(const QString& markets) {
+    return SelectPairs(QStringLiteral("select distinct c_stock_type, vc_stocktype_name from tstocktype where 1 = 1") +
+                       inCondition(QStringLiteral("c_market_no"), markets) + QStringLiteral(" order by c_stock_type"));
+}
+
+QList<QPair<QString, QString>> EntrustDirectionPairs(const QString& markets, const QString& stockTypes) {
+    const QString types = inCondition(QStringLiteral("c_stock_type"), stockTypes);
+    return SelectPairs(
+        QStringLiteral("select distinct c_entrust_direction, vc_direction_name from tentrustdirection "
+                       "where 1 = 1") +
+        inCondition(QStringLiteral("c_market_no"), markets) +
+        (types.isEmpty() ? QString() : QStringLiteral(" and (c_stock_type = '!' or ") + types.mid(5) + u')') +
+        QStringLiteral(" order by c_entrust_direction"));
+}
+
+QList<QPair<QString, QString>> CurrencyPairs() {
+    return SelectPairs(
+        QStringLiteral("select vc_currency_no,vc_currency_name from tcurrencyinfo order by vc_currency_no"));
+}
+
+QList<QPair<QString, QString>> DictionaryPairs(int dictionary) {
+    QList<QPair<QString, QString>> pairs;
+    for (const RDictionary& item : listedDictionaryItems(dictionary)) {
+        if (item.c_lemma_item != u"!") {
+            pairs.append({item.c_lemma_item, item.vc_item_name});
+        }
+    }
+    return pairs;
+}
+
+QList<QPair<QString, QString>> FundPairs() {
+    QList<QPair<QString, QString>> pairs;
+    for (const RFundInfo& fund : listedFunds(lmAll)) {
+        pairs.append({QString::number(fund.l_fund_id), fund.vc_fund_name});
+    }
+    return pairs;
+}
+
+QList<QPair<QString, QString>> AssetPairs(const QString& funds) {
+    QList<QPair<QString, QString>> pairs;
+    for (const RAsset& asset : listedAssets(splitCodes(funds), lmAll)) {
+        pairs.append({QString::number(asset.l_asset_id), asset.vc_asset_name});
+    }
+    return pairs;
+}
+
+QStringList PairItems(const QList<QPair<QString, QString>>& pairs) {
+    QStringList items;
+    for (const auto& [code, name] : pairs) {
+        items.append(code + u'|' + name);
+    }
+    return items;
+}

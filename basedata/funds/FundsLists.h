@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// The rows of the pickers the funds windows share, (code, name) each.
+
+/// The first two columns of a select.
+QList<QPair<QString, QString>> SelectPairs(const QString& sql);
+/// The markets outside the domestic country ("CN"); with a business class, only those that support it.
+QList<QPair<QString, QString>> ForeignMarketPairs(const QString& businessClass = QString());
+/// Every market, in number order.
+QList<QPair<QString, QString>> MarketPairs();
+/// The security types of the markets of a ','-list (all markets when empty).
+QList<QPair<QString, QString>> StockTypePairs(const QString& markets);
+/// The order directions of the markets and security types of two ','-lists (all when empty); a direction
+/// listed for type "!" holds for every type of its market.
+QList<QPair<QString, QString>> EntrustDirectionPairs(const QString& markets, const QString& stockTypes);
+/// The currencies, "select vc_currency_no,vc_currency_name from tcurrencyinfo order by vc_currency_no".
+QList<QPair<QString, QString>> CurrencyPairs();
+/// The items of a dictionary, its title item "!" left out.
+QList<QPair<QString, QString>> DictionaryPairs(int dictionary);
+/// The cached funds; the cached asset units of the funds of a ','-list (all when empty).
+QList<QPair<QString, QString>> FundPairs();
+QList<QPair<QString, QString>> AssetPairs(const QString& funds);
+/// Pairs as the items of a list ("code|name").
+QStringList PairItems(const QList<QPair<QString, QString>>& pairs);

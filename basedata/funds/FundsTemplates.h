@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "framework/templates/BaseMgntOptTemplate.h"
+#include "framework/templates/BaseMgntQryTemplate.h"
+#include "framework/templates/BaseMgntTemplateFrame.h"
+
+// What the list frames of funds, currencies and markets share on top of the templates.
+
+/// The description of a table: `keys` and `others` are column names; `l_` and `en_` columns are
+/// numeric, the rest quoted texts; every field is a log field.
+TSQLParam DescribeTable(const QString& table, const QStringList& keys, const QStringList& others);
+
+/// The value of `field` (any case) in a key text of the templates ("FIELD|value" pairs joined by '^').
+QString KeyTextValue(const QString& keyText, const QString& field);
+
+/// The menu code of a host parameter string (field 0 at ';').
+QString MenuCodeOf(const QString& params);
+
+/// Registers the query dialog `Query` and the edit dialog `Edit` as the frame's dialog functions.
+template <class Edit, class Query> void SetTemplateDialogs(TfmBaseMgntTemplateFrame& frame) {
+    frame.SetDialogFuncs(ShowQueryDialog<Query>,
+                         [](QString& key, const TEditDlgParams& params, const TSQLParams& tables,
+                            const TEditDlgFlags& flags, TMgntLogs& logs) {
+                             return ShowEditDialog<Edit>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed,
+                                                         flags.Param30101, logs);
+                         });
+}

@@ -1,0 +1,46 @@
+#include "basedata/funds/MAVUCashEnablealgorithmSetFrame.h"
+
+#include "basedata/funds/FundsGridText.h"
+#include "basedata/funds/FundsTemplates.h"
+#include "basedata/funds/MAVUCashEnablealgorithmEdit.h"
+#include "basedata/funds/MAVUCashEnablealgorithmQuery.h"
+#include "common/Z9Public.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/memtable/RightLimits.h"
+#include "platform/memtable/Tabmem.h"
+
+TMAVUCashEnablealgorithmSetFrameForm::TMAVUCashEnablealgorithmSetFrameForm(QWidget* owner)
+    : TfmBaseMgntTemplateFrame(owner) {
+    setObjectName(QStringLiteral("fmMAVUCashEnablealgorithmSet"));
+    queryInfo->SQL().Add(
+        QStringLiteral("select T.L_FUND_ID,T.L_ASSET_ID,T.VC_CURRENCY_NO,T.C_ENABLE_FLAG,"
+                       "T.VC_ALGORITHM_TYPE,T.C_CASHENABLE, '正常' vc_input_flag, '正常' vc_check_flag "
+                       "FROM TMAVUCASHENABLEALGORITHM T WHERE 1=1"));
+    SQLParser = DescribeTable(
+        QStringLiteral("tmavucashenablealgorithm"),
+        {QStringLiteral("l_fund_id"), QStringLiteral("l_asset_id"), QStringLiteral("vc_currency_no")},
+        {QStringLiteral("c_enable_flag"), QStringLiteral("vc_algorithm_type"), QStringLiteral("c_cashenable")});
+    SetFieldTexts(dbgridEhInfo,
+                  {{QStringLiteral("vc_currency_no"),
+                    [](const QString& text, const TRowField&) { return CurrencyInfoA(text).vc_currency_name; }},
+                   {QStringLiteral("c_enable_flag"), DictionaryText(60363)},
+                   {QStringLiteral("vc_algorithm_type"), DictionaryText(60361)},
+                   {QStringLiteral("c_cashenable"), DictionaryText(60364)}});
+    dbgridEhInfo->setColumns(
+        {{GetFundCaption() + QStringLiteral("编号"), 80, 0, QStringLiteral("l_fund_id"), true, true},
+         {QStringLiteral("资产单元"), 80, 0, QStringLiteral("l_asset_id"), true, true},
+         {QStringLiteral("币种"), 80, 0, QStringLiteral("vc_currency_no"), true, true},
+         {QStringLiteral("启用标志"), 80, 0, QStringLiteral("c_enable_flag"), true, true},
+         {QStringLiteral("可用模式"), 100, 0, QStringLiteral("vc_algorithm_type"), true, true},
+         {QStringLiteral("算法控制范围"), 120, 0, QStringLiteral("c_cashenable"), true, true}});
+}
+
+void TMAVUCashEnablealgorithmSetFrameForm::DoInit(const QString& params) {
+    TfmBaseMgntTemplateFrame::DoInit(params);
+    SetTemplateDialogs<TMAVUCashEnablealgorithmEditForm, TMAVUCashEnablealgorithmQueryForm>(*this);
+    EntityCaption = QStringLiteral("境外资金可用算法");
+    CanEdit = true;
+    Logs.LogKind = 5;
+    ListExtraWhere = QStringLiteral(" and ") + qmAssetRightLimitSQL(QStringLiteral("l_asset_id"), QStringLiteral("12"));
+}

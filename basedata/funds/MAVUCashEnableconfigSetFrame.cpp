@@ -1,0 +1,75 @@
+#include "basedata/funds/MAVUCashEnableconfigSetFrame.h"
+
+#include <memory>
+
+#include "basedata/funds/FundsGridText.h"
+#include "basedata/funds/FundsLists.h"
+#include "basedata/funds/FundsTemplates.h"
+#include "basedata/funds/MAVUCashEnableconfigEdit.h"
+#include "basedata/funds/MAVUCashEnableconfigQuery.h"
+#include "common/SysPublic.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/memtable/Tabmem.h"
+
+namespace {
+
+/// The names of the order directions of a market, read once per grid.
+TFieldText directionText() {
+    auto names = std::make_shared<QHash<QString, QString>>();
+    return [names](const QString& text, const TRowField& row) {
+        const QString market = row(QStringLiteral("c_market_no"));
+        if (!names->contains(market + u'|')) {
+            names->insert(market + u'|', QString());
+            for (const auto& [code, name] : EntrustDirectionPairs(market, QString())) {
+                names->insert(market + u'|' + code, name);
+            }
+        }
+        return names->value(market + u'|' + text);
+    };
+}
+
+} // namespace
+
+TMAVUCashEnableconfigSetFrameForm::TMAVUCashEnableconfigSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
+    setObjectName(QStringLiteral("fmMAVUCashEnableconfigSet"));
+    queryInfo->SQL().Add(
+        QStringLiteral(
+            "select  A.C_MARKET_NO,A.C_STOCK_TYPE,A.C_ENTRUST_DIRECTION,A.C_DELIVERY_TYPE,A.L_DELIVERY_SPEED,"
+            "A.L_DELIVERY_TIME, '正常' vc_input_flag, '正常' vc_check_flag FROM TMAVUCASHENABLECONFIG A, "
+            "TSTOCKTYPE B,TMARKETINFO C WHERE A.C_MARKET_NO = B.C_MARKET_NO") +
+        QStringLiteral("   AND A.C_MARKET_NO=C.C_MARKET_NO") + QStringLiteral("   AND A.C_STOCK_TYPE=B.C_STOCK_TYPE"));
+    SQLParser = DescribeTable(
+        QStringLiteral("tmavucashenableconfig"),
+        {QStringLiteral("c_market_no"), QStringLiteral("c_stock_type"), QStringLiteral("c_entrust_direction")},
+        {QStringLiteral("c_delivery_type"), QStringLiteral("l_delivery_speed"), QStringLiteral("l_delivery_time")});
+    dbgridEhInfo->setColumns({{QStringLiteral("交易市场"), 80, 0, QStringLiteral("c_market_no"), true, true},
+                              {QStringLiteral("证券类别"), 80, 0, QStringLiteral("c_stock_type"), true, true},
+                              {QStringLiteral("委托方向"), 80, 0, QStringLiteral("c_entrust_direction"), true, true},
+                              {QStringLiteral("交收类型"), 80, 0, QStringLiteral("c_delivery_type"), true, true},
+                              {QStringLiteral("交收速度"), 90, 0, QStringLiteral("l_delivery_speed"), true, true},
+                              {QStringLiteral("交收时间"), 80, 0, QStringLiteral("l_delivery_time"), true, true}});
+    SetFieldTexts(dbgridEhInfo, {{QStringLiteral("c_market_no"), MarketNameText()},
+                                 {QStringLiteral("c_stock_type"),
+                                  [](const QString& text, const TRowField& row) {
+                                      return StockTypeA(row(QStringLiteral("c_market_no")), text).vc_stocktype_name;
+                                  }},
+                                 {QStringLiteral("c_entrust_direction"), directionText()},
+                                 {QStringLiteral("c_delivery_type"), DictionaryText(60362)},
+                                 {QStringLiteral("l_delivery_speed"),
+                                  [](const QString& text, const TRowField&) {
+                                      return text == u"-1" ? QStringLiteral("-1=录入为准")
+                                                           : QStringLiteral("T+") + text + QStringLiteral("交收");
+                                  }},
+                                 {QStringLiteral("l_delivery_time"), [](const QString& text, const TRowField&) {
+                                      return text.isEmpty() ? text : TimeIntToText(text.rightJustified(6, u'0'));
+                                  }}});
+}
+
+void TMAVUCashEnableconfigSetFrameForm::DoInit(const QString& params) {
+    TfmBaseMgntTemplateFrame::DoInit(params);
+    SetTemplateDialogs<TMAVUCashEnableconfigEditForm, TMAVUCashEnableconfigQueryForm>(*this);
+    EntityCaption = QStringLiteral("境外资金可用业务配置");
+    CanEdit = true;
+    Logs.LogKind = 5;
+}

@@ -1,0 +1,56 @@
+#include "basedata/funds/SpecialTagQuery.h"
+
+#include <QFormLayout>
+
+#include "basedata/funds/FundsLists.h"
+#include "common/Z9Public.h"
+#include "framework/templates/ControlBinding.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmComboBox.h"
+
+namespace {
+
+using TPairs = QList<QPair<QString, QString>>;
+
+/// An empty first item, the "all" item second, then the rows.
+TPairs withAll(const QString& code, const QString& name, const TPairs& rows) {
+    return TPairs{{QString(), QString()}, {code, name}} + rows;
+}
+
+} // namespace
+
+TQuerySpecialTagForm::TQuerySpecialTagForm(QWidget* owner)
+    : TfrmBaseMgntQryTemplate(owner), fmMarket(NewBoundControl<TfmListFrame>(pnlCtl, "fmMarket", "C_MARKET_NO")),
+      fmArea(NewBoundControl<TfmListFrame>(pnlCtl, "fmArea", "VC_AREA")),
+      fmBroker(NewBoundControl<TfmListFrame>(pnlCtl, "fmBroker", "VC_BROKER_NO")),
+      cboValueType(NewBoundControl<TQmComboBox>(pnlCtl, "cboValueType", "C_VALUE_TYPE")),
+      fmFund(NewBoundControl<TfmListFrame>(pnlCtl, "fmFund", "L_FUND_ID")),
+      fmAsset(NewBoundControl<TfmListFrame>(pnlCtl, "fmAsset", "L_ASSET_ID")) {
+    setObjectName(QStringLiteral("frmQuerySpecialTag"));
+    fmMarket->SetDataSource([] { return withAll(QStringLiteral("0"), QStringLiteral("所有市场"), MarketPairs()); });
+    fmArea->SetDataSource(
+        [] { return withAll(QStringLiteral("-1"), QStringLiteral("所有区域"), DictionaryPairs(60065)); });
+    fmBroker->SetDataSource([] {
+        return withAll(
+            QStringLiteral("-1"), QStringLiteral("所有券商"),
+            SelectPairs(QStringLiteral("select vc_broker_no, vc_broker_name from tbroker order by vc_broker_no")));
+    });
+    cboValueType->SetItems({QStringLiteral("|"), QStringLiteral("1|定值"), QStringLiteral("2|宏定义"),
+                            QStringLiteral("3|依赖定值"), QStringLiteral("4|依赖宏定义")});
+    fmFund->SetMultiSelect(true);
+    fmFund->SetDataSource([] {
+        return TPairs{{QStringLiteral("-1"), QStringLiteral("所有") + GetFundCaption()}} + FundPairs();
+    });
+    fmAsset->SetMultiSelect(true);
+    fmAsset->SetDataSource([this] {
+        return TPairs{{QStringLiteral("-1"), QStringLiteral("所有资产单元")}} + AssetPairs(fmFund->GetValue());
+    });
+    fmFund->setOnChange([this] { fmAsset->Refresh(); });
+    auto* layout = new QFormLayout(pnlCtl);
+    layout->addRow(QStringLiteral("交易市场:"), fmMarket);
+    layout->addRow(QStringLiteral("区域编号:"), fmArea);
+    layout->addRow(QStringLiteral("券商编号:"), fmBroker);
+    layout->addRow(QStringLiteral("Tag值类型:"), cboValueType);
+    layout->addRow(GetFundCaption() + QStringLiteral("编号:"), fmFund);
+    layout->addRow(QStringLiteral("资产单元:"), fmAsset);
+}

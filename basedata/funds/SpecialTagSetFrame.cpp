@@ -1,0 +1,95 @@
+#include "basedata/funds/SpecialTagSetFrame.h"
+
+#include <QToolButton>
+
+#include "basedata/funds/FundsGridText.h"
+#include "basedata/funds/FundsTemplates.h"
+#include "basedata/funds/SpecialTagEdit.h"
+#include "basedata/funds/SpecialTagQuery.h"
+#include "common/Z9Public.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/memtable/Tabmem.h"
+
+namespace {
+
+TFieldTexts specialTagTexts() {
+    const TFieldText yesNo = ItemText({QStringLiteral("0|否"), QStringLiteral("1|是")});
+    const TFieldText marketName = MarketNameText();
+    const TFieldText area = DictionaryText(60065);
+    return {{QStringLiteral("vc_fund_name"),
+             [](const QString& text, const TRowField&) {
+                 return text == u"-1"    ? QStringLiteral("所有") + GetFundCaption()
+                        : text.isEmpty() ? QString()
+                                         : FundInfoA(text.toInt()).vc_fund_name;
+             }},
+            {QStringLiteral("vc_asset_name"),
+             [](const QString& text, const TRowField&) {
+                 return text == u"-1"    ? QStringLiteral("所有资产单元")
+                        : text.isEmpty() ? QString()
+                                         : AssetA(text.toInt()).vc_asset_name;
+             }},
+            {QStringLiteral("vc_broker_name"),
+             [](const QString& text, const TRowField& row) {
+                 return row(QStringLiteral("vc_broker_no")) == u"-1" ? QStringLiteral("所有券商") : text;
+             }},
+            {QStringLiteral("vc_area"),
+             [area](const QString& text, const TRowField& row) {
+                 return text == u"-1" ? QStringLiteral("所有区域") : area(text, row);
+             }},
+            {QStringLiteral("c_market_no"),
+             [marketName](const QString& text, const TRowField& row) {
+                 return text == u"0" ? QStringLiteral("所有市场") : marketName(text, row);
+             }},
+            {QStringLiteral("c_value_type"), ItemText({QStringLiteral("1|定值"), QStringLiteral("2|宏定义"),
+                                                       QStringLiteral("3|依赖定值"), QStringLiteral("4|依赖宏定义")})},
+            {QStringLiteral("c_send_cancel"), yesNo},
+            {QStringLiteral("c_can_modify"), yesNo},
+            {QStringLiteral("c_repeatgroup_mode"),
+             ItemText({QStringLiteral("1|主消息体和重复组都发"), QStringLiteral("2|主消息体发，重复组不发"),
+                       QStringLiteral("3|主消息体不发，重复组发")})}};
+}
+
+} // namespace
+
+TSpecialTagSetFrameForm::TSpecialTagSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
+    setObjectName(QStringLiteral("fmSpecialTagSet"));
+    queryInfo->SQL().Add(QStringLiteral(
+        "select  T.L_FUND_ID,T.L_FUND_ID VC_FUND_NAME,T.L_ASSET_ID,T.L_ASSET_ID VC_ASSET_NAME,T.VC_BROKER_NO,"
+        "B.VC_BROKER_NAME,T.VC_AREA,T.C_MARKET_NO,T.L_ORDER,T.L_TAG,T.C_VALUE_TYPE,T.C_SEND_CANCEL,T.C_CAN_MODIFY,"
+        "T.VC_VALUE,T.VC_REMARK,T.C_REPEATGROUP_MODE, '正常' vc_input_flag, '正常' vc_check_flag FROM TSPECIALTAG "
+        "T,TBROKER B WHERE T.VC_BROKER_NO=B.VC_BROKER_NO(+)"));
+    SQLParser = DescribeTable(
+        QStringLiteral("tspecialtag"),
+        {QStringLiteral("VC_BROKER_NO"), QStringLiteral("VC_AREA"), QStringLiteral("C_MARKET_NO"),
+         QStringLiteral("L_ORDER"), QStringLiteral("L_TAG"), QStringLiteral("L_FUND_ID"), QStringLiteral("L_ASSET_ID")},
+        {QStringLiteral("C_VALUE_TYPE"), QStringLiteral("C_SEND_CANCEL"), QStringLiteral("C_CAN_MODIFY"),
+         QStringLiteral("VC_VALUE"), QStringLiteral("VC_REMARK"), QStringLiteral("C_REPEATGROUP_MODE")});
+    const QString fund = GetFundCaption();
+    const auto column = [](const QString& caption, const char* field, int width = 80) {
+        return TColumnEh{caption, width, 0, QString::fromLatin1(field), true, true};
+    };
+    dbgridEhInfo->setColumns(
+        {column(QStringLiteral("券商编号"), "VC_BROKER_NO"), column(QStringLiteral("券商名称"), "VC_BROKER_NAME", 100),
+         column(QStringLiteral("区域"), "VC_AREA"), column(QStringLiteral("交易市场"), "C_MARKET_NO"),
+         column(fund + QStringLiteral("编号"), "L_FUND_ID"), column(fund + QStringLiteral("名称"), "VC_FUND_NAME", 120),
+         column(QStringLiteral("资产单元编号"), "L_ASSET_ID"),
+         column(QStringLiteral("资产单元名称"), "VC_ASSET_NAME", 120), column(QStringLiteral("Tag顺序"), "L_ORDER", 60),
+         column(QStringLiteral("填入FIX报文的Tag值"), "L_TAG"),
+         column(QStringLiteral("填入FIX报文的Tag值类型"), "C_VALUE_TYPE", 100),
+         column(QStringLiteral("撤单委托是否发送此Tag"), "C_SEND_CANCEL", 100),
+         column(QStringLiteral("能否修改"), "C_CAN_MODIFY", 60),
+         column(QStringLiteral("填入FIX报文中的值"), "VC_VALUE", 120), column(QStringLiteral("备注"), "VC_REMARK", 120),
+         column(QStringLiteral("重复组发送模式"), "C_REPEATGROUP_MODE", 140)});
+    SetFieldTexts(dbgridEhInfo, specialTagTexts());
+    btnAdd->hide();
+    btnDelete->hide();
+}
+
+void TSpecialTagSetFrameForm::DoInit(const QString& params) {
+    TfmBaseMgntTemplateFrame::DoInit(params);
+    SetTemplateDialogs<TSpecialTagEditForm, TQuerySpecialTagForm>(*this);
+    EntityCaption = QStringLiteral("MAVU动态Tag配置");
+    CanEdit = true;
+    Logs.LogKind = 5;
+}

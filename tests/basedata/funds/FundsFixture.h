@@ -1,0 +1,56 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QStringList>
+
+#include "tests/common/MessagingFixture.h"
+#include "tests/framework/templates/QStringPrinter.h"
+
+/// The shared services' fixture (service calls recorded) on the base seed, business date 2026-12-24 (a
+/// Thursday), with the readers the funds windows' tests share.
+class FundsFixture : public MessagingFixture {
+protected:
+    /// Runs the script of the data folder.
+    void loadData(const QString& file) {
+        QFile data(QStringLiteral(MAVU_FUNDS_TEST_DATA "/") + file);
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+        database().executeScript(data.readAll().toStdString());
+    }
+
+    /// The rows of a select, each its fields joined by '|'.
+    QStringList rows(const QString& sql) {
+        const mavu::sql::ResultSet result = database().query(sql.toStdString());
+        QStringList lines;
+        for (size_t r = 0; r < result.rowCount(); ++r) {
+            QStringList fields;
+            for (size_t c = 0; c < result.columnCount(); ++c) {
+                fields.append(mavu::sql::cellString(result, r, c));
+            }
+            lines.append(fields.join(QLatin1Char('|')));
+        }
+        return lines;
+    }
+
+    /// Makes every `statement` ("insert", "update" or "delete") on the table fail from now on.
+    void refuse(const char* statement, const char* table) {
+        const std::string trigger = std::string("create trigger refuse_") + statement + "_" + table + " before " +
+                                    statement + " on " + table + " begin select raise(abort, 'refused'); end";
+        ASSERT_EQ(sqlite3_exec(database().handle(), trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+
+    /// The table-refresh notices sent, as the servers' memory refresh got them: table, '|' and the keys (none
+    /// for a whole table), ':' and the refresh type.
+    QStringList notices() const {
+        QStringList sent;
+        for (const RecordedCall& call : m_calls) {
+            if (call.service == u"svc_ref_tabmem" || call.service == u"svc_ref_memex") {
+                const QString keys = call.field("vc_key_word");
+                sent.append(call.field("vc_table_name") + (keys.isEmpty() ? QString() : u'|' + keys) + u':' +
+                            call.field("c_refresh_type"));
+            }
+        }
+        return sent;
+    }
+};

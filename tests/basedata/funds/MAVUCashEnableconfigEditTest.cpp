@@ -1,0 +1,141 @@
+#include "basedata/funds/MAVUCashEnableconfigEdit.h"
+
+#include <QFile>
+#include <QTabWidget>
+
+#include "basedata/funds/FundsGridText.h"
+#include "basedata/funds/MAVUCashEnablealgorithmEdit.h"
+#include "basedata/funds/MAVUCashEnablealgorithmSetFrame.h"
+#include "basedata/funds/MAVUCashEnableconfigSetFrame.h"
+#include "basedata/funds/MarketRegistration.h"
+#include "framework/LoadFrameForm.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmButtons.h"
+#include "platform/controls/QmComboBox.h"
+#include "platform/controls/QmEdit.h"
+#include "platform/dataset/QMQuery.h"
+#include "tests/basedata/funds/FundsFixture.h"
+
+/// The cash-availability frames on data/cash.sql, operator 1001 with menu 3308's extra rights "2".
+class CashEnableTest : public FundsFixture {
+protected:
+    void SetUp() override {
+        FundsFixture::SetUp();
+        loadData(QStringLiteral("cash.sql"));
+    }
+
+    template <class Frame, class Edit> void modifyFirst(Frame& frame, const std::function<void(Edit&)>& edit) {
+        frame.InitFrame(QStringLiteral("3308;x;28;"));
+        frame.RefreshQuery();
+        m_ui.pushDialog([&edit](QDialog& dialog) {
+            auto& form = static_cast<Edit&>(dialog);
+            edit(form);
+            form.btnOk->click();
+        });
+        frame.btnModifyClick();
+    }
+    /// The texts the grid shows in its first row, column by column.
+    static QStringList shownRow(TDBGridEh* grid) {
+        const auto* delegate = static_cast<const TFieldTextDelegate*>(grid->itemDelegate());
+        QStringList texts;
+        for (int column = 0; column < grid->model().columnCount(); ++column) {
+            texts.append(delegate->cellText(grid->model().index(0, column)));
+        }
+        return texts;
+    }
+    QStringList speeds() {
+        return rows(QStringLiteral("select a.l_delivery_speed, b.c_clear_speed from tmavucashenableconfig a, "
+                                   "tbusinessdealconfig b where a.c_market_no = b.c_market_no and a.c_stock_type = "
+                                   "b.c_stock_type and a.c_entrust_direction = b.c_entrust_direction"));
+    }
+};
+
+TEST_F(CashEnableTest, TheAlgorithmRightAloneShowsOnlyTheAlgorithmPage) {
+    RegisterMarketFrames();
+    std::unique_ptr<QWidget> host(OpenFrameHost(nullptr, "3308;x;", 28));
+    auto& form = static_cast<TLoadFrameForm&>(*host);
+    ASSERT_EQ(form.pgBase->count(), 2);
+    EXPECT_FALSE(form.pgBase->isTabVisible(0));
+    EXPECT_TRUE(form.pgBase->isTabVisible(1));
+    EXPECT_NE(form.pgBase->widget(1)->findChild<TMAVUCashEnablealgorithmSetFrameForm*>(), nullptr);
+}
+
+TEST_F(CashEnableTest, TheListShowsOnlyConfigurationsOfExistingSecurityTypesWithTheirTexts) {
+    TMAVUCashEnableconfigSetFrameForm frame;
+    frame.InitFrame(QStringLiteral("3308;x;28;"));
+    frame.RefreshQuery();
+    EXPECT_EQ(frame.queryInfo->RecordCount(), 1);
+    EXPECT_EQ(shownRow(frame.dbgridEhInfo),
+              QStringList({QStringLiteral("港交所"), QStringLiteral("港股"), QStringLiteral("买入"),
+                           QStringLiteral("T+N交收"), QStringLiteral("T+2交收"), QStringLiteral("18:00:00")}));
+}
+
+TEST_F(CashEnableTest, ANewSpeedAlignsTheBusinessDealRowInTheSameSave) {
+    TMAVUCashEnableconfigSetFrameForm frame;
+    modifyFirst<TMAVUCashEnableconfigSetFrameForm, TMAVUCashEnableconfigEditForm>(
+        frame, [](TMAVUCashEnableconfigEditForm& form) { form.edtDeliverySpeed->SetAsString(QStringLiteral("1")); });
+    EXPECT_EQ(speeds(), QStringList{QStringLiteral("1|1")});
+}
+
+TEST_F(CashEnableTest, AFailedSaveLeavesBothRowsAsTheyWere) {
+    refuse("update", "tmavucashenableconfig");
+    TMAVUCashEnableconfigSetFrameForm frame;
+    modifyFirst<TMAVUCashEnableconfigSetFrameForm, TMAVUCashEnableconfigEditForm>(
+        frame, [](TMAVUCashEnableconfigEditForm& form) { form.edtDeliverySpeed->SetAsString(QStringLiteral("1")); });
+    EXPECT_EQ(speeds(), QStringList{QStringLiteral("2|2")});
+}
+
+TEST_F(CashEnableTest, SpeedMinusOneLeavesTheBusinessDealRowAndShowsTheEnteredRule) {
+    TMAVUCashEnableconfigSetFrameForm frame;
+    modifyFirst<TMAVUCashEnableconfigSetFrameForm, TMAVUCashEnableconfigEditForm>(
+        frame, [](TMAVUCashEnableconfigEditForm& form) { form.edtDeliverySpeed->SetAsString(QStringLiteral("-1")); });
+    EXPECT_EQ(speeds(), QStringList{QStringLiteral("-1|2")});
+    EXPECT_EQ(shownRow(frame.dbgridEhInfo).at(4), QStringLiteral("-1=录入为准"));
+}
+
+TEST_F(CashEnableTest, AnExistingConfigurationIsRefused) {
+    TMAVUCashEnableconfigSetFrameForm frame;
+    frame.InitFrame(QStringLiteral("3308;x;28;"));
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TMAVUCashEnableconfigEditForm&>(dialog);
+        form.fmrktExch->SetValue(QStringLiteral("a"));
+        form.fmrktExchValidate();
+        form.fmstcktyp->SetValue(QStringLiteral("0"));
+        form.fmstcktypValidate();
+        form.fmEntrustDirection->SetValue(QStringLiteral("1"));
+        form.fmDicDeliveryType->SetValue(QStringLiteral("1"));
+        form.edtDeliverySpeed->SetAsString(QStringLiteral("3"));
+        form.btnOk->click();
+    });
+    frame.btnAddClick();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该条资金可用配置已存在,请重新录入!")});
+    EXPECT_EQ(speeds(), QStringList{QStringLiteral("2|2")});
+}
+
+TEST_F(CashEnableTest, AlgorithmsOfUnitsWithoutRightsOneAndTwoAreNotListed) {
+    TMAVUCashEnablealgorithmSetFrameForm frame;
+    frame.InitFrame(QStringLiteral("3308;x;28;"));
+    frame.RefreshQuery();
+    ASSERT_EQ(frame.queryInfo->RecordCount(), 1);
+    EXPECT_EQ(frame.queryInfo->FieldByName(QStringLiteral("l_asset_id"))->AsString(), QStringLiteral("11"));
+    EXPECT_EQ(shownRow(frame.dbgridEhInfo).at(2), QStringLiteral("美元"));
+}
+
+TEST_F(CashEnableTest, AnExistingAlgorithmIsRefused) {
+    TMAVUCashEnablealgorithmSetFrameForm frame;
+    frame.InitFrame(QStringLiteral("3308;x;28;"));
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TMAVUCashEnablealgorithmEditForm&>(dialog);
+        form.fmfnd->SetValue(QStringLiteral("1"));
+        form.fmfndValidate();
+        form.fmAsset->SetValue(QStringLiteral("11"));
+        form.cboCurrency->setValueAsString(QStringLiteral("USD"));
+        form.fmDicEnableFlag->SetValue(QStringLiteral("1"));
+        form.fmDicAlgorithmType->SetValue(QStringLiteral("1"));
+        form.fmDicCashEnable->SetValue(QStringLiteral("1"));
+        form.btnOk->click();
+    });
+    frame.btnAddClick();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该条资金可用算法已存在,请重新录入!")});
+}

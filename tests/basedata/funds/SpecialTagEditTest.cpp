@@ -1,0 +1,131 @@
+#include "basedata/funds/SpecialTagEdit.h"
+
+#include "basedata/funds/FundsGridText.h"
+#include "basedata/funds/MAVUInterfaceRelationEdit.h"
+#include "basedata/funds/MAVUInterfaceRelationSetFrame.h"
+#include "basedata/funds/SpecialTagSetFrame.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmButtons.h"
+#include "platform/controls/QmComboBox.h"
+#include "platform/controls/QmEdit.h"
+#include "platform/dataset/QMQuery.h"
+#include "tests/basedata/funds/FundsFixture.h"
+
+namespace {
+
+/// What the operator finds editable in the FIX tag dialog.
+struct TagLocks {
+    bool value = false;
+    bool valueType = false;
+    bool sendCancel = false;
+    bool canModify = false;
+    bool repeatMode = false;
+    bool fund = false;
+    bool asset = false;
+    QString repeatValue;
+};
+
+} // namespace
+
+/// The FIX tags and the interface relations of data/cash.sql.
+class SpecialTagEditTest : public FundsFixture {
+protected:
+    void SetUp() override {
+        FundsFixture::SetUp();
+        loadData(QStringLiteral("cash.sql"));
+    }
+
+    /// Opens the tag row of that tag for modify and reads which controls can be changed.
+    TagLocks openTag(const char* tag) {
+        TSpecialTagSetFrameForm frame;
+        frame.InitFrame(QStringLiteral("3313;x;52;"));
+        frame.RefreshQuery();
+        for (frame.queryInfo->First(); !frame.queryInfo->Eof(); frame.queryInfo->Next()) {
+            if (frame.queryInfo->FieldByName(QStringLiteral("L_TAG"))->AsString() == QLatin1String(tag)) {
+                break;
+            }
+        }
+        TagLocks editable;
+        m_ui.pushDialog([&editable](QDialog& dialog) {
+            auto& form = static_cast<TSpecialTagEditForm&>(dialog);
+            editable = {form.edtValue->isEnabled(),
+                        form.cboValueType->isEnabled(),
+                        form.cboSendCancel->isEnabled(),
+                        form.cboCanModify->isEnabled(),
+                        form.cboRepeatGroupMode->isEnabled(),
+                        !form.fmFund1->ReadOnly() && form.fmFund1->isEnabled(),
+                        !form.fmAsset1->ReadOnly() && form.fmAsset1->isEnabled(),
+                        form.cboRepeatGroupMode->valueAsString()};
+        });
+        frame.btnModifyClick();
+        return editable;
+    }
+};
+
+TEST_F(SpecialTagEditTest, ARowThatMayNotBeModifiedLocksItsValuesAndKeys) {
+    const TagLocks editable = openTag("6001");
+    EXPECT_FALSE(editable.value);
+    EXPECT_FALSE(editable.valueType);
+    EXPECT_FALSE(editable.sendCancel);
+    EXPECT_FALSE(editable.canModify);
+    EXPECT_FALSE(editable.repeatMode);
+    EXPECT_FALSE(editable.fund);
+    EXPECT_FALSE(editable.asset);
+    EXPECT_EQ(editable.repeatValue, QStringLiteral("2"));
+}
+
+TEST_F(SpecialTagEditTest, TagOneShowsRepeatModeThreeReadOnly) {
+    const TagLocks editable = openTag("1");
+    EXPECT_TRUE(editable.value);
+    EXPECT_FALSE(editable.repeatMode);
+    EXPECT_EQ(editable.repeatValue, QStringLiteral("3"));
+    EXPECT_FALSE(editable.fund);
+}
+
+TEST_F(SpecialTagEditTest, TheGridNamesTheAllValues) {
+    TSpecialTagSetFrameForm frame;
+    frame.InitFrame(QStringLiteral("3313;x;52;"));
+    frame.RefreshQuery();
+    frame.queryInfo->First();
+    const auto* delegate = static_cast<const TFieldTextDelegate*>(frame.dbgridEhInfo->itemDelegate());
+    const int row = frame.queryInfo->FieldByName(QStringLiteral("VC_BROKER_NO"))->AsString() == u"-1" ? 0 : 1;
+    QStringList shown;
+    for (int column : {1, 2, 3, 5, 7}) {
+        shown.append(delegate->cellText(frame.dbgridEhInfo->model().index(row, column)));
+    }
+    EXPECT_EQ(shown, QStringList({QStringLiteral("所有券商"), QStringLiteral("所有区域"), QStringLiteral("所有市场"),
+                                  QStringLiteral("所有基金"), QStringLiteral("所有资产单元")}));
+}
+
+TEST_F(SpecialTagEditTest, ASecondRelationOfTheSameExternalValueIsRefused) {
+    TMAVUInterfaceRelationSetFrameForm frame;
+    frame.InitFrame(QStringLiteral("3310;x;30;"));
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TMAVUInterfaceRelationEditForm&>(dialog);
+        form.cboRelationType->setValueAsString(QStringLiteral("0"));
+        form.edtInterface->SetAsString(QStringLiteral("HKEX"));
+        form.fmMarket->SetValue(QStringLiteral("a"));
+        form.btnOk->click();
+    });
+    frame.btnAddClick();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("已存在该记录")});
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tmavuinterfacerelation where vc_interface = 'HKEX'")),
+              QStringList{QStringLiteral("1")});
+}
+
+TEST_F(SpecialTagEditTest, ARelationOfAMarketThatIsGoneShowsAnEmptyName) {
+    TMAVUInterfaceRelationSetFrameForm frame;
+    frame.InitFrame(QStringLiteral("3310;x;30;"));
+    frame.RefreshQuery();
+    const auto* delegate = static_cast<const TFieldTextDelegate*>(frame.dbgridEhInfo->itemDelegate());
+    QStringList shown;
+    for (int row = 0; row < frame.dbgridEhInfo->model().rowCount(); ++row) {
+        shown.append(delegate->cellText(frame.dbgridEhInfo->model().index(row, 1)) + u'|' +
+                     delegate->cellText(frame.dbgridEhInfo->model().index(row, 2)) + u'|' +
+                     delegate->cellText(frame.dbgridEhInfo->model().index(row, 0)));
+    }
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({QStringLiteral("HKEX|港交所|境外期货对账文件：市场对应关系"),
+                                  QStringLiteral("OLD||境外期货对账文件：市场对应关系")}));
+}
