@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "common/qmComm.h"
@@ -24,6 +25,7 @@
 #include "platform/host/UiDriver.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/ResultSet.h"
 #include "platform/sysinfo/SystemSources.h"
 #include "platform/tuxws/TuxWs.h"
 
@@ -117,6 +119,24 @@ protected:
     mavu::sql::Database& database() { return TQMDataBase::find(GetMainDatabaseName())->database(); }
     /// Runs a statement directly on the database.
     void execute(const QString& sql) { database().execute(sql.toStdString()); }
+    /// The rows of a select, each its fields joined by '|'.
+    QStringList rows(const QString& sql) {
+        const mavu::sql::ResultSet result = database().query(sql.toStdString());
+        QStringList lines;
+        for (size_t r = 0; r < result.rowCount(); ++r) {
+            QStringList fields;
+            for (size_t c = 0; c < result.columnCount(); ++c) {
+                fields.append(mavu::sql::cellString(result, r, c));
+            }
+            lines.append(fields.join(QLatin1Char('|')));
+        }
+        return lines;
+    }
+    /// Logs `operatorNo` in; the cached tables are read again for him.
+    void login(int operatorNo) {
+        mavu::Session::setOperator(operatorNo, QStringLiteral("op%1").arg(operatorNo));
+        mavu::memtable::clearAll();
+    }
     /// Fixes the database server's clock (sysdate).
     void setServerClock(const QDateTime& now) {
         database().setClock([now] { return now; });

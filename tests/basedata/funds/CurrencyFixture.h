@@ -20,25 +20,6 @@ protected:
         login(1001);
     }
 
-    void login(int operatorNo) {
-        mavu::Session::setOperator(operatorNo, QStringLiteral("op%1").arg(operatorNo));
-        mavu::memtable::clearAll();
-    }
-
-    /// The rows of a select, each its fields joined by '|'.
-    QStringList rows(const QString& sql) {
-        const mavu::sql::ResultSet result = database().query(sql.toStdString());
-        QStringList lines;
-        for (size_t r = 0; r < result.rowCount(); ++r) {
-            QStringList fields;
-            for (size_t c = 0; c < result.columnCount(); ++c) {
-                fields.append(mavu::sql::cellString(result, r, c));
-            }
-            lines.append(fields.join(QLatin1Char('|')));
-        }
-        return lines;
-    }
-
     /// The table-refresh notices sent to the other hosts: table, refresh type and key packet.
     QStringList notices() const {
         QStringList sent;

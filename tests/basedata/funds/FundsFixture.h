@@ -19,20 +19,6 @@ protected:
         database().executeScript(data.readAll().toStdString());
     }
 
-    /// The rows of a select, each its fields joined by '|'.
-    QStringList rows(const QString& sql) {
-        const mavu::sql::ResultSet result = database().query(sql.toStdString());
-        QStringList lines;
-        for (size_t r = 0; r < result.rowCount(); ++r) {
-            QStringList fields;
-            for (size_t c = 0; c < result.columnCount(); ++c) {
-                fields.append(mavu::sql::cellString(result, r, c));
-            }
-            lines.append(fields.join(QLatin1Char('|')));
-        }
-        return lines;
-    }
-
     /// Makes every `statement` ("insert", "update" or "delete") on the table fail from now on.
     void refuse(const char* statement, const char* table) {
         const std::string trigger = std::string("create trigger refuse_") + statement + "_" + table + " before " +

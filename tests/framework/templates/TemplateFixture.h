@@ -27,26 +27,6 @@ protected:
         MessagingFixture::TearDown();
     }
 
-    /// Logs `operatorNo` in; the cached tables are read again for him.
-    void login(int operatorNo) {
-        mavu::Session::setOperator(operatorNo, QStringLiteral("op%1").arg(operatorNo));
-        mavu::memtable::clearAll();
-    }
-
-    /// The rows of a select, each its fields joined by '|'.
-    QStringList rows(const QString& sql) {
-        const mavu::sql::ResultSet result = database().query(sql.toStdString());
-        QStringList lines;
-        for (size_t r = 0; r < result.rowCount(); ++r) {
-            QStringList fields;
-            for (size_t c = 0; c < result.columnCount(); ++c) {
-                fields.append(mavu::sql::cellString(result, r, c));
-            }
-            lines.append(fields.join(QLatin1Char('|')));
-        }
-        return lines;
-    }
-
     /// A pending review entry of input flag `inputFlag` for currency `no`, entered by 1002.
     void queue(int inputNo, const char* no, const char* inputFlag) {
         database().executeScript(
