@@ -128,8 +128,17 @@ void TDBGridEh::layoutMargins() {
     }
     const int footerHeight = m_footer ? FooterRowCount * m_footer->rowHeight() : 0;
     const int barHeight = m_frozenBar ? m_frozenBar->sizeHint().height() : 0;
-    setViewportMargins(0, 0, 0, footerHeight + barHeight);
+    // The table keeps its left and top margins for the row and title headers; the footer and the
+    // frozen columns' bar take the bottom one.
+    QMargins margins = viewportMargins();
+    if (margins.bottom() != footerHeight + barHeight) {
+        margins.setBottom(footerHeight + barHeight);
+        setViewportMargins(margins);
+    }
     const QRect cells = viewport()->geometry();
+    if (!verticalHeader()->isHidden()) {
+        verticalHeader()->setGeometry(verticalHeader()->x(), cells.top(), verticalHeader()->width(), cells.height());
+    }
     if (m_footer) {
         m_footer->setGeometry(cells.left(), cells.bottom() + 1, cells.width(), footerHeight);
         m_footer->update();
@@ -139,8 +148,8 @@ void TDBGridEh::layoutMargins() {
     }
 }
 
-void TDBGridEh::resizeEvent(QResizeEvent* event) {
-    QTableView::resizeEvent(event);
+void TDBGridEh::updateGeometries() {
+    QTableView::updateGeometries();
     layoutMargins();
 }
 

@@ -112,6 +112,22 @@ TEST_F(Grid, FootersShowTextsSumsAndCounts) {
     EXPECT_EQ(grid.Footer(), nullptr);
 }
 
+// The footer and the frozen columns' bar sit below the rows without covering the title row or the
+// row headers.
+TEST_F(Grid, TitlesStayShownAboveTheRowsWithFootersAndFrozenColumns) {
+    for (const bool extras : {false, true}) {
+        grid.setFooterRowCount(extras ? 1 : 0);
+        grid.setFrozenCols(extras ? 1 : 0);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(extras ? "with footer and frozen columns" : "plain");
+        const QRect cells = grid.viewport()->geometry();
+        EXPECT_GT(grid.horizontalHeader()->height(), 0);
+        EXPECT_EQ(cells.top(), grid.horizontalHeader()->geometry().bottom() + 1);
+        EXPECT_EQ(cells.left(), grid.verticalHeader()->geometry().right() + 1);
+        EXPECT_EQ(grid.verticalHeader()->height(), cells.height());
+    }
+}
+
 TEST_F(Grid, ACheckBoxColumnTogglesItsBooleanField) {
     grid.ReadOnly = false;
     grid.Column(3).Checkboxes = true;
