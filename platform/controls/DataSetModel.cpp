@@ -81,8 +81,7 @@ QString TDataSetModel::cellText(int row, int column) const {
     if (row < 0 || row >= m_rows || !field) {
         return {};
     }
-    const RecordVisit visit(m_dataSet, recordOfRow(row));
-    return field->AsString();
+    return m_dataSet->RecordText(recordOfRow(row), field->Index());
 }
 
 TFieldType TDataSetModel::fieldType(int column) const {
