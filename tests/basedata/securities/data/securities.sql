@@ -16,7 +16,8 @@ insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_cl
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     c_default_price) values ('b', '1', '美股', '1', 10, 5, '3');
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class,
-    vc_international_code) values (20261224, '600000SH', '1', '600000', '浦发银行', '1', '1', 'CNE0000011B7');
+    vc_international_code, en_last_price, en_fair_price2)
+    values (20261224, '600000SH', '1', '600000', '浦发银行', '1', '1', 'CNE0000011B7', 8.12, 8.12);
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class)
     values (20261224, '0000A1SH', '1', 'A_1', '成长50%指数', 'A', '2');
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class)
