@@ -42,3 +42,16 @@ insert into treutersstockinfo (c_source, vc_stock_code, l_trade_date, vc_exchang
     vc_country_no, vc_currency_no) values ('1', 'ZZZ.X', 20261223, 'XXXX', 'ZZZ', 'Nowhere', 'US', 'USD');
 insert into toperator (l_operator_no, vc_operator_name, c_operator_status, c_stockcode_type)
     values (1001, 'tester', '1', '4');
+insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_country_no, vc_currency_no, en_time_zone)
+    values ('5', 'YH', '银行间', 'CN', 'CNY', 8);
+insert into tstockmodel (c_market_no, vc_stockcode_mask, vc_stock_name_mask, vc_entrust_frozen_mask,
+    vc_entrustrela_frozen_mask, vc_assign_mask, vc_asset_relative_mask, vc_match_relative1_mask, vc_match_relative2_mask,
+    en_uplimited_ratio, en_downlimited_ratio, vc_mixed_types, vc_busin_classes)
+    values ('1', '6*****', '*', '******', '7*****', '******', '******', '******', '******', 0.1, 0.05, '2',
+    'a');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10036, '1', '股票');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10036, '2', '境外股票');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10036, '3', '债券');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10073, '2', '杂项二');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10073, '7', '非公开发行');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40396, 'a', '业务a');
