@@ -2,15 +2,22 @@
 #include "basedata/securities/StockInfoEdit.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "basedata/securities/FindStockCode.h"
 #include "basedata/securities/SecurityPickers.h"
 #include "common/InterCode.h"
 #include "common/SysMgrPublic.h"
 #include "common/SysPublic.h"
+#include "common/Z9Public.h"
+#include "common/Z9PublicTradeDays.h"
 #include "common/qmComm.h"
 #include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmButtons.h"
+#include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/memtable/Tabmem.h"
 
@@ -36,6 +43,27 @@ TQmEdit* code(QWidget* parent, const char* name, const char* keyword) {
     TQmEdit* control = edit(parent, name, keyword, 8);
     control->SetMinLength(8);
     return control;
+}
+
+TQmDateTimePicker* date(QWidget* parent, const char* name, const char* keyword) {
+    auto* control = NewBoundControl<TQmDateTimePicker>(parent, name, keyword);
+    control->SetShowCheckbox(true);
+    return control;
+}
+
+/// Options: security types "(" and ")".
+bool isOption(const QString& type) {
+    return type == u"(" || type == u")";
+}
+
+/// One of the trading-code parameters 60890, 60915, 61031, 61190 is on.
+bool tradingCodeInUse() {
+    for (const int number : {60890, 60915, 61031, 61190}) {
+        if (GetSysParameter(number, false)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QWidget* sheet(QTabWidget* tabs, const char* name, const QString& caption) {
@@ -78,6 +106,12 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
       edtMatchRelative2Code(code(tsBase, "edtMatchRelative2Code", "vc_match_relative2_code")),
       edtReferenceFaCode(edit(tsBase, "edtReferenceFaCode", "VC_REFERENCE_FA_CODE", 8)),
       edtAccountantCode(edit(tsBase, "edtAccountantCode", "vc_accountant_stock_code", 6)),
+      edtContractId(edit(tsBase, "edtcontractid_id", "vc_contractid_id", 20)),
+      dtpPublishDate(date(tsBase, "dtpPublishDate", "l_publish_date")),
+      dtpTurnoverDate(date(tsBase, "dtpTurnoverDate", "l_turnover_date")),
+      dtpAddDate(date(tsBase, "dtpAddDate", "L_ADD_DATE")),
+      edtTotalLockDays(number(tsBase, "edtTotalLockDays", "l_total_lock_days", 0)),
+      edtLeftLockDays(number(tsBase, "edtLeftLockDays", "l_left_lock_days", 0)),
       fmDicMixedType(NewBoundControl<TfmDictionary>(tsBase, "fmDicMixedType", "vc_mixed_type")),
       fmDicBusinClasses(NewBoundControl<TfmDictionary>(tsBase, "fmDicBusinClasses", "vc_busin_classes")),
       edtUpRatio(number(tsOther, "edtUpRatio", "en_uplimited_ratio", 6)),
@@ -86,7 +120,14 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
       edtYesterdayClosePrice(number(tsQuote, "edtYesterdayClosePrice", "en_yesterday_close_price", 8)),
       edtLastPrice(number(tsQuote, "edtLastPrice", "en_last_price", 8)),
       edtAvgPrice(number(tsQuote, "edtAvgPrice", "en_avg_price", 8)),
-      edtFairprice2(number(tsQuote, "edtFairprice2", "en_fair_price2", 8)) {
+      edtFairprice2(number(tsQuote, "edtFairprice2", "en_fair_price2", 8)), chkRefreshHis(new TQmCheckBox(pnlBottom)) {
+    chkRefreshHis->setObjectName(QStringLiteral("chkRefreshHis"));
+    chkRefreshHis->setText(QStringLiteral("是否刷新历史资产"));
+    chkRefreshHis->setChecked(true);
+    chkRefreshHis->hide();
+    for (TQmEdit* days : {edtTotalLockDays, edtLeftLockDays}) {
+        days->setReadOnly(true);
+    }
     setObjectName(QStringLiteral("StockInfoEditForm"));
     fmDicAssetClass->SetDictionaryNo(10036);
     fmDicAssetClass->SetReadOnly(true);
@@ -105,13 +146,19 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
                      {"证券代码:", edtReportCode},
                      {"证券内码", edtInterCode},
                      {"证券名称", edtStockName},
-                     {"委托冻结代码", edtFrozenCode},
-                     {"关联冻结代码", edtRelativeFrozenCode},
-                     {"风控关联代码", edtAssignCode},
-                     {"估值关联代码", edtAssetRelativeCode},
-                     {"配对代码[1]", edtMatchRelative1Code},
-                     {"配对代码[2]", edtMatchRelative2Code},
-                     {"参考估值代码", edtReferenceFaCode},
+                     {"交易代码", edtContractId},
+                     {"委托冻结代码", withFinder(edtFrozenCode)},
+                     {"关联冻结代码", withFinder(edtRelativeFrozenCode)},
+                     {"风控关联代码", withFinder(edtAssignCode)},
+                     {"估值关联代码", withFinder(edtAssetRelativeCode)},
+                     {"配对代码[1]", withFinder(edtMatchRelative1Code)},
+                     {"配对代码[2]", withFinder(edtMatchRelative2Code)},
+                     {"参考估值代码", withFinder(edtReferenceFaCode)},
+                     {"总锁定天数", edtTotalLockDays},
+                     {"可流通天数", edtLeftLockDays},
+                     {"发行日期", dtpPublishDate},
+                     {"可流通日期", dtpTurnoverDate},
+                     {"证券添加日期", dtpAddDate},
                      {"杂项分类", fmDicMixedType},
                      {"证券会计编码", edtAccountantCode},
                      {"交易的业务分类", fmDicBusinClasses}});
@@ -126,6 +173,52 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
     fmStockType1->setOnChange([this] { fmStockType1Change(); });
     edtReportCode->setOnValidate([this] { return edtReportCodeValidate(); });
     edtStockName->setOnValidate([this] { return edtStockNameValidate(); });
+    fmStockType1->setOnValidate([this] { return fmStockType1Validate(); });
+    edtContractId->setOnValidate([this] { return edtcontractid_idValidate(); });
+    for (TQmDateTimePicker* picker : {dtpTurnoverDate, dtpAddDate}) {
+        picker->setOnValidate([this] { return edtTurnoverDateValidate(); });
+    }
+}
+
+QWidget* TStockInfoEditForm::withFinder(TQmEdit* edit) {
+    auto* row = new QFrame(edit->parentWidget());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    edit->setParent(row);
+    layout->addWidget(edit, 1);
+    auto* button = new QToolButton(row);
+    button->setObjectName(QStringLiteral("Qmbtn") + edit->objectName().mid(3));
+    button->setText(QStringLiteral("..."));
+    connect(button, &QToolButton::clicked, this, [this, edit] { QmbtnFrozenClick(edit); });
+    layout->addWidget(button);
+    FinderButtons.append(button);
+    return row;
+}
+
+void TStockInfoEditForm::QmbtnFrozenClick(TQmEdit* edit) {
+    QString interCode;
+    if (FindStock(this, QString(), interCode) == 1) {
+        edit->SetAsString(interCode);
+    }
+}
+
+void TStockInfoEditForm::SetHistoryMode() {
+    chkRefreshHis->show();
+    const QList<QWidget*> open = {edtFairprice2, edtLastPrice, edtYesterdayClosePrice};
+    for (QWidget* page : {tsBase, tsOther, tsQuote}) {
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            if (dynamic_cast<TQmControl*>(control) && !open.contains(control)) {
+                if (auto* typed = dynamic_cast<TQmEdit*>(control)) {
+                    typed->setAllowEmpty(true);
+                }
+                GreyControl(control);
+                control->setEnabled(false);
+            }
+        }
+    }
+    for (QToolButton* button : FinderButtons) {
+        button->hide();
+    }
 }
 
 bool TStockInfoEditForm::addLike() const {
@@ -133,6 +226,9 @@ bool TStockInfoEditForm::addLike() const {
 }
 
 void TStockInfoEditForm::DoFormInit() {
+    if (EntityCaption == u"证券历史行情") {
+        SetHistoryMode();
+    }
     fmMarket1->SetDataSource(MarketSource([](const QString&) { return true; }));
     fmStockType1->SetDataSource(StockTypeSource([this] { return QStringList{fmMarket1->GetValue()}; },
                                                 [] { return QStringList(); }, [](const QString&) { return true; }));
@@ -222,6 +318,87 @@ bool TStockInfoEditForm::edtStockNameValidate() {
     edtReferenceFaCode->SetAsString(interCode);
     fmDicMixedType->SetValue(link.MixedTypes);
     fmDicBusinClasses->SetValue(link.BusinClasses);
+    return true;
+}
+
+bool TStockInfoEditForm::fmStockType1Validate() {
+    if (!tradingCodeInUse()) {
+        return true;
+    }
+    const QString market = fmMarket1->GetValue();
+    const QString type = fmStockType1->GetValue();
+    const bool option = isOption(type) && QStringList({"1", "2", "7", "3", "4", "9"}).contains(market);
+    edtContractId->setEnabled(option);
+    edtContractId->setAllowEmpty(!option);
+    if (!option) {
+        edtContractId->SetAsString(QString());
+    }
+    if (option && (market == u"1" || market == u"2")) {
+        edtReportCode->SetMinLength(8);
+        edtReportCode->SetMaxLength(8);
+    } else if (option && market == u"7") {
+        edtReportCode->SetMinLength(13);
+        edtReportCode->SetMaxLength(13);
+        edtContractId->SetAsString(QStringLiteral("IO"));
+    } else if (option) {
+        edtReportCode->SetMinLength(6);
+        edtReportCode->SetMaxLength(12);
+    }
+    return edtReportCode->validate();
+}
+
+bool TStockInfoEditForm::edtcontractid_idValidate() {
+    const QString market = fmMarket1->GetValue();
+    if (!isOption(fmStockType1->GetValue())) {
+        return true;
+    }
+    const QString code = edtContractId->GetAsString();
+    const auto callOrPut = [](QChar c) { return c == u'C' || c == u'P'; };
+    if ((GetSysParameter(60890, false) || GetSysParameter(61031, false)) && (market == u"1" || market == u"2")) {
+        const QString padded = code + QStringLiteral("0000000000000000000");
+        if (!callOrPut(padded.at(6))) {
+            ShowWarningBox(QStringLiteral("交易代码第七位必须是\"C\"或者\"P\""));
+            return false;
+        }
+    }
+    if (GetSysParameter(61190, false) && QStringList({"3", "4", "9"}).contains(market)) {
+        if (code.size() < 6 || code.size() > 12) {
+            ShowWarningBox(QStringLiteral("交易代码格式不正确"));
+            return false;
+        }
+        if (!(code.size() > 6 && callOrPut(code.at(6))) && !callOrPut(code.at(5))) {
+            ShowWarningBox(QStringLiteral("交易代码第七位必须是\"C\"或者\"P\""));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TStockInfoEditForm::edtTurnoverDateValidate() {
+    const bool privateIssue = fmDicMixedType->GetValue().split(u',').contains(QStringLiteral("7"));
+    if (!dtpTurnoverDate->Checked()) {
+        if (privateIssue) {
+            ShowInfoBox(QStringLiteral("非公开发行的证券必须输入可流通日期！"));
+            return false;
+        }
+        return true;
+    }
+    if (!dtpPublishDate->Checked()) {
+        if (privateIssue) {
+            ShowInfoBox(QStringLiteral("非公开发行的证券必须输入发行日期！"));
+            return false;
+        }
+        return true;
+    }
+    QString message;
+    const int total = GetTradeDayCount(dtpPublishDate->DateInt(), dtpTurnoverDate->DateInt(), message, 1);
+    const int left = total < 0 ? total : GetTradeDayCount(GetInitDate(), dtpTurnoverDate->DateInt(), message, 0);
+    if (left < 0) {
+        ShowInfoBox(message);
+        return false;
+    }
+    edtTotalLockDays->SetAsString(QString::number(total));
+    edtLeftLockDays->SetAsString(QString::number(left));
     return true;
 }
 

@@ -3,6 +3,9 @@
 #include "framework/templates/BaseMgntOptTemplate.h"
 
 class QTabWidget;
+class QToolButton;
+class TQmCheckBox;
+class TQmDateTimePicker;
 class TQmEdit;
 class TfmDictionary;
 class TfmListFrame;
@@ -32,6 +35,12 @@ public:
     TQmEdit* edtMatchRelative2Code;
     TQmEdit* edtReferenceFaCode;
     TQmEdit* edtAccountantCode;
+    TQmEdit* edtContractId;
+    TQmDateTimePicker* dtpPublishDate;
+    TQmDateTimePicker* dtpTurnoverDate;
+    TQmDateTimePicker* dtpAddDate;
+    TQmEdit* edtTotalLockDays;
+    TQmEdit* edtLeftLockDays;
     TfmDictionary* fmDicMixedType;
     TfmDictionary* fmDicBusinClasses;
     TQmEdit* edtUpRatio;
@@ -41,6 +50,13 @@ public:
     TQmEdit* edtLastPrice;
     TQmEdit* edtAvgPrice;
     TQmEdit* edtFairprice2;
+    TQmCheckBox* chkRefreshHis;
+    /// The finder buttons of the seven code edits, in their order.
+    QList<QToolButton*> FinderButtons;
+
+    /// Locks every control but fair price 2, last price and yesterday's close, hides the finder
+    /// buttons and shows chkRefreshHis: the correction of a history row.
+    void SetHistoryMode();
 
 protected:
     void DoFormInit() override;
@@ -55,6 +71,13 @@ private:
     void fmStockType1Change();
     bool edtReportCodeValidate();
     bool edtStockNameValidate();
+    bool fmStockType1Validate();
+    bool edtcontractid_idValidate();
+    /// The lock days of a security that is not publicly issued.
+    bool edtTurnoverDateValidate();
+    void QmbtnFrozenClick(TQmEdit* edit);
+    /// The row of a code edit with its finder button.
+    QWidget* withFinder(TQmEdit* edit);
     void setInterCode(const QString& interCode);
 };
 

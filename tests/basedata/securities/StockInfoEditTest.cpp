@@ -1,13 +1,17 @@
 // The security edit dialog: the inter code, the linked codes and the type-driven values of a new security.
 #include "basedata/securities/StockInfoEdit.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QToolButton>
 
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
+#include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
 #include "tests/basedata/securities/SecuritiesFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
+#include "tests/support/LabelledCase.h"
 
 class StockInfoEditTest : public SecuritiesFixture {
 protected:
@@ -74,5 +78,89 @@ TEST_F(StockInfoEditTest, DuplicateReportCodeInTheMarketIsRefused) {
         EXPECT_TRUE(form.isVisible());
     });
     EXPECT_TRUE(boxTexts().contains(QStringLiteral("与交易市场 1 对应的证券代码 600000 已经存在，请重新输入！")))
+        << boxTexts().join(u'\n').toStdString();
+}
+
+TEST_F(StockInfoEditTest, HistoryModeLeavesOnlyThreePricesOpen) {
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TStockInfoEditForm&>(dialog);
+        EXPECT_TRUE(form.chkRefreshHis->isVisible());
+        EXPECT_TRUE(form.chkRefreshHis->isChecked());
+        for (QWidget* open : {static_cast<QWidget*>(form.edtFairprice2), static_cast<QWidget*>(form.edtLastPrice),
+                              static_cast<QWidget*>(form.edtYesterdayClosePrice)}) {
+            EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
+        }
+        for (QWidget* locked : {static_cast<QWidget*>(form.edtReportCode), static_cast<QWidget*>(form.edtAvgPrice),
+                                static_cast<QWidget*>(form.fmMarket1), static_cast<QWidget*>(form.dtpAddDate)}) {
+            EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
+        }
+        ASSERT_EQ(form.FinderButtons.size(), 7);
+        for (QToolButton* button : form.FinderButtons) {
+            EXPECT_FALSE(button->isVisible());
+        }
+    });
+    QString key;
+    TEditDlgParams params;
+    params.Mode = 1;
+    params.EntityCaption = QStringLiteral("证券历史行情");
+    TMgntLogs logs;
+    ShowStockInfoEditDlg(key, params, {}, 0, logs);
+}
+
+struct LockDaysCase : testsupport::LabelledCase {
+    int publishDate; ///< 0: unticked
+    int turnoverDate;
+    bool valid;
+    const char* message; ///< the box, empty for none
+};
+
+class StockInfoLockDaysTest : public StockInfoEditTest, public testing::WithParamInterface<LockDaysCase> {};
+
+TEST_P(StockInfoLockDaysTest, PrivateIssueNeedsBothDates) {
+    const LockDaysCase& c = GetParam();
+    add([&c](TStockInfoEditForm& form) {
+        form.fmDicMixedType->SetValue(QStringLiteral("7"));
+        form.dtpPublishDate->SetChecked(c.publishDate != 0);
+        if (c.publishDate != 0) {
+            form.dtpPublishDate->SetDateInt(c.publishDate);
+        }
+        form.dtpTurnoverDate->SetChecked(c.turnoverDate != 0);
+        if (c.turnoverDate != 0) {
+            form.dtpTurnoverDate->SetDateInt(c.turnoverDate);
+        }
+        EXPECT_EQ(form.dtpTurnoverDate->validate(), c.valid);
+        if (c.valid) {
+            EXPECT_GT(form.edtTotalLockDays->GetAsFloat(), form.edtLeftLockDays->GetAsFloat());
+        }
+    });
+    EXPECT_EQ(boxTexts(), c.message[0] ? QStringList({QString::fromUtf8(c.message)}) : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StockInfoLockDaysTest,
+    testing::Values(LockDaysCase{{"no_turnover_date"}, 20261221, 0, false, "非公开发行的证券必须输入可流通日期！"},
+                    LockDaysCase{{"no_issue_date"}, 0, 20261228, false, "非公开发行的证券必须输入发行日期！"},
+                    LockDaysCase{{"both_dates"}, 20261221, 20261228, true, ""},
+                    LockDaysCase{{"calendar_too_short"},
+                                 20261221,
+                                 20270301,
+                                 false,
+                                 "目前维护的交易日已经不够用，请先维护交易日再回来操作!"}),
+    testsupport::byLabel);
+
+TEST_F(StockInfoEditTest, OptionOfMarketOneNeedsEightCharactersAndCallOrPut) {
+    setParameter(60890, QStringLiteral("1"));
+    add([](TStockInfoEditForm& form) {
+        form.fmStockType1->SetValue(QStringLiteral("("));
+        form.fmStockType1->change();
+        form.edtReportCode->SetAsString(QStringLiteral("1000001"));
+        EXPECT_FALSE(form.fmStockType1->validate());
+        EXPECT_TRUE(form.edtContractId->isEnabled());
+        form.edtContractId->SetAsString(QStringLiteral("510050X2612M02500"));
+        EXPECT_FALSE(form.edtContractId->validate());
+        form.edtContractId->SetAsString(QStringLiteral("510050C2612M02500"));
+        EXPECT_TRUE(form.edtContractId->validate());
+    });
+    EXPECT_TRUE(boxTexts().contains(QStringLiteral("交易代码第七位必须是\"C\"或者\"P\"")))
         << boxTexts().join(u'\n').toStdString();
 }

@@ -55,3 +55,12 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10073, '2', '杂项二');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10073, '7', '非公开发行');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40396, 'a', '业务a');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class) values ('1', '(', '认购期权', '1');
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261221, '1', 1);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261222, '1', 2);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261223, '1', 3);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261224, '1', 4);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261225, '1', 5);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261226, '2', 6);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261227, '2', 7);
+insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261228, '1', 1);
