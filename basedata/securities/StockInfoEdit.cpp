@@ -19,6 +19,7 @@
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
+#include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -49,6 +50,17 @@ TQmDateTimePicker* date(QWidget* parent, const char* name, const char* keyword) 
     auto* control = NewBoundControl<TQmDateTimePicker>(parent, name, keyword);
     control->SetShowCheckbox(true);
     return control;
+}
+
+/// The rows of a select of codes and names, as picker items.
+TPickerSource selectSource(std::function<QString()> sql) {
+    return [sql] {
+        QList<QPair<QString, QString>> items;
+        for (const auto query = ExecuteSQLQuery(sql()); !query->Eof(); query->Next()) {
+            items.append({query->Fields(0)->AsString(), query->Fields(1)->AsString()});
+        }
+        return items;
+    };
 }
 
 /// Options: security types "(" and ")".
@@ -114,6 +126,8 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
       edtLeftLockDays(number(tsBase, "edtLeftLockDays", "l_left_lock_days", 0)),
       fmDicMixedType(NewBoundControl<TfmDictionary>(tsBase, "fmDicMixedType", "vc_mixed_type")),
       fmDicBusinClasses(NewBoundControl<TfmDictionary>(tsBase, "fmDicBusinClasses", "vc_busin_classes")),
+      fmCurrency(NewBoundControl<TfmListFrame>(tsOther, "fmCurrency", "vc_currency_no")),
+      fmTradeCurrency(NewBoundControl<TfmListFrame>(tsOther, "fmTradeCurrency", "vc_trade_currency_no")),
       edtUpRatio(number(tsOther, "edtUpRatio", "en_uplimited_ratio", 6)),
       edtDownRatio(number(tsOther, "edtDownRatio", "en_downlimited_ratio", 6)),
       edtFaceValues(number(tsOther, "edtFaceValues", "en_face_values", 4)),
@@ -162,7 +176,11 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
                      {"杂项分类", fmDicMixedType},
                      {"证券会计编码", edtAccountantCode},
                      {"交易的业务分类", fmDicBusinClasses}});
-    addRows(tsOther, {{"涨停板比例", edtUpRatio}, {"跌停板比例", edtDownRatio}, {"面值", edtFaceValues}});
+    addRows(tsOther, {{"币种", fmCurrency},
+                      {"交易币种", fmTradeCurrency},
+                      {"涨停板比例", edtUpRatio},
+                      {"跌停板比例", edtDownRatio},
+                      {"面值", edtFaceValues}});
     addRows(tsQuote, {{"昨收盘价", edtYesterdayClosePrice},
                       {"最新价格", edtLastPrice},
                       {"平均价格", edtAvgPrice},
@@ -171,6 +189,7 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
     layout->addWidget(pgcStock);
     fmMarket1->setOnChange([this] { fmMarket1Change(); });
     fmStockType1->setOnChange([this] { fmStockType1Change(); });
+    fmCurrency->setOnChange([this] { fmCurrencyChange(); });
     edtReportCode->setOnValidate([this] { return edtReportCodeValidate(); });
     edtStockName->setOnValidate([this] { return edtStockNameValidate(); });
     fmStockType1->setOnValidate([this] { return fmStockType1Validate(); });
@@ -232,6 +251,16 @@ void TStockInfoEditForm::DoFormInit() {
     fmMarket1->SetDataSource(MarketSource([](const QString&) { return true; }));
     fmStockType1->SetDataSource(StockTypeSource([this] { return QStringList{fmMarket1->GetValue()}; },
                                                 [] { return QStringList(); }, [](const QString&) { return true; }));
+    fmCurrency->SetDataSource(selectSource([] {
+        return QStringLiteral("select t.vc_currency_no,t.vc_currency_name from tcurrencyinfo t \n"
+                              "where t.c_ismain_currency='1'\n"
+                              "order by t.vc_currency_no");
+    }));
+    fmTradeCurrency->SetDataSource(selectSource([this] {
+        return QStringLiteral(" select t.vc_currency_no,t.vc_currency_name from tcurrencyinfo t where "
+                              "t.vc_main_currency =") +
+               QuotedStr(fmCurrency->GetValue()) + QStringLiteral(" order by t.vc_currency_no");
+    }));
     if (Mode == 1) {
         edtUpRatio->SetAsString(QStringLiteral("10"));
         edtDownRatio->SetAsString(QStringLiteral("10"));
@@ -239,6 +268,8 @@ void TStockInfoEditForm::DoFormInit() {
 }
 
 void TStockInfoEditForm::DoAddInit() {
+    fmCurrency->SetValue(QStringLiteral("CNY"));
+    fmTradeCurrency->SetValue(QStringLiteral("CNY"));
     fmMarket1->SetValue(QStringLiteral("1"));
     fmMarket1Change();
     fmStockType1->SetValue(QStringLiteral("1"));
@@ -252,10 +283,26 @@ void TStockInfoEditForm::DoAfterLoadRecord() {
 }
 
 void TStockInfoEditForm::fmMarket1Change() {
+    const QString market = fmMarket1->GetValue();
     fmStockType1->Refresh();
     if (addLike()) {
-        edtInterCode->setReadOnly(fmMarket1->GetValue() != u"5");
+        edtInterCode->setReadOnly(market != u"5");
     }
+    if (Mode != 2 && Mode != 4 && !(Mode == 5 && GetInputFlag() == u"3" && Param30101)) {
+        const QString currency =
+            ExecuteSQL(QStringLiteral("select vc_currency_no from tmarketinfo where c_market_no = ") +
+                       QuotedStr(market))
+                .toString();
+        fmCurrency->SetValue(currency);
+        fmCurrencyChange();
+        fmTradeCurrency->SetValue(currency);
+    }
+}
+
+void TStockInfoEditForm::fmCurrencyChange() {
+    const QString trade = fmTradeCurrency->GetValue();
+    fmTradeCurrency->Refresh();
+    fmTradeCurrency->SetValue(trade);
 }
 
 void TStockInfoEditForm::fmStockType1Change() {

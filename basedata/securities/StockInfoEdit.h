@@ -43,6 +43,8 @@ public:
     TQmEdit* edtLeftLockDays;
     TfmDictionary* fmDicMixedType;
     TfmDictionary* fmDicBusinClasses;
+    TfmListFrame* fmCurrency;
+    TfmListFrame* fmTradeCurrency;
     TQmEdit* edtUpRatio;
     TQmEdit* edtDownRatio;
     TQmEdit* edtFaceValues;
@@ -69,6 +71,7 @@ private:
     bool addLike() const;
     void fmMarket1Change();
     void fmStockType1Change();
+    void fmCurrencyChange();
     bool edtReportCodeValidate();
     bool edtStockNameValidate();
     bool fmStockType1Validate();

@@ -15,13 +15,14 @@
 
 class StockInfoEditTest : public SecuritiesFixture {
 protected:
-    /// Opens the dialog in add mode and runs `script` on it.
-    void add(const std::function<void(TStockInfoEditForm&)>& script) {
+    /// Opens the dialog in add mode with the caption word and runs `script` on it.
+    void add(const std::function<void(TStockInfoEditForm&)>& script,
+             const QString& caption = QStringLiteral("证券信息")) {
         m_ui.pushDialog([script](QDialog& dialog) { script(static_cast<TStockInfoEditForm&>(dialog)); });
         QString key;
         TEditDlgParams params;
         params.Mode = 1;
-        params.EntityCaption = QStringLiteral("证券信息");
+        params.EntityCaption = caption;
         TMgntLogs logs;
         ShowStockInfoEditDlg(key, params, {}, 0, logs);
     }
@@ -82,29 +83,24 @@ TEST_F(StockInfoEditTest, DuplicateReportCodeInTheMarketIsRefused) {
 }
 
 TEST_F(StockInfoEditTest, HistoryModeLeavesOnlyThreePricesOpen) {
-    m_ui.pushDialog([](QDialog& dialog) {
-        auto& form = static_cast<TStockInfoEditForm&>(dialog);
-        EXPECT_TRUE(form.chkRefreshHis->isVisible());
-        EXPECT_TRUE(form.chkRefreshHis->isChecked());
-        for (QWidget* open : {static_cast<QWidget*>(form.edtFairprice2), static_cast<QWidget*>(form.edtLastPrice),
-                              static_cast<QWidget*>(form.edtYesterdayClosePrice)}) {
-            EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
-        }
-        for (QWidget* locked : {static_cast<QWidget*>(form.edtReportCode), static_cast<QWidget*>(form.edtAvgPrice),
-                                static_cast<QWidget*>(form.fmMarket1), static_cast<QWidget*>(form.dtpAddDate)}) {
-            EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
-        }
-        ASSERT_EQ(form.FinderButtons.size(), 7);
-        for (QToolButton* button : form.FinderButtons) {
-            EXPECT_FALSE(button->isVisible());
-        }
-    });
-    QString key;
-    TEditDlgParams params;
-    params.Mode = 1;
-    params.EntityCaption = QStringLiteral("证券历史行情");
-    TMgntLogs logs;
-    ShowStockInfoEditDlg(key, params, {}, 0, logs);
+    add(
+        [](TStockInfoEditForm& form) {
+            EXPECT_TRUE(form.chkRefreshHis->isVisible());
+            EXPECT_TRUE(form.chkRefreshHis->isChecked());
+            for (QWidget* open : {static_cast<QWidget*>(form.edtFairprice2), static_cast<QWidget*>(form.edtLastPrice),
+                                  static_cast<QWidget*>(form.edtYesterdayClosePrice)}) {
+                EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
+            }
+            for (QWidget* locked : {static_cast<QWidget*>(form.edtReportCode), static_cast<QWidget*>(form.edtAvgPrice),
+                                    static_cast<QWidget*>(form.fmMarket1), static_cast<QWidget*>(form.dtpAddDate)}) {
+                EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
+            }
+            ASSERT_EQ(form.FinderButtons.size(), 7);
+            for (QToolButton* button : form.FinderButtons) {
+                EXPECT_FALSE(button->isVisible());
+            }
+        },
+        QStringLiteral("证券历史行情"));
 }
 
 struct LockDaysCase : testsupport::LabelledCase {
@@ -163,4 +159,14 @@ TEST_F(StockInfoEditTest, OptionOfMarketOneNeedsEightCharactersAndCallOrPut) {
     });
     EXPECT_TRUE(boxTexts().contains(QStringLiteral("交易代码第七位必须是\"C\"或者\"P\"")))
         << boxTexts().join(u'\n').toStdString();
+}
+
+TEST_F(StockInfoEditTest, MarketGivesTheCurrencies) {
+    execute(QStringLiteral("update tcurrencyinfo set c_ismain_currency = '1', vc_main_currency = vc_currency_no"));
+    add([](TStockInfoEditForm& form) {
+        form.fmMarket1->SetValue(QStringLiteral("b"));
+        form.fmMarket1->change();
+        EXPECT_EQ(form.fmCurrency->GetValue(), QStringLiteral("USD"));
+        EXPECT_EQ(form.fmTradeCurrency->GetValue(), QStringLiteral("USD"));
+    });
 }

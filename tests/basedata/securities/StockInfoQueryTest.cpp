@@ -12,6 +12,7 @@
 #include "platform/controls/WzStockCode.h"
 #include "tests/basedata/securities/SecuritiesFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
+#include "tests/support/LabelledCase.h"
 
 class StockInfoQueryTest : public SecuritiesFixture {
 protected:
@@ -78,32 +79,37 @@ TEST_F(StockInfoQueryTest, ClearedCodeTypeDeletesTheRowAndFallsBackToTheOperator
     EXPECT_EQ(keyword, QStringLiteral("vc_sedol_code|rightlike|1|0|"));
 }
 
-TEST_F(StockInfoQueryTest, ChosenSecurityIsSearchedByItsInterCode) {
+struct CodeCase : testsupport::LabelledCase {
+    const char* codeType;
+    const char* code;
+    bool chosen;           ///< the code control validated, as when a security is picked in it
+    const char* interCode; ///< the hidden inter-code edit afterwards
+};
+
+class StockInfoQueryCodeTest : public StockInfoQueryTest, public testing::WithParamInterface<CodeCase> {};
+
+TEST_P(StockInfoQueryCodeTest, CodeControlSelectsTheSecurity) {
+    const CodeCase& c = GetParam();
     QString condition;
     QStringList fields;
-    query(condition, [&fields](TStockInfoQueryForm& form) {
-        form.fmdicCodeType->SetValue(QStringLiteral("0"));
+    query(condition, [&c, &fields](TStockInfoQueryForm& form) {
+        form.fmdicCodeType->SetValue(QString::fromUtf8(c.codeType));
         form.fmdicCodeType->change();
-        form.fmWzStockCode1->setValueAsString(QStringLiteral("600000"));
-        form.fmWzStockCode1->validate();
-        EXPECT_EQ(form.QmedtIntercode->GetAsString(), QStringLiteral("600000SH"));
+        form.fmWzStockCode1->setValueAsString(QString::fromUtf8(c.code));
+        if (c.chosen) {
+            form.fmWzStockCode1->validate();
+        }
+        EXPECT_EQ(form.QmedtIntercode->GetAsString(), QString::fromUtf8(c.interCode));
         fields = form.BoundFields();
     });
-    EXPECT_FALSE(condition.contains(QStringLiteral("vc_report_code"))) << condition.toStdString();
+    EXPECT_EQ(condition.contains(QStringLiteral("vc_inter_code")), c.chosen) << condition.toStdString();
     EXPECT_EQ(selected(condition, fields), QStringList({"600000SH"})) << condition.toStdString();
 }
 
-TEST_F(StockInfoQueryTest, IsinCodeTypeFindsByPrefix) {
-    QString condition;
-    QStringList fields;
-    query(condition, [&fields](TStockInfoQueryForm& form) {
-        form.fmdicCodeType->SetValue(QStringLiteral("5"));
-        form.fmdicCodeType->change();
-        form.fmWzStockCode1->setValueAsString(QStringLiteral("CNE"));
-        fields = form.BoundFields();
-    });
-    EXPECT_EQ(selected(condition, fields), QStringList({"600000SH"})) << condition.toStdString();
-}
+INSTANTIATE_TEST_SUITE_P(Cases, StockInfoQueryCodeTest,
+                         testing::Values(CodeCase{{"chosen_security_by_inter_code"}, "0", "600000", true, "600000SH"},
+                                         CodeCase{{"isin_prefix"}, "5", "CNE", false, ""}),
+                         testsupport::byLabel);
 
 TEST_F(StockInfoQueryTest, FailingSaveIsShownAndTheConditionUsed) {
     QString condition;

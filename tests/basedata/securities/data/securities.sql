@@ -40,8 +40,7 @@ insert into treutersstockinfo (c_source, vc_stock_code, l_trade_date, vc_exchang
     values ('2', 'VOD LN', 20261223, 'XLON', 'VOD', 'GB00BH4HKS39', 'Vodafone', 'GB', 'GBP');
 insert into treutersstockinfo (c_source, vc_stock_code, l_trade_date, vc_exchange_code, vc_ticker_code, vc_stock_name,
     vc_country_no, vc_currency_no) values ('1', 'ZZZ.X', 20261223, 'XXXX', 'ZZZ', 'Nowhere', 'US', 'USD');
-insert into toperator (l_operator_no, vc_operator_name, c_operator_status, c_stockcode_type)
-    values (1001, 'tester', '1', '4');
+update toperator set c_stockcode_type = '4' where l_operator_no = 1001;
 insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_country_no, vc_currency_no, en_time_zone)
     values ('5', 'YH', '银行间', 'CN', 'CNY', 8);
 insert into tstockmodel (c_market_no, vc_stockcode_mask, vc_stock_name_mask, vc_entrust_frozen_mask,
