@@ -131,6 +131,9 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
       edtUpRatio(number(tsOther, "edtUpRatio", "en_uplimited_ratio", 6)),
       edtDownRatio(number(tsOther, "edtDownRatio", "en_downlimited_ratio", 6)),
       edtFaceValues(number(tsOther, "edtFaceValues", "en_face_values", 4)),
+      edtTotalAmount(number(tsOther, "edtTotalAmount", "l_total_amount", 0)),
+      edtTurnoverAmount(number(tsOther, "edtTurnoverAmount", "l_turnover_amount", 0)),
+      edtNearAmount(number(tsOther, "edtNearAmount", "l_near_amount", 0)),
       edtYesterdayClosePrice(number(tsQuote, "edtYesterdayClosePrice", "en_yesterday_close_price", 8)),
       edtLastPrice(number(tsQuote, "edtLastPrice", "en_last_price", 8)),
       edtAvgPrice(number(tsQuote, "edtAvgPrice", "en_avg_price", 8)),
@@ -193,6 +196,7 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
     edtReportCode->setOnValidate([this] { return edtReportCodeValidate(); });
     edtStockName->setOnValidate([this] { return edtStockNameValidate(); });
     fmStockType1->setOnValidate([this] { return fmStockType1Validate(); });
+    edtAssignCode->setOnValidate([this] { return edtAssignCodeValidate(); });
     edtContractId->setOnValidate([this] { return edtcontractid_idValidate(); });
     for (TQmDateTimePicker* picker : {dtpTurnoverDate, dtpAddDate}) {
         picker->setOnValidate([this] { return edtTurnoverDateValidate(); });
@@ -392,6 +396,26 @@ bool TStockInfoEditForm::fmStockType1Validate() {
         edtReportCode->SetMaxLength(12);
     }
     return edtReportCode->validate();
+}
+
+bool TStockInfoEditForm::edtAssignCodeValidate() {
+    if (!addLike() || !GetSysParameter(60113, true)) {
+        return true;
+    }
+    ExecuteSQL(QStringLiteral(" select a.l_total_amount,a.l_turnover_amount,a.l_near_amount from tstockinfo a where "
+                              "a.vc_inter_code= ") +
+               QuotedStr(edtAssignCode->GetAsString()));
+    TQMQuery* query = SysPublicQuery();
+    if (query->Eof()) {
+        return true;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QString value = query->Fields(i)->AsString();
+        if (!value.isEmpty()) {
+            QList<TQmEdit*>{edtTotalAmount, edtTurnoverAmount, edtNearAmount}[i]->SetAsString(value);
+        }
+    }
+    return true;
 }
 
 bool TStockInfoEditForm::edtcontractid_idValidate() {

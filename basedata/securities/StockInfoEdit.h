@@ -48,6 +48,9 @@ public:
     TQmEdit* edtUpRatio;
     TQmEdit* edtDownRatio;
     TQmEdit* edtFaceValues;
+    TQmEdit* edtTotalAmount;
+    TQmEdit* edtTurnoverAmount;
+    TQmEdit* edtNearAmount;
     TQmEdit* edtYesterdayClosePrice;
     TQmEdit* edtLastPrice;
     TQmEdit* edtAvgPrice;
@@ -75,6 +78,8 @@ private:
     bool edtReportCodeValidate();
     bool edtStockNameValidate();
     bool fmStockType1Validate();
+    /// A new security takes the share capital of its assign code's security.
+    bool edtAssignCodeValidate();
     bool edtcontractid_idValidate();
     /// The lock days of a security that is not publicly issued.
     bool edtTurnoverDateValidate();

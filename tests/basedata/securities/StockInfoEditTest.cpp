@@ -170,3 +170,19 @@ TEST_F(StockInfoEditTest, MarketGivesTheCurrencies) {
         EXPECT_EQ(form.fmTradeCurrency->GetValue(), QStringLiteral("USD"));
     });
 }
+
+TEST_F(StockInfoEditTest, AssignCodeGivesItsShareCapital) {
+    execute(QStringLiteral("update tstockinfo set l_total_amount = 5000, l_turnover_amount = 4000 "
+                           "where vc_inter_code = '600000SH'"));
+    add([](TStockInfoEditForm& form) {
+        form.edtNearAmount->SetAsString(QStringLiteral("7"));
+        form.edtAssignCode->SetAsString(QStringLiteral("600000SH"));
+        EXPECT_TRUE(form.edtAssignCode->validate());
+        EXPECT_EQ(form.edtTotalAmount->GetAsFloat(), 5000);
+        EXPECT_EQ(form.edtTurnoverAmount->GetAsFloat(), 4000);
+        EXPECT_EQ(form.edtNearAmount->GetAsFloat(), 7);
+        form.edtAssignCode->SetAsString(QStringLiteral("x' or '1"));
+        EXPECT_TRUE(form.edtAssignCode->validate());
+        EXPECT_EQ(form.edtTotalAmount->GetAsFloat(), 5000);
+    });
+}
