@@ -191,6 +191,7 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
     auto* layout = new QVBoxLayout(pnlCtl);
     layout->addWidget(pgcStock);
     fmMarket1->setOnChange([this] { fmMarket1Change(); });
+    fmMarket1->setOnValidate([this] { return fmMarket1Validate(); });
     fmStockType1->setOnChange([this] { fmStockType1Change(); });
     fmCurrency->setOnChange([this] { fmCurrencyChange(); });
     edtReportCode->setOnValidate([this] { return edtReportCodeValidate(); });
@@ -293,13 +294,48 @@ void TStockInfoEditForm::fmMarket1Change() {
         edtInterCode->setReadOnly(market != u"5");
     }
     if (Mode != 2 && Mode != 4 && !(Mode == 5 && GetInputFlag() == u"3" && Param30101)) {
-        const QString currency =
-            ExecuteSQL(QStringLiteral("select vc_currency_no from tmarketinfo where c_market_no = ") +
-                       QuotedStr(market))
-                .toString();
-        fmCurrency->SetValue(currency);
-        fmCurrencyChange();
-        fmTradeCurrency->SetValue(currency);
+        takeMarketCurrency(ExecuteSQL(QStringLiteral("select vc_currency_no from tmarketinfo where c_market_no = ") +
+                                      QuotedStr(market))
+                               .toString());
+    }
+}
+
+void TStockInfoEditForm::takeMarketCurrency(const QString& currency) {
+    if (Mode == 2 || Mode == 4 || (Mode == 5 && GetInputFlag() == u"3" && Param30101)) {
+        return;
+    }
+    fmCurrency->SetValue(currency);
+    fmCurrencyChange();
+    fmTradeCurrency->SetValue(currency);
+}
+
+bool TStockInfoEditForm::fmMarket1Validate() {
+    const QString market = fmMarket1->GetValue();
+    ExecuteSQL(QStringLiteral("select l_length_min,l_length_max,vc_currency_no from tmarketinfo where c_market_no = ") +
+               QuotedStr(market));
+    TQMQuery* query = SysPublicQuery();
+    if (query->Eof()) {
+        return edtReportCode->validate();
+    }
+    const bool wideOption = QStringList({"3", "4", "9"}).contains(market) && isOption(fmStockType1->GetValue());
+    edtReportCode->SetMinLength(wideOption ? 6 : query->Fields(0)->AsInteger());
+    edtReportCode->SetMaxLength(wideOption ? 12 : query->Fields(1)->AsInteger());
+    takeMarketCurrency(query->Fields(2)->AsString());
+    return edtReportCode->validate();
+}
+
+void TStockInfoEditForm::DoModifyInit() {
+    if (fmMarket1->GetValue() != u"5") {
+        edtReportCode->setEnabled(false);
+        return;
+    }
+    edtReportCode->setEnabled(true);
+    ExecuteSQL(QStringLiteral("select l_length_min,l_length_max from tmarketinfo where c_market_no = ") +
+               QuotedStr(fmMarket1->GetValue()));
+    TQMQuery* query = SysPublicQuery();
+    if (!query->Eof()) {
+        edtReportCode->SetMinLength(query->Fields(0)->AsInteger());
+        edtReportCode->SetMaxLength(query->Fields(1)->AsInteger());
     }
 }
 

@@ -67,12 +67,16 @@ protected:
     void DoFormInit() override;
     void DoAddInit() override;
     void DoAfterLoadRecord() override;
+    void DoModifyInit() override;
     int DoCheckInput() override;
 
 private:
     /// Add mode, or the review of a queued add with re-entry.
     bool addLike() const;
     void fmMarket1Change();
+    bool fmMarket1Validate();
+    /// Unless modify (or the review of a queued modify with re-entry): both currencies become `currency`.
+    void takeMarketCurrency(const QString& currency);
     void fmStockType1Change();
     void fmCurrencyChange();
     bool edtReportCodeValidate();

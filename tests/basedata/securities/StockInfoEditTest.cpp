@@ -186,3 +186,13 @@ TEST_F(StockInfoEditTest, AssignCodeGivesItsShareCapital) {
         EXPECT_EQ(form.edtTotalAmount->GetAsFloat(), 5000);
     });
 }
+
+TEST_F(StockInfoEditTest, MarketGivesTheReportCodeLengths) {
+    execute(QStringLiteral("update tmarketinfo set l_length_min = 1, l_length_max = 5 where c_market_no = 'b'"));
+    add([](TStockInfoEditForm& form) {
+        form.fmMarket1->SetValue(QStringLiteral("b"));
+        form.fmMarket1->validate();
+        EXPECT_EQ(form.edtReportCode->MinLength(), 1);
+        EXPECT_EQ(form.edtReportCode->MaxLength(), 5);
+    });
+}
