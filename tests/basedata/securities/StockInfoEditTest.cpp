@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QToolButton>
 
+#include "basedata/securities/FindStockCode.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmDateTimePicker.h"
@@ -195,4 +196,24 @@ TEST_F(StockInfoEditTest, MarketGivesTheReportCodeLengths) {
         EXPECT_EQ(form.edtReportCode->MinLength(), 1);
         EXPECT_EQ(form.edtReportCode->MaxLength(), 5);
     });
+}
+
+TEST_F(StockInfoEditTest, FinderButtonPutsTheChosenInterCodeIntoItsRow) {
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TStockInfoEditForm&>(dialog);
+        form.FinderButtons.at(2)->click();
+        EXPECT_EQ(form.edtAssignCode->GetAsString(), QStringLiteral("600000SH"));
+    });
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& finder = static_cast<TFindStockCodeForm&>(dialog);
+        finder.pageStock.fmCodeType->SetValue(QStringLiteral("0"));
+        finder.pageStock.edtCode->SetAsString(QStringLiteral("600000"));
+        finder.pageStock.btnFind->click();
+        finder.btnOk->click();
+    });
+    QString key;
+    TEditDlgParams params;
+    params.Mode = 1;
+    TMgntLogs logs;
+    ShowStockInfoEditDlg(key, params, {}, 0, logs);
 }
