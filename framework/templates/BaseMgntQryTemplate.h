@@ -78,7 +78,7 @@ public:
     void LoadFavorites();
     bool SaveFavorite();
 
-    void btnOkClick();
+    virtual void btnOkClick();
     void spbFavClick();
     void chkFavSaveClick();
     void cboFavoriteSelect();

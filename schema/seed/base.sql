@@ -293,6 +293,16 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
     values (60672, '!', '用户类型', '2', 1);
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60672, '1', '超级管理员', '2');
 
+-- Security code types: the code column a security is shown and searched by.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60020, '!', '证券代码类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60020, '0', '证券代码', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60020, '1', 'RIC', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60020, '2', 'Bloomberg', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60020, '3', 'CUSIP', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60020, '4', 'SEDOL', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60020, '5', 'ISIN', '2');
+
 -- The head organisation.
 insert into torganizationinfo (l_org_id, vc_org_code, vc_org_name, vc_org_shortname, c_status, c_approve_type,
     l_register_date, l_cancel_date, c_use_ip_control, l_mould_id)

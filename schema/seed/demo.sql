@@ -767,6 +767,18 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, 'b', '套利', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, 'c', '投机', '2');
 
+-- Foreign securities delivered by the data vendors, not yet added to the security master.
+insert into treutersstockinfo (c_source, vc_stock_code, l_trade_date, vc_exchange_code, vc_ticker_code, vc_ric_code,
+    vc_bloomberg_code, vc_isin_code, vc_stock_name, vc_stock_fullname, vc_country_no, vc_currency_no, vc_company_name, en_open_price,
+    en_last_price, en_yesterday_close_price, l_total_amount, l_turnover_amount, l_lot_size, en_face_values)
+    values ('1', 'MSFT.O', 20261223, 'XNYS', 'MSFT', 'MSFT.O', 'MSFT US Equity', 'US5949181045', 'Microsoft',
+    'Microsoft Corporation', 'US', 'USD', 'Microsoft Corporation', 480.1, 482.3, 479.5, 7430000000, 7430000000, 1, 1);
+insert into treutersstockinfo (c_source, vc_stock_code, l_trade_date, vc_exchange_code, vc_ticker_code, vc_ric_code,
+    vc_bloomberg_code, vc_isin_code, vc_stock_name, vc_stock_fullname, vc_country_no, vc_currency_no, vc_company_name, en_open_price,
+    en_last_price, en_yesterday_close_price, l_total_amount, l_turnover_amount, l_lot_size, en_face_values)
+    values ('2', 'KO US', 20261223, 'XNYS', 'KO', 'KO.N', 'KO US Equity', 'US1912161007', 'Coca-Cola',
+    'The Coca-Cola Company', 'US', 'USD', 'The Coca-Cola Company', 69.2, 69.8, 69.1, 4300000000, 4300000000, 1, 0.25);
+
 -- Funds with their asset units, combis and daily cash figures.
 insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, en_fund_share, c_fund_type,
     c_fund_status, l_default_asset, l_default_combi, l_open_date, l_end_date, l_business_date, l_org_id, l_dept_id,
