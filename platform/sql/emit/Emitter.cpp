@@ -108,7 +108,7 @@ void Emitter::appendOrderBy(const ast::Select& s, std::string& out) {
         const ast::OrderItem& o = s.orderBy[i];
         if (i)
             out += ", ";
-        appendExpr(*o.expr, out);
+        appendSortKey(*o.expr, out);
         if (o.desc)
             out += " DESC";
         // Oracle sorts NULL as the largest value.
@@ -141,17 +141,28 @@ void Emitter::appendBlock(const ast::QueryBlock& b, std::string& out) {
     appendClause(" WHERE ", b.where, out);
     if (!b.groupBy.empty()) {
         out += " GROUP BY ";
-        appendList(b.groupBy, out);
+        for (size_t i = 0; i < b.groupBy.size(); ++i) {
+            out += i ? ", " : "";
+            appendSortKey(*b.groupBy[i], out);
+        }
     }
     appendClause(" HAVING ", b.having, out);
     appendClause(" LIMIT ", b.limit, out);
+}
+
+void Emitter::appendSortKey(const ast::Expr& e, std::string& out) {
+    // SQLite reads a number here as a position in the select list: it stays in the text as written.
+    if (e.kind == ExprKind::Number)
+        appendKept(e, out);
+    else
+        appendExpr(e, out);
 }
 
 void Emitter::appendItem(const ast::SelectItem& item, std::string& out) {
     appendExpr(*item.expr, out);
     if (!item.alias.empty())
         out += " AS " + name(item.alias);
-    else if (!m_lift && item.expr->kind != ExprKind::Column && item.expr->kind != ExprKind::Star &&
+    else if (m_headings && item.expr->kind != ExprKind::Column && item.expr->kind != ExprKind::Star &&
              !item.heading.empty())
         out += " AS \"" + doubledQuotes(item.heading) + "\"";
 }

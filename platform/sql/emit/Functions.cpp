@@ -88,7 +88,16 @@ void Emitter::appendFunction(const Expr& e, std::string& out) {
     if (opening.empty())
         return appendDecode(e, out);
     out += opening;
-    appendList(e.args, out);
+    // A format mask stays in the text: it is part of what the statement means, not a value of it.
+    const std::string lower = lowerAscii(e.text);
+    const bool mask = lower == "to_char" || lower == "to_date" || lower == "to_number";
+    for (size_t i = 0; i < e.args.size(); ++i) {
+        out += i ? ", " : "";
+        if (i == 1 && mask)
+            appendKept(*e.args[i], out);
+        else
+            appendExpr(*e.args[i], out);
+    }
     out += ")";
 }
 

@@ -154,6 +154,12 @@ public:
     /// `shapeKey` receives the shape key of a statement whose literals are lifted.
     PlannedStatement plan(std::string_view source, std::span<const Token> tokens, std::string_view textKey,
                           std::string* shapeKey = nullptr);
+    /// The translation of a statement whose literals are lifted, keeping the statement's kept literals.
+    CachedStatementPtr findShape(std::string_view key, std::string_view source, std::span<const Token> tokens);
+    /// Caches a translation of the statement under its shape, or its shape and kept literals when
+    /// the shape holds a translation already.
+    CachedStatementPtr insertShape(std::string_view key, Statement statement, std::string_view source,
+                                   std::span<const Token> tokens);
     /// Plans a statement of a longer text (a block's step) on its own text.
     PlannedStatement planOwn(std::string_view text, std::span<const Token> tokens, std::string_view textKey);
     int64_t runStatement(const PlannedStatement& planned, const Binds& binds, ResultSet* out);

@@ -24,8 +24,10 @@ struct CachedStatement {
     Statement statement;
     PreparedStatement prepared;
     std::vector<Parameter> parameters; ///< by SQLite parameter index - 1, known once prepared
-    std::vector<int> literalSlots;     ///< SQLite parameter index of each lifted literal, in token order
-    bool inCursor = false;             ///< `prepared` belongs to an open cursor, stepped or not
+    /// SQLite parameter index of each literal, in token order; 0 for one kept in the text.
+    std::vector<int> literalSlots;
+    size_t liftedSlots = 0; ///< the parameters that are lifted literals
+    bool inCursor = false;  ///< `prepared` belongs to an open cursor, stepped or not
 };
 /// Shared so that a statement being run survives its eviction from the cache.
 using CachedStatementPtr = std::shared_ptr<CachedStatement>;

@@ -19,7 +19,7 @@ void generator(ast::QueryBlock& b, PassContext& ctx) {
                        !containsKind(*c.args[1], ExprKind::Rownum);
     if (!shape)
         ctx.emitter.unsupported("CONNECT BY without PRIOR other than a rownum generator", c.offset);
-    const std::string n = ctx.emitter.expr(*c.args[1]);
+    const std::string n = ctx.emitter.keptExpr(*c.args[1]);
     const std::string more = c.text == "<=" ? "n < " + n : "n + 1 < " + n;
     ast::TableRef& r = b.from[0];
     if (r.alias.empty())

@@ -38,7 +38,8 @@ std::string limitOf(Expr& c, PassContext& ctx) {
     }
     if (!bound || containsKind(**bound, ExprKind::Rownum))
         return {};
-    const std::string n = ctx.emitter.expr(**bound);
+    // The limit stays in the text: `rownum = 1` translates unlike any other `rownum = n`.
+    const std::string n = ctx.emitter.keptExpr(**bound);
     if (op == "<=")
         return n;
     if (op == "<")
