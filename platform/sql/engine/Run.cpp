@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "platform/sql/engine/DatabaseImpl.h"
@@ -111,7 +112,9 @@ void bindParameters(sqlite3_stmt* stmt, const CachedStatement& entry, const Plan
 }
 
 bool isDateType(std::string_view declared) {
-    return lowerAscii(declared) == "date";
+    constexpr std::string_view date = "date";
+    return declared.size() == date.size() &&
+           std::equal(declared.begin(), declared.end(), date.begin(), [](char a, char b) { return (a | 0x20) == b; });
 }
 
 void appendRow(sqlite3_stmt* stmt, ResultSet& out) {
@@ -311,9 +314,16 @@ int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds
     sqlite3_stmt* stmt = statementOf(entry, temporary);
     const ResetOnExit reset{stmt, keepBindings && !temporary};
     bindParameters(stmt, entry, planned, binds);
-    if (out)
-        for (ColumnInfo& c : describeColumns(stmt, statement))
-            out->addColumn(std::move(c));
+    if (out) {
+        // Described once per translation: a prepared statement's columns change only with the schema,
+        // and DDL drops the translations.
+        if (!entry.described) {
+            entry.columns = describeColumns(stmt, statement);
+            entry.described = true;
+        }
+        for (const ColumnInfo& c : entry.columns)
+            out->addColumn(c);
+    }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         if (out)
