@@ -137,6 +137,7 @@ public:
                 const std::string_view key = textOf(m_source, argument);
                 a.expression = m_impl.cache.find(StatementCache::KeyKind::Expression, key);
                 if (!a.expression) {
+                    m_impl.provideDictionary(m_source, argument);
                     Statement select;
                     select.sqlite = std::string(kSelectPrefix) + translateExpression(m_source, argument, m_impl);
                     a.expression =
@@ -178,7 +179,7 @@ int64_t Database::Impl::runBlock(std::string_view source, Binds& binds) {
     // Everything is translated before anything runs.
     const PlannedBlock block = planBlock(source);
     const DdlWatch watch{*this};
-    TransactionScope scope(db, savepointDepth);
+    TransactionScope scope(db, transactions);
     const int64_t changes = runBlockSteps(source, block, scope, binds);
     scope.commit();
     return changes;

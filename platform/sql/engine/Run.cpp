@@ -236,16 +236,21 @@ PlannedStatement Database::Impl::plan(std::string_view source, std::span<const T
     if (!shape.lifted) {
         CachedStatementPtr entry = cache.find(KeyKind::Text, textKey);
         if (!entry)
-            entry = cache.insert(KeyKind::Text, std::string(textKey), translateStatement(source, tokens, *this));
+            entry = cache.insert(KeyKind::Text, std::string(textKey), translateOwn(source, tokens));
         return PlannedStatement{std::move(entry), {}, {}};
     }
     CachedStatementPtr entry = findShape(shape.key, source, tokens);
     if (!entry)
-        entry = ownText ? insertShape(shape.key, translateStatement(source, tokens, *this), source, tokens)
+        entry = ownText ? insertShape(shape.key, translateOwn(source, tokens), source, tokens)
                         : planOwn(text, tokens, textKey).entry;
     if (shapeKey)
         *shapeKey = std::move(shape.key);
     return PlannedStatement{std::move(entry), source, tokens};
+}
+
+Statement Database::Impl::translateOwn(std::string_view source, std::span<const Token> tokens) {
+    provideDictionary(source, tokens);
+    return translateStatement(source, tokens, *this);
 }
 
 CachedStatementPtr Database::Impl::findShape(std::string_view key, std::string_view source,
@@ -280,7 +285,7 @@ int64_t Database::Impl::runStatement(const PlannedStatement& planned, const Bind
     // Outside a transaction a writing statement is its own; inside one it joins it.
     std::optional<TransactionScope> scope;
     if (writes && sqlite3_get_autocommit(db)) {
-        scope.emplace(db, savepointDepth);
+        scope.emplace(db, transactions);
         scope->open();
     }
     const int64_t changes = step(planned, binds, out);
