@@ -14,9 +14,10 @@ inline constexpr std::string_view kDateDisplayFormat = "yyyy-mm-dd hh24:mi:ss";
 /// The type of a value as far as the translator knows it.
 enum class ValueKind : uint8_t { Unknown, Number, Text, Date };
 
-/// Oracle's implicit conversion of a comparison between a text and a number: the text side is
-/// converted to a number (so '01' equals 1, and a text that is no number raises ORA-01722), where
-/// SQLite would compare them as texts or apply a column's affinity. `kindOf` types an operand.
+/// Oracle's implicit conversions, where SQLite would compare a text and a number as they are or
+/// apply a column's affinity: in a comparison between a text and a number the text side is
+/// converted to a number (so '01' equals 1, and a text that is no number raises ORA-01722); decode,
+/// nvl and nvl2 convert their arguments to the types Oracle gives them. `kindOf` types an operand.
 void convertImplicitly(ast::Expr& e, const std::function<ValueKind(const ast::Expr&)>& kindOf);
 
 /// Tells which values of a statement are dates, which SQLite sees as plain Julian day numbers: a
