@@ -84,6 +84,9 @@ void Emitter::appendSelect(const ast::Select& s, std::string& out) {
     }
     if (!s.orderBy.empty())
         appendOrderBy(s, out);
+    // SQLite keeps a sub-select's ORDER BY only when the sub-select has a LIMIT.
+    if (s.keepOrder)
+        out += " LIMIT -1";
 }
 
 void Emitter::appendWith(const ast::Select& s, std::string& out) {

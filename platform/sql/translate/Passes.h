@@ -45,7 +45,7 @@ void translateConnectBy(ast::QueryBlock& b, PassContext& ctx);
 /// Oracle's (+) outer joins as LEFT JOINs.
 void translateOuterJoins(ast::QueryBlock& b, PassContext& ctx);
 /// rownum in WHERE (LIMIT or a row counter) and in the select list (row numbers).
-void translateRownum(ast::QueryBlock& b, bool sortedOrGrouped, PassContext& ctx);
+void translateRownum(ast::QueryBlock& b, bool sorted, bool grouped, PassContext& ctx);
 /// rownum conditions in the WHERE clause of an UPDATE or DELETE (a row counter).
 void translateRownumCondition(ast::ExprPtr& where, PassContext& ctx);
 /// rownum anywhere in an expression that is evaluated once per row (UPDATE SET, DML WHERE).

@@ -146,7 +146,7 @@ void translateBlock(ast::QueryBlock& b, bool sorted, PassContext& ctx) {
 
     translateConnectBy(b, ctx);
     translateOuterJoins(b, ctx);
-    translateRownum(b, sorted || groupsRows(b), ctx);
+    translateRownum(b, sorted, groupsRows(b), ctx);
     std::vector<Expr*> row;
     for (ast::SelectItem& item : b.items)
         row.push_back(item.expr.get());
