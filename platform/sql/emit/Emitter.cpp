@@ -1,5 +1,8 @@
 #include "platform/sql/emit/Emitter.h"
 
+#include <charconv>
+#include <utility>
+
 #include <sqlite3.h>
 
 #include "platform/sql/SqlError.h"
@@ -19,6 +22,13 @@ std::string doubledQuotes(std::string_view text) {
             out += '"';
     }
     return out;
+}
+
+std::string upperCase(std::string text) {
+    for (char& ch : text)
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
+    return text;
 }
 
 } // namespace
@@ -77,6 +87,7 @@ void Emitter::appendSelect(const ast::Select& s, std::string& out) {
     if (!s.with.empty())
         appendWith(s, out);
     const bool compound = s.terms.size() > 1;
+    m_singleRow = s.singleRow; // for the items of its one block
     for (size_t i = 0; i < s.terms.size(); ++i) {
         if (i)
             out += s.operators[i - 1] == "union all" ? " UNION ALL " : " UNION ";
@@ -134,11 +145,12 @@ void Emitter::appendTerm(const ast::Select::Term& t, bool inCompound, std::strin
 }
 
 void Emitter::appendBlock(const ast::QueryBlock& b, std::string& out) {
+    const bool singleRow = std::exchange(m_singleRow, false);
     out += b.distinct ? "SELECT DISTINCT " : "SELECT ";
     for (size_t i = 0; i < b.items.size(); ++i) {
         if (i)
             out += ", ";
-        appendItem(b.items[i], out);
+        appendItem(b.items[i], singleRow, out);
     }
     appendFrom(b, out);
     appendClause(" WHERE ", b.where, out);
@@ -161,8 +173,12 @@ void Emitter::appendSortKey(const ast::Expr& e, std::string& out) {
         appendExpr(e, out);
 }
 
-void Emitter::appendItem(const ast::SelectItem& item, std::string& out) {
+void Emitter::appendItem(const ast::SelectItem& item, bool singleRow, std::string& out) {
+    if (singleRow)
+        out += "ora_single_row(";
     appendExpr(*item.expr, out);
+    if (singleRow)
+        out += ")";
     if (!item.alias.empty())
         out += " AS " + name(item.alias);
     else if (m_headings && item.expr->kind != ExprKind::Column && item.expr->kind != ExprKind::Star &&
@@ -255,6 +271,24 @@ std::string Emitter::remove(const ast::Delete& s) {
     return out;
 }
 
+void Emitter::appendLengthCheck(const std::string& table, const ast::ColumnDef& c, std::string& out) const {
+    // A text column holds at most its length in bytes of the database character set (GBK), as
+    // Oracle counts them; a longer value raises ORA-12899 and nothing is written.
+    const std::string type = lowerAscii(c.type);
+    const size_t open = type.find('(');
+    if (open == std::string::npos)
+        return;
+    const std::string base = type.substr(0, type.find_last_not_of(' ', open - 1) + 1);
+    if (base != "varchar2" && base != "varchar" && base != "char" && base != "nvarchar2")
+        return;
+    int64_t bytes = 0;
+    const char* first = type.data() + open + 1;
+    if (std::from_chars(first, type.data() + type.size(), bytes).ec != std::errc() || bytes < 1)
+        return;
+    out += " CHECK (ora_check_length(" + name(c.name) + ", " + std::to_string(bytes) + ", " +
+           quoteText(upperCase(table) + "." + upperCase(c.name)) + "))";
+}
+
 std::string Emitter::createTable(const ast::CreateTable& s) {
     std::string out = "CREATE TABLE " + name(s.name) + " (";
     for (size_t i = 0; i < s.columns.size(); ++i) {
@@ -262,6 +296,7 @@ std::string Emitter::createTable(const ast::CreateTable& s) {
         if (i)
             out += ", ";
         out += name(c.name) + " " + c.type;
+        appendLengthCheck(s.name, c, out);
         if (c.defaultValue)
             out += " DEFAULT (" + expr(*c.defaultValue) + ")";
         if (c.notNull)

@@ -36,7 +36,8 @@ private:
     void appendOrderBy(const ast::Select& s, std::string& out);
     void appendTerm(const ast::Select::Term& t, bool inCompound, std::string& out);
     void appendBlock(const ast::QueryBlock& b, std::string& out);
-    void appendItem(const ast::SelectItem& item, std::string& out);
+    /// `singleRow`: the item's value is taken through ora_single_row (see ast::Select::singleRow).
+    void appendItem(const ast::SelectItem& item, bool singleRow, std::string& out);
     /// An ORDER BY or GROUP BY expression.
     void appendSortKey(const ast::Expr& e, std::string& out);
     void appendFrom(const ast::QueryBlock& b, std::string& out);
@@ -71,6 +72,7 @@ private:
     std::string update(const ast::Update& s);
     std::string remove(const ast::Delete& s);
     std::string createTable(const ast::CreateTable& s);
+    void appendLengthCheck(const std::string& table, const ast::ColumnDef& c, std::string& out) const;
     std::string createIndex(const ast::CreateIndex& s);
     std::string createSequence(const ast::CreateSequence& s) const;
 
@@ -78,6 +80,7 @@ private:
     const Catalog& m_catalog;
     bool m_lift;
     bool m_headings;
+    bool m_singleRow = false; ///< the next block printed is a single-row sub-select's
 };
 
 /// A table reference that is Oracle's dual (not a view, not replaced by a pass).

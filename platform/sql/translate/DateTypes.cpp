@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/sql/SqlError.h"
 #include "platform/sql/lexer/Lexer.h"
 
 namespace mavu::sql {
@@ -96,9 +97,15 @@ const Columns& DateTyping::select(ast::Select& s) {
             continue;
         }
         // Oracle gives the members of a compound one type per column; a NULL in one takes another's.
-        for (size_t c = 0; c < result.kinds.size() && c < term.kinds.size(); ++c)
-            if (result.kinds[c] == ValueKind::Unknown || term.kinds[c] == ValueKind::Date)
-                result.kinds[c] = term.kinds[c];
+        for (size_t c = 0; c < result.kinds.size() && c < term.kinds.size(); ++c) {
+            const ValueKind a = result.kinds[c];
+            const ValueKind b = term.kinds[c];
+            if ((a == ValueKind::Number && b == ValueKind::Text) || (a == ValueKind::Text && b == ValueKind::Number))
+                throw SqlError(QStringLiteral("ORA-01790: expression must have same datatype as corresponding "
+                                              "expression"));
+            if (a == ValueKind::Unknown || b == ValueKind::Date)
+                result.kinds[c] = b;
+        }
     }
     for (ast::OrderItem& o : s.orderBy)
         expression(*o.expr);

@@ -13,6 +13,8 @@ namespace mavu::sql {
 
 namespace {
 
+constexpr size_t kMaxLiftedLiterals = 1000;
+
 /// The statement's tokens without the End token and without trailing ';'.
 std::span<const Token> withoutEnd(std::string_view source, std::span<const Token> tokens) {
     while (!tokens.empty() && (tokens.back().kind == TokenKind::End || isOperator(source, tokens.back(), ";")))
@@ -173,8 +175,16 @@ bool isLiftedStatement(std::string_view source, std::span<const Token> tokens) {
     if (tokens.empty())
         return false;
     const Token& first = tokens[0];
-    return isWord(source, first, "select") || isWord(source, first, "with") || isWord(source, first, "insert") ||
-           isWord(source, first, "update") || isWord(source, first, "delete");
+    if (!isWord(source, first, "select") && !isWord(source, first, "with") && !isWord(source, first, "insert") &&
+        !isWord(source, first, "update") && !isWord(source, first, "delete"))
+        return false;
+    // SQLite finds a named parameter by a search over the names before it: a text with very many
+    // literals would take time in the square of their count to prepare, and is not one that repeats.
+    size_t literals = 0;
+    for (const Token& t : tokens)
+        if (t.isLiteral() && ++literals > kMaxLiftedLiterals)
+            return false;
+    return true;
 }
 
 bool keepsLiterals(const Statement& statement, std::string_view source, std::span<const Token> literals) {

@@ -60,7 +60,8 @@ bool keepsLiterals(const Statement& statement, std::string_view source, std::spa
 /// the key of its own translation when the one found under `key` keeps other values.
 std::string keptShape(std::string_view key, const Statement& statement, std::string_view source,
                       std::span<const Token> tokens);
-/// True for the statements whose literals `shapeOf` lifts (SELECT, WITH, INSERT, UPDATE, DELETE).
+/// True for the statements whose literals `shapeOf` lifts (SELECT, WITH, INSERT, UPDATE, DELETE),
+/// but for those with more than a thousand literals.
 bool isLiftedStatement(std::string_view source, std::span<const Token> tokens);
 /// The value of a Number token's text: an integer when it is one that fits, else a double (0 for
 /// one too small for a double; SqlError ORA-01426 for one too large).
