@@ -1,6 +1,5 @@
 #include "platform/sql/emit/Emitter.h"
 
-#include <charconv>
 #include <utility>
 
 #include <sqlite3.h>
@@ -22,13 +21,6 @@ std::string doubledQuotes(std::string_view text) {
             out += '"';
     }
     return out;
-}
-
-std::string upperCase(std::string text) {
-    for (char& ch : text)
-        if (ch >= 'a' && ch <= 'z')
-            ch = static_cast<char>(ch - 'a' + 'A');
-    return text;
 }
 
 } // namespace
@@ -271,24 +263,6 @@ std::string Emitter::remove(const ast::Delete& s) {
     return out;
 }
 
-void Emitter::appendLengthCheck(const std::string& table, const ast::ColumnDef& c, std::string& out) const {
-    // A text column holds at most its length in bytes of the database character set (GBK), as
-    // Oracle counts them; a longer value raises ORA-12899 and nothing is written.
-    const std::string type = lowerAscii(c.type);
-    const size_t open = type.find('(');
-    if (open == std::string::npos)
-        return;
-    const std::string base = type.substr(0, type.find_last_not_of(' ', open - 1) + 1);
-    if (base != "varchar2" && base != "varchar" && base != "char" && base != "nvarchar2")
-        return;
-    int64_t bytes = 0;
-    const char* first = type.data() + open + 1;
-    if (std::from_chars(first, type.data() + type.size(), bytes).ec != std::errc() || bytes < 1)
-        return;
-    out += " CHECK (ora_check_length(" + name(c.name) + ", " + std::to_string(bytes) + ", " +
-           quoteText(upperCase(table) + "." + upperCase(c.name)) + "))";
-}
-
 std::string Emitter::createTable(const ast::CreateTable& s) {
     std::string out = "CREATE TABLE " + name(s.name) + " (";
     for (size_t i = 0; i < s.columns.size(); ++i) {
@@ -296,7 +270,6 @@ std::string Emitter::createTable(const ast::CreateTable& s) {
         if (i)
             out += ", ";
         out += name(c.name) + " " + c.type;
-        appendLengthCheck(s.name, c, out);
         if (c.defaultValue)
             out += " DEFAULT (" + expr(*c.defaultValue) + ")";
         if (c.notNull)

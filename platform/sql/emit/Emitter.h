@@ -72,7 +72,6 @@ private:
     std::string update(const ast::Update& s);
     std::string remove(const ast::Delete& s);
     std::string createTable(const ast::CreateTable& s);
-    void appendLengthCheck(const std::string& table, const ast::ColumnDef& c, std::string& out) const;
     std::string createIndex(const ast::CreateIndex& s);
     std::string createSequence(const ast::CreateSequence& s) const;
 

@@ -1,6 +1,7 @@
 #include "platform/sql/Database.h"
 
-#include <QFile>
+#include <cstring>
+
 #include <QFileInfo>
 
 #include "platform/sql/engine/DatabaseImpl.h"
@@ -56,13 +57,17 @@ void checkInstallation(sqlite3* db, const QString& path) {
     exec(db, ("PRAGMA application_id = " + std::to_string(kInstallationMark)).c_str());
 }
 
-/// True when the file is a database in WAL mode (its header's read and write versions are 2).
-bool isWalFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+/// True when the file is a database in WAL mode (its header's read and write versions are 2). The
+/// header is read through SQLite's own handle of the file: closing another handle of it would drop
+/// the locks every connection of the process holds on it.
+bool isWalFile(sqlite3* db) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
         return false;
-    const QByteArray header = file.read(20);
-    return header.size() == 20 && header.startsWith("SQLite format 3") && header[18] == 2 && header[19] == 2;
+    unsigned char header[20] = {};
+    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK)
+        return false;
+    return std::memcmp(header, "SQLite format 3", 16) == 0 && header[18] == 2 && header[19] == 2;
 }
 
 /// The engine's own tables, made once per database file.
@@ -91,7 +96,7 @@ sqlite3* openConnection(const QString& path, const OpenOptions& options) {
         if (options.installation)
             checkInstallation(db, path);
         // Setting the journal mode reads the schema: it is set once, when the file is not yet in WAL mode.
-        if (!isWalFile(path))
+        if (!isWalFile(db))
             exec(db, "PRAGMA journal_mode=WAL");
         exec(db, "PRAGMA case_sensitive_like=ON; PRAGMA recursive_triggers=OFF");
         makeEngineTables(db);

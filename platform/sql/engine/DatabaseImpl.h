@@ -111,6 +111,7 @@ struct Cursor::State {
     Verb verb = Verb::Other;
     std::vector<ColumnInfo> columns;
     int64_t changes = 0;
+    std::string text;                  ///< the statement's text, which its lifted literals view
     Binds binds;                       ///< the values the statement's parameters view
     CachedStatementPtr entry;          ///< keeps the prepared statement alive while stepping
     PreparedStatement temporary;       ///< used when the entry's statement was already stepping

@@ -197,10 +197,12 @@ int64_t Database::Impl::run(std::string_view sql, Binds& binds, ResultSet* out) 
 std::unique_ptr<Cursor::State> Database::Impl::openCursor(std::string_view sql, const Binds& binds) {
     auto state = std::make_unique<Cursor::State>(mutex, rowNumbers, db);
     state->binds = binds;
+    // The lifted literals are bound as views of the text, which the cursor steps after the call.
+    state->text = std::string(sql);
     std::vector<Token> tokens;
-    const std::optional<PlannedStatement> planned = planText(sql, tokens);
+    const std::optional<PlannedStatement> planned = planText(state->text, tokens);
     if (!planned) {
-        state->changes = runBlock(sql, state->binds);
+        state->changes = runBlock(state->text, state->binds);
         return state;
     }
     const Statement& statement = planned->entry->statement;
