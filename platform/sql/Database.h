@@ -61,7 +61,7 @@ struct OpenOptions {
 };
 
 /// The embedded database: one SQLite file in WAL mode, spoken to in Oracle's dialect.
-/// Each text is translated once (cached by text, or by shape for DML) and run on prepared
+/// Each text is translated once (cached by shape for selects and DML, by text otherwise) and run on prepared
 /// statements. A call that is not inside `begin()`/`commit()` is its own transaction:
 /// committed when it succeeds, rolled back when it fails. A PL/SQL block is one transaction
 /// whose `commit;` and `rollback;` steps end it and start the next.

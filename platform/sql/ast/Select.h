@@ -62,6 +62,8 @@ struct Select {
     std::vector<Term> terms;
     std::vector<std::string> operators; ///< "union" / "union all", one between each pair of terms
     std::vector<OrderItem> orderBy;
+    bool keepOrder = false; ///< its rows must come in its order where it is read (made by the rownum pass)
+    bool singleRow = false; ///< a sub-select whose one value is checked to come from one row
     uint32_t offset = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/sql/emit/Emitter.h"
 
+#include <utility>
+
 #include <sqlite3.h>
 
 #include "platform/sql/SqlError.h"
@@ -77,6 +79,7 @@ void Emitter::appendSelect(const ast::Select& s, std::string& out) {
     if (!s.with.empty())
         appendWith(s, out);
     const bool compound = s.terms.size() > 1;
+    m_singleRow = s.singleRow; // for the items of its one block
     for (size_t i = 0; i < s.terms.size(); ++i) {
         if (i)
             out += s.operators[i - 1] == "union all" ? " UNION ALL " : " UNION ";
@@ -84,6 +87,9 @@ void Emitter::appendSelect(const ast::Select& s, std::string& out) {
     }
     if (!s.orderBy.empty())
         appendOrderBy(s, out);
+    // SQLite keeps a sub-select's ORDER BY only when the sub-select has a LIMIT.
+    if (s.keepOrder)
+        out += " LIMIT -1";
 }
 
 void Emitter::appendWith(const ast::Select& s, std::string& out) {
@@ -108,7 +114,7 @@ void Emitter::appendOrderBy(const ast::Select& s, std::string& out) {
         const ast::OrderItem& o = s.orderBy[i];
         if (i)
             out += ", ";
-        appendExpr(*o.expr, out);
+        appendSortKey(*o.expr, out);
         if (o.desc)
             out += " DESC";
         // Oracle sorts NULL as the largest value.
@@ -131,27 +137,43 @@ void Emitter::appendTerm(const ast::Select::Term& t, bool inCompound, std::strin
 }
 
 void Emitter::appendBlock(const ast::QueryBlock& b, std::string& out) {
+    const bool singleRow = std::exchange(m_singleRow, false);
     out += b.distinct ? "SELECT DISTINCT " : "SELECT ";
     for (size_t i = 0; i < b.items.size(); ++i) {
         if (i)
             out += ", ";
-        appendItem(b.items[i], out);
+        appendItem(b.items[i], singleRow, out);
     }
     appendFrom(b, out);
     appendClause(" WHERE ", b.where, out);
     if (!b.groupBy.empty()) {
         out += " GROUP BY ";
-        appendList(b.groupBy, out);
+        for (size_t i = 0; i < b.groupBy.size(); ++i) {
+            out += i ? ", " : "";
+            appendSortKey(*b.groupBy[i], out);
+        }
     }
     appendClause(" HAVING ", b.having, out);
     appendClause(" LIMIT ", b.limit, out);
 }
 
-void Emitter::appendItem(const ast::SelectItem& item, std::string& out) {
+void Emitter::appendSortKey(const ast::Expr& e, std::string& out) {
+    // SQLite reads a number here as a position in the select list: it stays in the text as written.
+    if (e.kind == ExprKind::Number)
+        appendKept(e, out);
+    else
+        appendExpr(e, out);
+}
+
+void Emitter::appendItem(const ast::SelectItem& item, bool singleRow, std::string& out) {
+    if (singleRow)
+        out += "ora_single_row(";
     appendExpr(*item.expr, out);
+    if (singleRow)
+        out += ")";
     if (!item.alias.empty())
         out += " AS " + name(item.alias);
-    else if (!m_lift && item.expr->kind != ExprKind::Column && item.expr->kind != ExprKind::Star &&
+    else if (m_headings && item.expr->kind != ExprKind::Column && item.expr->kind != ExprKind::Star &&
              !item.heading.empty())
         out += " AS \"" + doubledQuotes(item.heading) + "\"";
 }

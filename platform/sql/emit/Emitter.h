@@ -13,13 +13,16 @@ namespace mavu::sql {
 /// the tree: the walk recurses once per level of the tree, through functions with small frames.
 class Emitter {
 public:
-    /// `lift`: literals print as ?N parameters (DML statements, see shapeOf).
-    Emitter(std::string_view source, const Catalog& catalog, bool lift)
-        : m_source(source), m_catalog(catalog), m_lift(lift) {}
+    /// `lift`: literals print as @N parameters (see shapeOf); `headings`: an unnamed select item
+    /// is named by its Oracle heading.
+    Emitter(std::string_view source, const Catalog& catalog, bool lift, bool headings)
+        : m_source(source), m_catalog(catalog), m_lift(lift), m_headings(headings) {}
 
     std::string statement(const ast::StatementNode& node);
     std::string select(const ast::Select& s);
     std::string expr(const ast::Expr& e);
+    /// The expression with its literals in the text, for a translation that depends on their values.
+    std::string keptExpr(const ast::Expr& e);
     std::string name(std::string_view identifier) const;
     /// Names separated by ", ".
     std::string names(const std::vector<std::string>& identifiers) const;
@@ -33,7 +36,10 @@ private:
     void appendOrderBy(const ast::Select& s, std::string& out);
     void appendTerm(const ast::Select::Term& t, bool inCompound, std::string& out);
     void appendBlock(const ast::QueryBlock& b, std::string& out);
-    void appendItem(const ast::SelectItem& item, std::string& out);
+    /// `singleRow`: the item's value is taken through ora_single_row (see ast::Select::singleRow).
+    void appendItem(const ast::SelectItem& item, bool singleRow, std::string& out);
+    /// An ORDER BY or GROUP BY expression.
+    void appendSortKey(const ast::Expr& e, std::string& out);
     void appendFrom(const ast::QueryBlock& b, std::string& out);
     void appendTableRef(const ast::TableRef& r, std::string& out);
     /// `keyword` and the expression, when there is one.
@@ -42,6 +48,8 @@ private:
     // Expressions (Expressions.cpp, Chains.cpp, Functions.cpp), one function per kind.
     void appendExpr(const ast::Expr& e, std::string& out);
     void appendList(const std::vector<ast::ExprPtr>& items, std::string& out, size_t from = 0);
+    /// An expression with its literals in the text (see keptExpr).
+    void appendKept(const ast::Expr& e, std::string& out);
     void appendLiteral(const ast::Expr& e, std::string& out) const;
     void appendLeaf(const ast::Expr& e, std::string& out) const;
     void appendUnary(const ast::Expr& e, std::string& out);
@@ -70,6 +78,8 @@ private:
     std::string_view m_source;
     const Catalog& m_catalog;
     bool m_lift;
+    bool m_headings;
+    bool m_singleRow = false; ///< the next block printed is a single-row sub-select's
 };
 
 /// A table reference that is Oracle's dual (not a view, not replaced by a pass).

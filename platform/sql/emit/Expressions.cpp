@@ -3,6 +3,8 @@
 // tree stacks up stay small.
 #include "platform/sql/emit/Emitter.h"
 
+#include <utility>
+
 namespace mavu::sql {
 
 using ast::Expr;
@@ -12,6 +14,18 @@ std::string Emitter::expr(const Expr& e) {
     std::string out;
     appendExpr(e, out);
     return out;
+}
+
+std::string Emitter::keptExpr(const Expr& e) {
+    std::string out;
+    appendKept(e, out);
+    return out;
+}
+
+void Emitter::appendKept(const Expr& e, std::string& out) {
+    const bool lift = std::exchange(m_lift, false);
+    appendExpr(e, out);
+    m_lift = lift;
 }
 
 void Emitter::appendExpr(const Expr& e, std::string& out) {

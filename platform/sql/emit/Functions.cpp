@@ -29,6 +29,9 @@ constexpr std::array kMappings = {
     Mapping{"regexp_replace", "ora_regexp_replace", 2, 3},
     Mapping{"lpad", "ora_lpad", 2, 3},
     Mapping{"rpad", "ora_rpad", 2, 3},
+    Mapping{"trim", "ora_trim", 1, 1},
+    Mapping{"ltrim", "ora_ltrim", 1, 2},
+    Mapping{"rtrim", "ora_rtrim", 1, 2},
     Mapping{"upper", "ora_upper", 1, 1},
     Mapping{"lower", "ora_lower", 1, 1},
     Mapping{"greatest", "ora_greatest", 1, -1},
@@ -88,7 +91,16 @@ void Emitter::appendFunction(const Expr& e, std::string& out) {
     if (opening.empty())
         return appendDecode(e, out);
     out += opening;
-    appendList(e.args, out);
+    // A format mask stays in the text: it is part of what the statement means, not a value of it.
+    const std::string lower = lowerAscii(e.text);
+    const bool mask = lower == "to_char" || lower == "to_date" || lower == "to_number";
+    for (size_t i = 0; i < e.args.size(); ++i) {
+        out += i ? ", " : "";
+        if (i == 1 && mask)
+            appendKept(*e.args[i], out);
+        else
+            appendExpr(*e.args[i], out);
+    }
     out += ")";
 }
 

@@ -90,7 +90,8 @@ public:
         std::vector<PlannedStep>& steps = *m_steps.back();
         if (!steps.empty() && steps.back().kind == PlannedStep::Kind::Statements) {
             StatementRun& run = steps.back().statements;
-            if (!run.shape.empty() && hasShape(run.shape, m_source, tokens)) {
+            if (!run.shape.empty() && hasShape(run.shape, m_source, tokens) &&
+                keepsLiterals(run.entry->statement, m_source, tokens)) {
                 packLiterals(tokens, run.literals);
                 ++run.count;
                 return;
@@ -106,8 +107,10 @@ public:
         }
     }
 
-    void repeatStatement(std::span<const Token> literals) override {
+    bool repeatStatement(std::span<const Token> literals) override {
         StatementRun& run = m_steps.back()->back().statements;
+        if (!keepsLiterals(run.entry->statement, m_source, literals))
+            return false;
         if (run.count == 1 && !literals.empty()) {
             // Room for as many more as the rest of the text holds, one statement's length apart.
             const size_t apart = std::max<size_t>(literals.front().offset - run.literals.front().token().offset, 1);
@@ -115,6 +118,7 @@ public:
         }
         packLiterals(literals, run.literals);
         ++run.count;
+        return true;
     }
 
     void call(const std::string& procedure, std::span<const std::span<const Token>> arguments) override {
@@ -133,6 +137,7 @@ public:
                 const std::string_view key = textOf(m_source, argument);
                 a.expression = m_impl.cache.find(StatementCache::KeyKind::Expression, key);
                 if (!a.expression) {
+                    m_impl.provideDictionary(m_source, argument);
                     Statement select;
                     select.sqlite = std::string(kSelectPrefix) + translateExpression(m_source, argument, m_impl);
                     a.expression =
@@ -174,7 +179,7 @@ int64_t Database::Impl::runBlock(std::string_view source, Binds& binds) {
     // Everything is translated before anything runs.
     const PlannedBlock block = planBlock(source);
     const DdlWatch watch{*this};
-    TransactionScope scope(db, savepointDepth);
+    TransactionScope scope(db, transactions);
     const int64_t changes = runBlockSteps(source, block, scope, binds);
     scope.commit();
     return changes;

@@ -1,5 +1,7 @@
 #include "platform/sql/Database.h"
 
+#include <cstring>
+
 #include <QFileInfo>
 
 #include "platform/sql/engine/DatabaseImpl.h"
@@ -13,15 +15,36 @@ namespace mavu::sql {
 
 namespace {
 
+/// The application id of an installation's database, set once the check below has found it one.
+constexpr int kInstallationMark = 0x6D617675; // "mavu"
+/// The user version once the engine's own tables are made.
+constexpr int kEngineTablesMade = 1;
+
+/// The value of a pragma read from the file's header, which needs no schema.
+int headerValue(sqlite3* db, const char* pragma) {
+    const PreparedStatement stmt = prepare(db, pragma);
+    const int rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_ROW)
+        throwLastError(db);
+    return sqlite3_column_int(stmt.get(), 0);
+}
+
 /// Refuses a file that is not an installation's database before anything is written to it (opening
 /// makes it a WAL database): an empty file, a file of another kind, a database without the system
-/// record's table, which the schema makes first.
+/// record's table, which the schema makes first. A database found to be one is marked in its header,
+/// so that later opens read the mark instead of the whole schema.
 void checkInstallation(sqlite3* db, const QString& path) {
     const auto refuse = [&](const QString& why) {
         throw SqlError(QStringLiteral("%1 is not a mavu database: %2 (mavusql --init creates one)").arg(path, why));
     };
     if (QFileInfo(path).size() == 0)
         refuse(QStringLiteral("the file is empty"));
+    try {
+        if (headerValue(db, "PRAGMA application_id") == kInstallationMark)
+            return;
+    } catch (const SqlError& e) {
+        refuse(e.message());
+    }
     sqlite3_stmt* probe = nullptr;
     const int prepared = sqlite3_prepare_v2(
         db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'tsysteminfo'", -1, &probe, nullptr);
@@ -31,6 +54,29 @@ void checkInstallation(sqlite3* db, const QString& path) {
         refuse(QStringLiteral("it has no table tsysteminfo"));
     if (rc != SQLITE_ROW)
         refuse(QString::fromUtf8(sqlite3_errmsg(db)));
+    exec(db, ("PRAGMA application_id = " + std::to_string(kInstallationMark)).c_str());
+}
+
+/// True when the file is a database in WAL mode (its header's read and write versions are 2). The
+/// header is read through SQLite's own handle of the file: closing another handle of it would drop
+/// the locks every connection of the process holds on it.
+bool isWalFile(sqlite3* db) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return false;
+    unsigned char header[20] = {};
+    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK)
+        return false;
+    return std::memcmp(header, "SQLite format 3", 16) == 0 && header[18] == 2 && header[19] == 2;
+}
+
+/// The engine's own tables, made once per database file.
+void makeEngineTables(sqlite3* db) {
+    if (headerValue(db, "PRAGMA user_version") >= kEngineTablesMade)
+        return;
+    exec(db, ("BEGIN IMMEDIATE; " + Sequences::kCreateTable +
+              "; PRAGMA user_version = " + std::to_string(kEngineTablesMade) + "; COMMIT")
+                 .c_str());
 }
 
 sqlite3* openConnection(const QString& path, const OpenOptions& options) {
@@ -49,8 +95,11 @@ sqlite3* openConnection(const QString& path, const OpenOptions& options) {
     try {
         if (options.installation)
             checkInstallation(db, path);
-        exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA case_sensitive_like=ON; "
-                 "PRAGMA recursive_triggers=OFF");
+        // Setting the journal mode reads the schema: it is set once, when the file is not yet in WAL mode.
+        if (!isWalFile(db))
+            exec(db, "PRAGMA journal_mode=WAL");
+        exec(db, "PRAGMA case_sensitive_like=ON; PRAGMA recursive_triggers=OFF");
+        makeEngineTables(db);
     } catch (...) {
         sqlite3_close_v2(db);
         throw;
@@ -64,7 +113,6 @@ Database::Impl::Impl(Database& owner, const QString& path, const OpenOptions& op
     : owner(owner), path(path), connection(openConnection(path, options)), db(connection.get()),
       clock([] { return QDateTime::currentDateTime(); }), cache(options.cacheCapacity), sequences(db), rowNumbers(db) {
     registerOracleFunctions(db, &clock);
-    createDictionaryViews(db);
 }
 
 bool Database::Impl::tableColumns(std::string_view lowerName, std::vector<std::string>& columns) const {
@@ -91,6 +139,17 @@ bool Database::Impl::isZeroArgFunction(std::string_view lowerName) const {
 void Database::Impl::invalidateCatalog() {
     columnCache.clear();
     cache.clear();
+    dictionaryMade = false;
+}
+
+void Database::Impl::provideDictionary(std::string_view source, std::span<const Token> tokens) {
+    // The views are TEMP objects of the connection, made when a text first names one. Making them
+    // is DDL: a rollback of the transaction it ran in drops them, and the translations with them.
+    if (dictionaryMade || !namesDictionaryView(source, tokens))
+        return;
+    createDictionaryViews(db);
+    dictionaryMade = true;
+    ++ddlRuns;
 }
 
 void Database::Impl::invalidateCatalogIfDdlSince(uint64_t ddlRunsBefore) {
@@ -142,7 +201,7 @@ std::string Database::translate(std::string_view sql) {
 
 void Database::begin() {
     std::lock_guard lock(d->mutex);
-    auto scope = std::make_unique<TransactionScope>(d->db, d->savepointDepth);
+    auto scope = std::make_unique<TransactionScope>(d->db, d->transactions);
     scope->open();
     d->userTransactions.push_back(Impl::UserTransaction{std::move(scope), d->ddlRuns});
 }

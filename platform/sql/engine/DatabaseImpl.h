@@ -111,6 +111,7 @@ struct Cursor::State {
     Verb verb = Verb::Other;
     std::vector<ColumnInfo> columns;
     int64_t changes = 0;
+    std::string text;                  ///< the statement's text, which its lifted literals view
     Binds binds;                       ///< the values the statement's parameters view
     CachedStatementPtr entry;          ///< keeps the prepared statement alive while stepping
     PreparedStatement temporary;       ///< used when the entry's statement was already stepping
@@ -140,6 +141,8 @@ public:
     std::string translate(std::string_view sql);
     /// Drops what was derived from the schema (after DDL, or when the callable functions change).
     void invalidateCatalog();
+    /// Makes the dictionary views before the first text that names one is translated.
+    void provideDictionary(std::string_view source, std::span<const Token> tokens);
     /// Drops it when DDL ran since `ddlRunsBefore` (that DDL may have been rolled back since).
     void invalidateCatalogIfDdlSince(uint64_t ddlRunsBefore);
 
@@ -154,6 +157,14 @@ public:
     /// `shapeKey` receives the shape key of a statement whose literals are lifted.
     PlannedStatement plan(std::string_view source, std::span<const Token> tokens, std::string_view textKey,
                           std::string* shapeKey = nullptr);
+    /// Translates a statement planned on its own text.
+    Statement translateOwn(std::string_view source, std::span<const Token> tokens);
+    /// The translation of a statement whose literals are lifted, keeping the statement's kept literals.
+    CachedStatementPtr findShape(std::string_view key, std::string_view source, std::span<const Token> tokens);
+    /// Caches a translation of the statement under its shape, or its shape and kept literals when
+    /// the shape holds a translation already.
+    CachedStatementPtr insertShape(std::string_view key, Statement statement, std::string_view source,
+                                   std::span<const Token> tokens);
     /// Plans a statement of a longer text (a block's step) on its own text.
     PlannedStatement planOwn(std::string_view text, std::span<const Token> tokens, std::string_view textKey);
     int64_t runStatement(const PlannedStatement& planned, const Binds& binds, ResultSet* out);
@@ -181,7 +192,7 @@ public:
     StatementCache cache;
     Sequences sequences;
     RowNumbers rowNumbers;
-    int savepointDepth = 0;
+    TransactionState transactions;
     uint64_t ddlRuns = 0; ///< DDL statements run so far
     struct UserTransaction {
         std::unique_ptr<TransactionScope> scope;
@@ -191,6 +202,7 @@ public:
     std::map<std::string, Procedure, std::less<>> procedures;
     std::set<std::string, std::less<>> zeroArgFunctions;
     mutable std::map<std::string, std::vector<std::string>, std::less<>> columnCache;
+    bool dictionaryMade = false; ///< the dictionary views exist on the connection
 };
 
 } // namespace mavu::sql

@@ -1,6 +1,7 @@
 #include "platform/sql/engine/Dictionary.h"
 
 #include "platform/sql/engine/Sqlite.h"
+#include "platform/sql/lexer/Lexer.h"
 
 namespace mavu::sql {
 
@@ -60,11 +61,22 @@ CREATE TEMP VIEW IF NOT EXISTS user_synonyms AS
 SELECT NULL AS SYNONYM_NAME, NULL AS TABLE_OWNER, NULL AS TABLE_NAME, NULL AS DB_LINK WHERE 0
 )";
 
+constexpr std::string_view kViewNames[] = {"user_tab_columns", "all_tab_columns", "col", "user_synonyms"};
+
 } // namespace
 
 void createDictionaryViews(sqlite3* db) {
     for (const char* sql : {kUserTabColumns, kAllTabColumns, kCol, kUserSynonyms})
         exec(db, sql);
+}
+
+bool namesDictionaryView(std::string_view source, std::span<const Token> tokens) {
+    for (const Token& t : tokens)
+        if (t.kind == TokenKind::Identifier)
+            for (const std::string_view name : kViewNames)
+                if (isWord(source, t, name))
+                    return true;
+    return false;
 }
 
 } // namespace mavu::sql

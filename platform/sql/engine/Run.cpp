@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "platform/sql/engine/DatabaseImpl.h"
@@ -45,14 +46,16 @@ int literalNumber(const char* name) {
     return n;
 }
 
-// Parameters 1..liftedCount of the translation are the lifted literals; every other one is a
-// caller's bind. SQLite numbers parameters by first appearance, so a bind written before a
-// lifted literal could take the literal's number; that would bind wrong values, so it fails.
+// Parameters @1..@liftedCount of the translation are the lifted literals (but for those kept in
+// its text); every other one is a caller's bind. SQLite numbers parameters by first appearance,
+// so a bind written before a lifted literal could take the literal's number; that would bind
+// wrong values, so it fails.
 void mapParameters(sqlite3_stmt* stmt, CachedStatement& entry) {
     const Statement& statement = entry.statement;
     const int count = sqlite3_bind_parameter_count(stmt);
     entry.parameters.assign(static_cast<size_t>(count), Parameter{});
     entry.literalSlots.assign(static_cast<size_t>(statement.liftedCount), 0);
+    entry.liftedSlots = 0;
     for (int i = 1; i <= count; ++i) {
         const char* name = sqlite3_bind_parameter_name(stmt, i);
         Parameter& p = entry.parameters[static_cast<size_t>(i - 1)];
@@ -60,34 +63,35 @@ void mapParameters(sqlite3_stmt* stmt, CachedStatement& entry) {
         if (literal >= 1 && literal <= statement.liftedCount) {
             p.literal = literal - 1;
             entry.literalSlots[static_cast<size_t>(p.literal)] = i;
+            ++entry.liftedSlots;
         } else if (name && name[0] != '?') {
             p.name = Binds::normalise(name + 1);
         }
     }
-    for (const int slot : entry.literalSlots)
-        if (slot == 0)
-            throw SqlError(QStringLiteral("a lifted literal shares its parameter with a bind in: %1")
-                               .arg(QString::fromStdString(statement.sqlite)));
+    if (entry.liftedSlots + statement.keptLiterals.size() != entry.literalSlots.size())
+        throw SqlError(QStringLiteral("a lifted literal shares its parameter with a bind in: %1")
+                           .arg(QString::fromStdString(statement.sqlite)));
 }
 
 // A caller's bind is taken by name when the caller has one of that name, else it is the next
 // positional one.
 void bindParameters(sqlite3_stmt* stmt, const CachedStatement& entry, const PlannedStatement& planned,
                     const Binds& binds) {
-    // The lifted literals are the statement's String and Number tokens, in order.
-    if (!entry.literalSlots.empty()) {
+    // The literals are the statement's String and Number tokens, in order; a kept one is in the text.
+    if (entry.liftedSlots > 0) {
         size_t literal = 0;
         for (const Token& t : planned.tokens) {
             if (!t.isLiteral())
                 continue;
             if (literal >= entry.literalSlots.size())
                 break;
-            bindLiteral(stmt, entry.literalSlots[literal++], planned.source, t);
+            if (const int slot = entry.literalSlots[literal++])
+                bindLiteral(stmt, slot, planned.source, t);
         }
         if (literal < entry.literalSlots.size())
             throw SqlError(QStringLiteral("ORA-01008: not all variables bound"));
     }
-    if (entry.parameters.size() == entry.literalSlots.size())
+    if (entry.parameters.size() == entry.liftedSlots)
         return; // every parameter is a lifted literal
     size_t positional = 0;
     for (size_t i = 0; i < entry.parameters.size(); ++i) {
@@ -108,7 +112,9 @@ void bindParameters(sqlite3_stmt* stmt, const CachedStatement& entry, const Plan
 }
 
 bool isDateType(std::string_view declared) {
-    return lowerAscii(declared) == "date";
+    constexpr std::string_view date = "date";
+    return declared.size() == date.size() &&
+           std::equal(declared.begin(), declared.end(), date.begin(), [](char a, char b) { return (a | 0x20) == b; });
 }
 
 void appendRow(sqlite3_stmt* stmt, ResultSet& out) {
@@ -191,10 +197,12 @@ int64_t Database::Impl::run(std::string_view sql, Binds& binds, ResultSet* out) 
 std::unique_ptr<Cursor::State> Database::Impl::openCursor(std::string_view sql, const Binds& binds) {
     auto state = std::make_unique<Cursor::State>(mutex, rowNumbers, db);
     state->binds = binds;
+    // The lifted literals are bound as views of the text, which the cursor steps after the call.
+    state->text = std::string(sql);
     std::vector<Token> tokens;
-    const std::optional<PlannedStatement> planned = planText(sql, tokens);
+    const std::optional<PlannedStatement> planned = planText(state->text, tokens);
     if (!planned) {
-        state->changes = runBlock(sql, state->binds);
+        state->changes = runBlock(state->text, state->binds);
         return state;
     }
     const Statement& statement = planned->entry->statement;
@@ -221,23 +229,48 @@ PlannedStatement Database::Impl::plan(std::string_view source, std::span<const T
                                       std::string* shapeKey) {
     // A statement of a block or script is translated on its own text: the translator's work
     // (and its cache key) then scales with the statement, not with the whole text.
-    // A DML shape is made of the tokens alone, so only a miss needs the statement's own text.
+    // A shape is made of the tokens alone, so only a miss needs the statement's own text.
     const std::string_view text = textOf(source, tokens);
     const bool ownText = tokens.empty() || text.size() == source.size();
     if (!ownText && !isLiftedStatement(source, tokens))
         return planOwn(text, tokens, textKey);
     Shape shape = shapeOf(source, tokens);
-    const KeyKind kind = shape.lifted ? KeyKind::Shape : KeyKind::Text;
-    const std::string_view key = shape.lifted ? std::string_view(shape.key) : textKey;
-    CachedStatementPtr entry = cache.find(kind, key);
-    if (!entry)
-        entry = ownText ? cache.insert(kind, std::string(key), translateStatement(source, tokens, *this))
-                        : planOwn(text, tokens, textKey).entry;
-    if (!shape.lifted)
+    if (!shape.lifted) {
+        CachedStatementPtr entry = cache.find(KeyKind::Text, textKey);
+        if (!entry)
+            entry = cache.insert(KeyKind::Text, std::string(textKey), translateOwn(source, tokens));
         return PlannedStatement{std::move(entry), {}, {}};
+    }
+    CachedStatementPtr entry = findShape(shape.key, source, tokens);
+    if (!entry)
+        entry = ownText ? insertShape(shape.key, translateOwn(source, tokens), source, tokens)
+                        : planOwn(text, tokens, textKey).entry;
     if (shapeKey)
         *shapeKey = std::move(shape.key);
     return PlannedStatement{std::move(entry), source, tokens};
+}
+
+Statement Database::Impl::translateOwn(std::string_view source, std::span<const Token> tokens) {
+    provideDictionary(source, tokens);
+    return translateStatement(source, tokens, *this);
+}
+
+CachedStatementPtr Database::Impl::findShape(std::string_view key, std::string_view source,
+                                             std::span<const Token> tokens) {
+    // The translation found under the shape may keep other literals in its text than the statement's.
+    CachedStatementPtr entry = cache.find(KeyKind::Shape, key);
+    if (!entry || keepsLiterals(entry->statement, source, tokens))
+        return entry;
+    entry = cache.find(KeyKind::Shape, keptShape(key, entry->statement, source, tokens));
+    return entry && keepsLiterals(entry->statement, source, tokens) ? entry : nullptr;
+}
+
+CachedStatementPtr Database::Impl::insertShape(std::string_view key, Statement statement, std::string_view source,
+                                               std::span<const Token> tokens) {
+    if (statement.keptLiterals.empty() || !cache.find(KeyKind::Shape, key))
+        return cache.insert(KeyKind::Shape, std::string(key), std::move(statement));
+    std::string kept = keptShape(key, statement, source, tokens);
+    return cache.insert(KeyKind::Shape, std::move(kept), std::move(statement));
 }
 
 PlannedStatement Database::Impl::planOwn(std::string_view text, std::span<const Token> tokens,
@@ -254,7 +287,7 @@ int64_t Database::Impl::runStatement(const PlannedStatement& planned, const Bind
     // Outside a transaction a writing statement is its own; inside one it joins it.
     std::optional<TransactionScope> scope;
     if (writes && sqlite3_get_autocommit(db)) {
-        scope.emplace(db, savepointDepth);
+        scope.emplace(db, transactions);
         scope->open();
     }
     const int64_t changes = step(planned, binds, out);
@@ -288,9 +321,16 @@ int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds
     sqlite3_stmt* stmt = statementOf(entry, temporary);
     const ResetOnExit reset{stmt, keepBindings && !temporary};
     bindParameters(stmt, entry, planned, binds);
-    if (out)
-        for (ColumnInfo& c : describeColumns(stmt, statement))
-            out->addColumn(std::move(c));
+    if (out) {
+        // Described once per translation: a prepared statement's columns change only with the schema,
+        // and DDL drops the translations.
+        if (!entry.described) {
+            entry.columns = describeColumns(stmt, statement);
+            entry.described = true;
+        }
+        for (const ColumnInfo& c : entry.columns)
+            out->addColumn(c);
+    }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         if (out)

@@ -29,20 +29,26 @@ void callCurrent(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 } // namespace
 
+const std::string Sequences::kCreateTable =
+    "CREATE TABLE IF NOT EXISTS mavu_sequences(name TEXT PRIMARY KEY, next_value INTEGER NOT NULL, "
+    "increment INTEGER NOT NULL DEFAULT 1, min_value INTEGER, max_value INTEGER, cycle INTEGER NOT NULL DEFAULT 0)";
+
 Sequences::Sequences(sqlite3* db) : m_db(db) {
-    exec(db, "CREATE TABLE IF NOT EXISTS mavu_sequences(name TEXT PRIMARY KEY, next_value INTEGER NOT NULL, "
-             "increment INTEGER NOT NULL DEFAULT 1, min_value INTEGER, max_value INTEGER, "
-             "cycle INTEGER NOT NULL DEFAULT 0)");
-    m_advance = prepare(db,
-                        "UPDATE mavu_sequences SET next_value = next_value + increment WHERE name = ?1 "
-                        "RETURNING next_value - increment, increment, min_value, max_value, cycle",
-                        SQLITE_PREPARE_PERSISTENT);
-    m_restart = prepare(db, "UPDATE mavu_sequences SET next_value = ?2 WHERE name = ?1", SQLITE_PREPARE_PERSISTENT);
     sqlite3_create_function_v2(db, "ora_seq_next", 1, SQLITE_UTF8, this, &callNext, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "ora_seq_curr", 1, SQLITE_UTF8, this, &callCurrent, nullptr, nullptr, nullptr);
 }
 
+void Sequences::prepareStatements() {
+    m_advance = prepare(m_db,
+                        "UPDATE mavu_sequences SET next_value = next_value + increment WHERE name = ?1 "
+                        "RETURNING next_value - increment, increment, min_value, max_value, cycle",
+                        SQLITE_PREPARE_PERSISTENT);
+    m_restart = prepare(m_db, "UPDATE mavu_sequences SET next_value = ?2 WHERE name = ?1", SQLITE_PREPARE_PERSISTENT);
+}
+
 int64_t Sequences::next(const std::string& name) {
+    if (!m_advance)
+        prepareStatements();
     sqlite3_stmt* advance = m_advance.get();
     sqlite3_bind_text(advance, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(advance);

@@ -13,13 +13,19 @@ namespace mavu::sql {
 /// of each. Provides the SQL functions ora_seq_next('name') and ora_seq_curr('name').
 class Sequences {
 public:
-    /// Creates the table when it is missing and registers the functions on `db`.
+    /// The table's DDL, run once per database file when it is opened first.
+    static const std::string kCreateTable;
+
+    /// Registers the functions on `db`.
     explicit Sequences(sqlite3* db);
 
     int64_t next(const std::string& name);
     int64_t current(const std::string& name) const;
 
 private:
+    /// Prepared on first use: preparing reads the schema, which opening does not need.
+    void prepareStatements();
+
     sqlite3* m_db;
     PreparedStatement m_advance;
     PreparedStatement m_restart;

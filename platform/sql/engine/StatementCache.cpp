@@ -23,7 +23,8 @@ CachedStatementPtr StatementCache::insert(KeyKind kind, std::string key, Stateme
         m_index[static_cast<size_t>(last.kind)].erase(last.key);
         m_lru.pop_back();
     }
-    auto entry = std::make_shared<CachedStatement>(CachedStatement{std::move(statement), nullptr, {}, {}, false});
+    auto entry =
+        std::make_shared<CachedStatement>(CachedStatement{std::move(statement), nullptr, {}, {}, 0, false, false, {}});
     m_lru.push_front(Node{kind, std::move(key), entry});
     index.emplace(m_lru.front().key, m_lru.begin());
     return entry;

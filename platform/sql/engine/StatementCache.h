@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sql/ResultSet.h"
 #include "platform/sql/engine/Sqlite.h"
 #include "platform/sql/translate/Translator.h"
 
@@ -24,8 +25,12 @@ struct CachedStatement {
     Statement statement;
     PreparedStatement prepared;
     std::vector<Parameter> parameters; ///< by SQLite parameter index - 1, known once prepared
-    std::vector<int> literalSlots;     ///< SQLite parameter index of each lifted literal, in token order
-    bool inCursor = false;             ///< `prepared` belongs to an open cursor, stepped or not
+    /// SQLite parameter index of each literal, in token order; 0 for one kept in the text.
+    std::vector<int> literalSlots;
+    size_t liftedSlots = 0;          ///< the parameters that are lifted literals
+    bool inCursor = false;           ///< `prepared` belongs to an open cursor, stepped or not
+    bool described = false;          ///< `columns` are known
+    std::vector<ColumnInfo> columns; ///< the result columns (describeColumns)
 };
 /// Shared so that a statement being run survives its eviction from the cache.
 using CachedStatementPtr = std::shared_ptr<CachedStatement>;

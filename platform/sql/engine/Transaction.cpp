@@ -18,12 +18,17 @@ void TransactionScope::open() {
     if (m_open)
         return;
     if (sqlite3_get_autocommit(m_db)) {
+        if (!m_state.syncLevelSet) {
+            // In WAL mode NORMAL keeps every commit safe from a crash of the process.
+            exec(m_db, "PRAGMA synchronous=NORMAL");
+            m_state.syncLevelSet = true;
+        }
         exec(m_db, "BEGIN IMMEDIATE");
         m_savepoint.clear();
     } else {
-        m_savepoint = "mavu_sp" + std::to_string(m_depth + 1);
+        m_savepoint = "mavu_sp" + std::to_string(m_state.savepointDepth + 1);
         exec(m_db, ("SAVEPOINT " + m_savepoint).c_str());
-        ++m_depth;
+        ++m_state.savepointDepth;
     }
     m_open = true;
 }
@@ -51,7 +56,7 @@ void TransactionScope::rollback() {
 
 void TransactionScope::close() {
     if (!m_savepoint.empty())
-        --m_depth;
+        --m_state.savepointDepth;
     m_open = false;
 }
 

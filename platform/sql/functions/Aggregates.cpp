@@ -33,7 +33,35 @@ void concatFinal(sqlite3_context* ctx) {
     *state = nullptr;
 }
 
+/// The value of a single-row sub-select: the first row's, kept as SQLite's own value copy.
+struct SingleRow {
+    sqlite3_value* value;
+    int64_t rows;
+};
+
+void singleStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto* state = static_cast<SingleRow*>(sqlite3_aggregate_context(ctx, sizeof(SingleRow)));
+    if (!state)
+        return sqlite3_result_error_nomem(ctx);
+    if (++state->rows > 1)
+        return sqlite3_result_error(ctx, "ORA-01427: single-row subquery returns more than one row", -1);
+    state->value = sqlite3_value_dup(argv[0]);
+}
+
+void singleFinal(sqlite3_context* ctx) {
+    auto* state = static_cast<SingleRow*>(sqlite3_aggregate_context(ctx, 0));
+    if (!state || !state->value)
+        return sqlite3_result_null(ctx);
+    sqlite3_result_value(ctx, state->value);
+    sqlite3_value_free(state->value);
+    state->value = nullptr;
+}
+
 } // namespace
+
+void registerSingleRowAggregate(sqlite3* db) {
+    functions::createFunction(db, "ora_single_row", 1, true, nullptr, nullptr, &singleStep, &singleFinal);
+}
 
 void registerConcatAggregate(sqlite3* db, const char* name) {
     functions::createFunction(db, name, 1, true, nullptr, nullptr, &functions::guarded<concatStep>, &concatFinal);

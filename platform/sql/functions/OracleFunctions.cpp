@@ -10,6 +10,7 @@ void registerOracleFunctions(sqlite3* db, const std::function<QDateTime()>* cloc
     functions::registerArithmeticFunctions(db);
     functions::registerConversionFunctions(db, clock);
     registerConcatAggregate(db, "ora_wm_concat");
+    registerSingleRowAggregate(db);
 }
 
 } // namespace mavu::sql

@@ -192,6 +192,31 @@ void rpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     pad(ctx, argc, argv, false);
 }
 
+/// trim, ltrim, rtrim: the characters of the set (a blank by default) taken off the chosen ends.
+void trimEnds(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left, bool right) {
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    const std::u32string s = codePointsOf(argv[0]);
+    const std::u32string set = argc > 1 ? codePointsOf(argv[1]) : U" ";
+    const size_t from = left ? s.find_first_not_of(set) : 0;
+    if (from == std::u32string::npos)
+        return sqlite3_result_null(ctx); // nothing is left: Oracle's empty text is NULL
+    const size_t to = right ? s.find_last_not_of(set) + 1 : s.size();
+    resultText(ctx, s.substr(from, to - from));
+}
+
+void trim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    trimEnds(ctx, argc, argv, true, true);
+}
+
+void ltrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    trimEnds(ctx, argc, argv, true, false);
+}
+
+void rtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    trimEnds(ctx, argc, argv, false, true);
+}
+
 void upper(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultQText(ctx, qtextOf(argv[0]).toUpper());
 }
@@ -217,6 +242,11 @@ void registerTextFunctions(sqlite3* db) {
         addScalar<rpad>(db, "ora_rpad", n, true);
     }
     addScalar<translate>(db, "ora_translate", 3, true);
+    addScalar<trim>(db, "ora_trim", 1, true);
+    for (const int n : {1, 2}) {
+        addScalar<ltrim>(db, "ora_ltrim", n, true);
+        addScalar<rtrim>(db, "ora_rtrim", n, true);
+    }
     addScalar<upper>(db, "ora_upper", 1, true);
     addScalar<lower>(db, "ora_lower", 1, true);
 }

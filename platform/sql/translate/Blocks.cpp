@@ -153,10 +153,9 @@ private:
             at = t.offset + t.length;
             before = literal.offset + literal.length;
         }
-        if (!sameText(m_last.to))
+        if (!sameText(m_last.to) || !m_visitor.repeatStatement(m_literals))
             return false;
         m_tokens.skipTo(at);
-        m_visitor.repeatStatement(m_literals);
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/sql/SqlError.h"
 #include "platform/sql/lexer/Lexer.h"
 
 namespace mavu::sql {
@@ -15,7 +16,7 @@ namespace {
 /// The columns a query yields, as far as they are known.
 struct Columns {
     std::vector<std::string> names; ///< as references name them (lower case)
-    std::vector<bool> dates;
+    std::vector<ValueKind> kinds;
     bool complete = true; ///< false after a `*` that could not be expanded: later columns are unknown
 };
 
@@ -26,9 +27,19 @@ std::string referenceName(std::string_view name) {
     return lowerAscii(name);
 }
 
-/// The schema's rule: a `d_` column is a DATE.
-bool isDateColumnName(std::string_view name) {
-    return name.starts_with("d_");
+/// The schema's rule: a `d_` column is a DATE, `vc_` and `c_` ones are texts, `l_` and `en_` ones numbers.
+ValueKind columnKindByName(std::string_view name) {
+    if (name.starts_with("d_"))
+        return ValueKind::Date;
+    if (name.starts_with("vc_") || name.starts_with("c_"))
+        return ValueKind::Text;
+    if (name.starts_with("l_") || name.starts_with("en_"))
+        return ValueKind::Number;
+    return ValueKind::Unknown;
+}
+
+bool isNamed(const std::string& name, std::initializer_list<std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 /// A FROM entry as column references see it.
@@ -53,10 +64,12 @@ private:
     const Columns* withQuery(const std::string& name) const;
     void expand(const Expr& star, Columns& out) const;
     void append(const Source& source, Columns& out) const;
-    bool isDate(const Expr& e) const;
-    bool columnIsDate(const Expr& column) const;
-    bool functionIsDate(const Expr& f) const;
-    bool firstIsDate(const std::vector<const Expr*>& results) const;
+    bool isDate(const Expr& e) const { return kindOf(e) == ValueKind::Date; }
+    ValueKind kindOf(const Expr& e) const;
+    ValueKind chainKind(const Expr& e) const;
+    ValueKind columnKind(const Expr& column) const;
+    ValueKind functionKind(const Expr& f) const;
+    ValueKind firstKind(const std::vector<const Expr*>& results) const;
 
     const Catalog& m_catalog;
     std::map<const ast::Select*, Columns> m_typed;
@@ -84,8 +97,15 @@ const Columns& DateTyping::select(ast::Select& s) {
             continue;
         }
         // Oracle gives the members of a compound one type per column; a NULL in one takes another's.
-        for (size_t c = 0; c < result.dates.size() && c < term.dates.size(); ++c)
-            result.dates[c] = result.dates[c] || term.dates[c];
+        for (size_t c = 0; c < result.kinds.size() && c < term.kinds.size(); ++c) {
+            const ValueKind a = result.kinds[c];
+            const ValueKind b = term.kinds[c];
+            if ((a == ValueKind::Number && b == ValueKind::Text) || (a == ValueKind::Text && b == ValueKind::Number))
+                throw SqlError(QStringLiteral("ORA-01790: expression must have same datatype as corresponding "
+                                              "expression"));
+            if (a == ValueKind::Unknown || b == ValueKind::Date)
+                result.kinds[c] = b;
+        }
     }
     for (ast::OrderItem& o : s.orderBy)
         expression(*o.expr);
@@ -105,6 +125,7 @@ void DateTyping::expression(Expr& e) {
         format->text = std::string(kDateDisplayFormat);
         e.args.push_back(std::move(format));
     }
+    convertImplicitly(e, [this](const Expr& operand) { return kindOf(operand); });
 }
 
 Columns DateTyping::block(ast::QueryBlock& b) {
@@ -129,7 +150,7 @@ Columns DateTyping::block(ast::QueryBlock& b) {
         }
         const bool column = item.expr->kind == ExprKind::Column;
         out.names.push_back(referenceName(!item.alias.empty() ? item.alias : column ? item.expr->text : item.heading));
-        out.dates.push_back(isDate(*item.expr));
+        out.kinds.push_back(kindOf(*item.expr));
     }
     m_scopes.pop_back();
     return out;
@@ -173,7 +194,7 @@ void DateTyping::expand(const Expr& star, Columns& out) const {
 void DateTyping::append(const Source& source, Columns& out) const {
     if (source.columns) {
         out.names.insert(out.names.end(), source.columns->names.begin(), source.columns->names.end());
-        out.dates.insert(out.dates.end(), source.columns->dates.begin(), source.columns->dates.end());
+        out.kinds.insert(out.kinds.end(), source.columns->kinds.begin(), source.columns->kinds.end());
         out.complete = source.columns->complete;
         return;
     }
@@ -183,32 +204,30 @@ void DateTyping::append(const Source& source, Columns& out) const {
         return;
     }
     for (std::string& name : names) {
-        out.dates.push_back(isDateColumnName(name));
+        out.kinds.push_back(columnKindByName(name));
         out.names.push_back(std::move(name));
     }
 }
 
-bool DateTyping::isDate(const Expr& e) const {
+ValueKind DateTyping::kindOf(const Expr& e) const {
     switch (e.kind) {
     case ExprKind::Sysdate:
-        return true;
+        return ValueKind::Date;
+    case ExprKind::Number:
+    case ExprKind::Rownum:
+        return ValueKind::Number;
+    case ExprKind::String:
+        return e.text.empty() ? ValueKind::Unknown : ValueKind::Text; // '' is NULL
     case ExprKind::Column:
-        return columnIsDate(e);
+        return columnKind(e);
     case ExprKind::Paren:
-        return isDate(*e.args[0]);
-    case ExprKind::Chain: {
-        // date ± number is a date, date - date a number of days.
-        bool date = isDate(*e.args[0]);
-        for (size_t i = 1; i < e.args.size(); ++i) {
-            const std::string& op = e.operators[i - 1];
-            if (op != "+" && op != "-")
-                return false;
-            date = op == "+" ? date || isDate(*e.args[i]) : date && !isDate(*e.args[i]);
-        }
-        return date;
-    }
+        return kindOf(*e.args[0]);
+    case ExprKind::Unary:
+        return e.text == "not" ? ValueKind::Unknown : ValueKind::Number;
+    case ExprKind::Chain:
+        return chainKind(e);
     case ExprKind::Function:
-        return functionIsDate(e);
+        return functionKind(e);
     case ExprKind::Case: {
         std::vector<const Expr*> results;
         const size_t whenEnd = e.args.size() - (e.hasElse ? 1 : 0);
@@ -216,18 +235,39 @@ bool DateTyping::isDate(const Expr& e) const {
             results.push_back(e.args[i].get());
         if (e.hasElse)
             results.push_back(e.args.back().get());
-        return firstIsDate(results);
+        return firstKind(results);
     }
     case ExprKind::Subquery: {
         const auto it = m_typed.find(e.select.get());
-        return it != m_typed.end() && !it->second.dates.empty() && it->second.dates[0];
+        return it != m_typed.end() && !it->second.kinds.empty() ? it->second.kinds[0] : ValueKind::Unknown;
     }
     default:
-        return false;
+        return ValueKind::Unknown;
     }
 }
 
-bool DateTyping::columnIsDate(const Expr& column) const {
+ValueKind DateTyping::chainKind(const Expr& e) const {
+    // Left to right: date ± number is a date, date - date a number of days, || a text, any other
+    // arithmetic a number.
+    ValueKind kind = kindOf(*e.args[0]);
+    for (size_t i = 1; i < e.args.size(); ++i) {
+        const std::string& op = e.operators[i - 1];
+        if (op == "and" || op == "or")
+            return ValueKind::Unknown;
+        if (op == "||") {
+            kind = ValueKind::Text;
+        } else if (op == "+" || op == "-") {
+            const bool date = op == "+" ? kind == ValueKind::Date || isDate(*e.args[i])
+                                        : kind == ValueKind::Date && !isDate(*e.args[i]);
+            kind = date ? ValueKind::Date : ValueKind::Number;
+        } else {
+            kind = ValueKind::Number;
+        }
+    }
+    return kind;
+}
+
+ValueKind DateTyping::columnKind(const Expr& column) const {
     const std::string name = referenceName(column.text);
     const std::string qualifier = referenceName(column.qualifier);
     for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
@@ -235,24 +275,29 @@ bool DateTyping::columnIsDate(const Expr& column) const {
             if (qualifier.empty() ? source.columns == nullptr : source.name != qualifier)
                 continue;
             if (!source.columns)
-                return isDateColumnName(name);
+                return columnKindByName(name);
             const std::vector<std::string>& names = source.columns->names;
             const auto it = std::find(names.begin(), names.end(), name);
             if (it != names.end())
-                return source.columns->dates[size_t(it - names.begin())];
+                return source.columns->kinds[size_t(it - names.begin())];
             if (!qualifier.empty())
-                return false;
+                return ValueKind::Unknown;
         }
     }
-    return isDateColumnName(name);
+    return columnKindByName(name);
 }
 
-bool DateTyping::functionIsDate(const Expr& f) const {
+ValueKind DateTyping::functionKind(const Expr& f) const {
     if (!f.qualifier.empty())
-        return false;
+        return lowerAscii(f.text) == "wm_concat" ? ValueKind::Text : ValueKind::Unknown;
     const std::string name = lowerAscii(f.text);
     if (name == "to_date")
-        return true;
+        return ValueKind::Date;
+    if (isNamed(name, {"to_number", "length", "lengthb", "instr", "count", "sum", "avg", "abs"}))
+        return ValueKind::Number;
+    if (isNamed(name, {"to_char", "substr", "upper", "lower", "lpad", "rpad", "replace", "translate", "trim", "ltrim",
+                       "rtrim", "regexp_replace", "wm_concat", "sf_z9_concat"}))
+        return ValueKind::Text;
     std::vector<const Expr*> results;
     if (name == "nvl" || name == "coalesce" || name == "greatest" || name == "least" || name == "max" ||
         name == "min") {
@@ -268,14 +313,14 @@ bool DateTyping::functionIsDate(const Expr& f) const {
         if (f.args.size() % 2 == 0 && f.args.size() > 2)
             results.push_back(f.args.back().get());
     }
-    return firstIsDate(results);
+    return firstKind(results);
 }
 
-bool DateTyping::firstIsDate(const std::vector<const Expr*>& results) const {
+ValueKind DateTyping::firstKind(const std::vector<const Expr*>& results) const {
     for (const Expr* r : results)
         if (r->kind != ExprKind::Null)
-            return isDate(*r);
-    return false;
+            return kindOf(*r);
+    return ValueKind::Unknown;
 }
 
 /// The statement kinds whose expressions may hold dates.
@@ -283,7 +328,10 @@ struct StatementTyping {
     DateTyping& typing;
     Statement& out;
 
-    void operator()(std::shared_ptr<ast::Select>& s) { out.dateColumns = typing.select(*s).dates; }
+    void operator()(std::shared_ptr<ast::Select>& s) {
+        for (const ValueKind kind : typing.select(*s).kinds)
+            out.dateColumns.push_back(kind == ValueKind::Date);
+    }
     void operator()(ast::Insert& s) {
         for (ast::ExprPtr& v : s.values)
             typing.expression(*v);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/sql/ast/Statement.h"
@@ -10,12 +11,22 @@ namespace mavu::sql {
 /// Oracle's default display of a DATE, the form to_char gives a date without a format model.
 inline constexpr std::string_view kDateDisplayFormat = "yyyy-mm-dd hh24:mi:ss";
 
+/// The type of a value as far as the translator knows it.
+enum class ValueKind : uint8_t { Unknown, Number, Text, Date };
+
+/// Oracle's implicit conversions, where SQLite would compare a text and a number as they are or
+/// apply a column's affinity: in a comparison between a text and a number the text side is
+/// converted to a number (so '01' equals 1, and a text that is no number raises ORA-01722); decode,
+/// nvl and nvl2 convert their arguments to the types Oracle gives them. `kindOf` types an operand.
+void convertImplicitly(ast::Expr& e, const std::function<ValueKind(const ast::Expr&)>& kindOf);
+
 /// Tells which values of a statement are dates, which SQLite sees as plain Julian day numbers: a
 /// column of the schema's `d_` kind (or one of a sub-select or WITH query that yields a date), and
 /// the expressions Oracle types as DATE (sysdate, to_date, date ± number, nvl/nvl2/decode/case,
 /// greatest/least, max/min of dates, a scalar sub-select of a date). It gives to_char of a date
 /// without a format model the default display format, and records in `out.dateColumns` which
-/// columns of a select's result hold dates. Runs on the finished tree, after every other pass.
+/// columns of a select's result hold dates. Runs on the finished tree, after every other pass; it
+/// applies `convertImplicitly` to every expression.
 void typeDates(ast::StatementNode& node, const Catalog& catalog, Statement& out);
 
 } // namespace mavu::sql

@@ -34,22 +34,30 @@ void replaceRownum(ast::Expr& e, const std::string& sqlite);
 /// Calls `fn` on every FROM entry of a select and of the selects nested in it, at any depth.
 void forEachTableRef(ast::Select& s, const std::function<void(ast::TableRef&)>& fn);
 
+/// True when a block groups its rows: DISTINCT, GROUP BY, HAVING or an aggregate in its items.
+bool groupsRows(ast::QueryBlock& b);
+
 /// Runs every pass on a select, inner selects first.
 void translateSelect(ast::Select& s, PassContext& ctx);
 /// Runs every pass on the selects inside an expression and applies the row rules to it.
 void translateExpressionTree(ast::ExprPtr& e, PassContext& ctx);
 
 // The passes, one unit each.
+/// Refuses a select item or HAVING term of a grouped block that is not grouped (ORA-00979).
+void checkGroupBy(const ast::QueryBlock& b, PassContext& ctx);
 /// CONNECT BY: a row generator from dual or a hierarchy over one table, as recursive CTEs.
 void translateConnectBy(ast::QueryBlock& b, PassContext& ctx);
 /// Oracle's (+) outer joins as LEFT JOINs.
 void translateOuterJoins(ast::QueryBlock& b, PassContext& ctx);
 /// rownum in WHERE (LIMIT or a row counter) and in the select list (row numbers).
-void translateRownum(ast::QueryBlock& b, bool sortedOrGrouped, PassContext& ctx);
+void translateRownum(ast::QueryBlock& b, bool sorted, bool grouped, PassContext& ctx);
 /// rownum conditions in the WHERE clause of an UPDATE or DELETE (a row counter).
 void translateRownumCondition(ast::ExprPtr& where, PassContext& ctx);
 /// rownum anywhere in an expression that is evaluated once per row (UPDATE SET, DML WHERE).
 void translateRownumCounter(ast::ExprPtr& e, PassContext& ctx);
+/// Marks the sub-selects used as values in the expression whose rows are not known to be one at
+/// most (neither grouped nor limited): their value is checked to come from one row (ORA-01427).
+void markSingleRowSelects(ast::Expr& e);
 /// Oracle's per-row rule of nextval/currval over one row's expressions.
 void translateSequences(const std::vector<ast::Expr*>& row, PassContext& ctx);
 

@@ -1,8 +1,8 @@
 // rownum. Oracle numbers the rows as the WHERE clause lets them through, before any
-// grouping or sorting of the same query block. A limit (rownum <= n, < n, = 1) on a block
-// that neither sorts nor groups is SQLite's LIMIT; on one that does, a row counter
+// grouping or sorting of the same query block. A limit (rownum <= n, < n, = n, > n, >= n) on a
+// block that neither sorts nor groups is SQLite's LIMIT; on one that does, a row counter
 // evaluated last in WHERE keeps Oracle's meaning. In the select list rownum is the row's
-// number in the order the rows come.
+// number in the order the rows come; in a grouping block, a row counter read by the aggregates.
 #include "platform/sql/translate/Passes.h"
 
 namespace mavu::sql {
@@ -19,6 +19,9 @@ int newCounterSlot(PassContext& ctx) {
     ctx.out.rownumCounters.push_back(slot);
     return slot;
 }
+
+/// A limit no row count reaches.
+constexpr const char* kEveryRow = "9223372036854775807";
 
 bool isRownum(const ExprPtr& e) {
     return e && e->kind == ExprKind::Rownum;
@@ -38,21 +41,28 @@ std::string limitOf(Expr& c, PassContext& ctx) {
     }
     if (!bound || containsKind(**bound, ExprKind::Rownum))
         return {};
-    const std::string n = ctx.emitter.expr(**bound);
+    // The limit stays in the text: `rownum = 1` translates unlike any other `rownum = n`.
+    const std::string n = ctx.emitter.keptExpr(**bound);
     if (op == "<=")
         return n;
     if (op == "<")
         return "max(" + n + " - 1, 0)";
     if (op == "=")
         return n == "1" ? "1" : "CASE WHEN " + n + " = 1 THEN 1 ELSE 0 END";
+    // The first row is numbered 1 and fails `rownum > 1`, so the next one is numbered 1 again: a
+    // lower bound lets every row through or none.
+    if (op == ">")
+        return "CASE WHEN " + n + " < 1 THEN " + kEveryRow + " ELSE 0 END";
+    if (op == ">=")
+        return "CASE WHEN " + n + " <= 1 THEN " + kEveryRow + " ELSE 0 END";
     return {};
 }
 
 /// Columns that make the counter depend on every FROM entry, so that SQLite evaluates it in
 /// the innermost loop, once per joined row.
-std::string counterDependencies(const ast::QueryBlock& b, PassContext& ctx) {
+std::string counterDependencies(ast::QueryBlock& b, PassContext& ctx) {
     std::string deps;
-    for (const ast::TableRef& r : b.from) {
+    for (ast::TableRef& r : b.from) {
         std::vector<std::string> columns;
         if (r.view)
             columns = selectColumnNames(*r.view);
@@ -60,6 +70,12 @@ std::string counterDependencies(const ast::QueryBlock& b, PassContext& ctx) {
             ctx.catalog.tableColumns(lowerAscii(r.name), columns);
         if (columns.empty())
             continue;
+        // An inline view is named so that its columns can be, and its rows are counted in its own
+        // order, which SQLite would leave out under an outer sort.
+        if (r.view && r.alias.empty())
+            r.alias = "mavu_view" + std::to_string(&r - b.from.data() + 1);
+        if (r.view)
+            r.view->keepOrder = !r.view->orderBy.empty();
         const std::string& q = r.alias.empty() ? r.name : r.alias;
         deps += ", " + ctx.emitter.name(q) + "." + ctx.emitter.name(columns.front());
     }
@@ -102,10 +118,30 @@ void limitWhere(ExprPtr& where, bool counter, const std::string& deps, ExprPtr* 
 
 } // namespace
 
-void translateRownum(ast::QueryBlock& b, bool sortedOrGrouped, PassContext& ctx) {
-    limitWhere(b.where, sortedOrGrouped, counterDependencies(b, ctx), &b.limit, ctx);
+void translateRownum(ast::QueryBlock& b, bool sorted, bool grouped, PassContext& ctx) {
+    bool inItems = false;
     for (ast::SelectItem& item : b.items)
-        replaceRownum(*item.expr, "row_number() OVER ()");
+        inItems = inItems || containsKind(*item.expr, ExprKind::Rownum);
+    if (!inItems && !(b.where && containsKind(*b.where, ExprKind::Rownum)))
+        return;
+    const bool counter = sorted || grouped;
+    const std::string deps = counter ? counterDependencies(b, ctx) : std::string();
+    limitWhere(b.where, counter, deps, &b.limit, ctx);
+    // In a grouping block rownum is read as each row passes the filters (by an aggregate, say), where
+    // a window function may not stand: it is a row counter.
+    if (!inItems)
+        return;
+    for (ast::SelectItem& item : b.items) {
+        if (!grouped) {
+            replaceRownum(*item.expr, "row_number() OVER ()");
+            continue;
+        }
+        // Each use its own counter: a counter counts its calls, one per row for each use.
+        forEachNode(*item.expr, [&](Expr& n) {
+            if (n.kind == ExprKind::Rownum)
+                replaceRownum(n, "ora_rownum(" + std::to_string(newCounterSlot(ctx)) + deps + ")");
+        });
+    }
 }
 
 void translateRownumCondition(ExprPtr& where, PassContext& ctx) {

@@ -13,6 +13,8 @@ namespace mavu::sql {
 
 namespace {
 
+constexpr size_t kMaxLiftedLiterals = 1000;
+
 /// The statement's tokens without the End token and without trailing ';'.
 std::span<const Token> withoutEnd(std::string_view source, std::span<const Token> tokens) {
     while (!tokens.empty() && (tokens.back().kind == TokenKind::End || isOperator(source, tokens.back(), ";")))
@@ -21,11 +23,57 @@ std::span<const Token> withoutEnd(std::string_view source, std::span<const Token
 }
 
 /// What a token contributes to a shape key: its text, or for a literal a byte no token holds
-/// (a `?` would be taken for the `?` operator).
+/// (a `?` would be taken for the `?` operator), one for a number, one for a text and one for the
+/// empty text (Oracle's NULL): a translation may depend on which of them a literal is.
 std::string_view shapePiece(std::string_view source, const Token& t) {
-    if (t.isLiteral())
+    if (t.kind == TokenKind::Number)
         return "\x01";
+    if (t.kind == TokenKind::String)
+        return t.length == 2 ? "\x02" : "\x03";
     return t.text(source);
+}
+
+/// The ordinals of the literals a translation does not print as @N parameters: it kept them in
+/// its text, or left them out. The translation's own text literals never hold an '@' outside quotes.
+std::vector<int> keptOrdinals(std::string_view sqlite, int literalCount) {
+    std::vector<bool> lifted(static_cast<size_t>(literalCount) + 1, false);
+    char quote = 0;
+    for (size_t i = 0; i < sqlite.size(); ++i) {
+        const char c = sqlite[i];
+        if (quote) {
+            quote = c == quote ? 0 : quote; // a doubled quote closes and opens again
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '@') {
+            int n = 0;
+            while (i + 1 < sqlite.size() && sqlite[i + 1] >= '0' && sqlite[i + 1] <= '9' && n <= literalCount)
+                n = n * 10 + (sqlite[++i] - '0');
+            if (n >= 1 && n <= literalCount)
+                lifted[static_cast<size_t>(n)] = true;
+        }
+    }
+    std::vector<int> kept;
+    for (int n = 1; n <= literalCount; ++n)
+        if (!lifted[static_cast<size_t>(n)])
+            kept.push_back(n);
+    return kept;
+}
+
+/// The texts of the literal tokens at the ordinals, in order.
+std::vector<std::string> literalTexts(std::string_view source, std::span<const Token> tokens,
+                                      const std::vector<int>& ordinals) {
+    std::vector<std::string> texts;
+    int ordinal = 0;
+    auto next = ordinals.begin();
+    for (const Token& t : tokens) {
+        if (next == ordinals.end())
+            break;
+        if (t.isLiteral() && ++ordinal == *next) {
+            texts.emplace_back(t.text(source));
+            ++next;
+        }
+    }
+    return texts;
 }
 
 void translateRow(std::vector<ast::ExprPtr>& values, PassContext& ctx) {
@@ -124,8 +172,35 @@ NumberLiteral numberLiteral(std::string_view text) {
 }
 
 bool isLiftedStatement(std::string_view source, std::span<const Token> tokens) {
-    return !tokens.empty() && (isWord(source, tokens[0], "insert") || isWord(source, tokens[0], "update") ||
-                               isWord(source, tokens[0], "delete"));
+    if (tokens.empty())
+        return false;
+    const Token& first = tokens[0];
+    if (!isWord(source, first, "select") && !isWord(source, first, "with") && !isWord(source, first, "insert") &&
+        !isWord(source, first, "update") && !isWord(source, first, "delete"))
+        return false;
+    // SQLite finds a named parameter by a search over the names before it: a text with very many
+    // literals would take time in the square of their count to prepare, and is not one that repeats.
+    size_t literals = 0;
+    for (const Token& t : tokens)
+        if (t.isLiteral() && ++literals > kMaxLiftedLiterals)
+            return false;
+    return true;
+}
+
+bool keepsLiterals(const Statement& statement, std::string_view source, std::span<const Token> literals) {
+    if (statement.keptLiterals.empty())
+        return true;
+    int ordinal = 0;
+    size_t next = 0;
+    for (const Token& t : literals) {
+        if (!t.isLiteral() || ++ordinal != statement.keptLiterals[next])
+            continue;
+        if (t.text(source) != statement.keptTexts[next])
+            return false;
+        if (++next == statement.keptLiterals.size())
+            return true;
+    }
+    return false;
 }
 
 Shape shapeOf(std::string_view source, std::span<const Token> tokens) {
@@ -158,6 +233,16 @@ bool hasShape(std::string_view key, std::string_view source, std::span<const Tok
     return at == key.size();
 }
 
+std::string keptShape(std::string_view key, const Statement& statement, std::string_view source,
+                      std::span<const Token> tokens) {
+    std::string kept(key);
+    for (const std::string& text : literalTexts(source, tokens, statement.keptLiterals)) {
+        kept.push_back('\x04');
+        kept += text;
+    }
+    return kept;
+}
+
 Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog) {
     tokens = withoutEnd(source, tokens);
     checkNumberLiterals(source, tokens);
@@ -166,7 +251,9 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
     ast::StatementNode node = parser.parseStatement();
 
     Statement out;
-    Emitter emitter(source, catalog, lift);
+    // Selects, views and expressions name their unnamed columns as Oracle does; DML has no headings.
+    const bool headings = !lift || std::holds_alternative<std::shared_ptr<ast::Select>>(node);
+    Emitter emitter(source, catalog, lift, headings);
     PassContext ctx{emitter, catalog, out};
     if (auto* s = std::get_if<std::shared_ptr<ast::Select>>(&node)) {
         out.kind = StatementKind::Select;
@@ -202,8 +289,11 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
     }
     typeDates(node, catalog, out);
     out.sqlite = emitter.statement(node);
-    if (lift)
+    if (lift) {
         out.liftedCount = parser.literalCount();
+        out.keptLiterals = keptOrdinals(out.sqlite, out.liftedCount);
+        out.keptTexts = literalTexts(source, tokens, out.keptLiterals);
+    }
     return out;
 }
 
@@ -213,7 +303,7 @@ std::string translateExpression(std::string_view source, std::span<const Token> 
     Parser parser(source, tokens);
     ast::ExprPtr e = parser.parseStandaloneExpression();
     Statement out;
-    Emitter emitter(source, catalog, false);
+    Emitter emitter(source, catalog, false, true);
     PassContext ctx{emitter, catalog, out};
     translateExpressionTree(e, ctx);
     return emitter.expr(*e);

@@ -14,8 +14,9 @@ namespace mavu::sql {
 enum class StatementKind { Select, Insert, Update, Delete, Ddl, Truncate, Block };
 
 /// One statement translated to SQLite.
-/// Parameters in `sqlite`: `@N` (N = 1..liftedCount) are the literals of a DML statement lifted
-/// out of the text (see `shapeOf`); every bind of the text (`:name`, `:1`) is written as
+/// Parameters in `sqlite`: `@N` (N = 1..liftedCount) are the literals of a select or DML statement
+/// lifted out of the text (see `shapeOf`), but for those in `keptLiterals`; every bind of the text (`:name`, `:1`) is
+/// written as
 /// `:name` in lower case. The engine binds a `:name` from the caller's named binds, and the
 /// others from the caller's positional binds in order of first appearance.
 ///
@@ -29,17 +30,22 @@ struct Statement {
     StatementKind kind = StatementKind::Select;
     std::string sqlite;
     int liftedCount = 0;
-    bool usesSequences = false;      ///< draws sequence values: run inside a write transaction
-    std::vector<int> rownumCounters; ///< counter slots to reset before each run (ora_rownum)
+    /// The literals (1-based ordinals among the literal tokens) the translation keeps in its text:
+    /// those whose value it depends on (rownum limits, masks, order by positions, ...). A text of
+    /// the same shape shares the translation only when these are the same.
+    std::vector<int> keptLiterals;
+    std::vector<std::string> keptTexts; ///< the tokens' texts of `keptLiterals`, as written
+    bool usesSequences = false;         ///< draws sequence values: run inside a write transaction
+    std::vector<int> rownumCounters;    ///< counter slots to reset before each run (ora_rownum)
     /// A select's result columns that hold dates as far as the translator knows (see typeDates), by
     /// position; columns past its end are not known to it.
     std::vector<bool> dateColumns;
 };
 
-/// The cache key of a statement. For INSERT, UPDATE and DELETE every literal is lifted out
-/// (texts that differ only in their literals share one translation and one prepared
-/// statement): the literal tokens, in order, are then the parameters @1..@N. Other
-/// statements are keyed by their whole text.
+/// The cache key of a statement. For SELECT, INSERT, UPDATE and DELETE the literals are lifted
+/// out (texts that differ only in their literals share one translation and one prepared
+/// statement): the literal tokens, in order, are then the parameters @1..@N. The key tells a
+/// text literal, the empty text and a number apart. Other statements are keyed by their whole text.
 struct Shape {
     std::string key;
     bool lifted = false;
@@ -47,7 +53,15 @@ struct Shape {
 Shape shapeOf(std::string_view source, std::span<const Token> tokens);
 /// True when the tokens have the shape `key` (of `shapeOf`): the same text but for the literals.
 bool hasShape(std::string_view key, std::string_view source, std::span<const Token> tokens);
-/// True for the statements whose literals `shapeOf` lifts (INSERT, UPDATE, DELETE).
+/// True when the tokens (a statement's, or all its literal tokens in order) hold the statement's
+/// kept literals.
+bool keepsLiterals(const Statement& statement, std::string_view source, std::span<const Token> literals);
+/// The cache key of a text of shape `key` whose literals at the statement's kept ordinals are its own:
+/// the key of its own translation when the one found under `key` keeps other values.
+std::string keptShape(std::string_view key, const Statement& statement, std::string_view source,
+                      std::span<const Token> tokens);
+/// True for the statements whose literals `shapeOf` lifts (SELECT, WITH, INSERT, UPDATE, DELETE),
+/// but for those with more than a thousand literals.
 bool isLiftedStatement(std::string_view source, std::span<const Token> tokens);
 /// The value of a Number token's text: an integer when it is one that fits, else a double (0 for
 /// one too small for a double; SqlError ORA-01426 for one too large).
@@ -75,9 +89,10 @@ public:
     virtual void endBlock() = 0;
     /// A SQL statement (tokens without ';').
     virtual void statement(std::span<const Token> tokens) = 0;
-    /// A statement right after an INSERT, UPDATE or DELETE statement with the same text but
-    /// for its literals: only its literal tokens, in order.
-    virtual void repeatStatement(std::span<const Token> literals) = 0;
+    /// A statement right after a statement whose literals are lifted, with the same text but for
+    /// its literals: only its literal tokens, in order. False when the visitor takes it as a
+    /// statement of its own: it is then handed to `statement`.
+    virtual bool repeatStatement(std::span<const Token> literals) = 0;
     /// A procedure call: lower-case name and each argument expression's tokens.
     virtual void call(const std::string& procedure, std::span<const std::span<const Token>> arguments) = 0;
     virtual void control(Control kind) = 0;

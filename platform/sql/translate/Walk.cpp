@@ -115,6 +115,8 @@ bool isAggregateName(const std::string& lower) {
            lower == "wm_concat" || lower == "sf_z9_concat";
 }
 
+} // namespace
+
 bool groupsRows(ast::QueryBlock& b) {
     if (b.distinct || !b.groupBy.empty() || b.having)
         return true;
@@ -126,9 +128,13 @@ bool groupsRows(ast::QueryBlock& b) {
     return aggregate;
 }
 
+namespace {
+
 void translateNested(ExprPtr& e, PassContext& ctx) {
-    if (e)
-        forEachSubselect(*e, [&](ast::Select& s) { translateSelect(s, ctx); });
+    if (!e)
+        return;
+    forEachSubselect(*e, [&](ast::Select& s) { translateSelect(s, ctx); });
+    markSingleRowSelects(*e);
 }
 
 void translateBlock(ast::QueryBlock& b, bool sorted, PassContext& ctx) {
@@ -144,9 +150,10 @@ void translateBlock(ast::QueryBlock& b, bool sorted, PassContext& ctx) {
         translateNested(g, ctx);
     translateNested(b.having, ctx);
 
+    checkGroupBy(b, ctx);
     translateConnectBy(b, ctx);
     translateOuterJoins(b, ctx);
-    translateRownum(b, sorted || groupsRows(b), ctx);
+    translateRownum(b, sorted, groupsRows(b), ctx);
     std::vector<Expr*> row;
     for (ast::SelectItem& item : b.items)
         row.push_back(item.expr.get());

@@ -80,4 +80,48 @@ TEST(InstallationOpen, OpensADatabaseWithTheSystemRecord) {
     EXPECT_EQ(db.query("select count(*) from tsysteminfo").integer(0, 0), 0);
 }
 
+TEST(InstallationOpen, OpensAgainOnceFoundToBeOne) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mavu.db"));
+    Database(path).executeScript("create table tsysteminfo (l_init_date number(8)); "
+                                 "insert into tsysteminfo values (20260102);");
+    OpenOptions options;
+    options.installation = true;
+    for (int open = 0; open < 2; ++open) {
+        Database db(path, options);
+        EXPECT_EQ(db.query("select l_init_date from tsysteminfo").integer(0, 0), 20260102);
+    }
+}
+
+int pragmaValue(Database& db, const char* pragma) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db.handle(), pragma, -1, &stmt, nullptr);
+    const int value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+// The journal mode and the commits' sync level hold for a new file and for one opened again,
+// though opening sets them only when needed.
+TEST(DatabaseOpen, WritesInWalModeWithTheNormalSyncLevel) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mavu.db"));
+    for (int open = 0; open < 2; ++open) {
+        Database db(path);
+        db.execute(open == 0 ? "create table t (a number(10))" : "insert into t values (1)");
+        const ResultSet mode = db.query("select * from pragma_journal_mode");
+        EXPECT_EQ(mode.text(0, 0), "wal");
+        EXPECT_EQ(pragmaValue(db, "PRAGMA synchronous"), 1); // NORMAL
+    }
+}
+
+TEST(DatabaseOpen, MakesTheSequenceTableInADatabaseMadeWithoutIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.db"));
+    sqliteDatabase(path, "create table tother (a)");
+    Database db(path);
+    db.execute("create sequence seq_other");
+    EXPECT_EQ(db.query("select seq_other.nextval from dual").integer(0, 0), 1);
+}
+
 } // namespace

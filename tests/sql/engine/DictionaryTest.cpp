@@ -48,4 +48,12 @@ TEST_F(DictionaryTest, ListsNewTablesAndViewsButNotTheEnginesOwn) {
               (std::vector<std::string>{"TFUND", "VFUND"}));
 }
 
+TEST_F(DictionaryTest, ViewsHoldAfterTheTransactionThatFirstReadThemRollsBack) {
+    // The connection makes its views when a text first names one, here inside the transaction.
+    db.begin();
+    EXPECT_EQ(rowsOf(db, "select count(*) from col where tname = 'TFUND'"), std::vector<std::string>{"6"});
+    db.rollback();
+    EXPECT_EQ(rowsOf(db, "select count(*) from col where tname = 'TFUND'"), std::vector<std::string>{"6"});
+}
+
 } // namespace

@@ -140,6 +140,51 @@ TEST_F(RunTest, BlockOfSimilarInsertsSharesOnePreparedStatement) {
     EXPECT_EQ(scalar(db, "select sum(id) from cached_t"), 499 * 500 / 2);
 }
 
+TEST_F(RunTest, SelectsOfOneShapeShareOnePreparedStatement) {
+    db.execute("create table cached_t (id number(10), name varchar2(10))");
+    db.execute("insert into cached_t select 1, 'a' from dual union all select 2, 'b' from dual");
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(rowsOf(db, "select name from cached_t where id = " + std::to_string(i % 2 + 1)),
+                  std::vector<std::string>{i % 2 ? "b" : "a"});
+    EXPECT_EQ(preparedStatementsContaining(db, "cached_t WHERE"), 1);
+}
+
+TEST_F(RunTest, SelectsThatDifferInAKeptLiteralPrepareTheirOwn) {
+    db.execute("create table cached_t (id number(10))");
+    db.execute("insert into cached_t select 1 from dual union all select 2 from dual union all select 3 from dual");
+    for (int round = 0; round < 2; ++round)
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(
+                scalar(db, "select count(*) from (select id from cached_t where rownum <= " + std::to_string(n) + ")"),
+                n);
+    EXPECT_EQ(preparedStatementsContaining(db, "cached_t LIMIT"), 3);
+}
+
+struct HeadingCase : testsupport::LabelledCase {
+    const char* sql;
+    const char* heading;
+};
+
+class HeadingTest : public RunTest, public ::testing::WithParamInterface<HeadingCase> {};
+
+// An unnamed select item is named by its text as written, literals included, though they are bound.
+const HeadingCase kHeadingCases[] = {
+    {"text", "select 'a' from dual", "'a'"},
+    {"number", "select 1 from dual", "1"},
+    {"quote_in_text", "select 'a''b' from dual", "'a''b'"},
+    {"expression", "select nvl(null, '-') || 'x' from dual", "NVL(NULL,'-')||'x'"},
+    {"alias", "select 'a' name from dual", "name"},
+    {"sub_select", "select (select 2 from dual) from dual", "(SELECT2FROMDUAL)"},
+};
+
+TEST_P(HeadingTest, NamesTheColumnAsWritten) {
+    const ResultSet rs = db.query(GetParam().sql);
+    ASSERT_EQ(rs.columnCount(), 1u);
+    EXPECT_EQ(rs.columns()[0].name, GetParam().heading);
+}
+INSTANTIATE_TEST_SUITE_P(Run, HeadingTest, ::testing::ValuesIn(kHeadingCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(RunTest, FunctionMayRerunTheStatementThatCallsIt) {
     // The outer statement is still stepping when the function runs the same text again.
     db.registerFunction("sf_depth", 1, [](Database& d, std::span<const Value> args) {
