@@ -108,12 +108,6 @@ QStringList operateLogInserts(std::uint8_t kind, const QString& opContent, const
 
 } // namespace
 
-QString QuotedStr(const QString& text) {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
 QVariant ExecuteSQL(const QString& sql, int retry, int beginDate, int endDate) {
     const std::lock_guard lock(unit().lock);
     return RunSQLOnQuery(sharedQuery(), sql, retry, beginDate, endDate, TSQLAction::Open);

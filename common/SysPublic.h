@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include "common/RunSQLOnQuery.h"
+#include "platform/base/QuotedStr.h"
 
 class QWidget;
 class TQMQuery;
@@ -53,9 +54,6 @@ void SysPublicFinalize();
 
 // ---- Text routines -------------------------------------------------------------------------------
 
-/// A text as an SQL literal: in single quotes, inner quotes doubled. Every text value that goes into
-/// a statement passes here.
-QString QuotedStr(const QString& text);
 QVariant IfThenVar(bool condition, const QVariant& trueValue, const QVariant& falseValue);
 /// part := the text before the first sep and s := the text after it; without sep part := s, s := "".
 void CutFirstField(QString& part, QString& s, const QString& sep);

@@ -65,9 +65,9 @@ int TCurrencyExchangeCodeEditForm::DoCheckInput() {
     }
     const QString count =
         QStringLiteral(" select count(*) from tcurrencyexchangecode t  where t.vc_currency_source = ") +
-        SqlQuoted(source) + QStringLiteral(" and t.vc_currency_target = ") + SqlQuoted(target) +
-        QStringLiteral(" and t.vc_exchange_code <> ") + SqlQuoted(edtExchangeCode->GetAsString()) +
-        QStringLiteral(" and t.c_code_type = ") + SqlQuoted(cboCodeType->GetAsString());
+        QuotedStr(source) + QStringLiteral(" and t.vc_currency_target = ") + QuotedStr(target) +
+        QStringLiteral(" and t.vc_exchange_code <> ") + QuotedStr(edtExchangeCode->GetAsString()) +
+        QStringLiteral(" and t.c_code_type = ") + QuotedStr(cboCodeType->GetAsString());
     if (ExecuteSQL(count).toInt() > 0) {
         ShowErrorBox(QStringLiteral("已经存在该记录!"));
         return 0;

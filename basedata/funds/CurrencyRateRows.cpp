@@ -27,8 +27,8 @@ bool RateRowOverflows(const TRateRow& row) {
 QString RateCountSQL(const QString& date, const QString& setNo, const QString& source, const QString& target) {
     return QStringLiteral(" select count(*) from tcurrencyrate where l_date = ") + ColumnLiteral(false, date) +
            QStringLiteral(" and l_set_no = ") + ColumnLiteral(false, setNo) +
-           QStringLiteral(" and vc_currency_source = ") + SqlQuoted(source) +
-           QStringLiteral(" and vc_currency_target = ") + SqlQuoted(target);
+           QStringLiteral(" and vc_currency_source = ") + QuotedStr(source) +
+           QStringLiteral(" and vc_currency_target = ") + QuotedStr(target);
 }
 
 QString PriceText(double price) {
@@ -42,7 +42,7 @@ QString DerivedRateSQL(const TRateRow& row, const QString& date, const QString& 
         return QStringLiteral(" insert into TCURRENCYRATE (L_DATE, VC_CURRENCY_SOURCE,  VC_CURRENCY_TARGET, "
                               "EN_BID_PRICE, EN_ASK_PRICE, EN_MID_PRICE,en_direct_price,  L_UNIT_AMOUNT, "
                               "L_PRIORITY_LEVEL, VC_ORIGIN,l_set_no,C_UPDATED) values (") +
-               d + u',' + SqlQuoted(row.Source) + u',' + SqlQuoted(row.Target) + u',' + PriceText(row.Bid) + u',' +
+               d + u',' + QuotedStr(row.Source) + u',' + QuotedStr(row.Target) + u',' + PriceText(row.Bid) + u',' +
                PriceText(row.Ask) + u',' + PriceText(row.Mid) + u',' + PriceText(row.Direct) + u',' +
                QStringLiteral("1,0,'0',") + s + QStringLiteral(",'1');");
     }
@@ -50,6 +50,6 @@ QString DerivedRateSQL(const TRateRow& row, const QString& date, const QString& 
            QStringLiteral(", en_ask_price = ") + PriceText(row.Ask) + QStringLiteral(", en_direct_price  = ") +
            PriceText(row.Direct) + QStringLiteral(", en_mid_price  = ") + PriceText(row.Mid) +
            QStringLiteral(", L_PRIORITY_LEVEL = 0 , vc_origin = '0', C_UPDATED = '1' where l_date = ") + d +
-           QStringLiteral(" and vc_currency_source = ") + SqlQuoted(row.Source) + QStringLiteral(" and l_set_no= ") +
-           s + QStringLiteral(" and vc_currency_target = ") + SqlQuoted(row.Target) + u';';
+           QStringLiteral(" and vc_currency_source = ") + QuotedStr(row.Source) + QStringLiteral(" and l_set_no= ") +
+           s + QStringLiteral(" and vc_currency_target = ") + QuotedStr(row.Target) + u';';
 }

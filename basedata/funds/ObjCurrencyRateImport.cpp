@@ -42,15 +42,15 @@ QString price4(double value) {
 /// The key conditions of a rate, as the import's statements write them.
 QString keyCondition(const TCurrencyRate& rate) {
     return QStringLiteral(" where l_date = ") + ColumnLiteral(false, rate.Date) + QStringLiteral(" and l_set_no = ") +
-           ColumnLiteral(false, rate.SetNo) + QStringLiteral(" and vc_currency_source = ") + SqlQuoted(rate.Source) +
-           QStringLiteral(" and vc_currency_target = ") + SqlQuoted(rate.Target);
+           ColumnLiteral(false, rate.SetNo) + QStringLiteral(" and vc_currency_source = ") + QuotedStr(rate.Source) +
+           QStringLiteral(" and vc_currency_target = ") + QuotedStr(rate.Target);
 }
 
 QString existingCondition(const TCurrencyRate& rate) {
     return QStringLiteral(" where t.l_date = ") + ColumnLiteral(false, rate.Date) +
-           QStringLiteral(" and t.vc_currency_source = ") + SqlQuoted(rate.Source) +
+           QStringLiteral(" and t.vc_currency_source = ") + QuotedStr(rate.Source) +
            QStringLiteral(" and t.l_set_no = ") + ColumnLiteral(false, rate.SetNo) +
-           QStringLiteral(" and t.vc_currency_target = ") + SqlQuoted(rate.Target);
+           QStringLiteral(" and t.vc_currency_target = ") + QuotedStr(rate.Target);
 }
 
 /// The update of an existing rate; `batchWritten` gives the texts of a rate the batch wrote.
@@ -62,7 +62,7 @@ QString updateSQL(const TCurrencyRate& rate, int priority, bool batchWritten) {
            ColumnLiteral(false, rate.UnitAmount) +
            (batchWritten ? QStringLiteral(", C_UPDATED ='1' ,") : QStringLiteral(", C_UPDATED='1' ,")) +
            QStringLiteral(" l_priority_level = ") + QString::number(priority) + QStringLiteral(", vc_origin = ") +
-           SqlQuoted(rate.Origin) + keyCondition(rate) + QStringLiteral(" ; ");
+           QuotedStr(rate.Origin) + keyCondition(rate) + QStringLiteral(" ; ");
 }
 
 /// Whether a pass may overwrite a rate of that priority: the file's own rate all but manual ones,
@@ -339,10 +339,10 @@ QString TCurrencyRateImport::BuildNewRateSQL(const TCurrencyRate& rate, int prio
     return QStringLiteral(" insert into tcurrencyrate (l_date,vc_currency_source,  vc_currency_target,en_bid_price,"
                           "en_ask_price,          en_mid_price,l_unit_amount,l_priority_level,vc_origin, "
                           "en_direct_price,l_set_no,C_UPDATED)  values (") +
-           ColumnLiteral(false, rate.Date) + u',' + SqlQuoted(rate.Source) + u',' + SqlQuoted(rate.Target) + u',' +
+           ColumnLiteral(false, rate.Date) + u',' + QuotedStr(rate.Source) + u',' + QuotedStr(rate.Target) + u',' +
            ColumnLiteral(false, rate.BidPrice) + u',' + ColumnLiteral(false, rate.AskPrice) + u',' +
            ColumnLiteral(false, rate.DirectPrice) + u',' + ColumnLiteral(false, rate.UnitAmount) + u',' +
-           QString::number(priority) + u',' + SqlQuoted(rate.Origin) + u',' + ColumnLiteral(false, rate.DirectPrice) +
+           QString::number(priority) + u',' + QuotedStr(rate.Origin) + u',' + ColumnLiteral(false, rate.DirectPrice) +
            u',' + ColumnLiteral(false, rate.SetNo) + QStringLiteral(",'1'); ");
 }
 

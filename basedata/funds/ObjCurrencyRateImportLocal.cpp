@@ -31,7 +31,7 @@ QString localRateInsert(const QString& date, const QString& setNo, const QString
     return QStringLiteral(" insert into tcurrencyrate (l_date,vc_currency_source,  vc_currency_target,en_bid_price,"
                           "en_ask_price,          en_mid_price,en_direct_price,l_unit_amount,l_priority_level,"
                           "vc_origin,l_set_no,C_UPDATED)  values (") +
-           ColumnLiteral(false, date) + u',' + SqlQuoted(source) + u',' + SqlQuoted(target) + u',' + price4(bid) +
+           ColumnLiteral(false, date) + u',' + QuotedStr(source) + u',' + QuotedStr(target) + u',' + price4(bid) +
            u',' + price4(ask) + u',' + price4(mid) + u',' + price4(mid) + QStringLiteral(",1,0,'0',") +
            ColumnLiteral(false, setNo) + QStringLiteral(",'1'); ");
 }
@@ -46,7 +46,7 @@ void TCurrencyRateImport::buildLocalCurrencyRates() {
     const auto nameOf = [this](const QString& code) {
         return FetchSQL(*m_query,
                         QStringLiteral(" select vc_currency_name from tcurrencyinfo where vc_currency_no = ") +
-                            SqlQuoted(code))
+                            QuotedStr(code))
             .toString();
     };
     const auto exists = [&](const QString& setNo, const QString& source, const QString& target) {
@@ -59,7 +59,7 @@ void TCurrencyRateImport::buildLocalCurrencyRates() {
                                           "tcurrencyrate where l_date = ") +
                                ColumnLiteral(false, date) + QStringLiteral(" and l_set_no =") +
                                ColumnLiteral(false, setNo) + QStringLiteral(" and vc_currency_source = ") +
-                               SqlQuoted(source) + QStringLiteral(" and vc_currency_target = ") + SqlQuoted(target));
+                               QuotedStr(source) + QStringLiteral(" and vc_currency_target = ") + QuotedStr(target));
         if (m_query->IsEmpty()) {
             return std::nullopt;
         }
@@ -81,7 +81,7 @@ void TCurrencyRateImport::buildLocalCurrencyRates() {
 
     for (const QString& setNo : columnOf(QStringLiteral("select a.c_lemma_item from tdictionary a where "
                                                         "a.l_dictionary_no=60052 and a.c_lemma_item<>") +
-                                         SqlQuoted(QStringLiteral("!")))) {
+                                         QuotedStr(QStringLiteral("!")))) {
         const QStringList bases =
             columnOf(QStringLiteral(" select distinct t.vc_currency_no from tfundinfo t ,tcurrencyinfo a  where "
                                     "t.vc_currency_no=a.vc_currency_no and t.l_set_no=") +
@@ -90,7 +90,7 @@ void TCurrencyRateImport::buildLocalCurrencyRates() {
             const QStringList others =
                 columnOf(QStringLiteral(" select vc_currency_no from tcurrencyinfo where c_use_flag = '1' and "
                                         "C_ISMAIN_CURRENCY='1' and vc_currency_no <> ") +
-                         SqlQuoted(base));
+                         QuotedStr(base));
             for (const QString& other : others) {
                 QString statements;
                 std::optional<TUnitPrices> prices;

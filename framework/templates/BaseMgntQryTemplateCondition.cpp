@@ -93,7 +93,7 @@ QString writtenValue(const QString& value, bool quoted, bool list) {
     if (numbers) {
         return value;
     }
-    return list ? ListToQuotedList(value, u',') : SqlQuoted(value);
+    return list ? ListToQuotedList(value, u',') : QuotedStr(value);
 }
 
 void changeWhenFocusable(QWidget* control, TQmControl* typed) {

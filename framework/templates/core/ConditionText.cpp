@@ -43,7 +43,7 @@ QString instrTests(const QStringList& pieces, const QString& subject) {
     QString text = QStringLiteral(" and ( ");
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         text += (i == 0 ? QStringLiteral(" instr(") : QStringLiteral(" or instr(")) + subject + QLatin1Char(',') +
-                SqlQuoted(pieces[i]) + QStringLiteral(") > 0 ");
+                QuotedStr(pieces[i]) + QStringLiteral(") > 0 ");
     }
     return text + QStringLiteral(" ) ");
 }

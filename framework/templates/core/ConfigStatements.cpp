@@ -13,9 +13,9 @@ QString number(const QString& text) {
 
 QString keyCondition(const QString& key1, const QString& key2, const QString& configType, const QString& operatorNo,
                      const QString& gap) {
-    return QStringLiteral(" where vc_config_key1 = ") + SqlQuoted(key1) + gap +
-           QStringLiteral("and vc_config_key2 = ") + SqlQuoted(key2) + gap + QStringLiteral("and c_config_type = ") +
-           SqlQuoted(configType) + gap + QStringLiteral("and l_operator_no = ") + number(operatorNo);
+    return QStringLiteral(" where vc_config_key1 = ") + QuotedStr(key1) + gap +
+           QStringLiteral("and vc_config_key2 = ") + QuotedStr(key2) + gap + QStringLiteral("and c_config_type = ") +
+           QuotedStr(configType) + gap + QStringLiteral("and l_operator_no = ") + number(operatorNo);
 }
 
 QString configBlock(const QString& statements) {
@@ -44,7 +44,7 @@ QString SavePreviewConfigSQL(const QString& key1, const QString& key2, const QSt
                                 config.LeftSubtitle, config.CenterSubtitle, config.RightSubtitle};
     QStringList sets;
     for (int i = 0; i < columns.size(); ++i) {
-        sets.append(QStringLiteral("       ") + columns[i] + QStringLiteral(" = ") + SqlQuoted(values[i]));
+        sets.append(QStringLiteral("       ") + columns[i] + QStringLiteral(" = ") + QuotedStr(values[i]));
     }
     sets[0] = sets[0].trimmed();
     return QStringLiteral("update ttemplatequeryconfig    set ") + sets.join(QLatin1Char(',')) +
@@ -52,8 +52,8 @@ QString SavePreviewConfigSQL(const QString& key1, const QString& key2, const QSt
 }
 
 QString QueryConfigCondition(const QString& key1, const QString& key2, const QString& operatorNo) {
-    return QStringLiteral("   and a.vc_config_key1 = ") + SqlQuoted(key1) +
-           QStringLiteral("   and a.vc_config_key2 = ") + SqlQuoted(key2) +
+    return QStringLiteral("   and a.vc_config_key1 = ") + QuotedStr(key1) +
+           QStringLiteral("   and a.vc_config_key2 = ") + QuotedStr(key2) +
            QStringLiteral("   and a.l_operator_no = ") + number(operatorNo) +
            QStringLiteral("   and a.c_config_type = '2' ");
 }
@@ -78,17 +78,17 @@ QString InsertQueryConfigSQL(const QString& id, const QString& name, const QStri
     QString block =
         QStringLiteral(" begin insert into TTemplateQueryConfig(l_config_id,vc_config_name,     "
                        "vc_config_key1,vc_config_key2,c_config_type,c_default,     l_operator_no) values(") +
-        number(id) + QLatin1Char(',') + SqlQuoted(name) + QLatin1Char(',') + SqlQuoted(key1) + QLatin1Char(',') +
-        SqlQuoted(key2) + QStringLiteral(",'2',") + SqlQuoted(isDefault) + QLatin1Char(',') + number(operatorNo) +
+        number(id) + QLatin1Char(',') + QuotedStr(name) + QLatin1Char(',') + QuotedStr(key1) + QLatin1Char(',') +
+        QuotedStr(key2) + QStringLiteral(",'2',") + QuotedStr(isDefault) + QLatin1Char(',') + number(operatorNo) +
         QStringLiteral("); ");
     const QStringList items = conditionText.trimmed().isEmpty() ? QStringList() : conditionText.split(QLatin1Char('^'));
     for (int i = 0; i < items.size(); ++i) {
         const QStringList parts = items[i].split(QLatin1Char('|'));
         block += QStringLiteral(" insert into TTemplateFieldInfo(l_config_id,l_index,vc_field_name,    "
                                 "vc_config_logic,vc_config_value) values(") +
-                 number(id) + QLatin1Char(',') + QString::number(i) + QLatin1Char(',') + SqlQuoted(parts.value(0)) +
-                 QLatin1Char(',') + SqlQuoted(parts.value(1)) + QLatin1Char(',') +
-                 SqlQuoted(parts.mid(2).join(QLatin1Char('|'))) + QStringLiteral("); ");
+                 number(id) + QLatin1Char(',') + QString::number(i) + QLatin1Char(',') + QuotedStr(parts.value(0)) +
+                 QLatin1Char(',') + QuotedStr(parts.value(1)) + QLatin1Char(',') +
+                 QuotedStr(parts.mid(2).join(QLatin1Char('|'))) + QStringLiteral("); ");
     }
     return configBlock(block);
 }
@@ -123,7 +123,7 @@ QString deleteLayoutStatements(const QString& id) {
 
 QString LayoutIdSQL(const QString& key1, const QString& key2, const QString& operatorNo) {
     return QStringLiteral(" select a.l_config_id from TTemplateQueryConfig a   where a.vc_config_key1 = ") +
-           SqlQuoted(key1) + QStringLiteral("    and a.vc_config_key2 = ") + SqlQuoted(key2) +
+           QuotedStr(key1) + QStringLiteral("    and a.vc_config_key2 = ") + QuotedStr(key2) +
            QStringLiteral("    and a.l_operator_no = ") + number(operatorNo) +
            QStringLiteral("    and a.c_config_type = '1'");
 }
@@ -150,19 +150,19 @@ QString ReplaceLayoutSQL(const QString& formerId, const QString& id, const QStri
     block += QStringLiteral(" insert into TTemplateQueryConfig(l_config_id,vc_config_name,     "
                             "vc_config_key1,vc_config_key2,c_config_type,c_default,l_fixed_cols,     "
                             "c_hight_light,l_hight_color,c_show_print,c_show_total,l_operator_no)     values(") +
-             number(id) + QStringLiteral(",'单表维护布局',") + SqlQuoted(key1) + QLatin1Char(',') + SqlQuoted(key2) +
-             QStringLiteral(",'1','1',") + number(globals.FixedCols) + QLatin1Char(',') + SqlQuoted(globals.HighLight) +
-             QLatin1Char(',') + number(globals.HighColor) + QLatin1Char(',') + SqlQuoted(globals.ShowPrint) +
-             QLatin1Char(',') + SqlQuoted(globals.ShowTotal) + QLatin1Char(',') + number(operatorNo) +
+             number(id) + QStringLiteral(",'单表维护布局',") + QuotedStr(key1) + QLatin1Char(',') + QuotedStr(key2) +
+             QStringLiteral(",'1','1',") + number(globals.FixedCols) + QLatin1Char(',') + QuotedStr(globals.HighLight) +
+             QLatin1Char(',') + number(globals.HighColor) + QLatin1Char(',') + QuotedStr(globals.ShowPrint) +
+             QLatin1Char(',') + QuotedStr(globals.ShowTotal) + QLatin1Char(',') + number(operatorNo) +
              QStringLiteral("); ");
     for (int i = 0; i < columns.size(); ++i) {
         const TLayoutColumn& column = columns[i];
         block += QStringLiteral(" insert into TTemplateFieldInfo(l_config_id,l_index,vc_field_name,    vc_caption,"
                                 "l_width,c_visible,c_print) values(") +
                  number(id) + QLatin1Char(',') + QString::number(i + 1) + QLatin1Char(',') +
-                 SqlQuoted(column.FieldName) + QLatin1Char(',') + SqlQuoted(column.Caption) + QLatin1Char(',') +
-                 number(column.Width) + QLatin1Char(',') + SqlQuoted(column.Visible) + QLatin1Char(',') +
-                 SqlQuoted(column.Printed) + QStringLiteral("); ");
+                 QuotedStr(column.FieldName) + QLatin1Char(',') + QuotedStr(column.Caption) + QLatin1Char(',') +
+                 number(column.Width) + QLatin1Char(',') + QuotedStr(column.Visible) + QLatin1Char(',') +
+                 QuotedStr(column.Printed) + QStringLiteral("); ");
     }
     return block + kBlockEnd;
 }

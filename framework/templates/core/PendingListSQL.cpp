@@ -162,7 +162,7 @@ QString PendingListSQL(const QString& selectText, const TSQLParams& tables, cons
            parts.from + QStringLiteral(", vcheck vchecktable ") + parts.where + QLatin1Char(' ') + keyJoin +
            QStringLiteral(" union  select ") + distinct + columns +
            QStringLiteral(" decode(checktable.c_input_flag,'1','增加','2','删除','3','修改','4',") +
-           SqlQuoted(cancelWord) +
+           QuotedStr(cancelWord) +
            QStringLiteral(",'其它') vc_input_flag,  decode(checktable.c_check_flag,'1','未复核','2','复核通过',"
                           "'3','复核拒绝','4','无效','其它') vc_check_flag,  checktable.c_input_flag,"
                           "checktable.c_check_flag ") +

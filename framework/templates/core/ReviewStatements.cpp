@@ -32,7 +32,7 @@ QString OperatorOrgSQL(const QString& operatorNo) {
 }
 
 QString MenuNameSQL(const QString& menuCode) {
-    return QStringLiteral("select vc_menu_name from tmenuitem where vc_menu_no = ") + SqlQuoted(menuCode);
+    return QStringLiteral("select vc_menu_name from tmenuitem where vc_menu_no = ") + QuotedStr(menuCode);
 }
 
 QString CurrentRecordSQL(const QString& tableName, const QString& condition) {
@@ -44,7 +44,7 @@ QString CheckEntrySQL(const QString& inputNo, const QString& date, const QString
     return QStringLiteral(" insert into tcheck (l_input_no,l_input_date,     l_input_time,l_input_operator,"
                           "c_input_flag,c_check_flag)  values (") +
            number(inputNo) + QLatin1Char(',') + number(date) + QLatin1Char(',') + number(time) + QLatin1Char(',') +
-           number(operatorNo) + QLatin1Char(',') + SqlQuoted(inputFlag) + QStringLiteral(",'1'); ");
+           number(operatorNo) + QLatin1Char(',') + QuotedStr(inputFlag) + QStringLiteral(",'1'); ");
 }
 
 QString CheckUpdateSQL(bool approve, const QString& inputNo, const QString& date, const QString& time,
@@ -73,7 +73,7 @@ QString PendingCheckSQL(const QString& checkTable, const QString& inputFlag, con
     return QStringLiteral(" select count(1) from ") + checkTable +
            QStringLiteral(" a,tcheck b   where a.l_input_no = b.l_input_no     and b.c_check_flag='1'     and "
                           "b.c_input_flag = ") +
-           SqlQuoted(inputFlag) + QStringLiteral("    and ") + keyCondition;
+           QuotedStr(inputFlag) + QStringLiteral("    and ") + keyCondition;
 }
 
 QString CheckKeysCondition(const TSQLParam& table, const QString& checkKeys) {
@@ -119,7 +119,7 @@ QString ReplaceOrgCondition(const QString& text, const QString& orgId) {
 }
 
 QString ReviewOperatorsSQL(const QString& menuCode) {
-    const QString menu = SqlQuoted(menuCode);
+    const QString menu = QuotedStr(menuCode);
     const QString reviewRight = QStringLiteral(" and c.vc_menu_no = b.vc_menu_no and instr(b.vc_menu_rights, "
                                                "c.c_rights_id) > 0 and instr(c.vc_remarks, '复核') > 0 ");
     return QStringLiteral(" select distinct a.l_operator_no from toperator a, topmenurights b, tmenurights c "

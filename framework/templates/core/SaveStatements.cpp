@@ -55,7 +55,7 @@ QString RemoveStatement(const TSQLParam& table, const QString& condition, bool d
                QStringLiteral("; ");
     }
     return QStringLiteral(" update ") + table.TableName + QStringLiteral("    set ") + table.StatusField +
-           QLatin1Char('=') + SqlQuoted(table.CancelValue) + QStringLiteral("  where ") + condition +
+           QLatin1Char('=') + QuotedStr(table.CancelValue) + QStringLiteral("  where ") + condition +
            QStringLiteral("; ");
 }
 
@@ -67,7 +67,7 @@ QString BuildKeyCondition(const TSQLParam& table, const TFieldValues& values) {
             condition += QLatin1Char(' ') + key.Column + QStringLiteral(" is null  and");
         } else if (key.Quoted) {
             condition +=
-                QLatin1Char(' ') + key.Column + QStringLiteral(" = ") + SqlQuoted(value) + QStringLiteral(" and");
+                QLatin1Char(' ') + key.Column + QStringLiteral(" = ") + QuotedStr(value) + QStringLiteral(" and");
         } else {
             condition += QLatin1Char(' ') + key.Column + QStringLiteral(" = ") + ColumnLiteral(false, value) +
                          QStringLiteral("  and");

@@ -2,12 +2,6 @@
 
 #include <QRegularExpression>
 
-QString SqlQuoted(const QString& text) {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
 bool IsSqlNumber(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
     return number.match(text.trimmed()).hasMatch();
@@ -15,12 +9,12 @@ bool IsSqlNumber(const QString& text) {
 
 QString ColumnLiteral(bool quoted, const QString& value) {
     if (quoted) {
-        return SqlQuoted(value);
+        return QuotedStr(value);
     }
     if (value.trimmed().isEmpty()) {
         return QStringLiteral("null");
     }
-    return IsSqlNumber(value) ? value.trimmed() : SqlQuoted(value);
+    return IsSqlNumber(value) ? value.trimmed() : QuotedStr(value);
 }
 
 namespace {
@@ -67,7 +61,7 @@ std::optional<QStringList> ParseLiteralList(const QString& list) {
             if (!value) {
                 return std::nullopt;
             }
-            literals.append(SqlQuoted(*value));
+            literals.append(QuotedStr(*value));
         } else {
             const qsizetype comma = text.indexOf(QLatin1Char(','), pos);
             const QString piece = text.mid(pos, comma < 0 ? -1 : comma - pos).trimmed();

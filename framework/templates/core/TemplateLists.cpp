@@ -11,7 +11,7 @@ QString columnOf(const QString& row, int column, QChar separator) {
 QString quotedJoin(const QStringList& items) {
     QStringList literals;
     for (const QString& item : items) {
-        literals.append(SqlQuoted(item));
+        literals.append(QuotedStr(item));
     }
     return literals.join(QLatin1Char(','));
 }
