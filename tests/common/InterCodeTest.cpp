@@ -22,7 +22,7 @@ protected:
                                              {"9", "ZZ"},
                                              {"j", "GZ"},
                                              {"8", "QT"},
-                                             {"x", "XYZ"}}) {
+                                             {"x", "X"}}) {
             addMarket(QString::fromUtf8(market), QString::fromUtf8(suffix));
         }
     }
