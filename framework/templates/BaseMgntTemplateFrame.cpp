@@ -17,6 +17,7 @@
 #include "framework/templates/core/ReviewStatements.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/LayoutBtn.h"
 #include "platform/controls/PageGuide.h"
 #include "platform/controls/PrintDBGridEh.h"
 #include "platform/dataset/QMQuery.h"
@@ -116,7 +117,11 @@ void TfmBaseMgntTemplateFrame::buildLayout() {
     tbrClose = NewBarPair(pnlCloseMain, QStringLiteral("Close"), pnlClose);
     btnClose = NewBarButton(tbrClose, QStringLiteral("btnClose"), QStringLiteral(" 关闭(&X) "));
     QWidget* pnlLayout = NewBarPanel(pnlCloseMain, QStringLiteral("pnlLayout"));
-    btnLayout = NewBarButton(pnlLayout, QStringLiteral("btnLayout"), QStringLiteral("布局设置(&L) "));
+    btnLayout = new TLayoutBtn(pnlLayout);
+    PlaceBarButton(btnLayout, QStringLiteral("btnLayout"), QStringLiteral("布局设置(&L) "));
+    btnLayout->HiddenFields = QStringLiteral("vc_currency_no|en_local_asset|vc_international_code|vc_ric_code|"
+                                             "vc_sedol_code|vc_cusip_code|vc_bloomberg_code");
+    btnLayout->SetApplyLayout([this](const QString& text, TDBGridEh* grid) { ApplyButtonLayout(text, grid); });
     LayoutPopupMenu = new QMenu(this);
     LayoutPopupMenu->setObjectName(QStringLiteral("LayoutPopupMenu"));
     LayoutPopupMenu
@@ -133,7 +138,6 @@ void TfmBaseMgntTemplateFrame::buildLayout() {
                     reported(this, &TfmBaseMgntTemplateFrame::mnuClearLayoutClick))
         ->setObjectName(QStringLiteral("mnuClearLayout"));
     btnLayout->setMenu(LayoutPopupMenu);
-    btnLayout->setPopupMode(QToolButton::InstantPopup);
     buildMenus();
     gridPreview = new TPrintDBGridEh(dbgridEhInfo, this);
     gridChkPreview = new TPrintDBGridEh(dbgridEhChkInfo, this);
@@ -278,7 +282,8 @@ void TfmBaseMgntTemplateFrame::InitFrame(const QString& params) {
 
     RelayoutButtonBar();
     syncContainer();
-    LayoutActiveGrid = pgClient->currentIndex() == 1 ? dbgridEhChkInfo : dbgridEhInfo;
+    SetLayoutActiveGrid();
+    btnLayout->LoadDefaultLayouts();
     FrameParams = params;
     if (MaxCountMessage.isEmpty()) {
         MaxCountMessage = QStringLiteral("已达到最大数量限制，不能再新增");
@@ -286,16 +291,20 @@ void TfmBaseMgntTemplateFrame::InitFrame(const QString& params) {
 }
 
 void TfmBaseMgntTemplateFrame::FillLayoutGrids() {
-    LayoutGrids.clear();
+    btnLayout->ClearDBGridEhList();
     for (int i = 0; i < pgClient->count(); ++i) {
         for (QWidget* control : pgClient->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (QString::fromLatin1(control->metaObject()->className()).toUpper() == u"TDBGRIDEH") {
-                LayoutGrids.append({static_cast<TDBGridEh*>(control), control->objectName(), objectName()});
+                btnLayout->AddDBGridEh(static_cast<TDBGridEh*>(control), control->objectName(), objectName());
                 break;
             }
         }
     }
-    LayoutActiveGrid = pgClient->currentIndex() == 1 ? dbgridEhChkInfo : dbgridEhInfo;
+    SetLayoutActiveGrid();
+}
+
+void TfmBaseMgntTemplateFrame::SetLayoutActiveGrid() {
+    btnLayout->SetActiveDBGridEh(pgClient->currentIndex() == 1 ? dbgridEhChkInfo : dbgridEhInfo);
 }
 
 void TfmBaseMgntTemplateFrame::RelayoutButtonBar() {

@@ -17,6 +17,7 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TDBGridEh;
+class TLayoutBtn;
 class TPageGuide;
 class TPrintDBGridEh;
 class TQMQuery;
@@ -42,13 +43,6 @@ class TMyMenuItem : public QAction {
 public:
     TMyMenuItem(const QString& caption, const QString& text, QObject* parent);
     QString Text;
-};
-
-/// A grid in the layout button's list: the grid, its name and its owner's name.
-struct TLayoutGridEntry {
-    TDBGridEh* Grid = nullptr;
-    QString Name;
-    QString OwnerName;
 };
 
 /// The list frame every base-data list derives from: a main list and a list of entries awaiting
@@ -99,8 +93,8 @@ public:
     void popItemTopOneClick();
     void popItemPendClick();
     /// Entering a grid makes it the layout button's active grid.
-    void dbgridEhInfoEnter() { LayoutActiveGrid = dbgridEhInfo; }
-    void dbgridEhChkInfoEnter() { LayoutActiveGrid = dbgridEhChkInfo; }
+    void dbgridEhInfoEnter();
+    void dbgridEhChkInfoEnter();
 
     void mnuSaveLayoutClick();
     void mnuLoadLayoutClick();
@@ -210,7 +204,7 @@ public:
     QToolButton* btnExport;
     QToolButton* btnSelectFields;
     QToolButton* btnClose;
-    QToolButton* btnLayout;
+    TLayoutBtn* btnLayout;
     QMenu* LayoutPopupMenu;
     QMenu* popmnuShowFav;
     QMenu* popListOption;
@@ -220,9 +214,6 @@ public:
     QAction* popItemAccept;
     QAction* popItemRefuse;
     QAction* popItemExpire;
-    /// The layout button's grids, one per page of pgClient, and its active grid.
-    QList<TLayoutGridEntry> LayoutGrids;
-    TDBGridEh* LayoutActiveGrid = nullptr;
     TPrintDBGridEh* gridPreview;
     TPrintDBGridEh* gridChkPreview;
     QWidget* PnlPageGuid;
@@ -252,6 +243,10 @@ private:
     void buildMenus();
     /// Steps of InitFrame: the layout button's grids, and the button bar laid out again.
     void FillLayoutGrids();
+    /// The layout button works on the grid of the active page.
+    void SetLayoutActiveGrid();
+    /// A layout the layout button stores for a grid: its columns, the grid's print settings kept.
+    void ApplyButtonLayout(const QString& text, TDBGridEh* grid);
     void RelayoutButtonBar();
     /// The edit-dialog record of a mode on a dataset.
     TEditDlgParams editParams(int mode, TQmDataSet* dataSet) const;

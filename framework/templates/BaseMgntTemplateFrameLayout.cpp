@@ -8,6 +8,7 @@
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/LayoutBtn.h"
 #include "platform/controls/PrintDBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/middleware/QmPackage.h"
@@ -146,6 +147,11 @@ void TfmBaseMgntTemplateFrame::ApplyGridLayout(const QString& text, TDBGridEh* g
     target->setColumns(columns);
 }
 
+void TfmBaseMgntTemplateFrame::ApplyButtonLayout(const QString& text, TDBGridEh* grid) {
+    PreviewConfig = configOf(*printOf(grid));
+    ApplyGridLayout(text, grid);
+}
+
 QString TfmBaseMgntTemplateFrame::LoadLayoutConfig(const QString& mode) {
     const QString list = mode == u"0" ? ListMode : mode;
     QString text;
@@ -204,6 +210,14 @@ void TfmBaseMgntTemplateFrame::SaveLayoutConfig(const QString& text) {
 void TfmBaseMgntTemplateFrame::DeleteLayoutConfig() {
     const QString id = layoutId(ConfigKey, ListMode);
     ExecuteSQLCmd(DeleteLayoutSQL(id.isEmpty() ? QStringLiteral("0") : id));
+}
+
+void TfmBaseMgntTemplateFrame::dbgridEhInfoEnter() {
+    btnLayout->SetActiveDBGridEh(dbgridEhInfo);
+}
+
+void TfmBaseMgntTemplateFrame::dbgridEhChkInfoEnter() {
+    btnLayout->SetActiveDBGridEh(dbgridEhChkInfo);
 }
 
 void TfmBaseMgntTemplateFrame::mnuSaveLayoutClick() {

@@ -15,6 +15,7 @@
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/LayoutBtn.h"
 #include "platform/controls/PageGuide.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
@@ -197,7 +198,7 @@ void TfmBaseMgntTemplateFrame::btnModeClick() {
 
 void TfmBaseMgntTemplateFrame::pgClientChange() {
     ListMode = pgClient->currentIndex() == pgClient->count() - 1 ? QStringLiteral("2") : QStringLiteral("1");
-    LayoutActiveGrid = mainMode() ? dbgridEhInfo : dbgridEhChkInfo;
+    btnLayout->SetActiveDBGridEh(currentGrid());
     if (!queryInfo->Active()) {
         for (QToolButton* edit : {btnModify, btnDelete, btnCheck, btnLogout, btnBaseCopy}) {
             edit->setEnabled(false);

@@ -12,13 +12,16 @@ QWidget* NewBarPanel(QWidget* parent, const QString& name) {
     return widget;
 }
 
+QToolButton* PlaceBarButton(QToolButton* button, const QString& name, const QString& caption) {
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->parentWidget()->layout()->addWidget(button);
+    return button;
+}
+
 QToolButton* NewBarButton(QWidget* bar, const QString& name, const QString& caption) {
-    auto* result = new QToolButton(bar);
-    result->setObjectName(name);
-    result->setText(caption);
-    result->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->layout()->addWidget(result);
-    return result;
+    return PlaceBarButton(new QToolButton(bar), name, caption);
 }
 
 QWidget* NewBarPair(QWidget* parent, const QString& role, QWidget*& panel) {

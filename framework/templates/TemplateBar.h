@@ -11,6 +11,8 @@ class QWidget;
 QWidget* NewBarPanel(QWidget* parent, const QString& name);
 /// A named text button at the end of a tool bar.
 QToolButton* NewBarButton(QWidget* bar, const QString& name, const QString& caption);
+/// Names, captions and lays a button made on a bar into that bar.
+QToolButton* PlaceBarButton(QToolButton* button, const QString& name, const QString& caption);
 
 /// The five panel and tool-bar pairs of a button bar, by role, as the list frame and the page
 /// container both have them.

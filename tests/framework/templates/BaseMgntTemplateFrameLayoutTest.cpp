@@ -10,6 +10,7 @@
 
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/LayoutBtn.h"
 #include "platform/controls/PrintDBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/framework/templates/TemplateFixture.h"
@@ -67,6 +68,19 @@ TEST_F(ListFrameLayoutTest, ASavedLayoutIsAppliedAtTheNextStartRightAlignedAndWh
               (QStringList{"vc_currency_no|币种|120|1|1", "vc_currency_name|名称|80|1|0"}));
     EXPECT_EQ(list->dbgridEhInfo->GridColor, QColor(Qt::white));
     EXPECT_EQ(list->dbgridEhInfo->FooterColor, QColor(Qt::white));
+}
+
+TEST_F(ListFrameLayoutTest, SetUpEndsWithTheButtonsDefaultLayoutsTheHiddenFieldsLeftHidden) {
+    auto designed = frame();
+    QList<TColumnEh> changed = designed->dbgridEhInfo->Columns();
+    changed[1].Width = 150;
+    designed->dbgridEhInfo->setColumns(changed);
+    TTestCurrencyFrame list(QStringLiteral("select * from tcurrencyinfo a where 1 = 1"));
+    list.defaultLayout = designed->GetGridLayout(designed->dbgridEhInfo);
+    list.InitFrame(QStringLiteral("2010;x;21;"));
+    EXPECT_EQ(columns(*list.dbgridEhInfo).mid(0, 2),
+              (QStringList{"vc_currency_no|币种|60|0|0", "vc_currency_name|名称|150|0|1"}));
+    EXPECT_EQ(columns(*frame()->dbgridEhInfo).first(), QStringLiteral("vc_currency_no|币种|60|0|1"));
 }
 
 TEST_F(ListFrameLayoutTest, DefaultLayoutAnsweredNoRestoresTheDesignNowAndTheSavedOneLater) {

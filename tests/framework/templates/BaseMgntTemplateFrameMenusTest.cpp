@@ -14,6 +14,7 @@
 #include "framework/templates/BaseMgntQryTemplate.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/LayoutBtn.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/framework/templates/TemplateFixture.h"
 #include "tests/framework/templates/TestCurrencyFrame.h"
@@ -175,16 +176,19 @@ INSTANTIATE_TEST_SUITE_P(Places, ListFramePopupTest,
 
 TEST_F(ListFrameMenusTest, TheLayoutButtonListsOneGridPerPageAndFollowsThePage) {
     auto list = frame(true);
-    ASSERT_EQ(list->LayoutGrids.size(), 2);
-    EXPECT_EQ(list->LayoutGrids[0].Name, QStringLiteral("dbgridEhInfo"));
-    EXPECT_EQ(list->LayoutGrids[1].Name, QStringLiteral("dbgridEhChkInfo"));
-    EXPECT_EQ(list->LayoutGrids[1].OwnerName, QStringLiteral("fmCurrencyInfoSet"));
-    EXPECT_EQ(list->LayoutActiveGrid, list->dbgridEhInfo);
+    const QList<TLayoutGridItem>& grids = list->btnLayout->DBGridEhList();
+    ASSERT_EQ(grids.size(), 2);
+    EXPECT_EQ(grids[0].GridName, QStringLiteral("dbgridEhInfo"));
+    EXPECT_EQ(grids[1].GridName, QStringLiteral("dbgridEhChkInfo"));
+    EXPECT_EQ(grids[1].OwnerName, QStringLiteral("fmCurrencyInfoSet"));
+    EXPECT_EQ(list->btnLayout->menu(), list->LayoutPopupMenu);
+    EXPECT_TRUE(list->btnLayout->IsHiddenField(QStringLiteral("vc_bloomberg_code")));
+    EXPECT_EQ(list->btnLayout->ActiveDBGridEh(), list->dbgridEhInfo);
     list->pgClient->setCurrentIndex(1);
-    EXPECT_EQ(list->LayoutActiveGrid, list->dbgridEhChkInfo);
+    EXPECT_EQ(list->btnLayout->ActiveDBGridEh(), list->dbgridEhChkInfo);
     QFocusEvent focus(QEvent::FocusIn);
     QApplication::sendEvent(list->dbgridEhInfo, &focus);
-    EXPECT_EQ(list->LayoutActiveGrid, list->dbgridEhInfo);
+    EXPECT_EQ(list->btnLayout->ActiveDBGridEh(), list->dbgridEhInfo);
 }
 
 TEST_F(ListFrameMenusTest, TheButtonPanelsAreAsWideAsTheirVisibleButtons) {

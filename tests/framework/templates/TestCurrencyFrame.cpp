@@ -3,6 +3,7 @@
 #include "framework/templates/BaseMgntOptTemplate.h"
 #include "framework/templates/BaseMgntQryTemplate.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/LayoutBtn.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/framework/templates/TestCurrencyEdit.h"
 #include "tests/framework/templates/TestCurrencyQuery.h"
@@ -36,4 +37,5 @@ void TTestCurrencyFrame::DoInit(const QString& params) {
     FixedCheckFilter = fixedCheckFilter;
     TitleLayoutMenu = titleLayoutMenu;
     dbgridEhInfo->setMultiSelect(multiSelect);
+    btnLayout->DBGridEhList().first().LayoutText = defaultLayout;
 }

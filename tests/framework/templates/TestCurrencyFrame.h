@@ -15,6 +15,8 @@ public:
     bool multiSelect = false;
     bool fixedCheckFilter = true;
     bool titleLayoutMenu = false;
+    /// The main grid's stored default layout at the layout button; empty for none.
+    QString defaultLayout;
     /// The hooks run, in order.
     QStringList hooks;
 
