@@ -21,7 +21,7 @@ TCurrencyExchangeCodeEditForm::TCurrencyExchangeCodeEditForm(QWidget* owner)
     edtExchangeCode->SetMaxLength(32);
     edtExchangeCode->setAllowEmpty(false);
     edtExchangeCode->installEventFilter(this);
-    cboCodeType->SetItems({QStringLiteral("1|自定义"), QStringLiteral("2|路透"), QStringLiteral("3|彭博")});
+    cboCodeType->SetItems(CodeTypeItems());
     edtUnitAmount->SetKind(heInteger);
     edtUnitAmount->SetMin(1);
     edtUnitAmount->SetAsString(QStringLiteral("1"));

@@ -27,7 +27,7 @@ void TCurrencyExchangeCodeQueryForm::DoFormInit() {
         SelectItems(QStringLiteral(" select t.vc_currency_no,t.vc_currency_name from tcurrencyinfo t"));
     fmDicSourceCurrency->SetItems(currencies);
     fmDicTargetCurrency->SetItems(currencies);
-    fmdicCodeType->SetItems({QStringLiteral("1|自定义"), QStringLiteral("2|路透"), QStringLiteral("3|彭博")});
+    fmdicCodeType->SetItems(CodeTypeItems());
 }
 
 int ShowCurrencyExchangeCodeQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables) {

@@ -5,6 +5,7 @@
 #include "basedata/funds/CurrencyExchangeCodeEdit.h"
 #include "basedata/funds/CurrencyExchangeCodeQuery.h"
 #include "basedata/funds/CurrencyLists.h"
+#include "basedata/funds/FundsGridText.h"
 #include "common/qmComm.h"
 #include "framework/FrameRegistry.h"
 #include "platform/controls/DBGridEh.h"
@@ -40,6 +41,7 @@ TCurrencyExchangeCodeSetFrameForm::TCurrencyExchangeCodeSetFrameForm(QWidget* ow
          {QStringLiteral("目标币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_TARGET"), false, false},
          {QStringLiteral("操作类型"), 0, 0, QStringLiteral("VC_INPUT_FLAG"), false, false},
          {QStringLiteral("复核状态"), 0, 0, QStringLiteral("VC_CHECK_FLAG"), false, false}});
+    dbgridEhInfo->model().setFieldTexts({{QStringLiteral("c_code_type"), ItemText(CodeTypeItems())}});
 }
 
 TSQLParam TCurrencyExchangeCodeSetFrameForm::Table() {

@@ -6,6 +6,7 @@
 #include "basedata/funds/CurrencyInfoEdit.h"
 #include "basedata/funds/CurrencyInfoQuery.h"
 #include "basedata/funds/CurrencyLists.h"
+#include "basedata/funds/FundsGridText.h"
 #include "common/SysSendMsg.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
@@ -69,6 +70,11 @@ TCurrencyInfoSetFrameForm::TCurrencyInfoSetFrameForm(QWidget* owner) : TfmBaseMg
     SetUpListFrame(this, "fmCurrencyInfoSet", kListSQL, kCheckSQL, Table());
     dbgridEhInfo->setColumns(columns(false));
     dbgridEhChkInfo->setColumns(columns(true));
+    const TFieldTexts texts = {{QStringLiteral("c_exchange_free"), YesNoText()},
+                               {QStringLiteral("c_use_flag"), YesNoText()},
+                               {QStringLiteral("c_ismain_currency"), YesNoText()}};
+    dbgridEhInfo->model().setFieldTexts(texts);
+    dbgridEhChkInfo->model().setFieldTexts(texts);
     HideFrameButtons(this, {btnAdd, btnDelete});
     connect(pgClient, &QTabWidget::currentChanged, this, &TCurrencyInfoSetFrameForm::pgClientChange);
 }

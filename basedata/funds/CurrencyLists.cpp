@@ -50,6 +50,10 @@ void LayOutListFrames(QWidget* panel, const QList<TCaptionedFrame>& frames) {
     }
 }
 
+QStringList CodeTypeItems() {
+    return {QStringLiteral("1|自定义"), QStringLiteral("2|路透"), QStringLiteral("3|彭博")};
+}
+
 QString RateBlock(const QString& statements) {
     return QStringLiteral(" begin ") + statements +
            QStringLiteral(" commit; exception when others then rollback; raise; end;");

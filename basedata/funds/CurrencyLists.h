@@ -15,6 +15,8 @@ class TfmBaseMgntTemplateFrame;
 
 /// The in-use main currencies, "code|name", by code.
 extern const char* const kMainCurrenciesSQL;
+/// The exchange codes' code types, "code|name".
+QStringList CodeTypeItems();
 /// A table field of the same column and field name.
 TSQLField TextField(const char* name);
 TSQLField NumberField(const char* name);

@@ -8,6 +8,7 @@
 #include "basedata/funds/CurrencyRateMidPrices.h"
 #include "basedata/funds/CurrencyRateQuery.h"
 #include "basedata/funds/DatePickerDlg.h"
+#include "basedata/funds/FundsGridText.h"
 #include "basedata/funds/ObjCurrencyRateImport.h"
 #include "common/SysPublic.h"
 #include "common/SysSendMsg.h"
@@ -67,6 +68,10 @@ TCurrencyRateSetFrameForm::TCurrencyRateSetFrameForm(QWidget* owner)
          {QStringLiteral("目标币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_TARGET"), false, false},
          {QStringLiteral("优先级别"), 0, 0, QStringLiteral("L_PRIORITY_LEVEL"), false, false},
          {QStringLiteral("数据来源"), 70, 0, QStringLiteral("VC_ORIGIN"), false, false}});
+    dbgridEhInfo->model().setFieldTexts(
+        {{QStringLiteral("l_set_no"), DictionaryText(60052)},
+         {QStringLiteral("vc_origin"), DictionaryText(10087)},
+         {QStringLiteral("c_updated"), ItemText({QStringLiteral("0|未更新"), QStringLiteral("1|已更新")})}});
     connect(btnImpRate, &QToolButton::clicked, this, &TCurrencyRateSetFrameForm::btnImpRateClick);
     connect(btnResetMidPrice, &QToolButton::clicked, this, &TCurrencyRateSetFrameForm::btnResetMidPriceClick);
 }

@@ -21,12 +21,12 @@ TMAVUCashEnablealgorithmSetFrameForm::TMAVUCashEnablealgorithmSetFrameForm(QWidg
         QStringLiteral("tmavucashenablealgorithm"),
         {QStringLiteral("l_fund_id"), QStringLiteral("l_asset_id"), QStringLiteral("vc_currency_no")},
         {QStringLiteral("c_enable_flag"), QStringLiteral("vc_algorithm_type"), QStringLiteral("c_cashenable")});
-    SetFieldTexts(dbgridEhInfo,
-                  {{QStringLiteral("vc_currency_no"),
-                    [](const QString& text, const TRowField&) { return CurrencyInfoA(text).vc_currency_name; }},
-                   {QStringLiteral("c_enable_flag"), DictionaryText(60363)},
-                   {QStringLiteral("vc_algorithm_type"), DictionaryText(60361)},
-                   {QStringLiteral("c_cashenable"), DictionaryText(60364)}});
+    dbgridEhInfo->model().setFieldTexts(
+        {{QStringLiteral("vc_currency_no"),
+          [](const QString& text, const TRowField&) { return CurrencyInfoA(text).vc_currency_name; }},
+         {QStringLiteral("c_enable_flag"), DictionaryText(60363)},
+         {QStringLiteral("vc_algorithm_type"), DictionaryText(60361)},
+         {QStringLiteral("c_cashenable"), DictionaryText(60364)}});
     dbgridEhInfo->setColumns(
         {{GetFundCaption() + QStringLiteral("编号"), 80, 0, QStringLiteral("l_fund_id"), true, true},
          {QStringLiteral("资产单元"), 80, 0, QStringLiteral("l_asset_id"), true, true},
@@ -34,6 +34,7 @@ TMAVUCashEnablealgorithmSetFrameForm::TMAVUCashEnablealgorithmSetFrameForm(QWidg
          {QStringLiteral("启用标志"), 80, 0, QStringLiteral("c_enable_flag"), true, true},
          {QStringLiteral("可用模式"), 100, 0, QStringLiteral("vc_algorithm_type"), true, true},
          {QStringLiteral("算法控制范围"), 120, 0, QStringLiteral("c_cashenable"), true, true}});
+    ShowRowCountFooter(dbgridEhInfo);
 }
 
 void TMAVUCashEnablealgorithmSetFrameForm::DoInit(const QString& params) {

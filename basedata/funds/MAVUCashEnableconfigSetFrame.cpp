@@ -49,21 +49,23 @@ TMAVUCashEnableconfigSetFrameForm::TMAVUCashEnableconfigSetFrameForm(QWidget* ow
                               {QStringLiteral("交收类型"), 80, 0, QStringLiteral("c_delivery_type"), true, true},
                               {QStringLiteral("交收速度"), 90, 0, QStringLiteral("l_delivery_speed"), true, true},
                               {QStringLiteral("交收时间"), 80, 0, QStringLiteral("l_delivery_time"), true, true}});
-    SetFieldTexts(dbgridEhInfo, {{QStringLiteral("c_market_no"), MarketNameText()},
-                                 {QStringLiteral("c_stock_type"),
-                                  [](const QString& text, const TRowField& row) {
-                                      return StockTypeA(row(QStringLiteral("c_market_no")), text).vc_stocktype_name;
-                                  }},
-                                 {QStringLiteral("c_entrust_direction"), directionText()},
-                                 {QStringLiteral("c_delivery_type"), DictionaryText(60362)},
-                                 {QStringLiteral("l_delivery_speed"),
-                                  [](const QString& text, const TRowField&) {
-                                      return text == u"-1" ? QStringLiteral("-1=录入为准")
-                                                           : QStringLiteral("T+") + text + QStringLiteral("交收");
-                                  }},
-                                 {QStringLiteral("l_delivery_time"), [](const QString& text, const TRowField&) {
-                                      return text.isEmpty() ? text : TimeIntToText(text.rightJustified(6, u'0'));
-                                  }}});
+    ShowRowCountFooter(dbgridEhInfo);
+    dbgridEhInfo->model().setFieldTexts(
+        {{QStringLiteral("c_market_no"), MarketNameText()},
+         {QStringLiteral("c_stock_type"),
+          [](const QString& text, const TRowField& row) {
+              return StockTypeA(row(QStringLiteral("c_market_no")), text).vc_stocktype_name;
+          }},
+         {QStringLiteral("c_entrust_direction"), directionText()},
+         {QStringLiteral("c_delivery_type"), DictionaryText(60362)},
+         {QStringLiteral("l_delivery_speed"),
+          [](const QString& text, const TRowField&) {
+              return text == u"-1" ? QStringLiteral("-1=录入为准")
+                                   : QStringLiteral("T+") + text + QStringLiteral("交收");
+          }},
+         {QStringLiteral("l_delivery_time"), [](const QString& text, const TRowField&) {
+              return text.isEmpty() ? text : TimeIntToText(text.rightJustified(6, u'0'));
+          }}});
 }
 
 void TMAVUCashEnableconfigSetFrameForm::DoInit(const QString& params) {

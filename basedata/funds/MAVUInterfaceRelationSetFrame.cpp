@@ -16,14 +16,14 @@ TMAVUInterfaceRelationSetFrameForm::TMAVUInterfaceRelationSetFrameForm(QWidget* 
                               {QStringLiteral("C_RELATION_TYPE"), QStringLiteral("VC_INTERFACE")},
                               {QStringLiteral("VC_SYSTEM"), QStringLiteral("VC_SUMMARY")});
     const TFieldText marketName = MarketNameText();
-    SetFieldTexts(dbgridEhInfo, {{QStringLiteral("c_relation_type"),
-                                  [](const QString& text, const TRowField&) {
-                                      return text == u"0" ? QStringLiteral("境外期货对账文件：市场对应关系") : text;
-                                  }},
-                                 {QStringLiteral("vc_system"), [marketName](const QString& text, const TRowField& row) {
-                                      return row(QStringLiteral("c_relation_type")) == u"0" ? marketName(text, row)
-                                                                                            : text;
-                                  }}});
+    dbgridEhInfo->model().setFieldTexts(
+        {{QStringLiteral("c_relation_type"),
+          [](const QString& text, const TRowField&) {
+              return text == u"0" ? QStringLiteral("境外期货对账文件：市场对应关系") : text;
+          }},
+         {QStringLiteral("vc_system"), [marketName](const QString& text, const TRowField& row) {
+              return row(QStringLiteral("c_relation_type")) == u"0" ? marketName(text, row) : text;
+          }}});
     dbgridEhInfo->setColumns({{QStringLiteral("关系类型"), 200, 0, QStringLiteral("C_RELATION_TYPE"), true, true},
                               {QStringLiteral("接口字段"), 120, 0, QStringLiteral("VC_INTERFACE"), true, true},
                               {QStringLiteral("系统字段"), 120, 0, QStringLiteral("VC_SYSTEM"), true, true},

@@ -109,7 +109,7 @@ TFieldTexts marketTexts() {
     const TFieldText date = [](const QString& text, const TRowField&) {
         return text == u"0" ? QString() : DateIntToText(text);
     };
-    const TFieldText yesNo = ItemText({QStringLiteral("0|否"), QStringLiteral("1|是")});
+    const TFieldText yesNo = YesNoText();
     const TFieldText support = ItemText({QStringLiteral("0|不支持"), QStringLiteral("1|支持")});
     TFieldTexts texts;
     for (const char* field :
@@ -175,8 +175,8 @@ TMarketInfoSetFrameForm::TMarketInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTe
                                       column("状态", "vc_check_flag", 60)};
     dbgridEhInfo->setColumns(columns);
     dbgridEhChkInfo->setColumns(columns);
-    SetFieldTexts(dbgridEhInfo, marketTexts());
-    SetFieldTexts(dbgridEhChkInfo, marketTexts());
+    dbgridEhInfo->model().setFieldTexts(marketTexts());
+    dbgridEhChkInfo->model().setFieldTexts(marketTexts());
     btnAdd->hide();
     btnDelete->hide();
 }

@@ -34,21 +34,21 @@ TMavuWeekTimeInfoSetFrameForm::TMavuWeekTimeInfoSetFrameForm(QWidget* owner)
                               column("闭市时间偏移", "l_end_open_timeoffset"),
                               column("是否为市场业务日期初始化参考品种", "c_marketinit_kind", 200),
                               column("备注", "vc_remark", 120)});
-    SetFieldTexts(dbgridEhInfo, {{QStringLiteral("c_market_no"), MarketNameText()},
-                                 {QStringLiteral("l_kind_no"),
-                                  [](const QString& text, const TRowField& row) {
-                                      return row(QStringLiteral("c_market_no")).isEmpty() ? QString()
-                                                                                          : WeekKindName(text.toInt());
-                                  }},
-                                 {QStringLiteral("l_weekday_no"),
-                                  [](const QString& text, const TRowField&) {
-                                      bool number = false;
-                                      const int weekday = text.toInt(&number);
-                                      return number ? WeekdayName(weekday) : text;
-                                  }},
-                                 {QStringLiteral("c_marketinit_kind"), [](const QString& text, const TRowField&) {
-                                      return text == u"1" ? QStringLiteral("是") : QStringLiteral("否");
-                                  }}});
+    dbgridEhInfo->model().setFieldTexts(
+        {{QStringLiteral("c_market_no"), MarketNameText()},
+         {QStringLiteral("l_kind_no"),
+          [](const QString& text, const TRowField& row) {
+              return row(QStringLiteral("c_market_no")).isEmpty() ? QString() : WeekKindName(text.toInt());
+          }},
+         {QStringLiteral("l_weekday_no"),
+          [](const QString& text, const TRowField&) {
+              bool number = false;
+              const int weekday = text.toInt(&number);
+              return number ? WeekdayName(weekday) : text;
+          }},
+         {QStringLiteral("c_marketinit_kind"), [](const QString& text, const TRowField&) {
+              return text == u"1" ? QStringLiteral("是") : QStringLiteral("否");
+          }}});
     btnManyMod->setObjectName(QStringLiteral("btnManyMod"));
     btnManyMod->setText(QStringLiteral("批量修改(&I) "));
     if (pnlQAMD->layout()) {

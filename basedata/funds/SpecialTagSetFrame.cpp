@@ -14,7 +14,7 @@
 namespace {
 
 TFieldTexts specialTagTexts() {
-    const TFieldText yesNo = ItemText({QStringLiteral("0|否"), QStringLiteral("1|是")});
+    const TFieldText yesNo = YesNoText();
     const TFieldText marketName = MarketNameText();
     const TFieldText area = DictionaryText(60065);
     return {{QStringLiteral("vc_fund_name"),
@@ -81,7 +81,7 @@ TSpecialTagSetFrameForm::TSpecialTagSetFrameForm(QWidget* owner) : TfmBaseMgntTe
          column(QStringLiteral("能否修改"), "C_CAN_MODIFY", 60),
          column(QStringLiteral("填入FIX报文中的值"), "VC_VALUE", 120), column(QStringLiteral("备注"), "VC_REMARK", 120),
          column(QStringLiteral("重复组发送模式"), "C_REPEATGROUP_MODE", 140)});
-    SetFieldTexts(dbgridEhInfo, specialTagTexts());
+    dbgridEhInfo->model().setFieldTexts(specialTagTexts());
     btnAdd->hide();
     btnDelete->hide();
 }

@@ -172,8 +172,10 @@ QString TDBGridEh::FooterText(int column) const {
         }
         return QString::number(sum, 'g', 15);
     }
-    case fvtCount:
-        return QString::number(m_records->rowCount());
+    case fvtCount: {
+        const QString count = QString::number(m_records->rowCount());
+        return c.FooterText.isEmpty() ? count : QString(c.FooterText).replace(u'#', count);
+    }
     default:
         return {};
     }
@@ -351,7 +353,7 @@ mavu::office::GridTable TDBGridEh::GridTable() const {
     for (int row = 0; row < m_records->rowCount(); ++row) {
         QVariantList values;
         for (int column : shown) {
-            values.append(m_records->cellText(row, column));
+            values.append(m_records->displayText(row, column));
         }
         table.rows.push_back(values);
     }

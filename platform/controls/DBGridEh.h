@@ -57,7 +57,7 @@ public:
     QList<int> SortMarkedColumns() const { return m_sortMarked; }
     /// Sets a column's marker (0 none, 1 descending, 2 ascending) as a title click does, keeping the marking order.
     void SetSortMarker(int column, int marker, bool addToMarked = false);
-    /// The grid's text of a footer cell (its static text, the column's sum or the record count).
+    /// The grid's text of a footer cell (its static text, the column's sum or the record count in its format).
     QString FooterText(int column) const;
     /// The footer strip under the rows; null without footer rows.
     QWidget* Footer() const;

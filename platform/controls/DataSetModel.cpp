@@ -84,6 +84,11 @@ QString TDataSetModel::cellText(int row, int column) const {
     return m_dataSet->RecordText(recordOfRow(row), field->Index());
 }
 
+QString TDataSetModel::rowFieldText(int row, const QString& field) const {
+    const TField* found = isActive() && row >= 0 && row < m_rows ? m_dataSet->FindField(field) : nullptr;
+    return found ? m_dataSet->RecordText(recordOfRow(row), found->Index()) : QString();
+}
+
 TFieldType TDataSetModel::fieldType(int column) const {
     const TField* field = fieldOf(column);
     return field ? field->DataType() : ftUnknown;

@@ -36,6 +36,9 @@ public:
     /// The record (1-based) shown on row `row`.
     int recordOfRow(int row) const;
 
+protected:
+    QString rowFieldText(int row, const QString& field) const override;
+
 private:
     void reload();
     TField* fieldOf(int column) const;

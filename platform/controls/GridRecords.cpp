@@ -29,13 +29,44 @@ bool TGridRecords::isCheckColumn(int column) const {
     return column >= 0 && column < m_columns.size() && m_columns[column].Checkboxes && fieldType(column) == ftBoolean;
 }
 
+QString TGridRecords::rowFieldText(int row, const QString& field) const {
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (m_columns[column].FieldName.compare(field, Qt::CaseInsensitive) == 0) {
+            return cellText(row, column);
+        }
+    }
+    return {};
+}
+
+QString TGridRecords::displayText(int row, int column) const {
+    const QString stored = cellText(row, column);
+    if (column < 0 || column >= m_columns.size()) {
+        return stored;
+    }
+    const auto handler = m_fieldTexts.constFind(m_columns[column].FieldName.toLower());
+    if (handler == m_fieldTexts.constEnd()) {
+        return stored;
+    }
+    return handler.value()(stored, [this, row](const QString& field) { return rowFieldText(row, field); });
+}
+
+void TGridRecords::setFieldTexts(const TFieldTexts& handlers) {
+    m_fieldTexts.clear();
+    for (auto it = handlers.constBegin(); it != handlers.constEnd(); ++it) {
+        m_fieldTexts.insert(it.key().toLower(), it.value());
+    }
+    if (rowCount() > 0 && columnCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+    }
+}
+
 QVariant TGridRecords::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
     const bool check = isCheckColumn(index.column());
     if (role == Qt::DisplayRole) {
-        return check ? QVariant() : QVariant(cellText(index.row(), index.column()));
+        return check ? QVariant() : QVariant(displayText(index.row(), index.column()));
     }
     if (role == Qt::CheckStateRole && check) {
         return cellChecked(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked;

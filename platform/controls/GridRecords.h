@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -11,6 +12,13 @@
 /// What a footer cell of a column shows: nothing, its static text, the sum of the column's values or
 /// the number of records.
 enum TFooterValueType { fvtNon, fvtStaticText, fvtSum, fvtCount };
+
+/// The stored text of another field of the row being shown, by field name.
+using TRowField = std::function<QString(const QString& field)>;
+/// The display text of a field's stored text on a row (the field's OnGetText).
+using TFieldText = std::function<QString(const QString& text, const TRowField& row)>;
+/// Display-text handlers by field name (lower case).
+using TFieldTexts = QHash<QString, TFieldText>;
 
 /// One column of a grid: its caption, width in pixels, alignment (0 left, 1 right, 2 centre), the
 /// dataset field it shows, and whether it is shown and printed; its title sort marker, check boxes,
@@ -30,6 +38,7 @@ struct TColumnEh {
     int Tag = 0;
     bool OwnerDraw = false;
     TFooterValueType FooterValueType = fvtNon;
+    /// The static text of the footer; for a count, its format when not empty, "#" standing for the number.
     QString FooterText;
     /// Called after a click toggled the column's check box, with the column's index.
     std::function<void(int column)> OnCheckClick;
@@ -52,8 +61,12 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    /// The text of column `column` on row `row` (from 0).
+    /// The stored text of column `column` on row `row` (from 0); sorts and sums read it.
     virtual QString cellText(int row, int column) const = 0;
+    /// The text the cell shows: the stored text through its field's display-text handler, if any.
+    QString displayText(int row, int column) const;
+    /// Shows the cells of the handlers' fields through them, in place of any handlers set before.
+    void setFieldTexts(const TFieldTexts& handlers);
     /// The type of the column's field; ftUnknown when the records lack it.
     virtual TFieldType fieldType(int column) const = 0;
     /// The boolean value of a cell, for check boxes.
@@ -73,6 +86,11 @@ signals:
 protected:
     /// A column's cells are check boxes: it asks for them and its field is boolean.
     bool isCheckColumn(int column) const;
+    /// The stored text of field `field` on row `row`; by default that of a column showing the field.
+    virtual QString rowFieldText(int row, const QString& field) const;
 
     QList<TColumnEh> m_columns;
+
+private:
+    TFieldTexts m_fieldTexts;
 };

@@ -24,12 +24,12 @@ void TPrintDBGridEh::Preview() {
         }
     }
     html += QStringLiteral("</tr>");
-    for (int row = 0; row < m_grid->model().rowCount(); ++row) {
+    for (int row = 0; row < m_grid->Records()->rowCount(); ++row) {
         html += QStringLiteral("<tr>");
         for (int i = 0; i < columns.size(); ++i) {
             if (columns[i].Printed && columns[i].Visible) {
-                html +=
-                    QStringLiteral("<td>") + m_grid->model().cellText(row, i).toHtmlEscaped() + QStringLiteral("</td>");
+                html += QStringLiteral("<td>") + m_grid->Records()->displayText(row, i).toHtmlEscaped() +
+                        QStringLiteral("</td>");
             }
         }
         html += QStringLiteral("</tr>");

@@ -112,6 +112,38 @@ TEST_F(Grid, FootersShowTextsSumsAndCounts) {
     EXPECT_EQ(grid.Footer(), nullptr);
 }
 
+// A field's display texts show in the cells and in the exported table; sorts, sums and the stored
+// texts keep the field's values, and reading a row leaves the current record alone.
+TEST_F(Grid, DisplayTextsShowWhileSortsAndFootersKeepTheStoredValues) {
+    grid.model().setFieldTexts({{QStringLiteral("VC_KIND"),
+                                 [](const QString& text, const TRowField&) {
+                                     return text == u"X" ? QStringLiteral("z")
+                                                         : (text == u"Y" ? QStringLiteral("y") : QStringLiteral("x"));
+                                 }},
+                                {QStringLiteral("en_amount"), [](const QString& text, const TRowField& row) {
+                                     return row(QStringLiteral("vc_code")) + u':' + text;
+                                 }}});
+    rows.setRecNo(3);
+    QStringList shown;
+    for (int row = 0; row < grid.Records()->rowCount(); ++row) {
+        shown.append(grid.Records()->index(row, 1).data().toString() + u' ' +
+                     grid.Records()->index(row, 2).data().toString());
+    }
+    EXPECT_EQ(shown, (QStringList{"b:30 z", "a:5 y", "c:100 z", "e:5 x", "d:40 y"}));
+    EXPECT_EQ(grid.Records()->cellText(0, 2), QStringLiteral("X"));
+    EXPECT_EQ(rows.RecNo(), 3);
+    const mavu::office::GridTable table = grid.GridTable();
+    ASSERT_EQ(table.rows.size(), 5U);
+    EXPECT_EQ(table.rows[3].mid(0, 3), (QVariantList{"e", "e:5", "x"}));
+    grid.Column(1).FooterValueType = fvtSum;
+    grid.Column(2).FooterValueType = fvtCount;
+    grid.Column(2).FooterText = QStringLiteral("共 # 条");
+    EXPECT_EQ(grid.FooterText(1), QStringLiteral("180"));
+    EXPECT_EQ(grid.FooterText(2), QStringLiteral("共 5 条"));
+    grid.model().SortLocal({{2, true}});
+    EXPECT_EQ(codes(), (QStringList{"b", "c", "a", "d", "e"}));
+}
+
 // The footer and the frozen columns' bar sit below the rows without covering the title row or the
 // row headers.
 TEST_F(Grid, TitlesStayShownAboveTheRowsWithFootersAndFrozenColumns) {

@@ -74,6 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{{"OtherTypeIsAccepted"}, "CNY=", "2", {"USDCNY|1", "CNY=|2"}, {}}),
     byLabel);
 
+// The code type shows its name, blank for an unknown type.
+TEST_F(CurrencyExchangeCodeTest, TheGridNamesTheCodeType) {
+    for (const char* values :
+         {"'USDHKD', '2', 'USD', 'HKD'", "'USDJPY', '3', 'USD', 'JPY'", "'CNYHKD', '4', 'CNY', 'HKD'"}) {
+        execute(QStringLiteral("insert into tcurrencyexchangecode (vc_exchange_code, c_code_type, vc_currency_source, "
+                               "vc_currency_target, l_unit_amount) values (%1, 1)")
+                    .arg(QString::fromLatin1(values)));
+    }
+    EXPECT_EQ(shown(open()->dbgridEhInfo, {0, 1, 2, 3}),
+              QStringList({"|CNYHKD|人民币|港币", "自定义|USDCNY|美元|人民币", "路透|USDHKD|美元|港币",
+                           "彭博|USDJPY|美元|日元"}));
+}
+
 TEST_F(CurrencyExchangeCodeTest, ACommaKeystrokeDoesNothing) {
     TCurrencyExchangeCodeEditForm form;
     QTest::keyClicks(form.edtExchangeCode, QStringLiteral("USD,CNY"));

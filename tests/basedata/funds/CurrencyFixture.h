@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "platform/controls/DBGridEh.h"
 #include "platform/sql/ResultSet.h"
 #include "tests/common/MessagingFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
@@ -29,6 +30,19 @@ protected:
             }
         }
         return sent;
+    }
+
+    /// The texts a grid shows on each row in the given columns, "|"-joined.
+    static QStringList shown(TDBGridEh* grid, const QList<int>& columns) {
+        QStringList list;
+        for (int row = 0; row < grid->model().rowCount(); ++row) {
+            QStringList texts;
+            for (int column : columns) {
+                texts.append(grid->model().index(row, column).data().toString());
+            }
+            list.append(texts.join(u'|'));
+        }
+        return list;
     }
 
     /// The rates of a date, "source|target|bid|ask|mid|direct|unit|priority|origin", by source and target.

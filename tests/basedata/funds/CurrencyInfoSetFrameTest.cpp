@@ -74,6 +74,19 @@ TEST_F(CurrencyInfoSetFrameTest, ListsByCodeWithNeitherAddNorDeleteOnEitherPage)
     EXPECT_FALSE(frame->btnModify->isHidden());
 }
 
+// The three flags show "否" and "是", blank for any other value, in the list and in the review list.
+TEST_F(CurrencyInfoSetFrameTest, TheFlagsShowNoOrYesInBothLists) {
+    setParameter(30120, QStringLiteral("1"));
+    execute(QStringLiteral(
+        "update tcurrencyinfo set c_exchange_free = '0', c_use_flag = '9' where vc_currency_no = 'HKD'"));
+    TCurrencyInfoSetFrameForm* frame = open();
+    EXPECT_EQ(shown(frame->dbgridEhInfo, {0, 5, 6, 9}),
+              QStringList({"CNY|是|是|是", "HKD|否||是", "JPY|是|是|是", "USD|是|是|是"}));
+    renameUsd(frame);
+    frame->pgClient->setCurrentIndex(1);
+    EXPECT_EQ(shown(frame->dbgridEhChkInfo, {0, 5, 6, 9}), QStringList({"USD|是|是|是"}));
+}
+
 TEST_F(CurrencyInfoSetFrameTest, ModifyWritesTheRowItsLogAndOneWholeTableNotice) {
     renameUsd(open());
     EXPECT_EQ(usdName(), QStringLiteral("美金"));

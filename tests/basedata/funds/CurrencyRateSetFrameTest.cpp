@@ -42,6 +42,19 @@ protected:
     TCurrencyRateSetFrameForm* m_frame = nullptr;
 };
 
+// The rate set and the data source show their dictionary names, the update mark its text; no source shows blank.
+TEST_F(CurrencyRateSetFrameTest, TheGridNamesTheRateSetTheDataSourceAndTheUpdateMark) {
+    for (const char* values : {"'USD', 'HKD', '1', '1'", "'HKD', 'JPY', '0', '0'"}) {
+        execute(QStringLiteral("insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, "
+                               "vc_origin, c_updated, en_mid_price, l_unit_amount) values (20261224, 0, %1, 1, 1)")
+                    .arg(QString::fromLatin1(values)));
+    }
+    m_frame->RefreshQuery();
+    EXPECT_EQ(shown(m_frame->dbgridEhInfo, {2, 3, 1, 13, 9}),
+              QStringList({"港币|日元|默认汇率|系统生成|未更新", "美元|人民币|默认汇率||未更新",
+                           "美元|港币|默认汇率|手工录入|已更新"}));
+}
+
 TEST_F(CurrencyRateSetFrameTest, ImportRunsTheConfiguredFileAndAnnouncesTheWholeTable) {
     QTemporaryDir files;
     ASSERT_TRUE(WriteRateFile(files.filePath(QStringLiteral("FXRate20261224.xlsx")),

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QTabWidget>
 
-#include "basedata/funds/FundsGridText.h"
 #include "basedata/funds/MAVUCashEnablealgorithmEdit.h"
 #include "basedata/funds/MAVUCashEnablealgorithmSetFrame.h"
 #include "basedata/funds/MAVUCashEnableconfigSetFrame.h"
@@ -37,10 +36,9 @@ protected:
     }
     /// The texts the grid shows in its first row, column by column.
     static QStringList shownRow(TDBGridEh* grid) {
-        const auto* delegate = static_cast<const TFieldTextDelegate*>(grid->itemDelegate());
         QStringList texts;
         for (int column = 0; column < grid->model().columnCount(); ++column) {
-            texts.append(delegate->cellText(grid->model().index(0, column)));
+            texts.append(grid->model().index(0, column).data().toString());
         }
         return texts;
     }
@@ -69,6 +67,8 @@ TEST_F(CashEnableTest, TheListShowsOnlyConfigurationsOfExistingSecurityTypesWith
     EXPECT_EQ(shownRow(frame.dbgridEhInfo),
               QStringList({QStringLiteral("港交所"), QStringLiteral("港股"), QStringLiteral("买入"),
                            QStringLiteral("T+N交收"), QStringLiteral("T+2交收"), QStringLiteral("18:00:00")}));
+    ASSERT_NE(frame.dbgridEhInfo->Footer(), nullptr);
+    EXPECT_EQ(frame.dbgridEhInfo->FooterText(0), QStringLiteral("共 1 条"));
 }
 
 TEST_F(CashEnableTest, ANewSpeedAlignsTheBusinessDealRowInTheSameSave) {
@@ -120,6 +120,8 @@ TEST_F(CashEnableTest, AlgorithmsOfUnitsWithoutRightsOneAndTwoAreNotListed) {
     ASSERT_EQ(frame.queryInfo->RecordCount(), 1);
     EXPECT_EQ(frame.queryInfo->FieldByName(QStringLiteral("l_asset_id"))->AsString(), QStringLiteral("11"));
     EXPECT_EQ(shownRow(frame.dbgridEhInfo).at(2), QStringLiteral("美元"));
+    ASSERT_NE(frame.dbgridEhInfo->Footer(), nullptr);
+    EXPECT_EQ(frame.dbgridEhInfo->FooterText(0), QStringLiteral("共 1 条"));
 }
 
 TEST_F(CashEnableTest, AnExistingAlgorithmIsRefused) {

@@ -1,6 +1,5 @@
 #include "basedata/funds/SpecialTagEdit.h"
 
-#include "basedata/funds/FundsGridText.h"
 #include "basedata/funds/MAVUInterfaceRelationEdit.h"
 #include "basedata/funds/MAVUInterfaceRelationSetFrame.h"
 #include "basedata/funds/SpecialTagSetFrame.h"
@@ -88,11 +87,10 @@ TEST_F(SpecialTagEditTest, TheGridNamesTheAllValues) {
     frame.InitFrame(QStringLiteral("3313;x;52;"));
     frame.RefreshQuery();
     frame.queryInfo->First();
-    const auto* delegate = static_cast<const TFieldTextDelegate*>(frame.dbgridEhInfo->itemDelegate());
     const int row = frame.queryInfo->FieldByName(QStringLiteral("VC_BROKER_NO"))->AsString() == u"-1" ? 0 : 1;
     QStringList shown;
     for (int column : {1, 2, 3, 5, 7}) {
-        shown.append(delegate->cellText(frame.dbgridEhInfo->model().index(row, column)));
+        shown.append(frame.dbgridEhInfo->model().index(row, column).data().toString());
     }
     EXPECT_EQ(shown, QStringList({QStringLiteral("所有券商"), QStringLiteral("所有区域"), QStringLiteral("所有市场"),
                                   QStringLiteral("所有基金"), QStringLiteral("所有资产单元")}));
@@ -118,12 +116,11 @@ TEST_F(SpecialTagEditTest, ARelationOfAMarketThatIsGoneShowsAnEmptyName) {
     TMAVUInterfaceRelationSetFrameForm frame;
     frame.InitFrame(QStringLiteral("3310;x;30;"));
     frame.RefreshQuery();
-    const auto* delegate = static_cast<const TFieldTextDelegate*>(frame.dbgridEhInfo->itemDelegate());
     QStringList shown;
     for (int row = 0; row < frame.dbgridEhInfo->model().rowCount(); ++row) {
-        shown.append(delegate->cellText(frame.dbgridEhInfo->model().index(row, 1)) + u'|' +
-                     delegate->cellText(frame.dbgridEhInfo->model().index(row, 2)) + u'|' +
-                     delegate->cellText(frame.dbgridEhInfo->model().index(row, 0)));
+        shown.append(frame.dbgridEhInfo->model().index(row, 1).data().toString() + u'|' +
+                     frame.dbgridEhInfo->model().index(row, 2).data().toString() + u'|' +
+                     frame.dbgridEhInfo->model().index(row, 0).data().toString());
     }
     shown.sort();
     EXPECT_EQ(shown, QStringList({QStringLiteral("HKEX|港交所|境外期货对账文件：市场对应关系"),
