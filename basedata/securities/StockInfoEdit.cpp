@@ -64,6 +64,11 @@ TPickerSource selectSource(std::function<QString()> sql) {
 }
 
 /// Options: security types "(" and ")".
+/// The markets whose inter code the review makes again from the report code; of the others it is read back from
+/// the queued row.
+const QStringList kRemadeInReview = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+                                     QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("j")};
+
 bool isOption(const QString& type) {
     return type == u"(" || type == u")";
 }
@@ -134,6 +139,8 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
       edtTotalAmount(number(tsOther, "edtTotalAmount", "l_total_amount", 0)),
       edtTurnoverAmount(number(tsOther, "edtTurnoverAmount", "l_turnover_amount", 0)),
       edtNearAmount(number(tsOther, "edtNearAmount", "l_near_amount", 0)),
+      edtBuyUnit(number(tsOther, "edtBuyUnit", "L_BUY_UNIT", 0)),
+      edtSaleUnit(number(tsOther, "edtSaleUnit", "L_SALE_UNIT", 0)),
       edtYesterdayClosePrice(number(tsQuote, "edtYesterdayClosePrice", "en_yesterday_close_price", 8)),
       edtLastPrice(number(tsQuote, "edtLastPrice", "en_last_price", 8)),
       edtAvgPrice(number(tsQuote, "edtAvgPrice", "en_avg_price", 8)),
@@ -183,7 +190,12 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
                       {"交易币种", fmTradeCurrency},
                       {"涨停板比例", edtUpRatio},
                       {"跌停板比例", edtDownRatio},
-                      {"面值", edtFaceValues}});
+                      {"总股本", edtTotalAmount},
+                      {"流通股本", edtTurnoverAmount},
+                      {"靠档股本", edtNearAmount},
+                      {"面值", edtFaceValues},
+                      {"买入最小单位", edtBuyUnit},
+                      {"卖出最小单位", edtSaleUnit}});
     addRows(tsQuote, {{"昨收盘价", edtYesterdayClosePrice},
                       {"最新价格", edtLastPrice},
                       {"平均价格", edtAvgPrice},
@@ -214,6 +226,8 @@ QWidget* TStockInfoEditForm::withFinder(TQmEdit* edit) {
     button->setObjectName(QStringLiteral("Qmbtn") + edit->objectName().mid(3));
     button->setText(QStringLiteral("..."));
     connect(button, &QToolButton::clicked, this, [this, edit] { QmbtnFrozenClick(edit); });
+    connect(edit, &QLineEdit::textChanged, edit,
+            [edit](const QString& text) { edit->setToolTip(GetStockHintText(text)); });
     layout->addWidget(button);
     FinderButtons.append(button);
     return row;
@@ -285,6 +299,29 @@ void TStockInfoEditForm::DoAfterLoadRecord() {
     for (TQmEdit* ratio : {edtUpRatio, edtDownRatio}) {
         ratio->SetAsString(percentText(ratio->GetAsString()));
     }
+    if (fmMarket1->GetValue() == u"5") {
+        scaleAmounts(true, 0.01, {edtTotalAmount, edtTurnoverAmount, edtNearAmount, edtBuyUnit, edtSaleUnit});
+    }
+}
+
+void TStockInfoEditForm::scaleAmounts(bool hundreds, double amountMin, const QList<TQmEdit*>& divided) {
+    // Only a change to hundreds divides, so that a second type change does not divide again.
+    const bool dividing = hundreds && edtTotalAmount->NumericPrec() != 2;
+    for (TQmEdit* amount : {edtTotalAmount, edtTurnoverAmount, edtNearAmount}) {
+        amount->SetNumericPrec(hundreds ? 2 : 0);
+        amount->SetMin(hundreds ? amountMin : 0);
+        amount->SetMax(hundreds ? 1e13 : 1e15);
+    }
+    for (TQmEdit* unit : {edtBuyUnit, edtSaleUnit}) {
+        unit->SetNumericPrec(hundreds ? 2 : 0);
+        unit->SetMin(hundreds ? 0.01 : 1);
+        unit->SetMax(hundreds ? 1e7 : 1e9);
+    }
+    for (TQmEdit* edit : divided) {
+        if (dividing) {
+            edit->SetAsFloat(edit->GetAsFloat() / 100);
+        }
+    }
 }
 
 void TStockInfoEditForm::fmMarket1Change() {
@@ -351,6 +388,7 @@ void TStockInfoEditForm::fmStockType1Change() {
     if (!addLike()) {
         return;
     }
+    scaleAmounts(fmMarket1->GetValue() == u"5", 0, {edtTotalAmount});
     edtFaceValues->SetAsFloat(type.en_face_values);
     const QString face = edtFaceValues->GetAsString();
     if (type.c_asset_class == u"4") {
@@ -368,18 +406,27 @@ void TStockInfoEditForm::fmStockType1Change() {
 }
 
 bool TStockInfoEditForm::edtReportCodeValidate() {
-    if (Mode != 1) {
+    // The review of a queued add or delete makes the inter code again; a queued modify keeps it.
+    const bool review = Mode == 5 && GetInputFlag() != u"3";
+    if (Mode != 1 && !review) {
         return true;
     }
+    const QString report = edtReportCode->GetAsString().trimmed();
+    const QString market = fmMarket1->GetValue();
     QString interCode;
-    ReportCodeToInterCode(edtReportCode->GetAsString().trimmed(), fmMarket1->GetValue(), fmStockType1->GetValue(),
-                          interCode);
+    if (Mode == 1 || kRemadeInReview.contains(market)) {
+        ReportCodeToInterCode(report, market, fmStockType1->GetValue(), interCode);
+    } else {
+        interCode = ExecuteSQL(QStringLiteral(" select vc_inter_code from tcheckstockinfo where c_market_no = ") +
+                               QuotedStr(market) + QStringLiteral(" and vc_report_code = ") + QuotedStr(report))
+                        .toString();
+    }
     if (interCode.isEmpty()) {
         ShowWarningBox(QStringLiteral("生成内码失败！"));
         return false;
     }
     setInterCode(interCode);
-    return edtStockName->validate();
+    return review || edtStockName->validate();
 }
 
 void TStockInfoEditForm::setInterCode(const QString& interCode) {
@@ -522,6 +569,26 @@ int TStockInfoEditForm::DoCheckInput() {
         return 0;
     }
     return 1;
+}
+
+QString GetStockHintText(const QString& interCode) {
+    if (interCode.size() != 8) {
+        return QString();
+    }
+    const RStockInfo stock = StockInfoA(interCode);
+    if (stock.vc_inter_code.isEmpty()) {
+        return QString();
+    }
+    QString hint =
+        QStringLiteral("证券名称:") + stock.vc_stock_name + u'\r' + QStringLiteral("申报代码:") + stock.vc_report_code;
+    for (const auto& [label, code] : {std::pair{"国际代码:", &stock.vc_international_code},
+                                      {"彭博代码:", &stock.vc_bloomberg_code},
+                                      {"路透代码:", &stock.vc_ric_code},
+                                      {"美国代码:", &stock.vc_cusip_code},
+                                      {"伦敦代码:", &stock.vc_sedol_code}}) {
+        hint += u'\r' + QString::fromUtf8(label) + *code;
+    }
+    return hint;
 }
 
 int ShowStockInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables, int flags,

@@ -51,6 +51,8 @@ public:
     TQmEdit* edtTotalAmount;
     TQmEdit* edtTurnoverAmount;
     TQmEdit* edtNearAmount;
+    TQmEdit* edtBuyUnit;
+    TQmEdit* edtSaleUnit;
     TQmEdit* edtYesterdayClosePrice;
     TQmEdit* edtLastPrice;
     TQmEdit* edtAvgPrice;
@@ -91,7 +93,15 @@ private:
     /// The row of a code edit with its finder button.
     QWidget* withFinder(TQmEdit* edit);
     void setInterCode(const QString& interCode);
+    /// Market "5" shows share amounts and trading units in hundreds with 2 decimals (amounts from
+    /// `amountMin` to 1e13, units 0.01..1e7), other markets whole (amounts 0..1e15, units 1..1e9). The
+    /// values in `divided` are divided by 100 when the edits change to hundreds.
+    void scaleAmounts(bool hundreds, double amountMin, const QList<TQmEdit*>& divided);
 };
+
+/// The hint of a linked-code edit: name, report code and the five international codes of the cached security
+/// `interCode`, one per line; empty for a text that is not 8 characters long or names no cached security.
+QString GetStockHintText(const QString& interCode);
 
 /// The edit-dialog function of the security frames: `flags` carries the review switch in its low
 /// byte, whether the entering operator may review in the next and the re-entry switch in its high half.
