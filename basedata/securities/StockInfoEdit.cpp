@@ -3,6 +3,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QSet>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,6 +96,22 @@ void addRows(QWidget* page, std::initializer_list<std::pair<const char*, QWidget
     for (const auto& [caption, control] : rows) {
         layout->addRow(QString::fromUtf8(caption), control);
     }
+}
+
+/// Each enabled control of the page in tab order passes its check; false at the first refusal.
+bool validatePage(QWidget* page) {
+    QSet<TQmControl*> checked;
+    for (QWidget* widget = page->nextInFocusChain(); widget != page; widget = widget->nextInFocusChain()) {
+        auto* control = dynamic_cast<TQmControl*>(widget);
+        if (!control || !page->isAncestorOf(widget) || !widget->isEnabled() || checked.contains(control)) {
+            continue;
+        }
+        checked.insert(control);
+        if (!control->validate()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// A ratio as stored (a fraction) shown in percent, and back.
@@ -202,6 +219,7 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
                       {"公允价2", edtFairprice2}});
     auto* layout = new QVBoxLayout(pnlCtl);
     layout->addWidget(pgcStock);
+    connect(pgcStock, &QTabWidget::currentChanged, this, [this](int index) { pgcStockChange(index); });
     fmMarket1->setOnChange([this] { fmMarket1Change(); });
     fmMarket1->setOnValidate([this] { return fmMarket1Validate(); });
     fmStockType1->setOnChange([this] { fmStockType1Change(); });
@@ -231,6 +249,20 @@ QWidget* TStockInfoEditForm::withFinder(TQmEdit* edit) {
     layout->addWidget(button);
     FinderButtons.append(button);
     return row;
+}
+
+void TStockInfoEditForm::pgcStockChange(int index) {
+    if (m_pageReverting) {
+        return;
+    }
+    const bool free = Mode == 5 && (GetInputFlag() == u"2" || !Param30101);
+    if (!free && !validatePage(pgcStock->widget(m_page))) {
+        m_pageReverting = true;
+        pgcStock->setCurrentIndex(m_page);
+        m_pageReverting = false;
+        return;
+    }
+    m_page = index;
 }
 
 void TStockInfoEditForm::QmbtnFrozenClick(TQmEdit* edit) {

@@ -93,6 +93,11 @@ private:
     /// The row of a code edit with its finder button.
     QWidget* withFinder(TQmEdit* edit);
     void setInterCode(const QString& interCode);
+    /// Leaving a tab checks its controls and stays on it at the first refusal, except in the review
+    /// of a queued delete or without re-entry.
+    void pgcStockChange(int index);
+    int m_page = 0;
+    bool m_pageReverting = false;
     /// Market "5" shows share amounts and trading units in hundreds with 2 decimals (amounts from
     /// `amountMin` to 1e13, units 0.01..1e7), other markets whole (amounts 0..1e15, units 1..1e9). The
     /// values in `divided` are divided by 100 when the edits change to hundreds.

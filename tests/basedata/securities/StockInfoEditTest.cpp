@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "basedata/securities/FindStockCode.h"
@@ -337,3 +338,32 @@ TEST_F(StockInfoEditTest, SecondTypeChangeInMarketFiveDoesNotDivideTheTotalAgain
         EXPECT_EQ(form.edtTotalAmount->GetAsFloat(), 250.5);
     });
 }
+
+struct PageChangeCase : testsupport::LabelledCase {
+    int mode;
+    const char* inputFlag; ///< of the reviewed entry
+    bool reentry;
+    int page; ///< the tab shown after asking for the second one
+};
+
+class StockInfoPageChangeTest : public SecuritiesFixture, public testing::WithParamInterface<PageChangeCase> {};
+
+TEST_P(StockInfoPageChangeTest, LeavingATabChecksItsControls) {
+    const PageChangeCase& c = GetParam();
+    const std::unique_ptr<TQMQuery> entry =
+        open(QStringLiteral("select '%1' c_input_flag from dual").arg(QString::fromLatin1(c.inputFlag)));
+    ExposedStockInfoEditForm form;
+    form.Mode = c.mode;
+    form.DataSet = entry.get();
+    form.Param30101 = c.reentry;
+    form.DoFormInit();
+    form.pgcStock->setCurrentIndex(1);
+    EXPECT_EQ(form.pgcStock->currentIndex(), c.page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StockInfoPageChangeTest,
+                         testing::Values(PageChangeCase{{"add_without_report_code"}, 1, "", false, 0},
+                                         PageChangeCase{{"review_with_reentry"}, 5, "1", true, 0},
+                                         PageChangeCase{{"review_without_reentry"}, 5, "1", false, 1},
+                                         PageChangeCase{{"review_of_queued_delete"}, 5, "2", true, 1}),
+                         testsupport::byLabel);
