@@ -65,8 +65,8 @@ TPickerSource selectSource(std::function<QString()> sql) {
 }
 
 /// Options: security types "(" and ")".
-/// The markets whose inter code the review makes again from the report code; of the others it is read back from
-/// the queued row.
+/// The markets whose inter code the review makes again from the report code (the first five also from the
+/// actual code); of the others it is read back from the queued row.
 const QStringList kRemadeInReview = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
                                      QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("j")};
 
@@ -130,6 +130,7 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
       fmStockType1(NewBoundControl<TfmListFrame>(tsBase, "fmStockType1", "c_stock_type")),
       fmDicAssetClass(NewBoundControl<TfmDictionary>(tsBase, "fmDicAssetClass", "c_asset_class")),
       edtReportCode(edit(tsBase, "edtReportCode", "vc_report_code")),
+      edtActualCode(edit(tsBase, "edtSBDM", "vc_actual_code", 20)),
       edtInterCode(code(tsBase, "edtInterCode", "vc_inter_code")),
       edtStockName(edit(tsBase, "edtStockName", "vc_stock_name", 100)),
       edtFrozenCode(code(tsBase, "edtFrozenCode", "vc_frozen_code")),
@@ -184,6 +185,7 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
     addRows(tsBase, {{"交易市场", fmMarket1},
                      {"证券类别", fmStockType1},
                      {"资产类别", fmDicAssetClass},
+                     {"  实际证券代码:", edtActualCode},
                      {"证券代码:", edtReportCode},
                      {"证券内码", edtInterCode},
                      {"证券名称", edtStockName},
@@ -225,6 +227,7 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
     fmStockType1->setOnChange([this] { fmStockType1Change(); });
     fmCurrency->setOnChange([this] { fmCurrencyChange(); });
     edtReportCode->setOnValidate([this] { return edtReportCodeValidate(); });
+    edtActualCode->setOnValidate([this] { return edtSBDMValidate(); });
     edtStockName->setOnValidate([this] { return edtStockNameValidate(); });
     fmStockType1->setOnValidate([this] { return fmStockType1Validate(); });
     edtAssignCode->setOnValidate([this] { return edtAssignCodeValidate(); });
@@ -316,6 +319,8 @@ void TStockInfoEditForm::DoFormInit() {
         edtUpRatio->SetAsString(QStringLiteral("10"));
         edtDownRatio->SetAsString(QStringLiteral("10"));
     }
+    FUseActualCode = GetSysParameter(50908, false);
+    ArrangeOptionalRows();
 }
 
 void TStockInfoEditForm::DoAddInit() {
@@ -438,19 +443,55 @@ void TStockInfoEditForm::fmStockType1Change() {
 }
 
 bool TStockInfoEditForm::edtReportCodeValidate() {
+    if (FUseActualCode) {
+        return actualCodeFromReport();
+    }
     // The review of a queued add or delete makes the inter code again; a queued modify keeps it.
     const bool review = Mode == 5 && GetInputFlag() != u"3";
     if (Mode != 1 && !review) {
         return true;
     }
-    const QString report = edtReportCode->GetAsString().trimmed();
+    if (!takeInterCode(edtReportCode->GetAsString().trimmed(),
+                       Mode == 1 || kRemadeInReview.contains(fmMarket1->GetValue()))) {
+        return false;
+    }
+    return review || edtStockName->validate();
+}
+
+bool TStockInfoEditForm::actualCodeFromReport() {
+    const QString market = fmMarket1->GetValue();
+    if (addLike()) {
+        edtActualCode->SetAsString(
+            ActualCodeOf(edtReportCode->GetAsString().trimmed(), market, fmStockType1->GetValue()));
+    }
+    if (!edtActualCode->GetAsString().isEmpty() || (Mode == 2 && market == u"5" && edtReportCode->isEnabled())) {
+        return true;
+    }
+    edtActualCode->validate();
+    return false;
+}
+
+bool TStockInfoEditForm::edtSBDMValidate() {
+    const bool review = Mode == 5 && GetInputFlag() == u"1";
+    if (!FUseActualCode || (Mode != 1 && !review)) {
+        return true;
+    }
+    const QString market = fmMarket1->GetValue();
+    QString source = edtActualCode->GetAsString().trimmed();
+    if (source.isEmpty()) {
+        source = ActualCodeOf(edtReportCode->GetAsString().trimmed(), market, fmStockType1->GetValue());
+    }
+    return takeInterCode(source, Mode == 1 || kRemadeInReview.mid(0, 5).contains(market));
+}
+
+bool TStockInfoEditForm::takeInterCode(const QString& source, bool remade) {
     const QString market = fmMarket1->GetValue();
     QString interCode;
-    if (Mode == 1 || kRemadeInReview.contains(market)) {
-        ReportCodeToInterCode(report, market, fmStockType1->GetValue(), interCode);
+    if (remade) {
+        ReportCodeToInterCode(source, market, fmStockType1->GetValue(), interCode);
     } else {
         interCode = ExecuteSQL(QStringLiteral(" select vc_inter_code from tcheckstockinfo where c_market_no = ") +
-                               QuotedStr(market) + QStringLiteral(" and vc_report_code = ") + QuotedStr(report))
+                               QuotedStr(market) + QStringLiteral(" and vc_report_code = ") + QuotedStr(source))
                         .toString();
     }
     if (interCode.isEmpty()) {
@@ -458,7 +499,13 @@ bool TStockInfoEditForm::edtReportCodeValidate() {
         return false;
     }
     setInterCode(interCode);
-    return review || edtStockName->validate();
+    return true;
+}
+
+void TStockInfoEditForm::ArrangeOptionalRows() {
+    auto* rows = static_cast<QFormLayout*>(tsBase->layout());
+    rows->setRowVisible(edtActualCode, FUseActualCode);
+    rows->setRowVisible(edtContractId, tradingCodeInUse());
 }
 
 void TStockInfoEditForm::setInterCode(const QString& interCode) {
@@ -601,6 +648,16 @@ int TStockInfoEditForm::DoCheckInput() {
         return 0;
     }
     return 1;
+}
+
+QString ActualCodeOf(const QString& reportCode, const QString& market, const QString& stockType) {
+    if (market != u"6") {
+        return reportCode;
+    }
+    if (stockType == u"F" && reportCode.startsWith(u'M')) {
+        return reportCode.mid(1, 6);
+    }
+    return reportCode.left(6);
 }
 
 QString GetStockHintText(const QString& interCode) {

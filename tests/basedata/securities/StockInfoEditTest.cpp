@@ -367,3 +367,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, StockInfoPageChangeTest,
                                          PageChangeCase{{"review_without_reentry"}, 5, "1", false, 1},
                                          PageChangeCase{{"review_of_queued_delete"}, 5, "2", true, 1}),
                          testsupport::byLabel);
+
+struct ActualCodeCase : testsupport::LabelledCase {
+    const char* reportCode;
+    const char* market;
+    const char* stockType;
+    const char* actualCode;
+};
+
+class ActualCodeOfTest : public testing::TestWithParam<ActualCodeCase> {};
+
+TEST_P(ActualCodeOfTest, ReportCodeGivesTheActualCode) {
+    const ActualCodeCase& c = GetParam();
+    EXPECT_EQ(ActualCodeOf(QString::fromLatin1(c.reportCode), QString::fromLatin1(c.market),
+                           QString::fromLatin1(c.stockType)),
+              QString::fromLatin1(c.actualCode));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ActualCodeOfTest,
+                         testing::Values(ActualCodeCase{{"other_market_whole_code"}, "6000012", "1", "1", "6000012"},
+                                         ActualCodeCase{{"market_6_first_six"}, "6000012", "6", "1", "600001"},
+                                         ActualCodeCase{{"market_6_fund_without_m"}, "6000012", "6", "F", "600001"},
+                                         ActualCodeCase{{"market_6_fund_with_m"}, "M6000012", "6", "F", "600001"}),
+                         testsupport::byLabel);
+
+TEST_F(StockInfoEditTest, ActualCodeMakesTheInterCodeWhenInUse) {
+    setParameter(50908, QStringLiteral("1"));
+    add([](TStockInfoEditForm& form) {
+        EXPECT_TRUE(form.edtActualCode->isVisible());
+        form.edtReportCode->SetAsString(QStringLiteral("600001"));
+        EXPECT_TRUE(form.edtReportCode->validate());
+        EXPECT_EQ(form.edtActualCode->GetAsString(), QStringLiteral("600001"));
+        EXPECT_TRUE(form.edtActualCode->validate());
+        EXPECT_EQ(form.edtInterCode->GetAsString(), QStringLiteral("600001SH"));
+        EXPECT_EQ(form.edtAccountantCode->GetAsString(), QStringLiteral("600001"));
+    });
+}
+
+TEST_F(StockInfoEditTest, OptionalRowsAreHiddenWithTheirParametersOff) {
+    add([](TStockInfoEditForm& form) {
+        EXPECT_FALSE(form.edtActualCode->isVisible());
+        EXPECT_FALSE(form.edtContractId->isVisible());
+    });
+}
