@@ -2,8 +2,9 @@
 
 -- The host's function table: the export a menu item runs. c_function_kind: '1' frame opener and '2' window opener
 -- (QWidget* F(QWidget* owner, const char* params)), '3' flow step (int F(const char* params, char* message,
--- int messageSize)), '4' modal dialog opener (int F(QWidget* owner, const char* params)). vc_params is the second
--- field of an opener's parameter string, or the '|'-separated parameters of a flow step.
+-- int messageSize)), '4' modal dialog opener (int F(QWidget* owner, const char* params)), '5' modal dialog opener
+-- with a result buffer (int F(QWidget* owner, const char* params, char* result, int resultSize)). vc_params is the
+-- second field of an opener's parameter string, or the parameter text of a flow step or a kind-5 opener.
 create table thostfunction (
     vc_menu_no               varchar2(32) not null,
     vc_function_name         varchar2(64) not null,

@@ -12,7 +12,7 @@ class Database;
 namespace mavuhost {
 
 /// Kinds of exports in the host's function table (thostfunction.c_function_kind).
-enum class FunctionKind { FrameOpener = 1, WindowOpener = 2, FlowStep = 3, DialogOpener = 4 };
+enum class FunctionKind { FrameOpener = 1, WindowOpener = 2, FlowStep = 3, DialogOpener = 4, ResultDialogOpener = 5 };
 
 /// One row of thostfunction: the export a menu item runs.
 struct HostFunction {
@@ -23,7 +23,8 @@ struct HostFunction {
 
     bool opensWindow() const { return kind == FunctionKind::FrameOpener || kind == FunctionKind::WindowOpener; }
     /// What the export receives: openers get the menu code and the second field (vc_params), each followed
-    /// by ';'; flow steps get vc_params, their '|'-separated parameters.
+    /// by ';'; flow steps get vc_params, their '|'-separated parameters, and so do dialog openers with a result
+    /// buffer, whose parameter text is their own (empty for a finder opened from the menu).
     QString callParams() const;
 };
 

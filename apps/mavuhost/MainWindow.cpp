@@ -239,6 +239,13 @@ QWidget* MainWindow::runFunction(const HostFunction& function) {
         case FunctionKind::DialogOpener:
             reinterpret_cast<ModuleLibrary::DialogOpener>(entry)(this, params.constData());
             return nullptr;
+        case FunctionKind::ResultDialogOpener: {
+            // Opened from the menu the chosen text has no receiver; the buffer only keeps the call sound.
+            char result[256] = {};
+            reinterpret_cast<ModuleLibrary::ResultDialogOpener>(entry)(this, params.constData(), result,
+                                                                       static_cast<int>(sizeof result));
+            return nullptr;
+        }
         }
     } catch (const std::exception& e) {
         reportHostError(errorMessage(e));

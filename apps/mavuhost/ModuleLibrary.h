@@ -13,6 +13,8 @@ public:
     using Opener = QWidget* (*)(QWidget* owner, const char* params);
     using FlowStep = int (*)(const char* params, char* message, int messageSize);
     using DialogOpener = int (*)(QWidget* owner, const char* params);
+    /// A modal dialog that hands back a text (the finder's chosen inter code) through the caller's buffer.
+    using ResultDialogOpener = int (*)(QWidget* owner, const char* params, char* result, int resultSize);
 
     ModuleLibrary() = default;
     ~ModuleLibrary();

@@ -1,5 +1,6 @@
 #include "apps/mavuhost/Tour.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -27,17 +28,45 @@ bool savePicture(QWidget& widget, const QDir& dir, const QString& name) {
     return false;
 }
 
-/// The tour's backend: every dialog shown is saved as <name in hand>_<dialog name>.png, then closed.
+/// Each visible page of the dialog's page controls, after clicking the page's search buttons ("btnFind..."), so
+/// that its grid shows rows: the first as <prefix>.png, the others as <prefix>_<page name>.png.
+bool savePages(QDialog& dialog, const QDir& dir, const QString& prefix) {
+    bool saved = true;
+    for (QTabWidget* pages : dialog.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < pages->count(); ++i) {
+            if (!pages->isTabVisible(i))
+                continue;
+            pages->setCurrentIndex(i);
+            QWidget* page = pages->widget(i);
+            for (QAbstractButton* find : page->findChildren<QAbstractButton*>()) {
+                if (find->objectName().startsWith(QStringLiteral("btnFind")) && find->isVisibleTo(page) &&
+                    find->isEnabled())
+                    find->click();
+            }
+            saved = savePicture(dialog, dir, i == 0 ? prefix : prefix + u'_' + page->objectName()) && saved;
+        }
+    }
+    return saved;
+}
+
+/// The tour's backend: every dialog shown is saved as <name in hand>_<dialog name>.png, then closed; with
+/// everyPage set (a finder opened from its menu), every page of it is searched and saved.
 class TourUiBackend : public mavu::host::ScriptedUiBackend {
 public:
     explicit TourUiBackend(const QDir& dir) : m_dir(dir) {}
 
     QString name;
+    bool everyPage = false;
     bool saved = true;
 
     int execDialog(QDialog& dialog) override {
-        pushDialog(
-            [this](QDialog& shown) { saved = savePicture(shown, m_dir, name + u'_' + shown.objectName()) && saved; });
+        pushDialog([this](QDialog& shown) {
+            const QString prefix = name + u'_' + shown.objectName();
+            const bool ok = everyPage && !shown.findChildren<QTabWidget*>().isEmpty()
+                                ? savePages(shown, m_dir, prefix)
+                                : savePicture(shown, m_dir, prefix);
+            saved = ok && saved;
+        });
         return ScriptedUiBackend::execDialog(dialog);
     }
 
@@ -83,10 +112,17 @@ int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, 
     // Function names become file names: only plain identifiers, as exports are named.
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     for (const HostFunction& function : allHostFunctions(db)) {
-        if (!function.opensWindow() || !identifier.match(function.functionName).hasMatch() ||
+        const bool resultDialog = function.kind == FunctionKind::ResultDialogOpener;
+        if (!(function.opensWindow() || resultDialog) || !identifier.match(function.functionName).hasMatch() ||
             !module.resolve(function.functionName))
             continue;
         backend.name = function.functionName;
+        if (resultDialog) {
+            backend.everyPage = true;
+            window.activateMenu(function.menuNo);
+            backend.everyPage = false;
+            continue;
+        }
         QWidget* form = window.activateMenu(function.menuNo);
         if (!form)
             continue;

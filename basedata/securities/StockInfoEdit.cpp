@@ -3,6 +3,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QSet>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -64,6 +65,11 @@ TPickerSource selectSource(std::function<QString()> sql) {
 }
 
 /// Options: security types "(" and ")".
+/// The markets whose inter code the review makes again from the report code (the first five also from the
+/// actual code); of the others it is read back from the queued row.
+const QStringList kRemadeInReview = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+                                     QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("j")};
+
 bool isOption(const QString& type) {
     return type == u"(" || type == u")";
 }
@@ -92,6 +98,22 @@ void addRows(QWidget* page, std::initializer_list<std::pair<const char*, QWidget
     }
 }
 
+/// Each enabled control of the page in tab order passes its check; false at the first refusal.
+bool validatePage(QWidget* page) {
+    QSet<TQmControl*> checked;
+    for (QWidget* widget = page->nextInFocusChain(); widget != page; widget = widget->nextInFocusChain()) {
+        auto* control = dynamic_cast<TQmControl*>(widget);
+        if (!control || !page->isAncestorOf(widget) || !widget->isEnabled() || checked.contains(control)) {
+            continue;
+        }
+        checked.insert(control);
+        if (!control->validate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// A ratio as stored (a fraction) shown in percent, and back.
 QString percentText(const QString& stored) {
     return QString::number(stored.toDouble() * 100, 'g', 15);
@@ -108,6 +130,7 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
       fmStockType1(NewBoundControl<TfmListFrame>(tsBase, "fmStockType1", "c_stock_type")),
       fmDicAssetClass(NewBoundControl<TfmDictionary>(tsBase, "fmDicAssetClass", "c_asset_class")),
       edtReportCode(edit(tsBase, "edtReportCode", "vc_report_code")),
+      edtActualCode(edit(tsBase, "edtSBDM", "vc_actual_code", 20)),
       edtInterCode(code(tsBase, "edtInterCode", "vc_inter_code")),
       edtStockName(edit(tsBase, "edtStockName", "vc_stock_name", 100)),
       edtFrozenCode(code(tsBase, "edtFrozenCode", "vc_frozen_code")),
@@ -134,6 +157,8 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
       edtTotalAmount(number(tsOther, "edtTotalAmount", "l_total_amount", 0)),
       edtTurnoverAmount(number(tsOther, "edtTurnoverAmount", "l_turnover_amount", 0)),
       edtNearAmount(number(tsOther, "edtNearAmount", "l_near_amount", 0)),
+      edtBuyUnit(number(tsOther, "edtBuyUnit", "L_BUY_UNIT", 0)),
+      edtSaleUnit(number(tsOther, "edtSaleUnit", "L_SALE_UNIT", 0)),
       edtYesterdayClosePrice(number(tsQuote, "edtYesterdayClosePrice", "en_yesterday_close_price", 8)),
       edtLastPrice(number(tsQuote, "edtLastPrice", "en_last_price", 8)),
       edtAvgPrice(number(tsQuote, "edtAvgPrice", "en_avg_price", 8)),
@@ -160,6 +185,7 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
     addRows(tsBase, {{"交易市场", fmMarket1},
                      {"证券类别", fmStockType1},
                      {"资产类别", fmDicAssetClass},
+                     {"  实际证券代码:", edtActualCode},
                      {"证券代码:", edtReportCode},
                      {"证券内码", edtInterCode},
                      {"证券名称", edtStockName},
@@ -183,18 +209,25 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
                       {"交易币种", fmTradeCurrency},
                       {"涨停板比例", edtUpRatio},
                       {"跌停板比例", edtDownRatio},
-                      {"面值", edtFaceValues}});
+                      {"总股本", edtTotalAmount},
+                      {"流通股本", edtTurnoverAmount},
+                      {"靠档股本", edtNearAmount},
+                      {"面值", edtFaceValues},
+                      {"买入最小单位", edtBuyUnit},
+                      {"卖出最小单位", edtSaleUnit}});
     addRows(tsQuote, {{"昨收盘价", edtYesterdayClosePrice},
                       {"最新价格", edtLastPrice},
                       {"平均价格", edtAvgPrice},
                       {"公允价2", edtFairprice2}});
     auto* layout = new QVBoxLayout(pnlCtl);
     layout->addWidget(pgcStock);
+    connect(pgcStock, &QTabWidget::currentChanged, this, [this](int index) { pgcStockChange(index); });
     fmMarket1->setOnChange([this] { fmMarket1Change(); });
     fmMarket1->setOnValidate([this] { return fmMarket1Validate(); });
     fmStockType1->setOnChange([this] { fmStockType1Change(); });
     fmCurrency->setOnChange([this] { fmCurrencyChange(); });
     edtReportCode->setOnValidate([this] { return edtReportCodeValidate(); });
+    edtActualCode->setOnValidate([this] { return edtSBDMValidate(); });
     edtStockName->setOnValidate([this] { return edtStockNameValidate(); });
     fmStockType1->setOnValidate([this] { return fmStockType1Validate(); });
     edtAssignCode->setOnValidate([this] { return edtAssignCodeValidate(); });
@@ -214,9 +247,25 @@ QWidget* TStockInfoEditForm::withFinder(TQmEdit* edit) {
     button->setObjectName(QStringLiteral("Qmbtn") + edit->objectName().mid(3));
     button->setText(QStringLiteral("..."));
     connect(button, &QToolButton::clicked, this, [this, edit] { QmbtnFrozenClick(edit); });
+    connect(edit, &QLineEdit::textChanged, edit,
+            [edit](const QString& text) { edit->setToolTip(GetStockHintText(text)); });
     layout->addWidget(button);
     FinderButtons.append(button);
     return row;
+}
+
+void TStockInfoEditForm::pgcStockChange(int index) {
+    if (m_pageReverting) {
+        return;
+    }
+    const bool free = Mode == 5 && (GetInputFlag() == u"2" || !Param30101);
+    if (!free && !validatePage(pgcStock->widget(m_page))) {
+        m_pageReverting = true;
+        pgcStock->setCurrentIndex(m_page);
+        m_pageReverting = false;
+        return;
+    }
+    m_page = index;
 }
 
 void TStockInfoEditForm::QmbtnFrozenClick(TQmEdit* edit) {
@@ -270,6 +319,8 @@ void TStockInfoEditForm::DoFormInit() {
         edtUpRatio->SetAsString(QStringLiteral("10"));
         edtDownRatio->SetAsString(QStringLiteral("10"));
     }
+    FUseActualCode = GetSysParameter(50908, false);
+    ArrangeOptionalRows();
 }
 
 void TStockInfoEditForm::DoAddInit() {
@@ -284,6 +335,29 @@ void TStockInfoEditForm::DoAddInit() {
 void TStockInfoEditForm::DoAfterLoadRecord() {
     for (TQmEdit* ratio : {edtUpRatio, edtDownRatio}) {
         ratio->SetAsString(percentText(ratio->GetAsString()));
+    }
+    if (fmMarket1->GetValue() == u"5") {
+        scaleAmounts(true, 0.01, {edtTotalAmount, edtTurnoverAmount, edtNearAmount, edtBuyUnit, edtSaleUnit});
+    }
+}
+
+void TStockInfoEditForm::scaleAmounts(bool hundreds, double amountMin, const QList<TQmEdit*>& divided) {
+    // Only a change to hundreds divides, so that a second type change does not divide again.
+    const bool dividing = hundreds && edtTotalAmount->NumericPrec() != 2;
+    for (TQmEdit* amount : {edtTotalAmount, edtTurnoverAmount, edtNearAmount}) {
+        amount->SetNumericPrec(hundreds ? 2 : 0);
+        amount->SetMin(hundreds ? amountMin : 0);
+        amount->SetMax(hundreds ? 1e13 : 1e15);
+    }
+    for (TQmEdit* unit : {edtBuyUnit, edtSaleUnit}) {
+        unit->SetNumericPrec(hundreds ? 2 : 0);
+        unit->SetMin(hundreds ? 0.01 : 1);
+        unit->SetMax(hundreds ? 1e7 : 1e9);
+    }
+    for (TQmEdit* edit : divided) {
+        if (dividing) {
+            edit->SetAsFloat(edit->GetAsFloat() / 100);
+        }
     }
 }
 
@@ -351,6 +425,7 @@ void TStockInfoEditForm::fmStockType1Change() {
     if (!addLike()) {
         return;
     }
+    scaleAmounts(fmMarket1->GetValue() == u"5", 0, {edtTotalAmount});
     edtFaceValues->SetAsFloat(type.en_face_values);
     const QString face = edtFaceValues->GetAsString();
     if (type.c_asset_class == u"4") {
@@ -368,18 +443,69 @@ void TStockInfoEditForm::fmStockType1Change() {
 }
 
 bool TStockInfoEditForm::edtReportCodeValidate() {
-    if (Mode != 1) {
+    if (FUseActualCode) {
+        return actualCodeFromReport();
+    }
+    // The review of a queued add or delete makes the inter code again; a queued modify keeps it.
+    const bool review = Mode == 5 && GetInputFlag() != u"3";
+    if (Mode != 1 && !review) {
         return true;
     }
+    if (!takeInterCode(edtReportCode->GetAsString().trimmed(),
+                       Mode == 1 || kRemadeInReview.contains(fmMarket1->GetValue()))) {
+        return false;
+    }
+    return review || edtStockName->validate();
+}
+
+bool TStockInfoEditForm::actualCodeFromReport() {
+    const QString market = fmMarket1->GetValue();
+    if (addLike()) {
+        edtActualCode->SetAsString(
+            ActualCodeOf(edtReportCode->GetAsString().trimmed(), market, fmStockType1->GetValue()));
+    }
+    if (!edtActualCode->GetAsString().isEmpty() || (Mode == 2 && market == u"5" && edtReportCode->isEnabled())) {
+        return true;
+    }
+    edtActualCode->validate();
+    return false;
+}
+
+bool TStockInfoEditForm::edtSBDMValidate() {
+    const bool review = Mode == 5 && GetInputFlag() == u"1";
+    if (!FUseActualCode || (Mode != 1 && !review)) {
+        return true;
+    }
+    const QString market = fmMarket1->GetValue();
+    QString source = edtActualCode->GetAsString().trimmed();
+    if (source.isEmpty()) {
+        source = ActualCodeOf(edtReportCode->GetAsString().trimmed(), market, fmStockType1->GetValue());
+    }
+    return takeInterCode(source, Mode == 1 || kRemadeInReview.mid(0, 5).contains(market));
+}
+
+bool TStockInfoEditForm::takeInterCode(const QString& source, bool remade) {
+    const QString market = fmMarket1->GetValue();
     QString interCode;
-    ReportCodeToInterCode(edtReportCode->GetAsString().trimmed(), fmMarket1->GetValue(), fmStockType1->GetValue(),
-                          interCode);
+    if (remade) {
+        ReportCodeToInterCode(source, market, fmStockType1->GetValue(), interCode);
+    } else {
+        interCode = ExecuteSQL(QStringLiteral(" select vc_inter_code from tcheckstockinfo where c_market_no = ") +
+                               QuotedStr(market) + QStringLiteral(" and vc_report_code = ") + QuotedStr(source))
+                        .toString();
+    }
     if (interCode.isEmpty()) {
         ShowWarningBox(QStringLiteral("生成内码失败！"));
         return false;
     }
     setInterCode(interCode);
-    return edtStockName->validate();
+    return true;
+}
+
+void TStockInfoEditForm::ArrangeOptionalRows() {
+    auto* rows = static_cast<QFormLayout*>(tsBase->layout());
+    rows->setRowVisible(edtActualCode, FUseActualCode);
+    rows->setRowVisible(edtContractId, tradingCodeInUse());
 }
 
 void TStockInfoEditForm::setInterCode(const QString& interCode) {
@@ -522,6 +648,36 @@ int TStockInfoEditForm::DoCheckInput() {
         return 0;
     }
     return 1;
+}
+
+QString ActualCodeOf(const QString& reportCode, const QString& market, const QString& stockType) {
+    if (market != u"6") {
+        return reportCode;
+    }
+    if (stockType == u"F" && reportCode.startsWith(u'M')) {
+        return reportCode.mid(1, 6);
+    }
+    return reportCode.left(6);
+}
+
+QString GetStockHintText(const QString& interCode) {
+    if (interCode.size() != 8) {
+        return QString();
+    }
+    const RStockInfo stock = StockInfoA(interCode);
+    if (stock.vc_inter_code.isEmpty()) {
+        return QString();
+    }
+    QString hint =
+        QStringLiteral("证券名称:") + stock.vc_stock_name + u'\r' + QStringLiteral("申报代码:") + stock.vc_report_code;
+    for (const auto& [label, code] : {std::pair{"国际代码:", &stock.vc_international_code},
+                                      {"彭博代码:", &stock.vc_bloomberg_code},
+                                      {"路透代码:", &stock.vc_ric_code},
+                                      {"美国代码:", &stock.vc_cusip_code},
+                                      {"伦敦代码:", &stock.vc_sedol_code}}) {
+        hint += u'\r' + QString::fromUtf8(label) + *code;
+    }
+    return hint;
 }
 
 int ShowStockInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables, int flags,

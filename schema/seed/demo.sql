@@ -938,6 +938,8 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3107', '31', '市场交易日维护', '1', '1', 7);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3108', '31', '查找证券', '1', '1', 9);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('6131', '31', '在途购回业务日期管理', '1', '1', 8);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('32', '32', '流程管理', '1', '1', 2);
@@ -1017,6 +1019,8 @@ insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3105', 'SetMarketInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3106', 'SetStockInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3107', 'SetMarketTradeDate', '2');
+-- The security finder (kind 5: a dialog handing back the chosen inter code), opened with an empty parameter text.
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3108', 'FindStock', '5');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3201', 'SetFlow', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3202', 'GuZhi_BaseExport', '3', null);
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3203', 'DealZDETFGH', '3', '1');
@@ -1057,6 +1061,7 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3103', '13');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3105', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3106', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3108', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3102', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3103', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3003', '');

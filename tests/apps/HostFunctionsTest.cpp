@@ -23,13 +23,16 @@ TEST_P(CallParamsTest, OpenersGetMenuCodeAndSecondFieldFlowStepsTheirParameters)
     EXPECT_EQ(f.callParams(), QString::fromUtf8(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CallParamsTest,
-                         testing::Values(ParamsCase{{"FrameOpener"}, FunctionKind::FrameOpener, "", "M1;;"},
-                                         ParamsCase{{"FrameOpenerWithParams"}, FunctionKind::FrameOpener, "x", "M1;x;"},
-                                         ParamsCase{{"WindowOpener"}, FunctionKind::WindowOpener, "x", "M1;x;"},
-                                         ParamsCase{{"DialogOpener"}, FunctionKind::DialogOpener, "", "M1;;"},
-                                         ParamsCase{{"FlowStep"}, FunctionKind::FlowStep, "p1|p2", "p1|p2"}),
-                         testsupport::byLabel);
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CallParamsTest,
+    testing::Values(ParamsCase{{"FrameOpener"}, FunctionKind::FrameOpener, "", "M1;;"},
+                    ParamsCase{{"FrameOpenerWithParams"}, FunctionKind::FrameOpener, "x", "M1;x;"},
+                    ParamsCase{{"WindowOpener"}, FunctionKind::WindowOpener, "x", "M1;x;"},
+                    ParamsCase{{"DialogOpener"}, FunctionKind::DialogOpener, "", "M1;;"},
+                    ParamsCase{{"FlowStep"}, FunctionKind::FlowStep, "p1|p2", "p1|p2"},
+                    ParamsCase{{"ResultDialogOpener"}, FunctionKind::ResultDialogOpener, "", ""},
+                    ParamsCase{{"ResultDialogOpenerWithParams"}, FunctionKind::ResultDialogOpener, "|1|", "|1|"}),
+    testsupport::byLabel);
 
 class HostFunctionsTest : public HostFixture {};
 
@@ -38,7 +41,8 @@ TEST_F(HostFunctionsTest, ReadsRowsOfKnownKinds) {
         "insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) "
         "values ('11', 'SetCurrency', '1', 'x');"
         "insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('12', 'Odd', '9');"
-        "insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('10', 'AutoStep', '3');");
+        "insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('10', 'AutoStep', '3');"
+        "insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('13', 'FindStock', '5');");
     const std::optional<HostFunction> found = mavuhost::findHostFunction(db(), QStringLiteral("11"));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->functionName, QStringLiteral("SetCurrency"));
@@ -50,7 +54,8 @@ TEST_F(HostFunctionsTest, ReadsRowsOfKnownKinds) {
     QStringList names;
     for (const HostFunction& f : mavuhost::allHostFunctions(db()))
         names << f.functionName;
-    EXPECT_EQ(names, (QStringList{"AutoStep", "SetCurrency"}));
+    EXPECT_EQ(names, (QStringList{"AutoStep", "SetCurrency", "FindStock"}));
+    EXPECT_EQ(mavuhost::findHostFunction(db(), QStringLiteral("13"))->kind, FunctionKind::ResultDialogOpener);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "basedata/securities/FindStockCode.h"
@@ -216,4 +217,196 @@ TEST_F(StockInfoEditTest, FinderButtonPutsTheChosenInterCodeIntoItsRow) {
     params.Mode = 1;
     TMgntLogs logs;
     ShowStockInfoEditDlg(key, params, {}, 0, logs);
+}
+
+/// The dialog with the set-up and after-load steps reachable, as the template runs them.
+class ExposedStockInfoEditForm : public TStockInfoEditForm {
+public:
+    using TStockInfoEditForm::DoAfterLoadRecord;
+    using TStockInfoEditForm::DoFormInit;
+};
+
+struct ReviewInterCodeCase : testsupport::LabelledCase {
+    const char* inputFlag; ///< of the reviewed entry
+    const char* market;
+    const char* reportCode;
+    bool valid;
+    const char* interCode; ///< after the validation; "KEPT0001" when untouched
+};
+
+class StockInfoReviewInterCodeTest : public SecuritiesFixture,
+                                     public testing::WithParamInterface<ReviewInterCodeCase> {};
+
+TEST_P(StockInfoReviewInterCodeTest, ReviewRemakesDomesticCodesAndReadsForeignOnesFromTheQueue) {
+    const ReviewInterCodeCase& c = GetParam();
+    database().executeScript("insert into tcheckstockinfo (l_input_no, vc_inter_code, c_market_no, vc_report_code) "
+                             "values (7, 'IBMB0001', 'b', 'IBM');");
+    const std::unique_ptr<TQMQuery> entry =
+        open(QStringLiteral("select '%1' c_input_flag from dual").arg(QString::fromLatin1(c.inputFlag)));
+    ExposedStockInfoEditForm form;
+    form.Mode = 5;
+    form.DataSet = entry.get();
+    form.DoFormInit();
+    form.fmMarket1->SetValue(QString::fromLatin1(c.market));
+    form.fmStockType1->SetValue(QStringLiteral("1"));
+    form.edtInterCode->SetAsString(QStringLiteral("KEPT0001"));
+    form.edtReportCode->SetAsString(QString::fromLatin1(c.reportCode));
+    EXPECT_EQ(form.edtReportCode->validate(), c.valid);
+    EXPECT_EQ(form.edtInterCode->GetAsString(), QString::fromLatin1(c.interCode));
+    EXPECT_EQ(boxTexts(), c.valid ? QStringList() : QStringList({QStringLiteral("生成内码失败！")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StockInfoReviewInterCodeTest,
+    testing::Values(ReviewInterCodeCase{{"queued_add_domestic"}, "1", "1", "600001", true, "600001SH"},
+                    ReviewInterCodeCase{{"queued_add_foreign"}, "1", "b", "IBM", true, "IBMB0001"},
+                    ReviewInterCodeCase{{"queued_add_foreign_not_queued"}, "1", "b", "HPQ", false, "KEPT0001"},
+                    ReviewInterCodeCase{{"quote_in_code_is_a_value"}, "1", "b", "IBM' or '1'='1", false, "KEPT0001"},
+                    ReviewInterCodeCase{{"queued_modify_keeps_code"}, "3", "b", "HPQ", true, "KEPT0001"}),
+    testsupport::byLabel);
+
+struct HintCase : testsupport::LabelledCase {
+    const char* code;
+    const char* hint;
+};
+
+class StockHintTextTest : public SecuritiesFixture, public testing::WithParamInterface<HintCase> {};
+
+TEST_P(StockHintTextTest, CachedSecurityOfEightCharactersGivesItsCodes) {
+    EXPECT_EQ(GetStockHintText(QString::fromUtf8(GetParam().code)), QString::fromUtf8(GetParam().hint));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StockHintTextTest,
+                         testing::Values(HintCase{{"cached"},
+                                                  "600000SH",
+                                                  "证券名称:浦发银行\r申报代码:600000\r国际代码:CNE0000011B7\r彭博代码:"
+                                                  "\r路透代码:\r美国代码:\r伦敦代码:"},
+                                         HintCase{{"shorter"}, "600000S", ""},
+                                         HintCase{{"not_cached"}, "999999SH", ""}),
+                         testsupport::byLabel);
+
+TEST_F(StockInfoEditTest, LinkedCodeEditShowsTheHintOfItsSecurity) {
+    add([](TStockInfoEditForm& form) {
+        form.edtAssignCode->SetAsString(QStringLiteral("600000SH"));
+        EXPECT_EQ(form.edtAssignCode->toolTip(), GetStockHintText(QStringLiteral("600000SH")));
+        EXPECT_FALSE(form.edtAssignCode->toolTip().isEmpty());
+        form.edtAssignCode->SetAsString(QStringLiteral("6000"));
+        EXPECT_TRUE(form.edtAssignCode->toolTip().isEmpty());
+    });
+}
+
+struct LoadedAmountCase : testsupport::LabelledCase {
+    const char* market;
+    const char* amount; ///< as stored, in each of the five edits
+    const char* shown;
+    int decimals;
+};
+
+class StockInfoLoadedAmountTest : public SecuritiesFixture, public testing::WithParamInterface<LoadedAmountCase> {};
+
+TEST_P(StockInfoLoadedAmountTest, MarketFiveShowsAmountsAndUnitsInHundreds) {
+    const LoadedAmountCase& c = GetParam();
+    ExposedStockInfoEditForm form;
+    form.Mode = 2;
+    form.DoFormInit();
+    form.fmMarket1->SetValue(QString::fromLatin1(c.market));
+    const QList<TQmEdit*> edits{form.edtTotalAmount, form.edtTurnoverAmount, form.edtNearAmount, form.edtBuyUnit,
+                                form.edtSaleUnit};
+    for (TQmEdit* edit : edits) {
+        edit->SetAsString(QString::fromLatin1(c.amount));
+    }
+    form.DoAfterLoadRecord();
+    for (TQmEdit* edit : edits) {
+        EXPECT_EQ(edit->GetAsString(), QString::fromLatin1(c.shown)) << edit->objectName().toStdString();
+        EXPECT_EQ(edit->NumericPrec(), c.decimals) << edit->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StockInfoLoadedAmountTest,
+                         testing::Values(LoadedAmountCase{{"market_5_in_hundreds"}, "5", "12345", "123.45", 2},
+                                         LoadedAmountCase{{"market_1_whole"}, "1", "12345", "12345", 0}),
+                         testsupport::byLabel);
+
+TEST_F(StockInfoEditTest, SecondTypeChangeInMarketFiveDoesNotDivideTheTotalAgain) {
+    add([](TStockInfoEditForm& form) {
+        form.fmMarket1->SetValue(QStringLiteral("5"));
+        form.fmMarket1->change();
+        form.fmStockType1->change();
+        EXPECT_EQ(form.edtTotalAmount->NumericPrec(), 2);
+        form.edtTotalAmount->SetAsString(QStringLiteral("250.5"));
+        form.fmStockType1->change();
+        EXPECT_EQ(form.edtTotalAmount->GetAsFloat(), 250.5);
+    });
+}
+
+struct PageChangeCase : testsupport::LabelledCase {
+    int mode;
+    const char* inputFlag; ///< of the reviewed entry
+    bool reentry;
+    int page; ///< the tab shown after asking for the second one
+};
+
+class StockInfoPageChangeTest : public SecuritiesFixture, public testing::WithParamInterface<PageChangeCase> {};
+
+TEST_P(StockInfoPageChangeTest, LeavingATabChecksItsControls) {
+    const PageChangeCase& c = GetParam();
+    const std::unique_ptr<TQMQuery> entry =
+        open(QStringLiteral("select '%1' c_input_flag from dual").arg(QString::fromLatin1(c.inputFlag)));
+    ExposedStockInfoEditForm form;
+    form.Mode = c.mode;
+    form.DataSet = entry.get();
+    form.Param30101 = c.reentry;
+    form.DoFormInit();
+    form.pgcStock->setCurrentIndex(1);
+    EXPECT_EQ(form.pgcStock->currentIndex(), c.page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StockInfoPageChangeTest,
+                         testing::Values(PageChangeCase{{"add_without_report_code"}, 1, "", false, 0},
+                                         PageChangeCase{{"review_with_reentry"}, 5, "1", true, 0},
+                                         PageChangeCase{{"review_without_reentry"}, 5, "1", false, 1},
+                                         PageChangeCase{{"review_of_queued_delete"}, 5, "2", true, 1}),
+                         testsupport::byLabel);
+
+struct ActualCodeCase : testsupport::LabelledCase {
+    const char* reportCode;
+    const char* market;
+    const char* stockType;
+    const char* actualCode;
+};
+
+class ActualCodeOfTest : public testing::TestWithParam<ActualCodeCase> {};
+
+TEST_P(ActualCodeOfTest, ReportCodeGivesTheActualCode) {
+    const ActualCodeCase& c = GetParam();
+    EXPECT_EQ(ActualCodeOf(QString::fromLatin1(c.reportCode), QString::fromLatin1(c.market),
+                           QString::fromLatin1(c.stockType)),
+              QString::fromLatin1(c.actualCode));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ActualCodeOfTest,
+                         testing::Values(ActualCodeCase{{"other_market_whole_code"}, "6000012", "1", "1", "6000012"},
+                                         ActualCodeCase{{"market_6_first_six"}, "6000012", "6", "1", "600001"},
+                                         ActualCodeCase{{"market_6_fund_without_m"}, "6000012", "6", "F", "600001"},
+                                         ActualCodeCase{{"market_6_fund_with_m"}, "M6000012", "6", "F", "600001"}),
+                         testsupport::byLabel);
+
+TEST_F(StockInfoEditTest, ActualCodeMakesTheInterCodeWhenInUse) {
+    setParameter(50908, QStringLiteral("1"));
+    add([](TStockInfoEditForm& form) {
+        EXPECT_TRUE(form.edtActualCode->isVisible());
+        form.edtReportCode->SetAsString(QStringLiteral("600001"));
+        EXPECT_TRUE(form.edtReportCode->validate());
+        EXPECT_EQ(form.edtActualCode->GetAsString(), QStringLiteral("600001"));
+        EXPECT_TRUE(form.edtActualCode->validate());
+        EXPECT_EQ(form.edtInterCode->GetAsString(), QStringLiteral("600001SH"));
+        EXPECT_EQ(form.edtAccountantCode->GetAsString(), QStringLiteral("600001"));
+    });
+}
+
+TEST_F(StockInfoEditTest, OptionalRowsAreHiddenWithTheirParametersOff) {
+    add([](TStockInfoEditForm& form) {
+        EXPECT_FALSE(form.edtActualCode->isVisible());
+        EXPECT_FALSE(form.edtContractId->isVisible());
+    });
 }
