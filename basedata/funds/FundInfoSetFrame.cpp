@@ -123,7 +123,10 @@ const char* const kColumns[][2] = {
 QList<TColumnEh> columns(bool review) {
     QList<TColumnEh> list;
     for (const auto& column : kColumns) {
-        list.append({QString::fromUtf8(column[1]), 90, 0, QString::fromLatin1(column[0]), true, true});
+        const QString caption = QString::fromUtf8(column[1])
+                                    .replace(QStringLiteral("@JJ@"), GetFundCaption())
+                                    .replace(QStringLiteral("@ZH@"), GetCombiCaption());
+        list.append({caption, 90, 0, QString::fromLatin1(column[0]), true, true});
     }
     list.append({QStringLiteral("操作类型"), 70, 0, QStringLiteral("VC_INPUT_FLAG"), true, true});
     list.append({QStringLiteral("复核状态"), 70, 0, QStringLiteral("VC_CHECK_FLAG"), true, true});
@@ -317,7 +320,7 @@ TFundInfoSetFrameForm::TFundInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTempla
             const QList<TColumnEh>& shown = grid->Columns();
             for (int column = 0; column < shown.size(); ++column) {
                 if (shown[column].FieldName == u"C_FUND_STATUS" &&
-                    grid->Records()->index(row, column).data(Qt::EditRole).toString().trimmed() == u"5") {
+                    grid->Records()->index(row, column).data().toString().trimmed() == u"5") {
                     text = Qt::red;
                 }
             }

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QColor>
+#include <QFont>
 #include <QToolButton>
 
 #include "framework/LoadFrameForm.h"
+#include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/middleware/PackEx.h"
 #include "tests/basedata/funds/FundFixture.h"
@@ -96,6 +99,20 @@ TEST_F(FundInfoSetFrameTest, CompanyOperatorSeesOnlyHisCompanyAndNeverTypeNine) 
         frame->RefreshQuery();
         EXPECT_EQ(listed(frame->queryInfo), QStringList({"12"})) << query;
     }
+}
+
+TEST_F(FundInfoSetFrameTest, TerminatedFundIsDrawnRed) {
+    execute(QStringLiteral("update tfundinfo set c_fund_status = '5' where l_fund_id = 2"));
+    TFundInfoSetFrameForm* frame = open();
+    QStringList colours;
+    for (int row = 0; row < 3; ++row) {
+        QFont font;
+        QColor background;
+        QColor text = Qt::black;
+        frame->dbgridEhInfo->OnGetCellParams(0, row, font, background, text);
+        colours.append(text.name());
+    }
+    EXPECT_EQ(colours, QStringList({"#000000", "#ff0000", "#000000"}));
 }
 
 struct UseCase : LabelledCase {
