@@ -267,3 +267,62 @@ create table tetfbasicinfo (
     vc_etf_name              varchar2(64),
     constraint pk_tetfbasicinfo primary key (vc_etf_code, c_market_no)
 );
+
+-- Trading and settlement rows of a fund, as far as the fund list's delete and terminate checks read them.
+create table tinstruction (
+    l_instruction_no         number(10) not null,
+    l_fund_id                number(10) not null,
+    constraint pk_tinstruction primary key (l_instruction_no)
+);
+
+create table tentrusts (
+    l_entrust_serial_no      number(10) not null,
+    l_fund_id                number(10) not null,
+    constraint pk_tentrusts primary key (l_entrust_serial_no)
+);
+
+create table tpreinstruction (
+    l_preinstruction_no      number(10) not null,
+    l_fund_id                number(10) not null,
+    constraint pk_tpreinstruction primary key (l_preinstruction_no)
+);
+
+create table talterinvestclientinfo (
+    l_fund_id                number(10) not null,
+    vc_client_id             varchar2(32) not null,
+    constraint pk_talterinvestclientinfo primary key (l_fund_id, vc_client_id)
+);
+
+create table tcurrents (
+    l_serial_no              number(10) not null,
+    l_fund_id                number(10) not null,
+    constraint pk_tcurrents primary key (l_serial_no)
+);
+
+create table tpendsettle (
+    l_serial_no              number(10) not null,
+    l_fund_id                number(10) not null,
+    constraint pk_tpendsettle primary key (l_serial_no)
+);
+
+create table tspecstock (
+    l_unit_id                number(10) not null,
+    en_today_dividend        number(18,4) default 0,
+    l_dividend_right_amount  number(18) default 0,
+    l_today_shareout         number(18) default 0,
+    l_total_shareout         number(18) default 0,
+    l_new_right_amount       number(18) default 0,
+    l_increase_right_amount  number(18) default 0,
+    l_uncirculated_amount    number(18) default 0,
+    l_shareout_right         number(18) default 0,
+    constraint pk_tspecstock primary key (l_unit_id)
+);
+
+-- Accounts of the account-based funds.
+create table taccount (
+    l_account_id             number(10) not null,
+    l_fund_id                number(10) not null,
+    vc_account_name          varchar2(64),
+    c_status                 char(1),
+    constraint pk_taccount primary key (l_account_id)
+);

@@ -66,6 +66,22 @@ create table tunitstock (
     vc_bind_seat             varchar2(16) default ' ' not null,
     l_current_amount         number(18) default 0,
     en_untransfered_invest   number(20,2) default 0,
+    l_unit_id                number(10),
+    l_frozen_amount          number(18) default 0,
+    l_unfrozen_amount        number(18) default 0,
+    l_buy_amount             number(18) default 0,
+    l_sale_amount            number(18) default 0,
+    l_prebuy_amount          number(18) default 0,
+    l_presale_amount         number(18) default 0,
+    l_temp_frozen_amount     number(18) default 0,
+    l_temp_unfrozen_amount   number(18) default 0,
+    l_t1_temp_frozen_amount  number(18) default 0,
+    l_t1_frozen_amount       number(18) default 0,
+    en_current_impawn_amount number(18,4),
+    en_pre_impawn_amount     number(18,4),
+    en_impawn_amount         number(18,4),
+    en_pre_return_amount     number(18,4),
+    en_return_amount         number(18,4),
     constraint pk_tunitstock primary key (l_date, l_basecombi_id, vc_inter_code, c_invest_type, vc_stockholder_id,
         vc_bind_seat)
 );
@@ -84,6 +100,7 @@ create table tstockholder (
     c_market_no              char(1) not null,
     vc_stockholder_name      varchar2(64),
     vc_fund_ids              varchar2(2000),
+    c_bind_status            char(1) default '1',
     constraint pk_tstockholder primary key (vc_stockholder_id, c_market_no)
 );
 

@@ -82,6 +82,9 @@ void registerSchemaRoutines(Database& db) {
     // The asset-day figures of group-valued funds are the valuation system's to recompute; the call is
     // accepted and changes nothing here.
     db.registerProcedure("sp_refresh_assetday", [](ProcedureCall&) {});
+    // Clearing a terminated fund's trading rows is the trading system's; the call is accepted and changes
+    // nothing here.
+    db.registerProcedure("sp_fundlogoutclear", [](ProcedureCall&) {});
     registerFlowRoutines(db);
     registerMarketRoutines(db);
 }

@@ -1,0 +1,247 @@
+// The fund list in its frame host: the organisation restriction and the type-9 exclusion of its
+// queries, delete and terminate with their usage checks, clean-up and notices, copy by company.
+#include "basedata/funds/FundInfoSetFrame.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QColor>
+#include <QFont>
+#include <QToolButton>
+
+#include "framework/LoadFrameForm.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/middleware/PackEx.h"
+#include "tests/basedata/funds/FundFixture.h"
+#include "tests/support/LabelledCase.h"
+
+namespace {
+
+using testsupport::LabelledCase;
+
+class FundInfoSetFrameTest : public FundFixture {
+protected:
+    void SetUp() override {
+        FundFixture::SetUp();
+        database().registerProcedure("sp_fundlogoutclear", [this](mavu::sql::ProcedureCall& call) {
+            m_cleared.append(QString::fromStdString(call.argument(0).toText()));
+        });
+        storeFund(1, "F1");
+        storeFund(2, "F2");
+        storeFund(12, "F12", 12);
+    }
+    void TearDown() override {
+        m_host.reset();
+        FundFixture::TearDown();
+    }
+
+    TFundInfoSetFrameForm* open() {
+        m_host.reset(OpenFrameHost(nullptr, "3101;0;", 2));
+        auto* frame = m_host->findChild<TFundInfoSetFrameForm*>();
+        frame->RefreshQuery();
+        return frame;
+    }
+    static QStringList listed(TQmDataSet* list) {
+        QStringList funds;
+        for (list->First(); !list->Eof(); list->Next()) {
+            funds.append(list->FieldByName(QStringLiteral("L_FUND_ID"))->AsString());
+        }
+        return funds;
+    }
+    /// Puts the list on `fund` and presses the button, answering the template's question with Yes.
+    void press(TFundInfoSetFrameForm* frame, QToolButton* button, int fund, bool answer = true) {
+        frame->LocateKey(QStringLiteral("L_FUND_ID|%1").arg(fund));
+        if (answer) {
+            m_ui.pushAnswer(6);
+        }
+        button->click();
+    }
+    /// Refresh notices "table|keys:type"; batch notices "table:type:rows" with the rows' values joined by ','.
+    QStringList notices() const {
+        QStringList sent;
+        for (const RecordedCall& call : m_calls) {
+            if (call.service == u"svc_ref_tabmem" || call.service == u"svc_ref_memex") {
+                sent.append(call.field("vc_table_name") + u'|' + call.field("vc_key_word") + u':' +
+                            call.field("c_refresh_type"));
+            } else if (call.service == u"svc_batchmsg") {
+                const TUnPackEx keys(call.field("vc_key_word"));
+                QStringList values;
+                for (int row = 0; row < keys.RowCount(); ++row) {
+                    for (int field = 0; field < keys.FieldCount(); ++field) {
+                        values.append(keys.Value(row, field));
+                    }
+                }
+                sent.append(call.field("vc_table_name") + u':' + call.field("c_refresh_type") + u':' +
+                            values.join(u','));
+            }
+        }
+        return sent;
+    }
+
+    std::unique_ptr<QWidget> m_host;
+    QStringList m_cleared;
+};
+
+TEST_F(FundInfoSetFrameTest, CompanyOperatorSeesOnlyHisCompanyAndNeverTypeNine) {
+    setParameter(61021, QStringLiteral("1"));
+    execute(QStringLiteral("update tfundinfo set c_fund_type = '9' where l_fund_id = 2"));
+    storeFund(13, "F13", 12);
+    execute(QStringLiteral("update tfundinfo set c_fund_type = '9' where l_fund_id = 13"));
+    EXPECT_EQ(listed(open()->queryInfo), QStringList({"1", "12"}));
+
+    login(1003);
+    TFundInfoSetFrameForm* frame = open();
+    EXPECT_TRUE(frame->OrgRestricted);
+    for (int query = 0; query < 3; ++query) {
+        frame->RefreshQuery();
+        EXPECT_EQ(listed(frame->queryInfo), QStringList({"12"})) << query;
+    }
+}
+
+TEST_F(FundInfoSetFrameTest, TerminatedFundIsDrawnRed) {
+    execute(QStringLiteral("update tfundinfo set c_fund_status = '5' where l_fund_id = 2"));
+    TFundInfoSetFrameForm* frame = open();
+    QStringList colours;
+    for (int row = 0; row < 3; ++row) {
+        QFont font;
+        QColor background;
+        QColor text = Qt::black;
+        frame->dbgridEhInfo->OnGetCellParams(0, row, font, background, text);
+        colours.append(text.name());
+    }
+    EXPECT_EQ(colours, QStringList({"#000000", "#ff0000", "#000000"}));
+}
+
+struct UseCase : LabelledCase {
+    const char* table;
+    const char* fundIds;
+    bool refused;
+};
+
+class FundInfoDeleteUseTest : public FundInfoSetFrameTest, public testing::WithParamInterface<UseCase> {};
+
+TEST_P(FundInfoDeleteUseTest, ListedFundIsNotDeleted) {
+    const UseCase& use = GetParam();
+    execute(QStringLiteral("insert into %1 (vc_%2_id, c_market_no, vc_fund_ids) values ('S1', '1', '%3')")
+                .arg(QLatin1String(use.table),
+                     QLatin1String(use.table) == u"tseat" ? QStringLiteral("seat") : QStringLiteral("stockholder"),
+                     QLatin1String(use.fundIds)));
+    TFundInfoSetFrameForm* frame = open();
+    press(frame, frame->btnDelete, 1);
+    EXPECT_EQ(count(QStringLiteral("tfundinfo"), QStringLiteral("l_fund_id = 1")), use.refused ? 1 : 0);
+    EXPECT_EQ(boxTexts().contains(QStringLiteral("该基金已使用，不能删除！")), use.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, FundInfoDeleteUseTest,
+                         testing::Values(UseCase{{"SeatAlone"}, "tseat", "1", true},
+                                         UseCase{{"SeatAmongOthers"}, "tseat", "2,1,12", true},
+                                         UseCase{{"SeatOnlyTwelve"}, "tseat", "12", false},
+                                         UseCase{{"StockholderLast"}, "tstockholder", "12,1", true},
+                                         UseCase{{"StockholderOnlyTwelve"}, "tstockholder", "12,21", false}),
+                         testsupport::byLabel);
+
+TEST_F(FundInfoSetFrameTest, FundWithInstructionsIsNotDeleted) {
+    execute(QStringLiteral("insert into tinstruction (l_instruction_no, l_fund_id) values (1, 1)"));
+    TFundInfoSetFrameForm* frame = open();
+    press(frame, frame->btnDelete, 1);
+    EXPECT_EQ(count(QStringLiteral("tfundinfo"), QStringLiteral("l_fund_id = 1")), 1);
+    EXPECT_EQ(boxTexts(), QStringList({"该基金已使用，不能删除！"}));
+}
+
+TEST_F(FundInfoSetFrameTest, DirectDeleteRemovesTheFundItsRowsAndQuotaAndAnnouncesThem) {
+    setParameter(61022, QStringLiteral("7"));
+    execute(QStringLiteral("insert into tasset (l_asset_id, l_fund_id, vc_asset_name) values (11, 1, 'A11')"));
+    execute(QStringLiteral("insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_name) values "
+                           "(21, 1, 11, 'C21')"));
+    execute(QStringLiteral("insert into topfundright (l_operator_no, l_fund_id, l_asset_id, l_basecombi_id, "
+                           "l_role_id, c_layer, vc_rights) values (1001, 1, 11, 21, -1, '3', '1')"));
+    execute(QStringLiteral("insert into tmavufundinfo (l_fund_id) values (1)"));
+    execute(QStringLiteral("insert into ttradeseat (l_fund_id, l_basecombi_id, c_market_no, vc_seat_id) values "
+                           "(1, -1, '1', 'SEAT1')"));
+    execute(QStringLiteral("insert into ttradeseat (l_fund_id, l_basecombi_id, c_market_no, vc_seat_id) values "
+                           "(1, -1, '5', 'OWN5')"));
+    TFundInfoSetFrameForm* frame = open();
+    press(frame, frame->btnDelete, 1);
+    for (const char* table : {"tfundinfo", "tasset", "tcombi", "topfundright", "tmavufundinfo"}) {
+        EXPECT_EQ(count(QString::fromLatin1(table), QStringLiteral("l_fund_id = 1")), 0) << table;
+    }
+    EXPECT_EQ(rows(QStringLiteral("select vc_seat_id from ttradeseat where l_fund_id = 1")), QStringList({"OWN5"}));
+    // The extension row of a deleted fund is gone: its refresh falls back to the whole table.
+    EXPECT_EQ(notices(), QStringList({"tasset:2:11", "tcombi:2:21", "topfundright:2:1001,1,11,21,-1", "TFundInfo|1:2",
+                                      "TFundInfoEx|1:0"}));
+    EXPECT_EQ(listed(frame->queryInfo), QStringList({"2", "12"}));
+}
+
+struct SeatCase : LabelledCase {
+    const char* seatMode;
+    bool touched;
+};
+
+class FundInfoSeatFailureTest : public FundInfoSetFrameTest, public testing::WithParamInterface<SeatCase> {};
+
+// A seat statement refused inside the database is reported and logged; the delete before it stands.
+TEST_P(FundInfoSeatFailureTest, FailingSeatBlockIsReportedAndTheDeleteStands) {
+    setParameter(61022, QString::fromLatin1(GetParam().seatMode));
+    execute(QStringLiteral("insert into ttradeseat (l_fund_id, l_basecombi_id, c_market_no, vc_seat_id) values "
+                           "(2, -1, '2', 'SEAT2')"));
+    ASSERT_EQ(sqlite3_exec(database().handle(),
+                           "create trigger refuse_seat before delete on ttradeseat begin select raise(abort, "
+                           "'refused'); end",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    TFundInfoSetFrameForm* frame = open();
+    press(frame, frame->btnDelete, 2);
+    EXPECT_EQ(count(QStringLiteral("tfundinfo"), QStringLiteral("l_fund_id = 2")), 0);
+    EXPECT_EQ(boxTexts().contains(QStringLiteral("操作出错，详细信息请查看操作日志")), GetParam().touched);
+    EXPECT_EQ(count(QStringLiteral("tsystemlog"), QStringLiteral("vc_opcontent = '导入出错'")),
+              GetParam().touched ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeatModes, FundInfoSeatFailureTest,
+                         testing::Values(SeatCase{{"DefaultSeats"}, "7", true}, SeatCase{{"NoSeats"}, "1", false}),
+                         testsupport::byLabel);
+
+TEST_F(FundInfoSetFrameTest, OtherCompanysFundIsNeitherDeletedTerminatedNorCopied) {
+    TFundInfoSetFrameForm* frame = open();
+    for (QToolButton* button : {frame->btnDelete, frame->btnLogout, frame->btnBaseCopy}) {
+        frame->LocateKey(QStringLiteral("L_FUND_ID|12"));
+        button->click();
+    }
+    EXPECT_EQ(boxTexts(),
+              QStringList({"您不是基金'12'的所属公司的柜员，不能删除！", "您不是基金'12'的所属公司的柜员，不能注销！",
+                           "您不是基金'12'的所属公司的柜员，不能复制！"}));
+    EXPECT_EQ(rows(QStringLiteral("select c_fund_status from tfundinfo where l_fund_id = 12")), QStringList({"2"}));
+}
+
+TEST_F(FundInfoSetFrameTest, CashAndInstructionsBlockTheTerminationInOneMessage) {
+    execute(QStringLiteral("insert into tfundasset (l_date, l_fund_id, vc_currency_no, en_current_cash) values "
+                           "(20261224, 1, 'CNY', 100)"));
+    execute(QStringLiteral("insert into tinstruction (l_instruction_no, l_fund_id) values (1, 1)"));
+    TFundInfoSetFrameForm* frame = open();
+    press(frame, frame->btnLogout, 1);
+    EXPECT_EQ(boxTexts(), QStringList({"该基金有资金,当日交易指令记录,不允许注销！"}));
+    EXPECT_EQ(rows(QStringLiteral("select c_fund_status from tfundinfo where l_fund_id = 1")), QStringList({"2"}));
+    EXPECT_TRUE(m_cleared.isEmpty());
+}
+
+TEST_F(FundInfoSetFrameTest, TerminationSetsStatusFiveClearsAndAnnouncesOnce) {
+    // A holding of a thousandth does not count.
+    execute(QStringLiteral("insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, "
+                           "en_current_impawn_amount) values (20261224, 1, 21, '600000', '1', 0.001)"));
+    TFundInfoSetFrameForm* frame = open();
+    press(frame, frame->btnLogout, 1);
+    EXPECT_EQ(rows(QStringLiteral("select c_fund_status from tfundinfo where l_fund_id = 1")), QStringList({"5"}));
+    EXPECT_EQ(m_cleared, QStringList({"1"}));
+    EXPECT_EQ(notices(), QStringList({"TFundInfo|1:3"}));
+
+    m_calls.clear();
+    press(frame, frame->btnLogout, 1, false);
+    EXPECT_EQ(m_cleared, QStringList({"1"}));
+    EXPECT_EQ(boxTexts().size(), 2);
+    EXPECT_EQ(notices(), QStringList());
+}
+
+} // namespace
