@@ -320,7 +320,7 @@ TFundInfoSetFrameForm::TFundInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTempla
             const QList<TColumnEh>& shown = grid->Columns();
             for (int column = 0; column < shown.size(); ++column) {
                 if (shown[column].FieldName == u"C_FUND_STATUS" &&
-                    grid->Records()->index(row, column).data().toString().trimmed() == u"5") {
+                    grid->Records()->cellText(row, column).trimmed() == u"5") {
                     text = Qt::red;
                 }
             }
@@ -355,8 +355,9 @@ void TFundInfoSetFrameForm::DoInit(const QString& params) {
     const QString date = GetInitDateStr();
     SetExtraFieldValues(QStringLiteral(" l_business_date = ") + date + QStringLiteral(" ,l_liquidate_date = ") + date +
                         QStringLiteral(" ,l_branch_date = 19000101"));
-    SetFieldTexts(dbgridEhInfo, displayTexts());
-    SetFieldTexts(dbgridEhChkInfo, displayTexts());
+    const TFieldTexts texts = displayTexts();
+    dbgridEhInfo->model().setFieldTexts(texts);
+    dbgridEhChkInfo->model().setFieldTexts(texts);
     if (queryChkInfo->Active()) {
         queryChkInfo->Close();
     }
