@@ -216,6 +216,14 @@ TEST_F(FindStockCodeTest, AddsVendorSecurityWithItsMarketRow) {
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->field("vc_table_name").toLower(), QStringLiteral("tstockinfo"));
     EXPECT_EQ(notice->field("c_refresh_type"), QStringLiteral("0"));
+
+    // An added vendor security is no longer offered.
+    TFindStockCodeForm again(nullptr, QString());
+    again.show();
+    again.pgcMain->setCurrentIndex(1);
+    again.pageReuters.btnFind->click();
+    EXPECT_EQ(rowOf(again.pageReuters.query, "VC_TICKER_CODE", QStringLiteral("MSFT")), 0);
+    EXPECT_GT(again.pageReuters.query->RecordCount(), 0);
 }
 
 TEST_F(FindStockCodeTest, VendorSecurityOfAnEmptyMarketTakesTheMarketsLocalDate) {
