@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "basedata/funds/SelectItems.h"
+#include "basedata/funds/FundsLists.h"
 
 class QWidget;
 struct TSQLField;

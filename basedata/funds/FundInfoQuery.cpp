@@ -3,7 +3,6 @@
 #include <QFormLayout>
 
 #include "basedata/funds/FundsLists.h"
-#include "basedata/funds/SelectItems.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"

@@ -95,3 +95,7 @@ QStringList PairItems(const QList<QPair<QString, QString>>& pairs) {
     }
     return items;
 }
+
+QStringList SelectItems(const QString& sql) {
+    return PairItems(SelectPairs(sql));
+}

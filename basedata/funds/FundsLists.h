@@ -9,6 +9,8 @@
 
 /// The first two columns of a select.
 QList<QPair<QString, QString>> SelectPairs(const QString& sql);
+/// The rows of a select of two columns as "first|second" items.
+QStringList SelectItems(const QString& sql);
 /// The markets outside the domestic country ("CN"); with a business class, only those that support it.
 QList<QPair<QString, QString>> ForeignMarketPairs(const QString& businessClass = QString());
 /// Every market, in number order.
