@@ -3,9 +3,11 @@
 #include <QStringList>
 
 #include "common/SysPublic.h"
+#include "common/qmComm.h"
 #include "platform/controls/CachedLists.h"
 #include "platform/controls/QmControl.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/memtable/Tabmem.h"
 
 namespace {
 
@@ -43,8 +45,11 @@ QList<QPair<QString, QString>> MarketPairs() {
 }
 
 QList<QPair<QString, QString>> StockTypePairs(const QString& markets) {
+    const QString operatorTypes = OperatorA(GetLoginOperNo().toInt()).vc_manage_right;
     return SelectPairs(QStringLiteral("select distinct c_stock_type, vc_stocktype_name from tstocktype where 1 = 1") +
-                       inCondition(QStringLiteral("c_market_no"), markets) + QStringLiteral(" order by c_stock_type"));
+                       inCondition(QStringLiteral("c_market_no"), markets) +
+                       inCondition(QStringLiteral("c_stock_type"), operatorTypes) +
+                       QStringLiteral(" order by c_stock_type"));
 }
 
 QList<QPair<QString, QString>> EntrustDirectionPairs(const QString& markets, const QString& stockTypes) {

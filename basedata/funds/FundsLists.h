@@ -15,7 +15,8 @@ QStringList SelectItems(const QString& sql);
 QList<QPair<QString, QString>> ForeignMarketPairs(const QString& businessClass = QString());
 /// Every market, in number order.
 QList<QPair<QString, QString>> MarketPairs();
-/// The security types of the markets of a ','-list (all markets when empty).
+/// The security types of the markets of a ','-list (all markets when empty), within the login operator's
+/// allowed types (all types when the operator has none listed).
 QList<QPair<QString, QString>> StockTypePairs(const QString& markets);
 /// The order directions of the markets and security types of two ','-lists (all when empty); a direction
 /// listed for type "!" holds for every type of its market.

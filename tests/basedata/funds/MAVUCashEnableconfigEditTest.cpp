@@ -113,6 +113,14 @@ TEST_F(CashEnableTest, AnExistingConfigurationIsRefused) {
     EXPECT_EQ(speeds(), QStringList{QStringLiteral("2|2")});
 }
 
+TEST_F(CashEnableTest, TheSecurityTypesOfferedAreThoseTheOperatorMayManage) {
+    const auto offered = [] { return TMAVUCashEnableconfigEditForm().fmstcktyp->Items(); };
+    EXPECT_EQ(offered().size(), 3) << "an operator without listed types may take every type";
+    execute(QStringLiteral("update toperator set vc_manage_right = '1,2' where l_operator_no = 1001"));
+    RefreshTabmem(QStringLiteral("toperator|3|1001"));
+    EXPECT_EQ(offered(), QStringList{QStringLiteral("1|港股权证")});
+}
+
 TEST_F(CashEnableTest, AlgorithmsOfUnitsWithoutRightsOneAndTwoAreNotListed) {
     TMAVUCashEnablealgorithmSetFrameForm frame;
     frame.InitFrame(QStringLiteral("3308;x;28;"));

@@ -20,6 +20,7 @@ insert into tcurrencyinfo (vc_currency_no, vc_currency_name, c_use_flag, l_preci
 insert into tmarketinfo (c_market_no, vc_market_name, vc_country_no, vc_busin_classes) values ('a', '港交所', 'HK', '14');
 insert into tmarketinfo (c_market_no, vc_market_name, vc_country_no, vc_busin_classes) values ('b', '纽交所', 'US', '1');
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name) values ('a', '0', '港股');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name) values ('a', '1', '港股权证');
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name) values ('b', '0', '美股');
 insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name) values ('a', '!', '1', '买入');
 insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name) values ('a', '!', '2', '卖出');
