@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -15,6 +17,7 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/basedata/funds/CurrencyFixture.h"
+#include "tests/basedata/funds/CurrencyReviewerHost.h"
 
 namespace {
 
@@ -40,20 +43,17 @@ protected:
     }
     /// Renames USD to 美金 in the edit dialog, or with `approve` approves the first entry under review.
     void renameUsd(TCurrencyInfoSetFrameForm* frame, bool approve = false) {
-        m_ui.pushDialog([approve](QDialog& dialog) {
-            auto& form = static_cast<TCurrencyInfoEditForm&>(dialog);
-            if (!approve) {
-                form.edtCurrencyName->SetAsString(QStringLiteral("美金"));
-            }
-            (approve ? form.btnCheck : form.btnOk)->click();
-        });
         if (approve) {
-            frame->pgClient->setCurrentIndex(1);
-            frame->btnCheckClick();
-        } else {
-            frame->LocateKey(QStringLiteral("VC_CURRENCY_NO|USD"));
-            frame->btnModifyClick();
+            approveFirstEntry(*frame, m_ui);
+            return;
         }
+        m_ui.pushDialog([](QDialog& dialog) {
+            auto& form = static_cast<TCurrencyInfoEditForm&>(dialog);
+            form.edtCurrencyName->SetAsString(QStringLiteral("美金"));
+            form.btnOk->click();
+        });
+        frame->LocateKey(QStringLiteral("VC_CURRENCY_NO|USD"));
+        frame->btnModifyClick();
     }
     QString usdName() {
         return rows(QStringLiteral("select vc_currency_name from tcurrencyinfo where vc_currency_no = 'USD'")).value(0);
@@ -113,6 +113,26 @@ TEST_F(CurrencyInfoSetFrameTest, UnderReviewModifyQueuesTheEntryAndApprovalAppli
     EXPECT_EQ(usdName(), QStringLiteral("美金"));
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")), QStringList({"2|1002"}));
     EXPECT_EQ(notices(), QStringList({"TCurrencyInfo|0"}));
+    EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美金"));
+}
+
+// The reviewer approves in a second host process on the same database file; this host's cached currency
+// table takes the new name at its next refresh poll.
+TEST_F(CurrencyInfoSetFrameTest, AnApprovalInAnotherHostReachesThisHostAtThePoll) {
+    setParameter(30120, QStringLiteral("1"));
+    renameUsd(open());
+    EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美元"));
+
+    QProcess reviewer;
+    reviewer.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kReviewerHostArgument), m_file});
+    ASSERT_TRUE(reviewer.waitForFinished(120000));
+    ASSERT_EQ(reviewer.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(reviewer.exitCode(), 0) << reviewer.readAllStandardError().toStdString();
+    EXPECT_EQ(usdName(), QStringLiteral("美金"));
+    EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")), QStringList({"2|1002"}));
+
+    EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美元")) << "until the poll";
+    mavu::memtable::pollRefresh();
     EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美金"));
 }
 
