@@ -74,8 +74,9 @@ private:
     QDir m_dir;
 };
 
-/// The pages of a frame host: each further visible page is saved as <name>_<page name>.png, and the edit
-/// dialog of every page's list is opened on its current row (its "btnModify", when it can be clicked).
+/// The pages of a frame host: each further visible page is saved as <name>_<page name>.png, and the query
+/// and edit dialogs of every page's list are opened, the edit dialog on its current row (its "btnQuery" and
+/// "btnModify", when they can be clicked).
 void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QString& name) {
     for (QTabWidget* pages : form.findChildren<QTabWidget*>(QStringLiteral("pgBase"))) {
         for (int i = 0; i < pages->count(); ++i) {
@@ -86,9 +87,11 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
             backend.name = i == 0 ? name : name + u'_' + page->objectName();
             if (i > 0)
                 backend.saved = savePicture(form, dir, backend.name) && backend.saved;
-            for (QToolButton* modify : page->findChildren<QToolButton*>(QStringLiteral("btnModify"))) {
-                if (modify->isVisibleTo(page) && modify->isEnabled())
-                    modify->click();
+            for (const QString& button : {QStringLiteral("btnQuery"), QStringLiteral("btnModify")}) {
+                for (QToolButton* shows : page->findChildren<QToolButton*>(button)) {
+                    if (shows->isVisibleTo(page) && shows->isEnabled())
+                        shows->click();
+                }
             }
         }
     }
