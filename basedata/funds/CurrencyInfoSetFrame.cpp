@@ -6,11 +6,11 @@
 #include "basedata/funds/CurrencyInfoEdit.h"
 #include "basedata/funds/CurrencyInfoQuery.h"
 #include "basedata/funds/CurrencyLists.h"
-#include "basedata/funds/FundsGridText.h"
 #include "common/SysSendMsg.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
 #include "framework/FrameRegistry.h"
+#include "framework/templates/GridFieldTexts.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 

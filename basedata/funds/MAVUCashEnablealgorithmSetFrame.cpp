@@ -1,10 +1,10 @@
 #include "basedata/funds/MAVUCashEnablealgorithmSetFrame.h"
 
-#include "basedata/funds/FundsGridText.h"
-#include "basedata/funds/FundsTemplates.h"
 #include "basedata/funds/MAVUCashEnablealgorithmEdit.h"
 #include "basedata/funds/MAVUCashEnablealgorithmQuery.h"
 #include "common/Z9Public.h"
+#include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/TemplateFrameHelpers.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/RightLimits.h"

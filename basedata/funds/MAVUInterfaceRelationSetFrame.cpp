@@ -1,9 +1,9 @@
 #include "basedata/funds/MAVUInterfaceRelationSetFrame.h"
 
-#include "basedata/funds/FundsGridText.h"
-#include "basedata/funds/FundsTemplates.h"
 #include "basedata/funds/MAVUInterfaceRelationEdit.h"
 #include "basedata/funds/MAVUInterfaceRelationQuery.h"
+#include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/TemplateFrameHelpers.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 

@@ -3,13 +3,13 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "basedata/funds/FundsGridText.h"
-#include "basedata/funds/FundsTemplates.h"
 #include "basedata/funds/MarketInfoEdit.h"
 #include "basedata/funds/MarketInfoQuery.h"
 #include "common/SysPublic.h"
 #include "common/SysSendMsg.h"
 #include "common/Z9Public.h"
+#include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/TemplateFrameHelpers.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 

@@ -3,13 +3,13 @@
 #include <QLayout>
 #include <QToolButton>
 
-#include "basedata/funds/FundsGridText.h"
-#include "basedata/funds/FundsTemplates.h"
 #include "basedata/funds/MavuWeekInfoEdit.h"
 #include "basedata/funds/MavuWeekInfoManyMod.h"
 #include "basedata/funds/MavuWeekTimeInfoQuery.h"
 #include "basedata/funds/MavuWeekTradeTime.h"
 #include "common/Z9Public.h"
+#include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/TemplateFrameHelpers.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 

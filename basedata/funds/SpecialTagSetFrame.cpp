@@ -2,11 +2,11 @@
 
 #include <QToolButton>
 
-#include "basedata/funds/FundsGridText.h"
-#include "basedata/funds/FundsTemplates.h"
 #include "basedata/funds/SpecialTagEdit.h"
 #include "basedata/funds/SpecialTagQuery.h"
 #include "common/Z9Public.h"
+#include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/TemplateFrameHelpers.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"

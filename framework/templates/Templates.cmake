@@ -20,6 +20,8 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameQuery.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.h
+    ${CMAKE_CURRENT_LIST_DIR}/GridFieldTexts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridFieldTexts.h
     ${CMAKE_CURRENT_LIST_DIR}/HandlerErrors.h
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublic.h
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublicControls.cpp
@@ -27,6 +29,8 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublicSQL.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateBar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateBar.h
+    ${CMAKE_CURRENT_LIST_DIR}/TemplateFrameHelpers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TemplateFrameHelpers.h
     ${CMAKE_CURRENT_LIST_DIR}/TemplateLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateLayout.h
 )

@@ -1,4 +1,4 @@
-#include "basedata/funds/FundsTemplates.h"
+#include "framework/templates/TemplateFrameHelpers.h"
 
 #include "common/qmComm.h"
 

@@ -1,4 +1,4 @@
-#include "basedata/funds/FundsGridText.h"
+#include "framework/templates/GridFieldTexts.h"
 
 #include "platform/controls/DBGridEh.h"
 #include "platform/memtable/Tabmem.h"

@@ -7,7 +7,7 @@
 #include "framework/templates/BaseMgntQryTemplate.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 
-// What the list frames of funds, currencies and markets share on top of the templates.
+// What the subsystems' list frames share on top of the templates.
 
 /// The description of a table: `keys` and `others` are column names; `l_` and `en_` columns are
 /// numeric, the rest quoted texts; every field is a log field.
