@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "basedata/funds/FundsLists.h"
+#include "framework/templates/PickerLists.h"
 
 class QWidget;
 struct TSQLField;

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "basedata/funds/FundsLists.h"
+#include "framework/templates/PickerLists.h"
 
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmControl.h"

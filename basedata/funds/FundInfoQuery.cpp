@@ -2,10 +2,10 @@
 
 #include <QFormLayout>
 
-#include "basedata/funds/FundsLists.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/PickerLists.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmEdit.h"

@@ -2,11 +2,11 @@
 
 #include <QFormLayout>
 
-#include "basedata/funds/FundsLists.h"
 #include "common/SysPublic.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 

@@ -2,9 +2,9 @@
 
 #include <QFormLayout>
 
-#include "basedata/funds/FundsLists.h"
 #include "common/Z9Public.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
 
 TMAVUCashEnablealgorithmQueryForm::TMAVUCashEnablealgorithmQueryForm(QWidget* owner)

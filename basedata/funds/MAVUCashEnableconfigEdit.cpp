@@ -2,10 +2,10 @@
 
 #include <QFormLayout>
 
-#include "basedata/funds/FundsLists.h"
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "basedata/funds/FundsLists.h"
 #include "basedata/funds/MAVUCashEnableconfigEdit.h"
 #include "basedata/funds/MAVUCashEnableconfigQuery.h"
 #include "common/SysPublic.h"
 #include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/PickerLists.h"
 #include "framework/templates/TemplateFrameHelpers.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"

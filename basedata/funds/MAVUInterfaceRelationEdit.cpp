@@ -2,8 +2,8 @@
 
 #include <QFormLayout>
 
-#include "basedata/funds/FundsLists.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"

@@ -8,11 +8,11 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "basedata/funds/FundsLists.h"
 #include "common/SysPublic.h"
 #include "common/SysSendMsg.h"
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"

@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QStringList>
 
-#include "basedata/funds/FundsLists.h"
 #include "basedata/funds/MavuWeekTradeTime.h"
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"

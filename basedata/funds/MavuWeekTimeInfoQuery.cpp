@@ -3,8 +3,8 @@
 #include <QFormLayout>
 #include <QFrame>
 
-#include "basedata/funds/FundsLists.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
 
 TMavuWeekTimeInfoQueryForm::TMavuWeekTimeInfoQueryForm(QWidget* owner)

@@ -2,9 +2,9 @@
 
 #include <QFormLayout>
 
-#include "basedata/funds/FundsLists.h"
 #include "common/Z9Public.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"

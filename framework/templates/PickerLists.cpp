@@ -1,4 +1,4 @@
-#include "basedata/funds/FundsLists.h"
+#include "framework/templates/PickerLists.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// The rows of the pickers the funds windows share, (code, name) each.
+// The rows of the pickers the subsystems' windows share, (code, name) each.
 
 /// The first two columns of a select.
 QList<QPair<QString, QString>> SelectPairs(const QString& sql);
