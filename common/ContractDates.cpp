@@ -5,6 +5,7 @@
 #include "common/SysPublic.h"
 #include "common/Z9PublicTradeDays.h"
 #include "common/qmComm.h"
+#include "platform/base/MavuError.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
@@ -169,6 +170,11 @@ QString monthOfCode(QChar c, bool futures) {
 }
 
 QString fullYear(const QString& year) {
+    bool numeric = false;
+    year.toInt(&numeric);
+    if (!year.isEmpty() && !numeric) {
+        throw MavuError(QStringLiteral("'%1' is not a valid integer value").arg(year));
+    }
     const QString business = QString::number(GetInitDate() / 10000);
     if (year.size() == 1) {
         const int value = (business.left(3) + year).toInt();

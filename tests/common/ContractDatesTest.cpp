@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         DatesCase{"ThirdFridaySettleTwoLater", "IF", "IFYYMM", "32", "1", "IF2406", 0, "202406", 20240621, 20240625},
         DatesCase{"OffsetZero", "IF", "IFYYMM", "30", "1", "IF2406", 0, "202406", 20240621, 20240621},
         DatesCase{"NoOffset", "IF", "IFYYMM", "3", "1", "IF2406", 0, "202406", 20240621, 20240621},
+        DatesCase{"SettleOneTradingDayLater", "IF", "IFYYMM", "31", "1", "IF2406", 0, "202406", 20240621, 20240624},
         DatesCase{"SecondFriday", "IF", "IFYYMM", "2", "1", "IF2406", 0, "202406", 20240614, 20240614},
         DatesCase{"FirstTdBefore", "IF", "IFYYMM", "1", "1", "IF2406", 0, "202406", 20240531, 20240531},
         DatesCase{"NextMonthTdMinus2", "IF", "IFYYMM", "4", "1", "IF2406", 0, "202406", 20240627, 20240627},
@@ -71,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         DatesCase{"FuturesMonthLetter", "CL", "CLMY", "l", "1", "CLM6", 0, "202606", 20260617, 20260617},
         DatesCase{"CallMonthLetter", "IO", "IOYYM", "l", "2", "IO24C", 0, "202403", 20240320, 20240320},
         DatesCase{"PutMonthLetter", "IO", "IOYYM", "l", "2", "IO24O", 0, "202403", 20240320, 20240320},
+        DatesCase{"FirstCallLetter", "IO", "IOYYM", "l", "2", "IO24A", 0, "202401", 20240117, 20240117},
+        DatesCase{"FirstPutLetter", "IO", "IOYYM", "l", "2", "IO24M", 0, "202401", 20240117, 20240117},
         DatesCase{"OptionLetterOutsideSeries", "IO", "IOYYM", "l", "2", "IO24Z", -3, "202400", 0, 0},
         DatesCase{"CodeLongerThanTemplate", "IF", "IFYYMM", "32", "1", "IF24061", -1, "", 0, 0},
         DatesCase{"OtherKind", "IF", "IFYYMM", "32", "1", "IC2406", -2, "", 0, 0},
@@ -88,6 +91,22 @@ TEST_F(ContractDatesFixture, HolidayMovesTheFridayBack) {
     EXPECT_EQ(GetContractDates(1, QStringLiteral("IF2406"), lastTrade, lastSettle, yearMonth), 0);
     EXPECT_EQ(lastTrade, 20240620);
     EXPECT_EQ(lastSettle, 20240625);
+}
+
+// The futures and option windows call the routine by this name.
+TEST_F(ContractDatesFixture, ANonNumericYearRaisesAConversionError) {
+    addKind(1, QStringLiteral("CL"), QStringLiteral("CLMY"), QStringLiteral("l"));
+    int lastTrade = 0;
+    int delivery = 0;
+    QString month;
+    EXPECT_EQ(BuildFutureContractCodes(1, QStringLiteral("CLM6"), lastTrade, delivery, month), 0);
+    EXPECT_EQ(month, QStringLiteral("202606"));
+    try {
+        BuildFutureContractCodes(1, QStringLiteral("CLMX"), lastTrade, delivery, month);
+        ADD_FAILURE() << "no conversion error";
+    } catch (const MavuError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("'X' is not a valid integer value"));
+    }
 }
 
 struct YearCase : testsupport::LabelledCase {
