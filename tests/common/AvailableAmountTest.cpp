@@ -165,6 +165,16 @@ TEST_F(AvailableAmountTest, SingleCashQueryFillsTheHeaderAndTheReply) {
     EXPECT_EQ(request.vc_currency_no, QStringLiteral("CNY"));
 }
 
+TEST_F(AvailableAmountTest, CashRequestKeepsItsCurrency) {
+    QIN_BALANCE_NEW request;
+    request.l_fund_id = 1;
+    request.vc_currency_no = QStringLiteral("HKD");
+    std::unique_ptr<QOUT_BALANCE_NEW> reply;
+    EXPECT_TRUE(GetEntrustEnableBalance(request, reply, QString(), QString(), QString(), QString(), QString()));
+    EXPECT_EQ(m_calls[0].field("record0"), QStringLiteral("1|0||0|0|HKD||0.000000000000|0|"));
+    EXPECT_EQ(request.vc_currency_no, QStringLiteral("HKD"));
+}
+
 struct FailureCase : testsupport::LabelledCase {
     std::function<void()> operation;
     const char* failed;

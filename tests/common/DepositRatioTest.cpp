@@ -88,6 +88,7 @@ TEST_P(ContractMonthsTest, GivesTheFivePositions) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContractMonthsTest,
     testing::Values(MonthsCase{"MarchNotExpired", 20260310, 20260320, {3, 4, 6, 9, 12, 26, 26, 26, 26, 26}},
+                    MonthsCase{"MarchExpiryDay", 20260320, 20260320, {3, 4, 6, 9, 12, 26, 26, 26, 26, 26}},
                     MonthsCase{"DecemberExpired", 20261224, 20261218, {1, 2, 3, 6, 9, 27, 27, 27, 27, 27}},
                     MonthsCase{"MayThirdQuarterNextYear", 20260504, 20260515, {5, 6, 9, 12, 3, 26, 26, 26, 26, 27}},
                     MonthsCase{"NovemberQuarters", 20261102, 20261120, {11, 12, 3, 6, 9, 26, 26, 27, 27, 27}}),
@@ -130,6 +131,28 @@ TEST_F(DepositRatioFixture, BrokerWithKindTakesTemplatePositions) {
     EXPECT_EQ(ratiosOf(QStringLiteral("B1"), QStringLiteral("IF2612ZJ")), QStringLiteral(".041/.042"));
     EXPECT_EQ(ratiosOf(QStringLiteral("B1"), QStringLiteral("IF2607ZJ")), QStringLiteral(".1/.1"));
 }
+
+struct IndexKindCase : testsupport::LabelledCase {
+    const char* kindCode;
+};
+
+class IndexKindThirdQuarterTest : public DepositRatioFixture, public testing::WithParamInterface<IndexKindCase> {};
+
+TEST_P(IndexKindThirdQuarterTest, TakesTheSecondQuarterPair) {
+    const QString kindCode = QString::fromUtf8(GetParam().kindCode);
+    run(QStringLiteral("insert into tfuturekind (l_kind_no, c_market_no, vc_kind_code) values (4, '7', '%1')")
+            .arg(kindCode));
+    addFuture(kindCode + QStringLiteral("2612ZJ"), QStringLiteral("7"), 4);
+    addTemplate(QStringLiteral("B1"), QStringLiteral("-1"), 4);
+    QString msg;
+    EXPECT_EQ(SetDepositratio(msg, QStringLiteral("1"), QStringLiteral("B1"), QString(), QStringLiteral("-1"),
+                              QStringLiteral("CN"), 4, QString()),
+              0);
+    EXPECT_EQ(ratiosOf(QStringLiteral("B1"), kindCode + QStringLiteral("2612ZJ")), QStringLiteral(".041/.042"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, IndexKindThirdQuarterTest,
+                         testing::Values(IndexKindCase{"IC", "IC"}, IndexKindCase{"IH", "IH"}), testsupport::byLabel);
 
 TEST_F(DepositRatioFixture, OneLetterKindIsWrittenWithZero) {
     addTemplate(QStringLiteral("B1"), QStringLiteral("-1"), 2);

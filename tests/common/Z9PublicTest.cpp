@@ -280,14 +280,19 @@ TEST_F(MidPriceTest, MissingLegKeepsTheDirectPrice) {
     EXPECT_DOUBLE_EQ(midPrice(20261201, "HKD", "CNY"), 0.9);
 }
 
-class MidPriceDateTest : public Z9PublicFixture, public testing::WithParamInterface<const char*> {};
+class MidPriceDateTest : public Z9PublicFixture, public testing::WithParamInterface<testsupport::LabelledText> {};
 
 TEST_P(MidPriceDateTest, RefusesAnythingButADateNumber) {
-    EXPECT_THROW(GetCurrencyMidPriceSQL(QString::fromUtf8(GetParam())), MavuError);
+    EXPECT_THROW(GetCurrencyMidPriceSQL(QString::fromUtf8(GetParam().text)), MavuError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MidPriceDateTest,
-                         testing::Values("2026122", "202612245", "2026-12-24", "20261224 or 1=1", "sf_init_date"));
+                         testing::Values(testsupport::LabelledText{"SevenDigits", "2026122"},
+                                         testsupport::LabelledText{"NineDigits", "202612245"},
+                                         testsupport::LabelledText{"WithDashes", "2026-12-24"},
+                                         testsupport::LabelledText{"DateWithCondition", "20261224 or 1=1"},
+                                         testsupport::LabelledText{"FunctionName", "sf_init_date"}),
+                         testsupport::byLabel);
 
 // ---- GetHisTableName ------------------------------------------------------------------------------
 
@@ -425,17 +430,23 @@ TEST_F(Z9PublicFixture, IsQueryHisTableTakesManyFunds) {
               QStringLiteral("tHISfundasset"));
 }
 
-class FundIdListTest : public Z9PublicFixture, public testing::WithParamInterface<const char*> {};
+class FundIdListTest : public Z9PublicFixture, public testing::WithParamInterface<testsupport::LabelledText> {};
 
 TEST_P(FundIdListTest, RefusesAnythingButIntegers) {
     QString msg;
-    EXPECT_THROW(IsQueryHisTable(QString::fromUtf8(GetParam()), 20261201, 20261223, msg, false), MavuError);
-    EXPECT_THROW(
-        GetHisTableName(QStringLiteral("tfundasset"), QString::fromUtf8(GetParam()), 20261201, 20261223, msg, false),
-        MavuError);
+    EXPECT_THROW(IsQueryHisTable(QString::fromUtf8(GetParam().text), 20261201, 20261223, msg, false), MavuError);
+    EXPECT_THROW(GetHisTableName(QStringLiteral("tfundasset"), QString::fromUtf8(GetParam().text), 20261201, 20261223,
+                                 msg, false),
+                 MavuError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FundIdListTest, testing::Values("1) or (1=1", "1,x", "1,,2", "1.5", "1;2"));
+INSTANTIATE_TEST_SUITE_P(Cases, FundIdListTest,
+                         testing::Values(testsupport::LabelledText{"ClosingParenthesis", "1) or (1=1"},
+                                         testsupport::LabelledText{"Letter", "1,x"},
+                                         testsupport::LabelledText{"EmptyItem", "1,,2"},
+                                         testsupport::LabelledText{"Fraction", "1.5"},
+                                         testsupport::LabelledText{"Semicolon", "1;2"}),
+                         testsupport::byLabel);
 
 // ---- GetInListSQL ---------------------------------------------------------------------------------
 
@@ -479,15 +490,22 @@ TEST(InListChunks, ThousandValuesAChunk) {
                           .arg(values(1, 1000), values(1001, 2000), values(2001, 2500)));
 }
 
-class InListRefusalTest : public testing::TestWithParam<const char*> {};
+class InListRefusalTest : public testing::TestWithParam<testsupport::LabelledText> {};
 
 TEST_P(InListRefusalTest, RefusesANonNumber) {
     QString result;
-    EXPECT_THROW(GetInListSQL(QStringLiteral("f"), 1, {QStringLiteral("1"), QString::fromUtf8(GetParam())}, result),
-                 MavuError);
+    EXPECT_THROW(
+        GetInListSQL(QStringLiteral("f"), 1, {QStringLiteral("1"), QString::fromUtf8(GetParam().text)}, result),
+        MavuError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InListRefusalTest, testing::Values("x", "", "1) or (1=1", "1e5", "0x10"));
+INSTANTIATE_TEST_SUITE_P(Cases, InListRefusalTest,
+                         testing::Values(testsupport::LabelledText{"Letter", "x"},
+                                         testsupport::LabelledText{"Empty", ""},
+                                         testsupport::LabelledText{"ClosingParenthesis", "1) or (1=1"},
+                                         testsupport::LabelledText{"Exponent", "1e5"},
+                                         testsupport::LabelledText{"Hexadecimal", "0x10"}),
+                         testsupport::byLabel);
 
 struct InListTextCase : testsupport::LabelledCase {
     int kind;

@@ -71,10 +71,14 @@ TEST(qmIntToDateTest, WritesYearMonthAndDayWithTheSeparator) {
     EXPECT_EQ(qmIntToDate(20240229, QString()), "20240229");
 }
 
-class qmIntToDateInvalidTest : public testing::TestWithParam<int> {};
+struct InvalidDateCase : testsupport::LabelledCase {
+    int date;
+};
+
+class qmIntToDateInvalidTest : public testing::TestWithParam<InvalidDateCase> {};
 
 TEST_P(qmIntToDateInvalidTest, RaisesTheText) {
-    const int date = GetParam();
+    const int date = GetParam().date;
     try {
         qmIntToDate(date, QStringLiteral("-"));
         FAIL() << "no error for " << date;
@@ -84,7 +88,12 @@ TEST_P(qmIntToDateInvalidTest, RaisesTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, qmIntToDateInvalidTest,
-                         testing::Values(20240230, 20230230, 20230229, 20241301, 20240100, 0, -20240105));
+                         testing::Values(InvalidDateCase{"LeapFebruary30", 20240230},
+                                         InvalidDateCase{"February30", 20230230},
+                                         InvalidDateCase{"February29NotLeap", 20230229},
+                                         InvalidDateCase{"Month13", 20241301}, InvalidDateCase{"Day0", 20240100},
+                                         InvalidDateCase{"Zero", 0}, InvalidDateCase{"Negative", -20240105}),
+                         testsupport::byLabel);
 
 struct FormatCase : testsupport::LabelledCase {
     QString actual;

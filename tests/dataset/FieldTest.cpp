@@ -16,17 +16,13 @@ using mavu::dataset::floatToStr;
 using mavu::sql::ColumnInfo;
 using mavu::sql::Value;
 
-struct TypeCase {
+struct TypeCase : testsupport::LabelledCase {
     const char* name;
     const char* declared;
     Value::Type first;
     TFieldType expected;
     int size;
 };
-
-void PrintTo(const TypeCase& c, std::ostream* os) {
-    *os << c.name << ' ' << c.declared;
-}
 
 class FieldTypeRule : public testing::TestWithParam<TypeCase> {};
 
@@ -42,23 +38,36 @@ constexpr auto I = Value::Type::Integer;
 constexpr auto R = Value::Type::Real;
 constexpr auto T = Value::Type::Text;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FieldTypeRule,
-    testing::Values(TypeCase{"x", "NUMBER(4)", I, ftSmallint, 0}, TypeCase{"x", "NUMBER(5)", I, ftInteger, 0},
-                    TypeCase{"x", "number(10)", I, ftInteger, 0}, TypeCase{"x", "NUMBER(10,0)", I, ftInteger, 0},
-                    TypeCase{"x", "NUMBER(11)", I, ftFloat, 0}, TypeCase{"x", "NUMBER(10,2)", R, ftFloat, 0},
-                    TypeCase{"l_x", "NUMBER", I, ftFloat, 0}, TypeCase{"x", "NUMBER ( 3 , 0 )", N, ftSmallint, 0},
-                    TypeCase{"x", "VARCHAR2(32)", I, ftString, 32}, TypeCase{"x", "CHAR(1)", T, ftString, 1},
-                    TypeCase{"x", "TEXT", N, ftString, 0}, TypeCase{"en_x", "DATE", R, ftDateTime, 0},
-                    TypeCase{"vc_x", "INTEGER", T, ftInteger, 0}, TypeCase{"l_x", "REAL", I, ftFloat, 0},
-                    // expressions: by name, then by the first value
-                    TypeCase{"L_COUNT", "", R, ftInteger, 0}, TypeCase{"En_Rate", "", I, ftFloat, 0},
-                    TypeCase{"vc_name", "", N, ftString, 0}, TypeCase{"C_FLAG", "", I, ftString, 0},
-                    TypeCase{"d_date", "", R, ftDateTime, 0}, TypeCase{"COUNT(*)", "", N, ftInteger, 0},
-                    TypeCase{"max(a.l_input_no)", "", N, ftInteger, 0}, TypeCase{"sum(en_x)", "", N, ftFloat, 0},
-                    TypeCase{"x", "BLOB", T, ftString, 0}, TypeCase{"1 + 1", "", I, ftInteger, 0},
-                    TypeCase{"sum(en_x)", "", R, ftFloat, 0}, TypeCase{"x", "", N, ftUnknown, 0},
-                    TypeCase{"counter", "", N, ftUnknown, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, FieldTypeRule,
+                         testing::Values(TypeCase{"Number4IsSmallint", "x", "NUMBER(4)", I, ftSmallint, 0},
+                                         TypeCase{"Number5IsInteger", "x", "NUMBER(5)", I, ftInteger, 0},
+                                         TypeCase{"Number10LowerCase", "x", "number(10)", I, ftInteger, 0},
+                                         TypeCase{"Number10Scale0", "x", "NUMBER(10,0)", I, ftInteger, 0},
+                                         TypeCase{"Number11IsFloat", "x", "NUMBER(11)", I, ftFloat, 0},
+                                         TypeCase{"Number10Scale2", "x", "NUMBER(10,2)", R, ftFloat, 0},
+                                         TypeCase{"PlainNumberIsFloat", "l_x", "NUMBER", I, ftFloat, 0},
+                                         TypeCase{"SpacedNumber3Scale0", "x", "NUMBER ( 3 , 0 )", N, ftSmallint, 0},
+                                         TypeCase{"Varchar2KeepsSize", "x", "VARCHAR2(32)", I, ftString, 32},
+                                         TypeCase{"CharKeepsSize", "x", "CHAR(1)", T, ftString, 1},
+                                         TypeCase{"TextHasNoSize", "x", "TEXT", N, ftString, 0},
+                                         TypeCase{"DateBeatsName", "en_x", "DATE", R, ftDateTime, 0},
+                                         TypeCase{"IntegerBeatsName", "vc_x", "INTEGER", T, ftInteger, 0},
+                                         TypeCase{"RealBeatsName", "l_x", "REAL", I, ftFloat, 0},
+                                         // expressions: by name, then by the first value
+                                         TypeCase{"IntegerName", "L_COUNT", "", R, ftInteger, 0},
+                                         TypeCase{"EnName", "En_Rate", "", I, ftFloat, 0},
+                                         TypeCase{"VcName", "vc_name", "", N, ftString, 0},
+                                         TypeCase{"CName", "C_FLAG", "", I, ftString, 0},
+                                         TypeCase{"DName", "d_date", "", R, ftDateTime, 0},
+                                         TypeCase{"CountStar", "COUNT(*)", "", N, ftInteger, 0},
+                                         TypeCase{"MaxOfIntegerColumn", "max(a.l_input_no)", "", N, ftInteger, 0},
+                                         TypeCase{"SumOfEnColumnWithoutValue", "sum(en_x)", "", N, ftFloat, 0},
+                                         TypeCase{"BlobIsString", "x", "BLOB", T, ftString, 0},
+                                         TypeCase{"IntegerValue", "1 + 1", "", I, ftInteger, 0},
+                                         TypeCase{"SumOfEnColumnWithRealValue", "sum(en_x)", "", R, ftFloat, 0},
+                                         TypeCase{"NoTypeNoValue", "x", "", N, ftUnknown, 0},
+                                         TypeCase{"UnprefixedNameNoValue", "counter", "", N, ftUnknown, 0}),
+                         testsupport::byLabel);
 
 /// A date column, as the engine marks it (declared DATE or a date expression), is a datetime field
 /// whatever its name, declared type and storage say.
@@ -83,14 +92,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, DateColumnRule,
                                          DateColumnCase{{"NoValue"}, {"x", "", N, true}}),
                          testsupport::byLabel);
 
-struct FloatCase {
+struct FloatCase : testsupport::LabelledCase {
     double value;
     const char* text;
 };
-
-void PrintTo(const FloatCase& c, std::ostream* os) {
-    *os << c.text;
-}
 
 class FloatText : public testing::TestWithParam<FloatCase> {};
 
@@ -99,16 +104,24 @@ TEST_P(FloatText, MatchesDelphiFloatToStr) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FloatText,
-                         testing::Values(FloatCase{0.5, "0.5"}, FloatCase{100.0, "100"}, FloatCase{0, "0"},
-                                         FloatCase{-2.25, "-2.25"}, FloatCase{1234.5678, "1234.5678"},
-                                         FloatCase{0.1 + 0.2, "0.3"}, FloatCase{1.0 / 3, "0.333333333333333"},
-                                         FloatCase{2.0 / 3, "0.666666666666667"}, FloatCase{0.00001, "0.00001"},
-                                         FloatCase{0.000001, "1E-6"}, FloatCase{123456789012345.0, "123456789012345"},
-                                         FloatCase{1e15, "1E15"}, FloatCase{-1.5e20, "-1.5E20"},
-                                         FloatCase{99.999999999999999, "100"}, FloatCase{1.5e-7, "1.5E-7"},
-                                         FloatCase{-2.5e-300, "-2.5E-300"},
-                                         FloatCase{1.7976931348623157e308, "1.79769313486232E308"},
-                                         FloatCase{0.0001234, "0.0001234"}, FloatCase{-99999.5, "-99999.5"}));
+                         testing::Values(FloatCase{"Half", 0.5, "0.5"}, FloatCase{"Hundred", 100.0, "100"},
+                                         FloatCase{"Zero", 0, "0"}, FloatCase{"Negative", -2.25, "-2.25"},
+                                         FloatCase{"FourDecimals", 1234.5678, "1234.5678"},
+                                         FloatCase{"SumRoundedTo15Digits", 0.1 + 0.2, "0.3"},
+                                         FloatCase{"OneThird", 1.0 / 3, "0.333333333333333"},
+                                         FloatCase{"TwoThirds", 2.0 / 3, "0.666666666666667"},
+                                         FloatCase{"FiveDecimalPlaces", 0.00001, "0.00001"},
+                                         FloatCase{"SixDecimalPlacesAsExponent", 0.000001, "1E-6"},
+                                         FloatCase{"FifteenDigits", 123456789012345.0, "123456789012345"},
+                                         FloatCase{"SixteenDigitsAsExponent", 1e15, "1E15"},
+                                         FloatCase{"NegativeLargeAsExponent", -1.5e20, "-1.5E20"},
+                                         FloatCase{"RoundsUpToHundred", 99.999999999999999, "100"},
+                                         FloatCase{"SmallAsExponent", 1.5e-7, "1.5E-7"},
+                                         FloatCase{"NegativeTinyAsExponent", -2.5e-300, "-2.5E-300"},
+                                         FloatCase{"LargestDouble", 1.7976931348623157e308, "1.79769313486232E308"},
+                                         FloatCase{"FourSignificantDecimals", 0.0001234, "0.0001234"},
+                                         FloatCase{"NegativeWithAHalf", -99999.5, "-99999.5"}),
+                         testsupport::byLabel);
 
 TEST(FieldConvert, TextOfDatesNullAndBooleans) {
     using mavu::dataset::textOf;

@@ -4,6 +4,7 @@
 
 #include "platform/sql/SqlError.h"
 #include "tests/dataset/DatabaseFixture.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         QueryTypeCase{"select to_char(d_date) from tfundinfo where l_fund_id = 1", ftString, "2024-01-05 00:00:00"},
         QueryTypeCase{"select d_date - to_date('2024-01-01', 'yyyy-mm-dd') days from tfundinfo where "
                       "l_fund_id = 1",
-                      ftFloat, "4"}));
+                      ftFloat, "4"}),
+    testsupport::byText<&QueryTypeCase::sql>);
 
 TEST_F(QMQueryTest, ParametersBindBySelect) {
     query.SQL().Add(QStringLiteral("select vc_fund_name from tfundinfo where l_fund_id = :id or vc_fund_name = :name"));

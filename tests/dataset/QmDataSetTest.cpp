@@ -298,14 +298,10 @@ TEST(QmDataSet, RownumFilterSelectsARangeOfTheUnfilteredRows) {
     EXPECT_EQ(ds.RecordCount(), 10);
 }
 
-struct FilterCase {
+struct FilterCase : testsupport::LabelledCase {
     const char* filter;
     std::vector<qlonglong> ids;
 };
-
-void PrintTo(const FilterCase& c, std::ostream* os) {
-    *os << c.filter;
-}
 
 class QmDataSetFilter : public testing::TestWithParam<FilterCase> {};
 
@@ -318,14 +314,18 @@ TEST_P(QmDataSetFilter, AdmitsTheMatchingRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QmDataSetFilter,
-                         testing::Values(FilterCase{"l_id > 4", {5, 6}}, FilterCase{"L_ID <= 2 or l_id = 6", {1, 2, 6}},
-                                         FilterCase{"vc_name = 'n3'", {3}},
-                                         FilterCase{"vc_name <> 'n3' and l_id < 3", {1, 2}},
-                                         FilterCase{"en_amount >= 2", {5, 6}},
-                                         FilterCase{"en_amount < 100", {1, 2, 3, 5, 6}},
-                                         FilterCase{"rownum = 2 or rownum = 5 and l_id = 5", {2, 5}},
-                                         FilterCase{"1 = 1", {1, 2, 3, 4, 5, 6}}, FilterCase{"   ", {1, 2, 3, 4, 5, 6}},
-                                         FilterCase{"vc_name = 'it''s'", {}}));
+                         testing::Values(FilterCase{"GreaterThan", "l_id > 4", {5, 6}},
+                                         FilterCase{"OrOfTwoConditionsAnyCase", "L_ID <= 2 or l_id = 6", {1, 2, 6}},
+                                         FilterCase{"TextEquals", "vc_name = 'n3'", {3}},
+                                         FilterCase{"AndOfNotEqualAndLess", "vc_name <> 'n3' and l_id < 3", {1, 2}},
+                                         FilterCase{"GreaterOrEqualOnAmount", "en_amount >= 2", {5, 6}},
+                                         FilterCase{"LessOnAmount", "en_amount < 100", {1, 2, 3, 5, 6}},
+                                         FilterCase{
+                                             "RownumWithAndBeforeOr", "rownum = 2 or rownum = 5 and l_id = 5", {2, 5}},
+                                         FilterCase{"AlwaysTrue", "1 = 1", {1, 2, 3, 4, 5, 6}},
+                                         FilterCase{"Blank", "   ", {1, 2, 3, 4, 5, 6}},
+                                         FilterCase{"DoubledQuote", "vc_name = 'it''s'", {}}),
+                         testsupport::byLabel);
 
 TEST(QmDataSet, BadFilterRaisesAndLeavesTheDatasetAsItWas) {
     MemoryDataSet ds(6);

@@ -7,6 +7,7 @@
 
 #include "framework/ZoomForm.h"
 #include "platform/base/MavuError.h"
+#include "platform/controls/QmComboBox.h"
 
 #include "tests/support/LabelledCase.h"
 
@@ -64,6 +65,13 @@ TEST_F(ZoomFormTest, ScalesPositionsSizesAndFontsAndBackAgain) {
     EXPECT_EQ(label->geometry(), QRect(8, 16, 80, 24));
     EXPECT_EQ(label->font().pointSize(), 8);
     EXPECT_DOUBLE_EQ(form.ResolutionRate(), 0.8);
+}
+
+TEST_F(ZoomFormTest, ScalesAComboBoxsItemHeight) {
+    auto* combo = new TQmComboBox(&form);
+    combo->SetItemHeight(16);
+    form.SetResolutionRate(150);
+    EXPECT_EQ(combo->ItemHeight(), 24);
 }
 
 struct RepeatCase : testsupport::LabelledCase {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/MavuError.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -93,19 +94,30 @@ TEST(PackExTest, FieldByNameRaisesForMissingFieldsAndNonNumbers) {
     EXPECT_EQ(unpack.FieldIndex(QStringLiteral("ret_code")), -1);
 }
 
-class MalformedPackText : public testing::TestWithParam<const char*> {};
+using testsupport::LabelledText;
+
+class MalformedPackText : public testing::TestWithParam<LabelledText> {};
 
 TEST_P(MalformedPackText, OpensAsAnEmptyPacket) {
     TUnPackEx unpack;
-    EXPECT_FALSE(unpack.Open(QString::fromUtf8(GetParam())));
+    EXPECT_FALSE(unpack.Open(QString::fromUtf8(GetParam().text)));
     EXPECT_EQ(unpack.FieldCount(), 0);
     EXPECT_EQ(unpack.RowCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, MalformedPackText,
-                         testing::Values("", "<a>1</a>", "1,1;", "1,1;1:a", "1,1;1:a2:b", "1,1;1:a1:bextra",
-                                         "1,1;5:a1:b", "-1,1;", "1,-1;1:a", "1,999999999;1:a1:b", "1,1;x:a1:b",
-                                         "1,1;٣:abc1:b"));
+                         testing::Values(LabelledText{"Empty", ""}, LabelledText{"TagForm", "<a>1</a>"},
+                                         LabelledText{"HeaderWithoutNames", "1,1;"},
+                                         LabelledText{"NameWithoutValue", "1,1;1:a"},
+                                         LabelledText{"ValueShorterThanItsLength", "1,1;1:a2:b"},
+                                         LabelledText{"TextAfterTheLastValue", "1,1;1:a1:bextra"},
+                                         LabelledText{"NameShorterThanItsLength", "1,1;5:a1:b"},
+                                         LabelledText{"NegativeFieldCount", "-1,1;"},
+                                         LabelledText{"NegativeRowCount", "1,-1;1:a"},
+                                         LabelledText{"FewerRowsThanCounted", "1,999999999;1:a1:b"},
+                                         LabelledText{"LengthNotANumber", "1,1;x:a1:b"},
+                                         LabelledText{"LengthInArabicIndicDigit", "1,1;٣:abc1:b"}),
+                         testsupport::byLabel);
 
 TEST(PackExTest, OpenReplacesThePreviousPacket) {
     TPackEx pack;

@@ -237,14 +237,20 @@ TEST_F(MessageClientTest, TheInstallationsMessageCodesHaveNames) {
     EXPECT_EQ(codes, QStringList({"202", "203", "301", "302", "432", "433", "434", "435", "600"}));
 }
 
-class InvalidReceiversTest : public MessageClientTest, public testing::WithParamInterface<const char*> {};
+class InvalidReceiversTest : public MessageClientTest, public testing::WithParamInterface<testsupport::LabelledText> {};
 
 TEST_P(InvalidReceiversTest, AreRefusedWithAnError) {
-    EXPECT_THROW(client->SendMsg(notice(QString::fromUtf8(GetParam()))), MavuError);
+    EXPECT_THROW(client->SendMsg(notice(QString::fromUtf8(GetParam().text))), MavuError);
     EXPECT_EQ(count("select count(*) from tmavumessage"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, InvalidReceiversTest, testing::Values("", "abc", "0", "-2", "5,6"));
+INSTANTIATE_TEST_SUITE_P(Texts, InvalidReceiversTest,
+                         testing::Values(testsupport::LabelledText{"Empty", ""},
+                                         testsupport::LabelledText{"NotANumber", "abc"},
+                                         testsupport::LabelledText{"Zero", "0"},
+                                         testsupport::LabelledText{"NegativeOtherThanMinusOne", "-2"},
+                                         testsupport::LabelledText{"SeveralOperators", "5,6"}),
+                         testsupport::byLabel);
 
 TEST_F(MessageClientTest, NothingIsSentWithoutALoggedInOperator) {
     mavu::Session::clear();

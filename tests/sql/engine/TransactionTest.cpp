@@ -50,6 +50,23 @@ TEST(TransactionTest, WorkOfAnOpenTransactionIsInvisibleToOthersUntilCommit) {
     EXPECT_EQ(scalar(b, "select seqv.nextval from dual"), 2);
 }
 
+TEST(TransactionTest, AUnitThatReadsFirstHoldsTheWriteLockFromItsBeginning) {
+    TempDatabase file;
+    Database a(file.path());
+    a.executeScript("create table counter (n number(10)); insert into counter values (1);");
+    // Another writer waits for the lock; given no time to wait, it is refused.
+    OpenOptions impatient;
+    impatient.busyTimeoutMs = 0;
+    Database b(file.path(), impatient);
+    a.begin();
+    const int64_t n = scalar(a, "select n from counter");
+    EXPECT_THROW(b.execute("update counter set n = 10"), SqlError);
+    a.execute("update counter set n = " + std::to_string(n + 1));
+    a.commit();
+    b.execute("update counter set n = n * 10");
+    EXPECT_EQ(scalar(b, "select n from counter"), 20);
+}
+
 TEST(TransactionTest, TwoConnectionsWritingConcurrentlyLoseNothing) {
     TempDatabase file;
     {

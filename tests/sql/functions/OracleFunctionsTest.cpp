@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "tests/support/LabelledCase.h"
+
 namespace {
 
 /// One case: a SQLite expression and what it gives, written as
@@ -20,6 +22,8 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.expression;
 }
+
+constexpr auto byExpression = testsupport::byText<&Case::expression>;
 
 std::string render(sqlite3_stmt* stmt) {
     switch (sqlite3_column_type(stmt, 0)) {
@@ -75,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Concat, OracleFunctionsTest,
                          testing::Values(Case{"ora_concat('a', NULL, 'b')", "'ab'"},
                                          Case{"ora_concat(NULL, '')", "NULL"},
                                          Case{"ora_concat('x', 1.5, 10, 0.25)", "'x1.510.25'"},
-                                         Case{"ora_concat('a')", "ERROR: ORA-00909: invalid number of arguments"}));
+                                         Case{"ora_concat('a')", "ERROR: ORA-00909: invalid number of arguments"}),
+                         byExpression);
 
 INSTANTIATE_TEST_SUITE_P(
     Instr, OracleFunctionsTest,
@@ -88,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ora_instr('基金代码基金', '基金', 2)", "5"}, Case{"ora_instr(12345, 34)", "3"},
                     Case{"ora_instr('abc', '')", "NULL"}, Case{"ora_instr(NULL, 'a')", "NULL"},
                     Case{"ora_instr('abc', 'b', 1, NULL)", "NULL"},
-                    Case{"ora_instr('abc', 'b', 1, 0)", "ERROR: ORA-01428: argument '0' is out of range"}));
+                    Case{"ora_instr('abc', 'b', 1, 0)", "ERROR: ORA-01428: argument '0' is out of range"}),
+    byExpression);
 
 INSTANTIATE_TEST_SUITE_P(
     Substr, OracleFunctionsTest,
@@ -100,13 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ora_substr('abcdef', 2.9, 1.9)", "'b'"}, Case{"ora_substr('abcdef', '3', '2')", "'cd'"},
                     Case{"ora_substr('基金代码', 2, 2)", "'金代'"}, Case{"ora_substr(20260305, 5)", "'0305'"},
                     Case{"ora_substr(NULL, 1)", "NULL"}, Case{"ora_substr('abc', 1, NULL)", "NULL"},
-                    Case{"ora_substr('abc', 'x')", "ERROR: ORA-01722: invalid number"}));
+                    Case{"ora_substr('abc', 'x')", "ERROR: ORA-01722: invalid number"}),
+    byExpression);
 
 INSTANTIATE_TEST_SUITE_P(Lengths, OracleFunctionsTest,
                          testing::Values(Case{"ora_length('基金a')", "3"}, Case{"ora_length(12.50)", "4"},
                                          Case{"ora_length('')", "NULL"}, Case{"ora_length(NULL)", "NULL"},
                                          Case{"ora_lengthb('基金')", "4"}, Case{"ora_lengthb('a基')", "3"},
-                                         Case{"ora_lengthb('')", "NULL"}));
+                                         Case{"ora_lengthb('')", "NULL"}),
+                         byExpression);
 
 INSTANTIATE_TEST_SUITE_P(
     ReplaceTranslate, OracleFunctionsTest,
@@ -117,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ora_translate('abc', 'ab', 'x')", "'xc'"}, Case{"ora_translate('aba', 'aa', 'xy')", "'xbx'"},
                     Case{"ora_translate('基金', '基', 'J')", "'J金'"}, Case{"ora_translate('abc', 'abc', 'a')", "'a'"},
                     Case{"ora_translate('123', '0123456789', '\\')", "NULL"},
-                    Case{"ora_translate('abc', 'a', NULL)", "NULL"}));
+                    Case{"ora_translate('abc', 'a', NULL)", "NULL"}),
+    byExpression);
 
 INSTANTIATE_TEST_SUITE_P(
     RegexpReplace, OracleFunctionsTest,
@@ -128,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ora_regexp_replace('abc', NULL, 'x')", "'abc'"},
                     Case{"ora_regexp_replace('abc', '[a-c]')", "NULL"},
                     Case{"ora_regexp_replace(v, '[0-9]', '#') from t where o = 3", "'#.#'"},
-                    Case{"ora_regexp_replace('abc', '(')", "ERROR: ORA-12722: regular expression internal error"}));
+                    Case{"ora_regexp_replace('abc', '(')", "ERROR: ORA-12722: regular expression internal error"}),
+    byExpression);
 
 INSTANTIATE_TEST_SUITE_P(
     PadCase, OracleFunctionsTest,
@@ -138,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ora_lpad('ab', 4)", "'  ab'"}, Case{"ora_rpad('基', 3, '金')", "'基金金'"},
                     Case{"ora_lpad('ab', 0)", "NULL"}, Case{"ora_rpad('ab', 3, NULL)", "NULL"},
                     Case{"ora_lpad('', 3, 'x')", "NULL"}, Case{"ora_upper('Ωmega ab')", "'ΩMEGA AB'"},
-                    Case{"ora_lower('ÀB')", "'àb'"}, Case{"ora_upper(1.5)", "'1.5'"}, Case{"ora_lower(NULL)", "NULL"}));
+                    Case{"ora_lower('ÀB')", "'àb'"}, Case{"ora_upper(1.5)", "'1.5'"}, Case{"ora_lower(NULL)", "NULL"}),
+    byExpression);
 
 INSTANTIATE_TEST_SUITE_P(Comparison, OracleFunctionsTest,
                          testing::Values(Case{"ora_greatest(1, 3, 2)", "3"}, Case{"ora_greatest(1, '10', 9)", "10"},
@@ -149,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Comparison, OracleFunctionsTest,
                                          Case{"ora_greatest(1, NULL)", "NULL"}, Case{"ora_least('a', '')", "NULL"},
                                          Case{"ora_greatest(1, 'x')", "ERROR: ORA-01722: invalid number"},
                                          Case{"ora_nvl2(NULL, 'a', 'b')", "'b'"}, Case{"ora_nvl2('', 'a', 'b')", "'b'"},
-                                         Case{"ora_nvl2(0, 'a', 'b')", "'a'"}, Case{"ora_nvl2('x', '', 'b')", "NULL"}));
+                                         Case{"ora_nvl2(0, 'a', 'b')", "'a'"}, Case{"ora_nvl2('x', '', 'b')", "NULL"}),
+                         byExpression);
 
 INSTANTIATE_TEST_SUITE_P(ToNumber, OracleFunctionsTest,
                          testing::Values(Case{"ora_to_number('12')", "12"}, Case{"ora_to_number(' -3.50 ')", "-3.5"},
@@ -160,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(ToNumber, OracleFunctionsTest,
                                          Case{"ora_to_number('0012', '0000')", "12"}, Case{"ora_to_number('')", "NULL"},
                                          Case{"ora_to_number(NULL)", "NULL"}, Case{"ora_to_number('1', NULL)", "NULL"},
                                          Case{"ora_to_number('1,234')", "ERROR: ORA-01722: invalid number"},
-                                         Case{"ora_to_number('abc')", "ERROR: ORA-01722: invalid number"}));
+                                         Case{"ora_to_number('abc')", "ERROR: ORA-01722: invalid number"}),
+                         byExpression);
 
 INSTANTIATE_TEST_SUITE_P(
     ToCharNumber, OracleFunctionsTest,
@@ -182,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ora_to_char(12, '$999')", "'  $12'"}, Case{"ora_to_char(0, 'B999')", "'    '"},
                     Case{"ora_to_char(0.5, 'B9.99D')", "ERROR: ORA-01821: date format not recognized"},
                     Case{"ora_to_char('x', '999')", "ERROR: ORA-01722: invalid number"},
-                    Case{"ora_to_char(1, NULL)", "NULL"}));
+                    Case{"ora_to_char(1, NULL)", "NULL"}),
+    byExpression);
 
 INSTANTIATE_TEST_SUITE_P(
     ToCharDate, OracleFunctionsTest,
@@ -192,6 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ora_to_char(ora_sysdate(), 'YYYY/MM/DD HH12:MI:SS AM')", "'2026/03/05 09:07:03 AM'"},
                     Case{"ora_to_char(ora_sysdate() + 5.0 / 24, 'hh:mi pm')", "'02:07 pm'"},
                     Case{"ora_to_char(ora_sysdate() - 9.5 / 24, 'hh12 hh24 AM')", "'11 23 PM'"},
+                    Case{"ora_to_char(ora_sysdate() + 3 / 24.0 - 2 / 1440.0, 'hh12:mi hh24 AM')", "'12:05 12 PM'"},
+                    Case{"ora_to_char(ora_sysdate() - 9 / 24.0 - 2 / 1440.0, 'hh12:mi hh24 AM')", "'12:05 00 AM'"},
                     Case{"ora_to_char(ora_sysdate(), 'yy;yyy;y')", "'26;026;6'"},
                     Case{"ora_to_char(ora_sysdate(), 'Mon,MON,mon')", "'Mar,MAR,mar'"},
                     Case{"ora_to_char(ora_sysdate(), 'Month\"|\"')", "'March    |'"},
@@ -205,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "'09:07:03.123456 123456000'"},
                     Case{"ora_to_char(ora_sysdate(), 'yyyy-mm-dd xx')", "ERROR: ORA-01821: date format not recognized"},
                     Case{"ora_systimestamp()", "'2026-03-05 09:07:03.123000'"},
-                    Case{"ora_sysdate()", "2461104.8798958333"}));
+                    Case{"ora_sysdate()", "2461104.8798958333"}),
+    byExpression);
 
 INSTANTIATE_TEST_SUITE_P(
     ToDate, OracleFunctionsTest,
@@ -245,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ora_to_date('10:60', 'hh24:mi')", "ERROR: ORA-01851: minutes must be between 0 and 59"},
         Case{"ora_to_date('0000', 'yyyy')",
              "ERROR: ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
-        Case{"ora_to_date('03.5', 'ss.ff')", "ERROR: ORA-01821: date format not recognized"}));
+        Case{"ora_to_date('03.5', 'ss.ff')", "ERROR: ORA-01821: date format not recognized"}),
+    byExpression);
 
 INSTANTIATE_TEST_SUITE_P(
     WmConcat, OracleFunctionsTest,
@@ -255,6 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "by g, o) group by g))",
                          "'b,a,10|1.5'"},
                     Case{"(select ora_wm_concat(v) from t where o in (2, 5))", "NULL"},
-                    Case{"(select ora_wm_concat(v) from t where 0)", "NULL"}));
+                    Case{"(select ora_wm_concat(v) from t where 0)", "NULL"}),
+    byExpression);
 
 } // namespace
