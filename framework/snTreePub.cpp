@@ -378,6 +378,20 @@ void TDBTreeNode::RefreshValues() {
     });
 }
 
+void TDBTreeNode::ForEachRow(const std::function<void(TsnTreeDataSet* dataSet)>& callback) {
+    struct Reset {
+        TTreeRowData*& slot;
+        ~Reset() { slot = nullptr; }
+    } reset{CurrentRow};
+    for (int i = 0; i < ChildCount(); ++i) {
+        preOrder(GetChild(i), [this, &callback](TsnTreeNode* node) {
+            CurrentRow = node->RowData.get();
+            callback(DataSet);
+            return true;
+        });
+    }
+}
+
 void TDBTreeNode::DeleteDataRows() {
     std::vector<TsnTreeNode*> dataNodes;
     preOrder(this, [&dataNodes](TsnTreeNode* node) {

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "framework/snTreeDatasetModel.h"
+#include "platform/base/MavuError.h"
 #include "tests/framework/TreeFixture.h"
 
 namespace {
@@ -67,6 +68,20 @@ TEST_F(TreeGrid, TheGridShowsTheTreesRecords) {
     EXPECT_EQ(grid.Records()->rowCount(), 2);
     EXPECT_EQ(grid.Records()->cellText(1, 0), QStringLiteral("h[1]"));
     EXPECT_TRUE(grid.AutoSortMarking);
+    EXPECT_TRUE(grid.RowHighlight);
+}
+
+TEST_F(TreeGrid, ARequiredFieldLeftBlankFocusesItsColumnOnTheEditedRow) {
+    f.code->Required = true;
+    f.tree.ExpandCurrent(false);
+    f.tree.Next();
+    f.tree.Edit();
+    f.code->setValue(QString());
+    grid.clearFocus();
+    EXPECT_THROW(f.tree.Post(), MavuError);
+    EXPECT_EQ(grid.focusWidget(), &grid);
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+    EXPECT_EQ(grid.currentIndex().column(), 1);
 }
 
 TEST_F(TreeGrid, TitleClicksSortBothWaysWithOneIndexDefinition) {
