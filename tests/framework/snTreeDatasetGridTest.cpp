@@ -103,6 +103,23 @@ TEST_F(TreeGrid, TitleClicksSortBothWaysWithOneIndexDefinition) {
     EXPECT_EQ(grid.Records()->cellText(1, 1), QStringLiteral("a"));
 }
 
+TEST_F(TreeGrid, ACalculatedColumnSortsByItsKeyFieldsAndAColumnWithoutFieldChangesNothing) {
+    f.tree.Close();
+    TTreeField* share = f.tree.AddField(QStringLiteral("en_share"), ftFloat);
+    share->FieldKind = fkCalculated;
+    share->KeyFields = QStringLiteral("en_amount");
+    grid.setColumns({column(QStringLiteral("caption"), 160, 0), column(QStringLiteral("en_share"), 80, 1),
+                     column(QStringLiteral("vc_none"), 80, 0)});
+    f.tree.Open();
+    clickTitle(1);
+    ASSERT_EQ(f.tree.IndexDefs().size(), 1U);
+    EXPECT_EQ(f.tree.IndexDefs().front().Fields, QStringLiteral("en_amount"));
+    EXPECT_EQ(grid.Records()->cellText(0, 0), QStringLiteral("h[1]"));
+    clickTitle(2);
+    EXPECT_EQ(f.tree.IndexName(), QStringLiteral("MyIndexName1"));
+    EXPECT_EQ(grid.Records()->cellText(0, 0), QStringLiteral("h[1]"));
+}
+
 TEST_F(TreeGrid, TheFooterCountsNodesAndShowsGrandTotals) {
     EXPECT_EQ(decorator().FooterCellText(0), QStringLiteral("2个分类节点;4条证券"));
     EXPECT_EQ(decorator().FooterCellText(1), QString());
