@@ -111,8 +111,14 @@ TTreeField* TsnTreeDataSet::FieldByName(const QString& name) const {
 }
 
 void TsnTreeDataSet::setQueryData(TQmDataSet* dataSet) {
+    if (m_queryData) {
+        disconnect(m_queryData, &QObject::destroyed, this, nullptr);
+    }
     m_queryData = dataSet;
     m_root->StockQry = dataSet;
+    if (dataSet) {
+        connect(dataSet, &QObject::destroyed, this, [this] { setQueryData(nullptr); });
+    }
 }
 
 void TsnTreeDataSet::Open() {

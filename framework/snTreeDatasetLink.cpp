@@ -89,6 +89,8 @@ void TsnTreeDataSet::reopenFromMaster() {
     if (!Active() || !m_dataSource->Active()) {
         return;
     }
+    // A pending edit is posted first, as before any move of the master.
+    checkBrowseMode();
     // The reopening is the master's doing: controls see one change and BeforeOpen is not asked.
     struct Restore {
         TsnTreeDataSet* self;

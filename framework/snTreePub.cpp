@@ -166,7 +166,8 @@ QString TDBTreeNode::GetSourceText(TsnTreeNode* node, TTreeField* field) {
     if (row->StockRec != -1 && StockQry->RecordCount() >= row->StockRec) {
         StockQry->setRecNo(row->StockRec);
     }
-    const TField* source = field->Companion()->SourceField;
+    // Found afresh: the source's fields are made anew each time it is opened.
+    const TField* source = field->Companion()->SourceField = StockQry->FindField(field->FieldName);
     if (!source) {
         throw MavuError(QStringLiteral("Field [%1] Not Find").arg(field->FieldName));
     }

@@ -89,6 +89,35 @@ TEST_F(TreeLinks, TheMastersMovesReopenAnOpenTreeOnceWithoutAskingBeforeOpen) {
     EXPECT_EQ(beforeOpen, 2);
 }
 
+TEST_F(TreeLinks, APendingEditIsPostedBeforeTheMasterReopensTheTree) {
+    QStringList posted;
+    f.tree.RootNode()->OnAfterEditValue = [&posted](TsnTreeNode* node, TTreeField*, const QVariant& value) {
+        posted.append(node->Caption + u'=' + value.toString());
+    };
+    f.tree.setDataSource(&master);
+    master.Open();
+    f.tree.Open();
+    f.tree.Edit();
+    f.kind->setValue(QStringLiteral("Z"));
+    master.Next();
+    EXPECT_EQ(posted, QStringList{"g=Z"});
+    EXPECT_EQ(f.tree.State(), dsBrowse);
+}
+
+TEST_F(TreeLinks, TheSourceReopenedOrGoneIsReadSoundly) {
+    auto source = std::make_unique<FixedRows>(std::vector<FixedRows::Row>{{"s1", 7, "A"}});
+    f.tree.setQueryData(source.get());
+    f.tree.Open();
+    f.tree.ExpandCurrent(false);
+    f.tree.Next();
+    source->Close();
+    source->Open();
+    EXPECT_EQ(f.code->AsString(), QStringLiteral("s1"));
+    source.reset();
+    EXPECT_EQ(f.tree.QueryData(), nullptr);
+    EXPECT_EQ(f.amount->AsFloat(), 0);
+}
+
 TEST_F(TreeLinks, DeletingAMasterRecordWalksTheOpenDetailTreesRecordByRecord) {
     TreeFixture detail({{"d1", 1, "A"}, {"d2", 2, "A"}}, {{QStringLiteral("k"), {1}}, {QStringLiteral("l"), {2}}});
     TreeFixture closed({{"c1", 1, "A"}}, {{QStringLiteral("c"), {1}}});
