@@ -82,8 +82,9 @@ using TOnFieldUpdateData =
 /// Calculated fields are computed by OnCalcFields for each record read; internal-calculated fields
 /// once per row at opening (OnCalcFields with the row as the root's CurrentRow), their values kept
 /// in the rows. A master dataset (setDataSource) fills the parameters of SQL from its same-named
-/// fields and reopens the tree when its record changes; the detail trees of a master tree
-/// (SetMasterTree) are emptied, record by record, when a master record is deleted.
+/// fields and reopens the tree when its record changes; the open detail trees of a master tree
+/// (SetMasterTree) get a delete of each of their records before a master record is deleted (a delete
+/// fires its events and, as every delete of a tree, keeps the rows).
 class TsnTreeDataSet : public QObject {
     Q_OBJECT
 public:
@@ -122,7 +123,7 @@ public:
     TsnTreeDataSet* MasterTree() const { return m_masterTree; }
     /// Joins the master tree's DetailTrees (leaving the previous master's).
     void SetMasterTree(TsnTreeDataSet* master);
-    /// The open ones among them are emptied record by record before a record of this tree is deleted.
+    /// The open ones among them get a delete of each record before a record of this tree is deleted.
     QList<TsnTreeDataSet*> DetailTrees() const;
     /// The definitions OnInitFields gave at the last opening.
     const std::vector<TTreeFieldDef>& InitFieldDefs() const { return m_initFieldDefs; }

@@ -86,7 +86,9 @@ void TsnTreeDataSet::setDataSource(TQmDataSet* master) {
 }
 
 void TsnTreeDataSet::reopenFromMaster() {
-    if (!Active() || !m_dataSource->Active()) {
+    // A field change of the master's pending edit is no change of its record; its post is.
+    const TDataSetState masterState = m_dataSource->State();
+    if (!Active() || masterState == dsInactive || masterState == dsEdit || masterState == dsInsert) {
         return;
     }
     // A pending edit is posted first, as before any move of the master.

@@ -89,6 +89,18 @@ TEST_F(TreeLinks, TheMastersMovesReopenAnOpenTreeOnceWithoutAskingBeforeOpen) {
     EXPECT_EQ(beforeOpen, 2);
 }
 
+TEST_F(TreeLinks, TheMastersFieldChangesWaitForItsPost) {
+    f.tree.setDataSource(&master);
+    master.Open();
+    f.tree.Open();
+    f.tree.ExpandCurrent(false);
+    master.Edit();
+    master.FieldByName(QStringLiteral("vc_kind"))->setAsString(QStringLiteral("W"));
+    EXPECT_EQ(f.tree.RecordCount(), 4);
+    master.Post();
+    EXPECT_EQ(f.tree.RecordCount(), 2);
+}
+
 TEST_F(TreeLinks, APendingEditIsPostedBeforeTheMasterReopensTheTree) {
     QStringList posted;
     f.tree.RootNode()->OnAfterEditValue = [&posted](TsnTreeNode* node, TTreeField*, const QVariant& value) {
