@@ -4,9 +4,11 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/snInterCore.h
     ${CMAKE_CURRENT_LIST_DIR}/snTreeDataset.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snTreeDataset.h
+    ${CMAKE_CURRENT_LIST_DIR}/snTreeDatasetCalc.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snTreeDatasetEdit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snTreeDatasetGrid.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snTreeDatasetGrid.h
+    ${CMAKE_CURRENT_LIST_DIR}/snTreeDatasetLink.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snTreeDatasetModel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snTreeDatasetModel.h
     ${CMAKE_CURRENT_LIST_DIR}/snTreeDatasetNodes.cpp

@@ -19,6 +19,11 @@ enum TNodeCalcType { CTAll, CTVisible };
 /// When a row's buffer is created: when the row is first read, or (never chosen here) slot by slot.
 enum TFieldCreateModle { cmInitCreate, cmGetCreate };
 
+/// What a field of the tree dataset holds: a value of its rows (data), one computed for every record
+/// by OnCalcFields (calculated, lookup), one computed once per row at opening and kept in the row
+/// (internal-calculated), or an aggregate.
+enum TFieldKind { fkData, fkCalculated, fkLookup, fkInternalCalc, fkAggregate };
+
 /// Bytes of a field's value area in a row buffer, by its data type.
 int FieldSlotSize(TFieldType type);
 
@@ -52,9 +57,16 @@ public:
     double AsFloat() const;
     void setValue(const QVariant& value);
     void setAsString(const QString& text) { setValue(text); }
+    /// Asks the controls that show the field to take the focus (the tree grid selects its column).
+    void FocusControl();
+    /// Data and internal-calculated fields read their rows; the others the record's computed values.
+    bool IsRowField() const { return FieldKind == fkData || FieldKind == fkInternalCalc; }
 
     QString FieldName;
     TFieldType DataType;
+    TFieldKind FieldKind = fkData;
+    /// Of a lookup field: the ";"-separated fields of this dataset its key is read from.
+    QString KeyFields;
     /// Characters of a string field; a longer text is cut to it when read.
     int Size;
     bool Required = false;

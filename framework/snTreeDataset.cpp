@@ -49,6 +49,10 @@ void TTreeField::setValue(const QVariant& value) {
     m_dataSet->setFieldValue(this, value);
 }
 
+void TTreeField::FocusControl() {
+    emit m_dataSet->focusControl(this);
+}
+
 TTreeQueryGate ReadTreeQueryGate(const QString& path) {
     const QSettings ini(path, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError) {
@@ -66,13 +70,16 @@ const TTreeQueryGate& TreeQueryGate() {
     return gate;
 }
 
-TsnTreeDataSet::TsnTreeDataSet(QObject* owner)
-    : QObject(owner), m_root(std::make_unique<TDBTreeNode>()), m_gridTree(std::make_unique<TQmGridTreeEx>(this)) {
+TsnTreeDataSet::TsnTreeDataSet(QObject* owner, std::unique_ptr<TDBTreeNode> root)
+    : QObject(owner), m_root(root ? std::move(root) : std::make_unique<TDBTreeNode>()),
+      m_gridTree(std::make_unique<TQmGridTreeEx>(this)) {
     m_root->DataSet = this;
+    m_sql.setOnChange([this] { parseParams(); });
     TreeQueryGate();
 }
 
 TsnTreeDataSet::~TsnTreeDataSet() {
+    SetMasterTree(nullptr);
     m_gridTree.reset();
     m_root.reset();
 }
@@ -104,11 +111,20 @@ TTreeField* TsnTreeDataSet::FieldByName(const QString& name) const {
 }
 
 void TsnTreeDataSet::setQueryData(TQmDataSet* dataSet) {
+    if (m_queryData) {
+        disconnect(m_queryData, &QObject::destroyed, this, nullptr);
+    }
     m_queryData = dataSet;
     m_root->StockQry = dataSet;
+    if (dataSet) {
+        connect(dataSet, &QObject::destroyed, this, [this] { setQueryData(nullptr); });
+    }
 }
 
 void TsnTreeDataSet::Open() {
+    if (BeforeOpen) {
+        BeforeOpen(this);
+    }
     if (m_linkGrid) {
         m_gridTree->SetDbgridEh(m_linkGrid);
     }
@@ -118,19 +134,33 @@ void TsnTreeDataSet::Open() {
     if (Active()) {
         Close();
     }
-    m_root->StockQry = m_queryData;
-    if (m_queryData && !m_queryData->Active()) {
-        m_queryData->Open();
+    // A failed opening leaves the dataset closed and the tree empty, so the next opening builds it afresh.
+    const auto failed = [this] {
+        m_state = dsInactive;
+        m_gridTree->DetachGrid();
+        m_root->Clear();
+    };
+    try {
+        m_root->StockQry = m_queryData;
+        if (m_queryData && !m_queryData->Active()) {
+            m_queryData->Open();
+        }
+        m_root->BuildTree();
+    } catch (...) {
+        failed();
+        throw;
     }
-    m_root->BuildTree();
     m_currentIndex = -1;
     m_state = dsBrowse;
     try {
+        initFieldDefs();
+        preCalculate();
+        if (m_filtered) {
+            m_root->ApplyFilter();
+        }
         ApplyDefaultSort();
     } catch (const std::exception& error) {
-        // A failed opening leaves the dataset closed and the tree empty, so the next opening builds it afresh.
-        m_state = dsInactive;
-        m_root->Clear();
+        failed();
         throw MavuError(QStringLiteral("InternalOpen Error:") + errorMessage(error));
     }
     First();
@@ -158,6 +188,7 @@ void TsnTreeDataSet::Close() {
 }
 
 void TsnTreeDataSet::notify() {
+    m_display.row = nullptr;
     if (m_updateCount == 0) {
         emit dataChanged();
     }
@@ -323,15 +354,33 @@ QVariant TsnTreeDataSet::textToValue(const TTreeField* field, const QString& tex
     return value;
 }
 
-QVariant TsnTreeDataSet::fieldValue(const TTreeField* field) const {
-    TTreeRowData* row = currentRow();
-    if (!row) {
+QVariant TsnTreeDataSet::fieldValue(const TTreeField* field) {
+    const size_t index = static_cast<size_t>(field->Index());
+    if (m_preCalcMode && !field->IsRowField()) {
+        return m_preCalcValues[index].isNull() ? textToValue(field, {}) : m_preCalcValues[index];
+    }
+    if (m_preCalcMode) {
+        TTreeRowData* row = m_rowOverride ? m_rowOverride : m_root->CurrentRow;
+        return textToValue(field, row ? m_root->GetNodeText(row->Node, const_cast<TTreeField*>(field)) : QString());
+    }
+    const RecordBuffer* buffer = activeBuffer();
+    if (!buffer) {
         return textToValue(field, {});
     }
-    const size_t index = static_cast<size_t>(field->Index());
-    if (!m_rowOverride && m_state == dsEdit && m_buffer.changed[index] >= 1) {
-        const QVariant& edited = m_buffer.values[index];
-        return edited.isNull() && field->DataType == ftString ? QVariant(QString()) : edited;
+    if (field->IsRowField() && buffer->changed[index] == 0) {
+        return rowFieldValue(field, *buffer);
     }
-    return textToValue(field, m_root->GetNodeText(row->Node, const_cast<TTreeField*>(field)));
+    const QVariant& value = buffer->values[index];
+    return value.isNull() && field->DataType == ftString ? QVariant(QString()) : value;
+}
+
+QVariant TsnTreeDataSet::rowFieldValue(const TTreeField* field, const RecordBuffer& buffer) {
+    TTreeRowData* row = m_rowOverride ? m_rowOverride : buffer.row;
+    // A new record has no row; it is cancelled before anything reaches the tree.
+    const QString text = row ? m_root->GetNodeText(row->Node, const_cast<TTreeField*>(field)) : QString();
+    if (!m_rowOverride && text.isEmpty()) {
+        const QVariant& value = buffer.values[static_cast<size_t>(field->Index())];
+        return value.isNull() ? textToValue(field, {}) : value;
+    }
+    return textToValue(field, text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,9 @@
 
 #include "framework/snTreePub.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/dataset/Param.h"
 #include "platform/dataset/QmDataSet.h"
+#include "platform/dataset/Strings.h"
 
 class TQmGridTreeEx;
 
@@ -47,6 +50,19 @@ struct TLocateOptions {
     bool PartialKey = false;
 };
 
+/// A field definition given by OnInitFields; the dataset keeps them aside and reads none of them.
+struct TTreeFieldDef {
+    QString Name;
+    TFieldType DataType = ftUnknown;
+    bool Required = false;
+    int Size = 0;
+    TFieldKind FieldKind = fkData;
+};
+using TAddFieldProc =
+    std::function<void(const QString& name, TFieldType dataType, bool required, int size, TFieldKind fieldKind)>;
+using TOnInitFields = std::function<void(const TAddFieldProc& addFieldProc)>;
+using TDataSetNotifyEvent = std::function<void(TsnTreeDataSet* dataSet)>;
+
 using TNodeExpandingEvent = std::function<void(QObject* sender, TsnTreeNode* node, bool& allow)>;
 using TNodeExpandedEvent = std::function<void(QObject* sender, TsnTreeNode* node)>;
 using TOnFieldUpdateData =
@@ -62,10 +78,18 @@ using TOnFieldUpdateData =
 /// node counts. Edits are applied to the rows when posted (a group's grouped field is shared over its
 /// children); nothing is written to a database. Inserting is refused and deleting keeps the row.
 /// The tree grid decorator (TQmGridTreeEx) draws and drives a grid over the dataset as a tree.
+///
+/// Calculated fields are computed by OnCalcFields for each record read; internal-calculated fields
+/// once per row at opening (OnCalcFields with the row as the root's CurrentRow), their values kept
+/// in the rows. A master dataset (setDataSource) fills the parameters of SQL from its same-named
+/// fields and reopens the tree when its record changes; the open detail trees of a master tree
+/// (SetMasterTree) get a delete of each of their records before a master record is deleted (a delete
+/// fires its events and, as every delete of a tree, keeps the rows).
 class TsnTreeDataSet : public QObject {
     Q_OBJECT
 public:
-    explicit TsnTreeDataSet(QObject* owner = nullptr);
+    /// `root` is the tree's root, of the application's root class; a plain TDBTreeNode when null.
+    explicit TsnTreeDataSet(QObject* owner = nullptr, std::unique_ptr<TDBTreeNode> root = nullptr);
     ~TsnTreeDataSet() override;
 
     /// Fields are made while the dataset is closed; the first is the tree column (the node captions).
@@ -84,6 +108,25 @@ public:
     TDBGridEh* LinkDBGridEh() const { return m_linkGrid; }
     void setLinkDBGridEh(TDBGridEh* grid) { m_linkGrid = grid; }
     TQmGridTreeEx* GridTree() const { return m_gridTree.get(); }
+
+    /// The statement text; every change parses its `:name` parameters into Params, keeping the values
+    /// of parameters that stay.
+    TStrings& SQL() { return m_sql; }
+    /// The parameters of SQL, each first given the value of the master dataset's same-named field
+    /// when the master is open.
+    const std::vector<std::unique_ptr<TParam>>& Params();
+    /// With or without the ':', any letter case; raises "Parameter '<name>' not found".
+    TParam* ParamByName(const QString& name);
+    /// The master dataset: its record moving or its reopening reopens an open tree.
+    TQmDataSet* DataSource() const { return m_dataSource; }
+    void setDataSource(TQmDataSet* master);
+    TsnTreeDataSet* MasterTree() const { return m_masterTree; }
+    /// Joins the master tree's DetailTrees (leaving the previous master's).
+    void SetMasterTree(TsnTreeDataSet* master);
+    /// The open ones among them get a delete of each record before a record of this tree is deleted.
+    QList<TsnTreeDataSet*> DetailTrees() const;
+    /// The definitions OnInitFields gave at the last opening.
+    const std::vector<TTreeFieldDef>& InitFieldDefs() const { return m_initFieldDefs; }
 
     void Open();
     void Close();
@@ -117,8 +160,13 @@ public:
     void Delete();
     void Refresh();
 
+    /// Switching the filter runs the root's filter hooks and moves to the first record.
     bool Filtered() const { return m_filtered; }
     void setFiltered(bool filtered);
+    QString Filter() const { return m_filter; }
+    void setFilter(const QString& text);
+    TLocateFilterOptions FilterOptions() const { return m_filterOptions; }
+    void setFilterOptions(const TLocateFilterOptions& options);
 
     QString IndexName() const { return m_indexName; }
     /// Raises "<name>: IndexName '<value>' not found." for a name that IndexDefs lacks.
@@ -174,9 +222,17 @@ public:
     QString DefaultSortField;
     TSortType DefaultSortType = STASC;
     TLSAutoUpdateMode AutoUpdateMode = apUserProgram;
+    /// Internal-calculated fields are computed for every row at opening.
+    bool InnerPreCalcAll = true;
+    /// Calculated fields are computed again after each field change of an edit.
+    bool AutoCalcFields = true;
 
     std::function<void(TsnTreeNode* sender)> OnNodeCheckChange;
-    std::function<void(TsnTreeDataSet* dataSet)> OnNewRecord;
+    TDataSetNotifyEvent OnNewRecord;
+    TDataSetNotifyEvent OnCalcFields;
+    TDataSetNotifyEvent BeforeOpen;
+    TDataSetNotifyEvent BeforeDelete;
+    TOnInitFields OnInitFields;
     TNodeExpandingEvent OnExpanding;
     TNodeExpandingEvent OnCollapsing;
     TNodeExpandedEvent OnExpanded;
@@ -188,6 +244,8 @@ signals:
     void dataChanged();
     /// The current record changed.
     void scrolled();
+    /// A control showing `field` should take the focus (a required field left blank).
+    void focusControl(TTreeField* field);
 
 private:
     friend class TTreeField;
@@ -197,8 +255,28 @@ private:
         std::vector<QVariant> values;
     };
 
-    QVariant fieldValue(const TTreeField* field) const;
+    QVariant fieldValue(const TTreeField* field);
+    QVariant rowFieldValue(const TTreeField* field, const RecordBuffer& buffer);
     void setFieldValue(TTreeField* field, const QVariant& value);
+    /// The buffer field reads and writes go to: the one being calculated, the edited one, or the
+    /// computed values of the row being read.
+    RecordBuffer* activeBuffer();
+    RecordBuffer newBuffer(TTreeRowData* row) const;
+    /// Whether some field is of one of the kinds.
+    bool hasFieldOfKind(std::initializer_list<TFieldKind> kinds) const;
+    bool hasCalcFields() const { return hasFieldOfKind({fkCalculated, fkLookup, fkInternalCalc}); }
+    /// Runs OnCalcFields with `buffer` as the record being calculated.
+    void calculateFields(RecordBuffer& buffer);
+    void initFieldDefs();
+    void preCalculate();
+    void DoBeforeDelete();
+    /// After a post to a filtered or indexed tree: the filter hook again and a re-sort when one is due,
+    /// then back to the posted record.
+    void repositionAfterPost();
+    /// The filter text or options were set: an open filtered tree runs the filter hook when they changed.
+    void filterChanged(bool changed);
+    void reopenFromMaster();
+    void parseParams();
     QVariant textToValue(const TTreeField* field, const QString& text) const;
     bool StoreFieldValue(TTreeField* field, const QVariant& value, TTreeRowData* row);
     TTreeRowData* currentRow() const;
@@ -232,6 +310,20 @@ private:
     QString m_lastIndexFieldNames;
     std::vector<TIndexDef> m_indexDefs;
     int m_updateCount = 0;
+    /// The computed values of the row last read outside an edit, as a record buffer holds them.
+    RecordBuffer m_display;
+    /// The record being calculated by OnCalcFields; null outside a calculation.
+    RecordBuffer* m_calcBuffer = nullptr;
+    bool m_preCalcMode = false;
+    std::vector<QVariant> m_preCalcValues;
+    QString m_filter;
+    TLocateFilterOptions m_filterOptions{false, false};
+    TStrings m_sql;
+    std::vector<std::unique_ptr<TParam>> m_params;
+    QPointer<TQmDataSet> m_dataSource;
+    QPointer<TsnTreeDataSet> m_masterTree;
+    QList<QPointer<TsnTreeDataSet>> m_detailTrees;
+    std::vector<TTreeFieldDef> m_initFieldDefs;
     /// The row that field reads use instead of the current record's (GetFloatOfRow and the like).
     TTreeRowData* m_rowOverride = nullptr;
 };

@@ -26,27 +26,44 @@ void TsnTreeDataSet::Edit() {
     if (ReadOnly) {
         throw MavuError(QStringLiteral("Cannot modify a read-only dataset"));
     }
-    TTreeRowData* row = currentRow();
-    if (!row) {
+    const RecordBuffer* shown = activeBuffer();
+    if (!shown) {
         return;
     }
-    m_buffer.row = row;
-    m_buffer.changed.assign(static_cast<size_t>(FieldCount()), 0);
-    m_buffer.values.assign(static_cast<size_t>(FieldCount()), QVariant());
+    // The record keeps its computed values; only the change flags start afresh.
+    m_buffer = *shown;
+    std::fill(m_buffer.changed.begin(), m_buffer.changed.end(), 0);
     m_state = dsEdit;
 }
 
 void TsnTreeDataSet::setFieldValue(TTreeField* field, const QVariant& value) {
-    if (m_state != dsEdit) {
+    const size_t index = static_cast<size_t>(field->Index());
+    if (m_preCalcMode) {
+        if (!StoreFieldValue(field, value, m_root->CurrentRow)) {
+            m_preCalcValues[index] = value;
+        }
+        return;
+    }
+    RecordBuffer* buffer =
+        m_calcBuffer ? m_calcBuffer : (m_state == dsEdit || m_state == dsInsert ? &m_buffer : nullptr);
+    if (!buffer) {
         throw MavuError(QStringLiteral("Dataset not in edit or insert mode"));
     }
-    if (field->ReadOnly) {
+    if (field->IsRowField() && field->ReadOnly) {
         throw MavuError(QStringLiteral("Field '%1' cannot be modified")
                             .arg(field->DisplayLabel.isEmpty() ? field->FieldName : field->DisplayLabel));
     }
-    const size_t index = static_cast<size_t>(field->Index());
-    m_buffer.values[index] = value;
-    m_buffer.changed[index] = 1;
+    buffer->values[index] = value;
+    if (m_calcBuffer) {
+        buffer->changed[index] = field->FieldKind == fkInternalCalc ? 1 : 2;
+        return;
+    }
+    if (field->IsRowField()) {
+        buffer->changed[index] = 1;
+    }
+    if (AutoCalcFields && hasCalcFields()) {
+        calculateFields(m_buffer);
+    }
 }
 
 bool TsnTreeDataSet::StoreFieldValue(TTreeField* field, const QVariant& value, TTreeRowData* row) {
@@ -70,28 +87,51 @@ void TsnTreeDataSet::Post() {
     for (const auto& field : m_fields) {
         const size_t index = static_cast<size_t>(field->Index());
         const QVariant& value = m_buffer.values[index];
-        if (field->Required && m_buffer.changed[index] >= 1 &&
+        if (field->IsRowField() && field->Required && m_buffer.changed[index] >= 1 &&
             (value.isNull() || value.toString().trimmed().isEmpty())) {
+            field->FocusControl();
             throw MavuError(QStringLiteral("字段%1不能为空！").arg(field->FieldName));
         }
     }
+    if (hasCalcFields()) {
+        calculateFields(m_buffer);
+    }
     for (const auto& field : m_fields) {
         const size_t index = static_cast<size_t>(field->Index());
-        if (m_buffer.changed[index] == 1) {
+        if (field->IsRowField() && m_buffer.changed[index] == 1) {
             StoreFieldValue(field.get(), m_buffer.values[index], m_buffer.row);
         }
     }
     m_state = dsBrowse;
     m_buffer = RecordBuffer();
     m_savedBookmark = GetBookmark();
-    if ((m_filtered || !m_indexName.isEmpty()) && m_root->NeedsResort) {
-        m_root->SortTree();
-        if (BookmarkValid(m_savedBookmark)) {
-            GotoBookmark(m_savedBookmark);
-        }
-    }
+    repositionAfterPost();
     m_savedBookmark.clear();
     notify();
+}
+
+void TsnTreeDataSet::repositionAfterPost() {
+    if (!m_filtered && m_indexName.isEmpty()) {
+        return;
+    }
+    bool moved = false;
+    if (m_filtered) {
+        const int kept = RecNo();
+        m_root->ApplyFilter();
+        const int recNo = std::min(kept, RecordCount());
+        resync();
+        if (RecNo() != recNo) {
+            setRecNo(recNo);
+        }
+        moved = true;
+    }
+    if (m_root->NeedsResort) {
+        m_root->SortTree();
+        moved = true;
+    }
+    if (moved && BookmarkValid(m_savedBookmark)) {
+        GotoBookmark(m_savedBookmark);
+    }
 }
 
 void TsnTreeDataSet::Cancel() {
@@ -114,8 +154,28 @@ void TsnTreeDataSet::Append() {
     Cancel();
 }
 
+void TsnTreeDataSet::DoBeforeDelete() {
+    if (BeforeDelete) {
+        BeforeDelete(this);
+    }
+    for (TsnTreeDataSet* detail : DetailTrees()) {
+        if (!detail->Active()) {
+            continue;
+        }
+        // A tree's delete keeps its rows, so a detail is walked as many times as it has records.
+        const int count = detail->RecordCount();
+        for (int i = 0; i < count && !detail->Eof(); ++i) {
+            detail->Delete();
+        }
+    }
+}
+
 void TsnTreeDataSet::Delete() {
     checkBrowseMode();
+    if (IsEmpty()) {
+        throw MavuError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    }
+    DoBeforeDelete();
     if (m_currentIndex >= RecordCount()) {
         moveTo(m_currentIndex - 1);
     }
@@ -140,11 +200,35 @@ void TsnTreeDataSet::setFiltered(bool filtered) {
     const bool active = Active();
     if (active) {
         checkBrowseMode();
+        filtered ? m_root->ApplyFilter() : m_root->CancelFilter();
     }
     m_filtered = filtered;
     if (active) {
         First();
     }
+}
+
+void TsnTreeDataSet::setFilter(const QString& text) {
+    const bool changed = text != m_filter;
+    m_filter = text;
+    filterChanged(changed);
+}
+
+void TsnTreeDataSet::setFilterOptions(const TLocateFilterOptions& options) {
+    const bool changed = !(options == m_filterOptions);
+    m_filterOptions = options;
+    filterChanged(changed);
+}
+
+void TsnTreeDataSet::filterChanged(bool changed) {
+    if (!Active() || !m_filtered) {
+        return;
+    }
+    checkBrowseMode();
+    if (changed) {
+        m_root->ApplyFilter();
+    }
+    First();
 }
 
 void TsnTreeDataSet::sortKeepingPlace(const std::vector<std::pair<QString, bool>>& sortFields) {

@@ -45,7 +45,9 @@ struct TQmGridTreeEx::SavedHandlers {
 
 TQmGridTreeEx::TQmGridTreeEx(TsnTreeDataSet* owner)
     : QObject(owner), m_dataSet(owner), m_model(std::make_unique<TsnTreeDataSetModel>(owner)),
-      m_saved(std::make_unique<SavedHandlers>()) {}
+      m_saved(std::make_unique<SavedHandlers>()) {
+    connect(owner, &TsnTreeDataSet::focusControl, this, &TQmGridTreeEx::FocusField);
+}
 
 TQmGridTreeEx::~TQmGridTreeEx() {
     DetachGrid();
@@ -77,6 +79,8 @@ void TQmGridTreeEx::SetDbgridEh(TDBGridEh* grid) {
         return;
     }
     grid->AutoSortMarking = true;
+    // The extended grid option of ordinal 14: the current row is highlighted whole.
+    grid->RowHighlight = true;
     if (!grid->Columns().isEmpty()) {
         m_savedCheckboxes = grid->Column(firstColumn()).Checkboxes;
         m_savedReadOnly = grid->Column(firstColumn()).ReadOnly;
@@ -134,6 +138,19 @@ void TQmGridTreeEx::DetachGrid() {
     m_grid->OnKeyPress = m_saved->keyPress;
     m_grid->OnMouseMove = m_saved->mouseMove;
     m_grid->setRecords(nullptr);
+}
+
+void TQmGridTreeEx::FocusField(TTreeField* field) {
+    if (!m_grid || !m_attached) {
+        return;
+    }
+    for (int column = 0; column < m_grid->Columns().size(); ++column) {
+        if (m_grid->Columns()[column].FieldName.compare(field->FieldName, Qt::CaseInsensitive) == 0) {
+            m_grid->setCurrentIndex(m_grid->Records()->index(m_model->currentRow(), column));
+            m_grid->setFocus();
+            return;
+        }
+    }
 }
 
 void TQmGridTreeEx::HookColumns() {
@@ -365,10 +382,19 @@ void TQmGridTreeEx::TitleClick(int column) {
     QStringList fields;
     QStringList descending;
     for (int marked : m_grid->SortMarkedColumns()) {
-        const TColumnEh& c = m_grid->Columns()[marked];
-        fields.append(c.FieldName);
-        if (c.SortMarker == 1) {
-            descending.append(c.FieldName);
+        const TTreeField* field = m_model->fieldOf(marked);
+        if (!field) {
+            return;
+        }
+        // A calculated or lookup column sorts by the fields its value is keyed on.
+        const bool keyed = field->FieldKind == fkCalculated || field->FieldKind == fkLookup;
+        const QString name = keyed ? field->KeyFields : field->FieldName;
+        if (name.isEmpty()) {
+            continue;
+        }
+        fields.append(name);
+        if (m_grid->Columns()[marked].SortMarker == 1) {
+            descending.append(name);
         }
     }
     const int marker = m_grid->Columns()[column].SortMarker;

@@ -15,6 +15,7 @@ class QPainter;
 class TsnTreeDataSet;
 class TsnTreeDataSetModel;
 class TsnTreeNode;
+class TTreeField;
 
 /// The tree glyphs NTREE1 to NTREE12, 19 x 20 each: 0 leaf, last sibling; 1 collapsed with later
 /// siblings; 2 leaf with later siblings; 3 collapsed, last sibling; 4 collapsed, first record;
@@ -39,6 +40,8 @@ public:
     bool Attached() const { return m_attached; }
     void AttachGrid();
     void DetachGrid();
+    /// Selects the grid's column of the field on the current row and gives the grid the focus.
+    void FocusField(TTreeField* field);
     /// Gives every grid column the decorator's check-click handler.
     void HookColumns();
     TsnTreeDataSetModel* Model() const { return m_model.get(); }

@@ -166,7 +166,8 @@ QString TDBTreeNode::GetSourceText(TsnTreeNode* node, TTreeField* field) {
     if (row->StockRec != -1 && StockQry->RecordCount() >= row->StockRec) {
         StockQry->setRecNo(row->StockRec);
     }
-    const TField* source = field->Companion()->SourceField;
+    // Found afresh: the source's fields are made anew each time it is opened.
+    const TField* source = field->Companion()->SourceField = StockQry->FindField(field->FieldName);
     if (!source) {
         throw MavuError(QStringLiteral("Field [%1] Not Find").arg(field->FieldName));
     }
@@ -376,6 +377,20 @@ void TDBTreeNode::RefreshValues() {
         }
         return true;
     });
+}
+
+void TDBTreeNode::ForEachRow(const std::function<void(TsnTreeDataSet* dataSet)>& callback) {
+    struct Reset {
+        TTreeRowData*& slot;
+        ~Reset() { slot = nullptr; }
+    } reset{CurrentRow};
+    for (int i = 0; i < ChildCount(); ++i) {
+        preOrder(GetChild(i), [this, &callback](TsnTreeNode* node) {
+            CurrentRow = node->RowData.get();
+            callback(DataSet);
+            return true;
+        });
+    }
 }
 
 void TDBTreeNode::DeleteDataRows() {

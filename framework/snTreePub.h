@@ -31,6 +31,7 @@ using TOnNodeSort =
 struct TLocateFilterOptions {
     bool CaseInsensitive = false;
     bool NoPartialCompare = true;
+    bool operator==(const TLocateFilterOptions&) const = default;
 };
 
 /// The root of the tree that the tree dataset shows, and its engine: it binds the dataset's fields,
@@ -76,6 +77,13 @@ public:
     TTreeRowData* GetRowData(int index);
     void MarkSummariesDirty(TsnTreeNode* node);
     void RefreshValues();
+    /// Calls `callback` for every node below the root, pre-order, with CurrentRow set to its row;
+    /// CurrentRow is cleared afterwards, also when the callback raises.
+    void ForEachRow(const std::function<void(TsnTreeDataSet* dataSet)>& callback);
+    /// Filter hooks the tree dataset calls when its filter is switched on or changed, and off. The
+    /// root hides no row; a root class of the application may.
+    virtual void ApplyFilter() {}
+    virtual void CancelFilter() {}
     void DeleteDataNode(TsnTreeNode* node) { delete node; }
     void DeleteDataRows();
     int GetStockDataCount() const { return DataCount; }
@@ -93,6 +101,8 @@ public:
     mavu::qmdb::TQmCompare Comparer;
     bool ShowSubDataCount = true;
     bool UseDefaultShare = true;
+    /// The row a whole-tree pass (ForEachRow) is visiting; null outside one.
+    TTreeRowData* CurrentRow = nullptr;
 
     TOnFreeRowData OnFreeRowNode;
     TGetFieldGroupType OnGetFieldGroupType;

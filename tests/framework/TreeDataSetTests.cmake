@@ -2,7 +2,9 @@
 list(APPEND FRAMEWORK_TEST_SOURCES
     TreeFixture.h
     snInterCoreTest.cpp
+    snTreeDatasetCalcTest.cpp
     snTreeDatasetGridTest.cpp
+    snTreeDatasetLinkTest.cpp
     snTreeDatasetTest.cpp
     snTreeObjExTest.cpp
     snTreePubTest.cpp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <QString>
@@ -9,10 +10,12 @@
 #include "tests/support/FixedRows.h"
 
 /// A tree dataset over FixedRows: the tree column "caption", then vc_code, en_amount (summed by group
-/// rows) and vc_kind (common value). `groups` gives each group's caption and its source records (1-based).
+/// rows) and vc_kind (common value). `groups` gives each group's caption and its source records (1-based);
+/// `root` the tree's root when it is not a plain one.
 struct TreeFixture {
-    explicit TreeFixture(std::vector<FixedRows::Row> rows, std::vector<std::pair<QString, std::vector<int>>> groups)
-        : source(std::move(rows)), m_groups(std::move(groups)) {
+    explicit TreeFixture(std::vector<FixedRows::Row> rows, std::vector<std::pair<QString, std::vector<int>>> groups,
+                         std::unique_ptr<TDBTreeNode> root = nullptr)
+        : source(std::move(rows)), tree(nullptr, std::move(root)), m_groups(std::move(groups)) {
         tree.setObjectName(QStringLiteral("qryTree"));
         caption = tree.AddField(QStringLiteral("caption"), ftString, 60);
         code = tree.AddField(QStringLiteral("vc_code"), ftString, 20);

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "framework/snTreeDatasetModel.h"
+#include "platform/base/MavuError.h"
 #include "tests/framework/TreeFixture.h"
 
 namespace {
@@ -67,6 +68,20 @@ TEST_F(TreeGrid, TheGridShowsTheTreesRecords) {
     EXPECT_EQ(grid.Records()->rowCount(), 2);
     EXPECT_EQ(grid.Records()->cellText(1, 0), QStringLiteral("h[1]"));
     EXPECT_TRUE(grid.AutoSortMarking);
+    EXPECT_TRUE(grid.RowHighlight);
+}
+
+TEST_F(TreeGrid, ARequiredFieldLeftBlankFocusesItsColumnOnTheEditedRow) {
+    f.code->Required = true;
+    f.tree.ExpandCurrent(false);
+    f.tree.Next();
+    f.tree.Edit();
+    f.code->setValue(QString());
+    grid.clearFocus();
+    EXPECT_THROW(f.tree.Post(), MavuError);
+    EXPECT_EQ(grid.focusWidget(), &grid);
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+    EXPECT_EQ(grid.currentIndex().column(), 1);
 }
 
 TEST_F(TreeGrid, TitleClicksSortBothWaysWithOneIndexDefinition) {
@@ -86,6 +101,23 @@ TEST_F(TreeGrid, TitleClicksSortBothWaysWithOneIndexDefinition) {
     EXPECT_EQ(f.tree.DefaultSortType, STDESC);
     EXPECT_EQ(grid.Records()->cellText(0, 0), QStringLiteral("g[3]"));
     EXPECT_EQ(grid.Records()->cellText(1, 1), QStringLiteral("a"));
+}
+
+TEST_F(TreeGrid, ACalculatedColumnSortsByItsKeyFieldsAndAColumnWithoutFieldChangesNothing) {
+    f.tree.Close();
+    TTreeField* share = f.tree.AddField(QStringLiteral("en_share"), ftFloat);
+    share->FieldKind = fkCalculated;
+    share->KeyFields = QStringLiteral("en_amount");
+    grid.setColumns({column(QStringLiteral("caption"), 160, 0), column(QStringLiteral("en_share"), 80, 1),
+                     column(QStringLiteral("vc_none"), 80, 0)});
+    f.tree.Open();
+    clickTitle(1);
+    ASSERT_EQ(f.tree.IndexDefs().size(), 1U);
+    EXPECT_EQ(f.tree.IndexDefs().front().Fields, QStringLiteral("en_amount"));
+    EXPECT_EQ(grid.Records()->cellText(0, 0), QStringLiteral("h[1]"));
+    clickTitle(2);
+    EXPECT_EQ(f.tree.IndexName(), QStringLiteral("MyIndexName1"));
+    EXPECT_EQ(grid.Records()->cellText(0, 0), QStringLiteral("h[1]"));
 }
 
 TEST_F(TreeGrid, TheFooterCountsNodesAndShowsGrandTotals) {

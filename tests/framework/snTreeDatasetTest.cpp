@@ -119,8 +119,14 @@ TEST_F(TreeRecords, ABookmarkSurvivesTheRowsAboveCollapsing) {
 
 TEST_F(TreeRecords, AppendIsCancelledAndPostAddsNothing) {
     int created = 0;
-    f.tree.OnNewRecord = [&created](TsnTreeDataSet*) { ++created; };
+    QString defaulted;
+    f.tree.OnNewRecord = [&](TsnTreeDataSet*) {
+        ++created;
+        f.code->setValue(QStringLiteral("new"));
+        defaulted = f.code->AsString();
+    };
     f.tree.Append();
+    EXPECT_EQ(defaulted, QStringLiteral("new"));
     EXPECT_EQ(f.tree.State(), dsBrowse);
     f.tree.Post();
     EXPECT_EQ(created, 1);
@@ -240,6 +246,63 @@ TEST_F(TreeRecords, RowReadsUseTheGivenRowAndLeaveTheCurrentOne) {
     EXPECT_EQ(f.tree.GetFloatOfRow(f.amount, h), 5);
     EXPECT_EQ(f.tree.GetStringOfRow(f.caption, h), QStringLiteral("h[1]"));
     EXPECT_EQ(current(), QStringLiteral("g[3]"));
+}
+
+// A root whose filter hooks count their calls.
+class CountingFilterRoot : public TDBTreeNode {
+public:
+    void ApplyFilter() override { ++applied; }
+    void CancelFilter() override { ++cancelled; }
+    int applied = 0;
+    int cancelled = 0;
+};
+
+// Group "g" over xa and abc, the tree's root counting its filter hooks.
+class TreeFilter : public testing::Test {
+protected:
+    TreeFilter()
+        : root(new CountingFilterRoot),
+          f({{"xa", 10, "A"}, {"abc", 20, "A"}}, {{QStringLiteral("g"), {1, 2}}}, as(root)) {}
+    static std::unique_ptr<TDBTreeNode> as(CountingFilterRoot* root) { return std::unique_ptr<TDBTreeNode>(root); }
+
+    CountingFilterRoot* root;
+    TreeFixture f;
+};
+
+TEST_F(TreeFilter, TheHooksRunWhenTheFilterIsSwitchedOrChangedAndHideNothing) {
+    f.tree.setFilter(QStringLiteral("[vc_code]='xa'"));
+    f.tree.setFiltered(true);
+    EXPECT_EQ(root->applied, 0);
+    f.tree.Open();
+    EXPECT_EQ(root->applied, 1);
+    f.tree.ExpandCurrent(false);
+    EXPECT_EQ(f.tree.RecordCount(), 3);
+    f.tree.setRecNo(3);
+    f.tree.setFilter(QStringLiteral("[vc_code]='xa'"));
+    EXPECT_EQ(root->applied, 1);
+    EXPECT_EQ(f.tree.RecNo(), 1);
+    f.tree.setFilterOptions({true, false});
+    f.tree.setFilterOptions({true, false});
+    EXPECT_EQ(root->applied, 2);
+    f.tree.setFiltered(false);
+    EXPECT_EQ(root->cancelled, 1);
+    f.tree.setFilter(QStringLiteral("[vc_code]='abc'"));
+    EXPECT_EQ(root->applied, 2);
+    EXPECT_EQ(f.tree.Filter(), QStringLiteral("[vc_code]='abc'"));
+    EXPECT_EQ(f.tree.RecordCount(), 3);
+}
+
+TEST_F(TreeFilter, APostToAFilteredTreeRunsTheHookAgainAndStaysOnThePostedRecord) {
+    f.tree.setFiltered(true);
+    f.tree.Open();
+    f.tree.ExpandCurrent(false);
+    f.tree.setRecNo(3);
+    f.tree.Edit();
+    f.amount->setValue(5);
+    f.tree.Post();
+    EXPECT_EQ(root->applied, 2);
+    EXPECT_EQ(f.tree.RecNo(), 3);
+    EXPECT_EQ(f.code->AsString(), QStringLiteral("abc"));
 }
 
 TEST(TreeQueryGateIni, ReadsBothSwitchesWithFalseAsDefault) {
