@@ -20,7 +20,7 @@ TMAVUCashEnableconfigEditForm::TMAVUCashEnableconfigEditForm(QWidget* owner)
     setObjectName(QStringLiteral("frmMAVUCashEnableconfigEdit"));
     fmrktExch->setToolTip(QStringLiteral("境外交易市场"));
     fmrktExch->SetDataSource([] { return ForeignMarketPairs(); });
-    fmstcktyp->SetDataSource([this] { return StockTypePairs(fmrktExch->GetValue()); });
+    fmstcktyp->SetDataSource([this] { return OperatorStockTypePairs(fmrktExch->GetValue()); });
     fmEntrustDirection->SetDataSource(
         [this] { return EntrustDirectionPairs(fmrktExch->GetValue(), fmstcktyp->GetValue()); });
     fmDicDeliveryType->SetDictionaryNo(60362);

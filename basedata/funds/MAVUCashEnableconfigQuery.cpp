@@ -15,7 +15,7 @@ TMAVUCashEnableconfigQueryForm::TMAVUCashEnableconfigQueryForm(QWidget* owner)
         picker->SetMultiSelect(true);
     }
     fmrktExch->SetDataSource([] { return ForeignMarketPairs(); });
-    fmstcktyp->SetDataSource([this] { return StockTypePairs(fmrktExch->GetValue()); });
+    fmstcktyp->SetDataSource([this] { return OperatorStockTypePairs(fmrktExch->GetValue()); });
     // Several markets leave the directions unfiltered by market.
     fmEntrustDirection->SetDataSource([this] {
         const QString markets = fmrktExch->GetValue();

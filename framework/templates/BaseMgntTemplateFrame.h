@@ -115,6 +115,8 @@ public:
 
     /// Reopens the list of ListMode.
     virtual void RefreshQuery();
+    /// The container's shared bar follows this frame's buttons (after a frame changed their state).
+    void syncContainer();
 
     /// The key text of the dataset's current row; empty when it is closed or has no row.
     QString GetRowKeyText(TQmDataSet* dataSet) const;
@@ -270,8 +272,6 @@ private:
     void queueMarked(bool cancel, const QString& op);
     /// The page container the frame lies in; nullptr when none.
     class TfrmBaseMgntTemplate* container() const;
-    /// The container's shared bar follows this frame's buttons.
-    void syncContainer();
     /// The grid of ListMode and its print component.
     TDBGridEh* currentGrid() const;
     TPrintDBGridEh* printOf(TDBGridEh* grid) const;

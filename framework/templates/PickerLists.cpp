@@ -44,12 +44,14 @@ QList<QPair<QString, QString>> MarketPairs() {
     return SelectPairs(QStringLiteral("select c_market_no, vc_market_name from tmarketinfo order by c_market_no"));
 }
 
-QList<QPair<QString, QString>> StockTypePairs(const QString& markets) {
-    const QString operatorTypes = OperatorA(GetLoginOperNo().toInt()).vc_manage_right;
+QList<QPair<QString, QString>> StockTypePairs(const QString& markets, const QString& types) {
     return SelectPairs(QStringLiteral("select distinct c_stock_type, vc_stocktype_name from tstocktype where 1 = 1") +
                        inCondition(QStringLiteral("c_market_no"), markets) +
-                       inCondition(QStringLiteral("c_stock_type"), operatorTypes) +
-                       QStringLiteral(" order by c_stock_type"));
+                       inCondition(QStringLiteral("c_stock_type"), types) + QStringLiteral(" order by c_stock_type"));
+}
+
+QList<QPair<QString, QString>> OperatorStockTypePairs(const QString& markets) {
+    return StockTypePairs(markets, OperatorA(GetLoginOperNo().toInt()).vc_manage_right);
 }
 
 QList<QPair<QString, QString>> EntrustDirectionPairs(const QString& markets, const QString& stockTypes) {

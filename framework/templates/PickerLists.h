@@ -15,9 +15,11 @@ QStringList SelectItems(const QString& sql);
 QList<QPair<QString, QString>> ForeignMarketPairs(const QString& businessClass = QString());
 /// Every market, in number order.
 QList<QPair<QString, QString>> MarketPairs();
-/// The security types of the markets of a ','-list (all markets when empty), within the login operator's
-/// allowed types (all types when the operator has none listed).
-QList<QPair<QString, QString>> StockTypePairs(const QString& markets);
+/// The security types of the markets of a ','-list (all markets when empty), limited to the types of a
+/// ','-list when it is not empty.
+QList<QPair<QString, QString>> StockTypePairs(const QString& markets, const QString& types = QString());
+/// The same within the login operator's allowed types (all types when the operator has none listed).
+QList<QPair<QString, QString>> OperatorStockTypePairs(const QString& markets);
 /// The order directions of the markets and security types of two ','-lists (all when empty); a direction
 /// listed for type "!" holds for every type of its market.
 QList<QPair<QString, QString>> EntrustDirectionPairs(const QString& markets, const QString& stockTypes);

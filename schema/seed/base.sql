@@ -144,6 +144,24 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40396, '4', '期货', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40396, '5', '期权', '2');
 
+-- Future-kind classes; the window adds the classes, the title item '!' names the tree's root.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60650, '!', '期货品种品类', '1', 32);
+-- Broker margin-file types: '1' the customer margin file.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60377, '!', '文件类型', '2', 2);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60377, '0', '交易所保证金文件', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60377, '1', '客户保证金文件', '2');
+-- Broker types of the broker kind map.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (61060, '!', '券商类型', '1', 32);
+-- Option underlying types of the price intervals (the windows put '0', none, in front).
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60199, '!', '期权标的类型', '2', 4);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60199, '1', '股票期权', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60199, '2', 'ETF期权', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60199, '3', '股指期权', '2');
+
 -- Areas.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (60065, '!', '区域', '2', 1);

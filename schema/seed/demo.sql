@@ -439,6 +439,62 @@ insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_
 -- A future kind of market 8, its weekly trading times with those of the ordinary securities (the reference kind
 -- 0), and the business date each kind has reached.
 insert into tfuturekind (l_kind_no, c_market_no, vc_kind_code, vc_kind_name) values (3, '8', 'ES', '标普500指数期货');
+-- The futures business of the foreign markets, the kinds of market 8 with their overseas extension and hours, a
+-- class, a broker's kind codes, price bands and contract rules.
+update tmarketinfo set vc_busin_classes = '14r' where c_market_no = '8';
+update tmarketinfo set vc_busin_classes = '14' where c_market_no = 'a';
+update tfuturekind set l_buy_max = 200 where l_kind_no = 3;
+update tfuturekind set l_sale_max = 200 where l_kind_no = 3;
+update tfuturekind set l_market_buy_max = 50 where l_kind_no = 3;
+update tfuturekind set l_market_sale_max = 50 where l_kind_no = 3;
+update tfuturekind set l_multiplicator = 50 where l_kind_no = 3;
+update tfuturekind set vc_contract_rule = 'ESMY' where l_kind_no = 3;
+update tfuturekind set vc_datecalc_type = '3' where l_kind_no = 3;
+update tfuturekind set c_stock_type = 'R' where l_kind_no = 3;
+update tfuturekind set vc_kind_class = 'IDX' where l_kind_no = 3;
+insert into tfuturekind (l_kind_no, c_market_no, vc_kind_code, vc_kind_name, l_buy_max, l_sale_max, l_market_buy_max,
+    l_market_sale_max, l_multiplicator, vc_kind_class, c_isopentoday, c_kind_status, c_type, vc_contract_rule,
+    vc_datecalc_type, c_stock_type)
+    values (4, '8', 'NQ', '纳斯达克100指数期货', 200, 200, 50, 50, 20, 'IDX', '0', '1', '1', 'NQMY', '3', 'R');
+insert into tfuturekind (l_kind_no, c_market_no, vc_kind_code, vc_kind_name, l_buy_max, l_sale_max, l_market_buy_max,
+    l_market_sale_max, l_multiplicator, c_isopentoday, c_kind_status, c_type, vc_contract_rule, vc_datecalc_type,
+    c_stock_type)
+    values (5, '8', 'GC', '黄金期货', 100, 100, 20, 20, 100, '0', '1', '1', 'GCMY', '4', 'R');
+insert into tfuturekind (l_kind_no, c_market_no, vc_kind_code, vc_kind_name, l_buy_max, l_sale_max, l_market_buy_max,
+    l_market_sale_max, l_multiplicator, c_isopentoday, c_kind_status, c_type, vc_contract_rule, vc_datecalc_type,
+    c_stock_type)
+    values (6, '8', 'EW', '标普500期权', 100, 100, 20, 20, 50, '0', '1', '2', 'EWMY', '3', '(');
+insert into tmavufuturekind (l_kind_no, vc_currency_no, vc_remark, vc_foreign_future_type, l_contract_value)
+    values (3, 'USD', '迷你合约', '股指期货', 1);
+insert into tmavufuturekind (l_kind_no, vc_currency_no, vc_remark, vc_foreign_future_type, l_contract_value)
+    values (4, 'USD', null, '股指期货', 1);
+insert into tmavufuturekind (l_kind_no, vc_currency_no, vc_remark, vc_foreign_future_type, l_contract_value)
+    values (5, 'USD', null, '贵金属期货', 100);
+insert into tmavufuturekind (l_kind_no, vc_currency_no, vc_remark, vc_foreign_future_type, l_contract_value)
+    values (6, 'USD', null, '股指期权', 1);
+insert into tmavumarketkindinfo (l_kind_no, c_market_no, vc_dst_trade_time, vc_utc_trade_time, vc_dst_close_time,
+    vc_utc_close_time) values (3, '8', '06:00-05:00', '07:00-06:00', '05:00-06:00', '06:00-07:00');
+insert into tmavumarketkindinfo (l_kind_no, c_market_no, vc_dst_trade_time, vc_utc_trade_time, vc_dst_close_time,
+    vc_utc_close_time) values (4, '8', '06:00-05:00', '07:00-06:00', '05:00-06:00', '06:00-07:00');
+insert into tmavumarketkindinfo (l_kind_no, c_market_no, vc_dst_trade_time, vc_utc_trade_time, vc_dst_close_time,
+    vc_utc_close_time) values (5, '8', '06:00-05:00', '07:00-06:00', '05:00-06:00', '06:00-07:00');
+insert into tmavumarketkindinfo (l_kind_no, c_market_no, vc_dst_trade_time, vc_utc_trade_time, vc_dst_close_time,
+    vc_utc_close_time) values (6, '8', '06:00-05:00', '07:00-06:00', '05:00-06:00', '06:00-07:00');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60650, 'IDX', '股指', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (61060, 'GS', '高盛', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (61060, 'MS', '摩根士丹利', '2');
+insert into tmavubrokerfuturekind (c_file_type, vc_broker, vc_broker_kindcode, c_market_no, l_kind_no, vc_remark)
+    values ('1', 'GS', 'ESM', '8', 3, null);
+insert into tmavubrokerfuturekind (c_file_type, vc_broker, vc_broker_kindcode, c_market_no, l_kind_no, vc_remark)
+    values ('1', 'GS', 'NQM', '8', 4, null);
+insert into tpriceinterval (c_market_no, c_stock_type, en_price_min, en_price_max, vc_currency_no, l_kind_no,
+    vc_option_type, en_price_interval) values ('8', 'R', 0, 10000, 'USD', 3, '0', 0.25);
+insert into tpriceinterval (c_market_no, c_stock_type, en_price_min, en_price_max, vc_currency_no, l_kind_no,
+    vc_option_type, en_price_interval) values ('8', 'R', 10000, 99999, 'USD', 3, '0', 0.5);
+insert into tmavucontractrule (l_kind_no, vc_contract_year, vc_contract_months, en_exercise_price_min,
+    en_exercise_price_max) values (3, '2', '03,06,09,12', 0, 0);
+insert into tmavucontractrule (l_kind_no, vc_contract_year, vc_contract_months, en_exercise_price_min,
+    en_exercise_price_max) values (6, '1', '01,02,03,06,09,12', 3000, 8000);
 insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 0, 20261224);
 insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 3, 20261224);
 insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('a', 0, 20261224);
@@ -631,6 +687,12 @@ insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_cl
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     l_amount_per_hand, c_default_price)
     values ('b', '1', '美股', '1', 1, 1, 1, '1');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price)
+    values ('8', 'R', '境外期货', '6', 1, 1, 1, '1');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price)
+    values ('8', '(', '境外期权', '6', 1, 1, 1, '1');
 
 -- Securities.
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
@@ -1075,6 +1137,10 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3308', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3310', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3313', '1');
+-- Derivatives: 1001 adjusts the future kinds, price intervals and contract rules.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3304', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3314', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3317', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3105', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3107', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3308', '2');

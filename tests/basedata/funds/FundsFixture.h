@@ -25,18 +25,4 @@ protected:
                                     statement + " on " + table + " begin select raise(abort, 'refused'); end";
         ASSERT_EQ(sqlite3_exec(database().handle(), trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
-
-    /// The table-refresh notices sent, as the servers' memory refresh got them: table, '|' and the keys (none
-    /// for a whole table), ':' and the refresh type.
-    QStringList notices() const {
-        QStringList sent;
-        for (const RecordedCall& call : m_calls) {
-            if (call.service == u"svc_ref_tabmem" || call.service == u"svc_ref_memex") {
-                const QString keys = call.field("vc_key_word");
-                sent.append(call.field("vc_table_name") + (keys.isEmpty() ? QString() : u'|' + keys) + u':' +
-                            call.field("c_refresh_type"));
-            }
-        }
-        return sent;
-    }
 };

@@ -1,0 +1,18 @@
+// The frame classes of the derivatives windows, registered with the frame host when the module loads.
+#include "basedata/derivatives/ContractRuleInfoSetFrame.h"
+#include "basedata/derivatives/FutureKindFrame.h"
+#include "basedata/derivatives/KindMap.h"
+#include "basedata/derivatives/PriceIntervalSetFrame.h"
+#include "framework/FrameRegistry.h"
+
+namespace {
+
+template <class Frame> void registerFrame(const char* className) {
+    RegisterFrameClass(QString::fromLatin1(className), [](QWidget* owner) { return new Frame(owner); });
+}
+
+const bool registered = (registerFrame<TfmFutureKind>("TfmFutureKind"), registerFrame<TFrameKindMap>("TFrameKindMap"),
+                         registerFrame<TPriceIntervalSetFrameForm>("TPriceIntervalSetFrameForm"),
+                         registerFrame<TContractRuleInfoSetFrameForm>("TContractRuleInfoSetFrameForm"), true);
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "basedata/derivatives/KindMap.h"
+
+#include "basedata/derivatives/KindMapEdit.h"
+#include "basedata/derivatives/KindMapQuery.h"
+#include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/TemplateFrameHelpers.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/QMQuery.h"
+
+namespace {
+
+const char* const kListSQL =
+    "select tf.c_file_type,tf.vc_broker,tf.c_market_no,tf.vc_broker_kindcode,tf.l_kind_no,t.vc_kind_code,"
+    "t.vc_kind_name,tf.vc_remark, '正常' vc_input_flag, '正常' vc_check_flag "
+    "from tmavubrokerfuturekind tf,tfuturekind t where tf.l_kind_no = t.l_kind_no and tf.c_market_no = t.c_market_no";
+
+} // namespace
+
+TFrameKindMap::TFrameKindMap(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
+    setObjectName(QStringLiteral("FrameKindMap"));
+    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
+    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
+    SQLParser = DescribeTable(QStringLiteral("TMAVUBROKERFUTUREKIND"),
+                              {QStringLiteral("C_FILE_TYPE"), QStringLiteral("VC_BROKER"),
+                               QStringLiteral("VC_BROKER_KINDCODE"), QStringLiteral("C_MARKET_NO")},
+                              {QStringLiteral("L_KIND_NO"), QStringLiteral("VC_REMARK")});
+    const auto column = [](const char* caption, const char* field, int width = 90, bool visible = true) {
+        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), visible, visible};
+    };
+    dbgridEhInfo->setColumns({column("文件类型", "c_file_type", 110, false), column("券商类型", "vc_broker"),
+                              column("交易市场", "c_market_no"), column("券商品种代码", "vc_broker_kindcode"),
+                              column("系统品种序号", "l_kind_no"), column("系统品种代码", "vc_kind_code"),
+                              column("品种名称", "vc_kind_name", 120), column("备注", "vc_remark", 160)});
+    dbgridEhInfo->model().setFieldTexts(
+        {{QStringLiteral("c_file_type"),
+          [](const QString& text, const TRowField&) { return text == u"1" ? QStringLiteral("客户保证金文件") : text; }},
+         {QStringLiteral("vc_broker"), DictionaryText(61060)},
+         {QStringLiteral("c_market_no"), MarketNameText()}});
+}
+
+void TFrameKindMap::DoInit(const QString& params) {
+    TfmBaseMgntTemplateFrame::DoInit(params);
+    SetTemplateDialogs<TFrmKindMapEdit, TFrmKindMapQuery>(*this);
+    EntityCaption = QStringLiteral("境外券商品种映射关系维护");
+    ListOrderBy = QStringLiteral(" order by VC_BROKER,C_MARKET_NO");
+    Logs.LogKind = 0;
+}
