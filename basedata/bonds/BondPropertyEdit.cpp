@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "basedata/bonds/BondFormats.h"
+#include "basedata/bonds/BondPickers.h"
 #include "basedata/bonds/BondTerms.h"
 #include "basedata/bonds/BondValuation.h"
 #include "common/SysPublic.h"
@@ -75,6 +77,11 @@ TBondPropertyEditForm::TBondPropertyEditForm(QWidget* owner)
 
 void TBondPropertyEditForm::DoFormInit() {
     TfrmBaseMgntOptTemplate::DoFormInit();
+    fmMarket->SetDataSource(BondMarketSource());
+    QStringList issuers;
+    FillStringsFromSQL(QStringLiteral("select l_issuer_id, vc_issuer_name from tissuer order by vc_issuer_name"),
+                       issuers, u'|', 2);
+    fmDicGuarantor->SetItems(issuers);
     for (TfmListFrame* picker : findChildren<TfmListFrame*>()) {
         picker->Refresh();
     }
@@ -177,6 +184,7 @@ void TBondPropertyEditForm::DoAfterLoadRecord() {
         fmMarket->SetReadOnly(true);
         fmWzStockCode->SetReadOnly(true);
     }
+    bindYearAndTimes();
     for (TQmEdit* rate : {edtYearRate, edtBasicRate, edtLeastRate, edtFairYieldRatio}) {
         scale(rate, 100);
     }
@@ -186,7 +194,7 @@ void TBondPropertyEditForm::DoAfterLoadRecord() {
         interest->SetThousandSep(true);
         interest->SetNumericPrec(12);
         if (field) {
-            interest->SetAsString(field->AsString());
+            interest->SetAsString(FormatNumberText(field->AsString(), 12));
         }
     }
     for (TQmEdit* bound : {edtBpCeiling, edtBpFloor}) {

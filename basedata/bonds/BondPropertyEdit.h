@@ -147,6 +147,8 @@ private:
     /// Resets the resale-registration dates by the investor option and the market.
     void setResaleDates();
     bool stockCodeValid();
+    /// "年度" and "期数" belong to market "6" with security type "3" alone: bound and enabled only there.
+    void bindYearAndTimes();
     void updateCurrencyLabels();
     /// "交易截止日期" from the end date and the market's calendar.
     void setTradingDeadline();

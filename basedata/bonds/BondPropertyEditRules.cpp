@@ -134,6 +134,7 @@ void TBondPropertyEditForm::payInterestTypeChanged() {
 void TBondPropertyEditForm::interestTypeChanged() {
     const bool floating = fmDicInterestType->GetValue() == u"2";
     dtpNextRateChangeDate->setVisible(floating);
+    dtpNextRateChangeDate->setHelpKeyword(floating ? QStringLiteral("l_next_ratechange_date") : QString());
     if (floating) {
         dtpNextRateChangeDate->SetDateInt(GetInitDate());
     }
@@ -209,12 +210,16 @@ bool TBondPropertyEditForm::stockCodeValid() {
     }
     edtInterCode->SetAsString(stock.vc_inter_code);
     updateCurrencyLabels();
-    const bool yearly = fmMarket->GetValue() == u"6" && stock.c_stock_type == u"3";
+    bindYearAndTimes();
+    return true;
+}
+
+void TBondPropertyEditForm::bindYearAndTimes() {
+    const bool yearly = fmMarket->GetValue() == u"6" && StockInfoA(edtInterCode->GetAsString()).c_stock_type == u"3";
     for (auto [edit, field] : {std::pair{edtYear, "L_YEAR"}, std::pair{edtTimes, "L_TIMES"}}) {
         edit->setEnabled(yearly);
         edit->setHelpKeyword(yearly ? QString::fromLatin1(field) : QString());
     }
-    return true;
 }
 
 void TBondPropertyEditForm::updateCurrencyLabels() {

@@ -90,7 +90,7 @@ TBondPropertyQueryForm::TBondPropertyQueryForm(QWidget* owner)
         return true;
     });
     edtInterCode->setOnChange([this] { fmWzStockCode->SetInterCode(edtInterCode->GetAsString()); });
-    connect(cboFavorite, qOverload<int>(&QComboBox::activated), this, [this] { scaleRates(100); });
+    connect(cboFavorite, qOverload<int>(&QComboBox::activated), this, [this] { afterConditionLoaded(); });
 }
 
 void TBondPropertyQueryForm::layoutControls() {
@@ -139,12 +139,20 @@ void TBondPropertyQueryForm::scaleRates(double factor) {
     }
 }
 
-void TBondPropertyQueryForm::DoAfterLoadCondition() {
+void TBondPropertyQueryForm::afterConditionLoaded() {
     scaleRates(100);
+    // A saved inter code names the security the code picker shows.
+    if (!edtInterCode->GetAsString().isEmpty()) {
+        fmWzStockCode->SetInterCode(edtInterCode->GetAsString());
+    }
+}
+
+void TBondPropertyQueryForm::DoAfterLoadCondition() {
+    afterConditionLoaded();
 }
 
 void TBondPropertyQueryForm::DoAfterLoadCheckCondition() {
-    scaleRates(100);
+    afterConditionLoaded();
 }
 
 void TBondPropertyQueryForm::btnOkClick() {

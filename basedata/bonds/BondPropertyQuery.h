@@ -51,6 +51,8 @@ private:
     void layoutControls();
     /// The coupon-rate bounds times `factor` (percent shown, fractions in the condition).
     void scaleRates(double factor);
+    /// After a saved condition came back: the bounds in percent, the security of the inter code.
+    void afterConditionLoaded();
 };
 
 /// The frame's query-dialog function.
