@@ -780,8 +780,10 @@ insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_s
     vc_currency_no, vc_trade_currency_no, en_face_values, l_amount_per_hand, l_buy_unit, l_sale_unit, l_company_id)
     values (20261224, '250318YH', '3', '250318', '25农发18', '中国农业发展银行2025年第十八期浮息债券', '7', '3', '0', '0', '1',
     20261201, 'CND10008CD34', 'CNY', 'CNY', 100, 1, 1, 1, 2);
-insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name) values (1, 'MOF', '中华人民共和国财政部');
-insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name) values (2, 'CDB', '国家开发银行');
+insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name, c_inside_appraise, c_outer_appraise)
+    values (1, 'MOF', '中华人民共和国财政部', '1', 'AAA');
+insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name, c_inside_appraise, c_outer_appraise)
+    values (2, 'CDB', '国家开发银行', '1', 'AAA');
 insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name) values (3, 'CJC', '中国建设投资担保公司');
 insert into tbondproperty (l_date, vc_inter_code, c_market_no, l_publish_date, l_end_date, l_begincal_date,
     l_market_date, l_startcal_date, en_exist_limite, en_publish_price, en_face_price, en_curr_face_price, en_year_rate,

@@ -83,6 +83,33 @@ TEST_F(BondPropertySetFrameTest, ListsTheBondsWithASecurityRowInTheirDisplayForm
     EXPECT_EQ(shown(grid, "C_PAY_INTEREST_TYPE"), QStringList({"周期性付息", "周期性付息"}));
 }
 
+TEST_F(BondPropertySetFrameTest, TheReviewListShowsEachEntrysOwnTypeGuarantorAndEntry) {
+    setParameter(30116, QStringLiteral("1"));
+    database().executeScript(
+        "insert into tcheckbondproperty (l_input_no, l_date, vc_inter_code, c_market_no, l_guarantor_id, "
+        "en_bond_interest) values (1, 20261201, '019547SH', '1', 3, 1.5);"
+        "insert into tcheckbondproperty (l_input_no, l_date, vc_inter_code, c_market_no, en_bond_interest) "
+        "values (2, 20261201, '240205YH', '3', 1.5);"
+        "insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag) "
+        "values (1, 20261224, 93005, 1002, '3', '1');"
+        "insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag) "
+        "values (2, 20261224, 101500, 1002, '1', '1');");
+    TBondPropertySetFrameForm* frame = open();
+    frame->pgClient->setCurrentIndex(1);
+    frame->RefreshQuery();
+    TDBGridEh* grid = frame->dbgridEhChkInfo;
+    EXPECT_EQ(grid->Columns().value(0).FieldName, QStringLiteral("VC_INPUT_FLAG"));
+    EXPECT_EQ(shown(grid, "VC_INPUT_FLAG"), QStringList({"修改", "增加"}));
+    EXPECT_EQ(shown(grid, "VC_CHECK_FLAG"), QStringList({"未复核", "未复核"}));
+    EXPECT_EQ(shown(grid, "C_STOCK_TYPE"), QStringList({"国债", "金融债"}));
+    EXPECT_EQ(shown(grid, "L_GUARANTOR_ID"), QStringList({"担保公司", ""}));
+    EXPECT_EQ(shown(grid, "EN_BOND_INTEREST"), QStringList({"1.50000000", "1.500000000000"}));
+    EXPECT_EQ(shown(grid, "InputOperatorName"), QStringList({"复核员", "复核员"}));
+    EXPECT_EQ(shown(grid, "vc_input_date"), QStringList({"2026-12-24", "2026-12-24"}));
+    EXPECT_EQ(shown(grid, "vc_input_time"), QStringList({"09:30:05", "10:15:00"}));
+    EXPECT_EQ(shown(grid, "vc_check_date"), QStringList({"0000-00-00", "0000-00-00"}));
+}
+
 TEST_F(BondPropertySetFrameTest, TheValuationMethodsShowOnlyWithTheValuationPushAndOtherRatingsTakeTheirTitles) {
     const auto shownColumn = [](TDBGridEh* grid, const char* field) {
         for (const TColumnEh& column : grid->Columns()) {
