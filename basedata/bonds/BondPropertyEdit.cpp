@@ -67,12 +67,12 @@ TBondPropertyEditForm::TBondPropertyEditForm(QWidget* owner)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(pgcBond);
     for (QWidget* page : {tabBase, tabOther}) {
-        page->setMinimumSize(700, 520);
+        page->setMinimumSize(760, 610);
     }
     buildBaseTab();
     buildOtherTab();
     connectRules();
-    resize(740, 680);
+    resize(800, 770);
 }
 
 void TBondPropertyEditForm::DoFormInit() {

@@ -283,7 +283,8 @@ void TBondPropertyEditForm::buildOtherTab() {
 
 void TBondPropertyEditForm::sortBaseTab() {
     tabBase->resize(tabBase->size().expandedTo(tabBase->minimumSize()));
-    SortControls(tabBase, 2, 30, 5, 7, 2, QString::fromLatin1(kLabelClasses));
+    // The units of the right column show currency names: they need more room than the other tab's.
+    SortControls(tabBase, 2, 70, 5, 7, 2, QString::fromLatin1(kLabelClasses));
 }
 
 void TBondPropertyEditForm::sortOtherTab() {
