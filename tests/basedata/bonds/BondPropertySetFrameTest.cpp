@@ -14,10 +14,12 @@
 #include "basedata/bonds/BondPropertyEdit.h"
 #include "basedata/bonds/BondSplitButton.h"
 #include "framework/LoadFrameForm.h"
+#include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
+#include "platform/middleware/ClsBase.h"
 #include "tests/basedata/bonds/BondsFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -25,6 +27,43 @@ namespace {
 
 using mavu::host::MbResult::No;
 using mavu::host::MbResult::Yes;
+
+/// The bond information parser as the import button sees it, its answers set by the test.
+class FakeBondImport : public TClsBase {
+public:
+    using TClsBase::TClsBase;
+    static inline bool initialises = true;
+    static inline bool configured = true;
+    static inline bool fails = false;
+    static inline int created = 0;
+    static inline int runs = 0;
+    static inline QString connection;
+
+    static void Register() {
+        static const bool once = (RegisterClass(QStringLiteral("TBondPropertyImport"),
+                                                [](QObject* owner) {
+                                                    ++created;
+                                                    return new FakeBondImport(owner);
+                                                }),
+                                  true);
+        Q_UNUSED(once)
+    }
+    bool InitConnection(const QString& text) override {
+        connection = UseADO ? QString() : text;
+        return initialises;
+    }
+    bool ShowConfig(int) override { return configured; }
+    void GetFilePath(QString&) override {}
+    bool Execute() override {
+        ++runs;
+        if (fails) {
+            throw MavuError(QStringLiteral("文件读取失败"));
+        }
+        return true;
+    }
+    QWidget* GetConfigForm() override { return nullptr; }
+    QWidget* GetProgressForm() override { return nullptr; }
+};
 
 class BondPropertySetFrameTest : public BondsFixture {
 protected:
@@ -267,5 +306,43 @@ TEST_F(BondPropertySetFrameTest, TheSplitButtonsKeepTheirDefaultPerMenuCodeInImp
     EXPECT_EQ(frame->btnImport->text(), QStringLiteral("导入-沪国债利息"));
     EXPECT_EQ(frame->btnImport->DefaultIndex(), 0);
 }
+
+struct ImportCase : testsupport::LabelledCase {
+    bool initialises;
+    bool configured;
+    bool fails;
+    int runs;
+    const char* box;
+    bool announced;
+};
+
+const ImportCase kImports[] = {
+    {{"ConnectionFails"}, false, true, false, 0, "数据导入初始化失败", false},
+    {{"ConfigurationCancelled"}, true, false, false, 0, nullptr, false},
+    {{"ImportRuns"}, true, true, false, 2, nullptr, true},
+    {{"ImportRaises"}, true, true, true, 2, "债券基础信息导入出错:文件读取失败", false},
+};
+
+class BondImportTest : public BondPropertySetFrameTest, public testing::WithParamInterface<ImportCase> {};
+
+TEST_P(BondImportTest, TheImportButtonRunsItsParserMadeOnceOnTheModulesDatabase) {
+    FakeBondImport::Register();
+    FakeBondImport::initialises = GetParam().initialises;
+    FakeBondImport::configured = GetParam().configured;
+    FakeBondImport::fails = GetParam().fails;
+    FakeBondImport::created = FakeBondImport::runs = 0;
+    TBondPropertySetFrameForm* frame = open();
+    for (int run = 0; run < 2; ++run) {
+        frame->btnImport->Item(1)->trigger();
+    }
+    EXPECT_EQ(FakeBondImport::created, 1);
+    EXPECT_EQ(FakeBondImport::connection, QStringLiteral("Z92Database"));
+    EXPECT_EQ(FakeBondImport::runs, GetParam().runs);
+    const QString box = GetParam().box ? QString::fromUtf8(GetParam().box) : QString();
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box, box}));
+    EXPECT_EQ(notices().contains(QStringLiteral("tstockinfo|0")), GetParam().announced);
+}
+
+INSTANTIATE_TEST_SUITE_P(Imports, BondImportTest, testing::ValuesIn(kImports), testsupport::byLabel);
 
 } // namespace
