@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTabWidget>
 
 #include "basedata/bonds/BondPropertySetFrame.h"
@@ -403,6 +404,49 @@ TEST_F(BondPropertyEditTest, AModifyShowsTheRatesInPercentAndTheInterestWithTwel
     EXPECT_EQ(rate.toDouble(), 3.5);
     EXPECT_EQ(interest, QStringLiteral("1.185205479500"));
     EXPECT_TRUE(locked);
+}
+
+struct CaptionCase : testsupport::LabelledCase {
+    const char* parameter;
+    const char* caption;
+};
+
+const CaptionCase kCaptions[] = {
+    {{"ParameterTextGetsAColon"}, "中债评级", "中债评级:"},
+    {{"AColonAtTheEndStays"}, "中债评级:", "中债评级:"},
+    {{"AnInnerColonGetsAnother"}, "中债:评级", "中债:评级:"},
+};
+
+class OtherRatingCaptionTest : public BondPropertyEditTest, public testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(OtherRatingCaptionTest, TheOtherRatingTakesTheTitleOfItsParameter) {
+    setParameter(60539, QString::fromUtf8(GetParam().parameter));
+    QString one;
+    QString two;
+    inspectAdd([&](TForm& form) {
+        one = form.lblOtherAppraiseOne->text();
+        two = form.lblOtherAppraiseTwo->text();
+    });
+    EXPECT_EQ(one, QString::fromUtf8(GetParam().caption));
+    EXPECT_EQ(two, QStringLiteral("其它评级二:"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, OtherRatingCaptionTest, testing::ValuesIn(kCaptions), testsupport::byLabel);
+
+TEST_F(BondPropertyEditTest, TheInterestMethodsAreAskedOnlyWithTheValuationPush) {
+    bool hidden = false;
+    inspectAdd([&](TForm& form) { hidden = form.pnlInterestCalc->isHidden(); });
+    EXPECT_TRUE(hidden);
+    setParameter(60208, QStringLiteral("1"));
+    bool refused = false;
+    inspectAdd([&](TForm& form) {
+        hidden = form.pnlInterestCalc->isHidden();
+        form.cboPaymentOfInterestType->reset();
+        refused = !form.cboPaymentOfInterestType->validate();
+    });
+    EXPECT_FALSE(hidden);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(boxTexts(), QStringList({"利息计算方法不能为空"}));
 }
 
 TEST_F(BondPropertyEditTest, CtrlTabMovesToTheNextTabAndARefusedFieldKeepsTheTab) {
