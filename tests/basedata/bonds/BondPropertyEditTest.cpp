@@ -48,17 +48,6 @@ void fillAdd(TForm& form) {
 
 class BondPropertyEditTest : public BondsFixture {
 protected:
-    void TearDown() override {
-        m_host.reset();
-        BondsFixture::TearDown();
-    }
-
-    TBondPropertySetFrameForm* open() {
-        m_host.reset(OpenFrameHost(nullptr, "3301;0;", 4));
-        auto* frame = m_host->findChild<TBondPropertySetFrameForm*>();
-        frame->RefreshQuery();
-        return frame;
-    }
     /// Adds through the dialog: `fill` enters the values, then OK.
     void add(const std::function<void(TForm&)>& fill) {
         TBondPropertySetFrameForm* frame = open();
@@ -91,8 +80,6 @@ protected:
                                    "tbondproperty where vc_inter_code = '%1'")
                         .arg(QLatin1String(code)));
     }
-
-    std::unique_ptr<QWidget> m_host;
 };
 
 TEST_F(BondPropertyEditTest, AnAddStoresTheCouponAsAFractionLogsAndAnnouncesTheBond) {

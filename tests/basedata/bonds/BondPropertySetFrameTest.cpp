@@ -67,17 +67,6 @@ public:
 
 class BondPropertySetFrameTest : public BondsFixture {
 protected:
-    void TearDown() override {
-        m_host.reset();
-        BondsFixture::TearDown();
-    }
-
-    TBondPropertySetFrameForm* open(const char* params = "3301;0;") {
-        m_host.reset(OpenFrameHost(nullptr, params, 4));
-        auto* frame = m_host->findChild<TBondPropertySetFrameForm*>();
-        frame->RefreshQuery();
-        return frame;
-    }
     static QStringList listed(TBondPropertySetFrameForm* frame) {
         QStringList codes;
         for (frame->queryInfo->First(); !frame->queryInfo->Eof(); frame->queryInfo->Next()) {
@@ -101,8 +90,6 @@ protected:
         }
         return sent;
     }
-
-    std::unique_ptr<QWidget> m_host;
 };
 
 TEST_F(BondPropertySetFrameTest, ListsTheBondsWithASecurityRowInTheirDisplayFormats) {

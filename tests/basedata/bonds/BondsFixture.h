@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include <QFile>
 #include <QStringList>
 
+#include "basedata/bonds/BondPropertySetFrame.h"
+#include "framework/LoadFrameForm.h"
 #include "platform/controls/DBGridEh.h"
 #include "tests/common/MessagingFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
@@ -19,6 +23,18 @@ protected:
         ASSERT_TRUE(data.open(QIODevice::ReadOnly));
         database().executeScript(data.readAll().toStdString());
         login(1001);
+    }
+    void TearDown() override {
+        m_host.reset();
+        MessagingFixture::TearDown();
+    }
+
+    /// The bond frame (kind 4) in its frame host on the parameter string, its list queried.
+    TBondPropertySetFrameForm* open(const char* params = "3301;0;") {
+        m_host.reset(OpenFrameHost(nullptr, params, 4));
+        auto* frame = m_host->findChild<TBondPropertySetFrameForm*>();
+        frame->RefreshQuery();
+        return frame;
     }
 
     /// The refresh notices svc_sendrefmsg received: table, '|' and refresh type.
@@ -57,4 +73,6 @@ protected:
         }
         return texts;
     }
+
+    std::unique_ptr<QWidget> m_host;
 };
