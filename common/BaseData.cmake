@@ -1,5 +1,5 @@
 # Trading days and report codes, the security record, inter codes, market clock, flow fund lists,
-# futures deposit ratios and contract dates.
+# futures deposit ratios, contract dates and the valuation interface routines of the flow steps.
 target_sources(mavu_common PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ContractDates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ContractDates.h
@@ -11,6 +11,8 @@ target_sources(mavu_common PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/InterCode.h
     ${CMAKE_CURRENT_LIST_DIR}/MarketClock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MarketClock.h
+    ${CMAKE_CURRENT_LIST_DIR}/ValuationRoutines.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ValuationRoutines.h
     ${CMAKE_CURRENT_LIST_DIR}/Z9PublicStockRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Z9PublicStockRecord.h
     ${CMAKE_CURRENT_LIST_DIR}/Z9PublicTradeDays.cpp

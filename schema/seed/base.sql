@@ -10,6 +10,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20907, nu
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30101, '0', '复核修改时需二次录入');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30104, '0', '交易市场维护需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30111, '0', '基金属性维护需复核');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30116, '0', '债券属性维护需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30119, '0', '证券信息维护需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30120, '0', '币种维护需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30121, '0', '发送复核提醒消息');
@@ -42,6 +43,8 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60388, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60404, '0', '融资限额');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60413, null, '证券导入可更新的证券类别');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60432, '0', '股指期货止损比例');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60539, null, '其它评级一标题');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60540, null, '其它评级二标题');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60591, null, '财务净值名称模式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60620, '0', '交易类别');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60673, '0', '按公司控制操作员权限');
@@ -320,6 +323,70 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60020, '3', 'CUSIP', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60020, '4', 'SEDOL', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60020, '5', 'ISIN', '2');
+
+-- Lists of the bond windows: subject classes, option, pay-interest, rate and repayment types, custodians, rating
+-- agencies and the ratings of the issuers and the bonds.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10025, '1', '债券投资', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10025, '2', '可供出售金融资产', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10025, '3', '持有至到期投资', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10072, '0', '无', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10072, '1', '回售', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10072, '2', '转股', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10072, '3', '其它', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10074, '0', '无', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10074, '1', '赎回', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10074, '2', '调整票面利率', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10074, '3', '其它', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10075, '1', '中央国债登记结算公司', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10075, '2', '中国证券登记结算公司', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10075, '3', '上海清算所', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10081, '1', '到期一次还本付息', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10081, '2', '周期性付息', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10081, '3', '贴现', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40359, '1', '固定利率', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40359, '2', '浮动利率', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40359, '3', '累进利率', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40361, '1', '一年期定期存款利率', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40361, '2', 'SHIBOR', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40361, '3', '七天回购利率', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40362, '1', '实际/实际', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40362, '2', '实际/365', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40362, '3', '实际/360', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60093, 'Aaa', 'Aaa', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60093, 'Aa1', 'Aa1', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60093, 'A1', 'A1', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60093, 'Baa1', 'Baa1', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60094, 'AAA', 'AAA', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60094, 'AA', 'AA', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60094, 'A', 'A', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60094, 'BBB', 'BBB', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60095, 'AAA', 'AAA', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60095, 'AA', 'AA', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60095, 'A', 'A', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60095, 'BBB', 'BBB', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60096, 'A', 'A', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60096, 'B', 'B', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60097, 'A', 'A', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60097, 'B', 'B', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60123, '1', '普通', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60123, '2', '浮动利率', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60123, '3', '含权', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60124, '1', '到期一次偿还', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60124, '2', '分期偿还', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60128, '1', '实际天数', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60128, '2', '30/360', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60128, '3', '实际/365', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60200, '1', '中诚信', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60200, '2', '大公国际', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60200, '3', '联合资信', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110000, 'AAA', 'AAA', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110000, 'AA+', 'AA+', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110000, 'AA', 'AA', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110000, 'AA-', 'AA-', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110000, 'A', 'A', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110001, '1', '一级', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110001, '2', '二级', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110001, '3', '三级', '2');
 
 -- The head organisation.
 insert into torganizationinfo (l_org_id, vc_org_code, vc_org_name, vc_org_shortname, c_status, c_approve_type,

@@ -45,8 +45,8 @@ insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_nam
     l_company_id) values ('INV1', '1', '500001', '基金A', '2', '4', 1);
 insert into tfuturedepositratio (vc_broker_no, vc_stockholder_id, vc_inter_code, l_asset_id, en_ratio, l_date)
     values ('B1', '-1', 'FUT1', -1, 0.15, 20241105);
-insert into tbondproperty (vc_inter_code, en_publish_price, l_startcal_date, l_end_date, en_year_rate,
-    c_investor_operation_type) values ('BOND1', 100, 20240101, 20340101, 2.5, '1');
+insert into tbondproperty (l_date, vc_inter_code, c_market_no, en_publish_price, l_startcal_date, l_end_date,
+    en_year_rate, c_investor_operation_type) values (20241105, 'BOND1', '1', 100, 20240101, 20340101, 2.5, '1');
 insert into tbondrate (vc_inter_code, l_rate_begin_date, en_year_rate) values ('BOND1', 20240101, 2.5);
 insert into tstockmarketinfo (l_date, vc_inter_code, c_market_no, vc_report_code) values (20241105, 'FUT1', '7', 'CL2412');
 

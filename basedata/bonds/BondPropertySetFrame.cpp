@@ -1,0 +1,255 @@
+#include "basedata/bonds/BondPropertySetFrame.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QLayout>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "basedata/bonds/BondPropertyColumns.h"
+#include "basedata/bonds/BondPropertyEdit.h"
+#include "basedata/bonds/BondPropertyQuery.h"
+#include "basedata/bonds/BondPropertyTable.h"
+#include "basedata/bonds/BondSplitButton.h"
+#include "basedata/bonds/BondValuation.h"
+#include "common/SysSendMsg.h"
+#include "common/Z9Public.h"
+#include "common/qmComm.h"
+#include "framework/FrameRegistry.h"
+#include "framework/QMForm.h"
+#include "framework/templates/BaseMgntTemplate.h"
+#include "framework/templates/HandlerErrors.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/memtable/Tabmem.h"
+#include "platform/middleware/ClsBase.h"
+
+namespace {
+
+const bool registered = (RegisterFrameClass(QStringLiteral("TBondPropertySetFrameForm"),
+                                            [](QWidget* owner) { return new TBondPropertySetFrameForm(owner); }),
+                         true);
+
+/// Shows the window of that class modally, when its unit registered it; it is freed when it closes.
+void showWindow(const char* className) {
+    const std::unique_ptr<QWidget> window(CreateFrameClass(QString::fromLatin1(className), nullptr));
+    if (auto* form = qobject_cast<TQMForm*>(window.get())) {
+        form->ShowModal();
+    }
+}
+
+/// The value of a field in a key text of the templates (pairs "FIELD|value" joined by '^').
+QString keyTextValue(const QString& key, const QString& field) {
+    for (const QString& pair : key.split(u'^')) {
+        if (pair.section(u'|', 0, 0).compare(field, Qt::CaseInsensitive) == 0) {
+            return pair.section(u'|', 1);
+        }
+    }
+    return QString();
+}
+
+/// The hourglass while an import runs.
+struct TWaitCursor {
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+void hideColumns(TDBGridEh* grid, const QStringList& fields) {
+    QList<TColumnEh> shown = grid->Columns();
+    for (TColumnEh& column : shown) {
+        if (fields.contains(column.FieldName, Qt::CaseInsensitive)) {
+            column.Visible = false;
+        }
+    }
+    grid->setColumns(shown);
+}
+
+} // namespace
+
+TBondPropertySetFrameForm::TBondPropertySetFrameForm(QWidget* owner)
+    : TfmBaseMgntTemplateFrame(owner),
+      btnCalcInterest(NewBarButton(tbrExtraBtn, QStringLiteral("btnCalcInterest"), QStringLiteral(" 重算利息 "))),
+      btnProperty(new TBondSplitButton(tbrExtraBtn, QStringLiteral("btnProperty"), QStringLiteral("属性-"),
+                                       QStringLiteral("P"),
+                                       {{QStringLiteral("利息税率"), [] { showWindow("TfrmBondDetail"); }},
+                                        {QStringLiteral("债券利率"), [] { showWindow("TFrmRateSet"); }},
+                                        {QStringLiteral("付息周期"), [] { showWindow("TBondInterestDayForm"); }},
+                                        {QStringLiteral("债券兑付"), [] { showWindow("TTfrmFaceValueRate"); }}})),
+      btnImport(new TBondSplitButton(
+          tbrExtraBtn, QStringLiteral("btnImport"), QStringLiteral("导入-"), QStringLiteral("I"),
+          {{QStringLiteral("沪国债利息"), {}},
+           {QStringLiteral("债券基础信息"),
+            [this] {
+                RunImport(QStringLiteral("TBondPropertyImport"), QStringLiteral("债券基础信息导入出错:"), true);
+            }},
+           {QStringLiteral("债券评级"), [this] {
+                RunImport(QStringLiteral("TBondLevelInfoImport"), QStringLiteral("债券评级信息导入出错:"), false);
+            }}})) {
+    setObjectName(QStringLiteral("fmBondPropertySet"));
+    queryInfo->SQL().Add(BondPropertyListSQL());
+    queryChkInfo->SQL().Add(BondPropertyCheckSQL());
+    SQLParser = BondPropertyTable();
+    for (QToolButton* button : {static_cast<QToolButton*>(btnProperty), static_cast<QToolButton*>(btnImport)}) {
+        tbrExtraBtn->layout()->addWidget(button);
+    }
+    dbgridEhInfo->setColumns(BondPropertyColumns(false));
+    dbgridEhChkInfo->setColumns(BondPropertyColumns(true));
+    const TFieldTexts texts = BondPropertyTexts();
+    dbgridEhInfo->model().setFieldTexts(texts);
+    dbgridEhChkInfo->model().setFieldTexts(texts);
+    for (QToolButton* button : {btnAdd, btnDelete}) {
+        disconnect(button, &QToolButton::clicked, this, nullptr);
+    }
+    connect(btnAdd, &QToolButton::clicked, this, reported([this] { btnAddClick(); }));
+    connect(btnDelete, &QToolButton::clicked, this, reported([this] { btnDeleteClick(); }));
+    connect(pgClient, &QTabWidget::currentChanged, this, &TBondPropertySetFrameForm::pgClientChange);
+}
+
+void TBondPropertySetFrameForm::DoInit(const QString& params) {
+    TfmBaseMgntTemplateFrame::DoInit(params);
+    SetDialogFuncs(ShowBondPropertyQueryDlg, ShowBondPropertyEditDlg);
+    EntityCaption = QStringLiteral("债券属性");
+    // Modify opens for everyone; the edit dialog refuses the save without the edit right.
+    CanEdit = true;
+    FixedCheckFilter = true;
+    TitleLayoutMenu = true;
+    ReviewOn = GetSysParameter(30116, false);
+    ListOrderBy = QStringLiteral(" order by vc_inter_code ");
+    RefreshOnShow = false;
+    Logs.LogKind = 5;
+    MenuCode = SplitField(params, 0, u';');
+    ExtraRights = MenuRight().GetExtraRight(MenuCode);
+    btnAdd->setVisible(hasRight('1'));
+    DialogText = hasRight('1') ? QStringLiteral("1") : QStringLiteral("0");
+    btnDelete->setVisible(hasRight('3'));
+    btnCalcInterest->setEnabled(hasRight('1'));
+    btnImport->RestoreDefault(MenuCode);
+    btnProperty->RestoreDefault(MenuCode);
+    btnProperty->setEnabled(hasRight('1'));
+    btnImport->setEnabled(hasRight('1'));
+    if (!BondValuationOn()) {
+        for (TDBGridEh* grid : {dbgridEhInfo, dbgridEhChkInfo}) {
+            hideColumns(grid, {QStringLiteral("c_paymentofinterest_type"), QStringLiteral("c_interest_calc_type")});
+        }
+    }
+    setColumnTitles();
+    UsePaging = true;
+}
+
+void TBondPropertySetFrameForm::setColumnTitles() {
+    const std::pair<int, const char*> titles[] = {{60539, "C_OTHER_APPRAISE_ONE"}, {60540, "C_OTHER_APPRAISE_TWO"}};
+    for (TDBGridEh* grid : {dbgridEhInfo, dbgridEhChkInfo}) {
+        QList<TColumnEh> columns = grid->Columns();
+        for (const auto& [number, field] : titles) {
+            const QString title = GetSysParameter(number, QString());
+            for (TColumnEh& column : columns) {
+                if (!title.isEmpty() && column.FieldName == QLatin1String(field)) {
+                    column.Caption = title;
+                }
+            }
+        }
+        grid->setColumns(columns);
+    }
+}
+
+void TBondPropertySetFrameForm::pgClientChange() {
+    const bool list = pgClient->currentIndex() == 0;
+    btnAdd->setVisible(list && hasRight('1'));
+    btnDelete->setVisible(list && hasRight('3'));
+    for (QToolButton* button :
+         {btnCalcInterest, static_cast<QToolButton*>(btnProperty), static_cast<QToolButton*>(btnImport)}) {
+        button->setVisible(list && hasRight('1'));
+        button->setEnabled(list && hasRight('1'));
+    }
+    syncBar();
+}
+
+void TBondPropertySetFrameForm::syncBar() {
+    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* container = qobject_cast<TfrmBaseMgntTemplate*>(parent)) {
+            container->SyncToolbars(this);
+            return;
+        }
+    }
+}
+
+void TBondPropertySetFrameForm::btnAddClick() {
+    if (hasRight('1')) {
+        TfmBaseMgntTemplateFrame::btnAddClick();
+    }
+}
+
+void TBondPropertySetFrameForm::btnDeleteClick() {
+    if (!hasRight('3')) {
+        return;
+    }
+    // The row of a delete is built from the bond's current rows, so before they go.
+    TBondValuationRow row;
+    if (!ReviewOn && BondValuationOn() && ListMode == u"1" && queryInfo->Active() && !queryInfo->IsEmpty()) {
+        row = BuildBondValuationRow(queryInfo->FieldByName(QStringLiteral("VC_INTER_CODE"))->AsString(),
+                                    QStringLiteral("3"));
+    }
+    m_rowDeleted = false;
+    TfmBaseMgntTemplateFrame::btnDeleteClick(false);
+    if (m_rowDeleted) {
+        m_rowDeleted = false;
+        PushBondValuationRow(row);
+    }
+}
+
+QString TBondPropertySetFrameForm::currentInterCode() const {
+    return (ReviewOn ? queryChkInfo : queryInfo)->FieldByName(QStringLiteral("VC_INTER_CODE"))->AsString();
+}
+
+void TBondPropertySetFrameForm::DoAfterAdd(const QString& key) {
+    const QString code = ReviewOn ? currentInterCode() : keyTextValue(key, QStringLiteral("VC_INTER_CODE"));
+    SysSendMsg(QStringLiteral("TBONDPROPERTY|") + code, 1);
+}
+
+void TBondPropertySetFrameForm::DoAfterModify(const QString&) {
+    SysSendMsg(QStringLiteral("TBONDPROPERTY|") + currentInterCode(), 3);
+}
+
+void TBondPropertySetFrameForm::DoAfterDelete() {
+    m_rowDeleted = true;
+    SysSendMsg(QStringLiteral("TBONDPROPERTY|") + currentInterCode(), 2);
+}
+
+void TBondPropertySetFrameForm::RunImport(const QString& className, const QString& errorPrefix, bool stocksChanged) {
+    TClsBase*& parser = m_parsers[className];
+    if (!parser) {
+        parser = TClsBase::CreateByName(className, this);
+        if (!parser) {
+            return;
+        }
+    }
+    parser->UseADO = false;
+    try {
+        if (!parser->InitConnection(GetMainDatabaseName())) {
+            ShowInfoBox(QStringLiteral("数据导入初始化失败"));
+            return;
+        }
+        if (!parser->ShowConfig(1)) {
+            return;
+        }
+        const TWaitCursor wait;
+        if (QWidget* progress = parser->GetProgressForm()) {
+            progress->show();
+        }
+        parser->Execute();
+        if (stocksChanged) {
+            SysSendMsg(QStringLiteral("tstockinfo"), 0);
+        }
+        if (queryInfo->Active()) {
+            RefreshQuery();
+        }
+        if (stocksChanged) {
+            RefreshQuery();
+        }
+    } catch (const std::exception& error) {
+        ShowInfoBox(errorPrefix + errorMessage(error));
+    }
+}
