@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
