@@ -121,7 +121,7 @@ void TfmBaseMgntTemplateFrame::buildLayout() {
     PlaceBarButton(btnLayout, QStringLiteral("btnLayout"), QStringLiteral("布局设置(&L) "));
     btnLayout->HiddenFields = QStringLiteral("vc_currency_no|en_local_asset|vc_international_code|vc_ric_code|"
                                              "vc_sedol_code|vc_cusip_code|vc_bloomberg_code");
-    btnLayout->SetApplyLayout([this](const QString& text, TDBGridEh* grid) { ApplyButtonLayout(text, grid); });
+    btnLayout->SavePrintSetting = btnLayout->SavePrintColumns = btnLayout->SaveSort = true;
     LayoutPopupMenu = new QMenu(this);
     LayoutPopupMenu->setObjectName(QStringLiteral("LayoutPopupMenu"));
     LayoutPopupMenu
@@ -230,6 +230,7 @@ void TfmBaseMgntTemplateFrame::InitFrame(const QString& params) {
         CheckStateFilter.clear();
         CheckWhere = QStringLiteral(" and c_check_flag in ('1') ");
     } else {
+        dbgridEhChkInfo->setPopupMenu(popListOption);
         CheckStateFilter = QStringLiteral("and c_check_flag in ('1')");
         CheckWhere.clear();
     }
@@ -295,7 +296,8 @@ void TfmBaseMgntTemplateFrame::FillLayoutGrids() {
     for (int i = 0; i < pgClient->count(); ++i) {
         for (QWidget* control : pgClient->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (QString::fromLatin1(control->metaObject()->className()).toUpper() == u"TDBGRIDEH") {
-                btnLayout->AddDBGridEh(static_cast<TDBGridEh*>(control), control->objectName(), objectName());
+                auto* grid = static_cast<TDBGridEh*>(control);
+                btnLayout->AddDBGridEh(grid, grid->objectName(), objectName(), printOf(grid));
                 break;
             }
         }

@@ -247,8 +247,6 @@ private:
     void FillLayoutGrids();
     /// The layout button works on the grid of the active page.
     void SetLayoutActiveGrid();
-    /// A layout the layout button stores for a grid: its columns, the grid's print settings kept.
-    void ApplyButtonLayout(const QString& text, TDBGridEh* grid);
     void RelayoutButtonBar();
     /// The edit-dialog record of a mode on a dataset.
     TEditDlgParams editParams(int mode, TQmDataSet* dataSet) const;

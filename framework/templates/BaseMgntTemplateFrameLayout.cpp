@@ -147,11 +147,6 @@ void TfmBaseMgntTemplateFrame::ApplyGridLayout(const QString& text, TDBGridEh* g
     target->setColumns(columns);
 }
 
-void TfmBaseMgntTemplateFrame::ApplyButtonLayout(const QString& text, TDBGridEh* grid) {
-    PreviewConfig = configOf(*printOf(grid));
-    ApplyGridLayout(text, grid);
-}
-
 QString TfmBaseMgntTemplateFrame::LoadLayoutConfig(const QString& mode) {
     const QString list = mode == u"0" ? ListMode : mode;
     QString text;

@@ -45,7 +45,6 @@ void TfmBaseMgntTemplateFrame::buildMenus() {
 
     for (TDBGridEh* grid : {dbgridEhInfo, dbgridEhChkInfo}) {
         grid->installEventFilter(this);
-        grid->viewport()->installEventFilter(this);
         grid->horizontalHeader()->installEventFilter(this);
     }
 }
@@ -135,15 +134,10 @@ bool TfmBaseMgntTemplateFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ContextMenu) {
         return QFrame::eventFilter(watched, event);
     }
-    const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+    // On the title row the layout menu takes the place of the grid's own pop-up menu.
     const bool title = watched == dbgridEhInfo->horizontalHeader() || watched == dbgridEhChkInfo->horizontalHeader();
     if (title && TitleLayoutMenu) {
-        LayoutPopupMenu->popup(menuEvent->globalPos());
-        return true;
-    }
-    const bool review = watched == dbgridEhChkInfo->viewport() || watched == dbgridEhChkInfo->horizontalHeader();
-    if (review && !FixedCheckFilter) {
-        popListOption->popup(menuEvent->globalPos());
+        LayoutPopupMenu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
     return QFrame::eventFilter(watched, event);

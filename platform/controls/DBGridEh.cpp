@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -22,6 +24,7 @@ TDBGridEh::TDBGridEh(QWidget* parent) : QTableView(parent), m_model(this) {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsMovable(true);
     horizontalHeader()->viewport()->installEventFilter(this);
+    horizontalHeader()->installEventFilter(this);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TDBGridEh::titleClicked);
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
         if (OnColumnMoved) {
@@ -258,8 +261,8 @@ void TDBGridEh::SetSortMarker(int column, int marker, bool addToMarked) {
     horizontalHeader()->setSortIndicator(column, marker == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
-void TDBGridEh::sortByMarkers() {
-    if (m_records != &m_model) {
+void TDBGridEh::SortByMarkers() {
+    if (!SortLocal || m_records != &m_model) {
         return;
     }
     QList<QPair<int, bool>> keys;
@@ -273,9 +276,7 @@ void TDBGridEh::titleClicked(int column) {
     if (AutoSortMarking && column >= 0 && column < Columns().size()) {
         const bool add = QApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
         SetSortMarker(column, Columns()[column].SortMarker == 2 ? 1 : 2, add);
-        if (SortLocal) {
-            sortByMarkers();
-        }
+        SortByMarkers();
     }
     if (OnTitleClick) {
         OnTitleClick(column);
@@ -283,11 +284,32 @@ void TDBGridEh::titleClicked(int column) {
 }
 
 bool TDBGridEh::eventFilter(QObject* watched, QEvent* event) {
+    // The title row is a widget of its own: its right click pops up the grid's menu as well.
+    if (watched == horizontalHeader() && event->type() == QEvent::ContextMenu && m_popupMenu) {
+        m_popupMenu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress && OnMouseDown) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         OnMouseDown(mouse->button(), mouse->position().toPoint(), true);
     }
     return QTableView::eventFilter(watched, event);
+}
+
+QMenu* TDBGridEh::PopupMenu() const {
+    return m_popupMenu;
+}
+
+void TDBGridEh::setPopupMenu(QMenu* menu) {
+    m_popupMenu = menu;
+}
+
+void TDBGridEh::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_popupMenu) {
+        m_popupMenu->popup(event->globalPos());
+    } else {
+        QTableView::contextMenuEvent(event);
+    }
 }
 
 void TDBGridEh::mousePressEvent(QMouseEvent* event) {

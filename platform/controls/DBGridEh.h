@@ -11,6 +11,7 @@
 #include "platform/controls/DataSetModel.h"
 #include "platform/office/GridExport.h"
 
+class QMenu;
 class QPainter;
 class QScrollBar;
 class TDBGridEhFooter;
@@ -57,6 +58,8 @@ public:
     QList<int> SortMarkedColumns() const { return m_sortMarked; }
     /// Sets a column's marker (0 none, 1 descending, 2 ascending) as a title click does, keeping the marking order.
     void SetSortMarker(int column, int marker, bool addToMarked = false);
+    /// With SortLocal, orders the dataset's rows by the marked columns in their marking order.
+    void SortByMarkers();
     /// The grid's text of a footer cell (its static text, the column's sum or the record count in its format).
     QString FooterText(int column) const;
     /// The footer strip under the rows; null without footer rows.
@@ -65,6 +68,9 @@ public:
     QScrollBar* FrozenScrollBar() const { return m_frozenBar; }
     void setFrozenCols(int count);
     void setFooterRowCount(int count);
+    /// The menu a right click on the title row or the cells pops up; null for none.
+    QMenu* PopupMenu() const;
+    void setPopupMenu(QMenu* menu);
     /// The last mouse position over the cells, in the coordinates of the cells' viewport.
     QPoint MouseCoord() const { return m_mouse; }
     /// The row whose cell OnDrawColumnCell is drawing; -1 outside drawing.
@@ -112,6 +118,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
@@ -123,7 +130,6 @@ private:
     void followDataSet();
     void applyColumns();
     void titleClicked(int column);
-    void sortByMarkers();
     void toggleCheck(const QModelIndex& index);
     /// With frozen columns the sideways scroll bar steps over the other columns by hiding the
     /// leading ones, so the frozen ones never move.
@@ -137,6 +143,7 @@ private:
     QList<int> m_sortMarked;
     QPoint m_mouse;
     int m_drawRow = -1;
+    QPointer<QMenu> m_popupMenu;
     QScrollBar* m_frozenBar = nullptr;
     TDBGridEhFooter* m_footer = nullptr;
 };

@@ -26,7 +26,7 @@ public:
     const std::vector<ColumnInfo>& columns() const { return m_columns; }
     std::vector<ColumnInfo>& columns() { return m_columns; }
     size_t columnCount() const { return m_columns.size(); }
-    size_t rowCount() const { return m_columns.empty() ? 0 : m_cells.size() / m_columns.size(); }
+    size_t rowCount() const { return m_columns.empty() ? 0 : m_cellCount / m_columns.size(); }
 
     Value::Type type(size_t row, size_t col) const { return cell(row, col).type; }
     bool isNull(size_t row, size_t col) const { return cell(row, col).type == Value::Type::Null; }
@@ -37,8 +37,8 @@ public:
 
     // Building (used by the engine).
     void addColumn(ColumnInfo c) { m_columns.push_back(std::move(c)); }
-    void reserveRows(size_t rows) { m_cells.reserve(rows * m_columns.size()); }
-    void appendNull() { m_cells.push_back(Cell{Value::Type::Null, 0, {0}}); }
+    void reserveRows(size_t rows) { m_cellBlocks.reserve(rows * m_columns.size() / kCellBlock + 1); }
+    void appendNull() { appendCell(Cell{Value::Type::Null, 0, {0}}); }
     void appendInteger(int64_t v);
     void appendReal(double v);
     void appendText(const char* data, size_t len);
@@ -53,11 +53,20 @@ private:
             uint64_t offset;
         };
     };
-    const Cell& cell(size_t row, size_t col) const { return m_cells[row * m_columns.size() + col]; }
+    // Cells and texts are kept in blocks of a fixed capacity, so that a growing result is never
+    // moved; a text lies within one text block, its offset naming the block in the high 32 bits.
+    static constexpr size_t kCellBlock = 8192;
+    static constexpr size_t kTextBlock = 256 * 1024;
+    const Cell& cell(size_t row, size_t col) const {
+        const size_t i = row * m_columns.size() + col;
+        return m_cellBlocks[i / kCellBlock][i % kCellBlock];
+    }
+    void appendCell(const Cell& c);
 
     std::vector<ColumnInfo> m_columns;
-    std::vector<Cell> m_cells;
-    std::string m_arena;
+    std::vector<std::vector<Cell>> m_cellBlocks;
+    size_t m_cellCount = 0;
+    std::vector<std::string> m_textBlocks;
 };
 
 /// A value as the shell shows it: a number of a date column as a date (formatOracleDate), any other value

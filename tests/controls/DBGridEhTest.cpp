@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 
@@ -217,6 +220,24 @@ TEST_F(Grid, MouseAndKeyEventsReachTheirHandlers) {
     QTest::keyClick(&grid, 'x');
     EXPECT_EQ(events, (QStringList{"down cell", "cell 1", "double", "down title", "moved 0 2", "key x"}));
     EXPECT_EQ(rows.RecNo(), 4);
+}
+
+TEST_F(Grid, ARightClickOnTheCellsOrTheTitlesPopsUpTheGridsMenu) {
+    const auto rightClick = [](QWidget* widget) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(widget, &event);
+    };
+    QMenu menu;
+    menu.addAction(QStringLiteral("item"));
+    rightClick(grid.viewport());
+    EXPECT_FALSE(menu.isVisible()) << "a grid without a menu pops up none";
+    grid.setPopupMenu(&menu);
+    for (QWidget* place : {grid.viewport(), static_cast<QWidget*>(grid.horizontalHeader())}) {
+        rightClick(place);
+        EXPECT_TRUE(menu.isVisible()) << place->metaObject()->className();
+        menu.hide();
+    }
+    EXPECT_EQ(grid.PopupMenu(), &menu);
 }
 
 TEST_F(Grid, CellParamsColourTheCells) {

@@ -1,5 +1,7 @@
 #include "platform/sql/ResultSet.h"
 
+#include <algorithm>
+
 namespace mavu::sql {
 
 int64_t ResultSet::integer(size_t row, size_t col) const {
@@ -36,7 +38,7 @@ std::string_view ResultSet::text(size_t row, size_t col) const {
     const Cell& c = cell(row, col);
     if (c.type != Value::Type::Text)
         return {};
-    return std::string_view(m_arena.data() + c.offset, c.length);
+    return std::string_view(m_textBlocks[c.offset >> 32].data() + (c.offset & 0xFFFFFFFFU), c.length);
 }
 
 Value ResultSet::value(size_t row, size_t col) const {
@@ -66,16 +68,24 @@ Value textValue(const QString& text) {
     return Value::text(text.toStdString());
 }
 
+void ResultSet::appendCell(const Cell& c) {
+    if (m_cellCount % kCellBlock == 0) {
+        m_cellBlocks.emplace_back().reserve(kCellBlock);
+    }
+    m_cellBlocks.back().push_back(c);
+    ++m_cellCount;
+}
+
 void ResultSet::appendInteger(int64_t v) {
     Cell c{Value::Type::Integer, 0, {0}};
     c.i = v;
-    m_cells.push_back(c);
+    appendCell(c);
 }
 
 void ResultSet::appendReal(double v) {
     Cell c{Value::Type::Real, 0, {0}};
     c.d = v;
-    m_cells.push_back(c);
+    appendCell(c);
 }
 
 void ResultSet::appendText(const char* data, size_t len) {
@@ -84,10 +94,14 @@ void ResultSet::appendText(const char* data, size_t len) {
         appendNull();
         return;
     }
+    if (m_textBlocks.empty() || m_textBlocks.back().capacity() - m_textBlocks.back().size() < len) {
+        m_textBlocks.emplace_back().reserve(std::max(len, kTextBlock));
+    }
+    std::string& block = m_textBlocks.back();
     Cell c{Value::Type::Text, static_cast<uint32_t>(len), {0}};
-    c.offset = m_arena.size();
-    m_arena.append(data, len);
-    m_cells.push_back(c);
+    c.offset = uint64_t(m_textBlocks.size() - 1) << 32 | block.size();
+    block.append(data, len);
+    appendCell(c);
 }
 
 } // namespace mavu::sql

@@ -76,11 +76,30 @@ TEST_F(ListFrameLayoutTest, SetUpEndsWithTheButtonsDefaultLayoutsTheHiddenFields
     changed[1].Width = 150;
     designed->dbgridEhInfo->setColumns(changed);
     TTestCurrencyFrame list(QStringLiteral("select * from tcurrencyinfo a where 1 = 1"));
-    list.defaultLayout = designed->GetGridLayout(designed->dbgridEhInfo);
+    list.defaultLayout = designed->btnLayout->GetLayoutText(designed->btnLayout->DBGridEhList().first());
     list.InitFrame(QStringLiteral("2010;x;21;"));
     EXPECT_EQ(columns(*list.dbgridEhInfo).mid(0, 2),
               (QStringList{"vc_currency_no|币种|60|0|0", "vc_currency_name|名称|150|0|1"}));
     EXPECT_EQ(columns(*frame()->dbgridEhInfo).first(), QStringLiteral("vc_currency_no|币种|60|0|1"));
+}
+
+TEST_F(ListFrameLayoutTest, TheButtonsDefaultLayoutBringsItsSortPrintColumnsAndPrintSettings) {
+    auto designed = frame();
+    QList<TColumnEh> changed = designed->dbgridEhInfo->Columns();
+    changed[0].Printed = false;
+    designed->dbgridEhInfo->setColumns(changed);
+    designed->dbgridEhInfo->SetSortMarker(1, 1);
+    designed->gridPreview->Landscape = true;
+    designed->gridPreview->Title = QStringLiteral("币种一览");
+    TTestCurrencyFrame list(QStringLiteral("select * from tcurrencyinfo a where 1 = 1"));
+    list.defaultLayout = designed->btnLayout->GetLayoutText(designed->btnLayout->DBGridEhList().first());
+    list.InitFrame(QStringLiteral("2010;x;21;"));
+    EXPECT_FALSE(list.dbgridEhInfo->Columns()[0].Printed);
+    EXPECT_EQ(list.dbgridEhInfo->SortMarkedColumns(), QList<int>{1});
+    EXPECT_EQ(list.dbgridEhInfo->Columns()[1].SortMarker, 1);
+    EXPECT_TRUE(list.gridPreview->Landscape);
+    EXPECT_EQ(list.gridPreview->Title, QStringLiteral("币种一览"));
+    EXPECT_FALSE(list.gridChkPreview->Landscape) << "the review grid has no default layout";
 }
 
 TEST_F(ListFrameLayoutTest, DefaultLayoutAnsweredNoRestoresTheDesignNowAndTheSavedOneLater) {

@@ -37,5 +37,9 @@ void TTestCurrencyFrame::DoInit(const QString& params) {
     FixedCheckFilter = fixedCheckFilter;
     TitleLayoutMenu = titleLayoutMenu;
     dbgridEhInfo->setMultiSelect(multiSelect);
-    btnLayout->DBGridEhList().first().LayoutText = defaultLayout;
+    btnLayout->SetLayoutStore(this);
+}
+
+QString TTestCurrencyFrame::LoadDefaultLayout(const QString& ownerName, const QString& gridName) {
+    return ownerName == objectName() && gridName == dbgridEhInfo->objectName() ? defaultLayout : QString();
 }

@@ -3,10 +3,12 @@
 #include <QStringList>
 
 #include "framework/templates/BaseMgntTemplateFrame.h"
+#include "platform/controls/LayoutBtn.h"
 
 /// A currency list frame on tcurrencyinfo, made on the template as an entity's frame is: its
-/// select, table description, columns and DoInit; the settings a test chooses.
-class TTestCurrencyFrame : public TfmBaseMgntTemplateFrame {
+/// select, table description, columns and DoInit; the settings a test chooses. It is its layout
+/// button's store as well.
+class TTestCurrencyFrame : public TfmBaseMgntTemplateFrame, public TLayoutStore {
     Q_OBJECT
 public:
     explicit TTestCurrencyFrame(const QString& listSQL, QWidget* owner = nullptr);
@@ -15,8 +17,10 @@ public:
     bool multiSelect = false;
     bool fixedCheckFilter = true;
     bool titleLayoutMenu = false;
-    /// The main grid's stored default layout at the layout button; empty for none.
+    /// The layout button's default layout of the main grid, kept under the frame's and the grid's
+    /// names; empty for none.
     QString defaultLayout;
+    QString LoadDefaultLayout(const QString& ownerName, const QString& gridName) override;
     /// The hooks run, in order.
     QStringList hooks;
 

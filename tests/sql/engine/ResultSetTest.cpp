@@ -1,0 +1,53 @@
+#include "platform/sql/ResultSet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace mavu::sql;
+
+namespace {
+
+// Rows of an integer, a text whose length grows with the row, and a real, read back after the
+// whole result was built: enough rows that the cells and the texts fill many blocks, with one
+// text longer than a text block and empty texts (NULL) among them.
+class ResultSetBlocksTest : public ::testing::Test {
+protected:
+    static constexpr size_t kRows = 20000;
+    static std::string textOf(size_t row) {
+        return row == 7 ? std::string(300 * 1024, 'x') : std::string(row % 50, char('a' + row % 26));
+    }
+    void SetUp() override {
+        for (const char* name : {"l_id", "vc_name", "en_amount"}) {
+            rows.addColumn(ColumnInfo{name, "", Value::Type::Null});
+        }
+        for (size_t row = 0; row < kRows; ++row) {
+            rows.appendInteger(int64_t(row));
+            const std::string text = textOf(row);
+            rows.appendText(text.data(), text.size());
+            rows.appendReal(double(row) / 4);
+        }
+    }
+    ResultSet rows;
+};
+
+TEST_F(ResultSetBlocksTest, EveryCellReadsBackAsItWasAppended) {
+    ASSERT_EQ(rows.rowCount(), kRows);
+    for (size_t row = 0; row < kRows; ++row) {
+        ASSERT_EQ(rows.integer(row, 0), int64_t(row)) << row;
+        const std::string text = textOf(row);
+        ASSERT_EQ(rows.isNull(row, 1), text.empty()) << row;
+        ASSERT_EQ(rows.text(row, 1), text) << row;
+        ASSERT_EQ(rows.real(row, 2), double(row) / 4) << row;
+    }
+}
+
+TEST_F(ResultSetBlocksTest, ACopyReadsTheSameCells) {
+    const ResultSet copy = rows;
+    for (size_t row : {size_t(0), size_t(7), size_t(8191), size_t(kRows - 1)}) {
+        EXPECT_EQ(copy.text(row, 1), textOf(row)) << row;
+        EXPECT_EQ(copy.integer(row, 0), int64_t(row)) << row;
+    }
+}
+
+} // namespace
