@@ -925,6 +925,10 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
     values ('6576', '31', '外汇额度维护', '1', '1', 99);
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6576', 'a', '维护净购汇额度');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6576', 'b', '维护净汇出额度');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3106', '1', '新增修改证券');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3106', '2', '复核证券');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3106', '3', '导入证券数据');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3106', '4', '删除证券');
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3102', '31', '币种信息维护', '1', '1', 2);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
@@ -1060,7 +1064,9 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3102', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3103', '13');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3105', '1');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3106', '1');
+-- Securities: fund managers enter, import and delete (1234), reviewers review (2).
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3106', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3106', '2');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3108', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3102', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3103', '1');
