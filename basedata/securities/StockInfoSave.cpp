@@ -372,7 +372,7 @@ bool TStockInfoEditForm::IsSaveField(const QString& fieldName, QString& value) {
 
 bool TStockInfoEditForm::IsLoadField(const QString& keyword) {
     const QString field = keyword.section(u'|', 0, 0).toLower();
-    return !FSkipLoadFields.split(u';').contains(field);
+    return !FSkipLoadFields.split(u';', Qt::SkipEmptyParts).contains(field);
 }
 
 bool TStockInfoEditForm::ConfirmQuoteOverwrite() {

@@ -10,7 +10,8 @@ namespace {
 /// The security columns of both selects, read from table `A`.
 QString securityColumns() {
     QStringList columns;
-    for (const TSQLField& field : StockInfoSQLParams().first().AllFields) {
+    const TSQLParams tables = StockInfoSQLParams();
+    for (const TSQLField& field : tables.first().AllFields) {
         const QString column = field.Column.toUpper();
         if (column == u"L_COMPANY_ID" || column == u"L_MOTHER_COMPANY_ID") {
             // An issuer of 0 is no issuer.

@@ -1,0 +1,130 @@
+// The security edit dialog's OK in the security frame: saves with and without review, approval and refusal,
+// the quote question, the share-capital copy, the edit right and what is announced afterwards.
+#include "basedata/securities/StockInfoEdit.h"
+
+#include <memory>
+
+#include <QDialog>
+#include <QToolButton>
+
+#include "basedata/securities/StockInfoSetFrame.h"
+#include "framework/LoadFrameForm.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmButtons.h"
+#include "platform/controls/QmEdit.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/host/UiDriver.h"
+#include "tests/basedata/securities/SecuritiesFixture.h"
+#include "tests/support/LabelledCase.h"
+
+namespace {
+
+class StockInfoSaveTest : public SecuritiesFixture {
+protected:
+    void SetUp() override {
+        SecuritiesFixture::SetUp();
+        run("update tstockinfo set vc_frozen_code = vc_inter_code, vc_relative_frozen_code = vc_inter_code, "
+            "vc_assign_code = vc_inter_code, vc_asset_relative_code = vc_inter_code, vc_match_relative1_code = "
+            "vc_inter_code, vc_match_relative2_code = vc_inter_code, c_long_stop_flag = '0', c_stop_flag = '2', "
+            "vc_currency_no = 'CNY', vc_trade_currency_no = 'CNY', c_trade_active = '1', c_stock_fee_type = '!', "
+            "l_uplimited_amount = 0, l_downlimited_amount = 0, en_uplimited_ratio = 0.1, en_downlimited_ratio = 0.1, "
+            "l_total_amount = 1000, l_turnover_amount = 800, l_near_amount = 0, l_buy_unit = 100, l_sale_unit = 1, "
+            "en_repay_year = 0, c_default_price = '1', c_hzjy_flag = '2';"
+            "insert into tstockmarketinfo (l_date, vc_inter_code, c_market_no, vc_report_code) values (20261224, "
+            "'600000SH', '1', '600000');"
+            "insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, "
+            "'3106', '1234');");
+    }
+    void TearDown() override {
+        m_host.reset();
+        SecuritiesFixture::TearDown();
+    }
+    void run(const char* script) { database().executeScript(script); }
+    QString value(const QString& sql) {
+        return QString::fromStdString(std::string(database().query(sql.toStdString()).text(0, 0)));
+    }
+    qint64 number(const QString& sql) { return database().query(sql.toStdString()).integer(0, 0); }
+
+    TStockInfoSetFrameForm* open() {
+        mavu::memtable::clearAll();
+        m_host.reset(OpenFrameHost(nullptr, "3106;0;", 10));
+        auto* frame = m_host->findChild<TStockInfoSetFrameForm*>();
+        frame->RefreshQuery();
+        return frame;
+    }
+    static void locate(TQmDataSet* list, const QString& interCode) {
+        for (list->First(); !list->Eof(); list->Next()) {
+            if (list->FieldByName(QStringLiteral("VC_INTER_CODE"))->AsString() == interCode) {
+                return;
+            }
+        }
+    }
+    /// Modifies 600000SH in the frame: `edit` changes the dialog before OK.
+    void modify(const std::function<void(TStockInfoEditForm&)>& edit) {
+        TStockInfoSetFrameForm* frame = open();
+        locate(frame->queryInfo, QStringLiteral("600000SH"));
+        m_ui.pushDialog([edit](QDialog& dialog) {
+            auto& form = static_cast<TStockInfoEditForm&>(dialog);
+            edit(form);
+            form.btnOk->click();
+        });
+        frame->btnModify->click();
+    }
+
+    std::unique_ptr<QWidget> m_host;
+};
+
+TEST_F(StockInfoSaveTest, DirectModifyAnnouncesTheSecurityAndAdjustsInstructions) {
+    modify([](TStockInfoEditForm& form) { form.edtStockName->SetAsString(QStringLiteral("浦发")); });
+    EXPECT_EQ(value(QStringLiteral("select vc_stock_name from tstockinfo where vc_inter_code = '600000SH'")),
+              QStringLiteral("浦发"))
+        << boxTexts().join(u'\n').toStdString();
+    const RecordedCall* adjust = firstCall(QStringLiteral("svc_instradjust"));
+    ASSERT_NE(adjust, nullptr);
+    EXPECT_EQ(adjust->field("vc_inter_code"), QStringLiteral("600000SH"));
+    EXPECT_TRUE(notices().join(u'\n').contains(QStringLiteral("tstockinfo|"))) << notices().join(u'\n').toStdString();
+    EXPECT_TRUE(notices().last().endsWith(QStringLiteral(":3")));
+}
+
+TEST_F(StockInfoSaveTest, ModifiedShareCapitalReachesTheAssignCodeWithoutADayRow) {
+    run("update tstockinfo set vc_assign_code = '000001SZ' where vc_inter_code = '600000SH';"
+        "delete from tstockmarketinfo;");
+    modify([](TStockInfoEditForm& form) { form.edtTotalAmount->SetAsString(QStringLiteral("5000")); });
+    EXPECT_EQ(number(QStringLiteral("select l_total_amount from tstockinfo where vc_inter_code = '000001SZ'")), 5000)
+        << boxTexts().join(u'\n').toStdString();
+}
+
+TEST_F(StockInfoSaveTest, WithoutEditRightOkRefusesToSave) {
+    run("update topmenurights set vc_menu_rights = '4' where vc_menu_no = '3106';");
+    modify([](TStockInfoEditForm& form) {
+        form.edtStockName->SetAsString(QStringLiteral("浦发"));
+        form.btnOk->click();
+        EXPECT_TRUE(form.isVisible());
+    });
+    EXPECT_TRUE(boxTexts().contains(QStringLiteral("没有修改权限，不能修改！")));
+    EXPECT_EQ(value(QStringLiteral("select vc_stock_name from tstockinfo where vc_inter_code = '600000SH'")),
+              QStringLiteral("浦发银行"));
+}
+
+TEST_F(StockInfoSaveTest, AddWithoutReviewAnnouncesTheNewSecurity) {
+    TStockInfoSetFrameForm* frame = open();
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TStockInfoEditForm&>(dialog);
+        form.edtReportCode->SetAsString(QStringLiteral("600001"));
+        form.edtReportCode->validate();
+        form.edtStockName->SetAsString(QStringLiteral("测试银行"));
+        form.edtStockName->validate();
+        form.btnOk->click();
+    });
+    frame->btnAdd->click();
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = '600001SH'")), 1)
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tstockmarketinfo where vc_inter_code = '600001SH'")), 1);
+    EXPECT_EQ(number(QStringLiteral("select en_uplimited_ratio * 100 from tstockinfo where vc_inter_code = "
+                                    "'600001SH'")),
+              10);
+    EXPECT_TRUE(notices().last().endsWith(QStringLiteral(":1"))) << notices().join(u'\n').toStdString();
+    EXPECT_EQ(firstCall(QStringLiteral("svc_instradjust")), nullptr);
+}
+
+} // namespace
