@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QDialog>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "basedata/securities/StockInfoSetFrame.h"
@@ -126,5 +127,107 @@ TEST_F(StockInfoSaveTest, AddWithoutReviewAnnouncesTheNewSecurity) {
     EXPECT_TRUE(notices().last().endsWith(QStringLiteral(":1"))) << notices().join(u'\n').toStdString();
     EXPECT_EQ(firstCall(QStringLiteral("svc_instradjust")), nullptr);
 }
+
+/// With the review switch on: 1001 enters, 1002 reviews.
+class StockInfoReviewTest : public StockInfoSaveTest {
+protected:
+    void SetUp() override {
+        StockInfoSaveTest::SetUp();
+        setParameter(30119, QStringLiteral("1"));
+        run("insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, "
+            "'3106', '2');");
+    }
+    /// 1002 opens the review page on the newest entry and answers the review dialog with `script`.
+    void review(const std::function<void(TStockInfoEditForm&)>& script) {
+        login(1002);
+        TStockInfoSetFrameForm* frame = open();
+        frame->pgClient->setCurrentIndex(1);
+        frame->queryChkInfo->Last();
+        m_calls.clear();
+        m_ui.pushDialog([script](QDialog& dialog) { script(static_cast<TStockInfoEditForm&>(dialog)); });
+        frame->btnCheck->click();
+    }
+    void queueAdd() {
+        TStockInfoSetFrameForm* frame = open();
+        m_ui.pushDialog([](QDialog& dialog) {
+            auto& form = static_cast<TStockInfoEditForm&>(dialog);
+            form.edtReportCode->SetAsString(QStringLiteral("600001"));
+            form.edtReportCode->validate();
+            form.edtStockName->SetAsString(QStringLiteral("测试银行"));
+            form.edtStockName->validate();
+            form.btnOk->click();
+        });
+        frame->btnAdd->click();
+    }
+    qint64 businessDate() { return number(QStringLiteral("select l_init_date from tsysteminfo")); }
+};
+
+TEST_F(StockInfoReviewTest, AddIsQueuedAndItsApprovalDatesTheSecurity) {
+    queueAdd();
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = '600001SH'")), 0);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tcheckstockinfo a, tcheck b where a.l_input_no = "
+                                    "b.l_input_no and a.vc_inter_code = '600001SH' and b.c_input_flag = '1'")),
+              1)
+        << boxTexts().join(u'\n').toStdString();
+    review([](TStockInfoEditForm& form) { form.btnCheck->click(); });
+    EXPECT_EQ(number(QStringLiteral("select l_add_date from tstockinfo where vc_inter_code = '600001SH'")),
+              businessDate())
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(number(QStringLiteral("select l_date from tstockinfo where vc_inter_code = '600001SH'")), businessDate());
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tstockmarketinfo where vc_inter_code = '600001SH'")), 1);
+    EXPECT_TRUE(notices().join(u'\n').contains(QStringLiteral(":1"))) << notices().join(u'\n').toStdString();
+}
+
+TEST_F(StockInfoReviewTest, RefusalAnnouncesNothingAndAdjustsNothing) {
+    queueAdd();
+    review([](TStockInfoEditForm& form) { form.btnOk->click(); });
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tcheck where c_check_flag = '3'")), 1)
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = '600001SH'")), 0);
+    for (const QString& notice : notices()) {
+        EXPECT_FALSE(notice.startsWith(QStringLiteral("tstockinfo|")) && notice.endsWith(QStringLiteral(":1")))
+            << notice.toStdString();
+    }
+    EXPECT_EQ(firstCall(QStringLiteral("svc_instradjust")), nullptr);
+}
+
+struct QuoteAnswerCase : testsupport::LabelledCase {
+    int answer;
+    const char* name;      ///< the name afterwards
+    const char* lastPrice; ///< the last price afterwards
+    bool dialogOpen;
+};
+
+class StockInfoQuoteTest : public StockInfoReviewTest, public testing::WithParamInterface<QuoteAnswerCase> {};
+
+TEST_P(StockInfoQuoteTest, ApprovingAModifyWhoseQuotesChangedAsksOnce) {
+    const QuoteAnswerCase& c = GetParam();
+    modify([](TStockInfoEditForm& form) { form.edtStockName->SetAsString(QStringLiteral("浦发")); });
+    // An import changes the quote meanwhile.
+    run("update tstockinfo set en_last_price = 9.99 where vc_inter_code = '600000SH';");
+    bool open = false;
+    m_ui.pushAnswer(c.answer);
+    review([&open](TStockInfoEditForm& form) {
+        form.btnCheck->click();
+        open = form.isVisible();
+    });
+    EXPECT_EQ(open, c.dialogOpen);
+    int questions = 0;
+    for (const auto& box : m_ui.boxes()) {
+        questions += box.caption == u"证券行情修改复核提示";
+    }
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(value(QStringLiteral("select vc_stock_name from tstockinfo where vc_inter_code = '600000SH'")),
+              QString::fromUtf8(c.name))
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(value(QStringLiteral("select to_char(en_last_price) from tstockinfo where vc_inter_code = '600000SH'")),
+              QString::fromLatin1(c.lastPrice));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StockInfoQuoteTest,
+                         testing::Values(QuoteAnswerCase{{"no_keeps_the_database_quotes"}, 7, "浦发", "9.99", false},
+                                         QuoteAnswerCase{{"cancel_saves_nothing"}, 2, "浦发银行", "9.99", true},
+                                         QuoteAnswerCase{{"yes_takes_the_queued_quotes"}, 6, "浦发", "8.12", false}),
+                         testsupport::byLabel);
 
 } // namespace
