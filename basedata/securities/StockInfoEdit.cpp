@@ -2,7 +2,6 @@
 #include "basedata/securities/StockInfoEdit.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSet>
 #include <QTabWidget>
@@ -100,20 +99,14 @@ void TStockInfoEditForm::connectHandlers() {
 }
 
 QWidget* TStockInfoEditForm::withFinder(TQmEdit* edit) {
-    auto* row = new QFrame(edit->parentWidget());
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    edit->setParent(row);
-    layout->addWidget(edit, 1);
-    auto* button = new QToolButton(row);
+    auto* button = new QToolButton;
     button->setObjectName(QStringLiteral("Qmbtn") + edit->objectName().mid(3));
     button->setText(QStringLiteral("..."));
     connect(button, &QToolButton::clicked, this, [this, edit] { QmbtnFrozenClick(edit); });
     connect(edit, &QLineEdit::textChanged, edit,
             [edit](const QString& text) { edit->setToolTip(GetStockHintText(text)); });
-    layout->addWidget(button);
     FinderButtons.append(button);
-    return row;
+    return NewControlRow(edit, button);
 }
 
 void TStockInfoEditForm::pgcStockChange(int index) {

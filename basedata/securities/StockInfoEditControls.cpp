@@ -1,5 +1,7 @@
 #include "basedata/securities/StockInfoEditControls.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QTabWidget>
 
 #include "common/SysPublic.h"
@@ -62,6 +64,17 @@ TPickerSource SelectSource(std::function<QString()> sql) {
         }
         return items;
     };
+}
+
+QWidget* NewControlRow(QWidget* control, QWidget* trailing) {
+    auto* row = new QFrame(control->parentWidget());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    control->setParent(row);
+    trailing->setParent(row);
+    layout->addWidget(control, 1);
+    layout->addWidget(trailing);
+    return row;
 }
 
 QWidget* NewSheet(QTabWidget* tabs, const char* name, const QString& caption) {

@@ -30,6 +30,8 @@ TfmDictionary* NewDictionaryPicker(QWidget* parent, const char* name, const char
                                    bool multiSelect = false);
 /// The rows of a select of codes and names, as picker items.
 TPickerSource SelectSource(std::function<QString()> sql);
+/// A row of `control` followed by `trailing` (a button or a unit text), in the control's place.
+QWidget* NewControlRow(QWidget* control, QWidget* trailing);
 /// A tab page of `tabs`.
 QWidget* NewSheet(QTabWidget* tabs, const char* name, const QString& caption);
 

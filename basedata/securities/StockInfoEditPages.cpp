@@ -2,7 +2,6 @@
 #include "basedata/securities/StockInfoEdit.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -26,16 +25,10 @@ void addRows(QWidget* page, std::initializer_list<std::pair<const char*, QWidget
 
 /// A control with its unit text right of it.
 QWidget* withUnit(QWidget* control, QList<QLabel*>& units) {
-    auto* row = new QFrame(control->parentWidget());
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    control->setParent(row);
-    layout->addWidget(control, 1);
-    auto* unit = new QLabel(row);
+    auto* unit = new QLabel;
     unit->setMinimumWidth(30);
-    layout->addWidget(unit);
     units.append(unit);
-    return row;
+    return NewControlRow(control, unit);
 }
 
 TIssuerCombox* issuer(QWidget* parent, const char* name, const char* keyword, bool multiSelect) {

@@ -348,17 +348,26 @@ struct PageChangeCase : testsupport::LabelledCase {
     int page; ///< the tab shown after asking for the second one
 };
 
-class StockInfoPageChangeTest : public SecuritiesFixture, public testing::WithParamInterface<PageChangeCase> {};
+/// A dialog set up in a mode on the first row of a select, as the template shows it.
+class StockInfoRowTest : public SecuritiesFixture {
+protected:
+    void setUpOn(ExposedStockInfoEditForm& form, int mode, const QString& select, bool reentry = false) {
+        m_row = open(select);
+        form.Mode = mode;
+        form.DataSet = m_row.get();
+        form.Param30101 = reentry;
+        form.DoFormInit();
+    }
+    std::unique_ptr<TQMQuery> m_row;
+};
+
+class StockInfoPageChangeTest : public StockInfoRowTest, public testing::WithParamInterface<PageChangeCase> {};
 
 TEST_P(StockInfoPageChangeTest, LeavingATabChecksItsControls) {
     const PageChangeCase& c = GetParam();
-    const std::unique_ptr<TQMQuery> entry =
-        open(QStringLiteral("select '%1' c_input_flag from dual").arg(QString::fromLatin1(c.inputFlag)));
     ExposedStockInfoEditForm form;
-    form.Mode = c.mode;
-    form.DataSet = entry.get();
-    form.Param30101 = c.reentry;
-    form.DoFormInit();
+    setUpOn(form, c.mode, QStringLiteral("select '%1' c_input_flag from dual").arg(QString::fromLatin1(c.inputFlag)),
+            c.reentry);
     form.pgcStock->setCurrentIndex(1);
     EXPECT_EQ(form.pgcStock->currentIndex(), c.page);
 }
@@ -514,15 +523,12 @@ TEST_F(StockInfoEditTest, LoadedRowKeepsItsShareCapitalAndShowsPercentages) {
     EXPECT_EQ(form.edtEstimateProb->NumericPrec(), 6);
 }
 
-TEST_F(StockInfoEditTest, ReviewOfQueuedAddTakesItsRatiosAndDate) {
-    const std::unique_ptr<TQMQuery> entry =
-        open(QStringLiteral("select '1' c_input_flag, 20261223 l_date, 0.2 en_uplimited_ratio, 0.15 "
-                            "en_downlimited_ratio from dual"));
+TEST_F(StockInfoRowTest, ReviewOfQueuedAddTakesItsRatiosAndDate) {
     ExposedStockInfoEditForm form;
-    form.Mode = 5;
-    form.DataSet = entry.get();
-    form.Param30101 = true;
-    form.DoFormInit();
+    setUpOn(form, 5,
+            QStringLiteral("select '1' c_input_flag, 20261223 l_date, 0.2 en_uplimited_ratio, 0.15 "
+                           "en_downlimited_ratio from dual"),
+            true);
     form.DoCheckInit();
     EXPECT_EQ(form.edtUpRatio->GetAsFloat(), 20);
     EXPECT_EQ(form.edtDownRatio->GetAsFloat(), 15);
@@ -535,16 +541,12 @@ struct LockRowsCase : testsupport::LabelledCase {
     bool shown;
 };
 
-class StockInfoLockRowsTest : public SecuritiesFixture, public testing::WithParamInterface<LockRowsCase> {};
+class StockInfoLockRowsTest : public StockInfoRowTest, public testing::WithParamInterface<LockRowsCase> {};
 
 TEST_P(StockInfoLockRowsTest, LockDaysShowOnlyInModifyOfALockedSecurity) {
     const LockRowsCase& c = GetParam();
-    const std::unique_ptr<TQMQuery> row =
-        open(QStringLiteral("select %1 l_left_lock_days from dual").arg(QString::fromLatin1(c.leftDays)));
     ExposedStockInfoEditForm form;
-    form.Mode = c.mode;
-    form.DataSet = row.get();
-    form.DoFormInit();
+    setUpOn(form, c.mode, QStringLiteral("select %1 l_left_lock_days from dual").arg(QString::fromLatin1(c.leftDays)));
     EXPECT_EQ(!form.edtTotalLockDays->isHidden(), c.shown);
     EXPECT_EQ(!form.edtLeftLockDays->isHidden(), c.shown);
     EXPECT_EQ(form.FormHeight, c.shown ? 585 : 530);

@@ -3,7 +3,10 @@
 #include "basedata/securities/StockInfoEdit.h"
 
 #include <memory>
+#include <span>
 
+#include <QDate>
+#include <QDateTime>
 #include <QDialog>
 #include <QTabWidget>
 #include <QToolButton>
@@ -72,6 +75,20 @@ protected:
         frame->btnModify->click();
     }
 
+    /// 1001 adds 600001 in market 1 through the frame.
+    void addSecurity() {
+        TStockInfoSetFrameForm* frame = open();
+        m_ui.pushDialog([](QDialog& dialog) {
+            auto& form = static_cast<TStockInfoEditForm&>(dialog);
+            form.edtReportCode->SetAsString(QStringLiteral("600001"));
+            form.edtReportCode->validate();
+            form.edtStockName->SetAsString(QStringLiteral("测试银行"));
+            form.edtStockName->validate();
+            form.btnOk->click();
+        });
+        frame->btnAdd->click();
+    }
+
     std::unique_ptr<QWidget> m_host;
 };
 
@@ -95,6 +112,43 @@ TEST_F(StockInfoSaveTest, ModifiedShareCapitalReachesTheAssignCodeWithoutADayRow
         << boxTexts().join(u'\n').toStdString();
 }
 
+TEST_F(StockInfoSaveTest, ForeignAddFillsTheHistoryOfEachMissingTradingDay) {
+    // The engine's trading-date function as the calendar gives it: the previous business date's trading day.
+    database().registerFunction("sf_get_tradedate", 4, [](mavu::sql::Database&, std::span<const mavu::sql::Value>) {
+        return mavu::sql::Value::integer(20261221);
+    });
+    database().setClock([] { return QDateTime(QDate(2026, 12, 24), QTime(10, 0)); });
+    run("insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class) values ('c', '1', "
+        "'英股', '1');"
+        "insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code) values (20261222, 'OLD00001', "
+        "'c', 'BP');");
+    TStockInfoSetFrameForm* frame = open();
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TStockInfoEditForm&>(dialog);
+        form.fmMarket1->SetValue(QStringLiteral("c"));
+        form.fmMarket1->change();
+        form.fmStockType1->change();
+        form.edtReportCode->SetAsString(QStringLiteral("BP"));
+        form.edtReportCode->validate();
+        form.edtStockName->SetAsString(QStringLiteral("英国石油"));
+        form.edtStockName->validate();
+        form.btnOk->click();
+    });
+    frame->btnAdd->click();
+    const QString interCode = value(QStringLiteral("select vc_inter_code from tstockinfo where vc_report_code = 'BP'"));
+    ASSERT_FALSE(interCode.isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(number(QStringLiteral("select l_date from tstockinfo where vc_report_code = 'BP'")), 20261224);
+    // 21 and 23 December; the 22nd already has a history row of the report code.
+    EXPECT_EQ(number(QStringLiteral("select count(*) from thisstockinfo where vc_inter_code = '%1'").arg(interCode)),
+              2);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from thisstockinfo where vc_inter_code = '%1' and l_date in "
+                                    "(20261221, 20261223)")
+                         .arg(interCode)),
+              2);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tstockmarketinfo where vc_inter_code = '%1'").arg(interCode)),
+              3);
+}
+
 TEST_F(StockInfoSaveTest, WithoutEditRightOkRefusesToSave) {
     run("update topmenurights set vc_menu_rights = '4' where vc_menu_no = '3106';");
     modify([](TStockInfoEditForm& form) {
@@ -108,16 +162,7 @@ TEST_F(StockInfoSaveTest, WithoutEditRightOkRefusesToSave) {
 }
 
 TEST_F(StockInfoSaveTest, AddWithoutReviewAnnouncesTheNewSecurity) {
-    TStockInfoSetFrameForm* frame = open();
-    m_ui.pushDialog([](QDialog& dialog) {
-        auto& form = static_cast<TStockInfoEditForm&>(dialog);
-        form.edtReportCode->SetAsString(QStringLiteral("600001"));
-        form.edtReportCode->validate();
-        form.edtStockName->SetAsString(QStringLiteral("测试银行"));
-        form.edtStockName->validate();
-        form.btnOk->click();
-    });
-    frame->btnAdd->click();
+    addSecurity();
     EXPECT_EQ(number(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = '600001SH'")), 1)
         << boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(number(QStringLiteral("select count(*) from tstockmarketinfo where vc_inter_code = '600001SH'")), 1);
@@ -147,23 +192,11 @@ protected:
         m_ui.pushDialog([script](QDialog& dialog) { script(static_cast<TStockInfoEditForm&>(dialog)); });
         frame->btnCheck->click();
     }
-    void queueAdd() {
-        TStockInfoSetFrameForm* frame = open();
-        m_ui.pushDialog([](QDialog& dialog) {
-            auto& form = static_cast<TStockInfoEditForm&>(dialog);
-            form.edtReportCode->SetAsString(QStringLiteral("600001"));
-            form.edtReportCode->validate();
-            form.edtStockName->SetAsString(QStringLiteral("测试银行"));
-            form.edtStockName->validate();
-            form.btnOk->click();
-        });
-        frame->btnAdd->click();
-    }
     qint64 businessDate() { return number(QStringLiteral("select l_init_date from tsysteminfo")); }
 };
 
 TEST_F(StockInfoReviewTest, AddIsQueuedAndItsApprovalDatesTheSecurity) {
-    queueAdd();
+    addSecurity();
     EXPECT_EQ(number(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = '600001SH'")), 0);
     EXPECT_EQ(number(QStringLiteral("select count(*) from tcheckstockinfo a, tcheck b where a.l_input_no = "
                                     "b.l_input_no and a.vc_inter_code = '600001SH' and b.c_input_flag = '1'")),
@@ -179,7 +212,7 @@ TEST_F(StockInfoReviewTest, AddIsQueuedAndItsApprovalDatesTheSecurity) {
 }
 
 TEST_F(StockInfoReviewTest, RefusalAnnouncesNothingAndAdjustsNothing) {
-    queueAdd();
+    addSecurity();
     review([](TStockInfoEditForm& form) { form.btnOk->click(); });
     EXPECT_EQ(number(QStringLiteral("select count(*) from tcheck where c_check_flag = '3'")), 1)
         << boxTexts().join(u'\n').toStdString();
