@@ -24,6 +24,7 @@
 #include "framework/templates/TemplateBar.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/LayoutBtn.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
@@ -104,6 +105,10 @@ void TStockInfoSetFrameForm::DoInit(const QString& params) {
     btnimport->setVisible(hasRight('3'));
     WorkQuery->setDatabaseName(GetMainDatabaseName());
     hideColumns();
+    // The grids start from their designed columns: no stored default layout is applied.
+    for (TLayoutGridItem& item : btnLayout->DBGridEhList()) {
+        item.LayoutText.clear();
+    }
     const TFieldTexts texts = StockGridTexts();
     dbgridEhInfo->model().setFieldTexts(texts);
     dbgridEhChkInfo->model().setFieldTexts(texts);
