@@ -63,10 +63,11 @@ protected:
             }
         }
     }
-    /// Modifies 600000SH in the frame: `edit` changes the dialog before OK.
-    void modify(const std::function<void(TStockInfoEditForm&)>& edit) {
+    /// Modifies a security in the frame: `edit` changes the dialog before OK.
+    void modify(const std::function<void(TStockInfoEditForm&)>& edit,
+                const QString& interCode = QStringLiteral("600000SH")) {
         TStockInfoSetFrameForm* frame = open();
-        locate(frame->queryInfo, QStringLiteral("600000SH"));
+        locate(frame->queryInfo, interCode);
         m_ui.pushDialog([edit](QDialog& dialog) {
             auto& form = static_cast<TStockInfoEditForm&>(dialog);
             edit(form);
@@ -102,6 +103,22 @@ TEST_F(StockInfoSaveTest, DirectModifyAnnouncesTheSecurityAndAdjustsInstructions
     EXPECT_EQ(adjust->field("vc_inter_code"), QStringLiteral("600000SH"));
     EXPECT_TRUE(notices().join(u'\n').contains(QStringLiteral("tstockinfo|"))) << notices().join(u'\n').toStdString();
     EXPECT_TRUE(notices().last().endsWith(QStringLiteral(":3")));
+}
+
+TEST_F(StockInfoSaveTest, ModifiedForeignStockGoesToTheValuationInterface) {
+    setParameter(60208, QStringLiteral("1"));
+    run("update tstockinfo set vc_accountant_stock_code = '0000A1' where vc_inter_code = '0000A1SH';");
+    modify([](TStockInfoEditForm& form) { form.edtStockName->SetAsString(QStringLiteral("成长指数")); },
+           QStringLiteral("0000A1SH"));
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tifstock where vc_report_code = 'A_1' and "
+                                    "c_operate_flag = '2'")),
+              1)
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '新增估值证券接口'")), 1);
+    const RecordedCall* push = firstCall(QStringLiteral("svc_data_import"));
+    ASSERT_NE(push, nullptr);
+    const QString serial = QString::number(number(QStringLiteral("select l_serial_no from tifstock")));
+    EXPECT_TRUE(push->request.contains(serial)) << push->request.toStdString();
 }
 
 TEST_F(StockInfoSaveTest, ModifiedShareCapitalReachesTheAssignCodeWithoutADayRow) {
