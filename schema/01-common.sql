@@ -391,6 +391,7 @@ create table tstocktype (
     en_unit_value            number(18,4),
     en_face_values           number(18,4),
     c_default_price          char(1),
+    c_unit_item              char(1),
     c_tax_type               char(1),
     en_interest_tax          number(20,8),
     c_delivery_type          char(1),
@@ -491,6 +492,8 @@ create table tstockinfo (
     en_downlimited_price     number(20,8),
     en_zz_price              number(20,8),
     en_zzd_price             number(20,8),
+    en_zzd_price2            number(20,8),
+    en_zz_price2             number(20,8),
     constraint pk_tstockinfo primary key (vc_inter_code)
 );
 create index idx_tstockinfo_report on tstockinfo (c_market_no, vc_report_code);
@@ -587,6 +590,8 @@ create table thisstockinfo (
     en_downlimited_price     number(20,8),
     en_zz_price              number(20,8),
     en_zzd_price             number(20,8),
+    en_zzd_price2            number(20,8),
+    en_zz_price2             number(20,8),
     constraint pk_thisstockinfo primary key (l_date, vc_inter_code)
 );
 
@@ -682,6 +687,8 @@ create table tstockmarketinfo (
     en_downlimited_price     number(20,8),
     en_zz_price              number(20,8),
     en_zzd_price             number(20,8),
+    en_zzd_price2            number(20,8),
+    en_zz_price2             number(20,8),
     constraint pk_tstockmarketinfo primary key (l_date, vc_inter_code)
 );
 

@@ -327,6 +327,8 @@ create table tcheckstockinfo (
     en_downlimited_price     number(20,8),
     en_zz_price              number(20,8),
     en_zzd_price             number(20,8),
+    en_zzd_price2            number(20,8),
+    en_zz_price2             number(20,8),
     c_check_flag             char(1) default '1',
     constraint pk_tcheckstockinfo primary key (l_input_no)
 );

@@ -36,3 +36,74 @@ create table treutersstockinfo (
     en_face_values           number(18,4),
     constraint pk_treutersstockinfo primary key (c_source, vc_stock_code)
 );
+
+-- Lock-up periods of a security per fund.
+create table tstocklockdays (
+    l_date                   number(10),
+    l_fund_id                number(10) not null,
+    vc_inter_code            varchar2(8) not null,
+    l_lockstart_date         number(10),
+    l_lockend_date           number(10),
+    l_total_lock_days        number(10),
+    l_left_lock_days         number(10),
+    constraint pk_tstocklockdays primary key (l_fund_id, vc_inter_code)
+);
+
+-- Fees by fund, seat, stockholder and security (the columns the security windows read).
+create table tfee (
+    l_fund_id                number(10) not null,
+    vc_seat_id               varchar2(16) default ' ' not null,
+    vc_stockholder_id        varchar2(20) default ' ' not null,
+    c_fee_type               char(1) not null,
+    vc_inter_code            varchar2(8) default ' ' not null,
+    c_stock_type             char(1) default ' ' not null,
+    c_market_no              char(1) default ' ' not null,
+    c_busin_class            char(1) default ' ' not null,
+    c_entrust_direction      varchar2(4) default ' ' not null,
+    c_stock_count            char(1) default ' ' not null,
+    en_min                   number(20,4) default 0 not null,
+    en_max                   number(20,4) default 0 not null,
+    vc_broker_no             varchar2(16) default ' ' not null,
+    c_launch_flag            char(1) default ' ' not null,
+    c_dma                    char(1) default ' ' not null,
+    l_kind_no                number(10) default 0 not null,
+    c_close_direction        char(1) default ' ' not null,
+    vc_target_type           varchar2(16) default ' ' not null,
+    l_combi_id               number(10) default -1 not null,
+    en_fee_ratio             number(20,8),
+    constraint pk_tfee primary key (l_fund_id, vc_seat_id, vc_stockholder_id, c_fee_type, vc_inter_code,
+        c_stock_type, c_market_no, c_busin_class, c_entrust_direction, c_stock_count, en_min, en_max, vc_broker_no,
+        c_launch_flag, c_dma, l_kind_no, c_close_direction, vc_target_type, l_combi_id)
+);
+
+-- Arbitrage pairs of futures: first and second leg, and the combination code of type '2'.
+create table tfuturearbitrageinfo (
+    l_date                   number(10) not null,
+    c_type                   char(1) not null,
+    vc_fir_intercode         varchar2(8) not null,
+    vc_sec_intercode         varchar2(8) not null,
+    vc_arbitrageinfo_code    varchar2(8),
+    constraint pk_tfuturearbitrageinfo primary key (l_date, c_type, vc_fir_intercode, vc_sec_intercode)
+);
+
+-- Fund holdings of a security (the columns the security delete checks).
+create table tfundstock (
+    l_date                   number(10) not null,
+    l_fund_id                number(10) not null,
+    vc_inter_code            varchar2(8) not null,
+    l_current_amount         number(18) default 0,
+    constraint pk_tfundstock primary key (l_date, l_fund_id, vc_inter_code)
+);
+
+-- New issues of a security and their inquiries (the columns the security delete clears).
+create table tstockissueinfo (
+    vc_inter_code            varchar2(8) not null,
+    l_issue_date             number(10),
+    constraint pk_tstockissueinfo primary key (vc_inter_code)
+);
+
+create table tstockinquiry (
+    vc_inter_code            varchar2(8) not null,
+    l_fund_id                number(10) not null,
+    constraint pk_tstockinquiry primary key (vc_inter_code, l_fund_id)
+);

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "basedata/securities/SecuritiesGridText.h"
 #include "basedata/securities/SecurityPickers.h"
 #include "common/InterCode.h"
 #include "common/SysMgrPublic.h"
@@ -85,6 +86,28 @@ const QList<QPair<const char*, const char*>> kReutersColumns = {{"交易日", "L
                                                                 {"存托凭证存托比例(%)", "EN_ADR_RATIO"},
                                                                 {"买卖单位", "L_LOT_SIZE"},
                                                                 {"面值", "EN_FACE_VALUES"}};
+
+/// The formats of the vendors' grid.
+TFieldTexts reutersTexts() {
+    using namespace securities;
+    TFieldTexts texts = {{QStringLiteral("l_trade_date"), DateFormat()},
+                         {QStringLiteral("c_source"), CodeNames("1|路透导入,2|彭博导入")},
+                         {QStringLiteral("c_market_no"), MarketNames()},
+                         {QStringLiteral("vc_country_no"), DictionaryNames(110002)},
+                         {QStringLiteral("vc_issuer_country"), DictionaryNames(110002)},
+                         {QStringLiteral("vc_currency_no"), CurrencyNames()},
+                         {QStringLiteral("l_modify_date"), ZeroDateFormat()},
+                         {QStringLiteral("l_modify_time"), TimeFormat()},
+                         {QStringLiteral("en_adr_ratio"), NumberFormat(2, 100)}};
+    for (const char* price : {"en_open_price", "en_last_price", "en_max_price", "en_min_price", "en_avg_price",
+                              "en_yesterday_close_price", "en_market_deal_balance", "en_face_values"}) {
+        texts.insert(QString::fromLatin1(price), NumberFormat(2));
+    }
+    for (const char* amount : {"l_market_deal_amount", "l_total_amount", "l_turnover_amount", "l_lot_size"}) {
+        texts.insert(QString::fromLatin1(amount), NumberFormat(0));
+    }
+    return texts;
+}
 
 QString fieldText(TQMQuery* query, const char* name) {
     return query->FieldByName(QString::fromLatin1(name))->AsString();
@@ -170,6 +193,9 @@ void TFindStockCodeForm::buildPage(TSearchPage& page, int number, const QString&
     page.grid->setObjectName(number == 1 ? QStringLiteral("grdStock") : QStringLiteral("grdReuters"));
     page.grid->setDataSet(page.query);
     page.grid->setColumns(columns(number == 1 ? kStockColumns : kReutersColumns));
+    if (number == 2) {
+        page.grid->model().setFieldTexts(reutersTexts());
+    }
     auto* grid = new QGridLayout(page.sheet);
     grid->addWidget(page.fmMarket, 0, 0, 1, 2);
     grid->addWidget(page.fmStockType, 0, 2, 1, 2);

@@ -2,7 +2,7 @@
 #include "basedata/securities/StockInfoEdit.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
+#include <QLabel>
 #include <QSet>
 #include <QTabWidget>
 #include <QToolButton>
@@ -10,6 +10,7 @@
 
 #include "basedata/securities/FindStockCode.h"
 #include "basedata/securities/SecurityPickers.h"
+#include "basedata/securities/StockInfoEditControls.h"
 #include "common/InterCode.h"
 #include "common/SysMgrPublic.h"
 #include "common/SysPublic.h"
@@ -25,77 +26,14 @@
 
 namespace {
 
-TQmEdit* edit(QWidget* parent, const char* name, const char* keyword, int maxLength = 0) {
-    auto* control = NewBoundControl<TQmEdit>(parent, name, keyword);
-    if (maxLength > 0) {
-        control->SetMaxLength(maxLength);
-    }
-    return control;
-}
-
-TQmEdit* number(QWidget* parent, const char* name, const char* keyword, int decimals) {
-    auto* control = NewBoundControl<TQmEdit>(parent, name, keyword);
-    control->SetKind(heNumeric);
-    control->SetNumericPrec(decimals);
-    return control;
-}
-
-/// A linked code: exactly eight characters.
-TQmEdit* code(QWidget* parent, const char* name, const char* keyword) {
-    TQmEdit* control = edit(parent, name, keyword, 8);
-    control->SetMinLength(8);
-    return control;
-}
-
-TQmDateTimePicker* date(QWidget* parent, const char* name, const char* keyword) {
-    auto* control = NewBoundControl<TQmDateTimePicker>(parent, name, keyword);
-    control->SetShowCheckbox(true);
-    return control;
-}
-
-/// The rows of a select of codes and names, as picker items.
-TPickerSource selectSource(std::function<QString()> sql) {
-    return [sql] {
-        QList<QPair<QString, QString>> items;
-        for (const auto query = ExecuteSQLQuery(sql()); !query->Eof(); query->Next()) {
-            items.append({query->Fields(0)->AsString(), query->Fields(1)->AsString()});
-        }
-        return items;
-    };
-}
-
-/// Options: security types "(" and ")".
 /// The markets whose inter code the review makes again from the report code (the first five also from the
 /// actual code); of the others it is read back from the queued row.
 const QStringList kRemadeInReview = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
                                      QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("j")};
 
+/// Options: security types "(" and ")".
 bool isOption(const QString& type) {
     return type == u"(" || type == u")";
-}
-
-/// One of the trading-code parameters 60890, 60915, 61031, 61190 is on.
-bool tradingCodeInUse() {
-    for (const int number : {60890, 60915, 61031, 61190}) {
-        if (GetSysParameter(number, false)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-QWidget* sheet(QTabWidget* tabs, const char* name, const QString& caption) {
-    auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(name));
-    tabs->addTab(page, caption);
-    return page;
-}
-
-void addRows(QWidget* page, std::initializer_list<std::pair<const char*, QWidget*>> rows) {
-    auto* layout = new QFormLayout(page);
-    for (const auto& [caption, control] : rows) {
-        layout->addRow(QString::fromUtf8(caption), control);
-    }
 }
 
 /// Each enabled control of the page in tab order passes its check; false at the first refusal.
@@ -114,113 +52,27 @@ bool validatePage(QWidget* page) {
     return true;
 }
 
-/// A ratio as stored (a fraction) shown in percent, and back.
-QString percentText(const QString& stored) {
-    return QString::number(stored.toDouble() * 100, 'g', 15);
-}
-
 } // namespace
 
 TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
     : TfrmBaseMgntOptTemplate(owner), pgcStock(new QTabWidget(pnlCtl)),
-      tsBase(sheet(pgcStock, "tsBase", QStringLiteral("基本信息"))),
-      tsOther(sheet(pgcStock, "tsOther", QStringLiteral("其他信息"))),
-      tsQuote(sheet(pgcStock, "tsQuote", QStringLiteral("行情信息"))),
-      fmMarket1(NewBoundControl<TfmListFrame>(tsBase, "fmMarket1", "c_market_no")),
-      fmStockType1(NewBoundControl<TfmListFrame>(tsBase, "fmStockType1", "c_stock_type")),
-      fmDicAssetClass(NewBoundControl<TfmDictionary>(tsBase, "fmDicAssetClass", "c_asset_class")),
-      edtReportCode(edit(tsBase, "edtReportCode", "vc_report_code")),
-      edtActualCode(edit(tsBase, "edtSBDM", "vc_actual_code", 20)),
-      edtInterCode(code(tsBase, "edtInterCode", "vc_inter_code")),
-      edtStockName(edit(tsBase, "edtStockName", "vc_stock_name", 100)),
-      edtFrozenCode(code(tsBase, "edtFrozenCode", "vc_frozen_code")),
-      edtRelativeFrozenCode(code(tsBase, "edtRelativeFrozenCode", "vc_relative_frozen_code")),
-      edtAssignCode(code(tsBase, "edtAssignCode", "vc_assign_code")),
-      edtAssetRelativeCode(code(tsBase, "edtAssetRelativeCode", "vc_asset_relative_code")),
-      edtMatchRelative1Code(code(tsBase, "edtMatchRelative1Code", "vc_match_relative1_code")),
-      edtMatchRelative2Code(code(tsBase, "edtMatchRelative2Code", "vc_match_relative2_code")),
-      edtReferenceFaCode(edit(tsBase, "edtReferenceFaCode", "VC_REFERENCE_FA_CODE", 8)),
-      edtAccountantCode(edit(tsBase, "edtAccountantCode", "vc_accountant_stock_code", 6)),
-      edtContractId(edit(tsBase, "edtcontractid_id", "vc_contractid_id", 20)),
-      dtpPublishDate(date(tsBase, "dtpPublishDate", "l_publish_date")),
-      dtpTurnoverDate(date(tsBase, "dtpTurnoverDate", "l_turnover_date")),
-      dtpAddDate(date(tsBase, "dtpAddDate", "L_ADD_DATE")),
-      edtTotalLockDays(number(tsBase, "edtTotalLockDays", "l_total_lock_days", 0)),
-      edtLeftLockDays(number(tsBase, "edtLeftLockDays", "l_left_lock_days", 0)),
-      fmDicMixedType(NewBoundControl<TfmDictionary>(tsBase, "fmDicMixedType", "vc_mixed_type")),
-      fmDicBusinClasses(NewBoundControl<TfmDictionary>(tsBase, "fmDicBusinClasses", "vc_busin_classes")),
-      fmCurrency(NewBoundControl<TfmListFrame>(tsOther, "fmCurrency", "vc_currency_no")),
-      fmTradeCurrency(NewBoundControl<TfmListFrame>(tsOther, "fmTradeCurrency", "vc_trade_currency_no")),
-      edtUpRatio(number(tsOther, "edtUpRatio", "en_uplimited_ratio", 6)),
-      edtDownRatio(number(tsOther, "edtDownRatio", "en_downlimited_ratio", 6)),
-      edtFaceValues(number(tsOther, "edtFaceValues", "en_face_values", 4)),
-      edtTotalAmount(number(tsOther, "edtTotalAmount", "l_total_amount", 0)),
-      edtTurnoverAmount(number(tsOther, "edtTurnoverAmount", "l_turnover_amount", 0)),
-      edtNearAmount(number(tsOther, "edtNearAmount", "l_near_amount", 0)),
-      edtBuyUnit(number(tsOther, "edtBuyUnit", "L_BUY_UNIT", 0)),
-      edtSaleUnit(number(tsOther, "edtSaleUnit", "L_SALE_UNIT", 0)),
-      edtYesterdayClosePrice(number(tsQuote, "edtYesterdayClosePrice", "en_yesterday_close_price", 8)),
-      edtLastPrice(number(tsQuote, "edtLastPrice", "en_last_price", 8)),
-      edtAvgPrice(number(tsQuote, "edtAvgPrice", "en_avg_price", 8)),
-      edtFairprice2(number(tsQuote, "edtFairprice2", "en_fair_price2", 8)), chkRefreshHis(new TQmCheckBox(pnlBottom)) {
+      tsBase(NewSheet(pgcStock, "tsBase", QStringLiteral("基本信息"))),
+      tsOther(NewSheet(pgcStock, "tsOther", QStringLiteral("其他信息"))),
+      tsQuote(NewSheet(pgcStock, "tsQuote", QStringLiteral("行情信息"))), chkRefreshHis(new TQmCheckBox(pnlBottom)) {
+    setObjectName(QStringLiteral("StockInfoEditForm"));
     chkRefreshHis->setObjectName(QStringLiteral("chkRefreshHis"));
     chkRefreshHis->setText(QStringLiteral("是否刷新历史资产"));
     chkRefreshHis->setChecked(true);
     chkRefreshHis->hide();
-    for (TQmEdit* days : {edtTotalLockDays, edtLeftLockDays}) {
-        days->setReadOnly(true);
-    }
-    setObjectName(QStringLiteral("StockInfoEditForm"));
-    fmDicAssetClass->SetDictionaryNo(10036);
-    fmDicAssetClass->SetReadOnly(true);
-    fmDicMixedType->SetDictionaryNo(10073);
-    fmDicMixedType->SetMultiSelect(true);
-    fmDicBusinClasses->SetDictionaryNo(40396);
-    fmDicBusinClasses->SetMultiSelect(true);
-    fmDicBusinClasses->setToolTip(QStringLiteral("交易的业务分类为空时表示不做限制"));
-    edtInterCode->setReadOnly(true);
-    for (TQmEdit* required : {edtReportCode, edtStockName}) {
-        required->setAllowEmpty(false);
-    }
-    addRows(tsBase, {{"交易市场", fmMarket1},
-                     {"证券类别", fmStockType1},
-                     {"资产类别", fmDicAssetClass},
-                     {"  实际证券代码:", edtActualCode},
-                     {"证券代码:", edtReportCode},
-                     {"证券内码", edtInterCode},
-                     {"证券名称", edtStockName},
-                     {"交易代码", edtContractId},
-                     {"委托冻结代码", withFinder(edtFrozenCode)},
-                     {"关联冻结代码", withFinder(edtRelativeFrozenCode)},
-                     {"风控关联代码", withFinder(edtAssignCode)},
-                     {"估值关联代码", withFinder(edtAssetRelativeCode)},
-                     {"配对代码[1]", withFinder(edtMatchRelative1Code)},
-                     {"配对代码[2]", withFinder(edtMatchRelative2Code)},
-                     {"参考估值代码", withFinder(edtReferenceFaCode)},
-                     {"总锁定天数", edtTotalLockDays},
-                     {"可流通天数", edtLeftLockDays},
-                     {"发行日期", dtpPublishDate},
-                     {"可流通日期", dtpTurnoverDate},
-                     {"证券添加日期", dtpAddDate},
-                     {"杂项分类", fmDicMixedType},
-                     {"证券会计编码", edtAccountantCode},
-                     {"交易的业务分类", fmDicBusinClasses}});
-    addRows(tsOther, {{"币种", fmCurrency},
-                      {"交易币种", fmTradeCurrency},
-                      {"涨停板比例", edtUpRatio},
-                      {"跌停板比例", edtDownRatio},
-                      {"总股本", edtTotalAmount},
-                      {"流通股本", edtTurnoverAmount},
-                      {"靠档股本", edtNearAmount},
-                      {"面值", edtFaceValues},
-                      {"买入最小单位", edtBuyUnit},
-                      {"卖出最小单位", edtSaleUnit}});
-    addRows(tsQuote, {{"昨收盘价", edtYesterdayClosePrice},
-                      {"最新价格", edtLastPrice},
-                      {"平均价格", edtAvgPrice},
-                      {"公允价2", edtFairprice2}});
+    buildBasePage();
+    buildOtherPage();
+    buildQuotePage();
     auto* layout = new QVBoxLayout(pnlCtl);
     layout->addWidget(pgcStock);
+    connectHandlers();
+}
+
+void TStockInfoEditForm::connectHandlers() {
     connect(pgcStock, &QTabWidget::currentChanged, this, [this](int index) { pgcStockChange(index); });
     fmMarket1->setOnChange([this] { fmMarket1Change(); });
     fmMarket1->setOnValidate([this] { return fmMarket1Validate(); });
@@ -235,23 +87,26 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
     for (TQmDateTimePicker* picker : {dtpTurnoverDate, dtpAddDate}) {
         picker->setOnValidate([this] { return edtTurnoverDateValidate(); });
     }
+    fmDicBusinClasses->setOnChange([this] { fmBusinClassesChange(); });
+    fmDicAssetClass->setOnChange([this] { fmAssetClassChange(); });
+    fmDicMixedType->setOnChange([this] { fmMixedTypeChange(); });
+    fmDicCustomClass->setOnChange([this] { fmMixedTypeChange(); });
+    edtYesterdayClosePrice->setOnChange([this] { computeYieldRatio(); });
+    edtLastPrice->setOnValidate([this] {
+        computeYieldRatio();
+        return true;
+    });
 }
 
 QWidget* TStockInfoEditForm::withFinder(TQmEdit* edit) {
-    auto* row = new QFrame(edit->parentWidget());
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    edit->setParent(row);
-    layout->addWidget(edit, 1);
-    auto* button = new QToolButton(row);
+    auto* button = new QToolButton;
     button->setObjectName(QStringLiteral("Qmbtn") + edit->objectName().mid(3));
     button->setText(QStringLiteral("..."));
     connect(button, &QToolButton::clicked, this, [this, edit] { QmbtnFrozenClick(edit); });
     connect(edit, &QLineEdit::textChanged, edit,
             [edit](const QString& text) { edit->setToolTip(GetStockHintText(text)); });
-    layout->addWidget(button);
     FinderButtons.append(button);
-    return row;
+    return NewControlRow(edit, button);
 }
 
 void TStockInfoEditForm::pgcStockChange(int index) {
@@ -266,6 +121,13 @@ void TStockInfoEditForm::pgcStockChange(int index) {
         return;
     }
     m_page = index;
+    if (pgcStock->widget(index) == tsBase) {
+        Title.lblTitleDetail->setText(QStringLiteral("证券资料基本信息"));
+        fmMarket1->setFocus();
+    } else if (pgcStock->widget(index) == tsOther) {
+        Title.lblTitleDetail->setText(QStringLiteral("证券资料行情信息"));
+        edtRicCode->setFocus();
+    }
 }
 
 void TStockInfoEditForm::QmbtnFrozenClick(TQmEdit* edit) {
@@ -275,70 +137,8 @@ void TStockInfoEditForm::QmbtnFrozenClick(TQmEdit* edit) {
     }
 }
 
-void TStockInfoEditForm::SetHistoryMode() {
-    chkRefreshHis->show();
-    const QList<QWidget*> open = {edtFairprice2, edtLastPrice, edtYesterdayClosePrice};
-    for (QWidget* page : {tsBase, tsOther, tsQuote}) {
-        for (QWidget* control : page->findChildren<QWidget*>()) {
-            if (dynamic_cast<TQmControl*>(control) && !open.contains(control)) {
-                if (auto* typed = dynamic_cast<TQmEdit*>(control)) {
-                    typed->setAllowEmpty(true);
-                }
-                GreyControl(control);
-                control->setEnabled(false);
-            }
-        }
-    }
-    for (QToolButton* button : FinderButtons) {
-        button->hide();
-    }
-}
-
 bool TStockInfoEditForm::addLike() const {
     return Mode == 1 || (Mode == 5 && GetInputFlag() == u"1" && Param30101);
-}
-
-void TStockInfoEditForm::DoFormInit() {
-    if (EntityCaption == u"证券历史行情") {
-        SetHistoryMode();
-    }
-    fmMarket1->SetDataSource(MarketSource([](const QString&) { return true; }));
-    fmStockType1->SetDataSource(StockTypeSource([this] { return QStringList{fmMarket1->GetValue()}; },
-                                                [] { return QStringList(); }, [](const QString&) { return true; }));
-    fmCurrency->SetDataSource(selectSource([] {
-        return QStringLiteral("select t.vc_currency_no,t.vc_currency_name from tcurrencyinfo t \n"
-                              "where t.c_ismain_currency='1'\n"
-                              "order by t.vc_currency_no");
-    }));
-    fmTradeCurrency->SetDataSource(selectSource([this] {
-        return QStringLiteral(" select t.vc_currency_no,t.vc_currency_name from tcurrencyinfo t where "
-                              "t.vc_main_currency =") +
-               QuotedStr(fmCurrency->GetValue()) + QStringLiteral(" order by t.vc_currency_no");
-    }));
-    if (Mode == 1) {
-        edtUpRatio->SetAsString(QStringLiteral("10"));
-        edtDownRatio->SetAsString(QStringLiteral("10"));
-    }
-    FUseActualCode = GetSysParameter(50908, false);
-    ArrangeOptionalRows();
-}
-
-void TStockInfoEditForm::DoAddInit() {
-    fmCurrency->SetValue(QStringLiteral("CNY"));
-    fmTradeCurrency->SetValue(QStringLiteral("CNY"));
-    fmMarket1->SetValue(QStringLiteral("1"));
-    fmMarket1Change();
-    fmStockType1->SetValue(QStringLiteral("1"));
-    fmStockType1Change();
-}
-
-void TStockInfoEditForm::DoAfterLoadRecord() {
-    for (TQmEdit* ratio : {edtUpRatio, edtDownRatio}) {
-        ratio->SetAsString(percentText(ratio->GetAsString()));
-    }
-    if (fmMarket1->GetValue() == u"5") {
-        scaleAmounts(true, 0.01, {edtTotalAmount, edtTurnoverAmount, edtNearAmount, edtBuyUnit, edtSaleUnit});
-    }
 }
 
 void TStockInfoEditForm::scaleAmounts(bool hundreds, double amountMin, const QList<TQmEdit*>& divided) {
@@ -372,6 +172,9 @@ void TStockInfoEditForm::fmMarket1Change() {
                                       QuotedStr(market))
                                .toString());
     }
+    setReportCodeLabels();
+    enableMarketRows(market);
+    fmAssetClassChange();
 }
 
 void TStockInfoEditForm::takeMarketCurrency(const QString& currency) {
@@ -398,47 +201,74 @@ bool TStockInfoEditForm::fmMarket1Validate() {
     return edtReportCode->validate();
 }
 
-void TStockInfoEditForm::DoModifyInit() {
-    if (fmMarket1->GetValue() != u"5") {
-        edtReportCode->setEnabled(false);
-        return;
-    }
-    edtReportCode->setEnabled(true);
-    ExecuteSQL(QStringLiteral("select l_length_min,l_length_max from tmarketinfo where c_market_no = ") +
-               QuotedStr(fmMarket1->GetValue()));
-    TQMQuery* query = SysPublicQuery();
-    if (!query->Eof()) {
-        edtReportCode->SetMinLength(query->Fields(0)->AsInteger());
-        edtReportCode->SetMaxLength(query->Fields(1)->AsInteger());
-    }
-}
-
 void TStockInfoEditForm::fmCurrencyChange() {
+    const QString word = CurrencyInfoA(fmCurrency->GetValue()).vc_currency_unit;
+    for (QLabel* unit : PriceUnits) {
+        unit->setText(word.isEmpty() ? QStringLiteral("元") : word);
+    }
     const QString trade = fmTradeCurrency->GetValue();
     fmTradeCurrency->Refresh();
     fmTradeCurrency->SetValue(trade);
 }
 
 void TStockInfoEditForm::fmStockType1Change() {
-    const RStockType type = StockTypeA(fmMarket1->GetValue(), fmStockType1->GetValue());
+    const QString market = fmMarket1->GetValue();
+    const QString typeCode = fmStockType1->GetValue();
+    const RStockType type = StockTypeA(market, typeCode);
+    const QString unitItem = ExecuteSQL(QStringLiteral("select c_unit_item from tstocktype where c_market_no=") +
+                                        QuotedStr(market) + QStringLiteral(" and c_stock_type=") + QuotedStr(typeCode))
+                                 .toString();
+    setAmountUnit(market == u"5" ? QStringLiteral("万元") : DictionaryA(40347, unitItem).vc_item_name);
     fmDicAssetClass->SetValue(type.c_asset_class);
-    if (!addLike()) {
-        return;
+    fmAssetClassChange();
+    if (addLike()) {
+        typePrices(type);
     }
-    scaleAmounts(fmMarket1->GetValue() == u"5", 0, {edtTotalAmount});
+    setReportCodeLabels();
+    const bool fixedUnits = type.c_unit_rule == u"1";
+    if (fixedUnits || type.c_unit_rule == u"2") {
+        edtBuyUnit->setEnabled(!fixedUnits);
+        edtSaleUnit->setEnabled(!fixedUnits);
+        edtBuyUnit->SetAsInteger(type.l_buy_unit);
+        edtSaleUnit->SetAsInteger(type.l_sale_unit);
+    }
+    if (addLike()) {
+        scaleAmounts(market == u"5", 0, {edtTotalAmount});
+    }
+    fmDicDefaultPrice->SetValue(ExecuteSQL(QStringLiteral("select c_default_price from tstocktype where c_market_no=") +
+                                           QuotedStr(market) + QStringLiteral(" and c_stock_type=") +
+                                           QuotedStr(typeCode))
+                                    .toString());
+    limitFeeTypes(market, typeCode);
+    fmDicStockFeeType->SetValue(QStringLiteral("!"));
+    if (Mode == 1) {
+        const QString venue = GetSysParameter(61256, "0");
+        edtVenueEstimateProb->SetAsString(typeCode == u"k" ? GetSysParameter(61551, venue) : venue);
+    }
+}
+
+void TStockInfoEditForm::typePrices(const RStockType& type) {
+    const QString market = fmMarket1->GetValue();
     edtFaceValues->SetAsFloat(type.en_face_values);
     const QString face = edtFaceValues->GetAsString();
     if (type.c_asset_class == u"4") {
         edtLastPrice->SetAsString(face);
         edtAvgPrice->SetAsString(face);
-        return;
+    } else {
+        QString price = QStringLiteral("0");
+        if (type.c_asset_class == u"3") {
+            price = face.isEmpty() || type.en_face_values == 0 ? QStringLiteral("100") : face;
+        }
+        for (TQmEdit* edit : {edtLastPrice, edtAvgPrice, edtYesterdayClosePrice, edtFairprice2}) {
+            edit->SetAsString(price);
+        }
     }
-    QString price = QStringLiteral("0");
-    if (type.c_asset_class == u"3") {
-        price = face.isEmpty() || type.en_face_values == 0 ? QStringLiteral("100") : face;
-    }
-    for (TQmEdit* edit : {edtLastPrice, edtAvgPrice, edtYesterdayClosePrice, edtFairprice2}) {
-        edit->SetAsString(price);
+    if (market == u"6" && type.c_stock_type == u"U") {
+        edtLastPrice->SetAsString(QStringLiteral("1"));
+    } else if (market == u"6" && type.c_stock_type == u"[") {
+        for (TQmEdit* edit : {edtLastPrice, edtAvgPrice}) {
+            edit->SetAsString(face);
+        }
     }
 }
 
@@ -502,12 +332,6 @@ bool TStockInfoEditForm::takeInterCode(const QString& source, bool remade) {
     return true;
 }
 
-void TStockInfoEditForm::ArrangeOptionalRows() {
-    auto* rows = static_cast<QFormLayout*>(tsBase->layout());
-    rows->setRowVisible(edtActualCode, FUseActualCode);
-    rows->setRowVisible(edtContractId, tradingCodeInUse());
-}
-
 void TStockInfoEditForm::setInterCode(const QString& interCode) {
     edtInterCode->SetAsString(interCode);
     edtAccountantCode->SetAsString(interCode.left(6));
@@ -535,7 +359,7 @@ bool TStockInfoEditForm::edtStockNameValidate() {
 }
 
 bool TStockInfoEditForm::fmStockType1Validate() {
-    if (!tradingCodeInUse()) {
+    if (!TradingCodeInUse()) {
         return true;
     }
     const QString market = fmMarket1->GetValue();

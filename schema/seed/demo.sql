@@ -441,6 +441,13 @@ insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_
     c_marketinfo_type, vc_iso_market_code, l_last_trade_date, l_next_trade_date)
     values ('8', 'CM', '芝商所', '芝加哥商业交易所', '0', 83000, 120000, 120000, 151500, 'US', 'USD', 'XCME', '0', 1, 8, '1', '02',
     -6, '1', 'XCME', 20261223, 20261228);
+-- The interbank market: its securities carry their share amounts in hundreds.
+insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_caption, c_stop, l_morning_open_time,
+    l_morning_close_time, l_afternoon_open_time, l_afternoon_close_time, vc_country_no, vc_currency_no,
+    vc_exchange_code, c_stop_trade, l_length_min, l_length_max, c_currency_single, vc_tradeday_type, en_time_zone,
+    c_marketinfo_type, vc_iso_market_code, l_last_trade_date, l_next_trade_date)
+    values ('5', 'YH', '银行间', '全国银行间同业拆借市场', '0', 90000, 120000, 133000, 170000, 'CN', 'CNY', 'XCFE', '0', 6, 10, '1', '00',
+    8, '3', 'XCFE', 20261223, 20261225);
 
 -- A future kind of market 8, its weekly trading times with those of the ordinary securities (the reference kind
 -- 0), and the business date each kind has reached.
@@ -708,8 +715,24 @@ insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_cl
     l_amount_per_hand, c_default_price)
     values ('3', '7', '银行间债券', '3', 1, 1, 1, '1');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10036, '1', '股票', '2');
-insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10036, '3', '债券', '2');
-insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10036, '4', '基金', '2');
+-- Bond types of markets 1 and 5 (face value 100, amounts in 张), a future of market 8 and its security models.
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
+    values ('1', 'C', '国债', '3', 10, 10, 10, '1', 100, '1');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
+    values ('5', 'C', '银行间国债', '3', 100000, 100000, 100000, '1', 100, '1');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price)
+    values ('8', 'k', '股指期货', '9', 1, 1, 1, '1');
+insert into tstockmodel (c_market_no, vc_stockcode_mask, vc_stock_name_mask, vc_entrust_frozen_mask,
+    vc_entrustrela_frozen_mask, vc_assign_mask, vc_asset_relative_mask, vc_match_relative1_mask, vc_match_relative2_mask,
+    en_uplimited_ratio, en_downlimited_ratio, vc_mixed_types, vc_busin_classes)
+    values ('1', '6*****', '*', '******', '******', '******', '******', '******', '******', 0.1, 0.1, '', '1');
+insert into tstockmodel (c_market_no, vc_stockcode_mask, vc_stock_name_mask, vc_entrust_frozen_mask,
+    vc_entrustrela_frozen_mask, vc_assign_mask, vc_asset_relative_mask, vc_match_relative1_mask, vc_match_relative2_mask,
+    en_uplimited_ratio, en_downlimited_ratio, vc_mixed_types, vc_busin_classes)
+    values ('2', '00****', '*', '******', '******', '******', '******', '******', '******', 0.1, 0.1, '', '1');
 
 -- Securities.
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
@@ -733,7 +756,7 @@ insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_s
     vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
     c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
     l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
-    values (20261224, '601318SH', '1', '601318', '中国平安', '中国平安保险（集团）股份有限公司', '1', '1', '0', '0', '601318SH', '601318SH',
+    values (20261224, '601318SH', '1', '601318', '中国平安', '中国平安保险（集团）股份有限公司', '1', '1', '0', '0', '600000SH', '601318SH',
     '601318SH', '601318SH', '601318SH', '601318SH', 0, 0, '1', 20261201, 'CNE000001R84', 'CNY', 'CNY', 1, 100, 100, 1,
     52.33, 52.8);
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
@@ -881,6 +904,27 @@ insert into tbondproperty (l_date, vc_inter_code, c_market_no, l_end_date, en_ye
     values (20261201, '190210YH', '3', 20290101, 0.03, '1', '1', '0', '0');
 insert into tbondrate (vc_inter_code, l_rate_begin_date, l_rate_end_date, en_year_rate)
     values ('250318YH', 20260910, 20261209, 0.0192);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '200006YH', '5', '200006', '20附息国债06', '2020年记账式附息(六期)国债', 'C', '3', '0', '2', '200006YH',
+    '200006YH', '200006YH', '200006YH', '200006YH', '200006YH', 0, 0, '1', 20261201, 'CND100036YH2', 'CNY', 'CNY', 100,
+    100000, 100000, 100000, 99.85, 99.9);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, 'IF2701CM', '8', 'IF2701', '沪深300指数2701', '沪深300股指期货2701合约', 'k', '9', '0', '2', 'IF2701CM',
+    'IF2701CM', 'IF2701CM', 'IF2701CM', 'IF2701CM', 'IF2701CM', 0, 0, '1', 20261201, '', 'USD', 'USD', 1, 1, 1, 1,
+    3980.2, 3991.4);
+-- Rows that hold a security back from deletion: 600036SH is held by a combi, 600000SH is the entrust-frozen code of
+-- 601318SH, IF2701CM has futures rows.
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, l_current_amount)
+    values (20261224, 1, 111, '600036SH', '1', 10000);
+insert into tfuturesinfo (vc_inter_code, l_date) values ('IF2701CM', 20261224);
 
 -- Custodian banks, transfer agents and their processing modes, for the fund dialog's lists.
 insert into tbankinfo (l_bank_no, vc_bank_no, vc_bank_name, c_custodian, vc_country_no) values (1, 'ICBC', '中国工商银行', '1', 'CN');
@@ -1061,6 +1105,10 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
     values ('6576', '31', '外汇额度维护', '1', '1', 99);
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6576', 'a', '维护净购汇额度');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6576', 'b', '维护净汇出额度');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3106', '1', '新增修改证券');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3106', '2', '复核证券');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3106', '3', '导入证券数据');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3106', '4', '删除证券');
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3102', '31', '币种信息维护', '1', '1', 2);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
@@ -1196,7 +1244,9 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3102', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3103', '13');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3105', '1');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3106', '1');
+-- Securities: fund managers enter, import and delete (1234), reviewers review (2).
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3106', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3106', '2');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3108', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3102', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3103', '1');

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -223,6 +224,7 @@ TEST_F(StockInfoEditTest, FinderButtonPutsTheChosenInterCodeIntoItsRow) {
 class ExposedStockInfoEditForm : public TStockInfoEditForm {
 public:
     using TStockInfoEditForm::DoAfterLoadRecord;
+    using TStockInfoEditForm::DoCheckInit;
     using TStockInfoEditForm::DoFormInit;
 };
 
@@ -346,17 +348,26 @@ struct PageChangeCase : testsupport::LabelledCase {
     int page; ///< the tab shown after asking for the second one
 };
 
-class StockInfoPageChangeTest : public SecuritiesFixture, public testing::WithParamInterface<PageChangeCase> {};
+/// A dialog set up in a mode on the first row of a select, as the template shows it.
+class StockInfoRowTest : public SecuritiesFixture {
+protected:
+    void setUpOn(ExposedStockInfoEditForm& form, int mode, const QString& select, bool reentry = false) {
+        m_row = open(select);
+        form.Mode = mode;
+        form.DataSet = m_row.get();
+        form.Param30101 = reentry;
+        form.DoFormInit();
+    }
+    std::unique_ptr<TQMQuery> m_row;
+};
+
+class StockInfoPageChangeTest : public StockInfoRowTest, public testing::WithParamInterface<PageChangeCase> {};
 
 TEST_P(StockInfoPageChangeTest, LeavingATabChecksItsControls) {
     const PageChangeCase& c = GetParam();
-    const std::unique_ptr<TQMQuery> entry =
-        open(QStringLiteral("select '%1' c_input_flag from dual").arg(QString::fromLatin1(c.inputFlag)));
     ExposedStockInfoEditForm form;
-    form.Mode = c.mode;
-    form.DataSet = entry.get();
-    form.Param30101 = c.reentry;
-    form.DoFormInit();
+    setUpOn(form, c.mode, QStringLiteral("select '%1' c_input_flag from dual").arg(QString::fromLatin1(c.inputFlag)),
+            c.reentry);
     form.pgcStock->setCurrentIndex(1);
     EXPECT_EQ(form.pgcStock->currentIndex(), c.page);
 }
@@ -410,3 +421,139 @@ TEST_F(StockInfoEditTest, OptionalRowsAreHiddenWithTheirParametersOff) {
         EXPECT_FALSE(form.edtContractId->isVisible());
     });
 }
+
+TEST_F(StockInfoEditTest, AddStartsFromTheParametersAndDefaults) {
+    setParameter(61256, QStringLiteral("0.5"));
+    setParameter(61257, QStringLiteral("0.25"));
+    add([](TStockInfoEditForm& form) {
+        EXPECT_EQ(form.edtVenueEstimateProb->GetAsFloat(), 0.5);
+        EXPECT_EQ(form.edtInitEstimateProb->GetAsFloat(), 0.25);
+        EXPECT_EQ(form.edtEstimateProb->GetAsFloat(), 0.25);
+        EXPECT_EQ(form.fmLongStopFlag->GetValue(), QStringLiteral("0"));
+        EXPECT_EQ(form.fmDicStopFlag->GetValue(), QStringLiteral("2"));
+        EXPECT_EQ(form.fmTradeActive->GetValue(), QStringLiteral("1"));
+        EXPECT_EQ(form.fmIpoMarketCap->GetValue(), QStringLiteral("1"));
+        EXPECT_EQ(form.fmHzjyFlag->GetValue(), QStringLiteral("2"));
+        EXPECT_EQ(form.fmDicStockFeeType->Items().value(0), QStringLiteral("!|不区分"));
+        EXPECT_FALSE(form.edtRightPrice->isEnabled());
+        // Without 60981 and 60882 the market-"j" rows are gone; the buy/sell flag stays.
+        EXPECT_FALSE(form.fmDicAttornType->isVisibleTo(form.tsOther));
+        EXPECT_FALSE(form.edtZsssl->isVisibleTo(form.tsOther));
+        EXPECT_TRUE(form.fmDicBsFlag->isVisibleTo(form.tsOther));
+        // Actual code, trading code and lock days hidden: 625 less 20, 20 and 55.
+        EXPECT_EQ(form.FormHeight, 530);
+        EXPECT_FALSE(form.edtTotalLockDays->isVisible());
+    });
+}
+
+TEST_F(StockInfoEditTest, TransferRowsAreLaidOutWithTheirParameter) {
+    setParameter(60981, QStringLiteral("1"));
+    add([](TStockInfoEditForm& form) {
+        EXPECT_TRUE(form.fmDicAttornType->isVisibleTo(form.tsOther));
+        // Two columns filled in tag order: RIC above Bloomberg in the first, the fee sub-type in the second.
+        EXPECT_EQ(form.edtRicCode->x(), form.edtBloombergCode->x());
+        EXPECT_GT(form.edtBloombergCode->y(), form.edtRicCode->y());
+        EXPECT_GT(form.fmDicStockFeeType->x(), form.edtRicCode->x());
+    });
+}
+
+TEST_F(StockInfoEditTest, MarketTurnsItsRowsOnAndOff) {
+    add([](TStockInfoEditForm& form) {
+        EXPECT_TRUE(form.fmIpoMarketCap->isEnabled());
+        EXPECT_FALSE(form.fmHzjyFlag->allowEmpty());
+        form.fmMarket1->SetValue(QStringLiteral("b"));
+        form.fmMarket1->change();
+        EXPECT_FALSE(form.fmIpoMarketCap->isEnabled());
+        EXPECT_FALSE(form.fmHzjyFlag->isEnabled());
+        EXPECT_TRUE(form.fmHzjyFlag->GetValue().isEmpty());
+        EXPECT_TRUE(form.fmHzjyFlag->allowEmpty());
+        EXPECT_TRUE(form.edtContractId->toolTip().startsWith(QStringLiteral("上交所：")));
+        form.fmMarket1->SetValue(QStringLiteral("2"));
+        form.fmMarket1->change();
+        EXPECT_TRUE(form.edtContractId->toolTip().startsWith(QStringLiteral("深交所:共20位")));
+    });
+}
+
+TEST_F(StockInfoEditTest, TypeGivesPriceModeUnitsAndUnitWord) {
+    database().executeScript("update tstocktype set c_unit_rule = '1', c_unit_item = '0' where c_market_no = '1' "
+                             "and c_stock_type = '1';");
+    mavu::memtable::clearAll();
+    add([](TStockInfoEditForm& form) {
+        EXPECT_EQ(form.fmDicDefaultPrice->GetValue(), QStringLiteral("1"));
+        EXPECT_FALSE(form.edtBuyUnit->isEnabled());
+        EXPECT_EQ(form.edtBuyUnit->GetAsFloat(), 100);
+        EXPECT_EQ(form.edtSaleUnit->GetAsFloat(), 1);
+        ASSERT_EQ(form.AmountUnits.size(), 5);
+        for (QLabel* unit : form.AmountUnits) {
+            EXPECT_EQ(unit->text(), QStringLiteral("股"));
+        }
+        EXPECT_EQ(form.fmDicStockFeeType->GetValue(), QStringLiteral("!"));
+        EXPECT_FALSE(form.fmDicStockFeeType->isEnabled());
+    });
+}
+
+TEST_F(StockInfoEditTest, YieldRatioFollowsLastPriceAndYesterdaysClose) {
+    add([](TStockInfoEditForm& form) {
+        form.edtYesterdayClosePrice->SetAsString(QStringLiteral("10"));
+        form.edtLastPrice->SetAsString(QStringLiteral("11"));
+        EXPECT_TRUE(form.edtLastPrice->validate());
+        EXPECT_EQ(form.edtYieldRatio->GetAsFloat(), 0.1);
+        form.edtLastPrice->SetAsString(QStringLiteral("0"));
+        EXPECT_TRUE(form.edtLastPrice->validate());
+        EXPECT_EQ(form.edtYieldRatio->GetAsFloat(), 0);
+    });
+}
+
+TEST_F(StockInfoEditTest, LoadedRowKeepsItsShareCapitalAndShowsPercentages) {
+    database().executeScript("update tstockinfo set l_total_amount = 5000, l_turnover_amount = 4000 where "
+                             "vc_inter_code = '600000SH';");
+    ExposedStockInfoEditForm form;
+    form.Mode = 2;
+    form.DoFormInit();
+    form.fmMarket1->SetValue(QStringLiteral("1"));
+    form.edtInterCode->SetAsString(QStringLiteral("600000SH"));
+    form.edtUpRatio->SetAsString(QStringLiteral("0.1"));
+    form.edtEstimateProb->SetAsString(QStringLiteral("0.0123"));
+    form.DoAfterLoadRecord();
+    EXPECT_EQ(form.FOldTotalAmount, QStringLiteral("5000"));
+    EXPECT_EQ(form.FOldTurnoverAmount, QStringLiteral("4000"));
+    EXPECT_EQ(form.FOldNearAmount, QStringLiteral("0"));
+    EXPECT_EQ(form.edtUpRatio->GetAsFloat(), 10);
+    EXPECT_EQ(form.edtEstimateProb->GetAsFloat(), 1.23);
+    EXPECT_EQ(form.edtEstimateProb->NumericPrec(), 6);
+}
+
+TEST_F(StockInfoRowTest, ReviewOfQueuedAddTakesItsRatiosAndDate) {
+    ExposedStockInfoEditForm form;
+    setUpOn(form, 5,
+            QStringLiteral("select '1' c_input_flag, 20261223 l_date, 0.2 en_uplimited_ratio, 0.15 "
+                           "en_downlimited_ratio from dual"),
+            true);
+    form.DoCheckInit();
+    EXPECT_EQ(form.edtUpRatio->GetAsFloat(), 20);
+    EXPECT_EQ(form.edtDownRatio->GetAsFloat(), 15);
+    EXPECT_EQ(form.edtDate->GetAsString(), QStringLiteral("20261223"));
+}
+
+struct LockRowsCase : testsupport::LabelledCase {
+    int mode;
+    const char* leftDays;
+    bool shown;
+};
+
+class StockInfoLockRowsTest : public StockInfoRowTest, public testing::WithParamInterface<LockRowsCase> {};
+
+TEST_P(StockInfoLockRowsTest, LockDaysShowOnlyInModifyOfALockedSecurity) {
+    const LockRowsCase& c = GetParam();
+    ExposedStockInfoEditForm form;
+    setUpOn(form, c.mode, QStringLiteral("select %1 l_left_lock_days from dual").arg(QString::fromLatin1(c.leftDays)));
+    EXPECT_EQ(!form.edtTotalLockDays->isHidden(), c.shown);
+    EXPECT_EQ(!form.edtLeftLockDays->isHidden(), c.shown);
+    EXPECT_EQ(form.FormHeight, c.shown ? 585 : 530);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StockInfoLockRowsTest,
+                         testing::Values(LockRowsCase{{"modify_locked"}, 2, "3", true},
+                                         LockRowsCase{{"modify_free"}, 2, "0", false},
+                                         LockRowsCase{{"copy_locked"}, 7, "3", false}),
+                         testsupport::byLabel);

@@ -50,9 +50,7 @@ insert into tstockmodel (c_market_no, vc_stockcode_mask, vc_stock_name_mask, vc_
     'a');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10036, '1', '股票');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10036, '2', '境外股票');
-insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10036, '3', '债券');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10073, '2', '杂项二');
-insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10073, '7', '非公开发行');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40396, 'a', '业务a');
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class) values ('1', '(', '认购期权', '1');
 insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261221, '1', 1);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/templates/BaseMgntTemplateFrame.h"
+
+class QToolButton;
+class TQMQuery;
+
+/// The security list (frame kind 10): tstockinfo with its review rows, foreign securities added through the
+/// finder, deletion through the rights clean-up service, and the link-code, bond and lock-day checks.
+class TStockInfoSetFrameForm : public TfmBaseMgntTemplateFrame {
+    Q_OBJECT
+public:
+    explicit TStockInfoSetFrameForm(QWidget* owner = nullptr);
+
+    /// The login operator's extra rights of the frame's menu.
+    QString ExtraRights;
+    QString MenuCode;
+    /// Ticked review rows.
+    int CheckedCount = 0;
+    TQMQuery* WorkQuery;
+    /// Reads the rows a deletion announces.
+    TQMQuery* NoticeQuery = nullptr;
+
+    QToolButton* btnJW;
+    QToolButton* btnCheckCode;
+    QToolButton* btnCheckBond;
+    QToolButton* btnLockDaysSet;
+    QToolButton* btnimport;
+
+    /// "添加境外证券": the finder's foreign page adds the chosen vendor securities.
+    void btnJWClick();
+    /// "删除(&D)": the checks, then the queued or the direct deletion of the current security.
+    void btnDeleteClick();
+    void btnCheckCodeClick();
+    void btnCheckBondClick();
+    void btnLockDaysSetClick();
+    void pgClientChange();
+
+protected:
+    void DoInit(const QString& params) override;
+    void GetDeleteSQL(TQmDataSet* dataSet, QString& sql) override;
+    void DoAfterModify(const QString& key) override;
+    void DoAfterDelete() override;
+
+private:
+    bool hasRight(char digit) const { return ExtraRights.contains(QLatin1Char(digit)); }
+    /// The security row the template operations work on: the review row under review, else the list row.
+    TQmDataSet* sourceRow() const;
+    /// False after telling why, when holdings, a frozen-code use or the futures question stop the deletion.
+    bool deleteAllowed(const QString& interCode, const QString& reportCode) const;
+    void deleteDirectly();
+    void hideColumns();
+};

@@ -1,0 +1,186 @@
+#include "basedata/securities/StockInfoSetLists.h"
+
+#include "basedata/securities/SecuritiesGridText.h"
+#include "basedata/securities/StockInfoTable.h"
+#include "common/Z9Public.h"
+#include "platform/memtable/Tabmem.h"
+
+namespace {
+
+/// The security columns of both selects, read from table `A`.
+QString securityColumns() {
+    QStringList columns;
+    const TSQLParams tables = StockInfoSQLParams();
+    for (const TSQLField& field : tables.first().AllFields) {
+        const QString column = field.Column.toUpper();
+        if (column == u"L_COMPANY_ID" || column == u"L_MOTHER_COMPANY_ID") {
+            // An issuer of 0 is no issuer.
+            columns.append(QStringLiteral("TO_NUMBER(DECODE(A.%1, 0, NULL, A.%1)) %1").arg(column));
+        } else {
+            columns.append(QStringLiteral("A.") + column);
+        }
+    }
+    return columns.join(u',') +
+           QStringLiteral(",C.VC_CURRENCY_NAME CURRENCYNAME,B.VC_ISSUER_NAME ISSUERNAME,(select D.VC_ISSUER_NAME from "
+                          "TISSUER D where D.L_ISSUER_ID = A.L_MOTHER_COMPANY_ID) ORGISSUERNAME");
+}
+
+QString fromTables(const char* table, const char* extraTables) {
+    return QStringLiteral(" FROM %1 A, TISSUER B, TCURRENCYINFO C%2 WHERE A.L_COMPANY_ID = B.L_ISSUER_ID(+) AND "
+                          "A.VC_CURRENCY_NO = C.VC_CURRENCY_NO(+) AND A.VC_INTER_CODE <> 'QMNULLCW' AND NOT EXISTS "
+                          "(select 1 from TFUTUREARBITRAGEINFO F where F.VC_ARBITRAGEINFO_CODE = A.VC_INTER_CODE and "
+                          "F.C_TYPE = '2') ")
+        .arg(QString::fromLatin1(table), QString::fromLatin1(extraTables));
+}
+
+TColumnEh column(const QString& field, const QString& caption, bool visible = true) {
+    TColumnEh shown;
+    shown.Caption = caption;
+    shown.Width = 90;
+    shown.FieldName = field;
+    shown.Visible = visible;
+    shown.Printed = visible;
+    return shown;
+}
+
+/// The security columns of the list, without its two state columns.
+QList<TColumnEh> securityGridColumns(bool review) {
+    static const QHash<QString, QString> reviewCaptions = {
+        {QStringLiteral("EN_ZZD_PRICE"), QStringLiteral("中债登估值净价")},
+        {QStringLiteral("EN_ZZD_PRICE2"), QStringLiteral("中债登估值净价2")},
+        {QStringLiteral("EN_ZZ_PRICE"), QStringLiteral("中证估值净价")},
+        {QStringLiteral("EN_ZZ_PRICE2"), QStringLiteral("中证估值净价2")}};
+    QList<TColumnEh> columns;
+    for (const TStockGridColumn& listed : StockListColumns()) {
+        const QString field = QString::fromLatin1(listed.field);
+        if (review && (field == u"VC_INPUT_FLAG" || field == u"VC_CHECK_FLAG")) {
+            continue;
+        }
+        const QString caption =
+            review ? reviewCaptions.value(field, QString::fromUtf8(listed.caption)) : QString::fromUtf8(listed.caption);
+        columns.append(column(field, caption, !listed.hidden));
+        if (review && field == u"C_INTEREST_MODE") {
+            columns.append(column(QStringLiteral("INPUTOPERATORNAME"), QStringLiteral("录入操作员")));
+            columns.append(column(QStringLiteral("L_INPUT_DATE"), QStringLiteral("录入日期")));
+        }
+    }
+    return columns;
+}
+
+} // namespace
+
+QString StockListSQL() {
+    return QStringLiteral(" select ") + securityColumns() +
+           QStringLiteral(",0 ISCHECK,'正常' vc_input_flag,'正常' vc_check_flag") + fromTables("TSTOCKINFO", "");
+}
+
+QString StockCheckSQL() {
+    return QStringLiteral(" select ") + securityColumns() +
+           QStringLiteral(
+               ",0 ISCHECK,decode(checktable.c_check_flag,'1','未复核','2','复核通过','3','复核拒绝','4','无效',"
+               "'其它') vc_check_flag,decode(checktable.c_input_flag,'1','增加','2','删除','3','修改','4',"
+               "'注销','其它') vc_input_flag,inputop.vc_operator_name InputOperatorName,checkop.vc_operator_name "
+               "CheckOperatorName,checktable.l_input_date,checktable.l_check_date,checktable.l_input_time,"
+               "checktable.l_check_time,checktable.l_input_no,checktable.c_input_flag,checktable.c_check_flag,"
+               "checktable.l_input_operator,checktable.l_check_operator") +
+           fromTables("TCHECKSTOCKINFO", ", tcheck checktable, toperator inputop, toperator checkop") +
+           QStringLiteral("AND A.l_input_no = checktable.l_input_no AND checktable.l_input_operator = "
+                          "inputop.l_operator_no AND checktable.l_check_operator = checkop.l_operator_no(+) ");
+}
+
+QList<TColumnEh> StockListGridColumns() {
+    return securityGridColumns(false);
+}
+
+QList<TColumnEh> StockCheckGridColumns() {
+    QList<TColumnEh> columns = {column(QStringLiteral("ISCHECK"), QStringLiteral("复核")),
+                                column(QStringLiteral("VC_CHECK_FLAG"), QStringLiteral("复核状态")),
+                                column(QStringLiteral("VC_INPUT_FLAG"), QStringLiteral("操作类型"))};
+    columns += securityGridColumns(true);
+    columns += {column(QStringLiteral("L_INPUT_TIME"), QStringLiteral("录入时间")),
+                column(QStringLiteral("CHECKOPERATORNAME"), QStringLiteral("复核操作员")),
+                column(QStringLiteral("L_CHECK_DATE"), QStringLiteral("复核日期")),
+                column(QStringLiteral("L_CHECK_TIME"), QStringLiteral("复核时间"))};
+    for (const char* hidden : {"L_INPUT_NO", "C_INPUT_FLAG", "C_CHECK_FLAG", "L_INPUT_OPERATOR"}) {
+        columns.append(column(QString::fromLatin1(hidden), QString::fromLatin1(hidden), false));
+    }
+    return columns;
+}
+
+TFieldTexts StockGridTexts() {
+    using namespace securities;
+    TFieldTexts texts = {
+        {QStringLiteral("c_market_no"), MarketNames()},
+        {QStringLiteral("c_stock_type"),
+         [](const QString& text, const TRowField& row) {
+             return text.isEmpty() ? QString() : StockTypeA(row(QStringLiteral("C_MARKET_NO")), text).vc_stocktype_name;
+         }},
+        {QStringLiteral("c_asset_class"), DictionaryNames(10036)},
+        {QStringLiteral("c_default_price"), DictionaryNames(10022)},
+        {QStringLiteral("c_stop_flag"), DictionaryNames(10015)},
+        {QStringLiteral("vc_issue_country"), DictionaryNames(110002)},
+        {QStringLiteral("vc_risk_country"), DictionaryNames(110002)},
+        {QStringLiteral("c_attorn_type"), DictionaryNames(60627)},
+        {QStringLiteral("c_bs_flag"), DictionaryNames(60652)},
+        {QStringLiteral("c_stock_fee_type"),
+         [](const QString& text, const TRowField& row) {
+             return text == u"!" ? QStringLiteral("不区分") : DictionaryNames(60682)(text, row);
+         }},
+        {QStringLiteral("vc_trade_currency_no"), CurrencyNames()},
+        {QStringLiteral("en_uplimited_ratio"), NumberFormat(2, 100)},
+        {QStringLiteral("en_downlimited_ratio"), NumberFormat(2, 100)},
+        {QStringLiteral("c_long_stop_flag"), CodeNames("0|非长期停牌,1|长期停牌")},
+        {QStringLiteral("c_ipo_marketcap"), CodeNames("1|是,0|否")},
+        {QStringLiteral("c_trade_active"), CodeNames("0|不活跃,1|活跃")},
+        {QStringLiteral("c_zrzt"), CodeNames("N|正常状态,Y|首日挂牌,D|新增股票挂牌转让")},
+        {QStringLiteral("c_cqcx"), CodeNames("N|正常状态,E|除权,D|除息,A|除权除息")},
+        {QStringLiteral("c_hzjy_flag"), CodeNames("1|允许回转交易,2|不允许回转交易")},
+        {QStringLiteral("en_repay_year"), NumberFormat(3)},
+        {QStringLiteral("en_yield_ratio"), NumberFormat(3)},
+        {QStringLiteral("en_face_values"), NumberFormat(2)},
+        {QStringLiteral("en_market_deal_balance"), NumberFormat(2)},
+        {QStringLiteral("l_input_date"), ZeroDateFormat()},
+        {QStringLiteral("l_check_date"), ZeroDateFormat()},
+        {QStringLiteral("l_input_time"), TimeFormat()},
+        {QStringLiteral("l_check_time"), TimeFormat()},
+    };
+    for (const char* date :
+         {"l_date", "l_publish_date", "l_listing_date", "l_wx_listing_date", "l_turnover_date", "l_add_date"}) {
+        texts.insert(QString::fromLatin1(date), DateFormat());
+    }
+    for (const char* probability : {"en_estimate_prob", "en_initestimate_prob", "en_venueestimate_prob"}) {
+        texts.insert(QString::fromLatin1(probability), [](const QString& text, const TRowField&) {
+            return text.trimmed().isEmpty() ? QString() : QString::number(text.toDouble() * 100);
+        });
+    }
+    for (const char* amount : {"l_total_amount", "l_turnover_amount", "l_near_amount", "l_uplimited_amount",
+                               "l_downlimited_amount", "l_market_deal_amount"}) {
+        texts.insert(QString::fromLatin1(amount), NumberFormat(0));
+    }
+    for (const char* price :
+         {"en_uplimited_price", "en_downlimited_price", "en_fair_price2", "en_yesterday_close_price", "en_open_price",
+          "en_last_price", "en_avg_price", "en_max_price", "en_min_price", "en_reference_price", "en_zzd_price",
+          "en_zzd_price2", "en_zz_price", "en_zz_price2"}) {
+        texts.insert(QString::fromLatin1(price), NumberFormat(4));
+    }
+    return texts;
+}
+
+QStringList StockColumnsHiddenByParameters() {
+    const auto on = [](int number) { return GetSysParameter(number, false); };
+    QStringList hidden;
+    if (!on(50908)) {
+        hidden << QStringLiteral("VC_ACTUAL_CODE");
+    }
+    if (!on(60890)) {
+        hidden << QStringLiteral("VC_CONTRACTID_ID");
+    }
+    if (!on(60208)) {
+        hidden << QStringLiteral("VC_ACCOUNTANT_STOCK_CODE") << QStringLiteral("C_INTEREST_MODE");
+    }
+    if (!on(60981) && !on(60882)) {
+        hidden << QStringLiteral("C_ATTORN_TYPE") << QStringLiteral("C_ZRZT") << QStringLiteral("C_CQCX")
+               << QStringLiteral("L_ZSSSL");
+    }
+    return hidden;
+}

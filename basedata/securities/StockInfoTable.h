@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+
+#include "framework/templates/core/SQLParams.h"
+
+/// The security table as the security frames hand it to the edit dialog: TSTOCKINFO keyed by L_DATE,
+/// VC_INTER_CODE and C_MARKET_NO with its 86 further columns (texts quoted, integers and decimals bare).
+TSQLParams StockInfoSQLParams();
+
+/// A column of the security list: its field, caption and whether it starts hidden.
+struct TStockGridColumn {
+    const char* field;
+    const char* caption;
+    bool hidden;
+};
+
+/// The security list's columns in grid order.
+QList<TStockGridColumn> StockListColumns();

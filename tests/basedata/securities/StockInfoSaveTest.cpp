@@ -1,0 +1,283 @@
+// The security edit dialog's OK in the security frame: saves with and without review, approval and refusal,
+// the quote question, the share-capital copy, the edit right and what is announced afterwards.
+#include "basedata/securities/StockInfoEdit.h"
+
+#include <memory>
+#include <span>
+
+#include <QDate>
+#include <QDateTime>
+#include <QDialog>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "basedata/securities/StockInfoSetFrame.h"
+#include "framework/LoadFrameForm.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmButtons.h"
+#include "platform/controls/QmEdit.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/host/UiDriver.h"
+#include "tests/basedata/securities/SecuritiesFixture.h"
+#include "tests/support/LabelledCase.h"
+
+namespace {
+
+class StockInfoSaveTest : public SecuritiesFixture {
+protected:
+    void SetUp() override {
+        SecuritiesFixture::SetUp();
+        run("update tstockinfo set vc_frozen_code = vc_inter_code, vc_relative_frozen_code = vc_inter_code, "
+            "vc_assign_code = vc_inter_code, vc_asset_relative_code = vc_inter_code, vc_match_relative1_code = "
+            "vc_inter_code, vc_match_relative2_code = vc_inter_code, c_long_stop_flag = '0', c_stop_flag = '2', "
+            "vc_currency_no = 'CNY', vc_trade_currency_no = 'CNY', c_trade_active = '1', c_stock_fee_type = '!', "
+            "l_uplimited_amount = 0, l_downlimited_amount = 0, en_uplimited_ratio = 0.1, en_downlimited_ratio = 0.1, "
+            "l_total_amount = 1000, l_turnover_amount = 800, l_near_amount = 0, l_buy_unit = 100, l_sale_unit = 1, "
+            "en_repay_year = 0, c_default_price = '1', c_hzjy_flag = '2';"
+            "insert into tstockmarketinfo (l_date, vc_inter_code, c_market_no, vc_report_code) values (20261224, "
+            "'600000SH', '1', '600000');"
+            "insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, "
+            "'3106', '1234');");
+    }
+    void TearDown() override {
+        m_host.reset();
+        SecuritiesFixture::TearDown();
+    }
+    void run(const char* script) { database().executeScript(script); }
+    QString value(const QString& sql) {
+        return QString::fromStdString(std::string(database().query(sql.toStdString()).text(0, 0)));
+    }
+    qint64 number(const QString& sql) { return database().query(sql.toStdString()).integer(0, 0); }
+
+    TStockInfoSetFrameForm* open() {
+        mavu::memtable::clearAll();
+        m_host.reset(OpenFrameHost(nullptr, "3106;0;", 10));
+        auto* frame = m_host->findChild<TStockInfoSetFrameForm*>();
+        frame->RefreshQuery();
+        return frame;
+    }
+    static void locate(TQmDataSet* list, const QString& interCode) {
+        for (list->First(); !list->Eof(); list->Next()) {
+            if (list->FieldByName(QStringLiteral("VC_INTER_CODE"))->AsString() == interCode) {
+                return;
+            }
+        }
+    }
+    /// Modifies a security in the frame: `edit` changes the dialog before OK.
+    void modify(const std::function<void(TStockInfoEditForm&)>& edit,
+                const QString& interCode = QStringLiteral("600000SH")) {
+        TStockInfoSetFrameForm* frame = open();
+        locate(frame->queryInfo, interCode);
+        m_ui.pushDialog([edit](QDialog& dialog) {
+            auto& form = static_cast<TStockInfoEditForm&>(dialog);
+            edit(form);
+            form.btnOk->click();
+        });
+        frame->btnModify->click();
+    }
+
+    /// 1001 adds 600001 in market 1 through the frame.
+    void addSecurity() {
+        TStockInfoSetFrameForm* frame = open();
+        m_ui.pushDialog([](QDialog& dialog) {
+            auto& form = static_cast<TStockInfoEditForm&>(dialog);
+            form.edtReportCode->SetAsString(QStringLiteral("600001"));
+            form.edtReportCode->validate();
+            form.edtStockName->SetAsString(QStringLiteral("测试银行"));
+            form.edtStockName->validate();
+            form.btnOk->click();
+        });
+        frame->btnAdd->click();
+    }
+
+    std::unique_ptr<QWidget> m_host;
+};
+
+TEST_F(StockInfoSaveTest, DirectModifyAnnouncesTheSecurityAndAdjustsInstructions) {
+    modify([](TStockInfoEditForm& form) { form.edtStockName->SetAsString(QStringLiteral("浦发")); });
+    EXPECT_EQ(value(QStringLiteral("select vc_stock_name from tstockinfo where vc_inter_code = '600000SH'")),
+              QStringLiteral("浦发"))
+        << boxTexts().join(u'\n').toStdString();
+    const RecordedCall* adjust = firstCall(QStringLiteral("svc_instradjust"));
+    ASSERT_NE(adjust, nullptr);
+    EXPECT_EQ(adjust->field("vc_inter_code"), QStringLiteral("600000SH"));
+    EXPECT_TRUE(notices().join(u'\n').contains(QStringLiteral("tstockinfo|"))) << notices().join(u'\n').toStdString();
+    EXPECT_TRUE(notices().last().endsWith(QStringLiteral(":3")));
+}
+
+TEST_F(StockInfoSaveTest, ModifiedForeignStockGoesToTheValuationInterface) {
+    setParameter(60208, QStringLiteral("1"));
+    run("update tstockinfo set vc_accountant_stock_code = '0000A1' where vc_inter_code = '0000A1SH';");
+    modify([](TStockInfoEditForm& form) { form.edtStockName->SetAsString(QStringLiteral("成长指数")); },
+           QStringLiteral("0000A1SH"));
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tifstock where vc_report_code = 'A_1' and "
+                                    "c_operate_flag = '2'")),
+              1)
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '新增估值证券接口'")), 1);
+    const RecordedCall* push = firstCall(QStringLiteral("svc_data_import"));
+    ASSERT_NE(push, nullptr);
+    const QString serial = QString::number(number(QStringLiteral("select l_serial_no from tifstock")));
+    EXPECT_TRUE(push->request.contains(serial)) << push->request.toStdString();
+}
+
+TEST_F(StockInfoSaveTest, ModifiedShareCapitalReachesTheAssignCodeWithoutADayRow) {
+    run("update tstockinfo set vc_assign_code = '000001SZ' where vc_inter_code = '600000SH';"
+        "delete from tstockmarketinfo;");
+    modify([](TStockInfoEditForm& form) { form.edtTotalAmount->SetAsString(QStringLiteral("5000")); });
+    EXPECT_EQ(number(QStringLiteral("select l_total_amount from tstockinfo where vc_inter_code = '000001SZ'")), 5000)
+        << boxTexts().join(u'\n').toStdString();
+}
+
+TEST_F(StockInfoSaveTest, ForeignAddFillsTheHistoryOfEachMissingTradingDay) {
+    // The engine's trading-date function as the calendar gives it: the previous business date's trading day.
+    database().registerFunction("sf_get_tradedate", 4, [](mavu::sql::Database&, std::span<const mavu::sql::Value>) {
+        return mavu::sql::Value::integer(20261221);
+    });
+    database().setClock([] { return QDateTime(QDate(2026, 12, 24), QTime(10, 0)); });
+    run("insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class) values ('c', '1', "
+        "'英股', '1');"
+        "insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code) values (20261222, 'OLD00001', "
+        "'c', 'BP');");
+    TStockInfoSetFrameForm* frame = open();
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TStockInfoEditForm&>(dialog);
+        form.fmMarket1->SetValue(QStringLiteral("c"));
+        form.fmMarket1->change();
+        form.fmStockType1->change();
+        form.edtReportCode->SetAsString(QStringLiteral("BP"));
+        form.edtReportCode->validate();
+        form.edtStockName->SetAsString(QStringLiteral("英国石油"));
+        form.edtStockName->validate();
+        form.btnOk->click();
+    });
+    frame->btnAdd->click();
+    const QString interCode = value(QStringLiteral("select vc_inter_code from tstockinfo where vc_report_code = 'BP'"));
+    ASSERT_FALSE(interCode.isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(number(QStringLiteral("select l_date from tstockinfo where vc_report_code = 'BP'")), 20261224);
+    // 21 and 23 December; the 22nd already has a history row of the report code.
+    EXPECT_EQ(number(QStringLiteral("select count(*) from thisstockinfo where vc_inter_code = '%1'").arg(interCode)),
+              2);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from thisstockinfo where vc_inter_code = '%1' and l_date in "
+                                    "(20261221, 20261223)")
+                         .arg(interCode)),
+              2);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tstockmarketinfo where vc_inter_code = '%1'").arg(interCode)),
+              3);
+}
+
+TEST_F(StockInfoSaveTest, WithoutEditRightOkRefusesToSave) {
+    run("update topmenurights set vc_menu_rights = '4' where vc_menu_no = '3106';");
+    modify([](TStockInfoEditForm& form) {
+        form.edtStockName->SetAsString(QStringLiteral("浦发"));
+        form.btnOk->click();
+        EXPECT_TRUE(form.isVisible());
+    });
+    EXPECT_TRUE(boxTexts().contains(QStringLiteral("没有修改权限，不能修改！")));
+    EXPECT_EQ(value(QStringLiteral("select vc_stock_name from tstockinfo where vc_inter_code = '600000SH'")),
+              QStringLiteral("浦发银行"));
+}
+
+TEST_F(StockInfoSaveTest, AddWithoutReviewAnnouncesTheNewSecurity) {
+    addSecurity();
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = '600001SH'")), 1)
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tstockmarketinfo where vc_inter_code = '600001SH'")), 1);
+    EXPECT_EQ(number(QStringLiteral("select en_uplimited_ratio * 100 from tstockinfo where vc_inter_code = "
+                                    "'600001SH'")),
+              10);
+    EXPECT_TRUE(notices().last().endsWith(QStringLiteral(":1"))) << notices().join(u'\n').toStdString();
+    EXPECT_EQ(firstCall(QStringLiteral("svc_instradjust")), nullptr);
+}
+
+/// With the review switch on: 1001 enters, 1002 reviews.
+class StockInfoReviewTest : public StockInfoSaveTest {
+protected:
+    void SetUp() override {
+        StockInfoSaveTest::SetUp();
+        setParameter(30119, QStringLiteral("1"));
+        run("insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, "
+            "'3106', '2');");
+    }
+    /// 1002 opens the review page on the newest entry and answers the review dialog with `script`.
+    void review(const std::function<void(TStockInfoEditForm&)>& script) {
+        login(1002);
+        TStockInfoSetFrameForm* frame = open();
+        frame->pgClient->setCurrentIndex(1);
+        frame->queryChkInfo->Last();
+        m_calls.clear();
+        m_ui.pushDialog([script](QDialog& dialog) { script(static_cast<TStockInfoEditForm&>(dialog)); });
+        frame->btnCheck->click();
+    }
+    qint64 businessDate() { return number(QStringLiteral("select l_init_date from tsysteminfo")); }
+};
+
+TEST_F(StockInfoReviewTest, AddIsQueuedAndItsApprovalDatesTheSecurity) {
+    addSecurity();
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = '600001SH'")), 0);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tcheckstockinfo a, tcheck b where a.l_input_no = "
+                                    "b.l_input_no and a.vc_inter_code = '600001SH' and b.c_input_flag = '1'")),
+              1)
+        << boxTexts().join(u'\n').toStdString();
+    review([](TStockInfoEditForm& form) { form.btnCheck->click(); });
+    EXPECT_EQ(number(QStringLiteral("select l_add_date from tstockinfo where vc_inter_code = '600001SH'")),
+              businessDate())
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(number(QStringLiteral("select l_date from tstockinfo where vc_inter_code = '600001SH'")), businessDate());
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tstockmarketinfo where vc_inter_code = '600001SH'")), 1);
+    EXPECT_TRUE(notices().join(u'\n').contains(QStringLiteral(":1"))) << notices().join(u'\n').toStdString();
+}
+
+TEST_F(StockInfoReviewTest, RefusalAnnouncesNothingAndAdjustsNothing) {
+    addSecurity();
+    review([](TStockInfoEditForm& form) { form.btnOk->click(); });
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tcheck where c_check_flag = '3'")), 1)
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = '600001SH'")), 0);
+    for (const QString& notice : notices()) {
+        EXPECT_FALSE(notice.startsWith(QStringLiteral("tstockinfo|")) && notice.endsWith(QStringLiteral(":1")))
+            << notice.toStdString();
+    }
+    EXPECT_EQ(firstCall(QStringLiteral("svc_instradjust")), nullptr);
+}
+
+struct QuoteAnswerCase : testsupport::LabelledCase {
+    int answer;
+    const char* name;      ///< the name afterwards
+    const char* lastPrice; ///< the last price afterwards
+    bool dialogOpen;
+};
+
+class StockInfoQuoteTest : public StockInfoReviewTest, public testing::WithParamInterface<QuoteAnswerCase> {};
+
+TEST_P(StockInfoQuoteTest, ApprovingAModifyWhoseQuotesChangedAsksOnce) {
+    const QuoteAnswerCase& c = GetParam();
+    modify([](TStockInfoEditForm& form) { form.edtStockName->SetAsString(QStringLiteral("浦发")); });
+    // An import changes the quote meanwhile.
+    run("update tstockinfo set en_last_price = 9.99 where vc_inter_code = '600000SH';");
+    bool open = false;
+    m_ui.pushAnswer(c.answer);
+    review([&open](TStockInfoEditForm& form) {
+        form.btnCheck->click();
+        open = form.isVisible();
+    });
+    EXPECT_EQ(open, c.dialogOpen);
+    int questions = 0;
+    for (const auto& box : m_ui.boxes()) {
+        questions += box.caption == u"证券行情修改复核提示";
+    }
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(value(QStringLiteral("select vc_stock_name from tstockinfo where vc_inter_code = '600000SH'")),
+              QString::fromUtf8(c.name))
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(value(QStringLiteral("select to_char(en_last_price) from tstockinfo where vc_inter_code = '600000SH'")),
+              QString::fromLatin1(c.lastPrice));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StockInfoQuoteTest,
+                         testing::Values(QuoteAnswerCase{{"no_keeps_the_database_quotes"}, 7, "浦发", "9.99", false},
+                                         QuoteAnswerCase{{"cancel_saves_nothing"}, 2, "浦发银行", "9.99", true},
+                                         QuoteAnswerCase{{"yes_takes_the_queued_quotes"}, 6, "浦发", "8.12", false}),
+                         testsupport::byLabel);
+
+} // namespace
