@@ -1,6 +1,7 @@
 #include "apps/mavuhost/Tour.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -74,6 +75,14 @@ private:
     QDir m_dir;
 };
 
+/// Lists the rows of the frames on the form's active page, also of those that do not query when shown (the
+/// page container's refresh action).
+void refreshLists(QWidget& form) {
+    if (auto* refresh = form.findChild<QAction*>(QStringLiteral("actRefresh"))) {
+        refresh->trigger();
+    }
+}
+
 /// The pages of a frame host: each further visible page is saved as <name>_<page name>.png, and the query
 /// and edit dialogs of every page's list are opened, the edit dialog on its current row (its "btnQuery" and
 /// "btnModify", when they can be clicked).
@@ -83,6 +92,7 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
             if (!pages->isTabVisible(i))
                 continue;
             pages->setCurrentIndex(i);
+            refreshLists(form);
             QWidget* page = pages->widget(i);
             backend.name = i == 0 ? name : name + u'_' + page->objectName();
             if (i > 0)
@@ -129,6 +139,7 @@ int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, 
         QWidget* form = window.activateMenu(function.menuNo);
         if (!form)
             continue;
+        refreshLists(*form);
         // The host's tab row shows the window's caption, which a window of one page does not show itself.
         saved = savePicture(*window.forms(), target, function.functionName) && saved;
         tourPages(*form, target, backend, function.functionName);

@@ -421,12 +421,6 @@ insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_
     l_morning_close_time, l_afternoon_open_time, l_afternoon_close_time, vc_country_no, vc_currency_no,
     vc_exchange_code, c_stop_trade, l_length_min, l_length_max, c_currency_single, vc_tradeday_type, en_time_zone,
     c_marketinfo_type, vc_iso_market_code, l_last_trade_date, l_next_trade_date)
-    values ('3', 'YH', '银行间', '银行间债券市场', '0', 90000, 120000, 133000, 163000, 'CN', 'CNY', 'CFXS', '0', 6, 9, '1', '00',
-    8, '1', 'CFXS', 20261223, 20261225);
-insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_caption, c_stop, l_morning_open_time,
-    l_morning_close_time, l_afternoon_open_time, l_afternoon_close_time, vc_country_no, vc_currency_no,
-    vc_exchange_code, c_stop_trade, l_length_min, l_length_max, c_currency_single, vc_tradeday_type, en_time_zone,
-    c_marketinfo_type, vc_iso_market_code, l_last_trade_date, l_next_trade_date)
     values ('a', 'HK', '港交所', '香港联合交易所', '0', 93000, 120000, 130000, 160000, 'HK', 'HKD', 'XHKG', '0', 1, 5, '1', '01',
     8, '1', 'XHKG', 20261223, 20261228);
 insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_caption, c_stop, l_morning_open_time,
@@ -713,7 +707,7 @@ insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_cl
     values ('1', '7', '国债', '3', 10, 1, 10, '1');
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     l_amount_per_hand, c_default_price)
-    values ('3', '7', '银行间债券', '3', 1, 1, 1, '1');
+    values ('5', '7', '银行间债券', '3', 1, 1, 1, '1');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10036, '1', '股票', '2');
 -- Bond types of markets 1 and 5 (face value 100, amounts in 张), a future of market 8 and its security models.
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
@@ -858,12 +852,12 @@ insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_s
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
     c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, c_default_price, l_add_date, vc_international_code,
     vc_currency_no, vc_trade_currency_no, en_face_values, l_amount_per_hand, l_buy_unit, l_sale_unit, l_company_id)
-    values (20261224, '240205YH', '3', '240205', '24国开05', '国家开发银行2024年第五期金融债券', '7', '3', '0', '0', '1', 20261201,
+    values (20261224, '240205YH', '5', '240205', '24国开05', '国家开发银行2024年第五期金融债券', '7', '3', '0', '0', '1', 20261201,
     'CND10007AB12', 'CNY', 'CNY', 100, 1, 1, 1, 2);
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
     c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, c_default_price, l_add_date, vc_international_code,
     vc_currency_no, vc_trade_currency_no, en_face_values, l_amount_per_hand, l_buy_unit, l_sale_unit, l_company_id)
-    values (20261224, '250318YH', '3', '250318', '25农发18', '中国农业发展银行2025年第十八期浮息债券', '7', '3', '0', '0', '1',
+    values (20261224, '250318YH', '5', '250318', '25农发18', '中国农业发展银行2025年第十八期浮息债券', '7', '3', '0', '0', '1',
     20261201, 'CND10008CD34', 'CNY', 'CNY', 100, 1, 1, 1, 2);
 insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name, c_inside_appraise, c_outer_appraise)
     values (1, 'MOF', '中华人民共和国财政部', '1', 'AAA');
@@ -887,7 +881,7 @@ insert into tbondproperty (l_date, vc_inter_code, c_market_no, l_publish_date, l
     c_investor_operation_type, c_publisher_operation_type, c_trustee, c_interest_type, c_pay_interest_type,
     l_left_term, c_net_price, l_trade_deadline, en_fair_yield_ratio, c_yield_ratio_type, c_interest_type_ex,
     c_pay_capital_type, l_guarantor_id, c_drawbenchmrk, l_issuebalance)
-    values (20261201, '240205YH', '3', 20240305, 20340305, 20260305, 20240307, 20240305, 10, 100, 100, 100, 0.0235, 365, 1,
+    values (20261201, '240205YH', '5', 20240305, 20340305, 20260305, 20240307, 20240305, 10, 100, 100, 100, 0.0235, 365, 1,
     1.87808219178, 1.878082191781, 1.884520547945, 0.006438356164, '1', 20261201, 20261201, '1', 'AAA', '2', '0', '0',
     '1', '1', '2', 2625, '1', 20340228, 0.0198, '1', '1', '1', 3, '1', 5000000000);
 insert into tbondproperty (l_date, vc_inter_code, c_market_no, l_publish_date, l_end_date, l_begincal_date,
@@ -896,12 +890,12 @@ insert into tbondproperty (l_date, vc_inter_code, c_market_no, l_publish_date, l
     c_investor_operation_type, c_publisher_operation_type, c_trustee, c_interest_type, c_pay_interest_type,
     l_left_term, c_net_price, l_trade_deadline, c_yield_ratio_type, c_interest_type_ex, c_pay_capital_type,
     c_basic_rate_type, en_basic_rate, l_next_ratechange_date, c_drawbenchmrk)
-    values (20261201, '250318YH', '3', 20250610, 20300610, 20261210, 20250612, 20250610, 5, 100, 100, 100, 0.0189, 365, 4,
+    values (20261201, '250318YH', '5', 20250610, 20300610, 20261210, 20250612, 20250610, 5, 100, 100, 100, 0.0189, 365, 4,
     0.072493150685, '1', 20261201, 20261201, '0', '0', '1', '2', '2', 1264, '1', 20300605, '1', '2', '1', '2',
     0.0045, 20270310, '1');
 insert into tbondproperty (l_date, vc_inter_code, c_market_no, l_end_date, en_year_rate, c_interest_type,
     c_pay_interest_type, c_investor_operation_type, c_publisher_operation_type)
-    values (20261201, '190210YH', '3', 20290101, 0.03, '1', '1', '0', '0');
+    values (20261201, '190210YH', '5', 20290101, 0.03, '1', '1', '0', '0');
 insert into tbondrate (vc_inter_code, l_rate_begin_date, l_rate_end_date, en_year_rate)
     values ('250318YH', 20260910, 20261209, 0.0192);
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
