@@ -1,9 +1,9 @@
 #include "basedata/securities/SecurityNotices.h"
 
-#include "basedata/securities/ValuationLink.h"
 #include "common/SysMgrPublic.h"
 #include "common/SysPublic.h"
 #include "common/SysSendMsg.h"
+#include "common/ValuationRoutines.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
 #include "common/qmCommLog.h"
@@ -116,9 +116,11 @@ void BuildStockValuation(const QString& interCode, const QString& assetClass, co
     block.clear();
     serial.clear();
     if (byAssetClass(assetClass)) {
-        BuildValuationStockChange(interCode, QStringLiteral("2"), QString(), assetClass, operateFlag, serial, block);
+        ValuationRoutines().BuildStockChange(interCode, QStringLiteral("2"), QString(), assetClass, operateFlag, serial,
+                                             block);
     } else if (inList(stockType, QStringLiteral("R,C,k,8,9,I"))) {
-        BuildValuationStockChange(interCode, QStringLiteral("1"), stockType, QString(), operateFlag, serial, block);
+        ValuationRoutines().BuildStockChange(interCode, QStringLiteral("1"), stockType, QString(), operateFlag, serial,
+                                             block);
     }
 }
 
@@ -130,7 +132,8 @@ void RunStockValuation(const QString& block, const QString& serial) {
         ExecSQLWithLog(block.section(u'|', 0, 0), QStringLiteral("估值证券接口"), QStringLiteral("新增"), QString(), 9,
                        0);
         QString message;
-        if (!PushValuationData(1, QStringLiteral("TIFStock"), QStringLiteral("l_serial_no =") + serial, message)) {
+        if (!ValuationRoutines().Push(1, QStringLiteral("TIFStock"), QStringLiteral("l_serial_no =") + serial,
+                                      message)) {
             ShowInfoBox(message);
         }
     } catch (const std::exception& error) {

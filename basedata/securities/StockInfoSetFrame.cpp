@@ -105,10 +105,6 @@ void TStockInfoSetFrameForm::DoInit(const QString& params) {
     btnimport->setVisible(hasRight('3'));
     WorkQuery->setDatabaseName(GetMainDatabaseName());
     hideColumns();
-    // The grids start from their designed columns: no stored default layout is applied.
-    for (TLayoutGridItem& item : btnLayout->DBGridEhList()) {
-        item.LayoutText.clear();
-    }
     const TFieldTexts texts = StockGridTexts();
     dbgridEhInfo->model().setFieldTexts(texts);
     dbgridEhChkInfo->model().setFieldTexts(texts);
