@@ -166,11 +166,15 @@ void TPBFundInfoEditForm::arrange() {
         qmControl(row.control)->setHelpKeyword(QString());
         place(row, row.control->parentWidget(), 0, false);
     }
-    labelsOf(Control(QStringLiteral("C_LIQUIDATE_ALONE"))).first()->setText(QStringLiteral("现货清算模式:"));
-    labelsOf(Control(QStringLiteral("L_DEFAULT_COMBI"))).first()->setText(GetCombiCaption() + QStringLiteral("编号:"));
-    labelsOf(Control(QStringLiteral("C_EXCHANGE_NET_TYPE")))
-        .first()
-        ->setText(QStringLiteral("交易所净价交易债券估值类型:"));
+    const std::pair<const char*, QString> captions[] = {
+        {"C_LIQUIDATE_ALONE", QStringLiteral("现货清算模式:")},
+        {"L_DEFAULT_COMBI", GetCombiCaption() + QStringLiteral("编号:")},
+        {"C_EXCHANGE_NET_TYPE", QStringLiteral("交易所净价交易债券估值类型:")}};
+    for (const auto& [column, caption] : captions) {
+        QLabel* label = labelsOf(Control(QString::fromLatin1(column))).first();
+        label->setText(caption);
+        label->adjustSize();
+    }
 }
 
 void TPBFundInfoEditForm::showByParameters() {
