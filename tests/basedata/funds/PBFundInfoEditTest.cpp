@@ -69,6 +69,33 @@ TEST_F(PBFundInfoEditTest, NewFundGetsItsMainAccountGroupUnitCombiAndTheOperator
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
 }
 
+// Under review the entry writes only its queued row; the approval creates the account and its group.
+TEST_F(PBFundInfoEditTest, ApprovalCreatesTheMainAccountAndItsGroup) {
+    ASSERT_EQ(show(
+                  1,
+                  [](TFundInfoEditForm& form) {
+                      enterFund(form, "1234", "ABC", "1", "0");
+                      form.btnOk->click();
+                  },
+                  1),
+              QDialog::Accepted);
+    EXPECT_EQ(count(QStringLiteral("tcheckfundinfo")), 1);
+    for (const char* table : {"tfundinfo", "taccount", "taccountgroup", "tgroupfundcombi", "tasset"}) {
+        EXPECT_EQ(count(QString::fromLatin1(table)), 0) << table;
+    }
+    login(1002);
+    ASSERT_EQ(show(
+                  5, [](TFundInfoEditForm& form) { form.btnCheck->click(); }, 1,
+                  QStringLiteral(
+                      "select a.*, b.c_input_flag from tcheckfundinfo a, tcheck b where a.l_input_no = b.l_input_no")),
+              QDialog::Accepted)
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select a.l_fund_id, a.vc_account_name, g.vc_group_name, g.l_operator_no from "
+                                  "taccount a, taccountgroup g where a.l_group_id = g.l_group_id")),
+              QStringList({"1234|缺省主账户|缺省主账户|1002"}));
+    EXPECT_EQ(rows(QStringLiteral("select l_fund_id from tgroupfundcombi")), QStringList({"1234"}));
+}
+
 TEST_F(PBFundInfoEditTest, UnderParameter61054TheCombiTakesTheUnitsId) {
     setParameter(61054, QStringLiteral("1"));
     ASSERT_EQ(add([](TFundInfoEditForm& form) { enterFund(form, "1234", "ABC", "1", "0"); }), QDialog::Accepted);
