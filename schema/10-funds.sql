@@ -318,11 +318,34 @@ create table tspecstock (
     constraint pk_tspecstock primary key (l_unit_id)
 );
 
--- Accounts of the account-based funds.
+-- Accounts of the account-based funds: a new fund's default main account with its own account group and
+-- its default asset unit and combi.
 create table taccount (
     l_account_id             number(10) not null,
     l_fund_id                number(10) not null,
     vc_account_name          varchar2(64),
-    c_status                 char(1),
+    c_account_status         char(1),
+    l_group_id               number(10),
+    l_default_asset          number(10),
+    l_default_combi          number(10),
     constraint pk_taccount primary key (l_account_id)
+);
+
+-- Account groups (c_group_type 'f' the default group of a main account), set up by an operator, in a tree
+-- under l_parent_id (-1 at the top).
+create table taccountgroup (
+    l_group_id               number(10) not null,
+    vc_group_name            varchar2(64),
+    c_group_type             char(1),
+    l_operator_no            number(10),
+    l_setup_date             number(10),
+    l_parent_id              number(10) default -1,
+    constraint pk_taccountgroup primary key (l_group_id)
+);
+
+-- Types of account groups.
+create table taccountgrouptype (
+    c_group_type             char(1) not null,
+    vc_type_name             varchar2(64),
+    constraint pk_taccountgrouptype primary key (c_group_type)
 );

@@ -8,6 +8,7 @@
 #include "common/qmComm.h"
 #include "framework/FrameRegistry.h"
 #include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/core/TableDescription.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
@@ -45,10 +46,9 @@ TCurrencyExchangeCodeSetFrameForm::TCurrencyExchangeCodeSetFrameForm(QWidget* ow
 }
 
 TSQLParam TCurrencyExchangeCodeSetFrameForm::Table() {
-    const QList<TSQLField> keys = {TextField("VC_EXCHANGE_CODE"), TextField("C_CODE_TYPE")};
-    const QList<TSQLField> rows = {TextField("VC_CURRENCY_SOURCE"), TextField("VC_CURRENCY_TARGET"),
-                                   NumberField("L_UNIT_AMOUNT")};
-    return {QStringLiteral("TCURRENCYEXCHANGECODE"), keys, rows, keys + rows, QString(), QString()};
+    return DescribeTable(
+        QStringLiteral("TCURRENCYEXCHANGECODE"), {QStringLiteral("VC_EXCHANGE_CODE"), QStringLiteral("C_CODE_TYPE")},
+        {QStringLiteral("VC_CURRENCY_SOURCE"), QStringLiteral("VC_CURRENCY_TARGET"), QStringLiteral("L_UNIT_AMOUNT")});
 }
 
 void TCurrencyExchangeCodeSetFrameForm::DoInit(const QString& params) {

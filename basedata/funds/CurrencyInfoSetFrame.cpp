@@ -11,6 +11,7 @@
 #include "common/qmComm.h"
 #include "framework/FrameRegistry.h"
 #include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/core/TableDescription.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 
@@ -80,13 +81,12 @@ TCurrencyInfoSetFrameForm::TCurrencyInfoSetFrameForm(QWidget* owner) : TfmBaseMg
 }
 
 TSQLParam TCurrencyInfoSetFrameForm::Table() {
-    const TSQLField key = TextField("VC_CURRENCY_NO");
-    const QList<TSQLField> rows = {
-        TextField("VC_CURRENCY_NAME"),          TextField("VC_CURRENCY_UNIT"),  TextField("VC_CURRENCY_SIGN"),
-        TextField("VC_CURRENCY_NO2"),           TextField("C_EXCHANGE_FREE"),   TextField("C_USE_FLAG"),
-        TextField("VC_DIRECT_TARGET_CURRENCY"), NumberField("L_PRECISION"),     TextField("C_ISMAIN_CURRENCY"),
-        TextField("VC_MAIN_CURRENCY"),          NumberField("EN_EXCHANGE_UNIT")};
-    return {QStringLiteral("TCURRENCYINFO"), {key}, rows, QList<TSQLField>{key} + rows, QString(), QString()};
+    return DescribeTable(
+        QStringLiteral("TCURRENCYINFO"), {QStringLiteral("VC_CURRENCY_NO")},
+        {QStringLiteral("VC_CURRENCY_NAME"), QStringLiteral("VC_CURRENCY_UNIT"), QStringLiteral("VC_CURRENCY_SIGN"),
+         QStringLiteral("VC_CURRENCY_NO2"), QStringLiteral("C_EXCHANGE_FREE"), QStringLiteral("C_USE_FLAG"),
+         QStringLiteral("VC_DIRECT_TARGET_CURRENCY"), QStringLiteral("L_PRECISION"),
+         QStringLiteral("C_ISMAIN_CURRENCY"), QStringLiteral("VC_MAIN_CURRENCY"), QStringLiteral("EN_EXCHANGE_UNIT")});
 }
 
 void TCurrencyInfoSetFrameForm::DoInit(const QString& params) {

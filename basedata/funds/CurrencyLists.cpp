@@ -14,14 +14,6 @@ const char* const kMainCurrenciesSQL =
     "select vc_currency_no,vc_currency_name from tcurrencyinfo where c_use_flag = '1' "
     "and C_ISMAIN_CURRENCY = '1' order by vc_currency_no";
 
-TSQLField TextField(const char* name) {
-    return {QString::fromLatin1(name), QString::fromLatin1(name), true};
-}
-
-TSQLField NumberField(const char* name) {
-    return {QString::fromLatin1(name), QString::fromLatin1(name), false};
-}
-
 void SetUpListFrame(TfmBaseMgntTemplateFrame* frame, const char* name, const char* listSQL, const char* checkSQL,
                     const TSQLParam& table) {
     frame->setObjectName(QString::fromLatin1(name));

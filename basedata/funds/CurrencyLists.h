@@ -6,7 +6,6 @@
 #include "framework/templates/PickerLists.h"
 
 class QWidget;
-struct TSQLField;
 struct TSQLParam;
 class TfmBaseMgntTemplateFrame;
 
@@ -17,9 +16,6 @@ class TfmBaseMgntTemplateFrame;
 extern const char* const kMainCurrenciesSQL;
 /// The exchange codes' code types, "code|name".
 QStringList CodeTypeItems();
-/// A table field of the same column and field name.
-TSQLField TextField(const char* name);
-TSQLField NumberField(const char* name);
 /// The designed lists of a frame: its component name, the selects of its list and review list
 /// and the description of its table.
 void SetUpListFrame(TfmBaseMgntTemplateFrame* frame, const char* name, const char* listSQL, const char* checkSQL,

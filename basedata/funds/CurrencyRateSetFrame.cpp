@@ -9,6 +9,7 @@
 #include "basedata/funds/CurrencyRateQuery.h"
 #include "basedata/funds/DatePickerDlg.h"
 #include "basedata/funds/ObjCurrencyRateImport.h"
+#include "framework/templates/core/TableDescription.h"
 #include "common/SysPublic.h"
 #include "common/SysSendMsg.h"
 #include "common/Z9Public.h"
@@ -79,13 +80,13 @@ TCurrencyRateSetFrameForm::TCurrencyRateSetFrameForm(QWidget* owner)
 TCurrencyRateSetFrameForm::~TCurrencyRateSetFrameForm() = default;
 
 TSQLParam TCurrencyRateSetFrameForm::Table() {
-    const QList<TSQLField> keys = {NumberField("L_DATE"), TextField("VC_CURRENCY_SOURCE"),
-                                   TextField("VC_CURRENCY_TARGET"), NumberField("L_SET_NO")};
-    const QList<TSQLField> rows = {NumberField("EN_BID_PRICE"),     NumberField("EN_ASK_PRICE"),
-                                   NumberField("EN_MID_PRICE"),     NumberField("L_UNIT_AMOUNT"),
-                                   NumberField("L_PRIORITY_LEVEL"), TextField("VC_ORIGIN"),
-                                   NumberField("EN_DIRECT_PRICE"),  TextField("C_UPDATED")};
-    return {QStringLiteral("TCURRENCYRATE"), keys, rows, keys + rows, QString(), QString()};
+    return DescribeTable(QStringLiteral("TCURRENCYRATE"),
+                         {QStringLiteral("L_DATE"), QStringLiteral("VC_CURRENCY_SOURCE"),
+                          QStringLiteral("VC_CURRENCY_TARGET"), QStringLiteral("L_SET_NO")},
+                         {QStringLiteral("EN_BID_PRICE"), QStringLiteral("EN_ASK_PRICE"),
+                          QStringLiteral("EN_MID_PRICE"), QStringLiteral("L_UNIT_AMOUNT"),
+                          QStringLiteral("L_PRIORITY_LEVEL"), QStringLiteral("VC_ORIGIN"),
+                          QStringLiteral("EN_DIRECT_PRICE"), QStringLiteral("C_UPDATED")});
 }
 
 void TCurrencyRateSetFrameForm::DoInit(const QString& params) {

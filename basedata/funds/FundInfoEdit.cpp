@@ -35,7 +35,10 @@ QString rowValue(TQmDataSet* dataSet, const char* field) {
 
 } // namespace
 
-TFundInfoEditForm::TFundInfoEditForm(QWidget* owner) : TfrmBaseMgntOptTemplate(owner) {
+TFundInfoEditForm::TFundInfoEditForm(QWidget* owner) : TFundInfoEditForm(owner, TFundDialogRules()) {}
+
+TFundInfoEditForm::TFundInfoEditForm(QWidget* owner, const TFundDialogRules& rules)
+    : TfrmBaseMgntOptTemplate(owner), m_rules(rules) {
     setObjectName(QStringLiteral("FundInfoEditForm"));
     buildPages();
     for (QWidget* control : std::as_const(m_controls)) {
@@ -84,7 +87,10 @@ bool TFundInfoEditForm::isPendingAdd() const {
 
 void TFundInfoEditForm::dropUnboundColumns() {
     for (TSQLParam& table : SQLParams) {
-        const auto unbound = [this](const TSQLField& field) { return !Control(field.Field); };
+        const auto unbound = [this](const TSQLField& field) {
+            QWidget* control = Control(field.Field);
+            return !control || qmControl(control)->helpKeyword().isEmpty();
+        };
         table.RowFields.removeIf(unbound);
         table.AllFields.removeIf(unbound);
     }
@@ -101,7 +107,7 @@ void TFundInfoEditForm::FormShow() {
             setShown(Control(QString::fromLatin1(column)), false);
         }
     }
-    if (GetSysParameter(61083, false)) {
+    if (m_rules.ShareHideable && GetSysParameter(61083, false)) {
         setShown(Control(QStringLiteral("EN_FUND_SHARE")), false);
     }
     if (!GetSysParameter(60432, false)) {
@@ -116,12 +122,25 @@ void TFundInfoEditForm::FormShow() {
         SetValue(QStringLiteral("C_FUND_STATUS"), QStringLiteral("2"));
         GreyControl(Control(QStringLiteral("C_FUND_STATUS")));
     }
-    cboWzCurrency->SetItems(
-        SelectItems(QStringLiteral("select t.vc_currency_no,t.vc_currency_name from tcurrencyinfo t order by "
-                                   "t.vc_currency_no")));
-    cboWzCurrency->SetValue(QStringLiteral("USD"));
+    if (m_rules.Quota) {
+        cboWzCurrency->SetItems(
+            SelectItems(QStringLiteral("select t.vc_currency_no,t.vc_currency_name from tcurrencyinfo t order by "
+                                       "t.vc_currency_no")));
+        cboWzCurrency->SetValue(QStringLiteral("USD"));
+    }
     TfrmBaseMgntOptTemplate::FormShow();
+    showByParameters();
+    layOutPages();
+    m_opened = true;
+    if (m_rules.Quota) {
+        if (!Value(QStringLiteral("L_FUND_ID")).isEmpty() && m_queuedQuota.isEmpty()) {
+            loadQuota();
+        }
+        quotaCurrencyChanged();
+    }
+}
 
+void TFundInfoEditForm::showByParameters() {
     setShown(Control(QStringLiteral("L_BEENTRUST_NO")), false);
     setShown(Control(QStringLiteral("C_COMMISION_MODE")), GetSysParameter(61135, 0) == 1);
     if (GetSysParameter(40711, 0) == 2) {
@@ -134,8 +153,8 @@ void TFundInfoEditForm::FormShow() {
     if (!GetSysParameter(60030, false)) {
         setShown(Control(QStringLiteral("C_USE_LOOSE_BALANCE")), false);
     }
-    const bool purchase = HaveExtraRight(kQuotaMenu, QStringLiteral("a"));
-    const bool remit = HaveExtraRight(kQuotaMenu, QStringLiteral("b"));
+    const bool purchase = m_rules.Quota && HaveExtraRight(kQuotaMenu, QStringLiteral("a"));
+    const bool remit = m_rules.Quota && HaveExtraRight(kQuotaMenu, QStringLiteral("b"));
     setShown(cboWzCurrency, purchase || remit || !m_queuedQuota.isEmpty());
     setShown(edtForeighQuotaGh, purchase || !m_queuedQuota.isEmpty());
     setShown(edtForeighQuotaHc, remit || !m_queuedQuota.isEmpty());
@@ -143,19 +162,14 @@ void TFundInfoEditForm::FormShow() {
     if (!GetSysParameter(60620, false)) {
         setShown(Control(QStringLiteral("C_TRADE_TYPE")), false);
     }
-    setShown(Control(QStringLiteral("C_GROUPFA")), GetSysParameter(40422, false));
-    layOutPages();
-    m_opened = true;
-    if (!Value(QStringLiteral("L_FUND_ID")).isEmpty() && m_queuedQuota.isEmpty()) {
-        loadQuota();
-    }
-    quotaCurrencyChanged();
+    setShown(Control(QStringLiteral("C_GROUPFA")), GetSysParameter(m_rules.GroupValuationParameter, false));
 }
 
 void TFundInfoEditForm::DoFormInit() {
     TfrmBaseMgntOptTemplate::DoFormInit();
     m_loginOrg = GetLoginOrgID();
-    if (isAddLike() && GetSysParameter(61971, QStringLiteral("0")) == u"1" && m_loginOrg != u"0") {
+    if (m_rules.GeneratedFundId && isAddLike() && GetSysParameter(61971, QStringLiteral("0")) == u"1" &&
+        m_loginOrg != u"0") {
         generateFundId();
         GreyControl(Control(QStringLiteral("L_FUND_ID")));
     }
@@ -212,7 +226,7 @@ void TFundInfoEditForm::DoModifyInit() {
     TfrmBaseMgntOptTemplate::DoModifyInit();
     const QString fund = rowValue(DataSet, "L_FUND_ID");
     const QString org = rowValue(DataSet, "L_ORG_ID");
-    if (Mode != 5 && org != m_loginOrg) {
+    if (m_rules.CompanyLocked && Mode != 5 && org != m_loginOrg) {
         btnOk->setEnabled(false);
         lblRightInfo->setText(QStringLiteral("您不是该基金所属公司的柜员，没有操作权限！"));
         lblRightInfo->show();
@@ -274,7 +288,13 @@ void TFundInfoEditForm::DoCheckInit() {
             }
         }
     }
-    // The quota entered with the entry: shown, not changed, and written when the entry is approved.
+    if (m_rules.Quota) {
+        showQueuedQuota();
+    }
+}
+
+// The quota entered with the entry: shown, not changed, and written when the entry is approved.
+void TFundInfoEditForm::showQueuedQuota() {
     const std::unique_ptr<TQMQuery> quota = ExecuteSQLQuery(
         QStringLiteral("select vc_wz_currency_no,en_foreigh_quota_gh,en_foreigh_quota_hc from tcheckmavufundinfo "
                        "where l_input_no = ") +
@@ -292,15 +312,16 @@ void TFundInfoEditForm::DoCheckInit() {
 }
 
 void TFundInfoEditForm::loadDefaultAssetCombi() {
-    setDefaultUnits(rowValue(DataSet, "L_DEFAULT_ASSET"), rowValue(DataSet, "L_DEFAULT_COMBI"));
+    setDefaultUnits(rowValue(DataSet, "L_DEFAULT_ASSET"), rowValue(DataSet, "L_DEFAULT_COMBI"),
+                    QStringLiteral("缺省组合"));
 }
 
-void TFundInfoEditForm::setDefaultUnits(const QString& asset, const QString& combi) {
+void TFundInfoEditForm::setDefaultUnits(const QString& asset, const QString& combi, const QString& combiName) {
     auto* assetPicker = static_cast<TfmListFrame*>(Control(QStringLiteral("L_DEFAULT_ASSET")));
     auto* combiPicker = static_cast<TfmListFrame*>(Control(QStringLiteral("L_DEFAULT_COMBI")));
     assetPicker->SetItems({asset + QStringLiteral("|缺省单元")});
     assetPicker->SetValue(asset);
-    combiPicker->SetItems({combi + QStringLiteral("|缺省组合|") + combi});
+    combiPicker->SetItems({combi + u'|' + combiName + u'|' + combi});
     combiPicker->setColumnValue(2, combi);
 }
 
@@ -314,7 +335,7 @@ QString TFundInfoEditForm::GetModifyExtraSQL() {
 
 // The quota entered goes with the entry, also with a changed pending entry, for its approval.
 QString TFundInfoEditForm::GetCheckExtraSQL() {
-    return Mode != 5 && quotaRights() ? QueuedQuotaSQL(NewInputNo, saveValues()) : QString();
+    return m_rules.Quota && Mode != 5 && quotaRights() ? QueuedQuotaSQL(NewInputNo, saveValues()) : QString();
 }
 
 int TFundInfoEditForm::GetCurrentCount() {
@@ -341,7 +362,7 @@ TFundSaveValues TFundInfoEditForm::saveValues() const {
     v.AssetId = Value(QStringLiteral("L_DEFAULT_ASSET")).toInt();
     v.CombiId = Value(QStringLiteral("L_DEFAULT_COMBI")).toInt();
     // At approval the quota queued with the entry is written, whatever the reviewer's rights.
-    v.WriteQuota = Mode == 5 ? !m_queuedQuota.isEmpty() : quotaRights();
+    v.WriteQuota = m_rules.Quota && (Mode == 5 ? !m_queuedQuota.isEmpty() : quotaRights());
     v.QuotaCurrency = cboWzCurrency->GetValue();
     v.QuotaPurchase = edtForeighQuotaGh->GetAsString();
     v.QuotaRemit = edtForeighQuotaHc->GetAsString();

@@ -22,10 +22,10 @@ TQmEdit* edit(QWidget* control) {
     return static_cast<TQmEdit*>(control);
 }
 
-bool positiveId(const QString& text) {
+bool positiveId(const QString& text, int length) {
     bool ok = false;
     const qint64 id = text.toLongLong(&ok);
-    return ok && id > 0 && text.size() < 9;
+    return ok && id > 0 && text.size() <= length;
 }
 
 /// The value of a number edit converted between its display unit and the stored fraction.
@@ -55,6 +55,10 @@ void TFundInfoEditForm::btnOkClick(QObject* sender) {
                QStringLiteral("L_THIRDPARTY_FUNDID"));
         return;
     }
+    runOk(sender);
+}
+
+void TFundInfoEditForm::runOk(QObject* sender) {
     m_shownRatios.clear();
     TfrmBaseMgntOptTemplate::btnOkClick(sender);
     // The ratios show again what the operator entered: the template puts back only the controls on
@@ -146,21 +150,22 @@ QString TFundInfoEditForm::combisPermittingRemoved() const {
     return QString();
 }
 
-void TFundInfoEditForm::drawDefaultUnits() {
+void TFundInfoEditForm::drawDefaultUnits(bool combiIsAsset, const QString& combiName) {
     const QString asset = ExecuteSQL(QStringLiteral("select SeqAssetId.NextVal from dual")).toString();
-    const QString combi = ExecuteSQL(QStringLiteral("select SeqCombiId.NextVal from dual")).toString();
-    setDefaultUnits(asset, combi);
+    const QString combi =
+        combiIsAsset ? asset : ExecuteSQL(QStringLiteral("select SeqCombiId.NextVal from dual")).toString();
+    setDefaultUnits(asset, combi, combiName);
     const QString bankId = Value(QStringLiteral("L_BANK_ID"));
     if (bankId.isEmpty() || bankId == u"0") {
         SetValue(QStringLiteral("L_BANK_ID"), Value(QStringLiteral("L_FUND_ID")));
     }
 }
 
-int TFundInfoEditForm::DoCheckInput() {
+bool TFundInfoEditForm::idAndCodeFree() {
     const QString word = GetFundCaption();
     SetValue(QStringLiteral("VC_FUND_CODE"), Value(QStringLiteral("VC_FUND_CODE")).trimmed());
     if (isAddLike() && !fundIdValid()) {
-        return 0;
+        return false;
     }
     if (isAddLike() && ExecuteSQL(QStringLiteral("select count(1) from tfundinfo where l_fund_id=") +
                                   QString::number(Value(QStringLiteral("L_FUND_ID")).toLongLong()))
@@ -169,6 +174,24 @@ int TFundInfoEditForm::DoCheckInput() {
     }
     if ((isAddLike() || Mode == 2) && codeTaken()) {
         return refuse(word + QStringLiteral("代码已经存在,请重新输入！"), tsBase, QStringLiteral("VC_FUND_CODE"));
+    }
+    return true;
+}
+
+bool TFundInfoEditForm::faNamesGiven() {
+    if (Value(QStringLiteral("VC_FAIMP_SOURCE")).isEmpty() && synonymRequired()) {
+        return refuse(QStringLiteral("估值导入同义词不能为空！"), tsOther, QString());
+    }
+    if (Value(QStringLiteral("VC_FA_NET_NAME")).trimmed().isEmpty() && netNameRequired()) {
+        return refuse(QStringLiteral("财务净值名称不能为空！"), tsClear, QStringLiteral("VC_FA_NET_NAME"));
+    }
+    return true;
+}
+
+int TFundInfoEditForm::DoCheckInput() {
+    const QString word = GetFundCaption();
+    if (!idAndCodeFree()) {
+        return 0;
     }
     if (!endDateValid()) {
         return 0;
@@ -198,24 +221,22 @@ int TFundInfoEditForm::DoCheckInput() {
         }
     }
     if (isAddLike()) {
-        drawDefaultUnits();
+        drawDefaultUnits(false, QStringLiteral("缺省组合"));
     }
-    if (Value(QStringLiteral("VC_FAIMP_SOURCE")).isEmpty() && synonymRequired()) {
-        return refuse(QStringLiteral("估值导入同义词不能为空！"), tsOther, QString());
-    }
-    if (Value(QStringLiteral("VC_FA_NET_NAME")).trimmed().isEmpty() && netNameRequired()) {
-        return refuse(QStringLiteral("财务净值名称不能为空！"), tsClear, QStringLiteral("VC_FA_NET_NAME"));
+    if (!faNamesGiven()) {
+        return 0;
     }
     SetValue(QStringLiteral("VC_FUND_ID"), Value(QStringLiteral("VC_FUND_CODE")));
     return 1;
 }
 
 bool TFundInfoEditForm::fundIdValid() {
-    if (positiveId(Value(QStringLiteral("L_FUND_ID")))) {
+    if (positiveId(Value(QStringLiteral("L_FUND_ID")), m_rules.FundIdLength)) {
         return true;
     }
-    return refuse(GetFundCaption() + QStringLiteral("序号不合法(小于9位的正整数),请重新输入！"), tsBase,
-                  QStringLiteral("L_FUND_ID"));
+    return refuse(GetFundCaption() +
+                      QStringLiteral("序号不合法(小于%1位的正整数),请重新输入！").arg(m_rules.FundIdLength + 1),
+                  tsBase, QStringLiteral("L_FUND_ID"));
 }
 
 bool TFundInfoEditForm::endDateValid() {
@@ -227,10 +248,10 @@ bool TFundInfoEditForm::endDateValid() {
 }
 
 bool TFundInfoEditForm::marketsValid() {
-    if (Value(QStringLiteral("VC_PERMIT_MARKET")).size() <= 128) {
+    if (Value(QStringLiteral("VC_PERMIT_MARKET")).size() <= m_rules.MarketsLength) {
         return true;
     }
-    return refuse(QStringLiteral("允许投资的市场超过了最大长度【128】的限制!"), tsOther,
+    return refuse(QStringLiteral("允许投资的市场超过了最大长度【%1】的限制!").arg(m_rules.MarketsLength), tsOther,
                   QStringLiteral("VC_PERMIT_MARKET"));
 }
 
@@ -264,5 +285,7 @@ void TFundInfoEditForm::setUpValidation() {
                refuse(QStringLiteral("备付金冻结起始日不能为0"), tsOther, QStringLiteral("L_FROZEN_START_DAYS"));
     });
     auto* fundId = edit(Control(QStringLiteral("L_FUND_ID")));
-    fundId->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,8}")), fundId));
+    fundId->SetMaxLength(m_rules.FundIdLength);
+    fundId->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,%1}").arg(m_rules.FundIdLength)), fundId));
 }

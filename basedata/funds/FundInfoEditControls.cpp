@@ -333,21 +333,50 @@ void TFundInfoEditForm::buildPages() {
     }
 }
 
+QString FundFieldCaption(const QString& column) {
+    const auto find = [&column](const auto& rows) {
+        for (const TFieldRow& row : rows) {
+            if (column.compare(QLatin1String(row.column), Qt::CaseInsensitive) == 0) {
+                QString caption = QString::fromUtf8(row.caption);
+                if (caption.endsWith(u':')) {
+                    caption.chop(1);
+                }
+                return caption;
+            }
+        }
+        return QString();
+    };
+    for (const QString& caption : {find(kBase), find(kOther), find(kClear)}) {
+        if (!caption.isEmpty()) {
+            return caption;
+        }
+    }
+    return QString();
+}
+
 QWidget* TFundInfoEditForm::Control(const QString& column) const {
     return m_controls.value(column.toUpper());
 }
 
 void TFundInfoEditForm::layOutPages() {
+    layOut({{tsBase, 30, 4}, {tsOther, 30, 4}, {tsClear, 10, 4}}, 3);
+}
+
+void TFundInfoEditForm::layOut(const QList<TPageLayout>& pages, int shrinkPages) {
     int freeHeight = -1;
-    for (QWidget* page : {tsBase, tsOther, tsClear}) {
+    for (int i = 0; i < pages.size(); ++i) {
+        QWidget* page = pages[i].page;
         QList<int> hidden;
         for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (TQmControl* control = qmControl(child); control && !child->isVisibleTo(page)) {
                 hidden.append(control->tag());
             }
         }
-        const int free = SortControlsEx(page, 2, hidden, page == tsClear ? 10 : 30, 10, 4, 2, QStringLiteral("TLabel"));
-        freeHeight = freeHeight < 0 ? free : std::min(freeHeight, free);
+        const int free =
+            SortControlsEx(page, 2, hidden, pages[i].rightMargin, 10, pages[i].rowGap, 2, QStringLiteral("TLabel"));
+        if (i < shrinkPages) {
+            freeHeight = freeHeight < 0 ? free : std::min(freeHeight, free);
+        }
     }
     if (freeHeight > 10) {
         resize(width(), height() - (freeHeight - 10));

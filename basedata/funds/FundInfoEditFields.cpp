@@ -29,8 +29,8 @@ TQmEdit* edit(QWidget* control) {
 QString GetInverstNames(const QString& types) {
     QStringList names;
     for (const QString& type : splitCodes(types)) {
-        for (const QString& item : DictionaryItems(40351, type)) {
-            names.append(qmGetCol(item, 1));
+        for (const auto& item : DictionaryPairs(40351, type)) {
+            names.append(item.second);
         }
     }
     return names.join(u',');
@@ -143,11 +143,10 @@ void TFundInfoEditForm::bondModeChanged() {
     }
 }
 
-bool TFundInfoEditForm::investTypeAllowed() {
+bool TFundInfoEditForm::investTypeFits(QString& typeNames, QString& companyTypeNames) const {
     const QString org = Value(QStringLiteral("L_ORG_ID"));
     const QString type = Value(QStringLiteral("C_INVEST_TYPE"));
-    if (!GetSysParameter(40301, false) || org.isEmpty() || type.isEmpty() ||
-        Control(QStringLiteral("L_ORG_ID"))->isEnabled()) {
+    if (!GetSysParameter(40301, false) || org.isEmpty() || type.isEmpty()) {
         return true;
     }
     const QString orgId = QString::number(org.toLongLong());
@@ -160,8 +159,19 @@ bool TFundInfoEditForm::investTypeAllowed() {
                                    .toInt() > 0) {
         return true;
     }
-    return refuse(QStringLiteral("'投资类型'[") + GetInverstNames(type) + QStringLiteral("]与所属公司所支持投资类型[") +
-                      GetInverstNames(types) + QStringLiteral("]不匹配."),
+    typeNames = GetInverstNames(type);
+    companyTypeNames = GetInverstNames(types);
+    return false;
+}
+
+bool TFundInfoEditForm::investTypeAllowed() {
+    QString type;
+    QString types;
+    if (Control(QStringLiteral("L_ORG_ID"))->isEnabled() || investTypeFits(type, types)) {
+        return true;
+    }
+    return refuse(QStringLiteral("'投资类型'[") + type + QStringLiteral("]与所属公司所支持投资类型[") + types +
+                      QStringLiteral("]不匹配."),
                   nullptr, QString());
 }
 

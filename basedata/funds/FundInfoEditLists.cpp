@@ -7,24 +7,10 @@ QStringList SplitItems(const QString& items) {
     return items.split(u',', Qt::SkipEmptyParts);
 }
 
-QStringList DictionaryItems(int dictionary, const QString& only, const QString& except) {
-    const QStringList kept = splitCodes(only);
-    const QStringList dropped = splitCodes(except);
-    QStringList items;
-    for (const RDictionary& row : listedDictionaryItems(dictionary)) {
-        if (row.c_lemma_item == u"!" || (!kept.isEmpty() && !kept.contains(row.c_lemma_item)) ||
-            dropped.contains(row.c_lemma_item)) {
-            continue;
-        }
-        items.append(row.c_lemma_item + u'|' + row.vc_item_name);
-    }
-    return items;
-}
-
 QStringList DictionaryNames(int dictionary) {
     QStringList names;
-    for (const QString& item : DictionaryItems(dictionary)) {
-        names.append(qmGetCol(item, 1));
+    for (const auto& item : DictionaryPairs(dictionary)) {
+        names.append(item.second);
     }
     return names;
 }

@@ -7,13 +7,10 @@
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmControl.h"
 
-// The lists of the fund dialog: fixed items, dictionary items and the rows of a select.
+// The lists of the fund dialog: fixed items and the names of a dictionary's items.
 
 /// The items of a ','-list of "code|text" items.
 QStringList SplitItems(const QString& items);
-/// The items "item|name" of a dictionary, without its heading; with `only` the items it names
-/// (','-list), less those `except` names.
-QStringList DictionaryItems(int dictionary, const QString& only = QString(), const QString& except = QString());
 /// The names of a dictionary's items.
 QStringList DictionaryNames(int dictionary);
 

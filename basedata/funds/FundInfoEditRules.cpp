@@ -33,17 +33,6 @@ TQmEdit* edit(QWidget* control) {
     return static_cast<TQmEdit*>(control);
 }
 
-/// Undoes GreyControl.
-void enableControl(QWidget* control) {
-    if (auto* frame = qobject_cast<TfmBase*>(control)) {
-        frame->SetReadOnly(false);
-    } else if (auto* combo = qobject_cast<Tqmcheckcombo*>(control)) {
-        combo->SetReadOnly(false);
-    }
-    control->setEnabled(true);
-    control->setPalette(QPalette());
-}
-
 /// Sets the items of a list and keeps its choice where the new items still hold it.
 void keepChoice(QWidget* control, const QStringList& items) {
     TQmControl* typed = qmControl(control);
@@ -70,6 +59,16 @@ QStringList companyRow(const QString& org) {
 }
 
 } // namespace
+
+void TFundInfoEditForm::enableControl(QWidget* control) {
+    if (auto* frame = qobject_cast<TfmBase*>(control)) {
+        frame->SetReadOnly(false);
+    } else if (auto* combo = qobject_cast<Tqmcheckcombo*>(control)) {
+        combo->SetReadOnly(false);
+    }
+    control->setEnabled(true);
+    control->setPalette(QPalette());
+}
 
 void TFundInfoEditForm::connectRules() {
     const auto on = [this](const char* column, void (TFundInfoEditForm::*rule)()) {
@@ -107,21 +106,21 @@ void TFundInfoEditForm::fillLists() {
         {"L_SET_NO", 60052},
     };
     for (const auto& [column, dictionary] : dictionaries) {
-        picker(Control(QString::fromLatin1(column)))->SetItems(DictionaryItems(dictionary));
+        picker(Control(QString::fromLatin1(column)))->SetItems(PairItems(DictionaryPairs(dictionary)));
     }
     picker(Control(QStringLiteral("C_FUND_TYPE")))
-        ->SetItems(DictionaryItems(40001, QString(), kindP ? QStringLiteral("9") : QString()));
+        ->SetItems(PairItems(DictionaryPairs(40001, QString(), kindP ? QStringLiteral("9") : QString())));
     picker(Control(QStringLiteral("C_INVEST_DIRECTION")))
-        ->SetItems(DictionaryItems(60025, kindP ? QStringLiteral("0,1,2") : QStringLiteral("0,1")));
+        ->SetItems(PairItems(DictionaryPairs(60025, kindP ? QStringLiteral("0,1,2") : QStringLiteral("0,1"))));
     if (GetSysParameter(60404, false)) {
-        picker(Control(QStringLiteral("C_RZ_TYPE")))->SetItems(DictionaryItems(60618));
-        picker(Control(QStringLiteral("VC_RZ_ITEMS")))->SetItems(DictionaryItems(60619));
+        picker(Control(QStringLiteral("C_RZ_TYPE")))->SetItems(PairItems(DictionaryPairs(60618)));
+        picker(Control(QStringLiteral("VC_RZ_ITEMS")))->SetItems(PairItems(DictionaryPairs(60619)));
     }
     picker(Control(QStringLiteral("C_TAX_TYPE")))
-        ->SetItems(DictionaryItems(
+        ->SetItems(PairItems(DictionaryPairs(
             60069,
             QryFieldToString(QStringLiteral("select distinct c_tax_type from tbonddetailproperty order by c_tax_type"),
-                             0, QStringLiteral(","))));
+                             0, QStringLiteral(",")))));
     const std::pair<const char*, QString> selects[] = {
         {"VC_TA_CODE", QStringLiteral("select a.vc_ta_code,a.vc_ta_name from ttainfo a")},
         {"L_TADEAL_SERIALNO",
@@ -175,7 +174,7 @@ void TFundInfoEditForm::fillLists() {
     const QString clearing =
         ExecuteSQL(QStringLiteral("select vc_value from tsysparameter where l_serial_no=40302")).toString();
     m_splitClearing = false;
-    for (const QChar mode : {u'3', u'6', u'5', u'7'}) {
+    for (const QChar mode : m_rules.SplitClearingModes) {
         m_splitClearing = m_splitClearing || clearing.contains(mode);
     }
     const QString word = GetFundCaption();
@@ -233,7 +232,9 @@ void TFundInfoEditForm::fillLists() {
             GreyControl(Control(QString::fromLatin1(column)));
         }
     }
-    setShownThirdPartyId();
+    if (m_rules.ThirdPartyId) {
+        setShownThirdPartyId();
+    }
 
     // Departments and companies.
     auto* department = picker(Control(QStringLiteral("L_DEPT_ID")));
@@ -253,11 +254,13 @@ void TFundInfoEditForm::fillLists() {
                        : QStringLiteral(" select a.l_org_id,a.vc_org_shortname from torganizationinfo a  where "
                                         "a.c_status = '1'  order by a.l_org_id ")));
     picker(Control(QStringLiteral("C_INVEST_TYPE")))
-        ->SetItems(DictionaryItems(40351, QString(), ownCompany ? QString() : kFuturesTypes));
+        ->SetItems(PairItems(DictionaryPairs(40351, QString(), ownCompany ? QString() : kFuturesTypes)));
     picker(Control(QStringLiteral("C_FUTURES_INVEST_TYPE")))
-        ->SetItems(DictionaryItems(40351, ownCompany ? QString() : kFuturesTypes));
+        ->SetItems(PairItems(DictionaryPairs(40351, ownCompany ? QString() : kFuturesTypes)));
     SetValue(QStringLiteral("L_ORG_ID"), m_loginOrg);
-    GreyControl(Control(QStringLiteral("L_ORG_ID")));
+    if (m_rules.CompanyLocked) {
+        GreyControl(Control(QStringLiteral("L_ORG_ID")));
+    }
     companyChanged();
     areaChanged();
 }
@@ -277,11 +280,11 @@ void TFundInfoEditForm::companyChanged() {
     if (GetSysParameter(61021, false)) {
         areaChanged();
         const QStringList company = companyRow(org);
-        keepChoice(Control(QStringLiteral("C_INVEST_TYPE")), company[0].isEmpty()
-                                                                 ? DictionaryItems(40351, QString(), kFuturesTypes)
-                                                                 : DictionaryItems(40351, company[0]));
+        keepChoice(Control(QStringLiteral("C_INVEST_TYPE")),
+                   company[0].isEmpty() ? PairItems(DictionaryPairs(40351, QString(), kFuturesTypes))
+                                        : PairItems(DictionaryPairs(40351, company[0])));
         keepChoice(Control(QStringLiteral("C_FUTURES_INVEST_TYPE")),
-                   DictionaryItems(40351, company[1].isEmpty() ? kFuturesTypes : company[1]));
+                   PairItems(DictionaryPairs(40351, company[1].isEmpty() ? kFuturesTypes : company[1])));
     }
     auto* department = picker(Control(QStringLiteral("L_DEPT_ID")));
     keepChoice(department,

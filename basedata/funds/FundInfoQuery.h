@@ -6,7 +6,8 @@ class TQmEdit;
 class TfmListFrame;
 
 /// The fund query: code, name, type (never "9"), status, company and fund number; under
-/// organisation isolation a company operator sees and keeps only his own company.
+/// organisation isolation a company operator sees and keeps only his own company. An account-group
+/// type and an account group limit the funds offered, and a chosen group queries all its funds.
 class TFundInfoQueryForm : public TfrmBaseMgntQryTemplate {
     Q_OBJECT
 public:
@@ -18,10 +19,28 @@ public:
     TfmListFrame* fmdicfundstatus;
     TfmListFrame* fmDicOrg;
     TfmListFrame* fmFund;
+    /// Not conditions: they limit the funds offered.
+    TfmListFrame* fmDictionary1;
+    TfmListFrame* fmAccountGroup1;
+
+    void btnOkClick() override;
+    /// True when an account group or an account-group type is chosen.
+    bool GroupChosen() const;
 
 protected:
+    void FormShow() override;
     void DoFormInit() override;
+
+private:
+    /// Lists the funds of the chosen companies and, with `byGroups`, of the chosen group (of the
+    /// listed groups when none is chosen).
+    void limitFunds(bool byGroups);
+    void listGroups();
+
+    QString m_loginOrg;
+    bool m_isolated = false;
 };
 
-/// The fund frame's query-dialog function: 1 with the new condition when the dialog closed with OK.
+/// The fund frame's query-dialog function: 1 with the new condition when the dialog closed with OK;
+/// the condition matches nothing when an account group or type limited it to no fund.
 int ShowFundInfoQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables);

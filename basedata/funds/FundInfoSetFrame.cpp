@@ -1,13 +1,14 @@
 #include "basedata/funds/FundInfoSetFrame.h"
 
-#include <QLocale>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "basedata/funds/CurrencyLists.h"
 #include "basedata/funds/FundInfoEdit.h"
 #include "basedata/funds/FundInfoQuery.h"
+#include "basedata/funds/FundInfoSetFrameGrid.h"
 #include "basedata/funds/FundInfoTable.h"
+#include "basedata/funds/PBFundInfoEdit.h"
 #include "common/BatchSendMsg.h"
 #include "common/SysMgrPublic.h"
 #include "common/SysPublic.h"
@@ -68,139 +69,6 @@ QString checkSQL() {
                                            QStringLiteral(", TCHECK K, TOPERATOR D, TOPERATOR F")) +
            QStringLiteral(" AND A.L_INPUT_NO = K.L_INPUT_NO AND K.L_INPUT_OPERATOR = D.L_OPERATOR_NO(+) "
                           "AND K.L_CHECK_OPERATOR = F.L_OPERATOR_NO(+) ");
-}
-
-/// The shown columns: field and caption; the coded ones show through the texts of displayTexts().
-const char* const kColumns[][2] = {
-    {"L_FUND_ID", "@JJ@序号"},
-    {"VC_FUND_CODE", "@JJ@代码"},
-    {"VC_FUND_NAME", "@JJ@简称"},
-    {"VC_FUND_CAPTION", "@JJ@全称"},
-    {"C_FUND_TYPE", "@JJ@类型"},
-    {"C_FUND_STATUS", "@JJ@状态"},
-    {"L_DEFAULT_ASSET", "资产单元"},
-    {"L_DEFAULT_COMBI", "@ZH@"},
-    {"L_OPEN_DATE", "成立日期"},
-    {"L_END_DATE", "结束日期"},
-    {"EN_FUND_SHARE", "@JJ@份额"},
-    {"CURRENCYNAME", "币种"},
-    {"COLLECTCURRENCYNAME", "汇总币种"},
-    {"C_MULTI_CURRENCY", "多币种标志"},
-    {"C_MARKET_TYPE", "投资区域"},
-    {"C_LIQUIDATE_ALONE", "清算模式"},
-    {"C_CHECK_TYPE", "科目调整方式"},
-    {"C_VALUE_CLASS", "市值计算类型"},
-    {"C_INTEREST_CLASS", "计息类型"},
-    {"C_OUT_BOND_TYPE", "银行间债券估值"},
-    {"C_ACCOUNT_TYPE", "账套类型"},
-    {"C_ACCOUNTANT_TYPE", "会计类型"},
-    {"C_NEED_FA", "财务对账"},
-    {"L_LOCAL_CUSTODIAN", "境内托管行"},
-    {"L_FOREIGN_CUSTODIAN", "境外托管行"},
-    {"L_BANK_ID", "L_BANK_ID"},
-    {"VC_BANK_ACCOUNT", "VC_BANK_ACCOUNT"},
-    {"VC_BANK_ACCOUNT_NAME", "VC_BANK_ACCOUNT_NAME"},
-    {"C_ZZD_TYPE", "中债登托管模式"},
-    {"C_CASH_ADDUP", "资金合用标志"},
-    {"C_GROUPFA", "是否分组估值"},
-    {"C_INVEST_DIRECTION", "投资方向"},
-    {"C_INVEST_TYPE", "投资类型"},
-    {"C_USE_LOOSE_BALANCE", "使用松头寸"},
-    {"C_GX_CASH_LINKED", "资金联动"},
-    {"C_RZ_TYPE", "融资限额类型"},
-    {"EN_RZ_LIMIT", "EN_RZ_LIMIT"},
-    {"VC_RZ_ITEMS", "VC_RZ_ITEMS"},
-    {"EN_FUTURE_STOPLOSS_RATIO", "期货止损比例(%)"},
-    {"C_TRADE_TYPE", "交易类别"},
-    {"L_ORG_ID", "所属公司"},
-    {"L_DEPT_ID", "所属部门"},
-    {"VC_FUND_ID", "VC_FUND_ID"},
-    {"VC_CITYNAME", "VC_CITYNAME"},
-    {"BEENTRUSTNAME", "BEENTRUSTNAME"},
-    {"VC_REMARKS", "备注"},
-};
-
-QList<TColumnEh> columns(bool review) {
-    QList<TColumnEh> list;
-    for (const auto& column : kColumns) {
-        const QString caption = QString::fromUtf8(column[1])
-                                    .replace(QStringLiteral("@JJ@"), GetFundCaption())
-                                    .replace(QStringLiteral("@ZH@"), GetCombiCaption());
-        list.append({caption, 90, 0, QString::fromLatin1(column[0]), true, true});
-    }
-    list.append({QStringLiteral("操作类型"), 70, 0, QStringLiteral("VC_INPUT_FLAG"), true, true});
-    list.append({QStringLiteral("复核状态"), 70, 0, QStringLiteral("VC_CHECK_FLAG"), true, true});
-    if (review) {
-        list += {{QStringLiteral("录入日期"), 80, 0, QStringLiteral("L_INPUT_DATE"), true, true},
-                 {QStringLiteral("录入员"), 80, 0, QStringLiteral("VC_INPUT_OPERATOR_NAME"), true, true},
-                 {QStringLiteral("复核日期"), 80, 0, QStringLiteral("L_CHECK_DATE"), true, true},
-                 {QStringLiteral("复核员"), 80, 0, QStringLiteral("VC_CHECK_OPERATOR_NAME"), true, true}};
-    }
-    return list;
-}
-
-/// "yyyymmdd" shown as "yyyy-mm-dd"; empty stays empty.
-QString dateText(const QString& text, const TRowField&) {
-    const QString digits = text.trimmed();
-    if (digits.isEmpty()) {
-        return {};
-    }
-    return QStringLiteral("%1").arg(digits.toLongLong(), 8, 10, QLatin1Char('0')).insert(6, u'-').insert(4, u'-');
-}
-
-TFieldTexts displayTexts() {
-    const QString fund = GetFundCaption();
-    const auto items = [](std::initializer_list<const char*> list) {
-        QStringList texts;
-        for (const char* item : list) {
-            texts.append(QString::fromUtf8(item));
-        }
-        return ItemText(texts);
-    };
-    TFieldTexts texts = {
-        {QStringLiteral("c_fund_type"), DictionaryText(40001)},
-        {QStringLiteral("c_fund_status"), DictionaryText(40002)},
-        {QStringLiteral("c_check_type"), DictionaryText(40009)},
-        {QStringLiteral("c_value_class"), DictionaryText(40004)},
-        {QStringLiteral("c_interest_class"), DictionaryText(40003)},
-        {QStringLiteral("c_account_type"), DictionaryText(10083)},
-        {QStringLiteral("c_invest_direction"), DictionaryText(60025)},
-        {QStringLiteral("c_invest_type"), DictionaryText(40351)},
-        {QStringLiteral("c_rz_type"), DictionaryText(60618)},
-        {QStringLiteral("c_trade_type"), DictionaryText(60125)},
-        {QStringLiteral("c_out_bond_type"), items({"2|公允价估值", "3|净价成本估值", "4|用公允价2估值"})},
-        {QStringLiteral("c_accountant_type"), items({"1|旧会计准则", "2|新会计准则"})},
-        {QStringLiteral("c_need_fa"), items({"0|不需要", "1|需要", "2|可有可无"})},
-        {QStringLiteral("c_multi_currency"), items({"0|单币种", "1|多币种"})},
-        {QStringLiteral("c_cash_addup"), items({"0|不合用", "1|合用"})},
-        {QStringLiteral("c_groupfa"), items({"0|否", "1|是"})},
-        {QStringLiteral("c_use_loose_balance"), items({"0|否", "1|是"})},
-        {QStringLiteral("c_gx_cash_linked"), items({"0|不联动", "1|联动"})},
-        {QStringLiteral("c_market_type"), items({"1|境内", "2|境外", "3|境内和境外"})},
-        {QStringLiteral("c_zzd_type"), items({"1|自营模式", "2|托管模式"})},
-        {QStringLiteral("c_liquidate_alone"),
-         ItemText({QStringLiteral("0|国内市场清算"), QStringLiteral("1|独立清算"), QStringLiteral("2|分仓清算"),
-                   QStringLiteral("3|统一和分") + fund + QStringLiteral("清算")})},
-        {QStringLiteral("l_open_date"), dateText},
-        {QStringLiteral("l_end_date"), dateText},
-        {QStringLiteral("l_default_asset"),
-         [](const QString& text, const TRowField&) {
-             bool numeric = false;
-             const int asset = text.toInt(&numeric);
-             return AssetA(numeric ? asset : -1).vc_asset_name;
-         }},
-        {QStringLiteral("l_default_combi"),
-         [](const QString& text, const TRowField&) { return CombiA(text.toInt()).vc_combi_name; }},
-        {QStringLiteral("en_future_stoploss_ratio"),
-         [](const QString& text, const TRowField&) {
-             return text.trimmed().isEmpty() ? QString() : QString::number(text.toDouble() * 100);
-         }},
-        {QStringLiteral("en_fund_share"),
-         [](const QString& text, const TRowField&) {
-             return QLocale(QLocale::English).toString(text.toDouble(), 'f', 2);
-         }},
-    };
-    return texts;
 }
 
 /// The fund number of a row as a checked integer.
@@ -306,8 +174,8 @@ TFundInfoSetFrameForm::TFundInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTempla
     queryInfo->SQL().Add(listSQL());
     queryChkInfo->SQL().Add(checkSQL());
     SQLParser = FundInfoSQLParams().first();
-    dbgridEhInfo->setColumns(columns(false));
-    dbgridEhChkInfo->setColumns(columns(true));
+    dbgridEhInfo->setColumns(FundListColumns(false));
+    dbgridEhChkInfo->setColumns(FundListColumns(true));
     for (QToolButton* button : {btnDelete, btnLogout, btnBaseCopy}) {
         disconnect(button, &QToolButton::clicked, this, nullptr);
     }
@@ -333,10 +201,12 @@ TFundInfoSetFrameForm::TFundInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTempla
 void TFundInfoSetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
     DialogText = QStringLiteral("P");
-    SetDialogFuncs(ShowFundInfoQueryDlg, [](QString& key, const TEditDlgParams& dialog, const TSQLParams& tables,
-                                            const TEditDlgFlags& flags, TMgntLogs& logs) {
+    // The edit dialog is chosen once: the account-based one under 61055.
+    const auto edit = GetSysParameter(61055, false) ? ShowPBFundInfoEditDlg : ShowFundInfoEditDlg;
+    SetDialogFuncs(ShowFundInfoQueryDlg, [edit](QString& key, const TEditDlgParams& dialog, const TSQLParams& tables,
+                                                const TEditDlgFlags& flags, TMgntLogs& logs) {
         const int packed = int(flags.ReviewOn) | int(flags.SelfCheckAllowed) << 8 | int(flags.Param30101) << 16;
-        return ShowFundInfoEditDlg(key, dialog, tables, packed, logs);
+        return edit(key, dialog, tables, packed, logs);
     });
     EntityCaption = GetFundCaption() + QStringLiteral("属性");
     ShowCopy = true;
@@ -355,7 +225,7 @@ void TFundInfoSetFrameForm::DoInit(const QString& params) {
     const QString date = GetInitDateStr();
     SetExtraFieldValues(QStringLiteral(" l_business_date = ") + date + QStringLiteral(" ,l_liquidate_date = ") + date +
                         QStringLiteral(" ,l_branch_date = 19000101"));
-    const TFieldTexts texts = displayTexts();
+    const TFieldTexts texts = FundDisplayTexts();
     dbgridEhInfo->model().setFieldTexts(texts);
     dbgridEhChkInfo->model().setFieldTexts(texts);
     if (queryChkInfo->Active()) {
@@ -407,14 +277,12 @@ void TFundInfoSetFrameForm::hideColumns() {
     if (GetSysParameter(61022, QString()) != u"7") {
         hidden << QStringLiteral("vc_fund_id");
     }
+    // A hidden column is neither shown nor offered by the layout's column choice.
     const auto apply = [](TDBGridEh* grid, const QStringList& fields) {
-        QList<TColumnEh> shown = grid->Columns();
-        for (TColumnEh& column : shown) {
-            if (fields.contains(column.FieldName, Qt::CaseInsensitive)) {
-                column.Visible = false;
-            }
-        }
-        grid->setColumns(shown);
+        QList<TColumnEh> kept = grid->Columns();
+        kept.removeIf(
+            [&fields](const TColumnEh& column) { return fields.contains(column.FieldName, Qt::CaseInsensitive); });
+        grid->setColumns(kept);
     };
     apply(dbgridEhInfo, hidden + listOnly);
     apply(dbgridEhChkInfo, hidden);

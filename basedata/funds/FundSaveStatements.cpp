@@ -8,6 +8,7 @@
 #include "common/SysMgrPublic.h"
 #include "common/SysPublic.h"
 #include "common/Z9Public.h"
+#include "common/qmComm.h"
 
 namespace {
 
@@ -58,14 +59,16 @@ QString unitRights(const TFundSaveValues& v, const TIdSet& operators, const QStr
     return sql;
 }
 
-QString rightsSQL(const TFundSaveValues& v) {
-    QString sql;
+/// The rights of the operators of the roles of system parameter 60233 on the fund, its unit and combi.
+QString roleRights(const TFundSaveValues& v) {
     const TIdSet roleOperators = operatorsOf(QStringLiteral(
         "select distinct b.l_operator_no from tsysparameter a, toprolerights b where a.l_serial_no = 60233 and "
         "instr(','||a.vc_value||',', ','||b.l_role_id||',') > 0 "));
-    if (!roleOperators.IsEmpty()) {
-        sql += unitRights(v, roleOperators, QStringLiteral("1"), 1);
-    }
+    return roleOperators.IsEmpty() ? QString() : unitRights(v, roleOperators, QStringLiteral("1"), 1);
+}
+
+QString rightsSQL(const TFundSaveValues& v) {
+    QString sql = roleRights(v);
     sql += GetFundDefRightSQL(1, TIdSet::Ids({v.FundId}));
     if (GetSysParameter(20401, false)) {
         sql += unitRights(v, TIdSet::TradeOperatorsAndLogin(), QString(), 1);
@@ -141,12 +144,15 @@ QString fundAssetInsert(const TFundSaveValues& v) {
            QStringLiteral("0,").repeated(23) + amount(v.FundShare) + QStringLiteral(",0,0,0.00);");
 }
 
-QString assetInsert(const TFundSaveValues& v) {
+/// The default asset unit numbered `number`; with an account (not empty) it belongs to that account.
+QString assetInsert(const TFundSaveValues& v, const QString& number, const QString& account = QString()) {
     const QString area = v.MarketType == u"3" ? QStringLiteral("1") : v.MarketType;
     return QStringLiteral(" insert into tasset (l_asset_id,VC_ASSET_NO,l_fund_id,vc_asset_name,c_overdraft,"
-                          "vc_remarks,l_securities_branch,C_INVEST_AREA) values (") +
-           id(v.AssetId) + QLatin1Char(',') + QuotedStr(GetNewAssetNo(v.FundCode)) + QLatin1Char(',') + id(v.FundId) +
-           QStringLiteral(",'缺省单元','2','',0,") + QuotedStr(area) + QStringLiteral(");");
+                          "vc_remarks,l_securities_branch,C_INVEST_AREA") +
+           (account.isEmpty() ? QString() : QStringLiteral(",l_account_id")) + QStringLiteral(") values (") +
+           id(v.AssetId) + QLatin1Char(',') + QuotedStr(number) + QLatin1Char(',') + id(v.FundId) +
+           QStringLiteral(",'缺省单元','2','',0,") + QuotedStr(area) +
+           (account.isEmpty() ? QString() : QLatin1Char(',') + account) + QStringLiteral(");");
 }
 
 QString assetDayInsert(const TFundSaveValues& v) {
@@ -166,15 +172,46 @@ QString assetDayInsert(const TFundSaveValues& v) {
            QStringLiteral(",0").repeated(13) + QStringLiteral(");");
 }
 
-QString combiInsert(const TFundSaveValues& v) {
+QString combiInsert(const TFundSaveValues& v, const QString& number, const QString& name) {
     const QString investType =
         GetSysParameter(40301, false) && GetSysParameter(40303, 0) == 2 ? QString() : QStringLiteral("1");
     return QStringLiteral(" insert into tcombi (l_combi_id,l_fund_id,vc_combi_no,vc_combi_name,c_combi_class,"
                           "l_asset_id,l_setup_date,l_end_date,c_combi_status,en_remark,vc_remark,c_invest_type,"
                           "vc_stocktype_right,vc_entrdire_right,l_param_id) values (") +
-           id(v.CombiId) + QLatin1Char(',') + id(v.FundId) + QLatin1Char(',') + QuotedStr(GetNewCombiNo(v.FundId)) +
-           QStringLiteral(",'缺省组合',1,") + id(v.AssetId) + QStringLiteral(",sf_init_date,0,'1',0,'',") +
+           id(v.CombiId) + QLatin1Char(',') + id(v.FundId) + QLatin1Char(',') + QuotedStr(number) + QLatin1Char(',') +
+           QuotedStr(name) + QStringLiteral(",1,") + id(v.AssetId) + QStringLiteral(",sf_init_date,0,'1',0,'',") +
            QuotedStr(investType) + QStringLiteral(",'','',0);");
+}
+
+/// The default main account of an account-based fund, with its account group and the group's member.
+QString accountInserts(const TFundSaveValues& v, const QString& account, const QString& group) {
+    return QStringLiteral(" insert into taccount (l_account_id, l_fund_id, vc_account_name, c_account_status,"
+                          "L_GROUP_ID,l_default_asset,l_default_combi) values (") +
+           account + QLatin1Char(',') + id(v.FundId) + QStringLiteral(",'缺省主账户','1',") + group + QLatin1Char(',') +
+           id(v.AssetId) + QLatin1Char(',') + id(v.CombiId) + QStringLiteral(");") +
+           QStringLiteral(" insert into taccountgroup (L_GROUP_ID,VC_GROUP_NAME,C_GROUP_TYPE,L_OPERATOR_NO,"
+                          "L_SETUP_DATE,L_PARENT_ID)  values (") +
+           group + QStringLiteral(",'缺省主账户','f',") + QString::number(GetLoginOperNo().toInt()) +
+           QStringLiteral(",sf_init_date,-1);") +
+           QStringLiteral(
+               " insert into TGROUPFUNDCOMBI (L_GROUP_ID, L_FUND_ID, L_ASSET_ID, L_BASECOMBI_ID)  values (") +
+           group + QLatin1Char(',') + id(v.FundId) + QLatin1Char(',') + id(v.AssetId) + QStringLiteral(",-1);");
+}
+
+/// The rights on the default units of an account-based fund beyond those of the roles.
+QString accountFundRights(const TFundSaveValues& v) {
+    QString sql = GetFundDefRightSQL(1, TIdSet::Ids({v.FundId})) + GetFundDefRightSQL(2, TIdSet::Ids({v.AssetId})) +
+                  GetFundDefRightSQL(3, TIdSet::Ids({v.CombiId})) + GetCombiAssetRightSQL(v.CombiId, 0);
+    if (GetSysParameter(20401, false)) {
+        return sql + unitRights(v, TIdSet::TradeOperatorsAndLogin(), QString(), 1);
+    }
+    // The operators of the fund's company, which is the dialog's: the fund row is not written yet when
+    // this is read.
+    const TIdSet operators =
+        operatorsOf(QStringLiteral("select l_operator_no from toperator a where a.l_org_id = ") +
+                    QString::number(v.OrgId.toInt()) + QStringLiteral(" and a.c_CARightAddbyF = '1' union select ") +
+                    QString::number(GetLoginOperNo().toInt()) + QStringLiteral(" from dual "));
+    return sql + unitRights(v, operators, QString(), 2);
 }
 
 QString storedValue(const char* column, int fundId) {
@@ -248,7 +285,8 @@ QString GetNewCombiNo(int fundId) {
 }
 
 QString FundAddExtraSQL(const TFundSaveValues& v) {
-    QString sql = fundAssetInsert(v) + assetInsert(v) + assetDayInsert(v) + combiInsert(v);
+    QString sql = fundAssetInsert(v) + assetInsert(v, GetNewAssetNo(v.FundCode)) + assetDayInsert(v) +
+                  combiInsert(v, GetNewCombiNo(v.FundId), QStringLiteral("缺省组合"));
     sql += investTypeUpdates(v, QStringLiteral(" and  l_combi_id=") + id(v.CombiId));
     sql += rightsSQL(v);
     if (flowsCopied(v.LiquidateAlone)) {
@@ -256,6 +294,27 @@ QString FundAddExtraSQL(const TFundSaveValues& v) {
     }
     if (v.WriteQuota && !hasQuotaRow(v.FundId)) {
         sql += quotaInsert(v);
+    }
+    return sql;
+}
+
+QString AccountFundAddExtraSQL(const TFundSaveValues& v) {
+    QString sql = fundAssetInsert(v);
+    sql += QStringLiteral("insert into topfundright (l_role_id,l_operator_no,c_layer,l_fund_id,l_asset_id,"
+                          "l_basecombi_id,vc_rights) values (-1,") +
+           QString::number(GetLoginOperNo().toInt()) + QStringLiteral(",'1',") + id(v.FundId) +
+           QStringLiteral(",-1,-1,sf_str_minus(") + QuotedStr(GetFundDefRights()) + QStringLiteral(",'5'));");
+    const QString account =
+        QString::number(ExecuteSQL(QStringLiteral("select SeqAccountId.NextVal from dual")).toLongLong());
+    sql += assetInsert(v, QStringLiteral("1"), account) + assetDayInsert(v) +
+           combiInsert(v, QStringLiteral("1"), QStringLiteral("缺省") + GetCombiCaption());
+    const QString group =
+        QString::number(ExecuteSQL(QStringLiteral("select SeqManageGroupNo.Nextval from dual")).toLongLong());
+    sql += accountInserts(v, account, group);
+    sql += investTypeUpdates(v, QStringLiteral(" and  l_combi_id=") + id(v.CombiId));
+    sql += roleRights(v) + accountFundRights(v);
+    if (flowsCopied(v.LiquidateAlone)) {
+        sql += flowCopies(v.FundId);
     }
     return sql;
 }

@@ -34,6 +34,9 @@ struct TFundSaveValues {
 
 /// The statements of a new fund (its row is inserted before them in the same block).
 QString FundAddExtraSQL(const TFundSaveValues& values);
+/// The statements of a new account-based fund: besides its fund-asset row, unit, combi, rights and
+/// flows, its default main account with the account's group; no quota row.
+QString AccountFundAddExtraSQL(const TFundSaveValues& values);
 /// The statements of a modified fund, read against its stored row.
 QString FundModifyExtraSQL(const TFundSaveValues& values);
 

@@ -69,10 +69,13 @@ QList<QPair<QString, QString>> CurrencyPairs() {
         QStringLiteral("select vc_currency_no,vc_currency_name from tcurrencyinfo order by vc_currency_no"));
 }
 
-QList<QPair<QString, QString>> DictionaryPairs(int dictionary) {
+QList<QPair<QString, QString>> DictionaryPairs(int dictionary, const QString& only, const QString& except) {
+    const QStringList kept = splitCodes(only);
+    const QStringList dropped = splitCodes(except);
     QList<QPair<QString, QString>> pairs;
     for (const RDictionary& item : listedDictionaryItems(dictionary)) {
-        if (item.c_lemma_item != u"!") {
+        if (item.c_lemma_item != u"!" && (kept.isEmpty() || kept.contains(item.c_lemma_item)) &&
+            !dropped.contains(item.c_lemma_item)) {
             pairs.append({item.c_lemma_item, item.vc_item_name});
         }
     }

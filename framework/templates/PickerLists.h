@@ -25,8 +25,10 @@ QList<QPair<QString, QString>> OperatorStockTypePairs(const QString& markets);
 QList<QPair<QString, QString>> EntrustDirectionPairs(const QString& markets, const QString& stockTypes);
 /// The currencies, "select vc_currency_no,vc_currency_name from tcurrencyinfo order by vc_currency_no".
 QList<QPair<QString, QString>> CurrencyPairs();
-/// The items of a dictionary, its title item "!" left out.
-QList<QPair<QString, QString>> DictionaryPairs(int dictionary);
+/// The items of a dictionary, its title item "!" left out; with `only` the items it names (','-list),
+/// less those `except` names.
+QList<QPair<QString, QString>> DictionaryPairs(int dictionary, const QString& only = QString(),
+                                               const QString& except = QString());
 /// The cached funds; the cached asset units of the funds of a ','-list (all when empty).
 QList<QPair<QString, QString>> FundPairs();
 QList<QPair<QString, QString>> AssetPairs(const QString& funds);

@@ -3,15 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "framework/templates/core/TableDescription.h"
 #include "framework/templates/BaseMgntOptTemplate.h"
 #include "framework/templates/BaseMgntQryTemplate.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 
 // What the subsystems' list frames share on top of the templates.
-
-/// The description of a table: `keys` and `others` are column names; `l_` and `en_` columns are
-/// numeric, the rest quoted texts; every field is a log field.
-TSQLParam DescribeTable(const QString& table, const QStringList& keys, const QStringList& others);
 
 /// The value of `field` (any case) in a key text of the templates ("FIELD|value" pairs joined by '^').
 QString KeyTextValue(const QString& keyText, const QString& field);

@@ -978,6 +978,37 @@ insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, e
     en_fund_facevalue)
     values (4, 'ZH0004', '华海稳健一号', '华海稳健一号集合资产管理计划', 300000000.0, '2', '2', 41, 411, 20260105, 0, 20261224, 0, 1, '0',
     'CNY', 'CNY', '1', '12', '1', 1);
+-- A fund of the Hong Kong company, a terminated fund (listed in red) and a fund of type 9 (never listed).
+insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, en_fund_share, c_fund_type,
+    c_fund_status, l_default_asset, l_default_combi, l_open_date, l_end_date, l_business_date, l_org_id, l_dept_id,
+    c_multi_currency, vc_currency_no, vc_collect_currency_no, c_market_type, vc_permit_market, c_zzd_type,
+    en_fund_facevalue)
+    values (5, 'HK0005', '华海香港美元债', '华海国际美元债券基金', 50000000.0, '2', '2', 0, 0, 20260301, 0, 20261224, 1, 1,
+    '0', 'CNY', 'CNY', '2', 'a', '1', 1);
+insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, en_fund_share, c_fund_type,
+    c_fund_status, l_default_asset, l_default_combi, l_open_date, l_end_date, l_business_date, l_org_id, l_dept_id,
+    c_multi_currency, vc_currency_no, vc_collect_currency_no, c_market_type, vc_permit_market, c_zzd_type,
+    en_fund_facevalue)
+    values (6, 'QD0006', '华海海外收益', '华海海外收益债券型证券投资基金（QDII）', 0, '2', '5', 0, 0, 20250105, 20261130, 20261224, 0,
+    1, '0', 'CNY', 'CNY', '2', 'ab', '1', 1);
+insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, en_fund_share, c_fund_type,
+    c_fund_status, l_default_asset, l_default_combi, l_open_date, l_end_date, l_business_date, l_org_id, l_dept_id,
+    c_multi_currency, vc_currency_no, vc_collect_currency_no, c_market_type, vc_permit_market, c_zzd_type,
+    en_fund_facevalue)
+    values (7, 'NJ0007', '华海年金计划', '华海企业年金计划', 0, '9', '2', 0, 0, 20260105, 0, 20261224, 0, 1, '0', 'CNY', 'CNY',
+    '1', '12', '1', 1);
+-- Fund 1 holds cash and a day's instruction (it cannot be terminated) and is listed at a seat (it cannot be deleted).
+insert into tfundasset (l_date, l_fund_id, vc_currency_no, en_begin_cash, en_current_cash, en_fund_share)
+    values (20261224, 1, 'CNY', 800000000.0, 800000000.0, 1500000000.0);
+insert into tinstruction (l_instruction_no, l_fund_id) values (1, 1);
+insert into tseat (vc_seat_id, c_market_no, vc_seat_name, vc_fund_ids) values ('SEAT01', '1', '上交所交易席位', '1,3');
+-- Account groups: the product group of the QDII funds.
+insert into taccountgrouptype (c_group_type, vc_type_name) values ('1', '产品组');
+insert into taccountgrouptype (c_group_type, vc_type_name) values ('f', '主账户组');
+insert into taccountgroup (l_group_id, vc_group_name, c_group_type, l_operator_no, l_setup_date, l_parent_id)
+    values (1, 'QDII产品', '1', 1, 20261201, -1);
+insert into tgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id) values (1, 1, -1, -1);
+insert into tgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id) values (1, 2, -1, -1);
 insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
     l_securities_branch_qh, c_trust)
     values (11, 1, 'A0011', '华海全球精选-美股', '1', '2', 0, 0, '1');

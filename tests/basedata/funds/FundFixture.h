@@ -50,7 +50,7 @@ protected:
             params.DataSet = m_list.get();
         }
         m_ui.pushDialog([&act](QDialog& dialog) { act(static_cast<TFundInfoEditForm&>(dialog)); });
-        return ShowFundInfoEditDlg(key, params, FundInfoSQLParams(), flags, logs);
+        return editDialog(key, params, FundInfoSQLParams(), flags, logs);
     }
     int modify(int fund, const Operator& act) {
         return show(2, act, 0, QStringLiteral("select * from tfundinfo where l_fund_id = %1").arg(fund));
@@ -73,6 +73,8 @@ protected:
         return rows(QStringLiteral("select count(*) from %1 where %2").arg(table, condition)).value(0).toInt();
     }
 
+    /// The dialog the fund frame opens: the plain one, or the account-based one under 61055.
+    int (*editDialog)(QString&, const TEditDlgParams&, const TSQLParams&, int, TMgntLogs&) = ShowFundInfoEditDlg;
     TEditDlgParams params;
     TMgntLogs logs;
     QString key;

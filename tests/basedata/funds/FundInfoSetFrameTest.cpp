@@ -13,6 +13,7 @@
 
 #include "framework/LoadFrameForm.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/QmButtons.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/middleware/PackEx.h"
 #include "tests/basedata/funds/FundFixture.h"
@@ -79,6 +80,13 @@ protected:
             }
         }
         return sent;
+    }
+
+    /// Has the database refuse every `event` ("insert", "delete") of a trading seat.
+    void refuseSeats(const char* event) {
+        const std::string trigger = std::string("create trigger refuse_seat before ") + event +
+                                    " on ttradeseat begin select raise(abort, 'refused'); end";
+        ASSERT_EQ(sqlite3_exec(database().handle(), trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
 
     std::unique_ptr<QWidget> m_host;
@@ -187,11 +195,7 @@ TEST_P(FundInfoSeatFailureTest, FailingSeatBlockIsReportedAndTheDeleteStands) {
     setParameter(61022, QString::fromLatin1(GetParam().seatMode));
     execute(QStringLiteral("insert into ttradeseat (l_fund_id, l_basecombi_id, c_market_no, vc_seat_id) values "
                            "(2, -1, '2', 'SEAT2')"));
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_seat before delete on ttradeseat begin select raise(abort, "
-                           "'refused'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    refuseSeats("delete");
     TFundInfoSetFrameForm* frame = open();
     press(frame, frame->btnDelete, 2);
     EXPECT_EQ(count(QStringLiteral("tfundinfo"), QStringLiteral("l_fund_id = 2")), 0);
@@ -242,6 +246,137 @@ TEST_F(FundInfoSetFrameTest, TerminationSetsStatusFiveClearsAndAnnouncesOnce) {
     EXPECT_EQ(m_cleared, QStringList({"1"}));
     EXPECT_EQ(boxTexts().size(), 2);
     EXPECT_EQ(notices(), QStringList());
+}
+
+TEST_F(FundInfoSetFrameTest, ApprovedDeleteRemovesTheFundItsRowsAndQuotaInOneBlock) {
+    setParameter(30111, QStringLiteral("1"));
+    execute(QStringLiteral("insert into tasset (l_asset_id, l_fund_id, vc_asset_name) values (11, 1, 'A11')"));
+    execute(QStringLiteral("insert into tmavufundinfo (l_fund_id) values (1)"));
+    TFundInfoSetFrameForm* frame = open();
+    press(frame, frame->btnDelete, 1);
+    EXPECT_EQ(count(QStringLiteral("tfundinfo"), QStringLiteral("l_fund_id = 1")), 1);
+    EXPECT_EQ(count(QStringLiteral("tmavufundinfo")), 1);
+
+    login(1002);
+    frame = open();
+    frame->pgClient->setCurrentIndex(1);
+    m_calls.clear();
+    m_ui.pushDialog([](QDialog& dialog) { static_cast<TFundInfoEditForm&>(dialog).btnCheck->click(); });
+    frame->btnCheckClick();
+    for (const char* table : {"tfundinfo", "tasset", "tmavufundinfo"}) {
+        EXPECT_EQ(count(QString::fromLatin1(table), QStringLiteral("l_fund_id = 1")), 0) << table;
+    }
+    EXPECT_EQ(notices(), QStringList({"tasset:2:11", "TFundInfo|1:2", "TFundInfoEx|1:0"}));
+}
+
+TEST_F(FundInfoSetFrameTest, DeclinedDeleteLeavesTheFundAndItsQuota) {
+    execute(QStringLiteral("insert into tmavufundinfo (l_fund_id) values (2)"));
+    TFundInfoSetFrameForm* frame = open();
+    m_ui.pushAnswer(7);
+    press(frame, frame->btnDelete, 2, false);
+    EXPECT_EQ(count(QStringLiteral("tfundinfo"), QStringLiteral("l_fund_id = 2")), 1);
+    EXPECT_EQ(count(QStringLiteral("tmavufundinfo"), QStringLiteral("l_fund_id = 2")), 1);
+    EXPECT_EQ(notices(), QStringList());
+}
+
+TEST_F(FundInfoSetFrameTest, DeleteOfAFundWithoutUnitsSendsOnlyTheFundNotices) {
+    TFundInfoSetFrameForm* frame = open();
+    press(frame, frame->btnDelete, 2);
+    EXPECT_EQ(notices(), QStringList({"TFundInfo|2:2", "TFundInfoEx|2:0"}));
+}
+
+struct AddSeatCase : LabelledCase {
+    const char* seatMode;
+    bool failing;
+    const char* seats;
+};
+
+class FundInfoAddSeatTest : public FundInfoSetFrameTest, public testing::WithParamInterface<AddSeatCase> {};
+
+// Under 61022 = "7" an added fund gets the four default seats; a seat refused inside the database is
+// reported and logged, and the fund stays added.
+TEST_P(FundInfoAddSeatTest, AddedFundGetsItsDefaultSeats) {
+    const AddSeatCase& c = GetParam();
+    setParameter(61022, QString::fromLatin1(c.seatMode));
+    if (c.failing) {
+        refuseSeats("insert");
+    }
+    TFundInfoSetFrameForm* frame = open();
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TFundInfoEditForm&>(dialog);
+        enterFund(form, "1001", "ABC");
+        form.btnOk->click();
+    });
+    frame->btnAddClick();
+    EXPECT_EQ(count(QStringLiteral("tfundinfo"), QStringLiteral("l_fund_id = 1001")), 1);
+    EXPECT_EQ(rows(QStringLiteral("select c_market_no || ':' || vc_seat_id || ':' || l_basecombi_id from ttradeseat "
+                                  "order by c_market_no"))
+                  .join(u','),
+              QString::fromLatin1(c.seats));
+    EXPECT_EQ(boxTexts().contains(QStringLiteral("操作出错，详细信息请查看操作日志")), c.failing);
+    EXPECT_EQ(count(QStringLiteral("tsystemlog"), QStringLiteral("vc_opcontent = '导入出错'")), c.failing ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeatModes, FundInfoAddSeatTest,
+    testing::Values(AddSeatCase{{"DefaultSeats"}, "7", false, "1:SEAT1:-1,2:SEAT2:-1,j:SEATj:-1,n:SEATn:-1"},
+                    AddSeatCase{{"RefusedSeats"}, "7", true, ""}, AddSeatCase{{"NoSeats"}, "1", false, ""}),
+    testsupport::byLabel);
+
+TEST_F(FundInfoSetFrameTest, ModifiedGroupValuedFundWhoseShareDiffersFromItsUnitsIsReported) {
+    execute(QStringLiteral("update tfundinfo set c_groupfa = '1', en_fund_share = 100 where l_fund_id in (1, 2)"));
+    execute(QStringLiteral("insert into tassetday (l_date, l_asset_id, vc_currency_no, l_fund_id, en_asset_share) "
+                           "values (20261224, 11, 'CNY', 1, 60)"));
+    execute(QStringLiteral("insert into tassetday (l_date, l_asset_id, vc_currency_no, l_fund_id, en_asset_share) "
+                           "values (20261224, 21, 'CNY', 2, 100)"));
+    TFundInfoSetFrameForm* frame = open();
+    for (int fund : {1, 2}) {
+        frame->LocateKey(QStringLiteral("L_FUND_ID|%1").arg(fund));
+        m_ui.pushDialog([](QDialog& dialog) {
+            auto& form = static_cast<TFundInfoEditForm&>(dialog);
+            form.SetValue(QStringLiteral("VC_FUND_CAPTION"), QStringLiteral("改过"));
+            form.btnOk->click();
+        });
+        frame->btnModifyClick();
+    }
+    EXPECT_EQ(boxTexts(), QStringList({"“F1基金”的产品份额≠下属资产单元产品份额之和"}));
+    EXPECT_EQ(rows(QStringLiteral("select vc_fund_caption from tfundinfo where l_fund_id in (1, 2)")),
+              QStringList({"改过", "改过"}));
+}
+
+TEST_F(FundInfoSetFrameTest, UnderParameter61055TheAccountBasedDialogOpens) {
+    QStringList opened;
+    for (const char* mode : {"0", "1"}) {
+        setParameter(61055, QString::fromLatin1(mode));
+        TFundInfoSetFrameForm* frame = open();
+        m_ui.pushDialog([&opened](QDialog& dialog) { opened.append(dialog.objectName()); });
+        frame->btnAddClick();
+    }
+    EXPECT_EQ(opened, QStringList({"FundInfoEditForm", "PBFundInfoEditForm"}));
+}
+
+// Hidden columns are not offered at all; the external-system fund id is offered but not shown.
+TEST_F(FundInfoSetFrameTest, TheGridsOfferEveryColumnButTheHiddenOnes) {
+    TFundInfoSetFrameForm* frame = open();
+    const auto fields = [](TDBGridEh* grid, bool visible) {
+        QStringList names;
+        for (const TColumnEh& column : grid->Columns()) {
+            if (column.Visible == visible) {
+                names.append(column.FieldName);
+            }
+        }
+        return names;
+    };
+    const QStringList listed = fields(frame->dbgridEhInfo, true);
+    for (const char* hidden : {"C_FALOAD_STATE", "C_SYNONYM_FLAG", "VC_CURRENCY_NO", "VC_COLLECT_CURRENCY_NO",
+                               "C_CHANGE_METHOD", "BEENTRUSTNAME", "L_ORG_ID", "VC_FUND_ID"}) {
+        EXPECT_FALSE(listed.contains(QString::fromLatin1(hidden))) << hidden;
+    }
+    for (const char* shown : {"L_FUND_ID", "C_FADEAL_STATE", "CURRENCYNAME", "METHODNAME", "C_GGTGZJGXS_MODE"}) {
+        EXPECT_TRUE(listed.contains(QString::fromLatin1(shown))) << shown;
+    }
+    EXPECT_EQ(fields(frame->dbgridEhInfo, false), QStringList({"L_THIRDPARTY_FUNDID"}));
+    EXPECT_FALSE(fields(frame->dbgridEhChkInfo, true).contains(QStringLiteral("C_FADEAL_STATE")));
 }
 
 } // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+#include "framework/templates/core/SQLParams.h"
+
+/// The description of a table for the templates: `keys` and `others` are column names, each also the
+/// field name; `l_` and `en_` columns are numeric, the rest quoted texts; every field is a log field.
+TSQLParam DescribeTable(const QString& table, const QStringList& keys, const QStringList& others);
