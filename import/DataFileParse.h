@@ -77,6 +77,7 @@ private:
 
     QStringList m_lines;
     std::vector<TDataField> m_fields;
+    std::vector<QString> m_cells; ///< the worksheet row being read
     QString m_fileName;
     QChar m_separator = u' ';
     int m_rowCount = 0;

@@ -163,6 +163,20 @@ TEST_F(ImportParserTest, ABadLineEndsTheRunAndKeepsTheRowsBeforeIt) {
     other.execute("insert into ttestimport (vc_code, en_value) values ('Z', 1)");
 }
 
+TEST_F(ImportParserTest, AnAdoParserRunsInOneTransactionOfItsConnection) {
+    const auto parser = std::unique_ptr<TTestValueImport>(
+        static_cast<TTestValueImport*>(TClsBase::CreateByName(QStringLiteral("TTestValueImport"))));
+    parser->UseADO = true;
+    ASSERT_TRUE(parser->InitConnection(m_file));
+    bool inTransaction = false;
+    parser->onRow = [&](int) { inTransaction = parser->Database().inTransaction(); };
+
+    EXPECT_TRUE(parser->Execute());
+    EXPECT_TRUE(inTransaction);
+    EXPECT_FALSE(parser->Database().inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ttestimport")), QStringLiteral("2"));
+}
+
 TEST_F(ImportParserTest, MissingFileIsLoggedAndNothingIsImported) {
     execute(QStringLiteral("update tinterfacepath set vc_path = '/nowhere/v.csv' where c_interface_subtype = 'T'"));
     const auto parser = std::unique_ptr<TClsBase>(TClsBase::CreateByName(QStringLiteral("TTestValueImport")));
