@@ -53,12 +53,11 @@ protected:
                 values.append(value);
                 continue;
             }
-            bool number = false;
-            const double parsed = value.toDouble(&number);
-            if (!number) {
+            const QVariant number = ImportNumber(value);
+            if (!number.isValid()) {
                 return false;
             }
-            values.append(parsed);
+            values.append(number);
         }
         m_insert->Execute(values);
         return true;

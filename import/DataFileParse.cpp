@@ -298,20 +298,36 @@ bool TDataFileParser::readTextRow() {
         return true;
     }
     const QString& line = m_lines.at(m_currentRow);
-    QStringList parts;
-    if (m_type == ftCsv) {
-        const QString prepared = PrepareCSVLine(line);
-        if (QStringView(prepared).trimmed().isEmpty()) {
-            return false;
-        }
-        parts = splitCsv(prepared);
-    } else {
-        parts = SplitString(line, QString(m_separator));
+    if (m_type != ftCsv) {
+        appendFields(line, false);
+        return true;
     }
-    for (QString& part : parts) {
-        m_fields.emplace_back(std::move(part).trimmed());
+    const QString prepared = PrepareCSVLine(line);
+    if (QStringView(prepared).trimmed().isEmpty()) {
+        return false;
     }
+    appendFields(prepared, prepared.contains(kQuotedComma));
     return true;
+}
+
+void TDataFileParser::appendFields(const QString& line, bool quotedCommas) {
+    // The parts SplitString gives at the one separator (empty ones kept), each made once, trimmed.
+    if (line.isEmpty()) {
+        return;
+    }
+    const QStringView text(line);
+    qsizetype start = 0;
+    for (qsizetype end = line.indexOf(m_separator);; end = line.indexOf(m_separator, start)) {
+        QString value = text.sliced(start, (end < 0 ? line.size() : end) - start).trimmed().toString();
+        if (quotedCommas) {
+            value.replace(kQuotedComma, u',');
+        }
+        m_fields.emplace_back(std::move(value));
+        if (end < 0) {
+            return;
+        }
+        start = end + 1;
+    }
 }
 
 int TDataFileParser::displayRow() const {

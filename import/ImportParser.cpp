@@ -26,6 +26,8 @@ namespace {
 constexpr int kConfigCommand = 1001;
 /// Milliseconds between two turns of the event loop during a run.
 constexpr qint64 kEventInterval = 20;
+/// The clock is read every this many rows.
+constexpr int kClockRows = 16;
 
 /// The rows of a run in one transaction of the parser's database, so that a row costs no commit of its own;
 /// each row's statement still fails alone. The rows written are kept however the run ends: Commit raises a
@@ -262,7 +264,7 @@ bool TImportParser::countRow(int row, bool imported) {
     }
     // The window is repainted, the gauge moved and the stop button heard between two rows, as often as the eye
     // follows.
-    if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= kEventInterval) {
+    if (row % kClockRows == 1 && (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= kEventInterval)) {
         progress.SetProgress(row);
         QCoreApplication::processEvents();
         m_sinceEvents.start();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <QVariantList>
 
@@ -30,3 +31,8 @@ private:
     std::string m_sql;
     mavu::sql::Binds m_binds;
 };
+
+/// The number a file's value holds, as a statement binds it: an integer for an integral text that fits one,
+/// else a real; an invalid QVariant for a text that is not a decimal number (an optional sign, digits with
+/// an optional point, an optional exponent).
+QVariant ImportNumber(QStringView text);

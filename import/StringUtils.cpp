@@ -3,12 +3,21 @@
 
 QStringList SplitString(const QString& s, const QString& delimiters, int maxParts, bool keepEmpty) {
     const QString separators = delimiters.isEmpty() ? QStringLiteral(" ") : delimiters;
+    // One separator is searched for as a character, several one by one.
+    const auto nextSeparator = [&s, &separators](qsizetype from) {
+        if (separators.size() == 1) {
+            return s.indexOf(separators.front(), from);
+        }
+        for (qsizetype i = from; i < s.size(); ++i) {
+            if (separators.contains(s.at(i))) {
+                return i;
+            }
+        }
+        return qsizetype(-1);
+    };
     QStringList parts;
     qsizetype start = 0; // of the current part
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (!separators.contains(s.at(i))) {
-            continue;
-        }
+    for (qsizetype i = nextSeparator(0); i >= 0; i = nextSeparator(i + 1)) {
         if (!keepEmpty && i == start) {
             start = i + 1;
             continue;

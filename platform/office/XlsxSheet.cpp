@@ -135,7 +135,7 @@ class XlsxSheet : public SheetReader {
 public:
     XlsxSheet(std::string part, std::vector<QString> shared, const QString& path)
         : m_part(std::move(part)), m_shared(std::move(shared)) {
-        if (!m_part.empty() && !m_document.load_buffer_inplace(m_part.data(), m_part.size())) {
+        if (!m_part.empty() && !m_document.load_buffer_inplace(m_part.data(), m_part.size(), kParseOptions)) {
             throw badWorkbook(path);
         }
         int rowNumber = 0;
@@ -171,6 +171,8 @@ public:
 
 private:
     static constexpr int kMaxRows = 1 << 20;
+    /// The default but for the blanks in attribute values, which no cell reads.
+    static constexpr unsigned int kParseOptions = pugi::parse_escapes | pugi::parse_cdata | pugi::parse_eol;
     static constexpr int kMaxColumns = 16384;
 
     /// Calls `take` with the column and text of every cell of the row up to column `last`.
