@@ -81,6 +81,47 @@ int columnOf(const char* reference) {
     return column;
 }
 
+/// True when the element or attribute name is the one letter (a worksheet's names are short: no strlen).
+bool isName(const char* name, char letter) {
+    return name[0] == letter && name[1] == '\0';
+}
+
+/// What a cell element holds, read in one pass over its attributes and its children.
+struct CellParts {
+    const char* reference = "";
+    std::string_view type;
+    const char* value = "";
+    pugi::xml_node inlineText;
+};
+
+CellParts partsOf(const pugi::xml_node& cell) {
+    CellParts parts;
+    for (pugi::xml_attribute a = cell.first_attribute(); a; a = a.next_attribute()) {
+        if (isName(a.name(), 'r')) {
+            parts.reference = a.value();
+        } else if (isName(a.name(), 't')) {
+            parts.type = a.value();
+        }
+    }
+    for (pugi::xml_node child = cell.first_child(); child; child = child.next_sibling()) {
+        if (isName(child.name(), 'v')) {
+            parts.value = child.text().get();
+        } else if (std::string_view(child.name()) == "is") {
+            parts.inlineText = child;
+        }
+    }
+    return parts;
+}
+
+/// Calls `take` for every <c> element of a row.
+template <typename Take> void eachCellElement(const pugi::xml_node& row, Take take) {
+    for (pugi::xml_node child = row.first_child(); child; child = child.next_sibling()) {
+        if (isName(child.name(), 'c')) {
+            take(partsOf(child));
+        }
+    }
+}
+
 /// True when a stored number is written as its shortest 15-digit text already: a plain decimal without an
 /// exponent, leading or trailing zeros, of at most 15 significant digits and not below 0.0001 (which that
 /// text writes with an exponent).
@@ -114,20 +155,18 @@ QString numberText(const char* value) {
     return number ? QString::number(parsed, 'g', 15) : text;
 }
 
-QString valueText(const pugi::xml_node& cell, const std::vector<QString>& shared) {
-    const std::string_view type = cell.attribute("t").value();
-    const char* value = cell.child("v").text().get();
-    if (type == "s") {
-        const unsigned long index = std::strtoul(value, nullptr, 10);
+QString valueText(const CellParts& cell, const std::vector<QString>& shared) {
+    if (cell.type == "s") {
+        const unsigned long index = std::strtoul(cell.value, nullptr, 10);
         return index < shared.size() ? shared[index] : QString();
     }
-    if (type == "inlineStr") {
-        return itemText(cell.child("is"));
+    if (cell.type == "inlineStr") {
+        return itemText(cell.inlineText);
     }
-    if (type == "b") {
-        return std::string_view(value) == "1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    if (cell.type == "b") {
+        return std::string_view(cell.value) == "1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     }
-    return type.empty() || type == "n" ? numberText(value) : QString::fromUtf8(value);
+    return cell.type.empty() || cell.type == "n" ? numberText(cell.value) : QString::fromUtf8(cell.value);
 }
 
 /// A worksheet read from its XML part, kept parsed in place; a cell's text is made when it is read.
@@ -181,21 +220,18 @@ private:
             return;
         }
         int column = 0;
-        for (const pugi::xml_node& cell : m_rows[size_t(row - 1)].children("c")) {
-            const int named = columnOf(cell.attribute("r").value());
+        eachCellElement(m_rows[size_t(row - 1)], [&](const CellParts& cell) {
+            const int named = columnOf(cell.reference);
             column = named > 0 ? named : column + 1;
             if (column <= last && column <= kMaxColumns) {
                 take(column, valueText(cell, m_shared));
             }
-        }
+        });
     }
     bool hasText(const pugi::xml_node& row) const {
-        for (const pugi::xml_node& cell : row.children("c")) {
-            if (!valueText(cell, m_shared).isEmpty()) {
-                return true;
-            }
-        }
-        return false;
+        bool text = false;
+        eachCellElement(row, [&](const CellParts& cell) { text = text || !valueText(cell, m_shared).isEmpty(); });
+        return text;
     }
 
     std::string m_part; ///< the worksheet's XML, which the document points into

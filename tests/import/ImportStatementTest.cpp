@@ -6,6 +6,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/dataset/QMDataBase.h"
 #include "tests/common/CommonFixture.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -40,5 +41,30 @@ TEST_F(ImportStatementTest, FailureNamesTheRoutineAndTheStatement) {
             error.message().endsWith(QStringLiteral("\r\n出错SQL: insert into tnosuchtable (vc_code) values (:1)")));
     }
 }
+
+struct NumberCase : testsupport::LabelledCase {
+    const char* text;
+    QVariant expected; ///< invalid: no number
+};
+
+class ImportNumberTest : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(ImportNumberTest, GivesTheBoundValue) {
+    const QVariant value = ImportNumber(QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(value.typeId(), GetParam().expected.typeId());
+    EXPECT_EQ(value, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ImportNumberTest,
+    testing::Values(NumberCase{{"Integer"}, "12", qlonglong(12)}, NumberCase{{"Negative"}, "-1.5", -1.5},
+                    NumberCase{{"Plus"}, "+3", qlonglong(3)}, NumberCase{{"Exponent"}, "1e3", 1000.0},
+                    NumberCase{{"PointFirst"}, ".5", 0.5},
+                    NumberCase{{"TooLongForAnInteger"}, "12345678901234567890", 12345678901234567890.0},
+                    NumberCase{{"Word"}, "x", QVariant()}, NumberCase{{"Infinity"}, "inf", QVariant()},
+                    NumberCase{{"NotANumber"}, "nan", QVariant()}, NumberCase{{"Empty"}, "", QVariant()},
+                    NumberCase{{"DecimalComma"}, "1,5", QVariant()}, NumberCase{{"Blank"}, " 1", QVariant()},
+                    NumberCase{{"FullWidthDigit"}, "１", QVariant()}),
+    testsupport::byLabel);
 
 } // namespace
