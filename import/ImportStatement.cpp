@@ -52,11 +52,12 @@ QVariant ImportNumber(QStringView text) {
         bytes[i] = char(c);
     }
     std::string_view number(bytes, size_t(text.size()));
-    if (number.front() == '+') {
+    const bool plus = number.front() == '+';
+    if (plus) {
         number.remove_prefix(1);
     }
-    // from_chars also reads "inf" and "nan", which are no decimal numbers.
-    const size_t first = number.front() == '-' ? 1 : 0;
+    // One sign at most; from_chars also reads "inf" and "nan", which are no decimal numbers.
+    const size_t first = !plus && number.front() == '-' ? 1 : 0;
     if (number.size() <= first || !(std::isdigit(static_cast<unsigned char>(number[first])) || number[first] == '.')) {
         return QVariant();
     }

@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{{"Word"}, "x", QVariant()}, NumberCase{{"Infinity"}, "inf", QVariant()},
                     NumberCase{{"NotANumber"}, "nan", QVariant()}, NumberCase{{"Empty"}, "", QVariant()},
                     NumberCase{{"DecimalComma"}, "1,5", QVariant()}, NumberCase{{"Blank"}, " 1", QVariant()},
+                    NumberCase{{"SignAlone"}, "+", QVariant()}, NumberCase{{"TwoSigns"}, "+-5", QVariant()},
                     NumberCase{{"FullWidthDigit"}, "１", QVariant()}),
     testsupport::byLabel);
 
