@@ -1,5 +1,6 @@
-// 100 000 rows imported through the whole import run (a CSV and an .xlsx file, one insert per row as the
-// parsers write them), against raw inserts of the same rows on one prepared statement in one transaction.
+// 100 000 rows imported through the whole import run (a CSV and an .xlsx file, each row checked and written
+// through the run's prepared insert), against raw inserts of the same rows on one prepared statement in one
+// transaction.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "common/qmComm.h"
 #include "import/DataFileParse.h"
 #include "import/ImportParser.h"
+#include "import/ImportStatement.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/Session.h"
 #include "platform/base/Settings.h"
@@ -32,27 +34,39 @@ namespace {
 
 const QStringList kColumns{"l_id", "l_fund_id", "vc_code", "vc_name", "en_price", "en_amount"};
 
-/// Writes each file row into tbench; the texts are quoted, the numbers checked.
+/// Writes each file row into tbench on one prepared insert; the numbers are checked.
 class TBenchImport : public TImportParser {
 public:
     explicit TBenchImport(const QString& subtype) : TImportParser(nullptr, subtype, QStringLiteral("性能导入")) {}
 
 protected:
     bool ImportRow(TDataFileParser& file, int /*row*/) override {
-        QStringList values;
+        if (!m_insert) {
+            m_insert = std::make_unique<TImportStatement>(
+                Database(), QStringLiteral("insert into tbench values (:1, :2, :3, :4, :5, :6)"));
+        }
+        QVariantList values;
+        values.reserve(kColumns.size());
         for (int i = 0; i < kColumns.size(); ++i) {
             const QString value = file.GetField(i).GetValue();
-            const bool text = kColumns.at(i).startsWith(QStringLiteral("vc_"));
-            if (!text && !IsValidFloat(value)) {
+            if (kColumns.at(i).startsWith(QStringLiteral("vc_"))) {
+                values.append(value);
+                continue;
+            }
+            const QVariant number = ImportNumber(value);
+            if (!number.isValid()) {
                 return false;
             }
-            values.append(text ? QuotedStr(value) : value);
+            values.append(number);
         }
-        ExecuteADOSQL(Query(), QStringLiteral("insert into tbench values (") + values.join(u',') + u')');
+        m_insert->Execute(values);
         return true;
     }
     bool ImportTableRow(TQMADOQuery& /*table*/, int /*row*/) override { return false; }
     QString RefreshText() const override { return QString(); }
+
+private:
+    std::unique_ptr<TImportStatement> m_insert;
 };
 
 /// The database, the host and the two files of the runs, made once for every benchmark.

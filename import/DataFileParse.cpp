@@ -65,8 +65,10 @@ QStringList splitDelimited(const QString& line, QChar separator) {
 
 QStringList splitCsv(const QString& prepared) {
     QStringList parts = SplitString(prepared, QStringLiteral(","));
-    for (QString& part : parts) {
-        part.replace(kQuotedComma, u',');
+    if (prepared.contains(kQuotedComma)) {
+        for (QString& part : parts) {
+            part.replace(kQuotedComma, u',');
+        }
     }
     return parts;
 }
@@ -95,7 +97,11 @@ QString ExcelColumnName(int column) {
 }
 
 QString PrepareCSVLine(const QString& line) {
+    if (!line.contains(u'"')) {
+        return line;
+    }
     QString result;
+    result.reserve(line.size());
     bool quoted = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
@@ -264,8 +270,9 @@ void TDataFileParser::readRow() {
             m_eof = true;
             return;
         }
-        for (int column = 1; column <= int(m_header.size()); ++column) {
-            m_fields.emplace_back(m_sheet->cell(m_currentRow, column).trimmed());
+        m_sheet->readRow(m_currentRow, int(m_header.size()), m_cells);
+        for (QString& cell : m_cells) {
+            m_fields.emplace_back(std::move(cell).trimmed());
         }
         return;
     case ftDbf:
@@ -291,20 +298,36 @@ bool TDataFileParser::readTextRow() {
         return true;
     }
     const QString& line = m_lines.at(m_currentRow);
-    QStringList parts;
-    if (m_type == ftCsv) {
-        const QString prepared = PrepareCSVLine(line);
-        if (prepared.trimmed().isEmpty()) {
-            return false;
-        }
-        parts = splitCsv(prepared);
-    } else {
-        parts = SplitString(line, QString(m_separator));
+    if (m_type != ftCsv) {
+        appendFields(line, false);
+        return true;
     }
-    for (const QString& part : parts) {
-        m_fields.emplace_back(part.trimmed());
+    const QString prepared = PrepareCSVLine(line);
+    if (QStringView(prepared).trimmed().isEmpty()) {
+        return false;
     }
+    appendFields(prepared, prepared.contains(kQuotedComma));
     return true;
+}
+
+void TDataFileParser::appendFields(const QString& line, bool quotedCommas) {
+    // The parts SplitString gives at the one separator (empty ones kept), each made once, trimmed.
+    if (line.isEmpty()) {
+        return;
+    }
+    const QStringView text(line);
+    qsizetype start = 0;
+    for (qsizetype end = line.indexOf(m_separator);; end = line.indexOf(m_separator, start)) {
+        QString value = text.sliced(start, (end < 0 ? line.size() : end) - start).trimmed().toString();
+        if (quotedCommas) {
+            value.replace(kQuotedComma, u',');
+        }
+        m_fields.emplace_back(std::move(value));
+        if (end < 0) {
+            return;
+        }
+        start = end + 1;
+    }
 }
 
 int TDataFileParser::displayRow() const {

@@ -69,6 +69,8 @@ private:
     void openDbf();
     void readRow();
     bool readTextRow();
+    /// The values of a text line split at the separator; character 2 turned back into "," when asked.
+    void appendFields(const QString& line, bool quotedCommas);
     void requireOpen() const;
     /// The row number of the current row as the operator counts it (from 1).
     int displayRow() const;
@@ -77,6 +79,7 @@ private:
 
     QStringList m_lines;
     std::vector<TDataField> m_fields;
+    std::vector<QString> m_cells; ///< the worksheet row being read
     QString m_fileName;
     QChar m_separator = u' ';
     int m_rowCount = 0;

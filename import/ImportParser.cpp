@@ -18,26 +18,23 @@
 #include "platform/host/HostEvents.h"
 #include "platform/host/UiDriver.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/SqlError.h"
 
 namespace {
 
-/// The host message that asks the host to show a parser's configuration, and its command.
-constexpr int kConfigMessage = 1231;
+/// The command of the host message (1231) that asks the host to show a parser's configuration.
 constexpr int kConfigCommand = 1001;
 /// Milliseconds between two turns of the event loop during a run.
 constexpr qint64 kEventInterval = 20;
+/// The clock is read every this many rows.
+constexpr int kClockRows = 16;
 
-/// The rows of a run in one transaction of the parser's database (middleware kind), so that a row costs no commit
-/// of its own; each row's statement still fails alone. The rows written are kept however the run ends: Commit
-/// raises a failed commit, and a run that raised commits on the way out.
+/// The rows of a run in one transaction of the parser's database, so that a row costs no commit of its own;
+/// each row's statement still fails alone. The rows written are kept however the run ends: Commit raises a
+/// failed commit, and a run that raised commits on the way out.
 class RunTransaction {
 public:
-    explicit RunTransaction(TQMADOQuery& query) {
-        if (TQMDataBase* database = TQMDataBase::find(query.GetDatabaseName())) {
-            m_database = &database->database();
-            m_database->begin();
-        }
-    }
+    explicit RunTransaction(mavu::sql::Database& database) : m_database(&database) { m_database->begin(); }
     ~RunTransaction() {
         try {
             Commit();
@@ -47,15 +44,14 @@ public:
     }
     void Commit() {
         if (m_database) {
-            mavu::sql::Database* database = std::exchange(m_database, nullptr);
-            database->commit();
+            std::exchange(m_database, nullptr)->commit();
         }
     }
     RunTransaction(const RunTransaction&) = delete;
     RunTransaction& operator=(const RunTransaction&) = delete;
 
 private:
-    mavu::sql::Database* m_database = nullptr;
+    mavu::sql::Database* m_database;
 };
 
 /// Keeps a host window disabled, and a dialog over it, for a scope.
@@ -100,7 +96,9 @@ bool TImportParser::InitConnection(const QString& connectionText) {
         m_query =
             std::make_unique<TQMADOQuery>(nullptr, UseADO ? QStringLiteral("TADOQuery") : QStringLiteral("TQMQuery"));
         if (UseADO) {
-            m_query->SetConnectionString(connectionText);
+            m_connection = std::make_unique<TADOConnection>();
+            m_connection->SetConnectionString(connectionText);
+            m_query->SetConnection(m_connection.get());
         } else {
             m_query->SetDatabaseName(connectionText);
         }
@@ -118,6 +116,18 @@ TQMADOQuery& TImportParser::Query() const {
     return *m_query;
 }
 
+mavu::sql::Database& TImportParser::Database() const {
+    const TQMADOQuery& query = Query();
+    if (m_connection) {
+        return m_connection->database();
+    }
+    TQMDataBase* component = TQMDataBase::find(query.GetDatabaseName());
+    if (!component) {
+        throw mavu::sql::SqlError(QStringLiteral("Database '%1' not found").arg(query.GetDatabaseName()));
+    }
+    return component->database();
+}
+
 bool TImportParser::ShowConfig(int mode) {
     if (mode == 1) {
         m_config = newConfig(1);
@@ -126,8 +136,7 @@ bool TImportParser::ShowConfig(int mode) {
     if (HostCommand == kConfigCommand) {
         showConfigOverHost();
     } else if (QWidget* host = ::GetHostMainWindow()) {
-        QCoreApplication::postEvent(
-            host, new mavu::host::HostMessageEvent(QEvent::Type(QEvent::User + kConfigMessage), kConfigCommand));
+        QCoreApplication::postEvent(host, new mavu::host::ImportConfigEvent(this, kConfigCommand));
     }
     return false;
 }
@@ -231,7 +240,7 @@ void TImportParser::runSource(const QString& path) {
 
 void TImportParser::runEachRow(int rowCount, const std::function<bool()>& first, const std::function<bool()>& next,
                                const std::function<bool(int row)>& importRow) {
-    RunTransaction transaction(Query());
+    RunTransaction transaction(Database());
     m_progress->SetRange(rowCount, 0);
     int row = 0;
     for (bool more = first(); more; more = next()) {
@@ -240,6 +249,7 @@ void TImportParser::runEachRow(int rowCount, const std::function<bool()>& first,
             break;
         }
     }
+    m_progress->SetProgress(row);
     transaction.Commit();
 }
 
@@ -252,9 +262,10 @@ bool TImportParser::countRow(int row, bool imported) {
     } else {
         progress.AddCount(TQmImportDataProgressFrm::ckFailure, 1);
     }
-    progress.SetProgress(row);
-    // The window is repainted and the stop button heard between two rows, as often as the eye follows.
-    if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= kEventInterval) {
+    // The window is repainted, the gauge moved and the stop button heard between two rows, as often as the eye
+    // follows.
+    if (row % kClockRows == 1 && (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= kEventInterval)) {
+        progress.SetProgress(row);
         QCoreApplication::processEvents();
         m_sinceEvents.start();
     }

@@ -9,10 +9,15 @@
 
 #include "platform/middleware/ClsBase.h"
 
+class TADOConnection;
 class TDataFileParser;
 class TQMADOQuery;
 class TQmImportDataConfigform;
 class TQmImportDataProgressFrm;
+
+namespace mavu::sql {
+class Database;
+}
 
 /// The import parsers' shared frame: the configuration dialog (interface type "9" and the parser's subtype),
 /// the progress form, the parser's query and the import run. A parser derives from it, registers its class
@@ -38,10 +43,9 @@ public:
     TQmImportDataProgressFrm& ProgressForm() const { return *m_progress; }
     /// The parser's query; InitConnection creates it.
     TQMADOQuery& Query() const;
-
-    /// The command of the host message being answered; the host sets 1001 while it has ShowConfig(0) show
-    /// the configuration it was asked for.
-    int HostCommand = 0;
+    /// The database the parser's query runs on: that of its middleware component, or its ADO connection. A
+    /// run holds one transaction of it, and its TImportStatement rows are prepared on it.
+    mavu::sql::Database& Database() const;
 
 protected:
     /// Checks and writes the current row of the file (row counts from 1). A row that cannot be imported is
@@ -68,5 +72,6 @@ private:
     QString m_subtype;
     std::unique_ptr<TQmImportDataConfigform> m_config;
     std::unique_ptr<TQmImportDataProgressFrm> m_progress;
+    std::unique_ptr<TADOConnection> m_connection; ///< the ADO kind's connection
     std::unique_ptr<TQMADOQuery> m_query;
 };

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include "common/QMADOQuery.h"
+#include "import/QmImportRetry.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/FieldType.h"
 #include "platform/dataset/QMQuery.h"
@@ -29,10 +30,19 @@ UnitState& unit() {
     return *state;
 }
 
-/// Runs `attempt` and tries again after 50 ms while the error is a failed initialisation and retries
-/// remain (`beforeRetry` first); any other error is logged and raised as `name` + error + the SQL.
-QVariant withRetry(const QString& name, const QString& sql, int retry, const std::function<QVariant()>& attempt,
-                   const std::function<void()>& beforeRetry, const std::function<void()>& onFailure) {
+/// The first column of the first row, or the default of the column's type for no row or NULL.
+QVariant firstValue(const QList<TField*>& fields, bool empty) {
+    if (fields.isEmpty()) {
+        return QVariant();
+    }
+    const TField* field = fields.first();
+    return empty || field->IsNull() ? mavu::dataset::emptyValueOf(field->DataType()) : field->Value();
+}
+
+} // namespace
+
+QVariant RunWithRetry(const QString& name, const QString& sql, int retry, const std::function<QVariant()>& attempt,
+                      const std::function<void()>& beforeRetry, const std::function<void()>& onFailure) {
     for (;;) {
         try {
             return attempt();
@@ -50,17 +60,6 @@ QVariant withRetry(const QString& name, const QString& sql, int retry, const std
         }
     }
 }
-
-/// The first column of the first row, or the default of the column's type for no row or NULL.
-QVariant firstValue(const QList<TField*>& fields, bool empty) {
-    if (fields.isEmpty()) {
-        return QVariant();
-    }
-    const TField* field = fields.first();
-    return empty || field->IsNull() ? mavu::dataset::emptyValueOf(field->DataType()) : field->Value();
-}
-
-} // namespace
 
 namespace QmImportPublic {
 
@@ -83,7 +82,7 @@ void ExecuteSQLCmd(const QString& sql, int retry) {
     UnitState& state = unit();
     const std::lock_guard lock(state.lock);
     const auto freeQuery = [&state] { state.query.reset(); };
-    withRetry(
+    RunWithRetry(
         QStringLiteral("函数ExecuteSQL出错!"), sql, retry,
         [&sql] {
             TQMQuery& query = SharedQuery();
@@ -122,7 +121,7 @@ QVariant GetSysParameter(int serialNo, const QVariant& defaultValue, TQMADOQuery
 } // namespace QmImportPublic
 
 QVariant FetchSQL(TQMADOQuery& query, const QString& sql, int retry) {
-    return withRetry(
+    return RunWithRetry(
         QStringLiteral("函数FetchSQL出错!"), sql, retry,
         [&query, &sql] {
             query.OpenSQL(sql);
@@ -133,7 +132,7 @@ QVariant FetchSQL(TQMADOQuery& query, const QString& sql, int retry) {
 
 void ExecuteADOSQL(TQMADOQuery& query, const QString& sql, int retry) {
     const auto close = [&query] { query.Close(); };
-    withRetry(
+    RunWithRetry(
         QStringLiteral("函数ExecuteSQL出错!"), sql, retry,
         [&query, &sql] {
             query.ExecSQLText(sql);

@@ -3,25 +3,34 @@
 
 QStringList SplitString(const QString& s, const QString& delimiters, int maxParts, bool keepEmpty) {
     const QString separators = delimiters.isEmpty() ? QStringLiteral(" ") : delimiters;
-    QStringList parts;
-    QString part;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (!separators.contains(s.at(i))) {
-            part += s.at(i);
-            continue;
+    // One separator is searched for as a character, several one by one.
+    const auto nextSeparator = [&s, &separators](qsizetype from) {
+        if (separators.size() == 1) {
+            return s.indexOf(separators.front(), from);
         }
-        if (!keepEmpty && part.isEmpty()) {
+        for (qsizetype i = from; i < s.size(); ++i) {
+            if (separators.contains(s.at(i))) {
+                return i;
+            }
+        }
+        return qsizetype(-1);
+    };
+    QStringList parts;
+    qsizetype start = 0; // of the current part
+    for (qsizetype i = nextSeparator(0); i >= 0; i = nextSeparator(i + 1)) {
+        if (!keepEmpty && i == start) {
+            start = i + 1;
             continue;
         }
         if (maxParts > 0 && parts.size() + 1 == maxParts) {
-            parts.append(part + s.mid(i));
+            parts.append(s.mid(start));
             return parts;
         }
-        parts.append(part);
-        part.clear();
+        parts.append(s.mid(start, i - start));
+        start = i + 1;
     }
-    if (!part.isEmpty() || (keepEmpty && !s.isEmpty() && separators.contains(s.back()))) {
-        parts.append(part);
+    if (start < s.size() || (keepEmpty && !s.isEmpty() && separators.contains(s.back()))) {
+        parts.append(s.mid(start));
     }
     return parts;
 }

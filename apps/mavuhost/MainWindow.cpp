@@ -18,11 +18,13 @@
 
 #include "apps/mavuhost/FlowRun.h"
 #include "apps/mavuhost/HostError.h"
+#include "apps/mavuhost/ImportConfigAnswer.h"
 #include "apps/mavuhost/MenuRights.h"
 #include "apps/mavuhost/ModuleLibrary.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/Session.h"
 #include "platform/base/Settings.h"
+#include "platform/host/HostEvents.h"
 #include "platform/host/UiDriver.h"
 #include "platform/msgclient/MessageClient.h"
 #include "platform/sql/Database.h"
@@ -170,6 +172,14 @@ void MainWindow::saveLayout() const {
     const QString ini = mavu::Settings::hostIniPath();
     mavu::Settings::write(ini, kLayoutSection, QStringLiteral("Geometry"), saveGeometry());
     mavu::Settings::write(ini, kLayoutSection, QStringLiteral("State"), saveState());
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == mavu::host::HostEvent::ImportConfig) {
+        answerImportConfig(static_cast<const mavu::host::ImportConfigEvent&>(*event));
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -60,6 +60,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Also answers the host messages the module posts to its host window (1231: an import's configuration).
+    bool event(QEvent* event) override;
 
 private:
     void buildMenuTree();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QEvent>
+#include <QPointer>
+
+#include "platform/middleware/ClsBase.h"
 
 namespace mavu::host {
 
@@ -10,6 +13,7 @@ namespace HostEvent {
 inline constexpr QEvent::Type ShowForm = QEvent::Type(QEvent::User + 1524);       ///< show yourself if hidden
 inline constexpr QEvent::Type SetZoom = QEvent::Type(QEvent::User + 1529);        ///< value: zoom percentage
 inline constexpr QEvent::Type SetSize = QEvent::Type(QEvent::User + 1530);        ///< value: width, value2: height
+inline constexpr QEvent::Type ImportConfig = QEvent::Type(QEvent::User + 1231);   ///< to the host; value: 1001
 inline constexpr QEvent::Type MessageArrived = QEvent::Type(QEvent::User + 3125); ///< value: the message's handle
 } // namespace HostEvent
 
@@ -25,6 +29,19 @@ public:
 private:
     qint64 m_value;
     qint64 m_value2;
+};
+
+/// Message 1231 to the host window: an import parser asks the host to show its configuration (value: the
+/// command 1001). The host answers with the parser's ShowConfig(0) under that command.
+class ImportConfigEvent : public HostMessageEvent {
+public:
+    ImportConfigEvent(TClsBase* parser, qint64 command)
+        : HostMessageEvent(HostEvent::ImportConfig, command), m_parser(parser) {}
+    /// nullptr once the parser is gone.
+    TClsBase* parser() const { return m_parser; }
+
+private:
+    QPointer<TClsBase> m_parser;
 };
 
 } // namespace mavu::host

@@ -36,6 +36,9 @@ public:
     /// nullptr when no class of that name is registered.
     static TClsBase* CreateByName(const QString& name, QObject* owner = nullptr);
 
+    /// The command of the host message being answered: the host sets 1001 while it has ShowConfig(0) show
+    /// the configuration a parser asked it for (message 1231).
+    int HostCommand = 0;
     bool UseADO = false;  ///< ADO query on a connection string instead of the middleware query
     bool Stopped = false; ///< set by the progress form's stop button
     QString LastError;    ///< why the last run ended early

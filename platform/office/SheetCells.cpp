@@ -1,9 +1,18 @@
-// A worksheet whose cells were read at opening.
+// A worksheet whose cells were read at opening, and the row read of every worksheet.
+#include <algorithm>
 #include <vector>
 
 #include "platform/office/SheetReader.h"
 
 namespace mavu::office {
+
+void SheetReader::readRow(int row, int columns, std::vector<QString>& cells) const {
+    cells.resize(size_t(std::max(columns, 0)));
+    for (int column = 1; column <= columns; ++column) {
+        cells[size_t(column - 1)] = cell(row, column);
+    }
+}
+
 namespace {
 
 class CellSheet : public SheetReader {

@@ -1,6 +1,8 @@
 // Text files of the imports, GBK at the boundary.
 #include "platform/office/TextFile.h"
 
+#include <algorithm>
+
 #include <QFile>
 
 #include "platform/base/Gbk.h"
@@ -15,7 +17,11 @@ QStringList readTextLines(const QString& path) {
     }
     const QByteArray bytes = file.readAll();
     static const QByteArray bom("\xEF\xBB\xBF");
-    QString text = bytes.startsWith(bom) ? QString::fromUtf8(bytes.mid(bom.size())) : fromGbk(bytes);
+    // GBK's single bytes are ASCII: a file of them alone needs no converter.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+    QString text = bytes.startsWith(bom) ? QString::fromUtf8(bytes.mid(bom.size()))
+                   : ascii               ? QString::fromLatin1(bytes)
+                                         : fromGbk(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) {

@@ -1,9 +1,12 @@
 // .xlsx worksheets: the package's XML parts through libzip and pugixml.
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <QFile>
 
@@ -57,11 +60,14 @@ pugi::xml_document parsePart(zip_t* archive, const std::string& name, const QStr
     return document;
 }
 
-/// The text of a string item: its <t>, or the <t> of each run.
+/// The text of a string item: its <t>, or the <t> of each run (phonetic guides are not shown, not read).
 QString itemText(const pugi::xml_node& item) {
+    if (const pugi::xml_node t = item.child("t")) {
+        return QString::fromUtf8(t.text().get());
+    }
     std::string text;
-    for (const pugi::xpath_node& t : item.select_nodes(".//*[local-name()='t']")) {
-        text += t.node().text().get();
+    for (const pugi::xml_node& run : item.children("r")) {
+        text += run.child("t").text().get();
     }
     return QString::fromStdString(text);
 }
@@ -75,24 +81,164 @@ int columnOf(const char* reference) {
     return column;
 }
 
-QString valueText(const pugi::xml_node& cell, const std::vector<QString>& shared) {
-    const std::string type = cell.attribute("t").value();
-    const char* value = cell.child("v").text().get();
-    if (type == "s") {
-        const unsigned long index = std::strtoul(value, nullptr, 10);
-        return index < shared.size() ? shared[index] : QString();
+/// True when the element or attribute name is the one letter (a worksheet's names are short: no strlen).
+bool isName(const char* name, char letter) {
+    return name[0] == letter && name[1] == '\0';
+}
+
+/// What a cell element holds, read in one pass over its attributes and its children.
+struct CellParts {
+    const char* reference = "";
+    std::string_view type;
+    const char* value = "";
+    pugi::xml_node inlineText;
+};
+
+CellParts partsOf(const pugi::xml_node& cell) {
+    CellParts parts;
+    for (pugi::xml_attribute a = cell.first_attribute(); a; a = a.next_attribute()) {
+        if (isName(a.name(), 'r')) {
+            parts.reference = a.value();
+        } else if (isName(a.name(), 't')) {
+            parts.type = a.value();
+        }
     }
-    if (type == "inlineStr") {
-        return itemText(cell.child("is"));
+    for (pugi::xml_node child = cell.first_child(); child; child = child.next_sibling()) {
+        if (isName(child.name(), 'v')) {
+            parts.value = child.text().get();
+        } else if (std::string_view(child.name()) == "is") {
+            parts.inlineText = child;
+        }
     }
-    if (type == "b") {
-        return std::string(value) == "1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    return parts;
+}
+
+/// Calls `take` for every <c> element of a row.
+template <typename Take> void eachCellElement(const pugi::xml_node& row, Take take) {
+    for (pugi::xml_node child = row.first_child(); child; child = child.next_sibling()) {
+        if (isName(child.name(), 'c')) {
+            take(partsOf(child));
+        }
+    }
+}
+
+/// True when a stored number is written as its shortest 15-digit text already: a plain decimal without an
+/// exponent, leading or trailing zeros, of at most 15 significant digits and not below 0.0001 (which that
+/// text writes with an exponent).
+bool isShortestNumber(std::string_view v) {
+    size_t i = !v.empty() && v[0] == '-' ? 1 : 0;
+    const size_t integral = v.find('.', i) == std::string_view::npos ? v.size() : v.find('.', i);
+    const std::string_view whole = v.substr(i, integral - i);
+    const std::string_view fraction = integral < v.size() ? v.substr(integral + 1) : std::string_view();
+    const auto digits = [](std::string_view d) {
+        return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || !digits(whole) || !digits(fraction) || (whole.size() > 1 && whole[0] == '0') ||
+        (integral < v.size() && (fraction.empty() || fraction.back() == '0'))) {
+        return false;
+    }
+    if (whole != "0") {
+        return whole.size() + fraction.size() <= 15;
+    }
+    const size_t zeros = fraction.find_first_not_of('0');
+    return fraction.empty() || (zeros <= 3 && fraction.size() - zeros <= 15);
+}
+
+QString numberText(const char* value) {
+    const std::string_view v(value);
+    if (isShortestNumber(v)) {
+        return QString::fromLatin1(v.data(), qsizetype(v.size()));
     }
     const QString text = QString::fromUtf8(value);
     bool number = false;
     const double parsed = text.toDouble(&number);
-    return type.empty() || type == "n" ? (number ? QString::number(parsed, 'g', 15) : text) : text;
+    return number ? QString::number(parsed, 'g', 15) : text;
 }
+
+QString valueText(const CellParts& cell, const std::vector<QString>& shared) {
+    if (cell.type == "s") {
+        const unsigned long index = std::strtoul(cell.value, nullptr, 10);
+        return index < shared.size() ? shared[index] : QString();
+    }
+    if (cell.type == "inlineStr") {
+        return itemText(cell.inlineText);
+    }
+    if (cell.type == "b") {
+        return std::string_view(cell.value) == "1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    }
+    return cell.type.empty() || cell.type == "n" ? numberText(cell.value) : QString::fromUtf8(cell.value);
+}
+
+/// A worksheet read from its XML part, kept parsed in place; a cell's text is made when it is read.
+class XlsxSheet : public SheetReader {
+public:
+    XlsxSheet(std::string part, std::vector<QString> shared, const QString& path)
+        : m_part(std::move(part)), m_shared(std::move(shared)) {
+        if (!m_part.empty() && !m_document.load_buffer_inplace(m_part.data(), m_part.size(), kParseOptions)) {
+            throw badWorkbook(path);
+        }
+        int rowNumber = 0;
+        for (const pugi::xml_node& row : m_document.child("worksheet").child("sheetData").children("row")) {
+            rowNumber = row.attribute("r").as_int(rowNumber + 1);
+            if (rowNumber < 1 || rowNumber > kMaxRows) {
+                throw badWorkbook(path);
+            }
+            if (int(m_rows.size()) < rowNumber) {
+                m_rows.resize(size_t(rowNumber));
+            }
+            m_rows[size_t(rowNumber - 1)] = row;
+        }
+        while (!m_rows.empty() && !hasText(m_rows.back())) {
+            m_rows.pop_back();
+        }
+    }
+
+    int lastRow() const override { return int(m_rows.size()); }
+    QString cell(int row, int column) const override {
+        QString text;
+        eachCell(row, column, [&text, column](int at, const QString& value) {
+            if (at == column) {
+                text = value;
+            }
+        });
+        return text;
+    }
+    void readRow(int row, int columns, std::vector<QString>& cells) const override {
+        cells.assign(size_t(std::max(columns, 0)), QString());
+        eachCell(row, columns, [&cells](int at, const QString& value) { cells[size_t(at - 1)] = value; });
+    }
+
+private:
+    static constexpr int kMaxRows = 1 << 20;
+    /// The default but for the blanks in attribute values, which no cell reads.
+    static constexpr unsigned int kParseOptions = pugi::parse_escapes | pugi::parse_cdata | pugi::parse_eol;
+    static constexpr int kMaxColumns = 16384;
+
+    /// Calls `take` with the column and text of every cell of the row up to column `last`.
+    template <typename Take> void eachCell(int row, int last, Take take) const {
+        if (row < 1 || row > int(m_rows.size())) {
+            return;
+        }
+        int column = 0;
+        eachCellElement(m_rows[size_t(row - 1)], [&](const CellParts& cell) {
+            const int named = columnOf(cell.reference);
+            column = named > 0 ? named : column + 1;
+            if (column <= last && column <= kMaxColumns) {
+                take(column, valueText(cell, m_shared));
+            }
+        });
+    }
+    bool hasText(const pugi::xml_node& row) const {
+        bool text = false;
+        eachCellElement(row, [&](const CellParts& cell) { text = text || !valueText(cell, m_shared).isEmpty(); });
+        return text;
+    }
+
+    std::string m_part; ///< the worksheet's XML, which the document points into
+    std::vector<QString> m_shared;
+    pugi::xml_document m_document;
+    std::vector<pugi::xml_node> m_rows; ///< by row number; null nodes for rows the part leaves out
+};
 
 /// The worksheet part of the named sheet, or of the active one for an empty name; "" when there is none.
 std::string sheetPart(zip_t* archive, const QString& sheet, const QString& path) {
@@ -141,33 +287,7 @@ std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& s
     for (const pugi::xml_node& item : strings.child("sst").children("si")) {
         shared.push_back(itemText(item));
     }
-    const pugi::xml_document worksheet = parsePart(archive.get(), part, path);
-    std::vector<std::vector<QString>> rows;
-    int rowNumber = 0;
-    for (const pugi::xml_node& row : worksheet.child("worksheet").child("sheetData").children("row")) {
-        rowNumber = row.attribute("r").as_int(rowNumber + 1);
-        if (rowNumber < 1 || rowNumber > 1 << 20) {
-            throw badWorkbook(path);
-        }
-        int column = 0;
-        for (const pugi::xml_node& cell : row.children("c")) {
-            const int named = columnOf(cell.attribute("r").value());
-            column = named > 0 ? named : column + 1;
-            const QString text = valueText(cell, shared);
-            if (text.isEmpty() || column > 16384) {
-                continue;
-            }
-            if (int(rows.size()) < rowNumber) {
-                rows.resize(size_t(rowNumber));
-            }
-            std::vector<QString>& cells = rows[size_t(rowNumber - 1)];
-            if (int(cells.size()) < column) {
-                cells.resize(size_t(column));
-            }
-            cells[size_t(column - 1)] = text;
-        }
-    }
-    return sheetOfCells(std::move(rows));
+    return std::make_unique<XlsxSheet>(readPart(archive.get(), part, path), std::move(shared), path);
 }
 
 std::unique_ptr<SheetReader> openSheet(const QString& path, const QString& sheet) {

@@ -18,6 +18,7 @@
 #include "apps/mavuhost/ModuleLibrary.h"
 #include "platform/base/Session.h"
 #include "platform/base/Settings.h"
+#include "platform/host/HostEvents.h"
 #include "platform/host/UiDriver.h"
 #include "platform/msgclient/MessageClient.h"
 #include "platform/sql/Database.h"
@@ -166,6 +167,37 @@ TEST_F(MainWindowTest, FlowStepFromTheMenuShowsItsResult) {
     ASSERT_EQ(m_ui.boxes().size(), 1u);
     EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("TestFlowStep: 0 完成"));
     EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("提示"));
+}
+
+/// Records the host command under which its configuration is asked for.
+class TRecordingImport : public TClsBase {
+public:
+    bool InitConnection(const QString&) override { return true; }
+    bool ShowConfig(int mode) override {
+        shown.append({mode, HostCommand});
+        return false;
+    }
+    void GetFilePath(QString&) override {}
+    bool Execute() override { return false; }
+    QWidget* GetConfigForm() override { return nullptr; }
+    QWidget* GetProgressForm() override { return nullptr; }
+
+    QList<std::pair<int, int>> shown; ///< mode and host command of each ShowConfig
+};
+
+TEST_F(MainWindowTest, ImportAskingForItsConfigurationIsAnsweredWithTheCommand) {
+    const auto w = window(1);
+    TRecordingImport parser;
+    QCoreApplication::postEvent(w.get(), new mavu::host::ImportConfigEvent(&parser, 1001));
+    QCoreApplication::postEvent(w.get(), new mavu::host::ImportConfigEvent(&parser, 7));
+    auto gone = std::make_unique<TRecordingImport>();
+    QCoreApplication::postEvent(w.get(), new mavu::host::ImportConfigEvent(gone.get(), 1001));
+    gone.reset();
+    QCoreApplication::sendPostedEvents(w.get());
+
+    EXPECT_EQ(parser.shown, (QList<std::pair<int, int>>{{0, 1001}}));
+    EXPECT_EQ(parser.HostCommand, 0);
+    EXPECT_TRUE(m_ui.boxes().empty());
 }
 
 TEST_F(MainWindowTest, ArrivingMessageIsListed) {

@@ -273,6 +273,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadFileTest,
                                          BadFileCase{{"EmptyXlsx"}, "a.xlsx", ""}),
                          testsupport::byLabel);
 
+TEST_F(DataFileParseTest, TruncatedXlsxIsAClearError) {
+    const QByteArray whole = testsupport::fileBytes(workbook("whole.xlsx", {{"h1", "h2"}, {"1", "2"}}));
+    EXPECT_THROW(TDataFileParser(write("cut.xlsx", whole.left(whole.size() / 2)), QString()), MavuError);
+}
+
 /// Reads every row of whatever the parser makes of the file; errors are what it may raise.
 void readAll(const QString& path) {
     try {
@@ -292,9 +297,11 @@ TEST_F(DataFileParseTest, MutatedFilesNeverCrash) {
     DBFClose(dbf);
     const QByteArray dbfBytes = testsupport::fileBytes(dbfPath);
     const QByteArray csv("a,b\n\"1,2\",3\n\"\"\"x\",y\n");
+    const QByteArray txt("a \"b c\" d\n1  2 3\n");
 
     QRandomGenerator random(20240105);
-    const std::vector<std::pair<const char*, QByteArray>> seeds{{"m.xlsx", xlsx}, {"m.dbf", dbfBytes}, {"m.csv", csv}};
+    const std::vector<std::pair<const char*, QByteArray>> seeds{
+        {"m.xlsx", xlsx}, {"m.dbf", dbfBytes}, {"m.csv", csv}, {"m.txt", txt}};
     for (const auto& [name, seed] : seeds) {
         for (int round = 0; round < 60; ++round) {
             QByteArray bytes = seed;

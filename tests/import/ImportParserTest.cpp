@@ -9,6 +9,7 @@
 
 #include "common/QMADOQuery.h"
 #include "import/DataFileParse.h"
+#include "import/ImportStatement.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/Gbk.h"
@@ -38,11 +39,12 @@ protected:
             onRow(row);
         }
         const QString value = file.FieldByName(QStringLiteral("value")).GetValue();
-        if (!IsValidFloat(value)) {
+        const QVariant number = ImportNumber(value);
+        if (!number.isValid()) {
             ProgressForm().AddRowError(row, QStringLiteral("数值"), value, QStringLiteral("不是数字"));
             return false;
         }
-        insert(file.FieldByName(QStringLiteral("code")).GetValue(), value);
+        insert({file.FieldByName(QStringLiteral("code")).GetValue(), number});
         return true;
     }
     bool ImportTableRow(TQMADOQuery& table, int row) override {
@@ -50,21 +52,22 @@ protected:
         if (onRow) {
             onRow(row);
         }
-        // The rows are written on a query of their own: the parser's holds the table.
-        TQMADOQuery writer(nullptr, QStringLiteral("TQMQuery"));
-        writer.SetDatabaseName(GetMainDatabaseName());
-        ExecuteADOSQL(writer, QStringLiteral("insert into ttestimport (vc_code, en_value) values (") +
-                                  QuotedStr(table.GetFieldValue(QStringLiteral("vc_code")).toString()) + u',' +
-                                  table.GetFieldValue(QStringLiteral("en_value")).toString() + u')');
+        // The parser's query holds the table; the rows go through the run's statement.
+        insert({table.GetFieldValue(QStringLiteral("vc_code")), table.GetFieldValue(QStringLiteral("en_value"))});
         return true;
     }
     QString RefreshText() const override { return QStringLiteral("ttestimport"); }
 
 private:
-    void insert(const QString& code, const QString& value) {
-        ExecuteADOSQL(Query(), QStringLiteral("insert into ttestimport (vc_code, en_value) values (") +
-                                   QuotedStr(code) + u',' + value + u')');
+    void insert(const QVariantList& values) {
+        if (!m_insert) {
+            m_insert = std::make_unique<TImportStatement>(
+                Database(), QStringLiteral("insert into ttestimport (vc_code, en_value) values (:1, :2)"));
+        }
+        m_insert->Execute(values);
     }
+
+    std::unique_ptr<TImportStatement> m_insert;
 };
 
 /// A host whose main window the module's dialogs go over.
@@ -161,6 +164,20 @@ TEST_F(ImportParserTest, ABadLineEndsTheRunAndKeepsTheRowsBeforeIt) {
     // Nothing of the run is left open: another connection writes at once.
     mavu::sql::Database other(m_file);
     other.execute("insert into ttestimport (vc_code, en_value) values ('Z', 1)");
+}
+
+TEST_F(ImportParserTest, AnAdoParserRunsInOneTransactionOfItsConnection) {
+    const auto parser = std::unique_ptr<TTestValueImport>(
+        static_cast<TTestValueImport*>(TClsBase::CreateByName(QStringLiteral("TTestValueImport"))));
+    parser->UseADO = true;
+    ASSERT_TRUE(parser->InitConnection(m_file));
+    bool inTransaction = false;
+    parser->onRow = [&](int) { inTransaction = parser->Database().inTransaction(); };
+
+    EXPECT_TRUE(parser->Execute());
+    EXPECT_TRUE(inTransaction);
+    EXPECT_FALSE(parser->Database().inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ttestimport")), QStringLiteral("2"));
 }
 
 TEST_F(ImportParserTest, MissingFileIsLoggedAndNothingIsImported) {

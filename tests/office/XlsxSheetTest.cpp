@@ -2,6 +2,7 @@
 #include <zip.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/office/SheetReader.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -31,15 +33,16 @@ const char* kSheet2 =
 
 class XlsxSheetTest : public testing::Test {
 protected:
-    QString book() {
+    /// The workbook of the parts above, with sheet One and the shared strings replaced when given.
+    QString book(const char* sheet1 = kSheet1, const char* shared = kShared) {
         const QString path = m_dir.filePath(QStringLiteral("a.xlsx"));
         int error = 0;
         zip_t* archive = zip_open(path.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
         for (const auto& [name, text] :
              std::vector<std::pair<const char*, const char*>>{{"xl/workbook.xml", kWorkbook},
                                                               {"xl/_rels/workbook.xml.rels", kRels},
-                                                              {"xl/sharedStrings.xml", kShared},
-                                                              {"xl/worksheets/sheet1.xml", kSheet1},
+                                                              {"xl/sharedStrings.xml", shared},
+                                                              {"xl/worksheets/sheet1.xml", sheet1},
                                                               {"xl/worksheets/sheet2.xml", kSheet2}}) {
             zip_source_t* source = zip_source_buffer(archive, text, strlen(text), 0);
             zip_file_add(archive, name, source, ZIP_FL_OVERWRITE);
@@ -77,5 +80,54 @@ TEST_F(XlsxSheetTest, MissingSheetIsNamed) {
         EXPECT_EQ(error.message(), QStringLiteral("工作表[Three]不存在!"));
     }
 }
+
+TEST_F(XlsxSheetTest, RowIsReadInOnePassOverItsColumns) {
+    const auto sheet = mavu::office::openSheet(book(), QStringLiteral("One"));
+    std::vector<QString> cells{QStringLiteral("left over")};
+    sheet->readRow(4, 5, cells);
+    EXPECT_EQ(cells, (std::vector<QString>{"", "0.1", "TRUE", "x", ""}));
+    sheet->readRow(1, 2, cells);
+    EXPECT_EQ(cells, (std::vector<QString>{"code", ""}));
+    sheet->readRow(2, 3, cells);
+    EXPECT_EQ(cells, (std::vector<QString>{"", "", ""}));
+}
+
+TEST_F(XlsxSheetTest, PhoneticGuidesAndTrailingEmptyRowsAreNotRead) {
+    const char* shared = R"(<?xml version="1.0"?><sst><si><t>漢字</t><rPh sb="0" eb="2"><t>かんじ</t></rPh></si>
+<si><t></t></si></sst>)";
+    const char* rows = R"(<?xml version="1.0"?><worksheet><sheetData>
+<row r="2"><c r="A2" t="s"><v>0</v></c></row><row r="3"><c r="A3" t="s"><v>1</v></c><c r="B3"/></row>
+</sheetData></worksheet>)";
+    const auto sheet = mavu::office::openSheet(book(rows, shared), QStringLiteral("One"));
+    EXPECT_EQ(sheet->lastRow(), 2);
+    EXPECT_EQ(sheet->cell(2, 1), QStringLiteral("漢字"));
+}
+
+struct NumberCase : testsupport::LabelledCase {
+    const char* stored;
+    const char* shown;
+};
+
+class XlsxNumberTest : public XlsxSheetTest, public testing::WithParamInterface<NumberCase> {};
+
+TEST_P(XlsxNumberTest, ReadsAsItsShortestText) {
+    const std::string rows = std::string(R"(<?xml version="1.0"?><worksheet><sheetData><row r="1"><c r="A1"><v>)") +
+                             GetParam().stored + "</v></c></row></sheetData></worksheet>";
+    const auto sheet = mavu::office::openSheet(book(rows.c_str()), QStringLiteral("One"));
+    EXPECT_EQ(sheet->cell(1, 1), QString::fromLatin1(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, XlsxNumberTest,
+    testing::Values(NumberCase{{"Integer"}, "100000", "100000"}, NumberCase{{"Negative"}, "-7.5", "-7.5"},
+                    NumberCase{{"Fraction"}, "0.0625", "0.0625"}, NumberCase{{"TenThousandth"}, "0.0001", "0.0001"},
+                    NumberCase{{"BelowATenThousandth"}, "0.00001", "1e-05"}, NumberCase{{"Exponent"}, "1E-3", "0.001"},
+                    NumberCase{{"BinaryRoundingNoise"}, "3.0000000000000004", "3"},
+                    NumberCase{{"TrailingZero"}, "2.50", "2.5"}, NumberCase{{"LeadingZero"}, "007", "7"},
+                    NumberCase{{"FifteenDigits"}, "123456789012345", "123456789012345"},
+                    NumberCase{{"SixteenDigits"}, "1234567890123456", "1.23456789012346e+15"},
+                    NumberCase{{"FifteenDecimals"}, "0.123456789012345", "0.123456789012345"},
+                    NumberCase{{"NoNumber"}, "abc", "abc"}),
+    testsupport::byLabel);
 
 } // namespace
