@@ -13,6 +13,7 @@
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmEdit.h"
+#include "platform/dataset/QmDataSet.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -20,11 +21,15 @@ namespace {
 constexpr int kEditWidth = 180;
 constexpr int kEditHeight = 22;
 
-/// A label of the layout, in front of (or behind) the control of the same tag.
-QLabel* newLabel(QWidget* panel, const QString& text, int tag) {
+constexpr int kTopMargin = 10;
+constexpr int kRowGap = 6;
+
+/// A label of the layout at `left`: in front of the control of the same tag when left of it, else behind.
+QLabel* newLabel(QWidget* panel, const QString& text, int tag, int left) {
     auto* label = new QLabel(text, panel);
     label->setProperty("Tag", tag);
     label->adjustSize();
+    label->move(left, 0);
     return label;
 }
 
@@ -86,11 +91,11 @@ TPriceIntervalEditForm::TPriceIntervalEditForm(QWidget* owner)
         {edtPriceMax, "价格区间上限:"}, {edtPriceInterval, "最小价差:"}};
     for (int i = 0; i < rows.size(); ++i) {
         const int tag = i + 1;
-        newLabel(pnlCtl, QString::fromUtf8(rows[i].second), tag);
-        rows[i].first->resize(kEditWidth, kEditHeight);
+        newLabel(pnlCtl, QString::fromUtf8(rows[i].second), tag, 0);
+        rows[i].first->setGeometry(100, 0, kEditWidth, kEditHeight);
         qmControl(rows[i].first)->setTag(tag);
         if (rows[i].first->inherits("TQmEdit")) {
-            m_unitLabels.append(newLabel(pnlCtl, QStringLiteral("元"), tag));
+            m_unitLabels.append(newLabel(pnlCtl, QStringLiteral("元"), tag, 100 + kEditWidth + 1));
         }
     }
 }
@@ -101,10 +106,13 @@ void TPriceIntervalEditForm::DoFormInit() {
     }
     fmOptionType->SetValue(QStringLiteral("0"));
     fmOptionType->SetReadOnly(true);
-    const int free = SortControls(pnlCtl, 1, 60, 10, 6, 4, QStringLiteral("TLabel"));
-    if (free > 10) {
-        resize(width(), height() - (free - 10));
-    }
+    // The panel takes the rows' height and the dialog follows it.
+    const int rows =
+        int(pnlCtl->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).size() - m_unitLabels.size());
+    pnlCtl->setFixedHeight(2 * kTopMargin + rows * (kEditHeight + kRowGap));
+    resize(width(), sizeHint().height());
+    pnlCtl->resize(width(), pnlCtl->height());
+    SortControls(pnlCtl, 1, 60, kTopMargin, kRowGap, 4, QStringLiteral("TLabel"));
     showCurrencyUnit();
 }
 
@@ -113,6 +121,16 @@ void TPriceIntervalEditForm::DoAddInit() {
                                                         "and c_market_no <> 'n' and c_market_no <> 'o'"),
                                          0, QStringLiteral(","));
     fmMarket->Refresh();
+}
+
+// The lists of a loaded band follow its market: its own type and kind stay chosen.
+void TPriceIntervalEditForm::DoAfterLoadRecord() {
+    const QString type = DataSet->FieldByName(QStringLiteral("C_STOCK_TYPE"))->AsString();
+    const QString kind = DataSet->FieldByName(QStringLiteral("L_KIND_NO"))->AsString();
+    fmStockType->Refresh();
+    fmStockType->SetValue(type);
+    fmKind->Refresh();
+    fmKind->SetValue(kind);
 }
 
 void TPriceIntervalEditForm::DoModifyInit() {

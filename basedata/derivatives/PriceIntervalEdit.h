@@ -32,6 +32,7 @@ public:
 protected:
     void DoFormInit() override;
     void DoAddInit() override;
+    void DoAfterLoadRecord() override;
     void DoModifyInit() override;
     int DoCheckInput() override;
 
