@@ -57,3 +57,148 @@ create table tmavucontractrule (
     en_exercise_price_max    number(20,6) default 0,
     constraint pk_tmavucontractrule primary key (l_kind_no)
 );
+
+-- The overseas extension of a futures contract (tfuturesinfo): currencies, price step, notice dates, trading
+-- hours, order limits, margins and contract unit; vc_last_change_date a yyyymmddhh24miss stamp with six digits
+-- of fractions.
+create table tmavufuturesinfo (
+    vc_inter_code            varchar2(8) not null,
+    vc_trade_currency_no     varchar2(3),
+    vc_margin_currency_no    varchar2(3),
+    vc_fee_currency_no       varchar2(3),
+    en_price_interval        number(20,8),
+    l_first_notice_date      number(10),
+    l_last_notice_date       number(10),
+    l_begin_trade_time       number(10),
+    l_end_trade_time         number(10),
+    en_mintrade_amount       number(18),
+    l_market_buy_max         number(18),
+    l_market_sale_max        number(18),
+    l_buy_max                number(18),
+    l_sale_max               number(18),
+    en_position_amount       number(18),
+    l_tier_level             number(10),
+    vc_last_change_date      varchar2(32),
+    en_basic_margin          number(18,2),
+    en_maintain_margin       number(18,2),
+    l_contract_value         number(10),
+    constraint pk_tmavufuturesinfo primary key (vc_inter_code)
+);
+
+-- One copy of a futures contract per day it stands for.
+create table thisfuturesinfo (
+    vc_inter_code            varchar2(8) not null,
+    l_date                   number(10) not null,
+    vc_settlement_group      varchar2(9),
+    vc_product_group         varchar2(9),
+    vc_product               varchar2(9),
+    vc_month                 varchar2(6),
+    c_target_market          char(1),
+    vc_target_code           varchar2(8),
+    l_multiple               number(10),
+    l_last_trade_date        number(10),
+    l_last_settlement_date   number(10),
+    l_last_trade_time        number(10),
+    en_price                 number(20,8),
+    en_pre_price             number(20,8),
+    en_position_amount       number(18),
+    en_position_amount_pre   number(18),
+    c_status                 char(1),
+    c_market_price           char(1),
+    l_kind_no                number(10),
+    l_last_change_date       number(10),
+    constraint pk_thisfuturesinfo primary key (vc_inter_code, l_date)
+);
+
+-- An overseas option contract: kind, month, call or put (dictionary 11015), exercise style (11017), strike,
+-- dates, hours, prices, currencies and order limits.
+create table tmavuoptionproperty (
+    vc_inter_code            varchar2(8) not null,
+    l_date                   number(10),
+    vc_target_code           varchar2(8),
+    vc_target_type           varchar2(4),
+    c_option_type            char(1),
+    l_kind_no                number(10),
+    vc_month                 varchar2(6),
+    c_warrant_type           char(1),
+    l_multiplier_unit        number(10),
+    en_exercise_price        number(20,8),
+    l_start_date             number(10),
+    l_end_date               number(10),
+    l_exercise_date          number(10),
+    l_expire_date            number(10),
+    l_begin_trade_time       number(10),
+    l_end_trade_time         number(10),
+    en_yesterday_close_price number(20,8),
+    en_yesterday_settle_price number(20,8),
+    en_settle_price          number(20,8),
+    en_price_interval        number(20,8),
+    vc_currency_no           varchar2(3),
+    vc_margin_currency_no    varchar2(3),
+    vc_fee_currency_no       varchar2(3),
+    en_mintrade_amount       number(18),
+    l_market_buy_max         number(18),
+    l_market_sale_max        number(18),
+    l_buy_max                number(18),
+    l_sale_max               number(18),
+    constraint pk_tmavuoptionproperty primary key (vc_inter_code)
+);
+
+-- One copy of an option contract per day it stands for.
+create table thismavuoptionproperty (
+    vc_inter_code            varchar2(8) not null,
+    l_date                   number(10) not null,
+    vc_target_code           varchar2(8),
+    vc_target_type           varchar2(4),
+    c_option_type            char(1),
+    l_kind_no                number(10),
+    vc_month                 varchar2(6),
+    c_warrant_type           char(1),
+    l_multiplier_unit        number(10),
+    en_exercise_price        number(20,8),
+    l_start_date             number(10),
+    l_end_date               number(10),
+    l_exercise_date          number(10),
+    l_expire_date            number(10),
+    l_begin_trade_time       number(10),
+    l_end_trade_time         number(10),
+    en_yesterday_close_price number(20,8),
+    en_yesterday_settle_price number(20,8),
+    en_settle_price          number(20,8),
+    en_price_interval        number(20,8),
+    vc_currency_no           varchar2(3),
+    vc_margin_currency_no    varchar2(3),
+    vc_fee_currency_no       varchar2(3),
+    en_mintrade_amount       number(18),
+    l_market_buy_max         number(18),
+    l_market_sale_max        number(18),
+    l_buy_max                number(18),
+    l_sale_max               number(18),
+    constraint pk_thismavuoptionproperty primary key (vc_inter_code, l_date)
+);
+
+-- The listed contracts of a kind: per month and, for options, per exercise price and call ('1') or put ('2');
+-- futures carry price 0 and type '0'.
+create table tmavucontractruledetail (
+    l_kind_no                number(10) not null,
+    c_type                   char(1) not null,
+    vc_contract_months       varchar2(6) not null,
+    en_exercise_price        number(20,6) not null,
+    c_warrant_type           char(1) not null,
+    constraint pk_tmavucontractruledetail primary key (l_kind_no, c_type, vc_contract_months, en_exercise_price,
+        c_warrant_type)
+);
+
+-- A spread combination of two futures contracts of a kind; c_status '1' valid, '2' invalid.
+create table tkrelfuturesspread (
+    vc_spread_code           varchar2(20) not null,
+    vc_spread_name           varchar2(64),
+    l_kind_no                number(10),
+    vc_firstleg_code         varchar2(8),
+    vc_secondleg_code        varchar2(8),
+    en_combi_ratio           number(18,4),
+    en_firstleg_ratio        number(18,4),
+    en_secondleg_ratio       number(18,4),
+    c_status                 char(1) default '1',
+    constraint pk_tkrelfuturesspread primary key (vc_spread_code)
+);

@@ -4,6 +4,9 @@
 #include "basedata/derivatives/KindMap.h"
 #include "basedata/derivatives/PriceIntervalSetFrame.h"
 #include "framework/FrameRegistry.h"
+// Foreign futures and options, contract-rule details and futures spreads.
+#include "basedata/derivatives/ContractRuleDetailInfoSetFrame.h"
+#include "basedata/derivatives/FuturesSpread.h"
 
 namespace {
 
@@ -14,5 +17,10 @@ template <class Frame> void registerFrame(const char* className) {
 const bool registered = (registerFrame<TfmFutureKind>("TfmFutureKind"), registerFrame<TFrameKindMap>("TFrameKindMap"),
                          registerFrame<TPriceIntervalSetFrameForm>("TPriceIntervalSetFrameForm"),
                          registerFrame<TContractRuleInfoSetFrameForm>("TContractRuleInfoSetFrameForm"), true);
+
+// Foreign futures and options, contract-rule details and futures spreads.
+const bool registeredContracts =
+    (registerFrame<TContractRuleDetailInfoSetFrameForm>("TContractRuleDetailInfoSetFrameForm"),
+     registerFrame<TFuturesSpreadForm>("TFuturesSpreadForm"), true);
 
 } // namespace

@@ -53,3 +53,25 @@ insert into tmavumarketkindinfo (l_kind_no, c_market_no, vc_dst_trade_time, vc_u
     vc_utc_close_time) values (3, '8', '06:00-05:00', '07:00-06:00', '05:00-06:00', '06:00-07:00');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (61060, 'GS', '高盛', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (61060, 'MS', '摩根士丹利', '2');
+-- Futures contracts of kind 1 (ES): ESH7 and ESM7 trade on, ESZ6 ended before the kind's business date 20261224;
+-- NQH7 of kind 2. Operator 1001 may edit the spread menu 3322.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name) values ('3322', '33', '价差组合代码维护');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3322', '1');
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
+    values (20261224, '80000001', '8', 'ESH7', '标普2703', 'R');
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
+    values (20261224, '80000002', '8', 'ESM7', '标普2706', 'R');
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
+    values (20261224, '80000003', '8', 'ESZ6', '标普2612', 'R');
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
+    values (20261224, '80000004', '8', 'NQH7', '纳指2703', 'R');
+insert into tfuturesinfo (vc_inter_code, l_date, vc_month, l_last_trade_date, l_last_settlement_date, l_kind_no)
+    values ('80000001', 20261224, '202703', 20270319, 20270319, 1);
+insert into tfuturesinfo (vc_inter_code, l_date, vc_month, l_last_trade_date, l_last_settlement_date, l_kind_no)
+    values ('80000002', 20261224, '202706', 20270618, 20270618, 1);
+insert into tfuturesinfo (vc_inter_code, l_date, vc_month, l_last_trade_date, l_last_settlement_date, l_kind_no)
+    values ('80000003', 20261224, '202612', 20261218, 20261218, 1);
+insert into tfuturesinfo (vc_inter_code, l_date, vc_month, l_last_trade_date, l_last_settlement_date, l_kind_no)
+    values ('80000004', 20261224, '202703', 20270319, 20270319, 2);
+insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 1, 20261224);
+insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 2, 20261224);

@@ -1,0 +1,71 @@
+#include "basedata/derivatives/ContractRuleDetailInfoSetFrame.h"
+
+#include <QToolButton>
+
+#include "basedata/derivatives/ContractRuleDetailInfoEdit.h"
+#include "basedata/derivatives/ContractRuleInfoQuery.h"
+#include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/HandlerErrors.h"
+#include "framework/templates/TemplateBar.h"
+#include "framework/templates/TemplateFrameHelpers.h"
+#include "framework/templates/core/SqlLiteral.h"
+#include "platform/base/QuotedStr.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/QMQuery.h"
+
+namespace {
+
+const char* const kListSQL =
+    " select  A.*,K.VC_KIND_CODE VC_KIND_CODE,K.C_MARKET_NO, '正常' vc_input_flag, '正常' vc_check_flag FROM "
+    "TMAVUCONTRACTRULEDETAIL A, TFUTUREKIND K WHERE A.L_KIND_NO = K.L_KIND_NO   ";
+
+} // namespace
+
+TContractRuleDetailInfoSetFrameForm::TContractRuleDetailInfoSetFrameForm(QWidget* owner)
+    : TfmBaseMgntTemplateFrame(owner),
+      btnImport(NewBarButton(tbrExtraBtn, QStringLiteral("btnImport"), QStringLiteral(" 导入(&I)"))) {
+    setObjectName(QStringLiteral("fmContractRuleDetailInfoSet"));
+    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
+    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
+    SQLParser =
+        DescribeTable(QStringLiteral("TMAVUCONTRACTRULEDETAIL"),
+                      {QStringLiteral("L_KIND_NO"), QStringLiteral("C_TYPE"), QStringLiteral("VC_CONTRACT_MONTHS"),
+                       QStringLiteral("EN_EXERCISE_PRICE"), QStringLiteral("C_WARRANT_TYPE")},
+                      {});
+    const auto column = [](const char* caption, const char* field, int width = 100, bool visible = true) {
+        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), visible, visible};
+    };
+    dbgridEhInfo->setColumns({column("品种序号", "L_KIND_NO", 60, false), column("交易市场", "C_MARKET_NO"),
+                              column("合约品种", "VC_KIND_CODE"), column("合约类型", "C_TYPE", 60, false),
+                              column("合约年月", "VC_CONTRACT_MONTHS"), column("行权价", "EN_EXERCISE_PRICE"),
+                              column("合约类别", "C_WARRANT_TYPE")});
+    dbgridEhInfo->model().setFieldTexts({{QStringLiteral("c_market_no"), MarketNameText()},
+                                         {QStringLiteral("c_warrant_type"), [](const QString& text, const TRowField&) {
+                                              return text == u"1"   ? QStringLiteral("认购")
+                                                     : text == u"2" ? QStringLiteral("认沽")
+                                                                    : QStringLiteral("期货");
+                                          }}});
+    connect(btnImport, &QToolButton::clicked, this, reported([this] { btnImportClick(); }));
+}
+
+void TContractRuleDetailInfoSetFrameForm::DoInit(const QString& params) {
+    TfmBaseMgntTemplateFrame::DoInit(params);
+    SetTemplateDialogs<TContractRuleDetailInfoEditForm, TContractRuleInfoQueryForm>(*this);
+    EntityCaption = QStringLiteral("合约规则明细");
+    ListOrderBy = QStringLiteral(" order by C_MARKET_NO,L_KIND_NO ");
+    Logs.LogKind = 5;
+    btnModify->setVisible(false);
+    // The import writes details: it needs the edit right.
+    btnImport->setEnabled(CanEdit);
+}
+
+void TContractRuleDetailInfoSetFrameForm::GetDeleteSQL(TQmDataSet* dataSet, QString& sql) {
+    const auto field = [dataSet](const char* name) {
+        return dataSet->FieldByName(QString::fromLatin1(name))->AsString();
+    };
+    sql = QStringLiteral("delete from TMAVUContractRuleDetail where L_KIND_NO = ") + QuotedStr(field("L_KIND_NO")) +
+          QStringLiteral(" and C_TYPE = ") + QuotedStr(field("C_TYPE")) + QStringLiteral(" and VC_CONTRACT_MONTHS = ") +
+          QuotedStr(field("VC_CONTRACT_MONTHS")) + QStringLiteral(" and EN_EXERCISE_PRICE = ") +
+          ColumnLiteral(false, field("EN_EXERCISE_PRICE")) + QStringLiteral(" and C_WARRANT_TYPE = ") +
+          QuotedStr(field("C_WARRANT_TYPE"));
+}
