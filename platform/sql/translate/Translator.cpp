@@ -263,6 +263,7 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
         translateRow(ins->values, ctx);
         if (ins->select)
             translateSelect(*ins->select, ctx);
+        roundStoredNumbers(*ins, ctx);
     } else if (auto* upd = std::get_if<ast::Update>(&node)) {
         out.kind = StatementKind::Update;
         std::vector<ast::Expr*> row;
@@ -275,6 +276,7 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
         readSnapshotInSet(*upd);
         translateExpressionTree(upd->where, ctx);
         translateRownumCondition(upd->where, ctx);
+        roundStoredNumbers(*upd, ctx);
     } else if (auto* del = std::get_if<ast::Delete>(&node)) {
         out.kind = StatementKind::Delete;
         translateExpressionTree(del->where, ctx);
