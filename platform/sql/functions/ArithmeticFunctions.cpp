@@ -81,7 +81,9 @@ void storeNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const Decimal stored = roundedTo(*d, static_cast<int>(scale));
     if (!below(stored, static_cast<int>(whole)))
         raise("ORA-01438: value larger than specified precision allowed for this column");
-    resultNumber(ctx, n.isInteger && scale >= 0 ? n : numberOf(stored));
+    // A value already within the scale is stored as it came.
+    const bool rounded = d->exponent < -scale;
+    resultNumber(ctx, rounded ? numberOf(stored) : n);
 }
 
 } // namespace
