@@ -1,5 +1,7 @@
 #include "platform/sql/functions/OracleFunctions.h"
 
+#include <cstring>
+
 #include "platform/sql/functions/Decimal.h"
 #include "platform/sql/functions/Function.h"
 
@@ -58,7 +60,8 @@ void singleFinal(sqlite3_context* ctx) {
     state->value = nullptr;
 }
 
-/// A NUMBER sum: exact in decimal, or a double's once the digits no longer fit.
+/// A NUMBER sum: exact in decimal, or a double's once the digits no longer fit. SQLite's aggregate
+/// memory is aligned for 8 bytes, less than the decimal's digits need: the state is copied in and out.
 struct DecimalSum {
     Decimal total;
     double inexact;
@@ -69,32 +72,40 @@ struct DecimalSum {
 void sumStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (functions::isNull(argv[0]))
         return;
-    auto* state = static_cast<DecimalSum*>(sqlite3_aggregate_context(ctx, sizeof(DecimalSum)));
-    if (!state)
+    void* memory = sqlite3_aggregate_context(ctx, sizeof(DecimalSum));
+    if (!memory)
         return sqlite3_result_error_nomem(ctx);
+    DecimalSum state;
+    std::memcpy(&state, memory, sizeof state);
     const Number n = functions::numberOf(argv[0]);
-    if (!state->any) {
-        state->any = true;
-        state->exact = true;
+    if (!state.any) {
+        state.any = true;
+        state.exact = true;
     }
-    if (state->exact) {
+    if (state.exact) {
         const std::optional<Decimal> d = decimalOf(n);
-        const std::optional<Decimal> total = d ? sum(state->total, *d) : std::nullopt;
+        const std::optional<Decimal> total = d ? sum(state.total, *d) : std::nullopt;
         if (total) {
-            state->total = *total;
-            return;
+            state.total = *total;
+        } else {
+            state.exact = false;
+            state.inexact = numberOf(state.total).toDouble();
         }
-        state->exact = false;
-        state->inexact = numberOf(state->total).toDouble();
     }
-    state->inexact += n.toDouble();
+    if (!state.exact)
+        state.inexact += n.toDouble();
+    std::memcpy(memory, &state, sizeof state);
 }
 
 void sumFinal(sqlite3_context* ctx) {
-    auto* state = static_cast<DecimalSum*>(sqlite3_aggregate_context(ctx, 0));
-    if (!state || !state->any)
+    void* memory = sqlite3_aggregate_context(ctx, 0);
+    if (!memory)
         return sqlite3_result_null(ctx);
-    functions::resultNumber(ctx, state->exact ? numberOf(state->total) : Number::of(state->inexact));
+    DecimalSum state;
+    std::memcpy(&state, memory, sizeof state);
+    if (!state.any)
+        return sqlite3_result_null(ctx);
+    functions::resultNumber(ctx, state.exact ? numberOf(state.total) : Number::of(state.inexact));
 }
 
 } // namespace
