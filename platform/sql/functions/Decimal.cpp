@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace mavu::sql {
@@ -11,6 +12,12 @@ namespace mavu::sql {
 namespace {
 
 constexpr int kMaxDigits = 38; // 10^38 is below the largest __int128
+
+/// The powers of ten a double holds exactly, and the integers it holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kExactIntegers = 9007199254740992.0; // 2^53
+constexpr int kFewDecimals = 9;
 
 __int128 powerOfTen(int n) {
     __int128 p = 1;
@@ -21,13 +28,6 @@ __int128 powerOfTen(int n) {
 
 __int128 magnitude(__int128 v) {
     return v < 0 ? -v : v;
-}
-
-int digitCount(__int128 v) {
-    int count = 0;
-    for (v = magnitude(v); v != 0; v /= 10)
-        ++count;
-    return count;
 }
 
 /// Trailing zeros moved into the exponent, so that the digits stay short.
@@ -70,6 +70,16 @@ std::optional<Decimal> decimalOf(const Number& n) {
         return normalised(Decimal{n.integer, 0});
     if (!std::isfinite(n.real))
         return std::nullopt;
+    // An amount of few decimals: the fewest decimals whose digits divide back to the double are
+    // the shortest decimal of it, found without printing it.
+    for (int k = 0; k <= kFewDecimals; ++k) {
+        const double scaled = n.real * kExactPowers[k];
+        if (std::fabs(scaled) >= kExactIntegers)
+            break;
+        const double whole = std::nearbyint(scaled);
+        if (whole / kExactPowers[k] == n.real)
+            return normalised(Decimal{static_cast<int64_t>(whole), -k});
+    }
     // The shortest text that reads back as the double: at most 17 digits and an exponent.
     char text[32];
     const char* const end = std::to_chars(text, text + sizeof text, n.real).ptr;
@@ -128,7 +138,10 @@ Decimal roundedTo(const Decimal& d, int scale) {
 }
 
 bool below(const Decimal& d, int power) {
-    return d.digits == 0 || digitCount(d.digits) + d.exponent <= power;
+    const int room = power - d.exponent; // the digits the value may have
+    if (d.digits == 0 || room > kMaxDigits)
+        return true;
+    return room > 0 && magnitude(d.digits) < powerOfTen(room);
 }
 
 Number numberOf(const Decimal& d) {
@@ -138,6 +151,9 @@ Number numberOf(const Decimal& d) {
             whole <= INT64_MAX)
             return Number::of(static_cast<int64_t>(whole));
     }
+    // Digits and a power of ten that a double holds exactly: one division rounds to the nearest double.
+    if (d.exponent < 0 && -d.exponent < int(std::size(kExactPowers)) && magnitude(d.digits) < __int128(kExactIntegers))
+        return Number::of(static_cast<double>(static_cast<int64_t>(d.digits)) / kExactPowers[-d.exponent]);
     // The nearest double, as parsing the decimal's text rounds it (the text has no point, so no locale applies).
     const std::string text = digitsText(d.digits) + "e" + std::to_string(d.exponent);
     return Number::of(std::strtod(text.c_str(), nullptr));
