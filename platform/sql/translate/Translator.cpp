@@ -263,7 +263,6 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
         translateRow(ins->values, ctx);
         if (ins->select)
             translateSelect(*ins->select, ctx);
-        roundStoredNumbers(*ins, ctx);
     } else if (auto* upd = std::get_if<ast::Update>(&node)) {
         out.kind = StatementKind::Update;
         std::vector<ast::Expr*> row;
@@ -276,7 +275,6 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
         readSnapshotInSet(*upd);
         translateExpressionTree(upd->where, ctx);
         translateRownumCondition(upd->where, ctx);
-        roundStoredNumbers(*upd, ctx);
     } else if (auto* del = std::get_if<ast::Delete>(&node)) {
         out.kind = StatementKind::Delete;
         translateExpressionTree(del->where, ctx);
@@ -290,6 +288,11 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
         out.kind = StatementKind::Ddl;
     }
     typeDates(node, catalog, out);
+    // What a statement stores is rounded after the typing, which sees the values as written.
+    if (auto* ins = std::get_if<ast::Insert>(&node))
+        roundStoredNumbers(*ins, ctx);
+    else if (auto* upd = std::get_if<ast::Update>(&node))
+        roundStoredNumbers(*upd, ctx);
     out.sqlite = emitter.statement(node);
     if (lift) {
         out.liftedCount = parser.literalCount();
