@@ -27,10 +27,15 @@ inline std::string insertBlock() {
     return block + "commit; end;";
 }
 
-/// Every row inserted on one prepared statement with binds, in one transaction.
+/// Every row inserted on one prepared statement with binds, in one transaction. The numbers go
+/// through the scale checks of their NUMBER(p,s) columns, as the translation of an insert does; the
+/// texts meet the table's length checks.
 inline void insertRowsPrepared(sqlite3* h) {
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(h, "INSERT INTO tbench VALUES (?1, ?2, ?3, ?4, ?5, ?6)", -1, &stmt, nullptr);
+    sqlite3_prepare_v2(h,
+                       "INSERT INTO tbench VALUES (ora_number(?1, 10, 0), ora_number(?2, 10, 0), ?3, ?4, "
+                       "ora_number(?5, 15, 4), ora_number(?6, 18, 2))",
+                       -1, &stmt, nullptr);
     sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (int i = 0; i < kRows; ++i) {
         const std::string code = "C" + std::to_string(i);

@@ -1,5 +1,6 @@
 // A 100 000-row select through Database::query against the same select stepped by hand; 10 000
-// point selects on an indexed column, each text with its own literal, against one bound statement.
+// point selects on an indexed column, each text with its own literal, against one bound statement;
+// sums and arithmetic over the amounts in exact decimal against SQLite's doubles.
 
 #include <benchmark/benchmark.h>
 
@@ -34,13 +35,18 @@ Database& database() {
     return db;
 }
 
-void BM_DatabaseQuery(benchmark::State& state) {
+/// Runs a select over the table through Database::query on every iteration.
+void queryTable(benchmark::State& state, const char* text) {
     Database& db = database();
     for (auto _ : state) {
-        const ResultSet rows = db.query(kSelect);
+        const ResultSet rows = db.query(text);
         benchmark::DoNotOptimize(rows.rowCount());
     }
     state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_DatabaseQuery(benchmark::State& state) {
+    queryTable(state, kSelect);
 }
 
 struct RawRow {
@@ -119,10 +125,33 @@ void BM_PointSelectsWithLiterals(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPointSelects);
 }
 
+constexpr const char* kAmounts = "select sum(en_amount), sum(en_price * 2 - en_amount) from tbench";
+
+/// What the sums cost in exact decimal (ora_sum, ora_add, ora_mul): the translation of kAmounts.
+void BM_DatabaseSumAmounts(benchmark::State& state) {
+    queryTable(state, kAmounts);
+}
+
+/// The same sums in SQLite's doubles.
+void BM_RawSumAmounts(benchmark::State& state) {
+    sqlite3* db = database().handle();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT sum(en_amount), sum(en_price * 2 - en_amount) FROM tbench", -1, &stmt, nullptr);
+    for (auto _ : state) {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_double(stmt, 0));
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 BENCHMARK(BM_DatabaseQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawBoundPointSelects)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointSelectsWithLiterals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DatabaseSumAmounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSumAmounts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,13 +7,16 @@
 namespace mavu::sql {
 
 /// What the translator needs to know of the database: table columns (to place unqualified
-/// outer-join columns) and the registered database functions (a zero-argument one may be
-/// written without parentheses, as Oracle allows).
+/// outer-join columns, and their declared types for what a column stores) and the registered database functions (a
+/// zero-argument one may be written without parentheses, as Oracle allows).
 class Catalog {
 public:
     virtual ~Catalog() = default;
     /// Lower-case column names of a table or view, in column order; false when there is none.
     virtual bool tableColumns(std::string_view lowerName, std::vector<std::string>& columns) const = 0;
+    /// The declared types of a table's columns (lower case, as `number(15,2)`), in column order;
+    /// false when there is no such table.
+    virtual bool tableColumnTypes(std::string_view lowerName, std::vector<std::string>& types) const = 0;
     /// True when `lowerName` is a registered function callable without arguments.
     virtual bool isZeroArgFunction(std::string_view lowerName) const = 0;
 };

@@ -26,9 +26,15 @@ TEST_F(FlowFundListFixture, NewSessionWritesOneRowPerFund) {
 }
 
 TEST_F(FlowFundListFixture, FundIdsAreBoundNotSpliced) {
-    // Spliced into the text, the quote would end the statement in a syntax error.
-    const double session = NewFlowSession(QStringLiteral("5,6') --"));
-    EXPECT_EQ(rowsOf(session), 2);
+    // Spliced into the text, the quote would end the statement in a syntax error; bound, the id that
+    // is no number is refused as the number column refuses it, after the id before it is written.
+    try {
+        NewFlowSession(QStringLiteral("5,6') --"));
+        ADD_FAILURE() << "an id that is no number was stored";
+    } catch (const MavuError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("ORA-01722"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(rowsOf(1), 1);
 }
 
 TEST_F(FlowFundListFixture, DeleteSessionRemovesItsRowsOnly) {

@@ -17,7 +17,7 @@ protected:
         BaseDataFixture::SetUp();
         addMarket(QStringLiteral("1"), QStringLiteral("SH"));
         addMarket(QStringLiteral("8"), QStringLiteral("JP"), QStringLiteral("00"), 9.5);
-        addMarket(QStringLiteral("9"), QStringLiteral("NY"), QStringLiteral("00"), -4.99);
+        addMarket(QStringLiteral("9"), QStringLiteral("NY"), QStringLiteral("00"), -4.9);
         addCalendar(QStringLiteral("00"), 20261201, 20261231);
     }
     void at(int date, int time) {
@@ -30,8 +30,8 @@ TEST_F(MarketClockFixture, MarketNowShiftsByWholeMinutesOfTheZoneDifference) {
     at(20261224, 120000);
     EXPECT_EQ(GetMarketNow(QStringLiteral("1")), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     EXPECT_EQ(GetMarketTime(QStringLiteral("8")), 133000);
-    // -12.99 hours is -779.4 minutes: truncated toward zero to -779.
-    EXPECT_EQ(GetMarketNow(QStringLiteral("9")), QDateTime(QDate(2026, 12, 23), QTime(23, 1)));
+    // -12.9 hours is -774 minutes.
+    EXPECT_EQ(GetMarketNow(QStringLiteral("9")), QDateTime(QDate(2026, 12, 23), QTime(23, 6)));
     EXPECT_EQ(GetMarketDate(QStringLiteral("9")), 20261223);
 }
 

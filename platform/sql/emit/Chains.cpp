@@ -3,7 +3,9 @@
 // arguments, so a chain longer than kGroup operands whose operators associate (all OR, all AND,
 // all + and -, all *, all ||) is printed in nested groups of at most kGroup. The grouping keeps
 // the value: a sum's signs are carried into its groups (a - b + c is a - (b - c)); integers stay
-// exact, reals may round differently in their last digits.
+// exact, reals may round differently in their last digits. A chain of exact NUMBER arithmetic
+// (Expr::exact) is printed as calls: a sum or product as ora_add or ora_mul of all its terms (in
+// nested groups of at most kGroup), a subtracted term through ora_neg, and * / as binary calls.
 #include <algorithm>
 
 #include "platform/sql/emit/Emitter.h"
@@ -38,22 +40,37 @@ std::string_view infix(std::string_view op) {
     return op == "and" ? " AND " : op == "or" ? " OR " : op == "+" ? " + " : op == "-" ? " - " : " * ";
 }
 
-/// "/" and a run of "||" are calls that take everything before them as their first argument:
-/// true when operator `k` opens one (the first "||" of a run opens the run's call).
+/// True when the operator is a call of two arguments: "/", and "*" in exact arithmetic with "/".
+bool isBinaryCall(const Expr& e, std::string_view op) {
+    return op == "/" || (e.exact && op == "*");
+}
+
+/// A binary call and a run of "||" are calls that take everything before them as their first
+/// argument: true when operator `k` opens one (the first "||" of a run opens the run's call).
 bool opensCall(const Expr& e, size_t k) {
     const std::string& op = e.operators[k];
-    return op == "/" || (op == "||" && (k == 0 || e.operators[k - 1] != "||"));
+    return isBinaryCall(e, op) || (op == "||" && (k == 0 || e.operators[k - 1] != "||"));
 }
 
 /// True when the call of the operator before `operand` ends after it.
 bool closesCall(const Expr& e, size_t operand) {
     const std::string& op = e.operators[operand - 1];
-    return op == "/" || (op == "||" && (operand + 1 == e.args.size() || e.operators[operand] != "||"));
+    return isBinaryCall(e, op) || (op == "||" && (operand + 1 == e.args.size() || e.operators[operand] != "||"));
+}
+
+/// The operands per part of a group of `count`: the parts nest only as deep as the count needs.
+size_t partSize(size_t count) {
+    size_t size = 1;
+    while (size * kGroup < count)
+        size *= kGroup;
+    return size;
 }
 
 } // namespace
 
 void Emitter::appendChain(const Expr& e, std::string& out) {
+    if (e.exact && associates(e))
+        return appendExactGroup(e, 0, e.args.size(), out);
     if (e.args.size() > kGroup && associates(e))
         return appendGroup(e, 0, e.args.size(), out);
     appendFold(e, out);
@@ -64,21 +81,39 @@ void Emitter::appendFold(const Expr& e, std::string& out) {
     // ora_concat(ora_concat(a, b) + c, d).
     for (size_t k = e.operators.size(); k-- > 0;)
         if (opensCall(e, k))
-            out += e.operators[k] == "/" ? "ora_div(" : "ora_concat(";
+            out += e.operators[k] == "/" ? "ora_div(" : e.operators[k] == "*" ? "ora_mul(" : "ora_concat(";
     appendExpr(*e.args[0], out);
     for (size_t i = 1; i < e.args.size(); ++i) {
         const std::string& op = e.operators[i - 1];
-        out += op == "/" || op == "||" ? ", " : infix(op);
+        out += isBinaryCall(e, op) || op == "||" ? ", " : infix(op);
         appendExpr(*e.args[i], out);
         if (closesCall(e, i))
             out += ")";
     }
 }
 
+void Emitter::appendExactGroup(const Expr& e, size_t from, size_t to, std::string& out) {
+    const size_t size = partSize(to - from);
+    out += isSumOperator(e.operators.front()) ? "ora_add(" : "ora_mul(";
+    for (size_t part = from; part < to; part += size) {
+        const size_t end = std::min(part + size, to);
+        if (part > from)
+            out += ", ";
+        if (end - part > 1) {
+            appendExactGroup(e, part, end, out);
+        } else if (subtracted(e, part)) {
+            out += "ora_neg(";
+            appendExpr(*e.args[part], out);
+            out += ")";
+        } else {
+            appendExpr(*e.args[part], out);
+        }
+    }
+    out += ")";
+}
+
 void Emitter::appendGroup(const Expr& e, size_t from, size_t to, std::string& out) {
-    size_t size = 1; // operands per part: the parts nest only as deep as the chain's length needs
-    while (size * kGroup < to - from)
-        size *= kGroup;
+    const size_t size = partSize(to - from);
     const std::string& op = e.operators.front();
     const bool concat = op == "||";
     if (concat)

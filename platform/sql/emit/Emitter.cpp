@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "platform/sql/SqlError.h"
+#include "platform/sql/parser/ColumnType.h"
 
 namespace mavu::sql {
 
@@ -21,6 +22,13 @@ std::string doubledQuotes(std::string_view text) {
             out += '"';
     }
     return out;
+}
+
+std::string upperCase(std::string text) {
+    for (char& ch : text)
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
+    return text;
 }
 
 } // namespace
@@ -263,6 +271,17 @@ std::string Emitter::remove(const ast::Delete& s) {
     return out;
 }
 
+void Emitter::appendLengthCheck(const std::string& table, const ast::ColumnDef& c, std::string& out) const {
+    // A text column holds at most its length in bytes of the database character set (GBK), as
+    // Oracle counts them; a longer value raises ORA-12899 and nothing is written.
+    const ColumnType type = columnType(c.type);
+    if (!type.hasSize || type.size < 1 ||
+        (type.name != "varchar2" && type.name != "varchar" && type.name != "char" && type.name != "nvarchar2"))
+        return;
+    out += " CHECK (ora_check_length(" + name(c.name) + ", " + std::to_string(type.size) + ", " +
+           quoteText(upperCase(table) + "." + upperCase(c.name)) + "))";
+}
+
 std::string Emitter::createTable(const ast::CreateTable& s) {
     std::string out = "CREATE TABLE " + name(s.name) + " (";
     for (size_t i = 0; i < s.columns.size(); ++i) {
@@ -270,6 +289,7 @@ std::string Emitter::createTable(const ast::CreateTable& s) {
         if (i)
             out += ", ";
         out += name(c.name) + " " + c.type;
+        appendLengthCheck(s.name, c, out);
         if (c.defaultValue)
             out += " DEFAULT (" + expr(*c.defaultValue) + ")";
         if (c.notNull)

@@ -65,6 +65,8 @@ private:
     void appendFold(const ast::Expr& e, std::string& out);
     /// Operands from..to of a chain whose operators associate, in nested groups.
     void appendGroup(const ast::Expr& e, size_t from, size_t to, std::string& out);
+    /// Operands from..to of an exact sum or product, as ora_add or ora_mul of nested groups.
+    void appendExactGroup(const ast::Expr& e, size_t from, size_t to, std::string& out);
     void appendFunction(const ast::Expr& e, std::string& out);
     void appendDecode(const ast::Expr& e, std::string& out);
 
@@ -72,6 +74,7 @@ private:
     std::string update(const ast::Update& s);
     std::string remove(const ast::Delete& s);
     std::string createTable(const ast::CreateTable& s);
+    void appendLengthCheck(const std::string& table, const ast::ColumnDef& c, std::string& out) const;
     std::string createIndex(const ast::CreateIndex& s);
     std::string createSequence(const ast::CreateSequence& s) const;
 

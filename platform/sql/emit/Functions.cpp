@@ -71,6 +71,8 @@ std::string callOpening(const Emitter& emitter, const Expr& e) {
             emitter.unsupported("decode() with fewer than 3 arguments", e.offset);
         return {};
     }
+    if (e.exact)
+        return "ora_sum("; // a sum of NUMBER values that may hold fractions, in decimal
     const std::string_view open = e.distinct ? "(DISTINCT " : "(";
     const int argc = int(e.args.size()) + (e.star ? 1 : 0);
     for (const Mapping& m : kMappings) {

@@ -51,6 +51,19 @@ private:
     std::vector<bool> m_hasOut;
 };
 
+/// Oracle's error for a step that does not compile: the names SQLite does not find, as Oracle names them.
+SqlError compileError(const SqlError& e) {
+    const QString table = QStringLiteral("no such table: ");
+    const QString column = QStringLiteral("no such column: ");
+    QString message = e.message();
+    if (message.startsWith(table))
+        message =
+            QStringLiteral("ORA-00942: table or view does not exist: %1").arg(message.mid(table.size()).toUpper());
+    else if (message.startsWith(column))
+        message = QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(message.mid(column.size()).toUpper());
+    return SqlError(QStringLiteral("ORA-06550: PL/SQL: ") + message);
+}
+
 void packLiterals(std::span<const Token> tokens, std::vector<PackedLiteral>& out) {
     for (const Token& t : tokens)
         if (t.isLiteral())
@@ -100,6 +113,7 @@ public:
         StatementRun& run = add(PlannedStep::Kind::Statements).statements;
         const PlannedStatement planned = m_impl.plan(m_source, tokens, textOf(m_source, tokens), &run.shape);
         run.entry = planned.entry;
+        compile(*run.entry);
         run.count = 1;
         if (!planned.tokens.empty()) {
             packLiterals(tokens, run.literals);
@@ -143,6 +157,7 @@ public:
                     a.expression =
                         m_impl.cache.insert(StatementCache::KeyKind::Expression, std::string(key), std::move(select));
                 }
+                compile(*a.expression);
             }
             call.arguments.push_back(std::move(a));
         }
@@ -156,6 +171,14 @@ public:
     }
 
 private:
+    void compile(CachedStatement& entry) {
+        try {
+            m_impl.compile(entry);
+        } catch (const SqlError& e) {
+            throw compileError(e);
+        }
+    }
+
     PlannedStep& add(PlannedStep::Kind kind) {
         PlannedStep& step = m_steps.back()->emplace_back();
         step.kind = kind;

@@ -115,21 +115,32 @@ Database::Impl::Impl(Database& owner, const QString& path, const OpenOptions& op
     registerOracleFunctions(db, &clock);
 }
 
-bool Database::Impl::tableColumns(std::string_view lowerName, std::vector<std::string>& columns) const {
+const Database::Impl::TableColumns& Database::Impl::columnsOf(std::string_view lowerName) const {
     auto it = columnCache.find(lowerName);
     if (it == columnCache.end()) {
-        PreparedStatement info = prepare(db, "SELECT lower(name) FROM pragma_table_info(?1)");
+        PreparedStatement info = prepare(db, "SELECT lower(name), lower(type) FROM pragma_table_info(?1)");
         sqlite3_bind_text(info.get(), 1, lowerName.data(), static_cast<int>(lowerName.size()), SQLITE_STATIC);
-        std::vector<std::string> names;
+        TableColumns columns;
         int rc;
-        while ((rc = sqlite3_step(info.get())) == SQLITE_ROW)
-            names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0)));
+        while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+            columns.names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0)));
+            columns.types.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1)));
+        }
         if (rc != SQLITE_DONE)
             throwLastError(db);
-        it = columnCache.emplace(std::string(lowerName), std::move(names)).first;
+        it = columnCache.emplace(std::string(lowerName), std::move(columns)).first;
     }
-    columns = it->second;
+    return it->second;
+}
+
+bool Database::Impl::tableColumns(std::string_view lowerName, std::vector<std::string>& columns) const {
+    columns = columnsOf(lowerName).names;
     return !columns.empty();
+}
+
+bool Database::Impl::tableColumnTypes(std::string_view lowerName, std::vector<std::string>& types) const {
+    types = columnsOf(lowerName).types;
+    return !types.empty();
 }
 
 bool Database::Impl::isZeroArgFunction(std::string_view lowerName) const {

@@ -133,6 +133,7 @@ public:
     Impl(Database& owner, const QString& path, const OpenOptions& options);
 
     bool tableColumns(std::string_view lowerName, std::vector<std::string>& columns) const override;
+    bool tableColumnTypes(std::string_view lowerName, std::vector<std::string>& types) const override;
     bool isZeroArgFunction(std::string_view lowerName) const override;
 
     /// Runs a statement or block; `out` receives a statement's rows. Returns the rows changed.
@@ -154,6 +155,8 @@ public:
     /// The entry's prepared statement, or `temporary` prepared anew while that one is still
     /// stepping further up the call stack (a function or procedure running SQL) or is a cursor's.
     sqlite3_stmt* statementOf(CachedStatement& entry, PreparedStatement& temporary);
+    /// Prepares the entry's statement unless it is prepared: the schema's names are resolved.
+    void compile(CachedStatement& entry);
     /// `shapeKey` receives the shape key of a statement whose literals are lifted.
     PlannedStatement plan(std::string_view source, std::span<const Token> tokens, std::string_view textKey,
                           std::string* shapeKey = nullptr);
@@ -173,6 +176,8 @@ public:
 
     // Blocks (Block.cpp)
     class BlockPlanner;
+    /// Translates and compiles every step, so that a name the schema does not have fails the block
+    /// before any step runs (ORA-06550, as Oracle compiles a block first).
     PlannedBlock planBlock(std::string_view source);
     int64_t runBlock(std::string_view source, Binds& binds);
     /// A block's body, and its handler when the body fails.
@@ -201,7 +206,13 @@ public:
     std::vector<UserTransaction> userTransactions; ///< begin() levels
     std::map<std::string, Procedure, std::less<>> procedures;
     std::set<std::string, std::less<>> zeroArgFunctions;
-    mutable std::map<std::string, std::vector<std::string>, std::less<>> columnCache;
+    struct TableColumns {
+        std::vector<std::string> names; ///< lower case
+        std::vector<std::string> types; ///< declared types, lower case
+    };
+    /// A table's columns as the schema has them; read once after each change of the schema.
+    const TableColumns& columnsOf(std::string_view lowerName) const;
+    mutable std::map<std::string, TableColumns, std::less<>> columnCache;
     bool dictionaryMade = false; ///< the dictionary views exist on the connection
 };
 

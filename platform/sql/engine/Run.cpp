@@ -300,12 +300,16 @@ int64_t Database::Impl::runStatement(const PlannedStatement& planned, const Bind
     return changes;
 }
 
+void Database::Impl::compile(CachedStatement& entry) {
+    if (entry.prepared)
+        return;
+    PreparedStatement prepared = prepare(db, entry.statement.sqlite, SQLITE_PREPARE_PERSISTENT);
+    mapParameters(prepared.get(), entry);
+    entry.prepared = std::move(prepared);
+}
+
 sqlite3_stmt* Database::Impl::statementOf(CachedStatement& entry, PreparedStatement& temporary) {
-    if (!entry.prepared) {
-        PreparedStatement prepared = prepare(db, entry.statement.sqlite, SQLITE_PREPARE_PERSISTENT);
-        mapParameters(prepared.get(), entry);
-        entry.prepared = std::move(prepared);
-    }
+    compile(entry);
     if (!entry.inCursor && !sqlite3_stmt_busy(entry.prepared.get()))
         return entry.prepared.get();
     temporary = prepare(db, entry.statement.sqlite);

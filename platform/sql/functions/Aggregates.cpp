@@ -1,5 +1,8 @@
 #include "platform/sql/functions/OracleFunctions.h"
 
+#include <cstring>
+
+#include "platform/sql/functions/Decimal.h"
 #include "platform/sql/functions/Function.h"
 
 namespace mavu::sql {
@@ -57,7 +60,59 @@ void singleFinal(sqlite3_context* ctx) {
     state->value = nullptr;
 }
 
+/// A NUMBER sum: exact in decimal, or a double's once the digits no longer fit. SQLite's aggregate
+/// memory is aligned for 8 bytes, less than the decimal's digits need: the state is copied in and out.
+struct DecimalSum {
+    Decimal total;
+    double inexact;
+    bool any;
+    bool exact;
+};
+
+void sumStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (functions::isNull(argv[0]))
+        return;
+    void* memory = sqlite3_aggregate_context(ctx, sizeof(DecimalSum));
+    if (!memory)
+        return sqlite3_result_error_nomem(ctx);
+    DecimalSum state;
+    std::memcpy(&state, memory, sizeof state);
+    const Number n = functions::numberOf(argv[0]);
+    if (!state.any) {
+        state.any = true;
+        state.exact = true;
+    }
+    if (state.exact) {
+        const std::optional<Decimal> d = decimalOf(n);
+        const std::optional<Decimal> total = d ? sum(state.total, *d) : std::nullopt;
+        if (total) {
+            state.total = *total;
+        } else {
+            state.exact = false;
+            state.inexact = numberOf(state.total).toDouble();
+        }
+    }
+    if (!state.exact)
+        state.inexact += n.toDouble();
+    std::memcpy(memory, &state, sizeof state);
+}
+
+void sumFinal(sqlite3_context* ctx) {
+    void* memory = sqlite3_aggregate_context(ctx, 0);
+    if (!memory)
+        return sqlite3_result_null(ctx);
+    DecimalSum state;
+    std::memcpy(&state, memory, sizeof state);
+    if (!state.any)
+        return sqlite3_result_null(ctx);
+    functions::resultNumber(ctx, state.exact ? numberOf(state.total) : Number::of(state.inexact));
+}
+
 } // namespace
+
+void registerDecimalSum(sqlite3* db) {
+    functions::createFunction(db, "ora_sum", 1, true, nullptr, nullptr, &functions::guarded<sumStep>, &sumFinal);
+}
 
 void registerSingleRowAggregate(sqlite3* db) {
     functions::createFunction(db, "ora_single_row", 1, true, nullptr, nullptr, &singleStep, &singleFinal);

@@ -1,5 +1,7 @@
 #include <cstdint>
+#include <optional>
 
+#include "platform/sql/functions/Decimal.h"
 #include "platform/sql/functions/Function.h"
 
 namespace mavu::sql::functions {
@@ -20,10 +22,78 @@ void divide(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultNumber(ctx, Number::of(a.toDouble() / b.toDouble()));
 }
 
+int64_t powerOfTen(int64_t n) {
+    int64_t p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+/// The exact sum or product of NUMBER values; a double's once the decimals no longer fit.
+template <bool Product> Number exactly(int argc, sqlite3_value** argv) {
+    const Number first = numberOf(argv[0]);
+    std::optional<Decimal> exact = decimalOf(first);
+    double inexact = first.toDouble();
+    for (int i = 1; i < argc; ++i) {
+        const Number n = numberOf(argv[i]);
+        const std::optional<Decimal> d = exact ? decimalOf(n) : std::nullopt;
+        if (d)
+            exact = Product ? product(*exact, *d) : sum(*exact, *d);
+        else
+            exact.reset();
+        inexact = Product ? inexact * n.toDouble() : inexact + n.toDouble();
+    }
+    return exact ? numberOf(*exact) : Number::of(inexact);
+}
+
+/// ora_add(a, b, ...) and ora_mul(a, b, ...): Oracle's NUMBER sum and product, NULL when any value is.
+template <bool Product> void arithmetic(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    requireArguments(argc, 1);
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    resultNumber(ctx, exactly<Product>(argc, argv));
+}
+
+/// ora_neg(a): the negated number, for a subtracted term of ora_add (a text is converted as Oracle converts it).
+void negate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    const Number n = numberOf(argv[0]);
+    resultNumber(ctx, n.isInteger && n.integer != INT64_MIN ? Number::of(-n.integer) : Number::of(-n.toDouble()));
+}
+
+/// ora_number(value, precision, scale): the value as a NUMBER(precision, scale) column stores it,
+/// rounded half away from zero to the scale; ORA-01438 when its integer part has more digits than
+/// the precision leaves.
+void storeNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    const Number n = numberOf(argv[0]);
+    const int64_t precision = sqlite3_value_int64(argv[1]);
+    const int64_t scale = sqlite3_value_int64(argv[2]);
+    const int64_t whole = precision - scale; // the digits before the point
+    if (n.isInteger && scale >= 0 && whole >= 0 && whole <= 18 && n.integer > -powerOfTen(whole) &&
+        n.integer < powerOfTen(whole))
+        return sqlite3_result_int64(ctx, n.integer); // the common case: a whole number that fits
+    const std::optional<Decimal> d = decimalOf(n);
+    if (!d)
+        raise("ORA-01426: numeric overflow");
+    const Decimal stored = roundedTo(*d, static_cast<int>(scale));
+    if (!below(stored, static_cast<int>(whole)))
+        raise("ORA-01438: value larger than specified precision allowed for this column");
+    // A value already within the scale is stored as it came.
+    const bool rounded = d->exponent < -scale;
+    resultNumber(ctx, rounded ? numberOf(stored) : n);
+}
+
 } // namespace
 
 void registerArithmeticFunctions(sqlite3* db) {
     addScalar<divide>(db, "ora_div", 2, true);
+    addScalar<arithmetic<false>>(db, "ora_add", -1, true);
+    addScalar<arithmetic<true>>(db, "ora_mul", -1, true);
+    addScalar<negate>(db, "ora_neg", 1, true);
+    addScalar<storeNumber>(db, "ora_number", 3, true);
 }
 
 } // namespace mavu::sql::functions

@@ -16,6 +16,9 @@ void registerOracleFunctions(sqlite3* db, const std::function<QDateTime()>* cloc
 /// input order (numbers in Oracle's text form); NULL for a group without values.
 void registerConcatAggregate(sqlite3* db, const char* name);
 
+/// Registers ora_sum(x), Oracle's sum of NUMBER values: exact in decimal (see Decimal.h).
+void registerDecimalSum(sqlite3* db);
+
 /// Registers ora_single_row(x), the value of a single-row sub-select: its one row's value, NULL
 /// for no row, ORA-01427 for more than one.
 void registerSingleRowAggregate(sqlite3* db);

@@ -90,6 +90,23 @@ void lengthb(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int64(ctx, gbkLength(textOf(argv[0])));
 }
 
+/// ora_check_length(value, bytes, 'TABLE.COLUMN'): true when the value fits the column, else ORA-12899.
+void checkLength(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (!isNull(argv[0]) && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const int64_t maximum = integerOf(argv[1]);
+        const int64_t actual = gbkLength(textOf(argv[0]));
+        if (actual > maximum) {
+            const std::string column = textOf(argv[2]);
+            const size_t dot = column.find('.');
+            raise(("ORA-12899: value too large for column \"" + column.substr(0, dot) + "\".\"" +
+                   column.substr(dot + 1) + "\" (actual: " + std::to_string(actual) +
+                   ", maximum: " + std::to_string(maximum) + ")")
+                      .c_str());
+        }
+    }
+    sqlite3_result_int(ctx, 1);
+}
+
 void replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (isNull(argv[0]))
         return sqlite3_result_null(ctx);
@@ -235,6 +252,7 @@ void registerTextFunctions(sqlite3* db) {
         addScalar<substr>(db, "ora_substr", n, true);
     addScalar<length>(db, "ora_length", 1, true);
     addScalar<lengthb>(db, "ora_lengthb", 1, true);
+    addScalar<checkLength>(db, "ora_check_length", 3, true);
     for (const int n : {2, 3}) {
         addScalar<replace>(db, "ora_replace", n, true);
         addScalar<regexpReplace>(db, "ora_regexp_replace", n, true);

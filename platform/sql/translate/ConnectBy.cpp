@@ -3,6 +3,7 @@
 // - "... from t where w connect by prior a = b start with c": the hierarchy over t from the
 //   rows meeting c, WHERE applied to the rows of the hierarchy (as Oracle applies it after); a row
 //   comes once for each start row above it.
+#include "platform/sql/translate/DateTypes.h"
 #include "platform/sql/translate/Passes.h"
 
 namespace mavu::sql {
@@ -61,6 +62,11 @@ void hierarchy(ast::QueryBlock& b, PassContext& ctx) {
         if (col.kind == ExprKind::Column && col.qualifier.empty())
             col.qualifier = r.alias.empty() ? r.name : r.alias;
     });
+    // Both conditions are printed here, so they take Oracle's implicit conversions here.
+    const std::string own = r.alias.empty() ? r.name : r.alias;
+    typeTableCondition(*b.connectBy, ctx.catalog, r.name, {own, "mavu_prior"});
+    if (b.startWith)
+        typeTableCondition(*b.startWith, ctx.catalog, r.name, {own});
     // Oracle builds a hierarchy from every start row, so a row under two of them comes twice:
     // UNION ALL, with the path of row ids guarding against a cycle.
     std::string names;

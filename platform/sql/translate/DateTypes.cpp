@@ -57,6 +57,8 @@ public:
     const Columns& select(ast::Select& s);
     /// Types an expression and the selects in it.
     void expression(Expr& e);
+    /// Types an expression whose columns are those of the given FROM entries.
+    void expressionOver(std::vector<Source> from, Expr& e);
 
 private:
     Columns block(ast::QueryBlock& b);
@@ -125,7 +127,15 @@ void DateTyping::expression(Expr& e) {
         format->text = std::string(kDateDisplayFormat);
         e.args.push_back(std::move(format));
     }
-    convertImplicitly(e, [this](const Expr& operand) { return kindOf(operand); });
+    const auto kind = [this](const Expr& operand) { return kindOf(operand); };
+    convertImplicitly(e, kind);
+    markExactArithmetic(e, kind);
+}
+
+void DateTyping::expressionOver(std::vector<Source> from, Expr& e) {
+    m_scopes.push_back(std::move(from));
+    expression(e);
+    m_scopes.pop_back();
 }
 
 Columns DateTyping::block(ast::QueryBlock& b) {
@@ -353,6 +363,14 @@ struct StatementTyping {
 };
 
 } // namespace
+
+void typeTableCondition(ast::Expr& e, const Catalog& catalog, const std::string& table,
+                        const std::vector<std::string>& names) {
+    std::vector<Source> from;
+    for (const std::string& name : names)
+        from.push_back(Source{referenceName(name), lowerAscii(table), nullptr});
+    DateTyping(catalog).expressionOver(std::move(from), e);
+}
 
 void typeDates(ast::StatementNode& node, const Catalog& catalog, Statement& out) {
     DateTyping typing(catalog);

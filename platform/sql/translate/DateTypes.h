@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/sql/ast/Statement.h"
 #include "platform/sql/translate/Translator.h"
@@ -19,6 +21,16 @@ enum class ValueKind : uint8_t { Unknown, Number, Text, Date };
 /// converted to a number (so '01' equals 1, and a text that is no number raises ORA-01722); decode,
 /// nvl and nvl2 convert their arguments to the types Oracle gives them. `kindOf` types an operand.
 void convertImplicitly(ast::Expr& e, const std::function<ValueKind(const ast::Expr&)>& kindOf);
+
+/// Types a condition over rows of one table that a pass prints before `typeDates` runs (a
+/// hierarchy's START WITH and CONNECT BY): its columns are qualified by one of `names`, each naming
+/// the table.
+void typeTableCondition(ast::Expr& e, const Catalog& catalog, const std::string& table,
+                        const std::vector<std::string>& names);
+
+/// Marks the arithmetic of `e` that Oracle computes in decimal and SQLite would in doubles: a chain
+/// of + - * over numbers that may hold fractions, a sum of them (`Expr::exact`).
+void markExactArithmetic(ast::Expr& e, const std::function<ValueKind(const ast::Expr&)>& kindOf);
 
 /// Tells which values of a statement are dates, which SQLite sees as plain Julian day numbers: a
 /// column of the schema's `d_` kind (or one of a sub-select or WITH query that yields a date), and

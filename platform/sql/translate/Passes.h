@@ -58,6 +58,9 @@ void translateRownumCounter(ast::ExprPtr& e, PassContext& ctx);
 /// Marks the sub-selects used as values in the expression whose rows are not known to be one at
 /// most (neither grouped nor limited): their value is checked to come from one row (ORA-01427).
 void markSingleRowSelects(ast::Expr& e);
+/// Values written to NUMBER(p,s) columns are rounded to their scale and checked against their precision.
+void roundStoredNumbers(ast::Insert& s, PassContext& ctx);
+void roundStoredNumbers(ast::Update& s, PassContext& ctx);
 /// Oracle's per-row rule of nextval/currval over one row's expressions.
 void translateSequences(const std::vector<ast::Expr*>& row, PassContext& ctx);
 

@@ -288,6 +288,11 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
         out.kind = StatementKind::Ddl;
     }
     typeDates(node, catalog, out);
+    // What a statement stores is rounded after the typing, which sees the values as written.
+    if (auto* ins = std::get_if<ast::Insert>(&node))
+        roundStoredNumbers(*ins, ctx);
+    else if (auto* upd = std::get_if<ast::Update>(&node))
+        roundStoredNumbers(*upd, ctx);
     out.sqlite = emitter.statement(node);
     if (lift) {
         out.liftedCount = parser.literalCount();

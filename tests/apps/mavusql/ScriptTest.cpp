@@ -59,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "  insert into tsysparameter (l_serial_no, vc_value) values (99001, 'a');\n"
                                "  commit;\n"
                                "  insert into tsysparameter (l_serial_no, vc_value) values (99002, 'a');\n"
-                               "  insert into tnosuch values (1);\n"
+                               "  insert into tsysparameter (l_serial_no, vc_value) values (to_number('x'), 'a');\n"
                                "end;\n"
                                "/\n",
                                1,
                                "",
-                               "mavusql: line 1: no such table: tnosuch\n",
+                               "mavusql: line 1: ORA-01722: invalid number\n",
                                "99001a\n"},
                     ScriptCase{{"SlashLinesEndStatements"},
                                "select 1 a from dual\n/\nbegin\n  null;\nend;\n/\nselect 2 b\n  from dual\n/\n",

@@ -141,10 +141,9 @@ TEST_F(ValuationPushTest, RefillFailureRaisesAndPushesNothing) {
 }
 
 TEST_F(ValuationPushTest, LargeTableGoesInThreePacketsEachNumberedFromOne) {
-    for (int i = 1; i <= 100; ++i)
-        execute(QStringLiteral("insert into tifbankinfo (l_bank_no, vc_bank_name) values (%1, '%2')")
-                    .arg(i)
-                    .arg(QString(1000, u'x')));
+    // Names as long as the column holds, in more rows than two packets carry.
+    execute(QStringLiteral("insert into tifbankinfo (l_bank_no, vc_bank_name) "
+                           "select rownum, rpad('x', 64, 'x') from dual connect by rownum <= 700"));
     QString msg;
     EXPECT_TRUE(PushValuationData(11, QStringLiteral("TIFbankinfo"), QString(), msg));
     const std::vector<Packet> packets = packetsOf(11);
@@ -156,7 +155,7 @@ TEST_F(ValuationPushTest, LargeTableGoesInThreePacketsEachNumberedFromOne) {
         rows += packet.rows.size();
     }
     EXPECT_EQ(statuses, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(rows, 100u);
+    EXPECT_EQ(rows, 700u);
     const std::vector<FlowServiceJournal::Call> calls = FlowServiceJournal::calls();
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[1].request.Name(3), QStringLiteral("data1"));

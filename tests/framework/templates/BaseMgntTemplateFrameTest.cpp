@@ -124,7 +124,7 @@ TEST_P(ListFrameOrgTest, OrganisationConditionKeepsTheOtherConditions) {
     database().executeScript(QStringLiteral("update toperator set l_org_id = %1 where l_operator_no = 1001;")
                                  .arg(GetParam().org)
                                  .toStdString());
-    database().executeScript("update tcurrencyinfo set l_precision = 12 where vc_currency_no = 'USD';");
+    database().executeScript("update tcurrencyinfo set l_precision = 7 where vc_currency_no = 'USD';");
     auto list = frame(false, QStringLiteral("select * from tcurrencyinfo a where a.c_use_flag = '1' and "
                                             "a.l_precision = #ORGCON"));
     EXPECT_TRUE(list->ListSelect.contains(GetParam().condition)) << list->ListSelect.toStdString();
@@ -135,7 +135,7 @@ TEST_P(ListFrameOrgTest, OrganisationConditionKeepsTheOtherConditions) {
 INSTANTIATE_TEST_SUITE_P(
     Organisations, ListFrameOrgTest,
     testing::Values(OrgCase{{"HeadOrganisationSeesEveryRow"}, 0, "(a.l_precision = 0 or 1=1 )", {"HKD", "USD"}},
-                    OrgCase{{"OtherOrganisationSeesItsOwn"}, 12, "a.l_precision = 12", {"USD"}}),
+                    OrgCase{{"OtherOrganisationSeesItsOwn"}, 7, "a.l_precision = 7", {"USD"}}),
     byLabel);
 
 TEST_F(ListFrameTest, PendingEntriesAreMergedIntoTheMainListWithTheirLabels) {

@@ -1,0 +1,162 @@
+#include "platform/sql/functions/Decimal.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+
+namespace mavu::sql {
+
+namespace {
+
+constexpr int kMaxDigits = 38; // 10^38 is below the largest __int128
+
+/// The powers of ten a double holds exactly, and the integers it holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kExactIntegers = 9007199254740992.0; // 2^53
+constexpr int kFewDecimals = 9;
+
+__int128 powerOfTen(int n) {
+    __int128 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+__int128 magnitude(__int128 v) {
+    return v < 0 ? -v : v;
+}
+
+/// Trailing zeros moved into the exponent, so that the digits stay short.
+Decimal normalised(Decimal d) {
+    if (d.digits == 0)
+        return Decimal{};
+    while (d.digits % 10 == 0) {
+        d.digits /= 10;
+        ++d.exponent;
+    }
+    return d;
+}
+
+/// The digits scaled to a lower exponent; empty when they would not fit.
+std::optional<__int128> scaledTo(const Decimal& d, int exponent) {
+    const int shift = d.exponent - exponent;
+    if (d.digits == 0)
+        return __int128(0);
+    if (shift > kMaxDigits)
+        return std::nullopt;
+    __int128 out = 0;
+    if (__builtin_mul_overflow(d.digits, powerOfTen(shift), &out))
+        return std::nullopt;
+    return out;
+}
+
+std::string digitsText(__int128 v) {
+    std::string text;
+    for (__int128 m = magnitude(v); m != 0 || text.empty(); m /= 10)
+        text.insert(text.begin(), char('0' + int(m % 10)));
+    if (v < 0)
+        text.insert(text.begin(), '-');
+    return text;
+}
+
+} // namespace
+
+std::optional<Decimal> decimalOf(const Number& n) {
+    if (n.isInteger)
+        return normalised(Decimal{n.integer, 0});
+    if (!std::isfinite(n.real))
+        return std::nullopt;
+    // An amount of few decimals: the fewest decimals whose digits divide back to the double are
+    // the shortest decimal of it, found without printing it.
+    for (int k = 0; k <= kFewDecimals; ++k) {
+        const double scaled = n.real * kExactPowers[k];
+        if (std::fabs(scaled) >= kExactIntegers)
+            break;
+        const double whole = std::nearbyint(scaled);
+        if (whole / kExactPowers[k] == n.real)
+            return normalised(Decimal{static_cast<int64_t>(whole), -k});
+    }
+    // The shortest text that reads back as the double: at most 17 digits and an exponent.
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, n.real).ptr;
+    Decimal d;
+    bool negative = false;
+    int fraction = 0;
+    bool point = false;
+    const char* p = text;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p == '-') {
+            negative = true;
+        } else if (*p == '.') {
+            point = true;
+        } else {
+            d.digits = d.digits * 10 + (*p - '0');
+            fraction += point ? 1 : 0;
+        }
+    }
+    int exponent = 0;
+    if (p < end)
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+    d.exponent = exponent - fraction;
+    if (negative)
+        d.digits = -d.digits;
+    return normalised(d);
+}
+
+std::optional<Decimal> sum(const Decimal& a, const Decimal& b) {
+    const int exponent = std::min(a.exponent, b.exponent);
+    const std::optional<__int128> x = scaledTo(a, exponent);
+    const std::optional<__int128> y = scaledTo(b, exponent);
+    __int128 digits = 0;
+    if (!x || !y || __builtin_add_overflow(*x, *y, &digits))
+        return std::nullopt;
+    return normalised(Decimal{digits, exponent});
+}
+
+std::optional<Decimal> product(const Decimal& a, const Decimal& b) {
+    __int128 digits = 0;
+    if (__builtin_mul_overflow(a.digits, b.digits, &digits))
+        return std::nullopt;
+    return normalised(Decimal{digits, a.exponent + b.exponent});
+}
+
+Decimal roundedTo(const Decimal& d, int scale) {
+    const int drop = -scale - d.exponent;
+    if (drop <= 0)
+        return d;
+    if (drop > kMaxDigits)
+        return Decimal{};
+    const __int128 unit = powerOfTen(drop);
+    __int128 digits = d.digits / unit;
+    if (magnitude(d.digits % unit) * 2 >= unit)
+        digits += d.digits < 0 ? -1 : 1;
+    return normalised(Decimal{digits, -scale});
+}
+
+bool below(const Decimal& d, int power) {
+    const int room = power - d.exponent; // the digits the value may have
+    if (d.digits == 0 || room > kMaxDigits)
+        return true;
+    return room > 0 && magnitude(d.digits) < powerOfTen(room);
+}
+
+Number numberOf(const Decimal& d) {
+    if (d.exponent >= 0 && d.exponent <= 18) {
+        __int128 whole = 0;
+        if (!__builtin_mul_overflow(d.digits, powerOfTen(d.exponent), &whole) && whole >= INT64_MIN &&
+            whole <= INT64_MAX)
+            return Number::of(static_cast<int64_t>(whole));
+    }
+    // Digits and a power of ten that a double holds exactly: one division rounds to the nearest double.
+    if (d.exponent < 0 && -d.exponent < int(std::size(kExactPowers)) && magnitude(d.digits) < __int128(kExactIntegers))
+        return Number::of(static_cast<double>(static_cast<int64_t>(d.digits)) / kExactPowers[-d.exponent]);
+    // The nearest double, as parsing the decimal's text rounds it (the text has no point, so no locale applies).
+    const std::string text = digitsText(d.digits) + "e" + std::to_string(d.exponent);
+    return Number::of(std::strtod(text.c_str(), nullptr));
+}
+
+} // namespace mavu::sql

@@ -1,0 +1,64 @@
+// Oracle's NUMBER is decimal: 0.1 + 0.2 is 0.3, and a sum of stored amounts is exact. SQLite adds
+// doubles, so arithmetic that may meet a fraction is computed by ora_add, ora_neg, ora_mul and
+// ora_sum in decimal (see functions/Decimal.h). Whole numbers alone (l_ columns, counts, rownum and
+// their sums) keep SQLite's exact integer arithmetic; a number literal may be lifted and bound as a
+// fraction in another text of the same shape, so it counts as one that may be.
+#include "platform/sql/translate/DateTypes.h"
+
+#include <algorithm>
+
+#include "platform/sql/lexer/Lexer.h"
+
+namespace mavu::sql {
+
+using ast::Expr;
+using ast::ExprKind;
+
+namespace {
+
+bool isArithmetic(const std::string& op) {
+    return op == "+" || op == "-" || op == "*";
+}
+
+bool isWhole(const Expr& e) {
+    switch (e.kind) {
+    case ExprKind::Column:
+        return lowerAscii(e.text).starts_with("l_");
+    case ExprKind::Rownum:
+        return true;
+    case ExprKind::Paren:
+        return isWhole(*e.args[0]);
+    case ExprKind::Unary:
+        return e.text != "not" && isWhole(*e.args[0]);
+    case ExprKind::Function: {
+        const std::string name = lowerAscii(e.text);
+        if (name == "sum" && e.args.size() == 1)
+            return isWhole(*e.args[0]);
+        return e.qualifier.empty() && (name == "count" || name == "length" || name == "lengthb" || name == "instr");
+    }
+    case ExprKind::Chain:
+        return std::all_of(e.operators.begin(), e.operators.end(), isArithmetic) &&
+               std::all_of(e.args.begin(), e.args.end(), [](const ast::ExprPtr& a) { return isWhole(*a); });
+    default:
+        return false;
+    }
+}
+
+bool anyDate(const Expr& e, const std::function<ValueKind(const Expr&)>& kindOf) {
+    return std::any_of(e.args.begin(), e.args.end(),
+                       [&](const ast::ExprPtr& a) { return kindOf(*a) == ValueKind::Date; });
+}
+
+} // namespace
+
+void markExactArithmetic(Expr& e, const std::function<ValueKind(const Expr&)>& kindOf) {
+    if (e.kind == ExprKind::Chain) {
+        e.exact = std::any_of(e.operators.begin(), e.operators.end(), isArithmetic) && kindOf(e) == ValueKind::Number &&
+                  !anyDate(e, kindOf) && !isWhole(e);
+    } else if (e.kind == ExprKind::Function && e.qualifier.empty() && e.args.size() == 1 && !e.distinct &&
+               lowerAscii(e.text) == "sum") {
+        e.exact = !isWhole(*e.args[0]) && !anyDate(e, kindOf);
+    }
+}
+
+} // namespace mavu::sql

@@ -1,0 +1,68 @@
+#include "platform/sql/functions/Decimal.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/LabelledCase.h"
+
+namespace {
+
+using namespace mavu::sql;
+using testsupport::byLabel;
+
+double valueOf(const Decimal& d) {
+    return numberOf(d).toDouble();
+}
+
+Decimal decimal(double v) {
+    return *decimalOf(Number::of(v));
+}
+
+struct RoundCase : testsupport::LabelledCase {
+    double value;
+    int scale;
+    double stored;
+};
+
+class DecimalRoundTest : public testing::TestWithParam<RoundCase> {};
+
+// The decimal a double stands for is the one written: 1.005 is below 1.005 as a double, but rounds up.
+TEST_P(DecimalRoundTest, RoundsHalfAwayFromZero) {
+    EXPECT_EQ(valueOf(roundedTo(decimal(GetParam().value), GetParam().scale)), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, DecimalRoundTest,
+    testing::Values(RoundCase{{"half_up"}, 1.005, 2, 1.01}, RoundCase{{"negative_half_away"}, -0.125, 2, -0.13},
+                    RoundCase{{"whole_half_up"}, 2.5, 0, 3}, RoundCase{{"whole_negative_half"}, -2.5, 0, -3},
+                    RoundCase{{"below_half"}, 2.449, 1, 2.4}, RoundCase{{"within_scale"}, 0.000001, 8, 0.000001},
+                    RoundCase{{"negative_scale"}, 1250, -2, 1300}, RoundCase{{"far_below_the_scale"}, 1e-30, 2, 0}),
+    byLabel);
+
+TEST(DecimalTest, SumsAndProductsAreExact) {
+    EXPECT_EQ(valueOf(*sum(decimal(0.1), decimal(0.2))), 0.3);
+    EXPECT_EQ(valueOf(*sum(decimal(0.3), decimal(-0.1))), 0.2);
+    EXPECT_EQ(valueOf(*product(decimal(1.1), decimal(1.1))), 1.21);
+    EXPECT_EQ(numberOf(*sum(decimal(0.5), decimal(0.5))).isInteger, true);
+}
+
+TEST(DecimalTest, DigitsBeyondTheRangeAreNoDecimal) {
+    EXPECT_FALSE(sum(decimal(1e30), decimal(1e-30)));
+    const Decimal long17 = decimal(1.2345678901234567);
+    EXPECT_FALSE(product(*product(long17, long17), long17));
+    EXPECT_FALSE(decimalOf(Number::of(std::numeric_limits<double>::infinity())));
+}
+
+TEST(DecimalTest, BelowComparesTheMagnitude) {
+    EXPECT_TRUE(below(decimal(9999999999), 10));
+    EXPECT_FALSE(below(decimal(10000000000), 10));
+    EXPECT_TRUE(below(decimal(-99.99), 2));
+    EXPECT_FALSE(below(decimal(-100), 2));
+    EXPECT_TRUE(below(decimal(0.00001), -3));
+    EXPECT_TRUE(below(decimal(0.5), 0));
+    EXPECT_FALSE(below(decimal(1), 0));
+    EXPECT_TRUE(below(Decimal{}, -5));
+}
+
+} // namespace
