@@ -54,7 +54,9 @@ void TfrmSwapContract::FormCreate() {
     splitter->addWidget(pgInvestment);
     fmSwapContract = newFrame<TSwapContractSetFrameForm>(this, pnlSwapContract);
     fmSwapInvestContract = newFrame<TSwapInvestContractSetFrameForm>(this, tsInvestment);
+    // Every move of the broker list, and each opening of it, hands its current contract down.
     connect(fmSwapContract->queryInfo, &TQmDataSet::scrolled, this, &TfrmSwapContract::SyncInvestContracts);
+    connect(fmSwapContract->queryInfo, &TQmDataSet::dataChanged, this, &TfrmSwapContract::SyncInvestContracts);
     // Shortcut keys of their own, apart from the upper list's.
     fmSwapInvestContract->btnAdd->setText(QStringLiteral(" 新增(&I) "));
     fmSwapInvestContract->btnModify->setText(QStringLiteral(" 修改(&G) "));

@@ -18,9 +18,9 @@ namespace {
 // The institution is a broker number, or a bank number as text.
 const char* const kListSQL =
     "select A.*,B.VC_FUND_CODE,B.VC_FUND_NAME,C.VC_ASSET_NAME,nvl(D.VC_BROKER_NAME,E.VC_BANK_NAME) VC_SOURCE_NAME, "
-    "'正常' vc_input_flag, '正常' vc_check_flag from TKRELBROKERCONTRACT A,TFUNDINFO B,TASSET C,TBROKER D,TBANKINFO E "
-    "where A.L_FUND_ID = B.L_FUND_ID and A.L_ASSET_ID = C.L_ASSET_ID and A.VC_SOURCE_NO = D.VC_BROKER_NO(+) and "
-    "A.VC_SOURCE_NO = E.L_BANK_NO(+)";
+    "'正常' vc_input_flag, '正常' vc_check_flag from TKRELBROKERCONTRACT A,TFUNDINFO B,TASSET C,TBROKER D,"
+    "(select to_char(L_BANK_NO) L_BANK_NO,VC_BANK_NAME from TBANKINFO) E where A.L_FUND_ID = B.L_FUND_ID and "
+    "A.L_ASSET_ID = C.L_ASSET_ID and A.VC_SOURCE_NO = D.VC_BROKER_NO(+) and A.VC_SOURCE_NO = E.L_BANK_NO(+)";
 
 const char* const kColumns[][2] = {{"L_DATE", "业务日期"},
                                    {"L_CONTRACT_ID", "合约序号"},

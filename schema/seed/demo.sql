@@ -496,10 +496,11 @@ insert into tmavucontractrule (l_kind_no, vc_contract_year, vc_contract_months, 
 insert into tmavucontractrule (l_kind_no, vc_contract_year, vc_contract_months, en_exercise_price_min,
     en_exercise_price_max) values (6, '1', '01,02,03,06,09,12', 3000, 8000);
 -- Margin financing and swaps: a financing rate of the credit unit 13, a marginable security of Goldman Sachs,
--- two swap categories and a broker-side swap contract with its investor-side contract.
+-- two swap categories and a broker-side swap contract with its investor-side contract; the rate and the contract
+-- are numbered 0, so that the first numbers of their sequences stay free.
 insert into tkrelmargininterestrate (l_rate_no, l_date, vc_currency_no, l_fund_id, l_asset_id, l_rate_type,
     c_rate_status, en_margin_ratio_up, en_margin_ratio_down, vc_rate_name, en_year_rate, en_floating_rate, l_days,
-    en_day_rate, en_rate_tax_rate) values (1, 20261224, 'HKD', 1, 13, 2, '1', 0.5, 0, '港币融资利率', 0.036, 0, 360,
+    en_day_rate, en_rate_tax_rate) values (0, 20261224, 'HKD', 1, 13, 2, '1', 0.5, 0, '港币融资利率', 0.036, 0, 360,
     0.0001, 0);
 insert into tkrelmarginstock (c_source_type, vc_source_no, vc_inter_code, l_date, en_margin_rate, d_datetime)
     values ('1', 'B001', '000001HK', 20261224, 0.6, null);
@@ -511,13 +512,13 @@ insert into tkrelbrokercontract (l_contract_id, l_date, l_fund_id, l_asset_id, c
     vc_capital_account, en_begin_magin, vc_swapratio_type, en_current_magin, c_begin_margin_status, en_credit_balance,
     en_transfer_margin, en_transfer_credit, en_integral, l_lastaccrue_date, en_interest_paid, en_withdraw_profit,
     en_base_rate, en_extened_rate, en_loan_rate, l_rate_days, l_adjust_date, l_begin_date, l_end_date,
-    l_end_date_real, c_contract_status, vc_remak) values (1, 20261224, 1, 13, '1', 'B001', 'HKD', '990013', 0, '0',
+    l_end_date_real, c_contract_status, vc_remak) values (0, 20261224, 1, 13, '1', 'B001', 'HKD', '990013', 0, '0',
     0, '0', 20000000, 0, 0, 0, 0, 0, 0, 0.035, 0.01, 0.045, 360, 0, 20261224, 20271224, 0, '1', '港股收益互换');
 insert into tkrelinvestcontract (l_contract_id, l_asset_id, l_date, vc_currency_no, en_begin_magin, vc_swapratio_type,
     en_current_magin, c_begin_margin_status, en_credit_balance, en_transfer_margin, en_transfer_credit, en_integral,
     l_lastaccrue_date, en_interest_paid, en_withdraw_profit, en_base_rate, en_extened_rate, en_loan_rate, l_rate_days,
     c_interest_cal_type, c_interest_impact_cash, c_interest_pay_type, l_pay_date, l_adjust_date, l_begin_date,
-    l_end_date, l_end_date_real, c_contract_status, vc_remak) values (1, 13, 20261224, 'HKD', 0, '0', 0, '0', 10000000,
+    l_end_date, l_end_date_real, c_contract_status, vc_remak) values (0, 13, 20261224, 'HKD', 0, '0', 0, '0', 10000000,
     0, 0, 0, 0, 0, 0, 0.035, 0.01, 0.045, 360, '1', '1', '1', 20261224, 0, 20261224, 20271224, 0, '1', null);
 insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 0, 20261224);
 insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 3, 20261224);

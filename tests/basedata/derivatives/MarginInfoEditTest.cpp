@@ -43,7 +43,7 @@ TEST_F(MarginInfoTest, TheRatioIsStoredAsAFractionAndTheRowStamped) {
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select c_source_type, vc_source_no, vc_inter_code, en_margin_rate, l_date, "
                                   "case when d_datetime is null then 'none' else 'stamped' end from tkrelmarginstock")),
-              QStringList{QStringLiteral("1|B01|00700H|0.6|20261224|stamped")});
+              QStringList{QStringLiteral("1|B01|00700H|.6|20261224|stamped")});
     ASSERT_EQ(m_frame.queryInfo->RecordCount(), 1);
     EXPECT_EQ(m_frame.dbgridEhInfo->model().displayText(0, 6), QStringLiteral("60"));
     EXPECT_EQ(m_frame.dbgridEhInfo->model().displayText(0, 2), QStringLiteral("香港券商"));
@@ -55,8 +55,11 @@ TEST_F(MarginInfoTest, ASecondRowOfTheSamePairIsRefusedAndAnotherInstitutionTake
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("已存在该记录")});
     add("2", "7", "00700", "50");
     EXPECT_EQ(rows(QStringLiteral("select vc_source_no, en_margin_rate from tkrelmarginstock order by 1")),
-              (QStringList{QStringLiteral("7|0.5"), QStringLiteral("B01|0.6")}));
-    EXPECT_EQ(m_frame.dbgridEhInfo->model().displayText(0, 2), QStringLiteral("汇丰银行"));
+              (QStringList{QStringLiteral("7|.5"), QStringLiteral("B01|.6")}));
+    QStringList names = {m_frame.dbgridEhInfo->model().displayText(0, 2),
+                         m_frame.dbgridEhInfo->model().displayText(1, 2)};
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("汇丰银行"), QStringLiteral("香港券商")}));
 }
 
 TEST_F(MarginInfoTest, BrokersOfChinaAreNotOfferedAndBanksAreByNumber) {

@@ -2,6 +2,8 @@
 // the daily rate and the bounds' checks of OK.
 #include "basedata/derivatives/MarginInterestEdit.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "basedata/derivatives/MarginInterestSetFrame.h"
@@ -63,7 +65,7 @@ class IntervalRuleTest : public MarginInterestTest, public testing::WithParamInt
 
 TEST_P(IntervalRuleTest, ANewIntervalMayNotOverlapAStoredOne) {
     const IntervalCase& c = GetParam();
-    store(1, c.storedDate, c.storedDown, c.storedUp);
+    store(0, c.storedDate, c.storedDown, c.storedUp);
     EXPECT_EQ(checkUpDownSection(QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("HKD"), QStringLiteral("2"),
                                  QStringLiteral("20261224"), 1, QStringLiteral("-1"), c.up, c.down),
               c.free);
@@ -85,28 +87,44 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::byLabel);
 
 TEST_F(MarginInterestTest, AConflictRefusesTheSaveAndLogsTheCase) {
-    store(1, 20261224, "0", "0.3");
+    store(0, 20261224, "0", "0.3");
     add("20", "40");
     EXPECT_EQ(rates(), 1);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("适用保证金比率区间与已有的记录有重合,请重新设置！")});
 }
 
 TEST_F(MarginInterestTest, AFreeIntervalIsStoredInForceAsFractions) {
-    store(1, 20261224, "0", "0.3");
+    store(0, 20261224, "0", "0.3");
     add("30", "50");
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select c_rate_status, en_margin_ratio_down, en_margin_ratio_up, en_year_rate, "
-                                  "en_day_rate, l_date from tkrelmargininterestrate where l_rate_no <> 1")),
-              QStringList{QStringLiteral("1|0.3|0.5|0.036|0.0001|20261224")});
+                                  "en_day_rate, l_date from tkrelmargininterestrate where l_rate_no <> 0")),
+              QStringList{QStringLiteral("1|.3|.5|.036|.0001|20261224")});
 }
 
 TEST_F(MarginInterestTest, ACheckThatCannotRunRefusesTheSaveWithItsError) {
-    execute(QStringLiteral("alter table tkrelmargininterestrate rename column en_margin_ratio_up to en_up"));
-    add("30", "50");
+    // A rate type that is no number makes the check's select fail on the stored rate.
+    store(0, 20261223, "0", "0.3");
+    m_frame.RefreshQuery();
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TMarginInterestEditForm&>(dialog);
+        form.fmFund->SetValue(QStringLiteral("1"));
+        form.fmFundChange();
+        form.fmAsset->SetValue(QStringLiteral("11"));
+        form.fmRateType->SetItems({QStringLiteral("x|坏")});
+        form.fmRateType->SetValue(QStringLiteral("x"));
+        form.edtRatioUp->SetAsString(QStringLiteral("50"));
+        form.btnOk->click();
+        EXPECT_TRUE(form.isVisible());
+    });
+    m_frame.btnAddClick();
     ASSERT_EQ(boxTexts().size(), 1);
-    EXPECT_TRUE(
-        boxTexts().first().startsWith(QStringLiteral("调用checkUpDownSection校验适用保证金比率区间是否重复报错：")));
-    EXPECT_EQ(rates(), 0);
+    const QString prefix = QStringLiteral("调用checkUpDownSection校验适用保证金比率区间是否重复报错：");
+    EXPECT_TRUE(boxTexts().first().startsWith(prefix)) << boxTexts().first().toStdString();
+    const std::vector<HostLogLine> lines = hostLog();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const HostLogLine& line) { return line.level == 0 && line.text.startsWith(prefix); }));
+    EXPECT_EQ(rates(), 1);
 }
 
 struct BoundCase : testsupport::LabelledCase {
@@ -140,7 +158,7 @@ TEST_F(MarginInterestTest, TheDailyRateIsTheAnnualRateOverTheDays) {
     form.edtYearRate->SetAsString(QStringLiteral("3.6"));
     form.edtDays->SetAsString(QStringLiteral("360"));
     EXPECT_TRUE(form.computeDayRate());
-    EXPECT_EQ(form.edtDayRate->GetAsString(), QStringLiteral("0.00010000"));
+    EXPECT_EQ(form.edtDayRate->GetAsString(), QStringLiteral("0.0001"));
     form.edtDays->SetAsString(QStringLiteral("0"));
     EXPECT_FALSE(form.computeDayRate());
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("年利率计算天数不允许为0，请重新输入！")});

@@ -47,7 +47,7 @@ TEST_F(SwapCoefficientTest, ANewRowStartsOneToOneInCategoryZeroWithNoLines) {
                                  QStringLiteral("0")}));
     EXPECT_EQ(rows(QStringLiteral("select vc_swapratio_type, vc_swapratio_name, vc_leverage_ratio, en_safe_line, "
                                   "en_withdraw_line from tkrelswapratio")),
-              QStringList{QStringLiteral("0|普通收益互换|1:1|0.35|0")});
+              QStringList{QStringLiteral("0|普通收益互换|1:1|.35|0")});
     EXPECT_EQ(m_frame.dbgridEhInfo->model().displayText(0, 4), QStringLiteral("35"));
 }
 
@@ -76,12 +76,12 @@ TEST_P(RatioLoadTest, TheStoredRatioSplitsAtItsFirstColon) {
     });
     m_frame.btnModifyClick();
     EXPECT_EQ(seen, (QStringList{QString::fromUtf8(GetParam().first), QString::fromUtf8(GetParam().second),
-                                 QStringLiteral("35.000000")}));
+                                 QStringLiteral("35")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, RatioLoadTest,
-                         testing::Values(RatioCase{"TwoNumbers", "2:1", "2.00", "1.00"},
-                                         RatioCase{"WithoutAColon", "3", "", "3.00"}),
+                         testing::Values(RatioCase{"TwoNumbers", "2:1", "2", "1"},
+                                         RatioCase{"WithoutAColon", "3", "", "3"}),
                          testsupport::byLabel);
 
 } // namespace

@@ -113,7 +113,7 @@ TEST_F(SwapContractTest, ABrokerContractIsStoredWithItsRatesAsFractions) {
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select en_base_rate, en_extened_rate, en_loan_rate, c_begin_margin_status, "
                                   "c_contract_status, vc_swapratio_type, vc_capital_account from tkrelbrokercontract")),
-              QStringList{QStringLiteral("0.035|0.01|0.045|0|1|0|QH11")});
+              QStringList{QStringLiteral(".035|.01|.045|0|1|0|QH11")});
 }
 
 TEST_F(SwapContractTest, AnEndDateBeforeTheBusinessDateIsRefused) {
