@@ -55,7 +55,12 @@ TMarginInterestSetFrameForm::TMarginInterestSetFrameForm(QWidget* owner)
                                QStringLiteral("EN_FLOATING_RATE"), QStringLiteral("L_DAYS"),
                                QStringLiteral("EN_DAY_RATE"), QStringLiteral("EN_RATE_TAX_RATE")});
     const auto column = [](const char* caption, const char* field, int width = 90, bool visible = true) {
-        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), visible, visible};
+        return TColumnEh{QString::fromUtf8(caption).replace(QStringLiteral("@JJ@"), GetFundCaption()),
+                         width,
+                         0,
+                         QString::fromLatin1(field),
+                         visible,
+                         visible};
     };
     dbgridEhInfo->setColumns({column("利率序号", "L_RATE_NO", 60, false), column("@JJ@", "FUNDNAME", 60),
                               column("@JJ@简称", "L_FUND_ID", 120), column("资产单元编号", "ASSETNAME"),

@@ -7,6 +7,8 @@
 
 #include "basedata/derivatives/SwapContractSetFrame.h"
 #include "basedata/derivatives/SwapInvestContractSetFrame.h"
+#include "common/Z9Public.h"
+#include "common/qmComm.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "platform/dataset/QMQuery.h"
 
@@ -36,6 +38,12 @@ TfrmSwapContract::TfrmSwapContract(QWidget* owner, const QString& params) : Tfrm
 }
 
 void TfrmSwapContract::FormCreate() {
+    const bool canEdit = HaveExtraRight(SplitField(InitParams, 0, u';'), QStringLiteral("1"));
+    for (const char* name : {"btnAdd", "btnModify", "btnDelete"}) {
+        if (auto* button = pnlBar->findChild<QToolButton*>(QString::fromLatin1(name))) {
+            button->setEnabled(canEdit);
+        }
+    }
     pgBase->setTabText(pgBase->indexOf(tbsBase), QStringLiteral("券商端SWAP合约"));
     auto* layout = new QVBoxLayout(tbsBase);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include "basedata/derivatives/SwapContractQuery.h"
 #include "basedata/derivatives/SwapContractTerms.h"
 #include "common/SysPublic.h"
+#include "common/Z9Public.h"
 #include "common/qmComm.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/TemplateFrameHelpers.h"
@@ -66,7 +67,8 @@ TSwapContractSetFrameForm::TSwapContractSetFrameForm(QWidget* owner) : TfmBaseMg
     QList<TColumnEh> columns;
     for (const auto& [field, caption] : kColumns) {
         const QString name = QString::fromLatin1(field);
-        columns.append(TColumnEh{QString::fromUtf8(caption), 100, 0, name, true, true});
+        columns.append(TColumnEh{QString::fromUtf8(caption).replace(QStringLiteral("@JJ@"), GetFundCaption()), 100, 0,
+                                 name, true, true});
         if (name != u"L_CONTRACT_ID" && !name.startsWith(QLatin1String("VC_FUND_")) && name != u"VC_ASSET_NAME" &&
             name != u"VC_SOURCE_NAME") {
             others.append(name);
