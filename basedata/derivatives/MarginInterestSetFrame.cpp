@@ -55,12 +55,7 @@ TMarginInterestSetFrameForm::TMarginInterestSetFrameForm(QWidget* owner)
                                QStringLiteral("EN_FLOATING_RATE"), QStringLiteral("L_DAYS"),
                                QStringLiteral("EN_DAY_RATE"), QStringLiteral("EN_RATE_TAX_RATE")});
     const auto column = [](const char* caption, const char* field, int width = 90, bool visible = true) {
-        return TColumnEh{QString::fromUtf8(caption).replace(QStringLiteral("@JJ@"), GetFundCaption()),
-                         width,
-                         0,
-                         QString::fromLatin1(field),
-                         visible,
-                         visible};
+        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), visible, visible};
     };
     dbgridEhInfo->setColumns({column("利率序号", "L_RATE_NO", 60, false), column("@JJ@", "FUNDNAME", 60),
                               column("@JJ@简称", "L_FUND_ID", 120), column("资产单元编号", "ASSETNAME"),
@@ -112,6 +107,7 @@ void TMarginInterestSetFrameForm::DoInit(const QString& params) {
     EntityCaption = QStringLiteral("孖展利率维护");
     ListOrderBy = QStringLiteral(" order by l_fund_id,l_rate_type");
     Logs.LogKind = 5;
+    ShowFundWord(dbgridEhInfo);
     btnMode->setVisible(false);
 }
 

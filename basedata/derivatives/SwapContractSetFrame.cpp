@@ -5,8 +5,8 @@
 #include "basedata/derivatives/SwapContractEdit.h"
 #include "basedata/derivatives/SwapContractQuery.h"
 #include "basedata/derivatives/SwapContractTerms.h"
+#include "basedata/derivatives/SwapLists.h"
 #include "common/SysPublic.h"
-#include "common/Z9Public.h"
 #include "common/qmComm.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/TemplateFrameHelpers.h"
@@ -67,8 +67,7 @@ TSwapContractSetFrameForm::TSwapContractSetFrameForm(QWidget* owner) : TfmBaseMg
     QList<TColumnEh> columns;
     for (const auto& [field, caption] : kColumns) {
         const QString name = QString::fromLatin1(field);
-        columns.append(TColumnEh{QString::fromUtf8(caption).replace(QStringLiteral("@JJ@"), GetFundCaption()), 100, 0,
-                                 name, true, true});
+        columns.append(TColumnEh{QString::fromUtf8(caption), 100, 0, name, true, true});
         if (name != u"L_CONTRACT_ID" && !name.startsWith(QLatin1String("VC_FUND_")) && name != u"VC_ASSET_NAME" &&
             name != u"VC_SOURCE_NAME") {
             others.append(name);
@@ -92,6 +91,7 @@ void TSwapContractSetFrameForm::DoInit(const QString& params) {
     btnExport->setVisible(true);
     btnMode->setVisible(false);
     Logs.LogKind = 5;
+    ShowFundWord(dbgridEhInfo);
 }
 
 void TSwapContractSetFrameForm::btnDeleteContractClick() {

@@ -5,7 +5,7 @@
 #include "basedata/derivatives/SwapContractTerms.h"
 #include "basedata/derivatives/SwapInvestContractEdit.h"
 #include "basedata/derivatives/SwapInvestContractQuery.h"
-#include "common/Z9Public.h"
+#include "basedata/derivatives/SwapLists.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/TemplateFrameHelpers.h"
 #include "platform/controls/DBGridEh.h"
@@ -62,8 +62,7 @@ TSwapInvestContractSetFrameForm::TSwapInvestContractSetFrameForm(QWidget* owner)
     QList<TColumnEh> columns;
     for (const auto& [field, caption] : kColumns) {
         const QString name = QString::fromLatin1(field);
-        columns.append(TColumnEh{QString::fromUtf8(caption).replace(QStringLiteral("@JJ@"), GetFundCaption()), 100, 0,
-                                 name, true, true});
+        columns.append(TColumnEh{QString::fromUtf8(caption), 100, 0, name, true, true});
         if (name != u"L_CONTRACT_ID" && name != u"L_ASSET_ID" && !name.startsWith(QLatin1String("VC_FUND_")) &&
             name != u"L_FUND_ID" && name != u"VC_ASSET_NAME") {
             others.append(name);
@@ -89,4 +88,5 @@ void TSwapInvestContractSetFrameForm::DoInit(const QString& params) {
     btnExport->setVisible(true);
     btnMode->setVisible(false);
     Logs.LogKind = 5;
+    ShowFundWord(dbgridEhInfo);
 }

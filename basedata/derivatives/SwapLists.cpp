@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "common/Z9Public.h"
+#include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/FieldConvert.h"
 
@@ -29,4 +31,12 @@ void SetPercentEdit(TQmEdit* edit, int decimals, double min, double max, int len
     edit->SetMin(min);
     edit->SetMax(max);
     edit->SetMaxLength(length);
+}
+
+void ShowFundWord(TDBGridEh* grid) {
+    QList<TColumnEh> columns = grid->Columns();
+    for (TColumnEh& column : columns) {
+        column.Caption.replace(QStringLiteral("@JJ@"), GetFundCaption());
+    }
+    grid->setColumns(columns);
 }

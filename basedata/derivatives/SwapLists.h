@@ -4,6 +4,7 @@
 
 #include "platform/controls/GridRecords.h"
 
+class TDBGridEh;
 class TQmEdit;
 
 // What the margin and swap windows share: fractions stored, percents shown and entered.
@@ -16,3 +17,5 @@ TFieldText PercentText();
 TFieldText GroupedPercentText(int decimals);
 /// A percent edit: numeric, `decimals` places, from `min` to `max`, at most `length` characters.
 void SetPercentEdit(TQmEdit* edit, int decimals, double min, double max, int length);
+/// The grid's column titles with "@JJ@" replaced by the fund word.
+void ShowFundWord(TDBGridEh* grid);
