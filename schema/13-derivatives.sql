@@ -202,3 +202,119 @@ create table tkrelfuturesspread (
     c_status                 char(1) default '1',
     constraint pk_tkrelfuturesspread primary key (vc_spread_code)
 );
+
+-- Margin financing and swaps: the financing rates, marginable securities, swap categories and swap contracts.
+
+-- The interest rate of margin financing per fund (-1 all), asset unit (-1 all), currency, rate type and adjustment
+-- date, for an interval of the margin ratio (bounds as fractions, -1 unbounded); status '1' in force.
+create table tkrelmargininterestrate (
+    l_rate_no                number(10) not null,
+    l_date                   number(8) not null,
+    vc_currency_no           varchar2(3) not null,
+    l_fund_id                number(10) not null,
+    l_asset_id               number(10) not null,
+    l_rate_type              number(2) not null,
+    c_rate_status            char(1) not null,
+    en_margin_ratio_up       number(15,8),
+    en_margin_ratio_down     number(15,8),
+    vc_rate_name             varchar2(32),
+    en_year_rate             number(15,8),
+    en_floating_rate         number(15,8),
+    l_days                   number(3),
+    en_day_rate              number(15,10),
+    en_rate_tax_rate         number(15,8),
+    constraint pk_tkrelmargininterestrate primary key (l_rate_no, l_date, vc_currency_no, l_fund_id, l_asset_id,
+        l_rate_type, c_rate_status)
+);
+
+-- The securities a lending institution (source type '1' broker, '2' custodian bank) accepts, with their margin ratio.
+create table tkrelmarginstock (
+    c_source_type            char(1) not null,
+    vc_source_no             varchar2(16) not null,
+    vc_inter_code            varchar2(8) not null,
+    l_date                   number(8),
+    en_margin_rate           number(15,8),
+    d_datetime               date,
+    constraint pk_tkrelmarginstock primary key (c_source_type, vc_source_no, vc_inter_code)
+);
+
+-- The leverage ratio ("x:y") and the five margin lines (fractions) of a swap category (dictionary 60726).
+create table tkrelswapratio (
+    vc_swapratio_type        varchar2(32) not null,
+    vc_swapratio_name        varchar2(128) not null,
+    vc_leverage_ratio        varchar2(32) not null,
+    en_withdraw_line         number(15,8) not null,
+    en_safe_line             number(15,8) not null,
+    en_maintain_line         number(15,8) not null,
+    en_sell_line             number(15,8) not null,
+    en_sell_line_daytime     number(15,8) not null,
+    constraint pk_tkrelswapratio primary key (vc_swapratio_type)
+);
+
+-- Broker-side swap contracts: held by the broker (c_type '1') or the custodian bank ('2'); rates as fractions.
+create table tkrelbrokercontract (
+    l_contract_id            number(10) not null,
+    l_date                   number(8),
+    l_fund_id                number(10),
+    l_asset_id               number(10),
+    c_type                   char(1),
+    vc_source_no             varchar2(16),
+    vc_currency_no           varchar2(3),
+    vc_capital_account       varchar2(32),
+    en_begin_magin           number(18,2) default 0,
+    vc_swapratio_type        varchar2(32),
+    en_current_magin         number(18,2) default 0,
+    c_begin_margin_status    char(1) default '0',
+    en_credit_balance        number(18,2),
+    en_transfer_margin       number(18,2) default 0,
+    en_transfer_credit       number(18,2) default 0,
+    en_integral              number(18,2),
+    l_lastaccrue_date        number(8) default 0,
+    en_interest_paid         number(18,2) default 0,
+    en_withdraw_profit       number(18,2) default 0,
+    en_base_rate             number(15,8),
+    en_extened_rate          number(15,8),
+    en_loan_rate             number(15,8),
+    l_rate_days              number(6),
+    l_adjust_date            number(8) default 0,
+    l_begin_date             number(8),
+    l_end_date               number(8),
+    l_end_date_real          number(8) default 0,
+    c_contract_status        char(1) default '1',
+    vc_remak                 varchar2(256),
+    constraint pk_tkrelbrokercontract primary key (l_contract_id)
+);
+
+-- Investor-side swap contracts: one per asset unit under a broker-side contract (its fund is the contract's).
+create table tkrelinvestcontract (
+    l_contract_id            number(10) not null,
+    l_asset_id               number(10) not null,
+    l_date                   number(8),
+    vc_currency_no           varchar2(3),
+    en_begin_magin           number(18,2) default 0,
+    vc_swapratio_type        varchar2(32),
+    en_current_magin         number(18,2) default 0,
+    c_begin_margin_status    char(1) default '0',
+    en_credit_balance        number(18,2),
+    en_transfer_margin       number(18,2) default 0,
+    en_transfer_credit       number(18,2) default 0,
+    en_integral              number(18,2),
+    l_lastaccrue_date        number(8) default 0,
+    en_interest_paid         number(18,2) default 0,
+    en_withdraw_profit       number(18,2) default 0,
+    en_base_rate             number(15,8),
+    en_extened_rate          number(15,8),
+    en_loan_rate             number(15,8),
+    l_rate_days              number(6),
+    c_interest_cal_type      char(1),
+    c_interest_impact_cash   char(1),
+    c_interest_pay_type      char(1),
+    l_pay_date               number(8),
+    l_adjust_date            number(8) default 0,
+    l_begin_date             number(8),
+    l_end_date               number(8),
+    l_end_date_real          number(8) default 0,
+    c_contract_status        char(1) default '1',
+    vc_remak                 varchar2(256),
+    constraint pk_tkrelinvestcontract primary key (l_contract_id, l_asset_id)
+);

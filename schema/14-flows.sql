@@ -92,6 +92,9 @@ create table tbroker (
     vc_broker_no             varchar2(16) not null,
     vc_broker_name           varchar2(64),
     vc_trade_member          varchar2(16),
+    c_type                   char(1),
+    vc_country_no            varchar2(3),
+    vc_sign_funds            varchar2(2000),
     constraint pk_tbroker primary key (vc_broker_no)
 );
 

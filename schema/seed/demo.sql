@@ -561,6 +561,31 @@ insert into tmavucontractruledetail (l_kind_no, c_type, vc_contract_months, en_e
 insert into tkrelfuturesspread (vc_spread_code, vc_spread_name, l_kind_no, vc_firstleg_code, vc_secondleg_code,
     en_combi_ratio, en_firstleg_ratio, en_secondleg_ratio, c_status)
     values ('ES-H7M7', '标普3月-6月跨期', 3, 'ESH7', 'ESM7', 1, 1, 1, '1');
+-- Margin financing and swaps: a financing rate of the credit unit 13, a marginable security of Goldman Sachs,
+-- two swap categories and a broker-side swap contract with its investor-side contract; the rate and the contract
+-- are numbered 0, so that the first numbers of their sequences stay free.
+insert into tkrelmargininterestrate (l_rate_no, l_date, vc_currency_no, l_fund_id, l_asset_id, l_rate_type,
+    c_rate_status, en_margin_ratio_up, en_margin_ratio_down, vc_rate_name, en_year_rate, en_floating_rate, l_days,
+    en_day_rate, en_rate_tax_rate) values (0, 20261224, 'HKD', 1, 13, 2, '1', 0.5, 0, '港币融资利率', 0.036, 0, 360,
+    0.0001, 0);
+insert into tkrelmarginstock (c_source_type, vc_source_no, vc_inter_code, l_date, en_margin_rate, d_datetime)
+    values ('1', 'B001', '000001HK', 20261224, 0.6, null);
+insert into tkrelswapratio (vc_swapratio_type, vc_swapratio_name, vc_leverage_ratio, en_withdraw_line, en_safe_line,
+    en_maintain_line, en_sell_line, en_sell_line_daytime) values ('0', '普通收益互换', '1:1', 0.3, 0.35, 0.25, 0.2, 0.15);
+insert into tkrelswapratio (vc_swapratio_type, vc_swapratio_name, vc_leverage_ratio, en_withdraw_line, en_safe_line,
+    en_maintain_line, en_sell_line, en_sell_line_daytime) values ('1', '杠杆收益互换', '2:1', 0.4, 0.45, 0.3, 0.25, 0.2);
+insert into tkrelbrokercontract (l_contract_id, l_date, l_fund_id, l_asset_id, c_type, vc_source_no, vc_currency_no,
+    vc_capital_account, en_begin_magin, vc_swapratio_type, en_current_magin, c_begin_margin_status, en_credit_balance,
+    en_transfer_margin, en_transfer_credit, en_integral, l_lastaccrue_date, en_interest_paid, en_withdraw_profit,
+    en_base_rate, en_extened_rate, en_loan_rate, l_rate_days, l_adjust_date, l_begin_date, l_end_date,
+    l_end_date_real, c_contract_status, vc_remak) values (0, 20261224, 1, 13, '1', 'B001', 'HKD', '990013', 0, '0',
+    0, '0', 20000000, 0, 0, 0, 0, 0, 0, 0.035, 0.01, 0.045, 360, 0, 20261224, 20271224, 0, '1', '港股收益互换');
+insert into tkrelinvestcontract (l_contract_id, l_asset_id, l_date, vc_currency_no, en_begin_magin, vc_swapratio_type,
+    en_current_magin, c_begin_margin_status, en_credit_balance, en_transfer_margin, en_transfer_credit, en_integral,
+    l_lastaccrue_date, en_interest_paid, en_withdraw_profit, en_base_rate, en_extened_rate, en_loan_rate, l_rate_days,
+    c_interest_cal_type, c_interest_impact_cash, c_interest_pay_type, l_pay_date, l_adjust_date, l_begin_date,
+    l_end_date, l_end_date_real, c_contract_status, vc_remak) values (0, 13, 20261224, 'HKD', 0, '0', 0, '0', 10000000,
+    0, 0, 0, 0, 0, 0, 0.035, 0.01, 0.045, 360, '1', '1', '1', 20261224, 0, 20261224, 20271224, 0, '1', null);
 insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 0, 20261224);
 insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 3, 20261224);
 insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('a', 0, 20261224);
@@ -630,8 +655,10 @@ insert into tmavuinterfacerelation (c_relation_type, vc_interface, vc_system, vc
 insert into tmavuinterfacerelation (c_relation_type, vc_interface, vc_system, vc_summary) values ('0', 'HKEX', 'a', '港交所');
 
 -- Foreign brokers and the extra FIX tags of their orders.
-insert into tbroker (vc_broker_no, vc_broker_name) values ('B001', '高盛国际');
-insert into tbroker (vc_broker_no, vc_broker_name) values ('B002', '摩根士丹利');
+insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sign_funds)
+    values ('B001', '高盛国际', '1', 'US', '-1');
+insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sign_funds)
+    values ('B002', '摩根士丹利', '1', 'US', '2');
 insert into tspecialtag (vc_broker_no, vc_area, c_market_no, l_order, l_tag, l_fund_id, l_asset_id, c_value_type,
     c_send_cancel, c_can_modify, vc_value, vc_remark, c_repeatgroup_mode)
     values ('-1', '-1', '0', 1, 1, -1, -1, '2', '1', '1', '$ACCOUNT', '账户', '1');
@@ -1086,6 +1113,10 @@ insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_s
 insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
     l_securities_branch_qh, c_trust)
     values (41, 4, 'A0041', '华海稳健一号-主账户', '1', '2', 0, 0, '1');
+-- The credit asset unit of fund 1 (margin financing and swaps), with its ordinary and futures capital accounts.
+insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
+    l_securities_branch_qh, c_trust, c_credit_asset, vc_capital_account, vc_capital_account_qh)
+    values (13, 1, 'A0013', '华海全球精选-孖展', '1', '2', 0, 0, '1', 'C', '880013', '990013');
 insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash, en_frozen_balance,
     en_unfrozen_balance)
     values (11, 'CNY', 1, 20261224, 620000000.0, 0, 0);
@@ -1104,6 +1135,12 @@ insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current
 insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash, en_frozen_balance,
     en_unfrozen_balance)
     values (41, 'CNY', 4, 20261224, 45000000.0, 0, 0);
+insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash, en_frozen_balance,
+    en_unfrozen_balance)
+    values (13, 'HKD', 1, 20261224, 50000000.0, 0, 0);
+insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash, en_frozen_balance,
+    en_unfrozen_balance)
+    values (13, 'USD', 1, 20261224, 8000000.0, 0, 0);
 insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
     l_param_id, l_setup_date, l_end_date, en_remark)
     values (111, 1, 11, 'C001101', '美股股票投资', '1', '1', 0, 20260105, 0, 0);
@@ -1279,6 +1316,8 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
     values ('3321', '33', '操作员状态信息查询', '1', '1', 21);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3322', '33', '价差组合代码维护', '1', '1', 22);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3323', '33', '收益互换合约维护', '1', '1', 23);
 
 -- The frame openers behind the menus (kind 1 of the host's function table) and the flow steps (kind 3).
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3101', 'SetFundInfo', '1');
@@ -1319,6 +1358,7 @@ insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3320', 'SetMarginStock', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3321', 'QueryOperatorStatusInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3322', 'SetFuturesSpread', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3323', 'SetSwapContract', '1');
 
 -- Menu rights of the roles (the administrator sees every menu): fund managers the base data, traders the
 -- currencies and rates, reviewers the operation log and the fund entries.
@@ -1357,6 +1397,11 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3303', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3316', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3322', '1');
+-- Margin financing and swaps: 1001 keeps the swap coefficients, rates, marginable securities and swap contracts.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3311', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3319', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3320', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3323', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3105', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3107', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3308', '2');

@@ -1,0 +1,81 @@
+#include "basedata/derivatives/MarginInfoSetFrame.h"
+
+#include <QToolButton>
+
+#include "basedata/derivatives/MarginInfoEdit.h"
+#include "basedata/derivatives/MarginInfoQuery.h"
+#include "basedata/derivatives/SwapLists.h"
+#include "common/SysPublic.h"
+#include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/TemplateFrameHelpers.h"
+#include "platform/base/QuotedStr.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/QMQuery.h"
+
+namespace {
+
+const char* const kListSQL =
+    "select A.L_DATE,A.C_SOURCE_TYPE,A.VC_SOURCE_NO,B.VC_REPORT_CODE,A.VC_INTER_CODE,B.VC_STOCK_NAME,"
+    "A.EN_MARGIN_RATE,A.D_DATETIME, '正常' vc_input_flag, '正常' vc_check_flag "
+    "from TKRELMARGINSTOCK A,TSTOCKINFO B where A.VC_INTER_CODE = B.VC_INTER_CODE";
+
+} // namespace
+
+TMarginInfoSetFrameForm::TMarginInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
+    setObjectName(QStringLiteral("fmMarginInfoSet"));
+    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
+    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
+    SQLParser = DescribeTable(
+        QStringLiteral("TKRELMARGINSTOCK"),
+        {QStringLiteral("C_SOURCE_TYPE"), QStringLiteral("VC_SOURCE_NO"), QStringLiteral("VC_INTER_CODE")},
+        {QStringLiteral("L_DATE"), QStringLiteral("EN_MARGIN_RATE"), QStringLiteral("D_DATETIME")});
+    const auto column = [](const char* caption, const char* field, int width = 90) {
+        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), true, true};
+    };
+    dbgridEhInfo->setColumns({column("日期", "L_DATE"), column("数据来源", "C_SOURCE_TYPE"),
+                              column("机构编号", "VC_SOURCE_NO", 140), column("孖展标的", "VC_REPORT_CODE"),
+                              column("证券内码", "VC_INTER_CODE"), column("证券名称", "VC_STOCK_NAME", 140),
+                              column("孖展比例(%)", "EN_MARGIN_RATE"), column("时间戳", "D_DATETIME", 140)});
+    dbgridEhInfo->model().setFieldTexts(
+        {{QStringLiteral("c_source_type"), ItemText({QStringLiteral("1|券商"), QStringLiteral("2|托管行")})},
+         {QStringLiteral("vc_source_no"),
+          [this](const QString& text, const TRowField& row) {
+              return SourceName(row(QStringLiteral("c_source_type")), text);
+          }},
+         {QStringLiteral("en_margin_rate"), PercentText()}});
+}
+
+void TMarginInfoSetFrameForm::DoInit(const QString& params) {
+    TfmBaseMgntTemplateFrame::DoInit(params);
+    SetTemplateDialogs<TMarginInfoEditForm, TMarginInfoQueryForm>(*this);
+    EntityCaption = QStringLiteral("孖展标的证券信息");
+    Logs.LogKind = 5;
+    btnMode->setVisible(false);
+}
+
+void TMarginInfoSetFrameForm::RefreshQuery() {
+    m_sourceNames.clear();
+    TfmBaseMgntTemplateFrame::RefreshQuery();
+}
+
+QString TMarginInfoSetFrameForm::SourceName(const QString& kind, const QString& number) {
+    const QString key = kind + u'|' + number;
+    const auto cached = m_sourceNames.constFind(key);
+    if (cached != m_sourceNames.constEnd()) {
+        return *cached;
+    }
+    QString name;
+    bool integer = false;
+    const qlonglong bank = number.trimmed().toLongLong(&integer);
+    if (kind == u"1") {
+        name = ExecuteSQL(QStringLiteral("select a.vc_broker_name from tbroker a where a.vc_broker_no=") +
+                          QuotedStr(number))
+                   .toString();
+    } else if (kind == u"2" && integer) {
+        name = ExecuteSQL(QStringLiteral("select a.vc_bank_name from tbankinfo a where a.l_bank_no=") +
+                          QString::number(bank))
+                   .toString();
+    }
+    m_sourceNames.insert(key, name);
+    return name;
+}

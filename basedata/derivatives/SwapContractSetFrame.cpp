@@ -1,0 +1,112 @@
+#include "basedata/derivatives/SwapContractSetFrame.h"
+
+#include <QToolButton>
+
+#include "basedata/derivatives/SwapContractEdit.h"
+#include "basedata/derivatives/SwapContractQuery.h"
+#include "basedata/derivatives/SwapContractTerms.h"
+#include "basedata/derivatives/SwapLists.h"
+#include "common/SysPublic.h"
+#include "common/qmComm.h"
+#include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/TemplateFrameHelpers.h"
+#include "framework/templates/core/SqlLiteral.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/QMQuery.h"
+
+namespace {
+
+// The institution is a broker number, or a bank number as text.
+const char* const kListSQL =
+    "select A.*,B.VC_FUND_CODE,B.VC_FUND_NAME,C.VC_ASSET_NAME,nvl(D.VC_BROKER_NAME,E.VC_BANK_NAME) VC_SOURCE_NAME, "
+    "'正常' vc_input_flag, '正常' vc_check_flag from TKRELBROKERCONTRACT A,TFUNDINFO B,TASSET C,TBROKER D,"
+    "(select to_char(L_BANK_NO) L_BANK_NO,VC_BANK_NAME from TBANKINFO) E where A.L_FUND_ID = B.L_FUND_ID and "
+    "A.L_ASSET_ID = C.L_ASSET_ID and A.VC_SOURCE_NO = D.VC_BROKER_NO(+) and A.VC_SOURCE_NO = E.L_BANK_NO(+)";
+
+const char* const kColumns[][2] = {{"L_DATE", "业务日期"},
+                                   {"L_CONTRACT_ID", "合约序号"},
+                                   {"L_FUND_ID", "@JJ@序号"},
+                                   {"VC_FUND_CODE", "@JJ@代码"},
+                                   {"VC_FUND_NAME", "@JJ@简称"},
+                                   {"L_ASSET_ID", "资产单元序号"},
+                                   {"VC_ASSET_NAME", "资产单元名称"},
+                                   {"C_TYPE", "托管方式"},
+                                   {"VC_SOURCE_NO", "机构编号"},
+                                   {"VC_SOURCE_NAME", "机构名称"},
+                                   {"VC_CURRENCY_NO", "合约币种"},
+                                   {"VC_CAPITAL_ACCOUNT", "资金账号"},
+                                   {"EN_BEGIN_MAGIN", "初始预付保证金"},
+                                   {"VC_SWAPRATIO_TYPE", "互换类别"},
+                                   {"EN_CURRENT_MAGIN", "当前保证金"},
+                                   {"C_BEGIN_MARGIN_STATUS", "初始保证金转入状态"},
+                                   {"EN_CREDIT_BALANCE", "授信额度"},
+                                   {"EN_TRANSFER_MARGIN", "已转入保证金金额"},
+                                   {"EN_TRANSFER_CREDIT", "已转入信用额度"},
+                                   {"EN_INTEGRAL", "利息积数"},
+                                   {"L_LASTACCRUE_DATE", "上一计提日期"},
+                                   {"EN_INTEREST_PAID", "累计支付利息"},
+                                   {"EN_WITHDRAW_PROFIT", "累计提取收益"},
+                                   {"EN_BASE_RATE", "基准利率%"},
+                                   {"EN_EXTENED_RATE", "扩展利率%"},
+                                   {"EN_LOAN_RATE", "融资利率%"},
+                                   {"L_RATE_DAYS", "每年计息天数"},
+                                   {"L_ADJUST_DATE", "调整日期"},
+                                   {"L_BEGIN_DATE", "合约起始日期"},
+                                   {"L_END_DATE", "合约终止日期"},
+                                   {"L_END_DATE_REAL", "实际合约终止日期"},
+                                   {"C_CONTRACT_STATUS", "合约状态"},
+                                   {"VC_REMAK", "备注"}};
+
+} // namespace
+
+TSwapContractSetFrameForm::TSwapContractSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
+    setObjectName(QStringLiteral("fmSwapContractSet"));
+    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
+    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
+    QStringList others;
+    QList<TColumnEh> columns;
+    for (const auto& [field, caption] : kColumns) {
+        const QString name = QString::fromLatin1(field);
+        columns.append(TColumnEh{QString::fromUtf8(caption), 100, 0, name, true, true});
+        if (name != u"L_CONTRACT_ID" && !name.startsWith(QLatin1String("VC_FUND_")) && name != u"VC_ASSET_NAME" &&
+            name != u"VC_SOURCE_NAME") {
+            others.append(name);
+        }
+    }
+    SQLParser = DescribeTable(QStringLiteral("TKRELBROKERCONTRACT"), {QStringLiteral("L_CONTRACT_ID")}, others);
+    dbgridEhInfo->setColumns(columns);
+    TFieldTexts texts = SwapContractFieldTexts();
+    texts.insert(QStringLiteral("c_type"), ItemText({QStringLiteral("1|券商托管"), QStringLiteral("2|托管行托管")}));
+    dbgridEhInfo->model().setFieldTexts(texts);
+    // The frame's own delete runs in place of the template's.
+    disconnect(btnDelete, &QToolButton::clicked, this, nullptr);
+    connect(btnDelete, &QToolButton::clicked, this, &TSwapContractSetFrameForm::btnDeleteContractClick);
+}
+
+void TSwapContractSetFrameForm::DoInit(const QString& params) {
+    TfmBaseMgntTemplateFrame::DoInit(params);
+    SetTemplateDialogs<TSwapContractEditForm, TSwapContractQueryForm>(*this);
+    EntityCaption = QStringLiteral("券商端SWAP合约维护");
+    ListOrderBy = QStringLiteral(" order by L_CONTRACT_ID desc");
+    btnExport->setVisible(true);
+    btnMode->setVisible(false);
+    Logs.LogKind = 5;
+    ShowFundWord(dbgridEhInfo);
+}
+
+void TSwapContractSetFrameForm::btnDeleteContractClick() {
+    if (!queryInfo->Active() || queryInfo->IsEmpty()) {
+        return;
+    }
+    // Every investor-side contract under the contract counts, whatever its asset unit.
+    const int investors =
+        ExecuteSQL(QStringLiteral(" select count(*) from TKRELINVESTCONTRACT a where a.L_CONTRACT_ID=") +
+                   ColumnLiteral(false, queryInfo->FieldByName(QStringLiteral("L_CONTRACT_ID"))->AsString()) +
+                   QStringLiteral(" "))
+            .toInt();
+    if (investors >= 1) {
+        ShowInfoBox(QStringLiteral("不允许删除,该合约已存在投资端SWAP合约信息"));
+        return;
+    }
+    btnDeleteClick(false);
+}

@@ -1,0 +1,42 @@
+#include "basedata/derivatives/SwapLists.h"
+
+#include <QLocale>
+
+#include "common/Z9Public.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/controls/QmEdit.h"
+#include "platform/dataset/FieldConvert.h"
+
+QString ScaledText(const QString& text, double factor) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? mavu::dataset::floatToStr(value * factor) : text;
+}
+
+TFieldText PercentText() {
+    return [](const QString& text, const TRowField&) { return text.isEmpty() ? text : ScaledText(text, 100); };
+}
+
+TFieldText GroupedPercentText(int decimals) {
+    return [decimals](const QString& text, const TRowField&) {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        return ok ? QLocale(QLocale::English).toString(value * 100, 'f', decimals) : text;
+    };
+}
+
+void SetPercentEdit(TQmEdit* edit, int decimals, double min, double max, int length) {
+    edit->SetKind(heNumeric);
+    edit->SetNumericPrec(decimals);
+    edit->SetMin(min);
+    edit->SetMax(max);
+    edit->SetMaxLength(length);
+}
+
+void ShowFundWord(TDBGridEh* grid) {
+    QList<TColumnEh> columns = grid->Columns();
+    for (TColumnEh& column : columns) {
+        column.Caption.replace(QStringLiteral("@JJ@"), GetFundCaption());
+    }
+    grid->setColumns(columns);
+}

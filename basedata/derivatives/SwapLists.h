@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/controls/GridRecords.h"
+
+class TDBGridEh;
+class TQmEdit;
+
+// What the margin and swap windows share: fractions stored, percents shown and entered.
+
+/// The number `text` times `factor` in its shortest decimal form; `text` itself when it is no number.
+QString ScaledText(const QString& text, double factor);
+/// A handler showing a stored fraction as a percent in its shortest decimal form (empty stays empty).
+TFieldText PercentText();
+/// A handler showing a stored fraction times 100 as `format` with grouped thousands and `decimals` places.
+TFieldText GroupedPercentText(int decimals);
+/// A percent edit: numeric, `decimals` places, from `min` to `max`, at most `length` characters.
+void SetPercentEdit(TQmEdit* edit, int decimals, double min, double max, int length);
+/// The grid's column titles with "@JJ@" replaced by the fund word.
+void ShowFundWord(TDBGridEh* grid);

@@ -1,0 +1,91 @@
+// The marginable securities: the ratio stored as a fraction and stamped, the duplicate pair, the institutions
+// by kind, their names in the list and the security condition of the query.
+#include "basedata/derivatives/MarginInfoEdit.h"
+
+#include <gtest/gtest.h>
+
+#include "basedata/derivatives/MarginInfoQuery.h"
+#include "basedata/derivatives/MarginInfoSetFrame.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmButtons.h"
+#include "platform/controls/QmEdit.h"
+#include "platform/controls/WzStockCode.h"
+#include "platform/dataset/QMQuery.h"
+#include "tests/basedata/derivatives/MarginsFixture.h"
+
+namespace {
+
+class MarginInfoTest : public MarginsFixture {
+protected:
+    void SetUp() override {
+        MarginsFixture::SetUp();
+        m_frame.InitFrame(QStringLiteral("3320;0;123;"));
+        m_frame.RefreshQuery();
+    }
+    void add(const char* kind, const char* source, const char* code, const char* ratio) {
+        m_ui.pushDialog([=](QDialog& dialog) {
+            auto& form = static_cast<TMarginInfoEditForm&>(dialog);
+            form.fmStock->setValueAsString(QLatin1String(code));
+            form.fmSourceType->SetValue(QLatin1String(kind));
+            FillSources(form.fmSource, QLatin1String(kind));
+            form.fmSource->SetValue(QLatin1String(source));
+            form.edtMarginRate->SetAsString(QLatin1String(ratio));
+            form.btnOk->click();
+        });
+        m_frame.btnAddClick();
+    }
+    TMarginInfoSetFrameForm m_frame;
+};
+
+TEST_F(MarginInfoTest, TheRatioIsStoredAsAFractionAndTheRowStamped) {
+    add("1", "B01", "00700", "60");
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select c_source_type, vc_source_no, vc_inter_code, en_margin_rate, l_date, "
+                                  "case when d_datetime is null then 'none' else 'stamped' end from tkrelmarginstock")),
+              QStringList{QStringLiteral("1|B01|00700H|.6|20261224|stamped")});
+    ASSERT_EQ(m_frame.queryInfo->RecordCount(), 1);
+    EXPECT_EQ(m_frame.dbgridEhInfo->model().displayText(0, 6), QStringLiteral("60"));
+    EXPECT_EQ(m_frame.dbgridEhInfo->model().displayText(0, 2), QStringLiteral("香港券商"));
+}
+
+TEST_F(MarginInfoTest, ASecondRowOfTheSamePairIsRefusedAndAnotherInstitutionTakesIt) {
+    add("1", "B01", "00700", "60");
+    add("1", "B01", "00700", "50");
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("已存在该记录")});
+    add("2", "7", "00700", "50");
+    EXPECT_EQ(rows(QStringLiteral("select vc_source_no, en_margin_rate from tkrelmarginstock order by 1")),
+              (QStringList{QStringLiteral("7|.5"), QStringLiteral("B01|.6")}));
+    QStringList names = {m_frame.dbgridEhInfo->model().displayText(0, 2),
+                         m_frame.dbgridEhInfo->model().displayText(1, 2)};
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("汇丰银行"), QStringLiteral("香港券商")}));
+}
+
+TEST_F(MarginInfoTest, BrokersOfChinaAreNotOfferedAndBanksAreByNumber) {
+    TfmListFrame picker;
+    FillSources(&picker, QStringLiteral("1"));
+    EXPECT_EQ(picker.Items(), (QStringList{QStringLiteral("B01|香港券商"), QStringLiteral("B03|美国券商")}));
+    FillSources(&picker, QStringLiteral("2"));
+    EXPECT_EQ(picker.Items(), QStringList{QStringLiteral("7|汇丰银行")});
+}
+
+TEST_F(MarginInfoTest, ABankNumberThatIsNoIntegerShowsNoName) {
+    EXPECT_EQ(m_frame.SourceName(QStringLiteral("2"), QStringLiteral("7 or 1=1")), QString());
+    EXPECT_EQ(m_frame.SourceName(QStringLiteral("1"), QStringLiteral("B01' or '1'='1")), QString());
+}
+
+TEST_F(MarginInfoTest, ASecurityChosenInTheQueryFiltersTheList) {
+    add("1", "B01", "00700", "60");
+    add("1", "B01", "00005", "40");
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TMarginInfoQueryForm&>(dialog);
+        form.fmStock->setValueAsString(QStringLiteral("00005"));
+        form.btnOk->click();
+    });
+    m_frame.btnQueryClick();
+    ASSERT_EQ(m_frame.queryInfo->RecordCount(), 1);
+    EXPECT_EQ(m_frame.queryInfo->FieldByName(QStringLiteral("VC_INTER_CODE"))->AsString(), QStringLiteral("00005H"));
+}
+
+} // namespace
