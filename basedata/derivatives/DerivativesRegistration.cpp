@@ -1,16 +1,14 @@
 // The frame classes of the derivatives windows, registered with the frame host when the module loads.
+#include "basedata/derivatives/ContractRuleDetailInfoSetFrame.h"
 #include "basedata/derivatives/ContractRuleInfoSetFrame.h"
 #include "basedata/derivatives/FutureKindFrame.h"
+#include "basedata/derivatives/FuturesSpread.h"
 #include "basedata/derivatives/KindMap.h"
-#include "basedata/derivatives/PriceIntervalSetFrame.h"
-// Margin financing and swaps.
 #include "basedata/derivatives/MarginInfoSetFrame.h"
 #include "basedata/derivatives/MarginInterestSetFrame.h"
+#include "basedata/derivatives/PriceIntervalSetFrame.h"
 #include "basedata/derivatives/SwapCoefficientSetFrame.h"
 #include "framework/FrameRegistry.h"
-// Foreign futures and options, contract-rule details and futures spreads.
-#include "basedata/derivatives/ContractRuleDetailInfoSetFrame.h"
-#include "basedata/derivatives/FuturesSpread.h"
 
 namespace {
 
@@ -20,15 +18,11 @@ template <class Frame> void registerFrame(const char* className) {
 
 const bool registered = (registerFrame<TfmFutureKind>("TfmFutureKind"), registerFrame<TFrameKindMap>("TFrameKindMap"),
                          registerFrame<TPriceIntervalSetFrameForm>("TPriceIntervalSetFrameForm"),
-                         registerFrame<TContractRuleInfoSetFrameForm>("TContractRuleInfoSetFrameForm"), true);
-// Margin financing and swaps.
-const bool marginRegistered = (registerFrame<TMarginInterestSetFrameForm>("TMarginInterestSetFrameForm"),
-                               registerFrame<TMarginInfoSetFrameForm>("TMarginInfoSetFrameForm"),
-                               registerFrame<TSwapCoefficientSetFrameForm>("TSwapCoefficientSetFrameForm"), true);
-
-// Foreign futures and options, contract-rule details and futures spreads.
-const bool registeredContracts =
-    (registerFrame<TContractRuleDetailInfoSetFrameForm>("TContractRuleDetailInfoSetFrameForm"),
-     registerFrame<TFuturesSpreadForm>("TFuturesSpreadForm"), true);
+                         registerFrame<TContractRuleInfoSetFrameForm>("TContractRuleInfoSetFrameForm"),
+                         registerFrame<TContractRuleDetailInfoSetFrameForm>("TContractRuleDetailInfoSetFrameForm"),
+                         registerFrame<TFuturesSpreadForm>("TFuturesSpreadForm"),
+                         registerFrame<TMarginInterestSetFrameForm>("TMarginInterestSetFrameForm"),
+                         registerFrame<TMarginInfoSetFrameForm>("TMarginInfoSetFrameForm"),
+                         registerFrame<TSwapCoefficientSetFrameForm>("TSwapCoefficientSetFrameForm"), true);
 
 } // namespace
