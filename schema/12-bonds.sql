@@ -84,3 +84,11 @@ create table tcheckbondproperty (
     c_check_flag             char(1) default '1',
     constraint pk_tcheckbondproperty primary key (l_input_no)
 );
+
+-- The interest periods of bonds: each row one period from its start to its last day.
+create table tbondinterestday (
+    vc_inter_code            varchar2(8) not null,
+    l_value_date             number(10) not null,
+    l_interest_date          number(10) not null,
+    constraint pk_tbondinterestday primary key (vc_inter_code, l_value_date, l_interest_date)
+);

@@ -21,9 +21,9 @@
 
 namespace {
 
-const bool registered = (RegisterFrameClass(QStringLiteral("TfrmBondDetail"),
-                                            [](QWidget* owner) { return new TfrmBondDetail(owner); }),
-                         true);
+const bool registered =
+    (RegisterFrameClass(QStringLiteral("TfrmBondDetail"), [](QWidget* owner) { return new TfrmBondDetail(owner); }),
+     true);
 
 const char* const kListSQL =
     "select a.c_tax_type, c_plan_type, a.c_stock_type, en_interest_tax, "
@@ -31,7 +31,7 @@ const char* const kListSQL =
     "c.vc_stocktype_name from tbonddetailproperty a, (select c_lemma_item, vc_item_name from tdictionary "
     "where l_dictionary_no = 60069 and c_lemma_item <> '!') b, (select c_stock_type, vc_stocktype_name from "
     "tstocktype group by c_stock_type, vc_stocktype_name) c where a.c_tax_type = b.c_lemma_item and "
-    "a.c_stock_type = c.c_stock_type order by c_tax_type, c_stock_type";
+    "a.c_stock_type = c.c_stock_type order by a.c_tax_type, a.c_stock_type";
 
 TColumnEh column(const char* field, const char* caption, int alignment = 0) {
     TColumnEh made;
@@ -79,6 +79,7 @@ TfrmBondDetail::TfrmBondDetail(QWidget* owner)
     edtInterestTax->SetNumericPrec(4);
     layOut();
     connect(qryDetail, &TQmDataSet::scrolled, this, &TfrmBondDetail::showCurrent);
+    connect(qryDetail, &TQmDataSet::dataChanged, this, &TfrmBondDetail::showCurrent);
     connect(btnAdd, &QPushButton::clicked, this, reported([this] { btnAddClick(); }));
     connect(btnModify, &QPushButton::clicked, this, reported([this] { btnModifyClick(); }));
     connect(btnOk, &QPushButton::clicked, this, reported([this] { btnOkClick(); }));
@@ -117,8 +118,8 @@ void TfrmBondDetail::layOut() {
 void TfrmBondDetail::setState(TState state) {
     m_state = state;
     const bool editing = state != stView;
-    for (QWidget* button : {static_cast<QWidget*>(btnAdd), static_cast<QWidget*>(btnModify),
-                            static_cast<QWidget*>(btnDelete)}) {
+    for (QWidget* button :
+         {static_cast<QWidget*>(btnAdd), static_cast<QWidget*>(btnModify), static_cast<QWidget*>(btnDelete)}) {
         button->setEnabled(!editing);
     }
     SetScheduleInputs({}, {fmTaxType, fmStockType, edtInterestTax, btnOk, btnCancel}, editing);
@@ -141,8 +142,8 @@ void TfrmBondDetail::showCurrent() {
     }
     fmTaxType->SetValue(current("c_tax_type"));
     fmStockType->SetValue(current("c_stock_type"));
-    edtInterestTax->SetAsString(QString::number(qryDetail->FieldByName(QStringLiteral("en_interest_tax"))->AsFloat() * 100,
-                                                'f', 2));
+    edtInterestTax->SetAsString(
+        QString::number(qryDetail->FieldByName(QStringLiteral("en_interest_tax"))->AsFloat() * 100, 'f', 2));
 }
 
 void TfrmBondDetail::reopen() {
@@ -241,7 +242,8 @@ void TfrmBondDetail::btnOkClick() {
     if (!runWrite(QStringLiteral("update tbonddetailproperty set en_interest_tax = ") + rate +
                       QStringLiteral(" ,l_modify_date = sf_init_date where c_tax_type = ") + QuotedStr(taxType) +
                       QStringLiteral(" and c_stock_type = ") + QuotedStr(stockType) + u' ',
-                  QStringLiteral("修改利息税率失败 error message:"), QStringLiteral("修改利息税率失败 error message:"))) {
+                  QStringLiteral("修改利息税率失败 error message:"),
+                  QStringLiteral("修改利息税率失败 error message:"))) {
         return;
     }
     notify(3);
@@ -277,7 +279,8 @@ void TfrmBondDetail::btnDeleteClick() {
     }
     if (!runWrite(QStringLiteral("delete from tbonddetailproperty where c_tax_type = ") + QuotedStr(taxType) +
                       QStringLiteral(" and c_stock_type = ") + QuotedStr(stockType),
-                  QStringLiteral("删除利息税率失败 error message : "), QStringLiteral("删除利息税率失败 error message:"))) {
+                  QStringLiteral("删除利息税率失败 error message : "),
+                  QStringLiteral("删除利息税率失败 error message:"))) {
         return;
     }
     WriteOperateLog(5, QStringLiteral("删除利息税率"),

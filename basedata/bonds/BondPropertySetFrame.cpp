@@ -48,7 +48,6 @@ QString keyTextValue(const QString& key, const QString& field) {
     return QString();
 }
 
-
 void hideColumns(TDBGridEh* grid, const QStringList& fields) {
     QList<TColumnEh> shown = grid->Columns();
     for (TColumnEh& column : shown) {

@@ -6,12 +6,12 @@
 
 #include "common/qmComm.h"
 #include "platform/base/MavuError.h"
-#include "platform/middleware/ClsBase.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
+#include "platform/middleware/ClsBase.h"
 
 RStockInfo StockInfoB(const QString& code, const QString& market) {
     for (const RStockInfo& stock : StockInfo().GetList()) {

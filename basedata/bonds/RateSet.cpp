@@ -28,9 +28,8 @@
 
 namespace {
 
-const bool registered = (RegisterFrameClass(QStringLiteral("TFrmRateSet"),
-                                            [](QWidget* owner) { return new TFrmRateSet(owner); }),
-                         true);
+const bool registered =
+    (RegisterFrameClass(QStringLiteral("TFrmRateSet"), [](QWidget* owner) { return new TFrmRateSet(owner); }), true);
 
 TColumnEh column(const char* field, const char* caption, int width, bool visible = true) {
     TColumnEh made;
@@ -46,21 +45,22 @@ TColumnEh column(const char* field, const char* caption, int width, bool visible
 TFrmRateSet::TFrmRateSet(QWidget* owner)
     : TQMForm(owner), dxDBGrid1(NewScheduleGrid(this, "dxDBGrid1")), dg_input(NewScheduleGrid(this, "dg_input")),
       fmMarket1(new TfmListFrame(this)), qmedtcode(new TQmEdit(this)), panname(new QLabel(this)),
-      DtpDate(new TQmDateTimePicker(this)), qmedtrate(new TQmEdit(this)), btnOk(NewScheduleButton(this, "btnOk", "确定")),
-      btnCancel(NewScheduleButton(this, "btnCancel", "取消")), btnAdd(NewScheduleButton(this, "btnAdd", "增加&A")),
-      btnEdit(NewScheduleButton(this, "btnEdit", "修改&E")), btnDelete(NewScheduleButton(this, "btnDelete", "删除&D")),
+      DtpDate(new TQmDateTimePicker(this)), qmedtrate(new TQmEdit(this)),
+      btnOk(NewScheduleButton(this, "btnOk", "确定")), btnCancel(NewScheduleButton(this, "btnCancel", "取消")),
+      btnAdd(NewScheduleButton(this, "btnAdd", "增加&A")), btnEdit(NewScheduleButton(this, "btnEdit", "修改&E")),
+      btnDelete(NewScheduleButton(this, "btnDelete", "删除&D")),
       btnImport(NewScheduleButton(this, "btnImport", "利率导入&I")),
       qmbtnCancel(NewScheduleButton(this, "qmbtnCancel", "退出&C")),
       qmqueryMain(NewGridQuery(this, dxDBGrid1,
                                QStringLiteral("select distinct a.vc_report_code, a.vc_inter_code, a.vc_stock_name "
                                               "from tstockinfo a, tbondrate b where a.vc_inter_code = b.vc_inter_code "
                                               "order by a.vc_report_code"))),
-      qmqueryDetail(NewGridQuery(
-          this, dg_input,
-          QStringLiteral("select a.vc_report_code, a.vc_inter_code, a.vc_stock_name, b.l_rate_begin_date, "
-                         "b.en_year_rate*100 en_year_rate from tstockinfo a, tbondrate b "
-                         "where a.vc_inter_code = b.vc_inter_code and b.vc_inter_code = :code "
-                         "order by b.l_rate_begin_date"))) {
+      qmqueryDetail(
+          NewGridQuery(this, dg_input,
+                       QStringLiteral("select a.vc_report_code, a.vc_inter_code, a.vc_stock_name, b.l_rate_begin_date, "
+                                      "b.en_year_rate*100 en_year_rate from tstockinfo a, tbondrate b "
+                                      "where a.vc_inter_code = b.vc_inter_code and b.vc_inter_code = :code "
+                                      "order by b.l_rate_begin_date"))) {
     setObjectName(QStringLiteral("FrmRateSet"));
     setWindowTitle(QStringLiteral("浮动利率设置"));
     SetBorderStyle(bsSingle);
@@ -245,7 +245,8 @@ bool TFrmRateSet::checkNewRate(QString& interCode, QString& interestType) {
     query.ParamByName(QStringLiteral("code"))->setValue(qmedtcode->GetAsString().trimmed());
     query.Open();
     if (query.IsEmpty()) {
-        ShowInfoBox(QStringLiteral("取不到<") + qmedtcode->GetAsString().trimmed() + QStringLiteral(">相应的债券信息！"));
+        ShowInfoBox(QStringLiteral("取不到<") + qmedtcode->GetAsString().trimmed() +
+                    QStringLiteral(">相应的债券信息！"));
         qmedtcode->setFocus();
         return false;
     }

@@ -36,7 +36,8 @@ int BondRateInitial(const QString& params, QString& errMsg) {
         return -1;
     }
     try {
-        const std::unique_ptr<TQMQuery> query = NewMainQuery(QStringLiteral("select s.l_lastinit_date from tsysteminfo s"));
+        const std::unique_ptr<TQMQuery> query =
+            NewMainQuery(QStringLiteral("select s.l_lastinit_date from tsysteminfo s"));
         query->Open();
         if (query->IsEmpty() || query->Fields(0)->IsNull()) {
             throw MavuError(QStringLiteral("tsysteminfo.l_lastinit_date为空"));
@@ -44,13 +45,13 @@ int BondRateInitial(const QString& params, QString& errMsg) {
         const qlonglong last = query->Fields(0)->AsInteger();
         query->Close();
         query->SQL().Clear();
-        query->SQL().Add(QStringLiteral("update tbondproperty set en_year_rate = (select r.en_year_rate from tbondrate r "
-                                        "where ") +
-                         kWindow +
-                         QStringLiteral(" and r.l_rate_begin_date = (select max(r.l_rate_begin_date) from tbondrate r "
-                                        "where ") +
-                         kWindow + QStringLiteral(")) where exists (select 1 from tbondrate r where ") + kWindow +
-                         u')');
+        query->SQL().Add(
+            QStringLiteral("update tbondproperty set en_year_rate = (select r.en_year_rate from tbondrate r "
+                           "where ") +
+            kWindow +
+            QStringLiteral(" and r.l_rate_begin_date = (select max(r.l_rate_begin_date) from tbondrate r "
+                           "where ") +
+            kWindow + QStringLiteral(")) where exists (select 1 from tbondrate r where ") + kWindow + u')');
         query->ParamByName(QStringLiteral("l_last"))->setAsInteger(last);
         query->ParamByName(QStringLiteral("d_init"))->setAsInteger(date.toLongLong());
         query->ExecSQL();

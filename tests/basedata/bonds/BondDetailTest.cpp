@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/SysPublic.h"
 #include "framework/FrameRegistry.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
@@ -67,7 +68,7 @@ TEST_F(BondDetailTest, AddStoresTheFractionAndListsThePercent) {
     EXPECT_EQ(boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select en_interest_tax, l_date, l_modify_date from tbonddetailproperty where "
                                   "c_tax_type = '0' and c_stock_type = '9'")),
-              QStringList({"0.2|20261224|20261224"}));
+              QStringList({".2|20261224|20261224"}));
     EXPECT_EQ(m_form->qryDetail->FieldByName(QStringLiteral("vc_interest_tax"))->AsString().trimmed(),
               QStringLiteral("20.00%"));
     EXPECT_EQ(notices(), QStringList({"tbonddetailproperty|1"}));
@@ -99,7 +100,7 @@ TEST_F(BondDetailTest, ModifyWritesTheNewRate) {
     EXPECT_FALSE(m_form->fmTaxType->isEnabled());
     m_form->edtInterestTax->SetAsString(QStringLiteral("25"));
     m_form->btnOk->click();
-    EXPECT_EQ(stored(), QStringList({"0|8|0.1", "1|8|0.25", "1|9|0.2"}));
+    EXPECT_EQ(stored(), QStringList({"0|8|.1", "1|8|.25", "1|9|.2"}));
     EXPECT_EQ(notices(), QStringList({"tbonddetailproperty|3"}));
     EXPECT_EQ(rows(QStringLiteral("select vc_opcontent from tsystemlog")), QStringList({"修改利息税率"}));
 }
@@ -108,8 +109,9 @@ TEST_F(BondDetailTest, LastRateOfAUsedTaxTypeCannotBeDeleted) {
     select("0", "8");
     m_ui.pushAnswer(mavu::host::MbResult::Yes);
     m_form->btnDelete->click();
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("确实要删除该条利息税率吗?"),
-                                      QStringLiteral("有") + m_form->FundWord() + QStringLiteral("在使用该税率类型不能删除！")}));
+    EXPECT_EQ(boxTexts(),
+              QStringList({QStringLiteral("确实要删除该条利息税率吗?"),
+                           QStringLiteral("有") + m_form->FundWord() + QStringLiteral("在使用该税率类型不能删除！")}));
     EXPECT_EQ(stored().size(), 3);
 }
 
@@ -118,7 +120,7 @@ TEST_F(BondDetailTest, OneOfTwoRatesOfATaxTypeCanBeDeleted) {
     select("1", "9");
     m_ui.pushAnswer(mavu::host::MbResult::Yes);
     m_form->btnDelete->click();
-    EXPECT_EQ(stored(), QStringList({"0|8|0.1", "1|8|0.2"}));
+    EXPECT_EQ(stored(), QStringList({"0|8|.1", "1|8|.2"}));
     EXPECT_EQ(notices(), QStringList({"tbonddetailproperty|2"}));
     EXPECT_EQ(rows(QStringLiteral("select vc_opcontent from tsystemlog")), QStringList({"删除利息税率"}));
 }

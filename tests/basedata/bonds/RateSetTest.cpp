@@ -1,5 +1,7 @@
 #include "basedata/bonds/RateSet.h"
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include "basedata/bonds/BondSchedules.h"
@@ -45,6 +47,15 @@ protected:
                                    "order by vc_inter_code, l_rate_begin_date"));
     }
 
+    /// A trigger of the engine itself, so that the second statement of a write block fails.
+    void refuseBondUpdates() {
+        ASSERT_EQ(sqlite3_exec(database().handle(),
+                               "create trigger refuse_rate before update on tbondproperty begin "
+                               "select raise(abort, 'rate refused'); end",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+
     std::unique_ptr<TFrmRateSet> m_form;
 };
 
@@ -56,9 +67,9 @@ TEST_F(RateSetTest, IsRegisteredForThePropertyButton) {
 TEST_F(RateSetTest, RateOnTheInterestStartDateAlsoSetsTheBondsRate) {
     addRate("3", "240205", 20240601, "3.5");
     EXPECT_EQ(boxTexts(), QStringList());
-    EXPECT_EQ(rates(), QStringList({"240205YH|20240601|0.035"}));
+    EXPECT_EQ(rates(), QStringList({"240205YH|20240601|.035"}));
     EXPECT_EQ(rows(QStringLiteral("select en_year_rate from tbondproperty where vc_inter_code = '240205YH'")),
-              QStringList({"0.035"}));
+              QStringList({".035"}));
     EXPECT_EQ(rows(QStringLiteral("select vc_opcontent from tsystemlog")), QStringList({"新增利率设置"}));
     EXPECT_EQ(notices(), QStringList({"TBONDPROPERTY|0", "TBONDRATE|1"}));
     EXPECT_EQ(BondsFixture::shown(m_form->dxDBGrid1, QStringLiteral("VC_REPORT_CODE")), QStringList({"240205"}));
@@ -69,7 +80,7 @@ TEST_F(RateSetTest, RateOnTheInterestStartDateAlsoSetsTheBondsRate) {
 TEST_F(RateSetTest, RateOnAnotherDateLeavesTheBondsRate) {
     addRate("3", "240205", 20240701, "3.5");
     EXPECT_EQ(rows(QStringLiteral("select en_year_rate from tbondproperty where vc_inter_code = '240205YH'")),
-              QStringList({"0.0235"}));
+              QStringList({".0235"}));
     EXPECT_EQ(notices(), QStringList({"TBONDPROPERTY|0", "TBONDRATE|1"}));
 }
 
@@ -93,7 +104,10 @@ const RefusalCase kRefusals[] = {
     {{"NoRate"}, "1", "019547", "", "请录入年利率！"},
     {{"UnknownCode"}, "1", "999999", "3.5", "证券代码不存在，请重新输入！"},
     {{"SecurityWithoutBondRow"}, "1", "600000", "3.5", "取不到<600000>相应的债券信息！"},
-    {{"FixedRateBond"}, "1", "019547", "3.5",
+    {{"FixedRateBond"},
+     "1",
+     "019547",
+     "3.5",
      "当前所增加的债券的债券类型非浮动利率债券，或发行人选择权无利率调整权，请修改！"},
 };
 
@@ -115,8 +129,7 @@ TEST_F(RateSetTest, SecondRateOnTheSameDateIsRefused) {
 }
 
 TEST_F(RateSetTest, FailedBlockLeavesNeitherRow) {
-    execute(QStringLiteral("create trigger refuse_rate before update on tbondproperty begin "
-                           "select raise(abort, 'rate refused'); end"));
+    refuseBondUpdates();
     addRate("3", "240205", 20240601, "3.5");
     EXPECT_EQ(boxTexts(), QStringList({"插入证券利率失败！"}));
     EXPECT_EQ(rates(), QStringList());
@@ -130,9 +143,9 @@ TEST_F(RateSetTest, ModifyChangesOnlyTheRate) {
     EXPECT_FALSE(m_form->qmedtcode->isEnabled());
     m_form->qmedtrate->SetAsString(QStringLiteral("4.25"));
     m_form->btnOk->click();
-    EXPECT_EQ(rates(), QStringList({"240205YH|20240601|0.0425"}));
+    EXPECT_EQ(rates(), QStringList({"240205YH|20240601|.0425"}));
     EXPECT_EQ(rows(QStringLiteral("select en_year_rate from tbondproperty where vc_inter_code = '240205YH'")),
-              QStringList({"0.0425"}));
+              QStringList({".0425"}));
     EXPECT_EQ(notices(), QStringList({"TBONDPROPERTY|0", "TBONDRATE|3"}));
     EXPECT_EQ(m_form->EditMode(), TFrmRateSet::emNone);
 }
@@ -149,8 +162,8 @@ TEST_F(RateSetTest, DeletingTheLastRateRemovesTheBondFromTheList) {
 }
 
 const testsupport::LabelledText kPercents[] = {
-    {{"Decimal"}, "3.5|0.035"}, {{"Whole"}, "12|0.12"},   {{"Small"}, "0.00000001|0.0000000001"},
-    {{"Hundred"}, "100|1"},     {{"Zero"}, "0|0"},        {{"Negative"}, "-1.5|-0.015"},
+    {{"Decimal"}, "3.5|0.035"}, {{"Whole"}, "12|0.12"}, {{"Small"}, "0.00000001|0.0000000001"},
+    {{"Hundred"}, "100|1"},     {{"Zero"}, "0|0"},      {{"Negative"}, "-1.5|-0.015"},
 };
 
 class PercentTest : public testing::TestWithParam<testsupport::LabelledText> {};

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/flows/FlowsFixture.h"
@@ -27,7 +29,10 @@ struct RateCase : testsupport::LabelledCase {
 };
 
 const RateCase kCases[] = {
-    {{"LatestRateInWindowWins"}, 20240102, "20240105|x", {{20240102, "0.01"}, {20240103, "0.02"}, {20240105, "0.03"}},
+    {{"LatestRateInWindowWins"},
+     20240102,
+     "20240105|x",
+     {{20240102, "0.01"}, {20240103, "0.02"}, {20240105, "0.03"}},
      0.03},
     {{"WindowEndsAtTheDate"}, 20240102, "20240104", {{20240102, "0.01"}, {20240103, "0.02"}, {20240105, "0.03"}}, 0.02},
     {{"RateStartingOnLastInitDateDoesNotCount"}, 20240102, "20240105", {{20240102, "0.01"}}, 0.05},
@@ -99,8 +104,8 @@ const testsupport::LabelledText kBadDates[] = {
     {{"SqlText"}, "20240105 or 1=1"},
 };
 
-class BondRateBadDateTest : public BondRateInitialTest, public testing::WithParamInterface<testsupport::LabelledText> {
-};
+class BondRateBadDateTest : public BondRateInitialTest,
+                            public testing::WithParamInterface<testsupport::LabelledText> {};
 
 TEST_P(BondRateBadDateTest, RefusesWithoutTouchingTheRates) {
     schedule(20240102, {{20240103, "0.02"}});
@@ -122,8 +127,11 @@ TEST_F(BondRateInitialTest, MissingLastInitDateFails) {
 }
 
 TEST_F(BondRateInitialTest, DatabaseErrorReturnsItsMessage) {
-    execute(QStringLiteral("create trigger refuse_rate before update on tbondproperty begin "
-                           "select raise(abort, 'rate refused'); end"));
+    ASSERT_EQ(sqlite3_exec(database().handle(),
+                           "create trigger refuse_rate before update on tbondproperty begin "
+                           "select raise(abort, 'rate refused'); end",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     schedule(20240102, {{20240103, "0.02"}});
     std::string message;
     EXPECT_EQ(run("20240105", message), -1);
