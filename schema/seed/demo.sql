@@ -900,6 +900,10 @@ insert into tbondrate (vc_inter_code, l_rate_begin_date, l_rate_end_date, en_yea
     values ('250318YH', 20260910, 20261209, 0.0192);
 insert into tbondrate (vc_inter_code, l_rate_begin_date, l_rate_end_date, en_year_rate)
     values ('250318YH', 20261224, null, 0.0195);
+insert into tbondinterestday (vc_inter_code, l_value_date, l_interest_date) values ('019547SH', 20260218, 20260817);
+insert into tbondinterestday (vc_inter_code, l_value_date, l_interest_date) values ('019547SH', 20260818, 20270217);
+insert into tbondpayratio (vc_inter_code, l_pay_date, en_pay_ratio, en_pay_amount, l_end_date)
+    values ('250318YH', 20270610, 0.2, 20, 20300610);
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
     c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
     vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
