@@ -1,5 +1,6 @@
 // The flow steps of the module: each takes the '|'-separated parameters and leaves its message in the
 // caller's buffer; GetParams hands out the parameter record, which the host gives back to ReleaseParams.
+#include "flows/steps/BondRateInitial.h"
 #include "flows/steps/EtfTransferFile.h"
 #include "flows/steps/FlowStepCall.h"
 #include "flows/steps/OtherSteps.h"
@@ -32,4 +33,7 @@ extern "C" int ex_DealZRTCJR(const char* params, char* message, int messageSize)
 }
 extern "C" int ex_DealRTGSEtfData(const char* params, char* message, int messageSize) {
     return RunFlowStep(ex_DealRTGSEtfData, params, message, messageSize);
+}
+extern "C" int BondRateInitial(const char* params, char* message, int messageSize) {
+    return RunFlowStep(BondRateInitial, params, message, messageSize);
 }

@@ -253,10 +253,12 @@ create table tbankinfo (
 
 -- Interest-tax rates of bond details, per tax-rate type and security type.
 create table tbonddetailproperty (
+    l_date                   number(10),
     c_tax_type               char(1) not null,
     c_plan_type              char(1),
     c_stock_type             char(1) not null,
     en_interest_tax          number(20,8),
+    l_modify_date            number(10),
     constraint pk_tbonddetailproperty primary key (c_tax_type, c_stock_type)
 );
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QApplication>
 #include <QLayout>
 #include <QTabWidget>
 #include <QToolButton>
@@ -11,6 +10,7 @@
 #include "basedata/bonds/BondPropertyEdit.h"
 #include "basedata/bonds/BondPropertyQuery.h"
 #include "basedata/bonds/BondPropertyTable.h"
+#include "basedata/bonds/BondSchedules.h"
 #include "basedata/bonds/BondSplitButton.h"
 #include "basedata/bonds/BondValuation.h"
 #include "common/SysSendMsg.h"
@@ -23,7 +23,6 @@
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
-#include "platform/middleware/ClsBase.h"
 
 namespace {
 
@@ -48,14 +47,6 @@ QString keyTextValue(const QString& key, const QString& field) {
     }
     return QString();
 }
-
-/// The hourglass while an import runs.
-struct TWaitCursor {
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 void hideColumns(TDBGridEh* grid, const QStringList& fields) {
     QList<TColumnEh> shown = grid->Columns();
@@ -219,37 +210,16 @@ void TBondPropertySetFrameForm::DoAfterDelete() {
 }
 
 void TBondPropertySetFrameForm::RunImport(const QString& className, const QString& errorPrefix, bool stocksChanged) {
-    TClsBase*& parser = m_parsers[className];
-    if (!parser) {
-        parser = TClsBase::CreateByName(className, this);
-        if (!parser) {
-            return;
-        }
+    if (!RunBondImport(m_parsers[className], className, this, errorPrefix)) {
+        return;
     }
-    parser->UseADO = false;
-    try {
-        if (!parser->InitConnection(GetMainDatabaseName())) {
-            ShowInfoBox(QStringLiteral("数据导入初始化失败"));
-            return;
-        }
-        if (!parser->ShowConfig(1)) {
-            return;
-        }
-        const TWaitCursor wait;
-        if (QWidget* progress = parser->GetProgressForm()) {
-            progress->show();
-        }
-        parser->Execute();
-        if (stocksChanged) {
-            SysSendMsg(QStringLiteral("tstockinfo"), 0);
-        }
-        if (queryInfo->Active()) {
-            RefreshQuery();
-        }
-        if (stocksChanged) {
-            RefreshQuery();
-        }
-    } catch (const std::exception& error) {
-        ShowInfoBox(errorPrefix + errorMessage(error));
+    if (stocksChanged) {
+        SysSendMsg(QStringLiteral("tstockinfo"), 0);
+    }
+    if (queryInfo->Active()) {
+        RefreshQuery();
+    }
+    if (stocksChanged) {
+        RefreshQuery();
     }
 }

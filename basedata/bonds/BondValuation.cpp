@@ -18,19 +18,38 @@ TBondValuationRow BuildBondValuationRow(const QString& interCode, const QString&
     return row;
 }
 
-void PushBondValuationRow(const TBondValuationRow& row) {
+namespace {
+
+/// Writes the row under the entity word of its interface and pushes it to table `table` (type index `typeIndex`).
+void pushRow(const TBondValuationRow& row, const QString& entity, int typeIndex, const QString& table) {
     if (row.Block.isEmpty()) {
         return;
     }
     try {
-        ExecSQLWithLog(row.Block, QStringLiteral("估值证券接口"), QStringLiteral("新增"), QString(), 9, 0);
+        ExecSQLWithLog(row.Block, entity, QStringLiteral("新增"), QString(), 9, 0);
         QString msg;
-        if (!ValuationRoutines().Push(1, QStringLiteral("TIFStock"), QStringLiteral("l_serial_no =") + row.Serial,
-                                      msg)) {
+        if (!ValuationRoutines().Push(typeIndex, table, QStringLiteral("l_serial_no =") + row.Serial, msg)) {
             ShowInfoBox(msg);
         }
     } catch (const std::exception& error) {
         WriteLogLine(errorMessage(error));
-        ShowInfoBox(QStringLiteral("估值证券接口新增失败!"));
+        ShowInfoBox(entity + QStringLiteral("新增失败!"));
     }
+}
+
+} // namespace
+
+void PushBondValuationRow(const TBondValuationRow& row) {
+    pushRow(row, QStringLiteral("估值证券接口"), 1, QStringLiteral("TIFStock"));
+}
+
+TBondValuationRow BuildBondRateValuationRow(const QString& interCode, const QString& rateBeginDate,
+                                            const QString& operateFlag) {
+    TBondValuationRow row;
+    ValuationRoutines().BuildBondRateChange(interCode, rateBeginDate, operateFlag, row.Serial, row.Block);
+    return row;
+}
+
+void PushBondRateValuationRow(const TBondValuationRow& row) {
+    pushRow(row, QStringLiteral("估值债券利率接口"), 2, QStringLiteral("TIFBondrate"));
 }

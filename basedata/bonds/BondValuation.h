@@ -19,3 +19,9 @@ TBondValuationRow BuildBondValuationRow(const QString& interCode, const QString&
 /// Writes the row (with its operation-log row) and pushes it; a refused push shows the service's text, a
 /// failure is written to the host log and shows "估值证券接口新增失败!". Nothing for an empty block.
 void PushBondValuationRow(const TBondValuationRow& row);
+/// The TIFBondrate row of rate (`interCode`, `rateBeginDate` yyyymmdd) with that operation flag, built while
+/// the rate row exists.
+TBondValuationRow BuildBondRateValuationRow(const QString& interCode, const QString& rateBeginDate,
+                                            const QString& operateFlag);
+/// As PushBondValuationRow for a rate row: entity "估值债券利率接口", type index 2, table "TIFBondrate".
+void PushBondRateValuationRow(const TBondValuationRow& row);

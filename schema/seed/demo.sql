@@ -984,6 +984,12 @@ insert into tbondproperty (l_date, vc_inter_code, c_market_no, l_end_date, en_ye
     values (20261201, '190210YH', '5', 20290101, 0.03, '1', '1', '0', '0');
 insert into tbondrate (vc_inter_code, l_rate_begin_date, l_rate_end_date, en_year_rate)
     values ('250318YH', 20260910, 20261209, 0.0192);
+insert into tbondrate (vc_inter_code, l_rate_begin_date, l_rate_end_date, en_year_rate)
+    values ('250318YH', 20261224, null, 0.0195);
+insert into tbondinterestday (vc_inter_code, l_value_date, l_interest_date) values ('019547SH', 20260218, 20260817);
+insert into tbondinterestday (vc_inter_code, l_value_date, l_interest_date) values ('019547SH', 20260818, 20270217);
+insert into tbondpayratio (vc_inter_code, l_pay_date, en_pay_ratio, en_pay_amount, l_end_date)
+    values ('250318YH', 20270610, 0.2, 20, 20300610);
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
     c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
     vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
@@ -1263,6 +1269,8 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3207', '32', '跨市场ETF发行端资金证券划转', '1', '1', 7);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3208', '32', '浮动利率初始化', '1', '1', 8);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('30', '30', '系统管理', '1', '1', 3);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3001', '30', '角色管理', '1', '1', 1);
@@ -1335,6 +1343,7 @@ insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_par
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3205', 'ex_DealHLSData', '3', null);
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3206', 'ex_DealZRTCJR', '3', null);
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3207', 'ex_DealRTGSEtfData', '3', null);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3208', 'BondRateInitial', '3', '20261224');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3003', 'SetSystemLog', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3301', 'SetBondProperty', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3302', 'QueryStockInfoHis', '1');

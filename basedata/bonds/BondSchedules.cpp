@@ -1,0 +1,118 @@
+#include "basedata/bonds/BondSchedules.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QPalette>
+
+#include "common/qmComm.h"
+#include "platform/base/MavuError.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/controls/QmButtons.h"
+#include "platform/controls/QmEdit.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/memtable/Tabmem.h"
+#include "platform/middleware/ClsBase.h"
+
+RStockInfo StockInfoB(const QString& code, const QString& market) {
+    for (const RStockInfo& stock : StockInfo().GetList()) {
+        if (stock.vc_report_code == code && stock.c_market_no == market) {
+            return stock;
+        }
+    }
+    return RStockInfo();
+}
+
+QString PercentToFraction(const QString& percent) {
+    QString digits = percent.trimmed();
+    const bool negative = digits.startsWith(u'-');
+    if (negative || digits.startsWith(u'+')) {
+        digits.remove(0, 1);
+    }
+    QString whole = digits.section(u'.', 0, 0);
+    QString decimals = digits.section(u'.', 1);
+    whole = whole.rightJustified(3, u'0');
+    decimals = whole.right(2) + decimals;
+    whole.chop(2);
+    while (whole.size() > 1 && whole.startsWith(u'0')) {
+        whole.remove(0, 1);
+    }
+    while (decimals.endsWith(u'0')) {
+        decimals.chop(1);
+    }
+    const QString number = decimals.isEmpty() ? whole : whole + u'.' + decimals;
+    return negative && number != u"0" ? u'-' + number : number;
+}
+
+TDBGridEh* NewScheduleGrid(QWidget* owner, const char* name) {
+    auto* grid = new TDBGridEh(owner);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->SortLocal = true;
+    return grid;
+}
+
+TQmBitBtn* NewScheduleButton(QWidget* owner, const char* name, const char* caption) {
+    auto* button = new TQmBitBtn(owner);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QString::fromUtf8(caption));
+    return button;
+}
+
+void SetScheduleInputs(std::initializer_list<TQmEdit*> cleared, std::initializer_list<QWidget*> inputs, bool enabled) {
+    for (TQmEdit* edit : cleared) {
+        edit->clear();
+    }
+    for (QWidget* input : inputs) {
+        input->setEnabled(enabled);
+        QPalette palette = input->palette();
+        palette.setColor(QPalette::Base, enabled ? QColor(Qt::white) : palette.color(QPalette::Button));
+        input->setPalette(palette);
+    }
+}
+
+TQMQuery* NewGridQuery(QWidget* owner, TDBGridEh* grid, const QString& sql) {
+    auto* query = new TQMQuery(owner);
+    query->setDatabaseName(GetMainDatabaseName());
+    query->SQL().Add(sql);
+    grid->setDataSet(query);
+    return query;
+}
+
+namespace {
+
+/// The hourglass while an import runs.
+struct TWaitCursor {
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+} // namespace
+
+bool RunBondImport(TClsBase*& parser, const QString& className, QObject* owner, const QString& errorPrefix) {
+    if (!parser) {
+        parser = TClsBase::CreateByName(className, owner);
+        if (!parser) {
+            return false;
+        }
+    }
+    parser->UseADO = false;
+    try {
+        if (!parser->InitConnection(GetMainDatabaseName())) {
+            ShowInfoBox(QStringLiteral("数据导入初始化失败"));
+            return false;
+        }
+        if (!parser->ShowConfig(1)) {
+            return false;
+        }
+        const TWaitCursor wait;
+        if (QWidget* progress = parser->GetProgressForm()) {
+            progress->show();
+        }
+        parser->Execute();
+        return true;
+    } catch (const std::exception& error) {
+        ShowInfoBox(errorPrefix + errorMessage(error));
+        return false;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/memtable/Rows.h"
+
+#include <initializer_list>
+
+class QObject;
+class QWidget;
+class TDBGridEh;
+class TQMQuery;
+class TQmBitBtn;
+class TQmEdit;
+
+// Routines the bond schedule windows share: the security of a typed code, rates typed in percent, and
+// their queries and bottom-bar buttons.
+
+/// The cached security of report code `code` in market `market`; an empty row when there is none.
+RStockInfo StockInfoB(const QString& code, const QString& market);
+/// A number typed in percent as the fraction it stands for, in plain decimal form ("3.5" gives "0.035"),
+/// shifted on the text so that no digit is lost.
+QString PercentToFraction(const QString& percent);
+/// A read-only grid of a schedule window, sorted locally by a title click.
+TDBGridEh* NewScheduleGrid(QWidget* owner, const char* name);
+TQmBitBtn* NewScheduleButton(QWidget* owner, const char* name, const char* caption);
+/// Clears the edits `cleared`, then enables the inputs (white) or disables them (button face).
+void SetScheduleInputs(std::initializer_list<TQmEdit*> cleared, std::initializer_list<QWidget*> inputs, bool enabled);
+/// A query of the window on the main database holding `sql`, shown in `grid`.
+TQMQuery* NewGridQuery(QWidget* owner, TDBGridEh* grid, const QString& sql);
+
+class TClsBase;
+/// The caller's sequence of an import: the parser of class `className` is created in `parser` on the first
+/// call (owned by `owner`) and kept; it is initialised on the main database, configured and run under the
+/// hourglass. False when it did not run to the end: "数据导入初始化失败", a cancelled configuration, or an
+/// exception, shown as `errorPrefix` + its message.
+bool RunBondImport(TClsBase*& parser, const QString& className, QObject* owner, const QString& errorPrefix);
