@@ -58,10 +58,11 @@ TEST_F(SecuritiesFixture, LockDaysRefuseAStartNotBeforeTheEnd) {
 }
 
 TEST_F(SecuritiesFixture, BondCheckListsBondsWithoutProperties) {
-    database().executeScript("insert into tbondproperty (vc_inter_code) values ('0000C1SH');"
-                             "insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, "
-                             "vc_stock_name, c_stock_type, c_asset_class) values (20261224, '0000C2SH', '1', 'C2', "
-                             "'无属性债', 'C', '3');");
+    database().executeScript(
+        "insert into tbondproperty (l_date, vc_inter_code, c_market_no) values (20261224, '0000C1SH', '1');"
+        "insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, "
+        "vc_stock_name, c_stock_type, c_asset_class) values (20261224, '0000C2SH', '1', 'C2', "
+        "'无属性债', 'C', '3');");
     TfrmCheckBond form;
     ASSERT_EQ(form.qryBond->RecordCount(), 1);
     EXPECT_EQ(form.qryBond->FieldByName(QStringLiteral("vc_report_code"))->AsString(), QStringLiteral("C2"));

@@ -26,7 +26,7 @@ protected:
             "insert into tfee (l_fund_id, c_fee_type, vc_inter_code) values (1, '1', 'X0000001');"
             "insert into thgratio (vc_inter_code, c_parameter_type) values ('X0000001', '4');"
             "insert into tfuturesinfo (vc_inter_code) values ('X0000001');"
-            "insert into tbondproperty (vc_inter_code) values ('X0000001');"
+            "insert into tbondproperty (l_date, vc_inter_code, c_market_no) values (20261224, 'X0000001', '1');"
             "insert into tfuturearbitrageinfo (l_date, c_type, vc_fir_intercode, vc_sec_intercode) values (20261224, "
             "'1', 'Y0000001', 'X0000001');"
             "insert into tstockissueinfo (vc_inter_code) values ('X0000001');"
