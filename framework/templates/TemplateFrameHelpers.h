@@ -3,10 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "framework/templates/core/TableDescription.h"
 #include "framework/templates/BaseMgntOptTemplate.h"
 #include "framework/templates/BaseMgntQryTemplate.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
+#include "framework/templates/core/TableDescription.h"
 
 // What the subsystems' list frames share on top of the templates.
 
