@@ -73,11 +73,7 @@ TStockInfoSetFrameForm::TStockInfoSetFrameForm(QWidget* owner)
 
 void TStockInfoSetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetDialogFuncs(ShowStockInfoQueryDlg, [](QString& key, const TEditDlgParams& dialog, const TSQLParams& tables,
-                                             const TEditDlgFlags& flags, TMgntLogs& logs) {
-        const int packed = int(flags.ReviewOn) | int(flags.SelfCheckAllowed) << 8 | int(flags.Param30101) << 16;
-        return ShowStockInfoEditDlg(key, dialog, tables, packed, logs);
-    });
+    SetDialogFuncs(ShowStockInfoQueryDlg, ShowStockInfoFrameEditDlg);
     EntityCaption = QStringLiteral("证券资料");
     TitleLayoutMenu = true;
     CanEdit = true;

@@ -841,6 +841,45 @@ insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_s
     values (20261224, '000007US', 'b', 'NVDA', '英伟达', 'NVIDIA Corporation', '1', '1', '0', '0', '000007US', '000007US',
     '000007US', '000007US', '000007US', '000007US', 0, 0, '1', 20261201, 'US67066G1040', 'USD', 'USD', 1, 1, 1, 1,
     137.01, 138.85);
+-- Security history: the week up to the business date of the two bank shares, each day a little cheaper.
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price, en_last_price)
+    select 20261218, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price - 0.20, en_last_price - 0.20
+    from tstockinfo where vc_inter_code in ('600000SH', '600036SH');
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price, en_last_price)
+    select 20261221, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price - 0.15, en_last_price - 0.15
+    from tstockinfo where vc_inter_code in ('600000SH', '600036SH');
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price, en_last_price)
+    select 20261222, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price - 0.10, en_last_price - 0.10
+    from tstockinfo where vc_inter_code in ('600000SH', '600036SH');
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price, en_last_price)
+    select 20261223, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price - 0.05, en_last_price - 0.05
+    from tstockinfo where vc_inter_code in ('600000SH', '600036SH');
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price, en_last_price)
+    select 20261224, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price - 0.00, en_last_price - 0.00
+    from tstockinfo where vc_inter_code in ('600000SH', '600036SH');
+-- History corrections are saved and the fill-in is offered.
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60307, '1', '允许修改证券历史行情');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60508, '1', '允许补全证券历史行情');
 
 -- Bonds: a treasury bond of the exchange, two interbank bonds (one of them floating) with their issuer and
 -- guarantor, and a bond property whose security was removed (it is not listed).
@@ -1272,6 +1311,8 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 -- Securities: fund managers enter, import and delete (1234), reviewers review (2).
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3106', '1234');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3106', '2');
+-- Security history: fund managers add, correct and delete history rows.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3302', '13');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3108', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3102', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3103', '1');
