@@ -20,8 +20,6 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
 #include "platform/memtable/Tabmem.h"
-#include "platform/middleware/QmPackage.h"
-#include "platform/middleware/Tuxedo.h"
 
 namespace {
 
@@ -168,12 +166,7 @@ void TStockInfoEditForm::announceSaved(bool approving, bool valuation, QString& 
     const bool modified = ((Mode == 2 || Mode == 4) && !ReviewOn) || (approving && flag == u"3");
     const bool added = ((Mode == 1 || Mode == 7) && !ReviewOn) || (approving && flag == u"1");
     if (modified) {
-        TqmPackage request;
-        request.Add(QStringLiteral("vc_inter_code"), interCode);
-        QString reply;
-        if (Tuxedo::CallService(QStringLiteral("svc_instradjust"), request.GetText(), reply) < 0) {
-            ShowInfoBox(QStringLiteral("调服务svc_instradjust出错\r\n错误原因：") + reply);
-        }
+        AdjustInstructions(interCode);
     }
     if (added) {
         SysSendMsg(QStringLiteral("TStockInfo|") + interCode, 1);
