@@ -877,6 +877,62 @@ insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, v
     c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
     vc_international_code, l_add_date, en_face_values, en_yesterday_close_price - 0.00, en_last_price - 0.00
     from tstockinfo where vc_inter_code in ('600000SH', '600036SH');
+-- Securities under review (30119 on): 1001 entered a new share and a rename, 1002 a price correction and the
+-- deletion of a share; each operator can approve the other's entries, alone or ticked together.
+update tsysparameter set vc_value = '1' where l_serial_no = 30119;
+insert into tcheckstockinfo (l_input_no, l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name,
+    vc_stock_fullname, c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code,
+    vc_relative_frozen_code, vc_assign_code, vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code,
+    l_uplimited_amount, l_downlimited_amount, c_default_price, l_add_date, vc_international_code, vc_currency_no,
+    vc_trade_currency_no, en_face_values, l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price,
+    en_last_price)
+    values (9001, 20261224, '601988SH', '1', '601988', '中国银行', '中国银行股份有限公司', '1', '1', '0', '0',
+    '601988SH', '601988SH', '601988SH', '601988SH', '601988SH', '601988SH', 0, 0, '1', 20261224, 'CNE1000001Z5', 'CNY',
+    'CNY', 1, 100, 100, 1, 5.61, 5.66);
+insert into tcheckstockinfo (l_input_no, l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name,
+    vc_stock_fullname, c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code,
+    vc_relative_frozen_code, vc_assign_code, vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code,
+    l_uplimited_amount, l_downlimited_amount, c_default_price, l_add_date, vc_international_code, vc_currency_no,
+    vc_trade_currency_no, en_face_values, l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price,
+    en_last_price)
+    select 9002, l_date, vc_inter_code, c_market_no, vc_report_code, '招商银行A', vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price
+    from tstockinfo where vc_inter_code = '600036SH';
+insert into tcheckstockinfo (l_input_no, l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name,
+    vc_stock_fullname, c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code,
+    vc_relative_frozen_code, vc_assign_code, vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code,
+    l_uplimited_amount, l_downlimited_amount, c_default_price, l_add_date, vc_international_code, vc_currency_no,
+    vc_trade_currency_no, en_face_values, l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price,
+    en_last_price)
+    select 9003, l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, 8.2
+    from tstockinfo where vc_inter_code = '600000SH';
+insert into tcheckstockinfo (l_input_no, l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name,
+    vc_stock_fullname, c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code,
+    vc_relative_frozen_code, vc_assign_code, vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code,
+    l_uplimited_amount, l_downlimited_amount, c_default_price, l_add_date, vc_international_code, vc_currency_no,
+    vc_trade_currency_no, en_face_values, l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price,
+    en_last_price)
+    select 9004, l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price
+    from tstockinfo where vc_inter_code = '000007US';
+insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag, vc_keys)
+    values (9001, 20261224, 93000, 1001, '1', '1', '');
+insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag, vc_keys)
+    values (9002, 20261224, 93500, 1001, '3', '1', 'L_DATE:20261224|VC_INTER_CODE:600036SH|C_MARKET_NO:1');
+insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag, vc_keys)
+    values (9003, 20261224, 100000, 1002, '3', '1', 'L_DATE:20261224|VC_INTER_CODE:600000SH|C_MARKET_NO:1');
+insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag, vc_keys)
+    values (9004, 20261224, 101500, 1002, '2', '1', 'L_DATE:20261224|VC_INTER_CODE:000007US|C_MARKET_NO:b');
 -- History corrections are saved and the fill-in is offered.
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60307, '1', '允许修改证券历史行情');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60508, '1', '允许补全证券历史行情');
