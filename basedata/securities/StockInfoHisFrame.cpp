@@ -120,7 +120,8 @@ const struct {
 
 QString historySelect() {
     QStringList columns;
-    for (const TSQLField& field : StockHisSQLParams().first().AllFields) {
+    const TSQLParams tables = StockHisSQLParams();
+    for (const TSQLField& field : tables.first().AllFields) {
         columns.append(field.Column);
     }
     return QStringLiteral(" select ") + columns.join(u',') +

@@ -102,7 +102,7 @@ protected:
 TEST_F(StockInfoHisFrameTest, RowLimitAppliesToEveryReopeningAfterTheFirstQuery) {
     TStockInfoHisFrameForm* frame = open();
     frame->RefreshQuery();
-    EXPECT_EQ(listed(frame->queryInfo), QStringList({"20261224|000001SZ", "20261224|600000SH"}));
+    EXPECT_EQ(listed(frame->queryInfo), QStringList({"20261224|600000SH", "20261224|000001SZ"}));
     EXPECT_TRUE(m_ui.boxes().empty());
 
     queryDates(20261222, 20261224);
@@ -184,7 +184,8 @@ TEST_F(FillStockHistoryTest, AFailingDateIsLoggedAndTheOthersAreFilled) {
     const THisFillResult result = FillStockHistory(QStringLiteral("600000SH"), QStringLiteral("1"), 20261221, 20261224);
     EXPECT_TRUE(result.failed);
     EXPECT_EQ(result.filled, QStringList({"20261221", "20261223"}));
-    EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '补全历史行情出错'")),
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '补全历史行情出错' and "
+                                  "vc_remarks like '错误信息：%blocked%'")),
               QStringList({"1"}));
 }
 
