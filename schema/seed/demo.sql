@@ -841,6 +841,15 @@ insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_s
     values (20261224, '000007US', 'b', 'NVDA', '英伟达', 'NVIDIA Corporation', '1', '1', '0', '0', '000007US', '000007US',
     '000007US', '000007US', '000007US', '000007US', 0, 0, '1', 20261201, 'US67066G1040', 'USD', 'USD', 1, 1, 1, 1,
     137.01, 138.85);
+-- A depositary receipt: the ADR of Alibaba's Hong Kong share, its assigned code the underlying share.
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '000008US', 'b', 'BABA', '阿里巴巴ADR', 'Alibaba Group Holding Limited ADR', '1', '1', '0', '0',
+    '000008US', '000008US', '000003HK', '000008US', '000008US', '000008US', 0, 0, '1', 20261201, 'US01609W1027', 'USD',
+    'USD', 1, 1, 1, 1, 83.12, 84.05);
 -- Security history: the week up to the business date of the two bank shares, each day a little cheaper.
 insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
     c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
@@ -959,6 +968,10 @@ insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name, c_inside_appra
 insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name, c_inside_appraise, c_outer_appraise)
     values (2, 'CDB', '国家开发银行', '1', 'AAA');
 insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name) values (3, 'CJC', '中国建设投资担保公司');
+-- The depositary bank of the demo ADR (issuer type '2').
+insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name, c_issuer_type) values (4, 'CITI', '花旗银行', '2');
+insert into tdrinfo (vc_inter_code, vc_dr_type, vc_relative_inter_code, en_deposit_ratio, vc_deposit_bank,
+    c_participate_type, c_dr_rate, c_valid) values ('000008US', '1', '000003HK', 8, '4', '1', '0', '1');
 insert into tbondproperty (l_date, vc_inter_code, c_market_no, l_publish_date, l_end_date, l_begincal_date,
     l_market_date, l_startcal_date, en_exist_limite, en_publish_price, en_face_price, en_curr_face_price, en_year_rate,
     l_rate_days, en_pay_inteval, en_bond_interest, en_real_interest, en_next_bond_interest, en_today_interest,
@@ -1369,6 +1382,8 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3106', '2');
 -- Security history: fund managers add, correct and delete history rows.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3302', '13');
+-- Depositary receipts: fund managers maintain them.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3315', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3108', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3102', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3103', '1');
