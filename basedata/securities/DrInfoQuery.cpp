@@ -4,12 +4,14 @@
 
 #include "basedata/securities/DrInfoEdit.h"
 #include "basedata/securities/SecurityPickers.h"
+#include "basedata/securities/StockInfoEditControls.h"
 #include "framework/templates/ControlBinding.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/WzStockCode.h"
 
 TDrInfoQueryForm::TDrInfoQueryForm(QWidget* owner)
-    : TfrmBaseMgntQryTemplate(owner), fmDicDrType(BoundDictionary(pnlCtl, "fmDicDrType", "vc_dr_type", 60002)),
+    : TfrmBaseMgntQryTemplate(owner),
+      fmDicDrType(NewDictionaryPicker(pnlCtl, "fmDicDrType", "vc_dr_type", 60002, true)),
       fmMarket(NewBoundControl<TfmListFrame>(pnlCtl, "fmMarket", "c_market_no")),
       fmStockCode(NewBoundControl<TfmWzStockCode>(pnlCtl, "fmStockCode", "vc_report_code|rightlike")) {
     setObjectName(QStringLiteral("frmDrInfoQuery"));

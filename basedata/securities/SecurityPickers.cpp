@@ -3,9 +3,7 @@
 
 #include <QSet>
 
-#include "framework/templates/ControlBinding.h"
 #include "platform/controls/CachedLists.h"
-#include "platform/controls/PickerFrames.h"
 #include "platform/memtable/Tabmem.h"
 
 QStringList CodeTypeItems(const QString& except) {
@@ -47,11 +45,4 @@ TPickerSource StockTypeSource(std::function<QStringList()> markets, std::functio
         }
         return items;
     };
-}
-
-TfmDictionary* BoundDictionary(QWidget* parent, const char* name, const char* keyword, int number, bool multi) {
-    auto* picker = NewBoundControl<TfmDictionary>(parent, name, keyword);
-    picker->SetMultiSelect(multi);
-    picker->SetDictionaryNo(number);
-    return picker;
 }

@@ -7,9 +7,6 @@
 
 #include "platform/controls/QmControl.h"
 
-class QWidget;
-class TfmDictionary;
-
 // The lists of the securities windows' pickers, from the cached tables.
 
 /// The code types of dictionary 60020 ("code|name"), without `except`.
@@ -20,6 +17,3 @@ TPickerSource MarketSource(std::function<bool(const QString& market)> keep);
 /// whose asset class is one of `classes()` (all when none) and whose type `keep` accepts.
 TPickerSource StockTypeSource(std::function<QStringList()> markets, std::function<QStringList()> classes,
                               std::function<bool(const QString& type)> keep);
-
-/// A dictionary picker of dictionary `number` bound to `keyword`, multi-select unless told.
-TfmDictionary* BoundDictionary(QWidget* parent, const char* name, const char* keyword, int number, bool multi = true);

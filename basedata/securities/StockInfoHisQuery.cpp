@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "basedata/securities/SecurityPickers.h"
+#include "basedata/securities/StockInfoEditControls.h"
 #include "common/MarketClock.h"
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
@@ -35,13 +36,13 @@ TStockInfoHisQueryForm::TStockInfoHisQueryForm(QWidget* owner)
     : TfrmBaseMgntQryTemplate(owner), dtpDateMin(NewBoundControl<TQmDateTimePicker>(pnlCtl, "dtpDateMin", "l_date|>=")),
       dtpDateMax(NewBoundControl<TQmDateTimePicker>(pnlCtl, "dtpDateMax", "l_date|<=")),
       fmMarket1(NewBoundControl<TfmListFrame>(pnlCtl, "fmMarket1", "c_market_no")),
-      fmDicAssetClass(BoundDictionary(pnlCtl, "fmDicAssetClass", "C_ASSET_CLASS", 10036)),
-      fmDicStopFlag(BoundDictionary(pnlCtl, "fmDicStopFlag", "c_stop_flag", 10015)),
-      fmDicDefaultPrice(BoundDictionary(pnlCtl, "fmDicDefaultPrice", "C_DEFAULT_PRICE", 10022)),
+      fmDicAssetClass(NewDictionaryPicker(pnlCtl, "fmDicAssetClass", "C_ASSET_CLASS", 10036, true)),
+      fmDicStopFlag(NewDictionaryPicker(pnlCtl, "fmDicStopFlag", "c_stop_flag", 10015, true)),
+      fmDicDefaultPrice(NewDictionaryPicker(pnlCtl, "fmDicDefaultPrice", "C_DEFAULT_PRICE", 10022, true)),
       fmStockType1(NewBoundControl<TfmListFrame>(pnlCtl, "fmStockType1", "c_stock_type")),
       fmWzStockCode1(NewBoundControl<TfmWzStockCode>(pnlCtl, "fmWzStockCode1", "vc_report_code|rightlike")),
       edtMaxCount(NewBoundControl<TQmEdit>(pnlCtl, "edtMaxCount", "rownum|<=")),
-      fmdicCodeType(BoundDictionary(pnlCtl, "fmdicCodeType", "", 60020, false)),
+      fmdicCodeType(NewDictionaryPicker(pnlCtl, "fmdicCodeType", "", 60020, false)),
       QmedtIntercode(NewBoundControl<TQmEdit>(pnlCtl, "QmedtIntercode", "vc_inter_code")) {
     setObjectName(QStringLiteral("StockInfoHisQueryForm"));
     fmMarket1->SetMultiSelect(true);

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 
 #include "basedata/securities/SecurityPickers.h"
+#include "basedata/securities/StockInfoEditControls.h"
 #include "framework/templates/ControlBinding.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
@@ -20,19 +21,19 @@ QStringList codes(const QString& list) {
 
 TStockInfoQueryForm::TStockInfoQueryForm(QWidget* owner)
     : TfrmBaseMgntQryTemplate(owner), fmMarket1(NewBoundControl<TfmListFrame>(pnlCtl, "fmMarket1", "c_market_no")),
-      fmDicAssetClass(BoundDictionary(pnlCtl, "fmDicAssetClass", "C_ASSET_CLASS", 10036)),
+      fmDicAssetClass(NewDictionaryPicker(pnlCtl, "fmDicAssetClass", "C_ASSET_CLASS", 10036, true)),
       fmStockType1(NewBoundControl<TfmListFrame>(pnlCtl, "fmStockType1", "c_stock_type")),
-      fmDicStopFlag(BoundDictionary(pnlCtl, "fmDicStopFlag", "c_stop_flag", 10015)),
-      fmDicDefaultPrice(BoundDictionary(pnlCtl, "fmDicDefaultPrice", "C_DEFAULT_PRICE", 10022)),
-      fmdicCodeType(BoundDictionary(pnlCtl, "fmdicCodeType", "", 60020, false)),
+      fmDicStopFlag(NewDictionaryPicker(pnlCtl, "fmDicStopFlag", "c_stop_flag", 10015, true)),
+      fmDicDefaultPrice(NewDictionaryPicker(pnlCtl, "fmDicDefaultPrice", "C_DEFAULT_PRICE", 10022, true)),
+      fmdicCodeType(NewDictionaryPicker(pnlCtl, "fmdicCodeType", "", 60020, false)),
       fmWzStockCode1(NewBoundControl<TfmWzStockCode>(pnlCtl, "fmWzStockCode1", "vc_report_code|rightlike")),
       chkStockPrice(
           NewBoundControl<TQmCheckBox>(pnlCtl, "chkStockPrice", "abs(en_last_price - en_fair_price2)*1e8|>=|")),
       QmedtIntercode(NewBoundControl<TQmEdit>(pnlCtl, "QmedtIntercode", "vc_inter_code")),
-      fmDicMixedType(BoundDictionary(pnlCtl, "fmDicMixedType", "vc_mixed_type|instr", 10073)),
+      fmDicMixedType(NewDictionaryPicker(pnlCtl, "fmDicMixedType", "vc_mixed_type|instr", 10073, true)),
       fmStockCode1(NewBoundControl<TfmWzStockCode>(pnlCtl, "fmStockCode1", "vc_frozen_code|rightlike")),
       fmStockCode2(NewBoundControl<TfmWzStockCode>(pnlCtl, "fmStockCode2", "vc_asset_relative_code|rightlike")),
-      fmDicCustomClass(BoundDictionary(pnlCtl, "fmDicCustomClass", "vc_custom_class|instrc|0", 60655)) {
+      fmDicCustomClass(NewDictionaryPicker(pnlCtl, "fmDicCustomClass", "vc_custom_class|instrc|0", 60655, true)) {
     setObjectName(QStringLiteral("StockInfoQueryForm"));
     fmMarket1->SetMultiSelect(true);
     fmStockType1->SetMultiSelect(true);
