@@ -120,3 +120,9 @@ create table tdrinfo (
     c_valid                  char(1),
     constraint pk_tdrinfo primary key (vc_inter_code)
 );
+
+-- Fixed-price real deals, filled by the trading side; the report-code adjustment reads their dates and securities.
+create table twzfixedrealdeal (
+    l_date                   number(10) not null,
+    vc_inter_code            varchar2(8) not null
+);
