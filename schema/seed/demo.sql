@@ -1022,6 +1022,25 @@ insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_s
     values (20261224, 'IF2701CM', '8', 'IF2701', '沪深300指数2701', '沪深300股指期货2701合约', 'k', '9', '0', '2', 'IF2701CM',
     'IF2701CM', 'IF2701CM', 'IF2701CM', 'IF2701CM', 'IF2701CM', 0, 0, '1', 20261201, '', 'USD', 'USD', 1, 1, 1, 1,
     3980.2, 3991.4);
+-- A new overseas share of market 8 still under its temporary subscription code: dealt at a fixed price on Monday
+-- 20261221, with history rows on the three trading days before; the report-code adjustment lists it.
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261221, '000011CM', '8', 'SUB001', '环球新股', 'Global New Listing Inc.', '1', '2', '0', '0', '000011CM',
+    '000011CM', '000011CM', '000011CM', '000011CM', '000011CM', 0, 0, '1', 20261216, 'US37959E1029', 'USD', 'USD', 1, 1,
+    1, 1, 20, 20.5);
+insert into tstockmarketinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_international_code)
+    values (20261221, '000011CM', '8', 'SUB001', 'US37959E1029');
+insert into twzfixedrealdeal (l_date, vc_inter_code) values (20261221, '000011CM');
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_international_code,
+    c_stock_type, c_asset_class, en_last_price) values (20261218, '000011CM', '8', 'SUB001', '环球新股', 'US37959E1029', '1', '2', 20);
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_international_code,
+    c_stock_type, c_asset_class, en_last_price) values (20261217, '000011CM', '8', 'SUB001', '环球新股', 'US37959E1029', '1', '2', 20);
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_international_code,
+    c_stock_type, c_asset_class, en_last_price) values (20261216, '000011CM', '8', 'SUB001', '环球新股', 'US37959E1029', '1', '2', 20);
 -- Rows that hold a security back from deletion: 600036SH is held by a combi, 600000SH is the entrust-frozen code of
 -- 601318SH, IF2701CM has futures rows.
 insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, l_current_amount)
@@ -1382,6 +1401,8 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3106', '2');
 -- Security history: fund managers add, correct and delete history rows.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3302', '13');
+-- The report-code adjustment of overseas subscriptions.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3309', '');
 -- Depositary receipts: fund managers maintain them.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3315', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3108', '');
