@@ -212,4 +212,23 @@ TEST_F(StockInfoBatchCheckTest, AnEntryDecidedMeanwhileIsReportedAndTheOthersGoO
     EXPECT_TRUE(reported) << boxTexts().join(u'\n').toStdString();
 }
 
+TEST_F(StockInfoBatchCheckTest, ApprovedDeleteReachesTheValuationInterfaceWhileTheSecurityExists) {
+    setParameter(60208, QStringLiteral("1"));
+    database().executeScript(
+        "update tstockinfo set vc_accountant_stock_code = '0000A1' where vc_inter_code = '0000A1SH';"
+        "insert into tcheckstockinfo (l_input_no, l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, "
+        "c_stock_type, c_asset_class) values (16, 20261224, '0000A1SH', '1', 'A_1', '成长50%指数', 'A', '2');"
+        "insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag) "
+        "values (16, 20261224, 93000, 1002, '2', '1');");
+    TStockInfoSetFrameForm* frame = openTicked();
+    decide(true);
+    frame->btnCheck->click();
+    EXPECT_EQ(
+        rows(QStringLiteral("select count(*) from tifstock where vc_report_code = 'A_1' and c_operate_flag = '3'")),
+        QStringList({"1"}))
+        << boxTexts().join(u'\n').toStdString();
+    ASSERT_NE(firstCall(QStringLiteral("svr_dele_right")), nullptr);
+    EXPECT_NE(firstCall(QStringLiteral("svc_data_import")), nullptr);
+}
+
 } // namespace
