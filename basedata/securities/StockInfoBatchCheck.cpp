@@ -15,6 +15,7 @@
 #include "common/qmComm.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplatePublic.h"
+#include "framework/templates/core/ReviewStatements.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
@@ -53,6 +54,10 @@ int tickInverted(int tick) {
 
 QString textOf(const TQmDataSet* row, const char* name) {
     return row->FieldByName(QString::fromLatin1(name))->AsString();
+}
+
+QString notPending(const TQmDataSet* row) {
+    return QStringLiteral("复核记录[") + textOf(row, "L_INPUT_NO") + QStringLiteral("]已不是待复核状态");
 }
 
 } // namespace
@@ -261,6 +266,10 @@ void TStockInfoSetFrameForm::applyCheckRow(const QString& flag, bool overwriteQu
                      GetTableMarketInfoSQL(interCode, QStringLiteral("tstockinfo"), QStringLiteral("1=1"));
         logText = QStringLiteral("修改") + described;
     } else if (approve && kind == u"2") {
+        // The clean-up cannot be undone: an entry decided meanwhile must not reach it.
+        if (ExecuteSQL(CheckDoneSQL(textOf(queryChkInfo, "L_INPUT_NO"))).toInt() > 0) {
+            throw MavuError(notPending(queryChkInfo));
+        }
         // Read while the security and its rows exist; sent and run only once the clean-up removed them.
         dependentNotices = DependentRowNotices(interCode, market, report);
         if (valuation) {
@@ -283,8 +292,7 @@ void TStockInfoSetFrameForm::applyCheckRow(const QString& flag, bool overwriteQu
         }
     });
     if (!claimed) {
-        throw MavuError(QStringLiteral("复核记录[") + textOf(queryChkInfo, "L_INPUT_NO") +
-                        QStringLiteral("]已不是待复核状态"));
+        throw MavuError(notPending(queryChkInfo));
     }
     if (!approve) {
         WriteOperateLog(5, QStringLiteral("证券资料,[复核拒绝]"), QString());

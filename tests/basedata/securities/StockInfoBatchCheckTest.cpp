@@ -231,4 +231,13 @@ TEST_F(StockInfoBatchCheckTest, ApprovedDeleteReachesTheValuationInterfaceWhileT
     EXPECT_NE(firstCall(QStringLiteral("svc_data_import")), nullptr);
 }
 
+TEST_F(StockInfoBatchCheckTest, ADeleteDecidedMeanwhileNeverReachesTheCleanUp) {
+    TStockInfoSetFrameForm* frame = openTicked();
+    execute(QStringLiteral("update tcheck set c_check_flag = '3' where l_input_no = 13"));
+    decide(true);
+    frame->btnCheck->click();
+    EXPECT_EQ(firstCall(QStringLiteral("svr_dele_right")), nullptr);
+    EXPECT_EQ(checkFlags(), QStringList({"11|2", "12|2", "13|3", "14|1", "15|2"}));
+}
+
 } // namespace
