@@ -107,3 +107,22 @@ create table tstockinquiry (
     l_fund_id                number(10) not null,
     constraint pk_tstockinquiry primary key (vc_inter_code, l_fund_id)
 );
+
+-- Depositary receipts: per DR security its type, underlying security, deposit ratio and depositary bank (an issuer).
+create table tdrinfo (
+    vc_inter_code            varchar2(8) not null,
+    vc_dr_type               varchar2(4),
+    vc_relative_inter_code   varchar2(8),
+    en_deposit_ratio         number(20,8),
+    vc_deposit_bank          varchar2(16),
+    c_participate_type       char(1),
+    c_dr_rate                char(1),
+    c_valid                  char(1),
+    constraint pk_tdrinfo primary key (vc_inter_code)
+);
+
+-- Fixed-price real deals, filled by the trading side; the report-code adjustment reads their dates and securities.
+create table twzfixedrealdeal (
+    l_date                   number(10) not null,
+    vc_inter_code            varchar2(8) not null
+);

@@ -116,6 +116,7 @@ create table tissuer (
     vc_linkman               varchar2(32),
     vc_phone                 varchar2(32),
     vc_summary               varchar2(256),
+    c_issuer_type            char(1),
     constraint pk_tissuer primary key (l_issuer_id)
 );
 

@@ -10,6 +10,8 @@
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/middleware/QmPackage.h"
+#include "platform/middleware/Tuxedo.h"
 
 namespace {
 
@@ -104,6 +106,15 @@ bool DeleteSecurityRights(const QString& interCode, const QString& reportCode) {
         return false;
     }
     return true;
+}
+
+void AdjustInstructions(const QString& interCode) {
+    TqmPackage request;
+    request.Add(QStringLiteral("vc_inter_code"), interCode);
+    QString reply;
+    if (Tuxedo::CallService(QStringLiteral("svc_instradjust"), request.GetText(), reply) < 0) {
+        ShowInfoBox(QStringLiteral("调服务svc_instradjust出错\r\n错误原因：") + reply);
+    }
 }
 
 bool ValuationWanted(const QString& assetClass, const QString& stockType) {

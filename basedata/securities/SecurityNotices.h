@@ -15,6 +15,8 @@ void SendDeletedNotices(const QStringList& notices);
 /// why not.
 bool DeleteSecurityRights(const QString& interCode, const QString& reportCode);
 
+/// The instruction-adjust service for a modified security; a failure is told, never raised.
+void AdjustInstructions(const QString& interCode);
 /// With 60208 on, a security of asset class 2, 3, 4 or 7 or of type R, C, k, 8, 9 or I goes to the valuation
 /// interface.
 bool ValuationWanted(const QString& assetClass, const QString& stockType);

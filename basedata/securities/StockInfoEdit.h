@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/templates/BaseMgntOptTemplate.h"
+#include "framework/templates/BaseMgntTemplateFrame.h"
 #include "platform/memtable/Rows.h"
 
 class QLabel;
@@ -267,3 +268,6 @@ QString GetStockHintText(const QString& interCode);
 /// byte, whether the entering operator may review in the next and the re-entry switch in its high half.
 int ShowStockInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables, int flags,
                          TMgntLogs& logs);
+/// The same with the frame's flags, as the security frames register it.
+int ShowStockInfoFrameEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
+                              const TEditDlgFlags& flags, TMgntLogs& logs);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "basedata/securities/StockCodeTypeLink.h"
 #include "framework/templates/BaseMgntQryTemplate.h"
 
 class QLabel;
@@ -39,13 +42,8 @@ protected:
 private:
     void layoutControls();
     void connectLinks();
-    /// Binds the code control to the column of `codeType`; an empty type means the operator's
-    /// default code display.
-    void bindCodeControl(const QString& codeType);
-    void saveCodeType();
 
-    /// The operator's saved code type, as read at set-up.
-    QString m_savedCodeType;
+    std::unique_ptr<TStockCodeTypeLink> m_codeLink;
 };
 
 /// The query-dialog function of the security list.

@@ -2,9 +2,9 @@
 // announced afterwards.
 #include "basedata/securities/StockInfoEdit.h"
 
-#include <QRegularExpression>
 #include <QTabWidget>
 
+#include "basedata/securities/CatalogueColumns.h"
 #include "basedata/securities/SecurityNotices.h"
 #include "common/SysMgrPublic.h"
 #include "common/SysPublic.h"
@@ -20,8 +20,6 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
 #include "platform/memtable/Tabmem.h"
-#include "platform/middleware/QmPackage.h"
-#include "platform/middleware/Tuxedo.h"
 
 namespace {
 
@@ -168,12 +166,7 @@ void TStockInfoEditForm::announceSaved(bool approving, bool valuation, QString& 
     const bool modified = ((Mode == 2 || Mode == 4) && !ReviewOn) || (approving && flag == u"3");
     const bool added = ((Mode == 1 || Mode == 7) && !ReviewOn) || (approving && flag == u"1");
     if (modified) {
-        TqmPackage request;
-        request.Add(QStringLiteral("vc_inter_code"), interCode);
-        QString reply;
-        if (Tuxedo::CallService(QStringLiteral("svc_instradjust"), request.GetText(), reply) < 0) {
-            ShowInfoBox(QStringLiteral("调服务svc_instradjust出错\r\n错误原因：") + reply);
-        }
+        AdjustInstructions(interCode);
     }
     if (added) {
         SysSendMsg(QStringLiteral("TStockInfo|") + interCode, 1);
@@ -313,17 +306,9 @@ QString TStockInfoEditForm::foreignHistorySQL() const {
     const QString interCode = QuotedStr(edtInterCode->GetAsString());
     const int end = edtDate->GetAsString().toInt();
     const auto columnsOf = [](const char* table) {
-        const QString columns =
-            QryFieldToString(QStringLiteral("select column_name from user_tab_columns  where table_name = '") +
-                                 QString::fromLatin1(table) + QStringLiteral("' order by column_name "),
-                             0, QStringLiteral(","));
-        // The catalogue's names go into the statements as they are: each must be a plain identifier.
-        static const QRegularExpression identifiers(
-            QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(,[A-Za-z_][A-Za-z0-9_]*)*$"));
-        if (!identifiers.match(columns).hasMatch()) {
-            throw MavuError(QStringLiteral("表") + QString::fromLatin1(table) + QStringLiteral("的字段名不合法"));
-        }
-        return columns;
+        return CatalogueColumns(QStringLiteral("select column_name from user_tab_columns  where table_name = '") +
+                                    QString::fromLatin1(table) + QStringLiteral("' order by column_name "),
+                                QString::fromLatin1(table));
     };
     const QString history = columnsOf("THISSTOCKINFO");
     const QString marketRow = columnsOf("TSTOCKMARKETINFO");

@@ -46,7 +46,10 @@ TStockInfoSetFrameForm::TStockInfoSetFrameForm(QWidget* owner)
       btnCheckCode(NewBarButton(tbrExtraBtn, QStringLiteral("btnCheckCode"), QStringLiteral("检查关联代码"))),
       btnCheckBond(NewBarButton(tbrExtraBtn, QStringLiteral("btnCheckBond"), QStringLiteral("检查债券属性"))),
       btnLockDaysSet(NewBarButton(tbrExtraBtn, QStringLiteral("btnLockDaysSet"), QStringLiteral("锁定期设置"))),
-      btnimport(NewBarButton(tbrExtraBtn, QStringLiteral("btnimport"), QStringLiteral("导入-境外"))) {
+      btnimport(NewBarButton(tbrExtraBtn, QStringLiteral("btnimport"), QStringLiteral("导入-境外"))),
+      pmselect(new QMenu(this)), mniSelectAll(pmselect->addAction(QStringLiteral("全选"))),
+      mniNoneSelect(pmselect->addAction(QStringLiteral("全不选"))),
+      mniNotSelect(pmselect->addAction(QStringLiteral("反选"))) {
     setObjectName(QStringLiteral("fmStockInfoSet"));
     btnimport->setPopupMode(QToolButton::MenuButtonPopup);
     btnimport->setMenu(new QMenu(btnimport));
@@ -62,6 +65,7 @@ TStockInfoSetFrameForm::TStockInfoSetFrameForm(QWidget* owner)
     connect(btnCheckBond, &QToolButton::clicked, this, reported([this] { btnCheckBondClick(); }));
     connect(btnLockDaysSet, &QToolButton::clicked, this, reported([this] { btnLockDaysSetClick(); }));
     connect(pgClient, &QTabWidget::currentChanged, this, &TStockInfoSetFrameForm::pgClientChange);
+    connectBatchCheck();
     // Drawing the current row's mixed type decides the lock-day button: only private issues (7) are locked up.
     dbgridEhInfo->OnGetCellParams = [this](int column, int row, QFont&, QColor&, QColor&) {
         if (row == dbgridEhInfo->currentIndex().row() &&
@@ -73,11 +77,7 @@ TStockInfoSetFrameForm::TStockInfoSetFrameForm(QWidget* owner)
 
 void TStockInfoSetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetDialogFuncs(ShowStockInfoQueryDlg, [](QString& key, const TEditDlgParams& dialog, const TSQLParams& tables,
-                                             const TEditDlgFlags& flags, TMgntLogs& logs) {
-        const int packed = int(flags.ReviewOn) | int(flags.SelfCheckAllowed) << 8 | int(flags.Param30101) << 16;
-        return ShowStockInfoEditDlg(key, dialog, tables, packed, logs);
-    });
+    SetDialogFuncs(ShowStockInfoQueryDlg, ShowStockInfoFrameEditDlg);
     EntityCaption = QStringLiteral("证券资料");
     TitleLayoutMenu = true;
     CanEdit = true;
@@ -244,7 +244,10 @@ TQmDataSet* TStockInfoSetFrameForm::sourceRow() const {
 }
 
 void TStockInfoSetFrameForm::DoAfterModify(const QString&) {
-    const QString interCode = fieldOf(sourceRow(), "VC_INTER_CODE");
+    sendModifiedNotices(fieldOf(sourceRow(), "VC_INTER_CODE"));
+}
+
+void TStockInfoSetFrameForm::sendModifiedNotices(const QString& interCode) {
     SysSendMsg(QStringLiteral("TStockInfo|") + interCode, 3);
     if (GetSysParameter(60113, true) &&
         ExecuteSQL(QStringLiteral(" select count(*) from tstockinfo  where vc_inter_code=") + QuotedStr(interCode) +

@@ -2,6 +2,8 @@
 
 #include "framework/templates/BaseMgntTemplateFrame.h"
 
+class QAction;
+class QMenu;
 class QToolButton;
 class TQMQuery;
 
@@ -36,6 +38,24 @@ public:
     void btnLockDaysSetClick();
     void pgClientChange();
 
+    /// The tick menu of the review grid.
+    QMenu* pmselect;
+    QAction* mniSelectAll;
+    QAction* mniNoneSelect;
+    QAction* mniNotSelect;
+
+    /// "复核(&C)": more than one ticked row reviews them in one go, else the ticks are cleared and the
+    /// current row is reviewed through the edit dialog.
+    void btnCheckClick();
+    /// A click in the tick column toggles a pending row.
+    void dbgridEhChkInfoCellClick(int column);
+    /// A typed tick is taken on a pending row only; any other row gets "0".
+    void fltfldChkInfoISCHECKSetText(const QString& text);
+    void mniSelectAllClick();
+    void mniNoneSelectClick();
+    void mniNotSelectClick();
+    void dbgridEhChkInfoDblClick();
+
 protected:
     void DoInit(const QString& params) override;
     void GetDeleteSQL(TQmDataSet* dataSet, QString& sql) override;
@@ -50,4 +70,18 @@ private:
     bool deleteAllowed(const QString& interCode, const QString& reportCode) const;
     void deleteDirectly();
     void hideColumns();
+    /// The notices of a modified security: its own and, with 60113 on, its assigned security's.
+    void sendModifiedNotices(const QString& interCode);
+
+    // The batch review (StockInfoBatchCheck.cpp).
+    void connectBatchCheck();
+    /// True while the review page shows an open review list with rows.
+    bool tickingAllowed() const;
+    /// Gives every tickable row the tick `change` makes of its old one (0 or 1), keeping the count.
+    void changeTicks(int (*change)(int tick));
+    void setCurrentTick(int tick);
+    void batchCheck();
+    /// Approves ("2") or refuses ("3") every ticked row, each in its own transaction.
+    void applyChecks(const QString& flag);
+    void applyCheckRow(const QString& flag, bool overwriteQuotes, const QString& columns);
 };

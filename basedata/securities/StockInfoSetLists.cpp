@@ -33,16 +33,6 @@ QString fromTables(const char* table, const char* extraTables) {
         .arg(QString::fromLatin1(table), QString::fromLatin1(extraTables));
 }
 
-TColumnEh column(const QString& field, const QString& caption, bool visible = true) {
-    TColumnEh shown;
-    shown.Caption = caption;
-    shown.Width = 90;
-    shown.FieldName = field;
-    shown.Visible = visible;
-    shown.Printed = visible;
-    return shown;
-}
-
 /// The security columns of the list, without its two state columns.
 QList<TColumnEh> securityGridColumns(bool review) {
     static const QHash<QString, QString> reviewCaptions = {
@@ -58,16 +48,26 @@ QList<TColumnEh> securityGridColumns(bool review) {
         }
         const QString caption =
             review ? reviewCaptions.value(field, QString::fromUtf8(listed.caption)) : QString::fromUtf8(listed.caption);
-        columns.append(column(field, caption, !listed.hidden));
+        columns.append(StockGridColumn(field, caption, !listed.hidden));
         if (review && field == u"C_INTEREST_MODE") {
-            columns.append(column(QStringLiteral("INPUTOPERATORNAME"), QStringLiteral("录入操作员")));
-            columns.append(column(QStringLiteral("L_INPUT_DATE"), QStringLiteral("录入日期")));
+            columns.append(StockGridColumn(QStringLiteral("INPUTOPERATORNAME"), QStringLiteral("录入操作员")));
+            columns.append(StockGridColumn(QStringLiteral("L_INPUT_DATE"), QStringLiteral("录入日期")));
         }
     }
     return columns;
 }
 
 } // namespace
+
+TColumnEh StockGridColumn(const QString& field, const QString& caption, bool visible) {
+    TColumnEh shown;
+    shown.Caption = caption;
+    shown.Width = 90;
+    shown.FieldName = field;
+    shown.Visible = visible;
+    shown.Printed = visible;
+    return shown;
+}
 
 QString StockListSQL() {
     return QStringLiteral(" select ") + securityColumns() +
@@ -93,16 +93,16 @@ QList<TColumnEh> StockListGridColumns() {
 }
 
 QList<TColumnEh> StockCheckGridColumns() {
-    QList<TColumnEh> columns = {column(QStringLiteral("ISCHECK"), QStringLiteral("复核")),
-                                column(QStringLiteral("VC_CHECK_FLAG"), QStringLiteral("复核状态")),
-                                column(QStringLiteral("VC_INPUT_FLAG"), QStringLiteral("操作类型"))};
+    QList<TColumnEh> columns = {StockGridColumn(QStringLiteral("ISCHECK"), QStringLiteral("复核")),
+                                StockGridColumn(QStringLiteral("VC_CHECK_FLAG"), QStringLiteral("复核状态")),
+                                StockGridColumn(QStringLiteral("VC_INPUT_FLAG"), QStringLiteral("操作类型"))};
     columns += securityGridColumns(true);
-    columns += {column(QStringLiteral("L_INPUT_TIME"), QStringLiteral("录入时间")),
-                column(QStringLiteral("CHECKOPERATORNAME"), QStringLiteral("复核操作员")),
-                column(QStringLiteral("L_CHECK_DATE"), QStringLiteral("复核日期")),
-                column(QStringLiteral("L_CHECK_TIME"), QStringLiteral("复核时间"))};
+    columns += {StockGridColumn(QStringLiteral("L_INPUT_TIME"), QStringLiteral("录入时间")),
+                StockGridColumn(QStringLiteral("CHECKOPERATORNAME"), QStringLiteral("复核操作员")),
+                StockGridColumn(QStringLiteral("L_CHECK_DATE"), QStringLiteral("复核日期")),
+                StockGridColumn(QStringLiteral("L_CHECK_TIME"), QStringLiteral("复核时间"))};
     for (const char* hidden : {"L_INPUT_NO", "C_INPUT_FLAG", "C_CHECK_FLAG", "L_INPUT_OPERATOR"}) {
-        columns.append(column(QString::fromLatin1(hidden), QString::fromLatin1(hidden), false));
+        columns.append(StockGridColumn(QString::fromLatin1(hidden), QString::fromLatin1(hidden), false));
     }
     return columns;
 }

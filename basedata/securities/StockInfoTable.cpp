@@ -199,14 +199,24 @@ TSQLField field(const QString& column) {
 } // namespace
 
 TSQLParams StockInfoSQLParams() {
+    return StockTableParams(QStringLiteral("TSTOCKINFO"), {});
+}
+
+TSQLParams StockHisSQLParams() {
+    return StockTableParams(QStringLiteral("THISSTOCKINFO"), {QStringLiteral("C_STOCK_FEE_TYPE")});
+}
+
+TSQLParams StockTableParams(const QString& tableName, const QStringList& leftOut) {
     TSQLParam table;
-    table.TableName = QStringLiteral("TSTOCKINFO");
+    table.TableName = tableName;
     for (const char* key : {"L_DATE", "VC_INTER_CODE", "C_MARKET_NO"}) {
         table.KeyFields.append(field(QString::fromLatin1(key)));
     }
     table.AllFields = table.KeyFields;
     for (const char* column : kRowColumns) {
-        table.RowFields.append(field(QString::fromLatin1(column)));
+        if (!leftOut.contains(QString::fromLatin1(column), Qt::CaseInsensitive)) {
+            table.RowFields.append(field(QString::fromLatin1(column)));
+        }
     }
     table.AllFields += table.RowFields;
     return {table};

@@ -927,6 +927,110 @@ insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_s
     values (20261224, '000007US', 'b', 'NVDA', '英伟达', 'NVIDIA Corporation', '1', '1', '0', '0', '000007US', '000007US',
     '000007US', '000007US', '000007US', '000007US', 0, 0, '1', 20261201, 'US67066G1040', 'USD', 'USD', 1, 1, 1, 1,
     137.01, 138.85);
+-- A depositary receipt: the ADR of Alibaba's Hong Kong share, its assigned code the underlying share.
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261224, '000008US', 'b', 'BABA', '阿里巴巴ADR', 'Alibaba Group Holding Limited ADR', '1', '1', '0', '0',
+    '000008US', '000008US', '000003HK', '000008US', '000008US', '000008US', 0, 0, '1', 20261201, 'US01609W1027', 'USD',
+    'USD', 1, 1, 1, 1, 83.12, 84.05);
+-- Security history: the week up to the business date of the two bank shares, each day a little cheaper.
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price, en_last_price)
+    select 20261218, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price - 0.20, en_last_price - 0.20
+    from tstockinfo where vc_inter_code in ('600000SH', '600036SH');
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price, en_last_price)
+    select 20261221, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price - 0.15, en_last_price - 0.15
+    from tstockinfo where vc_inter_code in ('600000SH', '600036SH');
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price, en_last_price)
+    select 20261222, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price - 0.10, en_last_price - 0.10
+    from tstockinfo where vc_inter_code in ('600000SH', '600036SH');
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price, en_last_price)
+    select 20261223, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price - 0.05, en_last_price - 0.05
+    from tstockinfo where vc_inter_code in ('600000SH', '600036SH');
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price, en_last_price)
+    select 20261224, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_currency_no, vc_trade_currency_no, c_default_price,
+    vc_international_code, l_add_date, en_face_values, en_yesterday_close_price - 0.00, en_last_price - 0.00
+    from tstockinfo where vc_inter_code in ('600000SH', '600036SH');
+-- Securities under review (30119 on): 1001 entered a new share and a rename, 1002 a price correction and the
+-- deletion of a share; each operator can approve the other's entries, alone or ticked together.
+update tsysparameter set vc_value = '1' where l_serial_no = 30119;
+insert into tcheckstockinfo (l_input_no, l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name,
+    vc_stock_fullname, c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code,
+    vc_relative_frozen_code, vc_assign_code, vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code,
+    l_uplimited_amount, l_downlimited_amount, c_default_price, l_add_date, vc_international_code, vc_currency_no,
+    vc_trade_currency_no, en_face_values, l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price,
+    en_last_price)
+    values (9001, 20261224, '601988SH', '1', '601988', '中国银行', '中国银行股份有限公司', '1', '1', '0', '0',
+    '601988SH', '601988SH', '601988SH', '601988SH', '601988SH', '601988SH', 0, 0, '1', 20261224, 'CNE1000001Z5', 'CNY',
+    'CNY', 1, 100, 100, 1, 5.61, 5.66);
+insert into tcheckstockinfo (l_input_no, l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name,
+    vc_stock_fullname, c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code,
+    vc_relative_frozen_code, vc_assign_code, vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code,
+    l_uplimited_amount, l_downlimited_amount, c_default_price, l_add_date, vc_international_code, vc_currency_no,
+    vc_trade_currency_no, en_face_values, l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price,
+    en_last_price)
+    select 9002, l_date, vc_inter_code, c_market_no, vc_report_code, '招商银行A', vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price
+    from tstockinfo where vc_inter_code = '600036SH';
+insert into tcheckstockinfo (l_input_no, l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name,
+    vc_stock_fullname, c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code,
+    vc_relative_frozen_code, vc_assign_code, vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code,
+    l_uplimited_amount, l_downlimited_amount, c_default_price, l_add_date, vc_international_code, vc_currency_no,
+    vc_trade_currency_no, en_face_values, l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price,
+    en_last_price)
+    select 9003, l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, 8.2
+    from tstockinfo where vc_inter_code = '600000SH';
+insert into tcheckstockinfo (l_input_no, l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name,
+    vc_stock_fullname, c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code,
+    vc_relative_frozen_code, vc_assign_code, vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code,
+    l_uplimited_amount, l_downlimited_amount, c_default_price, l_add_date, vc_international_code, vc_currency_no,
+    vc_trade_currency_no, en_face_values, l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price,
+    en_last_price)
+    select 9004, l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname, c_stock_type,
+    c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price
+    from tstockinfo where vc_inter_code = '000007US';
+insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag, vc_keys)
+    values (9001, 20261224, 93000, 1001, '1', '1', '');
+insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag, vc_keys)
+    values (9002, 20261224, 93500, 1001, '3', '1', 'L_DATE:20261224|VC_INTER_CODE:600036SH|C_MARKET_NO:1');
+insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag, vc_keys)
+    values (9003, 20261224, 100000, 1002, '3', '1', 'L_DATE:20261224|VC_INTER_CODE:600000SH|C_MARKET_NO:1');
+insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag, vc_keys)
+    values (9004, 20261224, 101500, 1002, '2', '1', 'L_DATE:20261224|VC_INTER_CODE:000007US|C_MARKET_NO:b');
+-- History corrections are saved and the fill-in is offered.
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60307, '1', '允许修改证券历史行情');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60508, '1', '允许补全证券历史行情');
 
 -- Bonds: a treasury bond of the exchange, two interbank bonds (one of them floating) with their issuer and
 -- guarantor, and a bond property whose security was removed (it is not listed).
@@ -950,6 +1054,10 @@ insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name, c_inside_appra
 insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name, c_inside_appraise, c_outer_appraise)
     values (2, 'CDB', '国家开发银行', '1', 'AAA');
 insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name) values (3, 'CJC', '中国建设投资担保公司');
+-- The depositary bank of the demo ADR (issuer type '2').
+insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name, c_issuer_type) values (4, 'CITI', '花旗银行', '2');
+insert into tdrinfo (vc_inter_code, vc_dr_type, vc_relative_inter_code, en_deposit_ratio, vc_deposit_bank,
+    c_participate_type, c_dr_rate, c_valid) values ('000008US', '1', '000003HK', 8, '4', '1', '0', '1');
 insert into tbondproperty (l_date, vc_inter_code, c_market_no, l_publish_date, l_end_date, l_begincal_date,
     l_market_date, l_startcal_date, en_exist_limite, en_publish_price, en_face_price, en_curr_face_price, en_year_rate,
     l_rate_days, en_pay_inteval, en_bond_interest, en_real_interest, en_next_bond_interest, en_today_interest,
@@ -1006,6 +1114,25 @@ insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_s
     values (20261224, 'IF2701CM', '8', 'IF2701', '沪深300指数2701', '沪深300股指期货2701合约', 'k', '9', '0', '2', 'IF2701CM',
     'IF2701CM', 'IF2701CM', 'IF2701CM', 'IF2701CM', 'IF2701CM', 0, 0, '1', 20261201, '', 'USD', 'USD', 1, 1, 1, 1,
     3980.2, 3991.4);
+-- A new overseas share of market 8 still under its temporary subscription code: dealt at a fixed price on Monday
+-- 20261221, with history rows on the three trading days before; the report-code adjustment lists it.
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
+    vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,
+    c_default_price, l_add_date, vc_international_code, vc_currency_no, vc_trade_currency_no, en_face_values,
+    l_amount_per_hand, l_buy_unit, l_sale_unit, en_yesterday_close_price, en_last_price)
+    values (20261221, '000011CM', '8', 'SUB001', '环球新股', 'Global New Listing Inc.', '1', '2', '0', '0', '000011CM',
+    '000011CM', '000011CM', '000011CM', '000011CM', '000011CM', 0, 0, '1', 20261216, 'US37959E1029', 'USD', 'USD', 1, 1,
+    1, 1, 20, 20.5);
+insert into tstockmarketinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_international_code)
+    values (20261221, '000011CM', '8', 'SUB001', 'US37959E1029');
+insert into twzfixedrealdeal (l_date, vc_inter_code) values (20261221, '000011CM');
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_international_code,
+    c_stock_type, c_asset_class, en_last_price) values (20261218, '000011CM', '8', 'SUB001', '环球新股', 'US37959E1029', '1', '2', 20);
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_international_code,
+    c_stock_type, c_asset_class, en_last_price) values (20261217, '000011CM', '8', 'SUB001', '环球新股', 'US37959E1029', '1', '2', 20);
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_international_code,
+    c_stock_type, c_asset_class, en_last_price) values (20261216, '000011CM', '8', 'SUB001', '环球新股', 'US37959E1029', '1', '2', 20);
 -- Rows that hold a security back from deletion: 600036SH is held by a combi, 600000SH is the entrust-frozen code of
 -- 601318SH, IF2701CM has futures rows.
 insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, l_current_amount)
@@ -1380,6 +1507,12 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 -- Securities: fund managers enter, import and delete (1234), reviewers review (2).
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3106', '1234');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3106', '2');
+-- Security history: fund managers add, correct and delete history rows.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3302', '13');
+-- The report-code adjustment of overseas subscriptions.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3309', '');
+-- Depositary receipts: fund managers maintain them.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3315', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3108', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3102', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3103', '1');

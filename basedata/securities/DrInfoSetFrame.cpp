@@ -1,0 +1,58 @@
+#include "basedata/securities/DrInfoSetFrame.h"
+
+#include "basedata/securities/DrInfoEdit.h"
+#include "basedata/securities/DrInfoQuery.h"
+#include "framework/FrameRegistry.h"
+#include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/TemplateFrameHelpers.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/memtable/Tabmem.h"
+
+namespace {
+
+const bool registered = (RegisterFrameClass(QStringLiteral("TDrInfoSetFrameForm"),
+                                            [](QWidget* owner) { return new TDrInfoSetFrameForm(owner); }),
+                         true);
+
+} // namespace
+
+TDrInfoSetFrameForm::TDrInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
+    setObjectName(QStringLiteral("fmDrInfoSet"));
+    queryInfo->SQL().Add(QStringLiteral(
+        "select A.VC_INTER_CODE,A.VC_DR_TYPE,A.VC_RELATIVE_INTER_CODE,A.EN_DEPOSIT_RATIO,A.VC_DEPOSIT_BANK,"
+        "A.C_PARTICIPATE_TYPE,A.C_DR_RATE,A.C_VALID,B.C_MARKET_NO,B.VC_REPORT_CODE,C.C_MARKET_NO MARKET_NO2,"
+        "C.VC_REPORT_CODE REPORT_CODE2,D.VC_ISSUER_NAME,'正常' vc_input_flag,'正常' vc_check_flag "
+        "from TDRINFO A, TSTOCKINFO B, TSTOCKINFO C, TISSUER D where A.VC_INTER_CODE = B.VC_INTER_CODE and "
+        "A.VC_RELATIVE_INTER_CODE = C.VC_INTER_CODE and A.VC_DEPOSIT_BANK = D.L_ISSUER_ID(+) "));
+    SQLParser = DrInfoTable();
+    const TFieldText market = MarketNameText();
+    dbgridEhInfo->model().setFieldTexts({
+        {QStringLiteral("c_market_no"), market},
+        {QStringLiteral("market_no2"), market},
+        {QStringLiteral("vc_dr_type"), DictionaryText(60002)},
+        {QStringLiteral("c_participate_type"), ItemText(DrParticipationItems())},
+        {QStringLiteral("c_dr_rate"), ItemText(DrRateItems())},
+        {QStringLiteral("c_valid"), ItemText(DrValidItems())},
+    });
+    dbgridEhInfo->setColumns({{QStringLiteral("交易市场"), 90, 0, QStringLiteral("C_MARKET_NO"), true, true},
+                              {QStringLiteral("证券代码"), 90, 0, QStringLiteral("VC_REPORT_CODE"), true, true},
+                              {QStringLiteral("DR类型"), 80, 0, QStringLiteral("VC_DR_TYPE"), true, true},
+                              {QStringLiteral("对应证券市场"), 90, 0, QStringLiteral("MARKET_NO2"), true, true},
+                              {QStringLiteral("对应证券代码"), 90, 0, QStringLiteral("REPORT_CODE2"), true, true},
+                              {QStringLiteral("存托比例"), 90, 0, QStringLiteral("EN_DEPOSIT_RATIO"), true, true},
+                              {QStringLiteral("存托银行"), 140, 0, QStringLiteral("VC_ISSUER_NAME"), true, true},
+                              {QStringLiteral("参与类型"), 180, 0, QStringLiteral("C_PARTICIPATE_TYPE"), true, true},
+                              {QStringLiteral("DR等级"), 70, 0, QStringLiteral("C_DR_RATE"), true, true},
+                              {QStringLiteral("有效标志"), 70, 0, QStringLiteral("C_VALID"), true, true}});
+}
+
+void TDrInfoSetFrameForm::DoInit(const QString& params) {
+    TfmBaseMgntTemplateFrame::DoInit(params);
+    SetDialogFuncs(ShowDrInfoQueryDlg, ShowDrInfoEditDlg);
+    EntityCaption = QStringLiteral("存托凭证信息维护");
+    ReviewOn = false;
+    ListOrderBy = QStringLiteral(" order by c_market_no, vc_inter_code ");
+    Logs.LogKind = 5;
+    CanEdit = MenuRight().GetExtraRight(MenuCodeOf(params)).contains(u'1');
+}

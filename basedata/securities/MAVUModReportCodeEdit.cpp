@@ -1,0 +1,85 @@
+#include "basedata/securities/MAVUModReportCodeEdit.h"
+
+#include <QFormLayout>
+
+#include "common/SysPublic.h"
+#include "common/Z9PublicTradeDays.h"
+#include "framework/templates/ControlBinding.h"
+#include "platform/base/QuotedStr.h"
+#include "platform/controls/QmEdit.h"
+
+namespace {
+
+/// Fills a pattern's "%s" comparison, "%d" date and quoted "'%s'" ISIN; the ISIN goes in through the quoting
+/// routine, so that no value can change the statement.
+QString filled(QString pattern, const QString& comparison, int date, const QString& isin) {
+    return pattern.replace(QStringLiteral("'%s'"), QuotedStr(isin))
+        .replace(QStringLiteral("%s"), comparison)
+        .replace(QStringLiteral("%d"), QString::number(date));
+}
+
+TQmEdit* readOnlyEdit(QWidget* parent, const char* name, const char* keyword) {
+    auto* edit = NewBoundControl<TQmEdit>(parent, name, keyword);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+} // namespace
+
+QString BuildCodeSwitchSQL(const QString& table, int dealDate, const QString& isin) {
+    const QString count = QStringLiteral("select count(*) from ") + table + QStringLiteral(" a ") +
+                          QStringLiteral("where a.c_market_no = '8' and a.vc_report_code %s a.vc_international_code ") +
+                          QStringLiteral("and a.l_date = %d and a.vc_international_code = '%s'");
+    const QString remove = QStringLiteral("delete from ") + table + QStringLiteral(" a ") +
+                           QStringLiteral("where a.c_market_no = '8' and a.vc_report_code = a.vc_international_code ") +
+                           QStringLiteral("and a.l_date = %d and vc_international_code = '%s';");
+    const QString update =
+        QStringLiteral("update ") + table + QStringLiteral(" a set vc_report_code = a.vc_international_code ") +
+        QStringLiteral("where a.c_market_no = '8' and a.vc_report_code <> a.vc_international_code ") +
+        QStringLiteral("and a.l_date = %d and vc_international_code = '%s';");
+    const QString market = QStringLiteral("8");
+    QString sql;
+    for (const int date : {dealDate, GetTradeDate(dealDate, -1, market, 2, 0), GetTradeDate(dealDate, -2, market, 2, 0),
+                           GetTradeDate(dealDate, -3, market, 2, 0)}) {
+        const bool otherCode = ExecuteSQL(filled(count, QStringLiteral("<>"), date, isin)).toInt() > 0;
+        if (otherCode && ExecuteSQL(filled(count, QStringLiteral("="), date, isin)).toInt() > 0) {
+            sql += filled(remove, QString(), date, isin);
+        }
+        if (otherCode) {
+            sql += filled(update, QString(), date, isin);
+        }
+    }
+    return sql;
+}
+
+TfrmMAVUModReportCodeEdit::TfrmMAVUModReportCodeEdit(QWidget* owner)
+    : TfrmBaseMgntOptTemplate(owner),
+      edtInternationalCode(readOnlyEdit(pnlCtl, "edtInternationalCode", "VC_INTERNATIONAL_CODE")),
+      edtReportCode(readOnlyEdit(pnlCtl, "edtReportCode", "VC_REPORT_CODE")),
+      edtStockName(readOnlyEdit(pnlCtl, "edtStockName", "VC_STOCK_NAME")),
+      edtDate(readOnlyEdit(pnlCtl, "edtDate", "L_DATE")),
+      edtInterCode(readOnlyEdit(pnlCtl, "edtInterCode", "VC_INTER_CODE")) {
+    setObjectName(QStringLiteral("frmMAVUModReportCodeEdit"));
+    edtDate->hide();
+    edtInterCode->hide();
+    auto* layout = new QFormLayout(pnlCtl);
+    layout->addRow(QStringLiteral("ISIN代码:"), edtInternationalCode);
+    layout->addRow(QStringLiteral("临时代码:"), edtReportCode);
+    layout->addRow(QStringLiteral("证券名称:"), edtStockName);
+}
+
+QString TfrmMAVUModReportCodeEdit::GetModifyExtraSQL() {
+    const int date = edtDate->GetAsString().toInt();
+    const QString isin = edtInternationalCode->GetAsString();
+    QString sql;
+    for (const char* table : {"tstockmarketinfo", "tstockinfo", "thisstockinfo"}) {
+        sql += BuildCodeSwitchSQL(QString::fromLatin1(table), date, isin);
+    }
+    return sql;
+}
+
+int ShowModReportCodeEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
+                             const TEditDlgFlags& flags, TMgntLogs& logs) {
+    return ShowEditDialog<TfrmMAVUModReportCodeEdit>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed,
+                                                     flags.Param30101, logs);
+}
