@@ -26,7 +26,6 @@ insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_cl
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class) values ('3', '8', '金融债', '3');
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class) values ('b', '7', '美国国债', '3');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10036, '1', '股票');
-insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10036, '3', '债券');
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class,
     vc_currency_no, en_face_values, l_company_id)
     values (20261224, '019547SH', '1', '019547', '16国债19', '7', '3', 'CNY', 100, 1);
