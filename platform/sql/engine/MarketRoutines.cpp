@@ -1,7 +1,13 @@
-// The generation of the daily trading times from the weekly templates.
+// The markets' trading calendars: the n-th trading day from a date and the generation of the daily trading times
+// from the weekly templates.
 #include "platform/sql/engine/MarketRoutines.h"
 
+#include <cstdlib>
+#include <span>
+#include <string>
 #include <utility>
+
+#include <QString>
 
 #include "platform/sql/Database.h"
 #include "platform/sql/SqlError.h"
@@ -27,6 +33,36 @@ constexpr const char* kGenerate =
     "and not exists (select 1 from tmavuweektradetime w where w.l_business_date = d.l_date "
     "and w.l_kind_no = td.l_kind_no and w.c_market_no = td.c_market_no)";
 
+Value tradeDate(Database& db, std::span<const Value> args) {
+    if (args[0].isNull() || args[1].isNull() || args[2].isNull()) {
+        return {};
+    }
+    if (args[2].toInt() != 2) {
+        throw SqlError(
+            QStringLiteral("sf_get_tradedate: mode %1 is not supported").arg(QString::fromStdString(args[2].toText())));
+    }
+    const Value date = Value::integer(args[0].toInt());
+    const int64_t n = args[1].toInt();
+    Binds binds;
+    binds.set("market", args[3]);
+    binds.set("day", date);
+    binds.set("count", Value::integer(std::llabs(n)));
+    const ResultSet type =
+        db.query("select nvl(max(vc_tradeday_type), '00') from tmarketinfo where c_market_no = :market", binds);
+    binds.set("type", type.value(0, 0));
+    const ResultSet bounds =
+        db.query("select min(l_date), max(l_date) from tmarkettradeday where vc_tradeday_type = :type", binds);
+    if (n == 0 || bounds.isNull(0, 0) || date.toInt() < bounds.integer(0, 0) || date.toInt() > bounds.integer(0, 1)) {
+        return date;
+    }
+    const std::string days = n > 0 ? "l_date > :day order by l_date" : "l_date < :day order by l_date desc";
+    const ResultSet found = db.query("select l_date from (select l_date from tmarkettradeday where vc_tradeday_type = "
+                                     ":type and c_trade_flag in ('1', '3') and " +
+                                         days + ") where rownum <= :count",
+                                     binds);
+    return found.rowCount() == static_cast<size_t>(std::llabs(n)) ? found.value(found.rowCount() - 1, 0) : date;
+}
+
 void generate(ProcedureCall& call) {
     int result = 0;
     int errorCode = 0;
@@ -45,6 +81,7 @@ void generate(ProcedureCall& call) {
 } // namespace
 
 void registerMarketRoutines(Database& db) {
+    db.registerFunction("sf_get_tradedate", 4, tradeDate);
     db.registerProcedure("sp_mavu_generfuturetrade", generate);
 }
 

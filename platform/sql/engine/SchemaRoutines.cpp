@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/sql/Database.h"
+#include "platform/sql/engine/BondRoutines.h"
 #include "platform/sql/engine/FlowRoutines.h"
 #include "platform/sql/engine/MarketRoutines.h"
 #include "platform/sql/functions/OracleFunctions.h"
@@ -82,9 +83,15 @@ void registerSchemaRoutines(Database& db) {
     // The asset-day figures of group-valued funds are the valuation system's to recompute; the call is
     // accepted and changes nothing here.
     db.registerProcedure("sp_refresh_assetday", [](ProcedureCall&) {});
+    // So are the history assets after a security's history prices change: success (0) and no error code.
+    db.registerProcedure("sp_mavu_refresh_hisasset", [](ProcedureCall& call) {
+        call.setOut(1, Value::integer(0));
+        call.setOut(2, Value::integer(0));
+    });
     // Clearing a terminated fund's trading rows is the trading system's; the call is accepted and changes
     // nothing here.
     db.registerProcedure("sp_fundlogoutclear", [](ProcedureCall&) {});
+    registerBondRoutines(db);
     registerFlowRoutines(db);
     registerMarketRoutines(db);
 }

@@ -196,6 +196,31 @@ TEST_P(FloatingReminderTest, AFloatingBondWithoutItsRateIsRemindedAfterTheSave) 
 
 INSTANTIATE_TEST_SUITE_P(Rates, FloatingReminderTest, testing::ValuesIn(kReminders), testsupport::byLabel);
 
+struct FloatingTermCase : testsupport::LabelledCase {
+    const char* accrualDate;
+    const char* stored; ///< the bond's date, market, rate, pay count and remaining term
+};
+
+// Twice a year from the latest accrual date; the business date is 20261224.
+const FloatingTermCase kFloatingTerms[] = {
+    {{"RunsToTheNextInterestDate"}, "20260818", "20261224|1|.035|2|56"},
+    {{"IsZeroOnceThatDateHasPassed"}, "20260318", "20261224|1|.035|2|0"},
+};
+
+class FloatingTermTest : public BondPropertyEditTest, public testing::WithParamInterface<FloatingTermCase> {};
+
+TEST_P(FloatingTermTest, AFloatingBondsTermEndsAtItsNextInterestDate) {
+    add([](TForm& form) {
+        fillAdd(form);
+        enter(form.fmDicInterestType, QStringLiteral("2"));
+        enter(form.dtpBegincalDate, QString::fromLatin1(GetParam().accrualDate));
+    });
+    EXPECT_EQ(bond("019600SH"), QStringList({QString::fromLatin1(GetParam().stored)}))
+        << boxTexts().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, FloatingTermTest, testing::ValuesIn(kFloatingTerms), testsupport::byLabel);
+
 TEST_F(BondPropertyEditTest, AModifyCallsTheInstructionAdjustAndAFailureLeavesTheSave) {
     m_answer = [](const RecordedCall& call, QString& reply) {
         if (call.service == u"svc_instradjust") {

@@ -76,18 +76,40 @@ protected:
         frame->btnModify->click();
     }
 
+    /// Enters the code and the name of a new security, then OK.
+    static void enterNewSecurity(TStockInfoEditForm& form, const QString& reportCode, const QString& name) {
+        form.edtReportCode->SetAsString(reportCode);
+        form.edtReportCode->validate();
+        form.edtStockName->SetAsString(name);
+        form.edtStockName->validate();
+        form.btnOk->click();
+    }
+
     /// 1001 adds 600001 in market 1 through the frame.
     void addSecurity() {
         TStockInfoSetFrameForm* frame = open();
         m_ui.pushDialog([](QDialog& dialog) {
-            auto& form = static_cast<TStockInfoEditForm&>(dialog);
-            form.edtReportCode->SetAsString(QStringLiteral("600001"));
-            form.edtReportCode->validate();
-            form.edtStockName->SetAsString(QStringLiteral("测试银行"));
-            form.edtStockName->validate();
-            form.btnOk->click();
+            enterNewSecurity(static_cast<TStockInfoEditForm&>(dialog), QStringLiteral("600001"),
+                             QStringLiteral("测试银行"));
         });
         frame->btnAdd->click();
+    }
+
+    /// 1001 adds BP in market c (London, no review) through the frame; the new internal code.
+    QString addForeignStock() {
+        database().setClock([] { return QDateTime(QDate(2026, 12, 24), QTime(10, 0)); });
+        run("insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class) values ('c', '1', "
+            "'英股', '1');");
+        TStockInfoSetFrameForm* frame = open();
+        m_ui.pushDialog([](QDialog& dialog) {
+            auto& form = static_cast<TStockInfoEditForm&>(dialog);
+            form.fmMarket1->SetValue(QStringLiteral("c"));
+            form.fmMarket1->change();
+            form.fmStockType1->change();
+            enterNewSecurity(form, QStringLiteral("BP"), QStringLiteral("英国石油"));
+        });
+        frame->btnAdd->click();
+        return value(QStringLiteral("select vc_inter_code from tstockinfo where vc_report_code = 'BP'"));
     }
 
     std::unique_ptr<QWidget> m_host;
@@ -130,29 +152,14 @@ TEST_F(StockInfoSaveTest, ModifiedShareCapitalReachesTheAssignCodeWithoutADayRow
 }
 
 TEST_F(StockInfoSaveTest, ForeignAddFillsTheHistoryOfEachMissingTradingDay) {
-    // The engine's trading-date function as the calendar gives it: the previous business date's trading day.
+    // A start further back than the calendar's trading day before the business date, so that the back-fill runs
+    // over several days.
     database().registerFunction("sf_get_tradedate", 4, [](mavu::sql::Database&, std::span<const mavu::sql::Value>) {
         return mavu::sql::Value::integer(20261221);
     });
-    database().setClock([] { return QDateTime(QDate(2026, 12, 24), QTime(10, 0)); });
-    run("insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class) values ('c', '1', "
-        "'英股', '1');"
-        "insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code) values (20261222, 'OLD00001', "
+    run("insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code) values (20261222, 'OLD00001', "
         "'c', 'BP');");
-    TStockInfoSetFrameForm* frame = open();
-    m_ui.pushDialog([](QDialog& dialog) {
-        auto& form = static_cast<TStockInfoEditForm&>(dialog);
-        form.fmMarket1->SetValue(QStringLiteral("c"));
-        form.fmMarket1->change();
-        form.fmStockType1->change();
-        form.edtReportCode->SetAsString(QStringLiteral("BP"));
-        form.edtReportCode->validate();
-        form.edtStockName->SetAsString(QStringLiteral("英国石油"));
-        form.edtStockName->validate();
-        form.btnOk->click();
-    });
-    frame->btnAdd->click();
-    const QString interCode = value(QStringLiteral("select vc_inter_code from tstockinfo where vc_report_code = 'BP'"));
+    const QString interCode = addForeignStock();
     ASSERT_FALSE(interCode.isEmpty()) << boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(number(QStringLiteral("select l_date from tstockinfo where vc_report_code = 'BP'")), 20261224);
     // 21 and 23 December; the 22nd already has a history row of the report code.
@@ -164,6 +171,22 @@ TEST_F(StockInfoSaveTest, ForeignAddFillsTheHistoryOfEachMissingTradingDay) {
               2);
     EXPECT_EQ(number(QStringLiteral("select count(*) from tstockmarketinfo where vc_inter_code = '%1'").arg(interCode)),
               3);
+}
+
+TEST_F(StockInfoSaveTest, ForeignAddFillsTheTradingDayBeforeTheBusinessDateOnTheMarketsCalendar) {
+    // London keeps its own calendar, closed on the 22nd and the 23rd.
+    run("update tmarketinfo set vc_tradeday_type = '05' where c_market_no = 'c';"
+        "insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('05', 20261221, '1', 1);"
+        "insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('05', 20261222, '0', 2);"
+        "insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('05', 20261223, '2', 3);"
+        "insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('05', 20261224, '1', "
+        "4);");
+    const QString interCode = addForeignStock();
+    ASSERT_FALSE(interCode.isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(number(QStringLiteral("select count(*) from thisstockinfo where vc_inter_code = '%1'").arg(interCode)),
+              1);
+    EXPECT_EQ(number(QStringLiteral("select max(l_date) from thisstockinfo where vc_inter_code = '%1'").arg(interCode)),
+              20261221);
 }
 
 TEST_F(StockInfoSaveTest, WithoutEditRightOkRefusesToSave) {
