@@ -85,10 +85,7 @@ void TContractRuleDetailInfoEditForm::DoFormInit() {
 void TContractRuleDetailInfoEditForm::fmMarketChange() {
     {
         const QSignalBlocker quiet(cboType);
-        cboType->SetItems(SelectItems(QStringLiteral(" select c_type, decode(c_type, '1', '期货', '2', '期权', "
-                                                     "'其他') TypeName  from tfuturekind where c_market_no= ") +
-                                      QuotedStr(fmMarket->GetValue()) +
-                                      QStringLiteral(" group by c_type order by c_type ")));
+        cboType->SetItems(ContractTypeItems(fmMarket->GetValue()));
         cboType->SetItemIndex(0);
     }
     cboTypeChange();

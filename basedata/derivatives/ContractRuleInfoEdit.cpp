@@ -13,17 +13,6 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 
-namespace {
-
-/// The contract types of the market's kinds.
-QStringList contractTypes(const QString& market) {
-    return SelectItems(QStringLiteral(" select c_type, decode(c_type, '1', '期货', '2', '期权', '其他') TypeName  "
-                                      "from tfuturekind where c_market_no= ") +
-                       QuotedStr(market) + QStringLiteral(" group by c_type order by c_type "));
-}
-
-} // namespace
-
 TContractRuleInfoEditForm::TContractRuleInfoEditForm(QWidget* owner)
     : TfrmBaseMgntOptTemplate(owner), fmMarket(NewBoundControl<TfmListFrame>(pnlCtl, "fmMarket", "C_MARKET_NO")),
       cboType(NewBoundControl<TQmComboBox>(pnlCtl, "cboType", "C_TYPE")),
@@ -78,7 +67,7 @@ void TContractRuleInfoEditForm::DoFormInit() {
 void TContractRuleInfoEditForm::fmMarketChange() {
     {
         const QSignalBlocker quiet(cboType);
-        cboType->SetItems(contractTypes(fmMarket->GetValue()));
+        cboType->SetItems(ContractTypeItems(fmMarket->GetValue()));
         cboType->SetItemIndex(0);
     }
     cboTypeChange();
@@ -105,7 +94,7 @@ void TContractRuleInfoEditForm::DoAfterLoadRecord() {
     const QString type = cboType->GetAsString();
     const QString kind = fmKind->GetValue();
     const QSignalBlocker quiet(cboType);
-    cboType->SetItems(contractTypes(fmMarket->GetValue()));
+    cboType->SetItems(ContractTypeItems(fmMarket->GetValue()));
     cboType->setValueAsString(type);
     fmKind->Refresh();
     fmKind->SetValue(kind);

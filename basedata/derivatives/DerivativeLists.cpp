@@ -1,5 +1,6 @@
 #include "basedata/derivatives/DerivativeLists.h"
 
+#include "framework/templates/PickerLists.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/PickerFrames.h"
 
@@ -10,4 +11,10 @@ void ChooseItem(TfmListFrame* picker, int index) {
 
 QString MarketListCondition(const QString& markets) {
     return QStringLiteral("instr(") + QuotedStr(markets) + QStringLiteral(",c_market_no)>0");
+}
+
+QStringList ContractTypeItems(const QString& market) {
+    return SelectItems(QStringLiteral(" select c_type, decode(c_type, '1', '期货', '2', '期权', '其他') TypeName  "
+                                      "from tfuturekind where c_market_no= ") +
+                       QuotedStr(market) + QStringLiteral(" group by c_type order by c_type "));
 }

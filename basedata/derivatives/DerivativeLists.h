@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TfmListFrame;
 
@@ -11,3 +12,7 @@ void ChooseItem(TfmListFrame* picker, int index);
 
 /// The test that c_market_no lies in a market list: "instr(" + the quoted list + ",c_market_no)>0".
 QString MarketListCondition(const QString& markets);
+
+/// The contract types of the market's kinds, "code|name" ('1' futures, '2' options), as the contract-rule and
+/// rule-detail dialogs list them.
+QStringList ContractTypeItems(const QString& market);

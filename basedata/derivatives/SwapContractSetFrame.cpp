@@ -64,15 +64,9 @@ TSwapContractSetFrameForm::TSwapContractSetFrameForm(QWidget* owner) : TfmBaseMg
     queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
     queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
     QStringList others;
-    QList<TColumnEh> columns;
-    for (const auto& [field, caption] : kColumns) {
-        const QString name = QString::fromLatin1(field);
-        columns.append(TColumnEh{QString::fromUtf8(caption), 100, 0, name, true, true});
-        if (name != u"L_CONTRACT_ID" && !name.startsWith(QLatin1String("VC_FUND_")) && name != u"VC_ASSET_NAME" &&
-            name != u"VC_SOURCE_NAME") {
-            others.append(name);
-        }
-    }
+    const QList<TColumnEh> columns = ContractColumns(
+        kColumns, {QStringLiteral("L_CONTRACT_ID"), QStringLiteral("VC_ASSET_NAME"), QStringLiteral("VC_SOURCE_NAME")},
+        others);
     SQLParser = DescribeTable(QStringLiteral("TKRELBROKERCONTRACT"), {QStringLiteral("L_CONTRACT_ID")}, others);
     dbgridEhInfo->setColumns(columns);
     TFieldTexts texts = SwapContractFieldTexts();

@@ -59,15 +59,10 @@ TSwapInvestContractSetFrameForm::TSwapInvestContractSetFrameForm(QWidget* owner)
     queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
     queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
     QStringList others;
-    QList<TColumnEh> columns;
-    for (const auto& [field, caption] : kColumns) {
-        const QString name = QString::fromLatin1(field);
-        columns.append(TColumnEh{QString::fromUtf8(caption), 100, 0, name, true, true});
-        if (name != u"L_CONTRACT_ID" && name != u"L_ASSET_ID" && !name.startsWith(QLatin1String("VC_FUND_")) &&
-            name != u"L_FUND_ID" && name != u"VC_ASSET_NAME") {
-            others.append(name);
-        }
-    }
+    const QList<TColumnEh> columns = ContractColumns(kColumns,
+                                                     {QStringLiteral("L_CONTRACT_ID"), QStringLiteral("L_ASSET_ID"),
+                                                      QStringLiteral("L_FUND_ID"), QStringLiteral("VC_ASSET_NAME")},
+                                                     others);
     SQLParser = DescribeTable(QStringLiteral("TKRELINVESTCONTRACT"),
                               {QStringLiteral("L_CONTRACT_ID"), QStringLiteral("L_ASSET_ID")}, others);
     dbgridEhInfo->setColumns(columns);

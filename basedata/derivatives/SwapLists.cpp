@@ -40,3 +40,15 @@ void ShowFundWord(TDBGridEh* grid) {
     }
     grid->setColumns(columns);
 }
+
+QList<TColumnEh> ContractColumns(std::span<const char* const[2]> rows, const QStringList& unsaved, QStringList& saved) {
+    QList<TColumnEh> columns;
+    for (const auto& row : rows) {
+        const QString name = QString::fromLatin1(row[0]);
+        columns.append(TColumnEh{QString::fromUtf8(row[1]), 100, 0, name, true, true});
+        if (!name.startsWith(QLatin1String("VC_FUND_")) && !unsaved.contains(name)) {
+            saved.append(name);
+        }
+    }
+    return columns;
+}

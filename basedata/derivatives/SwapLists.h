@@ -1,6 +1,10 @@
 #pragma once
 
+#include <span>
+
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "platform/controls/GridRecords.h"
 
@@ -19,3 +23,7 @@ TFieldText GroupedPercentText(int decimals);
 void SetPercentEdit(TQmEdit* edit, int decimals, double min, double max, int length);
 /// The grid's column titles with "@JJ@" replaced by the fund word.
 void ShowFundWord(TDBGridEh* grid);
+
+/// The grid columns of a contract list, one per (field, caption) row, 100 wide; `saved` receives the fields the
+/// table description saves: every field but the fund names ("VC_FUND_…") and those in `unsaved`.
+QList<TColumnEh> ContractColumns(std::span<const char* const[2]> rows, const QStringList& unsaved, QStringList& saved);
