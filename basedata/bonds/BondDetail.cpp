@@ -1,8 +1,6 @@
 #include "basedata/bonds/BondDetail.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "basedata/bonds/BondSchedules.h"
@@ -95,23 +93,12 @@ void TfrmBondDetail::layOut() {
     auto* panel = new QFormLayout;
     panel->addRow(fmTaxType);
     panel->addRow(fmStockType);
-    auto* rate = new QHBoxLayout;
-    rate->addWidget(edtInterestTax);
-    rate->addWidget(new QLabel(QStringLiteral("%"), this));
-    panel->addRow(QStringLiteral("利息税率:"), rate);
-    auto* confirm = new QHBoxLayout;
-    confirm->addWidget(btnOk);
-    confirm->addWidget(btnCancel);
-    panel->addRow(confirm);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch(1);
-    for (TQmBitBtn* button : {btnAdd, btnModify, btnDelete, btnClose}) {
-        bar->addWidget(button);
-    }
+    panel->addRow(QStringLiteral("利息税率:"), WithUnit(this, edtInterestTax, QStringLiteral("%")));
+    AddConfirmRow(panel, btnOk, btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dbgDetail, 1);
     layout->addLayout(panel);
-    layout->addLayout(bar);
+    layout->addLayout(NewButtonBar({btnAdd, btnModify, btnDelete, btnClose}));
     resize(480, 420);
 }
 

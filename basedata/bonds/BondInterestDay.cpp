@@ -1,9 +1,7 @@
 #include "basedata/bonds/BondInterestDay.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QMenu>
-#include <QVBoxLayout>
 
 #include "basedata/bonds/BondPickers.h"
 #include "basedata/bonds/BondSchedules.h"
@@ -104,23 +102,9 @@ void TBondInterestDayForm::layOut() {
     inputs->addRow(fmStockCode1);
     inputs->addRow(QStringLiteral("起息日期:"), dtpValueDate);
     inputs->addRow(QStringLiteral("结束日期:"), dtpInterestDate);
-    auto* confirm = new QHBoxLayout;
-    confirm->addWidget(btnOK);
-    confirm->addWidget(btnCancel);
-    inputs->addRow(confirm);
-    auto* lists = new QHBoxLayout;
-    lists->addWidget(dbgStock, 2);
-    lists->addWidget(dbgDate, 1);
-    lists->addLayout(inputs, 1);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch(1);
-    for (TQmBitBtn* button : {btnQuery, btnAdd, btnDelete, btnImport, btnClose}) {
-        bar->addWidget(button);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(lists, 1);
-    layout->addLayout(bar);
-    setFixedSize(681, 411);
+    AddConfirmRow(inputs, btnOK, btnCancel);
+    LayOutScheduleWindow(this, dbgStock, 2, dbgDate, 1, inputs, {btnQuery, btnAdd, btnDelete, btnImport, btnClose}, 681,
+                         411);
 }
 
 QString TBondInterestDayForm::stockField(const char* name) const {

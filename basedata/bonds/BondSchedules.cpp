@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPalette>
+#include <QVBoxLayout>
 
 #include "common/qmComm.h"
 #include "platform/base/MavuError.h"
@@ -115,4 +119,39 @@ bool RunBondImport(TClsBase*& parser, const QString& className, QObject* owner, 
         ShowInfoBox(errorPrefix + errorMessage(error));
         return false;
     }
+}
+
+QHBoxLayout* WithUnit(QWidget* window, QWidget* edit, const QString& unit) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit);
+    row->addWidget(new QLabel(unit, window));
+    return row;
+}
+
+void AddConfirmRow(QFormLayout* inputs, QWidget* ok, QWidget* cancel) {
+    auto* confirm = new QHBoxLayout;
+    confirm->addWidget(ok);
+    confirm->addWidget(cancel);
+    inputs->addRow(confirm);
+}
+
+QHBoxLayout* NewButtonBar(std::initializer_list<QWidget*> buttons) {
+    auto* bar = new QHBoxLayout;
+    bar->addStretch(1);
+    for (QWidget* button : buttons) {
+        bar->addWidget(button);
+    }
+    return bar;
+}
+
+void LayOutScheduleWindow(QWidget* window, TDBGridEh* left, int leftStretch, TDBGridEh* right, int rightStretch,
+                          QFormLayout* inputs, std::initializer_list<QWidget*> buttons, int width, int height) {
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(left, leftStretch);
+    lists->addWidget(right, rightStretch);
+    lists->addLayout(inputs, 1);
+    auto* layout = new QVBoxLayout(window);
+    layout->addLayout(lists, 1);
+    layout->addLayout(NewButtonBar(buttons));
+    window->setFixedSize(width, height);
 }

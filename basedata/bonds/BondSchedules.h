@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 
+class QFormLayout;
+class QHBoxLayout;
 class QObject;
 class QWidget;
 class TDBGridEh;
@@ -26,6 +28,16 @@ TDBGridEh* NewScheduleGrid(QWidget* owner, const char* name);
 TQmBitBtn* NewScheduleButton(QWidget* owner, const char* name, const char* caption);
 /// Clears the edits `cleared`, then enables the inputs (white) or disables them (button face).
 void SetScheduleInputs(std::initializer_list<TQmEdit*> cleared, std::initializer_list<QWidget*> inputs, bool enabled);
+/// An edit with its unit text ("%", "元") behind it.
+QHBoxLayout* WithUnit(QWidget* window, QWidget* edit, const QString& unit);
+/// The confirm and cancel buttons as the last row of the inputs.
+void AddConfirmRow(QFormLayout* inputs, QWidget* ok, QWidget* cancel);
+/// The bottom bar: the buttons at its right end.
+QHBoxLayout* NewButtonBar(std::initializer_list<QWidget*> buttons);
+/// A schedule window of a fixed size: its two grids (with their stretch factors) and the inputs side by side,
+/// the bottom bar below them.
+void LayOutScheduleWindow(QWidget* window, TDBGridEh* left, int leftStretch, TDBGridEh* right, int rightStretch,
+                          QFormLayout* inputs, std::initializer_list<QWidget*> buttons, int width, int height);
 /// A query of the window on the main database holding `sql`, shown in `grid`.
 TQMQuery* NewGridQuery(QWidget* owner, TDBGridEh* grid, const QString& sql);
 

@@ -1,10 +1,7 @@
 #include "basedata/bonds/FaceValueRate.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
-#include <QVBoxLayout>
 
 #include "basedata/bonds/BondPickers.h"
 #include "basedata/bonds/BondSchedules.h"
@@ -134,33 +131,13 @@ void TTfrmFaceValueRate::layOut() {
     inputs->addRow(fmMarket1);
     inputs->addRow(fmStockCode1);
     inputs->addRow(QStringLiteral("兑付日期:"), qmdtpPayDate);
-    auto* ratio = new QHBoxLayout;
-    ratio->addWidget(qmedtRatio);
-    ratio->addWidget(new QLabel(QStringLiteral("%"), this));
-    inputs->addRow(QStringLiteral("兑付比例:"), ratio);
-    auto* amount = new QHBoxLayout;
-    amount->addWidget(qmedtPayAmount);
-    amount->addWidget(new QLabel(QStringLiteral("元"), this));
-    inputs->addRow(QStringLiteral("兑付金额:"), amount);
+    inputs->addRow(QStringLiteral("兑付比例:"), WithUnit(this, qmedtRatio, QStringLiteral("%")));
+    inputs->addRow(QStringLiteral("兑付金额:"), WithUnit(this, qmedtPayAmount, QStringLiteral("元")));
     inputs->addRow(QStringLiteral("到期兑付日:"), qmdtpEndDate);
-    auto* confirm = new QHBoxLayout;
-    confirm->addWidget(QmbitBtnOk);
-    confirm->addWidget(btnCancel);
-    inputs->addRow(confirm);
-    auto* lists = new QHBoxLayout;
-    lists->addWidget(dxdbgrdStock, 1);
-    lists->addWidget(dxdbgrdRateDate, 2);
-    lists->addLayout(inputs, 1);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch(1);
-    for (TQmBitBtn* button :
-         {btnSearch, qmbitBtnAdd, qmbitBtnModify, qmbitBtnDelete, qmbitBtnImportFaceValue, qmbitBtnExit}) {
-        bar->addWidget(button);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(lists, 1);
-    layout->addLayout(bar);
-    setFixedSize(812, 448);
+    AddConfirmRow(inputs, QmbitBtnOk, btnCancel);
+    LayOutScheduleWindow(
+        this, dxdbgrdStock, 1, dxdbgrdRateDate, 2, inputs,
+        {btnSearch, qmbitBtnAdd, qmbitBtnModify, qmbitBtnDelete, qmbitBtnImportFaceValue, qmbitBtnExit}, 812, 448);
 }
 
 void TTfrmFaceValueRate::FormShow() {

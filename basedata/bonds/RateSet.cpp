@@ -1,11 +1,9 @@
 #include "basedata/bonds/RateSet.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "basedata/bonds/BondFormats.h"
 #include "basedata/bonds/BondPickers.h"
@@ -116,27 +114,10 @@ void TFrmRateSet::layOut() {
     inputs->addRow(QStringLiteral("证券代码:"), qmedtcode);
     inputs->addRow(QString(), panname);
     inputs->addRow(QStringLiteral("起息日期:"), DtpDate);
-    auto* rate = new QHBoxLayout;
-    rate->addWidget(qmedtrate);
-    rate->addWidget(new QLabel(QStringLiteral("%"), this));
-    inputs->addRow(QStringLiteral("年 利 率:"), rate);
-    auto* confirm = new QHBoxLayout;
-    confirm->addWidget(btnOk);
-    confirm->addWidget(btnCancel);
-    inputs->addRow(confirm);
-    auto* lists = new QHBoxLayout;
-    lists->addWidget(dxDBGrid1, 1);
-    lists->addWidget(dg_input, 1);
-    lists->addLayout(inputs, 1);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch(1);
-    for (TQmBitBtn* button : {btnAdd, btnEdit, btnDelete, btnImport, qmbtnCancel}) {
-        bar->addWidget(button);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(lists, 1);
-    layout->addLayout(bar);
-    setFixedSize(589, 390);
+    inputs->addRow(QStringLiteral("年 利 率:"), WithUnit(this, qmedtrate, QStringLiteral("%")));
+    AddConfirmRow(inputs, btnOk, btnCancel);
+    LayOutScheduleWindow(this, dxDBGrid1, 1, dg_input, 1, inputs, {btnAdd, btnEdit, btnDelete, btnImport, qmbtnCancel},
+                         589, 390);
 }
 
 void TFrmRateSet::FormShow() {
