@@ -10,6 +10,7 @@
 #include "common/SysPublic.h"
 #include "common/Z9Public.h"
 #include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplateBar.h"
 #include "framework/templates/TemplateFrameHelpers.h"
 #include "framework/templates/core/ReviewStatements.h"
@@ -99,6 +100,12 @@ TMarginInterestSetFrameForm::TMarginInterestSetFrameForm(QWidget* owner)
     });
     btnImport->hide();
     btnSame->hide();
+    // Connected after the template's delete: the list is opened once more on the row the template kept.
+    connect(btnDelete, &QToolButton::clicked, this, reported([this] {
+                const int row = queryInfo->RecNo();
+                RefreshQuery();
+                GotoListRow(row);
+            }));
 }
 
 void TMarginInterestSetFrameForm::DoInit(const QString& params) {

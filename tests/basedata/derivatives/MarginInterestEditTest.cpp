@@ -4,12 +4,16 @@
 
 #include <algorithm>
 
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 #include "basedata/derivatives/MarginInterestSetFrame.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/host/UiDriver.h"
 #include "tests/basedata/derivatives/MarginsFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -152,6 +156,26 @@ INSTANTIATE_TEST_SUITE_P(Bounds, BoundCheckTest,
                                          BoundCase{"UpperBelowLower", "20", "10",
                                                    "适用保证金比率区间上限的值不能小于适用保证金比率区间下限的值"}),
                          testsupport::byLabel);
+
+TEST_F(MarginInterestTest, ADeleteOpensTheListAgainOnTheFollowingRow) {
+    store(1, 20261201, "0", "0.3");
+    store(2, 20261202, "0", "0.3");
+    store(3, 20261203, "0", "0.3");
+    m_frame.RefreshQuery();
+    m_frame.GotoListRow(2);
+    const QString next = [&] {
+        m_frame.queryInfo->Next();
+        const QString rateNo = m_frame.queryInfo->FieldByName(QStringLiteral("L_RATE_NO"))->AsString();
+        m_frame.queryInfo->Prior();
+        return rateNo;
+    }();
+    m_ui.pushAnswer(mavu::host::MbResult::Yes);
+    m_frame.btnDelete->click();
+    EXPECT_EQ(rates(), 2);
+    EXPECT_EQ(m_frame.queryInfo->RecordCount(), 2);
+    EXPECT_EQ(m_frame.queryInfo->RecNo(), 2);
+    EXPECT_EQ(m_frame.queryInfo->FieldByName(QStringLiteral("L_RATE_NO"))->AsString(), next);
+}
 
 TEST_F(MarginInterestTest, TheDailyRateIsTheAnnualRateOverTheDays) {
     TMarginInterestEditForm form;
