@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 #include "framework/HmSkinSubClass.h"
@@ -84,6 +85,22 @@ void TQMForm::CompleteConstruction() {
     }
     SetAutoResolution(false);
     ApplySkin();
+    PlaceForm();
+}
+
+void TQMForm::PlaceForm() {
+    if (m_position == poDesigned)
+        return;
+    QRect area = screen()->availableGeometry();
+    if (m_position == poMainFormCenter) {
+        try {
+            if (const QWidget* main = HostInterface::GetHostMainWindow())
+                area = main->frameGeometry();
+        } catch (const std::exception&) {
+            // Without a host window the form centres on the screen.
+        }
+    }
+    move(area.center() - rect().center());
 }
 
 void TQMForm::ApplySkin() {

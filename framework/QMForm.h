@@ -20,6 +20,9 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bs
 enum TBorderIcon { biSystemMenu = 0x1, biMinimize = 0x2, biMaximize = 0x4, biHelp = 0x8 };
 Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TBorderIcons)
+/// Where a form first shows: where it was placed, centred on the screen, or centred on the host's main window
+/// (on the screen when there is none).
+enum TFormPosition { poDesigned, poScreenCenter, poMainFormCenter };
 /// What closing a form does: nothing, hide it, free it or minimize it.
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
@@ -51,6 +54,8 @@ public:
     void SetBorderStyle(TFormBorderStyle style);
     TBorderIcons BorderIcons() const { return m_borderIcons; }
     void SetBorderIcons(TBorderIcons icons);
+    TFormPosition Position() const { return m_position; }
+    void SetPosition(TFormPosition position) { m_position = position; }
 
     /// The caption buttons of a skinned form (nullptr without skins); the menu button stays hidden.
     TQmTitleButton* MinimizeButton() const { return m_minimizeButton; }
@@ -113,6 +118,8 @@ private:
     static void LoadSkinFlag();
     static ButtonPictures LoadButtonPictures(const QString& prefix);
     void CompleteConstruction();
+    /// Moves the form to where its position asks, once its size is final.
+    void PlaceForm();
     void ApplySkin();
     void ApplyBorder();
     TQmTitleButton* CreateTitleButton(const ButtonPictures& pictures, int rightMargin);
@@ -157,6 +164,7 @@ private:
     TFormBorderStyle m_borderStyle = bsSizeable;
     TBorderIcons m_borderIcons = biSystemMenu | biMinimize | biMaximize;
     bool m_constructed = false;
+    TFormPosition m_position = poDesigned;
     QTimer* m_hintTimer = nullptr;
     /// The form's own hint window ("HintWindow"), a tool-tip window it owns.
     QLabel* m_hintWindow = nullptr;

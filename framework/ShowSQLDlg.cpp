@@ -7,14 +7,13 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 TfrmShowSQLDlg::TfrmShowSQLDlg(QWidget* owner) : TQMForm(owner) {
     setObjectName(QStringLiteral("frmShowSQLDlg"));
     setWindowTitle(QStringLiteral("查看器"));
     SetBorderStyle(bsSizeToolWin);
     resize(486, 320);
-    move(screen()->availableGeometry().center() - rect().center());
+    SetPosition(poScreenCenter);
 
     moSQLText = new QPlainTextEdit(this);
     moSQLText->setObjectName(QStringLiteral("moSQLText"));

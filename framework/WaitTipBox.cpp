@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -31,7 +30,7 @@ TfrmWaitTipBox::TfrmWaitTipBox(QWidget* owner) : TQMForm(owner) {
     setWindowTitle(QStringLiteral("请稍候..."));
     SetBorderStyle(bsNone);
     setFixedSize(314, 162);
-    move(screen()->availableGeometry().center() - rect().center());
+    SetPosition(poScreenCenter);
 
     pnlText = ColouredPanel(this, QStringLiteral("pnlText"), rect(), 15638666);
     pnlText->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -63,6 +63,7 @@ TTfrmFaceValueRate::TTfrmFaceValueRate(QWidget* owner)
     setObjectName(QStringLiteral("frmFaceValueRate"));
     setWindowTitle(QStringLiteral("债券兑付信息维护"));
     SetBorderStyle(bsSingle);
+    SetPosition(poMainFormCenter);
     dxdbgrdStock->setColumns({column("VC_REPORT_CODE", "证券代码"), column("VC_STOCK_NAME", "证券名称"),
                               column("VC_INTER_CODE", "证券内码", false)});
     dxdbgrdRateDate->setColumns({column("L_PAY_DATE", "兑付日期"), column("EN_PAY_RATIO", "兑付比例(%)"),
@@ -98,8 +99,10 @@ TTfrmFaceValueRate::TTfrmFaceValueRate(QWidget* owner)
     connect(qmqryStock, &TQmDataSet::scrolled, this, &TTfrmFaceValueRate::dxdbgrdStockChangeNode);
     connect(qmqryDetail, &TQmDataSet::scrolled, this, &TTfrmFaceValueRate::dxdbgrdRateDateChangeNode);
     fmMarket1->setOnChange([this] {
-        fmStockCode1->SetMarkets(fmMarket1->GetValue());
-        fmStockCode1->Refresh();
+        if (fmStockCode1->Markets() != fmMarket1->GetValue()) {
+            fmStockCode1->SetMarkets(fmMarket1->GetValue());
+            fmStockCode1->Refresh();
+        }
     });
     qmdtpPayDate->setOnChange([this] {
         qmdtpEndDate->SetDateInt(qmdtpPayDate->DateInt());

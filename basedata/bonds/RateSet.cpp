@@ -62,6 +62,7 @@ TFrmRateSet::TFrmRateSet(QWidget* owner)
     setObjectName(QStringLiteral("FrmRateSet"));
     setWindowTitle(QStringLiteral("浮动利率设置"));
     SetBorderStyle(bsSingle);
+    SetPosition(poScreenCenter);
     dxDBGrid1->setColumns({column("VC_REPORT_CODE", "证券代码", 60), column("VC_STOCK_NAME", "证券名称", 80),
                            column("VC_INTER_CODE", "证券内码", 80, false)});
     dg_input->setColumns({column("L_RATE_BEGIN_DATE", "起息日期", 80), column("EN_YEAR_RATE", "年利率%", 80),

@@ -15,6 +15,7 @@ public:
 
     /// Markets allowed, a ','-list; all when empty.
     void SetMarkets(const QString& markets) { m_markets = splitCodes(markets); }
+    QString Markets() const { return m_markets.join(QLatin1Char(',')); }
     /// Security types allowed, a ','-list; all when empty.
     void SetStockTypeLimit(const QString& types) { m_typeLimit = splitCodes(types); }
     /// Security types refused, a ','-list.

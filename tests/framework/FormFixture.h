@@ -30,7 +30,9 @@ public:
     std::optional<bool> frame;
     QWidget* active = nullptr;
     QWidget* main = nullptr;
+    std::optional<QWidget*> window;
 
+    std::optional<QWidget*> mainWindow() override { return window; }
     std::optional<bool> skinValues() override { return skins; }
     std::optional<int> zoomSize() override { return zoom; }
     std::optional<QThread*> mainThread() override { return thread; }

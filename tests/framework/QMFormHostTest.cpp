@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QToolTip>
 
 #include "framework/QMForm.h"
@@ -148,6 +149,25 @@ TEST_F(QMFormHostTest, AFormDockedOnAPageShowsOnlyWhenTheHostShowsThatPage) {
 }
 
 /// The new host without skins: the form shows its controls' hints itself.
+TEST_F(QMFormHostTest, AFormFirstShowsWhereItsPositionAsks) {
+    QWidget mainWindow;
+    mainWindow.setGeometry(40, 60, 500, 400);
+    const QPoint screenCentre = QApplication::primaryScreen()->availableGeometry().center();
+    const auto centreOf = [&](TFormPosition position, bool withMainWindow) {
+        m_host.window = withMainWindow ? std::optional<QWidget*>(&mainWindow) : std::nullopt;
+        TQMForm form;
+        form.setFixedSize(200, 100);
+        form.move(0, 0);
+        form.SetPosition(position);
+        form.show();
+        return form.pos() + form.rect().center();
+    };
+    EXPECT_EQ(centreOf(poDesigned, true), QPoint(0, 0) + QRect(0, 0, 200, 100).center());
+    EXPECT_EQ(centreOf(poScreenCenter, true), screenCentre);
+    EXPECT_EQ(centreOf(poMainFormCenter, true), mainWindow.frameGeometry().center());
+    EXPECT_EQ(centreOf(poMainFormCenter, false), screenCentre);
+}
+
 class OwnHintsTest : public QMFormHostTest {
 protected:
     void SetUp() override {
