@@ -176,6 +176,7 @@ void TFindStockCodeForm::buildPage(TSearchPage& page, int number, const QString&
     page.fmStockType->setObjectName(QStringLiteral("fmStockType") + n);
     page.fmStockType->SetCaption(QStringLiteral("证券类别"));
     page.fmStockType->SetMultiSelect(true);
+    page.fmStockType->SetSeparatorMode(1);
     page.fmCodeType = new TfmDictionary(page.sheet);
     page.fmCodeType->setObjectName(QStringLiteral("fmCodeType") + n);
     page.fmCodeType->SetCaption(QStringLiteral("代码类型"));

@@ -164,6 +164,9 @@ void TStockInfoEditForm::scaleAmounts(bool hundreds, double amountMin, const QLi
 void TStockInfoEditForm::fmMarket1Change() {
     const QString market = fmMarket1->GetValue();
     fmStockType1->Refresh();
+    // The inter code and the linked codes depend on the market: a typed code is checked again.
+    edtReportCode->validate();
+    edtStockName->validate();
     if (addLike()) {
         edtInterCode->setReadOnly(market != u"5");
     }
@@ -432,7 +435,7 @@ bool TStockInfoEditForm::edtcontractid_idValidate() {
 }
 
 bool TStockInfoEditForm::edtTurnoverDateValidate() {
-    const bool privateIssue = fmDicMixedType->GetValue().split(u',').contains(QStringLiteral("7"));
+    const bool privateIssue = fmDicMixedType->GetValue().contains(u'7');
     if (!dtpTurnoverDate->Checked()) {
         if (privateIssue) {
             ShowInfoBox(QStringLiteral("非公开发行的证券必须输入可流通日期！"));

@@ -96,6 +96,8 @@ void TStockInfoEditForm::DoFormInit() {
     } else {
         fmStockType1->setFocus();
     }
+    fmDicBusinClasses->SetSeparatorMode(1);
+    fmDicMixedType->SetSeparatorMode(0);
     FOldTotalAmount = FOldTurnoverAmount = FOldNearAmount = QStringLiteral("0");
     FShareSyncKind = 0;
     auto* rows = static_cast<QFormLayout*>(tsBase->layout());

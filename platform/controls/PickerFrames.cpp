@@ -49,6 +49,13 @@ TfmListFrame::TfmListFrame(QWidget* parent) : TfmBase(parent) {
     SetMultiSelect(false);
 }
 
+void TfmListFrame::SetSeparatorMode(int mode) {
+    m_separatorMode = mode;
+    if (m_checkCombo) {
+        m_checkCombo->SetSeparatorMode(mode);
+    }
+}
+
 void TfmListFrame::SetMultiSelect(bool multi) {
     if ((m_combo || m_checkCombo) && multi == MultiSelect()) {
         return;
@@ -60,6 +67,7 @@ void TfmListFrame::SetMultiSelect(bool multi) {
     if (multi) {
         m_checkCombo = new Tqmcheckcombo(this);
         m_checkCombo->setObjectName(QStringLiteral("chkcboValue"));
+        m_checkCombo->SetSeparatorMode(m_separatorMode);
         setBody(m_checkCombo, m_checkCombo);
     } else {
         m_combo = new TQmComboBox(this);

@@ -38,7 +38,8 @@ private:
 };
 
 /// A picker frame over a list of items ("code|text…"): a combo box for one choice, a check combo
-/// with MultiSelect. Its value is the chosen code, or the chosen codes joined by ','. The items
+/// with MultiSelect. Its value is the chosen code, or the chosen codes joined as the separator mode
+/// says (by ',' unless set otherwise). The items
 /// are the frame's own, unless its owner sets fixed items or a data source. They are loaded on
 /// first use and again by Refresh().
 class TfmListFrame : public TfmBase {
@@ -48,6 +49,8 @@ public:
 
     bool MultiSelect() const { return m_checkCombo != nullptr; }
     void SetMultiSelect(bool multi);
+    /// The check combo's separator mode (Tqmcheckcombo::SetSeparatorMode), kept across SetMultiSelect.
+    void SetSeparatorMode(int mode);
     /// Lists `items` in place of the frame's own.
     void SetItems(const QStringList& items);
     /// Lists the source's rows as "code|name" in place of the frame's own.
@@ -78,6 +81,7 @@ private:
     std::optional<QStringList> m_fixedItems;
     TPickerSource m_source;
     mutable bool m_loaded = false;
+    int m_separatorMode = 1;
     TQmComboBox* m_combo = nullptr;
     Tqmcheckcombo* m_checkCombo = nullptr;
 };

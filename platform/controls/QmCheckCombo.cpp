@@ -49,6 +49,11 @@ void Tqmcheckcombo::SetSeparator(QChar separator) {
     writeText();
 }
 
+void Tqmcheckcombo::SetSeparatorMode(int mode) {
+    m_separatorMode = mode;
+    writeText();
+}
+
 void Tqmcheckcombo::SetItems(const QStringList& items) {
     const QSignalBlocker blocker(m_list);
     m_list->clear();
@@ -90,7 +95,7 @@ QString Tqmcheckcombo::Text() const {
 }
 
 QStringList Tqmcheckcombo::ReturnCheck() {
-    checkWhere(0, splitCodes(m_edit->text()));
+    checkWhere(0, codesOf(m_edit->text()));
     return CheckedItems();
 }
 
@@ -105,7 +110,7 @@ QStringList Tqmcheckcombo::CheckedItems() const {
 }
 
 void Tqmcheckcombo::SetValue(const QString& codes) {
-    checkWhere(0, splitCodes(codes));
+    checkWhere(0, codesOf(codes));
     reset();
 }
 
@@ -129,15 +134,28 @@ QString Tqmcheckcombo::columnValue(int column) const {
     for (const QString& item : CheckedItems()) {
         values.append(qmGetCol(item, column, m_separator));
     }
-    return values.join(QLatin1Char(','));
+    return m_separatorMode == 0 ? values.join(QString()) : values.join(QLatin1Char(','));
 }
 
 void Tqmcheckcombo::setColumnValue(int column, const QString& values) {
     if (values.trimmed().isEmpty()) {
         return;
     }
-    checkWhere(column, splitCodes(values));
+    checkWhere(column, codesOf(values));
     reset();
+}
+
+QStringList Tqmcheckcombo::codesOf(const QString& value) const {
+    if (m_separatorMode != 0) {
+        return splitCodes(value);
+    }
+    QStringList codes;
+    for (const QChar code : value) {
+        if (!code.isSpace() && code != u',') {
+            codes.append(code);
+        }
+    }
+    return codes;
 }
 
 bool Tqmcheckcombo::eventFilter(QObject* watched, QEvent* event) {

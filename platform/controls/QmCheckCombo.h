@@ -11,8 +11,8 @@ class QToolButton;
 
 /// The multi-select combo: a list of checkable items, each a text of columns split at the item
 /// separator ("code|text"), dropped down by the button of its holder child. Its text is the
-/// codes (column 0) of the checked items joined by ','; a typed text checks the items it names
-/// once the edit is left.
+/// codes (column 0) of the checked items joined as its separator mode says; a typed text checks
+/// the items it names once the edit is left.
 class Tqmcheckcombo : public QWidget, public TQmControl {
     Q_OBJECT
 public:
@@ -20,6 +20,10 @@ public:
 
     QChar Separator() const { return m_separator; }
     void SetSeparator(QChar separator);
+    /// How the value joins the codes: 1 by ',' (the default), 0 without a separator, for codes of
+    /// one character (a value such as "27G" names the items "2", "7" and "G").
+    int SeparatorMode() const { return m_separatorMode; }
+    void SetSeparatorMode(int mode);
     /// Replaces the items; none is checked.
     void SetItems(const QStringList& items);
     QStringList Items() const;
@@ -33,9 +37,9 @@ public:
     /// gives the checked items.
     QStringList ReturnCheck();
     QStringList CheckedItems() const;
-    /// The codes of the checked items joined by ','.
+    /// The codes of the checked items, joined.
     QString GetValue() const { return columnValue(0); }
-    /// Checks the items whose codes the ','-list names.
+    /// Checks the items whose codes the value names.
     void SetValue(const QString& codes);
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly);
@@ -44,9 +48,9 @@ public:
 
     QString valueAsString() const override { return GetValue(); }
     void setValueAsString(const QString& value) override { SetValue(value); }
-    /// Column `column` of each checked item, joined by ','.
+    /// Column `column` of each checked item, joined.
     QString columnValue(int column) const override;
-    /// Checks the items whose column `column` the ','-list names; a blank list changes nothing.
+    /// Checks the items whose column `column` the value names; a blank value changes nothing.
     void setColumnValue(int column, const QString& values) override;
 
 protected:
@@ -54,9 +58,12 @@ protected:
 
 private:
     void checkWhere(int column, const QStringList& values);
+    /// The codes a value names, by the separator mode.
+    QStringList codesOf(const QString& value) const;
     void writeText();
 
     QChar m_separator = QLatin1Char('|');
+    int m_separatorMode = 1;
     bool m_readOnly = false;
     QLineEdit* m_edit;
     QWidget* m_holder;

@@ -22,6 +22,7 @@ struct ValueCase : LabelledCase {
     const char* set;
     const char* value;
     const char* names; ///< column 1 of the checked items
+    int separatorMode = 1;
 };
 
 class CheckComboValue : public testing::TestWithParam<ValueCase> {};
@@ -30,6 +31,7 @@ TEST_P(CheckComboValue, ChecksTheNamedCodesAndJoinsThemInItemOrder) {
     const ValueCase& c = GetParam();
     Tqmcheckcombo combo;
     combo.SetItems(kStatus);
+    combo.SetSeparatorMode(c.separatorMode);
     combo.SetValue(QString::fromUtf8(c.set));
     EXPECT_EQ(combo.GetValue(), QString::fromUtf8(c.value));
     EXPECT_EQ(combo.Text(), QString::fromUtf8(c.value));
@@ -41,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Values, CheckComboValue,
                                          ValueCase{{"item_order_kept"}, "3,1", "1,3", "未复核,复核拒绝"},
                                          ValueCase{{"blanks_and_empty_parts"}, " 4 ,,2", "2,4", "复核通过,无效"},
                                          ValueCase{{"unknown_code_dropped"}, "9,1", "1", "未复核"},
-                                         ValueCase{{"empty_clears"}, "", "", ""}),
+                                         ValueCase{{"empty_clears"}, "", "", ""},
+                                         ValueCase{{"mode0_letters"}, "31", "13", "未复核复核拒绝", 0},
+                                         ValueCase{{"mode0_reads_a_comma_list"}, " 4 ,2", "24", "复核通过无效", 0},
+                                         ValueCase{{"mode0_unknown_dropped"}, "92", "2", "复核通过", 0}),
                          byLabel);
 
 TEST(QmCheckCombo, ChecksByAnotherColumn) {

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "basedata/securities/FindStockCode.h"
+#include "common/InterCode.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmDateTimePicker.h"
@@ -70,6 +71,20 @@ TEST_F(StockInfoEditTest, InterCodeIsEditableInMarketFiveOnly) {
         form.fmMarket1->SetValue(QStringLiteral("2"));
         form.fmMarket1->change();
         EXPECT_TRUE(form.edtInterCode->isReadOnly());
+    });
+}
+
+TEST_F(StockInfoEditTest, AMarketChangeMakesTheInterCodeOfATypedCodeAgain) {
+    add([](TStockInfoEditForm& form) {
+        form.edtReportCode->SetAsString(QStringLiteral("654321"));
+        ASSERT_TRUE(form.edtReportCode->validate());
+        const QString first = form.edtInterCode->GetAsString();
+        form.fmMarket1->SetValue(QStringLiteral("2"));
+        form.fmMarket1->change();
+        QString expected;
+        ReportCodeToInterCode(QStringLiteral("654321"), QStringLiteral("2"), form.fmStockType1->GetValue(), expected);
+        EXPECT_NE(form.edtInterCode->GetAsString(), first);
+        EXPECT_EQ(form.edtInterCode->GetAsString(), expected);
     });
 }
 
