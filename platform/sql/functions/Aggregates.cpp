@@ -65,6 +65,7 @@ void singleFinal(sqlite3_context* ctx) {
 struct DecimalSum {
     Decimal total;
     double inexact;
+    int64_t count; ///< the values summed, for the average
     bool any;
     bool exact;
 };
@@ -94,6 +95,7 @@ void sumStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
     }
     if (!state.exact)
         state.inexact += n.toDouble();
+    ++state.count;
     std::memcpy(memory, &state, sizeof state);
 }
 
@@ -108,10 +110,23 @@ void sumFinal(sqlite3_context* ctx) {
     functions::resultNumber(ctx, state.exact ? numberOf(state.total) : Number::of(state.inexact));
 }
 
+void avgFinal(sqlite3_context* ctx) {
+    void* memory = sqlite3_aggregate_context(ctx, 0);
+    if (!memory)
+        return sqlite3_result_null(ctx);
+    DecimalSum state;
+    std::memcpy(&state, memory, sizeof state);
+    if (!state.any)
+        return sqlite3_result_null(ctx);
+    functions::resultNumber(ctx, state.exact ? numberOf(quotient(state.total, Decimal{state.count, 0}))
+                                             : Number::of(state.inexact / double(state.count)));
+}
+
 } // namespace
 
 void registerDecimalSum(sqlite3* db) {
     functions::createFunction(db, "ora_sum", 1, true, nullptr, nullptr, &functions::guarded<sumStep>, &sumFinal);
+    functions::createFunction(db, "ora_avg", 1, true, nullptr, nullptr, &functions::guarded<sumStep>, &avgFinal);
 }
 
 void registerSingleRowAggregate(sqlite3* db) {

@@ -8,7 +8,7 @@ namespace mavu::sql::functions {
 
 namespace {
 
-/// Oracle's division: exact (7/2 is 3.5, not SQLite's integer 3), an error for a zero divisor.
+/// Oracle's division: in decimal (7/2 is 3.5, not SQLite's integer 3; 0.3/0.1 is 3), an error for a zero divisor.
 void divide(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]) || isNull(argv[1]))
         return sqlite3_result_null(ctx);
@@ -19,7 +19,9 @@ void divide(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const bool overflows = b.integer == -1 && a.integer == INT64_MIN;
     if (a.isInteger && b.isInteger && !overflows && a.integer % b.integer == 0)
         return resultNumber(ctx, Number::of(a.integer / b.integer));
-    resultNumber(ctx, Number::of(a.toDouble() / b.toDouble()));
+    const std::optional<Decimal> x = decimalOf(a);
+    const std::optional<Decimal> y = decimalOf(b);
+    resultNumber(ctx, x && y ? numberOf(quotient(*x, *y)) : Number::of(a.toDouble() / b.toDouble()));
 }
 
 int64_t powerOfTen(int64_t n) {

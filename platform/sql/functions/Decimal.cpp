@@ -124,6 +124,22 @@ std::optional<Decimal> product(const Decimal& a, const Decimal& b) {
     return normalised(Decimal{digits, a.exponent + b.exponent});
 }
 
+Decimal quotient(const Decimal& a, const Decimal& b) {
+    // The dividend's digits are scaled up as far as they fit, which leaves the quotient at least
+    // 38 - 17 digits for the divisor of a double's 17 (the digits of a decimal read from a number).
+    __int128 dividend = a.digits;
+    int shift = 0;
+    while (shift < kMaxDigits && magnitude(dividend) < powerOfTen(kMaxDigits - 1)) {
+        dividend *= 10;
+        ++shift;
+    }
+    __int128 digits = dividend / b.digits;
+    const __int128 rest = dividend % b.digits;
+    if (magnitude(rest) >= magnitude(b.digits) - magnitude(rest))
+        digits += (dividend < 0) != (b.digits < 0) ? -1 : 1;
+    return normalised(Decimal{digits, a.exponent - b.exponent - shift});
+}
+
 Decimal roundedTo(const Decimal& d, int scale) {
     const int drop = -scale - d.exponent;
     if (drop <= 0)

@@ -19,6 +19,9 @@ std::optional<Decimal> decimalOf(const Number& n);
 /// The exact sum and product; empty when the digits would not fit.
 std::optional<Decimal> sum(const Decimal& a, const Decimal& b);
 std::optional<Decimal> product(const Decimal& a, const Decimal& b);
+/// The quotient to at least 20 significant digits (Oracle keeps 38), rounded half away from zero; the divisor
+/// is not zero.
+Decimal quotient(const Decimal& a, const Decimal& b);
 /// Rounded half away from zero to `scale` digits after the point (before it for a negative scale).
 Decimal roundedTo(const Decimal& d, int scale);
 /// True when the decimal is below 10^power in magnitude.

@@ -1,7 +1,7 @@
 // Oracle's NUMBER is decimal: 0.1 + 0.2 is 0.3, and a sum of stored amounts is exact. SQLite adds
-// doubles, so arithmetic that may meet a fraction is computed by ora_add, ora_neg, ora_mul and
-// ora_sum in decimal (see functions/Decimal.h). Whole numbers alone (l_ columns, counts, rownum and
-// their sums) keep SQLite's exact integer arithmetic; a number literal may be lifted and bound as a
+// doubles, so arithmetic that may meet a fraction is computed by ora_add, ora_neg, ora_mul, ora_div,
+// ora_sum and ora_avg in decimal (see functions/Decimal.h). Whole numbers alone (l_ columns, counts, rownum
+// and their sums) keep SQLite's exact integer arithmetic; a number literal may be lifted and bound as a
 // fraction in another text of the same shape, so it counts as one that may be.
 #include "platform/sql/translate/DateTypes.h"
 
@@ -56,7 +56,7 @@ void markExactArithmetic(Expr& e, const std::function<ValueKind(const Expr&)>& k
         e.exact = std::any_of(e.operators.begin(), e.operators.end(), isArithmetic) && kindOf(e) == ValueKind::Number &&
                   !anyDate(e, kindOf) && !isWhole(e);
     } else if (e.kind == ExprKind::Function && e.qualifier.empty() && e.args.size() == 1 && !e.distinct &&
-               lowerAscii(e.text) == "sum") {
+               (lowerAscii(e.text) == "sum" || lowerAscii(e.text) == "avg")) {
         e.exact = !isWhole(*e.args[0]) && !anyDate(e, kindOf);
     }
 }

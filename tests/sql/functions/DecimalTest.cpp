@@ -47,6 +47,28 @@ TEST(DecimalTest, SumsAndProductsAreExact) {
     EXPECT_EQ(numberOf(*sum(decimal(0.5), decimal(0.5))).isInteger, true);
 }
 
+struct QuotientCase : testsupport::LabelledCase {
+    double dividend;
+    double divisor;
+    double quotient;
+};
+
+class DecimalQuotientTest : public testing::TestWithParam<QuotientCase> {};
+
+// Doubles miss these by their last bit (0.3 / 0.1 is 2.9999999999999996); the decimal quotient does not.
+TEST_P(DecimalQuotientTest, DividesInDecimal) {
+    EXPECT_EQ(valueOf(quotient(decimal(GetParam().dividend), decimal(GetParam().divisor))), GetParam().quotient);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quotients, DecimalQuotientTest,
+    testing::Values(QuotientCase{{"ratio"}, 0.3, 0.1, 3}, QuotientCase{{"percent_to_fraction"}, 0.07, 100, 0.0007},
+                    QuotientCase{{"negative"}, -0.69, 3, -0.23}, QuotientCase{{"both_negative"}, -1.21, -1.1, 1.1},
+                    QuotientCase{{"repeating_rounds_to_the_nearest"}, 2, 3, 2.0 / 3},
+                    QuotientCase{{"repeating_half_away"}, -5, 9, -5.0 / 9}, QuotientCase{{"zero"}, 0, 7.5, 0},
+                    QuotientCase{{"long_divisor"}, 1, 1.2345678901234567, 1 / 1.2345678901234567}),
+    byLabel);
+
 TEST(DecimalTest, DigitsBeyondTheRangeAreNoDecimal) {
     EXPECT_FALSE(sum(decimal(1e30), decimal(1e-30)));
     const Decimal long17 = decimal(1.2345678901234567);
