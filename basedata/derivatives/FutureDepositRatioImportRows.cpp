@@ -11,10 +11,6 @@ namespace {
 
 constexpr double kMaxMargin = 99999999999999.99;
 
-QString duplicateKey(const TFutureDepositRatio& row) {
-    return QStringList{row.BrokerNo, row.AssetId, row.InterCode, row.CodeType}.join(QChar(0x1f));
-}
-
 QString rowFault(const TFutureDepositRatio& row, const QString& text) {
     return QStringLiteral("第 ") + QString::number(row.RowNo) + text;
 }
@@ -61,20 +57,14 @@ TFutureDepositRatio DepositRatioRowOf(const QStringList& cells, int rowNo) {
     return row;
 }
 
-QString TDepositRatioRows::Add(const TFutureDepositRatio& row) {
-    const QString key = duplicateKey(row);
-    QString line;
-    for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
-        if (duplicateKey(*it) == key) {
-            const QString later = QString::number(row.RowNo);
-            line = QStringLiteral("第") + QString::number(it->RowNo) + QStringLiteral("行数据与第") + later +
-                   QStringLiteral(" 行数据相同，只保留第") + later + QStringLiteral("行数据。");
-            m_rows.erase(it);
-            break;
-        }
-    }
-    m_rows.push_back(row);
-    return line;
+QString DepositRatioRowKey(const TFutureDepositRatio& row) {
+    return QStringList{row.BrokerNo, row.AssetId, row.InterCode, row.CodeType}.join(QChar(0x1f));
+}
+
+QString DepositRatioDuplicateText(int earlierRow, int laterRow) {
+    const QString later = QString::number(laterRow);
+    return QStringLiteral("第") + QString::number(earlierRow) + QStringLiteral("行数据与第") + later +
+           QStringLiteral(" 行数据相同，只保留第") + later + QStringLiteral("行数据。");
 }
 
 QString CheckDepositRatioRow(TFutureDepositRatio& row, const TDepositRatioLookups& lookups, int businessDate) {

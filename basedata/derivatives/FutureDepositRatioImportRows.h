@@ -1,15 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
-#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include "import/BlockImportParser.h"
+
 /// One accepted row of a margin-ratio file, its fields as read (trimmed) until the row check converts them.
-struct TFutureDepositRatio {
+struct TFutureDepositRatio : TImportRecord {
     QString Date;
     QString CodeType;
     QString LastChangeDate;
@@ -17,7 +15,6 @@ struct TFutureDepositRatio {
     QString BrokerNo;
     QString BasicMargin;
     QString MaintainMargin;
-    int RowNo = 0;
     QString InterCode;
     /// Set by the row check: the margin cell was empty, so an update keeps the stored margin.
     bool BasicMarginEmpty = false;
@@ -36,18 +33,10 @@ extern const TDepositRatioColumn kDepositRatioColumns[8];
 /// A row from its eight cells in the order of kDepositRatioColumns.
 TFutureDepositRatio DepositRatioRowOf(const QStringList& cells, int rowNo);
 
-/// The rows of a file in reading order: a row with the broker, asset unit, contract and code type of an earlier
-/// one (as read) replaces it at the end of the list.
-class TDepositRatioRows {
-public:
-    /// Adds a row; when it replaced an earlier one, the log line naming both row numbers, else "".
-    QString Add(const TFutureDepositRatio& row);
-    const std::vector<TFutureDepositRatio>& Rows() const { return m_rows; }
-    std::vector<TFutureDepositRatio>& Rows() { return m_rows; }
-
-private:
-    std::vector<TFutureDepositRatio> m_rows;
-};
+/// The key by which a later row replaces an earlier one: broker, asset unit, contract and code type as read.
+QString DepositRatioRowKey(const TFutureDepositRatio& row);
+/// The log line of a row replaced by a later one.
+QString DepositRatioDuplicateText(int earlierRow, int laterRow);
 
 /// The look-ups of one run: broker numbers, credit asset units and the foreign futures' inner codes.
 struct TDepositRatioLookups {

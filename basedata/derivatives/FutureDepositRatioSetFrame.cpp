@@ -5,6 +5,7 @@
 
 #include "basedata/derivatives/FutureDepositRatioEdit.h"
 #include "basedata/derivatives/FutureDepositRatioQuery.h"
+#include "basedata/derivatives/objFutureDepositRatioImport.h"
 #include "common/SysPublic.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
@@ -12,6 +13,7 @@
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplateFrameHelpers.h"
 #include "framework/templates/core/SqlLiteral.h"
+#include "import/ParserLaunch.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PageGuide.h"
 #include "platform/dataset/QMQuery.h"
@@ -306,4 +308,11 @@ bool TFutureDepositRatioSetFrameForm::mnuBatchAddClick() {
     return true;
 }
 
-void TFutureDepositRatioSetFrameForm::btnImportClick() {}
+void TFutureDepositRatioSetFrameForm::btnImportClick() {
+    const TImportLaunch launch{btnImport, QStringLiteral("境外期货保证金信息导入失败:"),
+                               QStringLiteral("境外期货保证金信息导入失败")};
+    if (LaunchImportParser(
+            m_import, [this] { return new TFutureDepositRatioImport(this); }, launch)) {
+        RefreshQuery();
+    }
+}

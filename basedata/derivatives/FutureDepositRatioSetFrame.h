@@ -5,6 +5,7 @@
 
 class QAction;
 class QMenu;
+class TClsBase;
 
 /// What tells the current margin-ratio list from its dated history.
 struct TDepositRatioListKind {
@@ -59,6 +60,7 @@ public:
     void btnDeleteOwnClick();
     /// The batch add by kind; true when the dialog inserted the rows.
     bool mnuBatchAddClick();
+    /// The margin-ratio file import; the parser, made on the first press, is kept while the frame lives.
     void btnImportClick();
 
 protected:
@@ -75,4 +77,5 @@ private:
     void modifyRow();
 
     const TDepositRatioListKind& m_kind;
+    TClsBase* m_import = nullptr;
 };

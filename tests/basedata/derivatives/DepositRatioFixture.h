@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include "basedata/derivatives/FutureDepositRatioEdit.h"
+#include "platform/controls/PickerFrames.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/common/MessagingFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
@@ -16,6 +18,20 @@ protected:
         ASSERT_TRUE(data.open(QIODevice::ReadOnly));
         database().executeScript(data.readAll().toStdString());
         login(1001);
+    }
+    /// Chooses market 8 and `kind` in a margin dialog, then `broker`, `fund` and `asset` unless null.
+    static void choose(TFutureDepositRatioEditForm& form, const char* kind, const char* broker = nullptr,
+                       const char* fund = nullptr, const char* asset = nullptr) {
+        form.fmrkt1->SetValue(QStringLiteral("8"));
+        form.fmrkt1Change();
+        form.fmdctnryDicKindNo->SetValue(QLatin1String(kind));
+        form.fmdctnryDicKindNoChange();
+        if (broker != nullptr) {
+            form.fmdicMember->SetValue(QLatin1String(broker));
+            form.fmdicMemberChange();
+            form.fmDicFundID->SetValue(QLatin1String(fund));
+            form.fmAsset1->SetValue(QLatin1String(asset));
+        }
     }
     /// The rows of a list: contract, broker and asset unit (with the date when `dated`) of each, in order.
     static QStringList listed(TQMQuery* list, bool dated = false) {

@@ -26,10 +26,7 @@ protected:
     void inAddDialog(const char* kind, const std::function<void(TFutureDepositRatioEditForm&)>& script) {
         m_ui.pushDialog([=](QDialog& dialog) {
             auto& form = static_cast<TFutureDepositRatioEditForm&>(dialog);
-            form.fmrkt1->SetValue(QStringLiteral("8"));
-            form.fmrkt1Change();
-            form.fmdctnryDicKindNo->SetValue(QLatin1String(kind));
-            form.fmdctnryDicKindNoChange();
+            choose(form, kind);
             script(form);
         });
         m_frame.btnAddClick();
@@ -40,10 +37,7 @@ protected:
 
 TEST_F(FutureDepositRatioEditTest, SavingWithoutAContractStoresEveryContractOfTheKind) {
     inAddDialog("2", [](TFutureDepositRatioEditForm& form) {
-        form.fmdicMember->SetValue(QStringLiteral("F002"));
-        form.fmdicMemberChange();
-        form.fmDicFundID->SetValue(QStringLiteral("-1"));
-        form.fmAsset1->SetValue(QStringLiteral("11"));
+        choose(form, "2", "F002", "-1", "11");
         form.edtBasicMargin->SetAsString(QStringLiteral("100"));
         form.btnOk->click();
     });

@@ -65,20 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "第 5 行数据有误：日期[2024-5-6]必须是日期类型!"}),
     testsupport::byLabel);
 
-TEST(DepositRatioRowsTest, ALaterRowWithTheSameKeyReplacesTheEarlierAtTheEnd) {
-    TDepositRatioRows rows;
-    TFutureDepositRatio first = rowOf("20240506", "1", "11", "F001", "1", "1", "ESH7");
-    first.RowNo = 2;
-    TFutureDepositRatio other = rowOf("20240506", "证券内码", "11", "F001", "1", "1", "ESH7");
-    other.RowNo = 3;
-    TFutureDepositRatio again = rowOf("20240506", "1", "11", "F001", "2", "2", "ESH7");
-    again.RowNo = 4;
-    EXPECT_TRUE(rows.Add(first).isEmpty());
-    EXPECT_TRUE(rows.Add(other).isEmpty());
-    EXPECT_EQ(rows.Add(again), QStringLiteral("第2行数据与第4 行数据相同，只保留第4行数据。"));
-    ASSERT_EQ(rows.Rows().size(), 2u);
-    EXPECT_EQ(rows.Rows()[0].RowNo, 3);
-    EXPECT_EQ(rows.Rows()[1].RowNo, 4);
+TEST(DepositRatioRowsTest, RowsOfOneBrokerUnitContractAndCodeTypeAsReadShareTheirKey) {
+    const TFutureDepositRatio first = rowOf("20240506", "1", "11", "F001", "1", "1", "ESH7");
+    EXPECT_EQ(DepositRatioRowKey(first), DepositRatioRowKey(rowOf("20240507", "1", "11", "F001", "2", "", "ESH7")));
+    for (const TFutureDepositRatio& other : {rowOf("20240506", "证券内码", "11", "F001", "1", "1", "ESH7"),
+                                             rowOf("20240506", "1", "21", "F001", "1", "1", "ESH7"),
+                                             rowOf("20240506", "1", "11", "F002", "1", "1", "ESH7"),
+                                             rowOf("20240506", "1", "11", "F001", "1", "1", "ESM7")}) {
+        EXPECT_NE(DepositRatioRowKey(first), DepositRatioRowKey(other));
+    }
+    EXPECT_EQ(DepositRatioDuplicateText(2, 4), QStringLiteral("第2行数据与第4 行数据相同，只保留第4行数据。"));
 }
 
 /// The statements run on a database with one stored margin of ESH7 at F001 for unit 11.

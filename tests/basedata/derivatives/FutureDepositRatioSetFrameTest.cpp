@@ -32,14 +32,7 @@ protected:
     void batchAdd(const char* date) {
         m_ui.pushDialog([=](QDialog& dialog) {
             auto& form = static_cast<TFutureDepositRatioEditForm&>(dialog);
-            form.fmrkt1->SetValue(QStringLiteral("8"));
-            form.fmrkt1Change();
-            form.fmdctnryDicKindNo->SetValue(QStringLiteral("1"));
-            form.fmdctnryDicKindNoChange();
-            form.fmdicMember->SetValue(QStringLiteral("F002"));
-            form.fmdicMemberChange();
-            form.fmDicFundID->SetValue(QStringLiteral("1"));
-            form.fmAsset1->SetValue(QStringLiteral("11"));
+            choose(form, "1", "F002", "1", "11");
             form.edtBasicMargin->SetAsString(QStringLiteral("12000"));
             form.edtMaintainMargin->SetAsString(QStringLiteral("11000"));
             form.QmedtDate->SetAsString(QLatin1String(date));
@@ -60,7 +53,12 @@ class SelectionListTest : public FutureDepositRatioSetFrameTest, public testing:
 
 TEST_P(SelectionListTest, TheSelectionChoosesTheListedSettings) {
     open();
-    EXPECT_EQ(select(GetParam().selection), GetParam().rows);
+    QStringList listedRows = select(GetParam().selection);
+    QStringList expected = GetParam().rows;
+    // The list orders by company and fund only.
+    listedRows.sort();
+    expected.sort();
+    EXPECT_EQ(listedRows, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, SelectionListTest,

@@ -25,14 +25,7 @@ protected:
     void add(int date) {
         m_ui.pushDialog([=](QDialog& dialog) {
             auto& form = static_cast<THisFutureDepositRatioEditForm&>(dialog);
-            form.fmrkt1->SetValue(QStringLiteral("8"));
-            form.fmrkt1Change();
-            form.fmdctnryDicKindNo->SetValue(QStringLiteral("1"));
-            form.fmdctnryDicKindNoChange();
-            form.fmdicMember->SetValue(QStringLiteral("F002"));
-            form.fmdicMemberChange();
-            form.fmDicFundID->SetValue(QStringLiteral("1"));
-            form.fmAsset1->SetValue(QStringLiteral("11"));
+            choose(form, "1", "F002", "1", "11");
             form.QmDateTimePicker1->SetDateInt(date);
             form.btnOk->click();
         });
