@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include "basedata/derivatives/FutureDepositRatioEdit.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
@@ -38,7 +40,7 @@ protected:
             form.QmedtDate->SetAsString(QLatin1String(date));
             form.btnOk->click();
         });
-        m_frame.mnuBatchAddClick();
+        m_frame.mnuBatchAdd->trigger();
     }
 
     TFutureDepositRatioSetFrameForm m_frame;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QToolButton>
+
 #include "basedata/derivatives/HisFutureDepositRatioEdit.h"
 #include "basedata/derivatives/HisFutureDepositRatioQuery.h"
 #include "platform/controls/PickerFrames.h"
@@ -29,7 +31,7 @@ protected:
             form.QmDateTimePicker1->SetDateInt(date);
             form.btnOk->click();
         });
-        m_frame.btnAddOwnClick();
+        m_frame.btnAdd->click();
     }
     QStringList stored() {
         return rows(QStringLiteral("select l_date from thismavufuturedepositratio where vc_broker_no = 'F002'"));
