@@ -318,3 +318,46 @@ create table tkrelinvestcontract (
     vc_remak                 varchar2(256),
     constraint pk_tkrelinvestcontract primary key (l_contract_id, l_asset_id)
 );
+
+-- The current margin of a contract ("-1" every contract of the kind) per code type, broker, asset unit (-1 all),
+-- kind, position direction ('0' futures, '1' long, '2' short option), organisation (0 all) and fund (-1 all).
+create table tmavufuturedepositratio (
+    vc_inter_code            varchar2(16) not null,
+    c_code_type              char(1) not null,
+    l_date                   number(10),
+    l_last_change_date       number(10),
+    vc_broker_no             varchar2(16) not null,
+    l_asset_id               number(10) not null,
+    vc_stockholder_id        varchar2(20),
+    en_basic_margin          number(16,2),
+    en_maintain_margin       number(16,2),
+    l_kind_no                number(10) not null,
+    l_org_id                 number(10) not null,
+    l_fund_id                number(10) not null,
+    vc_currency_no           varchar2(3),
+    c_position_flag          char(1) not null,
+    c_market_no              char(1),
+    constraint pk_tmavufuturedepositratio primary key (vc_inter_code, c_code_type, vc_broker_no, l_asset_id,
+        l_kind_no, c_position_flag, l_org_id, l_fund_id)
+);
+
+-- The dated margin settings: the current table's columns, the date in the key.
+create table thismavufuturedepositratio (
+    vc_inter_code            varchar2(16) not null,
+    c_code_type              char(1) not null,
+    l_date                   number(10) not null,
+    l_last_change_date       number(10),
+    vc_broker_no             varchar2(16) not null,
+    l_asset_id               number(10) not null,
+    vc_stockholder_id        varchar2(20),
+    en_basic_margin          number(16,2),
+    en_maintain_margin       number(16,2),
+    l_kind_no                number(10) not null,
+    l_org_id                 number(10) not null,
+    l_fund_id                number(10) not null,
+    vc_currency_no           varchar2(3),
+    c_position_flag          char(1) not null,
+    c_market_no              char(1),
+    constraint pk_thismavufuturedepositratio primary key (vc_inter_code, c_code_type, l_date, vc_broker_no,
+        l_asset_id, l_kind_no, c_position_flag, l_org_id, l_fund_id)
+);

@@ -1,8 +1,10 @@
 // The frame classes of the derivatives windows, registered with the frame host when the module loads.
 #include "basedata/derivatives/ContractRuleDetailInfoSetFrame.h"
 #include "basedata/derivatives/ContractRuleInfoSetFrame.h"
+#include "basedata/derivatives/FutureDepositRatioSetFrame.h"
 #include "basedata/derivatives/FutureKindFrame.h"
 #include "basedata/derivatives/FuturesSpread.h"
+#include "basedata/derivatives/HisFutureDepositRatioSetFrame.h"
 #include "basedata/derivatives/KindMap.h"
 #include "basedata/derivatives/MarginInfoSetFrame.h"
 #include "basedata/derivatives/MarginInterestSetFrame.h"
@@ -23,6 +25,8 @@ const bool registered = (registerFrame<TfmFutureKind>("TfmFutureKind"), register
                          registerFrame<TFuturesSpreadForm>("TFuturesSpreadForm"),
                          registerFrame<TMarginInterestSetFrameForm>("TMarginInterestSetFrameForm"),
                          registerFrame<TMarginInfoSetFrameForm>("TMarginInfoSetFrameForm"),
-                         registerFrame<TSwapCoefficientSetFrameForm>("TSwapCoefficientSetFrameForm"), true);
+                         registerFrame<TSwapCoefficientSetFrameForm>("TSwapCoefficientSetFrameForm"),
+                         registerFrame<TFutureDepositRatioSetFrameForm>("TFutureDepositRatioSetFrameForm"),
+                         registerFrame<THisFutureDepositRatioSetForm>("THisFutureDepositRatioSetForm"), true);
 
 } // namespace

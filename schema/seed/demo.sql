@@ -397,6 +397,9 @@ insert into tcurrencyexchangecode (vc_exchange_code, c_code_type, vc_currency_so
 -- The rate file of the business date, relative to the host's working folder.
 insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name)
     values ('9', 'E', 'var/import/FXRateYYYYMMDD.xls', '1', null);
+-- The futures margin-ratio file of the business date.
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name)
+    values ('9', 'Y', 'var/import/JWQHBZJ_YYYYMMDD.XLS', '1', null);
 
 -- Calendar types of the foreign markets.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
@@ -659,6 +662,28 @@ insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sig
     values ('B001', '高盛国际', '1', 'US', '-1');
 insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sign_funds)
     values ('B002', '摩根士丹利', '1', 'US', '2');
+-- Futures brokers abroad, with margins for the ES contracts, every NQ contract and the long EW option, a dated
+-- margin of the day before, all on unit 11.
+insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sign_funds)
+    values ('F001', '盈透证券', '2', 'US', '-1');
+insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sign_funds)
+    values ('F002', '辉立期货', '2', 'HK', '1');
+insert into tmavufuturedepositratio (vc_inter_code, c_code_type, l_date, l_last_change_date, vc_broker_no, l_asset_id,
+    en_basic_margin, en_maintain_margin, l_kind_no, l_org_id, l_fund_id, vc_currency_no, c_position_flag, c_market_no)
+    values ('ESH7', '1', 20261224, 20261224, 'F001', 11, 12650, 11500, 3, 0, 1, 'USD', '0', '8');
+insert into tmavufuturedepositratio (vc_inter_code, c_code_type, l_date, l_last_change_date, vc_broker_no, l_asset_id,
+    en_basic_margin, en_maintain_margin, l_kind_no, l_org_id, l_fund_id, vc_currency_no, c_position_flag, c_market_no)
+    values ('-1', '1', 20261224, 20261224, 'F001', 11, 13000, 12000, 3, 0, -1, 'USD', '0', '8');
+insert into tmavufuturedepositratio (vc_inter_code, c_code_type, l_date, l_last_change_date, vc_broker_no, l_asset_id,
+    en_basic_margin, en_maintain_margin, l_kind_no, l_org_id, l_fund_id, vc_currency_no, c_position_flag, c_market_no)
+    values ('-1', '1', 20261224, 20261224, 'F002', 11, 18700, 17000, 4, 0, -1, 'USD', '0', '8');
+insert into tmavufuturedepositratio (vc_inter_code, c_code_type, l_date, l_last_change_date, vc_broker_no, l_asset_id,
+    en_basic_margin, en_maintain_margin, l_kind_no, l_org_id, l_fund_id, vc_currency_no, c_position_flag, c_market_no)
+    values ('EWH75000', '1', 20261224, 20261224, 'F001', 11, 8000, 8000, 6, 0, 1, 'USD', '1', '8');
+insert into thismavufuturedepositratio (vc_inter_code, c_code_type, l_date, l_last_change_date, vc_broker_no,
+    l_asset_id, en_basic_margin, en_maintain_margin, l_kind_no, l_org_id, l_fund_id, vc_currency_no, c_position_flag,
+    c_market_no)
+    values ('ESH7', '1', 20261223, 20261223, 'F001', 11, 12500, 11400, 3, 0, 1, 'USD', '0', '8');
 insert into tspecialtag (vc_broker_no, vc_area, c_market_no, l_order, l_tag, l_fund_id, l_asset_id, c_value_type,
     c_send_cancel, c_can_modify, vc_value, vc_remark, c_repeatgroup_mode)
     values ('-1', '-1', '0', 1, 1, -1, -1, '2', '1', '1', '$ACCOUNT', '账户', '1');
@@ -1231,6 +1256,8 @@ insert into tgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id) 
 insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
     l_securities_branch_qh, c_trust)
     values (11, 1, 'A0011', '华海全球精选-美股', '1', '2', 0, 0, '1');
+-- Unit 11 trades foreign futures on margin (credit-asset setting 'A').
+update tasset set c_credit_asset = 'A' where l_asset_id = 11;
 insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
     l_securities_branch_qh, c_trust)
     values (12, 1, 'A0012', '华海全球精选-港股', '1', '2', 0, 0, '1');
@@ -1539,6 +1566,7 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3303', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3316', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3322', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3312', '1');
 -- Margin financing and swaps: 1001 keeps the swap coefficients, rates, marginable securities and swap contracts.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3311', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3319', '1');

@@ -1,0 +1,30 @@
+#include "basedata/derivatives/HisFutureDepositRatioSetFrame.h"
+
+#include "basedata/derivatives/HisFutureDepositRatioEdit.h"
+#include "basedata/derivatives/HisFutureDepositRatioQuery.h"
+#include "framework/templates/TemplateFrameHelpers.h"
+
+namespace {
+
+const TDepositRatioListKind kHistory{"thismavufuturedepositratio",
+                                     "thisfuturesinfo",
+                                     "L_DATE;VC_INTER_CODE;C_CODE_TYPE;VC_BROKER_NO;L_ASSET_ID;C_POSITION_FLAG;L_KIND_"
+                                     "NO;L_ORG_ID;L_FUND_ID",
+                                     " order by L_DATE desc, l_org_id",
+                                     "境外历史衍生品保证金",
+                                     "境外历史衍生品保证金",
+                                     true};
+
+} // namespace
+
+THisFutureDepositRatioSetForm::THisFutureDepositRatioSetForm(QWidget* owner)
+    : TFutureDepositRatioSetFrameForm(owner, kHistory) {}
+
+void THisFutureDepositRatioSetForm::RegisterDialogs() {
+    SetTemplateDialogs<THisFutureDepositRatioEditForm, THisFutureDepositRatioQueryForm>(*this);
+}
+
+bool THisFutureDepositRatioSetForm::ShowSelectionQuery(QString& condition, QString& selection,
+                                                       const TQueryDlgParams& params) {
+    return ShowDepositRatioQuery<THisFutureDepositRatioQueryForm>(condition, selection, params, SQLParams);
+}
