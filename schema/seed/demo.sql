@@ -1459,6 +1459,8 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3312', '33', '境外衍生品保证金设置', '1', '1', 12);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3390', '33', '境外期货保证金信息导入', '1', '1', 90);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3313', '33', 'MAVU动态Tag配置', '1', '1', 13);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3314', '33', '最小价差信息维护', '1', '1', 14);
@@ -1511,6 +1513,7 @@ insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3310', 'SetInterfaceRelation', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3311', 'SetSwapCoefficient', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3312', 'SetFutureDepositRatio', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3390', 'RunImportParser', '4', 'TFutureDepositRatioImport');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3313', 'SetSpecialTag', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3314', 'SetPriceInterval', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3315', 'SetDRInfo', '1');
@@ -1567,6 +1570,7 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3316', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3322', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3312', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3390', '');
 -- Margin financing and swaps: 1001 keeps the swap coefficients, rates, marginable securities and swap contracts.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3311', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3319', '1');

@@ -14,6 +14,8 @@
 #include "tests/common/MessagingFixture.h"
 #include "tests/support/TestFiles.h"
 
+extern "C" int RunImportParser(QWidget* owner, const char* params);
+
 namespace {
 
 /// Reads nothing; tells when it runs and what the import button showed meanwhile.
@@ -40,6 +42,27 @@ protected:
 private:
     QPushButton& m_button;
 };
+
+/// The button the parser run by class name reports through: the running test's.
+QPushButton*& runnerButton() {
+    static QPushButton* button = nullptr;
+    return button;
+}
+
+const bool runnerRegistered =
+    (TClsBase::RegisterClass(QStringLiteral("TRunnerIdleImport"),
+                             [](QObject* owner) -> TClsBase* { return new TIdleImport(owner, *runnerButton()); }),
+     true);
+
+QList<TIdleImport*> idleParsers(const QObject& owner) {
+    QList<TIdleImport*> parsers;
+    for (QObject* child : owner.children()) {
+        if (auto* parser = dynamic_cast<TIdleImport*>(child)) {
+            parsers.append(parser);
+        }
+    }
+    return parsers;
+}
 
 class ParserLaunchTest : public MessagingFixture {
 protected:
@@ -109,6 +132,21 @@ TEST_F(ParserLaunchTest, AnErrorShowsTheWindowsPrefixAndFreesTheButton) {
     EXPECT_EQ(boxTexts(), QStringList({"测试导入出错:坏了"}));
     EXPECT_TRUE(m_button.isEnabled());
     EXPECT_EQ(m_parser, nullptr);
+}
+
+TEST_F(ParserLaunchTest, TheHostRunsARegisteredParserNamedByItsMenuAndKeepsIt) {
+    ASSERT_TRUE(runnerRegistered);
+    runnerButton() = &m_button;
+    QWidget owner;
+    for (int run = 1; run <= 2; ++run) {
+        m_ui.pushDialog([](QDialog& dialog) { dialog.accept(); });
+        EXPECT_EQ(RunImportParser(&owner, "3390;TRunnerIdleImport;"), 1);
+        const QList<TIdleImport*> parsers = idleParsers(owner);
+        ASSERT_EQ(parsers.size(), 1);
+        EXPECT_EQ(parsers.front()->runs, run);
+    }
+    EXPECT_EQ(RunImportParser(&owner, "3390;TNoSuchImport;"), 0);
+    EXPECT_EQ(boxTexts(), QStringList({"没有注册导入类[TNoSuchImport]"}));
 }
 
 } // namespace
