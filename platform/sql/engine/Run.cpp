@@ -149,6 +149,11 @@ void appendRow(sqlite3_stmt* stmt, ResultSet& out) {
     }
 }
 
+bool hasLiterals(std::span<const Token> tokens) {
+    return std::any_of(tokens.begin(), tokens.end(),
+                       [](const Token& t) { return t.kind == TokenKind::String || t.kind == TokenKind::Number; });
+}
+
 // Leaves a statement reusable and drops its bindings, which view the caller's values, unless
 // they are bound again before its next step.
 struct ResetOnExit {
@@ -245,6 +250,10 @@ PlannedStatement Database::Impl::plan(std::string_view source, std::span<const T
     if (!entry)
         entry = ownText ? insertShape(shape.key, translateOwn(source, tokens), source, tokens)
                         : planOwn(text, tokens, textKey).entry;
+    // A text without literals runs as its shape does: it is found again by its text, without its tokens
+    // (an import's insert with bound values, run once per row).
+    if (ownText && !hasLiterals(tokens))
+        cache.alias(KeyKind::Text, std::string(textKey), entry);
     if (shapeKey)
         *shapeKey = std::move(shape.key);
     return PlannedStatement{std::move(entry), source, tokens};

@@ -12,6 +12,13 @@ CachedStatementPtr StatementCache::find(KeyKind kind, std::string_view key) {
 }
 
 CachedStatementPtr StatementCache::insert(KeyKind kind, std::string key, Statement statement) {
+    auto entry =
+        std::make_shared<CachedStatement>(CachedStatement{std::move(statement), nullptr, {}, {}, 0, false, false, {}});
+    alias(kind, std::move(key), entry);
+    return entry;
+}
+
+void StatementCache::alias(KeyKind kind, std::string key, CachedStatementPtr entry) {
     Index& index = m_index[static_cast<size_t>(kind)];
     if (const auto it = index.find(key); it != index.end()) {
         const auto node = it->second;
@@ -23,11 +30,8 @@ CachedStatementPtr StatementCache::insert(KeyKind kind, std::string key, Stateme
         m_index[static_cast<size_t>(last.kind)].erase(last.key);
         m_lru.pop_back();
     }
-    auto entry =
-        std::make_shared<CachedStatement>(CachedStatement{std::move(statement), nullptr, {}, {}, 0, false, false, {}});
-    m_lru.push_front(Node{kind, std::move(key), entry});
+    m_lru.push_front(Node{kind, std::move(key), std::move(entry)});
     index.emplace(m_lru.front().key, m_lru.begin());
-    return entry;
 }
 
 void StatementCache::clear() {

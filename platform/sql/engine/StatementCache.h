@@ -46,6 +46,8 @@ public:
     /// The entry for the key, made the most recently used; nullptr when there is none.
     CachedStatementPtr find(KeyKind kind, std::string_view key);
     CachedStatementPtr insert(KeyKind kind, std::string key, Statement statement);
+    /// Files an entry that is already cached under another key too.
+    void alias(KeyKind kind, std::string key, CachedStatementPtr entry);
     void clear();
 
 private:

@@ -130,6 +130,19 @@ TEST_F(RunTest, InsertsOfOneShapeShareOnePreparedStatement) {
     EXPECT_EQ(scalar(db, "select count(distinct name) from cached_t"), 100);
 }
 
+// A text without literals is found again by its text alone, on the statement its shape prepared.
+TEST_F(RunTest, ABoundInsertRunsAgainOnItsOneStatement) {
+    db.execute("create table cached_t (id number(10), name varchar2(10))");
+    const std::string insert = "insert into cached_t (id, name) values (:1, :2)";
+    for (int i = 0; i < 100; ++i) {
+        Binds binds;
+        binds.positional = {Value::integer(i), Value::text("n" + std::to_string(i))};
+        db.execute(insert, &binds);
+    }
+    EXPECT_EQ(preparedStatementsContaining(db, "cached_t"), 1);
+    EXPECT_EQ(scalar(db, "select count(distinct name) from cached_t"), 100);
+}
+
 TEST_F(RunTest, BlockOfSimilarInsertsSharesOnePreparedStatement) {
     db.execute("create table cached_t (id number(10), name varchar2(10))");
     std::string block = "begin ";
