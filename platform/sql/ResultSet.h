@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,13 @@ struct ColumnInfo {
 /// A whole query result held in memory: cells in row-major order, texts in one arena.
 class ResultSet {
 public:
+    ResultSet() = default;
+    ResultSet(const ResultSet& other);
+    ResultSet& operator=(const ResultSet& other);
+    /// A moved-from result is empty and can be built again.
+    ResultSet(ResultSet&& other) noexcept;
+    ResultSet& operator=(ResultSet&& other) noexcept;
+
     const std::vector<ColumnInfo>& columns() const { return m_columns; }
     std::vector<ColumnInfo>& columns() { return m_columns; }
     size_t columnCount() const { return m_columns.size(); }
@@ -61,10 +69,19 @@ private:
         const size_t i = row * m_columns.size() + col;
         return m_cellBlocks[i / kCellBlock][i % kCellBlock];
     }
-    void appendCell(const Cell& c);
+    // Inline: it runs once for every cell a select reads.
+    void appendCell(const Cell& c) {
+        if (m_nextCell == m_cellBlockEnd)
+            addCellBlock();
+        *m_nextCell++ = c;
+        ++m_cellCount;
+    }
+    void addCellBlock();
 
     std::vector<ColumnInfo> m_columns;
-    std::vector<std::vector<Cell>> m_cellBlocks;
+    std::vector<std::unique_ptr<Cell[]>> m_cellBlocks;
+    Cell* m_nextCell = nullptr; ///< where the next cell goes, in the last block
+    Cell* m_cellBlockEnd = nullptr;
     size_t m_cellCount = 0;
     std::vector<std::string> m_textBlocks;
 };

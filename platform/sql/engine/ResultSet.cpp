@@ -1,6 +1,7 @@
 #include "platform/sql/ResultSet.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mavu::sql {
 
@@ -68,12 +69,47 @@ Value textValue(const QString& text) {
     return Value::text(text.toStdString());
 }
 
-void ResultSet::appendCell(const Cell& c) {
-    if (m_cellCount % kCellBlock == 0) {
-        m_cellBlocks.emplace_back().reserve(kCellBlock);
+ResultSet::ResultSet(const ResultSet& other)
+    : m_columns(other.m_columns), m_cellCount(other.m_cellCount), m_textBlocks(other.m_textBlocks) {
+    for (size_t block = 0; block < other.m_cellBlocks.size(); ++block) {
+        addCellBlock();
+        const size_t cells = std::min(kCellBlock, other.m_cellCount - block * kCellBlock);
+        m_nextCell = std::copy_n(other.m_cellBlocks[block].get(), cells, m_nextCell);
     }
-    m_cellBlocks.back().push_back(c);
-    ++m_cellCount;
+}
+
+ResultSet& ResultSet::operator=(const ResultSet& other) {
+    if (this != &other)
+        *this = ResultSet(other);
+    return *this;
+}
+
+ResultSet::ResultSet(ResultSet&& other) noexcept
+    : m_columns(std::move(other.m_columns)), m_cellBlocks(std::move(other.m_cellBlocks)),
+      m_nextCell(std::exchange(other.m_nextCell, nullptr)),
+      m_cellBlockEnd(std::exchange(other.m_cellBlockEnd, nullptr)), m_cellCount(std::exchange(other.m_cellCount, 0)),
+      m_textBlocks(std::move(other.m_textBlocks)) {}
+
+ResultSet& ResultSet::operator=(ResultSet&& other) noexcept {
+    if (this != &other) {
+        m_columns = std::move(other.m_columns);
+        m_cellBlocks = std::move(other.m_cellBlocks);
+        m_nextCell = std::exchange(other.m_nextCell, nullptr);
+        m_cellBlockEnd = std::exchange(other.m_cellBlockEnd, nullptr);
+        m_cellCount = std::exchange(other.m_cellCount, 0);
+        m_textBlocks = std::move(other.m_textBlocks);
+        other.m_columns.clear();
+        other.m_cellBlocks.clear();
+        other.m_textBlocks.clear();
+    }
+    return *this;
+}
+
+void ResultSet::addCellBlock() {
+    // Left uninitialised: every cell is written before it is read.
+    m_cellBlocks.emplace_back(new Cell[kCellBlock]);
+    m_nextCell = m_cellBlocks.back().get();
+    m_cellBlockEnd = m_nextCell + kCellBlock;
 }
 
 void ResultSet::appendInteger(int64_t v) {
