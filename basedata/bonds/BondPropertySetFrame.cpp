@@ -210,7 +210,7 @@ void TBondPropertySetFrameForm::DoAfterDelete() {
 }
 
 void TBondPropertySetFrameForm::RunImport(const QString& className, const QString& errorPrefix, bool stocksChanged) {
-    if (!RunBondImport(m_parsers[className], className, this, errorPrefix)) {
+    if (!RunBondImport(m_parsers[className], className, this, errorPrefix, btnImport)) {
         return;
     }
     if (stocksChanged) {
