@@ -111,14 +111,15 @@ bool TBlockImportParser::Execute() {
     try {
         PrepareRun();
         progress.StartRun();
-        const bool tableSource = ConfigForm().IsDatabaseSource;
         QString path;
         GetFilePath(path);
+        const bool tableSource = ConfigForm().IsDatabaseSource;
         progress.ToggleStopButton();
         m_operNo = QmImportPublic::GetLoginOperNo();
         completed = run(tableSource, path);
     } catch (...) {
-        // The path could not be resolved: the run still ends as every run does, then the window is told.
+        // The run could not start (no path, no preparation): it still ends as every run does, then the window is
+        // told.
         finish();
         throw;
     }

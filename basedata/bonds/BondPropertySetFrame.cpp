@@ -12,6 +12,7 @@
 #include "basedata/bonds/BondPropertyTable.h"
 #include "basedata/bonds/BondSchedules.h"
 #include "basedata/bonds/BondSplitButton.h"
+#include "basedata/bonds/BondTreasuryInterest.h"
 #include "basedata/bonds/BondValuation.h"
 #include "common/SysSendMsg.h"
 #include "common/Z9Public.h"
@@ -71,7 +72,7 @@ TBondPropertySetFrameForm::TBondPropertySetFrameForm(QWidget* owner)
                                         {QStringLiteral("债券兑付"), [] { showWindow("TTfrmFaceValueRate"); }}})),
       btnImport(new TBondSplitButton(
           tbrExtraBtn, QStringLiteral("btnImport"), QStringLiteral("导入-"), QStringLiteral("I"),
-          {{QStringLiteral("沪国债利息"), {}},
+          {{QStringLiteral("沪国债利息"), [this] { ImportTreasuryInterest(this, [this] { requeryOpenList(); }); }},
            {QStringLiteral("债券基础信息"),
             [this] {
                 RunImport(QStringLiteral("TBondPropertyImport"), QStringLiteral("债券基础信息导入出错:"), true);
@@ -97,6 +98,14 @@ TBondPropertySetFrameForm::TBondPropertySetFrameForm(QWidget* owner)
     connect(btnAdd, &QToolButton::clicked, this, reported([this] { btnAddClick(); }));
     connect(btnDelete, &QToolButton::clicked, this, reported([this] { btnDeleteClick(); }));
     connect(pgClient, &QTabWidget::currentChanged, this, &TBondPropertySetFrameForm::pgClientChange);
+    connect(btnCalcInterest, &QToolButton::clicked, this,
+            reported([this] { RecalculateBondInterest([this] { requeryOpenList(); }); }));
+}
+
+void TBondPropertySetFrameForm::requeryOpenList() {
+    if (queryInfo->Active()) {
+        RefreshQuery();
+    }
 }
 
 void TBondPropertySetFrameForm::DoInit(const QString& params) {
@@ -210,15 +219,13 @@ void TBondPropertySetFrameForm::DoAfterDelete() {
 }
 
 void TBondPropertySetFrameForm::RunImport(const QString& className, const QString& errorPrefix, bool stocksChanged) {
-    if (!RunBondImport(m_parsers[className], className, this, errorPrefix)) {
+    if (!RunBondImport(m_parsers[className], className, this, errorPrefix, btnImport)) {
         return;
     }
     if (stocksChanged) {
         SysSendMsg(QStringLiteral("tstockinfo"), 0);
     }
-    if (queryInfo->Active()) {
-        RefreshQuery();
-    }
+    requeryOpenList();
     if (stocksChanged) {
         RefreshQuery();
     }

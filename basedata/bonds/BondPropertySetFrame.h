@@ -45,6 +45,7 @@ private:
     void setColumnTitles();
     /// The container's shared bar follows this frame's buttons.
     void syncBar();
+    void requeryOpenList();
 
     QHash<QString, TClsBase*> m_parsers;
     bool m_rowDeleted = false;

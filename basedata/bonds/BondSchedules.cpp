@@ -1,6 +1,5 @@
 #include "basedata/bonds/BondSchedules.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/qmComm.h"
+#include "import/ParserLaunch.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmButtons.h"
@@ -81,44 +81,10 @@ TQMQuery* NewGridQuery(QWidget* owner, TDBGridEh* grid, const QString& sql) {
     return query;
 }
 
-namespace {
-
-/// The hourglass while an import runs.
-struct TWaitCursor {
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
-
-} // namespace
-
-bool RunBondImport(TClsBase*& parser, const QString& className, QObject* owner, const QString& errorPrefix) {
-    if (!parser) {
-        parser = TClsBase::CreateByName(className, owner);
-        if (!parser) {
-            return false;
-        }
-    }
-    parser->UseADO = false;
-    try {
-        if (!parser->InitConnection(GetMainDatabaseName())) {
-            ShowInfoBox(QStringLiteral("数据导入初始化失败"));
-            return false;
-        }
-        if (!parser->ShowConfig(1)) {
-            return false;
-        }
-        const TWaitCursor wait;
-        if (QWidget* progress = parser->GetProgressForm()) {
-            progress->show();
-        }
-        parser->Execute();
-        return true;
-    } catch (const std::exception& error) {
-        ShowInfoBox(errorPrefix + errorMessage(error));
-        return false;
-    }
+bool RunBondImport(TClsBase*& parser, const QString& className, QObject* owner, const QString& errorPrefix,
+                   QAbstractButton* button) {
+    return LaunchImportParser(parser, [&className, owner] { return TClsBase::CreateByName(className, owner); },
+                              {button, errorPrefix});
 }
 
 QHBoxLayout* WithUnit(QWidget* window, QWidget* edit, const QString& unit) {

@@ -41,9 +41,11 @@ void LayOutScheduleWindow(QWidget* window, TDBGridEh* left, int leftStretch, TDB
 /// A query of the window on the main database holding `sql`, shown in `grid`.
 TQMQuery* NewGridQuery(QWidget* owner, TDBGridEh* grid, const QString& sql);
 
+class QAbstractButton;
 class TClsBase;
 /// The caller's sequence of an import: the parser of class `className` is created in `parser` on the first
 /// call (owned by `owner`) and kept; it is initialised on the main database, configured and run under the
-/// hourglass. False when it did not run to the end: "数据导入初始化失败", a cancelled configuration, or an
-/// exception, shown as `errorPrefix` + its message.
-bool RunBondImport(TClsBase*& parser, const QString& className, QObject* owner, const QString& errorPrefix);
+/// hourglass, `button` disabled meanwhile. False when it did not run to the end: "数据导入初始化失败", a
+/// cancelled configuration, or an exception, shown as `errorPrefix` + its message.
+bool RunBondImport(TClsBase*& parser, const QString& className, QObject* owner, const QString& errorPrefix,
+                   QAbstractButton* button = nullptr);

@@ -400,6 +400,9 @@ insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_pa
 -- The futures margin-ratio file of the business date.
 insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name)
     values ('9', 'Y', 'var/import/JWQHBZJ_YYYYMMDD.XLS', '1', null);
+-- The bond-information file of the business date; securities it names that are missing are added.
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name, c_sync_type)
+    values ('9', '5', 'var/import/ZQXX_YYYYMMDD.XLS', '1', null, '1');
 
 -- Calendar types of the foreign markets.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -115,6 +116,9 @@ TEST_F(ParserLaunchTest, EveryPressReusesTheParserWithAFreshDialogAndFreshQuerie
     EXPECT_TRUE(firstDialog.isNull());
     EXPECT_TRUE(firstQuery.isNull());
     EXPECT_EQ(m_ran, QList<bool>({true, true}));
+    // The parsers' dialogs make no backup copy.
+    EXPECT_TRUE(parser().ConfigForm().chkBackUp->isHidden());
+    EXPECT_FALSE(parser().ConfigForm().IsBackupChecked());
 }
 
 TEST_F(ParserLaunchTest, ACancelledDialogImportsNothing) {

@@ -40,7 +40,7 @@ public:
     static inline QString connection;
 
     static void Register() {
-        static const bool once = (RegisterClass(QStringLiteral("TBondPropertyImport"),
+        static const bool once = (RegisterClass(QStringLiteral("TFakeBondImport"),
                                                 [](QObject* owner) {
                                                     ++created;
                                                     return new FakeBondImport(owner);
@@ -320,8 +320,9 @@ TEST_P(BondImportTest, TheImportButtonRunsItsParserMadeOnceOnTheModulesDatabase)
     FakeBondImport::created = FakeBondImport::runs = 0;
     TBondPropertySetFrameForm* frame = open();
     for (int run = 0; run < 2; ++run) {
-        frame->btnImport->Item(1)->trigger();
+        frame->RunImport(QStringLiteral("TFakeBondImport"), QStringLiteral("债券基础信息导入出错:"), true);
     }
+    EXPECT_TRUE(frame->btnImport->isEnabled());
     EXPECT_EQ(FakeBondImport::created, 1);
     EXPECT_EQ(FakeBondImport::connection, QStringLiteral("Z92Database"));
     EXPECT_EQ(FakeBondImport::runs, GetParam().runs);
