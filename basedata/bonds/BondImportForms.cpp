@@ -56,6 +56,11 @@ void SetUpBondImportConfig(TQmImportDataConfigform& form, const QString& caption
     form.mmMain->setPlainText(lines.join(u'\n'));
 }
 
+void SetUpBondImportProgress(TQmImportDataProgressFrm& form, const QString& caption) {
+    form.setWindowTitle(caption);
+    form.lblTitle->setText(caption);
+}
+
 TImportModeConfigForm::TImportModeConfigForm(QWidget* owner, std::uint8_t mode, const QString& interfaceSubType,
                                              const QString& interfaceType, const QString& key)
     : TQmImportDataConfigform(owner, mode, interfaceSubType, interfaceType),

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "import/QmImportDataConfigfrm.h"
+#include "import/QmImportDataProgressFrm.h"
 
 class QComboBox;
 class QLabel;
@@ -30,6 +31,9 @@ QStringList MemoFileNotes();
 /// Sets the dialog's captions and Excel and DBF filter, and appends the memo after the dialog's own lines.
 void SetUpBondImportConfig(TQmImportDataConfigform& form, const QString& caption, const QString& title,
                            const TImportMemo& memo);
+
+/// A bond import's progress form: its caption and title.
+void SetUpBondImportProgress(TQmImportDataProgressFrm& form, const QString& caption);
 
 /// A schedule import's configuration with the mode combo "导入模式:" (0 "追加模式" append, 1 "覆盖模式"
 /// overwrite): the operator's last choice is kept under two keys of the operator configuration (not while the

@@ -21,7 +21,7 @@ struct TRowFault {
     bool IsPlain() const { return Caption.isEmpty(); }
 };
 /// A passed row, or why it was refused.
-using TRowCheck = std::optional<TRowFault>;
+using TRowRefusal = std::optional<TRowFault>;
 
 inline TRowFault PlainFault(const QString& line) {
     return TRowFault{QString(), QString(), line};

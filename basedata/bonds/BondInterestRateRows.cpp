@@ -7,7 +7,7 @@
 
 namespace {
 
-TRowCheck checkValues(const TBondInterestRateInfo& row) {
+TRowRefusal checkValues(const TBondInterestRateInfo& row) {
     if (!IsValidDateInt(row.StartDate)) {
         return FieldFault(QStringLiteral("起息日期"), row.StartDate,
                           QStringLiteral("起息日期不是一个有效的日期(YYYYMMDD"));
@@ -36,7 +36,7 @@ TRowCheck checkValues(const TBondInterestRateInfo& row) {
 
 } // namespace
 
-TRowCheck CheckBondInterestRate(TBondInterestRateInfo& row, const TBondPropertyRows& bonds) {
+TRowRefusal CheckBondInterestRate(TBondInterestRateInfo& row, const TBondPropertyRows& bonds) {
     if (row.Code.isEmpty() || row.Market.isEmpty() || row.Rate.isEmpty()) {
         return PlainFault(QStringLiteral("数据有误:第") + QString::number(row.Row) +
                           QStringLiteral("行:数据不完整,必须至少包含债券代码、交易市场和年利率字段!"));

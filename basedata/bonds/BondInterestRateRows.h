@@ -19,7 +19,7 @@ struct TBondInterestRateInfo {
 };
 
 /// The row checks in order against the run's bond properties; fills InterCode.
-TRowCheck CheckBondInterestRate(TBondInterestRateInfo& row, const TBondPropertyRows& bonds);
+TRowRefusal CheckBondInterestRate(TBondInterestRateInfo& row, const TBondPropertyRows& bonds);
 /// The statements of a passed row: the insert of the dated rate, or the update of the stored one (counted on the
 /// query), and the bond's rate kind, spread and, from its interest start date on, its current rate.
 QString BondInterestRateSQL(const TBondInterestRateInfo& row, const TBondPropertyRows& bonds, TQMADOQuery& query);

@@ -24,7 +24,7 @@ QString esc(const QString& value) {
     return value.toHtmlEscaped();
 }
 
-TRowCheck checkGrade(const TBondLevelInfo& row) {
+TRowRefusal checkGrade(const TBondLevelInfo& row) {
     const int dictionary = row.IsExternal() ? 110000 : 110001;
     if (!IsDictItem(dictionary, row.ZQDJ)) {
         return FieldFault(QStringLiteral("债券等级"), row.ZQDJ,
@@ -33,7 +33,7 @@ TRowCheck checkGrade(const TBondLevelInfo& row) {
     return std::nullopt;
 }
 
-TRowCheck checkAgency(TBondLevelInfo& row, const QHash<QString, QString>& agencies) {
+TRowRefusal checkAgency(TBondLevelInfo& row, const QHash<QString, QString>& agencies) {
     if (!row.IsExternal()) {
         return std::nullopt;
     }
@@ -48,7 +48,7 @@ TRowCheck checkAgency(TBondLevelInfo& row, const QHash<QString, QString>& agenci
     return std::nullopt;
 }
 
-TRowCheck checkOthers(const TBondLevelInfo& row) {
+TRowRefusal checkOthers(const TBondLevelInfo& row) {
     if (!row.WBPJRQ.isEmpty() && (!IsValidDateInt(row.WBPJRQ) || row.WBPJRQ.size() != 8)) {
         return FieldFault(QStringLiteral("外部评级日期"), row.WBPJRQ,
                           QStringLiteral("外部评级日期不是一个有效的日期(YYYYMMDD)"));
@@ -87,7 +87,7 @@ void TBondLevelLookups::Load(TQMADOQuery& ratings, TQMADOQuery& order, TQMADOQue
                          QStringLiteral("vc_item_name"), QStringLiteral("c_lemma_item"));
 }
 
-TRowCheck CheckBondLevel(TBondLevelInfo& row, const TBondLevelLookups& lookups) {
+TRowRefusal CheckBondLevel(TBondLevelInfo& row, const TBondLevelLookups& lookups) {
     if (row.ZQDM.isEmpty() || row.JYSC.isEmpty() || row.ZQDJ.isEmpty()) {
         return PlainFault(QStringLiteral("数据有误:第") + QString::number(row.Row) +
                           QStringLiteral("行:数据不完整,必须至少包含债券代码、交易市场和债券等级字段!"));
@@ -105,10 +105,10 @@ TRowCheck CheckBondLevel(TBondLevelInfo& row, const TBondLevelLookups& lookups) 
         return FieldFault(QStringLiteral("[市场,债券]"), row.JYSC + u',' + row.ZQDM,
                           QStringLiteral("债券信息表中无此债券信息"));
     }
-    if (TRowCheck fault = checkGrade(row)) {
+    if (TRowRefusal fault = checkGrade(row)) {
         return fault;
     }
-    if (TRowCheck fault = checkAgency(row, lookups.Agencies)) {
+    if (TRowRefusal fault = checkAgency(row, lookups.Agencies)) {
         return fault;
     }
     return checkOthers(row);

@@ -37,7 +37,7 @@ struct TBondLevelLookups {
 };
 
 /// The row checks in order; fills InterCode and, for an external rating, AgencyCode.
-TRowCheck CheckBondLevel(TBondLevelInfo& row, const TBondLevelLookups& lookups);
+TRowRefusal CheckBondLevel(TBondLevelInfo& row, const TBondLevelLookups& lookups);
 /// The update of the bond's ratings of a passed row.
 QString BondLevelSQL(const TBondLevelInfo& row);
 

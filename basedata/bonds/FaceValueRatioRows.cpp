@@ -12,7 +12,7 @@ QString orNull(const QString& value, QString (*literal)(const QString&)) {
     return value.isEmpty() ? QStringLiteral("null") : literal(value);
 }
 
-TRowCheck checkBond(const TFaceValueRatioInfo& row, TQMADOQuery& query) {
+TRowRefusal checkBond(const TFaceValueRatioInfo& row, TQMADOQuery& query) {
     static const QString caption = QStringLiteral("交易市场、证券代码");
     const QString bond = row.Market + QStringLiteral("、") + row.Code;
     query.OpenSQL(QStringLiteral("select c_pay_capital_type, c_interest_type_ex from tbondproperty where "
@@ -33,7 +33,7 @@ TRowCheck checkBond(const TFaceValueRatioInfo& row, TQMADOQuery& query) {
     return std::nullopt;
 }
 
-TRowCheck checkValues(const TFaceValueRatioInfo& row) {
+TRowRefusal checkValues(const TFaceValueRatioInfo& row) {
     if (!IsValidDateInt(row.PayDate)) {
         return FieldFault(QStringLiteral("兑付日期"), row.PayDate, QStringLiteral("兑付日期不是一个有效的日期(YYYYMMDD)"));
     }
@@ -68,7 +68,7 @@ TRowCheck checkValues(const TFaceValueRatioInfo& row) {
 
 } // namespace
 
-TRowCheck CheckFaceValueRatio(TFaceValueRatioInfo& row, TQMADOQuery& query) {
+TRowRefusal CheckFaceValueRatio(TFaceValueRatioInfo& row, TQMADOQuery& query) {
     if (row.Code.isEmpty() || row.Market.isEmpty() || row.PayDate.isEmpty() || row.Ratio.isEmpty()) {
         return PlainFault(QStringLiteral("数据有误:第") + QString::number(row.Row) +
                           QStringLiteral("行:数据不完整,必须包含债券代码、交易市场、兑付日期和兑付比例字段"));
@@ -82,7 +82,7 @@ TRowCheck CheckFaceValueRatio(TFaceValueRatioInfo& row, TQMADOQuery& query) {
         return FieldFault(QStringLiteral("交易市场、证券代码"), row.Market + QStringLiteral("、") + row.Code,
                           QStringLiteral("证券代码不存在"));
     }
-    if (TRowCheck fault = checkBond(row, query)) {
+    if (TRowRefusal fault = checkBond(row, query)) {
         return fault;
     }
     return checkValues(row);

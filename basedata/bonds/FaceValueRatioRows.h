@@ -19,7 +19,7 @@ struct TFaceValueRatioInfo {
 };
 
 /// The row checks in order, the bond's property row read on the query; fills InterCode.
-TRowCheck CheckFaceValueRatio(TFaceValueRatioInfo& row, TQMADOQuery& query);
+TRowRefusal CheckFaceValueRatio(TFaceValueRatioInfo& row, TQMADOQuery& query);
 /// The statements of a passed row: in overwrite mode the bond's delete before its first row and an insert; in
 /// append mode an insert, or the update of the day's stored row (counted on the query).
 QString FaceValueRatioSQL(const TFaceValueRatioInfo& row, bool overwrite, TClearedCodes& cleared, TQMADOQuery& query);

@@ -39,29 +39,24 @@ bool samePeriod(const TInterestDay& a, const TInterestDay& b) {
 
 } // namespace
 
-QString TInterestDayList::Add(const TInterestDay& row) {
-    std::vector<TSlot>& bond = m_byBond[bondKey(row)];
+int TInterestPeriodIndex::Add(const TInterestDay& row) {
+    std::vector<TInterestDay>& bond = m_byBond[bondKey(row)];
     for (auto earlier = bond.begin(); earlier != bond.end(); ++earlier) {
-        const TInterestDay& other = **earlier;
-        if (samePeriod(row, other)) {
-            const QString line = QStringLiteral("第") + QString::number(other.Row) + QStringLiteral("行数据与第") +
-                                 QString::number(row.Row) + QStringLiteral(" 行数据相同。");
-            m_rows.erase(*earlier);
+        if (samePeriod(row, *earlier)) {
             bond.erase(earlier);
-            bond.push_back(m_rows.insert(m_rows.end(), row));
-            return line;
+            break;
         }
-        if (crosses(row, other)) {
-            return QStringLiteral("第") + QString::number(row.Row) + QStringLiteral("行数据有误与第") +
-                   QString::number(other.Row) + QStringLiteral("付息周期存在交叉");
+        if (crosses(row, *earlier)) {
+            return earlier->Row;
         }
     }
-    bond.push_back(m_rows.insert(m_rows.end(), row));
-    return QString();
+    bond.push_back(row);
+    return 0;
 }
 
-std::vector<TInterestDay> TInterestDayList::Rows() const {
-    return std::vector<TInterestDay>(m_rows.cbegin(), m_rows.cend());
+QString PeriodCrossingText(int row, int earlierRow) {
+    return QStringLiteral("第") + QString::number(row) + QStringLiteral("行数据有误与第") + QString::number(earlierRow) +
+           QStringLiteral("付息周期存在交叉");
 }
 
 QString PeriodCrossingCountSQL(const QString& interCode, const QString& start, const QString& end) {
@@ -72,7 +67,7 @@ QString PeriodCrossingCountSQL(const QString& interCode, const QString& start, c
            QStringLiteral("))");
 }
 
-TRowCheck CheckInterestDay(TInterestDay& row, const QSet<QString>& bondCodes, bool append, TQMADOQuery& query) {
+TRowRefusal CheckInterestDay(TInterestDay& row, const QSet<QString>& bondCodes, bool append, TQMADOQuery& query) {
     if (row.Market.isEmpty() || row.Code.isEmpty() || row.StartDate.isEmpty() || row.EndDate.isEmpty()) {
         return PlainFault(QStringLiteral("数据有误:第") + QString::number(row.Row) +
                           QStringLiteral("行:数据不完整,必须至少包含[交易市场、债券代码、起息日期、结束日期]字段"));

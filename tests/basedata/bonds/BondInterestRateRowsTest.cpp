@@ -42,7 +42,7 @@ class BondInterestRateCheckTest : public BondInterestRateRowsTest, public testin
 
 TEST_P(BondInterestRateCheckTest, RefusesInOrder) {
     TBondInterestRateInfo row = GetParam().row;
-    const TRowCheck fault = CheckBondInterestRate(row, m_bonds);
+    const TRowRefusal fault = CheckBondInterestRate(row, m_bonds);
     EXPECT_EQ(fault ? fault->Message : QString(), QString::fromUtf8(GetParam().message));
 }
 

@@ -45,7 +45,7 @@ class BondLevelCheckTest : public BondLevelRowsTest, public testing::WithParamIn
 
 TEST_P(BondLevelCheckTest, RefusesInOrder) {
     TBondLevelInfo row = GetParam().row;
-    const TRowCheck fault = CheckBondLevel(row, m_lookups);
+    const TRowRefusal fault = CheckBondLevel(row, m_lookups);
     EXPECT_EQ(fault ? fault->Message : QString(), QString::fromUtf8(GetParam().message));
 }
 

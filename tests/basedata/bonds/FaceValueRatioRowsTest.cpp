@@ -24,7 +24,7 @@ class FaceValueRatioCheckTest : public BondImportsFixture, public testing::WithP
 
 TEST_P(FaceValueRatioCheckTest, RefusesInOrder) {
     TFaceValueRatioInfo row = GetParam().row;
-    const TRowCheck fault = CheckFaceValueRatio(row, *m_query);
+    const TRowRefusal fault = CheckFaceValueRatio(row, *m_query);
     EXPECT_EQ(fault ? fault->Message : QString(), QString::fromUtf8(GetParam().message));
 }
 

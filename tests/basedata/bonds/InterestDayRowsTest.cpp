@@ -14,50 +14,36 @@ TInterestDay period(int row, const char* start, const char* end, const char* cod
 
 struct ReadCase : testsupport::LabelledCase {
     TInterestDay later;
-    const char* log;
-    const char* kept; ///< the rows kept, by number
+    int crossed; ///< the earlier row it crosses, 0 for none
 };
 
-class InterestDayListTest : public testing::TestWithParam<ReadCase> {};
+class InterestPeriodIndexTest : public testing::TestWithParam<ReadCase> {};
 
 // The file's second row meets the first, 20260101-20260630, of bond 019547.
-TEST_P(InterestDayListTest, TheFirstEarlierRowOfTheBondThatMatchesDecides) {
-    TInterestDayList list;
-    EXPECT_EQ(list.Add(period(1, "20260101", "20260630")), QString());
-    EXPECT_EQ(list.Add(GetParam().later), QString::fromUtf8(GetParam().log));
-    QStringList kept;
-    for (const TInterestDay& row : list.Rows()) {
-        kept.append(QString::number(row.Row));
-    }
-    EXPECT_EQ(kept.join(u','), QString::fromLatin1(GetParam().kept));
+TEST_P(InterestPeriodIndexTest, FindsTheEarlierRowTheRowCrosses) {
+    TInterestPeriodIndex index;
+    EXPECT_EQ(index.Add(period(1, "20260101", "20260630")), 0);
+    EXPECT_EQ(index.Add(GetParam().later), GetParam().crossed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, InterestDayListTest,
-    testing::Values(ReadCase{{"same_period_replaces"}, period(2, "20260101", "20260630"), "第1行数据与第2 行数据相同。", "2"},
-                    ReadCase{{"start_on_the_last_day_crosses"},
-                             period(2, "20260630", "20261231"),
-                             "第2行数据有误与第1付息周期存在交叉",
-                             "1"},
-                    ReadCase{{"end_inside_crosses"}, period(2, "20251001", "20260101"), "第2行数据有误与第1付息周期存在交叉",
-                             "1"},
-                    ReadCase{{"around_the_earlier_crosses"},
-                             period(2, "20251201", "20260731"),
-                             "第2行数据有误与第1付息周期存在交叉",
-                             "1"},
-                    ReadCase{{"next_day_is_kept"}, period(2, "20260701", "20261231"), "", "1,2"},
-                    ReadCase{{"other_bond_is_kept"}, period(2, "20260101", "20260630", "019600"), "", "1,2"},
-                    ReadCase{{"date_no_number_left_to_its_check"}, period(2, "2026-03-01", "20260331"), "", "1,2"}),
-    testsupport::byLabel);
+INSTANTIATE_TEST_SUITE_P(Rows, InterestPeriodIndexTest,
+                         testing::Values(ReadCase{{"same_period_is_no_crossing"}, period(2, "20260101", "20260630"), 0},
+                                         ReadCase{{"start_on_the_last_day"}, period(2, "20260630", "20261231"), 1},
+                                         ReadCase{{"end_inside"}, period(2, "20251001", "20260101"), 1},
+                                         ReadCase{{"around_the_earlier"}, period(2, "20251201", "20260731"), 1},
+                                         ReadCase{{"next_day"}, period(2, "20260701", "20261231"), 0},
+                                         ReadCase{{"other_bond"}, period(2, "20260101", "20260630", "019600"), 0},
+                                         ReadCase{{"date_no_number"}, period(2, "2026-03-01", "20260331"), 0}),
+                         testsupport::byLabel);
 
-TEST(InterestDayListTest, ReplacedRowMovesToTheEnd) {
-    TInterestDayList list;
-    list.Add(period(1, "20260101", "20260630"));
-    list.Add(period(2, "20260701", "20261231"));
-    list.Add(period(3, "20260101", "20260630"));
-    ASSERT_EQ(list.Count(), 2);
-    EXPECT_EQ(list.Rows()[0].Row, 2);
-    EXPECT_EQ(list.Rows()[1].Row, 3);
+// The first earlier row of the bond in list order is named; a replaced row has moved to the end.
+TEST(InterestPeriodIndexTest, NamesTheFirstRowInListOrder) {
+    TInterestPeriodIndex index;
+    index.Add(period(1, "20260101", "20260630"));
+    index.Add(period(2, "20260701", "20261231"));
+    index.Add(period(3, "20260101", "20260630"));
+    EXPECT_EQ(index.Add(period(4, "20260601", "20260801")), 2);
+    EXPECT_EQ(PeriodCrossingText(4, 2), QStringLiteral("第4行数据有误与第2付息周期存在交叉"));
 }
 
 class InterestDayRowsTest : public BondImportsFixture {
@@ -68,7 +54,7 @@ protected:
     }
     /// The check's message or "" for a passed row.
     QString check(TInterestDay row, bool append) {
-        const TRowCheck fault = CheckInterestDay(row, m_bonds, append, *m_query);
+        const TRowRefusal fault = CheckInterestDay(row, m_bonds, append, *m_query);
         return fault ? fault->Message : QString();
     }
     QSet<QString> m_bonds;
