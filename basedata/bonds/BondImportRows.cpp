@@ -62,7 +62,19 @@ void TClearedCodes::BlockRan(bool succeeded) {
     m_inBlock.clear();
 }
 
+void TClearedCodes::FollowCounts(int written, int lost) {
+    if (lost > m_lost) {
+        BlockRan(false);
+    } else if (written > m_written) {
+        BlockRan(true);
+    }
+    m_written = written;
+    m_lost = lost;
+}
+
 void TClearedCodes::Reset() {
     m_cleared.clear();
     m_inBlock.clear();
+    m_written = 0;
+    m_lost = 0;
 }

@@ -64,9 +64,14 @@ public:
     bool Clear(const QString& interCode);
     /// The current block ran; a failed one takes back the bonds it cleared.
     void BlockRan(bool succeeded);
+    /// Follows the run's counters of rows written and rows lost in failed blocks: when one of them grew since the
+    /// last call, the current block ran (at most one block runs between two rows' statements).
+    void FollowCounts(int written, int lost);
     void Reset();
 
 private:
     QSet<QString> m_cleared;
     QStringList m_inBlock;
+    int m_written = 0;
+    int m_lost = 0;
 };

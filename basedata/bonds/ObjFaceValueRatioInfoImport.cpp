@@ -2,6 +2,28 @@
 // tbondpayratio.
 #include "basedata/bonds/ObjFaceValueRatioInfoImport.h"
 
+#include "basedata/bonds/BondImportSources.h"
+#include "basedata/bonds/FaceValueRatioRows.h"
+#include "import/DataFileParse.h"
+#include "platform/memtable/Tabmem.h"
+
+namespace {
+
+using TRecord = TBondImportRecord<TFaceValueRatioInfo>;
+
+const QStringList kColumns{QStringLiteral("SECURNO"),      QStringLiteral("MARKETNO"),
+                           QStringLiteral("PAY_DATE"),     QStringLiteral("PAYMENT_RATE"),
+                           QStringLiteral("PAYMENT_AMOUNT"), QStringLiteral("END_DATE")};
+
+TFaceValueRatioInfo repayment(const QStringList& values, int row) {
+    return TFaceValueRatioInfo{values[0], QString(), values[1], values[2], values[3], values[4], values[5], row};
+}
+
+const bool registered = RegisterImportParser(QStringLiteral("TFaceValueRatioInfoImport"),
+                                             [](QObject* owner) { return new TFaceValueRatioInfoImport(owner); });
+
+} // namespace
+
 TFaceValueInfoImpConfigForm::TFaceValueInfoImpConfigForm(QWidget* owner, std::uint8_t mode,
                                                          const QString& interfaceSubType, const QString& interfaceType)
     : TImportModeConfigForm(owner, mode, interfaceSubType, interfaceType, QStringLiteral("FACE_VALUE_IMPORT")) {
@@ -29,4 +51,71 @@ TFaceValueInfoImpConfigForm::TFaceValueInfoImpConfigForm(QWidget* owner, std::ui
 TFaceValueRatioinfoImpProgressForm::TFaceValueRatioinfoImpProgressForm(QWidget* owner)
     : TQmImportDataProgressFrm(owner) {
     SetUpBondImportProgress(*this, QStringLiteral("债券兑付信息导入"));
+}
+
+TFaceValueRatioInfoImport::TFaceValueRatioInfoImport(QObject* owner)
+    : TBlockImportParser(
+          owner, QStringLiteral("x"), QStringLiteral("兑付本金比例信息导入"), 1,
+          [](std::uint8_t mode) {
+              return std::make_unique<TFaceValueInfoImpConfigForm>(nullptr, mode, QStringLiteral("x"),
+                                                                   QStringLiteral("9"));
+          },
+          std::make_unique<TFaceValueRatioinfoImpProgressForm>()) {}
+
+void TFaceValueRatioInfoImport::PrepareRun() {
+    m_cleared.Reset();
+    m_overwrite = false;
+    MarketInfo().invalidate();
+}
+
+std::unique_ptr<TImportRecord> TFaceValueRatioInfoImport::ReadFileRecord(TDataFileParser& file, int row) {
+    RequireExcelOrDbf(file);
+    TFaceValueRatioInfo value = repayment(
+        file.FileType() == TDataFileParser::ftExcel ? ExcelValues(file, 6, 6) : NamedValues(file, kColumns, 6), row);
+    QString reason;
+    if (!ConvertMarket(value.Market, reason)) {
+        ProgressForm().AddInfo(InvalidRowText(row, reason));
+        return nullptr;
+    }
+    return std::make_unique<TRecord>(std::move(value));
+}
+
+std::unique_ptr<TImportRecord> TFaceValueRatioInfoImport::ReadTableRecord(TQMADOQuery& table, int row) {
+    return std::make_unique<TRecord>(repayment(NamedValues(table, kColumns, 6), row));
+}
+
+QString TFaceValueRatioInfoImport::RecordKey(const TImportRecord& record) const {
+    const TFaceValueRatioInfo& value = static_cast<const TRecord&>(record).Value;
+    return QStringList{value.Code, value.Market, value.PayDate}.join(u'\x1f');
+}
+
+QString TFaceValueRatioInfoImport::ReadEndText() const {
+    return QStringLiteral("导入数据预处理结束，开始导入...");
+}
+
+void TFaceValueRatioInfoImport::AfterReading() {
+    StockInfo().invalidate();
+    const auto* config = dynamic_cast<const TImportModeConfigForm*>(&ConfigForm());
+    m_overwrite = config && config->IsOverwrite();
+    ProgressForm().AddInfo(m_overwrite ? QStringLiteral("导入模式为:覆盖模式") : QStringLiteral("导入模式为:追加模式"));
+}
+
+TBlockImportParser::TRowCheck TFaceValueRatioInfoImport::CheckRecord(TImportRecord& record) {
+    TFaceValueRatioInfo& value = static_cast<TRecord&>(record).Value;
+    if (const TRowRefusal fault = CheckFaceValueRatio(value, Query())) {
+        ReportRowFault(ProgressForm(), value.Row, *fault);
+        return TRowCheck::Failed;
+    }
+    return TRowCheck::Passed;
+}
+
+QString TFaceValueRatioInfoImport::RecordSQL(TImportRecord& record) {
+    m_cleared.FollowCounts(ProgressForm().Count(TQmImportDataProgressFrm::ckSuccess),
+                           ProgressForm().Count(TQmImportDataProgressFrm::ckException));
+    return FaceValueRatioSQL(static_cast<TRecord&>(record).Value, m_overwrite, m_cleared, Query());
+}
+
+void TFaceValueRatioInfoImport::ReleaseRun() {
+    MarketInfo().invalidate();
+    StockInfo().invalidate();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "basedata/bonds/BondImportForms.h"
+#include "basedata/bonds/BondImportRows.h"
+#include "import/BlockImportParser.h"
 
 /// The repayment-ratio import's configuration: interface "9", subtype "x", with the import mode.
 class TFaceValueInfoImpConfigForm : public TImportModeConfigForm {
@@ -14,4 +16,26 @@ class TFaceValueRatioinfoImpProgressForm : public TQmImportDataProgressFrm {
     Q_OBJECT
 public:
     explicit TFaceValueRatioinfoImpProgressForm(QWidget* owner = nullptr);
+};
+
+/// The repayment-ratio import: the repayments of a file or table inserted or updated day by day (append mode), or
+/// replacing each named bond's schedule (overwrite mode: a bond's delete goes into the block of its first row).
+class TFaceValueRatioInfoImport : public TBlockImportParser {
+public:
+    explicit TFaceValueRatioInfoImport(QObject* owner = nullptr);
+
+protected:
+    void PrepareRun() override;
+    std::unique_ptr<TImportRecord> ReadFileRecord(TDataFileParser& file, int row) override;
+    std::unique_ptr<TImportRecord> ReadTableRecord(TQMADOQuery& table, int row) override;
+    QString RecordKey(const TImportRecord& record) const override;
+    QString ReadEndText() const override;
+    void AfterReading() override;
+    TRowCheck CheckRecord(TImportRecord& record) override;
+    QString RecordSQL(TImportRecord& record) override;
+    void ReleaseRun() override;
+
+private:
+    TClearedCodes m_cleared;
+    bool m_overwrite = false;
 };

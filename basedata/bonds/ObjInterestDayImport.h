@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QSet>
+
 #include "basedata/bonds/BondImportForms.h"
+#include "basedata/bonds/InterestDayRows.h"
+#include "import/BlockImportParser.h"
 
 /// The interest-period import's configuration: interface "9", subtype "w", with the import mode.
 class TInterestDayConfigForm : public TImportModeConfigForm {
@@ -14,4 +18,31 @@ class TInterestDayProgressForm : public TQmImportDataProgressFrm {
     Q_OBJECT
 public:
     explicit TInterestDayProgressForm(QWidget* owner = nullptr);
+};
+
+/// The interest-period import: the periods of a file or table appended to the bonds' periods, or replacing them
+/// (overwrite mode: a bond's delete goes into the block of its first row).
+class TInterestDayImport : public TBlockImportParser {
+public:
+    explicit TInterestDayImport(QObject* owner = nullptr);
+
+protected:
+    void PrepareRun() override;
+    std::unique_ptr<TImportRecord> ReadFileRecord(TDataFileParser& file, int row) override;
+    std::unique_ptr<TImportRecord> ReadTableRecord(TQMADOQuery& table, int row) override;
+    QString RecordKey(const TImportRecord& record) const override;
+    QString ReadEndText() const override;
+    void AfterReading() override;
+    TRowCheck CheckRecord(TImportRecord& record) override;
+    QString RecordSQL(TImportRecord& record) override;
+    void ReleaseRun() override;
+
+private:
+    /// The row read, or nullptr when it crosses an earlier row of its bond (logged).
+    std::unique_ptr<TImportRecord> accept(const QStringList& values, int row);
+
+    TInterestPeriodIndex m_periods;
+    TClearedCodes m_cleared;
+    QSet<QString> m_bondCodes;
+    bool m_overwrite = false;
 };

@@ -46,4 +46,17 @@ TEST(ClearedCodesTest, AFailedBlockTakesBackTheBondsItCleared) {
     EXPECT_TRUE(cleared.Clear(QStringLiteral("A")));
 }
 
+// The parser learns of a failed block from the counters: rows lost in failed blocks grew.
+TEST(ClearedCodesTest, FollowsTheBlocksThroughTheCounters) {
+    TClearedCodes cleared;
+    cleared.Clear(QStringLiteral("A"));
+    cleared.FollowCounts(0, 0);
+    EXPECT_FALSE(cleared.Clear(QStringLiteral("A")));
+    cleared.FollowCounts(0, 2);
+    EXPECT_TRUE(cleared.Clear(QStringLiteral("A")));
+    cleared.FollowCounts(3, 2);
+    cleared.FollowCounts(3, 2);
+    EXPECT_FALSE(cleared.Clear(QStringLiteral("A")));
+}
+
 } // namespace

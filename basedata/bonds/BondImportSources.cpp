@@ -1,0 +1,69 @@
+#include "basedata/bonds/BondImportSources.h"
+
+#include "basedata/bonds/BondImportRows.h"
+#include "common/QMADOQuery.h"
+#include "import/DataFileParse.h"
+#include "import/QmImportDataProgressFrm.h"
+#include "import/QmImportPublic.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/QmDataSet.h"
+
+void RequireExcelOrDbf(const TDataFileParser& file) {
+    if (file.FileType() != TDataFileParser::ftExcel && file.FileType() != TDataFileParser::ftDbf) {
+        throw TImportAbort(QStringLiteral("不支持的接口文件类型！"));
+    }
+}
+
+QStringList ExcelValues(TDataFileParser& file, int columns, int required) {
+    QStringList values;
+    for (int column = 0; column < columns; ++column) {
+        try {
+            values.append(file.GetField(column).GetValue());
+        } catch (const std::exception&) {
+            if (column < required) {
+                throw TImportAbort(QStringLiteral("接口文件格式不正确，请检查！"));
+            }
+            values.append(QString());
+        }
+    }
+    return values;
+}
+
+QStringList NamedValues(TDataFileParser& file, const QStringList& names, int required) {
+    QStringList values;
+    for (int i = 0; i < names.size(); ++i) {
+        values.append(i < required ? file.FieldByName(names[i]).GetValue()
+                                   : file.FindField(names[i], QString())->GetValue());
+    }
+    return values;
+}
+
+QStringList NamedValues(TQMADOQuery& table, const QStringList& names, int required) {
+    QStringList values;
+    for (int i = 0; i < names.size(); ++i) {
+        const TField* field = i < required ? table.FieldByName(names[i]) : table.dataSet().FindField(names[i]);
+        values.append(field ? field->AsString().trimmed() : QString());
+    }
+    return values;
+}
+
+bool ConvertMarket(QString& market, QString& reason) {
+    if (market.isEmpty()) {
+        return true;
+    }
+    reason.clear();
+    market = QmImportPublic::FindMarketNo(market, QString(), reason);
+    return reason.isEmpty();
+}
+
+QString InvalidRowText(int row, const QString& reason) {
+    return QStringLiteral("第") + QString::number(row) + QStringLiteral("行为无效数据：") + reason;
+}
+
+void ReportRowFault(TQmImportDataProgressFrm& progress, int row, const TRowFault& fault) {
+    if (fault.IsPlain()) {
+        progress.AddInfo(fault.Message);
+    } else {
+        progress.AddRowError(row, fault.Caption, fault.Value, fault.Message);
+    }
+}
