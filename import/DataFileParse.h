@@ -51,6 +51,8 @@ public:
     /// A new field holding defaultValue when there is no header or no such column.
     std::unique_ptr<TDataField> FindField(const QString& name, const QString& defaultValue);
     int RecordCount() const;
+    /// The number of the current row as the operator counts it (Excel rows as the sheet numbers them).
+    int RowNo() const { return displayRow(); }
     /// False for no list; else the header names.
     bool GetHeader(QStringList* list) const;
     TFileType FileType() const { return m_type; }

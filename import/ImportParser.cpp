@@ -2,10 +2,8 @@
 #include "import/ImportParser.h"
 
 #include <functional>
-#include <optional>
 #include <utility>
 
-#include <QCoreApplication>
 #include <QLabel>
 
 #include "common/QMADOQuery.h"
@@ -14,20 +12,9 @@
 #include "import/QmImportDataProgressFrm.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
-#include "platform/dataset/QMDataBase.h"
-#include "platform/host/HostEvents.h"
-#include "platform/host/UiDriver.h"
 #include "platform/sql/Database.h"
-#include "platform/sql/SqlError.h"
 
 namespace {
-
-/// The command of the host message (1231) that asks the host to show a parser's configuration.
-constexpr int kConfigCommand = 1001;
-/// Milliseconds between two turns of the event loop during a run.
-constexpr qint64 kEventInterval = 20;
-/// The clock is read every this many rows.
-constexpr int kClockRows = 16;
 
 /// The rows of a run in one transaction of the parser's database, so that a row costs no commit of its own;
 /// each row's statement still fails alone. The rows written are kept however the run ends: Commit raises a
@@ -54,125 +41,24 @@ private:
     mavu::sql::Database* m_database;
 };
 
-/// Keeps a host window disabled, and a dialog over it, for a scope.
-class HostWindowLock {
-public:
-    HostWindowLock(QWidget* host, QDialog& dialog) : m_host(host), m_dialog(dialog), m_flags(dialog.windowFlags()) {
-        m_dialog.setParent(host, m_flags);
-        m_host->setEnabled(false);
-        // A window stays usable over a disabled parent once enabled itself.
-        m_dialog.setEnabled(true);
-    }
-    ~HostWindowLock() {
-        m_host->setEnabled(true);
-        m_dialog.setParent(nullptr, m_flags);
-    }
-    HostWindowLock(const HostWindowLock&) = delete;
-    HostWindowLock& operator=(const HostWindowLock&) = delete;
-
-private:
-    QWidget* m_host;
-    QDialog& m_dialog;
-    Qt::WindowFlags m_flags;
-};
-
 } // namespace
 
 TImportParser::TImportParser(QObject* owner, const QString& subtype, const QString& title)
-    : TClsBase(owner), m_subtype(subtype), m_config(newConfig(0)),
-      m_progress(std::make_unique<TQmImportDataProgressFrm>()) {
-    m_progress->lblTitle->setText(title);
-    m_progress->OnStop = [this] { Stopped = true; };
+    : TParserFrame(owner, subtype, 1, {}, {}) {
+    ProgressForm().lblTitle->setText(title);
 }
 
 TImportParser::~TImportParser() = default;
 
-std::unique_ptr<TQmImportDataConfigform> TImportParser::newConfig(std::uint8_t mode) const {
-    return std::make_unique<TQmImportDataConfigform>(nullptr, mode, m_subtype, QStringLiteral("9"));
-}
-
-bool TImportParser::InitConnection(const QString& connectionText) {
-    try {
-        m_query =
-            std::make_unique<TQMADOQuery>(nullptr, UseADO ? QStringLiteral("TADOQuery") : QStringLiteral("TQMQuery"));
-        if (UseADO) {
-            m_connection = std::make_unique<TADOConnection>();
-            m_connection->SetConnectionString(connectionText);
-            m_query->SetConnection(m_connection.get());
-        } else {
-            m_query->SetDatabaseName(connectionText);
-        }
-        return true;
-    } catch (const std::exception&) {
-        m_query.reset();
-        return false;
-    }
-}
-
-TQMADOQuery& TImportParser::Query() const {
-    if (!m_query) {
-        throw MavuError(QStringLiteral("数据导入初始化失败"));
-    }
-    return *m_query;
-}
-
-mavu::sql::Database& TImportParser::Database() const {
-    const TQMADOQuery& query = Query();
-    if (m_connection) {
-        return m_connection->database();
-    }
-    TQMDataBase* component = TQMDataBase::find(query.GetDatabaseName());
-    if (!component) {
-        throw mavu::sql::SqlError(QStringLiteral("Database '%1' not found").arg(query.GetDatabaseName()));
-    }
-    return component->database();
-}
-
-bool TImportParser::ShowConfig(int mode) {
-    if (mode == 1) {
-        m_config = newConfig(1);
-        return mavu::host::UiDriver::instance().execDialog(*m_config) == QDialog::Accepted;
-    }
-    if (HostCommand == kConfigCommand) {
-        showConfigOverHost();
-    } else if (QWidget* host = ::GetHostMainWindow()) {
-        QCoreApplication::postEvent(host, new mavu::host::ImportConfigEvent(this, kConfigCommand));
-    }
-    return false;
-}
-
-void TImportParser::showConfigOverHost() {
-    if (!m_config) {
-        m_config = newConfig(0);
-    }
-    std::optional<HostWindowLock> lock;
-    if (QWidget* host = ::GetHostMainWindow()) {
-        lock.emplace(host, *m_config);
-    }
-    mavu::host::UiDriver::instance().execDialog(*m_config);
-}
-
-void TImportParser::GetFilePath(QString& path) {
-    m_config->RefreshFilePath(GetLastInitDate(m_config->Query()), QmImportPublic::GetInitDateStr(), path);
-}
-
-QWidget* TImportParser::GetConfigForm() {
-    return m_config.get();
-}
-
-QWidget* TImportParser::GetProgressForm() {
-    return m_progress.get();
-}
-
 bool TImportParser::Execute() {
-    TQmImportDataProgressFrm& progress = *m_progress;
+    TQmImportDataProgressFrm& progress = ProgressForm();
     Stopped = false;
     progress.ToggleStopButton();
     progress.StartRun();
     try {
         QString path;
         GetFilePath(path);
-        if (m_config->IsBackupChecked()) {
+        if (ConfigForm().IsBackupChecked()) {
             QString backupName;
             QString error;
             if (BackupImportFile(BackupFolder(), path, backupName, error) != 0) {
@@ -195,7 +81,7 @@ bool TImportParser::Execute() {
     }
     progress.ShowExportButton(true);
     progress.ToggleStopButton();
-    m_config->ClearOneTimePath();
+    ConfigForm().ClearOneTimePath();
     if (imported > 0 && !RefreshText().isEmpty()) {
         QmImportPublic::SysSendMsg(RefreshText(), false, 0);
     }
@@ -203,8 +89,8 @@ bool TImportParser::Execute() {
 }
 
 void TImportParser::runSource(const QString& path) {
-    if (!m_config->IsDatabaseSource) {
-        TDataFileParser file(path, m_config->SheetName);
+    if (!ConfigForm().IsDatabaseSource) {
+        TDataFileParser file(path, ConfigForm().SheetName);
         runEachRow(
             file.RecordCount(),
             [&file] {
@@ -220,7 +106,7 @@ void TImportParser::runSource(const QString& path) {
     }
     // Only a table of the database is opened, its name quoted as an identifier.
     TQMADOQuery& table = Query();
-    OpenTable(&table, m_config->TableName);
+    OpenTable(&table, ConfigForm().TableName);
     if (!table.GetActive()) {
         throw MavuError(QStringLiteral("取接口信息表的路径信息出错!"));
     }
@@ -241,7 +127,7 @@ void TImportParser::runSource(const QString& path) {
 void TImportParser::runEachRow(int rowCount, const std::function<bool()>& first, const std::function<bool()>& next,
                                const std::function<bool(int row)>& importRow) {
     RunTransaction transaction(Database());
-    m_progress->SetRange(rowCount, 0);
+    ProgressForm().SetRange(rowCount, 0);
     int row = 0;
     for (bool more = first(); more; more = next()) {
         ++row;
@@ -249,12 +135,12 @@ void TImportParser::runEachRow(int rowCount, const std::function<bool()>& first,
             break;
         }
     }
-    m_progress->SetProgress(row);
+    ProgressForm().SetProgress(row);
     transaction.Commit();
 }
 
 bool TImportParser::countRow(int row, bool imported) {
-    TQmImportDataProgressFrm& progress = *m_progress;
+    TQmImportDataProgressFrm& progress = ProgressForm();
     progress.AddCount(TQmImportDataProgressFrm::ckTotal, 1);
     if (imported) {
         progress.AddCount(TQmImportDataProgressFrm::ckValid, 1);
@@ -262,12 +148,6 @@ bool TImportParser::countRow(int row, bool imported) {
     } else {
         progress.AddCount(TQmImportDataProgressFrm::ckFailure, 1);
     }
-    // The window is repainted, the gauge moved and the stop button heard between two rows, as often as the eye
-    // follows.
-    if (row % kClockRows == 1 && (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= kEventInterval)) {
-        progress.SetProgress(row);
-        QCoreApplication::processEvents();
-        m_sinceEvents.start();
-    }
+    m_pump.Pump([&progress, row] { progress.SetProgress(row); });
     return Stopped;
 }

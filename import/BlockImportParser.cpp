@@ -1,0 +1,322 @@
+// The run of the import parsers that write their rows in SQL blocks.
+#include "import/BlockImportParser.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "common/QMADOQuery.h"
+#include "common/qmCommLog.h"
+#include "import/DataFileParse.h"
+#include "import/QmImportDataConfigfrm.h"
+#include "import/QmImportDataProgressFrm.h"
+#include "import/QmImportPublic.h"
+#include "platform/base/MavuError.h"
+
+namespace {
+
+/// The folder beside the host that import files are backed up into.
+const QString kBackupFolder = QStringLiteral("BaseDataBackUp");
+/// BackupImportFile's result for a missing drive or file.
+constexpr std::uint8_t kBackupMissing = 255;
+
+/// Logs a line and colours it and the line before it red.
+void addRedLines(TQmImportDataProgressFrm& progress, const QString& text) {
+    progress.AddInfo(text);
+    const int last = int(progress.LogLines().size()) - 1;
+    progress.MarkLinesRed(qMax(0, last - 1), last);
+}
+
+} // namespace
+
+bool RegisterImportParser(const QString& className, const TClsBase::Factory& factory) {
+    try {
+        TClsBase::RegisterClass(className, factory);
+    } catch (const std::exception& error) {
+        WriteHostLog(0, QStringLiteral("[initialization] RegisterClass(") + className + QStringLiteral(")注册失败：") +
+                            errorMessage(error));
+    }
+    return true;
+}
+
+int TImportRowList::Append(const QString& key, std::unique_ptr<TImportRecord> record) {
+    int replaced = 0;
+    m_rows.push_back(std::move(record));
+    if (key.isEmpty()) {
+        return replaced;
+    }
+    const auto last = std::prev(m_rows.end());
+    const auto [it, added] = m_byKey.try_emplace(key, last);
+    if (!added) {
+        replaced = (*it->second)->RowNo;
+        m_rows.erase(it->second);
+        it->second = last;
+    }
+    return replaced;
+}
+
+void TImportRowList::Clear() {
+    m_byKey.clear();
+    m_rows.clear();
+}
+
+namespace {
+
+/// The parser's dialog, or the base one, with its backup option hidden and unticked.
+TConfigFactory withoutBackup(const QString& subtype, TConfigFactory createConfig) {
+    return [subtype, createConfig = std::move(createConfig)](std::uint8_t mode) {
+        auto config = createConfig
+                          ? createConfig(mode)
+                          : std::make_unique<TQmImportDataConfigform>(nullptr, mode, subtype, QStringLiteral("9"));
+        config->HideBackup();
+        return config;
+    };
+}
+
+/// The base progress form titled for the run.
+std::unique_ptr<TQmImportDataProgressFrm> titled(std::unique_ptr<TQmImportDataProgressFrm> progress,
+                                                 const QString& title) {
+    if (!progress) {
+        progress = std::make_unique<TQmImportDataProgressFrm>();
+        progress->lblTitle->setText(title);
+    }
+    return progress;
+}
+
+} // namespace
+
+TBlockImportParser::TBlockImportParser(QObject* owner, const QString& subtype, const QString& title, int queryCount,
+                                       TConfigFactory createConfig, std::unique_ptr<TQmImportDataProgressFrm> progress)
+    : TParserFrame(owner, subtype, queryCount, withoutBackup(subtype, std::move(createConfig)),
+                   titled(std::move(progress), title)),
+      m_title(title) {}
+
+TBlockImportParser::~TBlockImportParser() = default;
+
+QString TBlockImportParser::DuplicateText(int earlierRow, int laterRow) const {
+    return QStringLiteral("第%1行数据与第%2 行数据相同。").arg(earlierRow).arg(laterRow);
+}
+
+QString TBlockImportParser::BlockErrorLabel() const {
+    return QStringLiteral("错误:");
+}
+
+bool TBlockImportParser::Execute() {
+    TQmImportDataProgressFrm& progress = ProgressForm();
+    m_records.Clear();
+    Stopped = false;
+    LastError.clear();
+    m_block.clear();
+    m_blockRows = 0;
+    bool completed = false;
+    try {
+        PrepareRun();
+        progress.StartRun();
+        const bool tableSource = ConfigForm().IsDatabaseSource;
+        QString path;
+        GetFilePath(path);
+        progress.ToggleStopButton();
+        m_operNo = QmImportPublic::GetLoginOperNo();
+        completed = run(tableSource, path);
+    } catch (...) {
+        // The path could not be resolved: the run still ends as every run does, then the window is told.
+        finish();
+        throw;
+    }
+    finish();
+    return completed;
+}
+
+bool TBlockImportParser::run(bool tableSource, const QString& path) {
+    TQmImportDataProgressFrm& progress = ProgressForm();
+    if (tableSource) {
+        try {
+            OpenTable(&Query(), ConfigForm().TableName);
+            if (!Query().GetActive()) {
+                throw MavuError(QStringLiteral("取接口信息表的路径信息出错!"));
+            }
+        } catch (const std::exception& error) {
+            LastError = errorMessage(error);
+            progress.AddInfo(QStringLiteral("设置QmQuery失败！"));
+            progress.MarkLastLineRed();
+            return false;
+        }
+    } else {
+        try {
+            QString sheet;
+            ConfigForm().GetSheetName(sheet);
+            progress.AddInfo(QStringLiteral("要导入的数据文件为:") + path);
+            QString source = path;
+            if (ConfigForm().IsBackupChecked()) {
+                QString copy;
+                QString reason;
+                const std::uint8_t result = BackupImportFile(kBackupFolder, path, copy, reason);
+                if (result == 0) {
+                    progress.AddInfo(QStringLiteral("备份文件成功：") + copy);
+                    progress.AddInfo(QStringLiteral("开始从备份文件导入..."));
+                    source = copy;
+                } else if (result == kBackupMissing) {
+                    progress.AddInfo(QStringLiteral("备份文件失败，") + reason);
+                    LastError = reason;
+                    return false;
+                } else {
+                    progress.AddInfo(QStringLiteral("备份文件失败，") + reason);
+                    progress.AddInfo(QStringLiteral("开始从原文件导入..."));
+                }
+            }
+            m_file = std::make_unique<TDataFileParser>(source, sheet);
+        } catch (const std::exception& error) {
+            LastError = errorMessage(error);
+            addRedLines(progress, LastError + QStringLiteral("导入被终止！"));
+            return false;
+        }
+    }
+    try {
+        progress.AddInfo(QStringLiteral("正在处理导入数据..."));
+        if (m_file) {
+            readFile(*m_file);
+            endReading(m_file->RecordCount());
+        } else {
+            readTable(Query());
+            endReading(Query().GetRecordCount());
+        }
+        AfterReading();
+        return checkAndWrite();
+    } catch (const TImportAbort& abort) {
+        LastError = abort.message();
+        progress.AddInfo(LastError);
+        progress.MarkLastLineRed();
+    } catch (const std::exception& error) {
+        LastError = errorMessage(error);
+        addRedLines(progress, runTitle(QStringLiteral("异常终止：")) + LastError);
+    }
+    return false;
+}
+
+void TBlockImportParser::readFile(TDataFileParser& file) {
+    for (file.First(); !file.Eof(); file.Next()) {
+        const int row = file.RowNo();
+        addRecord(ReadFileRecord(file, row), row);
+    }
+}
+
+void TBlockImportParser::readTable(TQMADOQuery& table) {
+    int row = 0;
+    for (table.First(); !table.GetEof(); table.Next()) {
+        ++row;
+        addRecord(ReadTableRecord(table, row), row);
+    }
+}
+
+void TBlockImportParser::addRecord(std::unique_ptr<TImportRecord> record, int row) {
+    if (record) {
+        record->RowNo = row;
+        const QString key = RecordKey(*record);
+        if (const int earlier = m_records.Append(key, std::move(record))) {
+            ProgressForm().AddInfo(DuplicateText(earlier, row));
+        }
+    }
+    m_pump.Pump();
+}
+
+void TBlockImportParser::endReading(int sourceRows) {
+    TQmImportDataProgressFrm& progress = ProgressForm();
+    const int count = m_records.Count();
+    progress.SetRange(count <= 1 ? 1 : count - 1, 0);
+    progress.AddCount(TQmImportDataProgressFrm::ckValid, count);
+    progress.AddCount(TQmImportDataProgressFrm::ckTotal, sourceRows);
+    progress.AddInfo(ReadEndText());
+}
+
+bool TBlockImportParser::checkAndWrite() {
+    TQmImportDataProgressFrm& progress = ProgressForm();
+    const int count = m_records.Count();
+    int index = 0;
+    for (const auto& record : m_records.rows()) {
+        if (Stopped) {
+            return false;
+        }
+        const TRowCheck check = CheckRecord(*record);
+        if (check == TRowCheck::Failed) {
+            progress.AddCount(TQmImportDataProgressFrm::ckFailure, 1);
+        } else if (check == TRowCheck::Passed) {
+            const QString sql = RecordSQL(*record);
+            if (sql.isEmpty()) {
+                progress.AddCount(TQmImportDataProgressFrm::ckFailure, 1);
+            } else {
+                m_block += sql;
+                ++m_blockRows;
+            }
+        }
+        const int position = count == 1 ? 1 : index;
+        progress.SetProgress(position);
+        ++index;
+        if (m_block.size() > kBlockLength || (index == count && !m_block.isEmpty())) {
+            flushBlock();
+        }
+        m_pump.Pump();
+    }
+    AfterWriting();
+    return true;
+}
+
+void TBlockImportParser::flushBlock() {
+    TQmImportDataProgressFrm& progress = ProgressForm();
+    try {
+        ExecuteADOSQL(Query(), QStringLiteral(" begin ") + m_block +
+                                   QStringLiteral(" commit; exception when others then rollback; raise; end;"));
+        progress.AddCount(TQmImportDataProgressFrm::ckSuccess, m_blockRows);
+    } catch (const std::exception& error) {
+        progress.AddInfo(runTitle(QStringLiteral("出错,详细信息请查看操作日志！")));
+        progress.MarkLastLineRed();
+        try {
+            QmImportPublic::WriteOperateLog(
+                5, runTitle(QStringLiteral("出错")),
+                BlockErrorLabel() + errorMessage(error) + QStringLiteral(",出错SQL:") + m_block, Query());
+        } catch (const MavuError& logError) {
+            progress.AddInfo(logError.message());
+        }
+        progress.AddCount(TQmImportDataProgressFrm::ckException, m_blockRows);
+    }
+    m_block.clear();
+    m_blockRows = 0;
+}
+
+void TBlockImportParser::finish() {
+    TQmImportDataProgressFrm& progress = ProgressForm();
+    progress.AddCount(TQmImportDataProgressFrm::ckNotImported,
+                      m_records.Count() - progress.Count(TQmImportDataProgressFrm::ckSuccess) -
+                          progress.Count(TQmImportDataProgressFrm::ckFailure) -
+                          progress.Count(TQmImportDataProgressFrm::ckException));
+    if (Stopped) {
+        progress.AddInfo(runTitle(QStringLiteral("被用户中止！")));
+        progress.MarkLastLineRed();
+    }
+    progress.AddInfo(runTitle(QStringLiteral("结束！")));
+    QString result;
+    progress.ShowStatistics(Stopped ? 1 : 0, result);
+    const QString& oper = m_operNo;
+    const QString remarks = result.isEmpty()
+                                ? runTitle(QStringLiteral(",导入用户:")) + oper + QStringLiteral(";导入0条信息.")
+                                : runTitle(QStringLiteral("详细信息为:导入用户:")) + oper + u';' + result;
+    try {
+        QmImportPublic::WriteOperateLog(5, m_title, remarks, Query());
+    } catch (const std::exception& error) {
+        progress.AddInfo(errorMessage(error));
+    }
+    progress.ShowExportButton(true);
+    if (progress.btnStop->text() != QStringLiteral("确定(&O)")) {
+        progress.ToggleStopButton();
+    }
+    ConfigForm().ClearOneTimePath();
+    if (m_file) {
+        m_file->Close();
+        m_file.reset();
+    }
+    try {
+        CloseQueries();
+    } catch (const std::exception& error) {
+        progress.AddInfo(errorMessage(error));
+    }
+    m_records.Clear();
+    ReleaseRun();
+}

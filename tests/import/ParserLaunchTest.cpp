@@ -1,0 +1,114 @@
+// The import button of a window that launches a parser.
+#include "import/ParserLaunch.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QPushButton>
+
+#include "common/QMADOQuery.h"
+#include "import/BlockImportParser.h"
+#include "import/QmImportDataConfigfrm.h"
+#include "import/QmImportPublic.h"
+#include "platform/base/MavuError.h"
+#include "tests/common/MessagingFixture.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+/// Reads nothing; tells when it runs and what the import button showed meanwhile.
+class TIdleImport : public TBlockImportParser {
+public:
+    TIdleImport(QObject* owner, QPushButton& button)
+        : TBlockImportParser(owner, QStringLiteral("T"), QStringLiteral("测试导入"), 2), m_button(button) {}
+
+    int runs = 0;
+    bool buttonEnabledDuringRun = true;
+
+protected:
+    void PrepareRun() override {
+        ++runs;
+        buttonEnabledDuringRun = m_button.isEnabled();
+    }
+    std::unique_ptr<TImportRecord> ReadFileRecord(TDataFileParser&, int) override { return nullptr; }
+    std::unique_ptr<TImportRecord> ReadTableRecord(TQMADOQuery&, int) override { return nullptr; }
+    QString RecordKey(const TImportRecord&) const override { return {}; }
+    QString ReadEndText() const override { return {}; }
+    TRowCheck CheckRecord(TImportRecord&) override { return TRowCheck::Passed; }
+    QString RecordSQL(TImportRecord&) override { return {}; }
+
+private:
+    QPushButton& m_button;
+};
+
+class ParserLaunchTest : public MessagingFixture {
+protected:
+    void SetUp() override {
+        MessagingFixture::SetUp();
+        const QString file = m_dir.filePath(QStringLiteral("values.csv"));
+        ASSERT_TRUE(testsupport::writeFile(file, "code,value\n"));
+        execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) "
+                               "values ('9', 'T', '%1')")
+                    .arg(file));
+        m_launch.Button = &m_button;
+        m_launch.ErrorPrefix = QStringLiteral("测试导入出错:");
+    }
+    void TearDown() override {
+        delete m_parser;
+        MessagingFixture::TearDown();
+    }
+    void press() {
+        m_ran.append(LaunchImportParser(
+            m_parser,
+            [this] {
+                ++m_created;
+                return new TIdleImport(nullptr, m_button);
+            },
+            m_launch));
+    }
+    TIdleImport& parser() const { return *static_cast<TIdleImport*>(m_parser); }
+
+    QPushButton m_button;
+    TImportLaunch m_launch;
+    TClsBase* m_parser = nullptr;
+    int m_created = 0;
+    QList<bool> m_ran;
+};
+
+TEST_F(ParserLaunchTest, EveryPressReusesTheParserWithAFreshDialogAndFreshQueries) {
+    m_ui.pushDialog([](QDialog& dialog) { dialog.accept(); });
+    press();
+    ASSERT_EQ(m_created, 1);
+    EXPECT_EQ(parser().runs, 1);
+    EXPECT_FALSE(parser().buttonEnabledDuringRun);
+    EXPECT_TRUE(m_button.isEnabled());
+
+    const QPointer<QWidget> firstDialog = parser().GetConfigForm();
+    const QPointer<TQMADOQuery> firstQuery = &parser().Query(1);
+    m_ui.pushDialog([](QDialog& dialog) { dialog.accept(); });
+    press();
+    EXPECT_EQ(m_created, 1);
+    EXPECT_EQ(parser().runs, 2);
+    EXPECT_TRUE(firstDialog.isNull());
+    EXPECT_TRUE(firstQuery.isNull());
+    EXPECT_EQ(m_ran, QList<bool>({true, true}));
+}
+
+TEST_F(ParserLaunchTest, ACancelledDialogImportsNothing) {
+    m_ui.pushDialog([](QDialog& dialog) { dialog.reject(); });
+    press();
+    EXPECT_EQ(parser().runs, 0);
+    EXPECT_EQ(m_ran, QList<bool>({false}));
+    EXPECT_TRUE(m_button.isEnabled());
+    EXPECT_EQ(FetchSQL(parser().Query(), QStringLiteral("select count(*) from tsystemlog"), 0).toInt(), 0);
+}
+
+TEST_F(ParserLaunchTest, AnErrorShowsTheWindowsPrefixAndFreesTheButton) {
+    EXPECT_FALSE(LaunchImportParser(
+        m_parser, []() -> TClsBase* { throw MavuError(QStringLiteral("坏了")); }, m_launch));
+    EXPECT_EQ(boxTexts(), QStringList({"测试导入出错:坏了"}));
+    EXPECT_TRUE(m_button.isEnabled());
+    EXPECT_EQ(m_parser, nullptr);
+}
+
+} // namespace
