@@ -6,7 +6,6 @@
 #include "import/QmImportDataProgressFrm.h"
 #include "import/QmImportPublic.h"
 #include "platform/dataset/Field.h"
-#include "platform/dataset/QmDataSet.h"
 
 void RequireExcelOrDbf(const TDataFileParser& file) {
     if (file.FileType() != TDataFileParser::ftExcel && file.FileType() != TDataFileParser::ftDbf) {
@@ -38,10 +37,24 @@ QStringList NamedValues(TDataFileParser& file, const QStringList& names, int req
     return values;
 }
 
+namespace {
+
+/// The table's column of that name (without regard to case); nullptr when it has none.
+const TField* findColumn(const TQMADOQuery& table, const QString& name) {
+    for (const TField* field : table.GetFields()) {
+        if (field->FieldName().compare(name, Qt::CaseInsensitive) == 0) {
+            return field;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QStringList NamedValues(TQMADOQuery& table, const QStringList& names, int required) {
     QStringList values;
     for (int i = 0; i < names.size(); ++i) {
-        const TField* field = i < required ? table.FieldByName(names[i]) : table.dataSet().FindField(names[i]);
+        const TField* field = i < required ? table.FieldByName(names[i]) : findColumn(table, names[i]);
         values.append(field ? field->AsString().trimmed() : QString());
     }
     return values;

@@ -2,6 +2,44 @@
 // tbondrate, with the bonds' rate kind, spread and current rate.
 #include "basedata/bonds/ObjBondInterestRateInfoImport.h"
 
+#include "basedata/bonds/BondImportSources.h"
+#include "basedata/bonds/BondInterestRateRows.h"
+#include "import/DataFileParse.h"
+#include "import/QmImportPublic.h"
+#include "platform/memtable/Tabmem.h"
+
+namespace {
+
+using TRateRecord = TBondImportRecord<TBondInterestRateInfo>;
+
+const QStringList kColumns{QStringLiteral("ZQDM"), QStringLiteral("JYSC"), QStringLiteral("QXRQ"),
+                           QStringLiteral("ZQLL"), QStringLiteral("JZLB"), QStringLiteral("JBLC")};
+
+/// The row of the values in the order of kColumns.
+TBondInterestRateInfo rate(const QStringList& values, int row) {
+    return TBondInterestRateInfo{values[0], QString(), values[1], values[2], values[3], values[4], values[5], row};
+}
+
+/// A file row's market: a market number or a piece of one market's name; without one, the market of the only
+/// security of the code. False with the reason.
+bool fileMarket(TBondInterestRateInfo& value, QString& reason) {
+    if (!value.Market.isEmpty()) {
+        return ConvertMarket(value.Market, reason);
+    }
+    QString code = value.Code;
+    QString markets;
+    if (QmImportPublic::FindStockCode(code, QString(), markets, reason) != 1) {
+        return false;
+    }
+    value.Market = markets;
+    return true;
+}
+
+const bool registered = RegisterImportParser(QStringLiteral("TBondInterestRateInfoImport"),
+                                             [](QObject* owner) { return new TBondInterestRateInfoImport(owner); });
+
+} // namespace
+
 TBondInterestRateInfoImpConfigForm::TBondInterestRateInfoImpConfigForm(QWidget* owner, std::uint8_t mode,
                                                                        const QString& interfaceSubType,
                                                                        const QString& interfaceType)
@@ -29,4 +67,79 @@ TBondInterestRateInfoImpConfigForm::TBondInterestRateInfoImpConfigForm(QWidget* 
 TBondInterestRateInfoImpProgressForm::TBondInterestRateInfoImpProgressForm(QWidget* owner)
     : TQmImportDataProgressFrm(owner) {
     SetUpBondImportProgress(*this, QStringLiteral("债券利率信息导入"));
+}
+
+TBondInterestRateInfoImport::TBondInterestRateInfoImport(QObject* owner)
+    : TBlockImportParser(
+          owner, QStringLiteral("7"), QStringLiteral("债券利率信息导入"), 1,
+          [](std::uint8_t mode) {
+              return std::make_unique<TBondInterestRateInfoImpConfigForm>(nullptr, mode, QStringLiteral("7"),
+                                                                          QStringLiteral("9"));
+          },
+          std::make_unique<TBondInterestRateInfoImpProgressForm>()) {}
+
+void TBondInterestRateInfoImport::PrepareRun() {
+    m_businessDate = QmImportPublic::GetInitDateStr();
+    MarketInfo().invalidate();
+}
+
+std::unique_ptr<TImportRecord> TBondInterestRateInfoImport::ReadFileRecord(TDataFileParser& file, int row) {
+    RequireExcelOrDbf(file);
+    QStringList values;
+    if (file.FileType() == TDataFileParser::ftExcel) {
+        // Code, start date, rate and market, then the optional kind and spread.
+        const QStringList cells = ExcelValues(file, 6, 4);
+        values = QStringList{cells[0], cells[3], cells[1], cells[2], cells[4], cells[5]};
+    } else {
+        values = NamedValues(file, kColumns, 2);
+    }
+    TBondInterestRateInfo value = rate(values, row);
+    QString reason;
+    if (!fileMarket(value, reason)) {
+        ProgressForm().AddInfo(InvalidRowText(row, reason));
+        return nullptr;
+    }
+    if (value.StartDate.isEmpty()) {
+        value.StartDate = m_businessDate;
+    }
+    return std::make_unique<TRateRecord>(std::move(value));
+}
+
+std::unique_ptr<TImportRecord> TBondInterestRateInfoImport::ReadTableRecord(TQMADOQuery& table, int row) {
+    return std::make_unique<TRateRecord>(rate(NamedValues(table, kColumns, 6), row));
+}
+
+QString TBondInterestRateInfoImport::RecordKey(const TImportRecord& record) const {
+    const TBondInterestRateInfo& value = static_cast<const TRateRecord&>(record).Value;
+    return QStringList{value.Code, value.Market, value.StartDate}.join(u'\x1f');
+}
+
+QString TBondInterestRateInfoImport::ReadEndText() const {
+    return QStringLiteral("导入数据预处理结束，开始导入...");
+}
+
+void TBondInterestRateInfoImport::AfterReading() {
+    StockInfo().invalidate();
+    Dictionary().invalidate();
+    m_bonds.Load(Query());
+}
+
+TBlockImportParser::TRowCheck TBondInterestRateInfoImport::CheckRecord(TImportRecord& record) {
+    TBondInterestRateInfo& value = static_cast<TRateRecord&>(record).Value;
+    if (const TRowRefusal fault = CheckBondInterestRate(value, m_bonds)) {
+        ReportRowFault(ProgressForm(), value.Row, *fault);
+        return TRowCheck::Failed;
+    }
+    return TRowCheck::Passed;
+}
+
+QString TBondInterestRateInfoImport::RecordSQL(TImportRecord& record) {
+    return BondInterestRateSQL(static_cast<TRateRecord&>(record).Value, m_bonds, Query());
+}
+
+void TBondInterestRateInfoImport::ReleaseRun() {
+    MarketInfo().invalidate();
+    StockInfo().invalidate();
+    Dictionary().invalidate();
+    m_bonds = TBondPropertyRows();
 }

@@ -2,7 +2,38 @@
 // with the mail of the funds holding a bond whose external rating was lowered.
 #include "basedata/bonds/ObjBondLevelInfoImport.h"
 
+#include <QCheckBox>
+#include <QDate>
+
+#include "basedata/bonds/BondImportSources.h"
+#include "import/DataFileParse.h"
+#include "import/QmImportPublic.h"
+#include "platform/memtable/Tabmem.h"
+
 namespace {
+
+using TRecord = TBondImportRecord<TBondLevelInfo>;
+
+const QString kMailTitle = QStringLiteral("债券评级下调持仓提醒");
+const QStringList kColumns{QStringLiteral("ZQDM"),   QStringLiteral("JYSC"),  QStringLiteral("PJJG"),
+                           QStringLiteral("ZQDJ"),   QStringLiteral("WBPJRQ"), QStringLiteral("QTPJY"),
+                           QStringLiteral("QTPJE")};
+
+TBondLevelInfo rating(const QStringList& values, int row) {
+    TBondLevelInfo value;
+    value.ZQDM = values[0];
+    value.JYSC = values[1];
+    value.PJJG = values[2];
+    value.ZQDJ = values[3];
+    value.WBPJRQ = values[4];
+    value.QTPJY = values[5];
+    value.QTPJE = values[6];
+    value.Row = row;
+    return value;
+}
+
+const bool registered = RegisterImportParser(QStringLiteral("TBondLevelInfoImport"),
+                                             [](QObject* owner) { return new TBondLevelInfoImport(owner); });
 
 QStringList ratingNotes() {
     QStringList notes = MemoFileNotes();
@@ -48,4 +79,120 @@ TBondLevelInfoImpConfigForm::TBondLevelInfoImpConfigForm(QWidget* owner, std::ui
 
 TBondLevelInfoImpProgressForm::TBondLevelInfoImpProgressForm(QWidget* owner) : TQmImportDataProgressFrm(owner) {
     SetUpBondImportProgress(*this, QStringLiteral("债券评级信息导入"));
+}
+
+TBondLevelInfoImport::TBondLevelInfoImport(QObject* owner)
+    : TBlockImportParser(
+          owner, QStringLiteral("6"), QStringLiteral("债券评级信息导入"), 4,
+          [](std::uint8_t mode) {
+              return std::make_unique<TBondLevelInfoImpConfigForm>(nullptr, mode, QStringLiteral("6"),
+                                                                   QStringLiteral("9"));
+          },
+          std::make_unique<TBondLevelInfoImpProgressForm>()) {}
+
+void TBondLevelInfoImport::PrepareConfig(TQmImportDataConfigform& config) {
+    config.chkMenuSelectFile->setVisible(!UseADO && config.IsDatabaseSource);
+}
+
+void TBondLevelInfoImport::PrepareRun() {
+    m_mailText.clear();
+    m_mailOn = QmImportPublic::GetSysParameter(60764, false, &Query()).toBool();
+    m_addresses = QmImportPublic::GetSysParameter(60770, QString(), &Query()).toString();
+    if (m_mailOn && m_addresses.isEmpty()) {
+        ProgressForm().AddInfo(QStringLiteral("债券外部评级下调持仓提醒接收邮件地址未设置，请设置!"));
+    }
+}
+
+std::unique_ptr<TImportRecord> TBondLevelInfoImport::ReadFileRecord(TDataFileParser& file, int row) {
+    RequireExcelOrDbf(file);
+    return std::make_unique<TRecord>(rating(
+        file.FileType() == TDataFileParser::ftExcel ? ExcelValues(file, 7, 4) : NamedValues(file, kColumns, 4), row));
+}
+
+std::unique_ptr<TImportRecord> TBondLevelInfoImport::ReadTableRecord(TQMADOQuery& table, int row) {
+    return std::make_unique<TRecord>(rating(NamedValues(table, kColumns, 4), row));
+}
+
+QString TBondLevelInfoImport::RecordKey(const TImportRecord& record) const {
+    const TBondLevelInfo& value = static_cast<const TRecord&>(record).Value;
+    return QStringList{value.ZQDM, value.JYSC, value.PJJG}.join(u'\x1f');
+}
+
+QString TBondLevelInfoImport::ReadEndText() const {
+    return QStringLiteral("导入数据信息处理结束，开始导入...");
+}
+
+void TBondLevelInfoImport::AfterReading() {
+    m_lookups.Load(Query(1), Query(2), Query(3));
+    StockInfo().invalidate();
+    Dictionary().invalidate();
+    m_lookups.Bonds.Load(Query(1));
+}
+
+TBlockImportParser::TRowCheck TBondLevelInfoImport::CheckRecord(TImportRecord& record) {
+    TBondLevelInfo& value = static_cast<TRecord&>(record).Value;
+    if (const TRowRefusal fault = CheckBondLevel(value, m_lookups)) {
+        ReportRowFault(ProgressForm(), value.Row, *fault);
+        return TRowCheck::Failed;
+    }
+    if (m_mailOn) {
+        if (m_lookups.GradeOrder.isEmpty()) {
+            throw TImportAbort(QStringLiteral("数据字典60153未设置，不能比较评级的高低，请先设置!"));
+        }
+        if (value.IsExternal()) {
+            m_mailText += DowngradeLines(value, m_lookups, Query());
+        }
+    }
+    return TRowCheck::Passed;
+}
+
+QString TBondLevelInfoImport::RecordSQL(TImportRecord& record) {
+    return BondLevelSQL(static_cast<TRecord&>(record).Value);
+}
+
+void TBondLevelInfoImport::AfterWriting() {
+    sendMail();
+}
+
+void TBondLevelInfoImport::ReleaseRun() {
+    // A run that ended on an unexpected error still sends what it collected; a stopped one sends nothing.
+    if (!Stopped) {
+        sendMail();
+    }
+    m_mailText.clear();
+    m_lookups = TBondLevelLookups();
+    StockInfo().invalidate();
+}
+
+QString TBondLevelInfoImport::BlockErrorLabel() const {
+    return QStringLiteral("错误：");
+}
+
+void TBondLevelInfoImport::sendMail() {
+    if (!m_mailOn || m_mailText.isEmpty()) {
+        m_mailText.clear();
+        return;
+    }
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    for (const QString& part : MailParts(m_mailText)) {
+        const QString html = MailHtml(part, today);
+        QString addresses = m_addresses;
+        while (!addresses.isEmpty()) {
+            QString address;
+            QmImportPublic::CutFirstField(address, addresses, QStringLiteral(";"));
+            if (address.isEmpty()) {
+                continue;
+            }
+            bool sent = false;
+            try {
+                sent = SendMessageRecord(Query(), QStringLiteral("2"), QStringLiteral("3"), html, address, address,
+                                         kMailTitle);
+            } catch (const std::exception&) {
+                // Logged as a failed mail below; the import's counts stay.
+            }
+            ProgressForm().AddInfo(kMailTitle + QStringLiteral("发送邮件[") + address +
+                                   (sent ? QStringLiteral("]成功!") : QStringLiteral("]失败!")));
+        }
+    }
+    m_mailText.clear();
 }

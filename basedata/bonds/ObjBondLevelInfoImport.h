@@ -1,6 +1,8 @@
 #pragma once
 
 #include "basedata/bonds/BondImportForms.h"
+#include "basedata/bonds/BondLevelRows.h"
+#include "import/BlockImportParser.h"
 
 /// The rating import's configuration: interface "9", subtype "6".
 class TBondLevelInfoImpConfigForm : public TQmImportDataConfigform {
@@ -14,4 +16,35 @@ class TBondLevelInfoImpProgressForm : public TQmImportDataProgressFrm {
     Q_OBJECT
 public:
     explicit TBondLevelInfoImpProgressForm(QWidget* owner = nullptr);
+};
+
+/// The rating import: each bond's internal rating and one external rating per agency written into its property row;
+/// with system parameter 60764 on, the funds holding a bond whose external rating was lowered are mailed to the
+/// addresses of 60770.
+class TBondLevelInfoImport : public TBlockImportParser {
+public:
+    explicit TBondLevelInfoImport(QObject* owner = nullptr);
+
+protected:
+    void PrepareConfig(TQmImportDataConfigform& config) override;
+    void PrepareRun() override;
+    std::unique_ptr<TImportRecord> ReadFileRecord(TDataFileParser& file, int row) override;
+    std::unique_ptr<TImportRecord> ReadTableRecord(TQMADOQuery& table, int row) override;
+    QString RecordKey(const TImportRecord& record) const override;
+    QString ReadEndText() const override;
+    void AfterReading() override;
+    TRowCheck CheckRecord(TImportRecord& record) override;
+    QString RecordSQL(TImportRecord& record) override;
+    void AfterWriting() override;
+    void ReleaseRun() override;
+    QString BlockErrorLabel() const override;
+
+private:
+    /// Queues the collected notice, one mail row per address and part.
+    void sendMail();
+
+    bool m_mailOn = false;
+    QString m_addresses;
+    QString m_mailText;
+    TBondLevelLookups m_lookups;
 };

@@ -75,17 +75,17 @@ TEST_F(BondInterestRateRowsTest, AgainTheSameRowsUpdateAndInsertNothing) {
     runBlock(block({rate("20270310", "0.022")}));
     EXPECT_EQ(rows(QStringLiteral("select l_rate_begin_date, en_year_rate from tbondrate where vc_inter_code = "
                                   "'250318YH' order by 1")),
-              (QStringList{QStringLiteral("20261210|0.0192"), QStringLiteral("20270310|0.022")}));
+              (QStringList{QStringLiteral("20261210|.0192"), QStringLiteral("20270310|.022")}));
 }
 
 TEST_F(BondInterestRateRowsTest, ARateOnTheInterestStartDateIsTheBondsRate) {
     runBlock(block({rate("20261210", "0.025", "3", "0.004")}));
     EXPECT_EQ(rows(QStringLiteral("select en_year_rate, c_basic_rate_type, en_basic_rate from tbondproperty where "
                                   "vc_inter_code = '250318YH'")),
-              QStringList{QStringLiteral("0.025|3|0.004")});
+              QStringList{QStringLiteral(".025|3|.004")});
     runBlock(block({rate("20270310", "0.03")}));
     EXPECT_EQ(rows(QStringLiteral("select en_year_rate from tbondproperty where vc_inter_code = '250318YH'")),
-              QStringList{QStringLiteral("0.025")});
+              QStringList{QStringLiteral(".025")});
 }
 
 } // namespace

@@ -146,7 +146,7 @@ TEST_F(BondLevelRowsTest, NoLinesForARaiseOrABondNoFundHolds) {
 
 TEST(MailPartsTest, ALongNoticeGoesOutInPartsEndingWithCompleteRows) {
     QString text;
-    for (int fund = 1; text.size() < 9000; ++fund) {
+    for (int fund = 1; gbkLength(text.toStdString()) < 16000; ++fund) {
         text += QStringLiteral("<tr><td>基金%1</td><td>代码%1</td></tr>").arg(fund);
     }
     const QString again = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;续上:");

@@ -76,12 +76,12 @@ protected:
 // Bond 250318 repays 0.2 (20) on 20270610 until 20300610.
 TEST_F(FaceValueRatioRowsTest, AppendUpdatesTheStoredDayAndAnEmptyAmountBecomesNull) {
     runBlock(statements({repayment("20270610", "0.3"), repayment("20280610", "0.25", "25.5", "20300610")}, false));
-    EXPECT_EQ(schedule(), (QStringList{QStringLiteral("20270610|0.3||"), QStringLiteral("20280610|0.25|25.5|20300610")}));
+    EXPECT_EQ(schedule(), (QStringList{QStringLiteral("20270610|.3||"), QStringLiteral("20280610|.25|25.5|20300610")}));
 }
 
 TEST_F(FaceValueRatioRowsTest, OverwriteReplacesTheSchedule) {
     runBlock(statements({repayment("20280610", "0.5"), repayment("20290610", "0.5")}, true));
-    EXPECT_EQ(schedule(), (QStringList{QStringLiteral("20280610|0.5||"), QStringLiteral("20290610|0.5||")}));
+    EXPECT_EQ(schedule(), (QStringList{QStringLiteral("20280610|.5||"), QStringLiteral("20290610|.5||")}));
 }
 
 TEST_F(FaceValueRatioRowsTest, AfterAFailedBlockTheScheduleIsDeletedAgain) {
@@ -89,7 +89,7 @@ TEST_F(FaceValueRatioRowsTest, AfterAFailedBlockTheScheduleIsDeletedAgain) {
     EXPECT_ANY_THROW(runBlock(failing + QStringLiteral("insert into nosuchtable values (1);")));
     m_cleared.BlockRan(false);
     runBlock(statements({repayment("20290610", "0.5")}, true));
-    EXPECT_EQ(schedule(), QStringList{QStringLiteral("20290610|0.5||")});
+    EXPECT_EQ(schedule(), QStringList{QStringLiteral("20290610|.5||")});
 }
 
 } // namespace
