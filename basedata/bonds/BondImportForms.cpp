@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "common/qmCommLog.h"
-#include "platform/base/MavuError.h"
 #include "import/QmImportPublic.h"
+#include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/middleware/ClsBase.h"
 

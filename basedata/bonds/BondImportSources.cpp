@@ -14,16 +14,16 @@ void RequireExcelOrDbf(const TDataFileParser& file) {
 }
 
 QStringList ExcelValues(TDataFileParser& file, int columns, int required) {
+    // A column is there when the title row names it.
+    QStringList titles;
+    file.GetHeader(&titles);
     QStringList values;
     for (int column = 0; column < columns; ++column) {
-        try {
-            values.append(file.GetField(column).GetValue());
-        } catch (const std::exception&) {
-            if (column < required) {
-                throw TImportAbort(QStringLiteral("接口文件格式不正确，请检查！"));
-            }
-            values.append(QString());
+        const bool named = column < titles.size() && !titles[column].trimmed().isEmpty();
+        if (!named && column < required) {
+            throw TImportAbort(QStringLiteral("接口文件格式不正确，请检查！"));
         }
+        values.append(named ? file.GetField(column).GetValue() : QString());
     }
     return values;
 }

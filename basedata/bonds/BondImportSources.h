@@ -22,8 +22,9 @@ template <typename Row> struct TBondImportRecord : TImportRecord {
 
 /// The file kinds the bond imports read: Excel and DBF; any other ends the run with "不支持的接口文件类型！".
 void RequireExcelOrDbf(const TDataFileParser& file);
-/// The values of the current Excel row by position, `columns` of them; one of the first `required` that the row
-/// lacks ends the run with "接口文件格式不正确，请检查！", a later one reads as empty.
+/// The values of the current Excel row by position, `columns` of them: a column is there when the title row names
+/// it; one of the first `required` that is not ends the run with "接口文件格式不正确，请检查！", a later one
+/// reads as empty.
 QStringList ExcelValues(TDataFileParser& file, int columns, int required);
 /// The values of the current DBF row by name: a missing one of the first `required` names raises, a later one
 /// reads as empty.

@@ -69,8 +69,8 @@ QString BondInterestRateSQL(const TBondInterestRateInfo& row, const TBondPropert
     QString sql =
         FetchSQL(query, QStringLiteral("select count(*) from tbondrate") + key).toInt() > 0
             ? QStringLiteral("update tbondrate set en_year_rate = ") + rate + key + u';'
-            : QStringLiteral("insert into tbondrate (vc_inter_code, l_rate_begin_date, en_year_rate) values (") +
-                  code + u',' + day + u',' + rate + QStringLiteral(");");
+            : QStringLiteral("insert into tbondrate (vc_inter_code, l_rate_begin_date, en_year_rate) values (") + code +
+                  u',' + day + u',' + rate + QStringLiteral(");");
     QStringList changes;
     if (!row.BasicRateType.isEmpty()) {
         changes.append(QStringLiteral("c_basic_rate_type = ") + QuotedStr(row.BasicRateType));

@@ -201,10 +201,11 @@ QStringList MailParts(QString text) {
 }
 
 QString MailHtml(const QString& part, const QString& today) {
-    return QStringLiteral("<html><body><p align = \"left\">您好!</p> &nbsp;&nbsp;&nbsp;&nbsp;[债券评级下调持仓提醒]的详细"
-                          "信息如下，请查阅。<br><p></p><meta http-equiv=\"Content-Type\" "
-                          "content=\"text/html;charset=gb2312\"><table border=\"0\" width=\"600\" cellspacing=\"1\" "
-                          "cellpadding=\"0\" bgcolor=\"#000000\" >") +
+    return QStringLiteral(
+               "<html><body><p align = \"left\">您好!</p> &nbsp;&nbsp;&nbsp;&nbsp;[债券评级下调持仓提醒]的详细"
+               "信息如下，请查阅。<br><p></p><meta http-equiv=\"Content-Type\" "
+               "content=\"text/html;charset=gb2312\"><table border=\"0\" width=\"600\" cellspacing=\"1\" "
+               "cellpadding=\"0\" bgcolor=\"#000000\" >") +
            part + QStringLiteral("</table><p align = \"left\">QM 提醒<br>&nbsp;&nbsp;&nbsp;&nbsp;") + today +
            QStringLiteral("</p></body></html>");
 }

@@ -35,7 +35,8 @@ TRowRefusal checkBond(const TFaceValueRatioInfo& row, TQMADOQuery& query) {
 
 TRowRefusal checkValues(const TFaceValueRatioInfo& row) {
     if (!IsValidDateInt(row.PayDate)) {
-        return FieldFault(QStringLiteral("兑付日期"), row.PayDate, QStringLiteral("兑付日期不是一个有效的日期(YYYYMMDD)"));
+        return FieldFault(QStringLiteral("兑付日期"), row.PayDate,
+                          QStringLiteral("兑付日期不是一个有效的日期(YYYYMMDD)"));
     }
     if (!IsValidFloat(row.Ratio)) {
         return FieldFault(QStringLiteral("兑付比例"), row.Ratio, QStringLiteral("兑付比例不是一个有效的实数"));

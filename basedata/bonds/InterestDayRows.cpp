@@ -55,8 +55,8 @@ int TInterestPeriodIndex::Add(const TInterestDay& row) {
 }
 
 QString PeriodCrossingText(int row, int earlierRow) {
-    return QStringLiteral("第") + QString::number(row) + QStringLiteral("行数据有误与第") + QString::number(earlierRow) +
-           QStringLiteral("付息周期存在交叉");
+    return QStringLiteral("第") + QString::number(row) + QStringLiteral("行数据有误与第") +
+           QString::number(earlierRow) + QStringLiteral("付息周期存在交叉");
 }
 
 QString PeriodCrossingCountSQL(const QString& interCode, const QString& start, const QString& end) {
@@ -104,6 +104,7 @@ QString InterestDaySQL(const TInterestDay& row, bool overwrite, TClearedCodes& c
     if (overwrite && cleared.Clear(row.InterCode)) {
         sql = QStringLiteral("delete from tbondinterestday where vc_inter_code = ") + code + u';';
     }
-    return sql + QStringLiteral("insert into tbondinterestday (vc_inter_code, l_value_date, l_interest_date) values (") +
+    return sql +
+           QStringLiteral("insert into tbondinterestday (vc_inter_code, l_value_date, l_interest_date) values (") +
            code + u',' + SqlInteger(row.StartDate) + u',' + SqlInteger(row.EndDate) + QStringLiteral(");");
 }

@@ -15,8 +15,8 @@ namespace {
 using TRecord = TBondImportRecord<TBondLevelInfo>;
 
 const QString kMailTitle = QStringLiteral("债券评级下调持仓提醒");
-const QStringList kColumns{QStringLiteral("ZQDM"),   QStringLiteral("JYSC"),  QStringLiteral("PJJG"),
-                           QStringLiteral("ZQDJ"),   QStringLiteral("WBPJRQ"), QStringLiteral("QTPJY"),
+const QStringList kColumns{QStringLiteral("ZQDM"), QStringLiteral("JYSC"),   QStringLiteral("PJJG"),
+                           QStringLiteral("ZQDJ"), QStringLiteral("WBPJRQ"), QStringLiteral("QTPJY"),
                            QStringLiteral("QTPJE")};
 
 TBondLevelInfo rating(const QStringList& values, int row) {

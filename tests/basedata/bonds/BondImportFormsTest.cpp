@@ -39,7 +39,8 @@ TEST_F(BondImportFormsTest, TheChosenModeIsRestoredNextTime) {
 TEST_F(BondImportFormsTest, TheMemoFollowsTheDialogsOwnLines) {
     auto form = dialog();
     SetUpBondImportConfig(*form, QStringLiteral("债券付息周期导入"), QStringLiteral("债券付息周期导入配置"),
-                          TImportMemo{QStringLiteral("债券付息周期导入接口说明"), QStringLiteral("ZQFXZQ"),
+                          TImportMemo{QStringLiteral("债券付息周期导入接口说明"),
+                                      QStringLiteral("ZQFXZQ"),
                                       QStringLiteral("TIFBONDINTERESTDAY"),
                                       {MemoColumn(1, QStringLiteral("债券代码"), QStringLiteral("ZQDM"), true,
                                                   QStringLiteral("债券代码"))},

@@ -23,7 +23,8 @@ TEST_P(SqlNumberTest, WritesAPlainDecimal) {
 INSTANTIATE_TEST_SUITE_P(Numbers, SqlNumberTest,
                          testing::Values(NumberCase{{"fraction"}, "0.0235", "0.0235"},
                                          NumberCase{{"many_digits"}, "9999999999999.999999", "9999999999999.999999"},
-                                         NumberCase{{"signs"}, " +0.5 ", "0.5"}, NumberCase{{"negative"}, "-0.01", "-0.01"},
+                                         NumberCase{{"signs"}, " +0.5 ", "0.5"},
+                                         NumberCase{{"negative"}, "-0.01", "-0.01"},
                                          NumberCase{{"exponent"}, "2.5e-2", "0.025"}),
                          testsupport::byLabel);
 

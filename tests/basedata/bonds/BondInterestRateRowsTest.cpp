@@ -10,7 +10,7 @@ namespace {
 /// A rate of the floating-rate bond 250318 (market 5, interest start 20261210).
 TBondInterestRateInfo rate(const char* start, const char* value, const char* type = "", const char* spread = "",
                            const char* code = "250318", const char* market = "5") {
-    return TBondInterestRateInfo{QString::fromLatin1(code),  QString(),
+    return TBondInterestRateInfo{QString::fromLatin1(code),   QString(),
                                  QString::fromLatin1(market), QString::fromLatin1(start),
                                  QString::fromLatin1(value),  QString::fromLatin1(type),
                                  QString::fromLatin1(spread), 2};
@@ -64,9 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{{"rate_0_passes"}, rate("20270101", "0"), ""},
         CheckCase{{"unknown_kind"}, rate("20270101", "0.02", "9"), "基准类别不存在"},
         CheckCase{{"spread_no_number"}, rate("20270101", "0.02", "2", "a"), "基本利差不是一个有效的实数"},
-        CheckCase{{"spread_too_low"},
-                  rate("20270101", "0.02", "2", "-10"),
-                  "基本利差不在取值范围[-9.99999999,9.99999999]内"},
+        CheckCase{
+            {"spread_too_low"}, rate("20270101", "0.02", "2", "-10"), "基本利差不在取值范围[-9.99999999,9.99999999]内"},
         CheckCase{{"negative_spread_passes"}, rate("20270101", "0.02", "2", "-0.001"), ""}),
     testsupport::byLabel);
 

@@ -113,7 +113,8 @@ struct KeyCase : testsupport::LabelledCase {
 class GradeKeysTest : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(GradeKeysTest, ComparesIntegersAsNumbers) {
-    const int result = CompareGradeKeys(QString::fromLatin1(GetParam().newKey), QString::fromLatin1(GetParam().previousKey));
+    const int result =
+        CompareGradeKeys(QString::fromLatin1(GetParam().newKey), QString::fromLatin1(GetParam().previousKey));
     EXPECT_EQ((result > 0) - (result < 0), GetParam().sign);
 }
 
@@ -130,7 +131,8 @@ TEST_F(BondLevelRowsTest, ADowngradeNamesTheHoldingFundsEscaped) {
     row.ZQDM = QStringLiteral("<b>");
     const QString lines = DowngradeLines(row, m_lookups, *m_query);
     EXPECT_TRUE(lines.contains(QStringLiteral("债券[&lt;b&gt;]外部评级由[AA]下调为[AA-]"))) << lines.toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("<td bgcolor=\"#FFFFFF\">7</td><td bgcolor=\"#FFFFFF\">F&amp;7</td></tr>")))
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("<td bgcolor=\"#FFFFFF\">7</td><td bgcolor=\"#FFFFFF\">F&amp;7</td></tr>")))
         << lines.toStdString();
 }
 

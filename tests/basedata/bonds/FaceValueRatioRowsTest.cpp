@@ -10,9 +10,10 @@ namespace {
 /// A row of bond 250318 (market 5, repaid early).
 TFaceValueRatioInfo repayment(const char* day, const char* ratio, const char* amount = "", const char* end = "",
                               const char* market = "5", const char* code = "250318") {
-    return TFaceValueRatioInfo{QString::fromLatin1(code),   QString(), QString::fromLatin1(market),
-                               QString::fromLatin1(day),    QString::fromLatin1(ratio),
-                               QString::fromLatin1(amount), QString::fromLatin1(end), 3};
+    return TFaceValueRatioInfo{QString::fromLatin1(code),   QString(),
+                               QString::fromLatin1(market), QString::fromLatin1(day),
+                               QString::fromLatin1(ratio),  QString::fromLatin1(amount),
+                               QString::fromLatin1(end),    3};
 }
 
 struct CheckCase : testsupport::LabelledCase {

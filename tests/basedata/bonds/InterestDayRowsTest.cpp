@@ -8,8 +8,8 @@
 namespace {
 
 TInterestDay period(int row, const char* start, const char* end, const char* code = "019547") {
-    return TInterestDay{QStringLiteral("1"), QString::fromLatin1(code), QString(), QString::fromLatin1(start),
-                        QString::fromLatin1(end), row};
+    return TInterestDay{QStringLiteral("1"),        QString::fromLatin1(code), QString(),
+                        QString::fromLatin1(start), QString::fromLatin1(end),  row};
 }
 
 struct ReadCase : testsupport::LabelledCase {
@@ -116,7 +116,8 @@ TEST_F(InterestDayRowsTest, AfterAFailedBlockTheBondIsDeletedAgain) {
     TClearedCodes cleared;
     TInterestDay first = period(1, "20300101", "20300630");
     ASSERT_FALSE(CheckInterestDay(first, m_bonds, false, *m_query));
-    const QString failing = InterestDaySQL(first, true, cleared) + QStringLiteral("insert into nosuchtable values (1);");
+    const QString failing =
+        InterestDaySQL(first, true, cleared) + QStringLiteral("insert into nosuchtable values (1);");
     EXPECT_ANY_THROW(runBlock(failing));
     cleared.BlockRan(false);
     TInterestDay second = period(2, "20300701", "20301231");

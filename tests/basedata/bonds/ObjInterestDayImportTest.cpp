@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "import/QmImportPublic.h"
 #include "tests/basedata/bonds/BondImportsFixture.h"
 
 namespace {
@@ -55,9 +56,11 @@ TEST_F(ObjInterestDayImportTest, AppendRefusesCrossingAndCoveringPeriods) {
     EXPECT_EQ(periods(), (QStringList{QStringLiteral("20250301|20250331"), QStringLiteral("20260218|20260817"),
                                       QStringLiteral("20260818|20270217"), QStringLiteral("20280101|20280630")}));
     const QString lines = log(*run);
-    EXPECT_TRUE(lines.contains(QStringLiteral("第 1 行数据有误：起息日期、结束日期 [ 20270101,20270110 ] --- 付息周期不能交叉!")))
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("第 1 行数据有误：起息日期、结束日期 [ 20270101,20270110 ] --- 付息周期不能交叉!")))
         << lines.toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("第 2 行数据有误：起息日期、结束日期 [ 20250201,20250430 ] --- 付息周期不能交叉!")));
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("第 2 行数据有误：起息日期、结束日期 [ 20250201,20250430 ] --- 付息周期不能交叉!")));
 }
 
 TEST_F(ObjInterestDayImportTest, FileRowsCrossingOrRepeatingEarlierRows) {
@@ -90,10 +93,13 @@ TEST_F(ObjInterestDayImportTest, AFailedBlockLeavesNoOldPeriodBesideTheNewOnes) 
               SQLITE_OK);
     auto run = fromTable(true);
     EXPECT_TRUE(run->Execute());
+    EXPECT_TRUE(log(*run).contains(QStringLiteral("债券付息周期导入出错,详细信息请查看操作日志！")));
+    // The later block's rows alone: from a month after the refused one on, and no old period.
     const QStringList kept = periods();
-    ASSERT_FALSE(kept.isEmpty());
-    EXPECT_FALSE(kept.contains(QStringLiteral("20260218|20260817")));
-    EXPECT_EQ(kept.size() + run->ProgressForm().Count(TQmImportDataProgressFrm::ckException), 60);
+    ASSERT_GT(kept.size(), 1);
+    EXPECT_LT(kept.size(), 59);
+    EXPECT_GT(kept.first().section(u'|', 0, 0).toInt(), 20300301);
+    EXPECT_EQ(kept.last(), QStringLiteral("20341201|20341228"));
 }
 
 TEST_F(ObjInterestDayImportTest, TheChosenModeIsRestoredNextTime) {
