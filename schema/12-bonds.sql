@@ -85,24 +85,6 @@ create table tcheckbondproperty (
     constraint pk_tcheckbondproperty primary key (l_input_no)
 );
 
--- The interest periods of bonds: each row one period from its start to its last day.
-create table tbondinterestday (
-    vc_inter_code            varchar2(8) not null,
-    l_value_date             number(10) not null,
-    l_interest_date          number(10) not null,
-    constraint pk_tbondinterestday primary key (vc_inter_code, l_value_date, l_interest_date)
-);
-
--- The principal repayments of bonds that repay in instalments: the share (and amount) repaid on each day.
-create table tbondpayratio (
-    vc_inter_code            varchar2(8) not null,
-    l_pay_date               number(10) not null,
-    en_pay_ratio             number(20,8),
-    en_pay_amount            number(19,6),
-    l_end_date               number(10),
-    constraint pk_tbondpayratio primary key (vc_inter_code, l_pay_date)
-);
-
 -- The vendors' interface tables of the bond imports: ratings, floating rates, interest periods and principal
 -- repayments, read as "ORACLE@" + the table name.
 create table tifbondcredit (
@@ -139,3 +121,22 @@ create table tifbondintpaymentadvance (
     payment_amount           number(19,6),
     end_date                 number(10)
 );
+
+-- The interest periods of bonds: each row one period from its start to its last day.
+create table tbondinterestday (
+    vc_inter_code            varchar2(8) not null,
+    l_value_date             number(10) not null,
+    l_interest_date          number(10) not null,
+    constraint pk_tbondinterestday primary key (vc_inter_code, l_value_date, l_interest_date)
+);
+
+-- The principal repayments of bonds that repay in instalments: the share (and amount) repaid on each day.
+create table tbondpayratio (
+    vc_inter_code            varchar2(8) not null,
+    l_pay_date               number(10) not null,
+    en_pay_ratio             number(20,8),
+    en_pay_amount            number(19,6),
+    l_end_date               number(10),
+    constraint pk_tbondpayratio primary key (vc_inter_code, l_pay_date)
+);
+

@@ -1,6 +1,6 @@
 #include "basedata/bonds/BondImportSources.h"
 
-#include "basedata/bonds/BondImportRows.h"
+#include "basedata/bonds/BondImportForms.h"
 #include "common/QMADOQuery.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportDataProgressFrm.h"
@@ -79,4 +79,16 @@ void ReportRowFault(TQmImportDataProgressFrm& progress, int row, const TRowFault
     } else {
         progress.AddRowError(row, fault.Caption, fault.Value, fault.Message);
     }
+}
+
+bool ReadImportMode(const TQmImportDataConfigform& config, TQmImportDataProgressFrm& progress) {
+    const auto* modes = dynamic_cast<const TImportModeConfigForm*>(&config);
+    const bool overwrite = modes && modes->IsOverwrite();
+    progress.AddInfo(overwrite ? QStringLiteral("导入模式为:覆盖模式") : QStringLiteral("导入模式为:追加模式"));
+    return overwrite;
+}
+
+void FollowBlocks(TClearedCodes& cleared, const TQmImportDataProgressFrm& progress) {
+    cleared.FollowCounts(progress.Count(TQmImportDataProgressFrm::ckSuccess),
+                         progress.Count(TQmImportDataProgressFrm::ckException));
 }

@@ -5,20 +5,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "basedata/bonds/BondImportRows.h"
 #include "import/BlockImportParser.h"
 
 class TDataFileParser;
 class TQMADOQuery;
+class TQmImportDataConfigform;
 class TQmImportDataProgressFrm;
-struct TRowFault;
 
 // How the bond imports read their sources and report refused rows.
-
-/// A parser's row as the run keeps it.
-template <typename Row> struct TBondImportRecord : TImportRecord {
-    explicit TBondImportRecord(Row row) : Value(std::move(row)) {}
-    Row Value;
-};
 
 /// The file kinds the bond imports read: Excel and DBF; any other ends the run with "不支持的接口文件类型！".
 void RequireExcelOrDbf(const TDataFileParser& file);
@@ -37,3 +32,43 @@ bool ConvertMarket(QString& market, QString& reason);
 QString InvalidRowText(int row, const QString& reason);
 /// Logs a refused row: a plain line, or the progress form's row error.
 void ReportRowFault(TQmImportDataProgressFrm& progress, int row, const TRowFault& fault);
+
+/// A bond import whose rows are plain rows of `Row` (the source's row number in `Row::Row`): the parser gives a row's
+/// key, its checks (a refusal is logged and counted as failed) and its statements.
+template <typename Row> class TBondRowsImport : public TBlockImportParser {
+public:
+    using TBlockImportParser::TBlockImportParser;
+
+protected:
+    struct TRecord : TImportRecord {
+        explicit TRecord(Row row) : Value(std::move(row)) {}
+        Row Value;
+    };
+    static std::unique_ptr<TImportRecord> Keep(Row row) { return std::make_unique<TRecord>(std::move(row)); }
+
+    virtual QString RowKey(const Row& row) const = 0;
+    virtual TRowRefusal CheckRow(Row& row) = 0;
+    virtual QString RowSQL(Row& row) = 0;
+
+    QString RecordKey(const TImportRecord& record) const final {
+        return RowKey(static_cast<const TRecord&>(record).Value);
+    }
+    TRowCheck CheckRecord(TImportRecord& record) final {
+        Row& row = static_cast<TRecord&>(record).Value;
+        const TRowRefusal fault = CheckRow(row);
+        if (fault) {
+            ReportRowFault(ProgressForm(), row.Row, *fault);
+        }
+        return fault ? TRowCheck::Failed : TRowCheck::Passed;
+    }
+    QString RecordSQL(TImportRecord& record) final { return RowSQL(static_cast<TRecord&>(record).Value); }
+};
+
+/// The key of a row made of its values.
+inline QString RowKeyOf(const QStringList& values) {
+    return values.join(u'\x1f');
+}
+/// The import mode the configuration dialog holds, logged; true for overwrite.
+bool ReadImportMode(const TQmImportDataConfigform& config, TQmImportDataProgressFrm& progress);
+/// Tells the cleared bonds how the blocks ran since the last row's statements.
+void FollowBlocks(TClearedCodes& cleared, const TQmImportDataProgressFrm& progress);

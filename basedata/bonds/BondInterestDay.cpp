@@ -281,9 +281,9 @@ void TBondInterestDayForm::btnDeleteClick() {
 
 void TBondInterestDayForm::btnImportClick() {
     btnImport->setEnabled(false);
-    if (RunBondImport(m_parser, QStringLiteral("TInterestDayImport"), this, QStringLiteral("债券付息周期导入出错:"))) {
-        queryStockCode->Close();
-        queryStockCode->Open();
-    }
+    // The lists are read again whether or not the import ran.
+    RunBondImport(m_parser, QStringLiteral("TInterestDayImport"), this, QStringLiteral("债券付息周期导入出错:"));
+    queryStockCode->Close();
+    queryStockCode->Open();
     btnImport->setEnabled(true);
 }

@@ -2,15 +2,11 @@
 // tbondrate, with the bonds' rate kind, spread and current rate.
 #include "basedata/bonds/ObjBondInterestRateInfoImport.h"
 
-#include "basedata/bonds/BondImportSources.h"
-#include "basedata/bonds/BondInterestRateRows.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportPublic.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
-
-using TRateRecord = TBondImportRecord<TBondInterestRateInfo>;
 
 const QStringList kColumns{QStringLiteral("ZQDM"), QStringLiteral("JYSC"), QStringLiteral("QXRQ"),
                            QStringLiteral("ZQLL"), QStringLiteral("JZLB"), QStringLiteral("JBLC")};
@@ -69,7 +65,7 @@ TBondInterestRateInfoImpProgressForm::TBondInterestRateInfoImpProgressForm(QWidg
 }
 
 TBondInterestRateInfoImport::TBondInterestRateInfoImport(QObject* owner)
-    : TBlockImportParser(
+    : TBondRowsImport(
           owner, QStringLiteral("7"), QStringLiteral("债券利率信息导入"), 1,
           [](std::uint8_t mode) {
               return std::make_unique<TBondInterestRateInfoImpConfigForm>(nullptr, mode, QStringLiteral("7"),
@@ -101,16 +97,15 @@ std::unique_ptr<TImportRecord> TBondInterestRateInfoImport::ReadFileRecord(TData
     if (value.StartDate.isEmpty()) {
         value.StartDate = m_businessDate;
     }
-    return std::make_unique<TRateRecord>(std::move(value));
+    return Keep(std::move(value));
 }
 
 std::unique_ptr<TImportRecord> TBondInterestRateInfoImport::ReadTableRecord(TQMADOQuery& table, int row) {
-    return std::make_unique<TRateRecord>(rate(NamedValues(table, kColumns, 6), row));
+    return Keep(rate(NamedValues(table, kColumns, 6), row));
 }
 
-QString TBondInterestRateInfoImport::RecordKey(const TImportRecord& record) const {
-    const TBondInterestRateInfo& value = static_cast<const TRateRecord&>(record).Value;
-    return QStringList{value.Code, value.Market, value.StartDate}.join(u'\x1f');
+QString TBondInterestRateInfoImport::RowKey(const TBondInterestRateInfo& value) const {
+    return RowKeyOf({value.Code, value.Market, value.StartDate});
 }
 
 QString TBondInterestRateInfoImport::ReadEndText() const {
@@ -123,17 +118,12 @@ void TBondInterestRateInfoImport::AfterReading() {
     m_bonds.Load(Query());
 }
 
-TBlockImportParser::TRowCheck TBondInterestRateInfoImport::CheckRecord(TImportRecord& record) {
-    TBondInterestRateInfo& value = static_cast<TRateRecord&>(record).Value;
-    if (const TRowRefusal fault = CheckBondInterestRate(value, m_bonds)) {
-        ReportRowFault(ProgressForm(), value.Row, *fault);
-        return TRowCheck::Failed;
-    }
-    return TRowCheck::Passed;
+TRowRefusal TBondInterestRateInfoImport::CheckRow(TBondInterestRateInfo& value) {
+    return CheckBondInterestRate(value, m_bonds);
 }
 
-QString TBondInterestRateInfoImport::RecordSQL(TImportRecord& record) {
-    return BondInterestRateSQL(static_cast<TRateRecord&>(record).Value, m_bonds, Query());
+QString TBondInterestRateInfoImport::RowSQL(TBondInterestRateInfo& value) {
+    return BondInterestRateSQL(value, m_bonds, Query());
 }
 
 void TBondInterestRateInfoImport::ReleaseRun() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "basedata/bonds/BondImportForms.h"
-#include "basedata/bonds/BondImportRows.h"
-#include "import/BlockImportParser.h"
+#include "basedata/bonds/BondImportSources.h"
+#include "basedata/bonds/BondInterestRateRows.h"
 
 /// The floating-rate import's configuration: interface "9", subtype "7".
 class TBondInterestRateInfoImpConfigForm : public TQmImportDataConfigform {
@@ -20,7 +20,7 @@ public:
 
 /// The floating-rate import: the dated rates of a file or table inserted into or updated in tbondrate, with the
 /// bonds' rate kind, spread and, for a rate from the interest start date on, the current rate.
-class TBondInterestRateInfoImport : public TBlockImportParser {
+class TBondInterestRateInfoImport : public TBondRowsImport<TBondInterestRateInfo> {
 public:
     explicit TBondInterestRateInfoImport(QObject* owner = nullptr);
 
@@ -28,11 +28,11 @@ protected:
     void PrepareRun() override;
     std::unique_ptr<TImportRecord> ReadFileRecord(TDataFileParser& file, int row) override;
     std::unique_ptr<TImportRecord> ReadTableRecord(TQMADOQuery& table, int row) override;
-    QString RecordKey(const TImportRecord& record) const override;
     QString ReadEndText() const override;
     void AfterReading() override;
-    TRowCheck CheckRecord(TImportRecord& record) override;
-    QString RecordSQL(TImportRecord& record) override;
+    QString RowKey(const TBondInterestRateInfo& row) const override;
+    TRowRefusal CheckRow(TBondInterestRateInfo& row) override;
+    QString RowSQL(TBondInterestRateInfo& row) override;
     void ReleaseRun() override;
 
 private:

@@ -5,14 +5,11 @@
 #include <QCheckBox>
 #include <QDate>
 
-#include "basedata/bonds/BondImportSources.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportPublic.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
-
-using TRecord = TBondImportRecord<TBondLevelInfo>;
 
 const QString kMailTitle = QStringLiteral("债券评级下调持仓提醒");
 const QStringList kColumns{QStringLiteral("ZQDM"), QStringLiteral("JYSC"),   QStringLiteral("PJJG"),
@@ -82,7 +79,7 @@ TBondLevelInfoImpProgressForm::TBondLevelInfoImpProgressForm(QWidget* owner) : T
 }
 
 TBondLevelInfoImport::TBondLevelInfoImport(QObject* owner)
-    : TBlockImportParser(
+    : TBondRowsImport(
           owner, QStringLiteral("6"), QStringLiteral("债券评级信息导入"), 4,
           [](std::uint8_t mode) {
               return std::make_unique<TBondLevelInfoImpConfigForm>(nullptr, mode, QStringLiteral("6"),
@@ -105,17 +102,16 @@ void TBondLevelInfoImport::PrepareRun() {
 
 std::unique_ptr<TImportRecord> TBondLevelInfoImport::ReadFileRecord(TDataFileParser& file, int row) {
     RequireExcelOrDbf(file);
-    return std::make_unique<TRecord>(rating(
+    return Keep(rating(
         file.FileType() == TDataFileParser::ftExcel ? ExcelValues(file, 7, 4) : NamedValues(file, kColumns, 4), row));
 }
 
 std::unique_ptr<TImportRecord> TBondLevelInfoImport::ReadTableRecord(TQMADOQuery& table, int row) {
-    return std::make_unique<TRecord>(rating(NamedValues(table, kColumns, 4), row));
+    return Keep(rating(NamedValues(table, kColumns, 4), row));
 }
 
-QString TBondLevelInfoImport::RecordKey(const TImportRecord& record) const {
-    const TBondLevelInfo& value = static_cast<const TRecord&>(record).Value;
-    return QStringList{value.ZQDM, value.JYSC, value.PJJG}.join(u'\x1f');
+QString TBondLevelInfoImport::RowKey(const TBondLevelInfo& value) const {
+    return RowKeyOf({value.ZQDM, value.JYSC, value.PJJG});
 }
 
 QString TBondLevelInfoImport::ReadEndText() const {
@@ -129,12 +125,11 @@ void TBondLevelInfoImport::AfterReading() {
     m_lookups.Bonds.Load(Query(1));
 }
 
-TBlockImportParser::TRowCheck TBondLevelInfoImport::CheckRecord(TImportRecord& record) {
-    TBondLevelInfo& value = static_cast<TRecord&>(record).Value;
-    if (const TRowRefusal fault = CheckBondLevel(value, m_lookups)) {
-        ReportRowFault(ProgressForm(), value.Row, *fault);
-        return TRowCheck::Failed;
-    }
+TRowRefusal TBondLevelInfoImport::CheckRow(TBondLevelInfo& value) {
+    return CheckBondLevel(value, m_lookups);
+}
+
+QString TBondLevelInfoImport::RowSQL(TBondLevelInfo& value) {
     if (m_mailOn) {
         if (m_lookups.GradeOrder.isEmpty()) {
             throw TImportAbort(QStringLiteral("数据字典60153未设置，不能比较评级的高低，请先设置!"));
@@ -143,11 +138,7 @@ TBlockImportParser::TRowCheck TBondLevelInfoImport::CheckRecord(TImportRecord& r
             m_mailText += DowngradeLines(value, m_lookups, Query());
         }
     }
-    return TRowCheck::Passed;
-}
-
-QString TBondLevelInfoImport::RecordSQL(TImportRecord& record) {
-    return BondLevelSQL(static_cast<TRecord&>(record).Value);
+    return BondLevelSQL(value);
 }
 
 void TBondLevelInfoImport::AfterWriting() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "basedata/bonds/BondImportForms.h"
+#include "basedata/bonds/BondImportSources.h"
 #include "basedata/bonds/BondLevelRows.h"
-#include "import/BlockImportParser.h"
 
 /// The rating import's configuration: interface "9", subtype "6".
 class TBondLevelInfoImpConfigForm : public TQmImportDataConfigform {
@@ -21,7 +21,7 @@ public:
 /// The rating import: each bond's internal rating and one external rating per agency written into its property row;
 /// with system parameter 60764 on, the funds holding a bond whose external rating was lowered are mailed to the
 /// addresses of 60770.
-class TBondLevelInfoImport : public TBlockImportParser {
+class TBondLevelInfoImport : public TBondRowsImport<TBondLevelInfo> {
 public:
     explicit TBondLevelInfoImport(QObject* owner = nullptr);
 
@@ -30,11 +30,11 @@ protected:
     void PrepareRun() override;
     std::unique_ptr<TImportRecord> ReadFileRecord(TDataFileParser& file, int row) override;
     std::unique_ptr<TImportRecord> ReadTableRecord(TQMADOQuery& table, int row) override;
-    QString RecordKey(const TImportRecord& record) const override;
     QString ReadEndText() const override;
     void AfterReading() override;
-    TRowCheck CheckRecord(TImportRecord& record) override;
-    QString RecordSQL(TImportRecord& record) override;
+    QString RowKey(const TBondLevelInfo& row) const override;
+    TRowRefusal CheckRow(TBondLevelInfo& row) override;
+    QString RowSQL(TBondLevelInfo& row) override;
     void AfterWriting() override;
     void ReleaseRun() override;
     QString BlockErrorLabel() const override;

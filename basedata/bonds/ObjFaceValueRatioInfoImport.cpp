@@ -2,14 +2,10 @@
 // tbondpayratio.
 #include "basedata/bonds/ObjFaceValueRatioInfoImport.h"
 
-#include "basedata/bonds/BondImportSources.h"
-#include "basedata/bonds/FaceValueRatioRows.h"
 #include "import/DataFileParse.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
-
-using TRecord = TBondImportRecord<TFaceValueRatioInfo>;
 
 const QStringList kColumns{QStringLiteral("SECURNO"),        QStringLiteral("MARKETNO"),
                            QStringLiteral("PAY_DATE"),       QStringLiteral("PAYMENT_RATE"),
@@ -54,7 +50,7 @@ TFaceValueRatioinfoImpProgressForm::TFaceValueRatioinfoImpProgressForm(QWidget* 
 }
 
 TFaceValueRatioInfoImport::TFaceValueRatioInfoImport(QObject* owner)
-    : TBlockImportParser(
+    : TBondRowsImport(
           owner, QStringLiteral("x"), QStringLiteral("兑付本金比例信息导入"), 1,
           [](std::uint8_t mode) {
               return std::make_unique<TFaceValueInfoImpConfigForm>(nullptr, mode, QStringLiteral("x"),
@@ -77,16 +73,15 @@ std::unique_ptr<TImportRecord> TFaceValueRatioInfoImport::ReadFileRecord(TDataFi
         ProgressForm().AddInfo(InvalidRowText(row, reason));
         return nullptr;
     }
-    return std::make_unique<TRecord>(std::move(value));
+    return Keep(std::move(value));
 }
 
 std::unique_ptr<TImportRecord> TFaceValueRatioInfoImport::ReadTableRecord(TQMADOQuery& table, int row) {
-    return std::make_unique<TRecord>(repayment(NamedValues(table, kColumns, 6), row));
+    return Keep(repayment(NamedValues(table, kColumns, 6), row));
 }
 
-QString TFaceValueRatioInfoImport::RecordKey(const TImportRecord& record) const {
-    const TFaceValueRatioInfo& value = static_cast<const TRecord&>(record).Value;
-    return QStringList{value.Code, value.Market, value.PayDate}.join(u'\x1f');
+QString TFaceValueRatioInfoImport::RowKey(const TFaceValueRatioInfo& value) const {
+    return RowKeyOf({value.Code, value.Market, value.PayDate});
 }
 
 QString TFaceValueRatioInfoImport::ReadEndText() const {
@@ -95,24 +90,16 @@ QString TFaceValueRatioInfoImport::ReadEndText() const {
 
 void TFaceValueRatioInfoImport::AfterReading() {
     StockInfo().invalidate();
-    const auto* config = dynamic_cast<const TImportModeConfigForm*>(&ConfigForm());
-    m_overwrite = config && config->IsOverwrite();
-    ProgressForm().AddInfo(m_overwrite ? QStringLiteral("导入模式为:覆盖模式") : QStringLiteral("导入模式为:追加模式"));
+    m_overwrite = ReadImportMode(ConfigForm(), ProgressForm());
 }
 
-TBlockImportParser::TRowCheck TFaceValueRatioInfoImport::CheckRecord(TImportRecord& record) {
-    TFaceValueRatioInfo& value = static_cast<TRecord&>(record).Value;
-    if (const TRowRefusal fault = CheckFaceValueRatio(value, Query())) {
-        ReportRowFault(ProgressForm(), value.Row, *fault);
-        return TRowCheck::Failed;
-    }
-    return TRowCheck::Passed;
+TRowRefusal TFaceValueRatioInfoImport::CheckRow(TFaceValueRatioInfo& value) {
+    return CheckFaceValueRatio(value, Query());
 }
 
-QString TFaceValueRatioInfoImport::RecordSQL(TImportRecord& record) {
-    m_cleared.FollowCounts(ProgressForm().Count(TQmImportDataProgressFrm::ckSuccess),
-                           ProgressForm().Count(TQmImportDataProgressFrm::ckException));
-    return FaceValueRatioSQL(static_cast<TRecord&>(record).Value, m_overwrite, m_cleared, Query());
+QString TFaceValueRatioInfoImport::RowSQL(TFaceValueRatioInfo& value) {
+    FollowBlocks(m_cleared, ProgressForm());
+    return FaceValueRatioSQL(value, m_overwrite, m_cleared, Query());
 }
 
 void TFaceValueRatioInfoImport::ReleaseRun() {

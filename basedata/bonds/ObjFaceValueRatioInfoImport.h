@@ -1,8 +1,8 @@
 #pragma once
 
 #include "basedata/bonds/BondImportForms.h"
-#include "basedata/bonds/BondImportRows.h"
-#include "import/BlockImportParser.h"
+#include "basedata/bonds/BondImportSources.h"
+#include "basedata/bonds/FaceValueRatioRows.h"
 
 /// The repayment-ratio import's configuration: interface "9", subtype "x", with the import mode.
 class TFaceValueInfoImpConfigForm : public TImportModeConfigForm {
@@ -20,7 +20,7 @@ public:
 
 /// The repayment-ratio import: the repayments of a file or table inserted or updated day by day (append mode), or
 /// replacing each named bond's schedule (overwrite mode: a bond's delete goes into the block of its first row).
-class TFaceValueRatioInfoImport : public TBlockImportParser {
+class TFaceValueRatioInfoImport : public TBondRowsImport<TFaceValueRatioInfo> {
 public:
     explicit TFaceValueRatioInfoImport(QObject* owner = nullptr);
 
@@ -28,11 +28,11 @@ protected:
     void PrepareRun() override;
     std::unique_ptr<TImportRecord> ReadFileRecord(TDataFileParser& file, int row) override;
     std::unique_ptr<TImportRecord> ReadTableRecord(TQMADOQuery& table, int row) override;
-    QString RecordKey(const TImportRecord& record) const override;
     QString ReadEndText() const override;
     void AfterReading() override;
-    TRowCheck CheckRecord(TImportRecord& record) override;
-    QString RecordSQL(TImportRecord& record) override;
+    QString RowKey(const TFaceValueRatioInfo& row) const override;
+    TRowRefusal CheckRow(TFaceValueRatioInfo& row) override;
+    QString RowSQL(TFaceValueRatioInfo& row) override;
     void ReleaseRun() override;
 
 private:

@@ -1,7 +1,6 @@
 // The interest-period import: periods of bonds from a ZQFXZQ file or TIFBONDINTERESTDAY into tbondinterestday.
 #include "basedata/bonds/ObjInterestDayImport.h"
 
-#include "basedata/bonds/BondImportSources.h"
 #include "common/QMADOQuery.h"
 #include "import/DataFileParse.h"
 #include "platform/dataset/Field.h"
@@ -29,8 +28,6 @@ TInterestDayProgressForm::TInterestDayProgressForm(QWidget* owner) : TQmImportDa
 
 namespace {
 
-using TRecord = TBondImportRecord<TInterestDay>;
-
 const QString kTitle = QStringLiteral("债券付息周期导入");
 const QStringList kColumns{QStringLiteral("ZQDM"), QStringLiteral("JYSC"), QStringLiteral("QSRQ"),
                            QStringLiteral("JSRQ")};
@@ -41,7 +38,7 @@ const bool registered = RegisterImportParser(QStringLiteral("TInterestDayImport"
 } // namespace
 
 TInterestDayImport::TInterestDayImport(QObject* owner)
-    : TBlockImportParser(
+    : TBondRowsImport(
           owner, QStringLiteral("w"), kTitle, 3,
           [](std::uint8_t mode) {
               return std::make_unique<TInterestDayConfigForm>(nullptr, mode, QStringLiteral("w"), QStringLiteral("9"));
@@ -71,12 +68,11 @@ std::unique_ptr<TImportRecord> TInterestDayImport::accept(const QStringList& val
         ProgressForm().AddInfo(PeriodCrossingText(row, earlier));
         return nullptr;
     }
-    return std::make_unique<TRecord>(std::move(day));
+    return Keep(std::move(day));
 }
 
-QString TInterestDayImport::RecordKey(const TImportRecord& record) const {
-    const TInterestDay& day = static_cast<const TRecord&>(record).Value;
-    return QStringList{day.Market, day.Code, day.StartDate, day.EndDate}.join(u'\x1f');
+QString TInterestDayImport::RowKey(const TInterestDay& day) const {
+    return RowKeyOf({day.Market, day.Code, day.StartDate, day.EndDate});
 }
 
 QString TInterestDayImport::ReadEndText() const {
@@ -84,9 +80,7 @@ QString TInterestDayImport::ReadEndText() const {
 }
 
 void TInterestDayImport::AfterReading() {
-    const auto* config = dynamic_cast<const TImportModeConfigForm*>(&ConfigForm());
-    m_overwrite = config && config->IsOverwrite();
-    ProgressForm().AddInfo(m_overwrite ? QStringLiteral("导入模式为:覆盖模式") : QStringLiteral("导入模式为:追加模式"));
+    m_overwrite = ReadImportMode(ConfigForm(), ProgressForm());
     TQMADOQuery& codes = Query(1);
     codes.OpenSQL(QStringLiteral("select vc_inter_code from tbondproperty"));
     for (codes.First(); !codes.GetEof(); codes.Next()) {
@@ -95,19 +89,13 @@ void TInterestDayImport::AfterReading() {
     StockInfo().invalidate();
 }
 
-TBlockImportParser::TRowCheck TInterestDayImport::CheckRecord(TImportRecord& record) {
-    TInterestDay& day = static_cast<TRecord&>(record).Value;
-    if (const TRowRefusal fault = CheckInterestDay(day, m_bondCodes, !m_overwrite, Query())) {
-        ReportRowFault(ProgressForm(), day.Row, *fault);
-        return TRowCheck::Failed;
-    }
-    return TRowCheck::Passed;
+TRowRefusal TInterestDayImport::CheckRow(TInterestDay& day) {
+    return CheckInterestDay(day, m_bondCodes, !m_overwrite, Query());
 }
 
-QString TInterestDayImport::RecordSQL(TImportRecord& record) {
-    m_cleared.FollowCounts(ProgressForm().Count(TQmImportDataProgressFrm::ckSuccess),
-                           ProgressForm().Count(TQmImportDataProgressFrm::ckException));
-    return InterestDaySQL(static_cast<TRecord&>(record).Value, m_overwrite, m_cleared);
+QString TInterestDayImport::RowSQL(TInterestDay& day) {
+    FollowBlocks(m_cleared, ProgressForm());
+    return InterestDaySQL(day, m_overwrite, m_cleared);
 }
 
 void TInterestDayImport::ReleaseRun() {

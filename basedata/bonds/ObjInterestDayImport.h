@@ -3,8 +3,8 @@
 #include <QSet>
 
 #include "basedata/bonds/BondImportForms.h"
+#include "basedata/bonds/BondImportSources.h"
 #include "basedata/bonds/InterestDayRows.h"
-#include "import/BlockImportParser.h"
 
 /// The interest-period import's configuration: interface "9", subtype "w", with the import mode.
 class TInterestDayConfigForm : public TImportModeConfigForm {
@@ -22,7 +22,7 @@ public:
 
 /// The interest-period import: the periods of a file or table appended to the bonds' periods, or replacing them
 /// (overwrite mode: a bond's delete goes into the block of its first row).
-class TInterestDayImport : public TBlockImportParser {
+class TInterestDayImport : public TBondRowsImport<TInterestDay> {
 public:
     explicit TInterestDayImport(QObject* owner = nullptr);
 
@@ -30,11 +30,11 @@ protected:
     void PrepareRun() override;
     std::unique_ptr<TImportRecord> ReadFileRecord(TDataFileParser& file, int row) override;
     std::unique_ptr<TImportRecord> ReadTableRecord(TQMADOQuery& table, int row) override;
-    QString RecordKey(const TImportRecord& record) const override;
     QString ReadEndText() const override;
     void AfterReading() override;
-    TRowCheck CheckRecord(TImportRecord& record) override;
-    QString RecordSQL(TImportRecord& record) override;
+    QString RowKey(const TInterestDay& row) const override;
+    TRowRefusal CheckRow(TInterestDay& row) override;
+    QString RowSQL(TInterestDay& row) override;
     void ReleaseRun() override;
 
 private:

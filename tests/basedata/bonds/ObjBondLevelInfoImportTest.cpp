@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QPushButton>
+
+#include "basedata/bonds/BondSplitButton.h"
 #include "tests/basedata/bonds/BondImportsFixture.h"
 
 namespace {
@@ -72,6 +76,16 @@ TEST_F(ObjBondLevelInfoImportTest, ALongNoticeGoesOutAsSeveralMails) {
         EXPECT_TRUE(texts[i].contains(QStringLiteral("</td></tr></table>"))) << i;
         EXPECT_EQ(texts[i].contains(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;续上:")), i > 0) << i;
     }
+}
+
+TEST_F(ObjBondLevelInfoImportTest, TheBondListsSecondImportItemRunsTheRatingImport) {
+    execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) values "
+                           "('9', '6', 'ORACLE@tifbondcredit')"));
+    TBondPropertySetFrameForm* frame = open();
+    m_ui.pushDialog([](QDialog& shown) { static_cast<TQmImportDataConfigform&>(shown).btnOK->click(); });
+    frame->btnImport->Item(2)->trigger();
+    EXPECT_EQ(grade(), QStringLiteral("AA-"));
+    EXPECT_EQ(mails().size(), 2);
 }
 
 TEST_F(ObjBondLevelInfoImportTest, AnInternalRatingWithADateIsRefused) {

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "basedata/bonds/BondInterestDay.h"
 #include "import/QmImportPublic.h"
+#include "platform/controls/QmButtons.h"
 #include "tests/basedata/bonds/BondImportsFixture.h"
 
 namespace {
@@ -100,6 +102,19 @@ TEST_F(ObjInterestDayImportTest, AFailedBlockLeavesNoOldPeriodBesideTheNewOnes) 
     EXPECT_LT(kept.size(), 59);
     EXPECT_GT(kept.first().section(u'|', 0, 0).toInt(), 20300301);
     EXPECT_EQ(kept.last(), QStringLiteral("20341201|20341228"));
+}
+
+TEST_F(ObjInterestDayImportTest, TheWindowsImportButtonRunsTheImport) {
+    execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) values "
+                           "('9', 'w', 'ORACLE@tifbondinterestday')"));
+    addTableRow("019547", 20300101, 20300630);
+    TBondInterestDayForm form;
+    form.show();
+    m_ui.pushDialog([](QDialog& shown) { static_cast<TQmImportDataConfigform&>(shown).btnOK->click(); });
+    form.btnImport->click();
+    EXPECT_TRUE(periods().contains(QStringLiteral("20300101|20300630")));
+    EXPECT_TRUE(form.btnImport->isEnabled());
+    EXPECT_EQ(boxTexts(), QStringList());
 }
 
 TEST_F(ObjInterestDayImportTest, TheChosenModeIsRestoredNextTime) {
