@@ -40,7 +40,6 @@ void SetUpBondImportConfig(TQmImportDataConfigform& form, const QString& caption
         label->setText(title);
     }
     form.SetFileFilter(5);
-    form.HideBackup();
     QStringList lines = form.mmMain->toPlainText().split(u'\n');
     while (lines.size() < kOwnMemoLines) {
         lines.append(QString());
@@ -56,9 +55,10 @@ void SetUpBondImportConfig(TQmImportDataConfigform& form, const QString& caption
     form.mmMain->setPlainText(lines.join(u'\n'));
 }
 
-void SetUpBondImportProgress(TQmImportDataProgressFrm& form, const QString& caption) {
-    form.setWindowTitle(caption);
-    form.lblTitle->setText(caption);
+TBondImportProgressForm::TBondImportProgressForm(const QString& caption, QWidget* owner)
+    : TQmImportDataProgressFrm(owner) {
+    setWindowTitle(caption);
+    lblTitle->setText(caption);
 }
 
 TImportModeConfigForm::TImportModeConfigForm(QWidget* owner, std::uint8_t mode, const QString& interfaceSubType,

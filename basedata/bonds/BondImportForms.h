@@ -32,8 +32,11 @@ QStringList MemoFileNotes();
 void SetUpBondImportConfig(TQmImportDataConfigform& form, const QString& caption, const QString& title,
                            const TImportMemo& memo);
 
-/// A bond import's progress form: its caption and title.
-void SetUpBondImportProgress(TQmImportDataProgressFrm& form, const QString& caption);
+/// A bond import's progress form, its caption also its title.
+class TBondImportProgressForm : public TQmImportDataProgressFrm {
+public:
+    explicit TBondImportProgressForm(const QString& caption, QWidget* owner = nullptr);
+};
 
 /// A schedule import's configuration with the mode combo "导入模式:" (0 "追加模式" append, 1 "覆盖模式"
 /// overwrite): the operator's last choice is kept under two keys of the operator configuration (not while the

@@ -37,7 +37,12 @@ void ReportRowFault(TQmImportDataProgressFrm& progress, int row, const TRowFault
 /// key, its checks (a refusal is logged and counted as failed) and its statements.
 template <typename Row> class TBondRowsImport : public TBlockImportParser {
 public:
-    using TBlockImportParser::TBlockImportParser;
+    /// As TBlockImportParser, with the line logged when every row is read.
+    TBondRowsImport(QObject* owner, const QString& subtype, const QString& title, int queryCount,
+                    TConfigFactory createConfig, std::unique_ptr<TQmImportDataProgressFrm> progress,
+                    QString readEndText)
+        : TBlockImportParser(owner, subtype, title, queryCount, std::move(createConfig), std::move(progress)),
+          m_readEndText(std::move(readEndText)) {}
 
 protected:
     struct TRecord : TImportRecord {
@@ -62,6 +67,10 @@ protected:
         return fault ? TRowCheck::Failed : TRowCheck::Passed;
     }
     QString RecordSQL(TImportRecord& record) final { return RowSQL(static_cast<TRecord&>(record).Value); }
+    QString ReadEndText() const final { return m_readEndText; }
+
+private:
+    QString m_readEndText;
 };
 
 /// The key of a row made of its values.

@@ -59,11 +59,6 @@ TBondInterestRateInfoImpConfigForm::TBondInterestRateInfoImpConfigForm(QWidget* 
                                       MemoFileNotes()});
 }
 
-TBondInterestRateInfoImpProgressForm::TBondInterestRateInfoImpProgressForm(QWidget* owner)
-    : TQmImportDataProgressFrm(owner) {
-    SetUpBondImportProgress(*this, QStringLiteral("债券利率信息导入"));
-}
-
 TBondInterestRateInfoImport::TBondInterestRateInfoImport(QObject* owner)
     : TBondRowsImport(
           owner, QStringLiteral("7"), QStringLiteral("债券利率信息导入"), 1,
@@ -71,7 +66,8 @@ TBondInterestRateInfoImport::TBondInterestRateInfoImport(QObject* owner)
               return std::make_unique<TBondInterestRateInfoImpConfigForm>(nullptr, mode, QStringLiteral("7"),
                                                                           QStringLiteral("9"));
           },
-          std::make_unique<TBondInterestRateInfoImpProgressForm>()) {}
+          std::make_unique<TBondInterestRateInfoImpProgressForm>(QStringLiteral("债券利率信息导入")),
+          QStringLiteral("导入数据预处理结束，开始导入...")) {}
 
 void TBondInterestRateInfoImport::PrepareRun() {
     m_businessDate = QmImportPublic::GetInitDateStr();
@@ -106,10 +102,6 @@ std::unique_ptr<TImportRecord> TBondInterestRateInfoImport::ReadTableRecord(TQMA
 
 QString TBondInterestRateInfoImport::RowKey(const TBondInterestRateInfo& value) const {
     return RowKeyOf({value.Code, value.Market, value.StartDate});
-}
-
-QString TBondInterestRateInfoImport::ReadEndText() const {
-    return QStringLiteral("导入数据预处理结束，开始导入...");
 }
 
 void TBondInterestRateInfoImport::AfterReading() {

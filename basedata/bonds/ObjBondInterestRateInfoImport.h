@@ -12,11 +12,8 @@ public:
                                        const QString& interfaceType);
 };
 
-class TBondInterestRateInfoImpProgressForm : public TQmImportDataProgressFrm {
-    Q_OBJECT
-public:
-    explicit TBondInterestRateInfoImpProgressForm(QWidget* owner = nullptr);
-};
+/// Its progress form: "债券利率信息导入".
+using TBondInterestRateInfoImpProgressForm = TBondImportProgressForm;
 
 /// The floating-rate import: the dated rates of a file or table inserted into or updated in tbondrate, with the
 /// bonds' rate kind, spread and, for a rate from the interest start date on, the current rate.
@@ -28,7 +25,6 @@ protected:
     void PrepareRun() override;
     std::unique_ptr<TImportRecord> ReadFileRecord(TDataFileParser& file, int row) override;
     std::unique_ptr<TImportRecord> ReadTableRecord(TQMADOQuery& table, int row) override;
-    QString ReadEndText() const override;
     void AfterReading() override;
     QString RowKey(const TBondInterestRateInfo& row) const override;
     TRowRefusal CheckRow(TBondInterestRateInfo& row) override;

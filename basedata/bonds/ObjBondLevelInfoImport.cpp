@@ -74,10 +74,6 @@ TBondLevelInfoImpConfigForm::TBondLevelInfoImpConfigForm(QWidget* owner, std::ui
             ratingNotes()});
 }
 
-TBondLevelInfoImpProgressForm::TBondLevelInfoImpProgressForm(QWidget* owner) : TQmImportDataProgressFrm(owner) {
-    SetUpBondImportProgress(*this, QStringLiteral("债券评级信息导入"));
-}
-
 TBondLevelInfoImport::TBondLevelInfoImport(QObject* owner)
     : TBondRowsImport(
           owner, QStringLiteral("6"), QStringLiteral("债券评级信息导入"), 4,
@@ -85,7 +81,8 @@ TBondLevelInfoImport::TBondLevelInfoImport(QObject* owner)
               return std::make_unique<TBondLevelInfoImpConfigForm>(nullptr, mode, QStringLiteral("6"),
                                                                    QStringLiteral("9"));
           },
-          std::make_unique<TBondLevelInfoImpProgressForm>()) {}
+          std::make_unique<TBondLevelInfoImpProgressForm>(QStringLiteral("债券评级信息导入")),
+          QStringLiteral("导入数据信息处理结束，开始导入...")) {}
 
 void TBondLevelInfoImport::PrepareConfig(TQmImportDataConfigform& config) {
     config.chkMenuSelectFile->setVisible(!UseADO && config.IsDatabaseSource);
@@ -112,10 +109,6 @@ std::unique_ptr<TImportRecord> TBondLevelInfoImport::ReadTableRecord(TQMADOQuery
 
 QString TBondLevelInfoImport::RowKey(const TBondLevelInfo& value) const {
     return RowKeyOf({value.ZQDM, value.JYSC, value.PJJG});
-}
-
-QString TBondLevelInfoImport::ReadEndText() const {
-    return QStringLiteral("导入数据信息处理结束，开始导入...");
 }
 
 void TBondLevelInfoImport::AfterReading() {

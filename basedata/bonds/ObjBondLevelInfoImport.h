@@ -12,11 +12,8 @@ public:
                                 const QString& interfaceType);
 };
 
-class TBondLevelInfoImpProgressForm : public TQmImportDataProgressFrm {
-    Q_OBJECT
-public:
-    explicit TBondLevelInfoImpProgressForm(QWidget* owner = nullptr);
-};
+/// Its progress form: "债券评级信息导入".
+using TBondLevelInfoImpProgressForm = TBondImportProgressForm;
 
 /// The rating import: each bond's internal rating and one external rating per agency written into its property row;
 /// with system parameter 60764 on, the funds holding a bond whose external rating was lowered are mailed to the
@@ -30,7 +27,6 @@ protected:
     void PrepareRun() override;
     std::unique_ptr<TImportRecord> ReadFileRecord(TDataFileParser& file, int row) override;
     std::unique_ptr<TImportRecord> ReadTableRecord(TQMADOQuery& table, int row) override;
-    QString ReadEndText() const override;
     void AfterReading() override;
     QString RowKey(const TBondLevelInfo& row) const override;
     TRowRefusal CheckRow(TBondLevelInfo& row) override;

@@ -44,11 +44,6 @@ TFaceValueInfoImpConfigForm::TFaceValueInfoImpConfigForm(QWidget* owner, std::ui
                                       notes});
 }
 
-TFaceValueRatioinfoImpProgressForm::TFaceValueRatioinfoImpProgressForm(QWidget* owner)
-    : TQmImportDataProgressFrm(owner) {
-    SetUpBondImportProgress(*this, QStringLiteral("债券兑付信息导入"));
-}
-
 TFaceValueRatioInfoImport::TFaceValueRatioInfoImport(QObject* owner)
     : TBondRowsImport(
           owner, QStringLiteral("x"), QStringLiteral("兑付本金比例信息导入"), 1,
@@ -56,7 +51,8 @@ TFaceValueRatioInfoImport::TFaceValueRatioInfoImport(QObject* owner)
               return std::make_unique<TFaceValueInfoImpConfigForm>(nullptr, mode, QStringLiteral("x"),
                                                                    QStringLiteral("9"));
           },
-          std::make_unique<TFaceValueRatioinfoImpProgressForm>()) {}
+          std::make_unique<TFaceValueRatioinfoImpProgressForm>(QStringLiteral("债券兑付信息导入")),
+          QStringLiteral("导入数据预处理结束，开始导入...")) {}
 
 void TFaceValueRatioInfoImport::PrepareRun() {
     m_cleared.Reset();
@@ -82,10 +78,6 @@ std::unique_ptr<TImportRecord> TFaceValueRatioInfoImport::ReadTableRecord(TQMADO
 
 QString TFaceValueRatioInfoImport::RowKey(const TFaceValueRatioInfo& value) const {
     return RowKeyOf({value.Code, value.Market, value.PayDate});
-}
-
-QString TFaceValueRatioInfoImport::ReadEndText() const {
-    return QStringLiteral("导入数据预处理结束，开始导入...");
 }
 
 void TFaceValueRatioInfoImport::AfterReading() {

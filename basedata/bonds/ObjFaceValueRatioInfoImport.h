@@ -12,11 +12,8 @@ public:
                                 const QString& interfaceType);
 };
 
-class TFaceValueRatioinfoImpProgressForm : public TQmImportDataProgressFrm {
-    Q_OBJECT
-public:
-    explicit TFaceValueRatioinfoImpProgressForm(QWidget* owner = nullptr);
-};
+/// Its progress form: "债券兑付信息导入".
+using TFaceValueRatioinfoImpProgressForm = TBondImportProgressForm;
 
 /// The repayment-ratio import: the repayments of a file or table inserted or updated day by day (append mode), or
 /// replacing each named bond's schedule (overwrite mode: a bond's delete goes into the block of its first row).
@@ -28,7 +25,6 @@ protected:
     void PrepareRun() override;
     std::unique_ptr<TImportRecord> ReadFileRecord(TDataFileParser& file, int row) override;
     std::unique_ptr<TImportRecord> ReadTableRecord(TQMADOQuery& table, int row) override;
-    QString ReadEndText() const override;
     void AfterReading() override;
     QString RowKey(const TFaceValueRatioInfo& row) const override;
     TRowRefusal CheckRow(TFaceValueRatioInfo& row) override;

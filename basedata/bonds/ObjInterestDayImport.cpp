@@ -22,10 +22,6 @@ TInterestDayConfigForm::TInterestDayConfigForm(QWidget* owner, std::uint8_t mode
             MemoFileNotes()});
 }
 
-TInterestDayProgressForm::TInterestDayProgressForm(QWidget* owner) : TQmImportDataProgressFrm(owner) {
-    SetUpBondImportProgress(*this, QStringLiteral("债券付息周期导入"));
-}
-
 namespace {
 
 const QString kTitle = QStringLiteral("债券付息周期导入");
@@ -43,7 +39,8 @@ TInterestDayImport::TInterestDayImport(QObject* owner)
           [](std::uint8_t mode) {
               return std::make_unique<TInterestDayConfigForm>(nullptr, mode, QStringLiteral("w"), QStringLiteral("9"));
           },
-          std::make_unique<TInterestDayProgressForm>()) {}
+          std::make_unique<TInterestDayProgressForm>(QStringLiteral("债券付息周期导入")),
+          QStringLiteral("导入数据信息预处理结束，开始导入...")) {}
 
 void TInterestDayImport::PrepareRun() {
     m_periods.Clear();
@@ -73,10 +70,6 @@ std::unique_ptr<TImportRecord> TInterestDayImport::accept(const QStringList& val
 
 QString TInterestDayImport::RowKey(const TInterestDay& day) const {
     return RowKeyOf({day.Market, day.Code, day.StartDate, day.EndDate});
-}
-
-QString TInterestDayImport::ReadEndText() const {
-    return QStringLiteral("导入数据信息预处理结束，开始导入...");
 }
 
 void TInterestDayImport::AfterReading() {

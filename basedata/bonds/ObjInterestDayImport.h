@@ -14,11 +14,8 @@ public:
                            const QString& interfaceType);
 };
 
-class TInterestDayProgressForm : public TQmImportDataProgressFrm {
-    Q_OBJECT
-public:
-    explicit TInterestDayProgressForm(QWidget* owner = nullptr);
-};
+/// Its progress form: "债券付息周期导入".
+using TInterestDayProgressForm = TBondImportProgressForm;
 
 /// The interest-period import: the periods of a file or table appended to the bonds' periods, or replacing them
 /// (overwrite mode: a bond's delete goes into the block of its first row).
@@ -30,7 +27,6 @@ protected:
     void PrepareRun() override;
     std::unique_ptr<TImportRecord> ReadFileRecord(TDataFileParser& file, int row) override;
     std::unique_ptr<TImportRecord> ReadTableRecord(TQMADOQuery& table, int row) override;
-    QString ReadEndText() const override;
     void AfterReading() override;
     QString RowKey(const TInterestDay& row) const override;
     TRowRefusal CheckRow(TInterestDay& row) override;

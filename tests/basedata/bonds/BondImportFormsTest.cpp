@@ -8,7 +8,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "basedata/bonds/ObjFaceValueRatioInfoImport.h"
+#include "basedata/bonds/ObjInterestDayImport.h"
+#include "import/QmImportPublic.h"
 #include "tests/basedata/bonds/BondImportsFixture.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -18,6 +22,8 @@ protected:
         BondImportsFixture::SetUp();
         execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) values "
                                "('9', 'w', 'ZQFXZQ_YYYYMMDD.XLS')"));
+        execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) values "
+                               "('9', 'x', 'ZQBLDF_YYYYMMDD.XLS')"));
     }
     std::unique_ptr<TImportModeConfigForm> dialog() {
         return std::make_unique<TImportModeConfigForm>(nullptr, 1, QStringLiteral("w"), QStringLiteral("9"),
@@ -25,16 +31,41 @@ protected:
     }
 };
 
-TEST_F(BondImportFormsTest, TheChosenModeIsRestoredNextTime) {
-    auto first = dialog();
+struct ModeCase : testsupport::LabelledCase {
+    const char* key;
+    std::unique_ptr<TImportModeConfigForm> (*dialog)();
+};
+
+class ImportModeTest : public BondImportFormsTest, public testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ImportModeTest, TheChosenModeIsRestoredNextTime) {
+    auto first = GetParam().dialog();
     EXPECT_FALSE(first->IsOverwrite());
     first->cbbImportMode->setCurrentIndex(1);
     first->btnOK->click();
-    EXPECT_EQ(rows(QStringLiteral("select vc_key_value from topconfigure where vc_key_no1 = 'INTEREST_DAY_IMPORT' and "
-                                  "vc_key_no2 = 'INTEREST_DAY_IMPORT_IMPTYPE'")),
-              QStringList{QStringLiteral("1")});
-    EXPECT_TRUE(dialog()->IsOverwrite());
+    const QString key = QString::fromLatin1(GetParam().key);
+    EXPECT_EQ(GetOpConfig(key, key + QStringLiteral("_IMPTYPE")), QStringLiteral("1"));
+    EXPECT_TRUE(GetParam().dialog()->IsOverwrite());
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ImportModeTest,
+                         testing::Values(ModeCase{{"interest_periods"},
+                                                  "w",
+                                                  "INTEREST_DAY_IMPORT",
+                                                  [] {
+                                                      return std::unique_ptr<TImportModeConfigForm>(
+                                                          std::make_unique<TInterestDayConfigForm>(
+                                                              nullptr, 1, QStringLiteral("w"), QStringLiteral("9")));
+                                                  }},
+                                         ModeCase{{"repayments"},
+                                                  "x",
+                                                  "FACE_VALUE_IMPORT",
+                                                  [] {
+                                                      return std::unique_ptr<TImportModeConfigForm>(
+                                                          std::make_unique<TFaceValueInfoImpConfigForm>(
+                                                              nullptr, 1, QStringLiteral("x"), QStringLiteral("9")));
+                                                  }}),
+                         testsupport::byLabel);
 
 TEST_F(BondImportFormsTest, TheMemoFollowsTheDialogsOwnLines) {
     auto form = dialog();

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "import/QmImportPublic.h"
 #include "tests/basedata/bonds/BondImportsFixture.h"
 
 namespace {
@@ -69,17 +68,6 @@ TEST_F(ObjFaceValueRatioInfoImportTest, AFileMarketIsAMarketNumberOrAPieceOfItsN
     EXPECT_TRUE(schedule().contains(QStringLiteral("20280610|.5|")));
     EXPECT_TRUE(log(*run).contains(QStringLiteral("第3行为无效数据：交易市场【交易所】没有找到!")))
         << log(*run).toStdString();
-}
-
-TEST_F(ObjFaceValueRatioInfoImportTest, TheChosenModeIsRestoredNextTime) {
-    execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) values "
-                           "('9', 'x', 'ZQBLDF_YYYYMMDD.XLS')"));
-    TFaceValueInfoImpConfigForm first(nullptr, 1, QStringLiteral("x"), QStringLiteral("9"));
-    first.cbbImportMode->setCurrentIndex(1);
-    first.btnOK->click();
-    EXPECT_TRUE(TFaceValueInfoImpConfigForm(nullptr, 1, QStringLiteral("x"), QStringLiteral("9")).IsOverwrite());
-    EXPECT_EQ(GetOpConfig(QStringLiteral("FACE_VALUE_IMPORT"), QStringLiteral("FACE_VALUE_IMPORT_IMPTYPE")),
-              QStringLiteral("1"));
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "basedata/bonds/BondInterestDay.h"
-#include "import/QmImportPublic.h"
 #include "platform/controls/QmButtons.h"
 #include "tests/basedata/bonds/BondImportsFixture.h"
 
@@ -115,17 +114,6 @@ TEST_F(ObjInterestDayImportTest, TheWindowsImportButtonRunsTheImport) {
     EXPECT_TRUE(periods().contains(QStringLiteral("20300101|20300630")));
     EXPECT_TRUE(form.btnImport->isEnabled());
     EXPECT_EQ(boxTexts(), QStringList());
-}
-
-TEST_F(ObjInterestDayImportTest, TheChosenModeIsRestoredNextTime) {
-    execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) values "
-                           "('9', 'w', 'ZQFXZQ_YYYYMMDD.XLS')"));
-    TInterestDayConfigForm first(nullptr, 1, QStringLiteral("w"), QStringLiteral("9"));
-    first.cbbImportMode->setCurrentIndex(1);
-    first.btnOK->click();
-    EXPECT_TRUE(TInterestDayConfigForm(nullptr, 1, QStringLiteral("w"), QStringLiteral("9")).IsOverwrite());
-    EXPECT_EQ(GetOpConfig(QStringLiteral("INTEREST_DAY_IMPORT"), QStringLiteral("INTEREST_DAY_IMPORT_IMPTYPE")),
-              QStringLiteral("1"));
 }
 
 } // namespace
