@@ -50,7 +50,6 @@ TEST_P(ImportModeTest, TheChosenModeIsRestoredNextTime) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, ImportModeTest,
                          testing::Values(ModeCase{{"interest_periods"},
-                                                  "w",
                                                   "INTEREST_DAY_IMPORT",
                                                   [] {
                                                       return std::unique_ptr<TImportModeConfigForm>(
@@ -58,7 +57,6 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ImportModeTest,
                                                               nullptr, 1, QStringLiteral("w"), QStringLiteral("9")));
                                                   }},
                                          ModeCase{{"repayments"},
-                                                  "x",
                                                   "FACE_VALUE_IMPORT",
                                                   [] {
                                                       return std::unique_ptr<TImportModeConfigForm>(
