@@ -93,7 +93,8 @@ bool SendMessageRecord(TQMADOQuery& query, const QString& kind, const QString& m
     query.Close();
     lines->Clear();
     lines->Add(sql + u')');
-    return query.ExecSQL() == 1;
+    // The middleware kind tells no row count (-1): an insert of values that raised nothing inserted its row.
+    return query.ExecSQL() != 0;
 }
 
 int RefreshInstructionAdjust(QString& reply) {

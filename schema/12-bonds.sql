@@ -85,6 +85,43 @@ create table tcheckbondproperty (
     constraint pk_tcheckbondproperty primary key (l_input_no)
 );
 
+-- The vendors' interface tables of the bond imports: ratings, floating rates, interest periods and principal
+-- repayments, read as "ORACLE@" + the table name.
+create table tifbondcredit (
+    zqdm                     varchar2(20),
+    jysc                     varchar2(4),
+    pjjg                     varchar2(64),
+    zqdj                     varchar2(8),
+    wbpjrq                   number(10),
+    qtpjy                    varchar2(8),
+    qtpje                    varchar2(8)
+);
+
+create table tifbondinterest (
+    zqdm                     varchar2(20),
+    qxrq                     number(10),
+    zqll                     number(20,8),
+    jysc                     varchar2(4),
+    jzlb                     varchar2(4),
+    jblc                     number(20,8)
+);
+
+create table tifbondinterestday (
+    zqdm                     varchar2(20),
+    jysc                     varchar2(4),
+    qsrq                     number(10),
+    jsrq                     number(10)
+);
+
+create table tifbondintpaymentadvance (
+    securno                  varchar2(20),
+    marketno                 varchar2(4),
+    pay_date                 number(10),
+    payment_rate             number(20,8),
+    payment_amount           number(19,6),
+    end_date                 number(10)
+);
+
 -- The interest periods of bonds: each row one period from its start to its last day.
 create table tbondinterestday (
     vc_inter_code            varchar2(8) not null,

@@ -5,6 +5,7 @@
 
 #include "basedata/bonds/BondPickers.h"
 #include "basedata/bonds/BondSchedules.h"
+#include "basedata/bonds/InterestDayRows.h"
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "framework/FrameRegistry.h"
@@ -228,13 +229,7 @@ void TBondInterestDayForm::add() {
     const QString interCode = fmStockCode1->GetInterCode();
     const QString s = QString::number(start);
     const QString e = QString::number(end);
-    // Besides the periods holding either new bound, a period lying inside the new one crosses it too.
-    if (ExecuteSQL(QStringLiteral("select count(*) from tbondinterestday where vc_inter_code = ") +
-                   QuotedStr(interCode) + QStringLiteral(" and ((l_value_date <= ") + s +
-                   QStringLiteral(" and l_interest_date >= ") + s + QStringLiteral(") or (l_value_date <= ") + e +
-                   QStringLiteral(" and l_interest_date >= ") + e + QStringLiteral(") or (l_value_date >= ") + s +
-                   QStringLiteral(" and l_interest_date <= ") + e + QStringLiteral("))"))
-            .toInt() >= 1) {
+    if (ExecuteSQL(PeriodCrossingCountSQL(interCode, s, e)).toInt() >= 1) {
         ShowInfoBox(QStringLiteral("交易市场[") + fmMarket1->GetValue() + QStringLiteral("]证券代码[") +
                     fmStockCode1->valueAsString() + QStringLiteral("]付息周期不能交叉！"));
         return;
@@ -286,9 +281,9 @@ void TBondInterestDayForm::btnDeleteClick() {
 
 void TBondInterestDayForm::btnImportClick() {
     btnImport->setEnabled(false);
-    if (RunBondImport(m_parser, QStringLiteral("TInterestDayImport"), this, QStringLiteral("债券付息周期导入出错:"))) {
-        queryStockCode->Close();
-        queryStockCode->Open();
-    }
+    // The lists are read again whether or not the import ran.
+    RunBondImport(m_parser, QStringLiteral("TInterestDayImport"), this, QStringLiteral("债券付息周期导入出错:"));
+    queryStockCode->Close();
+    queryStockCode->Open();
     btnImport->setEnabled(true);
 }

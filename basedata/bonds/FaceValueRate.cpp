@@ -469,11 +469,10 @@ void TTfrmFaceValueRate::qmbitBtnDeleteClick() {
 
 void TTfrmFaceValueRate::qmbitBtnImportFaceValueClick() {
     qmbitBtnImportFaceValue->setEnabled(false);
-    if (RunBondImport(m_parser, QStringLiteral("TFaceValueRatioInfoImport"), this,
-                      QStringLiteral("债券兑付信息导入出错:"))) {
-        qmqryStock->Close();
-        qmqryStock->Open();
-        dxdbgrdStockChangeNode();
-    }
+    // The lists are read again whether or not the import ran.
+    RunBondImport(m_parser, QStringLiteral("TFaceValueRatioInfoImport"), this, QStringLiteral("债券兑付信息导入出错:"));
+    qmqryStock->Close();
+    qmqryStock->Open();
+    dxdbgrdStockChangeNode();
     qmbitBtnImportFaceValue->setEnabled(true);
 }

@@ -400,11 +400,11 @@ void TFrmRateSet::btnDeleteClick() {
 
 void TFrmRateSet::btnImportClick() {
     btnImport->setEnabled(false);
-    if (RunBondImport(m_parser, QStringLiteral("TBondInterestRateInfoImport"), this,
-                      QStringLiteral("债券利率信息导入出错:"))) {
-        qmqueryMain->Close();
-        qmqueryMain->Open();
-        dxDBGrid1ChangeNode();
-    }
+    // The lists are read again whether or not the import ran.
+    RunBondImport(m_parser, QStringLiteral("TBondInterestRateInfoImport"), this,
+                  QStringLiteral("债券利率信息导入出错:"));
+    qmqueryMain->Close();
+    qmqueryMain->Open();
+    dxDBGrid1ChangeNode();
     btnImport->setEnabled(true);
 }

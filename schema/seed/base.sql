@@ -50,6 +50,8 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60620, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60673, '0', '按公司控制操作员权限');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60679, '0', '银行间账户检查');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60724, '0', '银行间托管账号检查');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60764, '0', '债券外部评级下调持仓邮件提醒');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60770, null, '债券外部评级下调提醒邮件地址');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60784, '0', '预赎提前冻结');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60810, '0', '手工录入汇率优先级为10');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60878, '1', '修改时可改控制点');
@@ -427,6 +429,12 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110001, '1', '一级', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110001, '2', '二级', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110001, '3', '三级', '2');
+-- The order of the external grades: a greater key is a lower grade.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60153, '1', 'AAA', '1');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60153, '2', 'AA+', '1');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60153, '3', 'AA', '1');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60153, '4', 'AA-', '1');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60153, '5', 'A', '1');
 
 -- The head organisation.
 insert into torganizationinfo (l_org_id, vc_org_code, vc_org_name, vc_org_shortname, c_status, c_approve_type,

@@ -1126,6 +1126,16 @@ insert into tbondinterestday (vc_inter_code, l_value_date, l_interest_date) valu
 insert into tbondinterestday (vc_inter_code, l_value_date, l_interest_date) values ('019547SH', 20260818, 20270217);
 insert into tbondpayratio (vc_inter_code, l_pay_date, en_pay_ratio, en_pay_amount, l_end_date)
     values ('250318YH', 20270610, 0.2, 20, 20300610);
+-- The vendor files of the rating, floating-rate, interest-period and repayment imports, relative to the host's
+-- working folder.
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name)
+    values ('9', '6', 'var/import/ZQPJ_YYYYMMDD.XLS', '1', null);
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name)
+    values ('9', '7', 'var/import/ZQLL_YYYYMMDD.XLS', '1', null);
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name)
+    values ('9', 'w', 'var/import/ZQFXZQ_YYYYMMDD.XLS', '1', null);
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name)
+    values ('9', 'x', 'var/import/ZQBLDF_YYYYMMDD.XLS', '1', null);
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
     c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, vc_frozen_code, vc_relative_frozen_code, vc_assign_code,
     vc_asset_relative_code, vc_match_relative1_code, vc_match_relative2_code, l_uplimited_amount, l_downlimited_amount,

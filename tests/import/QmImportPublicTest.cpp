@@ -161,6 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCase{{"EmptyMessage"}, "2", "1", 0, "", "ops", false, 0, 0}),
     testsupport::byLabel);
 
+// The middleware query tells no row count: the row it inserted still counts as sent.
+TEST_F(QmImportPublicTest, AMessageRowOnTheMiddlewareQueryCountsAsSent) {
+    TQMADOQuery query(nullptr, QStringLiteral("TQMQuery"));
+    query.SetDatabaseName(GetMainDatabaseName());
+    EXPECT_TRUE(SendMessageRecord(query, QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("text"), QString(),
+                                  QStringLiteral("a@x"), QStringLiteral("t")));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from tsendmessage")), QStringLiteral("1"));
+}
+
 TEST_F(QmImportPublicTest, BackupOfAMissingFileOrDriveGives255) {
     QString name;
     QString error;

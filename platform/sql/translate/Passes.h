@@ -43,6 +43,8 @@ void translateSelect(ast::Select& s, PassContext& ctx);
 void translateExpressionTree(ast::ExprPtr& e, PassContext& ctx);
 
 // The passes, one unit each.
+/// Qualifies a bare ORDER BY name of a single block as the one unaliased select item of that name is qualified.
+void qualifyOrderBy(const ast::QueryBlock& b, std::vector<ast::OrderItem>& orderBy);
 /// Refuses a select item or HAVING term of a grouped block that is not grouped (ORA-00979).
 void checkGroupBy(const ast::QueryBlock& b, PassContext& ctx);
 /// CONNECT BY: a row generator from dual or a hierarchy over one table, as recursive CTEs.

@@ -172,6 +172,8 @@ void translateSelect(ast::Select& s, PassContext& ctx) {
         else
             translateBlock(*t.block, sorted, ctx);
     }
+    if (s.terms.size() == 1 && s.terms.front().block)
+        qualifyOrderBy(*s.terms.front().block, s.orderBy);
     for (ast::OrderItem& o : s.orderBy)
         translateNested(o.expr, ctx);
 }

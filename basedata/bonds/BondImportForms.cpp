@@ -1,0 +1,109 @@
+#include "basedata/bonds/BondImportForms.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "common/qmCommLog.h"
+#include "import/QmImportPublic.h"
+#include "platform/base/MavuError.h"
+#include "platform/memtable/Tabmem.h"
+#include "platform/middleware/ClsBase.h"
+
+namespace {
+
+/// The memo lines the dialog fills itself (the source kind, the add mode) come first.
+constexpr int kOwnMemoLines = 4;
+
+} // namespace
+
+QString MemoColumn(int position, const QString& caption, const QString& name, bool required, const QString& content) {
+    return QStringLiteral("      %1.%2(%3)  %4  %5")
+        .arg(QString::number(position), caption, name, required ? QStringLiteral("必填") : QStringLiteral("可填"),
+             content);
+}
+
+QStringList MemoFileNotes() {
+    return {QStringLiteral("      1.DBF文件以【DBF】字段名匹配。"),
+            QStringLiteral("      2.EXCEL文件以【XLS】对应的字段顺序匹配。              "),
+            QStringLiteral("      3.EXCEL文件第一行：字段名称不能为空，第二行开始：具体数据。    "),
+            QStringLiteral("      4.EXCEL文件数据中间不能有【空行】。")};
+}
+
+void SetUpBondImportConfig(TQmImportDataConfigform& form, const QString& caption, const QString& title,
+                           const TImportMemo& memo) {
+    form.setWindowTitle(caption);
+    if (auto* label = form.findChild<QLabel*>(QStringLiteral("lblTitle"))) {
+        label->setText(title);
+    }
+    form.SetFileFilter(5);
+    QStringList lines = form.mmMain->toPlainText().split(u'\n');
+    while (lines.size() < kOwnMemoLines) {
+        lines.append(QString());
+    }
+    lines.append(QStringLiteral("  ") + memo.Heading + QStringLiteral("："));
+    lines.append(QStringLiteral("      EXCEL文件：*.xls  Tarnel自定义格式               文件名：") + memo.FileStem +
+                 QStringLiteral("_YYYYMMDD.XLS     "));
+    lines.append(QStringLiteral("      DBF文件  ：*.dbf  Tarnel自定义格式               文件名：") + memo.FileStem +
+                 QStringLiteral("_YYYYMMDD.DBF "));
+    lines.append(QStringLiteral("      ORACLE数据库表：ORACLE数据库表名                 表名：") + memo.Table);
+    lines += memo.Columns;
+    lines += memo.Notes;
+    form.mmMain->setPlainText(lines.join(u'\n'));
+}
+
+TBondImportProgressForm::TBondImportProgressForm(const QString& caption, QWidget* owner)
+    : TQmImportDataProgressFrm(owner) {
+    setWindowTitle(caption);
+    lblTitle->setText(caption);
+}
+
+TImportModeConfigForm::TImportModeConfigForm(QWidget* owner, std::uint8_t mode, const QString& interfaceSubType,
+                                             const QString& interfaceType, const QString& key)
+    : TQmImportDataConfigform(owner, mode, interfaceSubType, interfaceType),
+      lblImportMode(new QLabel(QStringLiteral("导入模式:"), this)), cbbImportMode(new QComboBox(this)), m_key(key) {
+    lblImportMode->setObjectName(QStringLiteral("lblImportMode"));
+    cbbImportMode->setObjectName(QStringLiteral("cbbImportMode"));
+    cbbImportMode->addItems({QStringLiteral("追加模式"), QStringLiteral("覆盖模式")});
+    auto* row = new QHBoxLayout;
+    row->addWidget(lblImportMode);
+    row->addWidget(cbbImportMode, 1);
+    if (auto* layout = qobject_cast<QBoxLayout*>(this->layout())) {
+        layout->insertLayout(layout->indexOf(mmMain), row);
+    }
+    if (!cbSelfSets->isChecked()) {
+        const int stored = GetOpConfig(m_key, typeKey()).toInt();
+        cbbImportMode->setCurrentIndex(stored == 1 ? 1 : 0);
+    }
+    connect(btnOK, &QPushButton::clicked, this, &TImportModeConfigForm::storeMode);
+}
+
+bool TImportModeConfigForm::IsOverwrite() const {
+    return cbbImportMode->currentIndex() == 1;
+}
+
+void TImportModeConfigForm::LoadConfig(TTranConfig& config) {
+    TQmImportDataConfigform::LoadConfig(config);
+    const QString section = QString::fromLatin1(metaObject()->className());
+    cbbImportMode->setCurrentIndex(config.ReadString(section, typeKey(), QStringLiteral("0")).toInt() == 1 ? 1 : 0);
+}
+
+void TImportModeConfigForm::SaveConfig(TTranConfig& config) {
+    TQmImportDataConfigform::SaveConfig(config);
+    config.WriteString(QString::fromLatin1(metaObject()->className()), typeKey(),
+                       QString::number(cbbImportMode->currentIndex()));
+}
+
+void TImportModeConfigForm::storeMode() {
+    if (cbSelfSets->isChecked()) {
+        return;
+    }
+    try {
+        OpConfigure().SetOpConfigure(m_key, typeKey(), QString::number(cbbImportMode->currentIndex()), 1);
+    } catch (const std::exception& error) {
+        WriteLogLine(QStringLiteral("保存参数失败:") + errorMessage(error));
+    }
+}
