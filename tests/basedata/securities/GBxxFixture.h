@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <QLineEdit>
+
 #include "basedata/securities/GBxxColumns.h"
+#include "basedata/securities/GBxxConfigfrm.h"
 #include "basedata/securities/GBxxImpProgressFrm.h"
 #include "basedata/securities/ObjGBxxImport.h"
 #include "platform/base/QuotedStr.h"
@@ -25,20 +28,24 @@ protected:
         ImportsFixture::SetUp();
         mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("Custom"), QStringLiteral("DBFSQLImport"),
                               QStringLiteral("1"));
-        m_parser = std::make_unique<TGBxxImport>();
-        ASSERT_TRUE(m_parser->InitConnection(GetMainDatabaseName()));
+        newParser();
     }
     void TearDown() override {
         m_parser.reset();
         ImportsFixture::TearDown();
     }
 
+    /// Points the share-capital interface at a path; a parser made afterwards reads it.
     void setInterfacePath(const QString& path) {
         execute(QStringLiteral("update tinterfacepath set vc_path = %1 where c_interface_type = '9' and "
                                "c_interface_subtype = '3'")
                     .arg(QuotedStr(path)));
     }
-    /// Writes the rows under the layout's header into a workbook, points the interface at it and runs the import.
+    void newParser() {
+        m_parser = std::make_unique<TGBxxImport>();
+        ASSERT_TRUE(m_parser->InitConnection(GetMainDatabaseName()));
+    }
+    /// Writes the rows under the layout's header into a workbook, chooses it in the configuration and runs the import.
     bool runFile(const std::vector<Row>& rows) {
         std::vector<QStringList> sheet(1);
         for (const TGBxxColumn& column : kGBxxColumns) {
@@ -53,7 +60,7 @@ protected:
         }
         const QString path = m_dir.filePath(QStringLiteral("GBXX_20261224.xlsx"));
         EXPECT_TRUE(WriteSheet(path, sheet));
-        setInterfacePath(path);
+        m_parser->ConfigForm().edtFilePath->setText(path);
         return m_parser->Execute();
     }
     /// The checking procedure leaves the staged rows as they are.

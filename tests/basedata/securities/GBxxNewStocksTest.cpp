@@ -122,8 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GBxxNewStocksTest, WithoutSynchronisedUpdateNothingIsCreated) {
     execute(QStringLiteral("update tinterfacepath set c_sync_type = '0' where c_interface_type = '9' and "
                            "c_interface_subtype = '3'"));
-    m_parser = std::make_unique<TGBxxImport>();
-    ASSERT_TRUE(m_parser->InitConnection(GetMainDatabaseName()));
+    newParser();
     ASSERT_TRUE(runFile({{{"ZQDM", "000410"}, {"JYSC", "2"}, {"ZQLB", "E"}, {"ZCLB", "1"}},
                          {{"ZQDM", "000410"}, {"JYSC", "2"}, {"ZQLB", "E"}, {"ZCLB", "1"}},
                          {{"ZQDM", "000411"}, {"JYSC", "2"}, {"ZQLB", "E"}, {"ZCLB", "1"}}}));
@@ -143,7 +142,8 @@ TEST_F(GBxxNewStocksTest, AFailedBatchCountsItsRowsAsExceptions) {
                          {{"ZQDM", "000420"}, {"JYSC", "2"}, {"ZQLB", "E"}, {"ZCLB", "1"}}}));
     EXPECT_TRUE(progressHas(QStringLiteral("证券分析数据导入出错,详细信息请查看操作日志！")));
     EXPECT_TRUE(statistics().contains(QStringLiteral("成功：0条，失败：0条，异常：2条"))) << statistics().toStdString();
-    EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '证券分析数据导入出错'")),
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '证券分析数据导入出错' and "
+                                  "vc_remarks like '错误:%'")),
               QStringList{QStringLiteral("1")});
 }
 

@@ -24,7 +24,9 @@ protected:
 
     /// The list frame for an operator with these extra rights of menu 3106.
     TStockInfoSetFrameForm* openFrame(const char* rights) {
-        database().executeScript(QStringLiteral("insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, "
+        database().executeScript(QStringLiteral("delete from topmenurights where l_operator_no = 1001 and vc_menu_no = "
+                                                "'3106';"
+                                                "insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, "
                                                 "vc_menu_rights) values (-1, 1001, '3106', '%1');")
                                      .arg(QString::fromLatin1(rights))
                                      .toStdString());

@@ -56,6 +56,8 @@ TEST_F(ObjGBxxImportTest, DatabaseSourceLoadsTheConfiguredTable) {
     execute(QStringLiteral("insert into tmyanalysis (zqdm, jysc) values ('600010', '1')"));
     execute(QStringLiteral("insert into tifstockanalysis (zqdm, jysc) values ('600020', '1')"));
     setInterfacePath(QStringLiteral("ORACLE@tmyanalysis"));
+    newParser();
+    keepStagedRows();
     EXPECT_TRUE(m_parser->Execute()) << m_parser->LastError.toStdString();
     EXPECT_EQ(rows(QStringLiteral("select zqdm, row_num from tstockinfo_import")),
               QStringList{QStringLiteral("600010|1")});
@@ -72,7 +74,7 @@ TEST_F(ObjGBxxImportTest, ACheckThatRaisesEndsTheRunWithItsMessage) {
 }
 
 TEST_F(ObjGBxxImportTest, MissingFileEndsTheRun) {
-    setInterfacePath(m_dir.filePath(QStringLiteral("GBXX_none.XLS")));
+    m_parser->ConfigForm().edtFilePath->setText(m_dir.filePath(QStringLiteral("GBXX_none.XLS")));
     EXPECT_FALSE(m_parser->Execute());
     EXPECT_TRUE(m_parser->LastError.endsWith(QStringLiteral("导入被终止！"))) << m_parser->LastError.toStdString();
     EXPECT_EQ(
@@ -97,10 +99,15 @@ TEST_F(ObjGBxxImportTest, HistoryRefreshSkipsDaysThatAreNotTradingDays) {
 }
 
 TEST_F(ObjGBxxImportTest, CheckingProcedureAppliesRowsToTheSecurityMaster) {
+    database().registerProcedure("sp_refresh_hisasset", [](mavu::sql::ProcedureCall& call) {
+        call.setOut(1, mavu::sql::Value::integer(0));
+        call.setOut(2, mavu::sql::Value::integer(0));
+    });
     ASSERT_TRUE(runFile({{{"ZQDM", "600000"}, {"JYSC", "1"}, {"ZGB", "1000"}, {"ZQJC", "浦发"}, {"FXR", "财政部"}},
                          {{"ZQDM", "000001"}, {"JYSC", "2"}, {"RQ", "20261223"}, {"LTGB", "500"}},
                          {{"ZQDM", "600100"}, {"JYSC", "1"}, {"ZQLB", "1"}, {"ZCLB", "1"}},
-                         {{"ZQDM", "000002"}, {"JYSC", "2"}, {"FXR", "无名"}}}));
+                         {{"ZQDM", "000002"}, {"JYSC", "2"}, {"FXR", "无名"}}}))
+        << m_parser->ProgressForm().LogLines().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select l_total_amount, vc_stock_name, l_company_id from tstockinfo where "
                                   "vc_inter_code = '600000SH'")),
               QStringList{QStringLiteral("1000|浦发|7")});
