@@ -191,11 +191,6 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
     values (60652, '!', '买卖标志', '2', 1);
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (60682, '!', '证券费用子类', '2', 1);
--- The security-data imports of the security list: share capital (subtype 3) and interbank net prices (j).
-insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name, c_sync_type)
-    values ('9', '3', 'var/import/GBXX_YYYYMMDD.XLS', '1', null, '1');
-insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name, c_sync_type)
-    values ('9', 'j', 'var/import/YHJJJ_YYYYMMDD.xls', '1', null, '0');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (40347, '!', '数量单位', '2', 1);
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40347, '0', '股', '2');

@@ -397,6 +397,12 @@ insert into tcurrencyexchangecode (vc_exchange_code, c_code_type, vc_currency_so
 -- The rate file of the business date, relative to the host's working folder.
 insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name)
     values ('9', 'E', 'var/import/FXRateYYYYMMDD.xls', '1', null);
+-- The security-data imports of the security list: share capital (subtype 3, securities added when missing) and
+-- interbank net prices (j).
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name, c_sync_type)
+    values ('9', '3', 'var/import/GBXX_YYYYMMDD.XLS', '1', null, '1');
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name, c_sync_type)
+    values ('9', 'j', 'var/import/YHJJJ_YYYYMMDD.xls', '1', null, '0');
 
 -- Calendar types of the foreign markets.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)

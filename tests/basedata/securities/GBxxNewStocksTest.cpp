@@ -1,7 +1,5 @@
 // The share-capital import's new securities: one per code and market from its last staged row, the linked
 // securities it names, the refusals and their counts, and the failed batches.
-#include <sqlite3.h>
-
 #include "tests/basedata/securities/GBxxFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -133,11 +131,7 @@ TEST_F(GBxxNewStocksTest, WithoutSynchronisedUpdateNothingIsCreated) {
 }
 
 TEST_F(GBxxNewStocksTest, AFailedBatchCountsItsRowsAsExceptions) {
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_bad before insert on tstockinfo when new.vc_report_code = '000420' "
-                           "begin select raise(abort, 'refused'); end;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    refuseStockInsert("000420");
     ASSERT_TRUE(runFile({{{"ZQDM", "000420"}, {"JYSC", "2"}, {"ZQLB", "E"}, {"ZCLB", "1"}},
                          {{"ZQDM", "000420"}, {"JYSC", "2"}, {"ZQLB", "E"}, {"ZCLB", "1"}}}));
     EXPECT_TRUE(progressHas(QStringLiteral("证券分析数据导入出错,详细信息请查看操作日志！")));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include <sqlite3.h>
 
 #include "basedata/securities/StockInfoSetFrame.h"
 #include "framework/LoadFrameForm.h"
@@ -33,6 +36,14 @@ protected:
         mavu::memtable::clearAll();
         m_host.reset(OpenFrameHost(nullptr, "3106;0;", 10));
         return m_host->findChild<TStockInfoSetFrameForm*>();
+    }
+
+    /// Every insert of a security of that report code fails (a trigger of the database).
+    void refuseStockInsert(const char* code) {
+        const std::string trigger = std::string("create trigger refuse_") + code +
+                                    " before insert on tstockinfo when new.vc_report_code = '" + code +
+                                    "' begin select raise(abort, 'refused'); end;";
+        ASSERT_EQ(sqlite3_exec(database().handle(), trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
 
     std::unique_ptr<QWidget> m_host;

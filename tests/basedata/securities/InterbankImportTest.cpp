@@ -2,8 +2,6 @@
 // day's log file and the run's end on every way out.
 #include "basedata/securities/InterbankImport.h"
 
-#include <sqlite3.h>
-
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -158,11 +156,7 @@ TEST_F(InterbankImportTest, EveryRunAppendsOneLineToTheDaysLog) {
 }
 
 TEST_F(InterbankImportTest, AFailingBlockStillShowsTheResultAndSendsTheNotice) {
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_bad before insert on tstockinfo when new.vc_report_code = '109999' "
-                           "begin select raise(abort, 'refused'); end;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    refuseStockInsert("109999");
     // The refused security comes after the first block and before the last rows.
     std::vector<QStringList> rows;
     for (int i = 0; i < 8; ++i) {

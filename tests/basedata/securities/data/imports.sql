@@ -10,3 +10,5 @@ insert into tstockmodel (c_market_no, vc_stockcode_mask, vc_stock_name_mask, c_s
     vc_entrustrela_frozen_mask, vc_assign_mask, vc_asset_relative_mask, vc_match_relative1_mask,
     vc_match_relative2_mask) values ('2', '0*****', '*', 'E', '******', '******', '******', '******', '******',
     '******');
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, c_sync_type)
+    values ('9', '3', 'var/import/GBXX_YYYYMMDD.XLS', '1', '1');
