@@ -122,4 +122,20 @@ TEST_F(ObjGBxxImportTest, CheckingProcedureAppliesRowsToTheSecurityMaster) {
     EXPECT_TRUE(progressHas(QStringLiteral("第4行:发行人[无名]不存在")));
 }
 
+TEST_F(ObjGBxxImportTest, AFailingCheckKeepsNothingAndEndsTheRunWithItsLoggedReason) {
+    ASSERT_EQ(sqlite3_exec(database().handle(),
+                           "create trigger refuse_market before insert on tstockmarketinfo begin select "
+                           "raise(abort, 'no market rows'); end;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_FALSE(runFile({{{"ZQDM", "600000"}, {"JYSC", "1"}, {"ZGB", "1000"}}}));
+    EXPECT_EQ(rows(QStringLiteral("select nvl(l_total_amount, 0) from tstockinfo where vc_inter_code = '600000SH'")),
+              QStringList{QStringLiteral("0")});
+    const QStringList logged = rows(QStringLiteral("select vc_error_reason from timporterrorlog"));
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged.first().startsWith(QStringLiteral("执行存储过程失败:"))) << logged.first().toStdString();
+    EXPECT_TRUE(progressHas(logged.first()));
+    EXPECT_EQ(m_parser->LastError, logged.first());
+}
+
 } // namespace
