@@ -53,6 +53,7 @@ TStockInfoSetFrameForm::TStockInfoSetFrameForm(QWidget* owner)
     setObjectName(QStringLiteral("fmStockInfoSet"));
     btnimport->setPopupMode(QToolButton::MenuButtonPopup);
     btnimport->setMenu(new QMenu(btnimport));
+    createImportMenu();
     queryInfo->SQL().Add(StockListSQL());
     queryChkInfo->SQL().Add(StockCheckSQL());
     SQLParser = StockInfoSQLParams().first();
@@ -103,6 +104,7 @@ void TStockInfoSetFrameForm::DoInit(const QString& params) {
     queryChkInfo->SQL().Add(review);
     CheckedCount = 0;
     btnimport->setVisible(hasRight('3'));
+    initImportDefault();
     WorkQuery->setDatabaseName(GetMainDatabaseName());
     hideColumns();
     const TFieldTexts texts = StockGridTexts();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+
 #include "framework/templates/BaseMgntTemplateFrame.h"
 
 class QAction;
+class TClsBase;
 class QMenu;
 class QToolButton;
 class TQMQuery;
@@ -28,6 +31,30 @@ public:
     QToolButton* btnCheckBond;
     QToolButton* btnLockDaysSet;
     QToolButton* btnimport;
+
+    // The import split button (StockInfoImportMenu.cpp): its menu of five imports and the hidden buttons each
+    // import disables while it runs.
+    QMenu* pmimport;
+    QAction* N4;
+    QAction* N5;
+    QAction* N6;
+    QAction* N9;
+    QAction* N10;
+    QAction* N7;
+    QToolButton* btnGBxxImport;
+    QToolButton* btnChinaBondImport;
+    QToolButton* btnNetPriceImport;
+    QToolButton* btnCurb;
+    QToolButton* btnCSIBondImport;
+
+    /// Runs the item the button stands for.
+    void btnimportClick();
+    /// Marks the item and runs the marked import.
+    void ImportItemClick(QAction* item);
+    /// "设置当前选项为默认": the marked item becomes the menu's default.
+    void N7Click();
+    /// "银行间": the interbank net-price import (InterbankImport.cpp).
+    void btnCurbClick();
 
     /// "添加境外证券": the finder's foreign page adds the chosen vendor securities.
     void btnJWClick();
@@ -84,4 +111,17 @@ private:
     /// Approves ("2") or refuses ("3") every ticked row, each in its own transaction.
     void applyChecks(const QString& flag);
     void applyCheckRow(const QString& flag, bool overwriteQuotes, const QString& columns);
+
+    // The import menu (StockInfoImportMenu.cpp).
+    void createImportMenu();
+    /// The default item of import.ini, or the first visible one.
+    void initImportDefault();
+    /// The button's caption and click follow the item.
+    void setImportDefault(QAction* item);
+    QList<QAction*> importItems() const;
+    /// The framework import of an item: its parser (made once), configuration, progress form and run.
+    void runFrameworkImport(int index);
+    QAction* m_defaultImport = nullptr;
+    /// The framework parsers by class name, made at their first use.
+    std::map<QString, TClsBase*> m_parsers;
 };

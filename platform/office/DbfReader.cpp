@@ -38,6 +38,10 @@ DbfReader::DbfReader(const QString& path) {
 
 DbfReader::~DbfReader() = default;
 
+char DbfReader::FieldType(int field) const {
+    return field < 0 || field >= int(m_fields.size()) ? ' ' : DBFGetNativeFieldType(m_handle->dbf, field);
+}
+
 QString DbfReader::Value(int record, int field) const {
     if (record < 0 || record >= m_records || field < 0 || field >= int(m_fields.size())) {
         return QString();

@@ -19,6 +19,8 @@ public:
     int RecordCount() const { return m_records; }
     /// The field names in their order.
     QStringList FieldNames() const { return m_fields; }
+    /// The dBase type letter of a field ('C', 'N', 'D', ...); ' ' out of range.
+    char FieldType(int field) const;
     /// The value of a field of a record (both from 0) as stored, blanks included; "" out of range.
     QString Value(int record, int field) const;
 

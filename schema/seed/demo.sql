@@ -403,6 +403,12 @@ insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_pa
 -- The bond-information file of the business date; securities it names that are missing are added.
 insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name, c_sync_type)
     values ('9', '5', 'var/import/ZQXX_YYYYMMDD.XLS', '1', null, '1');
+-- The security-data imports of the security list: share capital (subtype 3, securities added when missing) and
+-- interbank net prices (j).
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name, c_sync_type)
+    values ('9', '3', 'var/import/GBXX_YYYYMMDD.XLS', '1', null, '1');
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name, c_sync_type)
+    values ('9', 'j', 'var/import/YHJJJ_YYYYMMDD.xls', '1', null, '0');
 
 -- Calendar types of the foreign markets.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)

@@ -10,6 +10,7 @@
 #include "platform/sql/engine/BondRoutines.h"
 #include "platform/sql/engine/FlowRoutines.h"
 #include "platform/sql/engine/MarketRoutines.h"
+#include "platform/sql/engine/StockCheckRoutines.h"
 #include "platform/sql/functions/OracleFunctions.h"
 
 namespace mavu::sql {
@@ -94,6 +95,7 @@ void registerSchemaRoutines(Database& db) {
     registerBondRoutines(db);
     registerFlowRoutines(db);
     registerMarketRoutines(db);
+    registerStockCheckRoutines(db);
 }
 
 } // namespace mavu::sql
