@@ -28,9 +28,11 @@ protected:
                 QStringLiteral("insert into tbrokerexcelmapping values ('2', '1', '4', 1, 2, 2, null, null, %1, %1)")
                     .arg(field));
         }
-        m_frame.MenuCode = QStringLiteral("3312");
+        m_frame = std::make_unique<TBrokerFileImport>();
+        m_frame->MenuCode = QStringLiteral("3312");
     }
     void TearDown() override {
+        m_frame.reset();
         QDir::setCurrent(m_previous);
         BrokerFilesFixture::TearDown();
     }
@@ -46,8 +48,8 @@ protected:
         return writeWorkbook(QStringLiteral("20261224/") + QLatin1String(name), all);
     }
     void import() {
-        m_frame.show();
-        m_frame.btnImp->click();
+        m_frame->show();
+        m_frame->btnImp->click();
     }
     QStringList margins() {
         return rows(QStringLiteral("select vc_inter_code, vc_broker_no, l_fund_id, en_basic_margin, en_maintain_margin "
@@ -59,19 +61,19 @@ protected:
     }
     QStringList items() {
         QStringList texts;
-        for (int i = 0; i < m_frame.lvBrokerinfo->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = m_frame.lvBrokerinfo->topLevelItem(i);
+        for (int i = 0; i < m_frame->lvBrokerinfo->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = m_frame->lvBrokerinfo->topLevelItem(i);
             texts.append(QFileInfo(item->text(0)).fileName() + u'|' + item->text(1) + u'|' + item->text(5) + u'|' +
                          (item->checkState(0) == Qt::Checked ? u'x' : u'-'));
         }
         return texts;
     }
 
-    TBrokerFileImport m_frame;
+    std::unique_ptr<TBrokerFileImport> m_frame;
     QString m_previous;
 };
 
-/// The six settings of a record: two brokers by three funds.
+/// The six settings of a record: two brokers by three funds; margins as the database shows numbers (".2").
 QStringList settings(const char* code, const char* basic, const char* maintain) {
     QStringList rows;
     for (const char* broker : {"B1", "B2"}) {
@@ -92,10 +94,10 @@ TEST_F(BrokerFileImportTest, ResolvesContractsAndKindsAndListsTheCodesThatFailed
              {"OES2409", "0.1", "0.1"},
              {"ES24X9", "0.1", "0.1"},
              {nullptr, "0.1", "0.1"}});
-    m_frame.show();
+    m_frame->show();
     EXPECT_EQ(items(), QStringList{QStringLiteral("JWQHBZJ_KH.xlsx|未导入|B1,B2|x")});
-    m_frame.btnImp->click();
-    EXPECT_EQ(margins(), settings("-1", "0.2", "0.16") + settings("80000010", "0.1", "0.08"));
+    m_frame->btnImp->click();
+    EXPECT_EQ(margins(), settings("-1", ".2", ".16") + settings("80000010", ".1", ".08"));
     EXPECT_EQ(rows(QStringLiteral("select distinct l_date, l_last_change_date, l_kind_no, c_market_no, l_org_id, "
                                   "l_asset_id, vc_currency_no, c_code_type, c_position_flag from "
                                   "tmavufuturedepositratio")),
@@ -112,9 +114,9 @@ TEST_F(BrokerFileImportTest, AFullyImportedFileIsNotTickedAgainAndAReimportRepla
     EXPECT_EQ(logRows(), QStringList{QStringLiteral("B1,B2|1|总共1条记录,成功处理1条|KREL")});
     EXPECT_EQ(items(), QStringList{QStringLiteral("JWQHBZJ_KH.xlsx|已导入|B1,B2|-")});
     dayFile({{"ES2409", "0.3", "0.25"}});
-    m_frame.btnAll->click();
-    m_frame.btnImp->click();
-    EXPECT_EQ(margins(), settings("80000010", "0.3", "0.25"));
+    m_frame->btnAll->click();
+    m_frame->btnImp->click();
+    EXPECT_EQ(margins(), settings("80000010", ".3", ".25"));
 }
 
 TEST_F(BrokerFileImportTest, AFailedInsertKeepsTheRecordsOldSettingsAndEndsTheFile) {
@@ -128,9 +130,9 @@ TEST_F(BrokerFileImportTest, AFailedInsertKeepsTheRecordsOldSettingsAndEndsTheFi
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     dayFile({{"ES", "0.2", "0.16"}, {"ES2409", "0.3", "0.25"}, {"NQ", "0.5", "0.4"}});
-    m_frame.btnAll->click();
-    m_frame.btnImp->click();
-    EXPECT_EQ(margins(), settings("-1", "0.2", "0.16") + settings("80000010", "0.1", "0.08"));
+    m_frame->btnAll->click();
+    m_frame->btnImp->click();
+    EXPECT_EQ(margins(), settings("-1", ".2", ".16") + settings("80000010", ".1", ".08"));
     EXPECT_EQ(logRows(), QStringList{QStringLiteral("B1,B2|2|总共3条记录,成功处理1条|KREL")});
     ASSERT_EQ(boxTexts().size(), 1);
     EXPECT_TRUE(boxTexts().first().contains(QStringLiteral("refused")));
@@ -140,7 +142,7 @@ TEST_F(BrokerFileImportTest, WithoutTheRaiseRatioFlagTheExchangeMarginsAreRaised
     entry("B1,B2", "0");
     dayFile({{"ES", "9", "9", "0.1", "0.08", "1.5"}, {"NQ", "9", "9", "0.1", "0.08", nullptr}});
     import();
-    EXPECT_EQ(margins(), settings("-1", "0.15", "0.12"));
+    EXPECT_EQ(margins(), settings("-1", ".15", ".12"));
     EXPECT_EQ(logRows(), QStringList{QStringLiteral("B1,B2|2|总共2条记录,成功处理1条|KREL")});
 }
 
@@ -163,7 +165,7 @@ TEST_P(BrokerFileNotANumberTest, EndsTheFileWithTheCountsSoFar) {
     dayFile(
         {{"ES", "0.2", "0.16", "0.2", "0.16", "1"}, GetParam().record, {"ES2409", "0.1", "0.08", "0.1", "0.08", "1"}});
     import();
-    EXPECT_EQ(margins(), settings("-1", "0.2", "0.16"));
+    EXPECT_EQ(margins(), settings("-1", ".2", ".16"));
     EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(GetParam().box)});
     EXPECT_EQ(logRows(), QStringList{QStringLiteral("B1,B2|2|总共3条记录,成功处理1条|KREL")});
 }
@@ -174,9 +176,9 @@ TEST_F(BrokerFileImportTest, WithoutTheEditRightNothingIsImported) {
     login(1002);
     entry("B1,B2", "1");
     dayFile({{"ES", "0.2", "0.16"}});
-    m_frame.show();
-    EXPECT_FALSE(m_frame.btnImp->isEnabled());
-    m_frame.btnImpClick();
+    m_frame->show();
+    EXPECT_FALSE(m_frame->btnImp->isEnabled());
+    m_frame->btnImpClick();
     EXPECT_EQ(margins(), QStringList());
     EXPECT_EQ(items(), QStringList{QStringLiteral("JWQHBZJ_KH.xlsx|未导入|B1,B2|x")});
 }
@@ -186,11 +188,11 @@ TEST_F(BrokerFileImportTest, DisablingAnEntryDropsOnlyItsOwnFiles) {
     entry("B2", "1", "two.xlsx");
     dayFile({{"ES", "0.2", "0.16"}}, "one.xlsx");
     dayFile({{"ES", "0.3", "0.25"}}, "two.xlsx");
-    m_frame.show();
+    m_frame->show();
     EXPECT_EQ(items().size(), 2);
     execute(QStringLiteral("update tmavubrokerfilepath set c_use_flag = '0' where vc_brokerids = 'B1'"));
-    m_frame.btnImp->click();
-    EXPECT_EQ(margins(), QStringList({"-1|B2|-1|0.3|0.25", "-1|B2|1|0.3|0.25", "-1|B2|2|0.3|0.25"}));
+    m_frame->btnImp->click();
+    EXPECT_EQ(margins(), QStringList({"-1|B2|-1|.3|.25", "-1|B2|1|.3|.25", "-1|B2|2|.3|.25"}));
     EXPECT_EQ(items(), QStringList{QStringLiteral("two.xlsx|已导入|B2|-")});
 }
 
@@ -209,10 +211,10 @@ TEST_F(BrokerFileImportTest, AColumnSortsAscendingThenDescending) {
     entry("B1", "1", "one.xlsx");
     dayFile({}, "one.xlsx");
     dayFile({}, "two.xlsx");
-    m_frame.show();
-    m_frame.lvBrokerinfoColumnClick(5);
+    m_frame->show();
+    m_frame->lvBrokerinfoColumnClick(5);
     EXPECT_EQ(items(), QStringList({"one.xlsx|未导入|B1|x", "two.xlsx|未导入|B2|x"}));
-    m_frame.lvBrokerinfoColumnClick(5);
+    m_frame->lvBrokerinfoColumnClick(5);
     EXPECT_EQ(items(), QStringList({"two.xlsx|未导入|B2|x", "one.xlsx|未导入|B1|x"}));
 }
 

@@ -108,7 +108,6 @@ TEST_F(BrokerFilePathSetFrameTest, ChangingTheRaiseRatioChoiceAsksForTheMappingA
     m_ui.pushDialog([](QDialog& dialog) {
         auto& form = static_cast<TBrokerFilePathEditForm&>(dialog);
         form.cmbUpMargin->setValueAsString(QStringLiteral("0"));
-        form.cmbUpMargin->change();
         dialog.reject();
     });
     m_frame->btnModifyClick();
@@ -151,8 +150,8 @@ TEST_F(BrokerFilePathSetFrameTest, AFailedMappingDeleteLeavesTheEntryAndTheMappi
     execute(QStringLiteral("delete from tmavubrokerfilepath where vc_brokerids = 'B2'"));
     open();
     deleteRow(1);
-    ASSERT_EQ(boxTexts().size(), 1);
-    EXPECT_TRUE(boxTexts().first().startsWith(QStringLiteral("删除境外券商保证金导入映射表导入配置报错：")));
+    ASSERT_EQ(boxTexts().size(), 2);
+    EXPECT_TRUE(boxTexts().last().startsWith(QStringLiteral("删除境外券商保证金导入映射表导入配置报错：")));
     EXPECT_EQ(entries().size(), 1);
     EXPECT_EQ(mappingCount(), QStringLiteral("1"));
 }

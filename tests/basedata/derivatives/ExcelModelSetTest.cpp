@@ -2,6 +2,7 @@
 // a generic mapping's two modes side by side, and the template workbook.
 #include "basedata/derivatives/ExcelModelSet.h"
 
+#include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
