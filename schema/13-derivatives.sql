@@ -32,6 +32,72 @@ create table tmavubrokerfuturekind (
     constraint pk_tmavubrokerfuturekind primary key (c_file_type, vc_broker, vc_broker_kindcode, c_market_no)
 );
 
+-- The stored Excel column mapping of an import, per interface type and subtype: one head row (c_excel_type 0,
+-- i_col_order the mode in force) and the field rows of modes 1 (by column title) and 2 (by column number).
+-- Written by position, so the column order is part of the format.
+create table texcelmapping (
+    c_interface_type         varchar2(2) not null,
+    c_interface_subtype      varchar2(8) not null,
+    c_excel_sheet            number(10),
+    c_excel_row              number(10),
+    c_excel_type             number(10) not null,
+    vc_field_name            varchar2(64),
+    vc_column_name           varchar2(100),
+    i_column_col             number(10),
+    i_col_order              number(10) not null,
+    constraint pk_texcelmapping primary key (c_interface_type, c_interface_subtype, c_excel_type, i_col_order)
+);
+
+-- The same mapping for a broker's file: interface type, file type (dictionary 60377) and broker type (61060).
+create table tbrokerexcelmapping (
+    c_interface_type         varchar2(2) not null,
+    c_file_type              varchar2(2) not null,
+    vc_broker                varchar2(32) not null,
+    c_excel_sheet            number(10),
+    c_excel_row              number(10),
+    c_excel_type             number(10) not null,
+    vc_field_name            varchar2(64),
+    vc_column_name           varchar2(100),
+    i_column_col             number(10),
+    i_col_order              number(10) not null,
+    constraint pk_tbrokerexcelmapping primary key (c_interface_type, c_file_type, vc_broker, c_excel_type,
+        i_col_order)
+);
+
+-- Where a broker's margin file is found and for which brokers and funds it is written; the path may hold
+-- date patterns and '*'. c_up_margin '0' computes the margins by the raise ratio, '1' takes them as they are.
+create table tmavubrokerfilepath (
+    c_interface_type         varchar2(2) not null,
+    c_file_type              varchar2(2) not null,
+    vc_broker                varchar2(32) not null,
+    vc_brokerids             varchar2(128) not null,
+    vc_fundids               varchar2(512),
+    vc_output_path           varchar2(300) not null,
+    vc_import_path           varchar2(300) not null,
+    c_use_flag               char(1) not null,
+    c_up_margin              char(1),
+    vc_remark                varchar2(128),
+    d_lastupdate             varchar2(32),
+    l_org_id                 number(10) not null,
+    constraint pk_tmavubrokerfilepath primary key (c_file_type, vc_broker, c_interface_type, vc_brokerids, l_org_id)
+);
+
+-- The result of the last broker margin file imported for a path entry: c_deal_flag '0' nothing to import,
+-- '1' every row, '2' some rows, '3' the file failed to open.
+create table tmavubrokerfileconvertlog (
+    c_file_type              varchar2(2) not null,
+    vc_broker                varchar2(32) not null,
+    vc_import_path           varchar2(300),
+    vc_output_path           varchar2(300),
+    c_deal_flag              char(1),
+    vc_info                  varchar2(256),
+    d_lastupdate             date,
+    vc_remark                varchar2(128),
+    c_interface_type         varchar2(2) not null,
+    vc_brokerids             varchar2(128) not null,
+    constraint pk_tmavubrokerfileconvertlog primary key (c_file_type, vc_broker, c_interface_type, vc_brokerids)
+);
+
 -- The minimum price step of a price band per market, security type, currency, kind (0 none) and option
 -- underlying type (dictionary 60199, '0' none).
 create table tpriceinterval (

@@ -1,4 +1,6 @@
 // The frame classes of the derivatives windows, registered with the frame host when the module loads.
+#include "basedata/derivatives/BrokerFileImport.h"
+#include "basedata/derivatives/BrokerFilePathSetFrame.h"
 #include "basedata/derivatives/ContractRuleDetailInfoSetFrame.h"
 #include "basedata/derivatives/ContractRuleInfoSetFrame.h"
 #include "basedata/derivatives/FutureDepositRatioSetFrame.h"
@@ -28,5 +30,9 @@ const bool registered = (registerFrame<TfmFutureKind>("TfmFutureKind"), register
                          registerFrame<TSwapCoefficientSetFrameForm>("TSwapCoefficientSetFrameForm"),
                          registerFrame<TFutureDepositRatioSetFrameForm>("TFutureDepositRatioSetFrameForm"),
                          registerFrame<THisFutureDepositRatioSetForm>("THisFutureDepositRatioSetForm"), true);
+
+// The broker margin-file import and paths, tabs 3 and 4 of the margin-ratio frame host.
+const bool brokerFilesRegistered = (registerFrame<TBrokerFileImport>("TBrokerFileImport"),
+                                    registerFrame<TBrokerFilePathSetFrameForm>("TBrokerFilePathSetFrameForm"), true);
 
 } // namespace

@@ -76,6 +76,19 @@ public:
         }
     }
 
+    /// A sheet with the captions in one row (0-based), no formatting.
+    void addCaptionSheet(const QString& name, int row, const QStringList& captions) {
+        const QByteArray sheetName = name.toUtf8();
+        lxw_worksheet* sheet = workbook_add_worksheet(m_book, name.isEmpty() ? nullptr : sheetName.constData());
+        if (!sheet) {
+            throw MavuError(QStringLiteral("无法创建Excel工作表:") + name);
+        }
+        for (int column = 0; row >= 0 && column < captions.size(); ++column) {
+            worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column), captions.at(column).toUtf8().constData(),
+                                   nullptr);
+        }
+    }
+
     void close() {
         const lxw_error error = workbook_close(m_book);
         m_book = nullptr;
@@ -150,6 +163,13 @@ void ExportGridToExcel(const GridTable& grid, const QString& fileName, const Exp
                           1);
         }
     }
+    book.close();
+}
+
+void WriteCaptionWorkbook(const QString& fileName, const QString& sheetName, int captionRow,
+                          const QStringList& captions) {
+    Workbook book(fileName);
+    book.addCaptionSheet(sheetName, captionRow - 1, captions);
     book.close();
 }
 

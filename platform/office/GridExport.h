@@ -41,4 +41,10 @@ using ExportCallback = std::function<void(SheetFormat& sheet, int step)>;
 /// digits. Raises MavuError when the workbook cannot be written; no half-written file stays behind.
 void ExportGridToExcel(const GridTable& grid, const QString& fileName, const ExportCallback& callback = {});
 
+/// Writes a workbook of one sheet named `sheetName` to fileName, replacing the file: `captions` in row
+/// `captionRow` (1-based), the i-th caption in column i; no captions for a row below 1. Raises MavuError when
+/// the workbook cannot be written.
+void WriteCaptionWorkbook(const QString& fileName, const QString& sheetName, int captionRow,
+                          const QStringList& captions);
+
 } // namespace mavu::office

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 namespace mavu::office {
 
@@ -25,6 +26,9 @@ public:
 /// missing sheet, and an error naming the file for one that is not a workbook of its kind.
 std::unique_ptr<SheetReader> openSheet(const QString& path, const QString& sheet);
 
+/// The names of a workbook's worksheets in their order (.xls or .xlsx by the extension). Raises the error of
+/// openSheet for a file that is not a workbook of its kind.
+QStringList sheetNames(const QString& path);
 /// The reader over cells already read: rows of cells from row 1, column 1.
 std::unique_ptr<SheetReader> sheetOfCells(std::vector<std::vector<QString>> rows);
 

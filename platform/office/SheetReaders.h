@@ -7,5 +7,9 @@ namespace mavu::office {
 
 std::unique_ptr<SheetReader> openXlsSheet(const QString& path, const QString& sheet);
 std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& sheet);
+QStringList xlsSheetNames(const QString& path);
+QStringList xlsxSheetNames(const QString& path);
+/// True for a name ending in ".xlsx" (any case).
+bool isXlsx(const QString& path);
 
 } // namespace mavu::office

@@ -40,32 +40,47 @@ struct Workbook {
     }
 };
 
-/// The index of the named sheet; the first for an empty name; -1 when there is none.
-int sheetIndex(const void* handle, const QString& sheet) {
+/// The names of the workbook's sheets in their order.
+QStringList namesOf(const void* handle) {
     unsigned int count = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) {
-        return -1;
-    }
-    if (sheet.isEmpty()) {
-        return 0;
+    QStringList names;
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
+        return names;
     }
     for (unsigned int i = 0; i < count; ++i) {
         const char* name = nullptr;
-        if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK && name &&
-            QString::fromUtf8(name) == sheet) {
-            return int(i);
-        }
+        const bool named = freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK;
+        names.append(named && name ? QString::fromUtf8(name) : QString());
     }
-    return -1;
+    return names;
+}
+
+/// The index of the named sheet; the first for an empty name; -1 when there is none.
+int sheetIndex(const void* handle, const QString& sheet) {
+    const QStringList names = namesOf(handle);
+    if (names.isEmpty()) {
+        return -1;
+    }
+    return sheet.isEmpty() ? 0 : int(names.indexOf(sheet));
+}
+
+void open(const QString& path, Workbook& book) {
+    if (freexl_open(QFile::encodeName(path).constData(), &book.handle) != FREEXL_OK) {
+        throw MavuError(QStringLiteral("文件[") + path + QStringLiteral("]不是有效的Excel文件"));
+    }
 }
 
 } // namespace
 
+QStringList xlsSheetNames(const QString& path) {
+    Workbook book;
+    open(path, book);
+    return namesOf(book.handle);
+}
+
 std::unique_ptr<SheetReader> openXlsSheet(const QString& path, const QString& sheet) {
     Workbook book;
-    if (freexl_open(QFile::encodeName(path).constData(), &book.handle) != FREEXL_OK) {
-        throw MavuError(QStringLiteral("文件[") + path + QStringLiteral("]不是有效的Excel文件"));
-    }
+    open(path, book);
     const int index = sheetIndex(book.handle, sheet);
     if (index < 0) {
         throw MavuError(QStringLiteral("工作表[") + sheet + QStringLiteral("]不存在!"));

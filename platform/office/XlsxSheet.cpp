@@ -270,14 +270,29 @@ std::string sheetPart(zip_t* archive, const QString& sheet, const QString& path)
     return std::string();
 }
 
-} // namespace
-
-std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& sheet) {
+Zip openArchive(const QString& path) {
     int error = 0;
     Zip archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
     if (!archive) {
         throw badWorkbook(path);
     }
+    return archive;
+}
+
+} // namespace
+
+QStringList xlsxSheetNames(const QString& path) {
+    const Zip archive = openArchive(path);
+    const pugi::xml_document workbook = parsePart(archive.get(), "xl/workbook.xml", path);
+    QStringList names;
+    for (const pugi::xml_node& node : workbook.child("workbook").child("sheets").children("sheet")) {
+        names.append(QString::fromUtf8(node.attribute("name").value()));
+    }
+    return names;
+}
+
+std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& sheet) {
+    const Zip archive = openArchive(path);
     const std::string part = sheetPart(archive.get(), sheet, path);
     if (part.empty()) {
         throw MavuError(QStringLiteral("工作表[") + sheet + QStringLiteral("]不存在!"));
@@ -290,9 +305,16 @@ std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& s
     return std::make_unique<XlsxSheet>(readPart(archive.get(), part, path), std::move(shared), path);
 }
 
+bool isXlsx(const QString& path) {
+    return path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
+}
+
 std::unique_ptr<SheetReader> openSheet(const QString& path, const QString& sheet) {
-    return path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive) ? openXlsxSheet(path, sheet)
-                                                                       : openXlsSheet(path, sheet);
+    return isXlsx(path) ? openXlsxSheet(path, sheet) : openXlsSheet(path, sheet);
+}
+
+QStringList sheetNames(const QString& path) {
+    return isXlsx(path) ? xlsxSheetNames(path) : xlsSheetNames(path);
 }
 
 } // namespace mavu::office

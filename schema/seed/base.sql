@@ -157,9 +157,10 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
     values (60377, '!', '文件类型', '2', 2);
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60377, '0', '交易所保证金文件', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60377, '1', '客户保证金文件', '2');
--- Broker types of the broker kind map.
+-- Broker types of the broker kind map; '4' the file layout the broker margin-file import reads.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (61060, '!', '券商类型', '1', 32);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (61060, '4', '易盛期货', '2');
 -- Option underlying types of the price intervals (the windows put '0', none, in front).
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (60199, '!', '期权标的类型', '2', 4);

@@ -506,6 +506,23 @@ insert into tmavubrokerfuturekind (c_file_type, vc_broker, vc_broker_kindcode, c
     values ('1', 'GS', 'ESM', '8', 3, null);
 insert into tmavubrokerfuturekind (c_file_type, vc_broker, vc_broker_kindcode, c_market_no, l_kind_no, vc_remark)
     values ('1', 'GS', 'NQM', '8', 4, null);
+-- The broker layout '4' (易盛期货) names the kinds by their own codes; its client margin file is found by the path
+-- entry below and read through its six-field mapping: sheet 1 from row 2, the fields in columns 1 to 6.
+insert into tmavubrokerfuturekind (c_file_type, vc_broker, vc_broker_kindcode, c_market_no, l_kind_no, vc_remark)
+    values ('1', '4', 'ES', '8', 3, null);
+insert into tmavubrokerfuturekind (c_file_type, vc_broker, vc_broker_kindcode, c_market_no, l_kind_no, vc_remark)
+    values ('1', '4', 'NQ', '8', 4, null);
+insert into tmavubrokerfilepath (c_interface_type, c_file_type, vc_broker, vc_brokerids, vc_fundids, vc_output_path,
+    vc_import_path, c_use_flag, c_up_margin, vc_remark, d_lastupdate, l_org_id)
+    values ('2', '1', '4', 'B003', '-1', 'C:\', 'schema/seed/demo-files/broker/YYYYMMDD/*.xlsx', '1', '1',
+    '演示券商保证金文件', '2026/12/24 09:00:00', 0);
+insert into tbrokerexcelmapping values ('2', '1', '4', 1, 2, 0, null, null, 0, 2);
+insert into tbrokerexcelmapping values ('2', '1', '4', 1, 2, 2, '品种代码', null, 1, 1);
+insert into tbrokerexcelmapping values ('2', '1', '4', 1, 2, 2, '客户基本保证金', null, 2, 2);
+insert into tbrokerexcelmapping values ('2', '1', '4', 1, 2, 2, '客户维持保证金', null, 3, 3);
+insert into tbrokerexcelmapping values ('2', '1', '4', 1, 2, 2, '交易所基本保证金', null, 4, 4);
+insert into tbrokerexcelmapping values ('2', '1', '4', 1, 2, 2, '交易所维持保证金', null, 5, 5);
+insert into tbrokerexcelmapping values ('2', '1', '4', 1, 2, 2, '上调比例', null, 6, 6);
 insert into tpriceinterval (c_market_no, c_stock_type, en_price_min, en_price_max, vc_currency_no, l_kind_no,
     vc_option_type, en_price_interval) values ('8', 'R', 0, 10000, 'USD', 3, '0', 0.25);
 insert into tpriceinterval (c_market_no, c_stock_type, en_price_min, en_price_max, vc_currency_no, l_kind_no,
@@ -522,6 +539,13 @@ insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_s
     vc_currency_no, vc_trade_currency_no) values (20261224, 'ESM7', '8', 'ESM7', '标普2706', 'R', 'USD', 'USD');
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
     vc_currency_no, vc_trade_currency_no) values (20261224, 'NQH7', '8', 'NQH7', '纳指2703', 'R', 'USD', 'USD');
+-- The market rows of the ES and NQ contracts, by which the broker margin-file import finds them.
+insert into tstockmarketinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
+    values (20261224, 'ESH7', '8', 'ESH7', '标普2703', 'R');
+insert into tstockmarketinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
+    values (20261224, 'ESM7', '8', 'ESM7', '标普2706', 'R');
+insert into tstockmarketinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
+    values (20261224, 'NQH7', '8', 'NQH7', '纳指2703', 'R');
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
     vc_currency_no, vc_trade_currency_no) values (20261224, 'EWH75000', '8', 'EWH7C5000', '标普期权2703购5000', '(',
     'USD', 'USD');
@@ -600,6 +624,7 @@ insert into tkrelinvestcontract (l_contract_id, l_asset_id, l_date, vc_currency_
     0, 0, 0, 0, 0, 0, 0.035, 0.01, 0.045, 360, '1', '1', '1', 20261224, 0, 20261224, 20271224, 0, '1', null);
 insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 0, 20261224);
 insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 3, 20261224);
+insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 4, 20261224);
 insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('a', 0, 20261224);
 insert into tmavuweektimetemplate (l_kind_no, c_market_no, l_weekday_no, l_begin_open_time, l_end_open_time,
     l_begin_close_time, l_end_close_time, c_marketinit_kind, vc_remark)
@@ -693,6 +718,9 @@ insert into thismavufuturedepositratio (vc_inter_code, c_code_type, l_date, l_la
     l_asset_id, en_basic_margin, en_maintain_margin, l_kind_no, l_org_id, l_fund_id, vc_currency_no, c_position_flag,
     c_market_no)
     values ('ESH7', '1', 20261223, 20261223, 'F001', 11, 12500, 11400, 3, 0, 1, 'USD', '0', '8');
+-- A futures broker abroad, for the broker margin files.
+insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sign_funds)
+    values ('B003', '盈透期货', '2', 'US', '-1');
 insert into tspecialtag (vc_broker_no, vc_area, c_market_no, l_order, l_tag, l_fund_id, l_asset_id, c_value_type,
     c_send_cancel, c_can_modify, vc_value, vc_remark, c_repeatgroup_mode)
     values ('-1', '-1', '0', 1, 1, -1, -1, '2', '1', '1', '$ACCOUNT', '账户', '1');
@@ -1584,11 +1612,12 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3304', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3314', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3317', '1');
+-- The margin settings with the broker margin files: 1001 keeps the paths and imports the files.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3312', '1');
 -- Foreign futures and options and futures spreads.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3303', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3316', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3322', '1');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3312', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3390', '');
 -- Margin financing and swaps: 1001 keeps the swap coefficients, rates, marginable securities and swap contracts.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3311', '1');

@@ -9,11 +9,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "platform/office/SheetReader.h"
+
 namespace {
 
 using mavu::office::ExportGridToExcel;
 using mavu::office::GridTable;
+using mavu::office::openSheet;
 using mavu::office::SheetFormat;
+using mavu::office::WriteCaptionWorkbook;
 
 GridTable numberedGrid(qsizetype rows) {
     GridTable grid{{QStringLiteral("No"), QStringLiteral("Name")}, {}};
@@ -113,6 +117,17 @@ TEST_F(GridExportTest, ReplacesAnExistingFile) {
     old.close();
     ExportGridToExcel(numberedGrid(1), file);
     EXPECT_EQ(rowsOfSheet(file, 1), 2);
+}
+
+TEST_F(GridExportTest, ACaptionWorkbookHoldsItsNamedSheetWithTheCaptionsInTheirRow) {
+    const QString file = path(QStringLiteral("template.xlsx"));
+    WriteCaptionWorkbook(file, QStringLiteral("客户保证金文件"), 3, {QStringLiteral("代码"), QStringLiteral("保证金")});
+    EXPECT_EQ(sheetNames(file), QStringList{QStringLiteral("客户保证金文件")});
+    const auto sheet = openSheet(file, QString());
+    EXPECT_EQ(sheet->lastRow(), 3);
+    EXPECT_EQ(sheet->cell(3, 2), QStringLiteral("保证金"));
+    WriteCaptionWorkbook(file, QStringLiteral("客户保证金文件"), 0, {QStringLiteral("代码")});
+    EXPECT_EQ(openSheet(file, QString())->lastRow(), 0);
 }
 
 TEST_F(GridExportTest, AFailureLeavesNoFile) {

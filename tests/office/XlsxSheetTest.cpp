@@ -66,6 +66,10 @@ TEST_F(XlsxSheetTest, NamedSheetReadsEveryKindOfCell) {
     EXPECT_EQ(sheet->cell(9, 9), QString());
 }
 
+TEST_F(XlsxSheetTest, SheetNamesAreListedInTheirOrder) {
+    EXPECT_EQ(mavu::office::sheetNames(book()), QStringList({"One", "Two"}));
+}
+
 TEST_F(XlsxSheetTest, WithoutANameTheActiveSheetIsRead) {
     const auto sheet = mavu::office::openSheet(book(), QString());
     EXPECT_EQ(sheet->lastRow(), 2);

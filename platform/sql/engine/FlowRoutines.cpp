@@ -120,11 +120,47 @@ void cashSubscriptionFreeze(ProcedureCall& call) {
 
 /// The contract code of a future kind for a year and a month: the kind code, the last two digits of the year
 /// and the two-digit month. The further arguments are accepted and not read.
-Value futureContractCode(Database&, std::span<const Value> args) {
+/// The contract code a kind's contract rule gives for a year and a month: each "Y" position takes a digit of the
+/// year (the last ones), a single "M" the month letter of a futures kind (FGHJKMNQUVXZ) or the call letter of an
+/// option kind (A to L), two "M" the month's digits, "D" the digits of day 01; the other positions are the kind
+/// code's own. The inverse of the contract-code check of the futures windows.
+QString codeByRule(const QString& rule, bool futures, int year, int month) {
+    const QString years = QString::number(year);
+    const QString months = QStringLiteral("%1").arg(month, 2, 10, QChar(u'0'));
+    const qsizetype yCount = rule.count(u'Y');
+    const qsizetype mCount = rule.count(u'M');
+    const QString monthLetters = futures ? QStringLiteral("FGHJKMNQUVXZ") : QStringLiteral("ABCDEFGHIJKL");
+    const QString monthPart =
+        mCount == 1 ? QString(month >= 1 && month <= 12 ? monthLetters.at(month - 1) : u'?') : months.right(mCount);
+    const QString yearPart = years.right(yCount).rightJustified(yCount, u'0');
+    const QString dayPart = QStringLiteral("01").right(rule.count(u'D')).rightJustified(rule.count(u'D'), u'0');
+    QString code;
+    qsizetype y = 0;
+    qsizetype m = 0;
+    qsizetype d = 0;
+    for (const QChar c : rule) {
+        code += c == u'Y' ? yearPart.at(y++) : c == u'M' ? monthPart.at(m++) : c == u'D' ? dayPart.at(d++) : c;
+    }
+    return code;
+}
+
+/// sf_mavu_FStockCodeConvert(kind code, year, month, number, flag, flag, value): the report code of the kind's
+/// contract of that year and month by the contract rule of the first kind of that code (in kind-number order);
+/// a kind without a rule gives the kind code followed by YYMM.
+Value futureContractCode(Database& db, std::span<const Value> args) {
     if (args[0].isNull() || args[1].isNull() || args[2].isNull())
         return Value();
     const int year = int(args[1].toInt());
     const int month = int(args[2].toInt());
+    Binds binds;
+    binds.set("code", args[0]);
+    const ResultSet kind = db.query("select vc_contract_rule, c_type from (select vc_contract_rule, c_type from "
+                                    "tfuturekind where vc_kind_code = :code order by l_kind_no) where rownum <= 1",
+                                    binds);
+    const QString rule = kind.rowCount() > 0 && !kind.isNull(0, 0) ? textOf(kind.value(0, 0)) : QString();
+    if (!rule.isEmpty()) {
+        return textValue(codeByRule(rule, textOf(kind.value(0, 1)) != u"2", year, month));
+    }
     return textValue(textOf(args[0]) +
                      QStringLiteral("%1%2").arg(year % 100, 2, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0')));
 }
@@ -137,7 +173,7 @@ void registerFlowRoutines(Database& db) {
     db.registerProcedure("sp_ETFfundhb_getdataserver", etfGetData);
     db.registerProcedure("sp_verify", verify);
     db.registerProcedure("sp_fundhb_CshSbFrzn_ETFServer", cashSubscriptionFreeze);
-    db.registerFunction("sf_mavu_FStockCodeConvert", 7, futureContractCode, true);
+    db.registerFunction("sf_mavu_FStockCodeConvert", 7, futureContractCode);
 }
 
 void scriptFlowProcedureResult(const std::string& procedure, int success, int errorCode) {
