@@ -2,10 +2,12 @@
 #include "basedata/derivatives/ContractRuleDetailInfoSetFrame.h"
 #include "basedata/derivatives/ContractRuleInfoSetFrame.h"
 #include "basedata/derivatives/FutureKindFrame.h"
+#include "basedata/derivatives/FuturesInfoSetFrame.h"
 #include "basedata/derivatives/FuturesSpread.h"
 #include "basedata/derivatives/KindMap.h"
 #include "basedata/derivatives/MarginInfoSetFrame.h"
 #include "basedata/derivatives/MarginInterestSetFrame.h"
+#include "basedata/derivatives/OptionInfoSetFrame.h"
 #include "basedata/derivatives/PriceIntervalSetFrame.h"
 #include "basedata/derivatives/SwapCoefficientSetFrame.h"
 #include "framework/FrameRegistry.h"
@@ -23,6 +25,8 @@ const bool registered = (registerFrame<TfmFutureKind>("TfmFutureKind"), register
                          registerFrame<TFuturesSpreadForm>("TFuturesSpreadForm"),
                          registerFrame<TMarginInterestSetFrameForm>("TMarginInterestSetFrameForm"),
                          registerFrame<TMarginInfoSetFrameForm>("TMarginInfoSetFrameForm"),
-                         registerFrame<TSwapCoefficientSetFrameForm>("TSwapCoefficientSetFrameForm"), true);
+                         registerFrame<TSwapCoefficientSetFrameForm>("TSwapCoefficientSetFrameForm"),
+                         registerFrame<TFuturesInfoSetFrameForm>("TFuturesInfoSetFrameForm"),
+                         registerFrame<TOptionInfoSetFrameForm>("TOptionInfoSetFrameForm"), true);
 
 } // namespace
