@@ -58,7 +58,10 @@ bool TFuturesInfoEditForm::fmMarketExit() {
                     MarketInfoA(market).vc_market_name + QStringLiteral("的证券资料"));
         return false;
     }
-    dtpDate->SetDateInt(MarketRecordDate(market).toInt());
+    const QString date = MarketRecordDate(market);
+    if (QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid()) {
+        dtpDate->SetDateInt(date.toInt());
+    }
     return true;
 }
 
