@@ -21,7 +21,8 @@ QString StrikeOfCode(const QString& code, const QString& exerciseMultiple) {
         ++first;
     }
     bool isInteger = false;
-    const qlonglong digits = code.mid(first, code.size() - 2 - first).toLongLong(&isInteger);
+    const qlonglong digits =
+        first < code.size() - 2 ? code.mid(first, code.size() - 2 - first).toLongLong(&isInteger) : 0;
     bool isNumber = false;
     const double multiple = exerciseMultiple.toDouble(&isNumber);
     // A missing or zero multiple leaves the strike as it was.

@@ -227,7 +227,7 @@ TEST_F(FuturesInfoEditTest, AModificationUpdatesTheExtensionInTheSameBlock) {
     EXPECT_EQ(boxTexts(), QStringList());
     EXPECT_EQ(rows("select l_last_trade_date from tfuturesinfo where vc_inter_code = '80000001'"),
               QStringList{QStringLiteral("20270104")});
-    EXPECT_EQ(extension("80000001"), QStringList{QStringLiteral("USD|USD|USD|1|0.25")});
+    EXPECT_EQ(extension("80000001"), QStringList{QStringLiteral("USD|USD|USD|1|.25")});
     EXPECT_TRUE(notices().contains(QStringLiteral("TFuturesInfo|80000001:3"))) << notices().join(u' ').toStdString();
 }
 

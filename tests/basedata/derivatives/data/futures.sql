@@ -176,8 +176,8 @@ insert into tmavufuturekind (l_kind_no, vc_currency_no, l_contract_value) values
 insert into tmavufuturekind (l_kind_no, vc_currency_no, l_contract_value, l_exercise_multipe) values (12, 'USD', 1, 100);
 insert into tmavufuturekind (l_kind_no, vc_currency_no, l_contract_value, l_exercise_multipe) values (14, 'USD', 1, 0);
 insert into tmavufuturekind (l_kind_no, vc_currency_no, l_contract_value) values (13, 'CNY', 1);
-insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, vc_currency_no)
-    values (20261230, '80000011', '8', 'GEH7', '欧元2703', 'R', 'CNY');
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class,
+    vc_currency_no) values (20261230, '80000011', '8', 'GEH7', '欧元2703', 'R', '9', 'CNY');
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
     values (20261224, '80000012', '8', 'GEH27', '欧元长码', 'R');
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
@@ -188,6 +188,9 @@ insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_s
     values (20261224, '80000016', '8', 'OZ12345M7', '玉米期权沽', '(');
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
     values (20261224, '80000015', 'n', 'IF2703', '沪深2703', 'R');
--- ESH7 of derivatives.sql gets its extension row, so that it is listed; ESM7 stays without one.
+-- ESH7 of derivatives.sql, a futures security of asset class 9, gets its multiple and its extension row, so that it
+-- is listed; ESM7 stays without one.
+update tstockinfo set c_asset_class = '9' where vc_inter_code = '80000001';
+update tfuturesinfo set l_multiple = 50 where vc_inter_code = '80000001';
 insert into tmavufuturesinfo (vc_inter_code, vc_trade_currency_no, vc_margin_currency_no, vc_fee_currency_no,
     l_contract_value) values ('80000001', 'USD', 'USD', 'USD', 1);
