@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include <QFile>
 
 #include "basedata/derivatives/FuturesInfoEdit.h"
+#include "framework/templates/BaseMgntTemplateFrame.h"
 #include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"
+#include "platform/dataset/QMQuery.h"
 #include "tests/basedata/derivatives/DerivativesFixture.h"
 
 /// The derivatives fixture with the foreign futures and option rows of data/futures.sql.
@@ -31,6 +36,28 @@ protected:
         form.fmKindExit();
         form.fmContract->setValueAsString(QLatin1String(code));
         form.fmContractExit();
+    }
+    /// Runs the frame's query with the dialog filled by `fill`; the contracts listed afterwards.
+    template <class Query> QStringList query(TfmBaseMgntTemplateFrame& frame, const std::function<void(Query&)>& fill) {
+        m_ui.pushDialog([&](QDialog& dialog) {
+            auto& form = static_cast<Query&>(dialog);
+            fill(form);
+            form.btnOk->click();
+        });
+        frame.btnQueryClick();
+        QStringList listed;
+        for (frame.queryInfo->First(); !frame.queryInfo->Eof(); frame.queryInfo->Next()) {
+            listed.append(frame.queryInfo->FieldByName(QStringLiteral("VC_INTER_CODE"))->AsString());
+        }
+        return listed;
+    }
+    /// The codes of "code|name" items.
+    static QStringList codes(const QStringList& items) {
+        QStringList found;
+        for (const QString& item : items) {
+            found.append(item.section(u'|', 0, 0));
+        }
+        return found;
     }
     /// The dates of the history copies of a contract in `table`, in order.
     QStringList historyDates(const char* table, const char* code) {
