@@ -70,7 +70,6 @@ TOptionInfoEditForm::TOptionInfoEditForm(QWidget* owner)
                            QuotedStr(edtTargetCode->GetAsString()) + QStringLiteral(") order by c_stock_type"));
     });
     edtMonth->SetMinLength(6);
-    edtMonth->SetMaxLength(6);
     edtMonth->setToolTip(QStringLiteral("合约月份：YYYYMM"));
     for (TQmControl* required :
          std::initializer_list<TQmControl*>{fmMarket, fmKind, fmContract, edtMonth, edtMultiplier}) {
