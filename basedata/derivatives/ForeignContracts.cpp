@@ -61,7 +61,8 @@ QString BuildHistoryBackfill(const THistoryBackfill& tables, const QString& code
                                   .toString();
         const QDate from = dateOf(first);
         const QDate to = dateOf(upperDate);
-        if (!from.isValid() || !to.isValid()) {
+        // A calendar without that day answers with the business date itself: there is no day to start from.
+        if (!from.isValid() || !to.isValid() || DateToDateInt(from) >= GetInitDate()) {
             return sql;
         }
         const QString columns =

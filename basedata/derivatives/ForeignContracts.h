@@ -27,7 +27,8 @@ struct THistoryBackfill {
 
 /// The statements that copy the just-inserted row of contract `code` into the history table for each trading
 /// day of `market` from the trading day before the business date up to, not including, `upperDate` (days that
-/// already have a copy are skipped). Nothing for a domestic market or when either date is missing. An error
+/// already have a copy are skipped). Nothing for a domestic market, when either date is missing or when the market's
+/// calendar has no trading day before the business date. An error
 /// shows and logs tables.ErrorText and gives the statements built so far.
 QString BuildHistoryBackfill(const THistoryBackfill& tables, const QString& code, const QString& market,
                              const QString& upperDate);
