@@ -172,4 +172,32 @@ TEST_F(OptionInfoEditTest, TheListNamesExerciseStyleContractTypeAndKind) {
     EXPECT_EQ(grid.index(0, 21).data().toString(), QStringLiteral("欧洲美元期权"));
 }
 
+TEST_F(OptionInfoEditTest, AModificationKeepsTheContractAndShowsItsUnderlying) {
+    execute(QStringLiteral(
+        "insert into tmavuoptionproperty (vc_inter_code, l_date, vc_target_code, vc_target_type, c_option_type, "
+        "l_kind_no, vc_month, c_warrant_type, l_multiplier_unit, en_exercise_price, l_start_date, l_end_date, "
+        "l_exercise_date, l_expire_date, l_begin_trade_time, l_end_trade_time, vc_currency_no) values ('80000014', "
+        "20261224, '80000001', 'R', '1', 12, '202703', '1', 25, 50, 20261224, 20270325, 20270325, 20270325, 93000, "
+        "160000, 'HKD')"));
+    m_frame.RefreshQuery();
+    m_frame.LocateKey(QStringLiteral("VC_INTER_CODE|80000014"));
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TOptionInfoEditForm&>(dialog);
+        EXPECT_EQ(form.fmContract->valueAsString(), QStringLiteral("OGE05000C7"));
+        EXPECT_TRUE(form.fmContract->ReadOnly());
+        EXPECT_EQ(form.fmTarget->valueAsString(), QStringLiteral("ESH7"));
+        EXPECT_TRUE(form.fmTarget->ReadOnly());
+        EXPECT_EQ(form.fmTargetType->GetValue(), QStringLiteral("R"));
+        // The currencies follow the kind.
+        EXPECT_EQ(form.fmCurrency->GetValue(), QStringLiteral("USD"));
+        form.edtSettlePrice->SetAsString(QStringLiteral("3.5"));
+        form.btnOk->click();
+    });
+    m_frame.btnModifyClick();
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(rows("select en_settle_price, vc_currency_no, vc_target_type from tmavuoptionproperty"),
+              QStringList{QStringLiteral("3.5|USD|R")});
+    EXPECT_EQ(historyDates("thismavuoptionproperty", "80000014"), QStringList());
+}
+
 } // namespace
