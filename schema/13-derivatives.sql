@@ -1,12 +1,14 @@
 -- Derivatives: the tables of the future-kind, broker kind map, price-interval and contract-rule windows.
 
--- The overseas extension of a future kind: contract currency, remark, overseas category and contract unit.
+-- The overseas extension of a future kind: contract currency, remark, overseas category, contract unit and the
+-- divisor of the strike an option code names.
 create table tmavufuturekind (
     l_kind_no                number(10) not null,
     vc_currency_no           varchar2(3),
     vc_remark                varchar2(255),
     vc_foreign_future_type   varchar2(1024),
     l_contract_value         number(10),
+    l_exercise_multipe       number(10),
     constraint pk_tmavufuturekind primary key (l_kind_no)
 );
 

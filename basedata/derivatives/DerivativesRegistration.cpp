@@ -5,11 +5,13 @@
 #include "basedata/derivatives/ContractRuleInfoSetFrame.h"
 #include "basedata/derivatives/FutureDepositRatioSetFrame.h"
 #include "basedata/derivatives/FutureKindFrame.h"
+#include "basedata/derivatives/FuturesInfoSetFrame.h"
 #include "basedata/derivatives/FuturesSpread.h"
 #include "basedata/derivatives/HisFutureDepositRatioSetFrame.h"
 #include "basedata/derivatives/KindMap.h"
 #include "basedata/derivatives/MarginInfoSetFrame.h"
 #include "basedata/derivatives/MarginInterestSetFrame.h"
+#include "basedata/derivatives/OptionInfoSetFrame.h"
 #include "basedata/derivatives/PriceIntervalSetFrame.h"
 #include "basedata/derivatives/SwapCoefficientSetFrame.h"
 #include "framework/FrameRegistry.h"
@@ -29,7 +31,9 @@ const bool registered = (registerFrame<TfmFutureKind>("TfmFutureKind"), register
                          registerFrame<TMarginInfoSetFrameForm>("TMarginInfoSetFrameForm"),
                          registerFrame<TSwapCoefficientSetFrameForm>("TSwapCoefficientSetFrameForm"),
                          registerFrame<TFutureDepositRatioSetFrameForm>("TFutureDepositRatioSetFrameForm"),
-                         registerFrame<THisFutureDepositRatioSetForm>("THisFutureDepositRatioSetForm"), true);
+                         registerFrame<THisFutureDepositRatioSetForm>("THisFutureDepositRatioSetForm"),
+                         registerFrame<TFuturesInfoSetFrameForm>("TFuturesInfoSetFrameForm"),
+                         registerFrame<TOptionInfoSetFrameForm>("TOptionInfoSetFrameForm"), true);
 
 // The broker margin-file import and paths, tabs 3 and 4 of the margin-ratio frame host.
 const bool brokerFilesRegistered = (registerFrame<TBrokerFileImport>("TBrokerFileImport"),

@@ -491,6 +491,7 @@ insert into tmavufuturekind (l_kind_no, vc_currency_no, vc_remark, vc_foreign_fu
     values (5, 'USD', null, '贵金属期货', 100);
 insert into tmavufuturekind (l_kind_no, vc_currency_no, vc_remark, vc_foreign_future_type, l_contract_value)
     values (6, 'USD', null, '股指期权', 1);
+update tmavufuturekind set l_exercise_multipe = 1 where l_kind_no = 6;
 insert into tmavumarketkindinfo (l_kind_no, c_market_no, vc_dst_trade_time, vc_utc_trade_time, vc_dst_close_time,
     vc_utc_close_time) values (3, '8', '06:00-05:00', '07:00-06:00', '05:00-06:00', '06:00-07:00');
 insert into tmavumarketkindinfo (l_kind_no, c_market_no, vc_dst_trade_time, vc_utc_trade_time, vc_dst_close_time,

@@ -44,7 +44,8 @@ Value tradeDate(Database& db, std::span<const Value> args) {
     const Value date = Value::integer(args[0].toInt());
     const int64_t n = args[1].toInt();
     Binds binds;
-    binds.set("market", args[3]);
+    // Without a market the call counts on the default calendar "00".
+    binds.set("market", args.size() > 3 ? args[3] : Value());
     binds.set("day", date);
     binds.set("count", Value::integer(std::llabs(n)));
     const ResultSet type =
@@ -81,6 +82,7 @@ void generate(ProcedureCall& call) {
 } // namespace
 
 void registerMarketRoutines(Database& db) {
+    db.registerFunction("sf_get_tradedate", 3, tradeDate);
     db.registerFunction("sf_get_tradedate", 4, tradeDate);
     db.registerProcedure("sp_mavu_generfuturetrade", generate);
 }

@@ -8,8 +8,9 @@ class Database;
 void registerSchemaFunctions(Database& db);
 
 /// The right-code functions sf_str_add, sf_str_minus and sf_str_exists, the aggregate sf_z9_concat
-/// and the procedures sp_refresh_entrustholder and sp_refresh_tradeseat; with them the bond, flow-step and market
-/// routines (registerBondRoutines, registerFlowRoutines, registerMarketRoutines).
+/// and the procedures sp_refresh_entrustholder and sp_refresh_tradeseat; with them the bond, derivative, flow-step
+/// and market routines (registerBondRoutines, registerDerivativeRoutines, registerFlowRoutines,
+/// registerMarketRoutines).
 void registerSchemaRoutines(Database& db);
 
 } // namespace mavu::sql

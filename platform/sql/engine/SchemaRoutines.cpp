@@ -8,6 +8,7 @@
 
 #include "platform/sql/Database.h"
 #include "platform/sql/engine/BondRoutines.h"
+#include "platform/sql/engine/DerivativeRoutines.h"
 #include "platform/sql/engine/FlowRoutines.h"
 #include "platform/sql/engine/MarketRoutines.h"
 #include "platform/sql/engine/StockCheckRoutines.h"
@@ -93,6 +94,7 @@ void registerSchemaRoutines(Database& db) {
     // nothing here.
     db.registerProcedure("sp_fundlogoutclear", [](ProcedureCall&) {});
     registerBondRoutines(db);
+    registerDerivativeRoutines(db);
     registerFlowRoutines(db);
     registerMarketRoutines(db);
     registerStockCheckRoutines(db);

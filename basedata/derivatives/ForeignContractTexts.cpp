@@ -1,0 +1,63 @@
+#include "basedata/derivatives/ForeignContractTexts.h"
+
+#include "common/SysPublic.h"
+#include "platform/memtable/Tabmem.h"
+
+namespace {
+
+bool isInt64(const QString& text) {
+    bool ok = false;
+    text.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+} // namespace
+
+TColumnEh ContractColumn(const char* caption, const char* field, int width) {
+    TColumnEh column;
+    column.Caption = QString::fromUtf8(caption);
+    column.Width = width;
+    column.FieldName = QString::fromLatin1(field);
+    return column;
+}
+
+TColumnEh HiddenColumn(const char* caption, const char* field, bool printed) {
+    TColumnEh column = ContractColumn(caption, field);
+    column.Visible = false;
+    column.Printed = printed;
+    return column;
+}
+
+TFieldText CachedStockText(bool name) {
+    return [name](const QString& code, const TRowField&) {
+        if (code.isEmpty()) {
+            return QString();
+        }
+        const RStockInfo stock = StockInfoA(code);
+        return name ? stock.vc_stock_name : stock.vc_report_code;
+    };
+}
+
+TFieldText CurrencyNameText() {
+    return [](const QString& currency, const TRowField&) {
+        return currency.isEmpty() ? QString() : CurrencyInfoA(currency).vc_currency_name;
+    };
+}
+
+TFieldText DateText() {
+    return [](const QString& date, const TRowField&) { return DateIntToText(date); };
+}
+
+TFieldText TimeText() {
+    return [](const QString& time, const TRowField&) { return isInt64(time) ? TimeIntToText(time) : time; };
+}
+
+TFieldText MonthText() {
+    return [](const QString& month, const TRowField&) {
+        if (!isInt64(month)) {
+            return month;
+        }
+        const QString digits = QString::number(month.trimmed().toLongLong()).rightJustified(6, u'0');
+        return digits.left(digits.size() - 2) + QStringLiteral("-") + digits.right(2);
+    };
+}
