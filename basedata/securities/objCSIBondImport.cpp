@@ -1,0 +1,180 @@
+#include "basedata/securities/objCSIBondImport.h"
+
+#include <QCoreApplication>
+
+#include "basedata/securities/CSIBondInfoConfig.h"
+#include "basedata/securities/CSIBondInfoProg.h"
+#include "basedata/securities/ValuationFields.h"
+#include "common/qmCommLog.h"
+#include "import/DataFileParse.h"
+#include "import/QmImportPublic.h"
+#include "platform/base/MavuError.h"
+#include "platform/base/QuotedStr.h"
+
+namespace {
+
+using K = TQmImportDataProgressFrm;
+
+/// The entries of the field table.
+enum { fMarket, fCode, fDate, fPrice };
+
+constexpr double kPriceMax = 99999999.99999999;
+
+const bool registered = [] {
+    try {
+        TClsBase::RegisterClass(QStringLiteral("TCSIBondImport"),
+                                [](QObject* owner) { return new TCSIBondImport(owner); });
+    } catch (const std::exception& error) {
+        WriteHostLog(0,
+                     QStringLiteral("[initialization] RegisterClass(TCSIBondImport)注册失败：") + errorMessage(error));
+    }
+    return true;
+}();
+
+} // namespace
+
+TCSIBondImport::TCSIBondImport(QObject* owner)
+    : TValuationImport(
+          owner, QStringLiteral("T"),
+          {QStringLiteral("中证估值数据导入"), QStringLiteral("基金证券估值信息导入"), QStringLiteral(",出错SQL:")}) {
+    SetForms(NewConfigForm(0), std::make_unique<TCSIBondInfoProgForm>());
+}
+
+std::unique_ptr<TQmImportDataConfigform> TCSIBondImport::NewConfigForm(int mode) const {
+    return std::make_unique<TCSIBondInfoConfigForm>(nullptr, std::uint8_t(mode));
+}
+
+TCSIBondInfoConfigForm& TCSIBondImport::config() const {
+    return static_cast<TCSIBondInfoConfigForm&>(ConfigForm());
+}
+
+bool TCSIBondImport::OpenTableSource() {
+    Abort(QStringLiteral("只支持文档导入,请设置正确的路径!"));
+    return false;
+}
+
+QString TCSIBondImport::CountsLine() const {
+    return QStringLiteral("导入数据信息处理结束，开始导入...");
+}
+
+bool TCSIBondImport::ReadRows() {
+    const QString markets = config().MarketSetting.isEmpty() ? QStringLiteral("5") : config().MarketSetting;
+    AddRedInfo(QStringLiteral("导入的交易市场包括:") + MarketNamesText(markets) + QStringLiteral(" ,其他市场不处理."));
+    ProgressForm().AddInfo(QStringLiteral("正在处理导入数据..."));
+    TDataFileParser& file = File();
+    file.First();
+    const bool excel = file.FileType() == TDataFileParser::ftExcel;
+    if (excel && config().ByName()) {
+        QStringList header;
+        file.GetHeader(&header);
+        const QString missing = SetConfigFieldIndex(CSIBondFields(), header);
+        if (header.isEmpty() || !missing.isEmpty()) {
+            Abort((header.isEmpty()
+                       ? QStringLiteral("SetConfigFieldIndex：传入参数无效,无法定位当前导入字段的列名下标,")
+                       : QStringLiteral("字段配置界面中 列名 [") + missing + QStringLiteral("] 在 文件中不存在!")) +
+                  QStringLiteral("导入被终止！"));
+            return false;
+        }
+    }
+    for (int record = 1; !file.Eof(); ++record, file.Next()) {
+        if (Stopped) {
+            return false;
+        }
+        QCoreApplication::processEvents();
+        if (!excel && file.FileType() != TDataFileParser::ftDbf) {
+            Abort(QStringLiteral("不支持的接口文件类型！"));
+            return false;
+        }
+        TCSIBond bond;
+        // The sheet row of an Excel row (the header is row 1), the record number of a DBF one.
+        bond.Row = excel ? record + 1 : record;
+        try {
+            if (readRow(bond, markets)) {
+                retain(bond);
+            }
+        } catch (const std::exception&) {
+            Abort(QStringLiteral("接口文件格式不正确，请检查！"));
+            return false;
+        }
+    }
+    return true;
+}
+
+QString TCSIBondImport::value(int field) {
+    const TCSIBondFieldRec& rec = CSIBondFields()[field];
+    TDataFileParser& file = File();
+    return file.FileType() == TDataFileParser::ftExcel ? file.GetField(rec.ColumnIndex).GetValue()
+                                                       : file.FieldByName(rec.FieldName).GetValue();
+}
+
+bool TCSIBondImport::readRow(TCSIBond& bond, const QString& markets) {
+    bond.MarketText = value(fMarket);
+    bond.MarketNo = MarketNoOfName(bond.MarketText);
+    if (!InMarketList(bond.MarketNo, markets)) {
+        return false;
+    }
+    bond.Code = value(fCode);
+    ValuationDate = value(fDate);
+    bond.Price = value(fPrice);
+    bond.InterCode = CachedInterCode(bond.Code, bond.MarketNo);
+    return true;
+}
+
+void TCSIBondImport::retain(const TCSIBond& bond) {
+    for (qsizetype i = 0; !bond.InterCode.isEmpty() && i < m_rows.size(); ++i) {
+        if (m_rows[i].InterCode == bond.InterCode) {
+            ProgressForm().AddInfo(u'第' + QString::number(m_rows[i].Row) + QStringLiteral("行数据与第") +
+                                   QString::number(bond.Row) + QStringLiteral(" 行数据相同，只保留第") +
+                                   QString::number(bond.Row) + QStringLiteral("行数据。"));
+            m_rows.removeAt(i);
+            break;
+        }
+    }
+    m_rows.append(bond);
+}
+
+void TCSIBondImport::DecideDates() {
+    if (!m_rows.isEmpty() && config().UpdateSetting) {
+        DecideSyncPreviousDay();
+    }
+}
+
+bool TCSIBondImport::refuse(const TCSIBond& bond, const QString& text) {
+    ProgressForm().AddInfo(QStringLiteral("第 ") + QString::number(bond.Row) + text);
+    ProgressForm().AddCount(K::ckFailure, 1);
+    return false;
+}
+
+bool TCSIBondImport::CheckRow(int i) {
+    const TCSIBond& bond = m_rows[i];
+    if (bond.MarketText.isEmpty() || bond.Code.isEmpty() || bond.Price.isEmpty()) {
+        return refuse(bond, QStringLiteral(" 行数据有误：数据不完整，必须包含债券代码、交易市场、估值净价!"));
+    }
+    if (bond.InterCode.isEmpty()) {
+        return refuse(bond, QStringLiteral(" 行数据有误：债券代码[") + bond.Code + QStringLiteral("]，交易市场[") +
+                                bond.MarketText + QStringLiteral("]不存在，导入失败!"));
+    }
+    const double price = QmImportPublic::IsValidFloat(bond.Price) ? bond.Price.toDouble() : -1;
+    if (price < 0 || price > kPriceMax) {
+        return refuse(bond, QStringLiteral(" 行数据有误：估价净价[") + bond.Price +
+                                QStringLiteral("]，估值净价超出取值范围"));
+    }
+    return true;
+}
+
+QString TCSIBondImport::BuildRowSQL(int i) {
+    const TCSIBond& bond = m_rows[i];
+    const QString price = NumberLiteral(bond.Price.toDouble());
+    const QString interCode = QuotedStr(bond.InterCode);
+    const QString column = QStringLiteral("EN_ZZ_PRICE");
+    QString sql = BondPriceSQL(column, bond.MarketNo, price, interCode, BusinessDate, config().OnlyYesPriceSetting);
+    if (SyncPreviousDay) {
+        if (HistoryDates().isEmpty()) {
+            AddHistoryDate(ValuationDate);
+        }
+        if (bond.MarketNo == u"5") {
+            sql += BondHistoryPriceSQL(column, price, interCode, ValuationDate);
+        }
+    }
+    return sql;
+}
