@@ -697,6 +697,7 @@ create table tstockmodel (
     c_market_no              char(1) not null,
     vc_stockcode_mask        varchar2(32),
     vc_stock_name_mask       varchar2(100),
+    c_stock_type             char(1),
     vc_contractid_id_mask    varchar2(32),
     vc_entrust_frozen_mask   varchar2(8),
     vc_entrustrela_frozen_mask varchar2(8),

@@ -32,12 +32,16 @@ std::vector<const char*> bond(const char* code, const char* term, const char* yi
 
 class ChinaBondImportTest : public ValuationImportFixture {
 protected:
+    void SetUp() override {
+        ValuationImportFixture::SetUp();
+        m_import = std::make_unique<TChinaBondInfoImport>();
+    }
     void fields(const char* chosen) { SetOpConfig(kKey, kKey + QStringLiteral("_FIELDS"), QString::fromUtf8(chosen)); }
     bool runRows(const ValuationSheet& rows) {
         ValuationSheet sheet = {kHeader};
         sheet.insert(sheet.end(), rows.begin(), rows.end());
         workbook("CHINABONDINFO_20261224.xlsx", "l", sheet);
-        return run(m_import);
+        return run(*m_import);
     }
     QStringList property(const char* interCode) {
         return rows(QStringLiteral("select en_valuate_duration, en_accrued_interest, en_fair_yield_ratio, "
@@ -47,7 +51,8 @@ protected:
                         .arg(QString::fromLatin1(interCode)));
     }
 
-    TChinaBondInfoImport m_import;
+    /// Made once the database is there: its dialog reads the interface path.
+    std::unique_ptr<TChinaBondInfoImport> m_import;
 };
 
 const char* const kAllFields = "应计利息,估价净价,估价收益率,估价修正久期,估价凸性,估价基点价值,可信度,估价利率久期";
@@ -145,7 +150,7 @@ TEST_F(ChinaBondImportTest, ThePreviousDayCorrectionReachesTheHistoryBondPropert
     ValuationSheet sheet = {kHeader, bond("190123", "2.5", "3.5", "", "", "")};
     sheet[1][1] = "2026-12-23";
     workbook("CHINABONDINFO_20261224.xlsx", "l", sheet);
-    EXPECT_TRUE(run(m_import)) << log();
+    EXPECT_TRUE(run(*m_import)) << log();
     EXPECT_EQ(rows(QStringLiteral("select en_fair_yield_ratio from thisbondproperty where vc_inter_code = '190123YH'")),
               QStringList({".035"}));
     EXPECT_EQ(rows(QStringLiteral("select en_zzd_price, en_last_price from thisstockinfo where vc_inter_code = "
@@ -160,7 +165,7 @@ TEST_F(ChinaBondImportTest, ADatabaseTableSourceIsReadByFieldName) {
         "insert into tifbondvaluationinfo (zqdm, scdm, gzjj) values ('190124', '银行间债券市场', '97.5')"));
     execute(QStringLiteral("update tinterfacepath set vc_path = 'ORACLE@tifbondvaluationinfo' where "
                            "c_interface_type = '9' and c_interface_subtype = 'l'"));
-    EXPECT_TRUE(run(m_import)) << log();
+    EXPECT_TRUE(run(*m_import)) << log();
     EXPECT_EQ(rows(QStringLiteral("select en_zzd_price from tstockinfo where vc_inter_code = '190124YH'")),
               QStringList({"97.5"}));
 }

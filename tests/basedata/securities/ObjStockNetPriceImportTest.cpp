@@ -41,17 +41,18 @@ insert into tcorpactioninfo (vc_inter_code, vc_business_type, l_ex_date, c_valid
     values ('000011OF', '438', 20261224, '1', 0.05);
 )");
         mavu::memtable::clearAll();
+        m_import = std::make_unique<TStockNetPriceImport>();
     }
     void addMissing(bool on) {
         execute(QStringLiteral("update tinterfacepath set c_sync_type = '%1' where c_interface_type = '9' and "
                                "c_interface_subtype = 'a'")
-                    .arg(on ? u'1' : u'0'));
+                    .arg(on ? QStringLiteral("1") : QStringLiteral("0")));
     }
     bool runRows(const ValuationSheet& rows) {
         ValuationSheet sheet = {kHeader};
         sheet.insert(sheet.end(), rows.begin(), rows.end());
         workbook("TZJJJZ_20261224.xlsx", "a", sheet);
-        return run(m_import);
+        return run(*m_import);
     }
     QStringList price(const char* table, const char* code, int date) {
         return rows(QStringLiteral("select en_last_price, en_avg_price from %1 where vc_report_code = '%2' and "
@@ -60,7 +61,8 @@ insert into tcorpactioninfo (vc_inter_code, vc_business_type, l_ex_date, c_valid
                         .arg(date));
     }
 
-    TStockNetPriceImport m_import;
+    /// Made once the database is there: its dialog reads the interface path.
+    std::unique_ptr<TStockNetPriceImport> m_import;
 };
 
 TEST_F(StockNetPriceImportTest, WritesCurrentAndHistoryValues) {
@@ -76,9 +78,10 @@ TEST_F(StockNetPriceImportTest, WritesCurrentAndHistoryValues) {
     EXPECT_TRUE(logged(QStringLiteral("第:4行:000022OF为货币基金,不做导入处理,导入当前表失败."))) << log();
     EXPECT_TRUE(logged(QStringLiteral("第:4行:000022OF为货币基金,不做导入处理,导入历史表失败."))) << log();
     EXPECT_TRUE(m_log.join(u'\n').contains(QStringLiteral("总计：3条，有效记录：3条，成功：2条，失败：1条"))) << log();
-    EXPECT_EQ(m_refreshed, std::vector<int>({20261222}));
+    // Both history dates were touched, also the one whose rows were refused.
+    EXPECT_EQ(m_refreshed, std::vector<int>({20261222, 20261223}));
     EXPECT_NE(firstCall(QStringLiteral("svc_instradjust")), nullptr);
-    EXPECT_TRUE(m_import.HistoryDates().isEmpty());
+    EXPECT_TRUE(m_import->HistoryDates().isEmpty());
 }
 
 /// A row refused by its check.
@@ -147,25 +150,25 @@ INSTANTIATE_TEST_SUITE_P(Flags, StockNetPriceMissingTest,
 TEST_F(StockNetPriceImportTest, HistoryDatesWaitForARunWithTheRefreshOption) {
     ValuationSheet sheet = {kHeader, {"基金一", "000011", "1.3", "6", "20261222", "", ""}};
     workbook("TZJJJZ_20261224.xlsx", "a", sheet);
-    EXPECT_TRUE(run(m_import, [](QDialog& dialog) {
+    EXPECT_TRUE(run(*m_import, [](QDialog& dialog) {
         dialog.findChild<QCheckBox*>(QStringLiteral("chkHisNetPrice"))->setChecked(false);
     }));
     EXPECT_TRUE(m_refreshed.empty());
-    EXPECT_EQ(m_import.HistoryDates(), QStringList({"20261222"}));
-    EXPECT_TRUE(run(m_import));
+    EXPECT_EQ(m_import->HistoryDates(), QStringList({"20261222"}));
+    EXPECT_TRUE(run(*m_import));
     EXPECT_EQ(m_refreshed, std::vector<int>({20261222}));
 }
 
 TEST_F(StockNetPriceImportTest, ADbfFileAndTheInterfaceTableAreReadByName) {
     EXPECT_TRUE(
         WriteValuationDbf(file("TZJJJZ_20261224.dbf", "a"), {{"JJDM", "SCJZ", "JJJC"}, {"000022", "1.5", "货币一"}}));
-    EXPECT_TRUE(run(m_import)) << log();
+    EXPECT_TRUE(run(*m_import)) << log();
     EXPECT_EQ(price("tstockinfo", "000022", 20261224), QStringList({"1.5|1.5"}));
     execute(QStringLiteral("insert into tifinvestfundnav (jjjc, jjdm, scjz, jysc, jyrq, sbdm) values "
                            "('货币一', '000022', '1.6', '6', '0', null)"));
     execute(QStringLiteral("update tinterfacepath set vc_path = 'ORACLE@tifinvestfundnav' where "
                            "c_interface_type = '9' and c_interface_subtype = 'a'"));
-    EXPECT_TRUE(run(m_import)) << log();
+    EXPECT_TRUE(run(*m_import)) << log();
     EXPECT_EQ(price("tstockinfo", "000022", 20261224), QStringList({"1.6|1.6"}));
 }
 

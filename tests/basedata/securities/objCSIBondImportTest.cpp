@@ -1,6 +1,8 @@
 // The index-provider bond valuation import on small workbooks and DBF files, through the caller's contract.
 #include "basedata/securities/objCSIBondImport.h"
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -21,6 +23,10 @@ const std::vector<const char*> kHeader = {"JYSC", "ZQDM", "GZRQ", "GZJJ"};
 
 class CSIBondImportTest : public ValuationImportFixture {
 protected:
+    void SetUp() override {
+        ValuationImportFixture::SetUp();
+        m_import = std::make_unique<TCSIBondImport>();
+    }
     void settings(const char* markets, bool update, bool onlyYesPrice) {
         const QString key = QStringLiteral("CSI_BOND_IMPORT");
         SetOpConfig(key, key + QStringLiteral("_MARKET"), QString::fromLatin1(markets));
@@ -32,7 +38,7 @@ protected:
         ValuationSheet sheet = {kHeader};
         sheet.insert(sheet.end(), rows.begin(), rows.end());
         workbook(name, "T", sheet);
-        return run(m_import);
+        return run(*m_import);
     }
     QStringList prices(const char* table, const char* condition = "1 = 1") {
         return rows(QStringLiteral("select vc_inter_code, en_yesterday_close_price, en_zz_price, en_last_price, "
@@ -41,7 +47,8 @@ protected:
                         .arg(QString::fromLatin1(table), QString::fromLatin1(condition)));
     }
 
-    TCSIBondImport m_import;
+    /// Made once the database is there: its dialog reads the interface path.
+    std::unique_ptr<TCSIBondImport> m_import;
 };
 
 TEST_F(CSIBondImportTest, WritesTheValuationPricesOfTheConfiguredMarkets) {
@@ -149,8 +156,8 @@ TEST_F(CSIBondImportTest, ByNameFindsLowerCaseHeadersInAnyOrder) {
     const QString key = QStringLiteral("CSI_BOND_IMPORT");
     SetOpConfig(key, key + QStringLiteral("_DEFAULT_SEL"), QStringLiteral("1"));
     workbook("CSIBondInfo_20261224.xlsx", "T",
-             {{"gzjj", "other", "zqdm", "jysc"}, {"99.5", "x", "190123", "银行间债券市场"}});
-    EXPECT_TRUE(run(m_import)) << log();
+             {{"gzjj", "other", "zqdm", "gzrq", "jysc"}, {"99.5", "x", "190123", "", "银行间债券市场"}});
+    EXPECT_TRUE(run(*m_import)) << log();
     EXPECT_EQ(prices("tstockinfo", "vc_inter_code = '190123YH'"), QStringList({"190123YH|99.5|99.5|99.5|99.5"}));
 }
 
@@ -159,17 +166,18 @@ TEST_F(CSIBondImportTest, AMissingConfiguredNameEndsTheRunWithNothingWritten) {
     const QString key = QStringLiteral("CSI_BOND_IMPORT");
     SetOpConfig(key, key + QStringLiteral("_DEFAULT_SEL"), QStringLiteral("1"));
     workbook("CSIBondInfo_20261224.xlsx", "T", {{"JYSC", "ZQDM", "GZRQ"}, {"银行间债券市场", "190123", "20261224"}});
-    EXPECT_FALSE(run(m_import));
+    EXPECT_FALSE(run(*m_import));
     EXPECT_TRUE(logged(QStringLiteral("字段配置界面中 列名 [GZJJ] 在 文件中不存在!导入被终止！"))) << log();
-    EXPECT_EQ(m_import.LastError, QStringLiteral("字段配置界面中 列名 [GZJJ] 在 文件中不存在!导入被终止！"));
+    EXPECT_EQ(m_import->LastError, QStringLiteral("字段配置界面中 列名 [GZJJ] 在 文件中不存在!导入被终止！"));
     EXPECT_EQ(prices("tstockinfo", "vc_inter_code = '190123YH'"), QStringList({"190123YH|100||100|100"}));
 }
 
 TEST_F(CSIBondImportTest, ADbfFileIsReadByFieldName) {
     settings("5", false, false);
-    EXPECT_TRUE(WriteValuationDbf(file("CSIBondInfo_20261224.dbf", "T"),
-                                  {{"GZJJ", "ZQDM", "JYSC"}, {"98.5", "190124", "银行间债券市场"}}));
-    EXPECT_TRUE(run(m_import)) << log();
+    EXPECT_TRUE(
+        WriteValuationDbf(file("CSIBondInfo_20261224.dbf", "T"),
+                          {{"GZJJ", "ZQDM", "GZRQ", "JYSC"}, {"98.5", "190124", "20261224", "银行间债券市场"}}));
+    EXPECT_TRUE(run(*m_import)) << log();
     EXPECT_EQ(prices("tstockinfo", "vc_inter_code = '190124YH'"), QStringList({"190124YH|98.5|98.5|98.5|98.5"}));
 }
 
@@ -181,22 +189,28 @@ TEST_F(CSIBondImportTest, AnXlsWorkbookIsReadLikeAnXlsxOne) {
 
 TEST_F(CSIBondImportTest, AFailingBlockCountsItsRowsAsExceptionsAndIsLogged) {
     settings("5", false, false);
-    execute(QStringLiteral("drop table tstockmarketinfo"));
+    // The per-day table refuses every update: the block's first statements succeed, then it rolls back.
+    ASSERT_EQ(sqlite3_exec(database().handle(),
+                           "create trigger refuse_update before update on tstockmarketinfo begin "
+                           "select raise(abort, 'refused'); end",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     EXPECT_TRUE(runRows({{"银行间债券市场", "190123", "20261224", "99"}, {"银行间债券市场", "190124", "", "98"}}));
     EXPECT_TRUE(logged(QStringLiteral("中证估值数据导入出错,详细信息请查看操作日志！")));
     EXPECT_TRUE(m_log.join(u'\n').contains(QStringLiteral("成功：0条，失败：0条，异常：2条"))) << log();
-    const QStringList errors =
-        rows(QStringLiteral("select vc_remarks from tsystemlog where vc_opcontent = '中证估值数据导入出错'"));
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("错误:"))) << errors[0].toStdString();
-    EXPECT_TRUE(errors[0].contains(QStringLiteral(",出错SQL: begin  update tstockinfo")));
+    // The error and its block (continued over further rows when long).
+    const QString error = rows(QStringLiteral("select vc_remarks from tsystemlog where vc_opcontent = "
+                                              "'中证估值数据导入出错' order by l_serial_no"))
+                              .value(0);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("错误:"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral(",出错SQL: begin  update tstockinfo")));
     EXPECT_EQ(prices("tstockinfo", "vc_inter_code = '190123YH'"), QStringList({"190123YH|100||100|100"}));
 }
 
 TEST_F(CSIBondImportTest, AStopWhileReadingWritesNothing) {
     settings("5", false, false);
     QMetaObject::invokeMethod(
-        &m_import.ProgressForm(), [this] { m_import.ProgressForm().btnStopClick(); }, Qt::QueuedConnection);
+        &m_import->ProgressForm(), [this] { m_import->ProgressForm().btnStopClick(); }, Qt::QueuedConnection);
     EXPECT_FALSE(runRows({{"银行间债券市场", "190123", "20261224", "99"}, {"银行间债券市场", "190124", "", "98"}}));
     EXPECT_TRUE(logged(QStringLiteral("中证估值数据导入被用户中止！"))) << log();
     EXPECT_TRUE(m_log.join(u'\n').contains(QStringLiteral(",未导："))) << log();
@@ -215,7 +229,7 @@ TEST_F(CSIBondImportTest, ADatabaseSourceIsRefused) {
     settings("5", false, false);
     execute(QStringLiteral("update tinterfacepath set vc_path = 'ORACLE@tifbondvaluationinfo' where "
                            "c_interface_type = '9' and c_interface_subtype = 'T'"));
-    EXPECT_FALSE(run(m_import));
+    EXPECT_FALSE(run(*m_import));
     EXPECT_TRUE(logged(QStringLiteral("只支持文档导入,请设置正确的路径!")));
 }
 
