@@ -61,12 +61,8 @@ void InitFieldRecs() {
 }
 
 TCSIBondInfoConfigForm::TCSIBondInfoConfigForm(QWidget* owner, std::uint8_t mode)
-    : TValuationConfigForm(mode, QStringLiteral("T"), defaultFields()) {
-    if (owner) {
-        setParent(owner, windowFlags());
-    }
-    setWindowTitle(QStringLiteral("中证估值数据导入"));
-    findChild<QLabel*>(QStringLiteral("lblTitle"))->setText(QStringLiteral("中证估值数据导入配置"));
+    : TValuationConfigForm(owner, mode, QStringLiteral("T"), defaultFields(), QStringLiteral("中证估值数据导入"),
+                           QStringLiteral("中证估值数据导入配置")) {
     ckUpdate->setText(QStringLiteral("同步更新银行间债券前一日证券资料价格和公允价2"));
     chkOnlyYesPrice->setText(QStringLiteral("银行间债券只更新昨收盘价和中证估值净价"));
     SetRemarks(kRemarks, int(std::size(kRemarks)));

@@ -99,12 +99,9 @@ void MarkSelectedFields(const QString& chosenFields) {
 }
 
 TChinaBondInfoConfigForm::TChinaBondInfoConfigForm(QWidget* owner, std::uint8_t mode)
-    : TValuationConfigForm(mode, QStringLiteral("l"), defaultFields()) {
-    if (owner) {
-        setParent(owner, windowFlags());
-    }
-    setWindowTitle(QStringLiteral("中债登估值（上清所）数据导入"));
-    findChild<QLabel*>(QStringLiteral("lblTitle"))->setText(QStringLiteral("中债登（上清所）估值数据导入配置"));
+    : TValuationConfigForm(owner, mode, QStringLiteral("l"), defaultFields(),
+                           QStringLiteral("中债登估值（上清所）数据导入"),
+                           QStringLiteral("中债登（上清所）估值数据导入配置")) {
     fmMarket->SetCaption(QStringLiteral("交易市场:"));
     ckUpdate->setText(QStringLiteral("同步更新银行间债券前一日证券资料价格和公允价收益率"));
     chkOnlyYesPrice->setText(QStringLiteral("银行间债券只更新昨收盘价格"));

@@ -37,16 +37,8 @@ enum {
 
 const QString kRecommended = QStringLiteral("推荐");
 
-const bool registered = [] {
-    try {
-        TClsBase::RegisterClass(QStringLiteral("TChinaBondInfoImport"),
-                                [](QObject* owner) { return new TChinaBondInfoImport(owner); });
-    } catch (const std::exception& error) {
-        WriteHostLog(0, QStringLiteral("[initialization] RegisterClass(TChinaBondInfoImport)注册失败：") +
-                            errorMessage(error));
-    }
-    return true;
-}();
+const bool registered = RegisterValuationImport(QStringLiteral("TChinaBondInfoImport"),
+                                                [](QObject* owner) { return new TChinaBondInfoImport(owner); });
 
 bool isNumber(const QString& text) {
     return QmImportPublic::IsValidFloat(text);
@@ -72,16 +64,6 @@ std::unique_ptr<TQmImportDataConfigform> TChinaBondInfoImport::NewConfigForm(int
 
 TChinaBondInfoConfigForm& TChinaBondInfoImport::config() const {
     return static_cast<TChinaBondInfoConfigForm&>(ConfigForm());
-}
-
-bool TChinaBondInfoImport::OpenTableSource() {
-    OpenTable(&Query(), ConfigForm().TableName);
-    if (!Query().GetActive()) {
-        Abort(QStringLiteral("中债登(上清所)债券信息导入异常终止：数据库表[") + ConfigForm().TableName +
-              QStringLiteral("]无法打开!"));
-        return false;
-    }
-    return true;
 }
 
 void TChinaBondInfoImport::SourceOpened() {
@@ -132,43 +114,17 @@ bool TChinaBondInfoImport::ReadRows() {
         }
         return true;
     }
-    TDataFileParser& file = File();
-    file.First();
-    const bool excel = file.FileType() == TDataFileParser::ftExcel;
-    if (config().ByName()) {
-        QStringList header;
-        file.GetHeader(&header);
-        const QString missing = SetConfigFieldIndex(ChinaBondFields(), header);
-        if (header.isEmpty() || !missing.isEmpty()) {
-            Abort((header.isEmpty()
-                       ? QStringLiteral("SetConfigFieldIndex：传入参数无效,无法定位当前导入字段的列名下标,")
-                       : QStringLiteral("字段配置界面中 列名 [") + missing + QStringLiteral("] 在 文件中不存在  ")) +
-                  QStringLiteral("导入被终止！"));
-            return false;
-        }
+    File().First();
+    if (config().ByName() && !MapFieldNames(ChinaBondFields(), QStringLiteral("] 在 文件中不存在  "))) {
+        return false;
     }
-    for (int record = 1; !file.Eof(); ++record, file.Next()) {
-        if (Stopped) {
-            return false;
-        }
-        QCoreApplication::processEvents();
-        if (!excel && file.FileType() != TDataFileParser::ftDbf) {
-            Abort(QStringLiteral("不支持的接口文件类型！"));
-            return false;
-        }
+    return ReadFileRows([this](int row) {
         TChinaBondInfo bond;
-        bond.Row = excel ? record + 1 : record;
-        try {
-            if (!readRow(bond)) {
-                continue;
-            }
-        } catch (const std::exception&) {
-            Abort(QStringLiteral("接口文件格式不正确，请检查！"));
-            return false;
+        bond.Row = row;
+        if (readRow(bond)) {
+            retain(bond);
         }
-        retain(bond);
-    }
-    return true;
+    });
 }
 
 bool TChinaBondInfoImport::readRow(TChinaBondInfo& bond) {

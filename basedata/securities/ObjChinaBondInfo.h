@@ -37,7 +37,6 @@ public:
 
 protected:
     std::unique_ptr<TQmImportDataConfigform> NewConfigForm(int mode) const override;
-    bool OpenTableSource() override;
     void SourceOpened() override;
     bool ReadRows() override;
     int RowCount() const override { return int(m_rows.size()); }

@@ -24,16 +24,8 @@ const QString kOtc = QStringLiteral("6");
 /// The source's columns, in the order of the Excel columns.
 const char* const kColumns[] = {"JJJC", "JJDM", "SCJZ", "JYSC", "JYRQ", "SBDM", "ZQLB"};
 
-const bool registered = [] {
-    try {
-        TClsBase::RegisterClass(QStringLiteral("TStockNetPriceImport"),
-                                [](QObject* owner) { return new TStockNetPriceImport(owner); });
-    } catch (const std::exception& error) {
-        WriteHostLog(0, QStringLiteral("[initialization] RegisterClass(TStockNetPriceImport)注册失败：") +
-                            errorMessage(error));
-    }
-    return true;
-}();
+const bool registered = RegisterValuationImport(QStringLiteral("TStockNetPriceImport"),
+                                                [](QObject* owner) { return new TStockNetPriceImport(owner); });
 
 /// The net value in the form "###0.########".
 QString formatNetValue(double value) {
@@ -118,16 +110,6 @@ void TStockNetPriceImport::RunStarted() {
 
 void TStockNetPriceImport::RunEnded() {
     MarketInfo().invalidate();
-}
-
-bool TStockNetPriceImport::OpenTableSource() {
-    OpenTable(&Query(), ConfigForm().TableName);
-    if (!Query().GetActive()) {
-        Abort(QStringLiteral("投资基金净值信息导入异常终止：数据库表[") + ConfigForm().TableName +
-              QStringLiteral("]无法打开!"));
-        return false;
-    }
-    return true;
 }
 
 void TStockNetPriceImport::SourceOpened() {

@@ -37,7 +37,6 @@ protected:
     void ConfigShown() override;
     void BeforeRun() override;
     void RunStarted() override;
-    bool OpenTableSource() override;
     void SourceOpened() override;
     bool ReadRows() override;
     int RowCount() const override { return int(m_rows.size()); }

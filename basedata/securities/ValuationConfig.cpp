@@ -27,8 +27,11 @@ template <typename W> W* named(W* widget, const char* name) {
 
 } // namespace
 
-TValuationConfigForm::TValuationConfigForm(std::uint8_t mode, const QString& subtype, TValuationFields& fields)
-    : TQmImportDataConfigform(nullptr, mode, subtype, QStringLiteral("9")), Fields(fields) {
+TValuationConfigForm::TValuationConfigForm(QWidget* owner, std::uint8_t mode, const QString& subtype,
+                                           TValuationFields& fields, const QString& caption, const QString& title)
+    : TQmImportDataConfigform(owner, mode, subtype, QStringLiteral("9")), Fields(fields) {
+    setWindowTitle(caption);
+    findChild<QLabel*>(QStringLiteral("lblTitle"))->setText(title);
     buildControls();
     SetFileFilter(5);
     mmMain->setVisible(false);

@@ -23,7 +23,8 @@ class TfmListFrame;
 class TValuationConfigForm : public TQmImportDataConfigform {
     Q_OBJECT
 public:
-    TValuationConfigForm(std::uint8_t mode, const QString& subtype, TValuationFields& fields);
+    TValuationConfigForm(QWidget* owner, std::uint8_t mode, const QString& subtype, TValuationFields& fields,
+                         const QString& caption, const QString& title);
 
     /// Whether the fields are read by their names in the header.
     bool ByName() const { return m_byName; }

@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "common/QMADOQuery.h"
+#include "common/qmCommLog.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportDataConfigfrm.h"
 #include "import/QmImportDataProgressFrm.h"
@@ -34,6 +35,16 @@ QString codeKey(const QString& marketNo, const QString& reportCode) {
 QString NumberLiteral(double value) {
     const QString general = QString::number(value, 'g', 15);
     return general.contains(u'e') ? QString::number(value, 'f', QLocale::FloatingPointShortest) : general;
+}
+
+bool RegisterValuationImport(const QString& className, TClsBase::Factory factory) {
+    try {
+        TClsBase::RegisterClass(className, std::move(factory));
+    } catch (const std::exception& error) {
+        WriteHostLog(0, QStringLiteral("[initialization] RegisterClass(") + className + QStringLiteral(")注册失败：") +
+                            errorMessage(error));
+    }
+    return true;
 }
 
 TValuationImport::TValuationImport(QObject* owner, const QString& subtype, TValuationTexts texts)
@@ -218,6 +229,50 @@ bool TValuationImport::openSource(const QString& path) {
         Abort(errorMessage(error) + QStringLiteral("导入被终止！"));
         return false;
     }
+}
+
+bool TValuationImport::OpenTableSource() {
+    OpenTable(&Query(), m_config->TableName);
+    if (!Query().GetActive()) {
+        Abort(m_texts.Run + QStringLiteral("异常终止：数据库表[") + m_config->TableName + QStringLiteral("]无法打开!"));
+        return false;
+    }
+    return true;
+}
+
+bool TValuationImport::MapFieldNames(TValuationFields& fields, const QString& missingEnd) {
+    QStringList header;
+    m_file->GetHeader(&header);
+    const QString missing = SetConfigFieldIndex(fields, header);
+    if (!header.isEmpty() && missing.isEmpty()) {
+        return true;
+    }
+    Abort((header.isEmpty() ? QStringLiteral("SetConfigFieldIndex：传入参数无效,无法定位当前导入字段的列名下标,")
+                            : QStringLiteral("字段配置界面中 列名 [") + missing + missingEnd) +
+          QStringLiteral("导入被终止！"));
+    return false;
+}
+
+bool TValuationImport::ReadFileRows(const std::function<void(int row)>& read) {
+    TDataFileParser& file = *m_file;
+    const bool excel = file.FileType() == TDataFileParser::ftExcel;
+    for (int record = 1; !file.Eof(); ++record, file.Next()) {
+        if (Stopped) {
+            return false;
+        }
+        QCoreApplication::processEvents();
+        if (!excel && file.FileType() != TDataFileParser::ftDbf) {
+            Abort(QStringLiteral("不支持的接口文件类型！"));
+            return false;
+        }
+        try {
+            read(excel ? record + 1 : record);
+        } catch (const std::exception&) {
+            Abort(QStringLiteral("接口文件格式不正确，请检查！"));
+            return false;
+        }
+    }
+    return true;
 }
 
 void TValuationImport::countRows() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include "basedata/securities/ValuationFields.h"
 #include "platform/middleware/ClsBase.h"
 
 class TDataFileParser;
@@ -56,7 +58,7 @@ protected:
     /// After the run's operator is known: caches the import needs.
     virtual void RunStarted() {}
     /// A database-table source opened on Query(); false ends the run.
-    virtual bool OpenTableSource() = 0;
+    virtual bool OpenTableSource();
     /// The lines written once the source is open.
     virtual void SourceOpened() {}
     /// The read phase over File() or the open table; false ends the run (nothing written).
@@ -86,6 +88,13 @@ protected:
     /// sync flag set when it is the last initialisation date.
     void DecideSyncPreviousDay();
 
+    /// Maps the selected entries' names onto the file's header; false, with the run ended, when a name is
+    /// missing (the missing names between "字段配置界面中 列名 [" and `missingEnd`).
+    bool MapFieldNames(TValuationFields& fields, const QString& missingEnd);
+    /// Walks the rows of an Excel or DBF file from the first; `read` takes the row number (the sheet row of an
+    /// Excel row, the record number of a DBF one). False, with the run ended, when the stop flag is set at the
+    /// top of a row, for another file type, or when `read` fails.
+    bool ReadFileRows(const std::function<void(int row)>& read);
     /// A line in red.
     void AddRedInfo(const QString& text);
     /// Ends the run with the text in red as its error.
@@ -129,6 +138,9 @@ private:
     int m_batchCount = 0;
     bool m_tableSource = false;
 };
+
+/// Registers an import class by name; a failure goes to the host log.
+bool RegisterValuationImport(const QString& className, TClsBase::Factory factory);
 
 /// A number checked and written for a statement: its shortest decimal text (never the file's text).
 QString NumberLiteral(double value);

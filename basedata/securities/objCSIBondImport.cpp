@@ -20,16 +20,8 @@ enum { fMarket, fCode, fDate, fPrice };
 
 constexpr double kPriceMax = 99999999.99999999;
 
-const bool registered = [] {
-    try {
-        TClsBase::RegisterClass(QStringLiteral("TCSIBondImport"),
-                                [](QObject* owner) { return new TCSIBondImport(owner); });
-    } catch (const std::exception& error) {
-        WriteHostLog(0,
-                     QStringLiteral("[initialization] RegisterClass(TCSIBondImport)注册失败：") + errorMessage(error));
-    }
-    return true;
-}();
+const bool registered =
+    RegisterValuationImport(QStringLiteral("TCSIBondImport"), [](QObject* owner) { return new TCSIBondImport(owner); });
 
 } // namespace
 
@@ -63,41 +55,17 @@ bool TCSIBondImport::ReadRows() {
     ProgressForm().AddInfo(QStringLiteral("正在处理导入数据..."));
     TDataFileParser& file = File();
     file.First();
-    const bool excel = file.FileType() == TDataFileParser::ftExcel;
-    if (excel && config().ByName()) {
-        QStringList header;
-        file.GetHeader(&header);
-        const QString missing = SetConfigFieldIndex(CSIBondFields(), header);
-        if (header.isEmpty() || !missing.isEmpty()) {
-            Abort((header.isEmpty()
-                       ? QStringLiteral("SetConfigFieldIndex：传入参数无效,无法定位当前导入字段的列名下标,")
-                       : QStringLiteral("字段配置界面中 列名 [") + missing + QStringLiteral("] 在 文件中不存在!")) +
-                  QStringLiteral("导入被终止！"));
-            return false;
-        }
+    if (file.FileType() == TDataFileParser::ftExcel && config().ByName() &&
+        !MapFieldNames(CSIBondFields(), QStringLiteral("] 在 文件中不存在!"))) {
+        return false;
     }
-    for (int record = 1; !file.Eof(); ++record, file.Next()) {
-        if (Stopped) {
-            return false;
-        }
-        QCoreApplication::processEvents();
-        if (!excel && file.FileType() != TDataFileParser::ftDbf) {
-            Abort(QStringLiteral("不支持的接口文件类型！"));
-            return false;
-        }
+    return ReadFileRows([this, &markets](int row) {
         TCSIBond bond;
-        // The sheet row of an Excel row (the header is row 1), the record number of a DBF one.
-        bond.Row = excel ? record + 1 : record;
-        try {
-            if (readRow(bond, markets)) {
-                retain(bond);
-            }
-        } catch (const std::exception&) {
-            Abort(QStringLiteral("接口文件格式不正确，请检查！"));
-            return false;
+        bond.Row = row;
+        if (readRow(bond, markets)) {
+            retain(bond);
         }
-    }
-    return true;
+    });
 }
 
 QString TCSIBondImport::value(int field) {

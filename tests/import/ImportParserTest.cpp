@@ -108,6 +108,9 @@ protected:
         execute(QStringLiteral("create table ttestimport (vc_code varchar2(8), en_value number(10,2))"));
         const QString file = m_dir.filePath(QStringLiteral("values.csv"));
         ASSERT_TRUE(testsupport::writeFile(file, "code,value\nA,1.5\nB,x\nC,3\n"));
+        // The base seed holds the path of subtype "T" (the index-provider valuations): the test's replaces it.
+        execute(
+            QStringLiteral("delete from tinterfacepath where c_interface_type = '9' and c_interface_subtype = 'T'"));
         execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) "
                                "values ('9', 'T', '%1')")
                     .arg(file));
