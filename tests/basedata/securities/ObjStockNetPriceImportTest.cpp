@@ -147,6 +147,15 @@ INSTANTIATE_TEST_SUITE_P(Flags, StockNetPriceMissingTest,
                                          MissingCase{{"Refused"}, false, ""}),
                          byLabel);
 
+TEST_F(StockNetPriceImportTest, TheSecondTradingDayBackReachesTheCurrentTableOnlyForMixedTypeZ) {
+    EXPECT_TRUE(runRows({{"基金一", "000011", "1.3", "6", "20261222", "", ""}})) << log();
+    EXPECT_EQ(price("tstockinfo", "000011", 20261224), QStringList({"1|1"}));
+    execute(QStringLiteral("update tstockinfo set vc_mixed_type = 'z' where vc_inter_code = '000011OF'"));
+    EXPECT_TRUE(runRows({{"基金一", "000011", "1.4", "6", "20261222", "", ""}})) << log();
+    EXPECT_EQ(price("tstockinfo", "000011", 20261224), QStringList({"1.35|1.35"}));
+    EXPECT_EQ(price("thisstockinfo", "000011", 20261222), QStringList({"1.4|1.4"}));
+}
+
 TEST_F(StockNetPriceImportTest, HistoryDatesWaitForARunWithTheRefreshOption) {
     ValuationSheet sheet = {kHeader, {"基金一", "000011", "1.3", "6", "20261222", "", ""}};
     workbook("TZJJJZ_20261224.xlsx", "a", sheet);
