@@ -6,11 +6,8 @@
 #include "basedata/securities/ChinaBondInfoProg.h"
 #include "basedata/securities/ValuationFields.h"
 #include "common/QMADOQuery.h"
-#include "common/qmCommLog.h"
 #include "import/DataFileParse.h"
-#include "import/QmImportDataConfigfrm.h"
 #include "import/QmImportPublic.h"
-#include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/dataset/Field.h"
 

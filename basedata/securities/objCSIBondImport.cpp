@@ -1,14 +1,10 @@
 #include "basedata/securities/objCSIBondImport.h"
 
-#include <QCoreApplication>
-
 #include "basedata/securities/CSIBondInfoConfig.h"
 #include "basedata/securities/CSIBondInfoProg.h"
 #include "basedata/securities/ValuationFields.h"
-#include "common/qmCommLog.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportPublic.h"
-#include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
 
 namespace {
