@@ -320,3 +320,58 @@ create table twzfixedrealdeal (
     l_date                   number(10) not null,
     vc_inter_code            varchar2(8) not null
 );
+
+-- The previous days' bond valuation measures; the depository valuation import corrects the fair yield.
+create table thisbondproperty (
+    l_date                   number(10) not null,
+    vc_inter_code            varchar2(8) not null,
+    c_market_no              char(1) not null,
+    en_fair_yield_ratio      number(20,10),
+    en_accrued_interest      number(20,8),
+    en_valuate_duration      number(20,8),
+    en_valuate_convexity     number(20,8),
+    en_valuate_point_value   number(20,8),
+    en_valuate_spread_duration number(20,8),
+    en_valuate_rate_duration number(20,8),
+    c_yield_ratio_type       char(1),
+    constraint pk_thisbondproperty primary key (l_date, vc_inter_code, c_market_no)
+);
+
+-- Corporate actions of securities; the fund net-value import deducts valid cash dividends ('438') ex-dated on
+-- the business date.
+create table tcorpactioninfo (
+    vc_inter_code            varchar2(8) not null,
+    vc_business_type         varchar2(8) not null,
+    l_ex_date                number(10) not null,
+    c_valid_flag             char(1),
+    en_dividend_price        number(20,8),
+    constraint pk_tcorpactioninfo primary key (vc_inter_code, vc_business_type, l_ex_date)
+);
+
+-- Interface table of fund net values (the columns of the TZJJJZ file).
+create table tifinvestfundnav (
+    jjjc                     varchar2(100),
+    jjdm                     varchar2(20),
+    scjz                     varchar2(20),
+    jysc                     varchar2(8),
+    jyrq                     varchar2(10),
+    sbdm                     varchar2(20),
+    zqlb                     varchar2(4)
+);
+
+-- Interface table of depository bond valuations (the columns of the CHINABONDINFO file).
+create table tifbondvaluationinfo (
+    zqdm                     varchar2(32),
+    gzrq                     varchar2(10),
+    scdm                     varchar2(32),
+    dcq                      varchar2(32),
+    yjlx                     varchar2(32),
+    gzjj                     varchar2(32),
+    gzsy                     varchar2(32),
+    xzjq                     varchar2(32),
+    gztx                     varchar2(32),
+    jdjz                     varchar2(32),
+    lcjq                     varchar2(32),
+    kxdj                     varchar2(32),
+    lljq                     varchar2(32)
+);

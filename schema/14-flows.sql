@@ -192,6 +192,7 @@ create table tbondproperty (
     en_publisher_operation_price number(16,4),
     l_trade_deadline         number(10),
     en_fair_yield_ratio      number(20,10),
+    en_accrued_interest      number(20,8),
     en_valuate_duration      number(20,8),
     en_valuate_convexity     number(20,8),
     en_valuate_point_value   number(20,8),

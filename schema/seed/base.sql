@@ -93,6 +93,15 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (13003, '2', '文件日期为上一交易日', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (13003, '3', '不检查日期', '2');
 
+-- The valuation imports' files of the business date, relative to the host's working folder: index-provider bond
+-- valuations, fund net values, depository bond valuations.
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify)
+    values ('9', 'T', 'var/import/CSIBondInfo_YYYYMMDD.xls', '1');
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify)
+    values ('9', 'a', 'var/import/TZJJJZ_YYYYMMDD.xls', '1');
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify)
+    values ('9', 'l', 'var/import/CHINABONDINFO_YYYYMMDD.xls', '1');
+
 -- The system flow of the ETF transfer file.
 insert into tflow (l_flow_id, vc_flow_name, c_deal_flag, c_wait_type, l_wait_seconds, c_use_flag, c_enable_autoexe)
     values (100, '中登ETF申赎过户文件处理', '0', '0', 0, '1', '0');

@@ -454,6 +454,10 @@ insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_
     c_marketinfo_type, vc_iso_market_code, l_last_trade_date, l_next_trade_date)
     values ('5', 'YH', '银行间', '全国银行间同业拆借市场', '0', 90000, 120000, 133000, 170000, 'CN', 'CNY', 'XCFE', '0', 6, 10, '1', '00',
     8, '3', 'XCFE', 20261223, 20261225);
+-- The over-the-counter fund market: the net values of its open-end funds come in through the fund net-value import.
+insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_caption, c_stop, vc_country_no,
+    vc_currency_no, c_stop_trade, vc_tradeday_type, en_time_zone)
+    values ('6', 'OF', '场外', '场外基金市场', '0', 'CN', 'CNY', '0', '00', 8);
 
 -- A future kind of market 8, its weekly trading times with those of the ordinary securities (the reference kind
 -- 0), and the business date each kind has reached.
@@ -857,6 +861,9 @@ insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_cl
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     l_amount_per_hand, c_default_price)
     values ('5', '7', '银行间债券', '3', 1, 1, 1, '1');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price)
+    values ('6', 'F', '开放式基金', '4', 1, 1, 1, '1');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10036, '1', '股票', '2');
 -- Bond types of markets 1 and 5 (face value 100, amounts in 张), a future of market 8 and its security models.
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
@@ -1112,6 +1119,11 @@ insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_s
     vc_currency_no, vc_trade_currency_no, en_face_values, l_amount_per_hand, l_buy_unit, l_sale_unit, l_company_id)
     values (20261224, '250318YH', '5', '250318', '25农发18', '中国农业发展银行2025年第十八期浮息债券', '7', '3', '0', '0', '1',
     20261201, 'CND10008CD34', 'CNY', 'CNY', 100, 1, 1, 1, 2);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_fullname,
+    c_stock_type, c_asset_class, c_long_stop_flag, c_stop_flag, c_default_price, l_add_date, vc_currency_no,
+    vc_trade_currency_no, l_amount_per_hand, l_buy_unit, l_sale_unit, en_last_price, en_avg_price)
+    values (20261224, '110011OF', '6', '110011', '示例成长混合', '示例成长混合型证券投资基金', 'F', '4', '0', '0', '1', 20261201,
+    'CNY', 'CNY', 1, 1, 1, 1.5, 1.5);
 insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name, c_inside_appraise, c_outer_appraise)
     values (1, 'MOF', '中华人民共和国财政部', '1', 'AAA');
 insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name, c_inside_appraise, c_outer_appraise)

@@ -108,6 +108,9 @@ protected:
         execute(QStringLiteral("create table ttestimport (vc_code varchar2(8), en_value number(10,2))"));
         const QString file = m_dir.filePath(QStringLiteral("values.csv"));
         ASSERT_TRUE(testsupport::writeFile(file, "code,value\nA,1.5\nB,x\nC,3\n"));
+        // The base seed holds the path of subtype "T" (the index-provider valuations): the test's replaces it.
+        execute(
+            QStringLiteral("delete from tinterfacepath where c_interface_type = '9' and c_interface_subtype = 'T'"));
         execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) "
                                "values ('9', 'T', '%1')")
                     .arg(file));
@@ -213,6 +216,7 @@ class ImportTableSourceTest : public ImportParserTest, public testing::WithParam
 TEST_P(ImportTableSourceTest, OnlyATableOfTheDatabaseIsRead) {
     execute(QStringLiteral("update tinterfacepath set vc_path = :p where c_interface_subtype = 'T'")
                 .replace(QStringLiteral(":p"), QuotedStr(GetParam().path)));
+    const QString paths = scalar(QStringLiteral("select count(*) from tinterfacepath"));
     // The configuration is resolved as the parser is made.
     try {
         delete TClsBase::CreateByName(QStringLiteral("TTestValueImport"));
@@ -221,7 +225,7 @@ TEST_P(ImportTableSourceTest, OnlyATableOfTheDatabaseIsRead) {
         EXPECT_EQ(error.message(), QStringLiteral("取接口信息表的路径信息出错!"));
     }
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from toperator")), QStringLiteral("0"));
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from tinterfacepath")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from tinterfacepath")), paths);
 }
 
 INSTANTIATE_TEST_SUITE_P(

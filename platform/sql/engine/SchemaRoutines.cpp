@@ -90,6 +90,11 @@ void registerSchemaRoutines(Database& db) {
         call.setOut(1, Value::integer(0));
         call.setOut(2, Value::integer(0));
     });
+    // Likewise after an import changed the history prices of a date.
+    db.registerProcedure("sp_refresh_hisasset", [](ProcedureCall& call) {
+        call.setOut(1, Value::integer(0));
+        call.setOut(2, Value::integer(0));
+    });
     // Clearing a terminated fund's trading rows is the trading system's; the call is accepted and changes
     // nothing here.
     db.registerProcedure("sp_fundlogoutclear", [](ProcedureCall&) {});
