@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "basedata/securities/IssueStockInfoQueryDlg.h"
+#include "basedata/securities/SecurityPickers.h"
 #include "basedata/securities/StockInfoEditControls.h"
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
@@ -376,6 +377,10 @@ void TfrmIssueStockInfoProcessDlg::DoFormInit() {
     edtDate->SetAsString(GetInitDateStr());
     fmMarket->SetDataSource(IssueMarketSource());
     fmMarket->Refresh();
+    // Every type, so that a loaded row keeps its own until the market rule lists the market's.
+    fmStockType->SetDataSource(StockTypeSource([] { return QStringList(); }, [] { return QStringList(); },
+                                               [](const QString&) { return true; }));
+    fmStockType->Refresh();
     fmCurrency->SetDataSource(SelectSource([] {
         return QStringLiteral("select vc_currency_no, vc_currency_name from tcurrencyinfo where c_ismain_currency = "
                               "'1' order by vc_currency_no");
@@ -428,6 +433,10 @@ void TfrmIssueStockInfoProcessDlg::DoAddInit() {
     fmAssureType->SetValue(QStringLiteral("0"));
     fmAttachWarrant->SetValue(QStringLiteral("0"));
     applyDisplayPrecisions();
+    if (const QStringList markets = fmMarket->Items(); !markets.isEmpty()) {
+        fmMarket->SetValue(SplitField(markets.first(), 0, u'|'));
+        fmIssueStockMarketChange();
+    }
     const QString instance = Params.FrameParams.contains(u"InsMgnt") ? Params.FrameParams : QString();
     if (!instance.isEmpty()) {
         fmMarket->Refresh();

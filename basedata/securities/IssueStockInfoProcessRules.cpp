@@ -147,30 +147,31 @@ void TfrmIssueStockInfoProcessDlg::fmIssueStockMarketChange() {
     edtStockCode->SetMinLength(lengths.value(0).toInt());
     edtStockCode->SetMaxLength(lengths.value(1).toInt() > 0 ? lengths.value(1).toInt() : 20);
     edtStockCode->reset();
+    // Modify keeps the loaded type in the list.
     QStringList types;
     if (market == u"6") {
         types = {QStringLiteral("3")};
-    } else if (market == u"5" || Mode == 1) {
+    } else {
         if (market != u"5") {
             types = {QStringLiteral("a"), QStringLiteral("d"), QStringLiteral("k")};
         }
         for (const auto query = ExecuteSQLQuery(
-                 QStringLiteral(
-                     "select t.c_stock_type from TSTOCKTYPE t where t.c_asset_class='3' and  t.c_market_no=") +
+                 QStringLiteral("select t.c_stock_type from TSTOCKTYPE t where t.c_asset_class='3' and  t.c_market_no=") +
                  QuotedStr(market));
              !query->Eof(); query->Next()) {
             types.append(query->Fields(0)->AsString());
         }
     }
-    if (!types.isEmpty() || market == u"5") {
-        QStringList items;
-        for (const QString& type : types) {
-            items.append(type + u'|' + StockTypeA(market, type).vc_stocktype_name);
-        }
-        const QString kept = fmStockType->GetValue();
-        fmStockType->SetItems(items);
-        fmStockType->SetValue(kept);
+    const QString kept = fmStockType->GetValue();
+    if (Mode != 1 && !kept.isEmpty() && !types.contains(kept)) {
+        types.append(kept);
     }
+    QStringList items;
+    for (const QString& type : types) {
+        items.append(type + u'|' + StockTypeA(market, type).vc_stocktype_name);
+    }
+    fmStockType->SetItems(items);
+    fmStockType->SetValue(kept);
     edtIssueAmount->SetMax(999999999999.0);
     setCaption(edtLowerPrice, market == u"5" ? QStringLiteral("标的下限:") : QStringLiteral("价格下限:"));
     setCaption(edtUpperPrice, market == u"5" ? QStringLiteral("标的上限:") : QStringLiteral("价格上限:"));

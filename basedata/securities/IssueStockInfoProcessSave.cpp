@@ -118,11 +118,11 @@ void TfrmIssueStockInfoProcessDlg::applyDisplayPrecisions() {
 }
 
 void TfrmIssueStockInfoProcessDlg::DoAfterLoadRecord() {
-    // The market and type rules lay the dialog out for the loaded row; the row's values stay.
+    // The rules lay the dialog out for the loaded row; the row's values stay.
     const QString loaded = SaveControlValues(pnlCtl, false);
     fmIssueStockMarketChange();
-    fmDicBidTargetChange();
     RestoreControlValues(pnlCtl, loaded, false);
+    fmDicBidTargetChange();
     fmPayInterestTypeChange();
     RestoreControlValues(pnlCtl, loaded, false);
     convertUnits(false);
