@@ -47,9 +47,10 @@ void TfrmIssueStockInfoProcessDlg::addRows(QFormLayout* layout,
         layout->addRow(QString::fromUtf8(caption), control);
         auto* label = qobject_cast<QLabel*>(layout->labelForField(control));
         m_captions.insert(control, label);
-        // A control row (control and unit) names its control as well.
+        // A control row (control and unit) is named after its control, which its caption names as well.
         if (auto* first = control->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
             first && control->objectName().isEmpty()) {
+            control->setObjectName(first->objectName() + QStringLiteral("Row"));
             m_captions.insert(first, label);
         }
     }
@@ -374,6 +375,7 @@ void TfrmIssueStockInfoProcessDlg::FormShow() {
 }
 
 void TfrmIssueStockInfoProcessDlg::DoFormInit() {
+    m_loading = Mode != 1;
     edtDate->SetAsString(GetInitDateStr());
     fmMarket->SetDataSource(IssueMarketSource());
     fmMarket->Refresh();
@@ -411,11 +413,7 @@ void TfrmIssueStockInfoProcessDlg::DoFormInit() {
     pgcMain->setTabVisible(1, false);
     pgcMain->setCurrentIndex(0);
     // Stored fractions load in full; the shown precisions follow the add or modify set-up.
-    for (TQmEdit* fraction : {edtEarnestRatio, edtIssueRate, edtYearRate, edtSxfl, edtBidRatio, edtPriceUnit,
-                              edtLowerPrice, edtUpperPrice, edtZbbw, edtBjbw}) {
-        fraction->SetNumericPrec(12);
-        fraction->SetMax(1e18);
-    }
+    widenFractions();
     const QString market = fmMarket->GetValue();
     edtEarnestBalance->setEnabled(!(market == u"5" || (market == u"6" && fmStockType->GetValue() == u"3")));
 }

@@ -190,6 +190,8 @@ private:
     bool tenderCase() const;
     void convertUnits(bool toStored);
     void applyDisplayPrecisions();
+    /// Fields holding stored fractions take every decimal, so that loading and restoring keep them.
+    void widenFractions();
     QString rightFlag() const;
     QString securitySets(bool withType) const;
     bool bondIssue() const;
@@ -202,7 +204,11 @@ private:
     void addRows(QFormLayout* layout, std::initializer_list<std::pair<const char*, QWidget*>> rows);
 
     QHash<QWidget*, QLabel*> m_captions;
+    void setPrecision(TQmEdit* edit, int decimals, double max);
+
     bool m_saving = false;
+    /// Set from the set-up of a dialog that loads a row until the row is loaded.
+    bool m_loading = false;
     bool m_showing = false;
     bool m_negatives = false;
     /// The statements that create a new issue's security, prepared by the input check of an add.

@@ -41,11 +41,6 @@ void shown(std::initializer_list<QWidget*> controls, bool on) {
     }
 }
 
-void precision(TQmEdit* edit, int decimals, double max) {
-    edit->SetNumericPrec(decimals);
-    edit->SetMax(max);
-}
-
 bool subscriptionType(const QString& type) {
     return type == u"a" || type == u"d" || type == u"k";
 }
@@ -67,6 +62,15 @@ bool validTime(int time) {
 }
 
 } // namespace
+
+void TfrmIssueStockInfoProcessDlg::setPrecision(TQmEdit* edit, int decimals, double max) {
+    // While a row loads its stored fractions keep every decimal; the shown precisions follow the load.
+    if (m_loading) {
+        return;
+    }
+    edit->SetNumericPrec(decimals);
+    edit->SetMax(max);
+}
 
 void TfrmIssueStockInfoProcessDlg::connectRules() {
     fmMarket->setOnChange([this] { fmIssueStockMarketChange(); });
@@ -156,7 +160,8 @@ void TfrmIssueStockInfoProcessDlg::fmIssueStockMarketChange() {
             types = {QStringLiteral("a"), QStringLiteral("d"), QStringLiteral("k")};
         }
         for (const auto query = ExecuteSQLQuery(
-                 QStringLiteral("select t.c_stock_type from TSTOCKTYPE t where t.c_asset_class='3' and  t.c_market_no=") +
+                 QStringLiteral(
+                     "select t.c_stock_type from TSTOCKTYPE t where t.c_asset_class='3' and  t.c_market_no=") +
                  QuotedStr(market));
              !query->Eof(); query->Next()) {
             types.append(query->Fields(0)->AsString());
@@ -226,7 +231,7 @@ void TfrmIssueStockInfoProcessDlg::applyMarketLayout(const QString& market) {
         fmDicBidType->SetValue(QString());
         setCaption(edtPriceCount, QStringLiteral("网下申购价位个数:"));
         setCaption(edtPriceUnit, QStringLiteral("网下申购最小累进价格:"));
-        precision(edtPriceUnit, 4, 99999999.9999);
+        setPrecision(edtPriceUnit, 4, 99999999.9999);
         setTenderVisible(false);
         return;
     }
@@ -243,7 +248,7 @@ void TfrmIssueStockInfoProcessDlg::applyMarketLayout(const QString& market) {
     edtPriceCount->SetMax(9999999999.0);
     edtPriceCount->SetMaxLength(10);
     setTenderQuantityUnits();
-    precision(edtIssueAmount, 2, 9999999999.0);
+    setPrecision(edtIssueAmount, 2, 9999999999.0);
     if (Mode == 1 || (Mode == 5 && GetInputFlag() == u"1")) {
         edtTbbwljsl->SetAsString(QStringLiteral("1000"));
     }
@@ -340,7 +345,7 @@ void TfrmIssueStockInfoProcessDlg::applyTenderLayout(const QString& market, cons
         setCaption(edtLowerPrice, QStringLiteral("标的下限:"));
         setCaption(edtUpperPrice, QStringLiteral("标的上限:"));
         setTenderQuantityUnits();
-        precision(edtIssueAmount, 2, 9999999999.0);
+        setPrecision(edtIssueAmount, 2, 9999999999.0);
         setCaption(edtPriceCount, QStringLiteral("招标标位个数:"));
         setCaption(edtPriceUnit, QStringLiteral("招标最小累进价格:"));
         shown({edtIssueMultiple, edtBidRatio, edtAssignCode, edtAssetRelativeCode, fmUnderwriter, edtEliminatePrice},
@@ -487,18 +492,18 @@ void TfrmIssueStockInfoProcessDlg::fmDicBidTargetChange() {
         price->SetMin(0);
     }
     if (target == u"1") {
-        precision(edtPriceUnit, 2, 99999999.99);
+        setPrecision(edtPriceUnit, 2, 99999999.99);
     } else if (target == u"2") {
-        precision(edtPriceUnit, 0, 9999999999.0);
+        setPrecision(edtPriceUnit, 0, 9999999999.0);
         m_negatives = true;
         for (TQmEdit* price : {edtLowerPrice, edtUpperPrice}) {
             price->SetMin(-999999.9999);
         }
     } else {
-        precision(edtPriceUnit, 4, 9999999.9999);
+        setPrecision(edtPriceUnit, 4, 9999999.9999);
     }
     for (TQmEdit* price : {edtLowerPrice, edtUpperPrice}) {
-        precision(price, 4, 999999.9999);
+        setPrecision(price, 4, 999999.9999);
     }
     if (fmMarket->GetValue() == u"5") {
         setCaption(edtPriceUnit, QStringLiteral("招标最小累进单位:"));
@@ -511,7 +516,7 @@ void TfrmIssueStockInfoProcessDlg::fmDicBidTargetChange() {
         setCaption(edtTbbwljsl, quantity ? QStringLiteral("最小累进数量:") : QStringLiteral("每标位最小累进数量:"));
         if (quantity) {
             for (TQmEdit* price : {edtLowerPrice, edtUpperPrice}) {
-                m_showing ? precision(price, 4, 99999999999.9999) : precision(price, 6, 999999999.999999);
+                m_showing ? setPrecision(price, 4, 99999999999.9999) : setPrecision(price, 6, 999999999.999999);
             }
         }
     }

@@ -80,6 +80,14 @@ void TfrmIssueStockInfoProcessDlg::convertUnits(bool toStored) {
     }
 }
 
+void TfrmIssueStockInfoProcessDlg::widenFractions() {
+    for (TQmEdit* fraction : {edtEarnestRatio, edtIssueRate, edtYearRate, edtSxfl, edtBidRatio, edtPriceUnit,
+                              edtLowerPrice, edtUpperPrice, edtZbbw, edtBjbw}) {
+        fraction->SetNumericPrec(kStoredDecimals);
+        fraction->SetMax(kStoredMax);
+    }
+}
+
 void TfrmIssueStockInfoProcessDlg::applyDisplayPrecisions() {
     edtEarnestRatio->SetNumericPrec(2);
     edtEarnestRatio->SetMax(100);
@@ -118,12 +126,14 @@ void TfrmIssueStockInfoProcessDlg::applyDisplayPrecisions() {
 }
 
 void TfrmIssueStockInfoProcessDlg::DoAfterLoadRecord() {
-    // The rules lay the dialog out for the loaded row; the row's values stay.
+    // The rules lay the dialog out for the loaded row; the row's values stay, in full.
+    m_loading = false;
     const QString loaded = SaveControlValues(pnlCtl, false);
     fmIssueStockMarketChange();
     RestoreControlValues(pnlCtl, loaded, false);
     fmDicBidTargetChange();
     fmPayInterestTypeChange();
+    widenFractions();
     RestoreControlValues(pnlCtl, loaded, false);
     convertUnits(false);
     applyDisplayPrecisions();
@@ -275,7 +285,11 @@ QString TfrmIssueStockInfoProcessDlg::securitySets(bool withType) const {
     return sets;
 }
 
+// The template asks for both texts at every save; each belongs to its own mode.
 QString TfrmIssueStockInfoProcessDlg::GetAddExtraSQL() {
+    if (Mode != 1) {
+        return QString();
+    }
     const QString interCode = edtInterCode->GetAsString();
     const QString where = QStringLiteral(" where vc_inter_code = ") + quoted(interCode);
     QString stock;
@@ -298,6 +312,9 @@ QString TfrmIssueStockInfoProcessDlg::GetAddExtraSQL() {
 }
 
 QString TfrmIssueStockInfoProcessDlg::GetModifyExtraSQL() {
+    if (Mode != 2) {
+        return QString();
+    }
     const QString interCode = edtInterCode->GetAsString();
     const QString where = QStringLiteral(" where vc_inter_code = ") + quoted(interCode);
     const QString sets = securitySets(false);

@@ -87,16 +87,19 @@ bool cutAmount(QString& value) {
 }
 
 /// The range text of a price bound, or nothing when the bid target sets no range; `low` and `high` receive it.
-QString boundRange(const QString& target, const QString& market, const QString& type, double& low, double& high) {
+QString boundRange(const QString& target, const QString& market, const QString& type, double& low, double& high,
+                   int& maxChars) {
     const bool exchangeTender =
         oneOf(market, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5")}) && !subscriptionType(type);
     low = 0;
+    maxChars = 1000;
     if (target == u"4" && market == u"5") {
         high = 99999999999.9999;
         return text("(保留4位小数,最大值:99999999999.9999)");
     }
     if (target == u"3" || target == u"4") {
         high = 999999.9999;
+        maxChars = 15;
         return text("(保留4位小数,最大值:999999.9999)");
     }
     if (exchangeTender && (target == u"1" || target == u"2")) {
@@ -302,13 +305,14 @@ bool TStockIssueInfoImport::checkOffering(StockIssueInfo& row) {
     }
     double low = 0;
     double high = 0;
+    int maxChars = 0;
     const QString target = row.value("TBBD");
-    const QString range = boundRange(target, row.value("SCDM"), row.value("ZQLB"), low, high);
+    const QString range = boundRange(target, row.value("SCDM"), row.value("ZQLB"), low, high, maxChars);
     for (const auto& [column, caption] : {std::pair{"JGXX", "价格下限"}, std::pair{"JGSX", "价格上限"}}) {
         const QString bound = row.value(column);
         // Without a bid target a bound is a plain non-negative price.
         const bool valid =
-            target.isEmpty() ? numberIn(bound, 0, 1e300) : numberIn(bound, low, high) && bound.size() <= 15;
+            target.isEmpty() ? numberIn(bound, 0, 1e300) : numberIn(bound, low, high) && bound.size() <= maxChars;
         if (!bound.isEmpty() && !valid) {
             return refuse(row, text(caption), bound,
                           text(caption) + text("不是一个有效值") + (target.isEmpty() ? QString() : range));

@@ -817,7 +817,7 @@ insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_cl
     values ('1', 'd', '增发', '1', 100, 1, 100, '1', null, '0');
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
-    values ('1', 'k', '债券申购', '3', 10, 1, 10, '1', 100, '1');
+    values ('1', 'k', '债券申购', '1', 10, 1, 10, '1', 100, '1');
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
     values ('2', 'a', '申购', '1', 500, 1, 500, '1', null, '0');
@@ -826,7 +826,7 @@ insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_cl
     values ('2', 'd', '增发', '1', 100, 1, 100, '1', null, '0');
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
-    values ('2', 'k', '债券申购', '3', 10, 1, 10, '1', 100, '1');
+    values ('2', 'k', '债券申购', '1', 10, 1, 10, '1', 100, '1');
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
     values ('5', '3', '银行间国债', '3', 100000, 100000, 100000, '1', 100, '1');

@@ -1,6 +1,9 @@
 // The new-issue import: the row checks on representative rows, and runs over the database source.
 #include "basedata/securities/ObjStockIssueInfoImport.h"
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -18,7 +21,7 @@ using testsupport::byLabel;
 using testsupport::LabelledCase;
 
 /// A passing row of the given market and type; `cells` ("NAME=value", ...) change it.
-StockIssueInfo issueRow(const char* market, const char* type, std::initializer_list<const char*> cells = {}) {
+StockIssueInfo issueRow(const char* market, const char* type, const std::vector<const char*>& cells = {}) {
     StockIssueInfo row;
     row.Row = 2;
     row.cell("ZQDM") = QStringLiteral("688001");
@@ -36,26 +39,27 @@ class ObjStockIssueInfoImportTest : public NewIssueFixture {
 protected:
     void SetUp() override {
         NewIssueFixture::SetUp();
-        m_import.InitConnection(GetMainDatabaseName());
-        m_import.LoadLookups();
+        m_import = std::make_unique<TStockIssueInfoImport>();
+        m_import->InitConnection(GetMainDatabaseName());
+        m_import->LoadLookups();
     }
     /// The row message of a failing check; empty when the row passes.
     QString check(StockIssueInfo& row) {
-        const int before = int(m_import.ProgressForm().LogLines().size());
-        if (m_import.CheckRow(row)) {
+        const int before = int(m_import->ProgressForm().LogLines().size());
+        if (m_import->CheckRow(row)) {
             return QString();
         }
-        const QStringList lines = m_import.ProgressForm().LogLines();
+        const QStringList lines = m_import->ProgressForm().LogLines();
         return lines.size() > before ? lines.last().section(QStringLiteral("行数据有误："), 1) : QStringLiteral("?");
     }
 
-    TStockIssueInfoImport m_import;
+    std::unique_ptr<TStockIssueInfoImport> m_import;
 };
 
 struct CheckCase : LabelledCase {
     const char* market;
     const char* type;
-    std::initializer_list<const char*> cells;
+    std::vector<const char*> cells;
     const char* message; ///< "caption [ value ] --- message!", empty for a passing row
 };
 
@@ -170,7 +174,6 @@ protected:
         import.ConfigForm().ckIsDeal->setChecked(skipPastDeadlines);
         const bool result = import.Execute();
         m_log = import.ProgressForm().LogLines();
-        m_exceptions = import.ProgressForm().Count(TQmImportDataProgressFrm::ckException);
         return result;
     }
     bool logged(const QString& text) const {
@@ -184,7 +187,6 @@ protected:
     QString log() const { return m_log.join(u'\n'); }
 
     QStringList m_log;
-    int m_exceptions = 0;
 };
 
 TEST_F(StockIssueInfoRunTest, NewIpoGetsItsDefaultsSecurityAndInquiry) {
@@ -211,8 +213,6 @@ TEST_F(StockIssueInfoRunTest, RepeatedCodeKeepsTheLastRowAndNamesBoth) {
 }
 
 TEST_F(StockIssueInfoRunTest, TickedBoxSkipsPastDeadlinesAndRefusesPossibleAdditionalIssues) {
-    execute(QStringLiteral("insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, c_stock_type) "
-                           "values (20261224, '600000SH', '1', '600000', '1')"));
     execute(
         QStringLiteral("insert into tstockissueinfo (vc_inter_code, l_pay_limit_date) values ('600000SH', 20261201)"));
     addSource({"ZQDM=688001", "SCDM=1", "ZQLB=a", "ZQFX=GXKJ", "JKJZ=20261220"});
@@ -227,8 +227,6 @@ TEST_F(StockIssueInfoRunTest, TickedBoxSkipsPastDeadlinesAndRefusesPossibleAddit
 }
 
 TEST_F(StockIssueInfoRunTest, ExistingIssueIsUpdatedWithTheGivenCellsOnly) {
-    execute(QStringLiteral("insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, c_stock_type, "
-                           "vc_stock_name) values (20261224, '600000SH', '1', '600000', 'a', '浦发')"));
     execute(QStringLiteral("insert into tstockissueinfo (vc_inter_code, l_pay_limit_date, l_issue_amount, "
                            "vc_remark) values ('600000SH', 20261230, 5, 'kept')"));
     execute(QStringLiteral("insert into tstockinquiry (vc_inter_code, l_price_count_cb) values ('600000SH', 2)"));
@@ -237,7 +235,9 @@ TEST_F(StockIssueInfoRunTest, ExistingIssueIsUpdatedWithTheGivenCellsOnly) {
     EXPECT_EQ(rows(QStringLiteral("select l_issue_amount, vc_remark from tstockissueinfo")), QStringList({"300|kept"}));
     EXPECT_EQ(rows(QStringLiteral("select l_price_count_cb, l_single_lowestamount_cb from tstockinquiry")),
               QStringList({"2|10"}));
-    EXPECT_EQ(rows(QStringLiteral("select vc_stock_name, l_company_id from tstockinfo")), QStringList({"浦发|5"}));
+    EXPECT_EQ(
+        rows(QStringLiteral("select vc_stock_name, l_company_id from tstockinfo where vc_inter_code = '600000SH'")),
+        QStringList({"浦发银行|5"}));
 }
 
 TEST_F(StockIssueInfoRunTest, InterbankBondGetsItsTenderDefaultsAndBondRow) {
@@ -248,7 +248,8 @@ TEST_F(StockIssueInfoRunTest, InterbankBondGetsItsTenderDefaultsAndBondRow) {
     EXPECT_EQ(rows(QStringLiteral("select en_pay_inteval, en_year_rate, l_rate_days, l_end_date, c_pay_interest_type, "
                                   "c_interest_type, l_year, l_supervention_market_date from tbondproperty")),
               QStringList({"2|.025|365|99991231|2|1||20261224"}));
-    EXPECT_EQ(rows(QStringLiteral("select en_last_price from tstockinfo")), QStringList({"100"}));
+    EXPECT_EQ(rows(QStringLiteral("select en_last_price from tstockinfo where c_market_no = '5'")),
+              QStringList({"100"}));
 }
 
 TEST_F(StockIssueInfoRunTest, NewRiskControlSecurityOnlyInTheExchanges) {
@@ -260,17 +261,21 @@ TEST_F(StockIssueInfoRunTest, NewRiskControlSecurityOnlyInTheExchanges) {
 }
 
 TEST_F(StockIssueInfoRunTest, FailingBlockCountsItsRowsAsExceptions) {
-    // The generated inter code of the second row is taken by another security: its insert fails the block.
+    // The generated inter code of the second row is taken by another security: its insert fails the block, and
+    // the first row of the block goes with it.
     execute(QStringLiteral("insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, c_stock_type) "
                            "values (20261224, '688005SH', '1', '999999', '1')"));
     addSource({"ZQDM=688001", "SCDM=1", "ZQLB=a", "ZQFX=GXKJ"});
     addSource({"ZQDM=688005", "SCDM=1", "ZQLB=a", "ZQFX=GXKJ"});
     run();
-    EXPECT_EQ(m_exceptions, 2) << log().toStdString();
+    EXPECT_TRUE(logged(QStringLiteral("成功：0条，失败：0条，异常：2条."))) << log().toStdString();
     EXPECT_TRUE(logged(QStringLiteral("证券发行信息导入出错,详细信息请查看操作日志！")));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockissueinfo")), QStringList({"0"}));
-    EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '证券发行信息导入出错'")),
-              QStringList({"1"}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = '688001SH'")),
+              QStringList({"0"}));
+    EXPECT_EQ(rows(QStringLiteral(
+                  "select distinct vc_opcontent from tsystemlog where vc_opcontent like '证券发行%' order by 1")),
+              QStringList({"证券发行信息导入", "证券发行信息导入出错"}));
 }
 
 } // namespace

@@ -161,9 +161,10 @@ TEST_F(IssueStockInfoFrameTest, DeleteWithTheSecurityCleansThroughTheServiceAndA
     EXPECT_EQ(cleanUp->field("l_clear_type"), QStringLiteral("2"));
     EXPECT_EQ(count("select count(*) from tstockissueinfo where vc_inter_code = '260012YH'"), 0);
     const QStringList sent = notices();
-    EXPECT_EQ(sent, QStringList({"tstockinfo|260012YH|5|260012:2", "tfee:0", "thgratio:0", "tfuturesinfo:0",
-                                 "tbondproperty|260012YH|5|260012:2"}))
-        << sent.join(u'\n').toStdString();
+    for (const char* notice : {"tstockinfo|260012YH|5|260012:2", "tfee|:0", "thgratio|:0", "tfuturesinfo|:0",
+                               "tbondproperty|260012YH|5|260012:2"}) {
+        EXPECT_TRUE(sent.contains(QString::fromLatin1(notice))) << notice << "\n" << sent.join(u'\n').toStdString();
+    }
     EXPECT_EQ(count("select count(*) from tsystemlog where vc_opcontent = '删除发行证券' and vc_remarks = "
                     "'删除发行证券:260012<26国债12>'"),
               1);

@@ -9,7 +9,7 @@ insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_cl
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     c_unit_item) values ('1', 'd', '增发', '1', 100, 1, '0');
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
-    c_unit_item, en_face_values) values ('1', 'k', '债券申购', '3', 10, 1, '1', 100);
+    c_unit_item, en_face_values) values ('1', 'k', '债券申购', '1', 10, 1, '1', 100);
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     c_unit_item) values ('2', 'a', '申购', '1', 500, 1, '0');
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
