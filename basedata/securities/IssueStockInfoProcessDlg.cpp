@@ -48,11 +48,15 @@ void TfrmIssueStockInfoProcessDlg::addRows(QFormLayout* layout,
         auto* label = qobject_cast<QLabel*>(layout->labelForField(control));
         m_captions.insert(control, label);
         // A control row (control and unit) is named after its control, which its caption names as well.
+        QWidget* named = control;
         if (auto* first = control->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
             first && control->objectName().isEmpty()) {
             control->setObjectName(first->objectName() + QStringLiteral("Row"));
             m_captions.insert(first, label);
+            named = first;
         }
+        // Named captions keep their own texts when the controls' values are saved and put back.
+        label->setObjectName(QStringLiteral("lbl") + named->objectName());
     }
 }
 

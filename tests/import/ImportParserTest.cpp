@@ -213,6 +213,7 @@ class ImportTableSourceTest : public ImportParserTest, public testing::WithParam
 TEST_P(ImportTableSourceTest, OnlyATableOfTheDatabaseIsRead) {
     execute(QStringLiteral("update tinterfacepath set vc_path = :p where c_interface_subtype = 'T'")
                 .replace(QStringLiteral(":p"), QuotedStr(GetParam().path)));
+    const QString paths = scalar(QStringLiteral("select count(*) from tinterfacepath"));
     // The configuration is resolved as the parser is made.
     try {
         delete TClsBase::CreateByName(QStringLiteral("TTestValueImport"));
@@ -221,7 +222,7 @@ TEST_P(ImportTableSourceTest, OnlyATableOfTheDatabaseIsRead) {
         EXPECT_EQ(error.message(), QStringLiteral("取接口信息表的路径信息出错!"));
     }
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from toperator")), QStringLiteral("0"));
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from tinterfacepath")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from tinterfacepath")), paths);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -197,6 +197,24 @@ TEST_F(IssueStockInfoProcessDlgTest, FailingAddBlockLeavesNeitherRowAndSendsNoth
     EXPECT_EQ(notices(), QStringList());
 }
 
+TEST_F(IssueStockInfoProcessDlgTest, RefusingSecurityWriterStopsTheSaveWithItsMessage) {
+    bool stays = false;
+    add(
+        [](TfrmIssueStockInfoProcessDlg& form) {
+            choose(form, "1", "a");
+            enter(form, "688001", "5");
+            // A code of blanks gets past the field but not the security writer.
+            form.edtStockCode->SetAsString(QStringLiteral("      "));
+            form.btnOk->click();
+        },
+        &stays);
+    EXPECT_TRUE(stays);
+    EXPECT_TRUE(boxTexts().contains(QStringLiteral("以下必填字段不能为空：交易市场编号、证券代码、证券类别")))
+        << boxes().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockissueinfo")), QStringList({"0"}));
+    EXPECT_EQ(notices(), QStringList());
+}
+
 TEST_F(IssueStockInfoProcessDlgTest, ExistingSecurityOfAnotherTypeTakesTheNewTypesUnits) {
     add([](TfrmIssueStockInfoProcessDlg& form) {
         choose(form, "1", "a");
@@ -226,6 +244,9 @@ TEST_F(IssueStockInfoProcessDlgTest, StoredSpreadStepIsShownInBasisPointsAndSave
     QString shownAmount;
     modify("260012YH", [&](TfrmIssueStockInfoProcessDlg& form) {
         shownStep = form.edtPriceUnit->GetAsString();
+        // The captions of the loaded interbank tender, each its own.
+        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("lbledtLowerPrice"))->text(), QStringLiteral("标的下限:"));
+        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("lbledtStockName"))->text(), QStringLiteral("证券名称:"));
         shownAmount = form.edtIssueAmount->GetAsString();
         form.btnOk->click();
     });
