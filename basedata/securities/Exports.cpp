@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "basedata/securities/FindStockCode.h"
+#include "basedata/securities/IssueStockInfo.h"
 
 /// The security finder on the parameter text `params`; the chosen inter code goes into `code`
 /// (at most codeSize - 1 bytes and a terminating zero; nothing when code is null). 1 when a
@@ -15,4 +16,9 @@ extern "C" int FindStock(QWidget* owner, const char* params, char* code, int cod
         code[bytes.size()] = '\0';
     }
     return result;
+}
+
+/// The new-issue window on the host's parameter string; the host shows it.
+extern "C" QWidget* IssueStockInfos(QWidget* owner, const char* params) {
+    return new TfrmIssueStockInfo(owner, QString::fromUtf8(params ? params : ""));
 }

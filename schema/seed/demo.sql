@@ -454,10 +454,12 @@ insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_
     c_marketinfo_type, vc_iso_market_code, l_last_trade_date, l_next_trade_date)
     values ('5', 'YH', '银行间', '全国银行间同业拆借市场', '0', 90000, 120000, 133000, 170000, 'CN', 'CNY', 'XCFE', '0', 6, 10, '1', '00',
     8, '3', 'XCFE', 20261223, 20261225);
--- The over-the-counter fund market: the net values of its open-end funds come in through the fund net-value import.
+-- The over-the-counter market: the national-debt issues, and the open-end funds whose net values come in through
+-- the fund net-value import; no trading times of its own.
 insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_caption, c_stop, vc_country_no,
-    vc_currency_no, c_stop_trade, vc_tradeday_type, en_time_zone)
-    values ('6', 'OF', '场外', '场外基金市场', '0', 'CN', 'CNY', '0', '00', 8);
+    vc_currency_no, c_stop_trade, l_length_min, l_length_max, c_currency_single, vc_tradeday_type, en_time_zone,
+    c_marketinfo_type, l_last_trade_date, l_next_trade_date)
+    values ('6', 'CW', '场外', '场外市场', '0', 'CN', 'CNY', '0', 6, 6, '1', '00', 8, '3', 20261223, 20261225);
 
 -- A future kind of market 8, its weekly trading times with those of the ordinary securities (the reference kind
 -- 0), and the business date each kind has reached.
@@ -872,6 +874,32 @@ insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_cl
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
     values ('5', 'C', '银行间国债', '3', 100000, 100000, 100000, '1', 100, '1');
+-- New-issue types: IPO subscriptions (a), additional issues (d) and bond subscriptions (k) of the exchanges, the
+-- tendered national debt of the interbank market and the OTC national debt (3).
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
+    values ('1', 'a', '申购', '1', 500, 1, 500, '1', null, '0');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
+    values ('1', 'd', '增发', '1', 100, 1, 100, '1', null, '0');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
+    values ('1', 'k', '债券申购', '1', 10, 1, 10, '1', 100, '1');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
+    values ('2', 'a', '申购', '1', 500, 1, 500, '1', null, '0');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
+    values ('2', 'd', '增发', '1', 100, 1, 100, '1', null, '0');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
+    values ('2', 'k', '债券申购', '1', 10, 1, 10, '1', 100, '1');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
+    values ('5', '3', '银行间国债', '3', 100000, 100000, 100000, '1', 100, '1');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price, en_face_values, c_unit_item)
+    values ('6', '3', '国债', '3', 100, 100, 100, '1', 100, '1');
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     l_amount_per_hand, c_default_price)
     values ('8', 'k', '股指期货', '9', 1, 1, 1, '1');
@@ -1131,6 +1159,46 @@ insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name, c_inside_appra
 insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name) values (3, 'CJC', '中国建设投资担保公司');
 -- The depositary bank of the demo ADR (issuer type '2').
 insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name, c_issuer_type) values (4, 'CITI', '花旗银行', '2');
+-- New issues: an IPO under inquiry in Shanghai, an interbank national-debt tender and an OTC national debt.
+insert into tissuer (l_issuer_id, vc_issuer_code, vc_issuer_name) values (5, 'GXKJ', '国芯科技股份有限公司');
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_spell, c_stock_type,
+    c_asset_class, vc_currency_no, vc_trade_currency_no, l_company_id, vc_assign_code, vc_asset_relative_code)
+    values (20261224, '688999SH', '1', '688999', '国芯科技', 'tolv', 'a', '1', 'CNY', 'CNY', 5, '688999SH', '688999SH');
+insert into tstockissueinfo (vc_inter_code, en_earnest_ratio, en_lower_price, en_upper_price, vc_issue_term,
+    l_pay_limit_date, l_lot_date, c_assure_type, c_attach_warrant, en_lower_applyamount, en_upper_applyamount,
+    l_unit_amount, en_issue_rate, l_repay_day, l_end_bid_date, l_end_bid_time, l_price_count_lj, l_issue_amount,
+    c_apply_type, l_date, l_begin_bid_date, l_begin_bid_time, c_apply_must, c_amountcontrol_mode)
+    values ('688999SH', 0, 0, 0, '0', 20261230, 20261231, '0', '0', 1000, 5000000, 1000, 0, 0, 20261228, 150000, 3,
+    40000000, '1', 20261224, 20261228, 93000, '0', '1');
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_spell, c_stock_type,
+    c_asset_class, vc_currency_no, vc_trade_currency_no, l_company_id, en_face_values, vc_assign_code,
+    vc_asset_relative_code) values (20261224, '260012YH', '5', '260012', '26附息国债12', 'tolv', '3', '3', 'CNY',
+    'CNY', 1, 100, '260012YH', '260012YH');
+insert into tstockissueinfo (vc_inter_code, en_earnest_ratio, en_lower_price, en_upper_price, vc_issue_term,
+    l_pay_limit_date, l_lot_date, c_assure_type, c_attach_warrant, en_lower_applyamount, en_upper_applyamount,
+    l_unit_amount, en_issue_rate, l_repay_day, c_bid_type, c_bid_target, l_end_bid_date, l_price_count_lj,
+    en_price_unit_lj, l_issue_amount, l_date, l_begin_bid_date, en_tbbwc, l_tbbwljsl, en_lower_tbamount,
+    en_upper_tbamount, c_amountcontrol_mode)
+    values ('260012YH', 0, 0.015, 0.03, '0', 20261229, 20261224, '0', '0', 0, 0, 0, 0.0005, 3, '1', '1', 20261225, 30,
+    0.0001, 28000000, 20261224, 20261225, 0.0001, 100000, 50000, 5000000, '1');
+insert into tbondproperty (l_date, vc_inter_code, c_market_no, l_publish_date, l_end_date, l_begincal_date,
+    en_exist_limite, en_face_price, en_year_rate, l_rate_days, en_pay_inteval, c_interest_type, c_pay_interest_type,
+    l_startcal_date) values (20261224, '260012YH', '5', 20261224, 99991231, 20261225, 7, 100, 0.025, 365, 1, '1', '2',
+    20261225);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, vc_stock_spell, c_stock_type,
+    c_asset_class, vc_currency_no, vc_trade_currency_no, l_company_id, en_face_values, vc_assign_code,
+    vc_asset_relative_code) values (20261224, '261001CW', '6', '261001', '26储蓄国债01', 'tolv', '3', '3', 'CNY',
+    'CNY', 1, 100, '261001CW', '261001CW');
+insert into tstockissueinfo (vc_inter_code, en_earnest_ratio, en_lower_price, en_upper_price, vc_issue_term,
+    l_pay_limit_date, l_lot_date, c_assure_type, c_attach_warrant, en_lower_applyamount, en_upper_applyamount,
+    l_unit_amount, en_issue_rate, l_repay_day, l_end_bid_date, l_price_count_lj, l_issue_amount, l_date,
+    l_begin_bid_date, c_amountcontrol_mode)
+    values ('261001CW', 1, 100, 100, '0', 20261231, 20261224, '0', '0', 100, 1000000, 100, 0, 0, 20261231, 1, 50000000,
+    20261224, 20261224, '1');
+insert into tbondproperty (l_date, vc_inter_code, c_market_no, l_publish_date, l_end_date, l_begincal_date,
+    en_exist_limite, en_face_price, en_year_rate, l_rate_days, en_pay_inteval, c_interest_type, c_pay_interest_type,
+    l_startcal_date, l_year, l_times) values (20261224, '261001CW', '6', 20261224, 99991231, 20261231, 3, 100, 0.0238,
+    365, 1, '1', '2', 20261231, 2026, 1);
 insert into tdrinfo (vc_inter_code, vc_dr_type, vc_relative_inter_code, en_deposit_ratio, vc_deposit_bank,
     c_participate_type, c_dr_rate, c_valid) values ('000008US', '1', '000003HK', 8, '4', '1', '0', '1');
 insert into tbondproperty (l_date, vc_inter_code, c_market_no, l_publish_date, l_end_date, l_begincal_date,
@@ -1450,6 +1518,7 @@ insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3106', '1
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3106', '2', '复核证券');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3106', '3', '导入证券数据');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3106', '4', '删除证券');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3324', '1', '新增修改删除发行证券');
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3102', '31', '币种信息维护', '1', '1', 2);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
@@ -1542,6 +1611,8 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
     values ('3322', '33', '价差组合代码维护', '1', '1', 22);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3323', '33', '收益互换合约维护', '1', '1', 23);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3324', '33', '证券发行信息维护', '1', '1', 24);
 
 -- The frame openers behind the menus (kind 1 of the host's function table) and the flow steps (kind 3).
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3101', 'SetFundInfo', '1');
@@ -1585,6 +1656,7 @@ insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3321', 'QueryOperatorStatusInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3322', 'SetFuturesSpread', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3323', 'SetSwapContract', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3324', 'IssueStockInfos', '2');
 
 -- Menu rights of the roles (the administrator sees every menu): fund managers the base data, traders the
 -- currencies and rates, reviewers the operation log and the fund entries.
@@ -1629,7 +1701,9 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3312', '1');
 -- Foreign futures and options and futures spreads.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3303', '1');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3316', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3316', '12');
+-- New issues: 1001 enters, imports and deletes them (menu 3324, and the import right '1' of menu 3316).
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3324', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3322', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3390', '');
 -- Margin financing and swaps: 1001 keeps the swap coefficients, rates, marginable securities and swap contracts.
