@@ -7,6 +7,7 @@
 
 #include "basedata/bonds/BondPickers.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/TemplateLayout.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
@@ -28,25 +29,6 @@ TQmEdit* bound(QWidget* parent, const char* name, const char* keyword) {
     return edit;
 }
 
-TQmDateTimePicker* dateBound(QWidget* parent, const char* name, const char* keyword) {
-    auto* picker = NewBoundControl<TQmDateTimePicker>(parent, name, keyword);
-    picker->SetShowCheckbox(true);
-    picker->SetChecked(false);
-    return picker;
-}
-
-/// A row of two bounds "from ~ to" and their unit.
-QWidget* rangeRow(QWidget* parent, QWidget* from, QWidget* to, const char* unit) {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(from);
-    layout->addWidget(new QLabel(QStringLiteral("~"), row));
-    layout->addWidget(to);
-    layout->addWidget(new QLabel(QString::fromUtf8(unit), row));
-    return row;
-}
-
 } // namespace
 
 TBondPropertyQueryForm::TBondPropertyQueryForm(QWidget* owner)
@@ -62,18 +44,18 @@ TBondPropertyQueryForm::TBondPropertyQueryForm(QWidget* owner)
       edtYearRateMax(bound(pnlCtl, "edtYearRateMax", "en_year_rate|<=")),
       edtExistLimiteMin(bound(pnlCtl, "edtExistLimiteMin", "en_exist_limite|>=")),
       edtExistLimiteMax(bound(pnlCtl, "edtExistLimiteMax", "en_exist_limite|<=")),
-      dtpPublishDateMin(dateBound(pnlCtl, "dtpPublishDateMin", "l_publish_date|>=")),
-      dtpPublishDateMax(dateBound(pnlCtl, "dtpPublishDateMax", "l_publish_date|<=")),
-      dtpEndDateMin(dateBound(pnlCtl, "dtpEndDateMin", "l_end_date|>=")),
-      dtpEndDateMax(dateBound(pnlCtl, "dtpEndDateMax", "l_end_date|<=")),
-      dtpBegincalDateMin(dateBound(pnlCtl, "dtpBegincalDateMin", "l_begincal_date|>=")),
-      dtpBegincalDateMax(dateBound(pnlCtl, "dtpBegincalDateMax", "l_begincal_date|<=")),
-      dtpMarketDateMin(dateBound(pnlCtl, "dtpMarketDateMin", "l_market_date|>=")),
-      dtpMarketDateMax(dateBound(pnlCtl, "dtpMarketDateMax", "l_market_date|<=")),
-      dtpChangeBeginDateMin(dateBound(pnlCtl, "dtpChangeBeginDateMin", "l_change_begin_date|>=")),
-      dtpChangeBeginDateMax(dateBound(pnlCtl, "dtpChangeBeginDateMax", "l_change_begin_date|<=")),
-      dtpChangeEndDateMin(dateBound(pnlCtl, "dtpChangeEndDateMin", "l_change_end_date|>=")),
-      dtpChangeEndDateMax(dateBound(pnlCtl, "dtpChangeEndDateMax", "l_change_end_date|<=")) {
+      dtpPublishDateMin(NewQueryDate(pnlCtl, "dtpPublishDateMin", "l_publish_date|>=")),
+      dtpPublishDateMax(NewQueryDate(pnlCtl, "dtpPublishDateMax", "l_publish_date|<=")),
+      dtpEndDateMin(NewQueryDate(pnlCtl, "dtpEndDateMin", "l_end_date|>=")),
+      dtpEndDateMax(NewQueryDate(pnlCtl, "dtpEndDateMax", "l_end_date|<=")),
+      dtpBegincalDateMin(NewQueryDate(pnlCtl, "dtpBegincalDateMin", "l_begincal_date|>=")),
+      dtpBegincalDateMax(NewQueryDate(pnlCtl, "dtpBegincalDateMax", "l_begincal_date|<=")),
+      dtpMarketDateMin(NewQueryDate(pnlCtl, "dtpMarketDateMin", "l_market_date|>=")),
+      dtpMarketDateMax(NewQueryDate(pnlCtl, "dtpMarketDateMax", "l_market_date|<=")),
+      dtpChangeBeginDateMin(NewQueryDate(pnlCtl, "dtpChangeBeginDateMin", "l_change_begin_date|>=")),
+      dtpChangeBeginDateMax(NewQueryDate(pnlCtl, "dtpChangeBeginDateMax", "l_change_begin_date|<=")),
+      dtpChangeEndDateMin(NewQueryDate(pnlCtl, "dtpChangeEndDateMin", "l_change_end_date|>=")),
+      dtpChangeEndDateMax(NewQueryDate(pnlCtl, "dtpChangeEndDateMax", "l_change_end_date|<=")) {
     setObjectName(QStringLiteral("BondPropertyQueryForm"));
     fmMarket->SetMultiSelect(true);
     fmStockType->SetMultiSelect(true);
@@ -101,15 +83,15 @@ void TBondPropertyQueryForm::layoutControls() {
         {"证券类别:", fmStockType},
         {"付息类型:", fmDicPayInterestType},
         {"利率类型:", fmDicInterestType},
-        {"计息天数:", rangeRow(pnlCtl, edtRateDaysMin, edtRateDaysMax, "天")},
-        {"年 利 率:", rangeRow(pnlCtl, edtYearRateMin, edtYearRateMax, "% ")},
-        {"期    限:", rangeRow(pnlCtl, edtExistLimiteMin, edtExistLimiteMax, "年")},
-        {"发行日期:", rangeRow(pnlCtl, dtpPublishDateMin, dtpPublishDateMax, "")},
-        {"结束日期:", rangeRow(pnlCtl, dtpEndDateMin, dtpEndDateMax, "")},
-        {"最近起息日期:", rangeRow(pnlCtl, dtpBegincalDateMin, dtpBegincalDateMax, "")},
-        {"上市日期:", rangeRow(pnlCtl, dtpMarketDateMin, dtpMarketDateMax, "")},
-        {"转股开始日期:", rangeRow(pnlCtl, dtpChangeBeginDateMin, dtpChangeBeginDateMax, "")},
-        {"转股结束日期:", rangeRow(pnlCtl, dtpChangeEndDateMin, dtpChangeEndDateMax, "")}};
+        {"计息天数:", QueryRangeRow(pnlCtl, edtRateDaysMin, edtRateDaysMax, QStringLiteral("天"))},
+        {"年 利 率:", QueryRangeRow(pnlCtl, edtYearRateMin, edtYearRateMax, QStringLiteral("% "))},
+        {"期    限:", QueryRangeRow(pnlCtl, edtExistLimiteMin, edtExistLimiteMax, QStringLiteral("年"))},
+        {"发行日期:", QueryRangeRow(pnlCtl, dtpPublishDateMin, dtpPublishDateMax)},
+        {"结束日期:", QueryRangeRow(pnlCtl, dtpEndDateMin, dtpEndDateMax)},
+        {"最近起息日期:", QueryRangeRow(pnlCtl, dtpBegincalDateMin, dtpBegincalDateMax)},
+        {"上市日期:", QueryRangeRow(pnlCtl, dtpMarketDateMin, dtpMarketDateMax)},
+        {"转股开始日期:", QueryRangeRow(pnlCtl, dtpChangeBeginDateMin, dtpChangeBeginDateMax)},
+        {"转股结束日期:", QueryRangeRow(pnlCtl, dtpChangeEndDateMin, dtpChangeEndDateMax)}};
     for (const auto& [caption, control] : rows) {
         layout->addRow(QString::fromUtf8(caption), control);
     }

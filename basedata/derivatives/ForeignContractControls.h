@@ -8,6 +8,9 @@
 #include "platform/controls/QmEdit.h"
 
 class QWidget;
+class TQmDataSet;
+class TfmListFrame;
+class TfmWzStockCode;
 
 // The controls the foreign futures and option dialogs share.
 
@@ -16,9 +19,12 @@ TQmEdit* NewNumberEdit(QWidget* parent, const char* name, const char* keyword, E
 /// A date or time picker bound as `keyword`.
 TQmDateTimePicker* NewPicker(QWidget* parent, const char* name, const char* keyword, TDateTimeKind kind);
 
-/// A date bound as `keyword`, with its check box, unticked.
-TQmDateTimePicker* NewQueryDate(QWidget* parent, const char* name, const char* keyword);
-/// A row "from ~ to" of two controls.
-QWidget* QueryRangeRow(QWidget* parent, QWidget* from, QWidget* to);
 /// Presets the pickers to the business date and unticks them.
 void ResetQueryDates(std::initializer_list<TQmDateTimePicker*> pickers);
+
+/// The contract month's check on leaving it: "合约月份不合法" for a text that is no yyyymm month.
+bool CheckContractMonth(const TQmEdit* month);
+/// After a row is loaded: the kinds follow the loaded market and the row's kind is chosen again; the contract
+/// picker is limited to the market and shows the row's contract.
+void ShowLoadedContract(TfmListFrame* kind, TQmDataSet* row, TfmWzStockCode* contract, const QString& market,
+                        const QString& interCode);

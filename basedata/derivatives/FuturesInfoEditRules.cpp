@@ -2,6 +2,7 @@
 #include <QDate>
 
 #include "basedata/derivatives/DerivativeLists.h"
+#include "basedata/derivatives/ForeignContractControls.h"
 #include "basedata/derivatives/ForeignContracts.h"
 #include "basedata/derivatives/FuturesInfoEdit.h"
 #include "common/SysPublic.h"
@@ -114,21 +115,11 @@ bool TFuturesInfoEditForm::fmTargetExit() {
 }
 
 bool TFuturesInfoEditForm::edtMonthExit() {
-    if (!IsMonthText(edtMonth->GetAsString())) {
-        ShowInfoBox(QStringLiteral("合约月份不合法"));
-        return false;
-    }
-    return true;
+    return CheckContractMonth(edtMonth);
 }
 
 void TFuturesInfoEditForm::DoAfterLoadRecord() {
-    // The kinds follow the loaded market; the kind is then chosen again from the row.
-    fmKind->Refresh();
-    if (DataSet && DataSet->Active() && !DataSet->IsEmpty()) {
-        fmKind->SetValue(DataSet->FieldByName(QStringLiteral("L_KIND_NO"))->AsString());
-    }
-    fmContract->SetMarkets(fmMarket->GetValue());
-    fmContract->SetInterCode(edtInterCode->GetAsString());
+    ShowLoadedContract(fmKind, DataSet, fmContract, fmMarket->GetValue(), edtInterCode->GetAsString());
     fmTarget->SetMarkets(fmTargetMarket->GetValue());
     fmTarget->SetInterCode(edtTargetCode->GetAsString());
 }

@@ -1,5 +1,6 @@
 // The option dialog's handlers, its OK steps and its history back-fill.
 #include "basedata/derivatives/DerivativeLists.h"
+#include "basedata/derivatives/ForeignContractControls.h"
 #include "basedata/derivatives/ForeignContracts.h"
 #include "basedata/derivatives/OptionInfoEdit.h"
 #include "common/SysPublic.h"
@@ -115,20 +116,11 @@ bool TOptionInfoEditForm::fmTargetExit() {
 }
 
 bool TOptionInfoEditForm::edtMonthExit() {
-    if (!IsMonthText(edtMonth->GetAsString())) {
-        ShowInfoBox(QStringLiteral("合约月份不合法"));
-        return false;
-    }
-    return true;
+    return CheckContractMonth(edtMonth);
 }
 
 void TOptionInfoEditForm::DoAfterLoadRecord() {
-    fmKind->Refresh();
-    if (DataSet && DataSet->Active() && !DataSet->IsEmpty()) {
-        fmKind->SetValue(DataSet->FieldByName(QStringLiteral("L_KIND_NO"))->AsString());
-    }
-    fmContract->SetMarkets(fmMarket->GetValue());
-    fmContract->SetInterCode(edtInterCode->GetAsString());
+    ShowLoadedContract(fmKind, DataSet, fmContract, fmMarket->GetValue(), edtInterCode->GetAsString());
 }
 
 void TOptionInfoEditForm::DoModifyInit() {

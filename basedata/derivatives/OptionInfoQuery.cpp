@@ -8,6 +8,7 @@
 #include "common/FlowFundList.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/PickerLists.h"
+#include "framework/templates/TemplateLayout.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/WzStockCode.h"
 

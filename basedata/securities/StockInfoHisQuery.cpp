@@ -9,6 +9,7 @@
 #include "common/MarketClock.h"
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/TemplateLayout.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
@@ -18,16 +19,6 @@ namespace {
 
 QStringList codes(const QString& list) {
     return list.split(u',', Qt::SkipEmptyParts);
-}
-
-QWidget* dateRange(QWidget* parent, QWidget* from, QWidget* to) {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(from);
-    layout->addWidget(new QLabel(QStringLiteral("~"), row));
-    layout->addWidget(to);
-    return row;
 }
 
 } // namespace
@@ -65,7 +56,7 @@ TStockInfoHisQueryForm::TStockInfoHisQueryForm(QWidget* owner)
 void TStockInfoHisQueryForm::layoutControls() {
     auto* layout = new QFormLayout(pnlCtl);
     const std::initializer_list<std::pair<const char*, QWidget*>> rows = {
-        {"日    期:", dateRange(pnlCtl, dtpDateMin, dtpDateMax)},
+        {"日    期:", QueryRangeRow(pnlCtl, dtpDateMin, dtpDateMax)},
         {"交易市场:", fmMarket1},
         {"资产类别:", fmDicAssetClass},
         {"停牌标志:", fmDicStopFlag},

@@ -291,3 +291,10 @@ QString GetKeyTextFromControls(QWidget* container, const std::function<bool(cons
     collectKeys(container, isKeyField, items);
     return items.join(QLatin1Char('^'));
 }
+
+TQmDateTimePicker* NewQueryDate(QWidget* parent, const char* name, const char* keyword) {
+    auto* picker = NewBoundControl<TQmDateTimePicker>(parent, name, keyword);
+    picker->SetShowCheckbox(true);
+    picker->SetChecked(false);
+    return picker;
+}

@@ -12,6 +12,7 @@
 
 class QWidget;
 class TQmDataSet;
+class TQmDateTimePicker;
 
 // The one walk over a dialog's bound controls: a control is bound when its binding keyword is not
 // blank; the walk enters panels, frames, group boxes, scroll boxes and page controls in creation
@@ -29,6 +30,9 @@ template <typename Control> Control* NewBoundControl(QWidget* parent, const char
     }
     return control;
 }
+
+/// A query dialog's date bound: a date picker bound by `keyword`, with its check box, unticked.
+TQmDateTimePicker* NewQueryDate(QWidget* parent, const char* name, const char* keyword);
 
 /// True for a multi-line text (a memo).
 bool IsMemo(const QWidget* control);

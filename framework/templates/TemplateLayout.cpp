@@ -87,3 +87,16 @@ void LayOutTemplateForm(QWidget* form, QFrame* pnlBase, const TTemplateTitle& ti
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pnlBase);
 }
+
+QWidget* QueryRangeRow(QWidget* parent, QWidget* from, QWidget* to, const QString& unit) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(from);
+    layout->addWidget(new QLabel(QStringLiteral("~"), row));
+    layout->addWidget(to);
+    if (!unit.isEmpty()) {
+        layout->addWidget(new QLabel(unit, row));
+    }
+    return row;
+}

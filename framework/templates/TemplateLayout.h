@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QString>
+
 class QFrame;
 class QLabel;
-class QString;
 class QToolButton;
 class QWidget;
 class TQmBitBtn;
@@ -34,3 +35,5 @@ QToolButton* TemplateToolButton(QWidget* parent, const char* name, const QString
 TQmBitBtn* TemplateBitButton(QWidget* parent, const char* name, const QString& text);
 /// Lays the form out: pnlBase fills it, the title band on top of the client panel.
 void LayOutTemplateForm(QWidget* form, QFrame* pnlBase, const TTemplateTitle& title, QFrame* pnlClient);
+/// A query dialog's row of two bounds "from ~ to", with a unit text after them when one is given.
+QWidget* QueryRangeRow(QWidget* parent, QWidget* from, QWidget* to, const QString& unit = QString());

@@ -106,11 +106,15 @@ bool takesPart(const QWidget* control, bool qmOnly) {
 
 /// The walk of a snapshot: `visit` gets each value control with its key, the path of names to it.
 void walkSnapshot(QWidget* container, const QString& prefix, bool qmOnly, const TSnapshotVisit& visit) {
-    for (QWidget* child : ChildControls(container)) {
+    const QList<QWidget*> children = ChildControls(container);
+    for (qsizetype index = 0; index < children.size(); ++index) {
+        QWidget* child = children.at(index);
         if (child->isHidden()) {
             continue;
         }
-        const QString path = prefix + child->objectName();
+        // A control without a name (a form layout's caption) is keyed by its place, so that it keeps its own value.
+        const QString name = child->objectName().isEmpty() ? QStringLiteral("#%1").arg(index) : child->objectName();
+        const QString path = prefix + name;
         if (const auto* pages = qobject_cast<const QTabWidget*>(child)) {
             // A page hides while another one shows; it still takes part.
             for (int i = 0; i < pages->count(); ++i) {

@@ -28,7 +28,7 @@ struct TTestValue : TImportRecord {
 class TTestBlockImport : public TBlockImportParser {
 public:
     explicit TTestBlockImport(QObject* owner)
-        : TBlockImportParser(owner, QStringLiteral("T"), QStringLiteral("测试导入"), 2) {}
+        : TBlockImportParser(owner, QStringLiteral("#"), QStringLiteral("测试导入"), 2) {}
 
     std::function<void(const TTestValue&)> onCheck;
     QStringList calls;
@@ -83,7 +83,7 @@ protected:
         MessagingFixture::SetUp();
         execute(QStringLiteral("create table ttestimport (vc_code varchar2(8) primary key, en_value number(10,2))"));
         execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) "
-                               "values ('9', 'T', '%1')")
+                               "values ('9', '#', '%1')")
                     .arg(sourceFile()));
         writeSource("code,value\nA,1.5\nB,x\nC,3\n");
         m_parser = std::make_unique<TTestBlockImport>(nullptr);
@@ -195,7 +195,7 @@ TEST_F(BlockImportParserTest, ATableSourceIsReadByColumnName) {
     execute(QStringLiteral("create table tifvalues (vc_code varchar2(8), en_value number(10,2))"));
     execute(QStringLiteral("insert into tifvalues values ('X', 2.5)"));
     execute(QStringLiteral("insert into tifvalues values ('Y', 4)"));
-    execute(QStringLiteral("update tinterfacepath set vc_path = 'ORACLE@tifvalues' where c_interface_subtype = 'T'"));
+    execute(QStringLiteral("update tinterfacepath set vc_path = 'ORACLE@tifvalues' where c_interface_subtype = '#'"));
     auto parser = std::make_unique<TTestBlockImport>(nullptr);
     ASSERT_TRUE(parser->InitConnection(GetMainDatabaseName()));
 

@@ -23,7 +23,7 @@ namespace {
 class TIdleImport : public TBlockImportParser {
 public:
     TIdleImport(QObject* owner, QPushButton& button)
-        : TBlockImportParser(owner, QStringLiteral("T"), QStringLiteral("测试导入"), 2), m_button(button) {}
+        : TBlockImportParser(owner, QStringLiteral("#"), QStringLiteral("测试导入"), 2), m_button(button) {}
 
     int runs = 0;
     bool buttonEnabledDuringRun = true;
@@ -72,7 +72,7 @@ protected:
         const QString file = m_dir.filePath(QStringLiteral("values.csv"));
         ASSERT_TRUE(testsupport::writeFile(file, "code,value\n"));
         execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) "
-                               "values ('9', 'T', '%1')")
+                               "values ('9', '#', '%1')")
                     .arg(file));
         m_launch.Button = &m_button;
         m_launch.ErrorPrefix = QStringLiteral("测试导入出错:");

@@ -76,6 +76,7 @@ TEST_F(StockInfoEditTest, InterCodeIsEditableInMarketFiveOnly) {
 
 TEST_F(StockInfoEditTest, AMarketChangeMakesTheInterCodeOfATypedCodeAgain) {
     add([](TStockInfoEditForm& form) {
+        form.edtStockName->SetAsString(QStringLiteral("测试"));
         form.edtReportCode->SetAsString(QStringLiteral("654321"));
         ASSERT_TRUE(form.edtReportCode->validate());
         const QString first = form.edtInterCode->GetAsString();

@@ -162,6 +162,16 @@ TEST_F(SnapshotTest, PutsBackTheValuesOfEveryPage) {
     EXPECT_EQ(values(), QStringList({"名", "C1", "备注", "2|two"}));
 }
 
+TEST_F(SnapshotTest, UnnamedCaptionsKeepTheirOwnTexts) {
+    auto* first = new QLabel(QStringLiteral("代码:"), &m_panel);
+    auto* second = new QLabel(QStringLiteral("名称:"), &m_panel);
+    const QString snapshot = SaveControlValues(&m_panel, false);
+    first->clear();
+    second->clear();
+    EXPECT_TRUE(RestoreControlValues(&m_panel, snapshot, false));
+    EXPECT_EQ(QStringList({first->text(), second->text()}), QStringList({"代码:", "名称:"}));
+}
+
 TEST_F(SnapshotTest, TypedControlsOnlyLeaveTheOthersAlone) {
     fill();
     const QString snapshot = SaveControlValues(&m_panel, true);
