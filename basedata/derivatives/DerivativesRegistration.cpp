@@ -1,4 +1,5 @@
 // The frame classes of the derivatives windows, registered with the frame host when the module loads.
+#include "basedata/derivatives/BackFeeSetFrame.h"
 #include "basedata/derivatives/ContractRuleDetailInfoSetFrame.h"
 #include "basedata/derivatives/ContractRuleInfoSetFrame.h"
 #include "basedata/derivatives/FutureDepositRatioSetFrame.h"
@@ -27,6 +28,7 @@ const bool registered = (registerFrame<TfmFutureKind>("TfmFutureKind"), register
                          registerFrame<TMarginInfoSetFrameForm>("TMarginInfoSetFrameForm"),
                          registerFrame<TSwapCoefficientSetFrameForm>("TSwapCoefficientSetFrameForm"),
                          registerFrame<TFutureDepositRatioSetFrameForm>("TFutureDepositRatioSetFrameForm"),
-                         registerFrame<THisFutureDepositRatioSetForm>("THisFutureDepositRatioSetForm"), true);
+                         registerFrame<THisFutureDepositRatioSetForm>("THisFutureDepositRatioSetForm"),
+                         registerFrame<TBackFeeSetFrameForm>("TBackFeeSetFrameForm"), true);
 
 } // namespace
