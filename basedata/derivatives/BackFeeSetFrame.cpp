@@ -7,6 +7,7 @@
 #include "basedata/derivatives/BackFeeEdit.h"
 #include "basedata/derivatives/BackFeeLists.h"
 #include "basedata/derivatives/BackFeeQuery.h"
+#include "basedata/derivatives/ObjFuturesFeeSetInfoImport.h"
 #include "basedata/derivatives/U_FundSameSet.h"
 #include "common/SysPublic.h"
 #include "common/SysSendMsg.h"
@@ -16,6 +17,7 @@
 #include "framework/templates/PickerLists.h"
 #include "framework/templates/TemplateFrameHelpers.h"
 #include "framework/templates/core/SqlLiteral.h"
+#include "import/ParserLaunch.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -270,7 +272,8 @@ void showCaptionWords(TDBGridEh* grid) {
 
 TBackFeeSetFrameForm::TBackFeeSetFrameForm(QWidget* owner)
     : TfmBaseMgntTemplateFrame(owner),
-      btnDengTong(NewBarButton(tbrExtraBtn, QStringLiteral("btnDengTong"), QStringLiteral(" 等同 (&T)"))) {
+      btnDengTong(NewBarButton(tbrExtraBtn, QStringLiteral("btnDengTong"), QStringLiteral(" 等同 (&T)"))),
+      btnImport(NewBarButton(tbrExtraBtn, QStringLiteral("btnImport"), QStringLiteral(" 导入(&I)"))) {
     setObjectName(QStringLiteral("BackFeeSetFrameForm"));
     queryInfo->SQL().Add(listSQL());
     queryChkInfo->SQL().Add(checkSQL());
@@ -280,6 +283,7 @@ TBackFeeSetFrameForm::TBackFeeSetFrameForm(QWidget* owner)
     dbgridEhInfo->model().setFieldTexts(feeTexts(&m_directions));
     dbgridEhChkInfo->model().setFieldTexts(feeTexts(&m_directions));
     connect(btnDengTong, &QToolButton::clicked, this, reported([this] { btnDengTongClick(); }));
+    connect(btnImport, &QToolButton::clicked, this, reported([this] { btnImportClick(); }));
     connect(pgClient, &QTabWidget::currentChanged, this, &TBackFeeSetFrameForm::pgClientChangeOwn);
 }
 
@@ -306,6 +310,7 @@ void TBackFeeSetFrameForm::DoInit(const QString& params) {
     CanEdit = HaveExtraRight(menu, QStringLiteral("1"));
     CanCheck = HaveExtraRight(menu, QStringLiteral("2"));
     btnDengTong->setEnabled(CanEdit);
+    btnImport->setEnabled(CanEdit);
     showCaptionWords(dbgridEhInfo);
     showCaptionWords(dbgridEhChkInfo);
     m_directions.clear();
@@ -369,6 +374,18 @@ void TBackFeeSetFrameForm::DoAfterDelete() {
 void TBackFeeSetFrameForm::btnDengTongClick() {
     TFrmBackFeeSame dialog;
     if (dialog.ShowModal() == QDialog::Accepted) {
+        RefreshQuery();
+    }
+}
+
+void TBackFeeSetFrameForm::btnImportClick() {
+    if (!CanEdit) {
+        return;
+    }
+    const TImportLaunch launch{btnImport, QStringLiteral("费用信息导入出错:"), QStringLiteral("数据导入初始化失败")};
+    if (LaunchImportParser(
+            m_import, [this] { return new TFuturesFeeInfoImport(this); }, launch)) {
+        SysSendMsg(QStringLiteral("TFEE"), 0);
         RefreshQuery();
     }
 }
