@@ -114,7 +114,7 @@ TBackFeeEditForm::TBackFeeEditForm(QWidget* owner)
                                  "b where a.l_org_id = b.l_org_id and b.l_operator_no= ") +
                       ColumnLiteral(false, GetLoginOperNo()));
     });
-    fmMarket->SetDataSource([] { return ForeignMarketPairs(); });
+    fmMarket->SetDataSource([] { return MarketPairs(); });
     fmDicfee->SetDataSource([] { return DictionaryPairs(10028); });
     fmDicshare->SetDataSource([] { return DictionaryPairs(10047); });
     fmStockType->SetDataSource([this] { return StockTypePairs(fmMarket->GetValue()); });
@@ -240,10 +240,9 @@ void TBackFeeEditForm::DoFormInit() {
     cbbCloseDirection->SetItemIndex(0);
     fmdctnryctargettype->SetValue(QStringLiteral("0"));
     cmbPrecisionType->SetItemIndex(0);
-    if (FeeOperatorOrg() != u"0") {
-        // Only the operator's own company is listed: it is the one shown.
-        fmdctorgid->SetValue(fmdctorgid->Items().value(0).section(u'|', 0, 0));
-    }
+    // The head company "0" is chosen; an operator of another company sees only his own, which is then chosen.
+    fmdctorgid->SetValue(FeeOperatorOrg() == u"0" ? QStringLiteral("0")
+                                                  : fmdctorgid->Items().value(0).section(u'|', 0, 0));
 }
 
 void TBackFeeEditForm::DoAddInit() {

@@ -36,7 +36,7 @@ TBackFeeQueryForm::TBackFeeQueryForm(QWidget* owner)
                                  fmEntrustDirection1, dicBroker, dictKind}) {
         picker->SetMultiSelect(true);
     }
-    fmMarket1->SetDataSource([] { return ForeignMarketPairs(); });
+    fmMarket1->SetDataSource([] { return MarketPairs(); });
     fmdicbusin_class->SetDataSource([] { return DictionaryPairs(40396); });
     fmDicfee->SetDataSource([] { return DictionaryPairs(10028); });
     fmDicshare->SetDataSource([] { return DictionaryPairs(10047); });

@@ -49,7 +49,7 @@ TEST_F(BackFeeEditTest, RatesAreStoredAsFractionsAndShownAgainInPerMille) {
         form.edtPREFERENCE_AMOUNT_RATIO->SetAsString(QStringLiteral("5"));
     });
     EXPECT_EQ(boxTexts(), QStringList());
-    EXPECT_EQ(stored("en_balance_ratio, en_preference_amount_ratio"), QStringList{QStringLiteral("0.0003|0.05")});
+    EXPECT_EQ(stored("en_balance_ratio, en_preference_amount_ratio"), QStringList{QStringLiteral(".0003|.05")});
 
     m_frame.RefreshQuery();
     QString shown;

@@ -63,10 +63,12 @@ TEST_F(BackFeeSetFrameTest, UnderReviewAnAddWaitsAndItsApprovalAnnouncesTheRevie
     m_calls.clear();
     m_ui.pushDialog([](QDialog& dialog) { static_cast<TBackFeeEditForm&>(dialog).btnCheck->click(); });
     frame->btnCheckClick();
+    EXPECT_EQ(boxTexts(), QStringList());
     EXPECT_EQ(count(QStringLiteral("tfee")), 1);
+    // The servers refresh their fee table whole (":0"); the keys are those of the approved review row.
     EXPECT_EQ(notices(),
               QStringList{QStringLiteral("TFEE|-1|tolva|tolva|1|tolva|0|9|1|!|1|0|999999999999.99|0|0|0|0|0|0|-"
-                                         "1:1")});
+                                         "1:0")});
 }
 
 TEST_F(BackFeeSetFrameTest, TheReviewListOfACompanyShowsOnlyItsOwnEntries) {

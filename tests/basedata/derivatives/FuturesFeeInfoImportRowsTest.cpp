@@ -137,7 +137,7 @@ TEST_F(FeeRowStatementTest, ANewRowIsInsertedForEveryStockholderAndSecurity) {
     execute(FeeRowSQL(checked(), false, QStringLiteral("20261224")).chopped(1));
     EXPECT_EQ(rows(QStringLiteral("select vc_seat_id, vc_stockholder_id, vc_inter_code, c_share_flag, c_stock_count, "
                                   "c_calc_mode, en_balance_ratio, c_fee_precision_type from tfee")),
-              QStringList{QStringLiteral("tolva|tolva|tolva|1|1|0|0.001|1")});
+              QStringList{QStringLiteral("tolva|tolva|tolva|1|1|0|.001|1")});
 }
 
 TEST_F(FeeRowStatementTest, AnUpdateChangesOnlyTheGivenRatesAndTheDate) {
@@ -148,7 +148,7 @@ TEST_F(FeeRowStatementTest, AnUpdateChangesOnlyTheGivenRatesAndTheDate) {
     execute(FeeRowSQL(checked([](QStringList& cells) { cells[12] = QStringLiteral("0.004"); }), true,
                       QStringLiteral("20261224"))
                 .chopped(1));
-    EXPECT_EQ(stored(), QStringList{QStringLiteral("tolva|0.004|0.002|20261224|3")});
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("tolva|.004|.002|20261224|3")});
 }
 
 TEST_F(FeeRowStatementTest, AValidityTwoRowDeletesEveryMatchingSetting) {
