@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "basedata/derivatives/BackFeeEdit.h"
+#include "framework/LoadFrameForm.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
@@ -82,13 +83,25 @@ TEST_F(BackFeeSetFrameTest, TheReviewListOfACompanyShowsOnlyItsOwnEntries) {
     EXPECT_EQ(frame->queryChkInfo->FieldByName(QStringLiteral("l_input_no"))->AsString(), QStringLiteral("2"));
 }
 
-TEST_F(BackFeeSetFrameTest, TheCopyNeedsTheEditRightAndShowsOnTheListPageOnly) {
+TEST_F(BackFeeSetFrameTest, ImportAndCopyNeedTheEditRight) {
     auto frame = open();
     EXPECT_TRUE(frame->btnDengTong->isEnabled());
+    EXPECT_TRUE(frame->btnImport->isEnabled());
     frame->pgClient->setCurrentIndex(1);
     EXPECT_TRUE(frame->btnDengTong->isHidden());
     login(1002);
-    EXPECT_FALSE(open()->btnDengTong->isEnabled());
+    frame = open();
+    EXPECT_FALSE(frame->btnDengTong->isEnabled());
+    EXPECT_FALSE(frame->btnImport->isEnabled());
+    // The handler refuses too, before any dialog.
+    frame->btnImportClick();
+    EXPECT_EQ(boxTexts(), QStringList());
+}
+
+TEST_F(BackFeeSetFrameTest, TheMenuOpensTheFeeListInTheFrameHost) {
+    std::unique_ptr<QWidget> host(OpenFrameHost(nullptr, "3318;0;", 121));
+    ASSERT_NE(host, nullptr);
+    EXPECT_NE(host->findChild<TBackFeeSetFrameForm*>(), nullptr);
 }
 
 TEST_F(BackFeeSetFrameTest, EachRowShowsItsFeeCurrencyWithoutWritingIt) {
