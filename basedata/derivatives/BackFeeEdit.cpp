@@ -65,6 +65,15 @@ bool preferenceValid(const TQmEdit* edit, double max, bool maxIncluded) {
     return ok && value >= 0 && (maxIncluded ? value <= max : value < max);
 }
 
+/// The row label of a field in its form layout, with the unit after the caption.
+void setUnit(QWidget* field, const char* caption, const QString& unit) {
+    if (auto* layout = qobject_cast<QFormLayout*>(field->parentWidget()->layout())) {
+        if (auto* label = qobject_cast<QLabel*>(layout->labelForField(field))) {
+            label->setText(QString::fromUtf8(caption) + u'(' + unit + QStringLiteral("):"));
+        }
+    }
+}
+
 } // namespace
 
 TBackFeeEditForm::TBackFeeEditForm(QWidget* owner)
@@ -192,8 +201,8 @@ TBackFeeEditForm::TBackFeeEditForm(QWidget* owner)
     layout->addRow(QStringLiteral("证券代码:"), fmStockCode);
     layout->addRow(QStringLiteral("费用币种:"), fmFeeCurrency);
     layout->addRow(QStringLiteral("质押券个数:"), cboStockCount);
-    layout->addRow(QStringLiteral("金额区间最大:"), QmEdtEnMax);
-    layout->addRow(QStringLiteral("金额区间最小:"), QmEdtEnMin);
+    layout->addRow(QStringLiteral("金额区间最大(元):"), QmEdtEnMax);
+    layout->addRow(QStringLiteral("金额区间最小(元):"), QmEdtEnMin);
     layout->addRow(QStringLiteral("券商编号:"), dicBroker);
     layout->addRow(QStringLiteral("委托方式:"), dicLaunch);
     layout->addRow(lblDMA, cboDMA);
@@ -556,9 +565,10 @@ void TBackFeeEditForm::fmFeeCurrencyChange() {
     if (currency.isEmpty()) {
         return;
     }
-    for (TQmEdit* amount : {QmEdtEnMax, QmEdtEnMin, QmEdtMax, QmEdtMin}) {
-        amount->setToolTip(currency);
-    }
+    setUnit(QmEdtEnMax, "金额区间最大", currency);
+    setUnit(QmEdtEnMin, "金额区间最小", currency);
+    setUnit(QmEdtMax, "最高费用", currency);
+    setUnit(QmEdtMin, "最低费用", currency);
     edtAmountRatio->setToolTip(QStringLiteral("比例：直接填入对应比例，如 0.003；\n金额：直接填入对应金额，如 5") +
                                QStringLiteral("，单位：") + currency + QStringLiteral("/张"));
 }

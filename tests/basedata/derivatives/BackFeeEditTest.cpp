@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFormLayout>
+#include <QLabel>
 
 #include "basedata/derivatives/BackFeeSetFrame.h"
 #include "platform/controls/PickerFrames.h"
@@ -108,6 +109,20 @@ INSTANTIATE_TEST_SUITE_P(Markets, MarketFieldsTest,
                                          MarketCase{"DomesticFuturesMarket", "n", false, true, false},
                                          MarketCase{"DomesticStockMarket", "1", false, false, false}),
                          testsupport::byLabel);
+
+TEST_F(BackFeeEditTest, TheKindsFeeCurrencyIsTheUnitOfBandsAndFees) {
+    TBackFeeEditForm form;
+    form.fmFeeCurrency->Refresh();
+    form.fmMarket->Refresh();
+    form.fmMarket->SetValue(QStringLiteral("8"));
+    form.fmDicKindNo->SetItems({QStringLiteral("0|无")});
+    form.fmDicKindNo->SetValue(QStringLiteral("0"));
+    form.fmDicKindNoChange();
+    auto* layout = static_cast<QFormLayout*>(form.pnlCtl->layout());
+    EXPECT_EQ(static_cast<QLabel*>(layout->labelForField(form.QmEdtEnMax))->text(),
+              QStringLiteral("金额区间最大(USD):"));
+    EXPECT_TRUE(form.edtAmountRatio->toolTip().endsWith(QStringLiteral("，单位：USD/张")));
+}
 
 TEST_F(BackFeeEditTest, ADomesticStockMarketSavesTheDefaultBrokerAndMethods) {
     add("1", [](TBackFeeEditForm&) {});
