@@ -243,31 +243,44 @@ create table tstocklockdays (
     constraint pk_tstocklockdays primary key (l_fund_id, vc_inter_code)
 );
 
--- Fees by fund, seat, stockholder and security (the columns the security windows read).
+-- Back-office fee settings, one row per key (the amount band is part of it); "tolva" in the seat, stockholder and
+-- security columns means any seat, stockholder or security.
 create table tfee (
+    l_org_id                 number(10) default 0 not null,
     l_fund_id                number(10) not null,
+    l_combi_id               number(10) default -1 not null,
     vc_seat_id               varchar2(16) default ' ' not null,
-    vc_stockholder_id        varchar2(20) default ' ' not null,
+    vc_stockholder_id        varchar2(30) default ' ' not null,
     c_fee_type               char(1) not null,
     vc_inter_code            varchar2(8) default ' ' not null,
-    c_stock_type             char(1) default ' ' not null,
+    c_stock_type             varchar2(2) default ' ' not null,
     c_market_no              char(1) default ' ' not null,
-    c_busin_class            char(1) default ' ' not null,
+    c_busin_class            varchar2(2) default ' ' not null,
     c_entrust_direction      varchar2(4) default ' ' not null,
+    c_close_direction        char(1) default ' ' not null,
     c_stock_count            char(1) default ' ' not null,
-    en_min                   number(20,4) default 0 not null,
-    en_max                   number(20,4) default 0 not null,
+    l_kind_no                number(10) default 0 not null,
     vc_broker_no             varchar2(16) default ' ' not null,
     c_launch_flag            char(1) default ' ' not null,
     c_dma                    char(1) default ' ' not null,
-    l_kind_no                number(10) default 0 not null,
-    c_close_direction        char(1) default ' ' not null,
     vc_target_type           varchar2(16) default ' ' not null,
-    l_combi_id               number(10) default -1 not null,
+    en_min                   number(20,4) default 0 not null,
+    en_max                   number(20,4) default 0 not null,
+    en_balance_ratio         number(20,8) default 0,
+    en_face_value_ratio      number(20,8) default 0,
+    en_amount_ratio          number(20,8) default 0,
+    en_preference_balance_ratio number(20,8),
+    en_preference_amount_ratio number(20,8),
+    en_maximum_fee           number(20,4) default 0,
+    en_minimum_fee           number(20,4) default 0,
+    c_share_flag             char(1),
+    c_calc_mode              char(1) default '0',
+    c_fee_precision_type     char(1) default '1',
+    l_modify_date            number(10),
     en_fee_ratio             number(20,8),
     constraint pk_tfee primary key (l_fund_id, vc_seat_id, vc_stockholder_id, c_fee_type, vc_inter_code,
-        c_stock_type, c_market_no, c_busin_class, c_entrust_direction, c_stock_count, en_min, en_max, vc_broker_no,
-        c_launch_flag, c_dma, l_kind_no, c_close_direction, vc_target_type, l_combi_id)
+        c_stock_type, c_market_no, en_min, en_max, c_busin_class, c_stock_count, c_entrust_direction, vc_broker_no,
+        c_launch_flag, c_dma, l_kind_no, c_close_direction, vc_target_type, l_combi_id, l_org_id)
 );
 
 -- Arbitrage pairs of futures: first and second leg, and the combination code of type '2'.

@@ -429,3 +429,42 @@ create table thismavufuturedepositratio (
     constraint pk_thismavufuturedepositratio primary key (vc_inter_code, c_code_type, l_date, vc_broker_no,
         l_asset_id, l_kind_no, c_position_flag, l_org_id, l_fund_id)
 );
+
+-- The review table of the back-office fee settings (tfee), one row per queued entry (l_input_no of tcheck) with the
+-- queued record; c_check_flag is '3' for a replaced entry.
+create table tcheckfee (
+    l_input_no               number(12) not null,
+    l_org_id                 number(10),
+    l_fund_id                number(10),
+    l_combi_id               number(10),
+    vc_seat_id               varchar2(16),
+    vc_stockholder_id        varchar2(30),
+    c_fee_type               char(1),
+    vc_inter_code            varchar2(8),
+    c_stock_type             varchar2(2),
+    c_market_no              char(1),
+    c_busin_class            varchar2(2),
+    c_entrust_direction      varchar2(4),
+    c_close_direction        char(1),
+    c_stock_count            char(1),
+    l_kind_no                number(10),
+    vc_broker_no             varchar2(16),
+    c_launch_flag            char(1),
+    c_dma                    char(1),
+    vc_target_type           varchar2(16),
+    en_min                   number(20,4),
+    en_max                   number(20,4),
+    en_balance_ratio         number(20,8),
+    en_face_value_ratio      number(20,8),
+    en_amount_ratio          number(20,8),
+    en_preference_balance_ratio number(20,8),
+    en_preference_amount_ratio number(20,8),
+    en_maximum_fee           number(20,4),
+    en_minimum_fee           number(20,4),
+    c_share_flag             char(1),
+    c_calc_mode              char(1),
+    c_fee_precision_type     char(1),
+    l_modify_date            number(10),
+    c_check_flag             char(1) default '1',
+    constraint pk_tcheckfee primary key (l_input_no)
+);

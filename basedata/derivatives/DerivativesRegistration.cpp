@@ -1,4 +1,5 @@
 // The frame classes of the derivatives windows, registered with the frame host when the module loads.
+#include "basedata/derivatives/BackFeeSetFrame.h"
 #include "basedata/derivatives/BrokerFileImport.h"
 #include "basedata/derivatives/BrokerFilePathSetFrame.h"
 #include "basedata/derivatives/ContractRuleDetailInfoSetFrame.h"
@@ -33,7 +34,8 @@ const bool registered = (registerFrame<TfmFutureKind>("TfmFutureKind"), register
                          registerFrame<TFutureDepositRatioSetFrameForm>("TFutureDepositRatioSetFrameForm"),
                          registerFrame<THisFutureDepositRatioSetForm>("THisFutureDepositRatioSetForm"),
                          registerFrame<TFuturesInfoSetFrameForm>("TFuturesInfoSetFrameForm"),
-                         registerFrame<TOptionInfoSetFrameForm>("TOptionInfoSetFrameForm"), true);
+                         registerFrame<TOptionInfoSetFrameForm>("TOptionInfoSetFrameForm"),
+                         registerFrame<TBackFeeSetFrameForm>("TBackFeeSetFrameForm"), true);
 
 // The broker margin-file import and paths, tabs 3 and 4 of the margin-ratio frame host.
 const bool brokerFilesRegistered = (registerFrame<TBrokerFileImport>("TBrokerFileImport"),

@@ -1,5 +1,6 @@
 #include "platform/memtable/Memtableex.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/MavuError.h"
@@ -299,4 +300,17 @@ void TOpConfigure::SetOpConfigure(const QString& key1, const QString& key2, cons
          {QStringLiteral("value"), value},
          {QStringLiteral("status"), QString::number(flag)}});
     RefreshTabmem(QStringLiteral("topconfigure|0|"));
+}
+
+QString TFundInfo::GetFundIdNameList(const QString& org, const QString& statuses, const QString& separator) const {
+    std::vector<RFundInfo> funds = GetList();
+    std::sort(funds.begin(), funds.end(),
+              [](const RFundInfo& a, const RFundInfo& b) { return a.l_fund_id < b.l_fund_id; });
+    QStringList items;
+    for (const RFundInfo& fund : funds) {
+        if ((org == u"0" || QString::number(fund.l_org_id) == org) && statuses.contains(fund.c_fund_status)) {
+            items.append(QString::number(fund.l_fund_id) + u'|' + fund.vc_fund_name);
+        }
+    }
+    return items.join(separator);
 }

@@ -45,6 +45,9 @@ class TFundInfo : public mavu::memtable::CachedTable<int, RFundInfo> {
 public:
     TFundInfo();
     RFundInfo GetFundInfo(int fund) const { return find(fund); }
+    /// The funds of company `org` (every company's for "0") whose status is one of the characters of
+    /// `statuses`, as "fund id|fund name" items in fund order joined by `separator`.
+    QString GetFundIdNameList(const QString& org, const QString& statuses, const QString& separator) const;
     /// A condition limiting `column` (a column name of the caller's statement) to the funds on which
     /// the login operator holds `right`, e.g. "(a.l_fund_id in (1,3))"; "(1 = 0)" when he holds none.
     QString GetRightLimitSQL(const QString& column, const QString& right) const {

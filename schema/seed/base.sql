@@ -9,6 +9,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20402, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20907, null, '估值同义词模式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30101, '0', '复核修改时需二次录入');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30104, '0', '交易市场维护需复核');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30107, '0', '后台费用维护需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30111, '0', '基金属性维护需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30116, '0', '债券属性维护需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30119, '0', '证券信息维护需复核');
@@ -60,6 +61,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60961, nu
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61020, '公司', '公司称谓');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61021, '0', '机构隔离');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61022, '0', '站点类型');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61046, '0', '组合费用设置方式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61054, '0', '新增组合继承资产单元权限');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61055, '0', '按账户结构维护基金');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61057, '组合', '组合称谓');
@@ -157,6 +159,25 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40396, '3', '基金', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40396, '4', '期货', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40396, '5', '期权', '2');
+
+-- Fee types, split/merge flags and order-placing methods of the back-office fee settings.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (10028, '!', '收费类别', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10028, '1', '印花税', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10028, '2', '过户费', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10028, '3', '佣金', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10028, '4', '经手费', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10028, '5', '证管费', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (10047, '!', '分合标志', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10047, '1', '合并计算', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10047, '2', '分笔计算', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (10088, '!', '委托方式', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10088, '1', '电话委托', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10088, 'A', '网上委托', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10088, 'B', '程序化委托', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10088, 'C', '柜台委托', '2');
 
 -- Future-kind classes; the window adds the classes, the title item '!' names the tree's root.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)

@@ -409,6 +409,9 @@ insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_pa
     values ('9', '3', 'var/import/GBXX_YYYYMMDD.XLS', '1', null, '1');
 insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name, c_sync_type)
     values ('9', 'j', 'var/import/YHJJJ_YYYYMMDD.xls', '1', null, '0');
+-- The back-office fee file of the business date.
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name)
+    values ('9', 'z', 'var/import/FeeInfo_YYYYMMDD.XLS', '1', null);
 
 -- Calendar types of the foreign markets.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
@@ -435,6 +438,13 @@ insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_
     c_marketinfo_type, vc_iso_market_code, l_last_trade_date, l_next_trade_date)
     values ('a', 'HK', '港交所', '香港联合交易所', '0', 93000, 120000, 130000, 160000, 'HK', 'HKD', 'XHKG', '0', 1, 5, '1', '01',
     8, '1', 'XHKG', 20261223, 20261228);
+-- The Hong Kong stock connect market, the default market of a new back-office fee setting.
+insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_caption, c_stop, l_morning_open_time,
+    l_morning_close_time, l_afternoon_open_time, l_afternoon_close_time, vc_country_no, vc_currency_no,
+    vc_exchange_code, c_stop_trade, l_length_min, l_length_max, c_currency_single, vc_tradeday_type, en_time_zone,
+    c_marketinfo_type, vc_iso_market_code, vc_busin_classes, l_last_trade_date, l_next_trade_date)
+    values ('H', 'HG', '港股通', '港股通', '0', 93000, 120000, 130000, 160000, 'HK', 'HKD', 'XHKG', '0', 1, 5, '1', '01',
+    8, '1', 'XHKG', '1', 20261223, 20261228);
 insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_caption, c_stop, l_morning_open_time,
     l_morning_close_time, l_afternoon_open_time, l_afternoon_close_time, vc_country_no, vc_currency_no,
     vc_exchange_code, c_stop_trade, l_length_min, l_length_max, c_currency_single, vc_tradeday_type, en_time_zone,
@@ -837,6 +847,9 @@ insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_cl
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     l_amount_per_hand, c_default_price)
     values ('1', '3', '基金', '1', 100, 1, 100, '1');
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price)
+    values ('H', 'G', '港股通股票', '1', 100, 1, 100, '1');
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     l_amount_per_hand, c_default_price)
     values ('2', '1', '股票', '1', 100, 1, 100, '1');
@@ -1374,6 +1387,26 @@ insert into tfundasset (l_date, l_fund_id, vc_currency_no, en_begin_cash, en_cur
     values (20261224, 1, 'CNY', 800000000.0, 800000000.0, 1500000000.0);
 insert into tinstruction (l_instruction_no, l_fund_id) values (1, 1);
 insert into tseat (vc_seat_id, c_market_no, vc_seat_name, vc_fund_ids) values ('SEAT01', '1', '上交所交易席位', '1,3');
+insert into tseat (vc_seat_id, c_market_no, vc_seat_name, vc_fund_ids) values ('SEAT08', '8', '芝商所交易席位', '1,2');
+-- Back-office fees of funds 1 and 2: a commission on the ES kind of market 8 per seat, and a market-H stock duty.
+insert into tfee (l_org_id, l_fund_id, l_combi_id, vc_seat_id, vc_stockholder_id, c_fee_type, vc_inter_code, c_stock_type,
+    c_market_no, c_busin_class, c_entrust_direction, c_close_direction, c_stock_count, l_kind_no, vc_broker_no,
+    c_launch_flag, c_dma, vc_target_type, en_min, en_max, en_balance_ratio, en_face_value_ratio, en_amount_ratio,
+    en_maximum_fee, en_minimum_fee, c_share_flag, c_calc_mode, c_fee_precision_type, l_modify_date)
+    values (0, 1, -1, 'SEAT08', 'tolva', '3', 'tolva', 'R', '8', '4', '!', '0', '1', 3, '0', '0', '0', '0', 0,
+    999999999999.99, 0, 0, 2.5, 0, 0, '1', '0', '1', 20261224);
+insert into tfee (l_org_id, l_fund_id, l_combi_id, vc_seat_id, vc_stockholder_id, c_fee_type, vc_inter_code, c_stock_type,
+    c_market_no, c_busin_class, c_entrust_direction, c_close_direction, c_stock_count, l_kind_no, vc_broker_no,
+    c_launch_flag, c_dma, vc_target_type, en_min, en_max, en_balance_ratio, en_face_value_ratio, en_amount_ratio,
+    en_maximum_fee, en_minimum_fee, c_share_flag, c_calc_mode, c_fee_precision_type, l_modify_date)
+    values (0, 2, -1, 'SEAT08', 'tolva', '3', 'tolva', 'R', '8', '4', '!', '0', '1', 3, '0', '0', '0', '0', 0,
+    999999999999.99, 0, 0, 3, 0, 0, '1', '0', '2', 20261224);
+insert into tfee (l_org_id, l_fund_id, l_combi_id, vc_seat_id, vc_stockholder_id, c_fee_type, vc_inter_code, c_stock_type,
+    c_market_no, c_busin_class, c_entrust_direction, c_close_direction, c_stock_count, l_kind_no, vc_broker_no,
+    c_launch_flag, c_dma, vc_target_type, en_min, en_max, en_balance_ratio, en_face_value_ratio, en_amount_ratio,
+    en_maximum_fee, en_minimum_fee, c_share_flag, c_calc_mode, c_fee_precision_type, l_modify_date)
+    values (0, 1, -1, 'tolva', 'tolva', '1', 'tolva', 'G', 'H', '1', '!', '0', '1', 0, '0', '0', '0', '0', 0,
+    999999999999.99, 0.0013, 0, 0, 0, 0, '1', '0', '1', 20261224);
 -- Account groups: the product group of the QDII funds.
 insert into taccountgrouptype (c_group_type, vc_type_name) values ('1', '产品组');
 insert into taccountgrouptype (c_group_type, vc_type_name) values ('f', '主账户组');
@@ -1699,6 +1732,8 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3317', '1');
 -- The margin settings with the broker margin files: 1001 keeps the paths and imports the files.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3312', '1');
+-- Back-office fees: 1001 edits and reviews them.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3318', '12');
 -- Foreign futures and options and futures spreads.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3303', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3316', '12');
