@@ -4,8 +4,10 @@
 #include <QLabel>
 
 #include "basedata/derivatives/ForeignContracts.h"
+#include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
+#include "platform/base/QuotedStr.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/WzStockCode.h"
 #include "platform/dataset/QmDataSet.h"
@@ -48,4 +50,14 @@ void ShowLoadedContract(TfmListFrame* kind, TQmDataSet* row, TfmWzStockCode* con
     }
     contract->SetMarkets(market);
     contract->SetInterCode(interCode);
+}
+
+bool ContractRowIsNew(const char* table, const QString& interCode, const char* message) {
+    if (ExecuteSQL(QStringLiteral("select count(1) from ") + QString::fromLatin1(table) +
+                   QStringLiteral(" where VC_INTER_CODE = ") + QuotedStr(interCode))
+            .toInt() > 0) {
+        ShowInfoBox(QString::fromUtf8(message));
+        return false;
+    }
+    return true;
 }

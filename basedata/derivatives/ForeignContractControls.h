@@ -28,3 +28,5 @@ bool CheckContractMonth(const TQmEdit* month);
 /// picker is limited to the market and shows the row's contract.
 void ShowLoadedContract(TfmListFrame* kind, TQmDataSet* row, TfmWzStockCode* contract, const QString& market,
                         const QString& interCode);
+/// The add's input check: false with `message` shown when `table` already holds a row of the contract.
+bool ContractRowIsNew(const char* table, const QString& interCode, const char* message);

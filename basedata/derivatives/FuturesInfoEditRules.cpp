@@ -179,13 +179,10 @@ void TFuturesInfoEditForm::DoBeforeSave() {
 }
 
 int TFuturesInfoEditForm::DoCheckInput() {
-    if (Mode == 1 && ExecuteSQL(QStringLiteral("select count(1) from TMAVUFUTURESINFO where VC_INTER_CODE = ") +
-                                QuotedStr(edtInterCode->GetAsString()))
-                             .toInt() > 0) {
-        ShowInfoBox(QStringLiteral("该条境外期货扩展信息已存在,请重新录入!"));
-        return 0;
-    }
-    return 1;
+    return Mode != 1 || ContractRowIsNew("TMAVUFUTURESINFO", edtInterCode->GetAsString(),
+                                         "该条境外期货扩展信息已存在,请重新录入!")
+               ? 1
+               : 0;
 }
 
 QStringList TFuturesInfoEditForm::extensionValues() const {

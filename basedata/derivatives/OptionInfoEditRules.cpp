@@ -169,13 +169,10 @@ void TOptionInfoEditForm::btnOkClick(QObject* sender) {
 }
 
 int TOptionInfoEditForm::DoCheckInput() {
-    if (Mode == 1 && ExecuteSQL(QStringLiteral("select count(1) from TMAVUOPTIONPROPERTY where VC_INTER_CODE = ") +
-                                QuotedStr(edtInterCode->GetAsString()))
-                             .toInt() > 0) {
-        ShowInfoBox(QStringLiteral("该条境外期权属性信息已存在,请重新录入!"));
-        return 0;
-    }
-    return 1;
+    return Mode != 1 || ContractRowIsNew("TMAVUOPTIONPROPERTY", edtInterCode->GetAsString(),
+                                         "该条境外期权属性信息已存在,请重新录入!")
+               ? 1
+               : 0;
 }
 
 QString TOptionInfoEditForm::GetAddExtraSQL() {

@@ -1,6 +1,7 @@
 #include "platform/sql/functions/OracleFunctions.h"
 
 #include <cstring>
+#include <optional>
 
 #include "platform/sql/functions/Decimal.h"
 #include "platform/sql/functions/Function.h"
@@ -99,27 +100,29 @@ void sumStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
     std::memcpy(memory, &state, sizeof state);
 }
 
-void sumFinal(sqlite3_context* ctx) {
+/// The state of a sum that saw a value; empty (the result NULL) for none.
+std::optional<DecimalSum> finalState(sqlite3_context* ctx) {
     void* memory = sqlite3_aggregate_context(ctx, 0);
     if (!memory)
-        return sqlite3_result_null(ctx);
+        return std::nullopt;
     DecimalSum state;
     std::memcpy(&state, memory, sizeof state);
-    if (!state.any)
+    return state.any ? std::optional<DecimalSum>(state) : std::nullopt;
+}
+
+void sumFinal(sqlite3_context* ctx) {
+    const std::optional<DecimalSum> state = finalState(ctx);
+    if (!state)
         return sqlite3_result_null(ctx);
-    functions::resultNumber(ctx, state.exact ? numberOf(state.total) : Number::of(state.inexact));
+    functions::resultNumber(ctx, state->exact ? numberOf(state->total) : Number::of(state->inexact));
 }
 
 void avgFinal(sqlite3_context* ctx) {
-    void* memory = sqlite3_aggregate_context(ctx, 0);
-    if (!memory)
+    const std::optional<DecimalSum> state = finalState(ctx);
+    if (!state)
         return sqlite3_result_null(ctx);
-    DecimalSum state;
-    std::memcpy(&state, memory, sizeof state);
-    if (!state.any)
-        return sqlite3_result_null(ctx);
-    functions::resultNumber(ctx, state.exact ? numberOf(quotient(state.total, Decimal{state.count, 0}))
-                                             : Number::of(state.inexact / double(state.count)));
+    functions::resultNumber(ctx, state->exact ? numberOf(quotient(state->total, Decimal{state->count, 0}))
+                                              : Number::of(state->inexact / double(state->count)));
 }
 
 } // namespace
