@@ -3,7 +3,6 @@
 #include <QFormLayout>
 #include <QMenu>
 
-#include "basedata/bonds/BondPickers.h"
 #include "basedata/bonds/BondSchedules.h"
 #include "basedata/bonds/InterestDayRows.h"
 #include "common/SysPublic.h"
@@ -60,14 +59,8 @@ TBondInterestDayForm::TBondInterestDayForm(QWidget* owner)
                                           return MarketInfoA(text).vc_market_name;
                                       }}});
     dbgDate->setColumns({column("L_VALUE_DATE", "起息日期"), column("L_INTEREST_DATE", "结束日期")});
-    fmMarket1->setObjectName(QStringLiteral("fmMarket1"));
-    fmMarket1->SetCaption(QStringLiteral("交易市场:"));
-    fmMarket1->SetDataSource(BondMarketSource());
-    fmStockCode1->setObjectName(QStringLiteral("fmStockCode1"));
-    fmStockCode1->SetCaption(QStringLiteral("证券代码:"));
-    fmStockCode1->SetCodeLength(8);
-    fmStockCode1->SetCheckExist(true);
-    fmStockCode1->setOnValidate([this] { return fmStockCode1Validate(); });
+    SetUpBondMarketPicker(fmMarket1);
+    SetUpBondCodePicker(fmStockCode1, [this] { return fmStockCode1Validate(); });
     dtpValueDate->setObjectName(QStringLiteral("dtpValueDate"));
     dtpInterestDate->setObjectName(QStringLiteral("dtpInterestDate"));
     auto* all = new QMenu(btnQuery);

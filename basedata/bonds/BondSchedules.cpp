@@ -1,5 +1,7 @@
 #include "basedata/bonds/BondSchedules.h"
 
+#include <utility>
+
 #include <QColor>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -7,12 +9,15 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include "basedata/bonds/BondPickers.h"
 #include "common/qmComm.h"
 #include "import/ParserLaunch.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
+#include "platform/controls/WzStockCode.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/middleware/ClsBase.h"
@@ -79,6 +84,20 @@ TQMQuery* NewGridQuery(QWidget* owner, TDBGridEh* grid, const QString& sql) {
     query->SQL().Add(sql);
     grid->setDataSet(query);
     return query;
+}
+
+void SetUpBondMarketPicker(TfmListFrame* market) {
+    market->setObjectName(QStringLiteral("fmMarket1"));
+    market->SetCaption(QStringLiteral("交易市场:"));
+    market->SetDataSource(BondMarketSource());
+}
+
+void SetUpBondCodePicker(TfmWzStockCode* code, std::function<bool()> validate) {
+    code->setObjectName(QStringLiteral("fmStockCode1"));
+    code->SetCaption(QStringLiteral("证券代码:"));
+    code->SetCodeLength(8);
+    code->SetCheckExist(true);
+    code->setOnValidate(std::move(validate));
 }
 
 bool RunBondImport(TClsBase*& parser, const QString& className, QObject* owner, const QString& errorPrefix,

@@ -4,6 +4,7 @@
 
 #include "platform/memtable/Rows.h"
 
+#include <functional>
 #include <initializer_list>
 
 class QFormLayout;
@@ -14,6 +15,8 @@ class TDBGridEh;
 class TQMQuery;
 class TQmBitBtn;
 class TQmEdit;
+class TfmListFrame;
+class TfmWzStockCode;
 
 // Routines the bond schedule windows share: the security of a typed code, rates typed in percent, and
 // their queries and bottom-bar buttons.
@@ -40,6 +43,11 @@ void LayOutScheduleWindow(QWidget* window, TDBGridEh* left, int leftStretch, TDB
                           QFormLayout* inputs, std::initializer_list<QWidget*> buttons, int width, int height);
 /// A query of the window on the main database holding `sql`, shown in `grid`.
 TQMQuery* NewGridQuery(QWidget* owner, TDBGridEh* grid, const QString& sql);
+/// The window's market picker "交易市场:" (fmMarket1) over the bond markets.
+void SetUpBondMarketPicker(TfmListFrame* market);
+/// The window's security code "证券代码:" (fmStockCode1): at most 8 characters, checked to exist, `validate`
+/// run on leaving it.
+void SetUpBondCodePicker(TfmWzStockCode* code, std::function<bool()> validate);
 
 class QAbstractButton;
 class TClsBase;

@@ -3,7 +3,6 @@
 #include <QFormLayout>
 #include <QMenu>
 
-#include "basedata/bonds/BondPickers.h"
 #include "basedata/bonds/BondSchedules.h"
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
@@ -69,14 +68,8 @@ TTfrmFaceValueRate::TTfrmFaceValueRate(QWidget* owner)
     dxdbgrdRateDate->setColumns({column("L_PAY_DATE", "兑付日期"), column("EN_PAY_RATIO", "兑付比例(%)"),
                                  column("L_END_DATE", "到期兑付日"), column("EN_PAY_AMOUNT", "兑付金额(元)"),
                                  column("VC_INTER_CODE", "证券内码", false)});
-    fmMarket1->setObjectName(QStringLiteral("fmMarket1"));
-    fmMarket1->SetCaption(QStringLiteral("交易市场:"));
-    fmMarket1->SetDataSource(BondMarketSource());
-    fmStockCode1->setObjectName(QStringLiteral("fmStockCode1"));
-    fmStockCode1->SetCaption(QStringLiteral("证券代码:"));
-    fmStockCode1->SetCodeLength(8);
-    fmStockCode1->SetCheckExist(true);
-    fmStockCode1->setOnValidate([this] { return fmStockCode1Validate(); });
+    SetUpBondMarketPicker(fmMarket1);
+    SetUpBondCodePicker(fmStockCode1, [this] { return fmStockCode1Validate(); });
     qmdtpPayDate->setObjectName(QStringLiteral("qmdtpPayDate"));
     qmedtRatio->setObjectName(QStringLiteral("qmedtRatio"));
     qmedtRatio->SetKind(heNumeric);

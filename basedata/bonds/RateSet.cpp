@@ -6,7 +6,6 @@
 #include <QLineEdit>
 
 #include "basedata/bonds/BondFormats.h"
-#include "basedata/bonds/BondPickers.h"
 #include "basedata/bonds/BondSchedules.h"
 #include "basedata/bonds/BondValuation.h"
 #include "common/SysPublic.h"
@@ -72,9 +71,7 @@ TFrmRateSet::TFrmRateSet(QWidget* owner)
     dg_input->model().setFieldTexts({{QStringLiteral("EN_YEAR_RATE"), [](const QString& text, const TRowField&) {
                                           return IsValidFloat(text) ? FormatNumberText(text, 4) : text;
                                       }}});
-    fmMarket1->setObjectName(QStringLiteral("fmMarket1"));
-    fmMarket1->SetCaption(QStringLiteral("交易市场:"));
-    fmMarket1->SetDataSource(BondMarketSource());
+    SetUpBondMarketPicker(fmMarket1);
     fmMarket1->setAllowEmpty(false);
     qmedtcode->setObjectName(QStringLiteral("qmedtcode"));
     qmedtcode->SetKind(heString);
