@@ -83,11 +83,7 @@ void TContractRuleDetailInfoEditForm::DoFormInit() {
 }
 
 void TContractRuleDetailInfoEditForm::fmMarketChange() {
-    {
-        const QSignalBlocker quiet(cboType);
-        cboType->SetItems(ContractTypeItems(fmMarket->GetValue()));
-        cboType->SetItemIndex(0);
-    }
+    ResetContractTypes(cboType, fmMarket->GetValue());
     cboTypeChange();
 }
 

@@ -65,11 +65,7 @@ void TContractRuleInfoEditForm::DoFormInit() {
 }
 
 void TContractRuleInfoEditForm::fmMarketChange() {
-    {
-        const QSignalBlocker quiet(cboType);
-        cboType->SetItems(ContractTypeItems(fmMarket->GetValue()));
-        cboType->SetItemIndex(0);
-    }
+    ResetContractTypes(cboType, fmMarket->GetValue());
     cboTypeChange();
 }
 
