@@ -63,8 +63,11 @@ private:
     };
     // Cells and texts are kept in blocks of a fixed capacity, so that a growing result is never
     // moved; a text lies within one text block, its offset naming the block in the high 32 bits.
+    // The first blocks start small and grow up to that capacity: most results are a few rows.
     static constexpr size_t kCellBlock = 8192;
+    static constexpr size_t kFirstCells = 32;
     static constexpr size_t kTextBlock = 256 * 1024;
+    static constexpr size_t kFirstText = 512;
     const Cell& cell(size_t row, size_t col) const {
         const size_t i = row * m_columns.size() + col;
         return m_cellBlocks[i / kCellBlock][i % kCellBlock];
@@ -77,13 +80,16 @@ private:
         ++m_cellCount;
     }
     void addCellBlock();
+    void addTextRoom(size_t len);
+    std::string& lastTextBlock();
 
     std::vector<ColumnInfo> m_columns;
     std::vector<std::unique_ptr<Cell[]>> m_cellBlocks;
     Cell* m_nextCell = nullptr; ///< where the next cell goes, in the last block
     Cell* m_cellBlockEnd = nullptr;
     size_t m_cellCount = 0;
-    std::vector<std::string> m_textBlocks;
+    std::string m_firstText;               ///< text block 0 (a few short texts need no allocation)
+    std::vector<std::string> m_textBlocks; ///< text blocks 1, 2, …
 };
 
 /// A value as the shell shows it: a number of a date column as a date (formatOracleDate), any other value

@@ -174,15 +174,21 @@ void Emitter::appendSortKey(const ast::Expr& e, std::string& out) {
 }
 
 void Emitter::appendItem(const ast::SelectItem& item, bool singleRow, std::string& out) {
+    // A column named by its text as written keeps that text's literals: a text that differs in
+    // them has another heading, so it cannot share this translation.
+    const bool headed = item.alias.empty() && m_headings && item.expr->kind != ExprKind::Column &&
+                        item.expr->kind != ExprKind::Star && !item.heading.empty();
     if (singleRow)
         out += "ora_single_row(";
-    appendExpr(*item.expr, out);
+    if (headed)
+        appendKept(*item.expr, out);
+    else
+        appendExpr(*item.expr, out);
     if (singleRow)
         out += ")";
     if (!item.alias.empty())
         out += " AS " + name(item.alias);
-    else if (m_headings && item.expr->kind != ExprKind::Column && item.expr->kind != ExprKind::Star &&
-             !item.heading.empty())
+    else if (headed)
         out += " AS \"" + doubledQuotes(item.heading) + "\"";
 }
 

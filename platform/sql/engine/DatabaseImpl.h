@@ -151,6 +151,9 @@ public:
     /// A statement planned from its text (found in the cache, or translated); nullopt for a block.
     /// `tokens` receives the text's tokens, which a lifted statement's literals are bound from.
     std::optional<PlannedStatement> planText(std::string_view sql, std::vector<Token>& tokens);
+    /// Files a statement planned with its literals lifted under its text's mask (scanLiterals), when
+    /// the mask's literals are the statement's.
+    void fileMasked(std::string_view sql, const PlannedStatement& planned);
     std::unique_ptr<Cursor::State> openCursor(std::string_view sql, const Binds& binds);
     /// The entry's prepared statement, or `temporary` prepared anew while that one is still
     /// stepping further up the call stack (a function or procedure running SQL) or is a cursor's.
@@ -195,6 +198,10 @@ public:
     std::recursive_mutex mutex;
     std::function<QDateTime()> clock;
     StatementCache cache;
+    /// planText's buffers for the masked text it looks up and its literals, which a statement found
+    /// by that text is bound from (before anything else is planned).
+    std::string maskKey;
+    std::vector<Token> maskLiterals;
     Sequences sequences;
     RowNumbers rowNumbers;
     TransactionState transactions;

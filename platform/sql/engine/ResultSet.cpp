@@ -39,7 +39,9 @@ std::string_view ResultSet::text(size_t row, size_t col) const {
     const Cell& c = cell(row, col);
     if (c.type != Value::Type::Text)
         return {};
-    return std::string_view(m_textBlocks[c.offset >> 32].data() + (c.offset & 0xFFFFFFFFU), c.length);
+    const size_t block = c.offset >> 32;
+    const std::string& texts = block == 0 ? m_firstText : m_textBlocks[block - 1];
+    return std::string_view(texts.data() + (c.offset & 0xFFFFFFFFU), c.length);
 }
 
 Value ResultSet::value(size_t row, size_t col) const {
@@ -70,12 +72,14 @@ Value textValue(const QString& text) {
 }
 
 ResultSet::ResultSet(const ResultSet& other)
-    : m_columns(other.m_columns), m_cellCount(other.m_cellCount), m_textBlocks(other.m_textBlocks) {
+    : m_columns(other.m_columns), m_firstText(other.m_firstText), m_textBlocks(other.m_textBlocks) {
     for (size_t block = 0; block < other.m_cellBlocks.size(); ++block) {
-        addCellBlock();
         const size_t cells = std::min(kCellBlock, other.m_cellCount - block * kCellBlock);
-        m_nextCell = std::copy_n(other.m_cellBlocks[block].get(), cells, m_nextCell);
+        m_cellBlocks.emplace_back(new Cell[block == 0 ? std::max(cells, kFirstCells) : kCellBlock]);
+        m_nextCell = std::copy_n(other.m_cellBlocks[block].get(), cells, m_cellBlocks.back().get());
+        m_cellBlockEnd = m_cellBlocks.back().get() + (block == 0 ? std::max(cells, kFirstCells) : kCellBlock);
     }
+    m_cellCount = other.m_cellCount;
 }
 
 ResultSet& ResultSet::operator=(const ResultSet& other) {
@@ -88,7 +92,9 @@ ResultSet::ResultSet(ResultSet&& other) noexcept
     : m_columns(std::move(other.m_columns)), m_cellBlocks(std::move(other.m_cellBlocks)),
       m_nextCell(std::exchange(other.m_nextCell, nullptr)),
       m_cellBlockEnd(std::exchange(other.m_cellBlockEnd, nullptr)), m_cellCount(std::exchange(other.m_cellCount, 0)),
-      m_textBlocks(std::move(other.m_textBlocks)) {}
+      m_firstText(std::move(other.m_firstText)), m_textBlocks(std::move(other.m_textBlocks)) {
+    other.m_firstText.clear();
+}
 
 ResultSet& ResultSet::operator=(ResultSet&& other) noexcept {
     if (this != &other) {
@@ -97,7 +103,9 @@ ResultSet& ResultSet::operator=(ResultSet&& other) noexcept {
         m_nextCell = std::exchange(other.m_nextCell, nullptr);
         m_cellBlockEnd = std::exchange(other.m_cellBlockEnd, nullptr);
         m_cellCount = std::exchange(other.m_cellCount, 0);
+        m_firstText = std::move(other.m_firstText);
         m_textBlocks = std::move(other.m_textBlocks);
+        other.m_firstText.clear();
         other.m_columns.clear();
         other.m_cellBlocks.clear();
         other.m_textBlocks.clear();
@@ -107,9 +115,34 @@ ResultSet& ResultSet::operator=(ResultSet&& other) noexcept {
 
 void ResultSet::addCellBlock() {
     // Left uninitialised: every cell is written before it is read.
-    m_cellBlocks.emplace_back(new Cell[kCellBlock]);
+    if (m_cellBlocks.size() == 1 && m_cellCount < kCellBlock) {
+        // The first block grows in place of itself until it reaches the fixed capacity.
+        const size_t capacity = std::min(2 * m_cellCount, kCellBlock);
+        std::unique_ptr<Cell[]> grown(new Cell[capacity]);
+        std::copy_n(m_cellBlocks[0].get(), m_cellCount, grown.get());
+        m_cellBlocks[0] = std::move(grown);
+        m_nextCell = m_cellBlocks[0].get() + m_cellCount;
+        m_cellBlockEnd = m_cellBlocks[0].get() + capacity;
+        return;
+    }
+    const size_t capacity = m_cellBlocks.empty() ? kFirstCells : kCellBlock;
+    m_cellBlocks.emplace_back(new Cell[capacity]);
     m_nextCell = m_cellBlocks.back().get();
-    m_cellBlockEnd = m_nextCell + kCellBlock;
+    m_cellBlockEnd = m_nextCell + capacity;
+}
+
+std::string& ResultSet::lastTextBlock() {
+    return m_textBlocks.empty() ? m_firstText : m_textBlocks.back();
+}
+
+void ResultSet::addTextRoom(size_t len) {
+    std::string& last = lastTextBlock();
+    if (last.capacity() < kTextBlock) {
+        // Offsets are kept within a block, so a block that grows keeps its texts' offsets.
+        last.reserve(std::max(std::clamp(2 * last.capacity(), kFirstText, kTextBlock), last.size() + len));
+        return;
+    }
+    m_textBlocks.emplace_back().reserve(std::max(len, kTextBlock));
 }
 
 void ResultSet::appendInteger(int64_t v) {
@@ -130,12 +163,11 @@ void ResultSet::appendText(const char* data, size_t len) {
         appendNull();
         return;
     }
-    if (m_textBlocks.empty() || m_textBlocks.back().capacity() - m_textBlocks.back().size() < len) {
-        m_textBlocks.emplace_back().reserve(std::max(len, kTextBlock));
-    }
-    std::string& block = m_textBlocks.back();
+    if (lastTextBlock().capacity() - lastTextBlock().size() < len)
+        addTextRoom(len);
+    std::string& block = lastTextBlock();
     Cell c{Value::Type::Text, static_cast<uint32_t>(len), {0}};
-    c.offset = uint64_t(m_textBlocks.size() - 1) << 32 | block.size();
+    c.offset = uint64_t(m_textBlocks.size()) << 32 | block.size();
     block.append(data, len);
     appendCell(c);
 }

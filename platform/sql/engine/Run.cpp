@@ -189,8 +189,33 @@ std::optional<PlannedStatement> Database::Impl::planText(std::string_view sql, s
         return PlannedStatement{std::move(hit), {}, {}};
     if (isBlock(sql))
         return std::nullopt;
+    // A text that differs from one planned before in its literals alone takes that one's plan; its
+    // literals are found without its other tokens.
+    if (scanLiterals(sql, maskKey, maskLiterals)) {
+        CachedStatementPtr entry = cache.find(KeyKind::Masked, maskKey);
+        if (entry && keepsLiterals(entry->statement, sql, maskLiterals))
+            return PlannedStatement{std::move(entry), sql, maskLiterals};
+    }
     tokens = tokenize(sql);
-    return plan(sql, withoutTerminator(sql, tokens), sql);
+    PlannedStatement planned = plan(sql, withoutTerminator(sql, tokens), sql);
+    if (!planned.tokens.empty())
+        fileMasked(sql, planned);
+    return planned;
+}
+
+void Database::Impl::fileMasked(std::string_view sql, const PlannedStatement& planned) {
+    // The translation may have planned other texts through the buffers.
+    std::string key;
+    std::vector<Token> literals;
+    if (!scanLiterals(sql, key, literals))
+        return;
+    std::vector<Token> plannedLiterals;
+    appendLiterals(planned.tokens, plannedLiterals);
+    const auto same = [](const Token& a, const Token& b) {
+        return a.kind == b.kind && a.offset == b.offset && a.length == b.length;
+    };
+    if (std::equal(literals.begin(), literals.end(), plannedLiterals.begin(), plannedLiterals.end(), same))
+        cache.alias(KeyKind::Masked, std::move(key), planned.entry);
 }
 
 int64_t Database::Impl::run(std::string_view sql, Binds& binds, ResultSet* out) {
@@ -341,8 +366,7 @@ int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds
             entry.columns = describeColumns(stmt, statement);
             entry.described = true;
         }
-        for (const ColumnInfo& c : entry.columns)
-            out->addColumn(c);
+        out->columns() = entry.columns;
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)

@@ -38,8 +38,9 @@ using CachedStatementPtr = std::shared_ptr<CachedStatement>;
 /// Translated statements, least recently used evicted first.
 class StatementCache {
 public:
-    /// What a key is: a statement's own text, the shape of a DML text, or a procedure argument.
-    enum class KeyKind : uint8_t { Text, Shape, Expression };
+    /// What a key is: a statement's own text, the shape of a DML text, a procedure argument, or a
+    /// text with its literals masked (maskLiterals).
+    enum class KeyKind : uint8_t { Text, Shape, Expression, Masked };
 
     explicit StatementCache(size_t capacity) : m_capacity(capacity == 0 ? 1 : capacity) {}
 
@@ -60,7 +61,7 @@ private:
 
     size_t m_capacity;
     std::list<Node> m_lru; ///< most recently used first; the index keys view the nodes' key strings
-    std::array<Index, 3> m_index;
+    std::array<Index, 4> m_index;
 };
 
 } // namespace mavu::sql

@@ -10,15 +10,18 @@ namespace mavu::sql {
 
 namespace {
 
-enum CharClass : uint8_t { WordStart = 1, WordChar = 2, Digit = 4 };
+enum CharClass : uint8_t { WordStart = 1, WordChar = 2, Digit = 4, Blank = 8, Operator = 16 };
 
 constexpr std::array<uint8_t, 256> makeClasses() {
     std::array<uint8_t, 256> t{};
     for (int c = 0; c < 256; ++c) {
         const bool start = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
         const bool digit = c >= '0' && c <= '9';
+        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+        // The operators' characters that start nothing else ('.', ':', '-' and '/' may).
+        const bool op = std::string_view("=<>+*(),;?%|!^").find(char(c)) != std::string_view::npos;
         t[size_t(c)] = uint8_t((start ? WordStart | WordChar : 0) | (digit ? Digit | WordChar : 0) |
-                               (c == '$' || c == '#' ? WordChar : 0));
+                               (c == '$' || c == '#' ? WordChar : 0) | (blank ? Blank : 0) | (op ? Operator : 0));
     }
     return t;
 }
@@ -38,7 +41,47 @@ bool isDigit(unsigned char c) {
 }
 
 bool isBlank(unsigned char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    return kClasses[c] & Blank;
+}
+
+/// A number starts at `i`: a digit, or a point before one.
+bool startsNumber(std::string_view text, size_t i) {
+    return isDigit(static_cast<unsigned char>(text[i])) ||
+           (text[i] == '.' && i + 1 < text.size() && isDigit(static_cast<unsigned char>(text[i + 1])));
+}
+
+/// Where the number starting at `i` ends: digits, a point not before another, digits, an exponent.
+size_t numberEnd(std::string_view text, size_t i) {
+    const size_t n = text.size();
+    const auto digitsFrom = [&text, n](size_t k) {
+        while (k < n && isDigit(static_cast<unsigned char>(text[k])))
+            ++k;
+        return k;
+    };
+    i = digitsFrom(i);
+    if (i < n && text[i] == '.' && !(i + 1 < n && text[i + 1] == '.'))
+        i = digitsFrom(i + 1);
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < n && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < n && isDigit(static_cast<unsigned char>(text[j])))
+            i = digitsFrom(j);
+    }
+    return i;
+}
+
+/// Where the quoted text whose quote is at `i` ends ('' inside doubles a quote); npos when it does not.
+size_t quotedTextEnd(std::string_view text, size_t i) {
+    for (++i;;) {
+        const size_t quote = text.find('\'', i);
+        if (quote == std::string_view::npos)
+            return quote;
+        i = quote + 1;
+        if (i >= text.size() || text[i] != '\'')
+            return i;
+        ++i;
+    }
 }
 
 [[noreturn]] void fail(std::string_view text, size_t at, const char* what) {
@@ -81,39 +124,14 @@ void Lexer::read(Token& out) {
                 ++i;
             return token(TokenKind::Identifier, from);
         }
-        if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(static_cast<unsigned char>(text[i + 1])))) {
-            while (i < n && isDigit(static_cast<unsigned char>(text[i])))
-                ++i;
-            if (i < n && text[i] == '.' && !(i + 1 < n && text[i + 1] == '.')) {
-                ++i;
-                while (i < n && isDigit(static_cast<unsigned char>(text[i])))
-                    ++i;
-            }
-            if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-                size_t j = i + 1;
-                if (j < n && (text[j] == '+' || text[j] == '-'))
-                    ++j;
-                if (j < n && isDigit(static_cast<unsigned char>(text[j]))) {
-                    i = j;
-                    while (i < n && isDigit(static_cast<unsigned char>(text[i])))
-                        ++i;
-                }
-            }
+        if (startsNumber(text, i)) {
+            i = numberEnd(text, i);
             return token(TokenKind::Number, from);
         }
         if (c == '\'') {
-            ++i;
-            for (;;) {
-                const size_t quote = text.find('\'', i);
-                if (quote == std::string_view::npos)
-                    fail(text, from, "unterminated quoted text");
-                i = quote + 1;
-                if (i < n && text[i] == '\'') {
-                    ++i;
-                    continue;
-                }
-                break;
-            }
+            i = quotedTextEnd(text, i);
+            if (i == std::string_view::npos)
+                fail(text, from, "unterminated quoted text");
             return token(TokenKind::String, from);
         }
         if (c == '"') {
@@ -184,6 +202,53 @@ std::vector<Token> tokenize(std::string_view text) {
         lexer.read(out.emplace_back());
     while (out.back().kind != TokenKind::End);
     return out;
+}
+
+bool scanLiterals(std::string_view text, std::string& mask, std::vector<Token>& literals) {
+    const size_t n = text.size();
+    mask.clear();
+    mask.reserve(n);
+    literals.clear();
+    size_t copied = 0; // the text before it is in the mask
+    size_t i = 0;
+    const auto literal = [&](TokenKind kind, size_t from, char marker) {
+        literals.push_back(Token{kind, static_cast<uint32_t>(from), static_cast<uint32_t>(i - from)});
+        mask.append(text.data() + copied, from - copied);
+        mask.push_back(marker);
+        copied = i;
+    };
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const uint8_t kind = kClasses[c];
+        const size_t from = i;
+        if (kind & WordStart) {
+            do
+                ++i;
+            while (i < n && isWordChar(static_cast<unsigned char>(text[i])));
+        } else if (kind & (Blank | Operator)) {
+            ++i;
+        } else if (startsNumber(text, i)) {
+            i = numberEnd(text, i);
+            literal(TokenKind::Number, from, '\x01');
+        } else if (c == '\'') {
+            i = quotedTextEnd(text, i);
+            if (i == std::string_view::npos)
+                return false;
+            literal(TokenKind::String, from, i - from == 2 ? '\x02' : '\x03');
+        } else if (c == ':' || c == '.' || c == '-' || c == '/') {
+            if (i + 1 < n && ((c == '-' && text[i + 1] == '-') || (c == '/' && text[i + 1] == '*')))
+                return false; // a comment
+            ++i;
+            // A bind's name; a point before a digit started a number above.
+            if (c == ':')
+                while (i < n && isWordChar(static_cast<unsigned char>(text[i])))
+                    ++i;
+        } else {
+            return false; // '"' of a quoted name, or what the lexer refuses
+        }
+    }
+    mask.append(text.data() + copied, n - copied);
+    return !literals.empty();
 }
 
 const Token& TokenStream::lexTo(size_t ahead) {

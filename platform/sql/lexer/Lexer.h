@@ -31,6 +31,12 @@ private:
 /// Splits a text into tokens. The last token is always End.
 std::vector<Token> tokenize(std::string_view text);
 
+/// Finds the literals (String and Number tokens) of a statement's text by the lexer's rules without
+/// making its other tokens. `mask` receives the text with each literal replaced by one byte telling
+/// a number, the empty text and a text apart: texts that differ in their literals alone have one
+/// mask. False when the text holds no literal, a comment, a quoted name or what the lexer refuses.
+bool scanLiterals(std::string_view text, std::string& mask, std::vector<Token>& literals);
+
 /// Tokens lexed as they are looked at, for reading a long text a piece at a time: only the
 /// tokens since the last `drop` are kept.
 class TokenStream {

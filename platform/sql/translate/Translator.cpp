@@ -315,6 +315,10 @@ std::string translateExpression(std::string_view source, std::span<const Token> 
 }
 
 bool isBlock(std::string_view text) {
+    // Most texts show by their first character that they are no block, without a token made.
+    const size_t start = text.find_first_not_of(" \t\r\n\f\v");
+    if (start != std::string_view::npos && std::string_view("bBdD-/").find(text[start]) == std::string_view::npos)
+        return false;
     const Token first = Lexer(text).next();
     return isWord(text, first, "begin") || isWord(text, first, "declare");
 }

@@ -198,6 +198,17 @@ TEST_P(HeadingTest, NamesTheColumnAsWritten) {
 INSTANTIATE_TEST_SUITE_P(Run, HeadingTest, ::testing::ValuesIn(kHeadingCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// Texts that differ only in the literals of a column named by its text each name it as written.
+TEST_F(RunTest, HeadingsOfOneShapeAreEachTheirOwn) {
+    for (int round = 0; round < 2; ++round)
+        for (const char* literal : {"'a'", "'b'", "1", "2"}) {
+            const ResultSet rs = db.query(std::string("select ") + literal + ", " + literal + " x from dual");
+            ASSERT_EQ(rs.columnCount(), 2u);
+            EXPECT_EQ(rs.columns()[0].name, literal);
+            EXPECT_EQ(rs.columns()[1].name, "x");
+        }
+}
+
 TEST_F(RunTest, FunctionMayRerunTheStatementThatCallsIt) {
     // The outer statement is still stepping when the function runs the same text again.
     db.registerFunction("sf_depth", 1, [](Database& d, std::span<const Value> args) {
