@@ -50,4 +50,28 @@ TEST_F(ResultSetBlocksTest, ACopyReadsTheSameCells) {
     }
 }
 
+// Results of a few rows live in their first, growing blocks: a copy and a move read the same cells.
+TEST(ResultSetGrowthTest, CopiesAndMovesOfSmallResultsReadTheSameCells) {
+    for (const size_t rowCount : {size_t(1), size_t(3), size_t(40), size_t(3000)}) {
+        ResultSet built;
+        built.addColumn(ColumnInfo{"l_id", "", Value::Type::Null});
+        built.addColumn(ColumnInfo{"vc_name", "", Value::Type::Null});
+        const auto textOf = [](size_t row) { return std::string(1 + row % 40, char('a' + row % 26)); };
+        for (size_t row = 0; row < rowCount; ++row) {
+            built.appendInteger(int64_t(row));
+            const std::string text = textOf(row);
+            built.appendText(text.data(), text.size());
+        }
+        const ResultSet copy = built;
+        const ResultSet moved = std::move(built);
+        for (const ResultSet* rows : {&copy, &moved}) {
+            ASSERT_EQ(rows->rowCount(), rowCount);
+            for (size_t row = 0; row < rowCount; ++row) {
+                ASSERT_EQ(rows->integer(row, 0), int64_t(row)) << rowCount << " rows, row " << row;
+                ASSERT_EQ(rows->text(row, 1), textOf(row)) << rowCount << " rows, row " << row;
+            }
+        }
+    }
+}
+
 } // namespace
