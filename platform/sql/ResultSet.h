@@ -46,10 +46,30 @@ public:
     // Building (used by the engine).
     void addColumn(ColumnInfo c) { m_columns.push_back(std::move(c)); }
     void reserveRows(size_t rows) { m_cellBlocks.reserve(rows * m_columns.size() / kCellBlock + 1); }
+    // Inline: they run once for every cell a select reads.
     void appendNull() { appendCell(Cell{Value::Type::Null, 0, {0}}); }
-    void appendInteger(int64_t v);
-    void appendReal(double v);
-    void appendText(const char* data, size_t len);
+    void appendInteger(int64_t v) {
+        Cell c{Value::Type::Integer, 0, {0}};
+        c.i = v;
+        appendCell(c);
+    }
+    void appendReal(double v) {
+        Cell c{Value::Type::Real, 0, {0}};
+        c.d = v;
+        appendCell(c);
+    }
+    void appendText(const char* data, size_t len) {
+        // Oracle has no empty text: an empty string read back is NULL, as Value::text("") is.
+        if (len == 0)
+            return appendNull();
+        std::string* block = &lastTextBlock();
+        if (block->capacity() - block->size() < len)
+            block = &addTextRoom(len);
+        Cell c{Value::Type::Text, static_cast<uint32_t>(len), {0}};
+        c.offset = uint64_t(m_textBlocks.size()) << 32 | block->size();
+        block->append(data, len);
+        appendCell(c);
+    }
 
 private:
     struct Cell {
@@ -72,7 +92,6 @@ private:
         const size_t i = row * m_columns.size() + col;
         return m_cellBlocks[i / kCellBlock][i % kCellBlock];
     }
-    // Inline: it runs once for every cell a select reads.
     void appendCell(const Cell& c) {
         if (m_nextCell == m_cellBlockEnd)
             addCellBlock();
@@ -80,8 +99,9 @@ private:
         ++m_cellCount;
     }
     void addCellBlock();
-    void addTextRoom(size_t len);
-    std::string& lastTextBlock();
+    /// The text block with room for `len` more bytes: the last one grown, or a new one.
+    std::string& addTextRoom(size_t len);
+    std::string& lastTextBlock() { return m_textBlocks.empty() ? m_firstText : m_textBlocks.back(); }
 
     std::vector<ColumnInfo> m_columns;
     std::vector<std::unique_ptr<Cell[]>> m_cellBlocks;

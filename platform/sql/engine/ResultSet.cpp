@@ -131,45 +131,15 @@ void ResultSet::addCellBlock() {
     m_cellBlockEnd = m_nextCell + capacity;
 }
 
-std::string& ResultSet::lastTextBlock() {
-    return m_textBlocks.empty() ? m_firstText : m_textBlocks.back();
-}
-
-void ResultSet::addTextRoom(size_t len) {
+std::string& ResultSet::addTextRoom(size_t len) {
     std::string& last = lastTextBlock();
     if (last.capacity() < kTextBlock) {
         // Offsets are kept within a block, so a block that grows keeps its texts' offsets.
         last.reserve(std::max(std::clamp(2 * last.capacity(), kFirstText, kTextBlock), last.size() + len));
-        return;
+        return last;
     }
     m_textBlocks.emplace_back().reserve(std::max(len, kTextBlock));
-}
-
-void ResultSet::appendInteger(int64_t v) {
-    Cell c{Value::Type::Integer, 0, {0}};
-    c.i = v;
-    appendCell(c);
-}
-
-void ResultSet::appendReal(double v) {
-    Cell c{Value::Type::Real, 0, {0}};
-    c.d = v;
-    appendCell(c);
-}
-
-void ResultSet::appendText(const char* data, size_t len) {
-    // Oracle has no empty text: an empty string read back is NULL, as Value::text("") is.
-    if (len == 0) {
-        appendNull();
-        return;
-    }
-    if (lastTextBlock().capacity() - lastTextBlock().size() < len)
-        addTextRoom(len);
-    std::string& block = lastTextBlock();
-    Cell c{Value::Type::Text, static_cast<uint32_t>(len), {0}};
-    c.offset = uint64_t(m_textBlocks.size()) << 32 | block.size();
-    block.append(data, len);
-    appendCell(c);
+    return m_textBlocks.back();
 }
 
 } // namespace mavu::sql
