@@ -323,7 +323,6 @@ private:
     }
 
     QString valueText(const SheetCell& cell) const {
-        const std::string_view value(m_part.data() + cell.at, cell.length);
         switch (cell.kind) {
         case SheetCell::Shared:
             return cell.at < m_shared.size() ? m_shared[cell.at] : QString();
@@ -332,10 +331,14 @@ private:
         case SheetCell::Boolean:
             return cell.at ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         case SheetCell::Number:
-            return numberText(value);
+            return numberText(bytesOf(cell));
         default:
-            return fromUtf8(value);
+            return fromUtf8(bytesOf(cell));
         }
+    }
+    /// The bytes of a Number or Other cell's value.
+    std::string_view bytesOf(const SheetCell& cell) const {
+        return std::string_view(m_part.data() + cell.at, cell.length);
     }
 
     /// Calls `take` with every cell of the row up to column `last` and its text.
