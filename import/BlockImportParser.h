@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "import/ImportRun.h"
 #include "import/ParserFrame.h"
 #include "platform/base/MavuError.h"
 

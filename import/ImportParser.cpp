@@ -1,9 +1,6 @@
 // The import parsers' shared frame: configuration, progress and the import run.
 #include "import/ImportParser.h"
 
-#include <functional>
-#include <utility>
-
 #include <QLabel>
 
 #include "common/QMADOQuery.h"
@@ -12,36 +9,6 @@
 #include "import/QmImportDataProgressFrm.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
-#include "platform/sql/Database.h"
-
-namespace {
-
-/// The rows of a run in one transaction of the parser's database, so that a row costs no commit of its own;
-/// each row's statement still fails alone. The rows written are kept however the run ends: Commit raises a
-/// failed commit, and a run that raised commits on the way out.
-class RunTransaction {
-public:
-    explicit RunTransaction(mavu::sql::Database& database) : m_database(&database) { m_database->begin(); }
-    ~RunTransaction() {
-        try {
-            Commit();
-        } catch (const std::exception&) {
-            // The run's own error is on its way to the operator.
-        }
-    }
-    void Commit() {
-        if (m_database) {
-            std::exchange(m_database, nullptr)->commit();
-        }
-    }
-    RunTransaction(const RunTransaction&) = delete;
-    RunTransaction& operator=(const RunTransaction&) = delete;
-
-private:
-    mavu::sql::Database* m_database;
-};
-
-} // namespace
 
 TImportParser::TImportParser(QObject* owner, const QString& subtype, const QString& title)
     : TParserFrame(owner, subtype, 1, {}, {}) {
@@ -91,8 +58,8 @@ bool TImportParser::Execute() {
 void TImportParser::runSource(const QString& path) {
     if (!ConfigForm().IsDatabaseSource) {
         TDataFileParser file(path, ConfigForm().SheetName);
-        runEachRow(
-            file.RecordCount(),
+        RunImportRows(
+            Database(), ProgressForm(), m_pump, file.RecordCount(),
             [&file] {
                 file.First();
                 return !file.Eof();
@@ -101,7 +68,7 @@ void TImportParser::runSource(const QString& path) {
                 file.Next();
                 return !file.Eof();
             },
-            [this, &file](int row) { return ImportRow(file, row); });
+            [this, &file](int row) { return ImportRow(file, row); }, Stopped);
         return;
     }
     // Only a table of the database is opened, its name quoted as an identifier.
@@ -110,8 +77,8 @@ void TImportParser::runSource(const QString& path) {
     if (!table.GetActive()) {
         throw MavuError(QStringLiteral("取接口信息表的路径信息出错!"));
     }
-    runEachRow(
-        table.GetRecordCount(),
+    RunImportRows(
+        Database(), ProgressForm(), m_pump, table.GetRecordCount(),
         [&table] {
             table.First();
             return !table.GetEof();
@@ -120,34 +87,6 @@ void TImportParser::runSource(const QString& path) {
             table.Next();
             return !table.GetEof();
         },
-        [this, &table](int row) { return ImportTableRow(table, row); });
+        [this, &table](int row) { return ImportTableRow(table, row); }, Stopped);
     table.Close();
-}
-
-void TImportParser::runEachRow(int rowCount, const std::function<bool()>& first, const std::function<bool()>& next,
-                               const std::function<bool(int row)>& importRow) {
-    RunTransaction transaction(Database());
-    ProgressForm().SetRange(rowCount, 0);
-    int row = 0;
-    for (bool more = first(); more; more = next()) {
-        ++row;
-        if (countRow(row, importRow(row))) {
-            break;
-        }
-    }
-    ProgressForm().SetProgress(row);
-    transaction.Commit();
-}
-
-bool TImportParser::countRow(int row, bool imported) {
-    TQmImportDataProgressFrm& progress = ProgressForm();
-    progress.AddCount(TQmImportDataProgressFrm::ckTotal, 1);
-    if (imported) {
-        progress.AddCount(TQmImportDataProgressFrm::ckValid, 1);
-        progress.AddCount(TQmImportDataProgressFrm::ckSuccess, 1);
-    } else {
-        progress.AddCount(TQmImportDataProgressFrm::ckFailure, 1);
-    }
-    m_pump.Pump([&progress, row] { progress.SetProgress(row); });
-    return Stopped;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include <QString>
 
+#include "import/ImportRun.h"
 #include "import/ParserFrame.h"
 #include "platform/middleware/ClsBase.h"
 
@@ -43,11 +43,6 @@ protected:
 
 private:
     void runSource(const QString& path);
-    /// The rows of a source in one transaction; `first` and `next` move and tell whether a row is there.
-    void runEachRow(int rowCount, const std::function<bool()>& first, const std::function<bool()>& next,
-                    const std::function<bool(int row)>& importRow);
-    /// Counts one row's outcome, moves the gauge and lets the stop button be pressed; true when stopped.
-    bool countRow(int row, bool imported);
 
     TEventPump m_pump;
 };

@@ -18,11 +18,6 @@
 
 namespace {
 
-/// Milliseconds between two turns of the event loop during a run.
-constexpr qint64 kEventInterval = 20;
-/// The clock is read every this many calls.
-constexpr int kClockCalls = 16;
-
 /// The command of the host message (1231) that asks the host to show a parser's configuration.
 constexpr int kConfigCommand = 1001;
 
@@ -176,15 +171,4 @@ QWidget* TParserFrame::GetConfigForm() {
 
 QWidget* TParserFrame::GetProgressForm() {
     return m_progress.get();
-}
-
-void TEventPump::Pump(const std::function<void()>& beforeEvents) {
-    if (m_calls++ % kClockCalls != 0 || (m_since.isValid() && m_since.elapsed() < kEventInterval)) {
-        return;
-    }
-    if (beforeEvents) {
-        beforeEvents();
-    }
-    QCoreApplication::processEvents();
-    m_since.start();
 }

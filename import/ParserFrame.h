@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include <QElapsedTimer>
 #include <QString>
 
 #include "import/QmImportDataConfigfrm.h"
@@ -87,17 +86,4 @@ private:
     std::unique_ptr<TQmImportDataConfigform> m_config;
     std::unique_ptr<TQmImportDataProgressFrm> m_progress;
     TParserQueries m_queries;
-};
-
-/// Lets the window's events through during a run, as often as the eye follows: the gauge repaints and the stop
-/// button is heard between two rows without the event loop costing the run its speed.
-class TEventPump {
-public:
-    /// The events are processed at the first call and then every few calls when enough time has passed;
-    /// `beforeEvents` (the gauge's move) runs just before them.
-    void Pump(const std::function<void()>& beforeEvents = {});
-
-private:
-    QElapsedTimer m_since;
-    int m_calls = 0;
 };

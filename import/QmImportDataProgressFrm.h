@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "import/ImportRun.h"
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -14,20 +16,16 @@ class QTextEdit;
 /// The progress and log window of an import run, the base of the parsers' progress forms: counts the rows,
 /// logs time-stamped lines, shows the run's statistics and appends every run to the daily import log
 /// beside the host.
-class TQmImportDataProgressFrm : public QDialog {
+class TQmImportDataProgressFrm : public QDialog, public TImportRunProgress {
     Q_OBJECT
 public:
-    /// The counters of AddCount.
-    enum TCountKind { ckSuccess = 0, ckFailure = 1, ckException = 2, ckValid = 3, ckTotal = 4, ckNotImported = 5 };
-
     explicit TQmImportDataProgressFrm(QWidget* owner = nullptr);
 
     void StartRun();
     void AddInfo(const QString& text);
     /// "第 row 行数据有误：caption [ value ] --- message!", logged and returned.
     QString AddRowError(int row, const QString& fieldCaption, const QString& value, const QString& message);
-    /// Adds n to a counter; a negative n or an unknown kind is ignored.
-    void AddCount(int kind, int n);
+    void AddCount(int kind, int n) override;
     int Count(TCountKind kind) const { return m_counts[size_t(kind)]; }
     /// Logs the statistics of the run, saves the run to the import log and zeroes the counters; `text` is the
     /// statistics, "" when nothing was counted. Kind 1 also tells the rows not imported.
@@ -35,9 +33,8 @@ public:
     QString ResultText() const { return m_resultText; }
     /// The result text of a run whose counts do not add up; "" otherwise.
     QString WarningText() const { return m_warningText; }
-    void SetRange(int max, int min);
-    /// Moves the gauge; a position outside 0..max is ignored.
-    void SetProgress(int n);
+    void SetRange(int max, int min) override;
+    void SetProgress(int n) override;
     /// Swaps the stop button between "确定(&O)" and "中止(&I)" (the parser shows "中止(&I)" while it runs).
     void ToggleStopButton();
     void MarkLastLineRed();

@@ -22,7 +22,10 @@ QStringList readTextLines(const QString& path) {
     QString text = bytes.startsWith(bom) ? QString::fromUtf8(bytes.mid(bom.size()))
                    : ascii               ? QString::fromLatin1(bytes)
                                          : fromGbk(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A search for one character is much quicker than one for a pair, which finds nothing in most files.
+    if (text.contains(u'\r')) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) {
         lines.removeLast();

@@ -1,8 +1,12 @@
-// .xlsx worksheets: the package's XML parts through libzip and pugixml.
+// .xlsx worksheets: the package's parts through libzip; the workbook's small parts through pugixml, the
+// worksheet and its shared strings, which can be large, in one scan each without a tree.
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -12,6 +16,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/office/SheetReaders.h"
+#include "platform/office/XmlScanner.h"
 
 namespace mavu::office {
 namespace {
@@ -60,66 +65,103 @@ pugi::xml_document parsePart(zip_t* archive, const std::string& name, const QStr
     return document;
 }
 
+/// Reads the children of the element just started to its end: `element` is called at each child's start and
+/// reads that child to its end (or skips it), `text` takes each text.
+template <typename Element, typename Text> void eachChild(XmlScanner& xml, Element element, Text text) {
+    for (XmlScanner::Token token; (token = xml.next()) != XmlScanner::Token::End;) {
+        if (token == XmlScanner::Token::Start) {
+            element(xml.name());
+        } else if (token == XmlScanner::Token::Text) {
+            text(xml.text());
+        }
+    }
+}
+
+template <typename Element> void eachChildElement(XmlScanner& xml, Element element) {
+    eachChild(xml, element, [](std::string_view) {});
+}
+
+/// Reads the document's first root element of that name with `read`.
+template <typename Read> void readRoot(XmlScanner& xml, std::string_view name, Read read) {
+    bool found = false;
+    for (XmlScanner::Token token; (token = xml.next()) != XmlScanner::Token::Done;) {
+        if (token != XmlScanner::Token::Start) {
+            continue;
+        }
+        if (!found && xml.name() == name) {
+            found = true;
+            read();
+        } else {
+            xml.skipElement();
+        }
+    }
+}
+
+/// The element's text: its first text among its children, as a tree's element text is.
+std::string_view firstText(XmlScanner& xml) {
+    std::optional<std::string_view> first;
+    eachChild(
+        xml, [&xml](std::string_view) { xml.skipElement(); },
+        [&first](std::string_view text) { first = first.value_or(text); });
+    return first.value_or(std::string_view());
+}
+
+/// The text of the element's first child of that name; none when it has no such child.
+std::optional<std::string_view> childText(XmlScanner& xml, std::string_view child) {
+    std::optional<std::string_view> text;
+    eachChildElement(xml, [&](std::string_view name) {
+        if (name == child && !text) {
+            text = firstText(xml);
+        } else {
+            xml.skipElement();
+        }
+    });
+    return text;
+}
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 /// The text of a string item: its <t>, or the <t> of each run (phonetic guides are not shown, not read).
-QString itemText(const pugi::xml_node& item) {
-    if (const pugi::xml_node t = item.child("t")) {
-        return QString::fromUtf8(t.text().get());
-    }
-    std::string text;
-    for (const pugi::xml_node& run : item.children("r")) {
-        text += run.child("t").text().get();
-    }
-    return QString::fromStdString(text);
+QString itemText(XmlScanner& xml) {
+    std::optional<std::string_view> plain;
+    std::string runs;
+    eachChildElement(xml, [&](std::string_view name) {
+        if (name == "t" && !plain) {
+            plain = firstText(xml);
+        } else if (name == "r") {
+            runs += childText(xml, "t").value_or(std::string_view());
+        } else {
+            xml.skipElement();
+        }
+    });
+    return fromUtf8(plain ? *plain : std::string_view(runs));
 }
 
 /// The 1-based column of a cell reference ("AB12" gives 28); 0 when it has no letters.
-int columnOf(const char* reference) {
+int columnOf(std::string_view reference) {
     int column = 0;
-    for (const char* p = reference; *p >= 'A' && *p <= 'Z' && column < 1 << 20; ++p) {
-        column = column * 26 + (*p - 'A' + 1);
+    for (size_t i = 0; i < reference.size() && reference[i] >= 'A' && reference[i] <= 'Z' && column < 1 << 20; ++i) {
+        column = column * 26 + (reference[i] - 'A' + 1);
     }
     return column;
 }
 
-/// True when the element or attribute name is the one letter (a worksheet's names are short: no strlen).
-bool isName(const char* name, char letter) {
-    return name[0] == letter && name[1] == '\0';
-}
-
-/// What a cell element holds, read in one pass over its attributes and its children.
-struct CellParts {
-    const char* reference = "";
-    std::string_view type;
-    const char* value = "";
-    pugi::xml_node inlineText;
-};
-
-CellParts partsOf(const pugi::xml_node& cell) {
-    CellParts parts;
-    for (pugi::xml_attribute a = cell.first_attribute(); a; a = a.next_attribute()) {
-        if (isName(a.name(), 'r')) {
-            parts.reference = a.value();
-        } else if (isName(a.name(), 't')) {
-            parts.type = a.value();
-        }
+/// The number at the start of a value as strtol reads it, after blanks and a sign; 0 without digits, and
+/// `limit` (or its negative) for one beyond it.
+long long leadingInteger(std::string_view text, long long limit) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) {
+        ++i;
     }
-    for (pugi::xml_node child = cell.first_child(); child; child = child.next_sibling()) {
-        if (isName(child.name(), 'v')) {
-            parts.value = child.text().get();
-        } else if (std::string_view(child.name()) == "is") {
-            parts.inlineText = child;
-        }
+    const bool negative = i < text.size() && text[i] == '-';
+    i += i < text.size() && (text[i] == '-' || text[i] == '+') ? 1 : 0;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = std::min(value * 10 + (text[i] - '0'), limit);
     }
-    return parts;
-}
-
-/// Calls `take` for every <c> element of a row.
-template <typename Take> void eachCellElement(const pugi::xml_node& row, Take take) {
-    for (pugi::xml_node child = row.first_child(); child; child = child.next_sibling()) {
-        if (isName(child.name(), 'c')) {
-            take(partsOf(child));
-        }
-    }
+    return negative ? -value : value;
 }
 
 /// True when a stored number is written as its shortest 15-digit text already: a plain decimal without an
@@ -144,50 +186,48 @@ bool isShortestNumber(std::string_view v) {
     return fraction.empty() || (zeros <= 3 && fraction.size() - zeros <= 15);
 }
 
-QString numberText(const char* value) {
-    const std::string_view v(value);
-    if (isShortestNumber(v)) {
-        return QString::fromLatin1(v.data(), qsizetype(v.size()));
+QString numberText(std::string_view value) {
+    if (isShortestNumber(value)) {
+        return QString::fromLatin1(value.data(), qsizetype(value.size()));
     }
-    const QString text = QString::fromUtf8(value);
+    const QString text = fromUtf8(value);
     bool number = false;
     const double parsed = text.toDouble(&number);
     return number ? QString::number(parsed, 'g', 15) : text;
 }
 
-QString valueText(const CellParts& cell, const std::vector<QString>& shared) {
-    if (cell.type == "s") {
-        const unsigned long index = std::strtoul(cell.value, nullptr, 10);
-        return index < shared.size() ? shared[index] : QString();
-    }
-    if (cell.type == "inlineStr") {
-        return itemText(cell.inlineText);
-    }
-    if (cell.type == "b") {
-        return std::string_view(cell.value) == "1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    }
-    return cell.type.empty() || cell.type == "n" ? numberText(cell.value) : QString::fromUtf8(cell.value);
-}
+/// A cell as the scan of its worksheet found it; its text is made when it is read.
+struct SheetCell {
+    enum Kind : std::uint8_t { Number, Shared, Inline, Boolean, Other };
+    int column;
+    Kind kind;
+    /// Number and Other: where the value's bytes lie in the part. Shared and Inline: the string's index
+    /// (Shared: none past the table). Boolean: the value (0 or 1).
+    std::uint32_t at;
+    std::uint32_t length;
+};
 
-/// A worksheet read from its XML part, kept parsed in place; a cell's text is made when it is read.
+/// A worksheet read from its XML part in one scan, which keeps the cells of each row; the part's bytes hold
+/// the values, decoded in place.
 class XlsxSheet : public SheetReader {
 public:
     XlsxSheet(std::string part, std::vector<QString> shared, const QString& path)
         : m_part(std::move(part)), m_shared(std::move(shared)) {
-        if (!m_part.empty() && !m_document.load_buffer_inplace(m_part.data(), m_part.size(), kParseOptions)) {
-            throw badWorkbook(path);
+        if (m_part.empty()) {
+            return;
         }
-        int rowNumber = 0;
-        for (const pugi::xml_node& row : m_document.child("worksheet").child("sheetData").children("row")) {
-            rowNumber = row.attribute("r").as_int(rowNumber + 1);
-            if (rowNumber < 1 || rowNumber > kMaxRows) {
-                throw badWorkbook(path);
-            }
-            if (int(m_rows.size()) < rowNumber) {
-                m_rows.resize(size_t(rowNumber));
-            }
-            m_rows[size_t(rowNumber - 1)] = row;
-        }
+        XmlScanner xml(m_part.data(), m_part.size());
+        readRoot(xml, "worksheet", [&] {
+            bool read = false;
+            eachChildElement(xml, [&](std::string_view name) {
+                if (name == "sheetData" && !read) {
+                    read = true;
+                    readSheetData(xml, path);
+                } else {
+                    xml.skipElement();
+                }
+            });
+        });
         while (!m_rows.empty() && !hasText(m_rows.back())) {
             m_rows.pop_back();
         }
@@ -196,49 +236,159 @@ public:
     int lastRow() const override { return int(m_rows.size()); }
     QString cell(int row, int column) const override {
         QString text;
-        eachCell(row, column, [&text, column](int at, const QString& value) {
-            if (at == column) {
-                text = value;
+        eachCell(row, column, [&text, column](const SheetCell& cell, QString value) {
+            if (cell.column == column) {
+                text = std::move(value);
             }
         });
         return text;
     }
     void readRow(int row, int columns, std::vector<QString>& cells) const override {
         cells.assign(size_t(std::max(columns, 0)), QString());
-        eachCell(row, columns, [&cells](int at, const QString& value) { cells[size_t(at - 1)] = value; });
+        eachCell(row, columns,
+                 [&cells](const SheetCell& cell, QString value) { cells[size_t(cell.column - 1)] = std::move(value); });
     }
 
 private:
     static constexpr int kMaxRows = 1 << 20;
-    /// The default but for the blanks in attribute values, which no cell reads.
-    static constexpr unsigned int kParseOptions = pugi::parse_escapes | pugi::parse_cdata | pugi::parse_eol;
     static constexpr int kMaxColumns = 16384;
 
-    /// Calls `take` with the column and text of every cell of the row up to column `last`.
+    /// A row's cells in m_cells.
+    struct Span {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+
+    void readSheetData(XmlScanner& xml, const QString& path) {
+        int rowNumber = 0;
+        eachChildElement(xml, [&](std::string_view name) {
+            if (name != "row") {
+                xml.skipElement();
+                return;
+            }
+            const std::optional<std::string_view> number = xml.attribute("r");
+            rowNumber = number ? int(leadingInteger(*number, kMaxRows + 1)) : rowNumber + 1;
+            if (rowNumber < 1 || rowNumber > kMaxRows) {
+                throw badWorkbook(path);
+            }
+            if (int(m_rows.size()) < rowNumber) {
+                m_rows.resize(size_t(rowNumber));
+            }
+            const size_t first = m_cells.size();
+            int column = 0;
+            eachChildElement(xml, [&](std::string_view child) {
+                if (child == "c") {
+                    readCell(xml, column);
+                } else {
+                    xml.skipElement();
+                }
+            });
+            m_rows[size_t(rowNumber - 1)] = Span{std::uint32_t(first), std::uint32_t(m_cells.size() - first)};
+        });
+    }
+
+    /// Keeps the cell element just started; `column` is the column of the row's cell before it.
+    void readCell(XmlScanner& xml, int& column) {
+        const int named = columnOf(xml.attribute("r").value_or(std::string_view()));
+        column = named > 0 ? named : column + 1;
+        const std::string_view type = xml.attribute("t").value_or(std::string_view());
+        std::string_view value;
+        std::optional<QString> inlineText;
+        eachChildElement(xml, [&](std::string_view name) {
+            if (name == "v") {
+                value = firstText(xml);
+            } else if (name == "is") {
+                inlineText = itemText(xml);
+            } else {
+                xml.skipElement();
+            }
+        });
+        SheetCell cell{column, SheetCell::Other, 0, 0};
+        if (type == "s") {
+            const long long index = leadingInteger(value, std::numeric_limits<std::uint32_t>::max());
+            cell = {column, SheetCell::Shared, std::uint32_t(index < 0 ? m_shared.size() : size_t(index)), 0};
+        } else if (type == "inlineStr") {
+            cell = {column, SheetCell::Inline, std::uint32_t(m_inline.size()), 0};
+            m_inline.push_back(inlineText.value_or(QString()));
+        } else if (type == "b") {
+            cell = {column, SheetCell::Boolean, value == "1", 0};
+        } else {
+            cell.kind = type.empty() || type == "n" ? SheetCell::Number : SheetCell::Other;
+            if (!value.empty()) {
+                cell.at = std::uint32_t(value.data() - m_part.data());
+                cell.length = std::uint32_t(value.size());
+            }
+        }
+        m_cells.push_back(cell);
+    }
+
+    QString valueText(const SheetCell& cell) const {
+        switch (cell.kind) {
+        case SheetCell::Shared:
+            return cell.at < m_shared.size() ? m_shared[cell.at] : QString();
+        case SheetCell::Inline:
+            return m_inline[cell.at];
+        case SheetCell::Boolean:
+            return cell.at ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        case SheetCell::Number:
+            return numberText(bytesOf(cell));
+        default:
+            return fromUtf8(bytesOf(cell));
+        }
+    }
+    /// The bytes of a Number or Other cell's value.
+    std::string_view bytesOf(const SheetCell& cell) const {
+        return std::string_view(m_part.data() + cell.at, cell.length);
+    }
+
+    /// Calls `take` with every cell of the row up to column `last` and its text.
     template <typename Take> void eachCell(int row, int last, Take take) const {
         if (row < 1 || row > int(m_rows.size())) {
             return;
         }
-        int column = 0;
-        eachCellElement(m_rows[size_t(row - 1)], [&](const CellParts& cell) {
-            const int named = columnOf(cell.reference);
-            column = named > 0 ? named : column + 1;
-            if (column <= last && column <= kMaxColumns) {
-                take(column, valueText(cell, m_shared));
+        const Span span = m_rows[size_t(row - 1)];
+        for (std::uint32_t i = span.first; i < span.first + span.count; ++i) {
+            const SheetCell& cell = m_cells[i];
+            if (cell.column <= last && cell.column <= kMaxColumns) {
+                take(cell, valueText(cell));
             }
-        });
+        }
     }
-    bool hasText(const pugi::xml_node& row) const {
-        bool text = false;
-        eachCellElement(row, [&](const CellParts& cell) { text = text || !valueText(cell, m_shared).isEmpty(); });
-        return text;
+    bool hasText(const Span& span) const {
+        for (std::uint32_t i = span.first; i < span.first + span.count; ++i) {
+            if (!valueText(m_cells[i]).isEmpty()) {
+                return true;
+            }
+        }
+        return false;
     }
 
-    std::string m_part; ///< the worksheet's XML, which the document points into
+    std::string m_part; ///< the worksheet's XML, its values decoded in place
     std::vector<QString> m_shared;
-    pugi::xml_document m_document;
-    std::vector<pugi::xml_node> m_rows; ///< by row number; null nodes for rows the part leaves out
+    std::vector<QString> m_inline; ///< the texts of the inline-string cells
+    std::vector<SheetCell> m_cells;
+    std::vector<Span> m_rows; ///< by row number; empty for rows the part leaves out
 };
+
+/// The shared-string table; empty when the package has none.
+std::vector<QString> sharedStrings(zip_t* archive, const QString& path) {
+    std::string bytes = readPart(archive, "xl/sharedStrings.xml", path);
+    std::vector<QString> shared;
+    if (bytes.empty()) {
+        return shared;
+    }
+    XmlScanner xml(bytes.data(), bytes.size());
+    readRoot(xml, "sst", [&] {
+        eachChildElement(xml, [&](std::string_view name) {
+            if (name == "si") {
+                shared.push_back(itemText(xml));
+            } else {
+                xml.skipElement();
+            }
+        });
+    });
+    return shared;
+}
 
 /// The worksheet part of the named sheet, or of the active one for an empty name; "" when there is none.
 std::string sheetPart(zip_t* archive, const QString& sheet, const QString& path) {
@@ -297,12 +447,12 @@ std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& s
     if (part.empty()) {
         throw MavuError(QStringLiteral("工作表[") + sheet + QStringLiteral("]不存在!"));
     }
-    std::vector<QString> shared;
-    const pugi::xml_document strings = parsePart(archive.get(), "xl/sharedStrings.xml", path);
-    for (const pugi::xml_node& item : strings.child("sst").children("si")) {
-        shared.push_back(itemText(item));
+    try {
+        std::vector<QString> shared = sharedStrings(archive.get(), path);
+        return std::make_unique<XlsxSheet>(readPart(archive.get(), part, path), std::move(shared), path);
+    } catch (const XmlSyntaxError&) {
+        throw badWorkbook(path);
     }
-    return std::make_unique<XlsxSheet>(readPart(archive.get(), part, path), std::move(shared), path);
 }
 
 bool isXlsx(const QString& path) {

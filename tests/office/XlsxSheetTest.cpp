@@ -1,12 +1,13 @@
 // The .xlsx worksheet reader on small workbooks written here, part by part.
 #include <zip.h>
 
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "platform/base/MavuError.h"
@@ -34,17 +35,17 @@ const char* kSheet2 =
 class XlsxSheetTest : public testing::Test {
 protected:
     /// The workbook of the parts above, with sheet One and the shared strings replaced when given.
-    QString book(const char* sheet1 = kSheet1, const char* shared = kShared) {
+    QString book(const std::string& sheet1 = kSheet1, const std::string& shared = kShared) {
         const QString path = m_dir.filePath(QStringLiteral("a.xlsx"));
         int error = 0;
         zip_t* archive = zip_open(path.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
         for (const auto& [name, text] :
-             std::vector<std::pair<const char*, const char*>>{{"xl/workbook.xml", kWorkbook},
-                                                              {"xl/_rels/workbook.xml.rels", kRels},
-                                                              {"xl/sharedStrings.xml", shared},
-                                                              {"xl/worksheets/sheet1.xml", sheet1},
-                                                              {"xl/worksheets/sheet2.xml", kSheet2}}) {
-            zip_source_t* source = zip_source_buffer(archive, text, strlen(text), 0);
+             std::vector<std::pair<const char*, std::string_view>>{{"xl/workbook.xml", kWorkbook},
+                                                                   {"xl/_rels/workbook.xml.rels", kRels},
+                                                                   {"xl/sharedStrings.xml", shared},
+                                                                   {"xl/worksheets/sheet1.xml", sheet1},
+                                                                   {"xl/worksheets/sheet2.xml", kSheet2}}) {
+            zip_source_t* source = zip_source_buffer(archive, text.data(), text.size(), 0);
             zip_file_add(archive, name, source, ZIP_FL_OVERWRITE);
         }
         EXPECT_EQ(zip_close(archive), 0);
@@ -117,7 +118,7 @@ class XlsxNumberTest : public XlsxSheetTest, public testing::WithParamInterface<
 TEST_P(XlsxNumberTest, ReadsAsItsShortestText) {
     const std::string rows = std::string(R"(<?xml version="1.0"?><worksheet><sheetData><row r="1"><c r="A1"><v>)") +
                              GetParam().stored + "</v></c></row></sheetData></worksheet>";
-    const auto sheet = mavu::office::openSheet(book(rows.c_str()), QStringLiteral("One"));
+    const auto sheet = mavu::office::openSheet(book(rows), QStringLiteral("One"));
     EXPECT_EQ(sheet->cell(1, 1), QString::fromLatin1(GetParam().shown));
 }
 
@@ -133,5 +134,104 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{{"FifteenDecimals"}, "0.123456789012345", "0.123456789012345"},
                     NumberCase{{"NoNumber"}, "abc", "abc"}),
     testsupport::byLabel);
+
+/// A worksheet of one row of the cells given.
+std::string rowSheet(std::string_view cells) {
+    return std::string(R"(<?xml version="1.0"?><worksheet><sheetData><row r="1">)") + std::string(cells) +
+           "</row></sheetData></worksheet>";
+}
+
+struct MarkupCase : testsupport::LabelledCase {
+    const char* cells;
+    const char* shown; ///< the text of cell A1
+};
+
+class XlsxMarkupTest : public XlsxSheetTest, public testing::WithParamInterface<MarkupCase> {};
+
+TEST_P(XlsxMarkupTest, ReadsAsATreeReadsIt) {
+    const auto sheet = mavu::office::openSheet(book(rowSheet(GetParam().cells)), QStringLiteral("One"));
+    EXPECT_EQ(sheet->cell(1, 1), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, XlsxMarkupTest,
+    testing::Values(
+        MarkupCase{{"NamedEntities"},
+                   R"(<c r="A1" t="inlineStr"><is><t>a&amp;b&lt;&gt;&quot;&apos;</t></is></c>)",
+                   R"(a&b<>"')"},
+        MarkupCase{{"CharacterReferences"}, R"(<c r="A1" t="str"><v>&#65;&#x42;&#x4e2D;&#128512;</v></c>)", "AB中😀"},
+        MarkupCase{{"NoReference"},
+                   R"(<c r="A1" t="str"><v>&amp &unknown; &#; &#x; &#12a;</v></c>)",
+                   "&amp &unknown; &#; &#x; &#12a;"},
+        MarkupCase{{"Cdata"}, R"(<c r="A1" t="inlineStr"><is><t><![CDATA[<b> &amp; ]]></t></is></c>)", "<b> &amp; "},
+        MarkupCase{{"LineEnds"}, "<c r=\"A1\" t=\"str\"><v>a\r\nb\rc</v></c>", "a\nb\nc"},
+        MarkupCase{{"BlanksAloneAreNoText"}, R"(<c r="A1" t="str"><v>  </v></c>)", ""},
+        MarkupCase{{"FirstTextOfTheElement"}, R"(<c r="A1" t="str"><v>a<!-- b -->c<x>d</x></v></c>)", "a"},
+        MarkupCase{{"LastValueAndAttribute"}, R"(<c r="A1" t="n" t="str"><v>1</v><v>x</v></c>)", "x"},
+        MarkupCase{{"EscapedAttribute"}, R"(<c r="A1" t='&#115;'><v>0</v></c>)", "code"},
+        MarkupCase{{"SharedIndexWithBlanks"}, R"(<c r="A1" t="s"><v> 1</v></c>)", "浦发"},
+        MarkupCase{{"SharedIndexPastTheTable"}, R"(<c r="A1" t="s"><v>2</v></c>)", ""},
+        MarkupCase{{"NegativeSharedIndex"}, R"(<c r="A1" t="s"><v>-1</v></c>)", ""},
+        MarkupCase{{"RunsWithoutPlainText"},
+                   R"(<c r="A1" t="inlineStr"><is><r><rPr/><t>a</t></r><r><t>b</t><t>x</t></r></is></c>)",
+                   "ab"},
+        MarkupCase{
+            {"EmptyElementsAndComments"}, R"(<!-- a --><c r="B1"/><c r="A1" t="b"><v>0</v></c><?pi x?>)", "FALSE"},
+        MarkupCase{{"CellsWithoutReference"}, R"(<c><v>1</v></c><c><v>2</v></c>)", "1"},
+        MarkupCase{{"OtherElementsAreSkipped"},
+                   R"(<x><c r="A1"><v>9</v></c></x><c r="A1"><f>SUM(B1)</f><v>3</v><is><t>y</t></is></c>)",
+                   "3"}),
+    testsupport::byLabel);
+
+TEST_F(XlsxSheetTest, DocumentTypeAndByteOrderMarkAreSkipped) {
+    const std::string rows = "\xEF\xBB\xBF<?xml version=\"1.0\"?><!DOCTYPE w [<!ENTITY a \"x>\">]><worksheet>"
+                             "<sheetData><row><c><v>5</v></c></row></sheetData></worksheet>";
+    EXPECT_EQ(mavu::office::openSheet(book(rows), QStringLiteral("One"))->cell(1, 1), QStringLiteral("5"));
+}
+
+/// True when opening and reading every cell of the workbook either works or raises the reader's error.
+void readWhole(const QString& path) {
+    try {
+        const auto sheet = mavu::office::openSheet(path, QStringLiteral("One"));
+        std::vector<QString> cells;
+        for (int row = 1; row <= sheet->lastRow(); ++row) {
+            sheet->readRow(row, 8, cells);
+        }
+    } catch (const MavuError& error) {
+        EXPECT_TRUE(error.message().endsWith(QStringLiteral("]不是有效的Excel文件"))) << error.message().toStdString();
+    }
+}
+
+TEST_F(XlsxSheetTest, MalformedPartsAreAClearError) {
+    const std::string sheet = kSheet1;
+    for (const std::string& rows :
+         {sheet.substr(0, 1), sheet.substr(0, sheet.size() / 2), sheet.substr(0, sheet.size() - 1),
+          std::string(R"(<?xml version="1.0"?>)"), rowSheet("<c><v>1</c></v>"), rowSheet("<c><v>1</v></c></x>"),
+          rowSheet("<c r=A1><v>1</v></c>"), rowSheet("<c r=\"A1><v>1</v></c>"), rowSheet("<c><![CDATA[x</c>"),
+          rowSheet("<c><!-- x</c>"), rowSheet("<c><!x></c>"), rowSheet("< c/>")}) {
+        EXPECT_THROW(mavu::office::openSheet(book(rows), QStringLiteral("One")), MavuError) << rows;
+        EXPECT_THROW(mavu::office::openSheet(book(kSheet1, rows), QStringLiteral("One")), MavuError) << rows;
+    }
+}
+
+TEST_F(XlsxSheetTest, MutatedPartsNeverReadPastTheirEnd) {
+    QRandomGenerator random(20261227);
+    const std::string seeds[] = {kSheet1, rowSheet(R"(<c r="A1" t="inlineStr"><is><t>&#x4e2d;&amp;<![CDATA[x]]></t>)"
+                                                   R"(</is></c><c r="B1" t='s'><v>1</v></c>)")};
+    for (const std::string& seed : seeds) {
+        for (int round = 0; round < 150; ++round) {
+            std::string rows = seed;
+            if (round % 3 == 0) {
+                rows.resize(random.bounded(int(rows.size())));
+            } else {
+                for (int flips = 0; flips < 1 + round % 6; ++flips) {
+                    rows[random.bounded(int(rows.size()))] = "<>/&;#x\"'=![]"[random.bounded(15)];
+                }
+            }
+            readWhole(book(rows));
+            readWhole(book(kSheet1, rows));
+        }
+    }
+}
 
 } // namespace

@@ -1,0 +1,325 @@
+// A one-pass XML reader over a buffer of its own, decoding in place.
+#include "platform/office/XmlScanner.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace mavu::office {
+namespace {
+
+enum CharClass : std::uint8_t { kBlank = 1, kEndsName = 2 };
+
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (const unsigned char c : {' ', '\t', '\r', '\n'}) {
+        classes[c] = kBlank | kEndsName;
+    }
+    for (const unsigned char c : {'>', '/', '=', '<', '"', '\''}) {
+        classes[c] = kEndsName;
+    }
+    return classes;
+}();
+
+bool isBlank(char c) {
+    return kClasses[static_cast<unsigned char>(c)] & kBlank;
+}
+
+bool endsName(char c) {
+    return kClasses[static_cast<unsigned char>(c)] & kEndsName;
+}
+
+/// The names compared are short: a loop costs less than a call.
+bool sameBytes(const char* a, const char* b, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int digitValue(char c, int base) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    const char lower = char(c | 0x20);
+    return base == 16 && lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+/// A code point as UTF-8 at `out`, which moves past it.
+void writeUtf8(unsigned long code, char*& out) {
+    if (code < 0x80) {
+        *out++ = char(code);
+    } else if (code < 0x800) {
+        *out++ = char(0xC0 | code >> 6);
+        *out++ = char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        *out++ = char(0xE0 | code >> 12);
+        *out++ = char(0x80 | (code >> 6 & 0x3F));
+        *out++ = char(0x80 | (code & 0x3F));
+    } else {
+        *out++ = char(0xF0 | code >> 18);
+        *out++ = char(0x80 | (code >> 12 & 0x3F));
+        *out++ = char(0x80 | (code >> 6 & 0x3F));
+        *out++ = char(0x80 | (code & 0x3F));
+    }
+}
+
+/// The character reference after "&#" (decimal, or hexadecimal after an 'x') up to its ';' written at `out`;
+/// the position after the ';', or nullptr for no reference to a character. A reference is never shorter
+/// than its UTF-8 form, so `out` never passes the text still to be read.
+const char* characterReference(const char* at, const char* end, char*& out) {
+    const int base = at < end && *at == 'x' ? 16 : 10;
+    at += base == 16 ? 1 : 0;
+    unsigned long code = 0;
+    const char* digits = at;
+    for (int digit; at < end && (digit = digitValue(*at, base)) >= 0; ++at) {
+        code = code * unsigned(base) + unsigned(digit);
+        if (code > 0x10FFFF) {
+            return nullptr;
+        }
+    }
+    if (at == digits || at == end || *at != ';' || code == 0) {
+        return nullptr;
+    }
+    writeUtf8(code, out);
+    return at + 1;
+}
+
+/// The reference after an '&' written at `out`: the position after it, or nullptr for none.
+const char* reference(const char* at, const char* end, char*& out) {
+    static constexpr std::pair<std::string_view, char> kNamed[] = {
+        {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''}};
+    if (at < end && *at == '#') {
+        return characterReference(at + 1, end, out);
+    }
+    const std::string_view rest(at, size_t(end - at));
+    for (const auto& [name, character] : kNamed) {
+        if (rest.substr(0, name.size()) == name) {
+            *out++ = character;
+            return at + name.size();
+        }
+    }
+    return nullptr;
+}
+
+bool needsDecoding(const char* begin, const char* end, bool references) {
+    for (const char* p = begin; p < end; ++p) {
+        if (*p == '\r' || (references && *p == '&')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The text of [begin, end) decoded in place: references (when `references`) and line ends. An '&' that
+/// starts no reference stands as it is.
+std::string_view decoded(char* begin, char* end, bool references) {
+    if (!needsDecoding(begin, end, references)) {
+        return std::string_view(begin, size_t(end - begin));
+    }
+    char* out = begin;
+    for (const char* in = begin; in < end;) {
+        if (*in == '\r') {
+            *out++ = '\n';
+            in += in + 1 < end && in[1] == '\n' ? 2 : 1;
+        } else if (const char* after = references && *in == '&' ? reference(in + 1, end, out) : nullptr) {
+            in = after;
+        } else {
+            *out++ = *in++;
+        }
+    }
+    return std::string_view(begin, size_t(out - begin));
+}
+
+void skipBlanks(char*& at, const char* end) {
+    while (at < end && isBlank(*at)) {
+        ++at;
+    }
+}
+
+std::string_view readName(char*& at, const char* end) {
+    const char* begin = at;
+    while (at < end && !endsName(*at)) {
+        ++at;
+    }
+    if (at == begin) {
+        throw XmlSyntaxError();
+    }
+    return std::string_view(begin, size_t(at - begin));
+}
+
+/// Moves past `terminator`, which must follow; where it begins.
+char* skipPast(char*& at, const char* end, std::string_view terminator) {
+    const size_t found = std::string_view(at, size_t(end - at)).find(terminator);
+    if (found == std::string_view::npos) {
+        throw XmlSyntaxError();
+    }
+    char* stop = at + found;
+    at = stop + terminator.size();
+    return stop;
+}
+
+/// Moves past the document type declaration at `at`.
+void skipDoctype(char*& at, const char* end) {
+    // An internal subset in brackets may hold '>' of its own declarations.
+    int brackets = 0;
+    char quote = 0;
+    for (at += 9; at < end; ++at) {
+        const char c = *at;
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[' || c == ']') {
+            brackets += c == '[' ? 1 : -1;
+        } else if (c == '>' && brackets <= 0) {
+            ++at;
+            return;
+        }
+    }
+    throw XmlSyntaxError();
+}
+
+/// Reads the attributes of a start tag and its end; true for an empty element ("/>").
+bool readAttributes(char*& at, const char* end, std::vector<std::pair<std::string_view, std::string_view>>& out) {
+    out.clear();
+    for (;;) {
+        skipBlanks(at, end);
+        if (at < end && *at == '>') {
+            ++at;
+            return false;
+        }
+        if (end - at >= 2 && at[0] == '/' && at[1] == '>') {
+            at += 2;
+            return true;
+        }
+        const std::string_view name = readName(at, end);
+        skipBlanks(at, end);
+        if (at == end || *at != '=') {
+            throw XmlSyntaxError();
+        }
+        ++at;
+        skipBlanks(at, end);
+        if (at == end || (*at != '"' && *at != '\'')) {
+            throw XmlSyntaxError();
+        }
+        char* begin = at + 1;
+        char* stop = static_cast<char*>(std::memchr(begin, *at, size_t(end - begin)));
+        if (!stop) {
+            throw XmlSyntaxError();
+        }
+        out.emplace_back(name, decoded(begin, stop, true));
+        at = stop + 1;
+    }
+}
+
+} // namespace
+
+XmlScanner::XmlScanner(char* data, std::size_t size) : m_at(data), m_end(data + size) {
+    if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
+        m_at += 3;
+    }
+}
+
+XmlScanner::Token XmlScanner::next() {
+    if (m_closePending) {
+        m_closePending = false;
+        m_open.pop_back();
+        return Token::End;
+    }
+    while (m_at < m_end) {
+        if (*m_at == '<') {
+            if (const Token token = markup(); token != Token::Done) {
+                return token;
+            }
+            continue;
+        }
+        char* begin = m_at;
+        m_at = static_cast<char*>(std::memchr(m_at, '<', size_t(m_end - m_at)));
+        if (!m_at) {
+            m_at = m_end;
+        }
+        if (!m_open.empty() && !std::all_of(begin, m_at, isBlank)) {
+            m_text = decoded(begin, m_at, true);
+            return Token::Text;
+        }
+    }
+    if (!m_open.empty() || !m_rootSeen) {
+        throw XmlSyntaxError();
+    }
+    return Token::Done;
+}
+
+XmlScanner::Token XmlScanner::markup() {
+    if (m_end - m_at < 2) {
+        throw XmlSyntaxError();
+    }
+    const char kind = m_at[1];
+    if (kind == '/') {
+        // The name must be that of the open element, and end there.
+        if (m_open.empty()) {
+            throw XmlSyntaxError();
+        }
+        m_name = m_open.back();
+        m_at += 2;
+        if (size_t(m_end - m_at) <= m_name.size() || !sameBytes(m_at, m_name.data(), m_name.size())) {
+            throw XmlSyntaxError();
+        }
+        m_at += m_name.size();
+        skipBlanks(m_at, m_end);
+        if (m_at == m_end || *m_at != '>') {
+            throw XmlSyntaxError();
+        }
+        ++m_at;
+        m_open.pop_back();
+        return Token::End;
+    }
+    if (kind != '?' && kind != '!') {
+        ++m_at;
+        const std::string_view name = readName(m_at, m_end);
+        m_closePending = readAttributes(m_at, m_end, m_attributes);
+        m_open.push_back(name);
+        m_name = name;
+        m_rootSeen = true;
+        return Token::Start;
+    }
+    const std::string_view rest(m_at, size_t(m_end - m_at));
+    if (kind == '?') {
+        skipPast(m_at, m_end, "?>");
+    } else if (rest.starts_with("<!--")) {
+        skipPast(m_at, m_end, "-->");
+    } else if (rest.starts_with("<![CDATA[")) {
+        char* begin = m_at + 9;
+        m_at = begin;
+        char* stop = skipPast(m_at, m_end, "]]>");
+        if (!m_open.empty()) {
+            m_text = decoded(begin, stop, false);
+            return Token::Text;
+        }
+    } else if (rest.starts_with("<!DOCTYPE")) {
+        skipDoctype(m_at, m_end);
+    } else {
+        throw XmlSyntaxError();
+    }
+    return Token::Done;
+}
+
+std::optional<std::string_view> XmlScanner::attribute(std::string_view name) const {
+    for (auto attribute = m_attributes.rbegin(); attribute != m_attributes.rend(); ++attribute) {
+        if (attribute->first.size() == name.size() && sameBytes(attribute->first.data(), name.data(), name.size())) {
+            return attribute->second;
+        }
+    }
+    return std::nullopt;
+}
+
+void XmlScanner::skipElement() {
+    const size_t depth = m_open.size();
+    while (next() != Token::End || m_open.size() >= depth) {
+    }
+}
+
+} // namespace mavu::office

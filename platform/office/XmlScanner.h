@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace mavu::office {
+
+/// A text that is not well-formed XML as far as XmlScanner reads it (a tag cut short, an element left open
+/// or closed by another name, no element at all).
+class XmlSyntaxError : public std::runtime_error {
+public:
+    XmlSyntaxError() : std::runtime_error("malformed XML") {}
+};
+
+/// Reads an XML text once, token by token, without building a tree. Texts and attribute values are decoded
+/// in place in the buffer (the five named entities and character references; CR LF and a lone CR read as
+/// LF), CDATA sections are texts as they stand, and a text of blanks alone between two tags is not reported,
+/// so the views handed out stay valid as long as the buffer. A UTF-8 byte-order mark, declarations,
+/// processing instructions, comments and a document type are skipped. Raises XmlSyntaxError.
+class XmlScanner {
+public:
+    enum class Token { Start, End, Text, Done };
+
+    XmlScanner(char* data, std::size_t size);
+
+    /// The next token; an empty element gives a Start and then an End.
+    Token next();
+    /// The element's name, of a Start or an End.
+    std::string_view name() const { return m_name; }
+    /// Of a Start: the value of its last attribute of that name; none when it has no such attribute.
+    std::optional<std::string_view> attribute(std::string_view name) const;
+    /// Of a Text: the decoded text.
+    std::string_view text() const { return m_text; }
+    /// The elements open: a Start counts its own element, an End no longer does.
+    std::size_t depth() const { return m_open.size(); }
+    /// Reads on to the end of the element just started.
+    void skipElement();
+
+private:
+    /// The token of the markup at '<'; Done for markup that is skipped.
+    Token markup();
+
+    char* m_at;
+    char* m_end;
+    std::vector<std::string_view> m_open;
+    std::vector<std::pair<std::string_view, std::string_view>> m_attributes;
+    std::string_view m_name;
+    std::string_view m_text;
+    bool m_closePending = false;
+    bool m_rootSeen = false;
+};
+
+} // namespace mavu::office
