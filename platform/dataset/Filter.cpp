@@ -213,21 +213,8 @@ std::optional<std::pair<size_t, size_t>> FilterExpression::rownumSlice(size_t ro
     if (m_disjunction.size() != 1) {
         return std::nullopt;
     }
-    // `5 >= rownum` bounds rownum as `rownum <= 5` does.
-    const auto mirrored = [](Op op) {
-        switch (op) {
-        case Op::Lt:
-            return Op::Gt;
-        case Op::Le:
-            return Op::Ge;
-        case Op::Gt:
-            return Op::Lt;
-        case Op::Ge:
-            return Op::Le;
-        default:
-            return op;
-        }
-    };
+    // `5 >= rownum` bounds rownum as `rownum <= 5` does: the operators in the order of Op, sides swapped.
+    static constexpr Op kMirrored[] = {Op::Eq, Op::Ne, Op::Gt, Op::Ge, Op::Lt, Op::Le};
     // The first and last rownum admitted; rownum is a whole number, compared with the bounds as numbers.
     double first = 1;
     double last = std::numeric_limits<double>::infinity();
@@ -240,7 +227,7 @@ std::optional<std::pair<size_t, size_t>> FilterExpression::rownumSlice(size_t ro
             return std::nullopt;
         }
         const double value = bound.constant.toDouble();
-        switch (rownumLeft ? c.op : mirrored(c.op)) {
+        switch (rownumLeft ? c.op : kMirrored[static_cast<int>(c.op)]) {
         case Op::Ne:
             return std::nullopt;
         case Op::Eq:
