@@ -90,6 +90,8 @@ bool TDBGridEhDelegate::paintPlain(QPainter* painter, const QStyleOptionViewItem
     const Qt::Alignment alignment = m_grid->Records()->cellAlignment(index.column());
     // The text is laid out as the style lays it out, once; one that wraps or overflows is elided by the style.
     QTextLayout layout(text, look.font);
+    // The glyphs shaped to lay the line out are kept to draw it.
+    layout.setCacheEnabled(true);
     if (!text.isEmpty()) {
         QTextOption textOption;
         textOption.setWrapMode(option.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap
