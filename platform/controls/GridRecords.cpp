@@ -1,20 +1,5 @@
 #include "platform/controls/GridRecords.h"
 
-namespace {
-
-Qt::Alignment alignmentOf(int alignment) {
-    switch (alignment) {
-    case 1:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case 2:
-        return Qt::AlignCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-
-} // namespace
-
 void TGridRecords::setColumns(const QList<TColumnEh>& columns) {
     beginResetModel();
     m_columns = columns;
@@ -36,6 +21,17 @@ QString TGridRecords::rowFieldText(int row, const QString& field) const {
         }
     }
     return {};
+}
+
+Qt::Alignment TGridRecords::cellAlignment(int column) const {
+    switch (column >= 0 && column < m_columns.size() ? m_columns[column].Alignment : 0) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
 }
 
 QString TGridRecords::displayText(int row, int column) const {
@@ -72,7 +68,7 @@ QVariant TGridRecords::data(const QModelIndex& index, int role) const {
         return cellChecked(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked;
     }
     if (role == Qt::TextAlignmentRole) {
-        return QVariant::fromValue(alignmentOf(m_columns[index.column()].Alignment));
+        return QVariant::fromValue(cellAlignment(index.column()));
     }
     return {};
 }

@@ -65,6 +65,8 @@ public:
     virtual QString cellText(int row, int column) const = 0;
     /// The text the cell shows: the stored text through its field's display-text handler, if any.
     QString displayText(int row, int column) const;
+    /// How the column's cells align their texts.
+    Qt::Alignment cellAlignment(int column) const;
     /// Shows the cells of the handlers' fields through them, in place of any handlers set before.
     void setFieldTexts(const TFieldTexts& handlers);
     /// The type of the column's field; ftUnknown when the records lack it.

@@ -53,14 +53,23 @@ void TPageGuide::moveTo(int page) {
 }
 
 void TPageGuide::RunSQL(TQMQuery* query, const QString& sql) {
-    query->Close();
-    query->setFiltered(false);
-    query->SQL().Clear();
-    query->SQL().Add(sql);
-    query->Open();
-    if (m_paging) {
-        showPage(query);
+    // Whatever is bound to the query sees the page once, not the closed query, the whole result and the filter
+    // steps in turn.
+    query->DisableControls();
+    try {
+        query->Close();
+        query->setFiltered(false);
+        query->SQL().Clear();
+        query->SQL().Add(sql);
+        query->Open();
+        if (m_paging) {
+            showPage(query);
+        }
+    } catch (...) {
+        query->EnableControls();
+        throw;
     }
+    query->EnableControls();
 }
 
 void TPageGuide::showPage(TQMQuery* query) {

@@ -1,7 +1,9 @@
 #include "platform/dataset/Filter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "platform/base/MavuError.h"
 #include "platform/base/Variant.h"
@@ -205,6 +207,51 @@ bool FilterExpression::matches(qlonglong rownum, const FieldReader& field) const
     };
     return std::any_of(m_disjunction.begin(), m_disjunction.end(),
                        [&](const Conjunction& all) { return std::all_of(all.begin(), all.end(), holds); });
+}
+
+std::optional<std::pair<size_t, size_t>> FilterExpression::rownumSlice(size_t rows) const {
+    if (m_disjunction.size() != 1) {
+        return std::nullopt;
+    }
+    // `5 >= rownum` bounds rownum as `rownum <= 5` does: the operators in the order of Op, sides swapped.
+    static constexpr Op kMirrored[] = {Op::Eq, Op::Ne, Op::Gt, Op::Ge, Op::Lt, Op::Le};
+    // The first and last rownum admitted; rownum is a whole number, compared with the bounds as numbers.
+    double first = 1;
+    double last = std::numeric_limits<double>::infinity();
+    for (const Comparison& c : m_disjunction.front()) {
+        const bool rownumLeft = c.left.kind == Operand::Kind::Rownum;
+        const Operand& rownum = rownumLeft ? c.left : c.right;
+        const Operand& bound = rownumLeft ? c.right : c.left;
+        if (rownum.kind != Operand::Kind::Rownum || bound.kind != Operand::Kind::Constant ||
+            !mavu::isNumericVariant(bound.constant)) {
+            return std::nullopt;
+        }
+        const double value = bound.constant.toDouble();
+        switch (rownumLeft ? c.op : kMirrored[static_cast<int>(c.op)]) {
+        case Op::Ne:
+            return std::nullopt;
+        case Op::Eq:
+            first = std::max(first, std::ceil(value));
+            last = std::min(last, std::floor(value));
+            break;
+        case Op::Gt:
+            first = std::max(first, std::floor(value) + 1);
+            break;
+        case Op::Ge:
+            first = std::max(first, std::ceil(value));
+            break;
+        case Op::Lt:
+            last = std::min(last, std::ceil(value) - 1);
+            break;
+        case Op::Le:
+            last = std::min(last, std::floor(value));
+            break;
+        }
+    }
+    const double count = static_cast<double>(rows);
+    const auto begin = static_cast<size_t>(std::min(first, count + 1) - 1);
+    const auto end = static_cast<size_t>(std::clamp(last, 0.0, count));
+    return std::pair{begin, std::max(begin, end)};
 }
 
 } // namespace mavu::dataset

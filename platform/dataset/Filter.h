@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -24,6 +27,10 @@ public:
     FilterExpression(const QString& text, const FieldLookup& lookup);
 
     bool matches(qlonglong rownum, const FieldReader& field) const;
+    /// For a filter of rownum bounds only (comparisons of rownum with numbers joined by `and`), the places
+    /// [begin, end) among `rows` rows (from 0) of the rows it admits, which are found without testing each row;
+    /// none for any other filter.
+    std::optional<std::pair<size_t, size_t>> rownumSlice(size_t rows) const;
 
 private:
     struct Operand {

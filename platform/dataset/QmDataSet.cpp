@@ -236,7 +236,9 @@ std::optional<FilterExpression> TQmDataSet::compileFilter(const QString& text, b
 void TQmDataSet::rebuildView(const FilterExpression* filter, std::optional<uint32_t> keep) {
     m_filterActive = filter != nullptr;
     m_view.clear();
-    if (filter) {
+    if (const auto slice = filter ? filter->rownumSlice(m_rows.size()) : std::nullopt) {
+        m_view.assign(m_rows.begin() + std::ptrdiff_t(slice->first), m_rows.begin() + std::ptrdiff_t(slice->second));
+    } else if (filter) {
         for (size_t i = 0; i < m_rows.size(); ++i) {
             const uint32_t row = m_rows[i];
             if (filter->matches(qlonglong(i + 1), [&](int field) { return cellValue(row, field); })) {
