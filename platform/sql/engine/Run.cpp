@@ -227,14 +227,15 @@ int64_t Database::Impl::run(std::string_view sql, Binds& binds, ResultSet* out) 
 std::unique_ptr<Cursor::State> Database::Impl::openCursor(std::string_view sql, const Binds& binds) {
     auto state = std::make_unique<Cursor::State>(mutex, rowNumbers, db);
     state->binds = binds;
+    // A block runs whole here, on the caller's text: a script's block may be as long as the script.
+    if (isBlock(sql)) {
+        state->changes = runBlock(sql, state->binds);
+        return state;
+    }
     // The lifted literals are bound as views of the text, which the cursor steps after the call.
     state->text = std::string(sql);
     std::vector<Token> tokens;
-    const std::optional<PlannedStatement> planned = planText(state->text, tokens);
-    if (!planned) {
-        state->changes = runBlock(state->text, state->binds);
-        return state;
-    }
+    const std::optional<PlannedStatement> planned = planText(state->text, tokens); // no block: planned
     const Statement& statement = planned->entry->statement;
     state->verb = verbOf(statement.kind);
     if (statement.kind != StatementKind::Select) {
