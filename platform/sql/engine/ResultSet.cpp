@@ -75,9 +75,10 @@ ResultSet::ResultSet(const ResultSet& other)
     : m_columns(other.m_columns), m_firstText(other.m_firstText), m_textBlocks(other.m_textBlocks) {
     for (size_t block = 0; block < other.m_cellBlocks.size(); ++block) {
         const size_t cells = std::min(kCellBlock, other.m_cellCount - block * kCellBlock);
-        m_cellBlocks.emplace_back(new Cell[block == 0 ? std::max(cells, kFirstCells) : kCellBlock]);
+        const size_t capacity = block == 0 ? std::max(cells, kFirstCells) : kCellBlock;
+        m_cellBlocks.emplace_back(new Cell[capacity]);
         m_nextCell = std::copy_n(other.m_cellBlocks[block].get(), cells, m_cellBlocks.back().get());
-        m_cellBlockEnd = m_cellBlocks.back().get() + (block == 0 ? std::max(cells, kFirstCells) : kCellBlock);
+        m_cellBlockEnd = m_cellBlocks.back().get() + capacity;
     }
     m_cellCount = other.m_cellCount;
 }

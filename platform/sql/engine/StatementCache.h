@@ -39,7 +39,7 @@ using CachedStatementPtr = std::shared_ptr<CachedStatement>;
 class StatementCache {
 public:
     /// What a key is: a statement's own text, the shape of a DML text, a procedure argument, or a
-    /// text with its literals masked (maskLiterals).
+    /// text with its literals masked (scanLiterals).
     enum class KeyKind : uint8_t { Text, Shape, Expression, Masked };
 
     explicit StatementCache(size_t capacity) : m_capacity(capacity == 0 ? 1 : capacity) {}

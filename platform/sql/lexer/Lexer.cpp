@@ -211,10 +211,11 @@ bool scanLiterals(std::string_view text, std::string& mask, std::vector<Token>& 
     literals.clear();
     size_t copied = 0; // the text before it is in the mask
     size_t i = 0;
-    const auto literal = [&](TokenKind kind, size_t from, char marker) {
-        literals.push_back(Token{kind, static_cast<uint32_t>(from), static_cast<uint32_t>(i - from)});
+    const auto literal = [&](TokenKind kind, size_t from) {
+        const Token& t =
+            literals.emplace_back(Token{kind, static_cast<uint32_t>(from), static_cast<uint32_t>(i - from)});
         mask.append(text.data() + copied, from - copied);
-        mask.push_back(marker);
+        mask.append(t.literalMarker());
         copied = i;
     };
     while (i < n) {
@@ -229,12 +230,12 @@ bool scanLiterals(std::string_view text, std::string& mask, std::vector<Token>& 
             ++i;
         } else if (startsNumber(text, i)) {
             i = numberEnd(text, i);
-            literal(TokenKind::Number, from, '\x01');
+            literal(TokenKind::Number, from);
         } else if (c == '\'') {
             i = quotedTextEnd(text, i);
             if (i == std::string_view::npos)
                 return false;
-            literal(TokenKind::String, from, i - from == 2 ? '\x02' : '\x03');
+            literal(TokenKind::String, from);
         } else if (c == ':' || c == '.' || c == '-' || c == '/') {
             if (i + 1 < n && ((c == '-' && text[i + 1] == '-') || (c == '/' && text[i + 1] == '*')))
                 return false; // a comment

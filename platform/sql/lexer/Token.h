@@ -24,6 +24,12 @@ struct Token {
     std::string_view text(std::string_view source) const { return source.substr(offset, length); }
     /// A String or Number: the tokens a DML statement's literals are lifted from.
     bool isLiteral() const { return kind == TokenKind::String || kind == TokenKind::Number; }
+    /// What stands for a literal in a key of texts that differ only in their literals: a byte no token
+    /// holds (a `?` would be taken for the `?` operator), one for a number, one for the empty text
+    /// (Oracle's NULL) and one for a text: a translation may depend on which of them a literal is.
+    std::string_view literalMarker() const {
+        return std::string_view("\x01\x02\x03").substr(kind == TokenKind::Number ? 0 : length == 2 ? 1 : 2, 1);
+    }
 };
 
 } // namespace mavu::sql

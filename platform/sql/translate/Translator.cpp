@@ -22,15 +22,9 @@ std::span<const Token> withoutEnd(std::string_view source, std::span<const Token
     return tokens;
 }
 
-/// What a token contributes to a shape key: its text, or for a literal a byte no token holds
-/// (a `?` would be taken for the `?` operator), one for a number, one for a text and one for the
-/// empty text (Oracle's NULL): a translation may depend on which of them a literal is.
+/// What a token contributes to a shape key: its text, or a literal's marker.
 std::string_view shapePiece(std::string_view source, const Token& t) {
-    if (t.kind == TokenKind::Number)
-        return "\x01";
-    if (t.kind == TokenKind::String)
-        return t.length == 2 ? "\x02" : "\x03";
-    return t.text(source);
+    return t.isLiteral() ? t.literalMarker() : t.text(source);
 }
 
 /// The ordinals of the literals a translation does not print as @N parameters: it kept them in
