@@ -1,6 +1,6 @@
 // 100 000 rows imported through the whole import run (a CSV and an .xlsx file, each row checked and written
 // through the run's prepared insert), against raw inserts of the same rows on one prepared statement in one
-// transaction.
+// transaction. The run has no windows: the benchmark runs in a core application.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -180,3 +181,11 @@ void BM_RawInsertRows(benchmark::State& state) {
 BENCHMARK(BM_RawInsertRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportCsvRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImportXlsxRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

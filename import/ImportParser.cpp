@@ -1,31 +1,30 @@
-// The import parsers' shared frame: configuration, progress and the import run.
+// The import run of the parsers that write each row as they read it.
 #include "import/ImportParser.h"
-
-#include <QLabel>
 
 #include "common/QMADOQuery.h"
 #include "import/DataFileParse.h"
-#include "import/QmImportDataConfigfrm.h"
-#include "import/QmImportDataProgressFrm.h"
+#include "import/ImportRunLog.h"
+#include "import/ImportSource.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
 
-TImportParser::TImportParser(QObject* owner, const QString& subtype, const QString& title)
-    : TParserFrame(owner, subtype, 1, {}, {}) {
-    ProgressForm().lblTitle->setText(title);
+TImportParser::TImportParser(QObject* owner, const QString& subtype, const QString& title,
+                             std::unique_ptr<TParserViews> views)
+    : TParserBase(owner, 1, views ? std::move(views) : std::make_unique<TPlainParserViews>(subtype)) {
+    RunLog().SetTitle(title);
 }
 
 TImportParser::~TImportParser() = default;
 
 bool TImportParser::Execute() {
-    TQmImportDataProgressFrm& progress = ProgressForm();
+    TImportRunLog& progress = RunLog();
     Stopped = false;
     progress.ToggleStopButton();
     progress.StartRun();
     try {
         QString path;
         GetFilePath(path);
-        if (ConfigForm().IsBackupChecked()) {
+        if (Source().IsBackupChecked()) {
             QString backupName;
             QString error;
             if (BackupImportFile(BackupFolder(), path, backupName, error) != 0) {
@@ -38,17 +37,17 @@ bool TImportParser::Execute() {
         progress.AddInfo(LastError);
         progress.MarkLastLineRed();
     }
-    const int imported = progress.Count(TQmImportDataProgressFrm::ckSuccess);
+    const int imported = progress.Count(TImportRunLog::ckSuccess);
     QString statistics;
     progress.ShowStatistics(0, statistics);
     try {
-        QmImportPublic::WriteOperateLog(5, progress.lblTitle->text(), statistics, Query());
+        QmImportPublic::WriteOperateLog(5, progress.Title(), statistics, Query());
     } catch (const MavuError& error) {
         progress.AddInfo(error.message());
     }
     progress.ShowExportButton(true);
     progress.ToggleStopButton();
-    ConfigForm().ClearOneTimePath();
+    Source().ClearOneTimePath();
     if (imported > 0 && !RefreshText().isEmpty()) {
         QmImportPublic::SysSendMsg(RefreshText(), false, 0);
     }
@@ -56,10 +55,10 @@ bool TImportParser::Execute() {
 }
 
 void TImportParser::runSource(const QString& path) {
-    if (!ConfigForm().IsDatabaseSource) {
-        TDataFileParser file(path, ConfigForm().SheetName);
+    if (!Source().IsDatabaseSource) {
+        TDataFileParser file(path, Source().SheetName);
         RunImportRows(
-            Database(), ProgressForm(), m_pump, file.RecordCount(),
+            Database(), RunLog(), m_pump, file.RecordCount(),
             [&file] {
                 file.First();
                 return !file.Eof();
@@ -73,12 +72,12 @@ void TImportParser::runSource(const QString& path) {
     }
     // Only a table of the database is opened, its name quoted as an identifier.
     TQMADOQuery& table = Query();
-    OpenTable(&table, ConfigForm().TableName);
+    OpenTable(&table, Source().TableName);
     if (!table.GetActive()) {
         throw MavuError(QStringLiteral("取接口信息表的路径信息出错!"));
     }
     RunImportRows(
-        Database(), ProgressForm(), m_pump, table.GetRecordCount(),
+        Database(), RunLog(), m_pump, table.GetRecordCount(),
         [&table] {
             table.First();
             return !table.GetEof();

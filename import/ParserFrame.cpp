@@ -1,20 +1,13 @@
-// What every import parser keeps besides its run: its query facades and its configuration dialog.
+// An import parser's source and run log shown in its configuration dialog and its progress form.
 #include "import/ParserFrame.h"
 
 #include <optional>
 
 #include <QCoreApplication>
 
-#include "common/QMADOQuery.h"
-#include "import/QmImportDataConfigfrm.h"
-#include "import/QmImportPublic.h"
-#include "platform/base/MavuError.h"
-#include "platform/dataset/QMDataBase.h"
+#include "common/qmComm.h"
 #include "platform/host/HostEvents.h"
 #include "platform/host/UiDriver.h"
-#include "platform/middleware/ClsBase.h"
-#include "platform/sql/Database.h"
-#include "platform/sql/SqlError.h"
 
 namespace {
 
@@ -45,64 +38,10 @@ private:
 
 } // namespace
 
-TParserQueries::TParserQueries(int count) : m_count(count) {}
-
-TParserQueries::~TParserQueries() = default;
-
-bool TParserQueries::Create(bool useADO, const QString& connectionText) {
-    m_queries.clear();
-    m_connection.reset();
-    try {
-        if (useADO) {
-            m_connection = std::make_unique<TADOConnection>();
-            m_connection->SetConnectionString(connectionText);
-        }
-        for (int i = 0; i < m_count; ++i) {
-            auto query = std::make_unique<TQMADOQuery>(nullptr, useADO ? QStringLiteral("TADOQuery")
-                                                                       : QStringLiteral("TQMQuery"));
-            if (useADO) {
-                query->SetConnection(m_connection.get());
-            } else {
-                query->SetDatabaseName(connectionText);
-            }
-            m_queries.push_back(std::move(query));
-        }
-        return true;
-    } catch (const std::exception&) {
-        m_queries.clear();
-        m_connection.reset();
-        return false;
-    }
-}
-
-TQMADOQuery& TParserQueries::Query(int index) const {
-    if (index < 0 || index >= int(m_queries.size())) {
-        throw MavuError(QStringLiteral("数据导入初始化失败"));
-    }
-    return *m_queries[size_t(index)];
-}
-
-mavu::sql::Database& TParserQueries::Database() const {
-    const TQMADOQuery& query = Query();
-    if (m_connection) {
-        return m_connection->database();
-    }
-    TQMDataBase* component = TQMDataBase::find(query.GetDatabaseName());
-    if (!component) {
-        throw mavu::sql::SqlError(QStringLiteral("Database '%1' not found").arg(query.GetDatabaseName()));
-    }
-    return component->database();
-}
-
-void TParserQueries::CloseAll() {
-    for (const auto& query : m_queries) {
-        query->Close();
-    }
-}
-
-TParserFrame::TParserFrame(QObject* owner, const QString& subtype, int queryCount, TConfigFactory createConfig,
-                           std::unique_ptr<TQmImportDataProgressFrm> progress)
-    : TClsBase(owner), m_subtype(subtype), m_progress(std::move(progress)), m_queries(queryCount) {
+TParserDialogs::TParserDialogs(const QString& subtype, TConfigFactory createConfig,
+                               std::unique_ptr<TQmImportDataProgressFrm> progress,
+                               std::function<void(TQmImportDataConfigform&)> prepare)
+    : m_subtype(subtype), m_prepare(std::move(prepare)), m_progress(std::move(progress)) {
     m_createConfig = createConfig ? std::move(createConfig) : [this](std::uint8_t mode) {
         return std::make_unique<TQmImportDataConfigform>(nullptr, mode, m_subtype, QStringLiteral("9"));
     };
@@ -110,41 +49,37 @@ TParserFrame::TParserFrame(QObject* owner, const QString& subtype, int queryCoun
     if (!m_progress) {
         m_progress = std::make_unique<TQmImportDataProgressFrm>();
     }
-    m_progress->OnStop = [this] { Stopped = true; };
 }
 
-TParserFrame::~TParserFrame() {
+TParserDialogs::~TParserDialogs() {
     m_progress.reset();
     m_config.reset();
-    try {
-        m_queries.CloseAll();
-    } catch (const std::exception&) {
-        // Nothing is left to tell about a query being freed.
-    }
 }
 
-bool TParserFrame::InitConnection(const QString& connectionText) {
-    return m_queries.Create(UseADO, connectionText);
+void TParserDialogs::Attach(TClsBase& parser) {
+    m_progress->OnStop = [&parser] { parser.Stopped = true; };
 }
 
-bool TParserFrame::ShowConfig(int mode) {
+bool TParserDialogs::ShowConfig(TClsBase& parser, int mode) {
     if (mode == 1) {
         m_config = m_createConfig(1);
-        PrepareConfig(*m_config);
+        if (m_prepare) {
+            m_prepare(*m_config);
+        }
         return mavu::host::UiDriver::instance().execDialog(*m_config) == QDialog::Accepted;
     }
     if (mode != 0) {
         return false;
     }
-    if (HostCommand == kConfigCommand) {
+    if (parser.HostCommand == kConfigCommand) {
         showConfigOverHost();
     } else if (QWidget* host = ::GetHostMainWindow()) {
-        QCoreApplication::postEvent(host, new mavu::host::ImportConfigEvent(this, kConfigCommand));
+        QCoreApplication::postEvent(host, new mavu::host::ImportConfigEvent(&parser, kConfigCommand));
     }
     return false;
 }
 
-void TParserFrame::showConfigOverHost() {
+void TParserDialogs::showConfigOverHost() {
     if (!m_config) {
         m_config = m_createConfig(0);
     }
@@ -155,20 +90,13 @@ void TParserFrame::showConfigOverHost() {
     mavu::host::UiDriver::instance().execDialog(*m_config);
 }
 
+TParserFrame::TParserFrame(QObject* owner, const QString& subtype, int queryCount, TConfigFactory createConfig,
+                           std::unique_ptr<TQmImportDataProgressFrm> progress)
+    : TParserBase(
+          owner, queryCount,
+          std::make_unique<TParserDialogs>(subtype, std::move(createConfig), std::move(progress),
+                                           [this](TQmImportDataConfigform& config) { PrepareConfig(config); })) {}
+
+TParserFrame::~TParserFrame() = default;
+
 void TParserFrame::PrepareConfig(TQmImportDataConfigform&) {}
-
-void TParserFrame::GetFilePath(QString& path) {
-    if (!m_config) {
-        path.clear();
-        return;
-    }
-    m_config->RefreshFilePath(GetLastInitDate(m_config->Query()), QmImportPublic::GetInitDateStr(), path);
-}
-
-QWidget* TParserFrame::GetConfigForm() {
-    return m_config.get();
-}
-
-QWidget* TParserFrame::GetProgressForm() {
-    return m_progress.get();
-}

@@ -34,13 +34,9 @@ template <typename Widget> Widget* named(Widget* widget, const char* name) {
 
 TQmImportDataConfigform::TQmImportDataConfigform(QWidget* owner, std::uint8_t mode, const QString& interfaceSubType,
                                                  const QString& interfaceType)
-    : TCustomImportDataConfigfrm(owner), Mode(mode), InterfaceType(interfaceType), InterfaceSubType(interfaceSubType),
-      m_query(std::make_unique<TQMADOQuery>(nullptr, QStringLiteral("TQMQuery"))) {
-    m_query->SetDatabaseName(QmImportPublic::GetMainDatabaseName());
+    : TCustomImportDataConfigfrm(owner), TImportSource(interfaceSubType, interfaceType), Mode(mode) {
     buildLayout();
-    PathDate = QmImportPublic::GetInitDateStr();
-    QString path;
-    RefreshFilePath(GetLastInitDate(*m_query), QString(), path);
+    LoadPath();
 }
 
 TQmImportDataConfigform::~TQmImportDataConfigform() = default;
@@ -116,7 +112,35 @@ void TQmImportDataConfigform::showEvent(QShowEvent* event) {
     }
 }
 
-void TQmImportDataConfigform::setMemoLine(int index, const QString& text) {
+void TQmImportDataConfigform::RefreshFilePath(const QString& lastInitDate, const QString& businessDate, QString& path) {
+    ResolvePath(lastInitDate, businessDate, path);
+}
+
+QString TQmImportDataConfigform::PathText() const {
+    return edtFilePath->text();
+}
+
+void TQmImportDataConfigform::SetPathText(const QString& text) {
+    edtFilePath->setText(text);
+}
+
+QString TQmImportDataConfigform::SelfPathText() const {
+    return edtSelfSetPath->text();
+}
+
+bool TQmImportDataConfigform::SelfPathChecked() const {
+    return cbSelfSets->isChecked();
+}
+
+void TQmImportDataConfigform::ShowSourceKind(bool table) {
+    Label1->setText(table ? QStringLiteral("导入数据库表名:") : QStringLiteral("导入文件路径:"));
+}
+
+bool TQmImportDataConfigform::PathEditable() const {
+    return edtFilePath->isEnabled();
+}
+
+void TQmImportDataConfigform::SetMemoLine(int index, const QString& text) {
     QStringList lines = mmMain->toPlainText().split(u'\n');
     while (lines.size() <= index) {
         lines.append(QString());
@@ -125,8 +149,8 @@ void TQmImportDataConfigform::setMemoLine(int index, const QString& text) {
     mmMain->setPlainText(lines.join(u'\n'));
 }
 
-void TQmImportDataConfigform::setPathEditable(bool editable) {
-    const bool enabled = editable && !m_pathLocked;
+void TQmImportDataConfigform::SetPathEditable(bool editable) {
+    const bool enabled = editable && !PathLocked();
     edtFilePath->setEnabled(enabled);
     btnView->setEnabled(enabled);
     QPalette palette = edtFilePath->palette();
@@ -141,7 +165,7 @@ QString TQmImportDataConfigform::chooseFile(const QString& current) {
 }
 
 void TQmImportDataConfigform::ShowAddStockMode(bool add) {
-    setMemoLine(3, add ? QStringLiteral("      当证券代码不存在时,新增证券资料信息!")
+    SetMemoLine(3, add ? QStringLiteral("      当证券代码不存在时,新增证券资料信息!")
                        : QStringLiteral("      当证券代码不存在时,不新增证券资料信息!"));
 }
 
@@ -196,7 +220,7 @@ void TQmImportDataConfigform::chkMenuSelectFileClick() {
     if (!chkMenuSelectFile->isChecked()) {
         return;
     }
-    setPathEditable(true);
+    SetPathEditable(true);
     chkMenuSelectFile->setEnabled(false);
     IsDatabaseSource = false;
 }

@@ -10,6 +10,7 @@
 #include "common/QMADOQuery.h"
 #include "import/DataFileParse.h"
 #include "import/ImportStatement.h"
+#include "import/ParserFrame.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/Gbk.h"
@@ -22,10 +23,16 @@
 
 namespace {
 
-/// Imports code,value rows into ttestimport; a value that is no number is a row error.
+/// Imports code,value rows into ttestimport; a value that is no number is a row error. Its source and run log
+/// are shown in the base dialogs, or have no windows.
 class TTestValueImport : public TImportParser {
 public:
-    explicit TTestValueImport(QObject* owner) : TImportParser(owner, QStringLiteral("T"), QStringLiteral("测试导入")) {}
+    explicit TTestValueImport(QObject* owner, bool windows = true)
+        : TImportParser(owner, QStringLiteral("T"), QStringLiteral("测试导入"),
+                        windows ? std::make_unique<TParserDialogs>(QStringLiteral("T"), TConfigFactory(), nullptr)
+                                : nullptr) {}
+
+    TQmImportDataProgressFrm& ProgressForm() const { return dynamic_cast<TQmImportDataProgressFrm&>(RunLog()); }
 
     std::function<void(int row)> onRow;
     QStringList stopCaptions;
@@ -33,15 +40,17 @@ public:
 
 protected:
     bool ImportRow(TDataFileParser& file, int row) override {
-        stopCaptions.append(ProgressForm().btnStop->text());
-        refusedCloses += ProgressForm().close() ? 0 : 1;
+        if (GetProgressForm()) {
+            stopCaptions.append(ProgressForm().btnStop->text());
+            refusedCloses += ProgressForm().close() ? 0 : 1;
+        }
         if (onRow) {
             onRow(row);
         }
         const QString value = file.FieldByName(QStringLiteral("value")).GetValue();
         const QVariant number = ImportNumber(value);
         if (!number.isValid()) {
-            ProgressForm().AddRowError(row, QStringLiteral("数值"), value, QStringLiteral("不是数字"));
+            RunLog().AddRowError(row, QStringLiteral("数值"), value, QStringLiteral("不是数字"));
             return false;
         }
         insert({file.FieldByName(QStringLiteral("code")).GetValue(), number});
@@ -145,6 +154,27 @@ TEST_F(ImportParserTest, RunsTheFileThroughTheWholeRun) {
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '测试导入'")),
               QStringLiteral("1"));
     EXPECT_TRUE(services().contains(QStringLiteral("svc_ref_tabmem")));
+}
+
+TEST_F(ImportParserTest, WithoutWindowsTheRunReadsItsSourceAndKeepsItsLog) {
+    TTestValueImport parser(nullptr, false);
+    ASSERT_TRUE(parser.InitConnection(GetMainDatabaseName()));
+    EXPECT_EQ(parser.GetConfigForm(), nullptr);
+    EXPECT_EQ(parser.GetProgressForm(), nullptr);
+    EXPECT_FALSE(parser.ShowConfig(1));
+    QString path;
+    parser.GetFilePath(path);
+    EXPECT_EQ(path, m_dir.filePath(QStringLiteral("values.csv")));
+
+    EXPECT_TRUE(parser.Execute());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ttestimport")), QStringLiteral("2"));
+    EXPECT_FALSE(parser.RunLog().Running());
+    const QString log = parser.RunLog().LogLines().join(u'\n');
+    EXPECT_TRUE(log.contains(QStringLiteral("导入信息开始运行!")));
+    EXPECT_TRUE(log.contains(QStringLiteral("第 2 行数据有误：数值 [ x ] --- 不是数字!")));
+    EXPECT_TRUE(log.contains(QStringLiteral("导入记录统计，总计：3条，有效记录：2条，成功：2条，失败：1条")));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '测试导入'")),
+              QStringLiteral("1"));
 }
 
 TEST_F(ImportParserTest, StopButtonEndsTheRunAtTheRow) {

@@ -1,13 +1,10 @@
-// The import configuration dialog: the path of TINTERFACEPATH with its date macros, the worksheet and the
-// one-time path.
-#include <QCheckBox>
+// Where an import reads from: the path of TINTERFACEPATH with its date macros, the worksheet and the one-time
+// path.
+#include "import/ImportSource.h"
+
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 #include "common/QMADOQuery.h"
-#include "import/QmImportDataConfigfrm.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
@@ -25,7 +22,21 @@ QString oneTimeFile() {
 
 } // namespace
 
-QString TQmImportDataConfigform::interfaceValue(const QString& column, const QString& interfaceType) {
+TImportSource::TImportSource(const QString& interfaceSubType, const QString& interfaceType)
+    : InterfaceType(interfaceType), InterfaceSubType(interfaceSubType),
+      m_query(std::make_unique<TQMADOQuery>(nullptr, QStringLiteral("TQMQuery"))) {
+    m_query->SetDatabaseName(QmImportPublic::GetMainDatabaseName());
+    PathDate = QmImportPublic::GetInitDateStr();
+}
+
+TImportSource::~TImportSource() = default;
+
+void TImportSource::LoadPath() {
+    QString path;
+    ResolvePath(GetLastInitDate(*m_query), QString(), path);
+}
+
+QString TImportSource::interfaceValue(const QString& column, const QString& interfaceType) {
     return FetchSQL(*m_query,
                     QStringLiteral("select ") + column +
                         QStringLiteral(" from tinterfacepath where c_interface_type = ") + QuotedStr(interfaceType) +
@@ -34,8 +45,8 @@ QString TQmImportDataConfigform::interfaceValue(const QString& column, const QSt
         .toString();
 }
 
-void TQmImportDataConfigform::RefreshFilePath(const QString& lastInitDate, const QString& businessDate, QString& path) {
-    path = edtFilePath->text();
+void TImportSource::ResolvePath(const QString& lastInitDate, const QString& businessDate, QString& path) {
+    path = PathText();
     if (InterfaceSubType.isEmpty()) {
         return;
     }
@@ -47,14 +58,13 @@ void TQmImportDataConfigform::RefreshFilePath(const QString& lastInitDate, const
     QString configured;
     if (!PathLoaded || PathDate != date) {
         try {
-            configured =
-                UseSelfPath() ? edtSelfSetPath->text() : interfaceValue(QStringLiteral("vc_path"), InterfaceType);
+            configured = UseSelfPath() ? SelfPathText() : interfaceValue(QStringLiteral("vc_path"), InterfaceType);
             m_pathLocked = interfaceValue(QStringLiteral("c_path_modify"), InterfaceType) == QStringLiteral("0");
         } catch (const MavuError&) {
             throw MavuError(QStringLiteral("取接口信息表的路径信息出错!"));
         }
         if (m_pathLocked) {
-            setPathEditable(edtFilePath->isEnabled());
+            SetPathEditable(PathEditable());
         }
         PathLoaded = true;
     }
@@ -64,8 +74,8 @@ void TQmImportDataConfigform::RefreshFilePath(const QString& lastInitDate, const
     if (!source.isEmpty()) {
         const qsizetype marker = source.toUpper().indexOf(kDatabaseMarker);
         if (marker < 0) {
-            Label1->setText(QStringLiteral("导入文件路径:"));
-            setPathEditable(true);
+            ShowSourceKind(false);
+            SetPathEditable(true);
             if (!source.trimmed().isEmpty()) {
                 if (!lastInit.isEmpty()) {
                     source.replace(QStringLiteral("YYYYMMDD-"), lastInit);
@@ -75,35 +85,35 @@ void TQmImportDataConfigform::RefreshFilePath(const QString& lastInitDate, const
             PathDate = date;
             IsDatabaseSource = false;
         } else {
-            Label1->setText(QStringLiteral("导入数据库表名:"));
+            ShowSourceKind(true);
             TableName = source.mid(source.indexOf(u'@') + 1);
             // The table name goes into a select: only a table of the database is taken.
             if (!IsTableName(*m_query, TableName)) {
                 throw MavuError(QStringLiteral("取接口信息表的路径信息出错!"));
             }
             source = TableName;
-            setPathEditable(false);
+            SetPathEditable(false);
             IsDatabaseSource = true;
         }
     } else {
         source = oneTime;
     }
-    edtFilePath->setText(source);
+    SetPathText(source);
     path = source;
     // A file chosen for this interface wins, and the edit shows it.
     if (!oneTime.isEmpty()) {
         path = oneTime;
-        edtFilePath->setText(oneTime);
+        SetPathText(oneTime);
     }
 }
 
-void TQmImportDataConfigform::GetSheetName(QString& sheetName) {
-    FileType = QFileInfo(edtFilePath->text()).suffix().toUpper();
+void TImportSource::GetSheetName(QString& sheetName) {
+    FileType = QFileInfo(PathText()).suffix().toUpper();
     if (InterfaceSubType.isEmpty()) {
         return;
     }
     if (IsDatabaseSource) {
-        setMemoLine(2, QStringLiteral("      从Oracle数据库导入,当前指定的数据库表名为:") + TableName);
+        SetMemoLine(2, QStringLiteral("      从Oracle数据库导入,当前指定的数据库表名为:") + TableName);
     } else if (FileType == QStringLiteral("XLS") || FileType == QStringLiteral("XLSX")) {
         QString sheet;
         try {
@@ -111,7 +121,7 @@ void TQmImportDataConfigform::GetSheetName(QString& sheetName) {
         } catch (const MavuError& error) {
             throw MavuError(QStringLiteral("取接口信息表的Sheet信息出错! ") + error.message());
         }
-        setMemoLine(
+        SetMemoLine(
             2, sheet.isEmpty()
                    ? QStringLiteral("      Execl导入从当前工作表导入,支持(*.xls;*.xlsx)!")
                    : QStringLiteral("      Excel导入从指定工作表导入,支持(*.xls;*.xlsx),当前指定的Execl工作表为:") +
@@ -119,11 +129,11 @@ void TQmImportDataConfigform::GetSheetName(QString& sheetName) {
         sheetName = sheet;
     } else if (FileType == QStringLiteral("TXT") || FileType == QStringLiteral("DBF") ||
                FileType == QStringLiteral("CSV")) {
-        setMemoLine(2, QStringLiteral("      从") + FileType + QStringLiteral("文件导入!"));
+        SetMemoLine(2, QStringLiteral("      从") + FileType + QStringLiteral("文件导入!"));
     }
 }
 
-bool TQmImportDataConfigform::IsSyncUpdate() {
+bool TImportSource::IsSyncUpdate() {
     if (InterfaceSubType.isEmpty()) {
         return false;
     }
@@ -134,30 +144,30 @@ bool TQmImportDataConfigform::IsSyncUpdate() {
     }
 }
 
-QString TQmImportDataConfigform::oneTimeKey() const {
+QString TImportSource::oneTimeKey() const {
     return InterfaceType + InterfaceSubType;
 }
 
-void TQmImportDataConfigform::SaveOneTimePath(const QString& path) {
+void TImportSource::SaveOneTimePath(const QString& path) {
     const QString file = oneTimeFile();
     if (!file.isEmpty()) {
         mavu::Settings::write(file, kOneTimeSection, oneTimeKey(), path);
-        mavu::Settings::write(file, kOneTimeSection, oneTimeKey() + QStringLiteral("Self"), cbSelfSets->isChecked());
+        mavu::Settings::write(file, kOneTimeSection, oneTimeKey() + QStringLiteral("Self"), SelfPathChecked());
     }
 }
 
-QString TQmImportDataConfigform::ReadOneTimePath() const {
+QString TImportSource::ReadOneTimePath() const {
     const QString file = oneTimeFile();
     return file.isEmpty() ? QString() : mavu::Settings::read(file, kOneTimeSection, oneTimeKey()).toString();
 }
 
-bool TQmImportDataConfigform::ReadOneTimeSelfFlag() const {
+bool TImportSource::ReadOneTimeSelfFlag() const {
     const QString file = oneTimeFile();
     return !file.isEmpty() &&
            mavu::Settings::read(file, kOneTimeSection, oneTimeKey() + QStringLiteral("Self"), false).toBool();
 }
 
-void TQmImportDataConfigform::ClearOneTimePath() {
+void TImportSource::ClearOneTimePath() {
     const QString file = oneTimeFile();
     if (!file.isEmpty()) {
         mavu::Settings::open(file)->remove(kOneTimeSection + u'/' + oneTimeKey());
