@@ -1,14 +1,11 @@
 // The run of the import parsers that write their rows in SQL blocks.
 #include "import/BlockImportParser.h"
 
-#include <QLabel>
-#include <QPushButton>
-
 #include "common/QMADOQuery.h"
 #include "common/qmCommLog.h"
 #include "import/DataFileParse.h"
-#include "import/QmImportDataConfigfrm.h"
-#include "import/QmImportDataProgressFrm.h"
+#include "import/ImportRunLog.h"
+#include "import/ImportSource.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
 
@@ -20,7 +17,7 @@ const QString kBackupFolder = QStringLiteral("BaseDataBackUp");
 constexpr std::uint8_t kBackupMissing = 255;
 
 /// Logs a line and colours it and the line before it red.
-void addRedLines(TQmImportDataProgressFrm& progress, const QString& text) {
+void addRedLines(TImportRunLog& progress, const QString& text) {
     progress.AddInfo(text);
     const int last = int(progress.LogLines().size()) - 1;
     progress.MarkLinesRed(qMax(0, last - 1), last);
@@ -61,34 +58,18 @@ void TImportRowList::Clear() {
 
 namespace {
 
-/// The parser's dialog, or the base one, with its backup option hidden and unticked.
-TConfigFactory withoutBackup(const QString& subtype, TConfigFactory createConfig) {
-    return [subtype, createConfig = std::move(createConfig)](std::uint8_t mode) {
-        auto config = createConfig
-                          ? createConfig(mode)
-                          : std::make_unique<TQmImportDataConfigform>(nullptr, mode, subtype, QStringLiteral("9"));
-        config->HideBackup();
-        return config;
-    };
-}
-
-/// The base progress form titled for the run.
-std::unique_ptr<TQmImportDataProgressFrm> titled(std::unique_ptr<TQmImportDataProgressFrm> progress,
-                                                 const QString& title) {
-    if (!progress) {
-        progress = std::make_unique<TQmImportDataProgressFrm>();
-        progress->lblTitle->setText(title);
-    }
-    return progress;
+/// The source and run log without windows, the log titled for the run.
+std::unique_ptr<TParserViews> plainViews(const QString& subtype, const QString& title) {
+    auto views = std::make_unique<TPlainParserViews>(subtype);
+    views->RunLog().SetTitle(title);
+    return views;
 }
 
 } // namespace
 
 TBlockImportParser::TBlockImportParser(QObject* owner, const QString& subtype, const QString& title, int queryCount,
-                                       TConfigFactory createConfig, std::unique_ptr<TQmImportDataProgressFrm> progress)
-    : TParserFrame(owner, subtype, queryCount, withoutBackup(subtype, std::move(createConfig)),
-                   titled(std::move(progress), title)),
-      m_title(title) {}
+                                       std::unique_ptr<TParserViews> views)
+    : TParserBase(owner, queryCount, views ? std::move(views) : plainViews(subtype, title)), m_title(title) {}
 
 TBlockImportParser::~TBlockImportParser() = default;
 
@@ -101,7 +82,7 @@ QString TBlockImportParser::BlockErrorLabel() const {
 }
 
 bool TBlockImportParser::Execute() {
-    TQmImportDataProgressFrm& progress = ProgressForm();
+    TImportRunLog& progress = RunLog();
     m_records.Clear();
     Stopped = false;
     LastError.clear();
@@ -113,7 +94,7 @@ bool TBlockImportParser::Execute() {
         progress.StartRun();
         QString path;
         GetFilePath(path);
-        const bool tableSource = ConfigForm().IsDatabaseSource;
+        const bool tableSource = Source().IsDatabaseSource;
         progress.ToggleStopButton();
         m_operNo = QmImportPublic::GetLoginOperNo();
         completed = run(tableSource, path);
@@ -128,10 +109,10 @@ bool TBlockImportParser::Execute() {
 }
 
 bool TBlockImportParser::run(bool tableSource, const QString& path) {
-    TQmImportDataProgressFrm& progress = ProgressForm();
+    TImportRunLog& progress = RunLog();
     if (tableSource) {
         try {
-            OpenTable(&Query(), ConfigForm().TableName);
+            OpenTable(&Query(), Source().TableName);
             if (!Query().GetActive()) {
                 throw MavuError(QStringLiteral("取接口信息表的路径信息出错!"));
             }
@@ -144,10 +125,10 @@ bool TBlockImportParser::run(bool tableSource, const QString& path) {
     } else {
         try {
             QString sheet;
-            ConfigForm().GetSheetName(sheet);
+            Source().GetSheetName(sheet);
             progress.AddInfo(QStringLiteral("要导入的数据文件为:") + path);
             QString source = path;
-            if (ConfigForm().IsBackupChecked()) {
+            if (Source().IsBackupChecked()) {
                 QString copy;
                 QString reason;
                 const std::uint8_t result = BackupImportFile(kBackupFolder, path, copy, reason);
@@ -213,23 +194,23 @@ void TBlockImportParser::addRecord(std::unique_ptr<TImportRecord> record, int ro
         record->RowNo = row;
         const QString key = RecordKey(*record);
         if (const int earlier = m_records.Append(key, std::move(record))) {
-            ProgressForm().AddInfo(DuplicateText(earlier, row));
+            RunLog().AddInfo(DuplicateText(earlier, row));
         }
     }
     m_pump.Pump();
 }
 
 void TBlockImportParser::endReading(int sourceRows) {
-    TQmImportDataProgressFrm& progress = ProgressForm();
+    TImportRunLog& progress = RunLog();
     const int count = m_records.Count();
     progress.SetRange(count <= 1 ? 1 : count - 1, 0);
-    progress.AddCount(TQmImportDataProgressFrm::ckValid, count);
-    progress.AddCount(TQmImportDataProgressFrm::ckTotal, sourceRows);
+    progress.AddCount(TImportRunLog::ckValid, count);
+    progress.AddCount(TImportRunLog::ckTotal, sourceRows);
     progress.AddInfo(ReadEndText());
 }
 
 bool TBlockImportParser::checkAndWrite() {
-    TQmImportDataProgressFrm& progress = ProgressForm();
+    TImportRunLog& progress = RunLog();
     const int count = m_records.Count();
     int index = 0;
     for (const auto& record : m_records.rows()) {
@@ -238,11 +219,11 @@ bool TBlockImportParser::checkAndWrite() {
         }
         const TRowCheck check = CheckRecord(*record);
         if (check == TRowCheck::Failed) {
-            progress.AddCount(TQmImportDataProgressFrm::ckFailure, 1);
+            progress.AddCount(TImportRunLog::ckFailure, 1);
         } else if (check == TRowCheck::Passed) {
             const QString sql = RecordSQL(*record);
             if (sql.isEmpty()) {
-                progress.AddCount(TQmImportDataProgressFrm::ckFailure, 1);
+                progress.AddCount(TImportRunLog::ckFailure, 1);
             } else {
                 m_block += sql;
                 ++m_blockRows;
@@ -261,11 +242,11 @@ bool TBlockImportParser::checkAndWrite() {
 }
 
 void TBlockImportParser::flushBlock() {
-    TQmImportDataProgressFrm& progress = ProgressForm();
+    TImportRunLog& progress = RunLog();
     try {
         ExecuteADOSQL(Query(), QStringLiteral(" begin ") + m_block +
                                    QStringLiteral(" commit; exception when others then rollback; raise; end;"));
-        progress.AddCount(TQmImportDataProgressFrm::ckSuccess, m_blockRows);
+        progress.AddCount(TImportRunLog::ckSuccess, m_blockRows);
     } catch (const std::exception& error) {
         progress.AddInfo(runTitle(QStringLiteral("出错,详细信息请查看操作日志！")));
         progress.MarkLastLineRed();
@@ -276,18 +257,17 @@ void TBlockImportParser::flushBlock() {
         } catch (const MavuError& logError) {
             progress.AddInfo(logError.message());
         }
-        progress.AddCount(TQmImportDataProgressFrm::ckException, m_blockRows);
+        progress.AddCount(TImportRunLog::ckException, m_blockRows);
     }
     m_block.clear();
     m_blockRows = 0;
 }
 
 void TBlockImportParser::finish() {
-    TQmImportDataProgressFrm& progress = ProgressForm();
-    progress.AddCount(TQmImportDataProgressFrm::ckNotImported,
-                      m_records.Count() - progress.Count(TQmImportDataProgressFrm::ckSuccess) -
-                          progress.Count(TQmImportDataProgressFrm::ckFailure) -
-                          progress.Count(TQmImportDataProgressFrm::ckException));
+    TImportRunLog& progress = RunLog();
+    progress.AddCount(TImportRunLog::ckNotImported, m_records.Count() - progress.Count(TImportRunLog::ckSuccess) -
+                                                        progress.Count(TImportRunLog::ckFailure) -
+                                                        progress.Count(TImportRunLog::ckException));
     if (Stopped) {
         progress.AddInfo(runTitle(QStringLiteral("被用户中止！")));
         progress.MarkLastLineRed();
@@ -305,10 +285,10 @@ void TBlockImportParser::finish() {
         progress.AddInfo(errorMessage(error));
     }
     progress.ShowExportButton(true);
-    if (progress.btnStop->text() != QStringLiteral("确定(&O)")) {
+    if (progress.Running()) {
         progress.ToggleStopButton();
     }
-    ConfigForm().ClearOneTimePath();
+    Source().ClearOneTimePath();
     if (m_file) {
         m_file->Close();
         m_file.reset();

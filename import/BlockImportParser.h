@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "import/ImportRun.h"
-#include "import/ParserFrame.h"
+#include "import/ParserBase.h"
 #include "platform/base/MavuError.h"
 
 class TDataFileParser;
@@ -46,16 +46,16 @@ public:
 };
 
 /// The import parsers that read all rows of a file or an interface table first, then check each row and write
-/// the rows' SQL in blocks of one transaction each. The configuration dialog is bound to the interface-path
-/// row of type "9" and the parser's subtype, and its backup option stays hidden. A parser supplies how a row
-/// is read, its key, its checks and its statement, its texts, and its run's preparation and release.
-class TBlockImportParser : public TParserFrame {
+/// the rows' SQL in blocks of one transaction each. The source is the interface-path row of type "9" and the
+/// parser's subtype. A parser supplies how a row is read, its key, its checks and its statement, its texts,
+/// and its run's preparation and release.
+class TBlockImportParser : public TParserBase {
 public:
     /// `title` is the run title T of the run texts ("债券属性信息导入" and the like); `queryCount` the
-    /// number of query facades InitConnection makes. `createConfig` and `progress` give the parser's own
-    /// dialogs (the base ones when empty).
+    /// number of query facades InitConnection makes. Without `views`, the source and the run log (titled for
+    /// the run) have no windows.
     TBlockImportParser(QObject* owner, const QString& subtype, const QString& title, int queryCount,
-                       TConfigFactory createConfig = {}, std::unique_ptr<TQmImportDataProgressFrm> progress = {});
+                       std::unique_ptr<TParserViews> views = {});
     ~TBlockImportParser() override;
 
     /// Runs one import; true when the check-and-write loop ran to its end.

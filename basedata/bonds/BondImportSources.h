@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "basedata/bonds/BondImportRows.h"
-#include "import/BlockImportParser.h"
+#include "import/BlockImportFrame.h"
 
 class TDataFileParser;
 class TQMADOQuery;
@@ -35,13 +35,13 @@ void ReportRowFault(TQmImportDataProgressFrm& progress, int row, const TRowFault
 
 /// A bond import whose rows are plain rows of `Row` (the source's row number in `Row::Row`): the parser gives a row's
 /// key, its checks (a refusal is logged and counted as failed) and its statements.
-template <typename Row> class TBondRowsImport : public TBlockImportParser {
+template <typename Row> class TBondRowsImport : public TBlockImportFrame {
 public:
-    /// As TBlockImportParser, with the line logged when every row is read.
+    /// As TBlockImportFrame, with the line logged when every row is read.
     TBondRowsImport(QObject* owner, const QString& subtype, const QString& title, int queryCount,
                     TConfigFactory createConfig, std::unique_ptr<TQmImportDataProgressFrm> progress,
                     QString readEndText)
-        : TBlockImportParser(owner, subtype, title, queryCount, std::move(createConfig), std::move(progress)),
+        : TBlockImportFrame(owner, subtype, title, queryCount, std::move(createConfig), std::move(progress)),
           m_readEndText(std::move(readEndText)) {}
 
 protected:

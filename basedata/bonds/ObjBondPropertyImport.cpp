@@ -114,7 +114,7 @@ TBondPropertyProgressForm::TBondPropertyProgressForm(QWidget* owner) : TQmImport
 }
 
 TBondPropertyImport::TBondPropertyImport(QObject* owner)
-    : TBlockImportParser(
+    : TBlockImportFrame(
           owner, QStringLiteral("5"), kTitle, 2,
           [](std::uint8_t mode) { return std::make_unique<TBondPropertyConfigForm>(nullptr, mode); },
           std::make_unique<TBondPropertyProgressForm>()) {

@@ -4,7 +4,7 @@
 #include <QSet>
 
 #include "basedata/bonds/BondPropertyImportRecord.h"
-#include "import/BlockImportParser.h"
+#include "import/BlockImportFrame.h"
 #include "import/QmImportDataConfigfrm.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "platform/memtable/Rows.h"
@@ -25,7 +25,7 @@ public:
 
 /// Loads bond master data from a vendor's ZQXX file or the interface table into the bond properties and the
 /// securities; with the interface's sync flag on it adds the securities it does not find.
-class TBondPropertyImport : public TBlockImportParser {
+class TBondPropertyImport : public TBlockImportFrame {
 public:
     explicit TBondPropertyImport(QObject* owner);
 

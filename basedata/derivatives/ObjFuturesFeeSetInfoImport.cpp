@@ -43,7 +43,7 @@ const bool registered = RegisterImportParser(QStringLiteral("TFuturesFeeInfoImpo
 } // namespace
 
 TFuturesFeeInfoImport::TFuturesFeeInfoImport(QObject* owner)
-    : TBlockImportParser(owner, QStringLiteral("z"), kTitle, 4) {
+    : TBlockImportFrame(owner, QStringLiteral("z"), kTitle, 4) {
     ProgressForm().setWindowTitle(QStringLiteral("费用信息"));
     ProgressForm().lblTitle->setText(QStringLiteral("费用信息导入"));
     PrepareConfig(ConfigForm());

@@ -3,11 +3,11 @@
 #include <QSet>
 
 #include "basedata/derivatives/FuturesFeeInfoImportRows.h"
-#include "import/BlockImportParser.h"
+#include "import/BlockImportFrame.h"
 
 /// The fee import (interface type "9", subtype "z"): rows of "FeeInfo_YYYYMMDD.XLS" (by position) or of an
 /// interface table (by column name) update, delete or insert back-office fee settings matched by 14 values.
-class TFuturesFeeInfoImport : public TBlockImportParser {
+class TFuturesFeeInfoImport : public TBlockImportFrame {
 public:
     explicit TFuturesFeeInfoImport(QObject* owner);
 

@@ -32,7 +32,7 @@ const bool registered = RegisterImportParser(QStringLiteral("TFutureDepositRatio
 } // namespace
 
 TFutureDepositRatioImport::TFutureDepositRatioImport(QObject* owner)
-    : TBlockImportParser(owner, QStringLiteral("Y"), kTitle, 4) {
+    : TBlockImportFrame(owner, QStringLiteral("Y"), kTitle, 4) {
     ProgressForm().setWindowTitle(kTitle);
     ProgressForm().lblTitle->setText(QStringLiteral("境外期货保证金导入信息"));
     PrepareConfig(ConfigForm());

@@ -3,12 +3,12 @@
 #include <QHash>
 
 #include "basedata/derivatives/FutureDepositRatioImportRows.h"
-#include "import/BlockImportParser.h"
+#include "import/BlockImportFrame.h"
 
 /// The margin-ratio file import (interface type "9", subtype "Y"): rows of "JWQHBZJ_YYYYMMDD.XLS" (by position)
 /// or ".DBF" (by field name) update the stored margins of their contract, broker, code type and asset unit, or
 /// are inserted as new settings. Only files are read.
-class TFutureDepositRatioImport : public TBlockImportParser {
+class TFutureDepositRatioImport : public TBlockImportFrame {
 public:
     explicit TFutureDepositRatioImport(QObject* owner);
 

@@ -10,7 +10,7 @@
 
 #include "common/QMADOQuery.h"
 #include "import/DataFileParse.h"
-#include "import/QmImportDataProgressFrm.h"
+#include "import/ParserDialogs.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/Gbk.h"
 #include "tests/common/MessagingFixture.h"
@@ -24,11 +24,15 @@ struct TTestValue : TImportRecord {
 };
 
 /// Writes code,value rows into ttestimport; a value that is no number fails its check, the value "skip" is
-/// refused without being counted.
+/// refused without being counted. Its source and run log are shown in the base dialogs, or have no windows.
 class TTestBlockImport : public TBlockImportParser {
 public:
-    explicit TTestBlockImport(QObject* owner)
-        : TBlockImportParser(owner, QStringLiteral("#"), QStringLiteral("测试导入"), 2) {}
+    explicit TTestBlockImport(QObject* owner, bool windows = true)
+        : TBlockImportParser(owner, QStringLiteral("#"), QStringLiteral("测试导入"), 2,
+                             windows ? std::make_unique<TParserDialogs>(QStringLiteral("#"), TConfigFactory(), nullptr)
+                                     : nullptr) {}
+
+    TQmImportDataProgressFrm& ProgressForm() const { return dynamic_cast<TQmImportDataProgressFrm&>(RunLog()); }
 
     std::function<void(const TTestValue&)> onCheck;
     QStringList calls;
@@ -55,7 +59,7 @@ protected:
             return TRowCheck::Skipped;
         }
         if (!QmImportPublic::IsValidFloat(value.Value)) {
-            ProgressForm().AddRowError(row.RowNo, QStringLiteral("数值"), value.Value, QStringLiteral("不是数字"));
+            RunLog().AddRowError(row.RowNo, QStringLiteral("数值"), value.Value, QStringLiteral("不是数字"));
             return TRowCheck::Failed;
         }
         return TRowCheck::Passed;
@@ -123,6 +127,20 @@ TEST_F(BlockImportParserTest, ARunCountsItsRowsAndLogsItsStatistics) {
                        QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".txt"));
     EXPECT_TRUE(fromGbk(testsupport::fileBytes(daily)).contains(statistics));
     EXPECT_EQ(m_parser->ProgressForm().btnStop->text(), QStringLiteral("确定(&O)"));
+}
+
+TEST_F(BlockImportParserTest, WithoutWindowsARunReadsItsSourceAndKeepsItsLog) {
+    TTestBlockImport parser(nullptr, false);
+    ASSERT_TRUE(parser.InitConnection(GetMainDatabaseName()));
+    EXPECT_EQ(parser.GetProgressForm(), nullptr);
+    EXPECT_TRUE(parser.Execute());
+
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ttestimport")), QStringLiteral("2"));
+    EXPECT_FALSE(parser.RunLog().Running());
+    const QString lines = parser.RunLog().LogLines().join(u'\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("第 3 行数据有误：数值 [ x ] --- 不是数字!")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("导入记录统计，总计：3条，有效记录：3条，成功：2条，失败：1条")));
+    EXPECT_TRUE(parser.RunLog().ResultText().contains(QStringLiteral(":测试导入结果:")));
 }
 
 TEST_F(BlockImportParserTest, ALaterRowWithTheSameKeyReplacesTheEarlierOne) {

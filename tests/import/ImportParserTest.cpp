@@ -10,7 +10,7 @@
 #include "common/QMADOQuery.h"
 #include "import/DataFileParse.h"
 #include "import/ImportStatement.h"
-#include "import/ParserFrame.h"
+#include "import/ParserDialogs.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/Gbk.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "common/QMADOQuery.h"
-#include "import/BlockImportParser.h"
+#include "import/BlockImportFrame.h"
 #include "import/QmImportDataConfigfrm.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
@@ -20,10 +20,10 @@ extern "C" int RunImportParser(QWidget* owner, const char* params);
 namespace {
 
 /// Reads nothing; tells when it runs and what the import button showed meanwhile.
-class TIdleImport : public TBlockImportParser {
+class TIdleImport : public TBlockImportFrame {
 public:
     TIdleImport(QObject* owner, QPushButton& button)
-        : TBlockImportParser(owner, QStringLiteral("#"), QStringLiteral("测试导入"), 2), m_button(button) {}
+        : TBlockImportFrame(owner, QStringLiteral("#"), QStringLiteral("测试导入"), 2), m_button(button) {}
 
     int runs = 0;
     bool buttonEnabledDuringRun = true;

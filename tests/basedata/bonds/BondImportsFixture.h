@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "common/QMADOQuery.h"
-#include "import/BlockImportParser.h"
+#include "import/BlockImportFrame.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "platform/office/GridExport.h"
 #include "tests/basedata/bonds/BondsFixture.h"
@@ -35,12 +35,12 @@ protected:
 
     /// The parser registered as `className`, reading the source `path` of interface "9", `subtype` (a file, or
     /// "ORACLE@" + a table), initialised on the main database.
-    std::unique_ptr<TBlockImportParser> parser(const char* className, const char* subtype, const QString& path) {
+    std::unique_ptr<TBlockImportFrame> parser(const char* className, const char* subtype, const QString& path) {
         execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) values "
                                "('9', '%1', '%2')")
                     .arg(QLatin1String(subtype), path));
-        std::unique_ptr<TBlockImportParser> made(
-            dynamic_cast<TBlockImportParser*>(TClsBase::CreateByName(QString::fromLatin1(className))));
+        std::unique_ptr<TBlockImportFrame> made(
+            dynamic_cast<TBlockImportFrame*>(TClsBase::CreateByName(QString::fromLatin1(className))));
         EXPECT_TRUE(made && made->InitConnection(GetMainDatabaseName()));
         return made;
     }
@@ -50,7 +50,7 @@ protected:
         mavu::office::ExportGridToExcel(mavu::office::GridTable{titles, rows}, path);
         return path;
     }
-    static QString log(const TBlockImportParser& run) { return run.ProgressForm().LogLines().join(u'\n'); }
+    static QString log(const TBlockImportFrame& run) { return run.ProgressForm().LogLines().join(u'\n'); }
 
     std::unique_ptr<TQMADOQuery> m_query;
 };

@@ -22,7 +22,7 @@ protected:
         execute(QStringLiteral("insert into tifbondcredit (zqdm, jysc, pjjg, zqdj) values ('019547', '1', '中诚信', "
                                "'AA-')"));
     }
-    std::unique_ptr<TBlockImportParser> fromTable() {
+    std::unique_ptr<TBlockImportFrame> fromTable() {
         return parser("TBondLevelInfoImport", "6", QStringLiteral("ORACLE@tifbondcredit"));
     }
     QStringList mails() {

@@ -15,7 +15,7 @@ const QStringList kTitles{QStringLiteral("债券代码"), QStringLiteral("交易
 /// Bond 250318 (market 5) repays 0.2 (20) on 20270610.
 class ObjFaceValueRatioInfoImportTest : public BondImportsFixture {
 protected:
-    std::unique_ptr<TBlockImportParser> fromTable(bool overwrite) {
+    std::unique_ptr<TBlockImportFrame> fromTable(bool overwrite) {
         auto run = parser("TFaceValueRatioInfoImport", "x", QStringLiteral("ORACLE@tifbondintpaymentadvance"));
         dynamic_cast<TImportModeConfigForm&>(run->ConfigForm()).cbbImportMode->setCurrentIndex(overwrite ? 1 : 0);
         return run;

@@ -18,7 +18,7 @@ const QStringList kTitles{QStringLiteral("债券代码"), QStringLiteral("交易
 /// Bond A (019547, market 1) holds 20260218-20260817 and 20260818-20270217.
 class ObjInterestDayImportTest : public BondImportsFixture {
 protected:
-    std::unique_ptr<TBlockImportParser> fromTable(bool overwrite) {
+    std::unique_ptr<TBlockImportFrame> fromTable(bool overwrite) {
         auto run = parser("TInterestDayImport", "w", QStringLiteral("ORACLE@tifbondinterestday"));
         dynamic_cast<TImportModeConfigForm&>(run->ConfigForm()).cbbImportMode->setCurrentIndex(overwrite ? 1 : 0);
         return run;

@@ -1,5 +1,5 @@
 // An import parser's source and run log shown in its configuration dialog and its progress form.
-#include "import/ParserFrame.h"
+#include "import/ParserDialogs.h"
 
 #include <optional>
 
@@ -89,14 +89,3 @@ void TParserDialogs::showConfigOverHost() {
     }
     mavu::host::UiDriver::instance().execDialog(*m_config);
 }
-
-TParserFrame::TParserFrame(QObject* owner, const QString& subtype, int queryCount, TConfigFactory createConfig,
-                           std::unique_ptr<TQmImportDataProgressFrm> progress)
-    : TParserBase(
-          owner, queryCount,
-          std::make_unique<TParserDialogs>(subtype, std::move(createConfig), std::move(progress),
-                                           [this](TQmImportDataConfigform& config) { PrepareConfig(config); })) {}
-
-TParserFrame::~TParserFrame() = default;
-
-void TParserFrame::PrepareConfig(TQmImportDataConfigform&) {}

@@ -47,23 +47,3 @@ private:
     std::unique_ptr<TQmImportDataConfigform> m_config;
     std::unique_ptr<TQmImportDataProgressFrm> m_progress;
 };
-
-/// An import parser whose source and run log are shown in its dialogs.
-class TParserFrame : public TParserBase {
-public:
-    /// `createConfig` and `progress` give the parser's own dialogs (the base ones when empty); InitConnection
-    /// makes `queryCount` query facades.
-    TParserFrame(QObject* owner, const QString& subtype, int queryCount, TConfigFactory createConfig,
-                 std::unique_ptr<TQmImportDataProgressFrm> progress);
-    ~TParserFrame() override;
-
-    TQmImportDataConfigform& ConfigForm() const { return dialogs().ConfigForm(); }
-    TQmImportDataProgressFrm& ProgressForm() const { return dialogs().ProgressForm(); }
-
-protected:
-    /// The configuration dialog of mode 1 before it shows.
-    virtual void PrepareConfig(TQmImportDataConfigform& config);
-
-private:
-    TParserDialogs& dialogs() const { return static_cast<TParserDialogs&>(Views()); }
-};
