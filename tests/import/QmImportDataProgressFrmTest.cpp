@@ -8,6 +8,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include "platform/base/Gbk.h"
 #include "platform/base/Settings.h"
@@ -65,6 +68,30 @@ TEST_F(QmImportDataProgressFrmTest, StatisticsLineAndTheDailyLog) {
     m_form.StartRun();
     m_form.ShowStatistics(0, text);
     EXPECT_EQ(fromGbk(testsupport::fileBytes(logFile("logs"))).count(QStringLiteral("开始运行!")), 2);
+}
+
+TEST_F(QmImportDataProgressFrmTest, TheMemoShowsTheLogWithItsRedLinesAndTheGauge) {
+    m_form.StartRun();
+    m_form.AddInfo(QStringLiteral("first\nsecond"));
+    count({{TQmImportDataProgressFrm::ckTotal, 1}});
+    m_form.SetRange(8, 0);
+    m_form.SetProgress(5);
+    QString text;
+    m_form.ShowStatistics(0, text);
+
+    EXPECT_EQ(m_form.mmoInfo->toPlainText().split(u'\n'), m_form.LogLines());
+    EXPECT_EQ(m_form.gaugeInfo->maximum(), 8);
+    EXPECT_EQ(m_form.gaugeInfo->value(), 5);
+    const auto colour = [this](int line) {
+        QTextCursor cursor(m_form.mmoInfo->document()->findBlockByNumber(line));
+        cursor.movePosition(QTextCursor::NextCharacter);
+        return cursor.charFormat().foreground().color();
+    };
+    const int statistics = int(m_form.LogLines().indexOf(text));
+    ASSERT_GT(statistics, 0);
+    EXPECT_NE(colour(statistics - 1), QColor(Qt::red));
+    EXPECT_EQ(colour(statistics), QColor(Qt::red));
+    EXPECT_EQ(colour(statistics + 1), QColor(Qt::red));
 }
 
 TEST_F(QmImportDataProgressFrmTest, DealdeskWritesToItsLogFolder) {
