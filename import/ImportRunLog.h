@@ -56,7 +56,6 @@ protected:
     virtual void LinesMarkedRed(int /*from*/, int /*to*/) {}
     virtual void GaugeChanged(int /*min*/, int /*max*/, int /*position*/) {}
     virtual void RunningChanged(bool /*running*/) {}
-    int Position() const { return m_position; }
 
 private:
     /// Appends the text as one line per line it holds.
