@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -211,23 +212,24 @@ struct SheetCell {
 /// the values, decoded in place.
 class XlsxSheet : public SheetReader {
 public:
-    XlsxSheet(std::string part, std::vector<QString> shared, const QString& path)
-        : m_part(std::move(part)), m_shared(std::move(shared)) {
-        if (m_part.empty()) {
-            return;
-        }
-        XmlScanner xml(m_part.data(), m_part.size());
-        readRoot(xml, "worksheet", [&] {
-            bool read = false;
-            eachChildElement(xml, [&](std::string_view name) {
-                if (name == "sheetData" && !read) {
-                    read = true;
-                    readSheetData(xml, path);
-                } else {
-                    xml.skipElement();
-                }
+    /// Scans the worksheet part, then takes the shared-string table from `shared`.
+    XlsxSheet(std::string part, std::future<std::vector<QString>>& shared, const QString& path)
+        : m_part(std::move(part)) {
+        if (!m_part.empty()) {
+            XmlScanner xml(m_part.data(), m_part.size());
+            readRoot(xml, "worksheet", [&] {
+                bool read = false;
+                eachChildElement(xml, [&](std::string_view name) {
+                    if (name == "sheetData" && !read) {
+                        read = true;
+                        readSheetData(xml, path);
+                    } else {
+                        xml.skipElement();
+                    }
+                });
             });
-        });
+        }
+        m_shared = shared.get();
         while (!m_rows.empty() && !hasText(m_rows.back())) {
             m_rows.pop_back();
         }
@@ -305,8 +307,10 @@ private:
         });
         SheetCell cell{column, SheetCell::Other, 0, 0};
         if (type == "s") {
-            const long long index = leadingInteger(value, std::numeric_limits<std::uint32_t>::max());
-            cell = {column, SheetCell::Shared, std::uint32_t(index < 0 ? m_shared.size() : size_t(index)), 0};
+            // The table is not read yet: a negative index is kept as one past any table.
+            const std::uint32_t past = std::numeric_limits<std::uint32_t>::max();
+            const long long index = leadingInteger(value, past);
+            cell = {column, SheetCell::Shared, index < 0 ? past : std::uint32_t(index), 0};
         } else if (type == "inlineStr") {
             cell = {column, SheetCell::Inline, std::uint32_t(m_inline.size()), 0};
             m_inline.push_back(inlineText.value_or(QString()));
@@ -370,6 +374,15 @@ private:
     std::vector<Span> m_rows; ///< by row number; empty for rows the part leaves out
 };
 
+Zip openArchive(const QString& path) {
+    int error = 0;
+    Zip archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
+    if (!archive) {
+        throw badWorkbook(path);
+    }
+    return archive;
+}
+
 /// The shared-string table; empty when the package has none.
 std::vector<QString> sharedStrings(zip_t* archive, const QString& path) {
     std::string bytes = readPart(archive, "xl/sharedStrings.xml", path);
@@ -420,15 +433,6 @@ std::string sheetPart(zip_t* archive, const QString& sheet, const QString& path)
     return std::string();
 }
 
-Zip openArchive(const QString& path) {
-    int error = 0;
-    Zip archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
-    if (!archive) {
-        throw badWorkbook(path);
-    }
-    return archive;
-}
-
 } // namespace
 
 QStringList xlsxSheetNames(const QString& path) {
@@ -447,9 +451,13 @@ std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& s
     if (part.empty()) {
         throw MavuError(QStringLiteral("工作表[") + sheet + QStringLiteral("]不存在!"));
     }
+    // The shared strings are read on a second thread while this one reads the worksheet, through a handle of
+    // their own (a zip_t is not safe to share); where no thread can be started they are read at get(). The
+    // future's destructor waits for the thread, also when the worksheet raises.
+    std::future<std::vector<QString>> shared = std::async(
+        std::launch::async | std::launch::deferred, [&path] { return sharedStrings(openArchive(path).get(), path); });
     try {
-        std::vector<QString> shared = sharedStrings(archive.get(), path);
-        return std::make_unique<XlsxSheet>(readPart(archive.get(), part, path), std::move(shared), path);
+        return std::make_unique<XlsxSheet>(readPart(archive.get(), part, path), shared, path);
     } catch (const XmlSyntaxError&) {
         throw badWorkbook(path);
     }
