@@ -50,8 +50,10 @@ std::string readPart(zip_t* archive, const std::string& name, const QString& pat
     }
     std::string bytes(size_t(stat.size), '\0');
     const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
-    zip_fclose(file);
-    if (read < 0 || zip_uint64_t(read) != stat.size) {
+    // libzip compares the CRC when a read meets the end of the part, which the read of its size alone does not.
+    char past;
+    const bool end = read >= 0 && zip_uint64_t(read) == stat.size && zip_fread(file, &past, 1) == 0;
+    if (zip_fclose(file) != 0 || !end) {
         throw badWorkbook(path);
     }
     return bytes;
