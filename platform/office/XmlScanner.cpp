@@ -1,7 +1,6 @@
 // A one-pass XML reader over a buffer of its own, decoding in place.
 #include "platform/office/XmlScanner.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -9,16 +8,19 @@
 namespace mavu::office {
 namespace {
 
-enum CharClass : std::uint8_t { kBlank = 1, kEndsName = 2 };
+enum CharClass : std::uint8_t { kBlank = 1, kEndsName = 2, kNotBlank = 4, kDecoded = 8 };
 
 constexpr std::array<std::uint8_t, 256> kClasses = [] {
     std::array<std::uint8_t, 256> classes{};
+    classes.fill(kNotBlank);
     for (const unsigned char c : {' ', '\t', '\r', '\n'}) {
         classes[c] = kBlank | kEndsName;
     }
     for (const unsigned char c : {'>', '/', '=', '<', '"', '\''}) {
-        classes[c] = kEndsName;
+        classes[c] = kNotBlank | kEndsName;
     }
+    classes['\r'] |= kDecoded;
+    classes['&'] |= kDecoded;
     return classes;
 }();
 
@@ -105,19 +107,19 @@ const char* reference(const char* at, const char* end, char*& out) {
     return nullptr;
 }
 
-bool needsDecoding(const char* begin, const char* end, bool references) {
-    for (const char* p = begin; p < end; ++p) {
-        if (*p == '\r' || (references && *p == '&')) {
-            return true;
-        }
+/// Moves `at` to the first `stop` byte or to `end`; the classes of the bytes passed, or-ed together.
+std::uint8_t scanTo(char*& at, const char* end, char stop) {
+    std::uint8_t seen = 0;
+    for (; at < end && *at != stop; ++at) {
+        seen |= kClasses[static_cast<unsigned char>(*at)];
     }
-    return false;
+    return seen;
 }
 
 /// The text of [begin, end) decoded in place: references (when `references`) and line ends. An '&' that
-/// starts no reference stands as it is.
-std::string_view decoded(char* begin, char* end, bool references) {
-    if (!needsDecoding(begin, end, references)) {
+/// starts no reference stands as it is. `seen` holds the classes of its bytes: kDecoded when any may change.
+std::string_view decoded(char* begin, char* end, bool references, std::uint8_t seen) {
+    if (!(seen & kDecoded)) {
         return std::string_view(begin, size_t(end - begin));
     }
     char* out = begin;
@@ -206,13 +208,14 @@ bool readAttributes(char*& at, const char* end, std::vector<std::pair<std::strin
         if (at == end || (*at != '"' && *at != '\'')) {
             throw XmlSyntaxError();
         }
-        char* begin = at + 1;
-        char* stop = static_cast<char*>(std::memchr(begin, *at, size_t(end - begin)));
-        if (!stop) {
+        const char quote = *at;
+        char* begin = ++at;
+        const std::uint8_t seen = scanTo(at, end, quote);
+        if (at == end) {
             throw XmlSyntaxError();
         }
-        out.emplace_back(name, decoded(begin, stop, true));
-        at = stop + 1;
+        out.emplace_back(name, decoded(begin, at, true, seen));
+        ++at;
     }
 }
 
@@ -238,12 +241,9 @@ XmlScanner::Token XmlScanner::next() {
             continue;
         }
         char* begin = m_at;
-        m_at = static_cast<char*>(std::memchr(m_at, '<', size_t(m_end - m_at)));
-        if (!m_at) {
-            m_at = m_end;
-        }
-        if (!m_open.empty() && !std::all_of(begin, m_at, isBlank)) {
-            m_text = decoded(begin, m_at, true);
+        const std::uint8_t seen = scanTo(m_at, m_end, '<');
+        if (!m_open.empty() && (seen & kNotBlank)) {
+            m_text = decoded(begin, m_at, true, seen);
             return Token::Text;
         }
     }
@@ -296,7 +296,7 @@ XmlScanner::Token XmlScanner::markup() {
         m_at = begin;
         char* stop = skipPast(m_at, m_end, "]]>");
         if (!m_open.empty()) {
-            m_text = decoded(begin, stop, false);
+            m_text = decoded(begin, stop, false, std::memchr(begin, '\r', size_t(stop - begin)) ? kDecoded : 0);
             return Token::Text;
         }
     } else if (rest.starts_with("<!DOCTYPE")) {
