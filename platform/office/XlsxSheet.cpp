@@ -3,10 +3,13 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <future>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
@@ -34,30 +37,123 @@ MavuError badWorkbook(const QString& path) {
     return MavuError(QStringLiteral("文件[") + path + QStringLiteral("]不是有效的Excel文件"));
 }
 
-/// The part's bytes; empty when the package has no such part.
-std::string readPart(zip_t* archive, const std::string& name, const QString& path) {
+struct ZipFileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+using ZipFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
+
+/// The part opened for reading, and its size in `size`; none when the package has no such part.
+ZipFile openPart(zip_t* archive, const std::string& name, const QString& path, std::size_t& size) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat(archive, name.c_str(), 0, &stat) != 0) {
-        return std::string();
+        return nullptr;
     }
     if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > kMaxPartBytes) {
         throw badWorkbook(path);
     }
-    zip_file_t* file = zip_fopen(archive, name.c_str(), 0);
+    ZipFile file(zip_fopen(archive, name.c_str(), 0));
     if (!file) {
         throw badWorkbook(path);
     }
-    std::string bytes(size_t(stat.size), '\0');
-    const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
-    // libzip compares the CRC when a read meets the end of the part, which the read of its size alone does not.
+    size = std::size_t(stat.size);
+    return file;
+}
+
+/// Reads the part's `size` bytes into `data`, `step` bytes at a time, telling `arrived` the count read after
+/// each; then its end, where libzip compares the part's CRC, which reading its size alone does not.
+template <typename Arrived>
+void readBytes(ZipFile file, char* data, std::size_t size, std::size_t step, const QString& path, Arrived arrived) {
+    for (std::size_t done = 0; done < size;) {
+        const zip_int64_t read = zip_fread(file.get(), data + done, std::min(step, size - done));
+        if (read <= 0) {
+            throw badWorkbook(path);
+        }
+        done += std::size_t(read);
+        arrived(done);
+    }
     char past;
-    const bool end = read >= 0 && zip_uint64_t(read) == stat.size && zip_fread(file, &past, 1) == 0;
-    if (zip_fclose(file) != 0 || !end) {
+    if (zip_fread(file.get(), &past, 1) != 0 || zip_fclose(file.release()) != 0) {
         throw badWorkbook(path);
+    }
+}
+
+/// The part's bytes; empty when the package has no such part.
+std::string readPart(zip_t* archive, const std::string& name, const QString& path) {
+    std::size_t size = 0;
+    ZipFile file = openPart(archive, name, path, size);
+    std::string bytes(size, '\0');
+    if (file) {
+        readBytes(std::move(file), bytes.data(), size, size, path, [](std::size_t) {});
     }
     return bytes;
 }
+
+/// A part inflated on a thread of its own while this one scans it: the scanner reads its bytes as they arrive.
+/// The archive is not used elsewhere until the part is taken.
+class InflatingPart : public XmlFeed {
+public:
+    InflatingPart(zip_t* archive, const std::string& name, const QString& path) {
+        ZipFile file = openPart(archive, name, path, m_size);
+        m_bytes.assign(m_size, '\0');
+        if (!file) {
+            return;
+        }
+        // Where no thread can be started, the part is read at the first wait.
+        m_inflating =
+            std::async(std::launch::async | std::launch::deferred, [this, file = std::move(file), &path]() mutable {
+                try {
+                    readBytes(std::move(file), m_bytes.data(), m_size, kStep, path,
+                              [this](std::size_t done) { tell(done, false); });
+                } catch (...) {
+                    tell(m_ready, true);
+                    throw;
+                }
+            });
+    }
+
+    char* data() { return m_bytes.data(); }
+    std::size_t size() const { return m_size; }
+    std::size_t wait(std::size_t had) override {
+        if (m_inflating.valid() && m_inflating.wait_for(std::chrono::seconds(0)) == std::future_status::deferred) {
+            m_inflating.wait();
+        }
+        std::unique_lock lock(m_mutex);
+        m_arrived.wait(lock, [&] { return m_failed || m_ready > had || m_ready == m_size; });
+        if (m_failed) {
+            lock.unlock();
+            m_inflating.get();
+        }
+        return m_ready;
+    }
+    /// The bytes, once all of them are read; raises the error of reading them.
+    std::string take() {
+        if (m_inflating.valid()) {
+            m_inflating.get();
+        }
+        return std::move(m_bytes);
+    }
+
+private:
+    static constexpr std::size_t kStep = 256 * 1024;
+
+    void tell(std::size_t ready, bool failed) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ready = ready;
+            m_failed = failed;
+        }
+        m_arrived.notify_all();
+    }
+
+    std::size_t m_size = 0;
+    std::string m_bytes;
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::size_t m_ready = 0; ///< guarded by m_mutex, as m_failed
+    bool m_failed = false;
+    std::future<void> m_inflating; ///< last: its thread ends before the members it uses
+};
 
 pugi::xml_document parsePart(zip_t* archive, const std::string& name, const QString& path) {
     const std::string bytes = readPart(archive, name, path);
@@ -214,11 +310,11 @@ struct SheetCell {
 /// the values, decoded in place.
 class XlsxSheet : public SheetReader {
 public:
-    /// Scans the worksheet part, then takes the shared-string table from `shared`.
-    XlsxSheet(std::string part, std::future<std::vector<QString>>& shared, const QString& path)
-        : m_part(std::move(part)) {
-        if (!m_part.empty()) {
-            XmlScanner xml(m_part.data(), m_part.size());
+    /// Scans the worksheet part as it arrives, then takes it and the shared-string table from `shared`.
+    XlsxSheet(InflatingPart& part, std::future<std::vector<QString>>& shared, const QString& path) {
+        if (part.size() > 0) {
+            m_scanned = part.data();
+            XmlScanner xml(part.data(), part.size(), &part);
             readRoot(xml, "worksheet", [&] {
                 bool read = false;
                 eachChildElement(xml, [&](std::string_view name) {
@@ -231,6 +327,7 @@ public:
                 });
             });
         }
+        m_part = part.take();
         m_shared = shared.get();
         while (!m_rows.empty() && !hasText(m_rows.back())) {
             m_rows.pop_back();
@@ -321,7 +418,7 @@ private:
         } else {
             cell.kind = type.empty() || type == "n" ? SheetCell::Number : SheetCell::Other;
             if (!value.empty()) {
-                cell.at = std::uint32_t(value.data() - m_part.data());
+                cell.at = std::uint32_t(value.data() - m_scanned);
                 cell.length = std::uint32_t(value.size());
             }
         }
@@ -369,7 +466,8 @@ private:
         return false;
     }
 
-    std::string m_part; ///< the worksheet's XML, its values decoded in place
+    const char* m_scanned = nullptr; ///< the part's bytes while they are scanned
+    std::string m_part;              ///< the worksheet's XML, its values decoded in place
     std::vector<QString> m_shared;
     std::vector<QString> m_inline; ///< the texts of the inline-string cells
     std::vector<SheetCell> m_cells;
@@ -459,7 +557,8 @@ std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& s
     std::future<std::vector<QString>> shared = std::async(
         std::launch::async | std::launch::deferred, [&path] { return sharedStrings(openArchive(path).get(), path); });
     try {
-        return std::make_unique<XlsxSheet>(readPart(archive.get(), part, path), shared, path);
+        InflatingPart bytes(archive.get(), part, path);
+        return std::make_unique<XlsxSheet>(bytes, shared, path);
     } catch (const XmlSyntaxError&) {
         throw badWorkbook(path);
     }

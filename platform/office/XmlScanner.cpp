@@ -1,6 +1,7 @@
 // A one-pass XML reader over a buffer of its own, decoding in place.
 #include "platform/office/XmlScanner.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -185,18 +186,28 @@ void skipDoctype(char*& at, const char* end) {
     throw XmlSyntaxError();
 }
 
-/// Reads the attributes of a start tag and its end; true for an empty element ("/>").
+/// The values of `attributes`, which lie in the scanner's writable buffer, decoded in place.
+void decodeValues(std::vector<std::pair<std::string_view, std::string_view>>& attributes) {
+    for (auto& [name, value] : attributes) {
+        char* begin = const_cast<char*>(value.data());
+        value = decoded(begin, begin + value.size(), true, kDecoded);
+    }
+}
+
+/// Reads the attributes of a start tag and its end; true for an empty element ("/>"). The values are decoded
+/// once the tag is whole, so that a tag cut short leaves its bytes as they are.
 bool readAttributes(char*& at, const char* end, std::vector<std::pair<std::string_view, std::string_view>>& out) {
     out.clear();
+    std::uint8_t seenAll = 0;
     for (;;) {
         skipBlanks(at, end);
-        if (at < end && *at == '>') {
-            ++at;
-            return false;
-        }
-        if (end - at >= 2 && at[0] == '/' && at[1] == '>') {
-            at += 2;
-            return true;
+        const bool empty = end - at >= 2 && at[0] == '/' && at[1] == '>';
+        if ((at < end && *at == '>') || empty) {
+            at += empty ? 2 : 1;
+            if (seenAll & kDecoded) {
+                decodeValues(out);
+            }
+            return empty;
         }
         const std::string_view name = readName(at, end);
         skipBlanks(at, end);
@@ -214,16 +225,24 @@ bool readAttributes(char*& at, const char* end, std::vector<std::pair<std::strin
         if (at == end) {
             throw XmlSyntaxError();
         }
-        out.emplace_back(name, decoded(begin, at, true, seen));
+        out.emplace_back(name, std::string_view(begin, size_t(at - begin)));
+        seenAll |= seen;
         ++at;
     }
 }
 
 } // namespace
 
-XmlScanner::XmlScanner(char* data, std::size_t size) : m_at(data), m_end(data + size) {
+XmlScanner::XmlScanner(char* data, std::size_t size, XmlFeed* feed)
+    : m_data(data), m_at(data), m_end(data + size), m_limit(data + size), m_feed(feed) {
+    while (m_feed && m_ready < std::min<std::size_t>(size, 3)) {
+        m_ready = m_feed->wait(m_ready);
+    }
     if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
         m_at += 3;
+    }
+    if (m_feed && m_ready < size) {
+        m_end = m_at;
     }
 }
 
@@ -233,6 +252,49 @@ XmlScanner::Token XmlScanner::next() {
         m_open.pop_back();
         return Token::End;
     }
+    for (;;) {
+        char* const start = m_at;
+        try {
+            if (const std::optional<Token> token = nextThere()) {
+                return *token;
+            }
+        } catch (const XmlSyntaxError&) {
+            // Before the end, a token cut at m_end is read again once more bytes are there.
+            if (m_end == m_limit) {
+                throw;
+            }
+            m_at = start;
+        }
+        if (m_end == m_limit) {
+            break;
+        }
+        moreBytes();
+    }
+    if (!m_open.empty() || !m_rootSeen) {
+        throw XmlSyntaxError();
+    }
+    return Token::Done;
+}
+
+void XmlScanner::moreBytes() {
+    // A text before a '<' is whole, and a markup that goes on past it raises.
+    for (const char* from = m_end + 1;;) {
+        m_ready = m_feed->wait(m_ready);
+        if (m_ready == size_t(m_limit - m_data)) {
+            m_end = m_limit;
+            return;
+        }
+        for (char* at = m_data + m_ready; at-- > from;) {
+            if (*at == '<') {
+                m_end = at;
+                return;
+            }
+        }
+        from = m_data + m_ready;
+    }
+}
+
+std::optional<XmlScanner::Token> XmlScanner::nextThere() {
     while (m_at < m_end) {
         if (*m_at == '<') {
             if (const Token token = markup(); token != Token::Done) {
@@ -247,10 +309,7 @@ XmlScanner::Token XmlScanner::next() {
             return Token::Text;
         }
     }
-    if (!m_open.empty() || !m_rootSeen) {
-        throw XmlSyntaxError();
-    }
-    return Token::Done;
+    return std::nullopt;
 }
 
 XmlScanner::Token XmlScanner::markup() {
