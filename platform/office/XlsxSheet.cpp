@@ -267,22 +267,30 @@ long long leadingInteger(std::string_view text, long long limit) {
 /// exponent, leading or trailing zeros, of at most 15 significant digits and not below 0.0001 (which that
 /// text writes with an exponent).
 bool isShortestNumber(std::string_view v) {
-    size_t i = !v.empty() && v[0] == '-' ? 1 : 0;
-    const size_t integral = v.find('.', i) == std::string_view::npos ? v.size() : v.find('.', i);
-    const std::string_view whole = v.substr(i, integral - i);
-    const std::string_view fraction = integral < v.size() ? v.substr(integral + 1) : std::string_view();
-    const auto digits = [](std::string_view d) {
-        return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const auto digitsFrom = [v](size_t i) {
+        while (i < v.size() && v[i] >= '0' && v[i] <= '9') {
+            ++i;
+        }
+        return i;
     };
-    if (whole.empty() || !digits(whole) || !digits(fraction) || (whole.size() > 1 && whole[0] == '0') ||
-        (integral < v.size() && (fraction.empty() || fraction.back() == '0'))) {
+    const size_t whole = !v.empty() && v[0] == '-' ? 1 : 0;
+    const size_t point = digitsFrom(whole);
+    const bool zero = point - whole == 1 && v[whole] == '0';
+    if (point == whole || (point - whole > 1 && v[whole] == '0')) {
         return false;
     }
-    if (whole != "0") {
-        return whole.size() + fraction.size() <= 15;
+    if (point == v.size()) {
+        return point - whole <= 15;
     }
-    const size_t zeros = fraction.find_first_not_of('0');
-    return fraction.empty() || (zeros <= 3 && fraction.size() - zeros <= 15);
+    const size_t fraction = point + 1;
+    if (v[point] != '.' || digitsFrom(fraction) != v.size() || fraction == v.size() || v.back() == '0') {
+        return false;
+    }
+    if (!zero) {
+        return v.size() - whole - 1 <= 15;
+    }
+    const size_t zeros = v.find_first_not_of('0', fraction) - fraction;
+    return zeros <= 3 && v.size() - fraction - zeros <= 15;
 }
 
 QString numberText(std::string_view value) {
