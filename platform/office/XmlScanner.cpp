@@ -255,8 +255,19 @@ XmlScanner::Token XmlScanner::next() {
     for (;;) {
         char* const start = m_at;
         try {
-            if (const std::optional<Token> token = nextThere()) {
-                return *token;
+            while (m_at < m_end) {
+                if (*m_at == '<') {
+                    if (const Token token = markup(); token != Token::Done) {
+                        return token;
+                    }
+                    continue;
+                }
+                char* begin = m_at;
+                const std::uint8_t seen = scanTo(m_at, m_end, '<');
+                if (!m_open.empty() && (seen & kNotBlank)) {
+                    m_text = decoded(begin, m_at, true, seen);
+                    return Token::Text;
+                }
             }
         } catch (const XmlSyntaxError&) {
             // Before the end, a token cut at m_end is read again once more bytes are there.
@@ -292,24 +303,6 @@ void XmlScanner::moreBytes() {
         }
         from = m_data + m_ready;
     }
-}
-
-std::optional<XmlScanner::Token> XmlScanner::nextThere() {
-    while (m_at < m_end) {
-        if (*m_at == '<') {
-            if (const Token token = markup(); token != Token::Done) {
-                return token;
-            }
-            continue;
-        }
-        char* begin = m_at;
-        const std::uint8_t seen = scanTo(m_at, m_end, '<');
-        if (!m_open.empty() && (seen & kNotBlank)) {
-            m_text = decoded(begin, m_at, true, seen);
-            return Token::Text;
-        }
-    }
-    return std::nullopt;
 }
 
 XmlScanner::Token XmlScanner::markup() {

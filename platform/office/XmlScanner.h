@@ -50,8 +50,6 @@ public:
     void skipElement();
 
 private:
-    /// The next token before m_end; none when the bytes up to m_end are read.
-    std::optional<Token> nextThere();
     /// The token of the markup at '<'; Done for markup that is skipped.
     Token markup();
     /// Moves m_end on to the last '<' of the bytes the feed has there, or to the end once it has all of them.
