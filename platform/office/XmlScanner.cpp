@@ -257,7 +257,8 @@ XmlScanner::Token XmlScanner::next() {
         try {
             while (m_at < m_end) {
                 if (*m_at == '<') {
-                    if (const Token token = markup(); token != Token::Done) {
+                    const Token token = m_end - m_at >= 2 && m_at[1] == '/' ? endTag() : markup();
+                    if (token != Token::Done) {
                         return token;
                     }
                     continue;
@@ -305,30 +306,31 @@ void XmlScanner::moreBytes() {
     }
 }
 
+XmlScanner::Token XmlScanner::endTag() {
+    // The name must be that of the open element, and end there.
+    if (m_open.empty()) {
+        throw XmlSyntaxError();
+    }
+    m_name = m_open.back();
+    m_at += 2;
+    if (size_t(m_end - m_at) <= m_name.size() || !sameBytes(m_at, m_name.data(), m_name.size())) {
+        throw XmlSyntaxError();
+    }
+    m_at += m_name.size();
+    skipBlanks(m_at, m_end);
+    if (m_at == m_end || *m_at != '>') {
+        throw XmlSyntaxError();
+    }
+    ++m_at;
+    m_open.pop_back();
+    return Token::End;
+}
+
 XmlScanner::Token XmlScanner::markup() {
     if (m_end - m_at < 2) {
         throw XmlSyntaxError();
     }
     const char kind = m_at[1];
-    if (kind == '/') {
-        // The name must be that of the open element, and end there.
-        if (m_open.empty()) {
-            throw XmlSyntaxError();
-        }
-        m_name = m_open.back();
-        m_at += 2;
-        if (size_t(m_end - m_at) <= m_name.size() || !sameBytes(m_at, m_name.data(), m_name.size())) {
-            throw XmlSyntaxError();
-        }
-        m_at += m_name.size();
-        skipBlanks(m_at, m_end);
-        if (m_at == m_end || *m_at != '>') {
-            throw XmlSyntaxError();
-        }
-        ++m_at;
-        m_open.pop_back();
-        return Token::End;
-    }
     if (kind != '?' && kind != '!') {
         ++m_at;
         const std::string_view name = readName(m_at, m_end);

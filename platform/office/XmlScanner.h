@@ -50,7 +50,9 @@ public:
     void skipElement();
 
 private:
-    /// The token of the markup at '<'; Done for markup that is skipped.
+    /// The End of the end tag at "</".
+    Token endTag();
+    /// The token of any other markup at '<'; Done for markup that is skipped.
     Token markup();
     /// Moves m_end on to the last '<' of the bytes the feed has there, or to the end once it has all of them.
     void moreBytes();
