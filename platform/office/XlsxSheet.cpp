@@ -95,7 +95,8 @@ class InflatingPart : public XmlFeed {
 public:
     InflatingPart(zip_t* archive, const std::string& name, const QString& path) {
         ZipFile file = openPart(archive, name, path, m_size);
-        m_bytes.assign(m_size, '\0');
+        // Left as allocated: the thread is the first to touch the buffer's pages.
+        m_bytes = std::make_unique_for_overwrite<char[]>(m_size);
         if (!file) {
             return;
         }
@@ -103,7 +104,7 @@ public:
         m_inflating =
             std::async(std::launch::async | std::launch::deferred, [this, file = std::move(file), &path]() mutable {
                 try {
-                    readBytes(std::move(file), m_bytes.data(), m_size, kStep, path,
+                    readBytes(std::move(file), m_bytes.get(), m_size, kStep, path,
                               [this](std::size_t done) { tell(done, false); });
                 } catch (...) {
                     tell(m_ready, true);
@@ -112,7 +113,7 @@ public:
             });
     }
 
-    char* data() { return m_bytes.data(); }
+    char* data() { return m_bytes.get(); }
     std::size_t size() const { return m_size; }
     std::size_t wait(std::size_t had) override {
         if (m_inflating.valid() && m_inflating.wait_for(std::chrono::seconds(0)) == std::future_status::deferred) {
@@ -127,7 +128,7 @@ public:
         return m_ready;
     }
     /// The bytes, once all of them are read; raises the error of reading them.
-    std::string take() {
+    std::unique_ptr<char[]> take() {
         if (m_inflating.valid()) {
             m_inflating.get();
         }
@@ -147,7 +148,7 @@ private:
     }
 
     std::size_t m_size = 0;
-    std::string m_bytes;
+    std::unique_ptr<char[]> m_bytes;
     std::mutex m_mutex;
     std::condition_variable m_arrived;
     std::size_t m_ready = 0; ///< guarded by m_mutex, as m_failed
@@ -449,7 +450,7 @@ private:
     }
     /// The bytes of a Number or Other cell's value.
     std::string_view bytesOf(const SheetCell& cell) const {
-        return std::string_view(m_part.data() + cell.at, cell.length);
+        return std::string_view(m_part.get() + cell.at, cell.length);
     }
 
     /// Calls `take` with every cell of the row up to column `last` and its text.
@@ -475,7 +476,7 @@ private:
     }
 
     const char* m_scanned = nullptr; ///< the part's bytes while they are scanned
-    std::string m_part;              ///< the worksheet's XML, its values decoded in place
+    std::unique_ptr<char[]> m_part;  ///< the worksheet's XML, its values decoded in place
     std::vector<QString> m_shared;
     std::vector<QString> m_inline; ///< the texts of the inline-string cells
     std::vector<SheetCell> m_cells;

@@ -201,8 +201,12 @@ bool readAttributes(char*& at, const char* end, std::vector<std::pair<std::strin
     std::uint8_t seenAll = 0;
     for (;;) {
         skipBlanks(at, end);
-        const bool empty = end - at >= 2 && at[0] == '/' && at[1] == '>';
-        if ((at < end && *at == '>') || empty) {
+        if (at < end && (*at == '>' || *at == '/')) {
+            // A '/' but for "/>" starts no name either.
+            const bool empty = *at == '/';
+            if (empty && (end - at < 2 || at[1] != '>')) {
+                throw XmlSyntaxError();
+            }
             at += empty ? 2 : 1;
             if (seenAll & kDecoded) {
                 decodeValues(out);
