@@ -3,9 +3,13 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <future>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
@@ -33,28 +37,124 @@ MavuError badWorkbook(const QString& path) {
     return MavuError(QStringLiteral("文件[") + path + QStringLiteral("]不是有效的Excel文件"));
 }
 
-/// The part's bytes; empty when the package has no such part.
-std::string readPart(zip_t* archive, const std::string& name, const QString& path) {
+struct ZipFileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+using ZipFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
+
+/// The part opened for reading, and its size in `size`; none when the package has no such part.
+ZipFile openPart(zip_t* archive, const std::string& name, const QString& path, std::size_t& size) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat(archive, name.c_str(), 0, &stat) != 0) {
-        return std::string();
+        return nullptr;
     }
     if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > kMaxPartBytes) {
         throw badWorkbook(path);
     }
-    zip_file_t* file = zip_fopen(archive, name.c_str(), 0);
+    ZipFile file(zip_fopen(archive, name.c_str(), 0));
     if (!file) {
         throw badWorkbook(path);
     }
-    std::string bytes(size_t(stat.size), '\0');
-    const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
-    zip_fclose(file);
-    if (read < 0 || zip_uint64_t(read) != stat.size) {
+    size = std::size_t(stat.size);
+    return file;
+}
+
+/// Reads the part's `size` bytes into `data`, `step` bytes at a time, telling `arrived` the count read after
+/// each; then its end, where libzip compares the part's CRC, which reading its size alone does not.
+template <typename Arrived>
+void readBytes(ZipFile file, char* data, std::size_t size, std::size_t step, const QString& path, Arrived arrived) {
+    for (std::size_t done = 0; done < size;) {
+        const zip_int64_t read = zip_fread(file.get(), data + done, std::min(step, size - done));
+        if (read <= 0) {
+            throw badWorkbook(path);
+        }
+        done += std::size_t(read);
+        arrived(done);
+    }
+    char past;
+    if (zip_fread(file.get(), &past, 1) != 0 || zip_fclose(file.release()) != 0) {
         throw badWorkbook(path);
+    }
+}
+
+/// The part's bytes; empty when the package has no such part.
+std::string readPart(zip_t* archive, const std::string& name, const QString& path) {
+    std::size_t size = 0;
+    ZipFile file = openPart(archive, name, path, size);
+    std::string bytes(size, '\0');
+    if (file) {
+        readBytes(std::move(file), bytes.data(), size, size, path, [](std::size_t) {});
     }
     return bytes;
 }
+
+/// A part inflated on a thread of its own while this one scans it: the scanner reads its bytes as they arrive.
+/// The archive is not used elsewhere until the part is taken.
+class InflatingPart : public XmlFeed {
+public:
+    InflatingPart(zip_t* archive, const std::string& name, const QString& path) {
+        ZipFile file = openPart(archive, name, path, m_size);
+        // Left as allocated: the thread is the first to touch the buffer's pages.
+        m_bytes = std::make_unique_for_overwrite<char[]>(m_size);
+        if (!file) {
+            return;
+        }
+        // Where no thread can be started, the part is read at the first wait.
+        m_inflating =
+            std::async(std::launch::async | std::launch::deferred, [this, file = std::move(file), &path]() mutable {
+                try {
+                    readBytes(std::move(file), m_bytes.get(), m_size, kStep, path,
+                              [this](std::size_t done) { tell(done, false); });
+                } catch (...) {
+                    tell(m_ready, true);
+                    throw;
+                }
+            });
+    }
+
+    char* data() { return m_bytes.get(); }
+    std::size_t size() const { return m_size; }
+    std::size_t wait(std::size_t had) override {
+        if (m_inflating.valid() && m_inflating.wait_for(std::chrono::seconds(0)) == std::future_status::deferred) {
+            m_inflating.wait();
+        }
+        std::unique_lock lock(m_mutex);
+        m_arrived.wait(lock, [&] { return m_failed || m_ready > had || m_ready == m_size; });
+        if (m_failed) {
+            lock.unlock();
+            m_inflating.get();
+        }
+        return m_ready;
+    }
+    /// The bytes, once all of them are read; raises the error of reading them.
+    std::unique_ptr<char[]> take() {
+        if (m_inflating.valid()) {
+            m_inflating.get();
+        }
+        return std::move(m_bytes);
+    }
+
+private:
+    static constexpr std::size_t kStep = 256 * 1024;
+
+    void tell(std::size_t ready, bool failed) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ready = ready;
+            m_failed = failed;
+        }
+        m_arrived.notify_all();
+    }
+
+    std::size_t m_size = 0;
+    std::unique_ptr<char[]> m_bytes;
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::size_t m_ready = 0; ///< guarded by m_mutex, as m_failed
+    bool m_failed = false;
+    std::future<void> m_inflating; ///< last: its thread ends before the members it uses
+};
 
 pugi::xml_document parsePart(zip_t* archive, const std::string& name, const QString& path) {
     const std::string bytes = readPart(archive, name, path);
@@ -168,22 +268,30 @@ long long leadingInteger(std::string_view text, long long limit) {
 /// exponent, leading or trailing zeros, of at most 15 significant digits and not below 0.0001 (which that
 /// text writes with an exponent).
 bool isShortestNumber(std::string_view v) {
-    size_t i = !v.empty() && v[0] == '-' ? 1 : 0;
-    const size_t integral = v.find('.', i) == std::string_view::npos ? v.size() : v.find('.', i);
-    const std::string_view whole = v.substr(i, integral - i);
-    const std::string_view fraction = integral < v.size() ? v.substr(integral + 1) : std::string_view();
-    const auto digits = [](std::string_view d) {
-        return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const auto digitsFrom = [v](size_t i) {
+        while (i < v.size() && v[i] >= '0' && v[i] <= '9') {
+            ++i;
+        }
+        return i;
     };
-    if (whole.empty() || !digits(whole) || !digits(fraction) || (whole.size() > 1 && whole[0] == '0') ||
-        (integral < v.size() && (fraction.empty() || fraction.back() == '0'))) {
+    const size_t whole = !v.empty() && v[0] == '-' ? 1 : 0;
+    const size_t point = digitsFrom(whole);
+    const bool zero = point - whole == 1 && v[whole] == '0';
+    if (point == whole || (point - whole > 1 && v[whole] == '0')) {
         return false;
     }
-    if (whole != "0") {
-        return whole.size() + fraction.size() <= 15;
+    if (point == v.size()) {
+        return point - whole <= 15;
     }
-    const size_t zeros = fraction.find_first_not_of('0');
-    return fraction.empty() || (zeros <= 3 && fraction.size() - zeros <= 15);
+    const size_t fraction = point + 1;
+    if (v[point] != '.' || digitsFrom(fraction) != v.size() || fraction == v.size() || v.back() == '0') {
+        return false;
+    }
+    if (!zero) {
+        return v.size() - whole - 1 <= 15;
+    }
+    const size_t zeros = v.find_first_not_of('0', fraction) - fraction;
+    return zeros <= 3 && v.size() - fraction - zeros <= 15;
 }
 
 QString numberText(std::string_view value) {
@@ -211,23 +319,25 @@ struct SheetCell {
 /// the values, decoded in place.
 class XlsxSheet : public SheetReader {
 public:
-    XlsxSheet(std::string part, std::vector<QString> shared, const QString& path)
-        : m_part(std::move(part)), m_shared(std::move(shared)) {
-        if (m_part.empty()) {
-            return;
-        }
-        XmlScanner xml(m_part.data(), m_part.size());
-        readRoot(xml, "worksheet", [&] {
-            bool read = false;
-            eachChildElement(xml, [&](std::string_view name) {
-                if (name == "sheetData" && !read) {
-                    read = true;
-                    readSheetData(xml, path);
-                } else {
-                    xml.skipElement();
-                }
+    /// Scans the worksheet part as it arrives, then takes it and the shared-string table from `shared`.
+    XlsxSheet(InflatingPart& part, std::future<std::vector<QString>>& shared, const QString& path) {
+        if (part.size() > 0) {
+            m_scanned = part.data();
+            XmlScanner xml(part.data(), part.size(), &part);
+            readRoot(xml, "worksheet", [&] {
+                bool read = false;
+                eachChildElement(xml, [&](std::string_view name) {
+                    if (name == "sheetData" && !read) {
+                        read = true;
+                        readSheetData(xml, path);
+                    } else {
+                        xml.skipElement();
+                    }
+                });
             });
-        });
+        }
+        m_part = part.take();
+        m_shared = shared.get();
         while (!m_rows.empty() && !hasText(m_rows.back())) {
             m_rows.pop_back();
         }
@@ -305,8 +415,10 @@ private:
         });
         SheetCell cell{column, SheetCell::Other, 0, 0};
         if (type == "s") {
-            const long long index = leadingInteger(value, std::numeric_limits<std::uint32_t>::max());
-            cell = {column, SheetCell::Shared, std::uint32_t(index < 0 ? m_shared.size() : size_t(index)), 0};
+            // The table is not read yet: a negative index is kept as one past any table.
+            const std::uint32_t past = std::numeric_limits<std::uint32_t>::max();
+            const long long index = leadingInteger(value, past);
+            cell = {column, SheetCell::Shared, index < 0 ? past : std::uint32_t(index), 0};
         } else if (type == "inlineStr") {
             cell = {column, SheetCell::Inline, std::uint32_t(m_inline.size()), 0};
             m_inline.push_back(inlineText.value_or(QString()));
@@ -315,7 +427,7 @@ private:
         } else {
             cell.kind = type.empty() || type == "n" ? SheetCell::Number : SheetCell::Other;
             if (!value.empty()) {
-                cell.at = std::uint32_t(value.data() - m_part.data());
+                cell.at = std::uint32_t(value.data() - m_scanned);
                 cell.length = std::uint32_t(value.size());
             }
         }
@@ -338,7 +450,7 @@ private:
     }
     /// The bytes of a Number or Other cell's value.
     std::string_view bytesOf(const SheetCell& cell) const {
-        return std::string_view(m_part.data() + cell.at, cell.length);
+        return std::string_view(m_part.get() + cell.at, cell.length);
     }
 
     /// Calls `take` with every cell of the row up to column `last` and its text.
@@ -363,12 +475,22 @@ private:
         return false;
     }
 
-    std::string m_part; ///< the worksheet's XML, its values decoded in place
+    const char* m_scanned = nullptr; ///< the part's bytes while they are scanned
+    std::unique_ptr<char[]> m_part;  ///< the worksheet's XML, its values decoded in place
     std::vector<QString> m_shared;
     std::vector<QString> m_inline; ///< the texts of the inline-string cells
     std::vector<SheetCell> m_cells;
     std::vector<Span> m_rows; ///< by row number; empty for rows the part leaves out
 };
+
+Zip openArchive(const QString& path) {
+    int error = 0;
+    Zip archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
+    if (!archive) {
+        throw badWorkbook(path);
+    }
+    return archive;
+}
 
 /// The shared-string table; empty when the package has none.
 std::vector<QString> sharedStrings(zip_t* archive, const QString& path) {
@@ -420,15 +542,6 @@ std::string sheetPart(zip_t* archive, const QString& sheet, const QString& path)
     return std::string();
 }
 
-Zip openArchive(const QString& path) {
-    int error = 0;
-    Zip archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
-    if (!archive) {
-        throw badWorkbook(path);
-    }
-    return archive;
-}
-
 } // namespace
 
 QStringList xlsxSheetNames(const QString& path) {
@@ -447,9 +560,14 @@ std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& s
     if (part.empty()) {
         throw MavuError(QStringLiteral("工作表[") + sheet + QStringLiteral("]不存在!"));
     }
+    // The shared strings are read on a second thread while this one reads the worksheet, through a handle of
+    // their own (a zip_t is not safe to share); where no thread can be started they are read at get(). The
+    // future's destructor waits for the thread, also when the worksheet raises.
+    std::future<std::vector<QString>> shared = std::async(
+        std::launch::async | std::launch::deferred, [&path] { return sharedStrings(openArchive(path).get(), path); });
     try {
-        std::vector<QString> shared = sharedStrings(archive.get(), path);
-        return std::make_unique<XlsxSheet>(readPart(archive.get(), part, path), std::move(shared), path);
+        InflatingPart bytes(archive.get(), part, path);
+        return std::make_unique<XlsxSheet>(bytes, shared, path);
     } catch (const XmlSyntaxError&) {
         throw badWorkbook(path);
     }

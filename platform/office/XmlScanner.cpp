@@ -9,16 +9,19 @@
 namespace mavu::office {
 namespace {
 
-enum CharClass : std::uint8_t { kBlank = 1, kEndsName = 2 };
+enum CharClass : std::uint8_t { kBlank = 1, kEndsName = 2, kNotBlank = 4, kDecoded = 8 };
 
 constexpr std::array<std::uint8_t, 256> kClasses = [] {
     std::array<std::uint8_t, 256> classes{};
+    classes.fill(kNotBlank);
     for (const unsigned char c : {' ', '\t', '\r', '\n'}) {
         classes[c] = kBlank | kEndsName;
     }
     for (const unsigned char c : {'>', '/', '=', '<', '"', '\''}) {
-        classes[c] = kEndsName;
+        classes[c] = kNotBlank | kEndsName;
     }
+    classes['\r'] |= kDecoded;
+    classes['&'] |= kDecoded;
     return classes;
 }();
 
@@ -105,19 +108,19 @@ const char* reference(const char* at, const char* end, char*& out) {
     return nullptr;
 }
 
-bool needsDecoding(const char* begin, const char* end, bool references) {
-    for (const char* p = begin; p < end; ++p) {
-        if (*p == '\r' || (references && *p == '&')) {
-            return true;
-        }
+/// Moves `at` to the first `stop` byte or to `end`; the classes of the bytes passed, or-ed together.
+std::uint8_t scanTo(char*& at, const char* end, char stop) {
+    std::uint8_t seen = 0;
+    for (; at < end && *at != stop; ++at) {
+        seen |= kClasses[static_cast<unsigned char>(*at)];
     }
-    return false;
+    return seen;
 }
 
 /// The text of [begin, end) decoded in place: references (when `references`) and line ends. An '&' that
-/// starts no reference stands as it is.
-std::string_view decoded(char* begin, char* end, bool references) {
-    if (!needsDecoding(begin, end, references)) {
+/// starts no reference stands as it is. `seen` holds the classes of its bytes: kDecoded when any may change.
+std::string_view decoded(char* begin, char* end, bool references, std::uint8_t seen) {
+    if (!(seen & kDecoded)) {
         return std::string_view(begin, size_t(end - begin));
     }
     char* out = begin;
@@ -183,18 +186,32 @@ void skipDoctype(char*& at, const char* end) {
     throw XmlSyntaxError();
 }
 
-/// Reads the attributes of a start tag and its end; true for an empty element ("/>").
+/// The values of `attributes`, which lie in the scanner's writable buffer, decoded in place.
+void decodeValues(std::vector<std::pair<std::string_view, std::string_view>>& attributes) {
+    for (auto& [name, value] : attributes) {
+        char* begin = const_cast<char*>(value.data());
+        value = decoded(begin, begin + value.size(), true, kDecoded);
+    }
+}
+
+/// Reads the attributes of a start tag and its end; true for an empty element ("/>"). The values are decoded
+/// once the tag is whole, so that a tag cut short leaves its bytes as they are.
 bool readAttributes(char*& at, const char* end, std::vector<std::pair<std::string_view, std::string_view>>& out) {
     out.clear();
+    std::uint8_t seenAll = 0;
     for (;;) {
         skipBlanks(at, end);
-        if (at < end && *at == '>') {
-            ++at;
-            return false;
-        }
-        if (end - at >= 2 && at[0] == '/' && at[1] == '>') {
-            at += 2;
-            return true;
+        if (at < end && (*at == '>' || *at == '/')) {
+            // A '/' but for "/>" starts no name either.
+            const bool empty = *at == '/';
+            if (empty && (end - at < 2 || at[1] != '>')) {
+                throw XmlSyntaxError();
+            }
+            at += empty ? 2 : 1;
+            if (seenAll & kDecoded) {
+                decodeValues(out);
+            }
+            return empty;
         }
         const std::string_view name = readName(at, end);
         skipBlanks(at, end);
@@ -206,21 +223,30 @@ bool readAttributes(char*& at, const char* end, std::vector<std::pair<std::strin
         if (at == end || (*at != '"' && *at != '\'')) {
             throw XmlSyntaxError();
         }
-        char* begin = at + 1;
-        char* stop = static_cast<char*>(std::memchr(begin, *at, size_t(end - begin)));
-        if (!stop) {
+        const char quote = *at;
+        char* begin = ++at;
+        const std::uint8_t seen = scanTo(at, end, quote);
+        if (at == end) {
             throw XmlSyntaxError();
         }
-        out.emplace_back(name, decoded(begin, stop, true));
-        at = stop + 1;
+        out.emplace_back(name, std::string_view(begin, size_t(at - begin)));
+        seenAll |= seen;
+        ++at;
     }
 }
 
 } // namespace
 
-XmlScanner::XmlScanner(char* data, std::size_t size) : m_at(data), m_end(data + size) {
+XmlScanner::XmlScanner(char* data, std::size_t size, XmlFeed* feed)
+    : m_data(data), m_at(data), m_end(data + size), m_limit(data + size), m_feed(feed) {
+    while (m_feed && m_ready < std::min<std::size_t>(size, 3)) {
+        m_ready = m_feed->wait(m_ready);
+    }
     if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
         m_at += 3;
+    }
+    if (m_feed && m_ready < size) {
+        m_end = m_at;
     }
 }
 
@@ -230,22 +256,35 @@ XmlScanner::Token XmlScanner::next() {
         m_open.pop_back();
         return Token::End;
     }
-    while (m_at < m_end) {
-        if (*m_at == '<') {
-            if (const Token token = markup(); token != Token::Done) {
-                return token;
+    for (;;) {
+        char* const start = m_at;
+        try {
+            while (m_at < m_end) {
+                if (*m_at == '<') {
+                    const Token token = m_end - m_at >= 2 && m_at[1] == '/' ? endTag() : markup();
+                    if (token != Token::Done) {
+                        return token;
+                    }
+                    continue;
+                }
+                char* begin = m_at;
+                const std::uint8_t seen = scanTo(m_at, m_end, '<');
+                if (!m_open.empty() && (seen & kNotBlank)) {
+                    m_text = decoded(begin, m_at, true, seen);
+                    return Token::Text;
+                }
             }
-            continue;
+        } catch (const XmlSyntaxError&) {
+            // Before the end, a token cut at m_end is read again once more bytes are there.
+            if (m_end == m_limit) {
+                throw;
+            }
+            m_at = start;
         }
-        char* begin = m_at;
-        m_at = static_cast<char*>(std::memchr(m_at, '<', size_t(m_end - m_at)));
-        if (!m_at) {
-            m_at = m_end;
+        if (m_end == m_limit) {
+            break;
         }
-        if (!m_open.empty() && !std::all_of(begin, m_at, isBlank)) {
-            m_text = decoded(begin, m_at, true);
-            return Token::Text;
-        }
+        moreBytes();
     }
     if (!m_open.empty() || !m_rootSeen) {
         throw XmlSyntaxError();
@@ -253,30 +292,49 @@ XmlScanner::Token XmlScanner::next() {
     return Token::Done;
 }
 
+void XmlScanner::moreBytes() {
+    // A text before a '<' is whole, and a markup that goes on past it raises.
+    for (const char* from = m_end + 1;;) {
+        m_ready = m_feed->wait(m_ready);
+        if (m_ready == size_t(m_limit - m_data)) {
+            m_end = m_limit;
+            return;
+        }
+        for (char* at = m_data + m_ready; at-- > from;) {
+            if (*at == '<') {
+                m_end = at;
+                return;
+            }
+        }
+        from = m_data + m_ready;
+    }
+}
+
+XmlScanner::Token XmlScanner::endTag() {
+    // The name must be that of the open element, and end there.
+    if (m_open.empty()) {
+        throw XmlSyntaxError();
+    }
+    m_name = m_open.back();
+    m_at += 2;
+    if (size_t(m_end - m_at) <= m_name.size() || !sameBytes(m_at, m_name.data(), m_name.size())) {
+        throw XmlSyntaxError();
+    }
+    m_at += m_name.size();
+    skipBlanks(m_at, m_end);
+    if (m_at == m_end || *m_at != '>') {
+        throw XmlSyntaxError();
+    }
+    ++m_at;
+    m_open.pop_back();
+    return Token::End;
+}
+
 XmlScanner::Token XmlScanner::markup() {
     if (m_end - m_at < 2) {
         throw XmlSyntaxError();
     }
     const char kind = m_at[1];
-    if (kind == '/') {
-        // The name must be that of the open element, and end there.
-        if (m_open.empty()) {
-            throw XmlSyntaxError();
-        }
-        m_name = m_open.back();
-        m_at += 2;
-        if (size_t(m_end - m_at) <= m_name.size() || !sameBytes(m_at, m_name.data(), m_name.size())) {
-            throw XmlSyntaxError();
-        }
-        m_at += m_name.size();
-        skipBlanks(m_at, m_end);
-        if (m_at == m_end || *m_at != '>') {
-            throw XmlSyntaxError();
-        }
-        ++m_at;
-        m_open.pop_back();
-        return Token::End;
-    }
     if (kind != '?' && kind != '!') {
         ++m_at;
         const std::string_view name = readName(m_at, m_end);
@@ -296,7 +354,7 @@ XmlScanner::Token XmlScanner::markup() {
         m_at = begin;
         char* stop = skipPast(m_at, m_end, "]]>");
         if (!m_open.empty()) {
-            m_text = decoded(begin, stop, false);
+            m_text = decoded(begin, stop, false, std::memchr(begin, '\r', size_t(stop - begin)) ? kDecoded : 0);
             return Token::Text;
         }
     } else if (rest.starts_with("<!DOCTYPE")) {

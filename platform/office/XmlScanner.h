@@ -16,6 +16,14 @@ public:
     XmlSyntaxError() : std::runtime_error("malformed XML") {}
 };
 
+/// The bytes of a buffer filled while it is read, from its start.
+class XmlFeed {
+public:
+    virtual ~XmlFeed() = default;
+    /// Waits until more than `had` bytes are there, or all of them; how many are there.
+    virtual std::size_t wait(std::size_t had) = 0;
+};
+
 /// Reads an XML text once, token by token, without building a tree. Texts and attribute values are decoded
 /// in place in the buffer (the five named entities and character references; CR LF and a lone CR read as
 /// LF), CDATA sections are texts as they stand, and a text of blanks alone between two tags is not reported,
@@ -25,7 +33,8 @@ class XmlScanner {
 public:
     enum class Token { Start, End, Text, Done };
 
-    XmlScanner(char* data, std::size_t size);
+    /// With a feed, reads the buffer's bytes as the feed has them there; the tokens are those of the whole buffer.
+    XmlScanner(char* data, std::size_t size, XmlFeed* feed = nullptr);
 
     /// The next token; an empty element gives a Start and then an End.
     Token next();
@@ -41,11 +50,19 @@ public:
     void skipElement();
 
 private:
-    /// The token of the markup at '<'; Done for markup that is skipped.
+    /// The End of the end tag at "</".
+    Token endTag();
+    /// The token of any other markup at '<'; Done for markup that is skipped.
     Token markup();
+    /// Moves m_end on to the last '<' of the bytes the feed has there, or to the end once it has all of them.
+    void moreBytes();
 
+    char* m_data;
     char* m_at;
-    char* m_end;
+    char* m_end; ///< the end of the bytes read: the buffer's end, or a '<' while the feed fills the buffer
+    char* m_limit;
+    XmlFeed* m_feed;
+    std::size_t m_ready = 0; ///< of the feed: the bytes there
     std::vector<std::string_view> m_open;
     std::vector<std::pair<std::string_view, std::string_view>> m_attributes;
     std::string_view m_name;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -214,8 +215,34 @@ TEST_F(XlsxSheetTest, MalformedPartsAreAClearError) {
     }
 }
 
+TEST_F(XlsxSheetTest, PartNotMatchingItsChecksumIsAClearError) {
+    const QString path = book();
+    // Sheet One stored as it stands, then one of its values changed behind the package's checksum.
+    int error = 0;
+    zip_t* archive = zip_open(path.toUtf8().constData(), 0, &error);
+    zip_set_file_compression(archive, zip_uint64_t(zip_name_locate(archive, "xl/worksheets/sheet1.xml", 0)),
+                             ZIP_CM_STORE, 0);
+    ASSERT_EQ(zip_close(archive), 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype value = bytes.indexOf("<v>0.1</v>");
+    ASSERT_GE(value, 0);
+    bytes[value + 5] = '2';
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    try {
+        mavu::office::openSheet(path, QStringLiteral("One"));
+        FAIL();
+    } catch (const MavuError& error) {
+        EXPECT_TRUE(error.message().endsWith(QStringLiteral("]不是有效的Excel文件"))) << error.message().toStdString();
+    }
+}
+
 TEST_F(XlsxSheetTest, MutatedPartsNeverReadPastTheirEnd) {
     QRandomGenerator random(20261227);
+    const std::string_view marks("<>/&;#x\"'=![]\0", 14); ///< markup bytes and a zero byte
     const std::string seeds[] = {kSheet1, rowSheet(R"(<c r="A1" t="inlineStr"><is><t>&#x4e2d;&amp;<![CDATA[x]]></t>)"
                                                    R"(</is></c><c r="B1" t='s'><v>1</v></c>)")};
     for (const std::string& seed : seeds) {
@@ -225,7 +252,7 @@ TEST_F(XlsxSheetTest, MutatedPartsNeverReadPastTheirEnd) {
                 rows.resize(random.bounded(int(rows.size())));
             } else {
                 for (int flips = 0; flips < 1 + round % 6; ++flips) {
-                    rows[random.bounded(int(rows.size()))] = "<>/&;#x\"'=![]"[random.bounded(15)];
+                    rows[random.bounded(int(rows.size()))] = marks[size_t(random.bounded(int(marks.size())))];
                 }
             }
             readWhole(book(rows));
