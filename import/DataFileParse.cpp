@@ -343,6 +343,18 @@ bool TDataFileParser::readTextRow() {
     return true;
 }
 
+inline void TDataFileParser::setField(size_t index, QStringView value, bool quotedCommas) {
+    // The row's strings are refilled in place: once grown to the values of a file, a row allocates nothing.
+    if (index < m_fields.size()) {
+        m_fields[index].m_value.setUnicode(value.data(), value.size());
+    } else {
+        m_fields.emplace_back(value.toString());
+    }
+    if (quotedCommas) {
+        m_fields[index].m_value.replace(kQuotedComma, u',');
+    }
+}
+
 void TDataFileParser::setFields(QStringView line, bool quotedCommas) {
     // The parts SplitString gives at the one separator (empty ones kept), each trimmed.
     size_t count = 0;
@@ -362,18 +374,6 @@ void TDataFileParser::setFields(QStringView line, bool quotedCommas) {
         }
     }
     m_fields.erase(m_fields.begin() + qsizetype(count), m_fields.end());
-}
-
-void TDataFileParser::setField(size_t index, QStringView value, bool quotedCommas) {
-    // The row's strings are refilled in place: once grown to the values of a file, a row allocates nothing.
-    if (index < m_fields.size()) {
-        m_fields[index].m_value.setUnicode(value.data(), value.size());
-    } else {
-        m_fields.emplace_back(value.toString());
-    }
-    if (quotedCommas) {
-        m_fields[index].m_value.replace(kQuotedComma, u',');
-    }
 }
 
 void TDataFileParser::setEof() {
