@@ -63,6 +63,26 @@ QStringList splitDelimited(const QString& line, QChar separator) {
     return names;
 }
 
+/// A character QString::trimmed may drop: a blank, a control character or one beyond ASCII.
+bool mayBeSpace(QChar c) {
+    return c.unicode() <= u' ' || c.unicode() >= 0x7F;
+}
+
+/// True when QString::trimmed leaves s as it is for certain: it is empty or its ends are plain ASCII.
+bool hasPlainEnds(QStringView s) {
+    return s.isEmpty() || !(mayBeSpace(s.front()) || mayBeSpace(s.back()));
+}
+
+/// s trimmed as QString::trimmed trims it.
+QStringView trimmedView(QStringView s) {
+    return hasPlainEnds(s) ? s : s.trimmed();
+}
+
+/// s trimmed as QString::trimmed trims it, in place where it is not shared.
+QString trimmedText(QString&& s) {
+    return hasPlainEnds(s) ? std::move(s) : std::move(s).trimmed();
+}
+
 QStringList splitCsv(const QString& prepared) {
     QStringList parts = SplitString(prepared, QStringLiteral(","));
     if (prepared.contains(kQuotedComma)) {
@@ -76,7 +96,8 @@ QStringList splitCsv(const QString& prepared) {
 } // namespace
 
 QString TDataField::GetValue() const {
-    const QString value = m_value.trimmed();
+    // The parser's values are trimmed already: most are handed out as they are, shared.
+    const QString value = hasPlainEnds(m_value) ? m_value : m_value.trimmed();
     if (m_nullTexts) {
         for (const QString& null : *m_nullTexts) {
             if (!null.isEmpty() && value.startsWith(null, Qt::CaseInsensitive)) {
@@ -184,33 +205,38 @@ void TDataFileParser::open() {
 }
 
 void TDataFileParser::openText() {
-    m_lines = mavu::office::readTextLines(m_fileName);
+    m_text = mavu::office::readText(m_fileName);
+    // Blanks run together line by line; no run of them crosses a line end.
     if (m_type == ftTxt && m_separator == u' ') {
-        for (QString& line : m_lines) {
-            while (line.contains(QStringLiteral("  "))) {
-                line.replace(QStringLiteral("  "), QStringLiteral(" "));
-            }
+        while (m_text.contains(QStringLiteral("  "))) {
+            m_text.replace(QStringLiteral("  "), QStringLiteral(" "));
         }
     }
+    m_lines = mavu::office::textLines(m_text);
     m_rowCount = int(m_lines.size());
     if (m_type != ftTxt) {
         m_headerRow = 0;
     }
     if (m_type == ftCsv) {
         m_separator = u',';
-        m_header = m_lines.isEmpty() ? QStringList() : splitCsv(PrepareCSVLine(m_lines.first()));
+        m_header = m_lines.empty() ? QStringList() : splitCsv(PrepareCSVLine(textLine(0).toString()));
         return;
     }
-    if (!m_hasHeader || m_lines.isEmpty()) {
+    if (!m_hasHeader || m_lines.empty()) {
         return;
     }
     if (m_type == ftTxt) {
-        m_header = splitDelimited(m_lines.first(), m_separator);
+        m_header = splitDelimited(textLine(0).toString(), m_separator);
     } else {
-        for (const QString& name : SplitString(m_lines.first(), QString(m_separator))) {
+        for (const QString& name : SplitString(textLine(0).toString(), QString(m_separator))) {
             m_header.append(name.trimmed());
         }
     }
+}
+
+QStringView TDataFileParser::textLine(int row) const {
+    const mavu::office::TextLine& line = m_lines[size_t(row)];
+    return QStringView(m_text).sliced(line.start, line.length);
 }
 
 void TDataFileParser::openExcel() {
@@ -259,7 +285,6 @@ void TDataFileParser::Next() {
 }
 
 void TDataFileParser::readRow() {
-    m_fields.clear();
     m_eof = false;
     if (m_hasHeader && m_type != ftDbf && m_currentRow <= m_headerRow) {
         m_currentRow = m_headerRow + 1;
@@ -267,21 +292,23 @@ void TDataFileParser::readRow() {
     switch (m_type) {
     case ftExcel:
         if (m_currentRow > m_rowCount) {
-            m_eof = true;
+            setEof();
             return;
         }
         m_sheet->readRow(m_currentRow, int(m_header.size()), m_cells);
-        for (QString& cell : m_cells) {
-            m_fields.emplace_back(std::move(cell).trimmed());
+        m_fields.resize(m_cells.size());
+        for (size_t i = 0; i < m_cells.size(); ++i) {
+            m_fields[i].m_value = trimmedText(std::move(m_cells[i]));
         }
         return;
     case ftDbf:
         if (m_currentRow >= m_rowCount) {
-            m_eof = true;
+            setEof();
             return;
         }
+        m_fields.clear();
         for (int field = 0; field < int(m_header.size()); ++field) {
-            m_fields.emplace_back(m_dbf->Value(m_currentRow, field).trimmed());
+            m_fields.emplace_back(trimmedText(m_dbf->Value(m_currentRow, field)));
         }
         return;
     default:
@@ -294,40 +321,64 @@ void TDataFileParser::readRow() {
 /// False for a blank CSV line, which is skipped.
 bool TDataFileParser::readTextRow() {
     if (m_currentRow < 0 || m_currentRow >= m_rowCount) {
-        m_eof = true;
+        setEof();
         return true;
     }
-    const QString& line = m_lines.at(m_currentRow);
+    const QStringView line = textLine(m_currentRow);
     if (m_type != ftCsv) {
-        appendFields(line, false);
+        setFields(line, false);
         return true;
     }
-    const QString prepared = PrepareCSVLine(line);
-    if (QStringView(prepared).trimmed().isEmpty()) {
+    // A line without quotes is prepared as it stands.
+    QString unquoted;
+    QStringView prepared = line;
+    if (line.contains(u'"')) {
+        unquoted = PrepareCSVLine(line.toString());
+        prepared = unquoted;
+    }
+    if (trimmedView(prepared).isEmpty()) {
         return false;
     }
-    appendFields(prepared, prepared.contains(kQuotedComma));
+    setFields(prepared, prepared.contains(kQuotedComma));
     return true;
 }
 
-void TDataFileParser::appendFields(const QString& line, bool quotedCommas) {
-    // The parts SplitString gives at the one separator (empty ones kept), each made once, trimmed.
-    if (line.isEmpty()) {
-        return;
+inline void TDataFileParser::setField(size_t index, QStringView value, bool quotedCommas) {
+    // The row's strings are refilled in place: once grown to the values of a file, a row allocates nothing.
+    if (index < m_fields.size()) {
+        m_fields[index].m_value.setUnicode(value.data(), value.size());
+    } else {
+        m_fields.emplace_back(value.toString());
     }
-    const QStringView text(line);
-    qsizetype start = 0;
-    for (qsizetype end = line.indexOf(m_separator);; end = line.indexOf(m_separator, start)) {
-        QString value = text.sliced(start, (end < 0 ? line.size() : end) - start).trimmed().toString();
-        if (quotedCommas) {
-            value.replace(kQuotedComma, u',');
-        }
-        m_fields.emplace_back(std::move(value));
-        if (end < 0) {
-            return;
-        }
-        start = end + 1;
+    if (quotedCommas) {
+        m_fields[index].m_value.replace(kQuotedComma, u',');
     }
+}
+
+void TDataFileParser::setFields(QStringView line, bool quotedCommas) {
+    // The parts SplitString gives at the one separator (empty ones kept), each trimmed.
+    size_t count = 0;
+    if (!line.isEmpty()) {
+        const QChar separator = m_separator;
+        const QChar* const end = line.end();
+        const QChar* start = line.begin();
+        for (const QChar* c = start;; ++c) {
+            if (c != end && *c != separator) {
+                continue;
+            }
+            setField(count++, trimmedView(QStringView(start, c)), quotedCommas);
+            if (c == end) {
+                break;
+            }
+            start = c + 1;
+        }
+    }
+    m_fields.erase(m_fields.begin() + qsizetype(count), m_fields.end());
+}
+
+void TDataFileParser::setEof() {
+    m_fields.clear();
+    m_eof = true;
 }
 
 int TDataFileParser::displayRow() const {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/office/TextFile.h"
+
 namespace mavu::office {
 class DbfReader;
 class SheetReader;
@@ -70,16 +72,23 @@ private:
     void openExcel();
     void openDbf();
     void readRow();
+    /// Past the last row, which has no values.
+    void setEof();
     bool readTextRow();
-    /// The values of a text line split at the separator; character 2 turned back into "," when asked.
-    void appendFields(const QString& line, bool quotedCommas);
+    /// The row's values from a text line split at the separator; character 2 turned back into "," when asked.
+    void setFields(QStringView line, bool quotedCommas);
+    void setField(size_t index, QStringView value, bool quotedCommas);
     void requireOpen() const;
     /// The row number of the current row as the operator counts it (from 1).
     int displayRow() const;
     /// The first header column of that name (without regard to case); -1 when there is none.
     int headerColumn(const QString& name) const;
 
-    QStringList m_lines;
+    /// The line of a text file (from 0).
+    QStringView textLine(int row) const;
+
+    QString m_text; ///< a text file's whole text, which m_lines index
+    std::vector<mavu::office::TextLine> m_lines;
     std::vector<TDataField> m_fields;
     std::vector<QString> m_cells; ///< the worksheet row being read
     QString m_fileName;

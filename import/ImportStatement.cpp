@@ -1,11 +1,11 @@
 // A statement of an import run, prepared once and run per row with bound values.
 #include "import/ImportStatement.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <string_view>
-
-#include <QStringEncoder>
 
 #include "import/QmImportRetry.h"
 #include "platform/sql/Database.h"
@@ -15,30 +15,94 @@ TImportStatement::TImportStatement(mavu::sql::Database& database, const QString&
 
 namespace {
 
-/// A text value in UTF-8, encoded once into its own buffer.
-mavu::sql::Value textValue(const QString& text) {
-    thread_local QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    std::string bytes(size_t(text.size()) * 3, '\0');
-    bytes.resize(size_t(encoder.appendToBuffer(bytes.data(), text) - bytes.data()));
-    return mavu::sql::Value::text(std::move(bytes));
+/// Sets a bound value to a row's value: texts, integers and reals straight, any other kind as the engine
+/// takes a QVariant.
+void setBound(mavu::sql::Value& bound, const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        bound.setText(*static_cast<const QString*>(value.constData()));
+        return;
+    case QMetaType::LongLong:
+        bound = value.isNull() ? mavu::sql::Value()
+                               : mavu::sql::Value::integer(*static_cast<const qlonglong*>(value.constData()));
+        return;
+    case QMetaType::Double:
+        bound = value.isNull() ? mavu::sql::Value()
+                               : mavu::sql::Value::real(*static_cast<const double*>(value.constData()));
+        return;
+    default:
+        bound = mavu::sql::Value::fromVariant(value);
+    }
+}
+
+/// A number of the common form [sign] digits [. digits], as it is written.
+struct PlainDecimal {
+    bool negative = false;
+    uint64_t digits = 0;     ///< all of them, without the point
+    qsizetype decimals = -1; ///< the digits after the point; -1 without one
+};
+
+/// The text as a plain decimal of 15 digits at most, which a double holds exactly; nothing for another text.
+std::optional<PlainDecimal> plainDecimal(QStringView text) {
+    constexpr qsizetype kMaxDigits = 15;
+    PlainDecimal plain;
+    const QChar* c = text.begin();
+    const QChar* const end = text.end();
+    if (c != end && (*c == u'-' || *c == u'+')) {
+        plain.negative = *c == u'-';
+        ++c;
+    }
+    const auto readDigits = [&c, end, &plain] {
+        const QChar* const first = c;
+        for (; c != end && char16_t(c->unicode() - u'0') <= 9; ++c) {
+            plain.digits = plain.digits * 10 + (c->unicode() - u'0');
+        }
+        return c - first;
+    };
+    const qsizetype whole = readDigits();
+    if (whole > 0 && c != end && *c == u'.') {
+        ++c;
+        plain.decimals = readDigits();
+    }
+    if (c != end || whole == 0 || plain.decimals == 0 || whole + std::max<qsizetype>(plain.decimals, 0) > kMaxDigits) {
+        return std::nullopt;
+    }
+    return plain;
 }
 
 } // namespace
 
 int TImportStatement::Execute(const QVariantList& values, int retry) {
-    // The engine keeps the statement prepared under its text: every row binds and steps the same one.
-    m_binds.positional.clear();
-    for (const QVariant& value : values) {
-        m_binds.positional.push_back(value.typeId() == QMetaType::QString ? textValue(value.toString())
-                                                                          : mavu::sql::Value::fromVariant(value));
+    // The engine keeps the statement prepared under its text: every row binds and steps the same one, its
+    // values set over those of the row before.
+    m_binds.positional.resize(size_t(values.size()));
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        setBound(m_binds.positional[size_t(i)], values.at(i));
     }
-    return RunWithRetry(
-               QStringLiteral("函数ExecuteSQL出错!"), m_text, retry,
-               [this] { return QVariant(qlonglong(m_database.execute(m_sql, &m_binds))); }, [] {}, [] {})
-        .toInt();
+    int64_t changes = 0;
+    RunWithRetry(
+        QStringLiteral("函数ExecuteSQL出错!"), m_text, retry,
+        [this, &changes] {
+            changes = m_database.execute(m_sql, &m_binds);
+            return QVariant();
+        },
+        [] {}, [] {});
+    return int(changes);
 }
 
 QVariant ImportNumber(QStringView text) {
+    // A plain decimal's fraction is the quotient of two exact doubles, which rounds to the double nearest the
+    // decimal as the full parser does.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (const std::optional<PlainDecimal> plain = plainDecimal(text)) {
+        const auto digits = qlonglong(plain->digits);
+        if (plain->decimals < 0) {
+            return plain->negative ? -digits : digits;
+        }
+        const double value = double(digits) / kPowersOfTen[plain->decimals];
+        return plain->negative ? -value : value;
+    }
     // Numbers are ASCII: the text is copied to bytes for the standard parsers, or refused.
     char bytes[64] = {};
     if (text.isEmpty() || text.size() > qsizetype(sizeof bytes)) {

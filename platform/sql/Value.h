@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include <QStringView>
 #include <QVariant>
 
 namespace mavu::sql {
@@ -20,6 +21,9 @@ public:
     static Value real(double v) { return Value(Storage(v)); }
     static Value text(std::string v) { return v.empty() ? Value() : Value(Storage(std::move(v))); }
     static Value fromVariant(const QVariant& v);
+    /// Makes the value the text, in UTF-8 (NULL for an empty one); a value that held a text keeps its
+    /// buffer, so that values set row after row allocate only for a longer text.
+    void setText(QStringView text);
 
     Type type() const { return static_cast<Type>(m_v.index()); }
     bool isNull() const { return m_v.index() == 0; }

@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LineCase{{"BlankSeparatorRuns"}, "a.txt", " ", "a   b\n", {"a", "b"}},
                     LineCase{{"CommaKeepsEmptyField"}, "a.txt", ",", "a,,b\n", {"a", "", "b"}},
                     LineCase{{"GbkText"}, "a.txt", "|", "证券|代码\n", {"证券", "代码"}},
+                    LineCase{{"WideBlanksTrimmed"}, "a.txt", "|", "\u3000证券\u3000| 代码\t\n", {"证券", "代码"}},
                     LineCase{{"CsvQuotedComma"}, "a.csv", ",", "h1,h2,h3\nx,\"1,5\",y\n", {"h1", "h2", "h3"}},
                     LineCase{{"CsvDoubledQuote"}, "a.csv", ",", "\"say \"\"hi\"\"\",b\n", {"say \"hi\"", "b"}}),
     testsupport::byLabel);
@@ -88,6 +89,25 @@ TEST_F(DataFileParseTest, CsvRowsKeepQuotedCommasAndSkipBlankLines) {
     QStringList header;
     EXPECT_TRUE(parser.GetHeader(&header));
     EXPECT_EQ(header, QStringList({"h1", "h2", "h3"}));
+}
+
+TEST_F(DataFileParseTest, EachRowHasItsOwnValuesAndLeavesThoseTakenBefore) {
+    TDataFileParser parser(write("a.csv", "h1,h2,h3\n longer value ,\"a,b\",x\n1,2\n,,\n"), QString());
+    parser.First();
+    const QString first = parser.GetField(0).GetValue();
+    const QString quoted = parser.GetField(1).GetValue();
+    parser.Next();
+    EXPECT_EQ(parser.GetField(0).GetValue(), QStringLiteral("1"));
+    EXPECT_EQ(parser.GetField(1).GetValue(), QStringLiteral("2"));
+    EXPECT_THROW(parser.GetField(2), MavuError);
+    parser.Next();
+    EXPECT_EQ(parser.GetField(0).GetValue(), QString());
+    EXPECT_EQ(parser.GetField(2).GetValue(), QString());
+    EXPECT_EQ(first, QStringLiteral("longer value"));
+    EXPECT_EQ(quoted, QStringLiteral("a,b"));
+    parser.Next();
+    EXPECT_TRUE(parser.Eof());
+    EXPECT_THROW(parser.GetField(0), MavuError);
 }
 
 TEST_F(DataFileParseTest, CsvLineWithOneQuoteIsRefused) {
@@ -146,7 +166,7 @@ TEST_F(DataFileParseTest, MissingHeaderNameAndMissingHeaderAreErrors) {
     } catch (const MavuError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("找不到字段zz"));
     }
-    EXPECT_EQ(parser.FindField(QStringLiteral("zz"), QStringLiteral("d"))->GetValue(), QStringLiteral("d"));
+    EXPECT_EQ(parser.FindField(QStringLiteral("zz"), QStringLiteral(" d "))->GetValue(), QStringLiteral("d"));
     const auto headless = TDataFileParser::CreateEx(write("b.txt", "1 2\n"), u' ', QString(), false, 1);
     headless->First();
     EXPECT_THROW(headless->FieldByName(QStringLiteral("a")), MavuError);
@@ -180,7 +200,7 @@ TEST_F(DataFileParseTest, MissingFileOrDriveIsRaisedAtCreation) {
 }
 
 TEST_F(DataFileParseTest, ExcelHeaderKeepsTenEmptyNamesAndRowsSpanThem) {
-    const QString path = workbook("a.xlsx", {{"h1", "h2", "h3"}, {"1", "2", "3"}, {"4", "", "6"}});
+    const QString path = workbook("a.xlsx", {{"h1", "h2", "h3"}, {"1", "2", "3"}, {"4", "", " 6 "}});
     TDataFileParser parser(path, QStringLiteral("Data"));
     QStringList header;
     parser.GetHeader(&header);
@@ -191,6 +211,7 @@ TEST_F(DataFileParseTest, ExcelHeaderKeepsTenEmptyNamesAndRowsSpanThem) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[1].mid(0, 3), QStringList({"4", "", "6"}));
     EXPECT_THROW(parser.GetField(13), MavuError);
+    EXPECT_THROW(parser.GetField(0), MavuError); // past the last row
 }
 
 /// data/sheets.xls (BIFF8): a first sheet "Other" holding x in A1, and "行情" with a header of three names and

@@ -65,7 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{{"NotANumber"}, "nan", QVariant()}, NumberCase{{"Empty"}, "", QVariant()},
                     NumberCase{{"DecimalComma"}, "1,5", QVariant()}, NumberCase{{"Blank"}, " 1", QVariant()},
                     NumberCase{{"SignAlone"}, "+", QVariant()}, NumberCase{{"TwoSigns"}, "+-5", QVariant()},
-                    NumberCase{{"FullWidthDigit"}, "１", QVariant()}),
+                    NumberCase{{"FullWidthDigit"}, "１", QVariant()}, NumberCase{{"Fraction"}, "12.25", 12.25},
+                    NumberCase{{"NegativeInteger"}, "-42", qlonglong(-42)},
+                    NumberCase{{"EighteenDigitInteger"}, "123456789012345678", qlonglong(123456789012345678)},
+                    NumberCase{{"LargestInteger"}, "9223372036854775807", qlonglong(9223372036854775807)},
+                    NumberCase{{"FifteenDigitFraction"}, "999999999999.999", 999999999999.999},
+                    NumberCase{{"FifteenDecimals"}, "0.000000000000001", 1e-15},
+                    NumberCase{{"SixteenDigitFraction"}, "1234567.123456789", 1234567.123456789},
+                    NumberCase{{"TenthRoundsToNearest"}, "0.1", 0.1},
+                    NumberCase{{"NegativeFraction"}, "-2.675", -2.675}, NumberCase{{"PointLast"}, "1.", 1.0},
+                    NumberCase{{"SignedPointFirst"}, "-.5", -0.5}, NumberCase{{"TwoPoints"}, "1.2.3", QVariant()},
+                    NumberCase{{"PointAlone"}, ".", QVariant()}),
     testsupport::byLabel);
 
 } // namespace

@@ -23,7 +23,12 @@ TEST_P(TextFileTest, ReadsTheLines) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.txt"));
     ASSERT_TRUE(testsupport::writeFile(path, GetParam().bytes));
-    EXPECT_EQ(mavu::office::readTextLines(path), GetParam().lines);
+    const QString text = mavu::office::readText(path);
+    QStringList lines;
+    for (const mavu::office::TextLine& line : mavu::office::textLines(text)) {
+        lines.append(text.mid(line.start, line.length));
+    }
+    EXPECT_EQ(lines, GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextFileTest,
@@ -33,11 +38,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextFileTest,
                                                   {"证券"}},
                                          TextCase{{"LastLineWithoutEnd"}, "a\nb", {"a", "b"}},
                                          TextCase{{"InnerEmptyLineKept"}, "a\n\nb\n", {"a", "", "b"}},
+                                         TextCase{{"EmptyLastLineKeptBeforeItsEnd"}, "a\n\n", {"a", ""}},
+                                         TextCase{{"LoneCarriageReturnKept"}, "a\rb\r\n", {"a\rb"}},
                                          TextCase{{"Empty"}, "", {}}),
                          testsupport::byLabel);
 
 TEST(TextFileMissing, IsAnError) {
-    EXPECT_THROW(mavu::office::readTextLines(QStringLiteral("/nowhere/a.txt")), MavuError);
+    EXPECT_THROW(mavu::office::readText(QStringLiteral("/nowhere/a.txt")), MavuError);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/sql/engine/Sqlite.h"
 
+#include <cstring>
+
 #include <QString>
 
 #include "platform/sql/SqlError.h"
@@ -60,8 +62,13 @@ void bindValue(sqlite3_stmt* stmt, int index, const Value& v) {
         sqlite3_bind_double(stmt, index, v.toReal());
         break;
     case Value::Type::Text: {
+        // A value's text ends in its string's NUL: bound as terminated, SQLite need not copy it to
+        // terminate it for every function that reads it. A text holding a NUL is bound by its size.
         const std::string_view t = v.textView();
-        sqlite3_bind_text64(stmt, index, t.data(), t.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (std::memchr(t.data(), 0, t.size()) == nullptr)
+            sqlite3_bind_text(stmt, index, t.data(), -1, SQLITE_STATIC);
+        else
+            sqlite3_bind_text64(stmt, index, t.data(), t.size(), SQLITE_STATIC, SQLITE_UTF8);
         break;
     }
     }

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringEncoder>
 
 #include "platform/sql/functions/JulianDay.h"
 
@@ -36,6 +37,16 @@ double textToReal(std::string_view s) {
     double v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     return ec == std::errc() && end == s.data() + s.size() ? v : 0;
+}
+
+// Copies an ASCII text to out, a byte a character; false at the first other character.
+bool narrowAscii(QStringView text, char* out) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+        *out++ = static_cast<char>(c.unicode());
+    }
+    return true;
 }
 
 } // namespace
@@ -70,6 +81,23 @@ Value Value::fromVariant(const QVariant& v) {
     default:
         return text(v.toString().toStdString());
     }
+}
+
+void Value::setText(QStringView text) {
+    if (text.isEmpty()) {
+        m_v = std::monostate();
+        return;
+    }
+    auto* bytes = std::get_if<std::string>(&m_v);
+    if (!bytes)
+        bytes = &m_v.emplace<std::string>();
+    // Most texts are ASCII, a byte a unit; any other is encoded whole, in three bytes a unit at most.
+    bytes->resize(static_cast<size_t>(text.size()));
+    if (narrowAscii(text, bytes->data()))
+        return;
+    bytes->resize(static_cast<size_t>(text.size()) * 3);
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    bytes->resize(static_cast<size_t>(encoder.appendToBuffer(bytes->data(), text) - bytes->data()));
 }
 
 int64_t Value::toInt() const {

@@ -56,6 +56,8 @@ const BindCase kBindCases[] = {
      "posnamed"},
     {"utf8_text", "select :t from dual", named({{"t", Value::text("基金")}}), "基金"},
     {"empty_text_is_null", "select nvl(:t, 'null') from dual", named({{"t", Value::text("")}}), "null"},
+    {"text_holding_a_nul_is_whole", "select :t || '.' from dual", named({{"t", Value::text(std::string("a\0b", 3))}}),
+     std::string("a\0b.", 4)},
 };
 
 TEST_P(BindTest, BindsValues) {

@@ -62,6 +62,24 @@ TEST(ValueTest, VariantsRoundTrip) {
     EXPECT_FALSE(Value().toVariant().isValid());
 }
 
+TEST(ValueTest, SetTextEncodesEachTextWhateverTheValueHeldBefore) {
+    Value v = Value::integer(3);
+    v.setText(u"a longer text than the next");
+    EXPECT_EQ(v, Value::text("a longer text than the next"));
+    v.setText(u"基金 A");
+    EXPECT_EQ(v, Value::text("基金 A"));
+    v.setText(u"ab");
+    EXPECT_EQ(v, Value::text("ab"));
+    v.setText(u"é");
+    EXPECT_EQ(v, Value::text("é"));
+    v.setText(u"\U0001F600"); // a surrogate pair
+    EXPECT_EQ(v, Value::text("\U0001F600"));
+    v.setText(u"");
+    EXPECT_TRUE(v.isNull()); // Oracle's '' is NULL
+    v.setText(u"x");
+    EXPECT_EQ(v, Value::text("x"));
+}
+
 // A number literal's value is what parsing its text gives: integers stay integers while they
 // fit, every other text is the double nearest to it.
 TEST(NumberLiteralTest, IsTheValueItsTextParsesTo) {
