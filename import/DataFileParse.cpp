@@ -298,7 +298,12 @@ void TDataFileParser::readRow() {
         m_sheet->readRow(m_currentRow, int(m_header.size()), m_cells);
         m_fields.resize(m_cells.size());
         for (size_t i = 0; i < m_cells.size(); ++i) {
-            m_fields[i].m_value = trimmedText(std::move(m_cells[i]));
+            // The field's text of the row before goes back to the sheet, which writes the next row's over it.
+            QString& value = m_fields[i].m_value;
+            value.swap(m_cells[i]);
+            if (!hasPlainEnds(value)) {
+                value = std::move(value).trimmed();
+            }
         }
         return;
     case ftDbf:

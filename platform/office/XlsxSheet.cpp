@@ -199,6 +199,9 @@ template <typename Read> void readRoot(XmlScanner& xml, std::string_view name, R
 
 /// The element's text: its first text among its children, as a tree's element text is.
 std::string_view firstText(XmlScanner& xml) {
+    if (std::string_view plain; xml.plainContent(plain)) {
+        return plain;
+    }
     std::optional<std::string_view> first;
     eachChild(
         xml, [&xml](std::string_view) { xml.skipElement(); },
@@ -354,9 +357,39 @@ public:
         return text;
     }
     void readRow(int row, int columns, std::vector<QString>& cells) const override {
-        cells.assign(size_t(std::max(columns, 0)), QString());
-        eachCell(row, columns,
-                 [&cells](const SheetCell& cell, QString value) { cells[size_t(cell.column - 1)] = std::move(value); });
+        // The texts of the row before are written over, so that a number's text needs no allocation of its own.
+        cells.resize(size_t(std::max(columns, 0)));
+        int next = 1; ///< the first column not written or cleared yet
+        const auto clearTo = [&cells, &next](int column) {
+            for (; next < column; ++next) {
+                if (QString& text = cells[size_t(next - 1)]; !text.isNull()) {
+                    text = QString();
+                }
+            }
+        };
+        if (row >= 1 && row <= int(m_rows.size())) {
+            const Span span = m_rows[size_t(row - 1)];
+            for (std::uint32_t i = span.first; i < span.first + span.count; ++i) {
+                const SheetCell& cell = m_cells[i];
+                if (cell.column > columns || cell.column > kMaxColumns) {
+                    continue;
+                }
+                clearTo(cell.column);
+                next = std::max(next, cell.column + 1);
+                QString& text = cells[size_t(cell.column - 1)];
+                if (const std::string_view bytes = bytesOf(cell);
+                    cell.kind == SheetCell::Number && isShortestNumber(bytes)) {
+                    text.resize(qsizetype(bytes.size()));
+                    QChar* out = text.data();
+                    for (const char c : bytes) {
+                        *out++ = QLatin1Char(c);
+                    }
+                } else {
+                    text = valueText(cell);
+                }
+            }
+        }
+        clearTo(columns + 1);
     }
 
 private:

@@ -374,6 +374,33 @@ std::optional<std::string_view> XmlScanner::attribute(std::string_view name) con
     return std::nullopt;
 }
 
+bool XmlScanner::plainContent(std::string_view& text) {
+    if (m_closePending) {
+        m_closePending = false;
+        m_open.pop_back();
+        text = std::string_view();
+        return true;
+    }
+    // The end tag must lie within the bytes read (before m_end), as next() would find it.
+    char* begin = m_at;
+    char* at = m_at;
+    const std::uint8_t seen = scanTo(at, m_end, '<');
+    const std::string_view name = m_open.back();
+    char* after = at + 2 + name.size();
+    if (m_end - at <= std::ptrdiff_t(name.size() + 2) || at[1] != '/' || !sameBytes(at + 2, name.data(), name.size())) {
+        return false;
+    }
+    skipBlanks(after, m_end);
+    if (after == m_end || *after != '>') {
+        return false;
+    }
+    text = seen & kNotBlank ? decoded(begin, at, true, seen) : std::string_view();
+    m_at = after + 1;
+    m_name = name;
+    m_open.pop_back();
+    return true;
+}
+
 void XmlScanner::skipElement() {
     const size_t depth = m_open.size();
     while (next() != Token::End || m_open.size() >= depth) {

@@ -48,6 +48,10 @@ public:
     std::size_t depth() const { return m_open.size(); }
     /// Reads on to the end of the element just started.
     void skipElement();
+    /// Of a Start: when the element holds a text alone, or nothing, reads it and its end tag at once, as next()
+    /// would give its Text and End (`text` is empty for a text of blanks alone); false, having read nothing, for
+    /// any other content.
+    bool plainContent(std::string_view& text);
 
 private:
     /// The End of the end tag at "</".

@@ -199,6 +199,25 @@ TEST_F(DataFileParseTest, MissingFileOrDriveIsRaisedAtCreation) {
     }
 }
 
+TEST_F(DataFileParseTest, ExcelRowsWriteTheirNumbersOverTheRowBeforeAndLeaveThoseTakenBefore) {
+    const QString path = m_dir.filePath(QStringLiteral("n.xlsx"));
+    lxw_workbook* book = workbook_new(path.toUtf8().constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Data");
+    worksheet_write_string(sheet, 0, 0, "n", nullptr);
+    worksheet_write_string(sheet, 0, 1, "t", nullptr);
+    worksheet_write_number(sheet, 1, 0, 1.5, nullptr);
+    worksheet_write_string(sheet, 1, 1, "a", nullptr);
+    worksheet_write_number(sheet, 2, 0, 12345.25, nullptr);
+    worksheet_write_number(sheet, 3, 0, 7, nullptr);
+    worksheet_write_number(sheet, 3, 1, 8, nullptr);
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+
+    TDataFileParser parser(path, QStringLiteral("Data"));
+    const std::vector<QStringList> all = rows(parser, 2);
+    EXPECT_EQ(all, (std::vector<QStringList>{{"1.5", "a"}, {"12345.25", ""}, {"7", "8"}}));
+    EXPECT_TRUE(all[1][1].isNull());
+}
+
 TEST_F(DataFileParseTest, ExcelHeaderKeepsTenEmptyNamesAndRowsSpanThem) {
     const QString path = workbook("a.xlsx", {{"h1", "h2", "h3"}, {"1", "2", "3"}, {"4", "", " 6 "}});
     TDataFileParser parser(path, QStringLiteral("Data"));

@@ -1,4 +1,5 @@
-// The XML scanner reading a buffer as a feed fills it: the same tokens as over the whole buffer.
+// The XML scanner reading a buffer as a feed fills it, and reading plain contents at once: the same tokens as
+// next() over the whole buffer.
 #include "platform/office/XmlScanner.h"
 
 #include <algorithm>
@@ -29,7 +30,8 @@ private:
 };
 
 /// The tokens of `text` one a line, with the attributes a and b of each start, ending "done" or "malformed".
-std::string tokens(std::string text, std::size_t step) {
+/// With `plain`, the content of each element that holds a text alone is read at its start in one step.
+std::string tokens(std::string text, std::size_t step, bool plain = false) {
     StepFeed feed(text.size(), step);
     XmlScanner xml(text.data(), text.size(), step ? &feed : nullptr);
     std::string read;
@@ -43,6 +45,10 @@ std::string tokens(std::string text, std::size_t step) {
                     }
                 }
                 read += ">\n";
+                if (std::string_view content; plain && xml.plainContent(content)) {
+                    read += content.empty() ? "" : "text " + std::string(content) + "\n";
+                    read += "</" + std::string(xml.name()) + ">\n";
+                }
             } else if (token == XmlScanner::Token::End) {
                 read += "</" + std::string(xml.name()) + ">\n";
             } else {
@@ -60,7 +66,9 @@ void expectSameInSteps(const std::string& text) {
     const std::string whole = tokens(text, 0);
     for (const std::size_t step : {1, 2, 3, 5, 8, 64}) {
         EXPECT_EQ(tokens(text, step), whole) << text << " in steps of " << step;
+        EXPECT_EQ(tokens(text, step, true), whole) << text << " in steps of " << step << ", plain contents at once";
     }
+    EXPECT_EQ(tokens(text, 0, true), whole) << text << ", plain contents at once";
 }
 
 class XmlScannerFeedTest : public testing::TestWithParam<testsupport::LabelledText> {};
@@ -73,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
     Documents, XmlScannerFeedTest,
     testing::Values(
         testsupport::LabelledText{{"Elements"}, R"(<r><c a="1" b='2'><v>x</v></c><e/><e a="3" /></r>)"},
+        testsupport::LabelledText{
+            {"PlainContents"},
+            "<r><v> </v><v>a&amp;b&#x4e2d;</v><v>a<x/>b</v><v><![CDATA[c]]></v><v>\r\n</v><v>z</v ></r>"},
+        testsupport::LabelledText{{"PlainContentClosedByAnotherName"}, R"(<r><v>x</w></r>)"},
         testsupport::LabelledText{{"ByteOrderMarkAndDeclaration"}, "\xEF\xBB\xBF<?xml version=\"1.0\"?><r>t</r>"},
         testsupport::LabelledText{{"References"},
                                   R"(<r a="&lt;&#x42;&amp;lt;" b="x&amp;amp;y">&amp;&#65;&#x4e2d;&bad;</r>)"},
