@@ -437,6 +437,8 @@ private:
         const std::string_view type = xml.attribute("t").value_or(std::string_view());
         std::string_view value;
         std::optional<QString> inlineText;
+        // Most cells hold their value alone in a <v>: it is read at once, any other child as it comes.
+        xml.plainChild("v", value);
         eachChildElement(xml, [&](std::string_view name) {
             if (name == "v") {
                 value = firstText(xml);

@@ -381,11 +381,27 @@ bool XmlScanner::plainContent(std::string_view& text) {
         text = std::string_view();
         return true;
     }
+    if (!plainText(m_at, m_open.back(), text)) {
+        return false;
+    }
+    m_name = m_open.back();
+    m_open.pop_back();
+    return true;
+}
+
+bool XmlScanner::plainChild(std::string_view name, std::string_view& text) {
+    // "<name>" itself, as a start tag without attributes reads.
+    if (m_closePending || m_end - m_at <= std::ptrdiff_t(name.size() + 1) || m_at[0] != '<' ||
+        !sameBytes(m_at + 1, name.data(), name.size()) || m_at[name.size() + 1] != '>') {
+        return false;
+    }
+    return plainText(m_at + name.size() + 2, name, text);
+}
+
+bool XmlScanner::plainText(char* from, std::string_view name, std::string_view& text) {
     // The end tag must lie within the bytes read (before m_end), as next() would find it.
-    char* begin = m_at;
-    char* at = m_at;
+    char* at = from;
     const std::uint8_t seen = scanTo(at, m_end, '<');
-    const std::string_view name = m_open.back();
     char* after = at + 2 + name.size();
     if (m_end - at <= std::ptrdiff_t(name.size() + 2) || at[1] != '/' || !sameBytes(at + 2, name.data(), name.size())) {
         return false;
@@ -394,10 +410,8 @@ bool XmlScanner::plainContent(std::string_view& text) {
     if (after == m_end || *after != '>') {
         return false;
     }
-    text = seen & kNotBlank ? decoded(begin, at, true, seen) : std::string_view();
+    text = seen & kNotBlank ? decoded(from, at, true, seen) : std::string_view();
     m_at = after + 1;
-    m_name = name;
-    m_open.pop_back();
     return true;
 }
 

@@ -52,6 +52,10 @@ public:
     /// would give its Text and End (`text` is empty for a text of blanks alone); false, having read nothing, for
     /// any other content.
     bool plainContent(std::string_view& text);
+    /// Of a Start: when the element's content begins with a child `<name>` without attributes that holds a text
+    /// alone, reads that child whole, as next() would give its Start, Text and End; false, having read nothing,
+    /// otherwise.
+    bool plainChild(std::string_view name, std::string_view& text);
 
 private:
     /// The End of the end tag at "</".
@@ -60,6 +64,9 @@ private:
     Token markup();
     /// Moves m_end on to the last '<' of the bytes the feed has there, or to the end once it has all of them.
     void moreBytes();
+    /// Reads a text alone from `from` and the end tag of `name` after it, within the bytes read; false, having
+    /// read nothing, when they are not there.
+    bool plainText(char* from, std::string_view name, std::string_view& text);
 
     char* m_data;
     char* m_at;

@@ -30,7 +30,8 @@ private:
 };
 
 /// The tokens of `text` one a line, with the attributes a and b of each start, ending "done" or "malformed".
-/// With `plain`, the content of each element that holds a text alone is read at its start in one step.
+/// With `plain`, a first child <v> holding a text alone and the content of each element that holds a text alone
+/// are read at the element's start in one step each.
 std::string tokens(std::string text, std::size_t step, bool plain = false) {
     StepFeed feed(text.size(), step);
     XmlScanner xml(text.data(), text.size(), step ? &feed : nullptr);
@@ -45,6 +46,9 @@ std::string tokens(std::string text, std::size_t step, bool plain = false) {
                     }
                 }
                 read += ">\n";
+                if (std::string_view child; plain && xml.plainChild("v", child)) {
+                    read += "<v>\n" + (child.empty() ? "" : "text " + std::string(child) + "\n") + "</v>\n";
+                }
                 if (std::string_view content; plain && xml.plainContent(content)) {
                     read += content.empty() ? "" : "text " + std::string(content) + "\n";
                     read += "</" + std::string(xml.name()) + ">\n";
@@ -85,6 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
             {"PlainContents"},
             "<r><v> </v><v>a&amp;b&#x4e2d;</v><v>a<x/>b</v><v><![CDATA[c]]></v><v>\r\n</v><v>z</v ></r>"},
         testsupport::LabelledText{{"PlainContentClosedByAnotherName"}, R"(<r><v>x</w></r>)"},
+        testsupport::LabelledText{
+            {"PlainChildren"},
+            R"(<r><c><v>1</v><v>&lt;</v></c><c><v a="1">2</v></c><c><v >3</v></c><c><v>4<x/></v></c><c/>)"
+            R"(<c><vx>5</vx></c><c> <v>6</v></c></r>)"},
+        testsupport::LabelledText{{"PlainChildClosedByAnotherName"}, R"(<r><c><v>1</w></c></r>)"},
         testsupport::LabelledText{{"ByteOrderMarkAndDeclaration"}, "\xEF\xBB\xBF<?xml version=\"1.0\"?><r>t</r>"},
         testsupport::LabelledText{{"References"},
                                   R"(<r a="&lt;&#x42;&amp;lt;" b="x&amp;amp;y">&amp;&#65;&#x4e2d;&bad;</r>)"},
