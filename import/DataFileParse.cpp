@@ -78,9 +78,17 @@ QStringView trimmedView(QStringView s) {
     return hasPlainEnds(s) ? s : s.trimmed();
 }
 
+/// Trims s as QString::trimmed trims it, in place where it is not shared.
+void trimInPlace(QString& s) {
+    if (!hasPlainEnds(s)) {
+        s = std::move(s).trimmed();
+    }
+}
+
 /// s trimmed as QString::trimmed trims it, in place where it is not shared.
 QString trimmedText(QString&& s) {
-    return hasPlainEnds(s) ? std::move(s) : std::move(s).trimmed();
+    trimInPlace(s);
+    return std::move(s);
 }
 
 QStringList splitCsv(const QString& prepared) {
@@ -301,9 +309,7 @@ void TDataFileParser::readRow() {
             // The field's text of the row before goes back to the sheet, which writes the next row's over it.
             QString& value = m_fields[i].m_value;
             value.swap(m_cells[i]);
-            if (!hasPlainEnds(value)) {
-                value = std::move(value).trimmed();
-            }
+            trimInPlace(value);
         }
         return;
     case ftDbf:

@@ -297,14 +297,24 @@ bool isShortestNumber(std::string_view v) {
     return zeros <= 3 && v.size() - fraction - zeros <= 15;
 }
 
-QString numberText(std::string_view value) {
+/// Sets `text` to a number cell's text: its value as it is written when that is its shortest text (over the
+/// string's own buffer, which then needs no allocation), else the shortest text of the number it reads as, or
+/// the value as it stands when it is no number.
+void setNumberText(QString& text, std::string_view value) {
     if (isShortestNumber(value)) {
-        return QString::fromLatin1(value.data(), qsizetype(value.size()));
+        text.resize(qsizetype(value.size()));
+        QChar* out = text.data();
+        for (const char c : value) {
+            *out++ = QLatin1Char(c);
+        }
+        return;
     }
-    const QString text = fromUtf8(value);
+    text = fromUtf8(value);
     bool number = false;
     const double parsed = text.toDouble(&number);
-    return number ? QString::number(parsed, 'g', 15) : text;
+    if (number) {
+        text = QString::number(parsed, 'g', 15);
+    }
 }
 
 /// A cell as the scan of its worksheet found it; its text is made when it is read.
@@ -349,9 +359,9 @@ public:
     int lastRow() const override { return int(m_rows.size()); }
     QString cell(int row, int column) const override {
         QString text;
-        eachCell(row, column, [&text, column](const SheetCell& cell, QString value) {
+        eachCell(row, column, [this, &text, column](const SheetCell& cell) {
             if (cell.column == column) {
-                text = std::move(value);
+                text = valueText(cell);
             }
         });
         return text;
@@ -367,28 +377,11 @@ public:
                 }
             }
         };
-        if (row >= 1 && row <= int(m_rows.size())) {
-            const Span span = m_rows[size_t(row - 1)];
-            for (std::uint32_t i = span.first; i < span.first + span.count; ++i) {
-                const SheetCell& cell = m_cells[i];
-                if (cell.column > columns || cell.column > kMaxColumns) {
-                    continue;
-                }
-                clearTo(cell.column);
-                next = std::max(next, cell.column + 1);
-                QString& text = cells[size_t(cell.column - 1)];
-                if (const std::string_view bytes = bytesOf(cell);
-                    cell.kind == SheetCell::Number && isShortestNumber(bytes)) {
-                    text.resize(qsizetype(bytes.size()));
-                    QChar* out = text.data();
-                    for (const char c : bytes) {
-                        *out++ = QLatin1Char(c);
-                    }
-                } else {
-                    text = valueText(cell);
-                }
-            }
-        }
+        eachCell(row, columns, [&](const SheetCell& cell) {
+            clearTo(cell.column);
+            next = std::max(next, cell.column + 1);
+            setText(cells[size_t(cell.column - 1)], cell);
+        });
         clearTo(columns + 1);
     }
 
@@ -470,17 +463,27 @@ private:
     }
 
     QString valueText(const SheetCell& cell) const {
+        QString text;
+        setText(text, cell);
+        return text;
+    }
+    /// Sets `text` to the cell's text, written over the text's buffer where the cell's kind allows.
+    void setText(QString& text, const SheetCell& cell) const {
         switch (cell.kind) {
         case SheetCell::Shared:
-            return cell.at < m_shared.size() ? m_shared[cell.at] : QString();
+            text = cell.at < m_shared.size() ? m_shared[cell.at] : QString();
+            return;
         case SheetCell::Inline:
-            return m_inline[cell.at];
+            text = m_inline[cell.at];
+            return;
         case SheetCell::Boolean:
-            return cell.at ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+            text = cell.at ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+            return;
         case SheetCell::Number:
-            return numberText(bytesOf(cell));
+            setNumberText(text, bytesOf(cell));
+            return;
         default:
-            return fromUtf8(bytesOf(cell));
+            text = fromUtf8(bytesOf(cell));
         }
     }
     /// The bytes of a Number or Other cell's value.
@@ -488,7 +491,7 @@ private:
         return std::string_view(m_part.get() + cell.at, cell.length);
     }
 
-    /// Calls `take` with every cell of the row up to column `last` and its text.
+    /// Calls `take` with every cell of the row up to column `last`.
     template <typename Take> void eachCell(int row, int last, Take take) const {
         if (row < 1 || row > int(m_rows.size())) {
             return;
@@ -497,7 +500,7 @@ private:
         for (std::uint32_t i = span.first; i < span.first + span.count; ++i) {
             const SheetCell& cell = m_cells[i];
             if (cell.column <= last && cell.column <= kMaxColumns) {
-                take(cell, valueText(cell));
+                take(cell);
             }
         }
     }

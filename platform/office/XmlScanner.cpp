@@ -154,6 +154,17 @@ std::string_view readName(char*& at, const char* end) {
     return std::string_view(begin, size_t(at - begin));
 }
 
+/// The position after the end tag of `name` at `at` ("</" + name, blanks, ">") within `end`; nullptr when the
+/// bytes there are no such end tag.
+char* pastEndTag(char* at, const char* end, std::string_view name) {
+    if (end - at <= std::ptrdiff_t(name.size() + 2) || at[1] != '/' || !sameBytes(at + 2, name.data(), name.size())) {
+        return nullptr;
+    }
+    char* after = at + 2 + name.size();
+    skipBlanks(after, end);
+    return after < end && *after == '>' ? after + 1 : nullptr;
+}
+
 /// Moves past `terminator`, which must follow; where it begins.
 char* skipPast(char*& at, const char* end, std::string_view terminator) {
     const size_t found = std::string_view(at, size_t(end - at)).find(terminator);
@@ -316,16 +327,11 @@ XmlScanner::Token XmlScanner::endTag() {
         throw XmlSyntaxError();
     }
     m_name = m_open.back();
-    m_at += 2;
-    if (size_t(m_end - m_at) <= m_name.size() || !sameBytes(m_at, m_name.data(), m_name.size())) {
+    char* const after = pastEndTag(m_at, m_end, m_name);
+    if (!after) {
         throw XmlSyntaxError();
     }
-    m_at += m_name.size();
-    skipBlanks(m_at, m_end);
-    if (m_at == m_end || *m_at != '>') {
-        throw XmlSyntaxError();
-    }
-    ++m_at;
+    m_at = after;
     m_open.pop_back();
     return Token::End;
 }
@@ -402,16 +408,12 @@ bool XmlScanner::plainText(char* from, std::string_view name, std::string_view& 
     // The end tag must lie within the bytes read (before m_end), as next() would find it.
     char* at = from;
     const std::uint8_t seen = scanTo(at, m_end, '<');
-    char* after = at + 2 + name.size();
-    if (m_end - at <= std::ptrdiff_t(name.size() + 2) || at[1] != '/' || !sameBytes(at + 2, name.data(), name.size())) {
-        return false;
-    }
-    skipBlanks(after, m_end);
-    if (after == m_end || *after != '>') {
+    char* const after = pastEndTag(at, m_end, name);
+    if (!after) {
         return false;
     }
     text = seen & kNotBlank ? decoded(from, at, true, seen) : std::string_view();
-    m_at = after + 1;
+    m_at = after;
     return true;
 }
 
