@@ -51,10 +51,7 @@ TParserDialogs::TParserDialogs(const QString& subtype, TConfigFactory createConf
     }
 }
 
-TParserDialogs::~TParserDialogs() {
-    m_progress.reset();
-    m_config.reset();
-}
+TParserDialogs::~TParserDialogs() = default;
 
 void TParserDialogs::Attach(TClsBase& parser) {
     m_progress->OnStop = [&parser] { parser.Stopped = true; };
@@ -80,9 +77,6 @@ bool TParserDialogs::ShowConfig(TClsBase& parser, int mode) {
 }
 
 void TParserDialogs::showConfigOverHost() {
-    if (!m_config) {
-        m_config = m_createConfig(0);
-    }
     std::optional<HostWindowLock> lock;
     if (QWidget* host = ::GetHostMainWindow()) {
         lock.emplace(host, *m_config);

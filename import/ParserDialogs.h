@@ -28,9 +28,8 @@ public:
     TImportRunLog& RunLog() override { return *m_progress; }
     void Attach(TClsBase& parser) override;
     /// Mode 1: a new modal dialog, prepared and shown; true on OK. Mode 0 answering the host's command 1001:
-    /// the dialog (made when there is none) shown modally over the host's main window, which is disabled
-    /// meanwhile; false. Mode 0 otherwise: asks the host (message 1231 with 1001) to show it; false. Other
-    /// modes: false.
+    /// the dialog shown modally over the host's main window, which is disabled meanwhile; false. Mode 0 otherwise: asks
+    /// the host (message 1231 with 1001) to show it; false. Other modes: false.
     bool ShowConfig(TClsBase& parser, int mode) override;
     QWidget* ConfigWindow() override { return m_config.get(); }
     QWidget* ProgressWindow() override { return m_progress.get(); }
