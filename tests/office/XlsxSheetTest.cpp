@@ -14,6 +14,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/office/SheetReader.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/Mutation.h"
 
 namespace {
 
@@ -247,14 +248,7 @@ TEST_F(XlsxSheetTest, MutatedPartsNeverReadPastTheirEnd) {
                                                    R"(</is></c><c r="B1" t='s'><v>1</v></c>)")};
     for (const std::string& seed : seeds) {
         for (int round = 0; round < 150; ++round) {
-            std::string rows = seed;
-            if (round % 3 == 0) {
-                rows.resize(random.bounded(int(rows.size())));
-            } else {
-                for (int flips = 0; flips < 1 + round % 6; ++flips) {
-                    rows[random.bounded(int(rows.size()))] = marks[size_t(random.bounded(int(marks.size())))];
-                }
-            }
+            const std::string rows = testsupport::mutatedText(seed, round, 6, marks, random);
             readWhole(book(rows));
             readWhole(book(kSheet1, rows));
         }

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include "tests/support/LabelledCase.h"
+#include "tests/support/Mutation.h"
 
 namespace {
 
@@ -113,15 +114,7 @@ TEST(XmlScannerFeedMutationTest, MutatedDocumentsReadAsTheWholeBuffer) {
     const std::string seed = R"(<?xml version="1.0"?><r><c a="1&amp;" b='<'><v>a&#x4e2d;</v></c><!-- < -->)"
                              R"(<c><![CDATA[<x>]]></c><e a="x"/></r>)";
     for (int round = 0; round < 300; ++round) {
-        std::string text = seed;
-        if (round % 3 == 0) {
-            text.resize(random.bounded(int(text.size())));
-        } else {
-            for (int flips = 0; flips < 1 + round % 5; ++flips) {
-                text[random.bounded(int(text.size()))] = marks[size_t(random.bounded(int(marks.size())))];
-            }
-        }
-        expectSameInSteps(text);
+        expectSameInSteps(testsupport::mutatedText(seed, round, 5, marks, random));
     }
 }
 
