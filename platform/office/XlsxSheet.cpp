@@ -1,7 +1,5 @@
-// .xlsx worksheets: the package's parts through libzip; the workbook's small parts through pugixml, the
-// worksheet and its shared strings, which can be large, in one scan each without a tree.
-#include <zip.h>
-
+// .xlsx worksheets: the workbook's small parts through pugixml, the worksheet and its shared strings, which can
+// be large, in one scan each without a tree.
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -16,101 +14,35 @@
 #include <string_view>
 #include <vector>
 
-#include <QFile>
-
 #include "platform/base/MavuError.h"
 #include "platform/office/SheetReaders.h"
+#include "platform/office/XlsxPackage.h"
 #include "platform/office/XmlScanner.h"
 
 namespace mavu::office {
 namespace {
-
-/// No part of a workbook the imports read comes near this; a larger one is refused rather than inflated.
-constexpr zip_uint64_t kMaxPartBytes = 256u * 1024 * 1024;
-
-struct ZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using Zip = std::unique_ptr<zip_t, ZipCloser>;
-
-MavuError badWorkbook(const QString& path) {
-    return MavuError(QStringLiteral("文件[") + path + QStringLiteral("]不是有效的Excel文件"));
-}
-
-struct ZipFileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-using ZipFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
-
-/// The part opened for reading, and its size in `size`; none when the package has no such part.
-ZipFile openPart(zip_t* archive, const std::string& name, const QString& path, std::size_t& size) {
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat(archive, name.c_str(), 0, &stat) != 0) {
-        return nullptr;
-    }
-    if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > kMaxPartBytes) {
-        throw badWorkbook(path);
-    }
-    ZipFile file(zip_fopen(archive, name.c_str(), 0));
-    if (!file) {
-        throw badWorkbook(path);
-    }
-    size = std::size_t(stat.size);
-    return file;
-}
-
-/// Reads the part's `size` bytes into `data`, `step` bytes at a time, telling `arrived` the count read after
-/// each; then its end, where libzip compares the part's CRC, which reading its size alone does not.
-template <typename Arrived>
-void readBytes(ZipFile file, char* data, std::size_t size, std::size_t step, const QString& path, Arrived arrived) {
-    for (std::size_t done = 0; done < size;) {
-        const zip_int64_t read = zip_fread(file.get(), data + done, std::min(step, size - done));
-        if (read <= 0) {
-            throw badWorkbook(path);
-        }
-        done += std::size_t(read);
-        arrived(done);
-    }
-    char past;
-    if (zip_fread(file.get(), &past, 1) != 0 || zip_fclose(file.release()) != 0) {
-        throw badWorkbook(path);
-    }
-}
-
-/// The part's bytes; empty when the package has no such part.
-std::string readPart(zip_t* archive, const std::string& name, const QString& path) {
-    std::size_t size = 0;
-    ZipFile file = openPart(archive, name, path, size);
-    std::string bytes(size, '\0');
-    if (file) {
-        readBytes(std::move(file), bytes.data(), size, size, path, [](std::size_t) {});
-    }
-    return bytes;
-}
 
 /// A part inflated on a thread of its own while this one scans it: the scanner reads its bytes as they arrive.
 /// The archive is not used elsewhere until the part is taken.
 class InflatingPart : public XmlFeed {
 public:
     InflatingPart(zip_t* archive, const std::string& name, const QString& path) {
-        ZipFile file = openPart(archive, name, path, m_size);
+        PackagePart part(archive, name, path);
+        m_size = part.size();
         // Left as allocated: the thread is the first to touch the buffer's pages.
         m_bytes = std::make_unique_for_overwrite<char[]>(m_size);
-        if (!file) {
+        if (!part) {
             return;
         }
         // Where no thread can be started, the part is read at the first wait.
-        m_inflating =
-            std::async(std::launch::async | std::launch::deferred, [this, file = std::move(file), &path]() mutable {
-                try {
-                    readBytes(std::move(file), m_bytes.get(), m_size, kStep, path,
-                              [this](std::size_t done) { tell(done, false); });
-                } catch (...) {
-                    tell(m_ready, true);
-                    throw;
-                }
-            });
+        m_inflating = std::async(std::launch::async | std::launch::deferred, [this, part = std::move(part)]() mutable {
+            try {
+                part.read(m_bytes.get(), kStep, [this](std::size_t done) { tell(done, false); });
+            } catch (...) {
+                tell(m_ready, true);
+                throw;
+            }
+        });
     }
 
     char* data() { return m_bytes.get(); }
@@ -336,6 +268,9 @@ public:
     XlsxSheet(InflatingPart& part, std::future<std::vector<QString>>& shared, const QString& path) {
         if (part.size() > 0) {
             m_scanned = part.data();
+            // A cell is written in some 24 bytes or more ("<c r="A1"><v>1</v></c>"): reserving that many cells
+            // saves the copies of a growing table.
+            m_cells.reserve(part.size() / 24);
             XmlScanner xml(part.data(), part.size(), &part);
             readRoot(xml, "worksheet", [&] {
                 bool read = false;
@@ -520,15 +455,6 @@ private:
     std::vector<SheetCell> m_cells;
     std::vector<Span> m_rows; ///< by row number; empty for rows the part leaves out
 };
-
-Zip openArchive(const QString& path) {
-    int error = 0;
-    Zip archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
-    if (!archive) {
-        throw badWorkbook(path);
-    }
-    return archive;
-}
 
 /// The shared-string table; empty when the package has none.
 std::vector<QString> sharedStrings(zip_t* archive, const QString& path) {

@@ -241,6 +241,84 @@ TEST_F(XlsxSheetTest, PartNotMatchingItsChecksumIsAClearError) {
     }
 }
 
+/// The file's bytes, and where the compressed data of the named part and the sizes of its central directory entry
+/// lie in them.
+struct PackageBytes {
+    explicit PackageBytes(const QString& path) : file(path) {
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        bytes = file.readAll();
+    }
+    /// The offset of the part's local header ("PK\3\4", or its central entry for "PK\1\2").
+    qsizetype header(const QByteArray& signature, const QByteArray& name, qsizetype nameAt) const {
+        for (qsizetype at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 1)) {
+            if (bytes.mid(at + nameAt, name.size()) == name) {
+                return at;
+            }
+        }
+        return -1;
+    }
+    quint32 number(qsizetype at, int size) const {
+        quint32 value = 0;
+        for (int i = size - 1; i >= 0; --i) {
+            value = value << 8 | quint8(bytes[at + i]);
+        }
+        return value;
+    }
+    void setNumber(qsizetype at, quint32 value) {
+        for (int i = 0; i < 4; ++i, value >>= 8) {
+            bytes[at + i] = char(value & 0xFF);
+        }
+    }
+    void save() {
+        file.seek(0);
+        file.write(bytes);
+        file.flush();
+    }
+
+    QFile file;
+    QByteArray bytes;
+};
+
+TEST_F(XlsxSheetTest, DeflatedPartsAreCheckedAsTheyInflate) {
+    // Every byte of sheet One's deflated data changed in turn, and its size told one byte short or long: each
+    // reads as it was written or is the reader's error, never another reading.
+    const QString path = book();
+    const QByteArray name("xl/worksheets/sheet1.xml");
+    const QByteArray original = PackageBytes(path).bytes;
+    PackageBytes package(path);
+    const qsizetype local = package.header("PK\x03\x04", name, 30);
+    const qsizetype central = package.header("PK\x01\x02", name, 46);
+    ASSERT_GE(local, 0);
+    ASSERT_GE(central, 0);
+    ASSERT_EQ(package.number(local + 8, 2), 8u) << "the part is deflated";
+    const qsizetype data = local + 30 + qsizetype(package.number(local + 26, 2) + package.number(local + 28, 2));
+    const quint32 compressed = package.number(central + 20, 4);
+    const quint32 size = package.number(central + 24, 4);
+    const auto expectReadAsWrittenOrError = [&](const std::string& label) {
+        package.save();
+        try {
+            const auto sheet = mavu::office::openSheet(path, QStringLiteral("One"));
+            EXPECT_EQ(sheet->lastRow(), 4) << label;
+            EXPECT_EQ(sheet->cell(4, 2), QStringLiteral("0.1")) << label;
+            EXPECT_EQ(sheet->cell(4, 4), QStringLiteral("x")) << label;
+        } catch (const MavuError& error) {
+            EXPECT_TRUE(error.message().endsWith(QStringLiteral("]不是有效的Excel文件"))) << label;
+        }
+        package.bytes = original;
+    };
+    for (quint32 i = 0; i < compressed; ++i) {
+        package.bytes[data + i] = char(package.bytes[data + i] ^ 0x5A);
+        expectReadAsWrittenOrError("byte " + std::to_string(i));
+    }
+    for (const quint32 told : {size - 1, size + 1}) {
+        package.setNumber(local + 22, told);
+        package.setNumber(central + 24, told);
+        package.save();
+        EXPECT_THROW(mavu::office::openSheet(path, QStringLiteral("One")), MavuError) << "size " << told;
+        package.bytes = original;
+    }
+}
+
 TEST_F(XlsxSheetTest, MutatedPartsNeverReadPastTheirEnd) {
     QRandomGenerator random(20261227);
     const std::string_view marks("<>/&;#x\"'=![]\0", 14); ///< markup bytes and a zero byte
