@@ -197,17 +197,10 @@ void skipDoctype(char*& at, const char* end) {
     throw XmlSyntaxError();
 }
 
-/// The values of `attributes`, which lie in the scanner's writable buffer, decoded in place.
-void decodeValues(std::vector<std::pair<std::string_view, std::string_view>>& attributes) {
-    for (auto& [name, value] : attributes) {
-        char* begin = const_cast<char*>(value.data());
-        value = decoded(begin, begin + value.size(), true, kDecoded);
-    }
-}
-
-/// Reads the attributes of a start tag and its end; true for an empty element ("/>"). The values are decoded
-/// once the tag is whole, so that a tag cut short leaves its bytes as they are.
-bool readAttributes(char*& at, const char* end, std::vector<std::pair<std::string_view, std::string_view>>& out) {
+/// Reads the attributes of a start tag and its end, their values as they stand; true for an empty element
+/// ("/>"). `changes` tells whether any value may change when decoded.
+bool readAttributes(char*& at, const char* end, std::vector<std::pair<std::string_view, std::string_view>>& out,
+                    bool& changes) {
     out.clear();
     std::uint8_t seenAll = 0;
     for (;;) {
@@ -219,9 +212,7 @@ bool readAttributes(char*& at, const char* end, std::vector<std::pair<std::strin
                 throw XmlSyntaxError();
             }
             at += empty ? 2 : 1;
-            if (seenAll & kDecoded) {
-                decodeValues(out);
-            }
+            changes = seenAll & kDecoded;
             return empty;
         }
         const std::string_view name = readName(at, end);
@@ -281,7 +272,7 @@ XmlScanner::Token XmlScanner::next() {
                 char* begin = m_at;
                 const std::uint8_t seen = scanTo(m_at, m_end, '<');
                 if (!m_open.empty() && (seen & kNotBlank)) {
-                    m_text = decoded(begin, m_at, true, seen);
+                    m_text = decode(begin, m_at, true, seen);
                     return Token::Text;
                 }
             }
@@ -344,7 +335,15 @@ XmlScanner::Token XmlScanner::markup() {
     if (kind != '?' && kind != '!') {
         ++m_at;
         const std::string_view name = readName(m_at, m_end);
-        m_closePending = readAttributes(m_at, m_end, m_attributes);
+        bool changes = false;
+        m_closePending = readAttributes(m_at, m_end, m_attributes, changes);
+        // The values are decoded once the tag is whole, so that a tag cut short leaves its bytes as they are.
+        if (changes) {
+            for (auto& [attribute, value] : m_attributes) {
+                char* begin = const_cast<char*>(value.data());
+                value = decode(begin, begin + value.size(), true, kDecoded);
+            }
+        }
         m_open.push_back(name);
         m_name = name;
         m_rootSeen = true;
@@ -360,7 +359,7 @@ XmlScanner::Token XmlScanner::markup() {
         m_at = begin;
         char* stop = skipPast(m_at, m_end, "]]>");
         if (!m_open.empty()) {
-            m_text = decoded(begin, stop, false, std::memchr(begin, '\r', size_t(stop - begin)) ? kDecoded : 0);
+            m_text = decode(begin, stop, false, std::memchr(begin, '\r', size_t(stop - begin)) ? kDecoded : 0);
             return Token::Text;
         }
     } else if (rest.starts_with("<!DOCTYPE")) {
@@ -412,9 +411,33 @@ bool XmlScanner::plainText(char* from, std::string_view name, std::string_view& 
     if (!after) {
         return false;
     }
-    text = seen & kNotBlank ? decoded(from, at, true, seen) : std::string_view();
+    text = seen & kNotBlank ? decode(from, at, true, seen) : std::string_view();
     m_at = after;
     return true;
+}
+
+std::string_view XmlScanner::decode(char* begin, char* end, bool references, std::uint8_t seen) const {
+    if (m_readOnly && (seen & kDecoded)) {
+        throw XmlWouldChange();
+    }
+    return decoded(begin, end, references, seen);
+}
+
+char* XmlScanner::position() const {
+    char* at = m_at;
+    skipBlanks(at, m_end);
+    return at;
+}
+
+void XmlScanner::resume(char* at, std::span<const std::string_view> open) {
+    m_open.assign(open.begin(), open.end());
+    m_closePending = false;
+    m_rootSeen = true;
+    m_at = at;
+    // With a feed, the bytes read end at `at` until the next wait for more, as after a token cut there.
+    if (m_feed) {
+        m_end = at;
+    }
 }
 
 void XmlScanner::skipElement() {

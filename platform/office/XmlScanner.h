@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -14,6 +16,12 @@ namespace mavu::office {
 class XmlSyntaxError : public std::runtime_error {
 public:
     XmlSyntaxError() : std::runtime_error("malformed XML") {}
+};
+
+/// Raised by a scanner that may not write to its buffer where reading on would decode bytes in place.
+class XmlWouldChange : public std::runtime_error {
+public:
+    XmlWouldChange() : std::runtime_error("XML text to be decoded") {}
 };
 
 /// The bytes of a buffer filled while it is read, from its start.
@@ -57,6 +65,15 @@ public:
     /// otherwise.
     bool plainChild(std::string_view name, std::string_view& text);
 
+    /// Between tokens: where the next token begins, past blanks within the bytes read.
+    char* position() const;
+    /// Reads on from `at`, a position between tokens within the elements `open` (the outermost first), as a
+    /// scanner that had read the bytes before it would.
+    void resume(char* at, std::span<const std::string_view> open);
+    /// From now on raises XmlWouldChange rather than decode a text or an attribute value in place, so that the
+    /// buffer is only read.
+    void readOnly() { m_readOnly = true; }
+
 private:
     /// The End of the end tag at "</".
     Token endTag();
@@ -67,6 +84,8 @@ private:
     /// Reads a text alone from `from` and the end tag of `name` after it, within the bytes read; false, having
     /// read nothing, when they are not there.
     bool plainText(char* from, std::string_view name, std::string_view& text);
+    /// The text of [begin, end) decoded in place, as the free routine does, unless the scanner only reads.
+    std::string_view decode(char* begin, char* end, bool references, std::uint8_t seen) const;
 
     char* m_data;
     char* m_at;
@@ -80,6 +99,7 @@ private:
     std::string_view m_text;
     bool m_closePending = false;
     bool m_rootSeen = false;
+    bool m_readOnly = false;
 };
 
 } // namespace mavu::office

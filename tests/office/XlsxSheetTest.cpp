@@ -13,6 +13,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/office/SheetReader.h"
+#include "platform/office/SheetReaders.h"
 #include "tests/support/LabelledCase.h"
 #include "tests/support/Mutation.h"
 
@@ -319,16 +320,106 @@ TEST_F(XlsxSheetTest, DeflatedPartsAreCheckedAsTheyInflate) {
     }
 }
 
+/// Every cell of sheet One up to column 6, row by row, read in pieces of `pieceBytes`; or the reader's error.
+std::string readingOf(const QString& path, std::size_t pieceBytes) {
+    try {
+        const auto sheet = mavu::office::openXlsxSheet(path, QStringLiteral("One"), pieceBytes);
+        std::string reading = std::to_string(sheet->lastRow()) + " rows\n";
+        std::vector<QString> cells;
+        for (int row = 1; row <= sheet->lastRow(); ++row) {
+            sheet->readRow(row, 6, cells);
+            for (const QString& cell : cells) {
+                reading += (cell.isNull() ? "-" : cell.toStdString()) + "|";
+            }
+            reading += "\n";
+        }
+        return reading;
+    } catch (const MavuError& error) {
+        return error.message().toStdString();
+    }
+}
+
+/// Read in pieces on threads of their own, the sheet reads as read in one scan.
+void expectSameInPieces(const QString& path) {
+    const std::string whole = readingOf(path, std::size_t(1) << 40);
+    for (const std::size_t pieceBytes : {1, 3000, 5000}) {
+        EXPECT_EQ(readingOf(path, pieceBytes), whole) << "in pieces of " << pieceBytes;
+    }
+}
+
+/// A worksheet of 40 rows, with `odd` written after each.
+std::string sheetOfRows(std::string_view odd) {
+    std::string sheet = R"(<?xml version="1.0"?><worksheet><sheetData>)";
+    for (int row = 1; row <= 40; ++row) {
+        const std::string r = std::to_string(row);
+        sheet += "<row r=\"" + r + "\"><c r=\"A" + r + "\"><v>" + r + ".5</v></c><c r=\"C" + r + "\" t=\"s\"><v>" +
+                 std::to_string(row % 2) + "</v></c></row>";
+        sheet += odd;
+    }
+    return sheet + "</sheetData></worksheet>";
+}
+
+struct PiecesCase : testsupport::LabelledCase {
+    const char* odd; ///< what stands between some of the rows
+};
+
+class XlsxPiecesTest : public XlsxSheetTest, public testing::WithParamInterface<PiecesCase> {};
+
+TEST_P(XlsxPiecesTest, ReadsAsOneScan) {
+    expectSameInPieces(book(sheetOfRows(GetParam().odd)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, XlsxPiecesTest,
+    testing::Values(
+        PiecesCase{{"RowsAlone"}, ""}, PiecesCase{{"LinesBetweenRows"}, "\n  \r\n\t"},
+        PiecesCase{{"RowsInAComment"}, R"(<!-- <row r="2"><c r="A2"><v>9</v></c></row> <row r="3"/> -->)"},
+        PiecesCase{{"RowsInATextOfCData"},
+                   R"(<row r="41"><c r="B41" t="inlineStr"><is><t><![CDATA[<row r="5"/>)"
+                   R"(<row r="6"><c t="inlineStr"><is><t>&lt;x</t></is></c></row><row r="6"><c t="inlineStr"><is><t>)"
+                   R"(&lt;y</t></is></c></row><row r="6"><c t="inlineStr"><is><t>&lt;z</t></is></c></row>]]></t></is>)"
+                   R"(</c></row>)"},
+        PiecesCase{{"RowsInAnotherElement"}, R"(<x><row r="7"><c r="A7"><v>1</v></c></row> <row r="8"/></x>)"},
+        PiecesCase{{"RowsWithoutNumbers"}, R"(<row><c><v>1</v></c></row><row><c r="B1"><v>2</v></c></row>)"},
+        PiecesCase{{"RowsNumberedAgain"}, R"(<row r="3"><c r="A3"><v>33</v></c></row>)"},
+        PiecesCase{{"TextsToDecode"},
+                   R"(<row r="42"><c r="A42" t="inlineStr"><is><t>a&amp;b&#x4e2d;</t></is></c></row>)"
+                   R"(<row r="43"><c r="A43" t="str"><v>x&#13;y</v></c></row>)"},
+        PiecesCase{{"RowOutOfRange"}, R"(<row r="2000000"/>)"},
+        PiecesCase{{"ClosedByAnotherName"}, "<row r=\"1\"></rw>"},
+        PiecesCase{{"TrailingEmptyRows"}, R"(<row r="60"><c r="A60"/></row><row r="70"/>)"}),
+    testsupport::byLabel);
+
+TEST_F(XlsxSheetTest, PiecesBeginningInATextAreReadByTheScanBefore) {
+    // Most of the part is one CDATA text holding rows whose texts hold references: the pieces begin in that text,
+    // where reading them would decode the references in place, and the scan before them reads the text as it
+    // stands.
+    std::string rows;
+    for (int i = 0; i < 60; ++i) {
+        rows += R"(<row r="6"><c r="A6" t="inlineStr"><is><t>&lt;x</t></is></c></row>)";
+    }
+    const QString path = book(R"(<?xml version="1.0"?><worksheet><sheetData><row r="1"><c r="A1"><v>1</v></c></row>)"
+                              R"(<row r="2"><c r="A2" t="inlineStr"><is><t><![CDATA[)" +
+                              rows +
+                              R"(]]></t></is></c></row><row r="3"><c r="A3"><v>3</v></c></row>)"
+                              R"(</sheetData></worksheet>)");
+    expectSameInPieces(path);
+    EXPECT_EQ(mavu::office::openXlsxSheet(path, QStringLiteral("One"), 1)->cell(2, 1), QString::fromStdString(rows));
+}
+
 TEST_F(XlsxSheetTest, MutatedPartsNeverReadPastTheirEnd) {
     QRandomGenerator random(20261227);
     const std::string_view marks("<>/&;#x\"'=![]\0", 14); ///< markup bytes and a zero byte
-    const std::string seeds[] = {kSheet1, rowSheet(R"(<c r="A1" t="inlineStr"><is><t>&#x4e2d;&amp;<![CDATA[x]]></t>)"
-                                                   R"(</is></c><c r="B1" t='s'><v>1</v></c>)")};
+    const std::string seeds[] = {kSheet1,
+                                 rowSheet(R"(<c r="A1" t="inlineStr"><is><t>&#x4e2d;&amp;<![CDATA[x]]></t>)"
+                                          R"(</is></c><c r="B1" t='s'><v>1</v></c>)"),
+                                 sheetOfRows(R"(<!-- <row r="2"/> -->)")};
     for (const std::string& seed : seeds) {
         for (int round = 0; round < 150; ++round) {
             const std::string rows = testsupport::mutatedText(seed, round, 6, marks, random);
             readWhole(book(rows));
             readWhole(book(kSheet1, rows));
+            expectSameInPieces(book(rows));
         }
     }
 }
