@@ -384,9 +384,10 @@ struct SheetCells {
     void append(SheetCells&& after) {
         const auto cellBase = std::uint32_t(cells.size());
         const auto inlineBase = std::uint32_t(inlines.size());
-        for (SheetCell cell : after.cells) {
-            cell.at += cell.kind == SheetCell::Inline ? inlineBase : 0;
-            cells.push_back(cell);
+        cells.insert(cells.end(), after.cells.begin(), after.cells.end());
+        for (auto cell = cells.begin() + cellBase; inlineBase > 0 && !after.inlines.empty() && cell != cells.end();
+             ++cell) {
+            cell->at += cell->kind == SheetCell::Inline ? inlineBase : 0;
         }
         std::move(after.inlines.begin(), after.inlines.end(), std::back_inserter(inlines));
         for (const auto& [number, span] : after.rows) {

@@ -347,13 +347,14 @@ void expectSameInPieces(const QString& path) {
     }
 }
 
-/// A worksheet of 40 rows, with `odd` written after each.
+/// A worksheet of 40 rows of a number, a shared string and an inline string, with `odd` written after each.
 std::string sheetOfRows(std::string_view odd) {
     std::string sheet = R"(<?xml version="1.0"?><worksheet><sheetData>)";
     for (int row = 1; row <= 40; ++row) {
         const std::string r = std::to_string(row);
         sheet += "<row r=\"" + r + "\"><c r=\"A" + r + "\"><v>" + r + ".5</v></c><c r=\"C" + r + "\" t=\"s\"><v>" +
-                 std::to_string(row % 2) + "</v></c></row>";
+                 std::to_string(row % 2) + "</v></c><c r=\"D" + r + "\" t=\"inlineStr\"><is><t>i" + r +
+                 "</t></is></c></row>";
         sheet += odd;
     }
     return sheet + "</sheetData></worksheet>";
