@@ -73,7 +73,8 @@ void PackagePart::inflate(char* data, std::size_t step, const std::function<void
     std::size_t unread = m_compressedSize;
     std::size_t done = 0;
     while (state->block_state != ISAL_BLOCK_FINISH) {
-        if (state->avail_in == 0) {
+        // Once the input is done the inflater may still hold output, which the next calls hand out.
+        if (state->avail_in == 0 && state->block_state != ISAL_BLOCK_INPUT_DONE) {
             const zip_int64_t got = unread ? zip_fread(m_file.get(), input.data(), std::min(input.size(), unread)) : 0;
             if (got <= 0) {
                 throw badWorkbook(m_path); // the stream ends before its last block

@@ -14,6 +14,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/office/SheetReader.h"
 #include "platform/office/SheetReaders.h"
+#include "platform/office/XlsxPackage.h"
 #include "tests/support/LabelledCase.h"
 #include "tests/support/Mutation.h"
 
@@ -279,6 +280,26 @@ struct PackageBytes {
     QFile file;
     QByteArray bytes;
 };
+
+TEST_F(XlsxSheetTest, DeflatedPartsReadInAnyStepsReadWhole) {
+    // However small the steps of output, the inflater's held bytes come out after its input has ended.
+    std::string sheet = kSheet1;
+    for (int row = 5; row < 400; ++row) {
+        sheet.insert(sheet.size() - 25,
+                     "<row r=\"" + std::to_string(row) + "\"><c><v>" + std::to_string(row * 7) + "</v></c></row>");
+    }
+    const QString path = book(sheet);
+    const auto archive = mavu::office::openArchive(path);
+    for (const std::size_t step : {1, 2, 3, 7, 64, 1000, 4096}) {
+        mavu::office::PackagePart part(archive.get(), "xl/worksheets/sheet1.xml", path);
+        ASSERT_EQ(part.size(), sheet.size());
+        std::string bytes(part.size(), '\0');
+        std::size_t told = 0;
+        part.read(bytes.data(), step, [&](std::size_t done) { told = done; });
+        EXPECT_EQ(bytes, sheet) << "in steps of " << step;
+        EXPECT_EQ(told, sheet.size()) << "in steps of " << step;
+    }
+}
 
 TEST_F(XlsxSheetTest, DeflatedPartsAreCheckedAsTheyInflate) {
     // Every byte of sheet One's deflated data changed in turn, and its size told one byte short or long: each
