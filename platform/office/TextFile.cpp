@@ -8,19 +8,6 @@
 
 namespace mavu::office {
 
-namespace {
-
-bool isAscii(const QByteArray& bytes) {
-    // No early exit: the loop over the whole file runs many bytes at a time.
-    char any = 0;
-    for (const char c : bytes) {
-        any = char(any | c);
-    }
-    return (any & 0x80) == 0;
-}
-
-} // namespace
-
 QString readText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -29,8 +16,9 @@ QString readText(const QString& path) {
     const QByteArray bytes = file.readAll();
     static const QByteArray bom("\xEF\xBB\xBF");
     // GBK's single bytes are ASCII: a file of them alone needs no converter.
+    const bool ascii = isAscii(std::string_view(bytes.constData(), size_t(bytes.size())));
     QString text = bytes.startsWith(bom) ? QString::fromUtf8(bytes.mid(bom.size()))
-                   : isAscii(bytes)      ? QString::fromLatin1(bytes)
+                   : ascii               ? QString::fromLatin1(bytes)
                                          : fromGbk(bytes);
     // A search for one character is much quicker than one for a pair, which finds nothing in most files.
     if (text.contains(u'\r')) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Gbk.h"
 #include "platform/base/MavuError.h"
 #include "platform/office/SheetReaders.h"
 #include "platform/office/XlsxElements.h"
@@ -47,11 +48,7 @@ public:
     void append(std::string_view utf8) {
         const auto at = std::uint32_t(m_texts.size());
         // An ASCII text is widened in place; any other is decoded on its own.
-        unsigned char bits = 0;
-        for (const char c : utf8) {
-            bits |= static_cast<unsigned char>(c);
-        }
-        if (bits < 0x80) {
+        if (isAscii(utf8)) {
             m_texts.append(QLatin1StringView(utf8.data(), qsizetype(utf8.size())));
         } else {
             m_texts.append(fromUtf8(utf8));
