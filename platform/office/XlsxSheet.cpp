@@ -118,8 +118,8 @@ void setNumberText(QString& text, std::string_view value) {
     }
 }
 
-/// A worksheet read from its XML part in one scan, which keeps the cells of each row; the part's bytes hold
-/// the values, decoded in place.
+/// A worksheet of the cells its part's scan kept, row by row; the part's bytes hold the values, decoded in
+/// place.
 class XlsxSheet : public SheetReader {
 public:
     /// The sheet of the cells and bytes its scan kept, with the shared-string table.
