@@ -37,8 +37,9 @@ TCurrencyInfoEditForm::TCurrencyInfoEditForm(QWidget* owner)
       cboIsMainCurrency(NewBoundControl<TQmComboBox>(pnlCtl, "cboIsMainCurrency", "c_ismain_currency")),
       edtMainCurrency(NewBoundControl<TQmEdit>(pnlCtl, "edtMainCurrency", "vc_main_currency")),
       edtExchangeUnit(NewBoundControl<TQmEdit>(pnlCtl, "edtExchangeUnit", "en_exchange_unit")) {
-    for (TQmEdit* edit : {edtCurrencyNo, edtCurrencyName, edtCurrencyUnit}) {
-        edit->setAllowEmpty(false);
+    for (TQmControl* required :
+         std::initializer_list<TQmControl*>{edtCurrencyNo, edtCurrencyName, edtCurrencyUnit, cboUseFlag}) {
+        required->setAllowEmpty(false);
     }
     edtCurrencyNo->SetMaxLength(3);
     edtCurrencyName->SetMaxLength(20);

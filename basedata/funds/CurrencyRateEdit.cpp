@@ -49,6 +49,10 @@ TCurrencyRateEditForm::TCurrencyRateEditForm(QWidget* owner)
     edtUnitAmount->SetMin(1);
     edtUnitAmount->SetAsString(QStringLiteral("1"));
     edtOrigin->SetAsString(QStringLiteral("1"));
+    for (TQmControl* required : std::initializer_list<TQmControl*>{cboCurrencySource, cboCurrencyTarget, fmRateSet,
+                                                                   edtMidPrice, edtUnitAmount, edtPriorityLevel}) {
+        required->setAllowEmpty(false);
+    }
     for (TQmEdit* skipped : {edtPriorityLevel, edtOrigin}) {
         skipped->setFocusPolicy(Qt::ClickFocus);
     }

@@ -8,6 +8,7 @@
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/ControlValidation.h"
 #include "framework/templates/PickerLists.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/PickerFrames.h"
@@ -38,6 +39,9 @@ TMavuWeekInfoManyModForm::TMavuWeekInfoManyModForm(QWidget* owner)
     dtpCloseTime->SetKind(dtkTime);
     fmdctnryLKindNo->SetMultiSelect(true);
     fmdctnryLWeekdayNo->SetMultiSelect(true);
+    for (TfmListFrame* required : {fmdctnryCMarketNo, fmdctnryLKindNo, fmdctnryLWeekdayNo}) {
+        required->setAllowEmpty(false);
+    }
     auto* layout = new QFormLayout(pnlCtl);
     layout->addRow(QStringLiteral("交易市场:"), fmdctnryCMarketNo);
     layout->addRow(QStringLiteral("交易品种:"), fmdctnryLKindNo);
@@ -127,9 +131,10 @@ void TMavuWeekInfoManyModForm::runTogether(const QStringList& statements) {
 }
 
 void TMavuWeekInfoManyModForm::btnOkClick(QObject*) {
-    if (fmdctnryCMarketNo->GetValue().isEmpty() || integerList(fmdctnryLKindNo).isEmpty() ||
-        integerList(fmdctnryLWeekdayNo).isEmpty()) {
-        return;
+    for (QWidget* required : std::initializer_list<QWidget*>{fmdctnryCMarketNo, fmdctnryLKindNo, fmdctnryLWeekdayNo}) {
+        if (!ValidateControl(required)) {
+            return;
+        }
     }
     if (!AskYesNo(1, QStringLiteral("是否批量修改此市场品种交易时间？"))) {
         return;

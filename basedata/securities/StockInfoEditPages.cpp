@@ -102,6 +102,9 @@ void TStockInfoEditForm::buildBasePage() {
     for (TQmEdit* required : {edtReportCode, edtStockName, edtUpLimitedAmount, edtDownLimitedAmount}) {
         required->setAllowEmpty(false);
     }
+    for (TQmEdit* zero : {edtUpLimitedAmount, edtDownLimitedAmount}) {
+        zero->SetAsString(QStringLiteral("0"));
+    }
     addRows(tsBase, {{"交易市场", fmMarket1},
                      {"证券类别", fmStockType1},
                      {"资产类别", fmDicAssetClass},
@@ -207,6 +210,9 @@ void TStockInfoEditForm::buildOtherPage() {
                               edtBuyUnit, edtSaleUnit}) {
         required->setAllowEmpty(false);
     }
+    for (TQmEdit* zero : {edtTotalAmount, edtFairprice2, edtRepayYear}) {
+        zero->SetAsString(QStringLiteral("0"));
+    }
     edtRicCode->setToolTip(QStringLiteral("路透代码"));
     edtBloombergCode->setToolTip(QStringLiteral("彭博代码"));
     edtCusipCode->setToolTip(QStringLiteral("美国代码"));
@@ -257,6 +263,7 @@ void TStockInfoEditForm::buildQuotePage() {
     const auto price = [this](const char* name, const char* keyword, double max) {
         TQmEdit* edit = NewNumberEdit(tsQuote, name, keyword, 8, max);
         edit->setAllowEmpty(false);
+        edit->SetAsString(QStringLiteral("0"));
         return edit;
     };
     edtYesterdayClosePrice = price("edtYesterdayClosePrice", "en_yesterday_close_price", 1000000);
@@ -267,6 +274,7 @@ void TStockInfoEditForm::buildQuotePage() {
     edtAvgPrice = price("edtAvgPrice", "en_avg_price", 1000000);
     edtReferencePrice = price("edtReferencePrice", "en_reference_price", 1000000);
     edtReferencePrice->setAllowEmpty(true);
+    edtReferencePrice->SetAsString(QString());
     edtUpLimitedPrice = price("edtUpLimitedPrice", "en_uplimited_price", 1000000);
     edtDownLimitedPrice = price("edtDownLimitedPrice", "en_downlimited_price", 1000000);
     fmDicStopFlag = NewDictionaryPicker(tsQuote, "fmDicStopFlag", "c_stop_flag", 10015);

@@ -11,6 +11,7 @@
 
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
+#include "framework/templates/ControlValidation.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/ReviewStatements.h"
 #include "framework/templates/core/SaveStatements.h"
@@ -121,6 +122,9 @@ void TfrmBaseMgntOptTemplate::FormShow() {
             OtherDayEntry = ExecuteSQL(EntryDateSQL(inputNo())).toInt() != GetBusinessDate();
         }
         DoFormInit();
+        for (const TSQLParam& table : SQLParams) {
+            LimitTextsToColumns(pnlCtl, table);
+        }
         SaveKeyValues();
         switch (Mode) {
         case 1:

@@ -6,6 +6,7 @@
 
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
+#include "framework/templates/ControlValidation.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/ReviewStatements.h"
 #include "framework/templates/core/SaveStatements.h"
@@ -63,6 +64,11 @@ void TfrmBaseMgntOptTemplate::BuildSaveSQL() {
 }
 
 void TfrmBaseMgntOptTemplate::btnOkClick(QObject* sender) {
+    // The controls are checked as the operator sees them, before DoBeforeSave converts their
+    // values for saving; a refusal in review checks nothing the reviewer could not change.
+    if (btnOk->text() != kRefuseCaption && !ValidateBoundControls(pnlCtl)) {
+        return;
+    }
     const QString snapshot = SaveControlValues(pnlCtl, false);
     LogValuesAtSave = GetLogFieldValues();
     DoBeforeSave();

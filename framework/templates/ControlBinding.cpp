@@ -34,11 +34,12 @@ QString memoText(const QWidget* control) {
     return QString();
 }
 
-/// A number of a numeric edit written with as many decimals as it has and no trailing zeros.
+/// A number of a numeric edit written with as many decimals as it has and no trailing zeros; a
+/// blank value reads as 0, as a number field read from an empty text does.
 QString numericText(const QString& value, int decimals) {
     bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok) {
+    const double number = value.trimmed().isEmpty() ? 0 : value.toDouble(&ok);
+    if (!ok && !value.trimmed().isEmpty()) {
         return value;
     }
     QString text = QString::number(number, 'f', decimals);

@@ -64,8 +64,8 @@ QString GetControlValueByKeyword(const QString& fieldName, QWidget* container);
 bool SetControlValue(QWidget* control, const QString& value);
 /// The value of a control as a snapshot holds it.
 QString GetControlValue(QWidget* control);
-/// The values of the controls under `container` (with `qmOnly` only the typed controls), keyed by
-/// their path of names, as a packet text.
+/// The values of the controls under `container`, shown or hidden (with `qmOnly` only the typed
+/// controls), keyed by their path of names, as a packet text.
 QString SaveControlValues(QWidget* container, bool qmOnly);
 /// Puts a snapshot back; a control missing from it is emptied. False when a control's class is not
 /// one SetControlValue handles.

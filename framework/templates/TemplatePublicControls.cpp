@@ -105,13 +105,11 @@ bool takesPart(const QWidget* control, bool qmOnly) {
 }
 
 /// The walk of a snapshot: `visit` gets each value control with its key, the path of names to it.
+/// Hidden controls take part: a dialog converts and saves their values as it does the others'.
 void walkSnapshot(QWidget* container, const QString& prefix, bool qmOnly, const TSnapshotVisit& visit) {
     const QList<QWidget*> children = ChildControls(container);
     for (qsizetype index = 0; index < children.size(); ++index) {
         QWidget* child = children.at(index);
-        if (child->isHidden()) {
-            continue;
-        }
         // A control without a name (a form layout's caption) is keyed by its place, so that it keeps its own value.
         const QString name = child->objectName().isEmpty() ? QStringLiteral("#%1").arg(index) : child->objectName();
         const QString path = prefix + name;

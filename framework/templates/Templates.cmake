@@ -20,6 +20,8 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameQuery.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.h
+    ${CMAKE_CURRENT_LIST_DIR}/ControlValidation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ControlValidation.h
     ${CMAKE_CURRENT_LIST_DIR}/GridFieldTexts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridFieldTexts.h
     ${CMAKE_CURRENT_LIST_DIR}/HandlerErrors.h

@@ -93,7 +93,7 @@ void TColorBox::setValueAsString(const QString& value) {
         SetSelected(color);
     else
         setCurrentIndex(-1);
-    reset();
+    valueSet();
 }
 
 void TColorBox::focusOutEvent(QFocusEvent* event) {

@@ -134,7 +134,7 @@ QString TfmListFrame::valueAsString() const {
 void TfmListFrame::setValueAsString(const QString& value) {
     ensureLoaded();
     control()->setValueAsString(value);
-    reset();
+    valueSet();
 }
 
 QString TfmListFrame::columnValue(int column) const {
@@ -145,7 +145,7 @@ QString TfmListFrame::columnValue(int column) const {
 void TfmListFrame::setColumnValue(int column, const QString& value) {
     ensureLoaded();
     control()->setColumnValue(column, value);
-    reset();
+    valueSet();
 }
 
 TQmControl* TfmListFrame::control() const {

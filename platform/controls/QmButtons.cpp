@@ -10,5 +10,5 @@ QString TQmCheckBox::valueAsString() const {
 
 void TQmCheckBox::setValueAsString(const QString& value) {
     setChecked(value == QLatin1String("1"));
-    reset();
+    valueSet();
 }

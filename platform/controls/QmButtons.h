@@ -13,9 +13,8 @@ public:
 
     QString valueAsString() const override;
     void setValueAsString(const QString& value) override;
-
-protected:
-    bool checkValue() const override { return true; }
+    /// Ticked or not, the value is one.
+    QString refusal() const override { return QString(); }
 };
 
 /// The library's button; its value is its caption.

@@ -111,7 +111,7 @@ QStringList Tqmcheckcombo::CheckedItems() const {
 
 void Tqmcheckcombo::SetValue(const QString& codes) {
     checkWhere(0, codesOf(codes));
-    reset();
+    valueSet();
 }
 
 void Tqmcheckcombo::SetReadOnly(bool readOnly) {
@@ -142,7 +142,7 @@ void Tqmcheckcombo::setColumnValue(int column, const QString& values) {
         return;
     }
     checkWhere(column, codesOf(values));
-    reset();
+    valueSet();
 }
 
 QStringList Tqmcheckcombo::codesOf(const QString& value) const {

@@ -53,7 +53,7 @@ void TQmComboBox::SetItemIndex(int index) {
     if (currentIndex() < 0 && isEditable()) {
         setEditText(QString());
     }
-    reset();
+    valueSet();
 }
 
 void TQmComboBox::SetItemHeight(int height) {

@@ -17,17 +17,19 @@ void TQmControl::change() const {
 }
 
 bool TQmControl::validate() {
-    m_lastCheck = checkValue() && (!m_onValidate || m_onValidate());
+    m_lastCheck = refusal().isEmpty() && (!m_onValidate || m_onValidate());
     m_checked = true;
+    m_checkOwed = false;
     return m_lastCheck;
 }
 
-bool TQmControl::checkValue() const {
-    return m_allowEmpty || !valueAsString().isEmpty();
+QString TQmControl::refusal() const {
+    return m_allowEmpty || !valueAsString().isEmpty() ? QString() : QStringLiteral("不能为空！");
 }
 
 void TQmControl::userChanged() {
     m_checked = false;
+    m_checkOwed = true;
     change();
 }
 

@@ -18,7 +18,8 @@ class QWidget;
 /// A control keeps the result of its last check. The check runs when the operator leaves the
 /// control after a change, and at once through validate(); reset() makes it run again at the
 /// next leave. The check is the control's own rule (empty value, limits) followed by the owner's
-/// validation handler; a refused check keeps the focus in the control.
+/// validation handler; a refused check keeps the focus in the control. A handler that refuses
+/// tells the operator why itself; what the own rule refuses is said by refusal().
 class TQmControl {
 public:
     using ChangeHandler = std::function<void()>;
@@ -50,18 +51,35 @@ public:
     void setOnValidate(ValidateHandler handler) { m_onValidate = std::move(handler); }
     bool hasOnValidate() const { return static_cast<bool>(m_onValidate); }
 
-    /// Forgets the last check: it runs again when the control is next left.
-    void reset() { m_checked = false; }
+    /// Forgets the last check: it runs again when the control is next left, and when its window
+    /// validates its controls.
+    void reset() {
+        m_checked = false;
+        m_checkOwed = true;
+    }
     /// Runs the check now and keeps its result.
     bool validate();
     /// The result of the last check (true before any).
     bool lastCheck() const { return m_lastCheck; }
+    /// True when the operator changed the value, or the window reset the check, since the last
+    /// check. A value set by code owes no check: a window converting its values before it saves
+    /// does not run its checks on them again.
+    bool checkOwed() const { return m_checkOwed; }
+
+    /// Why the control's own rule refuses its value, to follow its caption ("不能为空！",
+    /// "不能大于100！"); empty when the rule accepts it. By default only an empty value is refused,
+    /// unless allowed.
+    virtual QString refusal() const;
+    /// The whole text shown when the own rule refuses the value, where the window gives one;
+    /// empty: the caption followed by refusal().
+    QString checkMessage() const { return m_checkMessage; }
+    void setCheckMessage(const QString& message) { m_checkMessage = message; }
 
 protected:
-    /// The control's own rule; by default only the empty value is refused, unless allowed.
-    virtual bool checkValue() const;
     /// The operator changed the value: it is checked again on leaving, the change handler runs.
     void userChanged();
+    /// Code set the value: it is checked again on leaving.
+    void valueSet() { m_checked = false; }
     /// The focus left `self` for `reason`: runs the check when the value changed since the last
     /// one, and takes the focus back when it refuses. Opening a popup or leaving the window is not
     /// leaving the control.
@@ -72,7 +90,9 @@ private:
     int m_tag = 0;
     bool m_allowEmpty = true;
     bool m_checked = false;
+    bool m_checkOwed = false;
     bool m_lastCheck = true;
+    QString m_checkMessage;
     ChangeHandler m_onChange;
     ValidateHandler m_onValidate;
 };

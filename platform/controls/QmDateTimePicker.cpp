@@ -73,7 +73,7 @@ bool TQmDateTimePicker::Checked() const {
 void TQmDateTimePicker::SetChecked(bool checked) {
     m_check->setChecked(checked);
     m_edit->setEnabled(Checked());
-    reset();
+    valueSet();
 }
 
 QDateTime TQmDateTimePicker::DateTime() const {
@@ -82,7 +82,7 @@ QDateTime TQmDateTimePicker::DateTime() const {
 
 void TQmDateTimePicker::SetDateTime(const QDateTime& value) {
     m_edit->setDateTime(value);
-    reset();
+    valueSet();
 }
 
 int TQmDateTimePicker::DateInt() const {
@@ -92,7 +92,7 @@ int TQmDateTimePicker::DateInt() const {
 
 void TQmDateTimePicker::SetDateInt(int value) {
     m_edit->setDate(dateOfInt(value));
-    reset();
+    valueSet();
 }
 
 int TQmDateTimePicker::TimeInt() const {
@@ -102,7 +102,7 @@ int TQmDateTimePicker::TimeInt() const {
 
 void TQmDateTimePicker::SetTimeInt(int value) {
     m_edit->setTime(timeOfInt(value));
-    reset();
+    valueSet();
 }
 
 QString TQmDateTimePicker::valueAsString() const {

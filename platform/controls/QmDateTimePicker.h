@@ -41,9 +41,10 @@ public:
     /// A blank text or "0" unticks the picker and shows the time 0 or the business date; any
     /// other text is the integer of the kind.
     void setValueAsString(const QString& value) override;
+    /// A picker always holds a date or time, or is unticked.
+    QString refusal() const override { return QString(); }
 
 protected:
-    bool checkValue() const override { return true; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

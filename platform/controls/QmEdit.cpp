@@ -45,6 +45,11 @@ QString formatNumber(const QString& plain, int decimals, bool group) {
     return text;
 }
 
+/// A limit as the operator reads it: at most 15 significant digits, as the database keeps a number.
+QString limitText(double limit) {
+    return QString::number(limit, 'g', 15);
+}
+
 } // namespace
 
 /// Admits what can grow into a value of the edit's kind, and no more bytes than MaxLength.
@@ -122,7 +127,7 @@ QString TQmEdit::GetAsString() const {
 void TQmEdit::SetAsString(const QString& value) {
     setText(value);
     applyFormat();
-    reset();
+    valueSet();
 }
 
 double TQmEdit::GetAsFloat() const {
@@ -143,7 +148,7 @@ void TQmEdit::SetAsInteger(qint64 value) {
 
 void TQmEdit::ReCheck() {
     applyFormat();
-    reset();
+    valueSet();
 }
 
 void TQmEdit::applyFormat() {
@@ -161,17 +166,30 @@ void TQmEdit::applyFormat() {
     }
 }
 
-bool TQmEdit::checkValue() const {
+QString TQmEdit::refusal() const {
     const QString value = GetAsString();
     if (value.isEmpty()) {
-        return TQmControl::checkValue();
+        return TQmControl::refusal();
     }
     if (!IsNumericKind()) {
-        return toGbk(value).size() >= m_minLength;
+        const qsizetype bytes = toGbk(value).size();
+        if (m_maxLength > 0 && bytes > m_maxLength) {
+            return QStringLiteral("长度不能超过%1个字节！").arg(m_maxLength);
+        }
+        return bytes < m_minLength ? QStringLiteral("长度不能少于%1个字节！").arg(m_minLength) : QString();
     }
     bool ok = false;
     const double number = value.toDouble(&ok);
-    return ok && (!m_min || number >= *m_min) && (!m_max || number <= *m_max);
+    if (!ok) {
+        return QStringLiteral("不是有效的数字！");
+    }
+    if (m_min && number < *m_min) {
+        return QStringLiteral("不能小于") + limitText(*m_min) + QStringLiteral("！");
+    }
+    if (m_max && number > *m_max) {
+        return QStringLiteral("不能大于") + limitText(*m_max) + QStringLiteral("！");
+    }
+    return QString();
 }
 
 void TQmEdit::focusOutEvent(QFocusEvent* event) {

@@ -52,9 +52,11 @@ public:
 
     QString valueAsString() const override { return GetAsString(); }
     void setValueAsString(const QString& value) override { SetAsString(value); }
+    /// Empty where it may not be, a number of a numeric kind within its limits, a text within its
+    /// lengths in GBK bytes.
+    QString refusal() const override;
 
 protected:
-    bool checkValue() const override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:

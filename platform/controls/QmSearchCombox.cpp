@@ -141,7 +141,7 @@ QString TQmSearchCombox::GetID() const {
 void TQmSearchCombox::SetID(const QString& ids) {
     const QStringList wanted = splitCodes(ids);
     choose([&](const TSearchItem& item) { return wanted.contains(item.id); });
-    reset();
+    valueSet();
 }
 
 void TQmSearchCombox::SetText(const QString& text) {
@@ -150,7 +150,7 @@ void TQmSearchCombox::SetText(const QString& text) {
     if (GetID().isEmpty()) {
         m_combo->setEditText(text);
     }
-    reset();
+    valueSet();
 }
 
 QString TQmSearchCombox::Text() const {

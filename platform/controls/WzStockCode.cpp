@@ -36,7 +36,7 @@ void TfmWzStockCode::SetInterCode(const QString& interCode) {
         m_code->SetAsString(QString());
         showStock(RStockInfo());
     }
-    reset();
+    valueSet();
 }
 
 void TfmWzStockCode::SetReadOnly(bool readOnly) {
@@ -51,14 +51,14 @@ QString TfmWzStockCode::valueAsString() const {
 void TfmWzStockCode::setValueAsString(const QString& value) {
     m_code->SetAsString(value);
     Refresh();
-    reset();
+    valueSet();
 }
 
-bool TfmWzStockCode::checkValue() const {
+QString TfmWzStockCode::refusal() const {
     if (valueAsString().isEmpty()) {
-        return TfmBase::checkValue();
+        return TfmBase::refusal();
     }
-    return !m_checkExist || !lookup(valueAsString()).vc_inter_code.isEmpty();
+    return !m_checkExist || !lookup(valueAsString()).vc_inter_code.isEmpty() ? QString() : QStringLiteral("不存在！");
 }
 
 bool TfmWzStockCode::listed(const RStockInfo& stock) const {

@@ -37,9 +37,8 @@ public:
 
     QString valueAsString() const override;
     void setValueAsString(const QString& value) override;
-
-protected:
-    bool checkValue() const override;
+    /// Besides an empty code where it may not be, a code that must exist and is not listed.
+    QString refusal() const override;
 
 private:
     bool listed(const RStockInfo& stock) const;

@@ -44,13 +44,23 @@ QMessageBox::Icon icon(int flags) {
     }
 }
 
+/// Where the statement of an SQL error begins in its text ("…\r\n出错SQL: …"); -1 when there is none.
+qsizetype statementStart(const QString& text) {
+    return text.indexOf(QStringLiteral("\r\n出错SQL: "));
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> QtUiBackend::buildMessageBox(const QString& text, const QString& caption, int flags,
                                                           QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(caption);
-    box->setText(text);
+    // A statement can run to pages: the box shows the error and keeps the statement in its details.
+    const qsizetype statement = statementStart(text);
+    box->setText(statement < 0 ? text : text.left(statement));
+    if (statement >= 0) {
+        box->setDetailedText(text.mid(statement + 2));
+    }
     box->setIcon(icon(flags));
     for (int result : messageBoxButtons(flags))
         box->addButton(standardButton(result));

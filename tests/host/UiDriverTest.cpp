@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextDocument>
 
 namespace MbResult = mavu::host::MbResult;
@@ -196,5 +197,21 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{{"DefaultBeyondTheButtons"}, 0x40240, QMB::Ok, QMB::Ok, QMB::Information, true},
         FlagCase{{"Plain"}, 0x0, QMB::Ok, QMB::Ok, QMB::NoIcon, false}),
     testsupport::byLabel);
+
+TEST(RealBox, AnSqlErrorKeepsItsStatementInTheDetailsAndStaysOnTheScreen) {
+    const QString statement = QStringLiteral("出错SQL: begin ") +
+                              QStringLiteral("insert into t values (1); ").repeated(400) + QStringLiteral("end;");
+    const std::unique_ptr<QMessageBox> box = QtUiBackend::buildMessageBox(
+        QStringLiteral("函数ExecuteSQL出错!ORA-12899: value too large\r\n") + statement, "提示", 0x40010);
+    EXPECT_EQ(box->text(), "函数ExecuteSQL出错!ORA-12899: value too large");
+    EXPECT_EQ(box->detailedText(), statement);
+    box->show();
+    const QRect screen = box->screen()->availableGeometry();
+    EXPECT_LE(box->width(), screen.width());
+    EXPECT_LE(box->height(), screen.height());
+
+    const std::unique_ptr<QMessageBox> plain = QtUiBackend::buildMessageBox("正文", "标题", 0x40);
+    EXPECT_TRUE(plain->detailedText().isEmpty());
+}
 
 } // namespace

@@ -103,4 +103,38 @@ INSTANTIATE_TEST_SUITE_P(
                     OverflowCase{{"BelowTheLimitIsSaved"}, "99999999", 4, {}}),
     byLabel);
 
+struct UnitCase : LabelledCase {
+    const char* unit;
+    QStringList boxes;
+};
+
+class RateUnitTest : public CurrencyRateEditTest, public testing::WithParamInterface<UnitCase> {};
+
+TEST_P(RateUnitTest, AUnitOutsideOneToItsMaximumWritesNoRow) {
+    add("USD", "CNY", "2", GetParam().unit);
+    EXPECT_EQ(rates(20261224).size(), GetParam().boxes.isEmpty() ? 4 : 0);
+    EXPECT_EQ(boxTexts(), GetParam().boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, RateUnitTest,
+                         testing::Values(UnitCase{{"EmptyIsRefused"}, "", {"单位数量不能为空！"}},
+                                         UnitCase{{"ZeroIsRefused"}, "0", {"单位数量不能小于1！"}},
+                                         UnitCase{{"OneIsTheLeast"}, "1", {}},
+                                         UnitCase{{"ALargeUnitWithinItsReverseRates"}, "99999999", {}}),
+                         byLabel);
+
+TEST_F(CurrencyRateEditTest, AnOriginLongerThanItsColumnIsRefusedAtOk) {
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TCurrencyRateEditForm&>(dialog);
+        form.dtpDate->SetDateInt(20261224);
+        form.cboCurrencySource->setValueAsString(QStringLiteral("USD"));
+        form.cboCurrencyTarget->setValueAsString(QStringLiteral("CNY"));
+        form.edtOrigin->SetAsString(QStringLiteral("123456789"));
+        form.btnOk->click();
+    });
+    open()->btnAddClick();
+    EXPECT_EQ(rates(20261224), QStringList());
+    EXPECT_EQ(boxTexts(), QStringList({"数据来源长度不能超过8个字节！"}));
+}
+
 } // namespace

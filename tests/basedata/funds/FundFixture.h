@@ -61,13 +61,21 @@ protected:
         execute(QStringLiteral("insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, c_fund_type, "
                                "c_fund_status, l_org_id, vc_currency_no, vc_collect_currency_no, c_multi_currency, "
                                "c_market_type, vc_permit_market, c_liquidate_alone, c_groupfa, c_need_fa, "
-                               "l_open_date, l_end_date, c_fadeal_state, c_synonym_flag, c_invest_direction) values "
+                               "l_open_date, l_end_date, c_fadeal_state, c_synonym_flag, c_invest_direction, "
+                               "c_need_brokerfa, c_tasettle_type, c_tax_type) values "
                                "(%1, '%2', '%2基金', '2', '2', %3, 'CNY', 'CNY', '0', '1', '%4', '1', '0', '0', "
-                               "20260101, 0, '3', '1', '0')")
+                               "20260101, 0, '3', '1', '0', '0', '0', '1')")
                     .arg(fund)
                     .arg(QString::fromLatin1(code))
                     .arg(org)
                     .arg(QString::fromLatin1(markets)));
+        // The further columns the dialog requires, as a fund saved by it holds them.
+        execute(QStringLiteral("update tfundinfo set c_accountant_type = '1', c_interest_class = '1', "
+                               "c_value_class = '1', c_check_type = '1', l_net_price_digits = 4, "
+                               "c_fa_precision_mode = '1', c_long_stop_type = '0', c_account_type = '1', "
+                               "c_bond_risk_value = '0', c_bond_risk_cost = '1', c_tn_liquidate = '0', "
+                               "c_cash_addup = '0', l_set_no = 0 where l_fund_id = %1")
+                    .arg(fund));
     }
     int count(const QString& table, const QString& condition = QStringLiteral("1=1")) {
         return rows(QStringLiteral("select count(*) from %1 where %2").arg(table, condition)).value(0).toInt();
@@ -91,4 +99,5 @@ inline void enterFund(TFundInfoEditForm& form, const char* id, const char* code,
     qmControl(form.Control(QStringLiteral("C_MARKET_TYPE")))->change();
     form.SetValue(QStringLiteral("C_LIQUIDATE_ALONE"), QString::fromLatin1(clearing));
     form.SetValue(QStringLiteral("L_FOREIGN_CUSTODIAN"), QStringLiteral("3"));
+    form.SetValue(QStringLiteral("C_TAX_TYPE"), QStringLiteral("1"));
 }

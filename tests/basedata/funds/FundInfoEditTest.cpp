@@ -536,8 +536,11 @@ TEST_P(FieldCheckTest, RefusesTheFieldWithItsText) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, FieldCheckTest,
     testing::Values(
-        FieldCheckCase{
-            {"FundIdOfNineDigits"}, nullptr, "L_FUND_ID", "123456789", "基金序号不合法(小于9位的正整数),请重新输入！"},
+        FieldCheckCase{{"FundIdThatIsNoPositiveNumber"},
+                       nullptr,
+                       "L_FUND_ID",
+                       "0",
+                       "基金序号不合法(小于9位的正整数),请重新输入！"},
         FieldCheckCase{{"ShareOverTheMaximum"}, nullptr, "EN_FUND_SHARE", "99999999999999", "基金份额格式不对！"},
         FieldCheckCase{{"FrozenStartDayZero"}, nullptr, "L_FROZEN_START_DAYS", "0", "备付金冻结起始日不能为0"},
         FieldCheckCase{{"CollectCurrencyOfASingleCurrencyFund"},

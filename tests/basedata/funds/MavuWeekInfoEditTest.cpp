@@ -138,3 +138,24 @@ TEST_F(MavuWeekInfoEditTest, ABatchOverKindsOfDifferentBusinessDatesDeletesEachF
                                          QStringLiteral("20261228|80000"), QStringLiteral("20261229|80000")}));
     EXPECT_EQ(m_generations, 1);
 }
+
+TEST_F(MavuWeekInfoEditTest, ABatchWithoutItsWeekdaysNamesThemAndChangesNothing) {
+    const QStringList before = rows(QStringLiteral("select * from tmavuweektimetemplate order by 1, 2, 3"));
+    bool weekdaysFocused = false;
+    m_ui.pushDialog([&weekdaysFocused](QDialog& dialog) {
+        auto& form = static_cast<TMavuWeekInfoManyModForm&>(dialog);
+        form.fmdctnryCMarketNo->SetValue(QStringLiteral("8"));
+        form.fmdctnryCMarketNoChange();
+        form.fmdctnryLKindNo->SetValue(QStringLiteral("3"));
+        form.fmdctnryLKindNoChange();
+        form.btnOk->click();
+        QWidget* focused = form.focusWidget();
+        weekdaysFocused = focused == form.fmdctnryLWeekdayNo || form.fmdctnryLWeekdayNo->isAncestorOf(focused);
+    });
+    TMavuWeekInfoManyModForm form;
+    EXPECT_EQ(form.ShowModal(), QDialog::Rejected);
+    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("星期不能为空！")}));
+    EXPECT_TRUE(weekdaysFocused);
+    EXPECT_EQ(rows(QStringLiteral("select * from tmavuweektimetemplate order by 1, 2, 3")), before);
+    EXPECT_EQ(m_generations, 0);
+}

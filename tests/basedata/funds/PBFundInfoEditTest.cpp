@@ -139,10 +139,11 @@ TEST_P(PBFundInfoRefusalTest, RefusesAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PBFundInfoRefusalTest,
-    testing::Values(RefusalCase{{"FiveDigitFundId"}, "0", "12345", "", "基金序号不合法(小于5位的正整数),请重新输入！"},
-                    RefusalCase{{"NotTheCompanysCode"}, "7", "1234", "99990002", "产品编号前4位必须为公司代码！"},
-                    RefusalCase{{"EmptyProductNumber"}, "7", "1234", " ", "产品编号不能为空!"},
-                    RefusalCase{{"TakenProductNumber"}, "7", "1234", "00120001", "产品编号已存在,请重新输入！"}),
+    testing::Values(
+        RefusalCase{{"FundIdThatIsNoPositiveNumber"}, "0", "0000", "", "基金序号不合法(小于5位的正整数),请重新输入！"},
+        RefusalCase{{"NotTheCompanysCode"}, "7", "1234", "99990002", "产品编号前4位必须为公司代码！"},
+        RefusalCase{{"EmptyProductNumber"}, "7", "1234", " ", "产品编号不能为空!"},
+        RefusalCase{{"TakenProductNumber"}, "7", "1234", "00120001", "产品编号已存在,请重新输入！"}),
     byLabel);
 
 struct SerialCase : LabelledCase {

@@ -197,6 +197,42 @@ TEST_F(IssueStockInfoProcessDlgTest, FailingAddBlockLeavesNeitherRowAndSendsNoth
     EXPECT_EQ(notices(), QStringList());
 }
 
+TEST_F(IssueStockInfoProcessDlgTest, AFailedSaveFollowedByASecondOkStoresTheRatesOfASingleOk) {
+    add([](TfrmIssueStockInfoProcessDlg& form) {
+        choose(form, "1", "a");
+        enter(form, "688001", "5");
+        EXPECT_FALSE(form.edtIssueRate->isVisibleTo(&form));
+        EXPECT_FALSE(form.edtEarnestBalance->isVisibleTo(&form));
+        form.edtIssueRate->SetAsString(QStringLiteral("0.1"));
+        form.edtEarnestBalance->setText(QStringLiteral("99999999999999999999"));
+        form.btnOk->click();
+        EXPECT_EQ(form.edtIssueRate->GetAsString(), QStringLiteral("0.1"));
+        form.edtEarnestBalance->SetAsString(QString());
+        form.btnOk->click();
+    });
+    EXPECT_EQ(rows(QStringLiteral("select en_issue_rate, en_earnest_ratio from tstockissueinfo")),
+              QStringList({".001|.02"}))
+        << boxes().toStdString();
+}
+
+TEST_F(IssueStockInfoProcessDlgTest, AnEmptyRequiredFieldIsNamedAndNothingIsWritten) {
+    bool stays = false;
+    add(
+        [](TfrmIssueStockInfoProcessDlg& form) {
+            choose(form, "1", "a");
+            enter(form, "688001", "5");
+            form.edtStockName->SetAsString(QString());
+            form.btnOk->click();
+            EXPECT_EQ(form.focusWidget(), form.edtStockName);
+        },
+        &stays);
+    EXPECT_TRUE(stays);
+    EXPECT_EQ(boxTexts(), QStringList({"证券名称不能为空！"}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockissueinfo")), QStringList({"0"}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = '688001SH'")),
+              QStringList({"0"}));
+}
+
 TEST_F(IssueStockInfoProcessDlgTest, RefusingSecurityWriterStopsTheSaveWithItsMessage) {
     bool stays = false;
     add(

@@ -14,6 +14,7 @@
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
 #include "tests/basedata/securities/SecuritiesFixture.h"
+#include "tests/basedata/securities/StockInfoEntry.h"
 #include "tests/framework/templates/QStringPrinter.h"
 #include "tests/support/LabelledCase.h"
 
@@ -94,6 +95,7 @@ TEST_F(StockInfoEditTest, DuplicateReportCodeInTheMarketIsRefused) {
         form.edtReportCode->SetAsString(QStringLiteral("600000"));
         form.edtInterCode->SetAsString(QStringLiteral("600000XX"));
         form.edtStockName->SetAsString(QStringLiteral("重复"));
+        enterRequiredAmounts(form);
         form.btnOk->click();
         EXPECT_TRUE(form.isVisible());
     });

@@ -19,6 +19,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
 #include "tests/basedata/securities/SecuritiesFixture.h"
+#include "tests/basedata/securities/StockInfoEntry.h"
 #include "tests/support/LabelledCase.h"
 
 namespace {
@@ -82,6 +83,7 @@ protected:
         form.edtReportCode->validate();
         form.edtStockName->SetAsString(name);
         form.edtStockName->validate();
+        enterRequiredAmounts(form);
         form.btnOk->click();
     }
 

@@ -89,6 +89,100 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     byLabel);
 
+struct RefusedCase : LabelledCase {
+    int mode;
+    std::function<void(TTestCurrencyEditForm&)> prepare;
+    std::function<void(TTestCurrencyEditForm&)> act;
+    const char* box;
+    std::function<QWidget*(TTestCurrencyEditForm&)> refused;
+};
+
+class EditValidationTest : public EditDialogFixture, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(EditValidationTest, ARefusedControlStopsTheSaveBeforeAnyStatement) {
+    const RefusedCase& c = GetParam();
+    onRow("USD");
+    const QStringList before = wholeDatabase();
+    QWidget* focused = nullptr;
+    QWidget* refused = nullptr;
+    const int result = show(
+        c.mode,
+        [&](TTestCurrencyEditForm& form) {
+            c.act(form);
+            form.btnOk->click();
+            focused = form.focusWidget();
+            refused = c.refused(form);
+        },
+        c.prepare);
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(boxTexts(), c.box ? QStringList({QString::fromUtf8(c.box)}) : QStringList());
+    if (refused) {
+        EXPECT_EQ(focused, refused);
+    }
+    EXPECT_EQ(wholeDatabase(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, EditValidationTest,
+    testing::Values(RefusedCase{{"EmptyRequiredName"},
+                                2,
+                                [](TTestCurrencyEditForm& form) { form.edtCurrencyName->setAllowEmpty(false); },
+                                [](TTestCurrencyEditForm& form) { typeName(form, ""); },
+                                "名称不能为空！",
+                                [](TTestCurrencyEditForm& form) { return form.edtCurrencyName; }},
+                    RefusedCase{{"UnitBelowItsMinimum"},
+                                1,
+                                [](TTestCurrencyEditForm& form) { form.edtExchangeUnit->SetMin(1); },
+                                [](TTestCurrencyEditForm& form) {
+                                    typeNew(form, "EUR", "欧元");
+                                    form.edtExchangeUnit->SetAsString(QStringLiteral("0.5"));
+                                },
+                                "兑换单位不能小于1！",
+                                [](TTestCurrencyEditForm& form) { return form.edtExchangeUnit; }},
+                    RefusedCase{{"NameLongerThanItsColumn"},
+                                1,
+                                {},
+                                [](TTestCurrencyEditForm& form) { typeNew(form, "EUR", "欧元区的共同货币欧元啊"); },
+                                "名称长度不能超过20个字节！",
+                                [](TTestCurrencyEditForm& form) { return form.edtCurrencyName; }},
+                    // The required unit is left empty but disabled: the save goes on to the dialog's own check.
+                    RefusedCase{{"DisabledControlsAreTheDialogsOwn"},
+                                1,
+                                [](TTestCurrencyEditForm& form) {
+                                    form.edtCurrencyUnit->setAllowEmpty(false);
+                                    form.edtCurrencyUnit->setEnabled(false);
+                                    form.refuseInput = true;
+                                },
+                                [](TTestCurrencyEditForm& form) { typeNew(form, "EUR", "欧元"); },
+                                nullptr,
+                                [](TTestCurrencyEditForm&) -> QWidget* { return nullptr; }}),
+    byLabel);
+
+TEST_F(EditDialogFixture, ANameThatFillsItsColumnIsSaved) {
+    onRow("HKD");
+    show(1, [](TTestCurrencyEditForm& form) {
+        typeNew(form, "EUR", "欧元区的共同货币欧元");
+        form.btnOk->click();
+    });
+    EXPECT_EQ(currencies().first(), QStringLiteral("EUR|欧元区的共同货币欧元|3|100|1"));
+}
+
+TEST_F(EditDialogFixture, AFailedSaveOfAHiddenConvertedFieldSavesAsASingleOk) {
+    // The log row's serial number is taken: the first save fails after the hidden unit was converted.
+    execute(QStringLiteral("insert into tsystemlog (l_serial_no, l_date) values (1, 20240101)"));
+    onRow("HKD");
+    show(1, [this](TTestCurrencyEditForm& form) {
+        form.edtExchangeUnit->hide();
+        form.beforeSave = [&form] { form.edtExchangeUnit->SetAsFloat(form.edtExchangeUnit->GetAsFloat() / 100); };
+        typeNew(form, "EUR", "欧元");
+        form.btnOk->click();
+        EXPECT_EQ(form.edtExchangeUnit->text(), QStringLiteral("100"));
+        execute(QStringLiteral("delete tsystemlog"));
+        form.btnOk->click();
+    });
+    EXPECT_EQ(currencies().first(), QStringLiteral("EUR|欧元|3|1|1"));
+}
+
 TEST_F(EditDialogFixture, ModifyWithoutChangeRunsTheUpdateAndWritesNoLog) {
     onRow("USD");
     show(2, [this](TTestCurrencyEditForm& form) {

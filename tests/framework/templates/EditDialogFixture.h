@@ -71,6 +71,17 @@ protected:
         return rows(QStringLiteral("select vc_currency_no, vc_currency_name, l_precision, en_exchange_unit, c_use_flag "
                                    "from tcurrencyinfo order by vc_currency_no"));
     }
+    /// Every row of every table, each prefixed by its table's name.
+    QStringList wholeDatabase() {
+        QStringList lines;
+        for (const QString& table :
+             rows(QStringLiteral("select distinct table_name from user_tab_columns order by table_name"))) {
+            for (const QString& row : rows(QStringLiteral("select * from ") + table)) {
+                lines.append(table + QLatin1Char(':') + row);
+            }
+        }
+        return lines;
+    }
     /// Operator, check operator, content and remarks of the log rows.
     QStringList logRows() {
         return rows(QStringLiteral("select l_operator_no, l_check_operator, vc_opcontent, vc_remarks from tsystemlog "

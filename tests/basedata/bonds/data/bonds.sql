@@ -269,3 +269,7 @@ insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) val
 insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20241229, '2', 7);
 insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20241230, '1', 1);
 insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20241231, '1', 2);
+-- The columns the bond dialog requires, as a bond saved by it holds them.
+update tbondproperty set c_yield_ratio_type = '1' where c_yield_ratio_type is null;
+update tbondproperty set c_interest_type_ex = '1' where c_interest_type_ex is null;
+update tbondproperty set c_pay_capital_type = '1' where c_pay_capital_type is null;

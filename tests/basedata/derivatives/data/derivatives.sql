@@ -75,3 +75,4 @@ insert into tfuturesinfo (vc_inter_code, l_date, vc_month, l_last_trade_date, l_
     values ('80000004', 20261224, '202703', 20270319, 20270319, 2);
 insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 1, 20261224);
 insert into tmavumarkettradedate (c_market_no, l_kind_no, l_current_business_date) values ('8', 2, 20261224);
+update tfuturesinfo set vc_settlement_group = 'SG', vc_product_group = 'PG', vc_product = 'PR' where vc_settlement_group is null;

@@ -61,3 +61,9 @@ insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) val
 insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261226, '2', 6);
 insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261227, '2', 7);
 insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('00', 20261228, '1', 1);
+-- The currencies of the fixture are main currencies, as the security and new-issue dialogs list them.
+insert into tcurrencyinfo (vc_currency_no, vc_currency_name, c_use_flag, l_precision) values ('CNY', '人民币', '1', 2);
+update tcurrencyinfo set c_ismain_currency = '1', vc_main_currency = vc_currency_no;
+update tstockinfo set vc_currency_no = (select m.vc_currency_no from tmarketinfo m where m.c_market_no = tstockinfo.c_market_no)
+    where vc_currency_no is null;
+update tstockinfo set vc_trade_currency_no = vc_currency_no where vc_trade_currency_no is null;
