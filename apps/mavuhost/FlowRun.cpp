@@ -32,24 +32,34 @@ void printLine(std::FILE* out, const QString& line) {
     std::fflush(out);
 }
 
-FlowStepResult callFlowStep(ModuleLibrary::FlowStep step, const QString& name, const char* params) {
+FlowStepResult callFlowStep(ModuleLibrary::FlowStep step, const char* params) {
     char message[4096] = {};
     const int code = step(params, message, sizeof message);
     message[sizeof message - 1] = '\0';
-    return {code, QStringLiteral("%1: %2 %3").arg(name).arg(code).arg(QString::fromUtf8(message))};
+    return {code, QString::fromUtf8(message)};
+}
+
+QString flowStepLine(const QString& name, const FlowStepResult& result) {
+    return QStringLiteral("%1: %2 %3").arg(name, QString::number(result.code), result.message).trimmed();
+}
+
+QString flowStepReport(const QString& caption, const FlowStepResult& result) {
+    const QString outcome = caption + (result.succeeded() ? QStringLiteral("执行成功") : QStringLiteral("执行失败"));
+    const QString message = result.message.trimmed();
+    return message.isEmpty() ? outcome : outcome + u'\n' + message;
 }
 
 int runFlowStep(ModuleLibrary::FlowStep step, const QString& name, const QString& params, std::FILE* out) {
     PrintingSink sink(out);
     FlowStepResult result;
     try {
-        result = callFlowStep(step, name, params.toUtf8().constData());
+        result = callFlowStep(step, params.toUtf8().constData());
     } catch (const std::exception& e) {
         printLine(stderr, QStringLiteral("mavuhost: %1: %2").arg(name, errorMessage(e)));
         return 1;
     }
-    printLine(out, result.text.trimmed());
-    return result.code >= 0 ? 0 : 1;
+    printLine(out, flowStepLine(name, result));
+    return result.succeeded() ? 0 : 1;
 }
 
 } // namespace mavuhost

@@ -77,24 +77,42 @@ int LoginCheck::consecutiveFailures(int operatorNo) const {
     return failures(operatorNo).count;
 }
 
-milliseconds LoginCheck::waitBefore(int operatorNo) const {
-    const Failures recorded = failures(operatorNo);
+milliseconds LoginCheck::owedWait(const Failures& recorded) const {
     const milliseconds delay = delayAfter(recorded.count);
     const milliseconds since(m_db.now().toMSecsSinceEpoch() - recorded.lastTime);
     // A clock set back never makes the wait longer than the delay itself.
     return std::clamp(delay - since, 0ms, delay);
 }
 
+milliseconds LoginCheck::waitBefore(int operatorNo) const {
+    return owedWait(failures(operatorNo));
+}
+
+milliseconds LoginCheck::reserveTry(int operatorNo) {
+    // An immediate transaction: no other host reads the count between this read and the record, so tries
+    // started together get one verification per wait, not one each.
+    m_db.begin();
+    try {
+        const milliseconds owed = owedWait(failures(operatorNo));
+        if (owed == 0ms)
+            recordFailure(operatorNo);
+        m_db.commit();
+        return owed;
+    } catch (...) {
+        m_db.rollback();
+        throw;
+    }
+}
+
 void LoginCheck::recordFailure(int operatorNo) {
     mavu::sql::Binds binds = operatorBinds(operatorNo);
     binds.set("now", mavu::sql::Value::integer(m_db.now().toMSecsSinceEpoch()));
-    m_db.execute("begin "
-                 "insert into thostloginfail (l_operator_no, l_fail_count, l_last_fail_time) "
+    m_db.execute("insert into thostloginfail (l_operator_no, l_fail_count, l_last_fail_time) "
                  "select :operator_no, 0, :now from dual "
-                 "where not exists (select 1 from thostloginfail where l_operator_no = :operator_no); "
-                 "update thostloginfail set l_fail_count = l_fail_count + 1, l_last_fail_time = :now "
-                 "where l_operator_no = :operator_no; "
-                 "end;",
+                 "where not exists (select 1 from thostloginfail where l_operator_no = :operator_no)",
+                 &binds);
+    m_db.execute("update thostloginfail set l_fail_count = l_fail_count + 1, l_last_fail_time = :now "
+                 "where l_operator_no = :operator_no",
                  &binds);
 }
 
@@ -104,9 +122,11 @@ void LoginCheck::clearFailures(int operatorNo) {
 }
 
 LoginCheck::Result LoginCheck::attempt(int operatorNo, const QString& password) {
-    const milliseconds wait = waitBefore(operatorNo);
-    if (wait > 0ms)
+    if (const milliseconds wait = waitBefore(operatorNo); wait > 0ms)
         m_sleeper(wait);
+    // The try counts as refused until its password is verified; a try of another host made the wait due again.
+    if (const milliseconds owed = reserveTry(operatorNo); owed > 0ms)
+        return {false, waitMessage(owed), {}};
 
     const mavu::sql::ResultSet rows =
         m_db.query("select vc_operator_name, vc_password, c_operator_status from toperator "
@@ -116,14 +136,12 @@ LoginCheck::Result LoginCheck::attempt(int operatorNo, const QString& password) 
     const QString stored = rows.rowCount() == 1 ? column(1) : QString();
     // One verification whatever the number: an unknown one costs the same time as a known one.
     const bool matches = m_verifier(stored.isEmpty() ? unknownOperatorHash() : stored, password);
-    if (stored.isEmpty() || !matches) {
-        recordFailure(operatorNo);
+    if (stored.isEmpty() || !matches)
         return {false, QString::fromUtf8(kWrongLogin), {}};
-    }
+    clearFailures(operatorNo);
     const QString refusal = statusRefusal(column(2).trimmed());
     if (!refusal.isEmpty())
         return {false, refusal, {}};
-    clearFailures(operatorNo);
     mavu::Session::setOperator(operatorNo, column(0));
     return {true, {}, column(0)};
 }

@@ -237,13 +237,14 @@ QWidget* MainWindow::runFunction(const HostFunction& function) {
             return form ? addForm(form, function.menuNo) : nullptr;
         }
         case FunctionKind::FlowStep: {
-            const FlowStepResult result = callFlowStep(reinterpret_cast<ModuleLibrary::FlowStep>(entry),
-                                                       function.functionName, params.constData());
-            if (result.code < 0)
-                reportHostError(result.text);
-            else
-                mavu::host::UiDriver::instance().messageBox(result.text, QStringLiteral("提示"),
+            const FlowStepResult result =
+                callFlowStep(reinterpret_cast<ModuleLibrary::FlowStep>(entry), params.constData());
+            const QString report = flowStepReport(m_menuNames.value(function.menuNo), result);
+            if (result.succeeded())
+                mavu::host::UiDriver::instance().messageBox(report, QStringLiteral("提示"),
                                                             MbFlag::TopMost | MbFlag::IconInformation);
+            else
+                reportHostError(report);
             return nullptr;
         }
         case FunctionKind::DialogOpener:
@@ -310,6 +311,10 @@ std::optional<QString> MainWindow::activeFormMenuNo() {
 std::optional<QWidget*> MainWindow::activeForm() {
     QWidget* current = m_forms->currentWidget();
     return current && current->property(kMenuNoProperty).isValid() ? current : nullptr;
+}
+
+std::optional<bool> MainWindow::checkMenuRight(const QString& menuNo) {
+    return holdsMenuRight(m_db, mavu::Session::operatorNo(), menuNo);
 }
 
 std::optional<QThread*> MainWindow::mainThread() {

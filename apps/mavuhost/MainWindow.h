@@ -54,8 +54,8 @@ public:
     std::optional<QThread*> mainThread() override;
     std::optional<int> zoomSize() override { return m_zoom; }
     std::optional<QThread*> quoteThread() override { return nullptr; }
-    /// A right is a menu the login operator may open.
-    std::optional<bool> checkMenuRight(const QString& menuNo) override { return m_menuNames.contains(menuNo); }
+    /// Whether the login operator holds the menu's right (holdsMenuRight).
+    std::optional<bool> checkMenuRight(const QString& menuNo) override;
     void closeHostForm(QWidget* form) override;
 
 protected:

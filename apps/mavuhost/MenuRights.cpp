@@ -67,6 +67,10 @@ std::vector<MenuEntry> parentsFirst(const std::vector<MenuEntry>& entries) {
 
 } // namespace
 
+bool holdsMenuRight(Database& db, int operatorNo, const QString& menuNo) {
+    return isAdministrator(db, operatorNo) || grantedMenus(db, operatorNo).contains(menuNo);
+}
+
 std::vector<MenuEntry> permittedMenus(Database& db, int operatorNo) {
     const ResultSet rows =
         db.query("select vc_menu_no, vc_parentmenu_no, vc_menu_name from tmenuitem where vc_menu_name <> '-' "

@@ -25,4 +25,9 @@ struct MenuEntry {
 /// Separators are left out: the tree shows no separators.
 std::vector<MenuEntry> permittedMenus(mavu::sql::Database& db, int operatorNo);
 
+/// Whether the operator holds the right of that menu: an administrator every one, any other operator those
+/// granted to him or to one of his roles, whether or not the catalogue lists the menu (a menu of another
+/// library may exist only as a right).
+bool holdsMenuRight(mavu::sql::Database& db, int operatorNo, const QString& menuNo);
+
 } // namespace mavuhost

@@ -18,6 +18,8 @@ namespace {
 constexpr int kParamItems = 14;
 constexpr int kParamFields = 13; // Item13 stays empty
 constexpr int kInformationBytes = 4000;
+const QString kFlowLibrary = QStringLiteral("stepmill.dll");
+const QString kFlowProcedure = QStringLiteral("FlowAddInfo");
 
 char* newText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
@@ -67,18 +69,18 @@ int RunDLLProcedure(const QString& libraryName, const QString& procName, int lev
     if (libraryName.isEmpty() || procName.isEmpty())
         return -1;
     WriteHostLog(5, QStringLiteral("[RunDLLProcedure]") + procName);
-    // The flow library is the host's progress sink; no library is loaded by name.
-    const bool libraryPresent = libraryName.compare(QStringLiteral("stepmill.dll"), Qt::CaseInsensitive) == 0 &&
-                                mavu::host::FlowProgress::sink() != nullptr;
+    // The flow library is the host's own, always at hand: its FlowAddInfo hands the line to the host's progress
+    // sink, or drops it when the host keeps none (a step run from a menu). No other library is loaded by name,
+    // so the reason of a failure is said here rather than read from the system's last error.
     QString failure;
-    if (!libraryPresent)
-        failure = QStringLiteral("装载DLL文件\"%1\"出错!").arg(libraryName);
-    else if (procName != QStringLiteral("FlowAddInfo"))
-        failure = QStringLiteral("定位DLL文件\"%1\"中的函数\"%2\"错误!").arg(libraryName, procName);
+    if (libraryName.compare(kFlowLibrary, Qt::CaseInsensitive) != 0)
+        failure = QStringLiteral("装载DLL文件\"%1\"出错!\r\n主机只提供流程库%2").arg(libraryName, kFlowLibrary);
+    else if (procName != kFlowProcedure)
+        failure = QStringLiteral("定位DLL文件\"%1\"中的函数\"%2\"错误!\r\n流程库只提供函数%3")
+                      .arg(libraryName, procName, kFlowProcedure);
     if (!failure.isEmpty()) {
-        failure += QStringLiteral("\r\n") + GetLastErrorText();
         WriteHostLog(0, failure);
-        ShowInfoBox(failure);
+        ShowErrorBox(failure);
         return -1;
     }
     mavu::host::FlowAddInfo(level, flowName, text, reserved2, reserved1);
@@ -86,7 +88,7 @@ int RunDLLProcedure(const QString& libraryName, const QString& procName, int lev
 }
 
 void SendFlowInfo(int level, const QString& flowName, const QString& text) {
-    RunDLLProcedure(QStringLiteral("stepmill.dll"), QStringLiteral("FlowAddInfo"), level, flowName, text, 0, 0);
+    RunDLLProcedure(kFlowLibrary, kFlowProcedure, level, flowName, text, 0, 0);
 }
 
 QString BracketQuotes(const QString& text) {

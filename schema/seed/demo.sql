@@ -1499,7 +1499,8 @@ insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_nam
     l_param_id, l_setup_date, l_end_date, en_remark)
     values (412, 4, 41, 'C004102', '主账户现金管理', '1', '1', 0, 20260105, 0, 0);
 
--- Fund rights: the administrator and the fund manager on every fund, the trader and the reviewer on the QDII funds.
+-- Fund rights: the administrator on every fund, asset unit and combi, the fund manager on funds 1 to 4, the
+-- trader and the reviewer on the QDII funds.
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1, '1', 1, -1, -1, '12345');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
@@ -1508,6 +1509,50 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
     values (-1, 1, '1', 3, -1, -1, '12345');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1, '1', 4, -1, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '1', 5, -1, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '1', 6, -1, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '1', 7, -1, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '2', 1, 11, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 1, 11, 111, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 1, 11, 112, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '2', 1, 12, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 1, 12, 121, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 1, 12, 122, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '2', 1, 13, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '2', 2, 21, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 2, 21, 211, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 2, 21, 212, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '2', 3, 31, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 3, 31, 311, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 3, 31, 312, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '2', 3, 32, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 3, 32, 321, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 3, 32, 322, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '2', 4, 41, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 4, 41, 411, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 4, 41, 412, '12345');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1001, '1', 1, -1, -1, '12');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
@@ -1535,7 +1580,9 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
 insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_filecheck_type, c_datecheck_type,
     vc_target_table) values ('f', '2', 'zdetf/ZDETFGH_YYYYMMDD.dbf', '3', '3', 'tzhongdengfundhb');
 
--- Menu catalogue of the demo: top menus are their own parent; '-' is a separator.
+-- Menu catalogue of the demo: top menus are their own parent; '-' is a separator. Every entry reaches a window or
+-- a flow step of the module; a window not built yet has no entry. Menus 6131 (the settle-day window of the
+-- pending-business library) and 6576 (the fund quotas) belong to other libraries and exist only as rights.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (10002, '!', '子系统', '2', 1);
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10002, '1', '系统管理', '2');
@@ -1543,8 +1590,6 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
     values ('31', '31', '基础数据', '1', '1', 1);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3101', '31', '基金属性维护', '1', '1', 1);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('6576', '31', '外汇额度维护', '1', '1', 99);
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6576', 'a', '维护净购汇额度');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6576', 'b', '维护净汇出额度');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3106', '1', '新增修改证券');
@@ -1567,11 +1612,7 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3108', '31', '查找证券', '1', '1', 9);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('6131', '31', '在途购回业务日期管理', '1', '1', 8);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('32', '32', '流程管理', '1', '1', 2);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('3201', '32', '流程控制维护', '1', '1', 1);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3202', '32', '估值基础信息接口导出', '1', '1', 2);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
@@ -1587,14 +1628,6 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3208', '32', '浮动利率初始化', '1', '1', 8);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('30', '30', '系统管理', '1', '1', 3);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('3001', '30', '角色管理', '1', '1', 1);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('3002', '30', '操作员管理', '1', '1', 2);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('3003', '30', '操作日志查询', '1', '1', 3);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('33', '33', '境外业务设置', '1', '1', 4);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3301', '33', '债券属性维护', '1', '1', 1);
@@ -1604,12 +1637,6 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
     values ('3303', '33', '境外期货信息维护', '1', '1', 3);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3304', '33', '境外品种维护', '1', '1', 4);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('3305', '33', '境外账户组权限管理', '1', '1', 5);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('3306', '33', '业务分类模板维护', '1', '1', 6);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('3307', '33', '持仓划转', '1', '1', 7);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3308', '33', '境外资金可用业务配置', '1', '1', 8);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
@@ -1639,15 +1666,14 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3320', '33', '孖展标的证券信息维护', '1', '1', 20);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('3321', '33', '操作员状态信息查询', '1', '1', 21);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3322', '33', '价差组合代码维护', '1', '1', 22);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3323', '33', '收益互换合约维护', '1', '1', 23);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3324', '33', '证券发行信息维护', '1', '1', 24);
 
--- The frame openers behind the menus (kind 1 of the host's function table) and the flow steps (kind 3).
+-- The frame openers behind the menus (kind 1 of the host's function table) and the flow steps (kind 3) with their
+-- parameter texts: the securities-lending step reads its run number from field 11.
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3101', 'SetFundInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3102', 'SetCurrency', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3103', 'SetCurrencyRate', '1');
@@ -1656,22 +1682,17 @@ insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3107', 'SetMarketTradeDate', '2');
 -- The security finder (kind 5: a dialog handing back the chosen inter code), opened with an empty parameter text.
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3108', 'FindStock', '5');
-insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3201', 'SetFlow', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3202', 'GuZhi_BaseExport', '3', null);
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3203', 'DealZDETFGH', '3', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3204', 'Ex_sp_fundhb_CshSbFrzn_ETFServer', '3', null);
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3205', 'ex_DealHLSData', '3', null);
-insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3206', 'ex_DealZRTCJR', '3', null);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3206', 'ex_DealZRTCJR', '3', '|||||||||||1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3207', 'ex_DealRTGSEtfData', '3', null);
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params) values ('3208', 'BondRateInitial', '3', '20261224');
-insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3003', 'SetSystemLog', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3301', 'SetBondProperty', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3302', 'QueryStockInfoHis', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3303', 'SetIndexFutureInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3304', 'SetFutureKind', '1');
-insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3305', 'MenuAccountGroupRightMngr', '1');
-insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3306', 'MenuAccountGroupMngr', '1');
-insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3307', 'AccountHoldingMngMenu', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3308', 'SetCashEnableconfig', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3309', 'SetReportCode', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3310', 'SetInterfaceRelation', '1');
@@ -1686,13 +1707,43 @@ insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3318', 'MAVUSetBackFee', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3319', 'SetMarginInterest', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3320', 'SetMarginStock', '1');
-insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3321', 'QueryOperatorStatusInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3322', 'SetFuturesSpread', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3323', 'SetSwapContract', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3324', 'IssueStockInfos', '2');
 
--- Menu rights of the roles (the administrator sees every menu): fund managers the base data, traders the
--- currencies and rates, reviewers the operation log and the fund entries.
+-- The administrator's role holds every extra right the windows read on each menu: 1 enter and edit, 2 review,
+-- 3 and 4 import, delete and the further pages; and both quota rights of the fund dialog (menu 6576).
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3101', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3102', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3103', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3105', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3106', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3107', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3108', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3301', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3302', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3303', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3304', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3308', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3309', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3310', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3311', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3312', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3390', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3313', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3314', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3315', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3316', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3317', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3318', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3319', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3320', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3322', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3323', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3324', '1234');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '6576', 'ab');
+-- Menu rights of the other roles: fund managers the base data, traders the currencies and rates, reviewers the
+-- fund, currency, rate, security and bond entries.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3101', '12');
 -- The quota rights of the fund dialog: the fund manager 1001 holds both, the trader 1002 none.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '6576', 'ab');
@@ -1711,7 +1762,6 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3108', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3102', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (3, -1, '3103', '1');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3003', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3101', '2');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3102', '2');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3103', '');

@@ -1,5 +1,8 @@
 // Runs the built mavuhost in its batch modes, with the test module and with the real one, and without a display.
 
+#include <memory>
+#include <vector>
+
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -26,9 +29,9 @@ protected:
         qint64 pid = 0;
     };
 
-    /// Runs mavuhost on the fixture's database. Display::None takes every display and platform setting away.
-    Run mavuhost(const QStringList& arguments, const QString& password = {}, Display display = Display::Offscreen) {
-        QProcess process;
+    /// Starts mavuhost on the fixture's database. Display::None takes every display and platform setting away.
+    void start(QProcess& process, const QStringList& arguments, const QString& password = {},
+               Display display = Display::Offscreen) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("MAVU_PASSWORD"));
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -40,11 +43,21 @@ protected:
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(MAVUHOST_PATH), QStringList{QStringLiteral("--db"), m_file} + arguments);
         EXPECT_TRUE(process.waitForStarted(120000));
+    }
+
+    static Run finish(QProcess& process) {
         const qint64 pid = process.processId();
         EXPECT_TRUE(process.waitForFinished(120000));
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError()),
                 pid};
+    }
+
+    /// Runs mavuhost on the fixture's database to its end.
+    Run mavuhost(const QStringList& arguments, const QString& password = {}, Display display = Display::Offscreen) {
+        QProcess process;
+        start(process, arguments, password, display);
+        return finish(process);
     }
 
     static void expectNoSanitizerReport(const Run& run) {
@@ -127,6 +140,31 @@ TEST_F(HostProcessTest, RefusedTriesOfOneHostMakeTheNextOneWait) {
     db().execute("update thostloginfail set l_fail_count = 7, l_last_fail_time = 0 where l_operator_no = 2");
     EXPECT_EQ(mavuhost(testFlow, password).exitCode, 0);
     EXPECT_EQ(failuresOf(2), 0);
+}
+
+/// Sixteen hosts started together once the wait after nine refusals is over: one of them checks its password,
+/// the others are refused with the wait that check reserved, before or instead of a check of their own. (After
+/// nine the reserved wait is a minute, which outlasts the start of all sixteen on a loaded machine; the tries of
+/// threads test the same after five.)
+TEST_F(HostProcessTest, HostsStartedTogetherGetOnePasswordCheckPerWait) {
+    db().execute("insert into thostloginfail (l_operator_no, l_fail_count, l_last_fail_time) values (2, 9, 0)");
+    constexpr int kHosts = 16;
+    std::vector<std::unique_ptr<QProcess>> hosts;
+    for (int i = 0; i < kHosts; ++i) {
+        hosts.push_back(std::make_unique<QProcess>());
+        start(*hosts.back(), testFlow, QStringLiteral("wrong"));
+    }
+    int checked = 0;
+    int waited = 0;
+    for (const std::unique_ptr<QProcess>& host : hosts) {
+        const Run run = finish(*host);
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        checked += run.err.contains(QStringLiteral("操作员或密码错误"));
+        waited += run.err.contains(QStringLiteral("登录失败次数过多，请在"));
+    }
+    EXPECT_EQ(checked, 1);
+    EXPECT_EQ(waited, kHosts - 1);
+    EXPECT_EQ(failuresOf(2), 10);
 }
 
 TEST_F(HostProcessTest, TourSavesAPictureOfEveryWindow) {

@@ -1,5 +1,9 @@
 #include "apps/mavuhost/LoginCheck.h"
 
+#include <algorithm>
+#include <atomic>
+#include <latch>
+#include <thread>
 #include <vector>
 
 #include <QDateTime>
@@ -167,6 +171,50 @@ TEST_F(LoginCheckTest, AnotherConnectionSharesTheFailures) {
     EXPECT_EQ(m_waits, (std::vector<milliseconds>{2s}));
     EXPECT_EQ(first.consecutiveFailures(2), 0) << "an accepted try clears the count for every host";
     EXPECT_EQ(first.waitBefore(2), 0ms);
+}
+
+/// Sixteen hosts, each on a connection of its own, try a wrong password at the same moment once the wait after
+/// five refusals is over: one try is verified, the others find the next wait reserved and are refused with it.
+TEST_F(LoginCheckTest, TriesStartedTogetherGetOneVerificationPerWait) {
+    LoginCheck first = check();
+    failTimes(first, 2, LoginCheck::kFreeTries);
+    m_now = m_now.addSecs(3);
+
+    constexpr int kHosts = 16;
+    std::atomic<int> verifications{0};
+    std::latch start(kHosts);
+    std::vector<QString> messages(kHosts);
+    std::vector<std::thread> hosts;
+    for (int i = 0; i < kHosts; ++i) {
+        hosts.emplace_back([&, i] {
+            mavu::sql::Database own(m_file);
+            own.setClock([now = m_now] { return now; });
+            LoginCheck login(
+                own, [](milliseconds) {},
+                [&verifications](const QString& stored, const QString& given) {
+                    ++verifications;
+                    return mavu::verifyPassword(stored, given);
+                });
+            start.arrive_and_wait();
+            messages[i] = login.attempt(2, kWrong).message;
+        });
+    }
+    for (std::thread& host : hosts)
+        host.join();
+
+    EXPECT_EQ(verifications, 1);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), QStringLiteral("操作员或密码错误")), 1);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), LoginCheck::waitMessage(4s)), kHosts - 1);
+    EXPECT_EQ(first.consecutiveFailures(2), LoginCheck::kFreeTries + 1);
+}
+
+TEST_F(LoginCheckTest, RightPasswordOfAFrozenOperatorClearsTheCountButIsRefused) {
+    LoginCheck login = check();
+    failTimes(login, 4, LoginCheck::kFreeTries);
+    m_now = m_now.addSecs(3);
+    EXPECT_EQ(login.attempt(4, kRight).message, QStringLiteral("操作员已冻结，不能登录"));
+    EXPECT_EQ(login.consecutiveFailures(4), 0);
+    EXPECT_EQ(mavu::Session::operatorNo(), 0);
 }
 
 TEST(LoginDelay, DoublesFromTwoSecondsUpToAMinute) {

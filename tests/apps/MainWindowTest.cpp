@@ -161,13 +161,34 @@ TEST_F(MainWindowTest, OpenedFormBecomesTheActiveTabAndClosingDeletesIt) {
     EXPECT_EQ(menuNo, QStringLiteral("-1"));
 }
 
-TEST_F(MainWindowTest, FlowStepFromTheMenuShowsItsResult) {
+struct FlowStepCase : testsupport::LabelledCase {
+    const char* params;
+    const char* text;
+    const char* caption;
+    int icon;
+};
+
+class MenuFlowStepTest : public MainWindowTest, public testing::WithParamInterface<FlowStepCase> {};
+
+/// The box names the menu's step, says in words how it ended and gives the step's own message.
+TEST_P(MenuFlowStepTest, ShowsItsCaptionOutcomeAndMessage) {
+    mavu::sql::Binds binds;
+    binds.set("params", mavu::sql::textValue(QString::fromUtf8(GetParam().params)));
+    db().execute("update thostfunction set vc_params = :params where vc_menu_no = '23'", &binds);
     const auto w = window(1);
     EXPECT_EQ(w->activateMenu(QStringLiteral("23")), nullptr);
     ASSERT_EQ(m_ui.boxes().size(), 1u);
-    EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("TestFlowStep: 0 完成"));
-    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("提示"));
+    EXPECT_EQ(m_ui.boxes()[0].text, QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(m_ui.boxes()[0].caption, QString::fromUtf8(GetParam().caption));
+    EXPECT_EQ(m_ui.boxes()[0].flags & mavu::host::MbFlag::IconMask, GetParam().icon);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, MenuFlowStepTest,
+    testing::Values(
+        FlowStepCase{{"Succeeded"}, "a|b", "操作员执行成功\n完成", "提示", mavu::host::MbFlag::IconInformation},
+        FlowStepCase{{"Failed"}, "", "操作员执行失败\n没有参数", "错误", mavu::host::MbFlag::IconError}),
+    testsupport::byLabel);
 
 /// Records the host command under which its configuration is asked for.
 class TRecordingImport : public TClsBase {

@@ -27,4 +27,26 @@ INSTANTIATE_TEST_SUITE_P(Operators, MenuRightsTest,
                                          MenuCase{{"RightOnAMissingMenu"}, 3, {}}, MenuCase{{"NoRights"}, 6, {}}),
                          testsupport::byLabel);
 
+struct RightCase : testsupport::LabelledCase {
+    int operatorNo;
+    const char* menuNo;
+    bool held;
+};
+
+class MenuRightHeldTest : public HostFixture, public testing::WithParamInterface<RightCase> {};
+
+TEST_P(MenuRightHeldTest, IsGrantedWhetherOrNotTheCatalogueListsTheMenu) {
+    EXPECT_EQ(mavuhost::holdsMenuRight(db(), GetParam().operatorNo, QString::fromUtf8(GetParam().menuNo)),
+              GetParam().held);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rights, MenuRightHeldTest,
+    testing::Values(RightCase{{"AdministratorAnyMenu"}, 1, "998", true}, RightCase{{"OwnRight"}, 2, "11", true},
+                    RightCase{{"RoleRight"}, 2, "22", true}, RightCase{{"RightOfARoleNotHeld"}, 2, "12", false},
+                    RightCase{{"ParentOfAGrantedMenu"}, 2, "1", false},
+                    RightCase{{"MenuMissingFromTheCatalogue"}, 3, "999", true},
+                    RightCase{{"AnotherOperatorsRight"}, 3, "11", false}, RightCase{{"NoRights"}, 6, "11", false}),
+    testsupport::byLabel);
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "flows/steps/FlowStepCall.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -83,32 +84,46 @@ TEST_F(FlowStepCallTest, RunDllProcedureHandsTheLineToTheSink) {
     EXPECT_TRUE(hostLogHas(5, QStringLiteral("[RunDLLProcedure]FlowAddInfo")));
 }
 
+/// Run from a menu, the host keeps no progress sink: the line is dropped and nothing is reported.
+TEST_F(FlowStepCallTest, RunDllProcedureWithoutASinkDropsTheLineSilently) {
+    mavu::host::FlowProgress::setSink(nullptr);
+    EXPECT_EQ(RunDLLProcedure(QStringLiteral("STEPMILL.DLL"), QStringLiteral("FlowAddInfo"), 0, QStringLiteral("F"),
+                              QStringLiteral("t"), 0, 0),
+              0);
+    EXPECT_TRUE(m_ui.boxes().empty());
+    EXPECT_TRUE(m_sink.lines().empty());
+    const std::vector<HostLogLine> log = hostLog();
+    EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const HostLogLine& line) { return line.level == 0; }));
+}
+
 struct UnavailableCase : testsupport::LabelledCase {
     const char* library;
     const char* procedure;
-    bool sink;
-    const char* textStart;
+    const char* text;
 };
 
 const UnavailableCase kUnavailableCases[] = {
-    {{"NoSink"}, "stepmill.dll", "FlowAddInfo", false, "装载DLL文件\"stepmill.dll\"出错!\r\n"},
-    {{"OtherLibrary"}, "other.dll", "FlowAddInfo", true, "装载DLL文件\"other.dll\"出错!\r\n"},
-    {{"OtherProcedure"}, "stepmill.dll", "FlowInfo", true, "定位DLL文件\"stepmill.dll\"中的函数\"FlowInfo\"错误!\r\n"},
+    {{"OtherLibrary"}, "other.dll", "FlowAddInfo", "装载DLL文件\"other.dll\"出错!\r\n主机只提供流程库stepmill.dll"},
+    {{"OtherProcedure"},
+     "stepmill.dll",
+     "FlowInfo",
+     "定位DLL文件\"stepmill.dll\"中的函数\"FlowInfo\"错误!\r\n流程库只提供函数FlowAddInfo"},
 };
 
 class RunDllUnavailableTest : public FlowStepCallTest, public testing::WithParamInterface<UnavailableCase> {};
 
+/// The reason is the failure's own, never a stale system error, and the box is an error box.
 TEST_P(RunDllUnavailableTest, LogsShowsAndFails) {
-    if (!GetParam().sink)
-        mavu::host::FlowProgress::setSink(nullptr);
+    errno = EEXIST;
     const QString library = QString::fromUtf8(GetParam().library);
     EXPECT_EQ(RunDLLProcedure(library, QString::fromUtf8(GetParam().procedure), 0, QStringLiteral("F"),
                               QStringLiteral("t"), 0, 0),
               -1);
     ASSERT_EQ(m_ui.boxes().size(), 1u);
     const QString text = m_ui.boxes()[0].text;
-    EXPECT_TRUE(text.startsWith(QString::fromUtf8(GetParam().textStart))) << text.toStdString();
-    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("提示"));
+    EXPECT_EQ(text, QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(m_ui.boxes()[0].caption, QStringLiteral("错误"));
+    EXPECT_EQ(m_ui.boxes()[0].flags & mavu::host::MbFlag::IconMask, mavu::host::MbFlag::IconError);
     // The log file holds the text over two lines, split at its CR LF.
     const QString firstLine = text.section(QStringLiteral("\r\n"), 0, 0);
     const std::vector<HostLogLine> log = hostLog();

@@ -1,0 +1,192 @@
+// The demo installation as its operators meet it: every menu entry reaches an export of the real module, and each
+// operator holds the rights the steps of the README ask of him.
+
+#include <optional>
+
+#include <QSet>
+
+#include "apps/mavuhost/HostFunctions.h"
+#include "apps/mavuhost/MainWindow.h"
+#include "apps/mavuhost/MenuRights.h"
+#include "apps/mavuhost/ModuleLibrary.h"
+#include "platform/base/Session.h"
+#include "platform/host/UiDriver.h"
+#include "platform/sql/Database.h"
+#include "tests/apps/HostFixture.h"
+#include "tests/support/LabelledCase.h"
+
+namespace {
+
+const int kDemoOperators[] = {1, 1001, 1002, 1003, 1004};
+
+class DemoTest : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        const QString file = m_dir.filePath(QStringLiteral("demo.db"));
+        createDatabase(file, {QStringLiteral("base"), QStringLiteral("demo")});
+        m_demo.emplace(file);
+    }
+
+    mavu::sql::Database& demo() { return *m_demo; }
+
+    /// The entries of the operator's menu tree that have no entry below them: those the host runs.
+    std::vector<mavuhost::MenuEntry> leaves(int operatorNo) {
+        const std::vector<mavuhost::MenuEntry> entries = mavuhost::permittedMenus(demo(), operatorNo);
+        QSet<QString> parents;
+        for (const mavuhost::MenuEntry& entry : entries)
+            if (!entry.isTopMenu())
+                parents.insert(entry.parentNo);
+        std::vector<mavuhost::MenuEntry> found;
+        for (const mavuhost::MenuEntry& entry : entries)
+            if (!parents.contains(entry.menuNo))
+                found.push_back(entry);
+        return found;
+    }
+
+    /// The extra rights of a menu the operator holds himself and through his roles.
+    QString extraRights(int operatorNo, const QString& menuNo) {
+        mavu::sql::Binds binds;
+        binds.set("operator_no", mavu::sql::Value::integer(operatorNo));
+        binds.set("menu_no", mavu::sql::textValue(menuNo));
+        const mavu::sql::ResultSet rows =
+            demo().query("select vc_menu_rights from topmenurights where vc_menu_no = :menu_no and "
+                         "((l_role_id = -1 and l_operator_no = :operator_no) or (l_operator_no = -1 and l_role_id in "
+                         "(select l_role_id from toprolerights where l_operator_no = :operator_no)))",
+                         binds);
+        QString rights;
+        for (size_t r = 0; r < rows.rowCount(); ++r)
+            rights += mavu::sql::cellString(rows, r, 0);
+        return rights;
+    }
+
+    std::optional<mavu::sql::Database> m_demo;
+};
+
+TEST_F(DemoTest, EveryMenuEntryOfEveryOperatorReachesAnExportOfTheModule) {
+    mavuhost::ModuleLibrary module;
+    ASSERT_TRUE(module.load(mavuhost::ModuleLibrary::locate({}))) << module.error().toStdString();
+    for (const int operatorNo : kDemoOperators) {
+        const std::vector<mavuhost::MenuEntry> entries = leaves(operatorNo);
+        EXPECT_FALSE(entries.empty()) << operatorNo;
+        for (const mavuhost::MenuEntry& entry : entries) {
+            const QString where =
+                QStringLiteral("operator %1, menu %2 %3").arg(operatorNo).arg(entry.menuNo, entry.name);
+            const std::optional<mavuhost::HostFunction> function = mavuhost::findHostFunction(demo(), entry.menuNo);
+            if (!function) {
+                ADD_FAILURE() << where.toStdString() << " has no function";
+                continue;
+            }
+            EXPECT_NE(module.resolve(function->functionName), nullptr)
+                << where.toStdString() << ": " << module.error().toStdString();
+        }
+    }
+}
+
+/// The tour opens every row of the function table: none may lie outside the menu.
+TEST_F(DemoTest, EveryFunctionHasItsEntryInTheAdministratorsMenu) {
+    QSet<QString> menus;
+    for (const mavuhost::MenuEntry& entry : leaves(1))
+        menus.insert(entry.menuNo);
+    for (const mavuhost::HostFunction& function : mavuhost::allHostFunctions(demo()))
+        EXPECT_TRUE(menus.contains(function.menuNo))
+            << function.menuNo.toStdString() << " " << function.functionName.toStdString();
+}
+
+struct RightsCase : testsupport::LabelledCase {
+    int operatorNo;
+    const char* menuNo;
+    const char* held;    ///< every one of these extra rights
+    const char* notHeld; ///< none of these
+};
+
+class DemoRightsTest : public DemoTest, public testing::WithParamInterface<RightsCase> {};
+
+TEST_P(DemoRightsTest, OperatorHoldsTheExtraRightsOfHisRole) {
+    const RightsCase& c = GetParam();
+    const QString rights = extraRights(c.operatorNo, QString::fromUtf8(c.menuNo));
+    for (const QChar right : QString::fromUtf8(c.held))
+        EXPECT_TRUE(rights.contains(right)) << "lacks " << QString(right).toStdString() << " of " << c.menuNo;
+    for (const QChar right : QString::fromUtf8(c.notHeld))
+        EXPECT_FALSE(rights.contains(right)) << "holds " << QString(right).toStdString() << " of " << c.menuNo;
+}
+
+// 1 edits and reviews the fund, currency and rate lists and their exchange codes (3) and fund quotas; 1001 enters
+// currencies and rates, keeps the exchange codes and imports rates; 1002 enters currencies and rates; the
+// reviewers review currencies and enter nothing.
+INSTANTIATE_TEST_SUITE_P(Readme, DemoRightsTest,
+                         testing::Values(RightsCase{{"AdministratorFunds"}, 1, "3101", "12", ""},
+                                         RightsCase{{"AdministratorCurrencies"}, 1, "3102", "12", ""},
+                                         RightsCase{{"AdministratorRates"}, 1, "3103", "123", ""},
+                                         RightsCase{{"AdministratorSecurities"}, 1, "3106", "1234", ""},
+                                         RightsCase{{"AdministratorCashAvailability"}, 1, "3308", "12", ""},
+                                         RightsCase{{"AdministratorQuotas"}, 1, "6576", "ab", ""},
+                                         RightsCase{{"FundManagerCurrencies"}, 1001, "3102", "1", ""},
+                                         RightsCase{{"FundManagerRatesAndCodes"}, 1001, "3103", "13", ""},
+                                         RightsCase{{"FundManagerQuotas"}, 1001, "6576", "ab", ""},
+                                         RightsCase{{"TraderCurrencies"}, 1002, "3102", "1", "2"},
+                                         RightsCase{{"TraderRates"}, 1002, "3103", "1", "3"},
+                                         RightsCase{{"TraderQuotas"}, 1002, "6576", "", "ab"},
+                                         RightsCase{{"FirstReviewerCurrencies"}, 1003, "3102", "2", "1"},
+                                         RightsCase{{"SecondReviewerCurrencies"}, 1004, "3102", "2", "1"}),
+                         testsupport::byLabel);
+
+TEST_F(DemoTest, AdministratorHoldsEveryRightOnEveryFundAssetUnitAndCombi) {
+    const mavu::sql::ResultSet missing = demo().query(
+        "select 'fund', l_fund_id from tfundinfo where l_fund_id not in "
+        "(select l_fund_id from topfundright where l_operator_no = 1 and c_layer = '1' and vc_rights = '12345') "
+        "union all select 'asset', l_asset_id from tasset where l_asset_id not in "
+        "(select l_asset_id from topfundright where l_operator_no = 1 and c_layer = '2' and vc_rights = '12345') "
+        "union all select 'combi', l_combi_id from tcombi where l_combi_id not in "
+        "(select l_basecombi_id from topfundright where l_operator_no = 1 and c_layer = '3' and vc_rights = '12345')");
+    for (size_t r = 0; r < missing.rowCount(); ++r)
+        ADD_FAILURE() << mavu::sql::cellString(missing, r, 0).toStdString() << " "
+                      << mavu::sql::cellString(missing, r, 1).toStdString();
+}
+
+struct MenuStepCase : testsupport::LabelledCase {
+    const char* menuNo;
+    const char* text;
+};
+
+class DemoFlowStepTest : public DemoTest, public testing::WithParamInterface<MenuStepCase> {};
+
+/// Run from its menu, a step of the real module reports no flow-library failure, only how it ended.
+TEST_P(DemoFlowStepTest, ShowsItsOutcomeAndNoLibraryError) {
+    qputenv("MAVU_DB", m_dir.filePath(QStringLiteral("demo.db")).toUtf8());
+    mavu::host::ScriptedUiBackend ui;
+    mavu::host::UiDriver::setBackend(&ui);
+    mavuhost::ModuleLibrary module;
+    ASSERT_TRUE(module.load(mavuhost::ModuleLibrary::locate({}))) << module.error().toStdString();
+    mavu::Session::setOperator(1, QStringLiteral("系统管理员"));
+    {
+        mavuhost::MainWindow window(demo(), module);
+        EXPECT_EQ(window.activateMenu(QString::fromUtf8(GetParam().menuNo)), nullptr);
+    }
+    QStringList texts;
+    for (const mavu::host::ScriptedUiBackend::Box& box : ui.boxes())
+        texts << box.text;
+    EXPECT_EQ(texts, QStringList{QString::fromUtf8(GetParam().text)});
+    mavu::host::UiDriver::setBackend(nullptr);
+    qunsetenv("MAVU_DB");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, DemoFlowStepTest,
+    testing::Values(MenuStepCase{{"ValuationExport"}, "3202", "估值基础信息接口导出执行成功"},
+                    MenuStepCase{{"EtfTransferFile"}, "3203", "中登ETF申赎过户文件处理执行成功"},
+                    MenuStepCase{{"EtfCashFreeze"}, "3204", "跨市场ETF现金申购冻结执行成功"},
+                    MenuStepCase{{"DividendTax"}, "3205", "红利税补缴结算执行成功\n红利税补缴结算处理成功!"},
+                    MenuStepCase{{"SecuritiesLending"}, "3206", "转融通出借人端处理执行成功\n转融通出借人端处理成功!"},
+                    MenuStepCase{{"EtfTransfers"}, "3207", "跨市场ETF发行端资金证券划转执行成功"},
+                    MenuStepCase{{"FloatingRates"}, "3208", "浮动利率初始化执行成功"}),
+    testsupport::byLabel);
+
+/// Menus 6131 and 6576 exist only as rights: the market dialog asks the host for 6131, the fund dialog reads 6576.
+TEST_F(DemoTest, RightsOfMenusOfOtherLibrariesAreHeldOutsideTheMenu) {
+    EXPECT_TRUE(mavuhost::holdsMenuRight(demo(), 1001, QStringLiteral("6131")));
+    EXPECT_FALSE(mavuhost::holdsMenuRight(demo(), 1003, QStringLiteral("6131")));
+    EXPECT_TRUE(mavuhost::holdsMenuRight(demo(), 1, QStringLiteral("6131")));
+}
+
+} // namespace
