@@ -23,7 +23,7 @@ TEST_P(TextFileTest, ReadsTheLines) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.txt"));
     ASSERT_TRUE(testsupport::writeFile(path, GetParam().bytes));
-    const QString text = mavu::office::readText(path);
+    const QString text = mavu::office::readText(path).text;
     QStringList lines;
     for (const mavu::office::TextLine& line : mavu::office::textLines(text)) {
         lines.append(text.mid(line.start, line.length));
