@@ -1,10 +1,14 @@
-// BIFF8 records read with every length checked against the record that holds it.
+// BIFF8 and BIFF5 records read with every length checked against the record that holds it.
 #include "platform/office/XlsRecords.h"
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
+
+#include <QStringDecoder>
+
+#include "platform/base/Gbk.h"
 
 namespace mavu::office::xls {
 namespace {
@@ -24,6 +28,7 @@ enum RecordType : std::uint16_t {
     kBoolErr = 0x0205,
     kString = 0x0207,
     kRk = 0x027E,
+    kCodepage = 0x0042,
     kFormat = 0x041E,
     kBof = 0x0809,
     kArray = 0x0221,
@@ -31,6 +36,7 @@ enum RecordType : std::uint16_t {
     kSharedFormula = 0x04BC,
 };
 
+constexpr std::uint16_t kBiff5 = 0x0500;
 constexpr std::uint16_t kBiff8 = 0x0600;
 constexpr std::uint16_t kGlobalsKind = 0x0005;
 constexpr std::size_t kMaxRecord = 8224;
@@ -145,6 +151,15 @@ public:
         }
         return text;
     }
+    /// The next `count` bytes of the record.
+    std::string_view take(std::size_t count) {
+        skipEmptyParts();
+        if (m_parts[m_part].size() - m_at < count) {
+            throw BadStream();
+        }
+        m_at += count;
+        return m_parts[m_part].substr(m_at - count, count);
+    }
     /// An XLUnicodeString: its length in one byte (`shortLength`) or two, its flags, its characters.
     QString unicodeString(bool shortLength) {
         const std::size_t count = shortLength ? u8() : u16();
@@ -181,11 +196,37 @@ std::vector<QString> readStrings(Bytes& bytes) {
     return strings;
 }
 
-void checkBof(const Record& bof, bool globals) {
+/// The BIFF version of a BOF record: kBiff5 or kBiff8; any other record is BadStream.
+std::uint16_t bofVersion(const Record& bof, bool globals) {
     Bytes bytes(bof.data);
-    if (bof.type != kBof || bytes.u16() != kBiff8 || (globals && bytes.u16() != kGlobalsKind)) {
+    const std::uint16_t version = bof.type == kBof ? bytes.u16() : 0;
+    if ((version != kBiff5 && version != kBiff8) || (globals && bytes.u16() != kGlobalsKind)) {
         throw BadStream();
     }
+    return version;
+}
+
+/// Bytes of a code page: GBK for 936, UTF-8 for 65001, else the code page as Qt knows it, or Latin-1.
+QString codepageText(std::string_view bytes, std::uint16_t codepage) {
+    const QByteArray raw(bytes.data(), qsizetype(bytes.size()));
+    if (codepage == 936) {
+        return fromGbk(raw);
+    }
+    if (codepage == 65001) {
+        return QString::fromUtf8(raw);
+    }
+    QStringDecoder decoder(QByteArray("windows-" + QByteArray::number(codepage)).constData());
+    return decoder.isValid() ? QString(decoder.decode(raw)) : QString::fromLatin1(raw);
+}
+
+/// A text of a record: a BIFF8 XLUnicodeString, or in BIFF5 a length of one byte (`shortLength`) or two and
+/// bytes of the workbook's code page.
+QString textOf(Bytes& bytes, const Globals& globals, bool shortLength) {
+    if (!globals.biff5) {
+        return bytes.unicodeString(shortLength);
+    }
+    const std::size_t count = shortLength ? bytes.u8() : bytes.u16();
+    return codepageText(bytes.take(count), globals.codepage);
 }
 
 /// How each format number shows a number: the FORMAT records' codes, and the built-in formats besides.
@@ -198,8 +239,8 @@ NumberShown formatShown(const std::map<int, NumberShown>& formats, int id) {
 
 Globals readGlobals(std::string_view stream) {
     Records records(stream, 0);
-    checkBof(records.next(), true);
     Globals globals;
+    globals.biff5 = bofVersion(records.next(), true) == kBiff5;
     std::map<int, NumberShown> formats;
     std::vector<int> xfFormats;
     for (Record record = records.next(); record.type != kEof; record = records.next()) {
@@ -209,16 +250,19 @@ Globals readGlobals(std::string_view stream) {
             SheetEntry entry;
             entry.offset = bytes.u32();
             bytes.skip(2);
-            entry.name = bytes.unicodeString(true);
+            entry.name = textOf(bytes, globals, true);
             globals.sheets.push_back(entry);
             break;
         }
+        case kCodepage:
+            globals.codepage = bytes.u16();
+            break;
         case kDateMode:
             globals.from1904 = bytes.u16() == 1;
             break;
         case kFormat: {
             const int id = bytes.u16();
-            formats[id] = formatCodeShown(bytes.unicodeString(false));
+            formats[id] = formatCodeShown(textOf(bytes, globals, globals.biff5));
             break;
         }
         case kXf:
@@ -289,7 +333,7 @@ public:
             break;
         case kLabel: {
             const Cell at = cellOf(bytes);
-            set(at, bytes.unicodeString(false));
+            set(at, textOf(bytes, m_globals, false));
             break;
         }
         case kNumber: {
@@ -316,7 +360,7 @@ public:
             break;
         case kString:
             if (m_pendingString) {
-                set(*m_pendingString, bytes.unicodeString(false));
+                set(*m_pendingString, textOf(bytes, m_globals, false));
             }
             break;
         default:
@@ -423,7 +467,7 @@ private:
 std::vector<std::vector<QString>> readSheetCells(std::string_view stream, const Globals& globals,
                                                  const SheetEntry& sheet) {
     Records records(stream, sheet.offset);
-    checkBof(records.next(), false);
+    bofVersion(records.next(), false);
     SheetCells cells(globals, sheet);
     // A chart in the sheet is a substream of its own, from its BOF to its EOF, whose records hold no cells.
     int nested = 0;

@@ -1,4 +1,4 @@
-// The BIFF8 records of an .xls workbook stream that the imports read: the sheets, the shared strings, the
+// The BIFF8 (and BIFF5) records of an .xls workbook stream that the imports read: the sheets, the shared strings, the
 // number formats and the cells of a worksheet.
 #pragma once
 
@@ -34,6 +34,9 @@ struct Globals {
     std::vector<QString> strings;     ///< the shared-string table
     std::vector<NumberShown> xfShown; ///< how each cell format (XF) shows a number
     bool from1904 = false;
+    /// A BIFF5 workbook (Excel 95) writes its texts as bytes of its code page, BIFF8 as UTF-16.
+    bool biff5 = false;
+    std::uint16_t codepage = 1252;
 };
 
 /// Reads the globals of a workbook stream; raises BadStream.

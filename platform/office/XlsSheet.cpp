@@ -1,4 +1,5 @@
-// .xls worksheets: the BIFF8 workbook stream taken from its OLE2 compound file by libgsf, its records read here.
+// .xls worksheets: the BIFF8 (or BIFF5) workbook stream taken from its OLE2 compound file by libgsf, its records
+// read here.
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-stdio.h>
@@ -33,7 +34,8 @@ void initialiseGsf() {
         [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
 }
 
-/// The bytes of the compound file's "Workbook" stream; raises badWorkbook where there is none.
+/// The bytes of the compound file's workbook stream ("Workbook", or "Book" of Excel 95); raises badWorkbook
+/// where there is none.
 std::string workbookStream(const QString& path) {
     static const bool initialised = (initialiseGsf(), true);
     (void)initialised;
@@ -42,7 +44,8 @@ std::string workbookStream(const QString& path) {
     g_clear_error(&error);
     const GsfPtr<GsfInfile> compound(file ? gsf_infile_msole_new(file.get(), &error) : nullptr);
     g_clear_error(&error);
-    const GsfPtr<GsfInput> stream(compound ? gsf_infile_child_by_name(compound.get(), "Workbook") : nullptr);
+    GsfInput* const found = compound ? gsf_infile_child_by_name(compound.get(), "Workbook") : nullptr;
+    const GsfPtr<GsfInput> stream(found || !compound ? found : gsf_infile_child_by_name(compound.get(), "Book"));
     // A stream is made of the file's sectors: one longer than the file is damaged.
     const gsf_off_t size = stream ? gsf_input_size(stream.get()) : -1;
     if (size < 0 || size > QFileInfo(path).size()) {

@@ -126,11 +126,38 @@ std::string biffStream() {
     return workbookStream(globals, QStringLiteral("Sheet1"), sheet).toStdString();
 }
 
+/// An Excel 95 (BIFF5) workbook stream of GBK texts: a format, a label, a number, a formula and its text.
+std::string biff5Stream() {
+    using namespace testsupport::biff;
+    QByteArray codepage;
+    put16(codepage, 936);
+    QByteArray format;
+    put16(format, 164);
+    format += QByteArray("\x0Ayyyy-mm-dd");
+    QByteArray xf(16, '\0');
+    xf[2] = char(164);
+    const QByteArray name = toGbk(QStringLiteral("浦发银行"));
+    QByteArray label = cell(0, 0);
+    put16(label, quint16(name.size()));
+    QByteArray numberBody = cell(0, 1, 1);
+    const double value = 46380;
+    numberBody.append(reinterpret_cast<const char*>(&value), 8);
+    QByteArray text;
+    put16(text, 2);
+    QByteArray formula = cell(1, 0) + QByteArray("\x00\x00\x00\x00\x00\x00\xFF\xFF", 8) + QByteArray(6, '\0');
+    const QByteArray globals =
+        record(0x0042, codepage) + record(0x041E, format) + record(0x00E0, QByteArray(16, '\0')) + record(0x00E0, xf);
+    const QByteArray sheet = record(0x0204, label + name) + record(0x0203, numberBody) + record(0x0006, formula) +
+                             record(0x0207, text + "ab");
+    return workbookStream(globals, QStringLiteral("Sheet1"), sheet, 0x0500).toStdString();
+}
+
 TEST_F(ReaderMutationTest, XlsMutantsAreReadOrRefused) {
     // 1,000 mutants of a workbook an office suite saved, most of them damaged in its compound file; 2,000 of the
-    // workbook stream above, within a sound compound file.
+    // BIFF8 workbook stream above and 500 of the BIFF5 one, within a sound compound file.
     const std::string saved = fileBytes(QStringLiteral(MAVU_TEST_DATA_DIR "/dates.xls"));
     const std::string stream = biffStream();
+    const std::string stream5 = biff5Stream();
     expectEveryMutantReadOrRefused(
         QStringLiteral("a.xls"), 1000,
         [&](int round, QRandomGenerator& random) {
@@ -142,6 +169,14 @@ TEST_F(ReaderMutationTest, XlsMutantsAreReadOrRefused) {
         [&](int round, QRandomGenerator& random) {
             const std::string bytes = testsupport::mutatedText(stream, round, 6, kBinaryMarks, random);
             return testsupport::biff::compoundFile(QByteArray::fromStdString(bytes)).toStdString();
+        },
+        readWorkbook);
+    expectEveryMutantReadOrRefused(
+        QStringLiteral("c.xls"), 500,
+        [&](int round, QRandomGenerator& random) {
+            const std::string bytes = testsupport::mutatedText(stream5, round, 6, kBinaryMarks, random);
+            return testsupport::biff::compoundFile(QByteArray::fromStdString(bytes), QStringLiteral("Book"))
+                .toStdString();
         },
         readWorkbook);
 }

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include "platform/base/Gbk.h"
 #include "platform/base/MavuError.h"
 #include "platform/office/SheetReader.h"
 #include "tests/support/BiffFile.h"
@@ -152,6 +153,23 @@ TEST_F(XlsSheetTest, DatesOfThe1904SystemCountFromItsFirstDay) {
     const QString path =
         book(numberCell(1, 1) + record(0x00FD, cell(1, 0) + u32(0)), record(0x0022, u16(1)) + globals());
     EXPECT_EQ(mavu::office::openSheet(path, QString())->cell(1, 1), QStringLiteral("1904-01-02"));
+}
+
+TEST_F(XlsSheetTest, Excel95WorkbookReadsItsTextsInItsCodePage) {
+    // A BIFF5 stream "Book": texts are bytes of the code page (936, GBK), formats' codes have a length of one byte.
+    const QByteArray name = toGbk(QStringLiteral("浦发银行"));
+    QByteArray label = cell(0, 0);
+    put16(label, quint16(name.size()));
+    const QByteArray code("yyyy-mm-dd");
+    const QByteArray globalRecords =
+        record(0x0042, u16(936)) + record(0x041E, u16(164) + char(code.size()) + code) + xf(0) + xf(164);
+    const QByteArray date = record(0x0203, cell(0, 1, 1) + number(46380));
+    const QByteArray stream = workbookStream(globalRecords, "Sheet1", record(0x0204, label + name) + date, 0x0500);
+    const QString path = m_dir.filePath(QStringLiteral("old.xls"));
+    ASSERT_TRUE(testsupport::writeFile(path, compoundFile(stream, QStringLiteral("Book"))));
+    std::vector<QString> cells;
+    mavu::office::openSheet(path, QStringLiteral("Sheet1"))->readRow(1, 2, cells);
+    EXPECT_EQ(cells, (std::vector<QString>{"浦发银行", "2026-12-24"}));
 }
 
 TEST_F(XlsSheetTest, SharedStringsGoOnInContinueRecords) {

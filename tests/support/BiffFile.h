@@ -21,10 +21,10 @@ inline QByteArray record(quint16 type, const QByteArray& body) {
     put16(out, quint16(body.size()));
     return out + body;
 }
-/// A BIFF8 BOF record of the globals (0x0005) or of a worksheet (0x0010).
-inline QByteArray bof(quint16 kind) {
+/// A BOF record of the globals (0x0005) or of a worksheet (0x0010), of BIFF8 (0x0600) or BIFF5 (0x0500).
+inline QByteArray bof(quint16 kind, quint16 version = 0x0600) {
     QByteArray body;
-    for (quint16 v : {quint16(0x0600), kind, quint16(0x0DBB), quint16(0x07CC)}) {
+    for (quint16 v : {version, kind, quint16(0x0DBB), quint16(0x07CC)}) {
         put16(body, v);
     }
     put32(body, 0);
@@ -55,17 +55,17 @@ inline QByteArray cell(quint16 row, quint16 column, quint16 xf = 0) {
 }
 
 /// A workbook stream of the globals' records and one sheet of that name holding the sheet's records, padded
-/// past the mini-stream cutoff of a compound file.
+/// past the mini-stream cutoff of a compound file; of BIFF5 (its sheet's name in Latin-1) for version 0x0500.
 inline QByteArray workbookStream(const QByteArray& globalsRecords, const QString& sheetName,
-                                 const QByteArray& sheetRecords) {
+                                 const QByteArray& sheetRecords, quint16 version = 0x0600) {
     QByteArray entry;
     put32(entry, 0); // the sheet's offset, set below
     put16(entry, 0);
-    entry.append(unicodeString(sheetName, true));
-    QByteArray globals = bof(0x0005) + globalsRecords;
+    entry.append(version == 0x0500 ? char(sheetName.size()) + sheetName.toLatin1() : unicodeString(sheetName, true));
+    QByteArray globals = bof(0x0005, version) + globalsRecords;
     const auto entryAt = int(globals.size()) + 4;
     globals += record(0x0085, entry) + record(0x000A, {});
-    QByteArray sheet = bof(0x0010) + sheetRecords;
+    QByteArray sheet = bof(0x0010, version) + sheetRecords;
     // A record type that readers skip pads the stream past the mini-stream cutoff of 4096 bytes.
     const int padding = 4096 + 1 - int(globals.size() + sheet.size()) - 8;
     if (padding > 0) {
@@ -96,9 +96,9 @@ inline QByteArray directoryEntry(const QString& name, char type, quint32 child, 
     return entry;
 }
 
-/// An OLE2 compound file holding `stream` (of 4096 bytes or more) as its "Workbook" stream, as Excel 97 writes
+/// An OLE2 compound file holding `stream` (of 4096 bytes or more) as its stream of that name, as Excel 97 writes
 /// it: sector 0 the allocation table, sector 1 the directory, the stream after them.
-inline QByteArray compoundFile(QByteArray stream) {
+inline QByteArray compoundFile(QByteArray stream, const QString& name = QStringLiteral("Workbook")) {
     constexpr quint32 kEndOfChain = 0xFFFFFFFE;
     constexpr quint32 kFree = 0xFFFFFFFF;
     constexpr int kSector = 512;
@@ -127,7 +127,7 @@ inline QByteArray compoundFile(QByteArray stream) {
         put32(fat, kFree);
     }
     QByteArray directory = directoryEntry(QStringLiteral("Root Entry"), 5, 1, kEndOfChain, 0) +
-                           directoryEntry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 2, size);
+                           directoryEntry(name, 2, 0xFFFFFFFF, 2, size);
     while (directory.size() < kSector) {
         directory += directoryEntry(QString(), 0, 0xFFFFFFFF, 0, 0);
     }
