@@ -4,6 +4,7 @@
 #include "common/QMADOQuery.h"
 #include "common/qmCommLog.h"
 #include "import/DataFileParse.h"
+#include "import/ImportParser.h"
 #include "import/ImportRunLog.h"
 #include "import/ImportSource.h"
 #include "import/QmImportPublic.h"
@@ -177,6 +178,10 @@ bool TBlockImportParser::run(bool tableSource, const QString& path) {
 void TBlockImportParser::readFile(TDataFileParser& file) {
     for (file.First(); !file.Eof(); file.Next()) {
         const int row = file.RowNo();
+        if (RefuseUndecodableRow(file, RunLog(), row)) {
+            RunLog().AddCount(TImportRunLog::ckFailure, 1);
+            continue;
+        }
         addRecord(ReadFileRecord(file, row), row);
     }
 }

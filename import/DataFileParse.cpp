@@ -213,7 +213,9 @@ void TDataFileParser::open() {
 }
 
 void TDataFileParser::openText() {
-    m_text = mavu::office::readText(m_fileName);
+    mavu::office::DecodedText decoded = mavu::office::readText(m_fileName);
+    m_text = std::move(decoded.text);
+    m_undecodable = decoded.undecodable;
     // Blanks run together line by line; no run of them crosses a line end.
     if (m_type == ftTxt && m_separator == u' ') {
         while (m_text.contains(QStringLiteral("  "))) {
@@ -338,6 +340,7 @@ bool TDataFileParser::readTextRow() {
     const QStringView line = textLine(m_currentRow);
     if (m_type != ftCsv) {
         setFields(line, false);
+        findUndecodable();
         return true;
     }
     // A line without quotes is prepared as it stands.
@@ -351,7 +354,28 @@ bool TDataFileParser::readTextRow() {
         return false;
     }
     setFields(prepared, prepared.contains(kQuotedComma));
+    findUndecodable();
     return true;
+}
+
+QString TDataFileParser::UndecodableText() const {
+    return m_undecodableColumn == 0 ? QString() : m_fields[size_t(m_undecodableColumn - 1)].m_value;
+}
+
+void TDataFileParser::findUndecodable() {
+    m_undecodableColumn = 0;
+    for (size_t i = 0; m_undecodable && i < m_fields.size() && m_undecodableColumn == 0; ++i) {
+        if (m_fields[i].m_value.contains(QChar::ReplacementCharacter)) {
+            m_undecodableColumn = int(i) + 1;
+        }
+    }
+}
+
+QString TDataFileParser::UndecodableError() const {
+    return m_undecodableColumn == 0 ? QString()
+                                    : QStringLiteral("第%1行第%2列的文字既不是UTF-8也不是GBK编码")
+                                          .arg(displayRow())
+                                          .arg(m_undecodableColumn);
 }
 
 inline void TDataFileParser::setField(size_t index, QStringView value, bool quotedCommas) {
@@ -389,6 +413,7 @@ void TDataFileParser::setFields(QStringView line, bool quotedCommas) {
 
 void TDataFileParser::setEof() {
     m_fields.clear();
+    m_undecodableColumn = 0;
     m_eof = true;
 }
 
@@ -400,6 +425,9 @@ TDataField& TDataFileParser::GetField(int index) {
     requireOpen();
     if (index < 0 || index >= int(m_fields.size())) {
         throw MavuError(QStringLiteral("第%1行没有第%2列数据").arg(displayRow()).arg(index + 1));
+    }
+    if (m_undecodableColumn > 0) {
+        throw MavuError(UndecodableError());
     }
     TDataField& field = m_fields[size_t(index)];
     field.m_nullTexts = &NullTexts;

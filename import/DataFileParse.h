@@ -29,7 +29,8 @@ private:
 
 /// Reads an import file row by row, whatever its format, and hands out the current row's values by column
 /// or by header name: text files with a separator (TXT, DAT and others), CSV files, Excel workbooks (.xls,
-/// .xlsx) and DBF files. Text and CSV files are loaded whole at opening and decoded from GBK.
+/// .xlsx) and DBF files. Text and CSV files are loaded whole at opening and decoded from UTF-8 or GBK; a row
+/// holding bytes that are neither is refused: its fields are not handed out.
 class TDataFileParser {
 public:
     enum TFileType { ftTxt = 0, ftExcel = 1, ftDbf = 2, ftCsv = 3, ftOther = 4 };
@@ -46,8 +47,15 @@ public:
     void Next();
     bool Eof() const { return m_eof; }
     /// The current row's value of a column (from 0); a column the row does not have raises an error naming
-    /// the row and the column.
+    /// the row and the column, and so does any column of a row holding undecodable bytes (UndecodableError).
     TDataField& GetField(int index);
+    /// The 1-based column of the current row's first field holding bytes of a text file that are neither UTF-8
+    /// nor GBK; 0 when there is none.
+    int UndecodableColumn() const { return m_undecodableColumn; }
+    /// "第row行第column列的文字既不是UTF-8也不是GBK编码" for such a row; "" for any other.
+    QString UndecodableError() const;
+    /// The text of that field, its undecodable bytes read as U+FFFD; "" for a row without one.
+    QString UndecodableText() const;
     /// Raises "不存在表头" without a header, "找不到字段" + name for an unknown one (names without regard to case).
     TDataField& FieldByName(const QString& name);
     /// A new field holding defaultValue when there is no header or no such column.
@@ -78,6 +86,8 @@ private:
     /// The row's values from a text line split at the separator; character 2 turned back into "," when asked.
     void setFields(QStringView line, bool quotedCommas);
     void setField(size_t index, QStringView value, bool quotedCommas);
+    /// Sets the undecodable column of the row just read.
+    void findUndecodable();
     void requireOpen() const;
     /// The row number of the current row as the operator counts it (from 1).
     int displayRow() const;
@@ -103,6 +113,8 @@ private:
     QStringList m_header;
     int m_headerRow = 0;
     bool m_opened = false;
+    bool m_undecodable = false; ///< the text file holds bytes that are neither UTF-8 nor GBK
+    int m_undecodableColumn = 0;
     bool m_eof = true;
 };
 

@@ -8,6 +8,14 @@
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
 
+bool RefuseUndecodableRow(const TDataFileParser& file, TImportRunLog& log, int row) {
+    const int column = file.UndecodableColumn();
+    if (column > 0) {
+        log.AddRowError(row, QStringLiteral("第%1列").arg(column), file.UndecodableText(), file.UndecodableError());
+    }
+    return column > 0;
+}
+
 TImportParser::TImportParser(QObject* owner, const QString& subtype, const QString& title,
                              std::unique_ptr<TParserViews> views)
     : TParserBase(owner, 1, views ? std::move(views) : std::make_unique<TPlainParserViews>(subtype)) {
@@ -67,7 +75,8 @@ void TImportParser::runSource(const QString& path) {
                 file.Next();
                 return !file.Eof();
             },
-            [this, &file](int row) { return ImportRow(file, row); }, Stopped);
+            [this, &file](int row) { return !RefuseUndecodableRow(file, RunLog(), row) && ImportRow(file, row); },
+            Stopped);
         return;
     }
     // Only a table of the database is opened, its name quoted as an identifier.

@@ -8,7 +8,12 @@
 #include "import/ParserBase.h"
 
 class TDataFileParser;
+class TImportRunLog;
 class TQMADOQuery;
+
+/// True, having logged the row's error with `row`, when the file's current row holds bytes of a text file that
+/// are neither UTF-8 nor GBK: such a row is refused rather than imported garbled.
+bool RefuseUndecodableRow(const TDataFileParser& file, TImportRunLog& log, int row);
 
 /// The import parsers that write each row as they read it, in one transaction of the run, on their one query. A
 /// parser derives from it, registers its class by name and says what one row of a file (ImportRow) or of a

@@ -27,7 +27,11 @@ DbfReader::DbfReader(const QString& path) {
     if (qint64(dbf->nHeaderLength) + qint64(dbf->nRecords) * dbf->nRecordLength > QFileInfo(path).size()) {
         throw invalid;
     }
-    m_records = DBFGetRecordCount(dbf);
+    for (int record = 0, count = DBFGetRecordCount(dbf); record < count; ++record) {
+        if (!DBFIsRecordDeleted(dbf, record)) {
+            m_records.push_back(record);
+        }
+    }
     const int count = DBFGetFieldCount(dbf);
     for (int i = 0; i < count; ++i) {
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
@@ -43,10 +47,10 @@ char DbfReader::FieldType(int field) const {
 }
 
 QString DbfReader::Value(int record, int field) const {
-    if (record < 0 || record >= m_records || field < 0 || field >= int(m_fields.size())) {
+    if (record < 0 || record >= RecordCount() || field < 0 || field >= int(m_fields.size())) {
         return QString();
     }
-    const char* value = DBFReadStringAttribute(m_handle->dbf, record, field);
+    const char* value = DBFReadStringAttribute(m_handle->dbf, m_records[size_t(record)], field);
     return value ? fromGbk(QByteArray(value)) : QString();
 }
 

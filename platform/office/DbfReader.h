@@ -1,13 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
 
 namespace mavu::office {
 
-/// A dBase file opened read-only (shapelib's DBF part); texts are decoded from GBK.
+/// A dBase file opened read-only (shapelib's DBF part); texts are decoded from GBK. Records flagged deleted are
+/// not read: records count from 0 among the others.
 class DbfReader {
 public:
     /// Raises MavuError naming the file when it is missing or not a dBase file.
@@ -16,7 +18,7 @@ public:
     DbfReader(const DbfReader&) = delete;
     DbfReader& operator=(const DbfReader&) = delete;
 
-    int RecordCount() const { return m_records; }
+    int RecordCount() const { return int(m_records.size()); }
     /// The field names in their order.
     QStringList FieldNames() const { return m_fields; }
     /// The dBase type letter of a field ('C', 'N', 'D', ...); ' ' out of range.
@@ -27,7 +29,7 @@ public:
 private:
     struct Handle;
     std::unique_ptr<Handle> m_handle;
-    int m_records = 0;
+    std::vector<int> m_records; ///< the file's numbers of the records not deleted
     QStringList m_fields;
 };
 

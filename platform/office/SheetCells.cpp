@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/office/SheetReader.h"
+#include "platform/office/SheetReaders.h"
 
 namespace mavu::office {
 
@@ -36,6 +37,11 @@ private:
 };
 
 } // namespace
+
+MavuError badWorkbook(const QString& path, const QString& detail) {
+    QString message = QStringLiteral("文件[") + path + QStringLiteral("]不是有效的Excel文件");
+    return MavuError(detail.isEmpty() ? message : message + QStringLiteral(": ") + detail);
+}
 
 std::unique_ptr<SheetReader> sheetOfCells(std::vector<std::vector<QString>> rows) {
     return std::make_unique<CellSheet>(std::move(rows));

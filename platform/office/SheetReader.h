@@ -8,11 +8,12 @@
 
 namespace mavu::office {
 
-/// One worksheet of a workbook, its cells read as texts (numbers as the shortest text that keeps them).
+/// One worksheet of a workbook, its cells read as texts: numbers as their shortest exact decimal, numbers of a
+/// date or time format as "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or "HH:MM:SS" (CellText.h).
 class SheetReader {
 public:
     virtual ~SheetReader() = default;
-    /// The 1-based row of the last used cell; 0 for an empty sheet.
+    /// The 1-based row of the last cell holding more than blanks; 0 for an empty sheet.
     virtual int lastRow() const = 0;
     /// The text of a cell (1-based row and column); "" for an empty or absent cell.
     virtual QString cell(int row, int column) const = 0;
@@ -21,9 +22,10 @@ public:
     virtual void readRow(int row, int columns, std::vector<QString>& cells) const;
 };
 
-/// Opens a worksheet of an .xls (BIFF8, through FreeXL) or .xlsx file (chosen by the extension); `sheet`
-/// names it, "" takes the workbook's active sheet. Raises MavuError "工作表[" + sheet + "]不存在!" for a
-/// missing sheet, and an error naming the file for one that is not a workbook of its kind.
+/// Opens a worksheet of an .xls (BIFF8) or .xlsx file (chosen by the extension); `sheet` names it, "" takes the
+/// workbook's active sheet (the first of an .xls). Raises MavuError "工作表[" + sheet + "]不存在!" for a missing
+/// sheet, and an error naming the file for one that is not a workbook of its kind (with the sheet and cell of a
+/// bad cell where it has one).
 std::unique_ptr<SheetReader> openSheet(const QString& path, const QString& sheet);
 
 /// The names of a workbook's worksheets in their order (.xls or .xlsx by the extension). Raises the error of

@@ -3,9 +3,14 @@
 
 #include <cstddef>
 
+#include "platform/base/MavuError.h"
 #include "platform/office/SheetReader.h"
 
 namespace mavu::office {
+
+/// "文件[" + path + "]不是有效的Excel文件", then ": " and the detail where there is one: the error of a file
+/// that is no workbook of its kind.
+MavuError badWorkbook(const QString& path, const QString& detail = QString());
 
 std::unique_ptr<SheetReader> openXlsSheet(const QString& path, const QString& sheet);
 std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& sheet);

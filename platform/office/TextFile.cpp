@@ -1,30 +1,50 @@
-// Text files of the imports, GBK at the boundary.
+// Text files of the imports, UTF-8 or GBK at the boundary.
 #include "platform/office/TextFile.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include "platform/base/Gbk.h"
 #include "platform/base/MavuError.h"
 
 namespace mavu::office {
 
-QString readText(const QString& path) {
+namespace {
+
+/// The bytes read as UTF-8; `valid` tells whether they all are.
+QString utf8Text(QByteArrayView bytes, bool& valid) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    valid = !decoder.hasError();
+    return text;
+}
+
+} // namespace
+
+DecodedText readText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw MavuError(QStringLiteral("文件[") + path + QStringLiteral("]不存在或无法访问."));
     }
     const QByteArray bytes = file.readAll();
     static const QByteArray bom("\xEF\xBB\xBF");
-    // GBK's single bytes are ASCII: a file of them alone needs no converter.
-    const bool ascii = isAscii(std::string_view(bytes.constData(), size_t(bytes.size())));
-    QString text = bytes.startsWith(bom) ? QString::fromUtf8(bytes.mid(bom.size()))
-                   : ascii               ? QString::fromLatin1(bytes)
-                                         : fromGbk(bytes);
-    // A search for one character is much quicker than one for a pair, which finds nothing in most files.
-    if (text.contains(u'\r')) {
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    DecodedText decoded;
+    bool utf8 = false;
+    if (bytes.startsWith(bom)) {
+        decoded.text = utf8Text(QByteArrayView(bytes).sliced(bom.size()), utf8);
+        decoded.undecodable = !utf8;
+    } else if (isAscii(std::string_view(bytes.constData(), size_t(bytes.size())))) {
+        // GBK's single bytes are ASCII: a file of them alone needs no converter.
+        decoded.text = QString::fromLatin1(bytes);
+    } else if (decoded.text = utf8Text(bytes, utf8); !utf8) {
+        decoded.text = fromGbk(bytes);
+        decoded.undecodable = decoded.text.contains(QChar::ReplacementCharacter);
     }
-    return text;
+    // A search for one character is much quicker than one for a pair, which finds nothing in most files.
+    if (decoded.text.contains(u'\r')) {
+        decoded.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+    return decoded;
 }
 
 std::vector<TextLine> textLines(const QString& text) {

@@ -7,9 +7,18 @@
 
 namespace mavu::office {
 
-/// The text of a text file, decoded from GBK (from UTF-8 after a UTF-8 byte-order mark), its CR LF line
-/// ends made LF. Raises MavuError when the file cannot be read.
-QString readText(const QString& path);
+/// The text of a text file, and whether some of its bytes are neither UTF-8 nor GBK.
+struct DecodedText {
+    QString text;
+    /// Each such byte sequence reads as U+FFFD, which no GBK character is: where the text holds that character,
+    /// its bytes were undecodable.
+    bool undecodable = false;
+};
+
+/// The text of a text file, its CR LF line ends made LF: from UTF-8 after a UTF-8 byte-order mark, and for a
+/// file that is valid UTF-8 and holds multi-byte sequences; from GBK otherwise. Raises MavuError when the file
+/// cannot be read.
+DecodedText readText(const QString& path);
 
 /// A line of a text: its first character and its length, without the line end.
 struct TextLine {

@@ -1,111 +1,102 @@
-// .xls worksheets (BIFF8) through FreeXL.
-#include <freexl.h>
+// .xls worksheets: the BIFF8 (or BIFF5) workbook stream taken from its OLE2 compound file by libgsf, its records
+// read here.
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-input.h>
+#include <gsf/gsf-utils.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/base/MavuError.h"
 #include "platform/office/SheetReaders.h"
+#include "platform/office/XlsRecords.h"
 
 namespace mavu::office {
 namespace {
 
-QString numberText(double value) {
-    return QString::number(value, 'g', 15);
+template <typename T> struct Unref {
+    void operator()(T* object) const { g_object_unref(object); }
+};
+template <typename T> using GsfPtr = std::unique_ptr<T, Unref<T>>;
+
+void initialiseGsf() {
+    gsf_init();
+    // The compound-file reader tells every fault of a damaged file on standard error; the reader's error names
+    // the file instead.
+    g_log_set_handler(
+        "libgsf:msole", GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
+        [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
 }
 
-QString cellText(const FreeXL_CellValue& cell) {
-    switch (cell.type) {
-    case FREEXL_CELL_INT:
-        return QString::number(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return numberText(cell.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
-        return cell.value.text_value ? QString::fromUtf8(cell.value.text_value) : QString();
-    default:
-        return QString();
+/// The bytes of the compound file's workbook stream ("Workbook", or "Book" of Excel 95); raises badWorkbook
+/// where there is none.
+std::string workbookStream(const QString& path) {
+    static const bool initialised = (initialiseGsf(), true);
+    (void)initialised;
+    GError* error = nullptr;
+    const GsfPtr<GsfInput> file(gsf_input_stdio_new(QFile::encodeName(path).constData(), &error));
+    g_clear_error(&error);
+    const GsfPtr<GsfInfile> compound(file ? gsf_infile_msole_new(file.get(), &error) : nullptr);
+    g_clear_error(&error);
+    GsfInput* const found = compound ? gsf_infile_child_by_name(compound.get(), "Workbook") : nullptr;
+    const GsfPtr<GsfInput> stream(found || !compound ? found : gsf_infile_child_by_name(compound.get(), "Book"));
+    // A stream is made of the file's sectors: one longer than the file is damaged.
+    const gsf_off_t size = stream ? gsf_input_size(stream.get()) : -1;
+    if (size < 0 || size > QFileInfo(path).size()) {
+        throw badWorkbook(path);
     }
+    std::string bytes(std::size_t(size), '\0');
+    if (size > 0 && !gsf_input_read(stream.get(), size, reinterpret_cast<guint8*>(bytes.data()))) {
+        throw badWorkbook(path);
+    }
+    return bytes;
 }
 
-/// The FreeXL handle, closed in every case.
 struct Workbook {
-    const void* handle = nullptr;
-    ~Workbook() {
-        if (handle) {
-            freexl_close(handle);
-        }
-    }
+    std::string stream;
+    xls::Globals globals;
 };
 
-/// The names of the workbook's sheets in their order.
-QStringList namesOf(const void* handle) {
-    unsigned int count = 0;
-    QStringList names;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
-        return names;
+Workbook openWorkbook(const QString& path) {
+    Workbook book{workbookStream(path), {}};
+    try {
+        book.globals = xls::readGlobals(book.stream);
+    } catch (const xls::BadStream& error) {
+        throw badWorkbook(path, error.detail);
     }
-    for (unsigned int i = 0; i < count; ++i) {
-        const char* name = nullptr;
-        const bool named = freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK;
-        names.append(named && name ? QString::fromUtf8(name) : QString());
-    }
-    return names;
-}
-
-/// The index of the named sheet; the first for an empty name; -1 when there is none.
-int sheetIndex(const void* handle, const QString& sheet) {
-    const QStringList names = namesOf(handle);
-    if (names.isEmpty()) {
-        return -1;
-    }
-    return sheet.isEmpty() ? 0 : int(names.indexOf(sheet));
-}
-
-void open(const QString& path, Workbook& book) {
-    if (freexl_open(QFile::encodeName(path).constData(), &book.handle) != FREEXL_OK) {
-        throw MavuError(QStringLiteral("文件[") + path + QStringLiteral("]不是有效的Excel文件"));
-    }
+    return book;
 }
 
 } // namespace
 
 QStringList xlsSheetNames(const QString& path) {
-    Workbook book;
-    open(path, book);
-    return namesOf(book.handle);
+    QStringList names;
+    for (const xls::SheetEntry& sheet : openWorkbook(path).globals.sheets) {
+        names.append(sheet.name);
+    }
+    return names;
 }
 
 std::unique_ptr<SheetReader> openXlsSheet(const QString& path, const QString& sheet) {
-    Workbook book;
-    open(path, book);
-    const int index = sheetIndex(book.handle, sheet);
-    if (index < 0) {
+    const Workbook book = openWorkbook(path);
+    const std::vector<xls::SheetEntry>& sheets = book.globals.sheets;
+    const auto entry = sheet.isEmpty() ? sheets.begin()
+                                       : std::find_if(sheets.begin(), sheets.end(),
+                                                      [&sheet](const xls::SheetEntry& e) { return e.name == sheet; });
+    if (entry == sheets.end()) {
         throw MavuError(QStringLiteral("工作表[") + sheet + QStringLiteral("]不存在!"));
     }
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_select_active_worksheet(book.handle, static_cast<unsigned short>(index)) != FREEXL_OK ||
-        freexl_worksheet_dimensions(book.handle, &rows, &columns) != FREEXL_OK) {
-        throw MavuError(QStringLiteral("文件[") + path + QStringLiteral("]不是有效的Excel文件"));
+    try {
+        return sheetOfCells(xls::readSheetCells(book.stream, book.globals, *entry));
+    } catch (const xls::BadStream& error) {
+        throw badWorkbook(path, error.detail);
     }
-    std::vector<std::vector<QString>> cells(rows);
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue value{};
-            if (freexl_get_cell_value(book.handle, r, c, &value) != FREEXL_OK) {
-                continue;
-            }
-            const QString text = cellText(value);
-            if (!text.isEmpty()) {
-                cells[r].resize(size_t(c) + 1);
-                cells[r][c] = text;
-            }
-        }
-    }
-    return sheetOfCells(std::move(cells));
 }
 
 } // namespace mavu::office

@@ -57,10 +57,29 @@ QString itemText(XmlScanner& xml) {
 
 int columnOf(std::string_view reference) {
     int column = 0;
-    for (size_t i = 0; i < reference.size() && reference[i] >= 'A' && reference[i] <= 'Z' && column < 1 << 20; ++i) {
+    size_t i = 0;
+    for (; i < reference.size() && i < 3 && reference[i] >= 'A' && reference[i] <= 'Z'; ++i) {
         column = column * 26 + (reference[i] - 'A' + 1);
     }
-    return column;
+    const size_t digits = i;
+    while (i < reference.size() && reference[i] >= '0' && reference[i] <= '9') {
+        ++i;
+    }
+    return digits > 0 && i > digits && i == reference.size() ? column : 0;
+}
+
+bool isIndex(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    for (size_t i = first; i <= last; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+    }
+    return true;
 }
 
 long long leadingInteger(std::string_view text, long long limit) {

@@ -52,8 +52,11 @@ QString fromUtf8(std::string_view text);
 /// shown, not read).
 std::string_view itemUtf8(XmlScanner& xml, std::string& runs);
 QString itemText(XmlScanner& xml);
-/// The 1-based column of a cell reference ("AB12" gives 28); 0 when it has no letters.
+/// The 1-based column of a cell reference ("AB12" gives 28): one to three capital letters, then the row's
+/// digits; 0 for any other text.
 int columnOf(std::string_view reference);
+/// True for a text of digits alone, blanks around them allowed, as a shared-string index is written.
+bool isIndex(std::string_view text);
 /// The number at the start of a value as strtol reads it, after blanks and a sign; 0 without digits, and
 /// `limit` (or its negative) for one beyond it.
 long long leadingInteger(std::string_view text, long long limit);

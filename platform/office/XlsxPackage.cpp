@@ -19,10 +19,6 @@ constexpr std::size_t kInputStep = 64 * 1024;
 
 } // namespace
 
-MavuError badWorkbook(const QString& path) {
-    return MavuError(QStringLiteral("文件[") + path + QStringLiteral("]不是有效的Excel文件"));
-}
-
 Zip openArchive(const QString& path) {
     int error = 0;
     Zip archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));

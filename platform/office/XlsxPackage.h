@@ -12,11 +12,9 @@
 #include <QString>
 
 #include "platform/base/MavuError.h"
+#include "platform/office/SheetReaders.h"
 
 namespace mavu::office {
-
-/// "文件[" + path + "]不是有效的Excel文件": the error of a file that is no workbook of its kind.
-MavuError badWorkbook(const QString& path);
 
 struct ZipCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }

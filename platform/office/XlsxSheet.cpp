@@ -1,8 +1,10 @@
 // .xlsx worksheets: the workbook's small parts through pugixml; the worksheet and its shared strings, which can
 // be large, without a tree.
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <future>
+#include <map>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "platform/base/Gbk.h"
 #include "platform/base/MavuError.h"
+#include "platform/office/CellText.h"
 #include "platform/office/SheetReaders.h"
 #include "platform/office/XlsxElements.h"
 #include "platform/office/XlsxPackage.h"
@@ -68,9 +71,9 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_items; ///< where each item's text begins, its length
 };
 
-/// True when a stored number is written as its shortest 15-digit text already: a plain decimal without an
-/// exponent, leading or trailing zeros, of at most 15 significant digits and not below 0.0001 (which that
-/// text writes with an exponent).
+/// True when a stored number is written as numberText would write it already: a plain decimal without an
+/// exponent, leading or trailing zeros, of at most 21 whole digits and not below 0.0001 (which that text writes
+/// with an exponent), and not "-0".
 bool isShortestNumber(std::string_view v) {
     const auto digitsFrom = [v](size_t i) {
         while (i < v.size() && v[i] >= '0' && v[i] <= '9') {
@@ -81,26 +84,22 @@ bool isShortestNumber(std::string_view v) {
     const size_t whole = !v.empty() && v[0] == '-' ? 1 : 0;
     const size_t point = digitsFrom(whole);
     const bool zero = point - whole == 1 && v[whole] == '0';
-    if (point == whole || (point - whole > 1 && v[whole] == '0')) {
+    if (point == whole || point - whole > 21 || (point - whole > 1 && v[whole] == '0')) {
         return false;
     }
     if (point == v.size()) {
-        return point - whole <= 15;
+        return !(zero && whole == 1);
     }
     const size_t fraction = point + 1;
     if (v[point] != '.' || digitsFrom(fraction) != v.size() || fraction == v.size() || v.back() == '0') {
         return false;
     }
-    if (!zero) {
-        return v.size() - whole - 1 <= 15;
-    }
-    const size_t zeros = v.find_first_not_of('0', fraction) - fraction;
-    return zeros <= 3 && v.size() - fraction - zeros <= 15;
+    return !zero || v.find_first_not_of('0', fraction) - fraction <= 3;
 }
 
-/// Sets `text` to a number cell's text: its value as it is written when that is its shortest text (over the
-/// string's own buffer, which then needs no allocation), else the shortest text of the number it reads as, or
-/// the value as it stands when it is no number.
+/// Sets `text` to a number cell's text: its value as it is written when numberText writes it so (over the
+/// string's own buffer, which then needs no allocation), else the stored digits in that form, or the value as
+/// it stands when it is no number.
 void setNumberText(QString& text, std::string_view value) {
     if (isShortestNumber(value)) {
         text.resize(qsizetype(value.size()));
@@ -110,28 +109,37 @@ void setNumberText(QString& text, std::string_view value) {
         }
         return;
     }
-    text = fromUtf8(value);
-    bool number = false;
-    const double parsed = text.toDouble(&number);
-    if (number) {
-        text = QString::number(parsed, 'g', 15);
+    if (!storedNumberText(value, text)) {
+        text = fromUtf8(value);
     }
 }
+
+/// What the workbook's small parts tell of its cells: how each cell format shows a number, and the date system.
+struct CellFormats {
+    std::vector<NumberShown> shown; ///< by the index of the format in the styles' cellXfs
+    bool from1904 = false;
+
+    NumberShown of(std::uint16_t style) const { return style < shown.size() ? shown[style] : NumberShown::Number; }
+};
 
 /// A worksheet of the cells its part's scan kept, row by row; the part's bytes hold the values, decoded in
 /// place.
 class XlsxSheet : public SheetReader {
 public:
-    /// The sheet of the cells and bytes its scan kept, with the shared-string table.
-    XlsxSheet(ScannedSheet scanned, SharedStrings shared)
-        : m_part(std::move(scanned.part)), m_shared(std::move(shared)), m_inline(std::move(scanned.cells.inlines)),
-          m_cells(std::move(scanned.cells.cells)) {
+    /// The sheet of the cells and bytes its scan kept, with the shared-string table and the cell formats.
+    /// Raises badWorkbook naming the sheet and cell of a shared-string index past the table.
+    XlsxSheet(ScannedSheet scanned, SharedStrings shared, CellFormats formats, const QString& path,
+              const QString& sheet)
+        : m_part(std::move(scanned.part)), m_shared(std::move(shared)), m_formats(std::move(formats)),
+          m_inline(std::move(scanned.cells.inlines)), m_cells(std::move(scanned.cells.cells)) {
         for (const auto& [number, span] : scanned.cells.rows) {
+            checkShared(number, span, path, sheet);
             if (int(m_rows.size()) < number) {
                 m_rows.resize(size_t(number));
             }
             m_rows[size_t(number - 1)] = span;
         }
+        // A row whose cells hold blanks alone reads as empty to every import, and is no last row.
         while (!m_rows.empty() && !hasText(m_rows.back())) {
             m_rows.pop_back();
         }
@@ -167,8 +175,6 @@ public:
     }
 
 private:
-    static constexpr int kMaxColumns = 16384;
-
     QString valueText(const SheetCell& cell) const {
         QString text;
         setText(text, cell);
@@ -178,11 +184,7 @@ private:
     void setText(QString& text, const SheetCell& cell) const {
         switch (cell.kind) {
         case SheetCell::Shared:
-            if (cell.at < m_shared.size()) {
-                m_shared.setText(text, cell.at);
-            } else if (!text.isNull()) {
-                text = QString();
-            }
+            m_shared.setText(text, cell.at);
             return;
         case SheetCell::Inline:
             text = m_inline[cell.at];
@@ -191,10 +193,37 @@ private:
             text = cell.at ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
             return;
         case SheetCell::Number:
-            setNumberText(text, bytesOf(cell));
+            if (const NumberShown shown = m_formats.of(cell.style); shown != NumberShown::Number) {
+                setDateText(text, bytesOf(cell), shown);
+            } else {
+                setNumberText(text, bytesOf(cell));
+            }
             return;
         default:
             text = fromUtf8(bytesOf(cell));
+        }
+    }
+    /// A number shown as a date or time: the text of the serial day it holds, or its number text when it
+    /// holds none.
+    void setDateText(QString& text, std::string_view value, NumberShown shown) const {
+        double serial = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), serial);
+        if (error == std::errc() && end == value.data() + value.size()) {
+            text = serialText(serial, shown, m_formats.from1904);
+        } else {
+            setNumberText(text, value);
+        }
+    }
+    void checkShared(int row, const Span& span, const QString& path, const QString& sheet) const {
+        for (std::uint32_t i = span.first; i < span.first + span.count; ++i) {
+            const SheetCell& cell = m_cells[i];
+            if (cell.kind == SheetCell::Shared && cell.at >= m_shared.size()) {
+                const QString index = cell.at == SheetCell::kNoIndex ? QStringLiteral("无效")
+                                                                     : QStringLiteral("[%1]超出范围").arg(cell.at);
+                throw badWorkbook(path, QStringLiteral("工作表[") + sheet + QStringLiteral("]的单元格[") +
+                                            cellReference(row, cell.column) + QStringLiteral("]的共享字符串序号") +
+                                            index);
+            }
         }
     }
     /// The bytes of a Number or Other cell's value.
@@ -210,14 +239,14 @@ private:
         const Span span = m_rows[size_t(row - 1)];
         for (std::uint32_t i = span.first; i < span.first + span.count; ++i) {
             const SheetCell& cell = m_cells[i];
-            if (cell.column <= last && cell.column <= kMaxColumns) {
+            if (cell.column <= last) {
                 take(cell);
             }
         }
     }
     bool hasText(const Span& span) const {
         for (std::uint32_t i = span.first; i < span.first + span.count; ++i) {
-            if (!valueText(m_cells[i]).isEmpty()) {
+            if (!valueText(m_cells[i]).trimmed().isEmpty()) {
                 return true;
             }
         }
@@ -226,6 +255,7 @@ private:
 
     std::unique_ptr<char[]> m_part; ///< the worksheet's XML, its values decoded in place
     SharedStrings m_shared;
+    CellFormats m_formats;
     std::vector<QString> m_inline; ///< the texts of the inline-string cells
     std::vector<SheetCell> m_cells;
     std::vector<Span> m_rows; ///< by row number; empty for rows the part leaves out
@@ -253,34 +283,77 @@ SharedStrings sharedStrings(zip_t* archive, const QString& path) {
     return shared;
 }
 
-/// The worksheet part of the named sheet, or of the active one for an empty name; "" when there is none.
-std::string sheetPart(zip_t* archive, const QString& sheet, const QString& path) {
+/// The shared strings and the cell formats, which the worksheet's cells refer to.
+struct SheetReferences {
+    SharedStrings shared;
+    CellFormats formats;
+};
+
+/// How each cell format of the styles part shows a number: by its own format code where the part has one for
+/// the format's number, else as the built-in format of that number shows it.
+std::vector<NumberShown> cellFormats(zip_t* archive, const QString& path) {
+    const pugi::xml_document styles = parsePart(archive, "xl/styles.xml", path);
+    const pugi::xml_node root = styles.child("styleSheet");
+    std::map<int, NumberShown> codes;
+    for (const pugi::xml_node& format : root.child("numFmts").children("numFmt")) {
+        codes[format.attribute("numFmtId").as_int(-1)] =
+            formatCodeShown(QString::fromUtf8(format.attribute("formatCode").value()));
+    }
+    std::vector<NumberShown> shown;
+    for (const pugi::xml_node& xf : root.child("cellXfs").children("xf")) {
+        const int id = xf.attribute("numFmtId").as_int(0);
+        const auto code = codes.find(id);
+        shown.push_back(code != codes.end() ? code->second : builtInFormatShown(id));
+    }
+    return shown;
+}
+
+SheetReferences sheetReferences(const QString& path) {
+    const Zip archive = openArchive(path);
+    SheetReferences references{sharedStrings(archive.get(), path), {cellFormats(archive.get(), path), false}};
+    return references;
+}
+
+/// The worksheet part of a sheet, the sheet's name and the workbook's date system.
+struct SheetPart {
+    std::string part; ///< "" when there is no such sheet
+    QString name;
+    bool from1904 = false;
+};
+
+/// The part of the named sheet, or of the active one for an empty name.
+SheetPart sheetPart(zip_t* archive, const QString& sheet, const QString& path) {
     const pugi::xml_document workbook = parsePart(archive, "xl/workbook.xml", path);
     const pugi::xml_node root = workbook.child("workbook");
     if (!root) {
         throw badWorkbook(path);
     }
     const int active = root.child("bookViews").child("workbookView").attribute("activeTab").as_int(0);
+    SheetPart found;
+    found.from1904 = root.child("workbookPr").attribute("date1904").as_bool(false);
     std::string id;
     int index = 0;
     for (const pugi::xml_node& node : root.child("sheets").children("sheet")) {
-        if (sheet.isEmpty() ? index == active : QString::fromUtf8(node.attribute("name").value()) == sheet) {
+        const QString name = QString::fromUtf8(node.attribute("name").value());
+        if (sheet.isEmpty() ? index == active : name == sheet) {
             id = node.attribute("r:id").value();
+            found.name = name;
             break;
         }
         ++index;
     }
     if (id.empty()) {
-        return std::string();
+        return found;
     }
     const pugi::xml_document rels = parsePart(archive, "xl/_rels/workbook.xml.rels", path);
     for (const pugi::xml_node& rel : rels.child("Relationships").children("Relationship")) {
         if (id == rel.attribute("Id").value()) {
             const std::string target = rel.attribute("Target").value();
-            return target.rfind("/xl/", 0) == 0 ? target.substr(1) : "xl/" + target;
+            found.part = target.rfind("/xl/", 0) == 0 ? target.substr(1) : "xl/" + target;
+            break;
         }
     }
-    return std::string();
+    return found;
 }
 
 } // namespace
@@ -301,18 +374,21 @@ std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& s
 
 std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& sheet, std::size_t pieceBytes) {
     const Zip archive = openArchive(path);
-    const std::string part = sheetPart(archive.get(), sheet, path);
-    if (part.empty()) {
+    const SheetPart part = sheetPart(archive.get(), sheet, path);
+    if (part.part.empty()) {
         throw MavuError(QStringLiteral("工作表[") + sheet + QStringLiteral("]不存在!"));
     }
-    // The shared strings are read on a second thread while this one reads the worksheet, through a handle of
-    // their own (a zip_t is not safe to share); where no thread can be started they are read at get(). The
-    // future's destructor waits for the thread, also when the worksheet raises.
-    std::future<SharedStrings> shared = std::async(std::launch::async | std::launch::deferred,
-                                                   [&path] { return sharedStrings(openArchive(path).get(), path); });
+    // The shared strings and styles are read on a second thread while this one reads the worksheet, through a
+    // handle of their own (a zip_t is not safe to share); where no thread can be started they are read at get().
+    // The future's destructor waits for the thread, also when the worksheet raises.
+    std::future<SheetReferences> references =
+        std::async(std::launch::async | std::launch::deferred, [&path] { return sheetReferences(path); });
     try {
-        ScannedSheet scanned = scanWorksheet(archive.get(), part, path, pieceBytes);
-        return std::make_unique<XlsxSheet>(std::move(scanned), shared.get());
+        ScannedSheet scanned = scanWorksheet(archive.get(), part.part, path, part.name, pieceBytes);
+        SheetReferences read = references.get();
+        read.formats.from1904 = part.from1904;
+        return std::make_unique<XlsxSheet>(std::move(scanned), std::move(read.shared), std::move(read.formats), path,
+                                           part.name);
     } catch (const XmlSyntaxError&) {
         throw badWorkbook(path);
     }

@@ -8,11 +8,11 @@
 #include <exception>
 #include <future>
 #include <iterator>
-#include <limits>
 #include <mutex>
 #include <optional>
 #include <string_view>
 
+#include "platform/office/CellText.h"
 #include "platform/office/XlsxElements.h"
 #include "platform/office/XlsxPackage.h"
 #include "platform/office/XmlScanner.h"
@@ -158,8 +158,10 @@ class SheetScan {
 public:
     static constexpr int kMaxRows = 1 << 20;
 
-    SheetScan(SheetCells& into, const char* scanned, const QString& path)
-        : m_into(into), m_scanned(scanned), m_path(path) {}
+    static constexpr int kMaxColumns = 16384;
+
+    SheetScan(SheetCells& into, const char* scanned, const QString& path, const QString& sheet)
+        : m_into(into), m_scanned(scanned), m_path(path), m_sheet(sheet) {}
 
     /// Reads the children of the sheet data from the scanner's position on to its end tag, or to a position
     /// between two children where `stop(at)` says to stop; where it stopped (at the end tag, or at that
@@ -197,7 +199,7 @@ private:
         int column = 0;
         eachChildElement(xml, [&](std::string_view child) {
             if (child == "c") {
-                readCell(xml, column);
+                readCell(xml, rowNumber, column);
             } else {
                 xml.skipElement();
             }
@@ -206,10 +208,23 @@ private:
     }
 
     /// Keeps the cell element just started; `column` is the column of the row's cell before it.
-    void readCell(XmlScanner& xml, int& column) {
-        const int named = columnOf(xml.attribute("r").value_or(std::string_view()));
-        column = named > 0 ? named : column + 1;
+    void readCell(XmlScanner& xml, int row, int& column) {
+        if (const std::optional<std::string_view> reference = xml.attribute("r")) {
+            column = columnOf(*reference);
+            if (column == 0) {
+                throw badWorkbook(m_path, QStringLiteral("工作表[") + m_sheet + QStringLiteral("]的单元格引用[") +
+                                              fromUtf8(*reference) + QStringLiteral("]无效"));
+            }
+        } else {
+            ++column;
+        }
+        if (column > kMaxColumns) {
+            throw badWorkbook(m_path, QStringLiteral("工作表[") + m_sheet + QStringLiteral("]的单元格[") +
+                                          cellReference(row, column) + QStringLiteral("]超出XFD列"));
+        }
         const std::string_view type = xml.attribute("t").value_or(std::string_view());
+        const long long format = leadingInteger(xml.attribute("s").value_or(std::string_view()), 0xFFFF);
+        const auto style = std::uint16_t(format < 0 ? 0xFFFF : format);
         std::string_view value;
         std::optional<QString> inlineText;
         // Most cells hold their value alone in a <v>: it is read at once, any other child as it comes.
@@ -223,17 +238,16 @@ private:
                 xml.skipElement();
             }
         });
-        SheetCell cell{column, SheetCell::Other, 0, 0};
+        SheetCell cell{column, SheetCell::Other, style, 0, 0};
         if (type == "s") {
-            // The table is not read yet: a negative index is kept as one past any table.
-            const std::uint32_t past = std::numeric_limits<std::uint32_t>::max();
-            const long long index = leadingInteger(value, past);
-            cell = {column, SheetCell::Shared, index < 0 ? past : std::uint32_t(index), 0};
+            // The table is not read yet: the sheet checks the index against it.
+            const long long index = isIndex(value) ? leadingInteger(value, SheetCell::kNoIndex) : SheetCell::kNoIndex;
+            cell = {column, SheetCell::Shared, style, std::uint32_t(index), 0};
         } else if (type == "inlineStr") {
-            cell = {column, SheetCell::Inline, std::uint32_t(m_into.inlines.size()), 0};
+            cell = {column, SheetCell::Inline, style, std::uint32_t(m_into.inlines.size()), 0};
             m_into.inlines.push_back(inlineText.value_or(QString()));
         } else if (type == "b") {
-            cell = {column, SheetCell::Boolean, value == "1", 0};
+            cell = {column, SheetCell::Boolean, style, value == "1", 0};
         } else {
             cell.kind = type.empty() || type == "n" ? SheetCell::Number : SheetCell::Other;
             if (!value.empty()) {
@@ -247,6 +261,7 @@ private:
     SheetCells& m_into;
     const char* m_scanned;
     const QString& m_path;
+    const QString& m_sheet;
 };
 
 /// The cells of a piece of the worksheet after the first, and where their reading stopped: at the start of a
@@ -259,7 +274,8 @@ struct PieceCells {
 
 /// Reads the piece of the part from its start, on a thread of its own, without writing to the part: a piece
 /// that does not begin at a row, or whose texts would be decoded in place, is read by the scan before it.
-PieceCells readPiece(InflatingPart& part, int piece, const std::atomic<bool>& cancelled, const QString& path) {
+PieceCells readPiece(InflatingPart& part, int piece, const std::atomic<bool>& cancelled, const QString& path,
+                     const QString& sheet) {
     PieceCells read;
     const std::size_t start = part.start(piece);
     if (start == InflatingPart::kNone || cancelled) {
@@ -271,7 +287,7 @@ PieceCells readPiece(InflatingPart& part, int piece, const std::atomic<bool>& ca
         xml.readOnly();
         read.cells.lastNumber = SheetCells::kNoRow;
         read.cells.cells.reserve(part.size() / std::size_t(part.pieces()) / 24);
-        char* const end = SheetScan(read.cells, part.data(), path).readRows(xml, [&](char* at) {
+        char* const end = SheetScan(read.cells, part.data(), path, sheet).readRows(xml, [&](char* at) {
             for (int later = piece + 1; later < part.pieces(); ++later) {
                 if (part.knownStart(later) == std::size_t(at - part.data())) {
                     return true;
@@ -292,11 +308,12 @@ PieceCells readPiece(InflatingPart& part, int piece, const std::atomic<bool>& ca
 /// before that piece is taken or passed, so that the scan never writes where a piece is read.
 class SheetPieces : public XmlFeed {
 public:
-    SheetPieces(InflatingPart& part, const QString& path) : m_part(part), m_pieces(size_t(part.pieces())) {
+    SheetPieces(InflatingPart& part, const QString& path, const QString& sheet)
+        : m_part(part), m_pieces(size_t(part.pieces())) {
         for (int piece = 1; piece < part.pieces(); ++piece) {
             Piece& read = m_pieces[size_t(piece)];
-            read.cells = std::async(std::launch::async | std::launch::deferred, [&part, piece, &read, &path] {
-                return readPiece(part, piece, read.cancelled, path);
+            read.cells = std::async(std::launch::async | std::launch::deferred, [&part, piece, &read, &path, &sheet] {
+                return readPiece(part, piece, read.cancelled, path, sheet);
             });
         }
     }
@@ -375,7 +392,8 @@ void SheetCells::append(SheetCells&& after) {
     lastNumber = after.lastNumber;
 }
 
-ScannedSheet scanWorksheet(zip_t* archive, const std::string& name, const QString& path, std::size_t pieceBytes) {
+ScannedSheet scanWorksheet(zip_t* archive, const std::string& name, const QString& path, const QString& sheet,
+                           std::size_t pieceBytes) {
     InflatingPart part(archive, name, path, pieceBytes);
     ScannedSheet scanned;
     SheetCells& read = scanned.cells;
@@ -383,14 +401,14 @@ ScannedSheet scanWorksheet(zip_t* archive, const std::string& name, const QStrin
         // A cell is written in some 24 bytes or more ("<c r="A1"><v>1</v></c>"): reserving that many cells saves
         // the copies of a growing table.
         read.cells.reserve(part.size() / 24);
-        SheetPieces pieces(part, path);
+        SheetPieces pieces(part, path, sheet);
         XmlScanner xml(part.data(), part.size(), &pieces);
         readRoot(xml, "worksheet", [&] {
             bool sheetData = false;
             eachChildElement(xml, [&](std::string_view element) {
                 if (element == "sheetData" && !sheetData) {
                     sheetData = true;
-                    SheetScan(read, part.data(), path).readRows(xml, [&](char* at) {
+                    SheetScan(read, part.data(), path, sheet).readRows(xml, [&](char* at) {
                         pieces.reach(at, xml, read); // moves the scan on past the pieces it takes
                         return false;
                     });

@@ -17,10 +17,13 @@ namespace mavu::office::xlsx {
 /// A cell as the scan of its worksheet found it; its text is made when it is read.
 struct SheetCell {
     enum Kind : std::uint8_t { Number, Shared, Inline, Boolean, Other };
+    /// The index a shared-string cell keeps when its value is no index.
+    static constexpr std::uint32_t kNoIndex = 0xFFFFFFFFu;
     int column;
     Kind kind;
+    std::uint16_t style; ///< the cell format (an index into the styles' cellXfs), 0xFFFF for one past them
     /// Number and Other: where the value's bytes lie in the part. Shared and Inline: the string's index
-    /// (Shared: none past the table). Boolean: the value (0 or 1).
+    /// (Shared: kNoIndex for a value that is no index). Boolean: the value (0 or 1).
     std::uint32_t at;
     std::uint32_t length;
 };
@@ -50,9 +53,11 @@ struct ScannedSheet {
     SheetCells cells;
 };
 
-/// Scans the worksheet part `name` while it is inflated on a thread of its own, in pieces of some `pieceBytes`
-/// each (at most four), those after the first on threads of their own. Raises the errors of reading the part
-/// and XmlSyntaxError.
-ScannedSheet scanWorksheet(zip_t* archive, const std::string& name, const QString& path, std::size_t pieceBytes);
+/// Scans the worksheet part `name` of the sheet `sheet` while it is inflated on a thread of its own, in pieces of
+/// some `pieceBytes` each (at most four), those after the first on threads of their own. Raises the errors of
+/// reading the part, XmlSyntaxError, and badWorkbook naming the sheet and cell of a bad cell reference or a
+/// column past XFD.
+ScannedSheet scanWorksheet(zip_t* archive, const std::string& name, const QString& path, const QString& sheet,
+                           std::size_t pieceBytes);
 
 } // namespace mavu::office::xlsx

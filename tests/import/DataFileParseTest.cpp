@@ -295,6 +295,66 @@ TEST_F(DataFileParseTest, DbfGivesItsFieldsAndRecords) {
     EXPECT_EQ(all[2], QStringList({"600002", "浦发"}));
 }
 
+TEST_F(DataFileParseTest, DbfRecordsFlaggedDeletedAreSkipped) {
+    const QString path = m_dir.filePath(QStringLiteral("a.dbf"));
+    DBFHandle dbf = DBFCreate(path.toUtf8().constData());
+    DBFAddField(dbf, "CODE", FTString, 8, 0);
+    for (int r = 0; r < 4; ++r) {
+        DBFWriteStringAttribute(dbf, r, 0, QByteArray::number(600000 + r).constData());
+    }
+    DBFMarkRecordDeleted(dbf, 1, 1);
+    DBFMarkRecordDeleted(dbf, 3, 1);
+    DBFClose(dbf);
+
+    TDataFileParser parser(path, QString());
+    EXPECT_EQ(parser.RecordCount(), 2);
+    EXPECT_EQ(rows(parser, 1), (std::vector<QStringList>{{"600000"}, {"600002"}}));
+}
+
+struct EncodingCase : testsupport::LabelledCase {
+    QByteArray bytes;
+    std::vector<QStringList> rows; ///< of the rows whose fields are handed out
+    std::vector<int> undecodable;  ///< the undecodable column of each row
+};
+
+class TextEncodingTest : public DataFileParseTest, public testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(TextEncodingTest, ReadsUtf8OrGbkAndNamesBytesOfNeither) {
+    TDataFileParser parser(write("a.csv", GetParam().bytes), QString());
+    std::vector<QStringList> read;
+    std::vector<int> undecodable;
+    for (parser.First(); !parser.Eof(); parser.Next()) {
+        undecodable.push_back(parser.UndecodableColumn());
+        if (parser.UndecodableColumn() > 0) {
+            EXPECT_THROW(parser.GetField(0), MavuError);
+            continue;
+        }
+        read.push_back({parser.GetField(0).GetValue(), parser.GetField(1).GetValue()});
+    }
+    EXPECT_EQ(read, GetParam().rows);
+    EXPECT_EQ(undecodable, GetParam().undecodable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TextEncodingTest,
+    testing::Values(EncodingCase{{"Utf8WithoutByteOrderMark"},
+                                 QStringLiteral("代码,名称\n600000,浦发银行\n").toUtf8(),
+                                 {{"600000", "浦发银行"}},
+                                 {0}},
+                    EncodingCase{{"Utf8AfterByteOrderMark"},
+                                 "\xEF\xBB\xBF" + QStringLiteral("代码,名称\n600000,浦发银行\n").toUtf8(),
+                                 {{"600000", "浦发银行"}},
+                                 {0}},
+                    EncodingCase{
+                        {"Gbk"}, toGbk(QStringLiteral("代码,名称\n600000,浦发银行\n")), {{"600000", "浦发银行"}}, {0}},
+                    EncodingCase{{"GbkWithABrokenPair"},
+                                 toGbk(QStringLiteral("代码,名称\n600000,浦发银行\n")) + "600001,\x81\x20x\n" +
+                                     toGbk(QStringLiteral("600002,招商\n")),
+                                 {{"600000", "浦发银行"}, {"600002", "招商"}},
+                                 {0, 2, 0}},
+                    EncodingCase{{"Ascii"}, "code,name\n600000,SPDB\n", {{"600000", "SPDB"}}, {0}}),
+    testsupport::byLabel);
+
 struct BadFileCase : testsupport::LabelledCase {
     const char* name;
     QByteArray bytes;

@@ -177,6 +177,20 @@ TEST_F(ImportParserTest, WithoutWindowsTheRunReadsItsSourceAndKeepsItsLog) {
               QStringLiteral("1"));
 }
 
+TEST_F(ImportParserTest, ARowOfBytesNeitherUtf8NorGbkIsRefusedAndNamed) {
+    // GBK text whose row C holds a lead byte followed by a line end where its second byte would be.
+    QByteArray bytes = toGbk(QStringLiteral("code,value\nA,1.5\n证券,2\n"));
+    bytes += "C\x81,3\n";
+    ASSERT_TRUE(testsupport::writeFile(m_dir.filePath(QStringLiteral("values.csv")), bytes));
+    EXPECT_TRUE(m_parser->Execute());
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(vc_code) from ttestimport")), QStringLiteral("A,证券"));
+    const QString log = m_parser->ProgressForm().LogLines().join(u'\n');
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("第 3 行数据有误：第1列 [ C\uFFFD ] --- 第4行第1列的文字既不是UTF-8也不是GBK编码!")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("导入记录统计，总计：3条，有效记录：2条，成功：2条，失败：1条")));
+}
+
 TEST_F(ImportParserTest, StopButtonEndsTheRunAtTheRow) {
     m_parser->onRow = [this](int row) {
         if (row == 1) {

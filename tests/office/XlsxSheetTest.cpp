@@ -36,17 +36,28 @@ const char* kSheet1 = R"(<?xml version="1.0"?><worksheet><sheetData>
 const char* kSheet2 =
     R"(<?xml version="1.0"?><worksheet><sheetData><row r="2"><c r="A2"><v>7</v></c></row></sheetData></worksheet>)";
 
+/// Cell formats 0 General, 1 the built-in date 14, 2 a date and time code, 3 a day in quotes, 4 the built-in time
+/// 47, 5 a number format of its own, 6 the built-in date and time 22, 7 a colour in brackets.
+const char* kStyles = R"(<?xml version="1.0"?><styleSheet><numFmts count="3">
+<numFmt numFmtId="164" formatCode="yyyy\-mm\-dd\ hh:mm:ss"/><numFmt numFmtId="165" formatCode="0.00&quot; d&quot;"/>
+<numFmt numFmtId="166" formatCode="[Red]#,##0"/></numFmts><cellXfs count="8"><xf numFmtId="0"/><xf numFmtId="14"/>
+<xf numFmtId="164"/><xf numFmtId="165"/><xf numFmtId="47"/><xf numFmtId="4"/><xf numFmtId="22"/><xf numFmtId="166"/>
+</cellXfs></styleSheet>)";
+
 class XlsxSheetTest : public testing::Test {
 protected:
-    /// The workbook of the parts above, with sheet One and the shared strings replaced when given.
-    QString book(const std::string& sheet1 = kSheet1, const std::string& shared = kShared) {
+    /// The workbook of the parts above, with sheet One, the shared strings and the workbook part replaced when
+    /// given.
+    QString book(const std::string& sheet1 = kSheet1, const std::string& shared = kShared,
+                 const std::string& workbook = kWorkbook) {
         const QString path = m_dir.filePath(QStringLiteral("a.xlsx"));
         int error = 0;
         zip_t* archive = zip_open(path.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
         for (const auto& [name, text] :
-             std::vector<std::pair<const char*, std::string_view>>{{"xl/workbook.xml", kWorkbook},
+             std::vector<std::pair<const char*, std::string_view>>{{"xl/workbook.xml", workbook},
                                                                    {"xl/_rels/workbook.xml.rels", kRels},
                                                                    {"xl/sharedStrings.xml", shared},
+                                                                   {"xl/styles.xml", kStyles},
                                                                    {"xl/worksheets/sheet1.xml", sheet1},
                                                                    {"xl/worksheets/sheet2.xml", kSheet2}}) {
             zip_source_t* source = zip_source_buffer(archive, text.data(), text.size(), 0);
@@ -131,10 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NumberCase{{"Integer"}, "100000", "100000"}, NumberCase{{"Negative"}, "-7.5", "-7.5"},
                     NumberCase{{"Fraction"}, "0.0625", "0.0625"}, NumberCase{{"TenThousandth"}, "0.0001", "0.0001"},
                     NumberCase{{"BelowATenThousandth"}, "0.00001", "1e-05"}, NumberCase{{"Exponent"}, "1E-3", "0.001"},
-                    NumberCase{{"BinaryRoundingNoise"}, "3.0000000000000004", "3"},
+                    NumberCase{{"SeventeenDigits"}, "3.0000000000000004", "3.0000000000000004"},
                     NumberCase{{"TrailingZero"}, "2.50", "2.5"}, NumberCase{{"LeadingZero"}, "007", "7"},
                     NumberCase{{"FifteenDigits"}, "123456789012345", "123456789012345"},
-                    NumberCase{{"SixteenDigits"}, "1234567890123456", "1.23456789012346e+15"},
+                    NumberCase{{"SixteenDigits"}, "1234567890123456", "1234567890123456"},
+                    NumberCase{{"EighteenDigits"}, "123456789012345678", "123456789012345678"},
+                    NumberCase{{"EighteenDigitsWithAnExponent"}, "1.2345678901234568E+17", "123456789012345680"},
+                    NumberCase{{"TwentyOneDigits"}, "123456789012345678901", "123456789012345678901"},
+                    NumberCase{{"TwentyTwoDigits"}, "1234567890123456789012", "1.234567890123456789012e+21"},
+                    NumberCase{{"NegativeZero"}, "-0", "0"}, NumberCase{{"PlusSign"}, "+2.5", "2.5"},
+                    NumberCase{{"ExponentOfZeros"}, "1.5e-007", "1.5e-07"},
                     NumberCase{{"FifteenDecimals"}, "0.123456789012345", "0.123456789012345"},
                     NumberCase{{"NoNumber"}, "abc", "abc"}),
     testsupport::byLabel);
@@ -174,8 +191,6 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{{"LastValueAndAttribute"}, R"(<c r="A1" t="n" t="str"><v>1</v><v>x</v></c>)", "x"},
         MarkupCase{{"EscapedAttribute"}, R"(<c r="A1" t='&#115;'><v>0</v></c>)", "code"},
         MarkupCase{{"SharedIndexWithBlanks"}, R"(<c r="A1" t="s"><v> 1</v></c>)", "浦发"},
-        MarkupCase{{"SharedIndexPastTheTable"}, R"(<c r="A1" t="s"><v>2</v></c>)", ""},
-        MarkupCase{{"NegativeSharedIndex"}, R"(<c r="A1" t="s"><v>-1</v></c>)", ""},
         MarkupCase{{"RunsWithoutPlainText"},
                    R"(<c r="A1" t="inlineStr"><is><r><rPr/><t>a</t></r><r><t>b</t><t>x</t></r></is></c>)",
                    "ab"},
@@ -186,6 +201,95 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(<x><c r="A1"><v>9</v></c></x><c r="A1"><f>SUM(B1)</f><v>3</v><is><t>y</t></is></c>)",
                    "3"}),
     testsupport::byLabel);
+
+struct DateCase : testsupport::LabelledCase {
+    int style;
+    const char* stored;
+    const char* shown;
+};
+
+class XlsxDateTest : public XlsxSheetTest, public testing::WithParamInterface<DateCase> {};
+
+TEST_P(XlsxDateTest, ReadsAsItsFormatShowsIt) {
+    const std::string cell =
+        "<c r=\"A1\" s=\"" + std::to_string(GetParam().style) + "\"><v>" + GetParam().stored + "</v></c>";
+    EXPECT_EQ(mavu::office::openSheet(book(rowSheet(cell)), QStringLiteral("One"))->cell(1, 1),
+              QString::fromLatin1(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, XlsxDateTest,
+                         testing::Values(DateCase{{"General"}, 0, "46380", "46380"},
+                                         DateCase{{"BuiltInDate"}, 1, "46380", "2026-12-24"},
+                                         DateCase{{"DateOfAFraction"}, 1, "46379.625", "2026-12-23"},
+                                         DateCase{{"DateAndTimeCode"}, 2, "46379.625", "2026-12-23 15:00:00"},
+                                         DateCase{{"BuiltInDateAndTime"}, 6, "46379.625", "2026-12-23 15:00:00"},
+                                         DateCase{{"DayInQuotesIsNoDate"}, 3, "46380", "46380"},
+                                         DateCase{{"BuiltInTime"}, 4, "0.43755787037037", "10:30:05"},
+                                         DateCase{{"BuiltInNumber"}, 5, "46380.5", "46380.5"},
+                                         DateCase{{"ColourInBracketsIsNoDate"}, 7, "46380", "46380"},
+                                         DateCase{{"FormatPastTheStyles"}, 9, "46380", "46380"},
+                                         DateCase{{"LeapDayExcelCounts"}, 1, "60", "1900-02-29"},
+                                         DateCase{{"DateOfNoNumber"}, 1, "x", "x"}),
+                         testsupport::byLabel);
+
+TEST_F(XlsxSheetTest, DatesOfThe1904SystemCountFromItsFirstDay) {
+    const std::string workbook = std::string(kWorkbook).replace(std::string(kWorkbook).find("<bookViews>"), 11,
+                                                                "<workbookPr date1904=\"1\"/><bookViews>");
+    const auto sheet = mavu::office::openSheet(book(rowSheet(R"(<c r="A1" s="1"><v>1</v></c>)"), kShared, workbook),
+                                               QStringLiteral("One"));
+    EXPECT_EQ(sheet->cell(1, 1), QStringLiteral("1904-01-02"));
+}
+
+struct RefusalCase : testsupport::LabelledCase {
+    const char* cells;
+    const char* message; ///< after the file's name
+};
+
+class XlsxRefusalTest : public XlsxSheetTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(XlsxRefusalTest, NamesTheSheetAndCell) {
+    try {
+        mavu::office::openSheet(book(rowSheet(GetParam().cells)), QStringLiteral("One"));
+        FAIL();
+    } catch (const MavuError& error) {
+        EXPECT_EQ(error.message().mid(error.message().indexOf(u']') + 1), QString::fromUtf8(GetParam().message));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, XlsxRefusalTest,
+    testing::Values(RefusalCase{{"SharedIndexPastTheTable"},
+                                R"(<c r="A1"><v>1</v></c><c r="C1" t="s"><v>2</v></c>)",
+                                "不是有效的Excel文件: 工作表[One]的单元格[C1]的共享字符串序号[2]超出范围"},
+                    RefusalCase{{"NegativeSharedIndex"},
+                                R"(<c r="A1" t="s"><v>-1</v></c>)",
+                                "不是有效的Excel文件: 工作表[One]的单元格[A1]的共享字符串序号无效"},
+                    RefusalCase{{"SharedIndexOfNoDigits"},
+                                R"(<c r="A1" t="s"><v>x</v></c>)",
+                                "不是有效的Excel文件: 工作表[One]的单元格[A1]的共享字符串序号无效"},
+                    RefusalCase{{"ColumnPastXfd"},
+                                R"(<c r="XFD1"><v>1</v></c><c r="XFE1"><v>2</v></c>)",
+                                "不是有效的Excel文件: 工作表[One]的单元格[XFE1]超出XFD列"},
+                    RefusalCase{{"FourLetters"},
+                                R"(<c r="AAAA1"><v>1</v></c>)",
+                                "不是有效的Excel文件: 工作表[One]的单元格引用[AAAA1]无效"},
+                    RefusalCase{{"ReferenceWithoutRow"},
+                                R"(<c r="B"><v>1</v></c>)",
+                                "不是有效的Excel文件: 工作表[One]的单元格引用[B]无效"},
+                    RefusalCase{{"ReferenceWithoutColumn"},
+                                R"(<c r="12"><v>1</v></c>)",
+                                "不是有效的Excel文件: 工作表[One]的单元格引用[12]无效"}),
+    testsupport::byLabel);
+
+TEST_F(XlsxSheetTest, RowsOfBlanksFarDownAreNoRows) {
+    const char* shared = R"(<?xml version="1.0"?><sst><si><t>code</t></si><si><t> </t></si></sst>)";
+    const std::string rows =
+        std::string(kSheet1).replace(std::string(kSheet1).find("</sheetData>"), 12,
+                                     R"(<row r="1048576"><c r="A1048576" t="s"><v>1</v></c></row></sheetData>)");
+    const auto sheet = mavu::office::openSheet(book(rows, shared), QStringLiteral("One"));
+    EXPECT_EQ(sheet->lastRow(), 4);
+    EXPECT_EQ(sheet->cell(2, 1), QString());
+}
 
 TEST_F(XlsxSheetTest, DocumentTypeAndByteOrderMarkAreSkipped) {
     const std::string rows = "\xEF\xBB\xBF<?xml version=\"1.0\"?><!DOCTYPE w [<!ENTITY a \"x>\">]><worksheet>"
@@ -202,7 +306,7 @@ void readWhole(const QString& path) {
             sheet->readRow(row, 8, cells);
         }
     } catch (const MavuError& error) {
-        EXPECT_TRUE(error.message().endsWith(QStringLiteral("]不是有效的Excel文件"))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("]不是有效的Excel文件"))) << error.message().toStdString();
     }
 }
 
@@ -324,7 +428,7 @@ TEST_F(XlsxSheetTest, DeflatedPartsAreCheckedAsTheyInflate) {
             EXPECT_EQ(sheet->cell(4, 2), QStringLiteral("0.1")) << label;
             EXPECT_EQ(sheet->cell(4, 4), QStringLiteral("x")) << label;
         } catch (const MavuError& error) {
-            EXPECT_TRUE(error.message().endsWith(QStringLiteral("]不是有效的Excel文件"))) << label;
+            EXPECT_TRUE(error.message().contains(QStringLiteral("]不是有效的Excel文件"))) << label;
         }
         package.bytes = original;
     };
