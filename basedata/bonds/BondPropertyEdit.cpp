@@ -335,8 +335,8 @@ void TBondPropertyEditForm::btnOkClick(QObject* sender) {
         return;
     }
     const QString flag = inputFlag();
-    if (flag == u"1") {
-        updateReviewTerm();
+    if (flag == u"1" && !ExecForDecidableEntry([this] { updateReviewTerm(); })) {
+        return;
     }
     TBondValuationRow row;
     if (BondValuationOn() && sender == btnCheck && flag == u"2") {

@@ -359,8 +359,10 @@ void TFutureDepositRatioEditForm::ShowBatchLayout() {
 }
 
 bool TFutureDepositRatioEditForm::PrepareSave() {
-    // A code refused or cleared after its check leaves no accepted contract either.
-    if (fmintercode->GetInterCode().isEmpty() || QmedtInter->GetAsString().trimmed().isEmpty()) {
+    // A code refused or cleared after its check leaves no accepted contract either. A modified setting keeps the
+    // contract of its key, also one the picker cannot hold (a contract gone from the security table).
+    const bool keyLocked = Mode == 2 && !QmedtInter->GetAsString().trimmed().isEmpty();
+    if (!keyLocked && (fmintercode->GetInterCode().isEmpty() || QmedtInter->GetAsString().trimmed().isEmpty())) {
         QmedtInter->SetAsString(QStringLiteral("-1"));
     }
     if (QmcmbPostion->ItemIndex() < 0 && QmcmbPostion->count() > 0) {

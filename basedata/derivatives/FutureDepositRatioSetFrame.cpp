@@ -168,7 +168,8 @@ void TFutureDepositRatioSetFrameForm::DoInit(const QString& params) {
     EntityCaption = QString::fromUtf8(m_kind.Caption);
     Logs.LogKind = 5;
     ReviewOn = false;
-    const QString rights = qmAssetRightLimitSQL(QStringLiteral("l_asset_id"), QStringLiteral("2"));
+    // A setting for every asset unit (-1) is seen by every operator of the window.
+    const QString rights = AssetRightOrAllUnitsSQL(QStringLiteral("l_asset_id"), QStringLiteral("2"));
     ListExtraWhere = QStringLiteral(" and ") + rights;
     ListOrderBy = QString::fromUtf8(m_kind.OrderBy);
     SiteType = GetSysParameter(61022, QString());

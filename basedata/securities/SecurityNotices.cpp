@@ -99,10 +99,18 @@ void SendDeletedNotices(const QStringList& notices) {
     }
 }
 
-bool DeleteSecurityRights(const QString& interCode, const QString& reportCode) {
+QString SecurityRightsCleanUpFailure(const QString& interCode, const QString& reportCode) {
     QString reply;
     if (CallDeleteRight(interCode, 2, reply) < 0) {
-        ShowInfoBox(QStringLiteral("删除证券[") + reportCode + QStringLiteral("]失败！原因：") + reply);
+        return QStringLiteral("删除证券[") + reportCode + QStringLiteral("]失败！原因：") + reply;
+    }
+    return QString();
+}
+
+bool DeleteSecurityRights(const QString& interCode, const QString& reportCode) {
+    const QString failure = SecurityRightsCleanUpFailure(interCode, reportCode);
+    if (!failure.isEmpty()) {
+        ShowInfoBox(failure);
         return false;
     }
     return true;

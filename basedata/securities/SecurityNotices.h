@@ -11,8 +11,10 @@
 QStringList DependentRowNotices(const QString& interCode, const QString& market, const QString& reportCode);
 /// Sends each text as a deleted-row notice.
 void SendDeletedNotices(const QStringList& notices);
-/// The rights clean-up service removes the security and its dependent rows; false after telling the operator
-/// why not.
+/// The rights clean-up service removes the security and its dependent rows; the reason to tell the operator
+/// when it failed ("删除证券[" + the code + "]失败！原因：" + the service's reply), empty when it succeeded.
+QString SecurityRightsCleanUpFailure(const QString& interCode, const QString& reportCode);
+/// The clean-up; false after telling the operator why not.
 bool DeleteSecurityRights(const QString& interCode, const QString& reportCode);
 
 /// The instruction-adjust service for a modified security; a failure is told, never raised.

@@ -15,7 +15,6 @@
 #include "common/qmComm.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplatePublic.h"
-#include "framework/templates/core/ReviewStatements.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
@@ -266,17 +265,10 @@ void TStockInfoSetFrameForm::applyCheckRow(const QString& flag, bool overwriteQu
                      GetTableMarketInfoSQL(interCode, QStringLiteral("tstockinfo"), QStringLiteral("1=1"));
         logText = QStringLiteral("修改") + described;
     } else if (approve && kind == u"2") {
-        // The clean-up cannot be undone: an entry decided meanwhile must not reach it.
-        if (ExecuteSQL(CheckDoneSQL(textOf(queryChkInfo, "L_INPUT_NO"))).toInt() > 0) {
-            throw MavuError(notPending(queryChkInfo));
-        }
         // Read while the security and its rows exist; sent and run only once the clean-up removed them.
         dependentNotices = DependentRowNotices(interCode, market, report);
         if (valuation) {
             BuildStockValuation(interCode, assetClass, stockType, QStringLiteral("3"), block, serial);
-        }
-        if (!DeleteSecurityRights(interCode, interCode)) {
-            return;
         }
         logText = QStringLiteral("删除") + described;
     }
@@ -284,15 +276,29 @@ void TStockInfoSetFrameForm::applyCheckRow(const QString& flag, bool overwriteQu
                           QStringLiteral(" l_check_time = ") + ColumnLiteral(false, GetServerTimeStr()) + u',' +
                           QStringLiteral(" l_check_operator = ") + ColumnLiteral(false, GetLoginOperNo()) + u',' +
                           QStringLiteral(" c_check_flag = ") + QuotedStr(flag) +
-                          QStringLiteral(" where l_input_no = ") + inputNo + QStringLiteral(" and c_check_flag = '1'");
-    const bool claimed = ExecClaimed(claim, [&] {
+                          QStringLiteral(" where l_input_no = ") + inputNo + ReviewDecisionConditionSQL();
+    QString failure;
+    // The clean-up cannot be undone: it runs only once the decision holds the entry.
+    const TClaimResult result = ExecClaimed(claim, [&] {
+        if (approve && kind == u"2") {
+            failure = SecurityRightsCleanUpFailure(interCode, interCode);
+            if (!failure.isEmpty()) {
+                return false;
+            }
+        }
         if (!statements.isEmpty()) {
             ExecuteSQLCmd(QStringLiteral("begin ") + statements +
                           QStringLiteral(" commit; exception when others then rollback; raise; end;"));
         }
+        return true;
     });
-    if (!claimed) {
-        throw MavuError(notPending(queryChkInfo));
+    if (result == TClaimResult::NotClaimed) {
+        const QString refusal = ReviewDecisionRefusal(textOf(queryChkInfo, "L_INPUT_NO"), EntityCaption);
+        throw MavuError(refusal.isEmpty() ? notPending(queryChkInfo) : refusal);
+    }
+    if (result == TClaimResult::Abandoned) {
+        ShowInfoBox(failure);
+        return;
     }
     if (!approve) {
         WriteOperateLog(5, QStringLiteral("证券资料,[复核拒绝]"), QString());

@@ -172,6 +172,8 @@ protected:
     QString GetModifyExtraSQL() override;
     bool IsSaveField(const QString& fieldName, QString& value) override;
     bool IsLoadField(const QString& keyword) override;
+    /// Approving a queued delete: the rights clean-up, once the decision holds the entry.
+    bool DoDecisionWork(bool approve, QString& failure) override;
 
 private:
     void buildBasePage();

@@ -72,13 +72,10 @@ void TStockInfoEditForm::btnOkClick(QObject* sender) {
     if (Mode != 5) {
         remindRepoRatio();
     }
+    QStringList deletedRows;
     if (approving && flag == u"2") {
-        // The dependent rows are read while they exist and announced only once the clean-up removed them.
-        const QStringList notices = DependentRowNotices(interCode, fmMarket1->GetValue(), edtReportCode->GetAsString());
-        if (!DeleteSecurityRights(interCode, edtReportCode->GetAsString())) {
-            return;
-        }
-        SendDeletedNotices(notices);
+        // The dependent rows are read while they exist and announced only once the approval removed them.
+        deletedRows = DependentRowNotices(interCode, fmMarket1->GetValue(), edtReportCode->GetAsString());
     }
     if (!ReviewOn || approving) {
         FShareSyncKind = AskShareCapitalSync();
@@ -91,8 +88,17 @@ void TStockInfoEditForm::btnOkClick(QObject* sender) {
     TfrmBaseMgntOptTemplate::btnOkClick(sender);
     FQuoteAnswer = 6;
     if (SaveSucceeded()) {
+        SendDeletedNotices(deletedRows);
         announceSaved(approving, valuation, block, serial);
     }
+}
+
+bool TStockInfoEditForm::DoDecisionWork(bool approve, QString& failure) {
+    if (!approve || GetInputFlag() != u"2") {
+        return true;
+    }
+    failure = SecurityRightsCleanUpFailure(edtInterCode->GetAsString().trimmed(), edtReportCode->GetAsString());
+    return failure.isEmpty();
 }
 
 bool TStockInfoEditForm::otherValuesAllowed() {

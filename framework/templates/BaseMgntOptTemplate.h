@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 #include <QString>
 
@@ -94,6 +96,10 @@ public:
     QString BuildCheckUpdateSQL(bool approve) const;
     /// Loads the current approved record of the entry's key from the list select held in Key.
     void LoadOriginalRecord();
+    /// Runs `work` (a derived dialog's own statements on the entry under review, ahead of the
+    /// decision) in one transaction with the check that the logged-in operator may still decide the
+    /// entry; false, with nothing written, after telling him why not.
+    bool ExecForDecidableEntry(const std::function<void()>& work);
 
     /// The handler of btnOk and btnCheck; a derived dialog with checks of its own overrides it and
     /// calls it after them.
@@ -122,6 +128,11 @@ protected:
     virtual bool IsDateField(const QString& keyword);
     virtual bool IsSaveField(const QString& fieldName, QString& value);
     virtual bool IsLoadField(const QString& keyword);
+    /// Work of a derived dialog that belongs to a review decision and must not happen for an entry
+    /// that cannot be decided (a service call, say): runs once the decision has claimed the entry,
+    /// inside its transaction, before the template's statements. False gives the decision up:
+    /// nothing is written, and `failure`, when set, is shown to the operator.
+    virtual bool DoDecisionWork(bool approve, QString& failure);
 
     /// Closes the dialog with this result once the click in hand ends (None keeps it open).
     void SetModalResult(int result) { m_modalResult = result; }
@@ -154,8 +165,8 @@ private:
     /// The other-day question of a review; false when the operator said No.
     bool confirmOtherDay(QObject* sender);
     bool countAllows(QObject* sender);
-    /// The reviewer's checks again at the moment of saving; false after telling him why not.
-    bool reviewerAllowed() const;
+    /// Why the logged-in operator may not decide the entry under review now; empty when he may.
+    QString reviewRefusal() const;
     /// The operator who entered the entry under review.
     QString enteredBy() const;
     QString inputNo() const;

@@ -82,7 +82,8 @@ QString TfrmBaseMgntOptTemplate::BuildRefuseSQL() const {
 }
 
 QString TfrmBaseMgntOptTemplate::BuildCheckUpdateSQL(bool approve) const {
-    return CheckUpdateSQL(approve, inputNo(), GetInitDateStr(), GetServerTimeStr(), GetLoginOperNo());
+    return CheckUpdateSQL(approve, inputNo(), GetInitDateStr(), GetServerTimeStr(), GetLoginOperNo(),
+                          GetSysParameter(30301, false));
 }
 
 QString TfrmBaseMgntOptTemplate::BuildChangeText(int tableIndex, const QString& condition) const {
@@ -150,47 +151,73 @@ bool TfrmBaseMgntOptTemplate::SaveCheck(QObject* sender) {
         ShowErrorBox(QStringLiteral("输入的内容与原记录不符,请核对后再试"));
         return false;
     }
-    // Decided by another reviewer: seen before the statements are built, or when claiming the entry.
-    const auto decided = [this] {
-        ShowErrorBox(QStringLiteral("该") + EntityCaption + QStringLiteral("记录已经确认,不能复核"));
-        return false;
-    };
-    if (IsCheckDone()) {
-        return decided();
-    }
-    if (!reviewerAllowed() || (approve && operationWord(flag).isEmpty())) {
+    if (const QString refusal = reviewRefusal(); !refusal.isEmpty()) {
+        ShowErrorBox(refusal);
         return false;
     }
-    return approveOrRefuse(approve) || decided();
+    if (approve && operationWord(flag).isEmpty()) {
+        return false;
+    }
+    return approveOrRefuse(approve);
 }
 
 QString TfrmBaseMgntOptTemplate::enteredBy() const {
     return ExecuteSQL(EntryOperatorSQL(inputNo())).toString();
 }
 
-bool TfrmBaseMgntOptTemplate::reviewerAllowed() const {
-    if (enteredBy() == GetLoginOperNo() && !GetSysParameter(30301, false)) {
-        ShowErrorBox(QStringLiteral("不能复核自己录入的记录"));
-        return false;
+QString TfrmBaseMgntOptTemplate::reviewRefusal() const {
+    if (const QString refusal = ReviewDecisionRefusal(inputNo(), EntityCaption); !refusal.isEmpty()) {
+        return refusal;
     }
     if (!HaveExtraRight(MenuCode, QStringLiteral("2"))) {
-        ShowErrorBox(QStringLiteral("没有该菜单的复核权限,不能复核"));
+        return QStringLiteral("没有该菜单的复核权限,不能复核");
+    }
+    return QString();
+}
+
+bool TfrmBaseMgntOptTemplate::ExecForDecidableEntry(const std::function<void()>& work) {
+    QString refusal;
+    ExecInOneTransaction([&] {
+        refusal = reviewRefusal();
+        if (refusal.isEmpty()) {
+            work();
+        }
+    });
+    if (!refusal.isEmpty()) {
+        ShowErrorBox(refusal);
         return false;
     }
     return true;
 }
 
+bool TfrmBaseMgntOptTemplate::DoDecisionWork(bool, QString&) {
+    return true;
+}
+
 bool TfrmBaseMgntOptTemplate::approveOrRefuse(bool approve) {
-    const QString claim = BuildCheckUpdateSQL(approve);
-    if (!approve) {
-        return ExecClaimed(claim, [] {});
-    }
     const QString flag = GetInputFlag();
     const int entered = enteredBy().toInt();
     const QString statements = flag == u"1" ? OptSqls.AddSQL : flag == u"3" ? OptSqls.ModifySQL : OptSqls.RemoveSQL;
-    return ExecClaimed(claim, [&] {
-        ExecSQLWithLog(statements, EntityCaption, operationWord(flag), Logs.Detail, Logs.LogKind, entered);
+    QString failure;
+    // The decision claims the entry first: nothing of it is done for an entry that is no longer
+    // pending or that the operator entered himself.
+    const TClaimResult result = ExecClaimed(BuildCheckUpdateSQL(approve), [&] {
+        if (!DoDecisionWork(approve, failure)) {
+            return false;
+        }
+        if (approve) {
+            ExecSQLWithLog(statements, EntityCaption, operationWord(flag), Logs.Detail, Logs.LogKind, entered);
+        }
+        return true;
     });
+    if (result == TClaimResult::NotClaimed) {
+        const QString refusal = ReviewDecisionRefusal(inputNo(), EntityCaption);
+        ShowErrorBox(refusal.isEmpty() ? QStringLiteral("该") + EntityCaption + QStringLiteral("记录已经确认,不能复核")
+                                       : refusal);
+    } else if (result == TClaimResult::Abandoned && !failure.isEmpty()) {
+        ShowInfoBox(failure);
+    }
+    return result == TClaimResult::Done;
 }
 
 void TfrmBaseMgntOptTemplate::btnCheckInfoClick() {

@@ -40,10 +40,23 @@ int ExecSQLWithLog(const QString& sql, const QString& entityWord, const QString&
 /// Runs `work` in one transaction of the module's database: committed when it returns, rolled back
 /// when it raises. Statements and blocks inside it join it.
 void ExecInOneTransaction(const std::function<void()>& work);
+/// How a claimed piece of work ended.
+enum class TClaimResult {
+    Done,       ///< claimed and done, committed
+    NotClaimed, ///< the claim changed no row or several: what it claims was not free
+    Abandoned,  ///< the work gave up
+};
 /// Runs `claim`, a statement that changes exactly one row while what it claims is still free, and
-/// then `work`, in one transaction. False, with nothing written, when the claim changed no row or
-/// several.
-bool ExecClaimed(const QString& claim, const std::function<void()>& work);
+/// then `work`, in one transaction, committed when `work` returns true. Nothing is written when the
+/// claim is not taken, when `work` returns false, or when it raises (the error passes on).
+TClaimResult ExecClaimed(const QString& claim, const std::function<bool()>& work);
+
+/// The conditions under which the logged-in operator may decide a review entry, for the where-text
+/// of a decision on tcheck (see DecisionConditionSQL; system parameter 30301 allows self-review).
+QString ReviewDecisionConditionSQL();
+/// Why the logged-in operator may not decide review entry `inputNo` now (its entity word in the
+/// text); empty when he may.
+QString ReviewDecisionRefusal(const QString& inputNo, const QString& entityWord);
 
 /// The reviewers of the menu, each followed by ','.
 QString GetReviewOperators(const QString& menuCode);

@@ -6,7 +6,9 @@
 #include <exception>
 
 #include "common/SysPublic.h"
+#include "common/Z9Public.h"
 #include "common/qmComm.h"
+#include "framework/templates/core/ReviewStatements.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/dataset/QMQuery.h"
 
@@ -57,8 +59,9 @@ void ExecInOneTransaction(const std::function<void()>& work) {
     });
 }
 
-bool ExecClaimed(const QString& claim, const std::function<void()>& work) {
-    return inTransaction([&] {
+TClaimResult ExecClaimed(const QString& claim, const std::function<bool()>& work) {
+    TClaimResult result = TClaimResult::NotClaimed;
+    inTransaction([&] {
         int64_t changed = 0;
         try {
             changed = moduleDatabase().execute(claim.toStdString());
@@ -71,9 +74,22 @@ bool ExecClaimed(const QString& claim, const std::function<void()>& work) {
         if (changed != 1) {
             return false;
         }
-        work();
-        return true;
+        result = work() ? TClaimResult::Done : TClaimResult::Abandoned;
+        return result == TClaimResult::Done;
     });
+    return result;
+}
+
+QString ReviewDecisionConditionSQL() {
+    return DecisionConditionSQL(GetLoginOperNo(), GetSysParameter(30301, false));
+}
+
+QString ReviewDecisionRefusal(const QString& inputNo, const QString& entityWord) {
+    const std::unique_ptr<TQMQuery> entry = ExecuteSQLQuery(EntryStateSQL(inputNo));
+    const bool found = !entry->IsEmpty();
+    return DecisionRefusalText(found ? entry->Fields(0)->AsString() : QString(),
+                               found ? entry->Fields(1)->AsString() : QString(), GetLoginOperNo(),
+                               GetSysParameter(30301, false), entityWord);
 }
 
 int ExecSQLWithLog(const QString& sql, const QString& entityWord, const QString& operationWord, const QString& detail,

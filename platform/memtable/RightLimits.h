@@ -5,3 +5,6 @@
 /// The condition limiting `column` (a column name of the caller's statement) to the asset units on which the
 /// login operator holds every right of `rights`, e.g. "(l_asset_id in (11,12))"; "(1 = 0)" when he holds none.
 QString qmAssetRightLimitSQL(const QString& column, const QString& rights);
+/// qmAssetRightLimitSQL that also admits the rows a table keeps for every asset unit (`column` = -1), which
+/// every operator who may see such a table sees, e.g. "(l_asset_id = -1 or (l_asset_id in (11,12)))".
+QString AssetRightOrAllUnitsSQL(const QString& column, const QString& rights);

@@ -3,6 +3,7 @@
 #include "MemtableFixture.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/Session.h"
+#include "platform/memtable/RightLimits.h"
 #include "platform/memtable/Tabmem.h"
 #include "tests/support/LabelledCase.h"
 
@@ -81,7 +82,43 @@ INSTANTIATE_TEST_SUITE_P(
                     UnitRightCase{{"no_login_operator"}, 0, RightLayer::Fund, 1, ""}),
     testsupport::byLabel);
 
+/// An operator, an asset-unit right and the unit ids the condition with the all-units row lets through.
+struct AllUnitsRightCase : testsupport::LabelledCase {
+    int operatorNo;
+    const char* right;
+    std::vector<int> units;
+};
+
+class AllUnitsRightTest : public MemtableFixture, public testing::WithParamInterface<AllUnitsRightCase> {};
+
+TEST_P(AllUnitsRightTest, ConditionAdmitsTheRowForEveryUnitBesideThePermittedUnits) {
+    const AllUnitsRightCase& c = GetParam();
+    mavu::Session::setOperator(c.operatorNo, QString());
+    const QString condition = AssetRightOrAllUnitsSQL(QStringLiteral("l_asset_id"), QString::fromLatin1(c.right));
+    const mavu::sql::ResultSet rows = database().query(
+        ("select l_asset_id from (select -1 l_asset_id from dual union all select 41 from dual union all select 42 "
+         "from dual union all select 7 from dual) where " +
+         condition + " order by l_asset_id")
+            .toStdString());
+    std::vector<int> units;
+    for (size_t i = 0; i < rows.rowCount(); ++i) {
+        units.push_back(rows.value(i, 0).toVariant().toInt());
+    }
+    EXPECT_EQ(units, c.units) << condition.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Operators, AllUnitsRightTest,
+                         testing::Values(AllUnitsRightCase{{"OwnUnitRow"}, 1001, "1", {-1, 41}},
+                                         AllUnitsRightCase{{"RoleUnitRow"}, 1001, "3", {-1, 42}},
+                                         AllUnitsRightCase{{"RightNobodyHolds"}, 1001, "5", {-1}},
+                                         AllUnitsRightCase{{"NoLoginOperator"}, 0, "1", {-1}}),
+                         testsupport::byLabel);
+
 using RightsTest = MemtableFixture;
+
+TEST_F(RightsTest, TheAllUnitsConditionRefusesAnythingButAColumnName) {
+    EXPECT_THROW(AssetRightOrAllUnitsSQL(QStringLiteral("1=1 or l_asset_id"), QStringLiteral("1")), MavuError);
+}
 
 TEST_F(RightsTest, RightConditionOverManyFundsRunsInChunks) {
     database().begin();

@@ -47,12 +47,42 @@ QString CheckEntrySQL(const QString& inputNo, const QString& date, const QString
            number(operatorNo) + QLatin1Char(',') + QuotedStr(inputFlag) + QStringLiteral(",'1'); ");
 }
 
+QString DecisionConditionSQL(const QString& operatorNo, bool selfReviewAllowed) {
+    const QString pending = QStringLiteral(" and c_check_flag = '1' ");
+    if (selfReviewAllowed) {
+        return pending;
+    }
+    const QString reviewer = number(operatorNo);
+    return pending + QStringLiteral("and (l_input_operator is null or l_input_operator <> ") + reviewer +
+           QStringLiteral(") ");
+}
+
 QString CheckUpdateSQL(bool approve, const QString& inputNo, const QString& date, const QString& time,
-                       const QString& operatorNo) {
+                       const QString& operatorNo, bool selfReviewAllowed) {
     return QStringLiteral(" update tcheck     set c_check_flag='") + (approve ? u'2' : u'3') +
            QStringLiteral("',         l_check_date = ") + number(date) + QStringLiteral(",         l_check_time = ") +
            number(time) + QStringLiteral(",         l_check_operator = ") + number(operatorNo) +
-           QStringLiteral("   where l_input_no=") + number(inputNo) + QStringLiteral(" and c_check_flag = '1' ");
+           QStringLiteral("   where l_input_no=") + number(inputNo) +
+           DecisionConditionSQL(operatorNo, selfReviewAllowed);
+}
+
+QString EntryStateSQL(const QString& inputNo) {
+    return QStringLiteral(" select c_check_flag, l_input_operator from tcheck where l_input_no=") + number(inputNo);
+}
+
+QString DecisionRefusalText(const QString& checkFlag, const QString& inputOperator, const QString& operatorNo,
+                            bool selfReviewAllowed, const QString& entityWord) {
+    if (checkFlag.trimmed() != u"1") {
+        return QStringLiteral("该") + entityWord + QStringLiteral("记录已经确认,不能复核");
+    }
+    bool entered = false;
+    bool reviewing = false;
+    const qlonglong enterer = inputOperator.trimmed().toLongLong(&entered);
+    const qlonglong reviewer = operatorNo.trimmed().toLongLong(&reviewing);
+    if (!selfReviewAllowed && entered && reviewing && enterer == reviewer) {
+        return QStringLiteral("不能复核自己录入的记录");
+    }
+    return QString();
 }
 
 QString RefuseEntrySQL(const TSQLParams& tables, const QString& inputNo) {

@@ -138,6 +138,27 @@ TEST_F(BondPropertyEditTest, UnderReviewTheAddQueuesAndTheApprovalRecomputesTheT
     EXPECT_EQ(notices(), QStringList({"TBONDPROPERTY|1"}));
 }
 
+TEST_F(BondPropertyEditTest, AnAddRefusedOnAnotherHostMeanwhileKeepsItsEntryAsItWas) {
+    setParameter(30116, QStringLiteral("1"));
+    add(fillAdd);
+    execute(QStringLiteral("update tcheckbondproperty set l_left_term = 1"));
+
+    login(1002);
+    TBondPropertySetFrameForm* frame = open();
+    frame->pgClient->setCurrentIndex(1);
+    frame->RefreshQuery();
+    m_ui.pushDialog([this](QDialog& dialog) {
+        mavu::sql::Database other(m_file);
+        other.execute("update tcheck set c_check_flag = '3', l_check_operator = 1003");
+        static_cast<TForm&>(dialog).btnCheck->click();
+    });
+    frame->btnCheckClick();
+    EXPECT_EQ(boxTexts(), QStringList({"该债券属性记录已经确认,不能复核"}));
+    EXPECT_EQ(rows(QStringLiteral("select l_left_term from tcheckbondproperty")), QStringList({"1"}));
+    EXPECT_EQ(bond("019600SH"), QStringList());
+    EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")), QStringList({"3|1003"}));
+}
+
 struct RefusalCase : testsupport::LabelledCase {
     std::function<void(TForm&)> fill;
     const char* message;

@@ -52,6 +52,23 @@ TEST_F(HisFutureDepositRatioTest, TheDayBeforeIsStoredAndListedFirst) {
     EXPECT_EQ(listed(m_frame.queryInfo, true).first(), QStringLiteral("20261223|-1|F002|11"));
 }
 
+TEST_F(HisFutureDepositRatioTest, AModifiedSettingKeepsAContractGoneFromTheSecurityTable) {
+    m_frame.RunSelection();
+    m_frame.queryInfo->First();
+    ASSERT_EQ(listed(m_frame.queryInfo, true).first(), QStringLiteral("20261221|ESZ6|F001|11"));
+    m_frame.queryInfo->First();
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<THisFutureDepositRatioEditForm&>(dialog);
+        form.edtBasicMargin->SetAsString(QStringLiteral("12200"));
+        form.btnOk->click();
+    });
+    m_frame.btnModifyOwnClick();
+    EXPECT_EQ(rows(QStringLiteral("select l_date, vc_inter_code, en_basic_margin from thismavufuturedepositratio "
+                                  "order by l_date")),
+              (QStringList{QStringLiteral("20261218|ESZ6|12000"), QStringLiteral("20261221|ESZ6|12200")}))
+        << boxTexts().join(u'\n').toStdString();
+}
+
 TEST_F(HisFutureDepositRatioTest, TheListShowsTheNewestDateFirst) {
     m_frame.RunSelection();
     EXPECT_EQ(listed(m_frame.queryInfo, true),

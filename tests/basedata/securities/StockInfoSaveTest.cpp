@@ -266,6 +266,77 @@ TEST_F(StockInfoReviewTest, RefusalAnnouncesNothingAndAdjustsNothing) {
     EXPECT_EQ(firstCall(QStringLiteral("svc_instradjust")), nullptr);
 }
 
+/// 1001 queues the delete of 600000, then 1002 reviews it.
+class StockInfoDeleteReviewTest : public StockInfoReviewTest {
+protected:
+    void SetUp() override {
+        StockInfoReviewTest::SetUp();
+        TStockInfoSetFrameForm* frame = open();
+        locate(frame->queryInfo, QStringLiteral("600000SH"));
+        m_ui.pushAnswer(mavu::host::MbResult::Yes);
+        frame->btnDelete->click();
+        ASSERT_EQ(entryState(), QStringLiteral("2|1|")) << boxTexts().join(u'\n').toStdString();
+    }
+    /// Input flag, check flag and check operator of the queued delete.
+    QString entryState() {
+        return value(QStringLiteral("select c_input_flag || '|' || c_check_flag || '|' || l_check_operator from "
+                                    "tcheck"));
+    }
+    qint64 securities() {
+        return number(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = "
+                                     "'600000SH'"));
+    }
+    QStringList deletedNotices() const {
+        QStringList deleted;
+        for (const QString& notice : notices()) {
+            if (notice.endsWith(u":2")) {
+                deleted.append(notice);
+            }
+        }
+        return deleted;
+    }
+};
+
+TEST_F(StockInfoDeleteReviewTest, ApprovalRunsTheCleanUpOnceAndDeletesTheSecurity) {
+    review([](TStockInfoEditForm& form) { form.btnCheck->click(); });
+    EXPECT_EQ(entryState(), QStringLiteral("2|2|1002")) << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(services().count(QStringLiteral("svr_dele_right")), 1);
+    EXPECT_EQ(firstCall(QStringLiteral("svr_dele_right"))->field("vc_inter_code"), QStringLiteral("600000SH"));
+    EXPECT_EQ(securities(), 0);
+    EXPECT_TRUE(deletedNotices().join(u'\n').contains(QStringLiteral("tfuturesinfo|600000SH")))
+        << notices().join(u'\n').toStdString();
+}
+
+TEST_F(StockInfoDeleteReviewTest, AnEntryRefusedOnAnotherHostMeanwhileNeverReachesTheCleanUp) {
+    review([this](TStockInfoEditForm& form) {
+        mavu::sql::Database other(m_file);
+        other.execute("update tcheck set c_check_flag = '3', l_check_operator = 1003 where c_check_flag = '1'");
+        form.btnCheck->click();
+    });
+    EXPECT_EQ(firstCall(QStringLiteral("svr_dele_right")), nullptr);
+    EXPECT_EQ(boxTexts().last(), QStringLiteral("该证券资料记录已经确认,不能复核"));
+    EXPECT_EQ(entryState(), QStringLiteral("2|3|1003"));
+    EXPECT_EQ(securities(), 1);
+    EXPECT_TRUE(deletedNotices().isEmpty()) << deletedNotices().join(u'\n').toStdString();
+}
+
+TEST_F(StockInfoDeleteReviewTest, AFailingCleanUpLeavesTheEntryPendingAndTheSecurityInPlace) {
+    m_answer = [](const RecordedCall& call, QString& reply) {
+        if (call.service == u"svr_dele_right") {
+            reply = QStringLiteral("权限清除失败");
+            return -1;
+        }
+        return 0;
+    };
+    review([](TStockInfoEditForm& form) { form.btnCheck->click(); });
+    EXPECT_TRUE(boxTexts().contains(QStringLiteral("删除证券[600000]失败！原因：权限清除失败")))
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(entryState(), QStringLiteral("2|1|"));
+    EXPECT_EQ(securities(), 1);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '删除证券资料'")), 0);
+    EXPECT_TRUE(deletedNotices().isEmpty()) << deletedNotices().join(u'\n').toStdString();
+}
+
 struct QuoteAnswerCase : testsupport::LabelledCase {
     int answer;
     const char* name;      ///< the name afterwards

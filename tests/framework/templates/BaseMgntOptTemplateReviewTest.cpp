@@ -189,16 +189,157 @@ TEST_F(ReviewTest, ADecidedEntryCannotBeApprovedOrRefusedAgain) {
 TEST_F(ReviewTest, ADecisionClaimsOnlyAPendingEntry) {
     execute(QStringLiteral("insert into tcheck (l_input_no, c_input_flag, c_check_flag) values (4, '3', '2')"));
     bool ran = false;
+    const auto work = [&ran] {
+        ran = true;
+        return true;
+    };
     const QString refusal = CheckUpdateSQL(false, QStringLiteral("4"), QStringLiteral("20240101"),
-                                           QStringLiteral("100000"), QStringLiteral("1002"));
-    EXPECT_FALSE(ExecClaimed(refusal, [&ran] { ran = true; }));
+                                           QStringLiteral("100000"), QStringLiteral("1002"), false);
+    EXPECT_EQ(ExecClaimed(refusal, work), TClaimResult::NotClaimed);
     EXPECT_FALSE(ran);
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")), QStringList({"2|"}));
     execute(QStringLiteral("update tcheck set c_check_flag = '1'"));
-    EXPECT_TRUE(ExecClaimed(refusal, [&ran] { ran = true; }));
+    EXPECT_EQ(ExecClaimed(refusal, work), TClaimResult::Done);
     EXPECT_TRUE(ran);
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")), QStringList({"3|1002"}));
 }
+
+TEST_F(ReviewTest, AClaimWhoseWorkGivesUpWritesNothing) {
+    execute(QStringLiteral("insert into tcheck (l_input_no, c_input_flag, c_check_flag) values (4, '3', '1')"));
+    const QString approval = CheckUpdateSQL(true, QStringLiteral("4"), QStringLiteral("20240101"),
+                                            QStringLiteral("100000"), QStringLiteral("1002"), false);
+    EXPECT_EQ(ExecClaimed(approval,
+                          [this] {
+                              execute(QStringLiteral("update tcurrencyinfo set vc_currency_name = '半途'"));
+                              return false;
+                          }),
+              TClaimResult::Abandoned);
+    EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")), QStringList({"1|"}));
+    EXPECT_EQ(currencies(), QStringList({kHkd, kUsd}));
+}
+
+struct DecisionCase : LabelledCase {
+    const char* checkFlag;
+    const char* reviewer;
+    bool selfReviewAllowed;
+    bool decided;
+};
+
+class DecisionStatementTest : public ReviewTest, public testing::WithParamInterface<DecisionCase> {};
+
+TEST_P(DecisionStatementTest, DecidesOnlyAPendingEntryOfAnotherOperatorUnlessSelfReviewIsAllowed) {
+    const DecisionCase& c = GetParam();
+    execute(QStringLiteral("insert into tcheck (l_input_no, l_input_operator, c_input_flag, c_check_flag) values (4, "
+                           "1001, '3', '%1')")
+                .arg(QLatin1String(c.checkFlag)));
+    // The statement alone, as a stale window or another host would run it.
+    const QString approval = CheckUpdateSQL(true, QStringLiteral("4"), QStringLiteral("20240101"),
+                                            QStringLiteral("100000"), QLatin1String(c.reviewer), c.selfReviewAllowed);
+    EXPECT_EQ(database().execute(approval.toStdString()), c.decided ? 1 : 0);
+    EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")),
+              QStringList({c.decided ? QStringLiteral("2|") + QLatin1String(c.reviewer)
+                                     : QLatin1String(c.checkFlag) + QStringLiteral("|")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Decisions, DecisionStatementTest,
+                         testing::Values(DecisionCase{{"PendingEntryOfAnother"}, "1", "1002", false, true},
+                                         DecisionCase{{"TheEnterersOwnEntry"}, "1", "1001", false, false},
+                                         DecisionCase{{"TheEnterersOwnEntryWithSelfReview"}, "1", "1001", true, true},
+                                         DecisionCase{{"RefusedEntry"}, "3", "1002", false, false},
+                                         DecisionCase{{"VoidEntryWithSelfReview"}, "4", "1001", true, false}),
+                         byLabel);
+
+TEST_F(ReviewTest, AnEntryRefusedOnAnotherConnectionMeanwhileIsNeitherApprovedNorWorkedOn) {
+    queueRename("美金");
+    int worked = 0;
+    review(1002, [&](TTestCurrencyEditForm& form) {
+        form.decisionWork = [&worked](bool, QString&) {
+            ++worked;
+            return true;
+        };
+        // Reviewer 1003 on another host refuses the entry while this dialog is open.
+        mavu::sql::Database other(m_file);
+        EXPECT_EQ(other.execute(CheckUpdateSQL(false, QStringLiteral("1"), QStringLiteral("20240102"),
+                                               QStringLiteral("100000"), QStringLiteral("1003"), false)
+                                    .toStdString()),
+                  1);
+        form.btnCheck->click();
+    });
+    EXPECT_EQ(boxTexts(), QStringList({kDone}));
+    EXPECT_EQ(worked, 0);
+    EXPECT_EQ(entries(), QStringList({"1|1001|3|3|1003|USD|美金|1"}));
+    EXPECT_EQ(currencies(), QStringList({kHkd, kUsd}));
+    EXPECT_TRUE(logRows().isEmpty());
+}
+
+TEST_F(ReviewTest, TheDialogsDecisionWorkRunsOnceTheEntryIsClaimed) {
+    queueRename("美金");
+    QStringList seenByTheWork;
+    review(1002, [&](TTestCurrencyEditForm& form) {
+        form.decisionWork = [&](bool approve, QString&) {
+            EXPECT_TRUE(approve);
+            seenByTheWork = rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck"));
+            return true;
+        };
+        form.btnCheck->click();
+    });
+    EXPECT_EQ(seenByTheWork, QStringList({"2|1002"}));
+    EXPECT_EQ(currencies(), QStringList({kHkd, "USD|美金|2|1|1"}));
+}
+
+TEST_F(ReviewTest, DecisionWorkThatFailsLeavesTheEntryPendingAndTellsWhy) {
+    queueRename("美金");
+    const int result = review(1002, [](TTestCurrencyEditForm& form) {
+        form.decisionWork = [](bool, QString& failure) {
+            failure = QStringLiteral("清理失败");
+            return false;
+        };
+        form.btnCheck->click();
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(boxTexts(), QStringList({"清理失败"}));
+    EXPECT_EQ(entries(), QStringList({"1|1001|3|1||USD|美金|1"}));
+    EXPECT_EQ(currencies(), QStringList({kHkd, kUsd}));
+    EXPECT_TRUE(logRows().isEmpty());
+}
+
+struct DecidableCase : LabelledCase {
+    int reviewer;
+    const char* decidedBy; ///< the operator who refuses the entry on another connection first, or null
+    QStringList boxes;
+    bool worked;
+};
+
+class DecidableEntryTest : public ReviewTest, public testing::WithParamInterface<DecidableCase> {};
+
+TEST_P(DecidableEntryTest, TheDialogsOwnStatementsRunOnlyOnAnEntryItMayDecide) {
+    const DecidableCase& c = GetParam();
+    queueRename("美金");
+    bool ran = false;
+    review(c.reviewer, [&](TTestCurrencyEditForm& form) {
+        if (c.decidedBy != nullptr) {
+            mavu::sql::Database other(m_file);
+            other.execute(CheckUpdateSQL(false, QStringLiteral("1"), QStringLiteral("20240102"),
+                                         QStringLiteral("100000"), QLatin1String(c.decidedBy), false)
+                              .toStdString());
+        }
+        ran = form.ExecForDecidableEntry(
+            [this] { execute(QStringLiteral("update tcheckcurrencyinfo set vc_currency_name = '重算'")); });
+    });
+    EXPECT_EQ(ran, c.worked);
+    EXPECT_EQ(boxTexts(), c.boxes);
+    EXPECT_EQ(rows(QStringLiteral("select vc_currency_name from tcheckcurrencyinfo")),
+              QStringList({c.worked ? QStringLiteral("重算") : QStringLiteral("美金")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reviewers, DecidableEntryTest,
+    testing::Values(DecidableCase{{"AnotherReviewer"}, 1002, nullptr, {}, true},
+                    DecidableCase{{"TheEnteringOperator"}, 1001, nullptr, {"不能复核自己录入的记录"}, false},
+                    DecidableCase{{"AnEntryRefusedOnAnotherHost"}, 1002, "1003", {kDone}, false},
+                    DecidableCase{
+                        {"AnOperatorWithoutTheReviewRight"}, 1005, nullptr, {"没有该菜单的复核权限,不能复核"}, false}),
+    byLabel);
 
 TEST_F(ReviewTest, ChangeDetailsListTheQueuedChanges) {
     queueRename("美金");

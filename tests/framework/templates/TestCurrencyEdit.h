@@ -30,6 +30,8 @@ public:
     bool refuseInput = false;
     int nextAdds = 0;
     std::function<void()> beforeSave;
+    /// The dialog's own part of a review decision; none when empty.
+    std::function<bool(bool approve, QString& failure)> decisionWork;
 
 protected:
     void DoFormInit() override { CountLimited = countLimited; }
@@ -37,4 +39,7 @@ protected:
     int GetCurrentCount() override { return currentCount; }
     int DoCheckInput() override { return refuseInput ? 0 : 1; }
     void DoNextAddInit() override { ++nextAdds; }
+    bool DoDecisionWork(bool approve, QString& failure) override {
+        return decisionWork ? decisionWork(approve, failure) : true;
+    }
 };

@@ -44,12 +44,40 @@ TEST(CheckKeysCondition, RefusesAFieldThatIsNoKeyColumn) {
 
 TEST(CheckUpdateSQL, DecidesOnlyAPendingEntry) {
     EXPECT_EQ(CheckUpdateSQL(true, QStringLiteral("7"), QStringLiteral("20240102"), QStringLiteral("101500"),
-                             QStringLiteral("1002")),
+                             QStringLiteral("1002"), true),
               QStringLiteral(" update tcheck     set c_check_flag='2',         l_check_date = 20240102,         "
                              "l_check_time = 101500,         l_check_operator = 1002   where l_input_no=7 and "
                              "c_check_flag = '1' "));
-    EXPECT_TRUE(CheckUpdateSQL(false, "7", "1", "1", "1").contains(QStringLiteral("set c_check_flag='3'")));
+    EXPECT_TRUE(CheckUpdateSQL(false, "7", "1", "1", "1", true).contains(QStringLiteral("set c_check_flag='3'")));
 }
+
+struct RefusalCase : LabelledCase {
+    const char* checkFlag;
+    const char* inputOperator;
+    const char* reviewer;
+    bool selfReviewAllowed;
+    const char* refusal;
+};
+
+class DecisionRefusalTextTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(DecisionRefusalTextTest, NamesWhyTheReviewerMayNotDecide) {
+    const RefusalCase& c = GetParam();
+    EXPECT_EQ(DecisionRefusalText(QString::fromLatin1(c.checkFlag), QString::fromLatin1(c.inputOperator),
+                                  QString::fromLatin1(c.reviewer), c.selfReviewAllowed, QStringLiteral("币种信息")),
+              QString::fromUtf8(c.refusal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DecisionRefusalTextTest,
+    testing::Values(RefusalCase{{"PendingEntryOfAnother"}, "1", "1001", "1002", false, ""},
+                    RefusalCase{{"OwnEntry"}, "1", "1001", "1001", false, "不能复核自己录入的记录"},
+                    RefusalCase{{"OwnEntryWithSelfReview"}, "1", "1001", "1001", true, ""},
+                    RefusalCase{{"ApprovedEntry"}, "2", "1001", "1002", false, "该币种信息记录已经确认,不能复核"},
+                    RefusalCase{{"RefusedOwnEntry"}, "3", "1001", "1001", true, "该币种信息记录已经确认,不能复核"},
+                    RefusalCase{{"VoidEntry"}, "4", "1001", "1002", false, "该币种信息记录已经确认,不能复核"},
+                    RefusalCase{{"EntryGone"}, "", "", "1002", false, "该币种信息记录已经确认,不能复核"}),
+    byLabel);
 
 struct OrgCase : LabelledCase {
     QString text;
