@@ -253,5 +253,9 @@ int SortControlsEx(QWidget* container, int columns, const QList<int>& hiddenTags
         }
     }
     records.FreeSortRecords();
-    return container->height() - lowest;
+    const int free = container->height() - lowest;
+    // Rows that run past the container's height make it that tall at least, so that the layouts around it
+    // (a page control, the dialog's scroll box) give them room instead of cutting them off.
+    container->setMinimumHeight(std::max(container->minimumHeight(), lowest));
+    return free;
 }

@@ -28,7 +28,7 @@ QList<QWidget*> ChildControls(const QWidget* control);
 /// label-kind control left of it in front, up to two label-kind controls right of it behind.
 /// `labelClasses` is a ','-list of the class names of label kind. Returns the height left free
 /// below the lowest row, or 0 when the layout was refused (two main controls with one Tag, two
-/// left labels) and nothing was moved.
+/// left labels) and nothing was moved. The container's minimum height grows to the lowest row's end.
 int SortControls(QWidget* container, int columns, int rightMargin, int topMargin, int verticalGap, int horizontalGap,
                  const QString& labelClasses);
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -186,6 +187,18 @@ void TLoadFrameForm::placeContent(QWidget* content, QWidget* page, bool borderle
     content->setVisible(true);
 }
 
+QWidget* TLoadFrameForm::pageContent(const QString& className, const QString& caption) {
+    if (QWidget* content = CreateFrameClass(className, this)) {
+        return content;
+    }
+    MissingFrameClasses.append(className);
+    setProperty("missingFrameClasses", MissingFrameClasses);
+    auto* notice = new QLabel(caption + QStringLiteral("尚未提供"), this);
+    notice->setObjectName(QStringLiteral("lblFrameMissing"));
+    notice->setAlignment(Qt::AlignCenter);
+    return notice;
+}
+
 void TLoadFrameForm::FormCreate() {
     const QString rights = MenuRight().GetExtraRight(MenuCode);
     for (const TFrameKind& kind : frameKinds()) {
@@ -193,10 +206,9 @@ void TLoadFrameForm::FormCreate() {
             continue;
         }
         if (kind.firstRight.isNull() || rights.contains(kind.firstRight)) {
-            if (QWidget* content = CreateFrameClass(kind.className, this)) {
-                placeContent(content, tbsBase, FrameKind == 25);
-                pgBase->setTabText(0, captionOf(kind.caption));
-            }
+            const QString caption = captionOf(kind.caption);
+            placeContent(pageContent(kind.className, caption), tbsBase, FrameKind == 25);
+            pgBase->setTabText(0, caption);
         } else {
             pgBase->setTabVisible(0, false);
         }
@@ -204,14 +216,11 @@ void TLoadFrameForm::FormCreate() {
             if (page.condition && !page.condition(rights)) {
                 continue;
             }
-            QWidget* content = CreateFrameClass(page.className, this);
-            if (!content) {
-                continue;
-            }
+            const QString caption = captionOf(page.caption);
             auto* sheet = new QWidget(pgBase);
             sheet->setObjectName(page.name);
-            pgBase->addTab(sheet, captionOf(page.caption));
-            placeContent(content, sheet, false);
+            pgBase->addTab(sheet, caption);
+            placeContent(pageContent(page.className, caption), sheet, false);
         }
     }
 }

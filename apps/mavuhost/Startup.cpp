@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QTranslator>
 
 namespace mavuhost {
@@ -17,6 +18,19 @@ bool platformAvailable(const QString& name, bool x11, bool wayland) {
     if (name.startsWith(QLatin1String("wayland")))
         return wayland;
     return true;
+}
+
+/// The offscreen platform's screen: a desktop of 1920 x 1080, so that windows and dialogs get the room (and the
+/// limits) they get on a usual desktop rather than the platform's default 800 x 600.
+constexpr const char* kOffscreenScreens =
+    R"({"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})";
+
+/// "offscreen", with the screen configuration when it can be written; the file lives as long as the process.
+QByteArray offscreenPlatform() {
+    static QTemporaryFile config;
+    if (!config.isOpen() && (!config.open() || config.write(kOffscreenScreens) < 0 || !config.flush()))
+        return "offscreen";
+    return "offscreen:configfile=" + config.fileName().toLocal8Bit();
 }
 
 } // namespace
@@ -38,8 +52,9 @@ bool displayAvailable() {
 }
 
 void useOffscreenPlatform() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == u"offscreen")
+        qputenv("QT_QPA_PLATFORM", offscreenPlatform());
 }
 
 QTranslator* installQtTranslations(QCoreApplication& app) {

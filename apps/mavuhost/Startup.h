@@ -17,7 +17,8 @@ bool displayAvailable(const QString& platform, const QString& x11Display, const 
 /// displayAvailable() of this process's QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY.
 bool displayAvailable();
 
-/// Runs on the offscreen platform unless QT_QPA_PLATFORM chooses one. Before the application object exists.
+/// Runs on the offscreen platform unless QT_QPA_PLATFORM chooses another one (or gives the offscreen platform
+/// arguments), on a screen of 1920 x 1080. Before the application object exists.
 void useOffscreenPlatform();
 
 /// Installs Qt's own Chinese texts (standard buttons read 确定, 取消, ...) from Qt's translations folder. The

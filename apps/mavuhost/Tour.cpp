@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -19,39 +22,64 @@ namespace mavuhost {
 
 namespace {
 
-/// Saves the widget's picture; false (with a line on stderr) when it cannot be written.
+/// The dialog's picture under a caption band with its caption, as its window frame shows it.
+QPixmap captionedPicture(QDialog& dialog) {
+    const QPixmap content = dialog.grab();
+    const int band = dialog.fontMetrics().height() + 10;
+    QPixmap picture(content.width(), content.height() + band);
+    picture.fill(dialog.palette().color(QPalette::Dark));
+    QPainter painter(&picture);
+    painter.setPen(dialog.palette().color(QPalette::BrightText));
+    painter.drawText(QRect(8, 0, content.width() - 16, band), Qt::AlignLeft | Qt::AlignVCenter, dialog.windowTitle());
+    painter.drawPixmap(0, band, content);
+    return picture;
+}
+
+/// Saves the picture of a widget, a dialog with its caption; false (with a line on stderr) when it cannot be
+/// written.
 bool savePicture(QWidget& widget, const QDir& dir, const QString& name) {
     QApplication::processEvents();
     const QString path = dir.filePath(name + QStringLiteral(".png"));
-    if (widget.grab().save(path, "PNG"))
+    auto* dialog = qobject_cast<QDialog*>(&widget);
+    if ((dialog ? captionedPicture(*dialog) : widget.grab()).save(path, "PNG"))
         return true;
     printLine(stderr, QStringLiteral("mavuhost: cannot write %1").arg(path));
     return false;
 }
 
-/// Each visible page of the dialog's page controls, after clicking the page's search buttons ("btnFind..."), so
-/// that its grid shows rows: the first as <prefix>.png, the others as <prefix>_<page name>.png.
-bool savePages(QDialog& dialog, const QDir& dir, const QString& prefix) {
+/// Each visible page of the dialog's page controls: the first as <prefix>.png, the others as <prefix>_<page
+/// name>.png. With `search` set, the page's search buttons ("btnFind...") are clicked first, so that its grid
+/// shows rows; without it the pages are shown as they are, without the dialog's page-change handlers (an edit
+/// dialog's check of the page it leaves).
+bool savePages(QDialog& dialog, const QDir& dir, const QString& prefix, bool search) {
     bool saved = true;
+    bool first = true;
     for (QTabWidget* pages : dialog.findChildren<QTabWidget*>()) {
         for (int i = 0; i < pages->count(); ++i) {
             if (!pages->isTabVisible(i))
                 continue;
-            pages->setCurrentIndex(i);
+            {
+                const QSignalBlocker quiet(search ? nullptr : pages);
+                pages->setCurrentIndex(i);
+            }
             QWidget* page = pages->widget(i);
             for (QAbstractButton* find : page->findChildren<QAbstractButton*>()) {
-                if (find->objectName().startsWith(QStringLiteral("btnFind")) && find->isVisibleTo(page) &&
+                if (search && find->objectName().startsWith(QStringLiteral("btnFind")) && find->isVisibleTo(page) &&
                     find->isEnabled())
                     find->click();
             }
-            saved = savePicture(dialog, dir, i == 0 ? prefix : prefix + u'_' + page->objectName()) && saved;
+            const QString name =
+                page->objectName().isEmpty() ? pages->objectName() + QString::number(i) : page->objectName();
+            saved = savePicture(dialog, dir, first ? prefix : prefix + u'_' + name) && saved;
+            first = false;
         }
     }
     return saved;
 }
 
-/// The tour's backend: every dialog shown is saved as <name in hand>_<dialog name>.png, then closed; with
-/// everyPage set (a finder opened from its menu), every page of it is searched and saved.
+/// The tour's backend: every dialog shown is saved as <name in hand>_<dialog name>.png, then closed; a dialog
+/// with pages is saved page by page, and with everyPage set (a finder opened from its menu) every page of it
+/// is searched first.
 class TourUiBackend : public mavu::host::ScriptedUiBackend {
 public:
     explicit TourUiBackend(const QDir& dir) : m_dir(dir) {}
@@ -63,9 +91,8 @@ public:
     int execDialog(QDialog& dialog) override {
         pushDialog([this](QDialog& shown) {
             const QString prefix = name + u'_' + shown.objectName();
-            const bool ok = everyPage && !shown.findChildren<QTabWidget*>().isEmpty()
-                                ? savePages(shown, m_dir, prefix)
-                                : savePicture(shown, m_dir, prefix);
+            const bool ok = shown.findChildren<QTabWidget*>().isEmpty() ? savePicture(shown, m_dir, prefix)
+                                                                        : savePages(shown, m_dir, prefix, everyPage);
             saved = ok && saved;
         });
         return ScriptedUiBackend::execDialog(dialog);
@@ -107,6 +134,14 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
     }
 }
 
+/// Names on standard error the classes of the frame host's pages that the module does not provide (the frame
+/// host lists them in its property "missingFrameClasses").
+void reportMissingFrames(const QWidget& form, const QString& functionName) {
+    for (const QString& className : form.property("missingFrameClasses").toStringList()) {
+        printLine(stderr, QStringLiteral("mavuhost: %1: frame class %2 is not provided").arg(functionName, className));
+    }
+}
+
 } // namespace
 
 int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, const QString& dir) {
@@ -139,6 +174,7 @@ int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, 
         QWidget* form = window.activateMenu(function.menuNo);
         if (!form)
             continue;
+        reportMissingFrames(*form, function.functionName);
         refreshLists(*form);
         // The host's tab row shows the window's caption, which a window of one page does not show itself.
         saved = savePicture(*window.forms(), target, function.functionName) && saved;

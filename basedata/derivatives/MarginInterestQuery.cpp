@@ -14,6 +14,7 @@ TMarginInterestQueryForm::TMarginInterestQueryForm(QWidget* owner)
       fmCurrency(NewBoundControl<TfmListFrame>(pnlCtl, "fmCurrency", "VC_CURRENCY_NO")),
       fmAsset(NewBoundControl<TfmAsset>(pnlCtl, "fmAsset", "")) {
     setObjectName(QStringLiteral("frmMarginInterestQuery"));
+    setWindowTitle(QStringLiteral("利率设置查询"));
     for (TfmListFrame* picker : {fmFund, fmRateType, fmCurrency}) {
         picker->SetMultiSelect(true);
     }

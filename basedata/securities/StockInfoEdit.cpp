@@ -64,6 +64,7 @@ TStockInfoEditForm::TStockInfoEditForm(QWidget* owner)
     chkRefreshHis->setText(QStringLiteral("是否刷新历史资产"));
     chkRefreshHis->setChecked(true);
     chkRefreshHis->hide();
+    static_cast<QBoxLayout*>(pnlBottom->layout())->insertWidget(1, chkRefreshHis);
     buildBasePage();
     buildOtherPage();
     buildQuotePage();

@@ -25,6 +25,8 @@ namespace {
 const QList<int> kTransferTags = {29, 30, 31, 32};
 
 constexpr int kSortedPageWidth = 700;
+/// The dialog's height once it is set up, whichever optional rows it shows.
+constexpr int kDialogHeight = 625;
 
 QString fieldOf(TQmDataSet* dataSet, const char* name) {
     if (!dataSet) {
@@ -118,7 +120,7 @@ void TStockInfoEditForm::DoFormInit() {
     // Laid out on a page narrower than the dialog's, so that the units of the second column stay in view.
     tsOther->resize(kSortedPageWidth, FormHeight - 100);
     SortControlsEx(tsOther, 2, hidden, 2, 30, 4, 10, QStringLiteral("tlabel,tbutton,tpanel,tstatictext,TSpeedButton"));
-    resize(kSortedPageWidth + 100, FormHeight);
+    SetClientSize(QSize(kSortedPageWidth + 100, kDialogHeight));
     FWorkQuery = new TQMQuery(this);
     FWorkQuery->setDatabaseName(GetMainDatabaseName());
 }

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,7 +24,8 @@
 TfrmBaseMgntOptTemplate::TfrmBaseMgntOptTemplate(QWidget* owner)
     : TQMForm(owner), pnlBase(TemplatePanel(this, "pnlBase")), Title(pnlBase),
       pnlClient(TemplatePanel(pnlBase, "pnlClient")), pnlCtl(TemplatePanel(pnlClient, "pnlCtl")),
-      bvlSplitterBar(TemplatePanel(pnlClient, "bvlSplitterBar")), pnlBottom(TemplatePanel(pnlClient, "pnlBottom")),
+      sbxCtl(TemplateScrollBox(pnlClient, pnlCtl)), bvlSplitterBar(TemplatePanel(pnlClient, "bvlSplitterBar")),
+      pnlBottom(TemplatePanel(pnlClient, "pnlBottom")),
       btnCheckInfo(TemplateToolButton(pnlBottom, "btnCheckInfo", QStringLiteral("复核信息>>"))),
       btnOk(TemplateBitButton(pnlBottom, "btnOk", QStringLiteral("确定(&O)"))),
       btnCheck(TemplateBitButton(pnlBottom, "btnCheck", QStringLiteral("复核通过(&Y)"))),
@@ -63,11 +66,18 @@ void TfrmBaseMgntOptTemplate::buildLayout() {
     pnlBottom->setFixedHeight(46);
     auto* client = new QVBoxLayout(pnlClient);
     client->setContentsMargins(0, 0, 0, 0);
-    client->addWidget(pnlCtl, 1);
+    client->addWidget(sbxCtl, 1);
     client->addWidget(bvlSplitterBar);
     client->addWidget(pnlBottom);
     LayOutTemplateForm(this, pnlBase, Title, pnlClient);
     resize(423, 273);
+}
+
+void TfrmBaseMgntOptTemplate::showEvent(QShowEvent* event) {
+    TQMForm::showEvent(event);
+    if (!event->spontaneous()) {
+        FitTemplateDialog(*this, m_clientSize);
+    }
 }
 
 void TfrmBaseMgntOptTemplate::click(QObject* sender) {

@@ -14,6 +14,7 @@
 
 class QFrame;
 class QPlainTextEdit;
+class QScrollArea;
 class QPushButton;
 class QToolButton;
 class TQmBitBtn;
@@ -63,6 +64,8 @@ public:
     TTemplateTitle Title;
     QFrame* pnlClient;
     QFrame* pnlCtl;
+    /// Holds pnlCtl; its controls scroll when they do not fit the dialog.
+    QScrollArea* sbxCtl;
     QFrame* bvlSplitterBar;
     QFrame* pnlBottom;
     QToolButton* btnCheckInfo;
@@ -70,6 +73,8 @@ public:
     TQmBitBtn* btnCheck;
     QPushButton* btnCancel;
 
+    /// The client size the dialog opens at; without one it opens at the size its controls ask for.
+    void SetClientSize(const QSize& size) { m_clientSize = size; }
     /// Takes the inputs of the edit-dialog function.
     void SetInputs(const QString& key, const TEditDlgParams& params, const TSQLParams& tables, bool reviewOn,
                    bool selfCheckAllowed, bool param30101, const TMgntLogs& logs);
@@ -108,6 +113,8 @@ public:
 
 protected:
     void FormShow() override;
+    /// Fits the dialog's size once its show handlers have run.
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
     virtual void DoAfterLoadRecord() {}
@@ -176,6 +183,7 @@ private:
 
     int m_modalResult = kNone;
     int m_okModalResult = kNone;
+    QSize m_clientSize;
     bool m_entryQueued = false;
     QFrame* m_checkInfoPanel = nullptr;
     QPlainTextEdit* m_checkInfoMemo = nullptr;

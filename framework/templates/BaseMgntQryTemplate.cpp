@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -69,8 +71,8 @@ TfrmBaseMgntQryTemplate::TfrmBaseMgntQryTemplate(QWidget* owner)
       chkcboInputOperator(filter(pnlCtlPlus, "chkcboInputOperator", "l_input_operator|in|0", {})),
       lblCheckOperator(caption(pnlCtlPlus, "lblCheckOperator", QStringLiteral("复核员工:"))),
       chkcboCheckOperator(filter(pnlCtlPlus, "chkcboCheckOperator", "l_check_operator|in|0", {})),
-      pnlCtl(TemplatePanel(pnlClient, "pnlCtl")), bvlSplitterBar(TemplatePanel(pnlClient, "bvlSplitterBar")),
-      pnlBottom(TemplatePanel(pnlClient, "pnlBottom")),
+      pnlCtl(TemplatePanel(pnlClient, "pnlCtl")), sbxCtl(TemplateScrollBox(pnlClient, pnlCtl)),
+      bvlSplitterBar(TemplatePanel(pnlClient, "bvlSplitterBar")), pnlBottom(TemplatePanel(pnlClient, "pnlBottom")),
       spbFav(TemplateToolButton(pnlBottom, "spbFav", QStringLiteral("定制>>"))),
       pnlOkCancel(TemplatePanel(pnlBottom, "pnlOkCancel")),
       btnOk(TemplateBitButton(pnlOkCancel, "btnOk", QStringLiteral("确定(&O)"))),
@@ -117,7 +119,7 @@ void TfrmBaseMgntQryTemplate::buildLayout() {
     auto* client = new QVBoxLayout(pnlClient);
     client->setContentsMargins(0, 0, 0, 0);
     client->addWidget(pnlCtlPlus);
-    client->addWidget(pnlCtl, 1);
+    client->addWidget(sbxCtl, 1);
     client->addWidget(bvlSplitterBar);
     client->addWidget(pnlFavorite);
     client->addWidget(pnlBottom);
@@ -164,8 +166,15 @@ void TfrmBaseMgntQryTemplate::FormShow() {
     handle(&TfrmBaseMgntQryTemplate::showByMode);
 }
 
+void TfrmBaseMgntQryTemplate::showEvent(QShowEvent* event) {
+    TQMForm::showEvent(event);
+    if (!event->spontaneous()) {
+        FitTemplateDialog(*this, QSize());
+    }
+}
+
+// The caption "查询" is the template's own (set when it is built): a derived dialog's caption stands.
 void TfrmBaseMgntQryTemplate::showByMode() {
-    setWindowTitle(QStringLiteral("查询"));
     Title.SetTexts(QStringLiteral("设置查询条件"),
                    QStringLiteral("设置") + EntityCaption + QStringLiteral("的详细查询条件"));
     DoFormInit();

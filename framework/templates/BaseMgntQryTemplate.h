@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class Tqmcheckcombo;
 
 /// The query dialog every query dialog of the base-data windows derives from. It puts a list
@@ -60,6 +61,8 @@ public:
     QLabel* lblCheckOperator;
     Tqmcheckcombo* chkcboCheckOperator;
     QFrame* pnlCtl;
+    /// Holds pnlCtl; its controls scroll when they do not fit the dialog.
+    QScrollArea* sbxCtl;
     QFrame* bvlSplitterBar;
     QFrame* pnlBottom;
     QToolButton* spbFav;
@@ -87,6 +90,8 @@ public:
 
 protected:
     void FormShow() override;
+    /// Fits the dialog's size once its show handlers have run.
+    void showEvent(QShowEvent* event) override;
     /// Ctrl+Z clears the condition, whichever control has the focus.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,8 +1,13 @@
 #include "framework/templates/TemplateLayout.h"
 
+#include <algorithm>
+
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,6 +24,27 @@ QLabel* label(QWidget* parent, const char* name, const QString& text) {
     return created;
 }
 
+/// What a panel's controls take: its layout's size hint, or, for controls placed by hand, the
+/// extent of its children; never less than the panel's minimum size.
+QSize contentSize(const QWidget& content) {
+    const QSize hint = content.sizeHint();
+    const QRect children = content.childrenRect();
+    const QSize placed = children.isValid() ? QSize(children.right() + 1, children.bottom() + 1) : QSize(0, 0);
+    return (hint.isValid() ? hint : placed).expandedTo(content.minimumSize());
+}
+
+/// A scroll box that asks for the whole of its content, so that a dialog asks for the size that
+/// shows every control; it scrolls only when the dialog cannot be given that size.
+class TTemplateScrollBox : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override {
+        const int frame = 2 * frameWidth();
+        return (widget() ? contentSize(*widget()) : QSize(0, 0)) + QSize(frame, frame);
+    }
+};
+
 } // namespace
 
 QFrame* TemplatePanel(QWidget* parent, const char* name) {
@@ -34,16 +60,30 @@ TTemplateTitle::TTemplateTitle(QWidget* parent)
       lblTitleDetail(label(pnlTitle, "lblTitleDetail", kDetailPlaceholder)),
       lblTitle(label(pnlTitle, "lblTitle", kTitlePlaceholder)),
       imgListClient(label(pnlTitle, "imgListClient", QString())) {
-    pnlTopInfo->setFixedHeight(60);
+    // The band is at least 60 high and grows with a detail that wraps; the title stands at (72, 14), the
+    // detail at (100, 32) and the picture at (32, 14), over the background picture.
+    pnlTopInfo->setMinimumHeight(60);
     pnlTitleICON->setFixedWidth(80);
     imgTitleBack->setScaledContents(true);
-    imgTitleBack->setGeometry(0, 0, 2000, 60);
-    imgListClient->setGeometry(32, 14, 32, 32);
-    lblTitle->move(72, 14);
+    imgListClient->setFixedSize(32, 32);
     QFont bold = lblTitle->font();
     bold.setBold(true);
     lblTitle->setFont(bold);
-    lblTitleDetail->move(100, 32);
+    lblTitleDetail->setWordWrap(true);
+    auto* grid = new QGridLayout(pnlTitle);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(imgTitleBack, 0, 0, 4, 5);
+    grid->setRowMinimumHeight(0, 14);
+    grid->setColumnMinimumWidth(0, 32);
+    grid->addWidget(imgListClient, 1, 1, 2, 1, Qt::AlignTop);
+    grid->setColumnMinimumWidth(2, 8);
+    grid->addWidget(lblTitle, 1, 3, 1, 2);
+    grid->setColumnMinimumWidth(3, 28);
+    grid->addWidget(lblTitleDetail, 2, 4);
+    grid->setColumnStretch(4, 1);
+    grid->setRowMinimumHeight(3, 4);
+    grid->setRowStretch(3, 1);
     auto* layout = new QHBoxLayout(pnlTopInfo);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -54,11 +94,9 @@ TTemplateTitle::TTemplateTitle(QWidget* parent)
 void TTemplateTitle::SetTexts(const QString& title, const QString& detail) {
     if (lblTitle->text() == kTitlePlaceholder) {
         lblTitle->setText(title);
-        lblTitle->adjustSize();
     }
     if (lblTitleDetail->text() == kDetailPlaceholder) {
         lblTitleDetail->setText(detail);
-        lblTitleDetail->adjustSize();
     }
 }
 
@@ -86,6 +124,29 @@ void LayOutTemplateForm(QWidget* form, QFrame* pnlBase, const TTemplateTitle& ti
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pnlBase);
+}
+
+QScrollArea* TemplateScrollBox(QWidget* parent, QFrame* pnlCtl) {
+    auto* box = new TTemplateScrollBox(parent);
+    box->setObjectName(QStringLiteral("sbxCtl"));
+    box->setFrameShape(QFrame::NoFrame);
+    box->setWidgetResizable(true);
+    box->setWidget(pnlCtl);
+    return box;
+}
+
+void FitTemplateDialog(QWidget& form, const QSize& clientSize) {
+    const QSize wanted =
+        clientSize.isValid() ? clientSize.grownBy(form.contentsMargins()) : form.sizeHint().expandedTo(form.size());
+    const QRect area = form.screen()->availableGeometry();
+    const QSize frame = form.frameGeometry().size() - form.geometry().size();
+    const QSize size = wanted.boundedTo(area.size() - frame);
+    QRect placed(QPoint(0, 0), size + frame);
+    placed.moveCenter(form.frameGeometry().center());
+    placed.moveTo(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()),
+                  std::clamp(placed.top(), area.top(), area.bottom() + 1 - placed.height()));
+    form.resize(size);
+    form.move(placed.topLeft());
 }
 
 QWidget* QueryRangeRow(QWidget* parent, QWidget* from, QWidget* to, const QString& unit) {

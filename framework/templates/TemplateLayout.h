@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QFrame;
 class QLabel;
+class QScrollArea;
 class QToolButton;
 class QWidget;
 class TQmBitBtn;
@@ -11,7 +13,7 @@ class TQmBitBtn;
 // The layout shared by the template dialogs: the title band, the panels, the buttons.
 
 /// The title band at the top of the template dialogs: an icon on the right, a title and a detail
-/// line over a background picture.
+/// line over a background picture. A detail too long for the band's width wraps and the band grows.
 struct TTemplateTitle {
     QFrame* pnlTopInfo = nullptr;
     QFrame* pnlTitleICON = nullptr;
@@ -35,5 +37,14 @@ QToolButton* TemplateToolButton(QWidget* parent, const char* name, const QString
 TQmBitBtn* TemplateBitButton(QWidget* parent, const char* name, const QString& text);
 /// Lays the form out: pnlBase fills it, the title band on top of the client panel.
 void LayOutTemplateForm(QWidget* form, QFrame* pnlBase, const TTemplateTitle& title, QFrame* pnlClient);
+
+/// The scroll box "sbxCtl" in `parent` holding `pnlCtl`, which it stretches to its own size: the
+/// controls of a dialog taller (or wider) than the dialog scroll while the title band and the
+/// button row stay in view. Its size hint is the whole of pnlCtl's.
+QScrollArea* TemplateScrollBox(QWidget* parent, QFrame* pnlCtl);
+/// The size a template dialog opens at, set when it is shown: `clientSize` when the dialog gives
+/// one (valid), else the size its content asks for but at least its present size; never more than
+/// the free area of its screen. The dialog stays centred where it was placed and on its screen.
+void FitTemplateDialog(QWidget& form, const QSize& clientSize);
 /// A query dialog's row of two bounds "from ~ to", with a unit text after them when one is given.
 QWidget* QueryRangeRow(QWidget* parent, QWidget* from, QWidget* to, const QString& unit = QString());

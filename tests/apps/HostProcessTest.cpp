@@ -186,6 +186,21 @@ TEST_F(HostProcessTest, TourSavesAPictureOfEveryWindow) {
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), (QStringList{"MainWindow.png", "TestOpener.png"}));
 }
 
+TEST_F(HostProcessTest, TourSavesEachPageOfADialogAndNamesTheFramesNotProvided) {
+    db().executeScript("insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('11', "
+                       "'TestPagesOpener', '1');");
+    const QString dir = m_dir.filePath(QStringLiteral("tour"));
+    const Run run = mavuhost({QStringLiteral("--module"), module, QStringLiteral("--operator"), QStringLiteral("1"),
+                              QStringLiteral("--tour"), dir},
+                             password);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("TestPagesOpener: frame class TMissingFrameForm is not provided")))
+        << run.err.toStdString();
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files),
+              (QStringList{"MainWindow.png", "TestPagesOpener.png", "TestPagesOpener_dlgPages.png",
+                           "TestPagesOpener_dlgPages_tsSecond.png"}));
+}
+
 /// The real module library: its unload hook runs at the end of every run that loaded it.
 class RealModuleProcessTest : public HostProcessTest {
 protected:

@@ -2,11 +2,16 @@
 
 #include <cstring>
 
+#include <QDialog>
 #include <QLabel>
 #include <QStringList>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include "platform/base/MavuError.h"
 #include "platform/host/FlowProgress.h"
+#include "platform/host/UiDriver.h"
 
 namespace {
 
@@ -23,6 +28,35 @@ extern "C" QWidget* TestOpener(QWidget* owner, const char* params) {
     auto* label = new QLabel(QString::fromUtf8(params), owner);
     label->setObjectName(QStringLiteral("TestOpener"));
     return label;
+}
+
+/// A frame host of one page whose modify button shows a dialog of two pages, and which names a frame class it
+/// does not provide.
+extern "C" QWidget* TestPagesOpener(QWidget* owner, const char*) {
+    auto* form = new QWidget(owner);
+    form->setObjectName(QStringLiteral("TestPagesOpener"));
+    form->setProperty("missingFrameClasses", QStringList{QStringLiteral("TMissingFrameForm")});
+    auto* pages = new QTabWidget(form);
+    pages->setObjectName(QStringLiteral("pgBase"));
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tbsBase"));
+    pages->addTab(page, QStringLiteral("模板"));
+    auto* modify = new QToolButton(page);
+    modify->setObjectName(QStringLiteral("btnModify"));
+    QObject::connect(modify, &QToolButton::clicked, form, [form] {
+        QDialog dialog(form);
+        dialog.setObjectName(QStringLiteral("dlgPages"));
+        auto* dialogPages = new QTabWidget(&dialog);
+        for (const char* name : {"tsFirst", "tsSecond"}) {
+            auto* sheet = new QLabel(QString::fromLatin1(name));
+            sheet->setObjectName(QString::fromLatin1(name));
+            dialogPages->addTab(sheet, QString::fromLatin1(name));
+        }
+        (new QVBoxLayout(&dialog))->addWidget(dialogPages);
+        mavu::host::UiDriver::instance().execDialog(dialog);
+    });
+    (new QVBoxLayout(form))->addWidget(pages);
+    return form;
 }
 
 extern "C" QWidget* TestFailingOpener(QWidget*, const char*) {

@@ -87,6 +87,26 @@ TEST_F(ControlSortTest, InvisibleGroupTakesNoRoom) {
     EXPECT_TRUE(hiddenLabel->isHidden());
 }
 
+TEST_F(ControlSortTest, RowsPastThePanelsHeightMakeItThatTallAtLeast) {
+    for (int tag = 1; tag <= 15; ++tag) {
+        addEdit(tag, 100);
+    }
+
+    // One column: 10 + 15 x (20 + 4) = 370 pixels, 70 more than the panel has.
+    EXPECT_EQ(SortControls(&panel, 1, 30, 10, 4, 2, kLabelClasses), 300 - 370);
+
+    EXPECT_EQ(panel.minimumHeight(), 370);
+}
+
+TEST_F(ControlSortTest, ALargerMinimumHeightStays) {
+    panel.setMinimumHeight(200);
+    addEdit(1, 100);
+
+    EXPECT_EQ(SortControls(&panel, 1, 30, 10, 4, 2, kLabelClasses), 300 - 34);
+
+    EXPECT_EQ(panel.minimumHeight(), 200);
+}
+
 TEST_F(ControlSortTest, TwoMainControlsWithOneTagRefuseTheLayout) {
     TQmEdit* first = addEdit(1, 100);
     TQmEdit* second = addEdit(1, 250);

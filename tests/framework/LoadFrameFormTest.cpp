@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -192,6 +193,24 @@ TEST_F(FrameHostTest, UnknownKindShowsTheEmptyTemplatePage) {
     grant("12");
     auto host = open(999);
     EXPECT_EQ(pages(*host), QStringList{"tbsBase|模板|1"});
+}
+
+TEST_F(FrameHostTest, APageWhoseClassIsNotProvidedSaysSo) {
+    grant("12");
+    for (const char* name : {"TCurrencyRateSetFrameForm", "TCurrencyExchangeCodeSetFrameForm"}) {
+        UnregisterFrameClass(QString::fromLatin1(name));
+    }
+    auto host = open(22);
+    EXPECT_EQ(pages(*host), (QStringList{"tbsBase|汇率信息维护|1", "tbsCurrencyExchangeCode|汇率兑换代码信息维护|1"}));
+    QStringList notices;
+    for (int i = 0; i < host->pgBase->count(); ++i) {
+        const auto* notice = host->pgBase->widget(i)->findChild<QLabel*>(QStringLiteral("lblFrameMissing"));
+        notices.append(notice ? notice->text() : QString());
+    }
+    EXPECT_EQ(notices, (QStringList{"汇率信息维护尚未提供", "汇率兑换代码信息维护尚未提供"}));
+    const QStringList missing{"TCurrencyRateSetFrameForm", "TCurrencyExchangeCodeSetFrameForm"};
+    EXPECT_EQ(host->MissingFrameClasses, missing);
+    EXPECT_EQ(host->property("missingFrameClasses").toStringList(), missing);
 }
 
 TEST_F(FrameHostTest, KindWithoutItsFirstRightActivatesTheAlgorithmPageOnFirstShow) {

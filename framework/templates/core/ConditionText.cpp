@@ -48,6 +48,25 @@ QString instrTests(const QStringList& pieces, const QString& subject) {
     return text + QStringLiteral(" ) ");
 }
 
+/// The pattern literal of a like item's value: a quoted text with '\', '%' and '_' preceded by '\', so that
+/// each matches only itself under " escape '\'"; a number stays as it is.
+QString likeLiteral(const QString& literal) {
+    const std::optional<QString> text = UnquoteLiteral(literal);
+    if (!text) {
+        return literal;
+    }
+    QString escaped;
+    for (const QChar c : *text) {
+        if (c == u'\\' || c == u'%' || c == u'_') {
+            escaped += u'\\';
+        }
+        escaped += c;
+    }
+    return QuotedStr(escaped);
+}
+
+const QString kLikeEscape = QStringLiteral(" escape '\\' ");
+
 /// The where-text of one item; nothing when its value does not fit its operator.
 std::optional<QString> itemWhere(const QString& field, const QString& op, const QString& value) {
     const QString upper = op.toUpper();
@@ -77,18 +96,21 @@ std::optional<QString> itemWhere(const QString& field, const QString& op, const 
         return QStringLiteral(" and ") + field + QLatin1Char(' ') + op + QStringLiteral(" (") + literal +
                QStringLiteral(") ");
     }
+    const QString pattern = likeLiteral(literal);
     if (upper == u"LIKE") {
-        return QStringLiteral(" and ") + field + QStringLiteral(" like '%'||") + literal + QStringLiteral("||'%' ");
+        return QStringLiteral(" and ") + field + QStringLiteral(" like '%'||") + pattern + QStringLiteral("||'%'") +
+               kLikeEscape;
     }
     if (upper == u"FULLLIKE") {
-        return QStringLiteral(" and ','||") + field + QStringLiteral("||',' like '%,'||") + literal +
-               QStringLiteral("||',%' ");
+        return QStringLiteral(" and ','||") + field + QStringLiteral("||',' like '%,'||") + pattern +
+               QStringLiteral("||',%'") + kLikeEscape;
     }
     if (upper == u"LEFTLIKE") {
-        return QStringLiteral(" and ") + field + QStringLiteral(" like '%'||") + literal + QLatin1Char(' ');
+        return QStringLiteral(" and ") + field + QStringLiteral(" like '%'||") + pattern + kLikeEscape;
     }
     if (upper == u"RIGHTLIKE") {
-        return QStringLiteral(" and ") + field + QStringLiteral(" like ") + literal + QStringLiteral("||'%' ");
+        return QStringLiteral(" and ") + field + QStringLiteral(" like ") + pattern + QStringLiteral("||'%'") +
+               kLikeEscape;
     }
     return QStringLiteral(" and ") + field + QLatin1Char(' ') + op + QLatin1Char(' ') + literal + QLatin1Char(' ');
 }

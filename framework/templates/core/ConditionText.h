@@ -19,6 +19,8 @@ struct TConditionWhere {
 
 /// The where-text of `condition`: " " + one " and ..." text per item + " ". `fields` are the field
 /// names an item may name, each also as "lower(" + field + ")"; compared without regard to case.
+/// The like items (LIKE, LEFTLIKE, RIGHTLIKE, FULLLIKE) escape '%', '_' and '\' in their text with
+/// '\' and carry " escape '\'", so that the typed text matches as it stands.
 TConditionWhere ConditionToWhere(const QString& condition, const QStringList& fields);
 
 /// One item of a condition text; a case-blind item names "lower(" + field + ")" and holds its

@@ -56,6 +56,13 @@ protected:
     TMarginInterestSetFrameForm m_frame;
 };
 
+TEST_F(MarginInterestTest, TheQueryDialogKeepsItsOwnCaption) {
+    QString caption;
+    m_ui.pushDialog([&caption](QDialog& dialog) { caption = dialog.windowTitle(); });
+    m_frame.btnQueryClick();
+    EXPECT_EQ(caption, QStringLiteral("利率设置查询"));
+}
+
 struct IntervalCase : testsupport::LabelledCase {
     const char* storedDown; ///< fractions, -1 unbounded
     const char* storedUp;

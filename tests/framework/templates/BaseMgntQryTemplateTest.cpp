@@ -148,6 +148,19 @@ TEST_F(QueryDialogTest, TheDialogsConditionSelectsTheRows) {
               QStringList({"HKD"}));
 }
 
+TEST_F(QueryDialogTest, TheCaptionIsTheTemplatesUnlessTheDialogGivesItsOwn) {
+    for (const QString& own : {QString(), QStringLiteral("利率设置查询")}) {
+        TTestCurrencyQueryForm form;
+        if (!own.isEmpty()) {
+            form.setWindowTitle(own);
+        }
+        QString caption;
+        m_ui.pushDialog([&caption](QDialog& dialog) { caption = dialog.windowTitle(); });
+        form.ShowModal();
+        EXPECT_EQ(caption, own.isEmpty() ? QStringLiteral("查询") : own);
+    }
+}
+
 TEST_F(QueryDialogTest, CtrlZClearsEveryControl) {
     QString condition = QStringLiteral("vc_currency_no|=|'USD'^c_use_flag|=|'1'");
     show(0, condition, [](TTestCurrencyQueryForm& form) {

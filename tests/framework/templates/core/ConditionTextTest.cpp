@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include "platform/sql/Database.h"
 #include "tests/framework/templates/QStringPrinter.h"
 #include "tests/support/LabelledCase.h"
 
@@ -53,12 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "  and vc_currency_no IN (" + codes(999) + ")  ",
                   0},
         WhereCase{{"InWith1000ValuesIsTooLargeAlone"}, "l_date|=|1^vc_currency_no|IN|" + codes(1000), "TooLarge", 0},
-        WhereCase{{"Like"}, "vc_currency_name|LIKE|'元'", "  and vc_currency_name like '%'||'元'||'%'  ", 0},
-        WhereCase{{"LeftLike"}, "vc_currency_name|leftlike|'元'", "  and vc_currency_name like '%'||'元'  ", 0},
-        WhereCase{{"RightLike"}, "vc_currency_name|RIGHTLIKE|'美'", "  and vc_currency_name like '美'||'%'  ", 0},
+        WhereCase{
+            {"Like"}, "vc_currency_name|LIKE|'元'", "  and vc_currency_name like '%'||'元'||'%' escape '\\'  ", 0},
+        WhereCase{
+            {"LeftLike"}, "vc_currency_name|leftlike|'元'", "  and vc_currency_name like '%'||'元' escape '\\'  ", 0},
+        WhereCase{
+            {"RightLike"}, "vc_currency_name|RIGHTLIKE|'美'", "  and vc_currency_name like '美'||'%' escape '\\'  ", 0},
         WhereCase{{"FullLike"},
                   "vc_currency_no|FULLLIKE|'USD'",
-                  "  and ','||vc_currency_no||',' like '%,'||'USD'||',%'  ",
+                  "  and ','||vc_currency_no||',' like '%,'||'USD'||',%' escape '\\'  ",
+                  0},
+        WhereCase{{"LikeEscapesItsWildcardsAndTheEscape"},
+                  "vc_currency_name|LIKE|'5%_\\''x'",
+                  "  and vc_currency_name like '%'||'5\\%\\_\\\\''x'||'%' escape '\\'  ",
                   0},
         WhereCase{{"InstrTestsEachCharacter"},
                   "vc_currency_no|INSTR|ab",
@@ -83,6 +93,64 @@ INSTANTIATE_TEST_SUITE_P(
         WhereCase{{"BareWordIsRefused"}, "l_date|>=|sysdate", "  ", 1},
         WhereCase{{"ListUnderASingleOperatorIsRefused"}, "vc_currency_no|=|'USD','HKD'", "  ", 1},
         WhereCase{{"EmptyInstrIsRefused"}, "vc_currency_no|INSTR|", "  ", 1}),
+    byLabel);
+
+struct LikeRowsCase : LabelledCase {
+    QString condition;
+    QList<int64_t> rows;
+};
+
+/// The like items run on a table whose texts hold the wildcards and the escape character, next to texts that an
+/// unescaped wildcard would match as well.
+class LikeRowsTest : public testing::TestWithParam<LikeRowsCase> {
+protected:
+    static void SetUpTestSuite() {
+        s_dir = new QTemporaryDir;
+        s_db = new mavu::sql::Database(s_dir->filePath(QStringLiteral("like.db")));
+        s_db->executeScript("create table tcond (l_date number(10), vc_currency_no varchar2(8), "
+                            "vc_currency_name varchar2(8));"
+                            "insert into tcond values (1, 'A_B', 'a_b');"
+                            "insert into tcond values (2, 'AXB', 'axb');"
+                            "insert into tcond values (3, 'X,A_B', '50%');"
+                            "insert into tcond values (4, 'A%B', '500');"
+                            "insert into tcond values (5, 'Q', 'a\\b');"
+                            "insert into tcond values (6, 'R', 'A_B2');"
+                            "insert into tcond values (7, 'S', 'ab');");
+    }
+    static void TearDownTestSuite() {
+        delete s_db;
+        delete s_dir;
+    }
+    static QList<int64_t> rowsOf(const QString& where) {
+        const mavu::sql::ResultSet result =
+            s_db->query(("select l_date from tcond where 1 = 1 " + where + " order by l_date").toStdString());
+        QList<int64_t> rows;
+        for (size_t i = 0; i < result.rowCount(); ++i) {
+            rows.append(result.integer(i, 0));
+        }
+        return rows;
+    }
+
+    static inline QTemporaryDir* s_dir = nullptr;
+    static inline mavu::sql::Database* s_db = nullptr;
+};
+
+TEST_P(LikeRowsTest, ATypedWildcardMatchesOnlyItself) {
+    const TConditionWhere result = ConditionToWhere(GetParam().condition, kFields);
+    ASSERT_TRUE(result.Rejected.isEmpty());
+    EXPECT_EQ(rowsOf(result.Where), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, LikeRowsTest,
+    testing::Values(LikeRowsCase{{"UnderscoreInLike"}, "vc_currency_name|LIKE|'a_b'", {1}},
+                    LikeRowsCase{{"CaseBlindLike"}, "lower(vc_currency_name)|LIKE|'a_b'", {1, 6}},
+                    LikeRowsCase{{"PercentInLike"}, "vc_currency_name|LIKE|'0%'", {3}},
+                    LikeRowsCase{{"BackslashInLike"}, "vc_currency_name|LIKE|'a\\b'", {5}},
+                    LikeRowsCase{{"UnderscoreInRightLike"}, "vc_currency_name|RIGHTLIKE|'a_'", {1}},
+                    LikeRowsCase{{"UnderscoreInLeftLike"}, "vc_currency_name|LEFTLIKE|'_b'", {1}},
+                    LikeRowsCase{{"UnderscoreInFullLike"}, "vc_currency_no|FULLLIKE|'A_B'", {1, 3}},
+                    LikeRowsCase{{"NumberInLike"}, "vc_currency_name|LIKE|50", {3, 4}}),
     byLabel);
 
 struct FindCase : LabelledCase {
