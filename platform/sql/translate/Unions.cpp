@@ -121,19 +121,22 @@ bool neverNull(const Expr& expr) {
         return neverNull(*e.args[1]);
     if (name != "decode" || e.args.size() < 3)
         return false;
+    // decode(operand, search, result, ..., default); without a default an unmatched operand gives NULL.
+    // A result that is the operand itself is not NULL where its search is a constant (the operand
+    // equals it), nor as the default when one search is NULL (a NULL operand matched that one).
+    if (e.args.size() % 2 != 0)
+        return false;
     const Expr& operand = unwrap(*e.args[0]);
     bool nullSearch = false;
-    for (size_t i = 1; i + 1 < e.args.size(); i += 2)
-        nullSearch = nullSearch || unwrap(*e.args[i]).kind == ExprKind::Null;
-    const bool hasDefault = e.args.size() % 2 == 0;
-    if (!hasDefault)
-        return false;
-    for (size_t i = 2; i < e.args.size(); i += (i + 1 == e.args.size() ? 1 : 2)) {
-        const Expr& result = unwrap(*e.args[i]);
-        if (!neverNull(result) && !(nullSearch && sameColumn(result, operand)))
+    for (size_t i = 1; i + 1 < e.args.size(); i += 2) {
+        const Expr& search = unwrap(*e.args[i]);
+        const Expr& result = unwrap(*e.args[i + 1]);
+        nullSearch = nullSearch || search.kind == ExprKind::Null;
+        if (!neverNull(result) && !(constantOf(search) && sameColumn(result, operand)))
             return false;
     }
-    return true;
+    const Expr& otherwise = unwrap(*e.args.back());
+    return neverNull(otherwise) || (nullSearch && sameColumn(otherwise, operand));
 }
 
 bool contains(const std::vector<std::string>& names, const std::string& name) {
@@ -209,8 +212,9 @@ char columnAffinity(const Source& s, const std::string& column) {
     return 0;
 }
 
-/// The affinity of what a key column is compared with: a column of another table, or a constant.
-char valueAffinity(const Expr& e, const std::vector<Source>& sources, const Source& self) {
+/// The affinity of what a key column is compared with: a column of a table whose row is already
+/// decided (`decided`), or a constant.
+char valueAffinity(const Expr& e, const std::vector<Source>& sources, const std::vector<bool>& decided) {
     if (e.kind == ExprKind::String)
         return e.text.empty() ? 0 : 'T';
     if (e.kind == ExprKind::Number)
@@ -218,12 +222,14 @@ char valueAffinity(const Expr& e, const std::vector<Source>& sources, const Sour
     if (e.kind != ExprKind::Column || e.outer || e.qualifier.empty())
         return 0;
     const Source* s = sourceNamed(sources, lowerAscii(e.qualifier));
-    return s && s != &self && s->table ? columnAffinity(*s, lowerAscii(e.text)) : 0;
+    return s && s->table && decided[size_t(s - sources.data())] ? columnAffinity(*s, lowerAscii(e.text)) : 0;
 }
 
 /// True when every column of one of the table's unique keys is set equal, in WHERE, to a value of
-/// the same affinity that the table does not give: each row of the others meets one of its rows at most.
-bool joinedByKey(const ast::QueryBlock& b, const Source& t, const std::vector<Source>& sources) {
+/// the same affinity from the tables whose rows are decided: for each of their rows the table
+/// meets one row at most.
+bool joinedByKey(const ast::QueryBlock& b, const Source& t, const std::vector<Source>& sources,
+                 const std::vector<bool>& decided) {
     for (const std::vector<std::string>& key : t.keys.unique) {
         bool all = true;
         for (const std::string& column : key) {
@@ -235,7 +241,8 @@ bool joinedByKey(const ast::QueryBlock& b, const Source& t, const std::vector<So
                 for (int side = 0; side < 2 && !bound; ++side) {
                     const Expr& mine = unwrap(*c->args[size_t(side)]);
                     const Expr& other = unwrap(*c->args[size_t(1 - side)]);
-                    bound = isColumn(mine, t.alias, column) && affinity && valueAffinity(other, sources, t) == affinity;
+                    bound = isColumn(mine, t.alias, column) && affinity &&
+                            valueAffinity(other, sources, decided) == affinity;
                 }
             }
             all = all && bound;
@@ -298,6 +305,26 @@ bool showsKey(const ast::QueryBlock& b, const Source& r) {
     return false;
 }
 
+/// True when each row of the root decides the rows of every other entry: each is met by its key from
+/// decided tables (the decision spreading from the root) or is kept only as an outer join's added row.
+bool decidedByRoot(const ast::QueryBlock& b, const std::vector<Source>& sources, size_t root) {
+    std::vector<bool> decided(sources.size(), false); // a decided table's columns may decide others
+    std::vector<bool> single(sources.size(), false);  // one row at most for each row of the root
+    decided[root] = single[root] = true;
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (size_t i = 0; i < sources.size(); ++i) {
+            if (single[i])
+                continue;
+            if (sources[i].table && joinedByKey(b, sources[i], sources, decided))
+                decided[i] = single[i] = progress = true;
+            else if (antiJoined(b, sources[i]))
+                single[i] = progress = true;
+        }
+    }
+    return std::all_of(single.begin(), single.end(), [](bool one) { return one; });
+}
+
 /// True when no two rows of the block are alike.
 bool distinctRows(ast::QueryBlock& b, const std::vector<ast::CommonTable>& with, const Catalog& catalog) {
     if (b.distinct)
@@ -305,13 +332,9 @@ bool distinctRows(ast::QueryBlock& b, const std::vector<ast::CommonTable>& with,
     if (b.connectBy || b.startWith || !b.groupBy.empty() || b.having || hasAggregate(b))
         return false;
     const std::vector<Source> sources = sourcesOf(b, with, catalog);
-    for (const Source& root : sources) {
-        if (!root.table || outerJoined(b, root.alias) || !showsKey(b, root))
-            continue;
-        bool others = true;
-        for (const Source& t : sources)
-            others = others && (&t == &root || (t.table && joinedByKey(b, t, sources)) || antiJoined(b, t));
-        if (others)
+    for (size_t root = 0; root < sources.size(); ++root) {
+        const Source& r = sources[root];
+        if (r.table && !outerJoined(b, r.alias) && showsKey(b, r) && decidedByRoot(b, sources, root))
             return true;
     }
     return false;
