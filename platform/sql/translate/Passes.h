@@ -34,6 +34,9 @@ void replaceRownum(ast::Expr& e, const std::string& sqlite);
 /// Calls `fn` on every FROM entry of a select and of the selects nested in it, at any depth.
 void forEachTableRef(ast::Select& s, const std::function<void(ast::TableRef&)>& fn);
 
+/// SQLite's affinity of a declared column type (lower case) as far as comparisons tell them apart:
+/// 'T' text, 'N' one of the numeric ones, 0 none.
+char comparisonAffinity(const std::string& type);
 /// True when a block groups its rows: DISTINCT, GROUP BY, HAVING or an aggregate in its items.
 bool groupsRows(ast::QueryBlock& b);
 /// True when an item of the block calls an aggregate function.

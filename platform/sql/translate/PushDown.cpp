@@ -113,15 +113,8 @@ char itemAffinity(const ast::QueryBlock& b, const Expr& column, const Catalog& c
         if (!catalog.tableColumns(lowerAscii(r.name), names) || !catalog.tableColumnTypes(lowerAscii(r.name), types))
             return 0;
         for (size_t i = 0; i < names.size() && i < types.size(); ++i)
-            if (names[i] == lowerAscii(column.text)) {
-                const std::string& type = types[i];
-                const auto has = [&](const char* part) { return type.find(part) != std::string::npos; };
-                if (has("int"))
-                    return 'N';
-                if (has("char") || has("clob") || has("text"))
-                    return 'T';
-                return type.empty() || has("blob") ? 0 : 'N';
-            }
+            if (names[i] == lowerAscii(column.text))
+                return comparisonAffinity(types[i]);
         return 0;
     }
     return 0;
@@ -151,6 +144,12 @@ std::vector<const Expr*> sourceColumns(const std::vector<ast::QueryBlock*>& bloc
 }
 
 void addCondition(ast::QueryBlock& b, ExprPtr condition) {
+    // A chain's operands are of a tighter level than its operators: an OR chain joins the AND in parentheses.
+    if (b.where && b.where->kind == ExprKind::Chain && b.where->operators.front() != "and") {
+        ExprPtr paren = ast::makeExpr(ExprKind::Paren, b.where->offset);
+        paren->args.push_back(std::move(b.where));
+        b.where = std::move(paren);
+    }
     std::vector<ExprPtr> parts = splitConjuncts(std::move(b.where));
     parts.push_back(std::move(condition));
     b.where = joinConjuncts(std::move(parts));

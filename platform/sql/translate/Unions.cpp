@@ -194,21 +194,10 @@ bool outerJoined(const ast::QueryBlock& b, const std::string& alias) {
     return marked;
 }
 
-/// SQLite's affinity of a declared type, as far as comparisons tell them apart: 'T' text, 'N' one of
-/// the numeric ones, 0 none.
-char affinityOf(const std::string& type) {
-    const auto has = [&](const char* part) { return type.find(part) != std::string::npos; };
-    if (has("int"))
-        return 'N';
-    if (has("char") || has("clob") || has("text"))
-        return 'T';
-    return type.empty() || has("blob") ? 0 : 'N';
-}
-
 char columnAffinity(const Source& s, const std::string& column) {
     for (size_t i = 0; i < s.columns.size() && i < s.types.size(); ++i)
         if (s.columns[i] == column)
-            return affinityOf(s.types[i]);
+            return comparisonAffinity(s.types[i]);
     return 0;
 }
 

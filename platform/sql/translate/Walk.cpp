@@ -117,6 +117,15 @@ bool isAggregateName(const std::string& lower) {
 
 } // namespace
 
+char comparisonAffinity(const std::string& type) {
+    const auto has = [&](const char* part) { return type.find(part) != std::string::npos; };
+    if (has("int"))
+        return 'N';
+    if (has("char") || has("clob") || has("text"))
+        return 'T';
+    return type.empty() || has("blob") ? 0 : 'N';
+}
+
 bool hasAggregate(ast::QueryBlock& b) {
     bool aggregate = false;
     for (ast::SelectItem& item : b.items)
