@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,16 +63,40 @@ public:
         // Oracle has no empty text: an empty string read back is NULL, as Value::text("") is.
         if (len == 0)
             return appendNull();
-        std::string* block = &lastTextBlock();
-        if (block->capacity() - block->size() < len)
-            block = &addTextRoom(len);
+        if (size_t(m_textEnd - m_textNext) < len)
+            addTextRoom(len);
         Cell c{Value::Type::Text, static_cast<uint32_t>(len), {0}};
-        c.offset = uint64_t(m_textBlocks.size()) << 32 | block->size();
-        block->append(data, len);
+        c.offset = m_textKey | uint64_t(m_textNext - m_textBase);
+        copyText(m_textNext, data, len);
+        m_textNext += len;
         appendCell(c);
     }
 
 private:
+    /// Most texts of a result are short: they are copied by a few moves within their bounds
+    /// (two words that overlap where the length is not a word's) instead of a call.
+    static void copyText(char* to, const char* from, size_t len) {
+        if (len > 16) {
+            std::memcpy(to, from, len);
+        } else if (len >= 8) {
+            copyEnds<uint64_t>(to, from, len);
+        } else if (len >= 4) {
+            copyEnds<uint32_t>(to, from, len);
+        } else {
+            to[0] = from[0];
+            to[len / 2] = from[len / 2];
+            to[len - 1] = from[len - 1];
+        }
+    }
+    /// Copies the first and the last word of a text of one to two words.
+    template <typename Word> static void copyEnds(char* to, const char* from, size_t len) {
+        Word head;
+        Word tail;
+        std::memcpy(&head, from, sizeof head);
+        std::memcpy(&tail, from + len - sizeof tail, sizeof tail);
+        std::memcpy(to, &head, sizeof head);
+        std::memcpy(to + len - sizeof tail, &tail, sizeof tail);
+    }
     struct Cell {
         Value::Type type;
         uint32_t length;
@@ -99,17 +124,28 @@ private:
         ++m_cellCount;
     }
     void addCellBlock();
-    /// The text block with room for `len` more bytes: the last one grown, or a new one.
-    std::string& addTextRoom(size_t len);
-    std::string& lastTextBlock() { return m_textBlocks.empty() ? m_firstText : m_textBlocks.back(); }
+    /// Makes room for `len` more bytes of text: the last block grown, or a new one.
+    void addTextRoom(size_t len);
+    /// The texts' bytes kept in the last block, noted in it.
+    void noteTextsUsed();
 
     std::vector<ColumnInfo> m_columns;
     std::vector<std::unique_ptr<Cell[]>> m_cellBlocks;
     Cell* m_nextCell = nullptr; ///< where the next cell goes, in the last block
     Cell* m_cellBlockEnd = nullptr;
     size_t m_cellCount = 0;
-    std::string m_firstText;               ///< text block 0 (a few short texts need no allocation)
-    std::vector<std::string> m_textBlocks; ///< text blocks 1, 2, …
+    // Texts are copied into blocks of uninitialised bytes; the last block is filled from
+    // `m_textNext` up to `m_textEnd`, and `m_textKey` is its number in the high 32 bits of an offset.
+    struct TextBlock {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0; ///< bytes allocated
+        size_t used = 0; ///< bytes holding texts (of the last block: as of noteTextsUsed)
+    };
+    std::vector<TextBlock> m_textBlocks;
+    char* m_textBase = nullptr;
+    char* m_textNext = nullptr;
+    char* m_textEnd = nullptr;
+    uint64_t m_textKey = 0;
 };
 
 /// A value as the shell shows it: a number of a date column as a date (formatOracleDate), any other value

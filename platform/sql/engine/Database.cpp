@@ -115,19 +115,72 @@ Database::Impl::Impl(Database& owner, const QString& path, const OpenOptions& op
     registerOracleFunctions(db, &clock);
 }
 
+namespace {
+
+/// Calls `row` for each row of a pragma table-valued function over one name.
+template <typename Row> void eachPragmaRow(sqlite3* db, const char* sql, std::string_view name, Row row) {
+    PreparedStatement stmt = prepare(db, sql);
+    sqlite3_bind_text(stmt.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
+        row(stmt.get());
+    if (rc != SQLITE_DONE)
+        throwLastError(db);
+}
+
+std::string columnText(sqlite3_stmt* stmt, int column) {
+    const unsigned char* text = sqlite3_column_text(stmt, column);
+    return text ? reinterpret_cast<const char*>(text) : std::string();
+}
+
+/// The unique keys of a table: its unique indexes over plain columns (a primary key on a rowid table
+/// is one), and an INTEGER PRIMARY KEY, which is the rowid.
+std::vector<std::vector<std::string>> uniqueKeys(sqlite3* db, std::string_view table,
+                                                 const std::vector<std::string>& rowidAlias) {
+    std::vector<std::vector<std::string>> keys;
+    if (!rowidAlias.empty())
+        keys.push_back(rowidAlias);
+    std::vector<std::string> indexes;
+    eachPragmaRow(db, "SELECT name FROM pragma_index_list(?1) WHERE \"unique\" AND NOT partial", table,
+                  [&](sqlite3_stmt* s) { indexes.push_back(columnText(s, 0)); });
+    for (const std::string& index : indexes) {
+        std::vector<std::string> key;
+        bool plain = true;
+        eachPragmaRow(db, "SELECT lower(name), cid FROM pragma_index_info(?1)", index, [&](sqlite3_stmt* s) {
+            plain = plain && sqlite3_column_int(s, 1) >= 0;
+            key.push_back(columnText(s, 0));
+        });
+        if (plain && !key.empty())
+            keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
+} // namespace
+
 const Database::Impl::TableColumns& Database::Impl::columnsOf(std::string_view lowerName) const {
     auto it = columnCache.find(lowerName);
     if (it == columnCache.end()) {
-        PreparedStatement info = prepare(db, "SELECT lower(name), lower(type) FROM pragma_table_info(?1)");
-        sqlite3_bind_text(info.get(), 1, lowerName.data(), static_cast<int>(lowerName.size()), SQLITE_STATIC);
         TableColumns columns;
-        int rc;
-        while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
-            columns.names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0)));
-            columns.types.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1)));
-        }
-        if (rc != SQLITE_DONE)
-            throwLastError(db);
+        std::vector<std::string> primaryKey;
+        std::vector<std::string> primaryKeyTypes;
+        eachPragmaRow(db, "SELECT lower(name), lower(type), \"notnull\", pk FROM pragma_table_info(?1)", lowerName,
+                      [&](sqlite3_stmt* s) {
+                          columns.names.push_back(columnText(s, 0));
+                          columns.types.push_back(columnText(s, 1));
+                          if (sqlite3_column_int(s, 2))
+                              columns.keys.notNull.push_back(columns.names.back());
+                          if (sqlite3_column_int(s, 3) > 0) {
+                              primaryKey.push_back(columns.names.back());
+                              primaryKeyTypes.push_back(columns.types.back());
+                          }
+                      });
+        // Only a one-column primary key declared INTEGER is the rowid, which is never NULL.
+        const bool rowid = primaryKey.size() == 1 && primaryKeyTypes.front() == "integer";
+        if (rowid)
+            columns.keys.notNull.push_back(primaryKey.front());
+        if (!columns.names.empty())
+            columns.keys.unique = uniqueKeys(db, lowerName, rowid ? primaryKey : std::vector<std::string>());
         it = columnCache.emplace(std::string(lowerName), std::move(columns)).first;
     }
     return it->second;
@@ -141,6 +194,12 @@ bool Database::Impl::tableColumns(std::string_view lowerName, std::vector<std::s
 bool Database::Impl::tableColumnTypes(std::string_view lowerName, std::vector<std::string>& types) const {
     types = columnsOf(lowerName).types;
     return !types.empty();
+}
+
+bool Database::Impl::tableKeys(std::string_view lowerName, TableKeys& keys) const {
+    const TableColumns& columns = columnsOf(lowerName);
+    keys = columns.keys;
+    return !columns.names.empty();
 }
 
 bool Database::Impl::isZeroArgFunction(std::string_view lowerName) const {

@@ -134,6 +134,7 @@ public:
 
     bool tableColumns(std::string_view lowerName, std::vector<std::string>& columns) const override;
     bool tableColumnTypes(std::string_view lowerName, std::vector<std::string>& types) const override;
+    bool tableKeys(std::string_view lowerName, TableKeys& keys) const override;
     bool isZeroArgFunction(std::string_view lowerName) const override;
 
     /// Runs a statement or block; `out` receives a statement's rows. Returns the rows changed.
@@ -216,6 +217,7 @@ public:
     struct TableColumns {
         std::vector<std::string> names; ///< lower case
         std::vector<std::string> types; ///< declared types, lower case
+        TableKeys keys;
     };
     /// A table's columns as the schema has them; read once after each change of the schema.
     const TableColumns& columnsOf(std::string_view lowerName) const;

@@ -39,9 +39,7 @@ std::string_view ResultSet::text(size_t row, size_t col) const {
     const Cell& c = cell(row, col);
     if (c.type != Value::Type::Text)
         return {};
-    const size_t block = c.offset >> 32;
-    const std::string& texts = block == 0 ? m_firstText : m_textBlocks[block - 1];
-    return std::string_view(texts.data() + (c.offset & 0xFFFFFFFFU), c.length);
+    return std::string_view(m_textBlocks[c.offset >> 32].bytes.get() + (c.offset & 0xFFFFFFFFU), c.length);
 }
 
 Value ResultSet::value(size_t row, size_t col) const {
@@ -71,8 +69,7 @@ Value textValue(const QString& text) {
     return Value::text(text.toStdString());
 }
 
-ResultSet::ResultSet(const ResultSet& other)
-    : m_columns(other.m_columns), m_firstText(other.m_firstText), m_textBlocks(other.m_textBlocks) {
+ResultSet::ResultSet(const ResultSet& other) : m_columns(other.m_columns) {
     for (size_t block = 0; block < other.m_cellBlocks.size(); ++block) {
         const size_t cells = std::min(kCellBlock, other.m_cellCount - block * kCellBlock);
         const size_t capacity = block == 0 ? std::max(cells, kFirstCells) : kCellBlock;
@@ -81,6 +78,20 @@ ResultSet::ResultSet(const ResultSet& other)
         m_cellBlockEnd = m_cellBlocks.back().get() + capacity;
     }
     m_cellCount = other.m_cellCount;
+    const size_t lastUsed = size_t(other.m_textNext - other.m_textBase);
+    for (size_t block = 0; block < other.m_textBlocks.size(); ++block) {
+        const TextBlock& from = other.m_textBlocks[block];
+        const size_t used = block + 1 == other.m_textBlocks.size() ? lastUsed : from.used;
+        TextBlock& to =
+            m_textBlocks.emplace_back(TextBlock{std::make_unique_for_overwrite<char[]>(from.size), from.size, used});
+        std::copy_n(from.bytes.get(), used, to.bytes.get());
+    }
+    if (!m_textBlocks.empty()) {
+        m_textBase = m_textBlocks.back().bytes.get();
+        m_textNext = m_textBase + lastUsed;
+        m_textEnd = m_textBase + m_textBlocks.back().size;
+        m_textKey = other.m_textKey;
+    }
 }
 
 ResultSet& ResultSet::operator=(const ResultSet& other) {
@@ -93,8 +104,12 @@ ResultSet::ResultSet(ResultSet&& other) noexcept
     : m_columns(std::move(other.m_columns)), m_cellBlocks(std::move(other.m_cellBlocks)),
       m_nextCell(std::exchange(other.m_nextCell, nullptr)),
       m_cellBlockEnd(std::exchange(other.m_cellBlockEnd, nullptr)), m_cellCount(std::exchange(other.m_cellCount, 0)),
-      m_firstText(std::move(other.m_firstText)), m_textBlocks(std::move(other.m_textBlocks)) {
-    other.m_firstText.clear();
+      m_textBlocks(std::move(other.m_textBlocks)), m_textBase(std::exchange(other.m_textBase, nullptr)),
+      m_textNext(std::exchange(other.m_textNext, nullptr)), m_textEnd(std::exchange(other.m_textEnd, nullptr)),
+      m_textKey(std::exchange(other.m_textKey, 0)) {
+    other.m_columns.clear();
+    other.m_cellBlocks.clear();
+    other.m_textBlocks.clear();
 }
 
 ResultSet& ResultSet::operator=(ResultSet&& other) noexcept {
@@ -104,9 +119,11 @@ ResultSet& ResultSet::operator=(ResultSet&& other) noexcept {
         m_nextCell = std::exchange(other.m_nextCell, nullptr);
         m_cellBlockEnd = std::exchange(other.m_cellBlockEnd, nullptr);
         m_cellCount = std::exchange(other.m_cellCount, 0);
-        m_firstText = std::move(other.m_firstText);
         m_textBlocks = std::move(other.m_textBlocks);
-        other.m_firstText.clear();
+        m_textBase = std::exchange(other.m_textBase, nullptr);
+        m_textNext = std::exchange(other.m_textNext, nullptr);
+        m_textEnd = std::exchange(other.m_textEnd, nullptr);
+        m_textKey = std::exchange(other.m_textKey, 0);
         other.m_columns.clear();
         other.m_cellBlocks.clear();
         other.m_textBlocks.clear();
@@ -132,15 +149,30 @@ void ResultSet::addCellBlock() {
     m_cellBlockEnd = m_nextCell + capacity;
 }
 
-std::string& ResultSet::addTextRoom(size_t len) {
-    std::string& last = lastTextBlock();
-    if (last.capacity() < kTextBlock) {
-        // Offsets are kept within a block, so a block that grows keeps its texts' offsets.
-        last.reserve(std::max(std::clamp(2 * last.capacity(), kFirstText, kTextBlock), last.size() + len));
-        return last;
+void ResultSet::noteTextsUsed() {
+    if (!m_textBlocks.empty())
+        m_textBlocks.back().used = size_t(m_textNext - m_textBase);
+}
+
+void ResultSet::addTextRoom(size_t len) {
+    noteTextsUsed();
+    if (!m_textBlocks.empty() && m_textBlocks.back().size < kTextBlock) {
+        // The first block grows in place of itself, keeping its texts' offsets.
+        TextBlock& last = m_textBlocks.back();
+        const size_t size = std::max(std::clamp(2 * last.size, kFirstText, kTextBlock), last.used + len);
+        auto grown = std::make_unique_for_overwrite<char[]>(size);
+        std::copy_n(last.bytes.get(), last.used, grown.get());
+        last.bytes = std::move(grown);
+        last.size = size;
+    } else {
+        const size_t size = std::max(len, m_textBlocks.empty() ? kFirstText : kTextBlock);
+        m_textBlocks.push_back(TextBlock{std::make_unique_for_overwrite<char[]>(size), size, 0});
     }
-    m_textBlocks.emplace_back().reserve(std::max(len, kTextBlock));
-    return m_textBlocks.back();
+    TextBlock& last = m_textBlocks.back();
+    m_textBase = last.bytes.get();
+    m_textNext = m_textBase + last.used;
+    m_textEnd = m_textBase + last.size;
+    m_textKey = uint64_t(m_textBlocks.size() - 1) << 32;
 }
 
 } // namespace mavu::sql

@@ -117,9 +117,13 @@ bool isDateType(std::string_view declared) {
            std::equal(declared.begin(), declared.end(), date.begin(), [](char a, char b) { return (a | 0x20) == b; });
 }
 
-void appendRow(sqlite3_stmt* stmt, ResultSet& out) {
+/// Appends the row's cells. While `noting` it also notes each column's first non-NULL storage type
+/// and returns how many columns have none yet; a result stops noting once every column has one.
+template <bool noting> size_t appendRow(sqlite3_stmt* stmt, ResultSet& out) {
     std::vector<ColumnInfo>& columns = out.columns();
-    for (size_t c = 0; c < columns.size(); ++c) {
+    const size_t count = columns.size();
+    size_t untyped = 0;
+    for (size_t c = 0; c < count; ++c) {
         // One value handle per cell: each sqlite3_column_* call repeats the column lookup.
         sqlite3_value* v = sqlite3_column_value(stmt, static_cast<int>(c));
         Value::Type type = Value::Type::Null;
@@ -144,9 +148,13 @@ void appendRow(sqlite3_stmt* stmt, ResultSet& out) {
             out.appendNull();
             break;
         }
-        if (columns[c].firstType == Value::Type::Null)
-            columns[c].firstType = type;
+        if constexpr (noting) {
+            if (columns[c].firstType == Value::Type::Null)
+                columns[c].firstType = type;
+            untyped += columns[c].firstType == Value::Type::Null;
+        }
     }
+    return untyped;
 }
 
 bool hasLiterals(std::span<const Token> tokens) {
@@ -370,9 +378,12 @@ int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds
         out->columns() = entry.columns;
     }
     int rc;
+    size_t untyped = out ? out->columnCount() : 0;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        if (out)
-            appendRow(stmt, *out);
+        if (out && untyped)
+            untyped = appendRow<true>(stmt, *out);
+        else if (out)
+            appendRow<false>(stmt, *out);
     if (rc != SQLITE_DONE)
         throwLastError(db);
     return changesRows(statement.kind) ? sqlite3_changes64(db) : 0;

@@ -34,11 +34,20 @@ void replaceRownum(ast::Expr& e, const std::string& sqlite);
 /// Calls `fn` on every FROM entry of a select and of the selects nested in it, at any depth.
 void forEachTableRef(ast::Select& s, const std::function<void(ast::TableRef&)>& fn);
 
+/// SQLite's affinity of a declared column type (lower case) as far as comparisons tell them apart:
+/// 'T' text, 'N' one of the numeric ones, 0 none.
+char comparisonAffinity(const std::string& type);
 /// True when a block groups its rows: DISTINCT, GROUP BY, HAVING or an aggregate in its items.
 bool groupsRows(ast::QueryBlock& b);
+/// True when an item of the block calls an aggregate function.
+bool hasAggregate(ast::QueryBlock& b);
+/// True when the block's WHERE or items read rownum.
+bool usesRownum(ast::QueryBlock& b);
 
-/// Runs every pass on a select, inner selects first.
-void translateSelect(ast::Select& s, PassContext& ctx);
+/// Runs every pass on a select, inner selects first. `ordered`: the rows are read where an ORDER BY
+/// decides their order (the select is the FROM entry of a sorting block that neither numbers nor
+/// aggregates them).
+void translateSelect(ast::Select& s, PassContext& ctx, bool ordered = false);
 /// Runs every pass on the selects inside an expression and applies the row rules to it.
 void translateExpressionTree(ast::ExprPtr& e, PassContext& ctx);
 
@@ -63,6 +72,12 @@ void markSingleRowSelects(ast::Expr& e);
 /// Values written to NUMBER(p,s) columns are rounded to their scale and checked against their precision.
 void roundStoredNumbers(ast::Insert& s, PassContext& ctx);
 void roundStoredNumbers(ast::Update& s, PassContext& ctx);
+/// Copies the conditions of a block that reads one inline view on the view's plain columns into the
+/// view's blocks, where they filter the rows before the view joins, sorts or unites them.
+void pushConditionsIntoView(ast::QueryBlock& b, const Catalog& catalog);
+/// A UNION of two blocks whose rows cannot meet, one of them without duplicates of its own, as UNION
+/// ALL with DISTINCT on the other block; `ordered` as for translateSelect.
+void keepUnionDistinctWhereNeeded(ast::Select& s, bool ordered, const Catalog& catalog);
 /// Oracle's per-row rule of nextval/currval over one row's expressions.
 void translateSequences(const std::vector<ast::Expr*>& row, PassContext& ctx);
 

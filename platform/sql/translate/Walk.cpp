@@ -117,15 +117,26 @@ bool isAggregateName(const std::string& lower) {
 
 } // namespace
 
-bool groupsRows(ast::QueryBlock& b) {
-    if (b.distinct || !b.groupBy.empty() || b.having)
-        return true;
+char comparisonAffinity(const std::string& type) {
+    const auto has = [&](const char* part) { return type.find(part) != std::string::npos; };
+    if (has("int"))
+        return 'N';
+    if (has("char") || has("clob") || has("text"))
+        return 'T';
+    return type.empty() || has("blob") ? 0 : 'N';
+}
+
+bool hasAggregate(ast::QueryBlock& b) {
     bool aggregate = false;
     for (ast::SelectItem& item : b.items)
         forEachNode(*item.expr, [&](Expr& n) {
             aggregate = aggregate || (n.kind == ExprKind::Function && isAggregateName(lowerAscii(n.text)));
         });
     return aggregate;
+}
+
+bool groupsRows(ast::QueryBlock& b) {
+    return b.distinct || !b.groupBy.empty() || b.having || hasAggregate(b);
 }
 
 namespace {
@@ -137,10 +148,24 @@ void translateNested(ExprPtr& e, PassContext& ctx) {
     markSingleRowSelects(*e);
 }
 
+} // namespace
+
+bool usesRownum(ast::QueryBlock& b) {
+    bool found = b.where && containsKind(*b.where, ExprKind::Rownum);
+    for (ast::SelectItem& item : b.items)
+        found = found || containsKind(*item.expr, ExprKind::Rownum);
+    return found;
+}
+
+namespace {
+
 void translateBlock(ast::QueryBlock& b, bool sorted, PassContext& ctx) {
+    pushConditionsIntoView(b, ctx.catalog);
+    // A sorting block decides the order of its views' rows, unless it numbers or aggregates them as they come.
+    const bool viewsOrdered = sorted && b.groupBy.empty() && !b.having && !hasAggregate(b) && !usesRownum(b);
     for (ast::TableRef& r : b.from)
         if (r.view)
-            translateSelect(*r.view, ctx);
+            translateSelect(*r.view, ctx, viewsOrdered);
     for (ast::SelectItem& item : b.items)
         translateNested(item.expr, ctx);
     translateNested(b.where, ctx);
@@ -162,7 +187,9 @@ void translateBlock(ast::QueryBlock& b, bool sorted, PassContext& ctx) {
 
 } // namespace
 
-void translateSelect(ast::Select& s, PassContext& ctx) {
+void translateSelect(ast::Select& s, PassContext& ctx, bool ordered) {
+    // Read before the passes rewrite the blocks: it looks at their joins as written.
+    keepUnionDistinctWhereNeeded(s, ordered || !s.orderBy.empty(), ctx.catalog);
     for (ast::CommonTable& cte : s.with)
         translateSelect(*cte.select, ctx);
     const bool sorted = s.terms.size() == 1 && !s.orderBy.empty();

@@ -74,4 +74,26 @@ TEST(ResultSetGrowthTest, CopiesAndMovesOfSmallResultsReadTheSameCells) {
     }
 }
 
+// A copy and a result moved from go on taking texts: the copy after its last text, the emptied one anew.
+TEST(ResultSetGrowthTest, CopiesAndEmptiedResultsTakeFurtherTexts) {
+    ResultSet built;
+    built.addColumn(ColumnInfo{"vc_name", "", Value::Type::Null});
+    const auto textOf = [](size_t row) { return std::string(1 + row * 7 % 45, char('a' + row % 26)); };
+    for (size_t row = 0; row < 100; ++row) {
+        built.appendText(textOf(row).data(), textOf(row).size());
+    }
+    ResultSet copy = built;
+    ResultSet moved = std::move(built);
+    built.addColumn(ColumnInfo{"vc_name", "", Value::Type::Null});
+    for (ResultSet* rows : {&copy, &moved, &built}) {
+        const size_t first = rows->rowCount();
+        for (size_t row = first; row < first + 200; ++row) {
+            rows->appendText(textOf(row).data(), textOf(row).size());
+        }
+        for (size_t row = 0; row < rows->rowCount(); ++row) {
+            ASSERT_EQ(rows->text(row, 0), textOf(row)) << row;
+        }
+    }
+}
+
 } // namespace
