@@ -116,6 +116,21 @@ TEST_F(CurrencyInfoSetFrameTest, UnderReviewModifyQueuesTheEntryAndApprovalAppli
     EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美金"));
 }
 
+TEST_F(CurrencyInfoSetFrameTest, UnderReviewAnEmptyNameIsRefusedAndNothingIsQueued) {
+    setParameter(30120, QStringLiteral("1"));
+    TCurrencyInfoSetFrameForm* frame = open();
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TCurrencyInfoEditForm&>(dialog);
+        form.edtCurrencyName->SetAsString(QString());
+        form.btnOk->click();
+    });
+    frame->LocateKey(QStringLiteral("VC_CURRENCY_NO|USD"));
+    frame->btnModifyClick();
+    EXPECT_EQ(boxTexts(), QStringList({"币种名称不能为空！"}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcheck")), QStringList({"0"}));
+    EXPECT_EQ(usdName(), QStringLiteral("美元"));
+}
+
 // The reviewer approves in a second host process on the same database file; this host's cached currency
 // table takes the new name at its next refresh poll.
 TEST_F(CurrencyInfoSetFrameTest, AnApprovalInAnotherHostReachesThisHostAtThePoll) {
