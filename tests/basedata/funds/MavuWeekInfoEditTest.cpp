@@ -1,5 +1,7 @@
 #include "basedata/funds/MavuWeekInfoEdit.h"
 
+#include <sqlite3.h>
+
 #include <QFile>
 
 #include "basedata/funds/MavuWeekInfoManyMod.h"
@@ -137,6 +139,50 @@ TEST_F(MavuWeekInfoEditTest, ABatchOverKindsOfDifferentBusinessDatesDeletesEachF
     EXPECT_EQ(generated(4), QStringList({QStringLiteral("20261224|93000"), QStringLiteral("20261225|80000"),
                                          QStringLiteral("20261228|80000"), QStringLiteral("20261229|80000")}));
     EXPECT_EQ(m_generations, 1);
+}
+
+/// Runs the batch of kind 3 on Monday; the dialog's result.
+int runBatchOfKind3(mavu::host::ScriptedUiBackend& ui) {
+    ui.pushAnswer(mavu::host::MbResult::Yes);
+    ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TMavuWeekInfoManyModForm&>(dialog);
+        form.fmdctnryCMarketNo->SetValue(QStringLiteral("8"));
+        form.fmdctnryCMarketNoChange();
+        form.fmdctnryLKindNo->SetValue(QStringLiteral("3"));
+        form.fmdctnryLKindNoChange();
+        form.fmdctnryLWeekdayNo->SetValue(QStringLiteral("1"));
+        form.dtpOpenTime->SetTimeInt(80000);
+        form.dtpCloseTime->SetTimeInt(150000);
+        form.btnOk->click();
+    });
+    TMavuWeekInfoManyModForm form;
+    return form.ShowModal();
+}
+
+// Both statements run in one block; a failing delete is told as the delete's failure, and nothing is changed.
+TEST_F(MavuWeekInfoEditTest, AFailingDeleteOfTheBatchIsToldAsTheDeletesFailure) {
+    ASSERT_EQ(sqlite3_exec(database().handle(),
+                           "create trigger refuse_tradetime before delete on tmavuweektradetime begin "
+                           "select raise(abort, 'refused'); end",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const QStringList before = rows(QStringLiteral("select * from tmavuweektimetemplate order by 1, 2, 3"));
+    EXPECT_NE(runBatchOfKind3(m_ui), QDialog::Accepted);
+    ASSERT_FALSE(boxTexts().isEmpty());
+    EXPECT_TRUE(boxTexts().last().startsWith(
+        QStringLiteral("TMavuWeekInfoManyModForm.btnOkClick删除tmavuweektradetime数据出错!")))
+        << boxTexts().last().toStdString();
+    EXPECT_TRUE(boxTexts().last().contains(QStringLiteral("出错SQL:  delete  from tmavuweektradetime")))
+        << boxTexts().last().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select * from tmavuweektimetemplate order by 1, 2, 3")), before);
+    EXPECT_EQ(m_generations, 0);
+}
+
+TEST_F(MavuWeekInfoEditTest, AFailingGenerationOfTheBatchIsToldWithTheDialogsName) {
+    m_answer = std::pair{5, 100};
+    EXPECT_EQ(runBatchOfKind3(m_ui), QDialog::Accepted);
+    EXPECT_EQ(boxTexts().value(1),
+              QStringLiteral("TMavuWeekInfoManyModForm.btnOkClick存储过程sp_mavu_generfuturetrade调用失败,错误编号：100"));
 }
 
 TEST_F(MavuWeekInfoEditTest, ABatchWithoutItsWeekdaysNamesThemAndChangesNothing) {

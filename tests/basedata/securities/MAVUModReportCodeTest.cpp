@@ -62,6 +62,28 @@ TEST_F(MAVUModReportCodeTest, SwitchesTheCodeOnTheDealDateAndTheThreeTradingDays
     EXPECT_EQ(m_frame.queryInfo->RecordCount(), 0);
 }
 
+// The statements are filled in one pass: placeholders inside the ISIN stay part of its literal.
+TEST_F(MAVUModReportCodeTest, AnIsinHoldingPlaceholdersIsSwitchedAsItStands) {
+    for (const char* table : {"tstockinfo", "tstockmarketinfo", "thisstockinfo"}) {
+        execute(QStringLiteral("update %1 set vc_international_code = 'US%d%s'").arg(QLatin1String(table)));
+    }
+    execute(QStringLiteral("update tstockmarketinfo set vc_report_code = vc_international_code where vc_inter_code = "
+                           "'X0000009'"));
+    mavu::memtable::clearAll();
+    m_frame.RefreshQuery();
+    ASSERT_EQ(m_frame.queryInfo->RecordCount(), 1);
+    m_ui.pushDialog([](QDialog& dialog) { static_cast<TfrmMAVUModReportCodeEdit&>(dialog).btnOk->click(); });
+    m_frame.btnModifyClick();
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(rows(QStringLiteral("select l_date, vc_inter_code, vc_report_code from tstockmarketinfo order by "
+                                  "l_date, vc_inter_code")),
+              QStringList({"20261222|X0000008|TMP1", "20261223|X0000008|US%d%s", "20261224|X0000008|US%d%s",
+                           "20261225|X0000008|US%d%s", "20261228|X0000008|US%d%s"}));
+    EXPECT_EQ(rows(QStringLiteral("select vc_report_code from tstockinfo where vc_inter_code = 'X0000008' union all "
+                                  "select vc_report_code from thisstockinfo where vc_inter_code = 'X0000008'")),
+              QStringList({"US%d%s", "US%d%s"}));
+}
+
 TEST_F(MAVUModReportCodeTest, AQuoteInTheIsinStaysAValue) {
     const QString sql = BuildCodeSwitchSQL(QStringLiteral("tstockinfo"), 20261228, QStringLiteral("x' or 'a'='a"));
     EXPECT_TRUE(sql.isEmpty()) << sql.toStdString();
