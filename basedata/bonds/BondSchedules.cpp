@@ -106,13 +106,6 @@ bool RunBondImport(TClsBase*& parser, const QString& className, QObject* owner, 
                               {button, errorPrefix});
 }
 
-QHBoxLayout* WithUnit(QWidget* window, QWidget* edit, const QString& unit) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(edit);
-    row->addWidget(new QLabel(unit, window));
-    return row;
-}
-
 void AddConfirmRow(QFormLayout* inputs, QWidget* ok, QWidget* cancel) {
     auto* confirm = new QHBoxLayout;
     confirm->addWidget(ok);

@@ -31,8 +31,6 @@ TDBGridEh* NewScheduleGrid(QWidget* owner, const char* name);
 TQmBitBtn* NewScheduleButton(QWidget* owner, const char* name, const char* caption);
 /// Clears the edits `cleared`, then enables the inputs (white) or disables them (button face).
 void SetScheduleInputs(std::initializer_list<TQmEdit*> cleared, std::initializer_list<QWidget*> inputs, bool enabled);
-/// An edit with its unit text ("%", "元") behind it.
-QHBoxLayout* WithUnit(QWidget* window, QWidget* edit, const QString& unit);
 /// The confirm and cancel buttons as the last row of the inputs.
 void AddConfirmRow(QFormLayout* inputs, QWidget* ok, QWidget* cancel);
 /// The bottom bar: the buttons at its right end.

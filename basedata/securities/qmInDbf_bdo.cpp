@@ -242,8 +242,10 @@ void TExecSQL1::DoImport() {
 QString TExecSQL1::callService(const QString& service, const QString& request) const {
     QString reply;
     if (Dbftuxedo::CallService(service, request, reply) != 0) {
-        WriteDealDeskLog(QStringLiteral("导入dbf文件调用[") + service + QStringLiteral("]服务出错：") + reply);
-        throw MavuError(reply);
+        // The failure names the service, so that a reply without a text still tells what failed.
+        const QString failure = QStringLiteral("导入dbf文件调用[") + service + QStringLiteral("]服务出错：") + reply;
+        WriteDealDeskLog(failure);
+        throw MavuError(failure);
     }
     return reply;
 }
@@ -273,7 +275,7 @@ void TExecSQL1::beginUpload() {
                 m_fileName.clear();
                 ShowInfoBox(replyText);
             }
-            failure = text;
+            failure = text.isEmpty() ? QStringLiteral("导入dbf文件调用[svc_begin_impt]服务出错：") + replyText : text;
         } catch (const MavuError& e) {
             failure = e.message();
         }

@@ -201,6 +201,32 @@ protected:
     }
 };
 
+// A service that fails without a text is still named in the load's message.
+TEST_F(ServerLoadFailureTest, AFailureWithoutATextNamesItsService) {
+    for (const char* service : {"svc_begin_impt", "svc_begin_tran", "svc_end_tran"}) {
+        registerDbfLoadServices(BulkLoadTables());
+        ServiceRegistry::instance().registerService(QString::fromLatin1(service),
+                                                    [](ServiceContext&) -> int { throw MavuError(QString()); });
+        QString msg;
+        EXPECT_EQ(loadCode(msg), -1);
+        EXPECT_EQ(msg,
+                  QStringLiteral("导入出错：导入dbf文件调用[") + QLatin1String(service) + QStringLiteral("]服务出错："))
+            << service;
+    }
+}
+
+// A reply without a file name and without a text names the service and shows the reply.
+TEST_F(ServerLoadFailureTest, AReplyWithoutAFileNameNamesItsService) {
+    ServiceRegistry::instance().registerService(QStringLiteral("svc_begin_impt"), [](ServiceContext& context) -> int {
+        context.reply.Add(QStringLiteral("ErrMsg"), QString());
+        return 0;
+    });
+    QString msg;
+    EXPECT_EQ(loadCode(msg), -1);
+    EXPECT_TRUE(msg.startsWith(QStringLiteral("导入出错：导入dbf文件调用[svc_begin_impt]服务出错：<ErrMsg>")))
+        << msg.toStdString();
+}
+
 // The full-disk words may stand in any field of the reply, not only in ErrMsg.
 TEST_F(ServerLoadFailureTest, AFullDiskReplyDropsTheFileNameAndIsShown) {
     ServiceRegistry::instance().registerService(QStringLiteral("svc_begin_impt"), [](ServiceContext& context) -> int {
