@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "basedata/bonds/BondPickers.h"
@@ -32,7 +33,12 @@ RStockInfo StockInfoB(const QString& code, const QString& market) {
 }
 
 QString PercentToFraction(const QString& percent) {
+    // The text goes into statements as a number: only a plain decimal number is taken.
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
     QString digits = percent.trimmed();
+    if (!decimal.match(digits).hasMatch()) {
+        throw MavuError(QStringLiteral("不是有效的数字：") + percent);
+    }
     const bool negative = digits.startsWith(u'-');
     if (negative || digits.startsWith(u'+')) {
         digits.remove(0, 1);

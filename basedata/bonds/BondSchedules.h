@@ -24,7 +24,7 @@ class TfmWzStockCode;
 /// The cached security of report code `code` in market `market`; an empty row when there is none.
 RStockInfo StockInfoB(const QString& code, const QString& market);
 /// A number typed in percent as the fraction it stands for, in plain decimal form ("3.5" gives "0.035"),
-/// shifted on the text so that no digit is lost.
+/// shifted on the text so that no digit is lost. Raises MavuError for a text that is no plain decimal number.
 QString PercentToFraction(const QString& percent);
 /// A read-only grid of a schedule window, sorted locally by a title click.
 TDBGridEh* NewScheduleGrid(QWidget* owner, const char* name);
