@@ -134,12 +134,21 @@ TEST_F(FundInfoSetFrameTest, CompanyOperatorReviewsOnlyHisCompanysEntries) {
     EXPECT_EQ(listed(frame->queryChkInfo), QStringList({"31"}));
 }
 
-TEST_F(FundInfoSetFrameTest, TerminatedFundIsDrawnRedAlsoWithoutItsStatusColumn) {
+struct RedCase : LabelledCase {
+    bool statusHidden;
+};
+
+class FundInfoRedRowTest : public FundInfoSetFrameTest, public testing::WithParamInterface<RedCase> {};
+
+// The status is read from the record: the row is red also while the status column is hidden.
+TEST_P(FundInfoRedRowTest, TerminatedFundIsDrawnRed) {
     execute(QStringLiteral("update tfundinfo set c_fund_status = '5' where l_fund_id = 2"));
     TFundInfoSetFrameForm* frame = open();
-    QList<TColumnEh> columns = frame->dbgridEhInfo->Columns();
-    columns.removeIf([](const TColumnEh& column) { return column.FieldName == u"C_FUND_STATUS"; });
-    frame->dbgridEhInfo->setColumns(columns);
+    if (GetParam().statusHidden) {
+        QList<TColumnEh> columns = frame->dbgridEhInfo->Columns();
+        columns.removeIf([](const TColumnEh& column) { return column.FieldName == u"C_FUND_STATUS"; });
+        frame->dbgridEhInfo->setColumns(columns);
+    }
     QStringList colours;
     for (int row = 0; row < 3; ++row) {
         QFont font;
@@ -151,19 +160,9 @@ TEST_F(FundInfoSetFrameTest, TerminatedFundIsDrawnRedAlsoWithoutItsStatusColumn)
     EXPECT_EQ(colours, QStringList({"#000000", "#ff0000", "#000000"}));
 }
 
-TEST_F(FundInfoSetFrameTest, TerminatedFundIsDrawnRed) {
-    execute(QStringLiteral("update tfundinfo set c_fund_status = '5' where l_fund_id = 2"));
-    TFundInfoSetFrameForm* frame = open();
-    QStringList colours;
-    for (int row = 0; row < 3; ++row) {
-        QFont font;
-        QColor background;
-        QColor text = Qt::black;
-        frame->dbgridEhInfo->OnGetCellParams(0, row, font, background, text);
-        colours.append(text.name());
-    }
-    EXPECT_EQ(colours, QStringList({"#000000", "#ff0000", "#000000"}));
-}
+INSTANTIATE_TEST_SUITE_P(Columns, FundInfoRedRowTest,
+                         testing::Values(RedCase{{"StatusShown"}, false}, RedCase{{"StatusHidden"}, true}),
+                         testsupport::byLabel);
 
 struct UseCase : LabelledCase {
     const char* table;

@@ -201,20 +201,6 @@ protected:
     }
 };
 
-// A service that fails without a text is still named in the load's message.
-TEST_F(ServerLoadFailureTest, AFailureWithoutATextNamesItsService) {
-    for (const char* service : {"svc_begin_impt", "svc_begin_tran", "svc_end_tran"}) {
-        registerDbfLoadServices(BulkLoadTables());
-        ServiceRegistry::instance().registerService(QString::fromLatin1(service),
-                                                    [](ServiceContext&) -> int { throw MavuError(QString()); });
-        QString msg;
-        EXPECT_EQ(loadCode(msg), -1);
-        EXPECT_EQ(msg,
-                  QStringLiteral("导入出错：导入dbf文件调用[") + QLatin1String(service) + QStringLiteral("]服务出错："))
-            << service;
-    }
-}
-
 // A reply without a file name and without a text names the service and shows the reply.
 TEST_F(ServerLoadFailureTest, AReplyWithoutAFileNameNamesItsService) {
     ServiceRegistry::instance().registerService(QStringLiteral("svc_begin_impt"), [](ServiceContext& context) -> int {
@@ -257,28 +243,21 @@ TEST_F(ServerLoadFailureTest, AnUploadIntoAnotherTableIsRefused) {
     }
 }
 
+// The message names the service, so that a failure without a text of its own still tells what failed.
 TEST_P(ServerLoadFailureTest, AFailedCallEndsTheLoadWithItsReply) {
-    mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("Custom"), QStringLiteral("DBFSQLImport"),
-                          QStringLiteral("0"));
-    ServiceRegistry::instance().registerService(QString::fromLatin1(GetParam().service), [](ServiceContext&) -> int {
-        throw MavuError(QStringLiteral("后台出错"));
-    });
-    const QString file = m_dir.filePath(QStringLiteral("load.xlsx"));
-    ASSERT_TRUE(WriteSheet(file, {{QStringLiteral("代码")}, {QStringLiteral("600000")}}));
-    TQMInSertDbf1 loader;
-    loader.DbfName = file;
-    loader.DataTableName = QStringLiteral("tstockinfo_import");
-    loader.DataBaseName = GetMainDatabaseName();
-    loader.ImpFileMode = TImpFileMode::ifmXls;
-    loader.ShowProcessBar = false;
-    QString msg;
-    EXPECT_EQ(loader.ExecuteInsert(msg), -1);
-    EXPECT_TRUE(msg.startsWith(QStringLiteral("导入出错："))) << msg.toStdString();
-    EXPECT_TRUE(msg.contains(QStringLiteral("后台出错"))) << msg.toStdString();
-    EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockinfo_import")), QStringList{QStringLiteral("0")});
-    EXPECT_TRUE(QString::fromUtf8(testsupport::fileBytes(mavu::Settings::besideHost(QStringLiteral("dealdesk.log"))))
-                    .contains(QStringLiteral("导入dbf文件调用[") + QString::fromLatin1(GetParam().service) +
-                              QStringLiteral("]服务出错：")));
+    const QString service = QString::fromLatin1(GetParam().service);
+    for (const QString& reply : {QStringLiteral("后台出错"), QString()}) {
+        registerDbfLoadServices(BulkLoadTables());
+        ServiceRegistry::instance().registerService(service,
+                                                    [reply](ServiceContext&) -> int { throw MavuError(reply); });
+        QString msg;
+        EXPECT_EQ(loadCode(msg), -1);
+        EXPECT_EQ(msg, QStringLiteral("导入出错：导入dbf文件调用[") + service + QStringLiteral("]服务出错：") + reply);
+        EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockinfo_import")), QStringList{QStringLiteral("0")});
+        EXPECT_TRUE(
+            QString::fromUtf8(testsupport::fileBytes(mavu::Settings::besideHost(QStringLiteral("dealdesk.log"))))
+                .contains(QStringLiteral("导入dbf文件调用[") + service + QStringLiteral("]服务出错：") + reply));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, ServerLoadFailureTest,
