@@ -117,6 +117,26 @@ TEST_F(CurrencyInfoSetFrameTest, UnderReviewModifyQueuesTheEntryAndApprovalAppli
     EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美金"));
 }
 
+// The reviewer approves in a second host process on the same database file; this host's cached currency
+// table takes the new name at its next refresh poll.
+TEST_F(CurrencyInfoSetFrameTest, AnApprovalInAnotherHostReachesThisHostAtThePoll) {
+    setParameter(30120, QStringLiteral("1"));
+    renameUsd(open());
+    EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美元"));
+
+    QProcess reviewer;
+    reviewer.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kReviewerHostArgument), m_file});
+    ASSERT_TRUE(reviewer.waitForFinished(120000));
+    ASSERT_EQ(reviewer.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(reviewer.exitCode(), 0) << reviewer.readAllStandardError().toStdString();
+    EXPECT_EQ(usdName(), QStringLiteral("美金"));
+    EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")), QStringList({"2|1002"}));
+
+    EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美元")) << "until the poll";
+    mavu::memtable::pollRefresh();
+    EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美金"));
+}
+
 TEST_F(CurrencyInfoSetFrameTest, TheReviewListDecodesFlagsAndFormatsDatesAndTimes) {
     setParameter(30120, QStringLiteral("1"));
     for (const auto& [input, currency, inputFlag, checkFlag, checked] :
@@ -148,29 +168,9 @@ TEST_F(CurrencyInfoSetFrameTest, TheReviewListDecodesFlagsAndFormatsDatesAndTime
         shown.append(values.join(u'|'));
     }
     shown.sort();
-    EXPECT_EQ(shown, QStringList({"1|增加|未复核|2024-01-02|09:30:00||",
-                                  "2|其它|无效|2024-01-02|09:30:00|2024-01-03|14:15:16",
-                                  "3|修改|其它|2024-01-02|09:30:00||"}));
-}
-
-// The reviewer approves in a second host process on the same database file; this host's cached currency
-// table takes the new name at its next refresh poll.
-TEST_F(CurrencyInfoSetFrameTest, AnApprovalInAnotherHostReachesThisHostAtThePoll) {
-    setParameter(30120, QStringLiteral("1"));
-    renameUsd(open());
-    EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美元"));
-
-    QProcess reviewer;
-    reviewer.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kReviewerHostArgument), m_file});
-    ASSERT_TRUE(reviewer.waitForFinished(120000));
-    ASSERT_EQ(reviewer.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(reviewer.exitCode(), 0) << reviewer.readAllStandardError().toStdString();
-    EXPECT_EQ(usdName(), QStringLiteral("美金"));
-    EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")), QStringList({"2|1002"}));
-
-    EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美元")) << "until the poll";
-    mavu::memtable::pollRefresh();
-    EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美金"));
+    EXPECT_EQ(shown,
+              QStringList({"1|增加|未复核|2024-01-02|09:30:00||", "2|其它|无效|2024-01-02|09:30:00|2024-01-03|14:15:16",
+                           "3|修改|其它|2024-01-02|09:30:00||"}));
 }
 
 } // namespace
