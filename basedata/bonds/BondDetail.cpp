@@ -10,6 +10,7 @@
 #include "common/qmCommLog.h"
 #include "framework/FrameRegistry.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/TemplateLayout.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
@@ -23,12 +24,13 @@ const bool registered =
     (RegisterFrameClass(QStringLiteral("TfrmBondDetail"), [](QWidget* owner) { return new TfrmBondDetail(owner); }),
      true);
 
+// tstocktype holds a row per market and stock type: each stock type is taken once, with one of its names.
 const char* const kListSQL =
     "select a.c_tax_type, c_plan_type, a.c_stock_type, en_interest_tax, "
     "to_char(nvl(en_interest_tax,0)*100.00,990.99)||'%' vc_interest_tax, b.vc_item_name taxtype, "
     "c.vc_stocktype_name from tbonddetailproperty a, (select c_lemma_item, vc_item_name from tdictionary "
-    "where l_dictionary_no = 60069 and c_lemma_item <> '!') b, (select c_stock_type, vc_stocktype_name from "
-    "tstocktype group by c_stock_type, vc_stocktype_name) c where a.c_tax_type = b.c_lemma_item and "
+    "where l_dictionary_no = 60069 and c_lemma_item <> '!') b, (select c_stock_type, min(vc_stocktype_name) "
+    "vc_stocktype_name from tstocktype group by c_stock_type) c where a.c_tax_type = b.c_lemma_item and "
     "a.c_stock_type = c.c_stock_type order by a.c_tax_type, a.c_stock_type";
 
 TColumnEh column(const char* field, const char* caption, int alignment = 0) {
@@ -65,8 +67,8 @@ TfrmBondDetail::TfrmBondDetail(QWidget* owner)
     fmStockType->setObjectName(QStringLiteral("fmStockType"));
     fmStockType->SetCaption(QStringLiteral("证券类型:"));
     QStringList stockTypes;
-    const auto types = ExecuteSQLQuery(QStringLiteral("select distinct c_stock_type, vc_stocktype_name from tstocktype "
-                                                      "where c_asset_class = '3'"),
+    const auto types = ExecuteSQLQuery(QStringLiteral("select c_stock_type, min(vc_stocktype_name) from tstocktype "
+                                                      "where c_asset_class = '3' group by c_stock_type"),
                                        20);
     for (types->First(); !types->Eof(); types->Next()) {
         stockTypes.append(types->Fields(0)->AsString() + u'|' + types->Fields(1)->AsString());

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "basedata/bonds/BondPickers.h"
@@ -32,7 +33,12 @@ RStockInfo StockInfoB(const QString& code, const QString& market) {
 }
 
 QString PercentToFraction(const QString& percent) {
+    // The text goes into statements as a number: only a plain decimal number is taken.
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
     QString digits = percent.trimmed();
+    if (!decimal.match(digits).hasMatch()) {
+        throw MavuError(QStringLiteral("不是有效的数字：") + percent);
+    }
     const bool negative = digits.startsWith(u'-');
     if (negative || digits.startsWith(u'+')) {
         digits.remove(0, 1);
@@ -104,13 +110,6 @@ bool RunBondImport(TClsBase*& parser, const QString& className, QObject* owner, 
                    QAbstractButton* button) {
     return LaunchImportParser(parser, [&className, owner] { return TClsBase::CreateByName(className, owner); },
                               {button, errorPrefix});
-}
-
-QHBoxLayout* WithUnit(QWidget* window, QWidget* edit, const QString& unit) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(edit);
-    row->addWidget(new QLabel(unit, window));
-    return row;
 }
 
 void AddConfirmRow(QFormLayout* inputs, QWidget* ok, QWidget* cancel) {

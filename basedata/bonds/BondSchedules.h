@@ -24,15 +24,13 @@ class TfmWzStockCode;
 /// The cached security of report code `code` in market `market`; an empty row when there is none.
 RStockInfo StockInfoB(const QString& code, const QString& market);
 /// A number typed in percent as the fraction it stands for, in plain decimal form ("3.5" gives "0.035"),
-/// shifted on the text so that no digit is lost.
+/// shifted on the text so that no digit is lost. Raises MavuError for a text that is no plain decimal number.
 QString PercentToFraction(const QString& percent);
 /// A read-only grid of a schedule window, sorted locally by a title click.
 TDBGridEh* NewScheduleGrid(QWidget* owner, const char* name);
 TQmBitBtn* NewScheduleButton(QWidget* owner, const char* name, const char* caption);
 /// Clears the edits `cleared`, then enables the inputs (white) or disables them (button face).
 void SetScheduleInputs(std::initializer_list<TQmEdit*> cleared, std::initializer_list<QWidget*> inputs, bool enabled);
-/// An edit with its unit text ("%", "元") behind it.
-QHBoxLayout* WithUnit(QWidget* window, QWidget* edit, const QString& unit);
 /// The confirm and cancel buttons as the last row of the inputs.
 void AddConfirmRow(QFormLayout* inputs, QWidget* ok, QWidget* cancel);
 /// The bottom bar: the buttons at its right end.

@@ -14,6 +14,7 @@
 #include "common/qmCommLog.h"
 #include "framework/FrameRegistry.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/TemplateLayout.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"

@@ -11,6 +11,7 @@
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/PickerLists.h"
+#include "framework/templates/TemplateLayout.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
@@ -211,10 +212,12 @@ TBackFeeEditForm::TBackFeeEditForm(QWidget* owner)
     auto* rates = new QFormLayout(pnlRates);
     rates->setContentsMargins(0, 0, 0, 0);
     rates->addRow(QStringLiteral("成交数量比例/金额:"), edtAmountRatio);
-    rates->addRow(QStringLiteral("优惠后成交数量比例(%):"), edtPREFERENCE_AMOUNT_RATIO);
-    rates->addRow(QStringLiteral("成交金额比例(‰):"), QmEdtbalance);
-    rates->addRow(QStringLiteral("优惠后成交金额比例(‰):"), edtPREFERENCE_BALANCE_RATIO);
-    rates->addRow(QStringLiteral("成交面值比例(‰):"), QmEdtface);
+    rates->addRow(QStringLiteral("优惠后成交数量比例:"),
+                  WithUnit(this, edtPREFERENCE_AMOUNT_RATIO, QStringLiteral("% ")));
+    rates->addRow(QStringLiteral("成交金额比例:"), WithUnit(this, QmEdtbalance, QStringLiteral("‰")));
+    rates->addRow(QStringLiteral("优惠后成交金额比例:"),
+                  WithUnit(this, edtPREFERENCE_BALANCE_RATIO, QStringLiteral("‰")));
+    rates->addRow(QStringLiteral("成交面值比例:"), WithUnit(this, QmEdtface, QStringLiteral("‰")));
     rates->addRow(QStringLiteral("最高费用(元):"), QmEdtMax);
     rates->addRow(QStringLiteral("最低费用(元):"), QmEdtMin);
     rates->addRow(QStringLiteral("分合标志:"), fmDicshare);

@@ -11,6 +11,7 @@
 #include "common/qmComm.h"
 #include "framework/FrameRegistry.h"
 #include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/TableDescription.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
@@ -26,17 +27,27 @@ const char* const kListSQL =
     "T.C_EXCHANGE_FREE,T.C_USE_FLAG,T.L_PRECISION,T.VC_DIRECT_TARGET_CURRENCY,T.C_ISMAIN_CURRENCY,"
     "T.VC_MAIN_CURRENCY,T.EN_EXCHANGE_UNIT, '正常' vc_input_flag, '正常' vc_check_flag FROM TCURRENCYINFO T WHERE 1=1 ";
 
-// The review list: the queued rows with their entry, its operators and its decoded flags.
-const char* const kCheckSQL =
-    " select  T.L_INPUT_NO,T.VC_CURRENCY_NO,T.VC_CURRENCY_NAME,T.VC_CURRENCY_UNIT,T.VC_CURRENCY_SIGN,"
-    "T.VC_CURRENCY_NO2,T.C_EXCHANGE_FREE,T.C_USE_FLAG,T.L_PRECISION,T.VC_DIRECT_TARGET_CURRENCY,"
-    "T.C_ISMAIN_CURRENCY,T.VC_MAIN_CURRENCY,T.EN_EXCHANGE_UNIT,C.C_INPUT_FLAG,C.C_CHECK_FLAG,"
-    "decode(C.C_INPUT_FLAG,'1','新增','2','删除','3','修改','4','注销','') vc_input_flag,"
-    "decode(C.C_CHECK_FLAG,'1','未复核','2','复核通过','3','复核拒绝','') vc_check_flag,"
-    "C.L_INPUT_DATE,C.L_INPUT_TIME,C.L_INPUT_OPERATOR,D.VC_OPERATOR_NAME VC_INPUT_OPERATOR_NAME,"
-    "C.L_CHECK_DATE,C.L_CHECK_TIME,C.L_CHECK_OPERATOR,E.VC_OPERATOR_NAME VC_CHECK_OPERATOR_NAME "
-    "FROM TCHECKCURRENCYINFO T, TCHECK C, TOPERATOR D, TOPERATOR E WHERE T.L_INPUT_NO = C.L_INPUT_NO "
-    "AND C.L_INPUT_OPERATOR = D.L_OPERATOR_NO(+) AND C.L_CHECK_OPERATOR = E.L_OPERATOR_NO(+) ";
+// The review list: the queued rows with their entry, its operators, its decoded flags and its
+// formatted dates and times.
+QString checkSQL() {
+    return QStringLiteral(
+               " select  T.L_INPUT_NO,T.VC_CURRENCY_NO,T.VC_CURRENCY_NAME,T.VC_CURRENCY_UNIT,T.VC_CURRENCY_SIGN,"
+               "T.VC_CURRENCY_NO2,T.C_EXCHANGE_FREE,T.C_USE_FLAG,T.L_PRECISION,T.VC_DIRECT_TARGET_CURRENCY,"
+               "T.C_ISMAIN_CURRENCY,T.VC_MAIN_CURRENCY,T.EN_EXCHANGE_UNIT,C.C_INPUT_FLAG,C.C_CHECK_FLAG,"
+               "decode(C.C_INPUT_FLAG,'1','增加','2','删除','3','修改','4','注销','其它') vc_input_flag,"
+               "decode(C.C_CHECK_FLAG,'1','未复核','2','复核通过','3','复核拒绝','4','无效','其它') vc_check_flag,"
+               "C.L_INPUT_DATE,C.L_INPUT_TIME,") +
+           ReviewDateSQL(QStringLiteral("C.L_INPUT_DATE")) + QStringLiteral(" VC_INPUT_DATE,") +
+           ReviewTimeSQL(QStringLiteral("C.L_INPUT_TIME")) +
+           QStringLiteral(" VC_INPUT_TIME,C.L_INPUT_OPERATOR,D.VC_OPERATOR_NAME VC_INPUT_OPERATOR_NAME,"
+                          "C.L_CHECK_DATE,C.L_CHECK_TIME,") +
+           ReviewDateSQL(QStringLiteral("C.L_CHECK_DATE")) + QStringLiteral(" VC_CHECK_DATE,") +
+           ReviewTimeSQL(QStringLiteral("C.L_CHECK_TIME")) +
+           QStringLiteral(" VC_CHECK_TIME,C.L_CHECK_OPERATOR,E.VC_OPERATOR_NAME VC_CHECK_OPERATOR_NAME "
+                          "FROM TCHECKCURRENCYINFO T, TCHECK C, TOPERATOR D, TOPERATOR E WHERE T.L_INPUT_NO = "
+                          "C.L_INPUT_NO AND C.L_INPUT_OPERATOR = D.L_OPERATOR_NO(+) AND C.L_CHECK_OPERATOR = "
+                          "E.L_OPERATOR_NO(+) ");
+}
 
 QList<TColumnEh> columns(bool review) {
     QList<TColumnEh> list = {
@@ -55,11 +66,11 @@ QList<TColumnEh> columns(bool review) {
         {QStringLiteral("操作类型"), 70, 0, QStringLiteral("VC_INPUT_FLAG"), true, true},
         {QStringLiteral("复核状态"), 70, 0, QStringLiteral("VC_CHECK_FLAG"), true, true}};
     if (review) {
-        list += {{QStringLiteral("录入日期"), 80, 0, QStringLiteral("L_INPUT_DATE"), true, true},
-                 {QStringLiteral("录入时间"), 70, 0, QStringLiteral("L_INPUT_TIME"), true, true},
+        list += {{QStringLiteral("录入日期"), 80, 0, QStringLiteral("VC_INPUT_DATE"), true, true},
+                 {QStringLiteral("录入时间"), 70, 0, QStringLiteral("VC_INPUT_TIME"), true, true},
                  {QStringLiteral("录入员"), 80, 0, QStringLiteral("VC_INPUT_OPERATOR_NAME"), true, true},
-                 {QStringLiteral("复核日期"), 80, 0, QStringLiteral("L_CHECK_DATE"), true, true},
-                 {QStringLiteral("复核时间"), 70, 0, QStringLiteral("L_CHECK_TIME"), true, true},
+                 {QStringLiteral("复核日期"), 80, 0, QStringLiteral("VC_CHECK_DATE"), true, true},
+                 {QStringLiteral("复核时间"), 70, 0, QStringLiteral("VC_CHECK_TIME"), true, true},
                  {QStringLiteral("复核员"), 80, 0, QStringLiteral("VC_CHECK_OPERATOR_NAME"), true, true}};
     }
     return list;
@@ -68,7 +79,7 @@ QList<TColumnEh> columns(bool review) {
 } // namespace
 
 TCurrencyInfoSetFrameForm::TCurrencyInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    SetUpListFrame(this, "fmCurrencyInfoSet", kListSQL, kCheckSQL, Table());
+    SetUpListFrame(this, "fmCurrencyInfoSet", kListSQL, checkSQL().toUtf8().constData(), Table());
     dbgridEhInfo->setColumns(columns(false));
     dbgridEhChkInfo->setColumns(columns(true));
     const TFieldTexts texts = {{QStringLiteral("c_exchange_free"), YesNoText()},

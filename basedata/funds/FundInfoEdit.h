@@ -109,6 +109,8 @@ protected:
     /// False, with the names of the investment type and of the company's types, when the chosen
     /// company does not support the chosen investment type (system parameter 40301).
     bool investTypeFits(QString& typeNames, QString& companyTypeNames) const;
+    /// The company field's check of the investment type; its message names the company by `companyWord`.
+    bool companyTypesAllowed(const QString& companyWord);
     /// Draws the new default asset unit and combi (the combi taking the unit's id when `combiIsAsset`)
     /// and lists them in their pickers; an empty interbank id becomes the fund id.
     void drawDefaultUnits(bool combiIsAsset, const QString& combiName);

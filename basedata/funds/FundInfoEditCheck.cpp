@@ -193,7 +193,7 @@ int TFundInfoEditForm::DoCheckInput() {
     if (!idAndCodeFree()) {
         return 0;
     }
-    if (!endDateValid()) {
+    if (pgFund->currentWidget() == tsOther && !endDateValid()) {
         return 0;
     }
     if (custodyMissing()) {
@@ -277,7 +277,14 @@ void TFundInfoEditForm::setUpValidation() {
         }
         return valid;
     });
-    check("L_END_DATE", &TFundInfoEditForm::endDateValid);
+    // A refused end date is reset to its unticked default, so that leaving the field again passes.
+    qmControl(Control(QStringLiteral("L_END_DATE")))->setOnValidate([this] {
+        if (endDateValid()) {
+            return true;
+        }
+        static_cast<TQmDateTimePicker*>(Control(QStringLiteral("L_END_DATE")))->SetChecked(false);
+        return false;
+    });
     check("VC_PERMIT_MARKET", &TFundInfoEditForm::marketsValid);
     check("VC_COLLECT_CURRENCY_NO", &TFundInfoEditForm::collectCurrencyValid);
     qmControl(Control(QStringLiteral("L_FROZEN_START_DAYS")))->setOnValidate([this] {

@@ -65,6 +65,9 @@ void TFundInfoEditForm::connectFieldRules() {
     });
     qmControl(Control(QStringLiteral("C_ZQ_GZMS")))->setOnChange([this] { bondModeChanged(); });
     qmControl(Control(QStringLiteral("C_INVEST_TYPE")))->setOnValidate([this] { return investTypeAllowed(); });
+    qmControl(Control(QStringLiteral("L_ORG_ID")))->setOnValidate([this] {
+        return companyTypesAllowed(QStringLiteral("公司"));
+    });
     qmControl(Control(QStringLiteral("VC_FAIMP_SOURCE")))->setOnValidate([this] {
         const QString synonym = Value(QStringLiteral("VC_FAIMP_SOURCE"));
         if (toGbk(synonym).size() > 32) {
@@ -162,6 +165,15 @@ bool TFundInfoEditForm::investTypeFits(QString& typeNames, QString& companyTypeN
     typeNames = GetInverstNames(type);
     companyTypeNames = GetInverstNames(types);
     return false;
+}
+
+bool TFundInfoEditForm::companyTypesAllowed(const QString& companyWord) {
+    QString type;
+    QString types;
+    return investTypeFits(type, types) ||
+           refuse(QStringLiteral("'投资类型'[") + type + QStringLiteral("]与所属") + companyWord +
+                      QStringLiteral("所支持的投资类型[") + types + QStringLiteral("]不匹配."),
+                  nullptr, QString());
 }
 
 bool TFundInfoEditForm::investTypeAllowed() {

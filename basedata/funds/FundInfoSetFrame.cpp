@@ -21,7 +21,6 @@
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
-#include "platform/controls/GridRecords.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/middleware/PackEx.h"
@@ -183,14 +182,13 @@ TFundInfoSetFrameForm::TFundInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTempla
     connect(btnLogout, &QToolButton::clicked, this, reported([this] { btnDeleteClick(btnLogout); }));
     connect(btnBaseCopy, &QToolButton::clicked, this, reported([this] { btnBaseCopyClick(); }));
     connect(pgClient, &QTabWidget::currentChanged, this, &TFundInfoSetFrameForm::pgClientChange);
+    // The status is read from the record, so that the row is red also while its column is hidden.
     const auto red = [](TDBGridEh* grid) {
         grid->OnGetCellParams = [grid](int, int row, QFont&, QColor&, QColor& text) {
-            const QList<TColumnEh>& shown = grid->Columns();
-            for (int column = 0; column < shown.size(); ++column) {
-                if (shown[column].FieldName == u"C_FUND_STATUS" &&
-                    grid->Records()->cellText(row, column).trimmed() == u"5") {
-                    text = Qt::red;
-                }
+            const TQmDataSet* data = grid->DataSet();
+            const TField* status = data && data->Active() ? data->FindField(QStringLiteral("C_FUND_STATUS")) : nullptr;
+            if (status && data->RecordText(grid->model().recordOfRow(row), status->Index()).trimmed() == u"5") {
+                text = Qt::red;
             }
         };
     };

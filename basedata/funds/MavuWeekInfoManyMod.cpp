@@ -113,20 +113,32 @@ QString TMavuWeekInfoManyModForm::integerList(const TfmListFrame* picker) {
     return numbers.join(u',');
 }
 
-void TMavuWeekInfoManyModForm::runTogether(const QStringList& statements) {
+void TMavuWeekInfoManyModForm::runTogether(const QList<TStep>& statements) {
     QString block = QStringLiteral(" begin ");
-    for (const QString& statement : statements) {
-        WriteHostLog(5, statement);
-        block += statement + QStringLiteral("; ");
+    for (const TStep& step : statements) {
+        WriteHostLog(5, step.sql);
+        block += step.sql + QStringLiteral("; ");
     }
     block += QStringLiteral(" commit; exception when others then rollback; raise; end;");
     try {
         ExecuteSQLCmd(block);
     } catch (const MavuError& error) {
-        const QString text = error.message() + QStringLiteral("\r\n出错SQL: ") + block;
-        const QString context = kPrefix + QStringLiteral("btnOkClick修改境外周时间模板表出错");
-        WriteLogLine(context + QStringLiteral("!") + text + QStringLiteral("\r\n"));
-        throw MavuError(context + QStringLiteral("出错!") + text);
+        // The block undid every statement; the first that fails on its own, undone again, is the one
+        // the failure is told of. When each runs alone, the last failed after the others.
+        QString message = error.message();
+        qsizetype failed = statements.size() - 1;
+        for (qsizetype i = 0; i < failed; ++i) {
+            try {
+                ExecuteSQLCmd(QStringLiteral(" begin ") + statements[i].sql + QStringLiteral("; rollback; end;"));
+            } catch (const MavuError& alone) {
+                message = alone.message();
+                failed = i;
+            }
+        }
+        const TStep& step = statements[failed];
+        const QString text = QStringLiteral("!") + message + QStringLiteral("\r\n出错SQL: ") + step.sql;
+        WriteLogLine(kPrefix + step.logged + text + QStringLiteral("\r\n"));
+        throw MavuError(kPrefix + step.raised + text);
     }
 }
 
@@ -144,18 +156,22 @@ void TMavuWeekInfoManyModForm::btnOkClick(QObject*) {
     const QString weekdays = integerList(fmdctnryLWeekdayNo);
     const QString open = QString::number(dtpOpenTime->TimeInt());
     const QString close = QString::number(dtpCloseTime->TimeInt());
-    runTogether({QStringLiteral(" update tmavuweektimetemplate  set l_begin_open_time= ") + open +
-                     QStringLiteral(" ,l_end_open_time= ") + close + QStringLiteral(" ,l_begin_close_time=") + close +
-                     QStringLiteral(" ,l_end_close_time=") + open + QStringLiteral(" ,vc_remark= ") +
-                     QuotedStr(edtRemark->text()) + QStringLiteral(" where c_market_no= ") + market +
-                     QStringLiteral(" and l_kind_no in(") + kinds + u')' + QStringLiteral(" and l_weekday_no in(") +
-                     weekdays + u')',
-                 // Each kind from its own current business date on.
-                 QStringLiteral(" delete  from tmavuweektradetime tw where tw.l_business_date >= (select "
-                                "td.l_current_business_date from tmavumarkettradedate td  where td.l_kind_no = "
-                                "tw.l_kind_no and td.c_market_no = tw.c_market_no)") +
-                     QStringLiteral(" and tw.l_kind_no in( ") + kinds + u')' + QStringLiteral(" and tw.c_market_no=") +
-                     market});
+    runTogether(
+        {{QStringLiteral(" update tmavuweektimetemplate  set l_begin_open_time= ") + open +
+              QStringLiteral(" ,l_end_open_time= ") + close + QStringLiteral(" ,l_begin_close_time=") + close +
+              QStringLiteral(" ,l_end_close_time=") + open + QStringLiteral(" ,vc_remark= ") +
+              QuotedStr(edtRemark->text()) + QStringLiteral(" where c_market_no= ") + market +
+              QStringLiteral(" and l_kind_no in(") + kinds + u')' + QStringLiteral(" and l_weekday_no in(") + weekdays +
+              u')',
+          QStringLiteral("btnOkClick修改境外周时间模板表出错"),
+          QStringLiteral("btnOkClick修改境外周时间模板表出错出错")},
+         // Each kind from its own current business date on.
+         {QStringLiteral(" delete  from tmavuweektradetime tw where tw.l_business_date >= (select "
+                         "td.l_current_business_date from tmavumarkettradedate td  where td.l_kind_no = "
+                         "tw.l_kind_no and td.c_market_no = tw.c_market_no)") +
+              QStringLiteral(" and tw.l_kind_no in( ") + kinds + u')' + QStringLiteral(" and tw.c_market_no=") + market,
+          QStringLiteral("btnOkClick删除tmavuweektradetime数据出错"),
+          QStringLiteral("btnOkClick删除tmavuweektradetime数据出错")}});
     GenerateWeekTradeTimes(kPrefix + QStringLiteral("btnOkClick"));
     SetModalResult(QDialog::Accepted);
 }

@@ -33,5 +33,12 @@ private:
     /// The picker's chosen codes checked as integers, joined by ','.
     static QString integerList(const TfmListFrame* picker);
     /// Writes each statement to the host log and runs them in one block; a failure is logged and raised.
-    static void runTogether(const QStringList& statements);
+    /// A statement of the batch with the texts its failure is logged and raised with.
+    struct TStep {
+        QString sql;
+        QString logged;
+        QString raised;
+    };
+    /// Runs the statements in one block; a failure is told with the texts of the statement that failed.
+    static void runTogether(const QList<TStep>& statements);
 };

@@ -39,7 +39,7 @@ void GenerateWeekTradeTimes(const QString& prefix) {
         steps += QStringLiteral(",3");
         if (query.ParamByName(QStringLiteral("l_result"))->Value().toInt() != 0) {
             steps += QStringLiteral(",4");
-            hostMessage(QStringLiteral("存储过程sp_mavu_generfuturetrade调用失败,错误编号：") +
+            hostMessage(prefix + QStringLiteral("存储过程sp_mavu_generfuturetrade调用失败,错误编号：") +
                         query.ParamByName(QStringLiteral("l_error_code"))->Value().toString());
         }
         steps += QStringLiteral(",5");

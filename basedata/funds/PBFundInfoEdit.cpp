@@ -128,12 +128,7 @@ TPBFundInfoEditForm::TPBFundInfoEditForm(QWidget* owner) : TFundInfoEditForm(own
     }
     qmControl(Control(QStringLiteral("VC_PERMIT_MARKET")))->setOnValidate([this] { return marketsKept(); });
     qmControl(Control(QStringLiteral("L_ORG_ID")))->setOnValidate([this] {
-        QString type;
-        QString types;
-        return investTypeFits(type, types) ||
-               refuse(QStringLiteral("'投资类型'[") + type + QStringLiteral("]与所属") + GetCompanyCaption() +
-                          QStringLiteral("所支持的投资类型[") + types + QStringLiteral("]不匹配."),
-                      nullptr, QString());
+        return companyTypesAllowed(GetCompanyCaption());
     });
 }
 

@@ -42,10 +42,16 @@ TQuerySpecialTagForm::TQuerySpecialTagForm(QWidget* owner)
         return TPairs{{QStringLiteral("-1"), QStringLiteral("所有") + GetFundCaption()}} + FundPairs();
     });
     fmAsset->SetMultiSelect(true);
-    fmAsset->SetDataSource([this] {
-        return TPairs{{QStringLiteral("-1"), QStringLiteral("所有资产单元")}} + AssetPairs(fmFund->GetValue());
-    });
-    fmFund->setOnChange([this] { fmAsset->Refresh(); });
+    // The unit items carry the unit number as their third part.
+    const auto assetItems = [this] {
+        QStringList items = {QStringLiteral("-1|所有资产单元|-1")};
+        for (const auto& [code, name] : AssetPairs(fmFund->GetValue())) {
+            items.append(code + u'|' + name + u'|' + code);
+        }
+        return items;
+    };
+    fmAsset->SetItems(assetItems());
+    fmFund->setOnChange([this, assetItems] { fmAsset->SetItems(assetItems()); });
     auto* layout = new QFormLayout(pnlCtl);
     layout->addRow(QStringLiteral("交易市场:"), fmMarket);
     layout->addRow(QStringLiteral("区域编号:"), fmArea);

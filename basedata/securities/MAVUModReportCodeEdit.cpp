@@ -1,5 +1,8 @@
 #include "basedata/securities/MAVUModReportCodeEdit.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QFormLayout>
 
 #include "common/SysPublic.h"
@@ -10,12 +13,24 @@
 
 namespace {
 
-/// Fills a pattern's "%s" comparison, "%d" date and quoted "'%s'" ISIN; the ISIN goes in through the quoting
-/// routine, so that no value can change the statement.
-QString filled(QString pattern, const QString& comparison, int date, const QString& isin) {
-    return pattern.replace(QStringLiteral("'%s'"), QuotedStr(isin))
-        .replace(QStringLiteral("%s"), comparison)
-        .replace(QStringLiteral("%d"), QString::number(date));
+/// Fills a pattern's "%s" comparison, "%d" date and quoted "'%s'" ISIN in one pass over the pattern, so that
+/// nothing filled in is read as a placeholder again; the ISIN goes in through the quoting routine.
+QString filled(const QString& pattern, const QString& comparison, int date, const QString& isin) {
+    const QList<std::pair<QString, QString>> placeholders = {
+        {QStringLiteral("'%s'"), QuotedStr(isin)}, {QStringLiteral("%s"), comparison}, {QStringLiteral("%d"), QString::number(date)}};
+    QString text;
+    for (qsizetype at = 0; at < pattern.size();) {
+        const auto found = std::find_if(placeholders.begin(), placeholders.end(), [&](const auto& placeholder) {
+            return QStringView(pattern).sliced(at).startsWith(placeholder.first);
+        });
+        if (found == placeholders.end()) {
+            text += pattern[at++];
+        } else {
+            text += found->second;
+            at += found->first.size();
+        }
+    }
+    return text;
 }
 
 TQmEdit* readOnlyEdit(QWidget* parent, const char* name, const char* keyword) {

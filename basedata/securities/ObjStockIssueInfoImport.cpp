@@ -247,6 +247,9 @@ void TStockIssueInfoImport::LoadLookups() {
 void TStockIssueInfoImport::runBlock(QString& statements, int& rows) {
     try {
         ExecuteADOSQL(*m_query, block(statements), 20);
+        for (const QString& key : m_blockRelated) {
+            m_createdRelated.insert(key, true);
+        }
         m_progress->AddCount(TQmImportDataProgressFrm::ckSuccess, rows);
     } catch (const std::exception& error) {
         m_progress->AddInfo(QStringLiteral("证券发行信息导入出错,详细信息请查看操作日志！"));
@@ -256,6 +259,8 @@ void TStockIssueInfoImport::runBlock(QString& statements, int& rows) {
             QStringLiteral("错误:") + errorMessage(error) + QStringLiteral(",出错SQL:") + statements, *m_query);
         m_progress->AddCount(TQmImportDataProgressFrm::ckException, rows);
     }
+    // A failed block wrote none of its related securities: a later row creates them again.
+    m_blockRelated.clear();
     statements.clear();
     rows = 0;
 }
@@ -266,6 +271,7 @@ bool TStockIssueInfoImport::Execute() {
     m_rows.clear();
     m_newCodes.clear();
     m_createdRelated.clear();
+    m_blockRelated.clear();
     m_sourceRows = 0;
     TStockIssueInfoImpProgressForm& progress = *m_progress;
     progress.StartRun();

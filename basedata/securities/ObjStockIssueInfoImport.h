@@ -117,6 +117,7 @@ private:
     QHash<QString, QString> m_issueDates;              ///< inter code -> l_pay_limit_date of the stored issues
     QHash<QString, std::pair<int, int>> m_codeLengths; ///< market -> l_length_min, l_length_max
     QHash<QString, QString> m_newCodes;    ///< "market|code" -> inter code generated for a new related security
-    QHash<QString, bool> m_createdRelated; ///< "market|code" of related securities whose insert a row carries
+    QHash<QString, bool> m_createdRelated; ///< "market|code" of related securities a block that ran wrote
+    QStringList m_blockRelated;            ///< "market|code" of related securities the pending block carries
     QStringList m_pendingRelated;          ///< the new related securities of the last security statements
 };

@@ -62,7 +62,7 @@ QString paymentsPerYear(const QString& interval) {
 
 QString TStockIssueInfoImport::stockOf(const QString& code, const QString& market) {
     const QString key = market + u'|' + code;
-    if (m_createdRelated.contains(key)) {
+    if (m_createdRelated.contains(key) || m_blockRelated.contains(key)) {
         return m_newCodes.value(key);
     }
     return FetchSQL(*m_query, QStringLiteral("select vc_inter_code from tstockinfo where c_market_no = ") +
@@ -114,9 +114,7 @@ QString TStockIssueInfoImport::BuildRowSQL(StockIssueInfo& row) {
         }
         sql = issueInsertSQL(row, interCode) + security;
     }
-    for (const QString& key : m_pendingRelated) {
-        m_createdRelated.insert(key, true);
-    }
+    m_blockRelated += m_pendingRelated;
     return sql + BuildInquirySQL(row, interCode) + BuildBondSQL(row, interCode);
 }
 
@@ -223,13 +221,14 @@ std::optional<QString> TStockIssueInfoImport::relatedCode(const StockIssueInfo& 
         return existing;
     }
     const QString value = code + u',' + market;
+    // The run counts the row's one failure when its statement comes back empty.
     if (market != u"1" && market != u"2") {
-        refuse(row, caption, value, marketMessage);
+        m_progress->AddRowError(row.Row, caption, value, marketMessage);
         return std::nullopt;
     }
     const QString type = GetStockTypeByMask(market, code, *m_query);
     if (type.isEmpty()) {
-        refuse(row, caption, value, text("找不到对应的证券类别"));
+        m_progress->AddRowError(row.Row, caption, value, text("找不到对应的证券类别"));
         return std::nullopt;
     }
     const QString key = market + u'|' + code;

@@ -28,7 +28,7 @@
 namespace {
 
 __attribute__((constructor)) void DbfLoadServicesAttach() {
-    registerDbfLoadServices();
+    registerDbfLoadServices(BulkLoadTables());
 }
 
 __attribute__((destructor)) void DbfLoadServicesDetach() {
@@ -95,6 +95,10 @@ std::unique_ptr<mavu::office::SheetReader> openWorkbook(const QString& path) {
 }
 
 } // namespace
+
+QStringList BulkLoadTables() {
+    return {QStringLiteral("tstockinfo_import")};
+}
 
 void WriteDealDeskLog(const QString& text) {
     QFile file(mavu::Settings::besideHost(QStringLiteral("dealdesk.log")));
@@ -238,8 +242,10 @@ void TExecSQL1::DoImport() {
 QString TExecSQL1::callService(const QString& service, const QString& request) const {
     QString reply;
     if (Dbftuxedo::CallService(service, request, reply) != 0) {
-        WriteDealDeskLog(QStringLiteral("导入dbf文件调用[") + service + QStringLiteral("]服务出错：") + reply);
-        throw MavuError(reply);
+        // The failure names the service, so that a reply without a text still tells what failed.
+        const QString failure = QStringLiteral("导入dbf文件调用[") + service + QStringLiteral("]服务出错：") + reply;
+        WriteDealDeskLog(failure);
+        throw MavuError(failure);
     }
     return reply;
 }
@@ -259,15 +265,17 @@ void TExecSQL1::beginUpload() {
     QString failure;
     for (int attempt = 0; attempt < 3 && m_fileName.isEmpty(); ++attempt) {
         try {
-            const TqmPackage reply(callService(QStringLiteral("svc_begin_impt"), request.GetText()));
+            const QString replyText = callService(QStringLiteral("svc_begin_impt"), request.GetText());
+            const TqmPackage reply(replyText);
             QString text;
             reply.GetItem(QStringLiteral("ErrMsg"), text);
             reply.GetItem(QStringLiteral("FileName"), m_fileName);
-            if (text.contains(QStringLiteral("后台服务器硬盘空间不足"))) {
+            // The whole reply is tested: the server may say it in any of its fields.
+            if (replyText.contains(QStringLiteral("后台服务器硬盘空间不足"))) {
                 m_fileName.clear();
-                ShowInfoBox(text);
+                ShowInfoBox(replyText);
             }
-            failure = text;
+            failure = text.isEmpty() ? QStringLiteral("导入dbf文件调用[svc_begin_impt]服务出错：") + replyText : text;
         } catch (const MavuError& e) {
             failure = e.message();
         }

@@ -141,3 +141,5 @@ private:
 
 /// One line of the loader log "dealdesk.log" beside the host.
 void WriteDealDeskLog(const QString& text);
+/// The staging tables the loader's users load into: the only tables its upload service accepts.
+QStringList BulkLoadTables();

@@ -150,8 +150,11 @@ PushOutcome pushRows(int typeIndex, const QString& tableName, const QString& whe
         int status = 1;
         while (!query->Eof()) {
             ++count;
-            const QString element =
-                QStringLiteral("<data%1>").arg(count) + rowText(*query) + QStringLiteral("</data%1>").arg(count);
+            // The row's packet text goes in as an escaped value, so that the server's reading of the
+            // message gives it back unchanged whatever its values hold.
+            TqmPackage wrapped;
+            wrapped.Add(QStringLiteral("data%1").arg(count), rowText(*query));
+            const QString element = wrapped.GetText();
             data += element;
             bytes += int(toGbk(element).size());
             query->Next();

@@ -27,10 +27,25 @@ QString captionText(QString text) {
     return text;
 }
 
+/// The label of the form row whose field is `item` or a row layout holding it (an edit with its unit).
+QLabel* rowLabel(QFormLayout* form, QWidget* item) {
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(item))) {
+        return label;
+    }
+    for (int row = 0; row < form->rowCount(); ++row) {
+        QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+        QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
+        if (field && field->layout() && field->layout()->indexOf(item) >= 0 && label) {
+            return qobject_cast<QLabel*>(label->widget());
+        }
+    }
+    return nullptr;
+}
+
 QString formLabel(QWidget* control) {
     for (QWidget* item = control; item && item->parentWidget(); item = item->parentWidget()) {
         if (auto* form = qobject_cast<QFormLayout*>(item->parentWidget()->layout())) {
-            if (auto* label = qobject_cast<QLabel*>(form->labelForField(item))) {
+            if (QLabel* label = rowLabel(form, item)) {
                 return label->text();
             }
         }

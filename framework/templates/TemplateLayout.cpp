@@ -161,3 +161,10 @@ QWidget* QueryRangeRow(QWidget* parent, QWidget* from, QWidget* to, const QStrin
     }
     return row;
 }
+
+QHBoxLayout* WithUnit(QWidget* window, QWidget* edit, const QString& unit) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit);
+    row->addWidget(new QLabel(unit, window));
+    return row;
+}

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QToolButton;
@@ -35,6 +36,8 @@ QFrame* TemplatePanel(QWidget* parent, const char* name);
 /// A flat tool button and a typed button, named `name`, in `parent`.
 QToolButton* TemplateToolButton(QWidget* parent, const char* name, const QString& text);
 TQmBitBtn* TemplateBitButton(QWidget* parent, const char* name, const QString& text);
+/// An edit with its unit text ("%", "‰", "元") in a label behind it.
+QHBoxLayout* WithUnit(QWidget* window, QWidget* edit, const QString& unit);
 /// Lays the form out: pnlBase fills it, the title band on top of the client panel.
 void LayOutTemplateForm(QWidget* form, QFrame* pnlBase, const TTemplateTitle& title, QFrame* pnlClient);
 

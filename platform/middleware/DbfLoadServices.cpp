@@ -15,9 +15,14 @@ namespace {
 const QString kControlSuffix = QStringLiteral(".ctl");
 const QString kDataSuffix = QStringLiteral(".dat");
 
-bool isIdentifier(const QString& name) {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,29}$"));
-    return identifier.match(name).hasMatch();
+/// The tables an upload may load into, in lower case.
+QStringList& loadTables() {
+    static QStringList tables;
+    return tables;
+}
+
+bool isLoadTable(const QString& name) {
+    return loadTables().contains(name.toLower());
 }
 
 QString requestText(const ServiceContext& context, const char* name) {
@@ -81,7 +86,7 @@ int beginImport(ServiceContext& context) {
     const QString table = requestText(context, "vc_table_name");
     const QString fieldList = requestText(context, "vc_field_list");
     const QString direct = requestText(context, "vc_impt_direct");
-    if (!isIdentifier(table) || (direct != u"TRUE" && direct != u"FALSE")) {
+    if (!isLoadTable(table) || (direct != u"TRUE" && direct != u"FALSE")) {
         throw MavuError(QStringLiteral("svc_begin_impt：表名或导入方式不合法"));
     }
     parseFieldList(fieldList);
@@ -119,7 +124,7 @@ int endTransfer(ServiceContext& context) {
     const QString controlPath = uploadPath(baseName, kControlSuffix);
     const QString dataPath = uploadPath(baseName, kDataSuffix);
     const QStringList control = QString::fromUtf8(readFile(controlPath)).split(u'\n');
-    if (control.size() != 3 || !isIdentifier(control.at(0))) {
+    if (control.size() != 3 || !isLoadTable(control.at(0))) {
         throw MavuError(QStringLiteral("上传控制文件有误：") + baseName);
     }
     const std::vector<ControlField> fields = parseFieldList(control.at(1));
@@ -159,7 +164,11 @@ std::vector<std::pair<QString, ServiceRegistry::Handler>> dbfLoadServices() {
 
 } // namespace
 
-void registerDbfLoadServices() {
+void registerDbfLoadServices(const QStringList& tables) {
+    loadTables().clear();
+    for (const QString& table : tables) {
+        loadTables().append(table.toLower());
+    }
     for (auto& [name, handler] : dbfLoadServices()) {
         ServiceRegistry::instance().registerService(name, std::move(handler));
     }

@@ -9,8 +9,9 @@
 // "<name>.dat" (the data lines). A data line holds each value in double quotes, an inner double quote doubled,
 // the values separated by ','; a line break inside a quoted value belongs to the value; lines end with CR LF.
 
-/// Registers the three handlers with the service bus / takes them off again.
-void registerDbfLoadServices();
+/// Registers the three handlers with the service bus / takes them off again. An upload loads only into one of
+/// `tables` (compared without regard to case): a packet naming any other table is refused.
+void registerDbfLoadServices(const QStringList& tables);
 void unregisterDbfLoadServices();
 
 /// The folder the uploads are kept in ("dbfload" beside the host).

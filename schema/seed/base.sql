@@ -44,6 +44,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60388, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60404, '0', '融资限额');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60413, null, '证券导入可更新的证券类别');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60432, '0', '股指期货止损比例');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60520, '0', '合约规则导入市场列(0内部编号,1市场代码,2市场ISO代码)');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60539, null, '其它评级一标题');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60540, null, '其它评级二标题');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60591, null, '财务净值名称模式');

@@ -170,3 +170,14 @@ QString PendingListSQL(const QString& selectText, const TSQLParams& tables, cons
            QStringLiteral("  and checktable.c_check_flag = '1' ") + join + parts.groupBy + QLatin1Char(' ') +
            parts.orderBy;
 }
+
+QString ReviewDateSQL(const QString& column) {
+    return QStringLiteral("to_char(to_date(%1,'yyyymmdd'),'yyyy-mm-dd')").arg(column);
+}
+
+QString ReviewTimeSQL(const QString& column) {
+    const QString padded = QStringLiteral("to_char(%1,'fm000000')").arg(column);
+    return QStringLiteral("case when %1 is null then null else substr(%2,1,2)||':'||substr(%2,3,2)||':'||"
+                          "substr(%2,5,2) end")
+        .arg(column, padded);
+}

@@ -20,3 +20,9 @@ QString ExpandStarColumns(const QString& selectText, const TTableFieldNames& fie
 /// The merged select of `selectText` (already expanded) over the tables; `cancelWord` labels
 /// cancel entries.
 QString PendingListSQL(const QString& selectText, const TSQLParams& tables, const QString& cancelWord);
+
+/// The review lists' text of a yyyymmdd date column: "yyyy-mm-dd"; null for a null date.
+QString ReviewDateSQL(const QString& column);
+/// The review lists' text of a hhmmss time column: "hh:mm:ss", a time before 10 o'clock padded; null for a
+/// null time.
+QString ReviewTimeSQL(const QString& column);

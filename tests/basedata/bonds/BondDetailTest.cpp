@@ -61,6 +61,25 @@ TEST_F(BondDetailTest, IsRegisteredForThePropertyButton) {
     EXPECT_NE(qobject_cast<TfrmBondDetail*>(window.get()), nullptr);
 }
 
+// Stock type 7 is named in two markets ("国债", "美国国债"): its rate is one row, the type one item.
+TEST_F(BondDetailTest, AStockTypeOfSeveralMarketsIsListedOnce) {
+    execute(QStringLiteral("insert into tbonddetailproperty (l_date, c_tax_type, c_plan_type, c_stock_type, "
+                           "en_interest_tax, l_modify_date) values (20261201, '0', '*', '7', 0.1, 20261201)"));
+    m_form = std::make_unique<TfrmBondDetail>();
+    QStringList listed;
+    for (m_form->qryDetail->First(); !m_form->qryDetail->Eof(); m_form->qryDetail->Next()) {
+        listed.append(m_form->qryDetail->FieldByName(QStringLiteral("c_tax_type"))->AsString() + u'|' +
+                      m_form->qryDetail->FieldByName(QStringLiteral("c_stock_type"))->AsString());
+    }
+    EXPECT_EQ(listed, QStringList({"0|7", "0|8", "1|8", "1|9"}));
+    QStringList types;
+    for (const QString& item : m_form->fmStockType->Items()) {
+        types.append(item.section(u'|', 0, 0));
+    }
+    types.sort();
+    EXPECT_EQ(types, QStringList({"7", "8", "9"}));
+}
+
 TEST_F(BondDetailTest, AddStoresTheFractionAndListsThePercent) {
     m_form->btnAdd->click();
     enterPair("0", "9", "20");

@@ -6,6 +6,7 @@
 
 #include "basedata/bonds/BondSchedules.h"
 #include "framework/FrameRegistry.h"
+#include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
@@ -174,5 +175,19 @@ TEST_P(PercentTest, ShiftsTheDecimalPointOnTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, PercentTest, testing::ValuesIn(kPercents), testsupport::byLabel);
+
+const testsupport::LabelledText kNoPercents[] = {
+    {{"Empty"}, ""},           {{"Letters"}, "abc"},        {{"TwoPoints"}, "1.2.3"},
+    {{"Statement"}, "1;drop"}, {{"Condition"}, "1 or 1=1"}, {{"SignAlone"}, "-"},
+};
+
+class NoPercentTest : public testing::TestWithParam<testsupport::LabelledText> {};
+
+// The text is spliced into statements as a number: anything else is refused.
+TEST_P(NoPercentTest, IsRefused) {
+    EXPECT_THROW(PercentToFraction(QString::fromLatin1(GetParam().text)), MavuError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, NoPercentTest, testing::ValuesIn(kNoPercents), testsupport::byLabel);
 
 } // namespace

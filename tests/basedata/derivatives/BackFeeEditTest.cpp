@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include "basedata/derivatives/BackFeeSetFrame.h"
+#include "framework/templates/ControlValidation.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"
@@ -62,6 +64,37 @@ TEST_F(BackFeeEditTest, RatesAreStoredAsFractionsAndShownAgainInPerMille) {
     });
     m_frame.btnModifyClick();
     EXPECT_EQ(shown, QStringLiteral("0.3|5"));
+}
+
+/// The text of the label laid out right behind `edit` in its row; empty when there is none.
+QString unitBehind(QWidget& form, QWidget* edit) {
+    for (QHBoxLayout* row : form.findChildren<QHBoxLayout*>()) {
+        const int at = row->indexOf(edit);
+        auto* label = at >= 0 && at + 1 < row->count() ? qobject_cast<QLabel*>(row->itemAt(at + 1)->widget()) : nullptr;
+        if (label) {
+            return label->text();
+        }
+    }
+    return QString();
+}
+
+// The rate captions name the rate alone; its unit is a label of its own behind the edit.
+TEST_F(BackFeeEditTest, TheRateUnitsAreLabelsBehindTheirEdits) {
+    QStringList captions;
+    QStringList units;
+    m_ui.pushDialog([&](QDialog& dialog) {
+        auto& form = static_cast<TBackFeeEditForm&>(dialog);
+        for (QWidget* edit :
+             {static_cast<QWidget*>(form.edtPREFERENCE_AMOUNT_RATIO), static_cast<QWidget*>(form.QmEdtbalance),
+              static_cast<QWidget*>(form.edtPREFERENCE_BALANCE_RATIO), static_cast<QWidget*>(form.QmEdtface)}) {
+            captions.append(ControlCaption(edit));
+            units.append(unitBehind(form, edit));
+        }
+        dialog.reject();
+    });
+    m_frame.btnAddClick();
+    EXPECT_EQ(captions, QStringList({"优惠后成交数量比例", "成交金额比例", "优惠后成交金额比例", "成交面值比例"}));
+    EXPECT_EQ(units, QStringList({"% ", "‰", "‰", "‰"}));
 }
 
 TEST_F(BackFeeEditTest, SeatStockholderAndAnEmptySecurityAreStoredAsTheSentinel) {

@@ -95,6 +95,12 @@ TEST_F(ContractRuleDetailImportTest, EachFailingRowIsListedWithItsTextAndADuplic
     EXPECT_EQ(logRows(), QStringList{QStringLiteral("合约规则明细导入|合约规则明细批量导入成功3条，失败6条")});
 }
 
+// The import reads the parameter of its market column; the seed holds it at its default.
+TEST_F(ContractRuleDetailImportTest, TheSeedHoldsTheMarketColumnParameter) {
+    EXPECT_EQ(rows(QStringLiteral("select vc_value from tsysparameter where l_serial_no = 60520")),
+              QStringList{QStringLiteral("0")});
+}
+
 TEST_F(ContractRuleDetailImportTest, ASheetWithOnlyItsTitleRowStillWritesTheLogRow) {
     import({});
     EXPECT_EQ(details(), QStringList());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "basedata/derivatives/SwapCoefficientSetFrame.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
@@ -37,8 +39,9 @@ TEST_F(SwapCoefficientTest, ANewRowStartsOneToOneInCategoryZeroWithNoLines) {
         for (TQmEdit* line : form.edtLines) {
             seen << line->GetAsString();
         }
-        form.edtPercents[1]->SetAsString(QStringLiteral("35"));
-        form.edtPercentChange(1);
+        // Typed as the operator does, so that the field's change reaches its hidden fraction.
+        form.edtPercents[1]->selectAll();
+        QTest::keyClicks(form.edtPercents[1], QStringLiteral("35"));
         form.btnOk->click();
     });
     m_frame.btnAddClick();
@@ -56,7 +59,7 @@ TEST_F(SwapCoefficientTest, ASecondRowOfACategoryIsRefused) {
     m_ui.pushDialog([](QDialog& dialog) { static_cast<TSwapCoefficientEditForm&>(dialog).btnOk->click(); });
     m_frame.btnAddClick();
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tkrelswapratio")), QStringList{QStringLiteral("1")});
-    EXPECT_FALSE(boxTexts().isEmpty());
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("已存在该记录")});
 }
 
 struct RatioCase : testsupport::LabelledCase {

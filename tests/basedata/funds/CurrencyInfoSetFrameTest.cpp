@@ -3,6 +3,7 @@
 #include "basedata/funds/CurrencyInfoSetFrame.h"
 
 #include <memory>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,42 @@ TEST_F(CurrencyInfoSetFrameTest, AnApprovalInAnotherHostReachesThisHostAtThePoll
     EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美元")) << "until the poll";
     mavu::memtable::pollRefresh();
     EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美金"));
+}
+
+TEST_F(CurrencyInfoSetFrameTest, TheReviewListDecodesFlagsAndFormatsDatesAndTimes) {
+    setParameter(30120, QStringLiteral("1"));
+    for (const auto& [input, currency, inputFlag, checkFlag, checked] :
+         {std::tuple{1, "USD", "1", "1", ""}, std::tuple{2, "HKD", "7", "4", ", 20240103, 141516"},
+          std::tuple{3, "USD", "3", "9", ""}}) {
+        execute(QStringLiteral("insert into tcheckcurrencyinfo (l_input_no, vc_currency_no, vc_currency_name, "
+                               "c_use_flag, l_precision) values (%1, '%2', '待复核', '1', 2)")
+                    .arg(input)
+                    .arg(QLatin1String(currency)));
+        execute(QStringLiteral("insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, "
+                               "c_input_flag, c_check_flag%1) values (%2, 20240102, 93000, 1001, '%3', '%4'%5)")
+                    .arg(*checked ? QStringLiteral(", l_check_date, l_check_time") : QString())
+                    .arg(input)
+                    .arg(QLatin1String(inputFlag), QLatin1String(checkFlag), QLatin1String(checked)));
+    }
+    login(1002);
+    TCurrencyInfoSetFrameForm* frame = open();
+    frame->CheckWhere.clear();
+    frame->pgClient->setCurrentIndex(1);
+    frame->RefreshQuery();
+    QStringList shown;
+    TQmDataSet* review = frame->queryChkInfo;
+    for (review->First(); !review->Eof(); review->Next()) {
+        QStringList values;
+        for (const char* field : {"L_INPUT_NO", "VC_INPUT_FLAG", "VC_CHECK_FLAG", "VC_INPUT_DATE", "VC_INPUT_TIME",
+                                  "VC_CHECK_DATE", "VC_CHECK_TIME"}) {
+            values.append(review->FieldByName(QString::fromLatin1(field))->AsString());
+        }
+        shown.append(values.join(u'|'));
+    }
+    shown.sort();
+    EXPECT_EQ(shown,
+              QStringList({"1|增加|未复核|2024-01-02|09:30:00||", "2|其它|无效|2024-01-02|09:30:00|2024-01-03|14:15:16",
+                           "3|修改|其它|2024-01-02|09:30:00||"}));
 }
 
 } // namespace

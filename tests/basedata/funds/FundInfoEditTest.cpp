@@ -517,6 +517,8 @@ struct FieldCheckCase : LabelledCase {
     const char* column;
     const char* value;
     const char* box;
+    /// What the operator entered before.
+    std::function<void(TFundInfoEditForm&)> enter = nullptr;
 };
 
 class FieldCheckTest : public FundInfoEditTest, public testing::WithParamInterface<FieldCheckCase> {};
@@ -526,6 +528,9 @@ TEST_P(FieldCheckTest, RefusesTheFieldWithItsText) {
     prepare(c, *this);
     bool valid = true;
     show(1, [&](TFundInfoEditForm& form) {
+        if (c.enter) {
+            c.enter(form);
+        }
         form.SetValue(QString::fromLatin1(c.column), QString::fromUtf8(c.value));
         valid = qmControl(form.Control(QString::fromLatin1(c.column)))->validate();
     });
@@ -556,8 +561,61 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        "C_INVEST_TYPE",
                        "3",
-                       "'投资类型'[持有到期类]与所属公司所支持投资类型[交易类,可供出售类]不匹配."}),
+                       "'投资类型'[持有到期类]与所属公司所支持投资类型[交易类,可供出售类]不匹配."},
+        FieldCheckCase{{"CompanyThatDoesNotSupportTheInvestmentType"},
+                       [](FundInfoEditTest& t) {
+                           t.parameter(40301, "1");
+                           t.run(QStringLiteral(
+                               "update torganizationinfo set vc_invest_types = '1,2' where l_org_id = 0"));
+                       },
+                       "L_ORG_ID",
+                       "0",
+                       "'投资类型'[持有到期类]与所属公司所支持的投资类型[交易类,可供出售类]不匹配.",
+                       [](TFundInfoEditForm& form) { form.SetValue(QStringLiteral("C_INVEST_TYPE"), QStringLiteral("3")); }}),
     byLabel);
+
+TEST_F(FundInfoEditTest, CompanySupportingTheInvestmentTypePasses) {
+    parameter(40301, "1");
+    run(QStringLiteral("update torganizationinfo set vc_invest_types = '1,3' where l_org_id = 0"));
+    bool valid = false;
+    show(1, [&](TFundInfoEditForm& form) {
+        form.SetValue(QStringLiteral("C_INVEST_TYPE"), QStringLiteral("3"));
+        valid = qmControl(form.Control(QStringLiteral("L_ORG_ID")))->validate();
+    });
+    EXPECT_TRUE(valid);
+    EXPECT_EQ(boxTexts(), QStringList());
+}
+
+TEST_F(FundInfoEditTest, RefusedEndDateIsResetToUnticked) {
+    bool valid = true;
+    bool ticked = true;
+    show(1, [&](TFundInfoEditForm& form) {
+        form.SetValue(QStringLiteral("L_OPEN_DATE"), QStringLiteral("20261224"));
+        auto* end = static_cast<TQmDateTimePicker*>(form.Control(QStringLiteral("L_END_DATE")));
+        end->SetChecked(true);
+        end->SetDateInt(20261201);
+        valid = qmControl(end)->validate();
+        ticked = end->Checked();
+    });
+    EXPECT_FALSE(valid);
+    EXPECT_FALSE(ticked);
+    EXPECT_EQ(boxTexts(), QStringList({"结束日期必须大于成立日期!"}));
+}
+
+// The OK check of the end date belongs to the page "其他信息"; on another page it is not run.
+TEST_F(FundInfoEditTest, EndDateIsCheckedAtOkOnlyOnTheOtherInformationPage) {
+    ASSERT_EQ(add([](TFundInfoEditForm& form) {
+                  enterFund(form, "1001", "ABC");
+                  form.pgFund->setCurrentWidget(form.tsBase);
+                  form.SetValue(QStringLiteral("L_OPEN_DATE"), QStringLiteral("20261224"));
+                  auto* end = static_cast<TQmDateTimePicker*>(form.Control(QStringLiteral("L_END_DATE")));
+                  end->SetChecked(true);
+                  end->SetDateInt(20261201);
+              }),
+              QDialog::Accepted)
+        << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select l_open_date, l_end_date from tfundinfo")), QStringList({"20261224|20261201"}));
+}
 
 TEST_F(FundInfoEditTest, ACodeWithAQuoteIsALiteralOfTheDuplicateCheck) {
     ASSERT_EQ(add([](TFundInfoEditForm& form) { enterFund(form, "1001", "A'B"); }), QDialog::Accepted)

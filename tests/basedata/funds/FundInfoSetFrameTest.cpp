@@ -3,6 +3,7 @@
 #include "basedata/funds/FundInfoSetFrame.h"
 
 #include <memory>
+#include <tuple>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -109,9 +110,45 @@ TEST_F(FundInfoSetFrameTest, CompanyOperatorSeesOnlyHisCompanyAndNeverTypeNine) 
     }
 }
 
-TEST_F(FundInfoSetFrameTest, TerminatedFundIsDrawnRed) {
+// The review list joins the operator table twice, which has an organisation of its own.
+TEST_F(FundInfoSetFrameTest, CompanyOperatorReviewsOnlyHisCompanysEntries) {
+    setParameter(61021, QStringLiteral("1"));
+    setParameter(30111, QStringLiteral("1"));
+    execute(QStringLiteral("insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values "
+                           "(-1, 1003, '3101', '12')"));
+    for (const auto& [input, fund, org] : {std::tuple{1, 31, 12}, std::tuple{2, 32, 0}}) {
+        execute(QStringLiteral("insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, "
+                               "c_input_flag, c_check_flag) values (%1, 20261224, 93000, 1001, '1', '1')")
+                    .arg(input));
+        execute(QStringLiteral("insert into tcheckfundinfo (l_input_no, l_fund_id, vc_fund_code, vc_fund_name, "
+                               "c_fund_type, l_org_id) values (%1, %2, 'F%2', 'F%2基金', '2', %3)")
+                    .arg(input)
+                    .arg(fund)
+                    .arg(org));
+    }
+    login(1003);
+    TFundInfoSetFrameForm* frame = open();
+    frame->pgClient->setCurrentIndex(1);
+    frame->RefreshQuery();
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(listed(frame->queryChkInfo), QStringList({"31"}));
+}
+
+struct RedCase : LabelledCase {
+    bool statusHidden;
+};
+
+class FundInfoRedRowTest : public FundInfoSetFrameTest, public testing::WithParamInterface<RedCase> {};
+
+// The status is read from the record: the row is red also while the status column is hidden.
+TEST_P(FundInfoRedRowTest, TerminatedFundIsDrawnRed) {
     execute(QStringLiteral("update tfundinfo set c_fund_status = '5' where l_fund_id = 2"));
     TFundInfoSetFrameForm* frame = open();
+    if (GetParam().statusHidden) {
+        QList<TColumnEh> columns = frame->dbgridEhInfo->Columns();
+        columns.removeIf([](const TColumnEh& column) { return column.FieldName == u"C_FUND_STATUS"; });
+        frame->dbgridEhInfo->setColumns(columns);
+    }
     QStringList colours;
     for (int row = 0; row < 3; ++row) {
         QFont font;
@@ -122,6 +159,10 @@ TEST_F(FundInfoSetFrameTest, TerminatedFundIsDrawnRed) {
     }
     EXPECT_EQ(colours, QStringList({"#000000", "#ff0000", "#000000"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Columns, FundInfoRedRowTest,
+                         testing::Values(RedCase{{"StatusShown"}, false}, RedCase{{"StatusHidden"}, true}),
+                         testsupport::byLabel);
 
 struct UseCase : LabelledCase {
     const char* table;

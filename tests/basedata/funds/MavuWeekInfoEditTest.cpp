@@ -1,5 +1,7 @@
 #include "basedata/funds/MavuWeekInfoEdit.h"
 
+#include <sqlite3.h>
+
 #include <QFile>
 
 #include "basedata/funds/MavuWeekInfoManyMod.h"
@@ -10,6 +12,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/sql/engine/MarketRoutines.h"
 #include "tests/basedata/funds/FundsFixture.h"
+#include "tests/support/LabelledCase.h"
 
 /// The weekly templates of data/weektimes.sql: kind 0 holds market 8's mark, kind 3 has reached the 28th and
 /// kind 4 the 24th; the generated rows all carry the times 1. Each run of the generation is counted; `answer`
@@ -137,6 +140,71 @@ TEST_F(MavuWeekInfoEditTest, ABatchOverKindsOfDifferentBusinessDatesDeletesEachF
     EXPECT_EQ(generated(4), QStringList({QStringLiteral("20261224|93000"), QStringLiteral("20261225|80000"),
                                          QStringLiteral("20261228|80000"), QStringLiteral("20261229|80000")}));
     EXPECT_EQ(m_generations, 1);
+}
+
+/// Runs the batch of kind 3 on Monday; the dialog's result.
+int runBatchOfKind3(mavu::host::ScriptedUiBackend& ui) {
+    ui.pushAnswer(mavu::host::MbResult::Yes);
+    ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TMavuWeekInfoManyModForm&>(dialog);
+        form.fmdctnryCMarketNo->SetValue(QStringLiteral("8"));
+        form.fmdctnryCMarketNoChange();
+        form.fmdctnryLKindNo->SetValue(QStringLiteral("3"));
+        form.fmdctnryLKindNoChange();
+        form.fmdctnryLWeekdayNo->SetValue(QStringLiteral("1"));
+        form.dtpOpenTime->SetTimeInt(80000);
+        form.dtpCloseTime->SetTimeInt(150000);
+        form.btnOk->click();
+    });
+    TMavuWeekInfoManyModForm form;
+    return form.ShowModal();
+}
+
+struct BatchFailureCase : testsupport::LabelledCase {
+    const char* trigger;
+    const char* message;
+    const char* statement;
+};
+
+class BatchFailureTest : public MavuWeekInfoEditTest, public testing::WithParamInterface<BatchFailureCase> {};
+
+// Both statements run in one block; the failure is told as that of the statement that failed, and nothing is
+// changed.
+TEST_P(BatchFailureTest, IsToldAsTheFailingStatements) {
+    const std::string trigger = std::string("create trigger refuse_batch before ") + GetParam().trigger +
+                                " begin select raise(abort, 'refused'); end";
+    ASSERT_EQ(sqlite3_exec(database().handle(), trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    const QStringList before = rows(QStringLiteral("select * from tmavuweektimetemplate order by 1, 2, 3"));
+    const QStringList times = rows(QStringLiteral("select * from tmavuweektradetime order by 1, 2, 3"));
+    EXPECT_NE(runBatchOfKind3(m_ui), QDialog::Accepted);
+    ASSERT_FALSE(boxTexts().isEmpty());
+    const QString box = boxTexts().last();
+    EXPECT_TRUE(box.startsWith(QStringLiteral("TMavuWeekInfoManyModForm.btnOkClick") +
+                               QString::fromUtf8(GetParam().message) + QStringLiteral("!")))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("出错SQL: ") + QLatin1String(GetParam().statement))) << box.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select * from tmavuweektimetemplate order by 1, 2, 3")), before);
+    EXPECT_EQ(rows(QStringLiteral("select * from tmavuweektradetime order by 1, 2, 3")), times);
+    EXPECT_EQ(m_generations, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, BatchFailureTest,
+                         testing::Values(BatchFailureCase{{"Update"},
+                                                          "update on tmavuweektimetemplate",
+                                                          "修改境外周时间模板表出错出错",
+                                                          " update tmavuweektimetemplate"},
+                                         BatchFailureCase{{"Delete"},
+                                                          "delete on tmavuweektradetime",
+                                                          "删除tmavuweektradetime数据出错",
+                                                          " delete  from tmavuweektradetime"}),
+                         testsupport::byLabel);
+
+TEST_F(MavuWeekInfoEditTest, AFailingGenerationOfTheBatchIsToldWithTheDialogsName) {
+    m_answer = std::pair{5, 100};
+    EXPECT_EQ(runBatchOfKind3(m_ui), QDialog::Accepted);
+    EXPECT_EQ(
+        boxTexts().value(1),
+        QStringLiteral("TMavuWeekInfoManyModForm.btnOkClick存储过程sp_mavu_generfuturetrade调用失败,错误编号：100"));
 }
 
 TEST_F(MavuWeekInfoEditTest, ABatchWithoutItsWeekdaysNamesThemAndChangesNothing) {

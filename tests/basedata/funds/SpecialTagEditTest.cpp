@@ -1,5 +1,7 @@
 #include "basedata/funds/SpecialTagEdit.h"
 
+#include "basedata/funds/SpecialTagQuery.h"
+
 #include "basedata/funds/MAVUInterfaceRelationEdit.h"
 #include "basedata/funds/MAVUInterfaceRelationSetFrame.h"
 #include "basedata/funds/SpecialTagSetFrame.h"
@@ -94,6 +96,17 @@ TEST_F(SpecialTagEditTest, TheGridNamesTheAllValues) {
     }
     EXPECT_EQ(shown, QStringList({QStringLiteral("所有券商"), QStringLiteral("所有区域"), QStringLiteral("所有市场"),
                                   QStringLiteral("所有基金"), QStringLiteral("所有资产单元")}));
+}
+
+// The query dialog's unit items carry the unit number as their third part, the "all" item too.
+TEST_F(SpecialTagEditTest, TheQueryListsTheUnitsWithTheirNumberAsThirdPart) {
+    TQuerySpecialTagForm form;
+    const QStringList items = form.fmAsset->Items();
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.first(), QStringLiteral("-1|所有资产单元|-1"));
+    for (const QString& item : items) {
+        EXPECT_EQ(item.section(u'|', 2), item.section(u'|', 0, 0)) << item.toStdString();
+    }
 }
 
 TEST_F(SpecialTagEditTest, ASecondRelationOfTheSameExternalValueIsRefused) {

@@ -8,6 +8,7 @@
 #include "platform/controls/QmButtons.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/basedata/securities/SecuritiesFixture.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -46,21 +47,39 @@ protected:
     TfmMAVUModReportCode m_frame;
 };
 
-TEST_F(MAVUModReportCodeTest, SwitchesTheCodeOnTheDealDateAndTheThreeTradingDaysBefore) {
+struct IsinCase : testsupport::LabelledText {};
+
+class ModReportCodeIsinTest : public MAVUModReportCodeTest, public testing::WithParamInterface<IsinCase> {};
+
+// The statements are filled in one pass: placeholders inside the ISIN stay part of its literal.
+TEST_P(ModReportCodeIsinTest, SwitchesTheCodeOnTheDealDateAndTheThreeTradingDaysBefore) {
+    const QString isin = QString::fromLatin1(GetParam().text);
+    for (const char* table : {"tstockinfo", "tstockmarketinfo", "thisstockinfo"}) {
+        execute(QStringLiteral("update %1 set vc_international_code = '%2'").arg(QLatin1String(table), isin));
+    }
+    execute(QStringLiteral("update tstockmarketinfo set vc_report_code = vc_international_code where vc_inter_code = "
+                           "'X0000009'"));
+    mavu::memtable::clearAll();
+    m_frame.RefreshQuery();
     ASSERT_EQ(m_frame.queryInfo->RecordCount(), 1);
     m_ui.pushDialog([](QDialog& dialog) { static_cast<TfrmMAVUModReportCodeEdit&>(dialog).btnOk->click(); });
     m_frame.btnModifyClick();
     EXPECT_EQ(boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select l_date, vc_inter_code, vc_report_code from tstockmarketinfo order by "
                                   "l_date, vc_inter_code")),
-              QStringList({"20261222|X0000008|TMP1", "20261223|X0000008|US1234567890", "20261224|X0000008|US1234567890",
-                           "20261225|X0000008|US1234567890", "20261228|X0000008|US1234567890"}));
+              QStringList({"20261222|X0000008|TMP1", "20261223|X0000008|" + isin, "20261224|X0000008|" + isin,
+                           "20261225|X0000008|" + isin, "20261228|X0000008|" + isin}));
     EXPECT_EQ(rows(QStringLiteral("select vc_report_code from tstockinfo where vc_inter_code = 'X0000008' union all "
                                   "select vc_report_code from thisstockinfo where vc_inter_code = 'X0000008'")),
-              QStringList({"US1234567890", "US1234567890"}));
+              QStringList({isin, isin}));
     EXPECT_TRUE(notices().contains(QStringLiteral("tstockinfo|X0000008:3"))) << notices().join(u'\n').toStdString();
     EXPECT_EQ(m_frame.queryInfo->RecordCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Isins, ModReportCodeIsinTest,
+                         testing::Values(IsinCase{{{"Plain"}, "US1234567890"}},
+                                         IsinCase{{{"HoldingPlaceholders"}, "US%d%s"}}),
+                         testsupport::byLabel);
 
 TEST_F(MAVUModReportCodeTest, AQuoteInTheIsinStaysAValue) {
     const QString sql = BuildCodeSwitchSQL(QStringLiteral("tstockinfo"), 20261228, QStringLiteral("x' or 'a'='a"));

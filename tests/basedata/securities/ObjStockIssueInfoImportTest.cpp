@@ -257,7 +257,27 @@ TEST_F(StockIssueInfoRunTest, NewRiskControlSecurityOnlyInTheExchanges) {
     run();
     EXPECT_TRUE(logged(QStringLiteral("风控关联代码，风控关联市场 [ 260098,5 ] --- 市场不是1或2，不新增风控代码!")))
         << log().toStdString();
+    // The refused row counts one failure.
+    EXPECT_TRUE(logged(QStringLiteral("成功：0条，失败：1条，"))) << log().toStdString();
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockissueinfo")), QStringList({"0"}));
+}
+
+// The first block fails with its first row; the related security that its second row carried is created
+// again by the row of the next block that names it.
+TEST_F(StockIssueInfoRunTest, ARelatedSecurityOfAFailedBlockIsCreatedByALaterRow) {
+    execute(QStringLiteral("insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, c_stock_type) "
+                           "values (20261224, '688005SH', '1', '999999', '1')"));
+    execute(QStringLiteral("insert into tstockmodel (c_market_no, vc_stockcode_mask, vc_stock_name_mask, "
+                           "c_stock_type) values ('1', '7*****', '*', 'a')"));
+    addSource({"ZQDM=688005", "SCDM=1", "ZQLB=a", "ZQFX=GXKJ"});
+    addSource({"ZQDM=688001", "SCDM=1", "ZQLB=a", "ZQFX=GXKJ", "FKDM=700009", "FKSC=1"});
+    addSource({"ZQDM=688002", "SCDM=1", "ZQLB=a", "ZQFX=GXKJ", "FKDM=700009", "FKSC=1"});
+    run();
+    EXPECT_TRUE(logged(QStringLiteral("成功：1条，失败：0条，异常：2条."))) << log().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select a.vc_report_code, b.vc_report_code from tstockinfo a, tstockinfo b where "
+                                  "a.vc_assign_code = b.vc_inter_code and a.c_market_no = '1' and a.vc_report_code "
+                                  "like '688%'")),
+              QStringList({"688002|700009"}));
 }
 
 TEST_F(StockIssueInfoRunTest, FailingBlockCountsItsRowsAsExceptions) {

@@ -8,6 +8,8 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/middleware/DbfLoadServices.h"
+#include "platform/middleware/Dbftuxedo.h"
+#include "platform/middleware/QmPackage.h"
 #include "platform/middleware/ServiceRegistry.h"
 #include "tests/basedata/securities/ImportFiles.h"
 #include "tests/common/CommonFixture.h"
@@ -28,9 +30,10 @@ protected:
                               QString::fromLatin1(GetParam().setting));
         database().executeScript("create table tloadcheck (vc_name varchar2(40), by1 varchar2(10), l_amount "
                                  "number(10), d_day date);");
+        registerDbfLoadServices(BulkLoadTables() << QStringLiteral("tloadcheck"));
     }
     void TearDown() override {
-        registerDbfLoadServices();
+        registerDbfLoadServices(BulkLoadTables());
         CommonFixture::TearDown();
     }
 
@@ -178,33 +181,83 @@ struct FailureCase : testsupport::LabelledCase {
 class ServerLoadFailureTest : public CommonFixture, public testing::WithParamInterface<FailureCase> {
 protected:
     void TearDown() override {
-        registerDbfLoadServices();
+        registerDbfLoadServices(BulkLoadTables());
         CommonFixture::TearDown();
+    }
+
+    /// Loads a sheet of one code into the staging table on the server path; the result, with the message in `msg`.
+    int loadCode(QString& msg) {
+        mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("Custom"), QStringLiteral("DBFSQLImport"),
+                              QStringLiteral("0"));
+        const QString file = m_dir.filePath(QStringLiteral("load.xlsx"));
+        EXPECT_TRUE(WriteSheet(file, {{QStringLiteral("代码")}, {QStringLiteral("600000")}}));
+        TQMInSertDbf1 loader;
+        loader.DbfName = file;
+        loader.DataTableName = QStringLiteral("tstockinfo_import");
+        loader.DataBaseName = GetMainDatabaseName();
+        loader.ImpFileMode = TImpFileMode::ifmXls;
+        loader.ShowProcessBar = false;
+        return loader.ExecuteInsert(msg);
     }
 };
 
-TEST_P(ServerLoadFailureTest, AFailedCallEndsTheLoadWithItsReply) {
-    mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("Custom"), QStringLiteral("DBFSQLImport"),
-                          QStringLiteral("0"));
-    ServiceRegistry::instance().registerService(QString::fromLatin1(GetParam().service), [](ServiceContext&) -> int {
-        throw MavuError(QStringLiteral("后台出错"));
+// A reply without a file name and without a text names the service and shows the reply.
+TEST_F(ServerLoadFailureTest, AReplyWithoutAFileNameNamesItsService) {
+    ServiceRegistry::instance().registerService(QStringLiteral("svc_begin_impt"), [](ServiceContext& context) -> int {
+        context.reply.Add(QStringLiteral("ErrMsg"), QString());
+        return 0;
     });
-    const QString file = m_dir.filePath(QStringLiteral("load.xlsx"));
-    ASSERT_TRUE(WriteSheet(file, {{QStringLiteral("代码")}, {QStringLiteral("600000")}}));
-    TQMInSertDbf1 loader;
-    loader.DbfName = file;
-    loader.DataTableName = QStringLiteral("tstockinfo_import");
-    loader.DataBaseName = GetMainDatabaseName();
-    loader.ImpFileMode = TImpFileMode::ifmXls;
-    loader.ShowProcessBar = false;
     QString msg;
-    EXPECT_EQ(loader.ExecuteInsert(msg), -1);
-    EXPECT_TRUE(msg.startsWith(QStringLiteral("导入出错："))) << msg.toStdString();
-    EXPECT_TRUE(msg.contains(QStringLiteral("后台出错"))) << msg.toStdString();
+    EXPECT_EQ(loadCode(msg), -1);
+    EXPECT_TRUE(msg.startsWith(QStringLiteral("导入出错：导入dbf文件调用[svc_begin_impt]服务出错：<ErrMsg>")))
+        << msg.toStdString();
+}
+
+// The full-disk words may stand in any field of the reply, not only in ErrMsg.
+TEST_F(ServerLoadFailureTest, AFullDiskReplyDropsTheFileNameAndIsShown) {
+    ServiceRegistry::instance().registerService(QStringLiteral("svc_begin_impt"), [](ServiceContext& context) -> int {
+        context.reply.Add(QStringLiteral("ErrMsg"), QString());
+        context.reply.Add(QStringLiteral("FileName"), QStringLiteral("upload.dat"));
+        context.reply.Add(QStringLiteral("vc_remark"), QStringLiteral("后台服务器硬盘空间不足"));
+        return 0;
+    });
+    QString msg;
+    EXPECT_EQ(loadCode(msg), -1);
+    ASSERT_EQ(m_ui.boxes().size(), 3u);
+    EXPECT_TRUE(m_ui.boxes().front().text.contains(QStringLiteral("后台服务器硬盘空间不足")))
+        << m_ui.boxes().front().text.toStdString();
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockinfo_import")), QStringList{QStringLiteral("0")});
-    EXPECT_TRUE(QString::fromUtf8(testsupport::fileBytes(mavu::Settings::besideHost(QStringLiteral("dealdesk.log"))))
-                    .contains(QStringLiteral("导入dbf文件调用[") + QString::fromLatin1(GetParam().service) +
-                              QStringLiteral("]服务出错：")));
+}
+
+// An upload packet may name only a staging table of the loader.
+TEST_F(ServerLoadFailureTest, AnUploadIntoAnotherTableIsRefused) {
+    for (const char* table : {"toperator", "tstockinfo_import"}) {
+        TqmPackage request;
+        request.Add(QStringLiteral("vc_table_name"), QString::fromLatin1(table));
+        request.Add(QStringLiteral("vc_field_list"), QStringLiteral("vc_report_code"));
+        request.Add(QStringLiteral("vc_impt_direct"), QStringLiteral("FALSE"));
+        QString reply;
+        EXPECT_EQ(Dbftuxedo::CallService(QStringLiteral("svc_begin_impt"), request.GetText(), reply) == 0,
+                  QLatin1String(table) == u"tstockinfo_import")
+            << table << ' ' << reply.toStdString();
+    }
+}
+
+// The message names the service, so that a failure without a text of its own still tells what failed.
+TEST_P(ServerLoadFailureTest, AFailedCallEndsTheLoadWithItsReply) {
+    const QString service = QString::fromLatin1(GetParam().service);
+    for (const QString& reply : {QStringLiteral("后台出错"), QString()}) {
+        registerDbfLoadServices(BulkLoadTables());
+        ServiceRegistry::instance().registerService(service,
+                                                    [reply](ServiceContext&) -> int { throw MavuError(reply); });
+        QString msg;
+        EXPECT_EQ(loadCode(msg), -1);
+        EXPECT_EQ(msg, QStringLiteral("导入出错：导入dbf文件调用[") + service + QStringLiteral("]服务出错：") + reply);
+        EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockinfo_import")), QStringList{QStringLiteral("0")});
+        EXPECT_TRUE(
+            QString::fromUtf8(testsupport::fileBytes(mavu::Settings::besideHost(QStringLiteral("dealdesk.log"))))
+                .contains(QStringLiteral("导入dbf文件调用[") + service + QStringLiteral("]服务出错：") + reply));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, ServerLoadFailureTest,

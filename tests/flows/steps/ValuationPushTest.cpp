@@ -162,6 +162,25 @@ TEST_F(ValuationPushTest, LargeTableGoesInThreePacketsEachNumberedFromOne) {
     EXPECT_EQ(calls[1].request.Value(2).toInt(), int(packets[1].rows.size()));
 }
 
+// Values that look like markup or entities reach the server as they are stored.
+TEST_F(ValuationPushTest, MarkupInAValueArrivesUnchanged) {
+    const QStringList names = {QStringLiteral("a&lt;b"), QStringLiteral("</vc_bank_name>x"),
+                               QStringLiteral("<data1>&amp;"), QStringLiteral("x > y & z")};
+    for (int bank = 0; bank < names.size(); ++bank) {
+        execute(QStringLiteral("insert into tifbankinfo (l_bank_no, vc_bank_name) values (%1, '%2')")
+                    .arg(bank + 1)
+                    .arg(names[bank]));
+    }
+    QString msg;
+    EXPECT_TRUE(PushValuationData(11, QStringLiteral("TIFbankinfo"), QString(), msg)) << msg.toStdString();
+    const std::vector<Packet> packets = packetsOf(11);
+    ASSERT_EQ(packets.size(), 1u);
+    QStringList received;
+    for (const TqmPackage& row : packets[0].rows)
+        received << item(row, "vc_bank_name");
+    EXPECT_EQ(received, names);
+}
+
 struct RefusedPush : testsupport::LabelledCase {
     int typeIndex;
     const char* table;

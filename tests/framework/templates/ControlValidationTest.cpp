@@ -193,6 +193,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     return edit;
                                 },
                                 "能直接兑换的目标币种"},
+                    CaptionCase{{"FormRowLayoutOfAnEditAndItsUnitLabel"},
+                                [](QWidget* panel) {
+                                    auto* edit = new TQmEdit(panel);
+                                    auto* row = new QHBoxLayout;
+                                    row->addWidget(edit);
+                                    row->addWidget(new QLabel(QStringLiteral("‰"), panel));
+                                    (new QFormLayout(panel))->addRow(QStringLiteral("成交面值比例:"), row);
+                                    return edit;
+                                },
+                                "成交面值比例"},
                     CaptionCase{{"GridCellToTheLeft"},
                                 [](QWidget* panel) {
                                     auto* grid = new QGridLayout(panel);
