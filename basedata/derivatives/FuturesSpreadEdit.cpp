@@ -28,7 +28,9 @@ TFuturesSpreadEditForm::TFuturesSpreadEditForm(QWidget* owner)
     edtSpreadCode->SetMaxLength(20);
     edtSpreadName->SetMaxLength(64);
     fmKind->SetDataSource(SpreadKindPairs);
-    fmKind->setAllowEmpty(false);
+    for (TQmControl* required : std::initializer_list<TQmControl*>{edtSpreadCode, edtSpreadName, fmKind}) {
+        required->setAllowEmpty(false);
+    }
     fmFirstLeg->setObjectName(QStringLiteral("fmFirstLeg"));
     fmSecondLeg->setObjectName(QStringLiteral("fmSecondLeg"));
     // The contracts of the chosen kind, of every market and state.

@@ -100,8 +100,8 @@ protected:
     /// 1001 adds BP in market c (London, no review) through the frame; the new internal code.
     QString addForeignStock() {
         database().setClock([] { return QDateTime(QDate(2026, 12, 24), QTime(10, 0)); });
-        run("insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class) values ('c', '1', "
-            "'英股', '1');");
+        run("insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, c_default_price) "
+            "values ('c', '1', '英股', '1', '1');");
         TStockInfoSetFrameForm* frame = open();
         m_ui.pushDialog([](QDialog& dialog) {
             auto& form = static_cast<TStockInfoEditForm&>(dialog);
