@@ -38,10 +38,7 @@ TContractRuleDetailInfoEditForm::TContractRuleDetailInfoEditForm(QWidget* owner)
       cboWarrantType(NewBoundControl<TQmComboBox>(pnlCtl, "cboWarrantType", "C_WARRANT_TYPE")) {
     setObjectName(QStringLiteral("frmContractRuleDetailInfoEdit"));
     fmMarket->SetDataSource([] { return ForeignMarketPairs(QStringLiteral("4r")); });
-    for (TQmControl* required :
-         std::initializer_list<TQmControl*>{fmMarket, cboType, fmKind, edtExercisePrice, cboWarrantType}) {
-        required->setAllowEmpty(false);
-    }
+    fmMarket->setAllowEmpty(false);
     fmKind->SetDataSource([this] {
         return SelectPairs(QStringLiteral("select l_kind_no,vc_kind_code||' '||vc_kind_name from tfuturekind where "
                                           "c_market_no=") +

@@ -23,9 +23,7 @@ TContractRuleInfoEditForm::TContractRuleInfoEditForm(QWidget* owner)
       edtPriceMax(NewBoundControl<TQmEdit>(pnlCtl, "edtPriceMax", "EN_EXERCISE_PRICE_MAX")) {
     setObjectName(QStringLiteral("frmContractRuleInfoEdit"));
     fmMarket->SetDataSource([] { return ForeignMarketPairs(QStringLiteral("4r")); });
-    for (TQmControl* required : std::initializer_list<TQmControl*>{fmMarket, fmKind}) {
-        required->setAllowEmpty(false);
-    }
+    fmMarket->setAllowEmpty(false);
     fmKind->SetDataSource([this] {
         return SelectPairs(QStringLiteral("select l_kind_no, vc_kind_code||' '||vc_kind_name from tfuturekind where "
                                           "c_market_no=") +

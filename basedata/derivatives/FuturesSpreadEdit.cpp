@@ -28,9 +28,7 @@ TFuturesSpreadEditForm::TFuturesSpreadEditForm(QWidget* owner)
     edtSpreadCode->SetMaxLength(20);
     edtSpreadName->SetMaxLength(64);
     fmKind->SetDataSource(SpreadKindPairs);
-    for (TQmControl* required : std::initializer_list<TQmControl*>{edtSpreadCode, edtSpreadName, fmKind}) {
-        required->setAllowEmpty(false);
-    }
+    fmKind->setAllowEmpty(false);
     fmFirstLeg->setObjectName(QStringLiteral("fmFirstLeg"));
     fmSecondLeg->setObjectName(QStringLiteral("fmSecondLeg"));
     // The contracts of the chosen kind, of every market and state.
