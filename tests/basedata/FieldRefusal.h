@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QString>
 #include <QWidget>
 
+#include "framework/templates/BaseMgntTemplateFrame.h"
 #include "platform/controls/QmControl.h"
+#include "platform/host/UiDriver.h"
 #include "tests/support/LabelledCase.h"
 
 /// A field of an edit dialog given a value its own rule refuses (empty where it is required, a number outside
@@ -23,4 +27,18 @@ inline void EnterFieldValue(QWidget& dialog, const char* name, const char* value
     TQmControl* control = qmControl(widget);
     ASSERT_NE(control, nullptr) << name;
     control->setValueAsString(QString::fromUtf8(value));
+}
+
+/// Opens the frame's current row in its edit dialog, gives the case's control its value and presses OK; true when
+/// the dialog closed saved.
+inline bool ModifyCurrentRow(TfmBaseMgntTemplateFrame& frame, mavu::host::ScriptedUiBackend& ui,
+                             const FieldRefusalCase& refused) {
+    bool saved = false;
+    ui.pushDialog([&refused, &saved](QDialog& dialog) {
+        EnterFieldValue(dialog, refused.control, refused.value);
+        dialog.findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
+        saved = dialog.result() == QDialog::Accepted;
+    });
+    frame.btnModifyClick();
+    return saved;
 }
