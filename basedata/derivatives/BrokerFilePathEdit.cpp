@@ -111,6 +111,9 @@ void TBrokerFilePathEditForm::DoFormInit() {
         picker->Refresh();
     }
     cmbBrokerIds->Refresh();
+    // The window keeps base-data files only; the stored raise-ratio choice is read by this type while the entry
+    // loads, before its own column reaches the hidden edit.
+    edtInterfaceType->SetAsString(QStringLiteral("2"));
 }
 
 void TBrokerFilePathEditForm::DoAddInit() {

@@ -78,8 +78,6 @@ void TMarginInfoEditForm::btnOkClick(QObject* sender) {
     const QString entered = edtMarginRate->GetAsString();
     edtDate->SetAsString(GetInitDateStr());
     edtInterCode->SetAsString(fmStock->GetInterCode());
-    edtMarginRate->SetNumericPrec(8);
-    edtMarginRate->SetAsString(ScaledText(entered, 0.01));
     TfrmBaseMgntOptTemplate::btnOkClick(sender);
     if (!SaveSucceeded()) {
         edtMarginRate->SetNumericPrec(6);
@@ -93,4 +91,11 @@ void TMarginInfoEditForm::btnOkClick(QObject* sender) {
                        QStringLiteral(" exception when others then ") + QStringLiteral("   rollback; ") +
                        QStringLiteral("   raise; ") + QStringLiteral(" end; "),
                    QString(), QString(), QString(), 0, -1);
+}
+
+void TMarginInfoEditForm::DoBeforeSave() {
+    // Entered in percent, stored as a fraction: converted only after the template checked the ratio as shown.
+    const QString entered = edtMarginRate->GetAsString();
+    edtMarginRate->SetNumericPrec(8);
+    edtMarginRate->SetAsString(ScaledText(entered, 0.01));
 }

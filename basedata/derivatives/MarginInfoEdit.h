@@ -33,4 +33,5 @@ public:
 protected:
     void DoFormInit() override;
     void DoModifyInit() override;
+    void DoBeforeSave() override;
 };

@@ -304,13 +304,18 @@ void TMarginInterestEditForm::btnOkClick(QObject* sender) {
     if ((Mode == 1 || (Mode == 2 && keyText() != m_keyText)) && !intervalFree()) {
         return;
     }
+    TfrmBaseMgntOptTemplate::btnOkClick(sender);
+}
+
+void TMarginInterestEditForm::DoBeforeSave() {
+    // Entered in percent, stored as fractions: converted only after the template checked the values as shown, and
+    // put back by it when the save fails.
     for (TQmEdit* rate : {edtYearRate, edtTaxRate, edtFloatingRate}) {
         storeFraction(rate, 8, false);
     }
     for (TQmEdit* bound : {edtRatioUp, edtRatioDown}) {
         storeFraction(bound, 3, true);
     }
-    TfrmBaseMgntOptTemplate::btnOkClick(sender);
 }
 
 int TMarginInterestEditForm::DoCheckInput() {

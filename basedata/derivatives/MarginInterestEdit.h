@@ -53,6 +53,7 @@ protected:
     void DoAfterLoadRecord() override;
     void DoAddInit() override;
     void DoModifyInit() override;
+    void DoBeforeSave() override;
     int DoCheckInput() override;
 
 private:

@@ -19,7 +19,10 @@ TCurrencyExchangeCodeEditForm::TCurrencyExchangeCodeEditForm(QWidget* owner)
       cboCurrencyTarget(NewBoundControl<TQmComboBox>(pnlCtl, "cboCurrencyTarget", "vc_currency_target")),
       edtUnitAmount(NewBoundControl<TQmEdit>(pnlCtl, "edtUnitAmount", "l_unit_amount")) {
     edtExchangeCode->SetMaxLength(32);
-    edtExchangeCode->setAllowEmpty(false);
+    for (TQmControl* required : std::initializer_list<TQmControl*>{edtExchangeCode, cboCodeType, cboCurrencySource,
+                                                                   cboCurrencyTarget, edtUnitAmount}) {
+        required->setAllowEmpty(false);
+    }
     edtExchangeCode->installEventFilter(this);
     cboCodeType->SetItems(CodeTypeItems());
     edtUnitAmount->SetKind(heInteger);

@@ -234,6 +234,11 @@ void TMarketInfoEditForm::DoFormInit() {
     QmEdtTimeZone->SetMin(-12);
     QmEdtTimeZone->SetMax(12);
     QmEdtTimeZone->SetAsString(QStringLiteral("8"));
+    for (TQmControl* required : std::initializer_list<TQmControl*>{
+             QmEdtTimeZone, pnlCtl->findChild<TQmComboBox*>(QStringLiteral("cboStopTrade")), cboCurrencySingle,
+             cboInstructionMultiday, cboEntrustMultiday}) {
+        required->setAllowEmpty(false);
+    }
     QmEdtTimeZone->setToolTip(QStringLiteral("正数为东时区,负数为西时区.输入范围:-12~12."));
     for (TfmDictionary* picker : pnlCtl->findChildren<TfmDictionary*>()) {
         picker->Refresh();

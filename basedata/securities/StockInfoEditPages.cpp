@@ -99,8 +99,15 @@ void TStockInfoEditForm::buildBasePage() {
     for (TQmEdit* days : {edtTotalLockDays, edtLeftLockDays}) {
         days->setReadOnly(true);
     }
-    for (TQmEdit* required : {edtReportCode, edtStockName, edtUpLimitedAmount, edtDownLimitedAmount}) {
+    for (TQmControl* required : std::initializer_list<TQmControl*>{
+             fmMarket1, fmStockType1, edtReportCode, edtStockName, fmLongStopFlag, edtFrozenCode, edtRelativeFrozenCode,
+             edtAssignCode, edtAssetRelativeCode, edtMatchRelative1Code, edtMatchRelative2Code, edtUpLimitedAmount,
+             edtDownLimitedAmount, fmDicDefaultPrice}) {
         required->setAllowEmpty(false);
+    }
+    // Given, these codes are inter codes as the linked codes are.
+    for (TQmEdit* code : {edtReferenceFaCode, edtPriceRelativeCode}) {
+        code->SetMinLength(8);
     }
     for (TQmEdit* zero : {edtUpLimitedAmount, edtDownLimitedAmount}) {
         zero->SetAsString(QStringLiteral("0"));
@@ -206,8 +213,9 @@ void TStockInfoEditForm::buildOtherPage() {
     fmDicBsFlag = NewDictionaryPicker(tsOther, "fmDicBsFlag", "c_bs_flag", 60652);
     fmHzjyFlag = NewListPicker(tsOther, "fmHzjyFlag", "c_hzjy_flag", "1|允许回转交易,2|不允许回转交易");
     fmDicStockFeeType = NewDictionaryPicker(tsOther, "fmDicStockFeeType", "c_stock_fee_type", 60682);
-    for (TQmEdit* required : {edtUpRatio, edtDownRatio, edtTotalAmount, edtTurnoverAmount, edtFairprice2, edtRepayYear,
-                              edtBuyUnit, edtSaleUnit}) {
+    for (TQmControl* required : std::initializer_list<TQmControl*>{
+             fmCurrency, fmTradeCurrency, edtUpRatio, edtDownRatio, edtTotalAmount, edtTurnoverAmount, edtFairprice2,
+             edtRepayYear, edtBuyUnit, edtSaleUnit, fmTradeActive, fmDicStockFeeType}) {
         required->setAllowEmpty(false);
     }
     for (TQmEdit* zero : {edtTotalAmount, edtFairprice2, edtRepayYear}) {
@@ -278,6 +286,7 @@ void TStockInfoEditForm::buildQuotePage() {
     edtUpLimitedPrice = price("edtUpLimitedPrice", "en_uplimited_price", 1000000);
     edtDownLimitedPrice = price("edtDownLimitedPrice", "en_downlimited_price", 1000000);
     fmDicStopFlag = NewDictionaryPicker(tsQuote, "fmDicStopFlag", "c_stop_flag", 10015);
+    fmDicStopFlag->setAllowEmpty(false);
     edtZzdPrice = price("edtZzdPrice", "en_zzd_price", 10000000);
     edtZzdPrice2 = price("edtZzdPrice2", "en_zzd_price2", 10000000);
     edtZzPrice = price("edtZzPrice", "en_zz_price", 10000000);

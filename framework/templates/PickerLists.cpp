@@ -32,9 +32,14 @@ QList<QPair<QString, QString>> SelectPairs(const QString& sql) {
 }
 
 QList<QPair<QString, QString>> ForeignMarketPairs(const QString& businessClass) {
-    const QString classCondition = businessClass.isEmpty() ? QString()
-                                                           : QStringLiteral(" and instr(nvl(vc_busin_classes, ' '), ") +
-                                                                 QuotedStr(businessClass) + QStringLiteral(") > 0");
+    // Business classes are one character each: "4r" asks for the markets of class 4 or of class r.
+    QStringList tests;
+    for (const QChar oneClass : businessClass) {
+        tests.append(QStringLiteral("instr(nvl(vc_busin_classes, ' '), ") + QuotedStr(QString(oneClass)) +
+                     QStringLiteral(") > 0"));
+    }
+    const QString classCondition =
+        tests.isEmpty() ? QString() : QStringLiteral(" and (") + tests.join(QStringLiteral(" or ")) + u')';
     return SelectPairs(QStringLiteral("select c_market_no, vc_market_name from tmarketinfo where nvl(vc_country_no, "
                                       "' ') <> 'CN'") +
                        classCondition + QStringLiteral(" order by c_market_no"));

@@ -11,7 +11,8 @@
 QList<QPair<QString, QString>> SelectPairs(const QString& sql);
 /// The rows of a select of two columns as "first|second" items.
 QStringList SelectItems(const QString& sql);
-/// The markets outside the domestic country ("CN"); with a business class, only those that support it.
+/// The markets outside the domestic country ("CN"); with business classes (one character each), only those that
+/// support one of them.
 QList<QPair<QString, QString>> ForeignMarketPairs(const QString& businessClass = QString());
 /// Every market, in number order.
 QList<QPair<QString, QString>> MarketPairs();

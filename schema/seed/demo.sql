@@ -471,13 +471,25 @@ insert into tmarketinfo (c_market_no, vc_market_char, vc_market_name, vc_market_
     c_marketinfo_type, l_last_trade_date, l_next_trade_date)
     values ('6', 'CW', '场外', '场外市场', '0', 'CN', 'CNY', '0', 6, 6, '1', '00', 8, '3', 20261223, 20261225);
 
+-- The columns the market dialog requires: the market class, both multi-day flags and the business classes, kept
+-- as the business-class picker keeps them (codes joined by ","); "r" is the class of the foreign options.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40396, 'r', '境外期权', '2');
+update tmarketinfo set c_market_type = '1' where c_market_no in ('1', '2', '6');
+update tmarketinfo set c_market_type = '3' where c_market_no = '5';
+update tmarketinfo set c_market_type = '2' where c_market_type is null;
+update tmarketinfo set c_instruction_multiday = '0', c_entrust_multiday = '0';
+update tmarketinfo set vc_busin_classes = '1,2,3' where c_market_no in ('1', '2');
+update tmarketinfo set vc_busin_classes = '2' where c_market_no = '5';
+update tmarketinfo set vc_busin_classes = '2,3' where c_market_no = '6';
+update tmarketinfo set vc_busin_classes = '1' where c_market_no in ('b', 'H');
+
 -- A future kind of market 8, its weekly trading times with those of the ordinary securities (the reference kind
 -- 0), and the business date each kind has reached.
 insert into tfuturekind (l_kind_no, c_market_no, vc_kind_code, vc_kind_name) values (3, '8', 'ES', '标普500指数期货');
 -- The futures business of the foreign markets, the kinds of market 8 with their overseas extension and hours, a
 -- class, a broker's kind codes, price bands and contract rules.
-update tmarketinfo set vc_busin_classes = '14r' where c_market_no = '8';
-update tmarketinfo set vc_busin_classes = '14' where c_market_no = 'a';
+update tmarketinfo set vc_busin_classes = '1,4,r' where c_market_no = '8';
+update tmarketinfo set vc_busin_classes = '1,4' where c_market_no = 'a';
 update tfuturekind set l_buy_max = 200 where l_kind_no = 3;
 update tfuturekind set l_sale_max = 200 where l_kind_no = 3;
 update tfuturekind set l_market_buy_max = 50 where l_kind_no = 3;
@@ -868,6 +880,10 @@ insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_cl
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
     l_amount_per_hand, c_default_price)
     values ('8', '(', '境外期权', '6', 1, 1, 1, '1');
+-- The shares listed on market 8 (a new listing that still trades under its subscription code).
+insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
+    l_amount_per_hand, c_default_price)
+    values ('8', '1', '境外股票', '2', 1, 1, 1, '1');
 
 -- Bond types of the exchange and the interbank market, and the asset classes they belong to.
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, l_buy_unit, l_sale_unit,
@@ -1246,6 +1262,14 @@ insert into tbondproperty (l_date, vc_inter_code, c_market_no, l_publish_date, l
 insert into tbondproperty (l_date, vc_inter_code, c_market_no, l_end_date, en_year_rate, c_interest_type,
     c_pay_interest_type, c_investor_operation_type, c_publisher_operation_type)
     values (20261201, '190210YH', '5', 20290101, 0.03, '1', '1', '0', '0');
+-- The columns the bond dialog requires, as a bond saved by it holds them.
+update tbondproperty set c_yield_ratio_type = '1' where c_yield_ratio_type is null;
+update tbondproperty set c_interest_type_ex = '1' where c_interest_type_ex is null;
+update tbondproperty set c_pay_capital_type = '1' where c_pay_capital_type is null;
+update tbondproperty set c_interest_type = '1' where c_interest_type is null;
+update tbondproperty set c_pay_interest_type = '1' where c_pay_interest_type is null;
+update tbondproperty set c_investor_operation_type = '0' where c_investor_operation_type is null;
+update tbondproperty set c_publisher_operation_type = '0' where c_publisher_operation_type is null;
 insert into tbondrate (vc_inter_code, l_rate_begin_date, l_rate_end_date, en_year_rate)
     values ('250318YH', 20260910, 20261209, 0.0192);
 insert into tbondrate (vc_inter_code, l_rate_begin_date, l_rate_end_date, en_year_rate)
@@ -1338,6 +1362,43 @@ insert into treutersstockinfo (c_source, vc_stock_code, l_trade_date, vc_exchang
     values ('2', 'KO US', 20261223, 'XNYS', 'KO', 'KO.N', 'KO US Equity', 'US1912161007', 'Coca-Cola',
     'The Coca-Cola Company', 'US', 'USD', 'The Coca-Cola Company', 69.2, 69.8, 69.1, 4300000000, 4300000000, 1, 0.25);
 
+-- The columns the security dialog requires, as a security saved by it holds them: linked codes of its own, the
+-- long-stop, price-mode, trading and fee-subclass choices, a stop flag of the dictionary, on the two exchanges the
+-- round-trip flag, and trading units of at least one.
+update tstockinfo set vc_frozen_code = vc_inter_code where vc_frozen_code is null;
+update tstockinfo set vc_relative_frozen_code = vc_inter_code where vc_relative_frozen_code is null;
+update tstockinfo set vc_assign_code = vc_inter_code where vc_assign_code is null;
+update tstockinfo set vc_asset_relative_code = vc_inter_code where vc_asset_relative_code is null;
+update tstockinfo set vc_match_relative1_code = vc_inter_code where vc_match_relative1_code is null;
+update tstockinfo set vc_match_relative2_code = vc_inter_code where vc_match_relative2_code is null;
+update tstockinfo set c_long_stop_flag = '0' where c_long_stop_flag is null;
+update tstockinfo set c_default_price = '1' where c_default_price is null;
+update tstockinfo set c_trade_active = '1' where c_trade_active is null;
+update tstockinfo set c_stock_fee_type = '!' where c_stock_fee_type is null;
+update tstockinfo set c_stop_flag = '2' where c_stop_flag is null or c_stop_flag not in ('1', '2');
+update tstockinfo set c_hzjy_flag = '2' where c_hzjy_flag is null and c_market_no in ('1', '2');
+update tstockinfo set l_buy_unit = 1 where nvl(l_buy_unit, 0) = 0;
+update tstockinfo set l_sale_unit = 1 where nvl(l_sale_unit, 0) = 0;
+-- The interbank market counts its share amounts in hundreds: a security there holds at least one hundred.
+update tstockinfo set l_total_amount = 100000000 where c_market_no = '5' and nvl(l_total_amount, 0) = 0;
+update tstockinfo set l_turnover_amount = 100000000 where c_market_no = '5' and nvl(l_turnover_amount, 0) = 0;
+update tstockinfo set l_near_amount = 100000000 where c_market_no = '5' and nvl(l_near_amount, 0) = 0;
+-- The pending entries as their dialog shows them.
+update tcheckstockinfo set vc_frozen_code = vc_inter_code where vc_frozen_code is null;
+update tcheckstockinfo set vc_relative_frozen_code = vc_inter_code where vc_relative_frozen_code is null;
+update tcheckstockinfo set vc_assign_code = vc_inter_code where vc_assign_code is null;
+update tcheckstockinfo set vc_asset_relative_code = vc_inter_code where vc_asset_relative_code is null;
+update tcheckstockinfo set vc_match_relative1_code = vc_inter_code where vc_match_relative1_code is null;
+update tcheckstockinfo set vc_match_relative2_code = vc_inter_code where vc_match_relative2_code is null;
+update tcheckstockinfo set c_long_stop_flag = '0' where c_long_stop_flag is null;
+update tcheckstockinfo set c_default_price = '1' where c_default_price is null;
+update tcheckstockinfo set c_trade_active = '1' where c_trade_active is null;
+update tcheckstockinfo set c_stock_fee_type = '!' where c_stock_fee_type is null;
+update tcheckstockinfo set c_stop_flag = '2' where c_stop_flag is null or c_stop_flag not in ('1', '2');
+update tcheckstockinfo set c_hzjy_flag = '2' where c_hzjy_flag is null and c_market_no in ('1', '2');
+update tcheckstockinfo set l_buy_unit = 1 where nvl(l_buy_unit, 0) = 0;
+update tcheckstockinfo set l_sale_unit = 1 where nvl(l_sale_unit, 0) = 0;
+
 -- Funds with their asset units, combis and daily cash figures.
 insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, en_fund_share, c_fund_type,
     c_fund_status, l_default_asset, l_default_combi, l_open_date, l_end_date, l_business_date, l_org_id, l_dept_id,
@@ -1382,24 +1443,33 @@ insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, e
     en_fund_facevalue)
     values (7, 'NJ0007', '华海年金计划', '华海企业年金计划', 0, '9', '2', 0, 0, 20260105, 0, 20261224, 0, 1, '0', 'CNY', 'CNY',
     '1', '12', '1', 1);
+-- The columns the fund dialog requires, as a fund saved by it holds them.
+update tfundinfo set c_need_fa = '0', c_need_brokerfa = '0', c_invest_direction = '0', c_tasettle_type = '0',
+    c_tax_type = '1', c_liquidate_alone = '1', c_groupfa = '0', l_asset_ref_time = 10, c_accountant_type = '2',
+    c_interest_class = '1', c_value_class = '1', c_check_type = '2', l_net_price_digits = 4, c_fa_precision_mode = '2',
+    c_long_stop_type = '0', c_account_type = '1', c_bond_risk_value = '0', c_bond_risk_cost = '1',
+    c_tn_liquidate = '0', c_cash_addup = '0', l_set_no = 0;
+update tfundinfo set l_foreign_custodian = 3 where c_market_type in ('2', '3');
 -- Fund 1 holds cash and a day's instruction (it cannot be terminated) and is listed at a seat (it cannot be deleted).
 insert into tfundasset (l_date, l_fund_id, vc_currency_no, en_begin_cash, en_current_cash, en_fund_share)
     values (20261224, 1, 'CNY', 800000000.0, 800000000.0, 1500000000.0);
 insert into tinstruction (l_instruction_no, l_fund_id) values (1, 1);
 insert into tseat (vc_seat_id, c_market_no, vc_seat_name, vc_fund_ids) values ('SEAT01', '1', '上交所交易席位', '1,3');
 insert into tseat (vc_seat_id, c_market_no, vc_seat_name, vc_fund_ids) values ('SEAT08', '8', '芝商所交易席位', '1,2');
--- Back-office fees of funds 1 and 2: a commission on the ES kind of market 8 per seat, and a market-H stock duty.
+-- Back-office fees of funds 1 and 2: a commission on the futures of market 8 per seat, and a market-H stock duty.
+-- Market 8 lists the ordinary securities first among its calendar kinds, so its fees carry the kind 0 "无" that
+-- the fee dialog offers there.
 insert into tfee (l_org_id, l_fund_id, l_combi_id, vc_seat_id, vc_stockholder_id, c_fee_type, vc_inter_code, c_stock_type,
     c_market_no, c_busin_class, c_entrust_direction, c_close_direction, c_stock_count, l_kind_no, vc_broker_no,
     c_launch_flag, c_dma, vc_target_type, en_min, en_max, en_balance_ratio, en_face_value_ratio, en_amount_ratio,
     en_maximum_fee, en_minimum_fee, c_share_flag, c_calc_mode, c_fee_precision_type, l_modify_date)
-    values (0, 1, -1, 'SEAT08', 'tolva', '3', 'tolva', 'R', '8', '4', '!', '0', '1', 3, '0', '0', '0', '0', 0,
+    values (0, 1, -1, 'SEAT08', 'tolva', '3', 'tolva', 'R', '8', '4', '!', '0', '1', 0, '0', '0', '0', '0', 0,
     999999999999.99, 0, 0, 2.5, 0, 0, '1', '0', '1', 20261224);
 insert into tfee (l_org_id, l_fund_id, l_combi_id, vc_seat_id, vc_stockholder_id, c_fee_type, vc_inter_code, c_stock_type,
     c_market_no, c_busin_class, c_entrust_direction, c_close_direction, c_stock_count, l_kind_no, vc_broker_no,
     c_launch_flag, c_dma, vc_target_type, en_min, en_max, en_balance_ratio, en_face_value_ratio, en_amount_ratio,
     en_maximum_fee, en_minimum_fee, c_share_flag, c_calc_mode, c_fee_precision_type, l_modify_date)
-    values (0, 2, -1, 'SEAT08', 'tolva', '3', 'tolva', 'R', '8', '4', '!', '0', '1', 3, '0', '0', '0', '0', 0,
+    values (0, 2, -1, 'SEAT08', 'tolva', '3', 'tolva', 'R', '8', '4', '!', '0', '1', 0, '0', '0', '0', '0', 0,
     999999999999.99, 0, 0, 3, 0, 0, '1', '0', '2', 20261224);
 insert into tfee (l_org_id, l_fund_id, l_combi_id, vc_seat_id, vc_stockholder_id, c_fee_type, vc_inter_code, c_stock_type,
     c_market_no, c_busin_class, c_entrust_direction, c_close_direction, c_stock_count, l_kind_no, vc_broker_no,

@@ -3,7 +3,12 @@
 
 #include <optional>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
 #include <QSet>
+#include <QTabWidget>
+#include <QToolButton>
 
 #include "apps/mavuhost/HostFunctions.h"
 #include "apps/mavuhost/MainWindow.h"
@@ -187,6 +192,123 @@ TEST_F(DemoTest, RightsOfMenusOfOtherLibrariesAreHeldOutsideTheMenu) {
     EXPECT_TRUE(mavuhost::holdsMenuRight(demo(), 1001, QStringLiteral("6131")));
     EXPECT_FALSE(mavuhost::holdsMenuRight(demo(), 1003, QStringLiteral("6131")));
     EXPECT_TRUE(mavuhost::holdsMenuRight(demo(), 1, QStringLiteral("6131")));
+}
+
+/// Opens the edit dialog that the next dialog shown is, presses its OK and records whether it closed saved;
+/// the dialogs its OK opens in turn are cancelled.
+class PressOkBackend : public mavu::host::ScriptedUiBackend {
+public:
+    bool pressOk = false;
+    bool saved = false;
+    QString dialogName;
+
+    int execDialog(QDialog& dialog) override {
+        if (pressOk) {
+            pressOk = false;
+            dialogName = dialog.objectName();
+            pushDialog([this](QDialog& shown) {
+                auto* ok = shown.findChild<QAbstractButton*>(QStringLiteral("btnOk"));
+                if (!ok)
+                    return;
+                ok->click();
+                saved = shown.result() == QDialog::Accepted && !shown.isVisible();
+            });
+        }
+        return ScriptedUiBackend::execDialog(dialog);
+    }
+};
+
+/// The window and edit dialog of every list of the demo that offers a modify, in menu order.
+const char* const kDemoEditDialogs[] = {
+    "SetFundInfo:FundInfoEditForm",
+    "SetCurrency:frmBaseMgntOptTemplate",
+    "SetCurrencyRate:frmBaseMgntOptTemplate",
+    "SetCurrencyRate:frmBaseMgntOptTemplate",
+    "SetMarketInfo:frmMarketInfoEdit",
+    "SetMarketInfo:frmMavuWeekTimeInfoEdit",
+    "SetStockInfo:StockInfoEditForm",
+    "SetBondProperty:BondPropertyEditForm",
+    "QueryStockInfoHis:StockInfoEditForm",
+    "SetIndexFutureInfo:frmFuturesInfoEdit",
+    "SetFutureKind:frmFutureKindEdit",
+    "SetFutureKind:frmKindMapEdit",
+    "SetCashEnableconfig:frmMAVUCashEnableconfigEdit",
+    "SetCashEnableconfig:frmMAVUCashEnablealgorithmEdit",
+    "SetReportCode:frmMAVUModReportCodeEdit",
+    "SetInterfaceRelation:frmMAVUInterfaceRelationEdit",
+    "SetSwapCoefficient:frmSwapCoefficientEdit",
+    "SetFutureDepositRatio:frmFutureDepositRatioEdit",
+    "SetFutureDepositRatio:frmHisFutureDepositRatioEdit",
+    "SetFutureDepositRatio:BrokerFilePathEditForm",
+    "SetSpecialTag:frmSpecialTagEdit",
+    "SetPriceInterval:frmPriceIntervalEdit",
+    "SetDRInfo:frmDrInfoEdit",
+    "SetIndexOptionInfo:frmOptionInfoEdit",
+    "SetContractRuleInfo:frmContractRuleInfoEdit",
+    "MAVUSetBackFee:BackFeeEditForm",
+    "SetMarginInterest:frmMarginInterestEdit",
+    "SetMarginStock:frmMarginInfoEdit",
+    "SetSwapContract:frmSwapInvestContractEdit",
+    "SetSwapContract:frmSwapContractEdit",
+    "IssueStockInfos:frmIssueStockInfoProcessDlg",
+};
+
+/// Every list of the demo's windows: its first row, opened in its edit dialog and saved unchanged by the
+/// administrator, is saved without a refusal.
+TEST_F(DemoTest, EveryListsFirstRowSavesUnchangedInItsEditDialog) {
+    qputenv("MAVU_DB", m_dir.filePath(QStringLiteral("demo.db")).toUtf8());
+    PressOkBackend ui;
+    mavu::host::UiDriver::setBackend(&ui);
+    mavuhost::ModuleLibrary module;
+    ASSERT_TRUE(module.load(mavuhost::ModuleLibrary::locate({}))) << module.error().toStdString();
+    mavu::Session::setOperator(1, QStringLiteral("系统管理员"));
+    QStringList opened;
+    {
+        mavuhost::MainWindow window(demo(), module);
+        for (const mavuhost::HostFunction& function : mavuhost::allHostFunctions(demo())) {
+            if (!function.opensWindow())
+                continue;
+            QWidget* form = window.activateMenu(function.menuNo);
+            if (!form)
+                continue;
+            for (QTabWidget* pages : form->findChildren<QTabWidget*>(QStringLiteral("pgBase"))) {
+                for (int i = 0; i < pages->count(); ++i) {
+                    if (!pages->isTabVisible(i))
+                        continue;
+                    pages->setCurrentIndex(i);
+                    if (auto* refresh = form->findChild<QAction*>(QStringLiteral("actRefresh")))
+                        refresh->trigger();
+                    QWidget* page = pages->widget(i);
+                    for (QToolButton* modify : page->findChildren<QToolButton*>(QStringLiteral("btnModify"))) {
+                        if (!modify->isVisibleTo(page) || !modify->isEnabled())
+                            continue;
+                        const size_t before = ui.boxes().size();
+                        ui.pressOk = true;
+                        ui.saved = false;
+                        ui.dialogName.clear();
+                        modify->click();
+                        ui.pressOk = false;
+                        opened << function.functionName + u':' + ui.dialogName;
+                        QStringList texts;
+                        for (size_t b = before; b < ui.boxes().size(); ++b)
+                            texts << ui.boxes()[b].text;
+                        const QString where =
+                            QStringLiteral("%1 %2 page %3 %4")
+                                .arg(function.menuNo, function.functionName, page->objectName(), ui.dialogName);
+                        EXPECT_TRUE(ui.saved && texts.isEmpty())
+                            << where.toStdString() << ": " << texts.join(QStringLiteral(" / ")).toStdString();
+                    }
+                }
+            }
+            window.closeHostForm(form);
+        }
+    }
+    QStringList expected;
+    for (const char* dialog : kDemoEditDialogs)
+        expected << QString::fromLatin1(dialog);
+    EXPECT_EQ(opened, expected);
+    mavu::host::UiDriver::setBackend(nullptr);
+    qunsetenv("MAVU_DB");
 }
 
 } // namespace

@@ -108,10 +108,28 @@ TEST_F(BrokerFilePathSetFrameTest, ChangingTheRaiseRatioChoiceAsksForTheMappingA
     m_ui.pushDialog([](QDialog& dialog) {
         auto& form = static_cast<TBrokerFilePathEditForm&>(dialog);
         form.cmbUpMargin->setValueAsString(QStringLiteral("0"));
+        form.cmbUpMargin->change();
         dialog.reject();
     });
     m_frame->btnModifyClick();
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("请重新配置导入设置！")});
+}
+
+TEST_F(BrokerFilePathSetFrameTest, AnEntryOpenedAndSavedUnchangedAsksNothing) {
+    open();
+    const QStringList before = rows(QStringLiteral("select c_file_type, vc_broker, c_up_margin, vc_import_path from "
+                                                   "tmavubrokerfilepath order by 1, 2"));
+    bool saved = false;
+    m_ui.pushDialog([&saved](QDialog& dialog) {
+        static_cast<TBrokerFilePathEditForm&>(dialog).btnOk->click();
+        saved = dialog.result() == QDialog::Accepted;
+    });
+    m_frame->btnModifyClick();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(rows(QStringLiteral("select c_file_type, vc_broker, c_up_margin, vc_import_path from "
+                                  "tmavubrokerfilepath order by 1, 2")),
+              before);
 }
 
 TEST_F(BrokerFilePathSetFrameTest, AChangedRaiseRatioChoiceAsksWhetherTheMappingIsSetAndNoStops) {

@@ -11,6 +11,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/QmSearchCombox.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/DerivativesFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -46,8 +47,10 @@ protected:
         DerivativesFixture::SetUp();
         m_frame.InitFrame(QStringLiteral("3317;0;120;"));
     }
-    /// Adds a detail of market 8 in the edit dialog; `shown` receives whether price and call/put could be set.
-    void add(const char* type, int kind, const char* month, const char* price, bool* shown = nullptr) {
+    /// Adds a detail of market 8 in the edit dialog; `shown` receives whether price and call/put could be set; a
+    /// refused value is entered last.
+    void add(const char* type, int kind, const char* month, const char* price, bool* shown = nullptr,
+             const FieldRefusalCase* refused = nullptr) {
         m_frame.RefreshQuery();
         m_ui.pushDialog([=](QDialog& dialog) {
             auto& form = static_cast<TContractRuleDetailInfoEditForm&>(dialog);
@@ -60,6 +63,9 @@ protected:
             form.edtExercisePrice->SetAsString(QLatin1String(price));
             if (shown) {
                 *shown = !form.edtExercisePrice->isHidden() && !form.cboWarrantType->isHidden();
+            }
+            if (refused) {
+                EnterFieldValue(form, refused->control, refused->value);
             }
             form.btnOk->click();
         });
@@ -109,5 +115,19 @@ TEST_F(ContractRuleDetailEditTest, TheMonthListTakesATypedMonthButNotMonthThirte
     EXPECT_FALSE(form.cboMonthsExit());
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("检查到合约月份[202413]有误,请重新输入！")});
 }
+
+class ContractRuleDetailRefusalTest : public ContractRuleDetailEditTest,
+                                      public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(ContractRuleDetailRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    add("2", 3, "202703", "15", nullptr, &GetParam());
+    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(details(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ContractRuleDetailRefusalTest,
+                         testing::Values(FieldRefusalCase{
+                             {"PriceAboveItsMaximum"}, "edtExercisePrice", "1000000", "行权价不能大于999999.999999！"}),
+                         testsupport::byLabel);
 
 } // namespace

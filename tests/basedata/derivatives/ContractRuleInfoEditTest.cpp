@@ -9,6 +9,7 @@
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/DerivativesFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -20,8 +21,10 @@ protected:
         DerivativesFixture::SetUp();
         m_frame.InitFrame(QStringLiteral("3317;0;120;"));
     }
-    /// Adds a rule of market 8 in the edit dialog; `enabled` receives whether the prices could be typed.
-    void add(const char* type, int kind, const char* min, const char* max, bool* enabled = nullptr) {
+    /// Adds a rule of market 8 in the edit dialog; `enabled` receives whether the prices could be typed; a refused
+    /// value is entered last.
+    void add(const char* type, int kind, const char* min, const char* max, bool* enabled = nullptr,
+             const FieldRefusalCase* refused = nullptr) {
         m_frame.RefreshQuery();
         m_ui.pushDialog([=](QDialog& dialog) {
             auto& form = static_cast<TContractRuleInfoEditForm&>(dialog);
@@ -36,6 +39,9 @@ protected:
             form.edtPriceMax->SetAsString(QLatin1String(max));
             if (enabled) {
                 *enabled = form.edtPriceMin->isEnabled() && form.edtPriceMax->isEnabled();
+            }
+            if (refused) {
+                EnterFieldValue(form, refused->control, refused->value);
             }
             form.btnOk->click();
         });
@@ -83,6 +89,21 @@ TEST_P(OptionPriceTest, TheLowestPriceMayNotExceedTheHighest) {
 INSTANTIATE_TEST_SUITE_P(Prices, OptionPriceTest,
                          testing::Values(PriceCase{"Below", "5", "10", true}, PriceCase{"Equal", "10", "10", true},
                                          PriceCase{"Above", "11", "10", false}),
+                         testsupport::byLabel);
+
+class ContractRuleRefusalTest : public ContractRuleTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(ContractRuleRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    add("2", 3, "5", "10", nullptr, &GetParam());
+    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(rules(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ContractRuleRefusalTest,
+                         testing::Values(FieldRefusalCase{{"HighestPriceAboveItsMaximum"},
+                                                          "edtPriceMax",
+                                                          "1000000",
+                                                          "行权价上限不能大于999999.999999！"}),
                          testsupport::byLabel);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/DerivativesFixture.h"
 
 namespace {
@@ -77,5 +78,27 @@ TEST_F(KindMapEditTest, AnEmptyBrokerCodeIsRefused) {
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("券商品种代码不能为空!")});
     EXPECT_EQ(mapped().size(), 1);
 }
+
+class KindMapRefusalTest : public KindMapEditTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+const std::string kLongRemarkText(129, 'x');
+
+TEST_P(KindMapRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    const QStringList before = mapped();
+    const bool saved = ModifyCurrentRow(m_frame, m_ui, GetParam());
+    const QString box = QString::fromUtf8(GetParam().box);
+    EXPECT_EQ(saved, box.isEmpty());
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(mapped(), saved ? QStringList({QStringLiteral("1|GS|ESM|1|新备注")}) : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, KindMapRefusalTest,
+                         testing::Values(FieldRefusalCase{{"NoKind"}, "fmKind", "", "系统对应品种不能为空！"},
+                                         FieldRefusalCase{{"RemarkLongerThanItsColumn"},
+                                                          "edtRemark",
+                                                          kLongRemarkText.c_str(),
+                                                          "备注长度不能超过128个字节！"},
+                                         FieldRefusalCase{{"ARemarkIsSaved"}, "edtRemark", "新备注", ""}),
+                         testsupport::byLabel);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"
 #include "platform/dataset/QMQuery.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/MarginsFixture.h"
 
 namespace {
@@ -87,5 +88,28 @@ TEST_F(MarginInfoTest, ASecurityChosenInTheQueryFiltersTheList) {
     ASSERT_EQ(m_frame.queryInfo->RecordCount(), 1);
     EXPECT_EQ(m_frame.queryInfo->FieldByName(QStringLiteral("VC_INTER_CODE"))->AsString(), QStringLiteral("00005H"));
 }
+
+struct MarginRateCase : testsupport::LabelledCase {
+    const char* ratio;
+    const char* box;
+    QStringList stored;
+};
+
+class MarginRateTest : public MarginInfoTest, public testing::WithParamInterface<MarginRateCase> {};
+
+// The ratio is checked in percent, as the operator entered it, before it is stored as a fraction.
+TEST_P(MarginRateTest, TheRatioInPercentIsAtMostAHundred) {
+    add("1", "B01", "00700", GetParam().ratio);
+    const QString box = QString::fromUtf8(GetParam().box);
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(rows(QStringLiteral("select en_margin_rate from tkrelmarginstock")), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, MarginRateTest,
+                         testing::Values(MarginRateCase{{"AHundredIsTheMost"}, "100", "", {"1"}},
+                                         MarginRateCase{
+                                             {"AboveAHundredIsRefused"}, "100.5", "孖展比例不能大于100！", {}},
+                                         MarginRateCase{{"EmptyIsRefused"}, "", "孖展比例不能为空！", {}}),
+                         testsupport::byLabel);
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/MarginsFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -194,5 +195,33 @@ TEST_F(MarginInterestTest, TheDailyRateIsTheAnnualRateOverTheDays) {
     EXPECT_FALSE(form.computeDayRate());
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("年利率计算天数不允许为0，请重新输入！")});
 }
+
+class MarginInterestRefusalTest : public MarginInterestTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(MarginInterestRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    store(1, 20261224, "0", "0.5");
+    const QString table = QStringLiteral("select * from tkrelmargininterestrate order by l_rate_no, l_date");
+    const QStringList before = rows(table);
+    m_frame.RefreshQuery();
+    const bool saved = ModifyCurrentRow(m_frame, m_ui, GetParam());
+    const QString box = QString::fromUtf8(GetParam().box);
+    EXPECT_EQ(saved, box.isEmpty());
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    if (!saved) {
+        EXPECT_EQ(rows(table), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, MarginInterestRefusalTest,
+    testing::Values(FieldRefusalCase{{"YearRateAboveAHundred"}, "edtYearRate", "100.5", "年利率不能大于100！"},
+                    FieldRefusalCase{{"EmptyYearRate"}, "edtYearRate", "", "年利率不能为空！"},
+                    FieldRefusalCase{{"DaysAboveAYear"}, "edtDays", "367", "年利率计算天数不能大于366！"},
+                    FieldRefusalCase{{"FloatingRateBelowMinusAHundred"},
+                                     "edtFloatingRate",
+                                     "-100.5",
+                                     "年利率浮动比率不能小于-100！"},
+                    FieldRefusalCase{{"ALeapYearOfDaysIsSaved"}, "edtDays", "366", ""}),
+    testsupport::byLabel);
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/funds/CurrencyFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -73,6 +74,50 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CodeCase{{"SameTypeIsRefused"}, "CNY=", "1", {"USDCNY|1"}, {"已经存在该记录!"}},
                     CodeCase{{"OtherTypeIsAccepted"}, "CNY=", "2", {"USDCNY|1", "CNY=|2"}, {}}),
     byLabel);
+
+class ExchangeCodeRefusalTest : public CurrencyExchangeCodeTest,
+                                public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(ExchangeCodeRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    const FieldRefusalCase& c = GetParam();
+    const QString codes = QStringLiteral("select * from tcurrencyexchangecode order by 1, 2");
+    const QStringList before = rows(codes);
+    m_ui.pushDialog([&c](QDialog& dialog) {
+        auto& form = static_cast<TCurrencyExchangeCodeEditForm&>(dialog);
+        form.edtExchangeCode->SetAsString(QStringLiteral("CNYUSD"));
+        EnterFieldValue(form, c.control, c.value);
+        form.btnOk->click();
+    });
+    open()->btnAddClick();
+    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(c.box)}));
+    EXPECT_EQ(rows(codes), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ExchangeCodeRefusalTest,
+                         testing::Values(FieldRefusalCase{{"EmptyCode"}, "edtExchangeCode", "", "兑换代码不能为空！"},
+                                         FieldRefusalCase{{"NoCodeType"}, "cboCodeType", "", "编码类型不能为空！"},
+                                         FieldRefusalCase{{"NoSource"}, "cboCurrencySource", "", "源币种不能为空！"},
+                                         FieldRefusalCase{{"NoTarget"}, "cboCurrencyTarget", "", "目标币种不能为空！"},
+                                         FieldRefusalCase{{"EmptyUnit"}, "edtUnitAmount", "", "单位数量不能为空！"},
+                                         FieldRefusalCase{{"ZeroUnit"}, "edtUnitAmount", "0", "单位数量不能小于1！"},
+                                         FieldRefusalCase{{"UnitAboveItsMaximum"},
+                                                          "edtUnitAmount",
+                                                          "10000000000",
+                                                          "单位数量不能大于9999999999！"}),
+                         byLabel);
+
+TEST_F(CurrencyExchangeCodeTest, ACodeWithItsDefaultsAndTheLargestUnitIsSaved) {
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TCurrencyExchangeCodeEditForm&>(dialog);
+        form.edtExchangeCode->SetAsString(QStringLiteral("CNYUSD"));
+        form.edtUnitAmount->SetAsString(QStringLiteral("9999999999"));
+        form.btnOk->click();
+    });
+    open()->btnAddClick();
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(rows(QStringLiteral("select * from tcurrencyexchangecode where vc_exchange_code = 'CNYUSD'")),
+              QStringList({"CNYUSD|1|CNY|USD|9999999999"}));
+}
 
 // The code type shows its name, blank for an unknown type.
 TEST_F(CurrencyExchangeCodeTest, TheGridNamesTheCodeType) {

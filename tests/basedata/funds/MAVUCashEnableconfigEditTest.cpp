@@ -14,6 +14,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/funds/FundsFixture.h"
 
 /// The cash-availability frames on data/cash.sql, operator 1001 with menu 3308's extra rights "2".
@@ -149,3 +150,23 @@ TEST_F(CashEnableTest, AnExistingAlgorithmIsRefused) {
     frame.btnAddClick();
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该条资金可用算法已存在,请重新录入!")});
 }
+class CashEnableRefusalTest : public CashEnableTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(CashEnableRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    const QString configs = QStringLiteral("select * from tmavucashenableconfig order by 1, 2, 3");
+    const QString deals = QStringLiteral("select * from tbusinessdealconfig order by 1, 2, 3");
+    const QStringList before = rows(configs) + rows(deals);
+    TMAVUCashEnableconfigSetFrameForm frame;
+    frame.InitFrame(QStringLiteral("3308;x;28;"));
+    frame.RefreshQuery();
+    EXPECT_FALSE(ModifyCurrentRow(frame, m_ui, GetParam()));
+    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(rows(configs) + rows(deals), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CashEnableRefusalTest,
+    testing::Values(FieldRefusalCase{{"NoDeliveryType"}, "fmDicDeliveryType", "", "交收类型不能为空！"},
+                    FieldRefusalCase{{"EmptySpeed"}, "edtDeliverySpeed", "", "交收速度不能为空！"},
+                    FieldRefusalCase{{"SpeedBelowMinusOne"}, "edtDeliverySpeed", "-2", "交收速度不能小于-1！"}),
+    testsupport::byLabel);

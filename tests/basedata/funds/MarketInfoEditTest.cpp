@@ -14,6 +14,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/HostInterface.h"
 #include "platform/host/SettleDayPlugin.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/funds/FundsFixture.h"
 
 namespace {
@@ -196,4 +197,39 @@ TEST_F(MarketInfoEditTest, AMinimumAboveTheMaximumIsRefused) {
         EXPECT_FALSE(form.QmEdtLenMaxValidate());
     });
     EXPECT_EQ(boxTexts().value(0), QStringLiteral("代码最小长度不能大于代码最大长度!"));
+}
+
+class MarketRefusalTest : public MarketInfoEditTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(MarketRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    const FieldRefusalCase& c = GetParam();
+    const QString markets = QStringLiteral("select * from tmarketinfo order by c_market_no");
+    const QStringList before = rows(markets);
+    modify("8", [&c](TMarketInfoEditForm& form) { EnterFieldValue(form, c.control, c.value); });
+    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(c.box)}));
+    EXPECT_EQ(rows(markets), before);
+    EXPECT_EQ(notices(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, MarketRefusalTest,
+    testing::Values(FieldRefusalCase{{"EmptyName"}, "edtMarketName", "", "市场简称不能为空！"},
+                    FieldRefusalCase{{"NoStopTradeChoice"}, "cboStopTrade", "", "停牌允许委托不能为空！"},
+                    FieldRefusalCase{{"NoSingleCurrencyChoice"}, "cboCurrencySingle", "", "是否单一币种不能为空！"},
+                    FieldRefusalCase{
+                        {"NoMultidayInstructionChoice"}, "cboInstructionMultiday", "", "支持多日指令不能为空！"},
+                    FieldRefusalCase{{"NoMultidayEntrustChoice"}, "cboEntrustMultiday", "", "支持多日委托不能为空！"},
+                    FieldRefusalCase{{"EmptyTimeZone"}, "QmEdtTimeZone", "", "时区不能为空！"},
+                    FieldRefusalCase{{"TimeZoneAboveTwelve"}, "QmEdtTimeZone", "12.5", "时区不能大于12！"},
+                    FieldRefusalCase{{"TimeZoneBelowMinusTwelve"}, "QmEdtTimeZone", "-12.5", "时区不能小于-12！"},
+                    FieldRefusalCase{{"ZeroCodeLength"}, "QmEdtLenMin", "0", "代码最小长度不能小于1！"}),
+    testsupport::byLabel);
+
+TEST_F(MarketInfoEditTest, TheTimeZoneLimitsThemselvesAreSaved) {
+    modify("8", [](TMarketInfoEditForm& form) { form.QmEdtTimeZone->SetAsString(QStringLiteral("-12")); });
+    modify("3", [](TMarketInfoEditForm& form) { form.QmEdtTimeZone->SetAsString(QStringLiteral("12")); });
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(rows(QStringLiteral("select c_market_no, en_time_zone from tmarketinfo where c_market_no in ('3', '8') "
+                                  "order by c_market_no")),
+              QStringList({QStringLiteral("3|12"), QStringLiteral("8|-12")}));
 }

@@ -11,6 +11,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/funds/FundsFixture.h"
 
 namespace {
@@ -139,3 +140,52 @@ TEST_F(SpecialTagEditTest, ARelationOfAMarketThatIsGoneShowsAnEmptyName) {
     EXPECT_EQ(shown, QStringList({QStringLiteral("HKEX|港交所|境外期货对账文件：市场对应关系"),
                                   QStringLiteral("OLD||境外期货对账文件：市场对应关系")}));
 }
+
+class SpecialTagRefusalTest : public SpecialTagEditTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+const std::string kLongRemarkText(1001, 'x');
+const char* const kLongRemark = kLongRemarkText.c_str();
+
+TEST_P(SpecialTagRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    const QString tags = QStringLiteral("select * from tspecialtag order by l_tag");
+    const QStringList before = rows(tags);
+    TSpecialTagSetFrameForm frame;
+    frame.InitFrame(QStringLiteral("3313;x;52;"));
+    frame.RefreshQuery();
+    const bool saved = ModifyCurrentRow(frame, m_ui, GetParam());
+    EXPECT_EQ(saved, QString::fromUtf8(GetParam().box).isEmpty());
+    EXPECT_EQ(boxTexts(), GetParam().box[0] ? QStringList({QString::fromUtf8(GetParam().box)}) : QStringList());
+    if (!saved) {
+        EXPECT_EQ(rows(tags), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SpecialTagRefusalTest,
+    testing::Values(FieldRefusalCase{{"EmptyValue"}, "edtValue", "", "填入FIX报文中的值不能为空！"},
+                    FieldRefusalCase{
+                        {"RemarkLongerThanItsColumn"}, "edtRemark", kLongRemark, "备注长度不能超过1000个字节！"},
+                    FieldRefusalCase{{"AnotherValueIsSaved"}, "edtValue", "ACC2", ""}),
+    testsupport::byLabel);
+
+class InterfaceRelationRefusalTest : public SpecialTagEditTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(InterfaceRelationRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    const QString relations = QStringLiteral("select * from tmavuinterfacerelation order by vc_interface");
+    const QStringList before = rows(relations);
+    TMAVUInterfaceRelationSetFrameForm frame;
+    frame.InitFrame(QStringLiteral("3310;x;30;"));
+    frame.RefreshQuery();
+    frame.LocateKey(QStringLiteral("C_RELATION_TYPE|0^VC_INTERFACE|HKEX"));
+    EXPECT_FALSE(ModifyCurrentRow(frame, m_ui, GetParam()));
+    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(rows(relations), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, InterfaceRelationRefusalTest,
+                         testing::Values(FieldRefusalCase{{"NoMarket"}, "fmMarket", "", "交易市场不能为空！"},
+                                         FieldRefusalCase{{"SummaryLongerThanItsColumn"},
+                                                          "edtSummary",
+                                                          kLongRemark,
+                                                          "备注长度不能超过256个字节！"}),
+                         testsupport::byLabel);

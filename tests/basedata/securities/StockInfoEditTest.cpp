@@ -95,6 +95,7 @@ TEST_F(StockInfoEditTest, DuplicateReportCodeInTheMarketIsRefused) {
         form.edtReportCode->SetAsString(QStringLiteral("600000"));
         form.edtInterCode->SetAsString(QStringLiteral("600000XX"));
         form.edtStockName->SetAsString(QStringLiteral("重复"));
+        form.edtStockName->validate();
         enterRequiredAmounts(form);
         form.btnOk->click();
         EXPECT_TRUE(form.isVisible());

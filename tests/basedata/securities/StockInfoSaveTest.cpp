@@ -18,6 +18,7 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/securities/SecuritiesFixture.h"
 #include "tests/basedata/securities/StockInfoEntry.h"
 #include "tests/support/LabelledCase.h"
@@ -100,8 +101,10 @@ protected:
     /// 1001 adds BP in market c (London, no review) through the frame; the new internal code.
     QString addForeignStock() {
         database().setClock([] { return QDateTime(QDate(2026, 12, 24), QTime(10, 0)); });
-        run("insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class) values ('c', '1', "
-            "'英股', '1');");
+        run("insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, c_default_price) "
+            "values ('c', '1', '英股', '1', '1');"
+            "insert into tcurrencyinfo (vc_currency_no, vc_currency_name, c_use_flag, c_ismain_currency, "
+            "vc_main_currency) values ('GBP', '英镑', '1', '1', 'GBP');");
         TStockInfoSetFrameForm* frame = open();
         m_ui.pushDialog([](QDialog& dialog) {
             auto& form = static_cast<TStockInfoEditForm&>(dialog);
@@ -375,5 +378,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, StockInfoQuoteTest,
                                          QuoteAnswerCase{{"cancel_saves_nothing"}, 2, "浦发银行", "9.99", true},
                                          QuoteAnswerCase{{"yes_takes_the_queued_quotes"}, 6, "浦发", "8.12", false}),
                          testsupport::byLabel);
+
+class StockFieldRefusalTest : public StockInfoSaveTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(StockFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    const FieldRefusalCase& c = GetParam();
+    const QString securities = QStringLiteral("select * from tstockinfo order by vc_inter_code");
+    const QStringList before = rows(securities);
+    modify([&c](TStockInfoEditForm& form) { EnterFieldValue(form, c.control, c.value); });
+    // A linked code the dialog cannot find is announced by its own check before.
+    ASSERT_FALSE(boxTexts().isEmpty());
+    EXPECT_EQ(boxTexts().last(), QString::fromUtf8(c.box));
+    EXPECT_EQ(rows(securities), before);
+    EXPECT_EQ(firstCall(QStringLiteral("svc_instradjust")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, StockFieldRefusalTest,
+    testing::Values(
+        FieldRefusalCase{{"NoLongStopChoice"}, "fmLongStopFlag", "", "长期停牌标志不能为空！"},
+        FieldRefusalCase{{"EmptyFrozenCode"}, "edtFrozenCode", "", "委托冻结代码不能为空！"},
+        FieldRefusalCase{{"ShortMatchCode"}, "edtMatchRelative2Code", "600000S", "配对代码[2]长度不能少于8个字节！"},
+        FieldRefusalCase{{"ShortReferenceCode"}, "edtReferenceFaCode", "600000S", "参考估值代码长度不能少于8个字节！"},
+        FieldRefusalCase{{"NoPriceMode"}, "fmDicDefaultPrice", "", "价格模式不能为空！"},
+        FieldRefusalCase{
+            {"UpperLimitAboveItsMaximum"}, "edtUpLimitedAmount", "10000000000", "最高数量限额不能大于9999999999！"},
+        FieldRefusalCase{{"NoCurrency"}, "fmCurrency", "", "币种不能为空！"},
+        FieldRefusalCase{{"NoTradingActivity"}, "fmTradeActive", "", "交易活跃不能为空！"},
+        FieldRefusalCase{{"NoStopFlag"}, "fmDicStopFlag", "", "停牌标志不能为空！"}),
+    testsupport::byLabel);
 
 } // namespace

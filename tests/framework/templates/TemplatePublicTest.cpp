@@ -21,6 +21,7 @@
 
 #include "common/SysPublic.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmComboBox.h"
@@ -267,5 +268,33 @@ TEST_F(TemplateSqlTest, FillStringsFromSQLJoinsTheFirstFields) {
                               rows, u'^');
     EXPECT_EQ(rows, QStringList({"USD^2"}));
 }
+
+struct ForeignMarketCase : testsupport::LabelledCase {
+    const char* classes;
+    QStringList markets;
+};
+
+class ForeignMarketTest : public TemplateFixture, public testing::WithParamInterface<ForeignMarketCase> {};
+
+/// Markets of class 4 only, of class r only, of both (kept as the business-class picker keeps them) and a
+/// domestic market of both.
+TEST_P(ForeignMarketTest, AMarketOfAnyOfTheClassesIsOffered) {
+    for (const char* values :
+         {"'a', 'HK', '1,4'", "'b', 'US', 'r'", "'8', 'US', '1,4,r'", "'7', 'CN', '4,r'", "'c', 'SG', null"}) {
+        execute(QStringLiteral("insert into tmarketinfo (c_market_no, vc_country_no, vc_busin_classes) values (%1)")
+                    .arg(QString::fromLatin1(values)));
+    }
+    QStringList markets;
+    for (const auto& [market, name] : ForeignMarketPairs(QString::fromLatin1(GetParam().classes))) {
+        markets.append(market);
+    }
+    EXPECT_EQ(markets, GetParam().markets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, ForeignMarketTest,
+                         testing::Values(ForeignMarketCase{{"EitherOfTwo"}, "4r", {"8", "a", "b"}},
+                                         ForeignMarketCase{{"OneClass"}, "4", {"8", "a"}},
+                                         ForeignMarketCase{{"NoClass"}, "", {"8", "a", "b", "c"}}),
+                         testsupport::byLabel);
 
 } // namespace
