@@ -6,6 +6,7 @@
 
 #include "basedata/derivatives/SwapLists.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/ControlValidation.h"
 #include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmEdit.h"
@@ -104,6 +105,20 @@ void TSwapCoefficientEditForm::DoModifyInit() {
     for (int i = 0; i < kLineCount; ++i) {
         edtPercents[i]->SetAsString(ScaledText(edtLines[i]->GetAsString(), 100));
     }
+}
+
+int TSwapCoefficientEditForm::DoCheckInput() {
+    // The ratio's numbers and the lines in percent are bound to no column, so the template's check of the bound
+    // controls passes them by; their own rules hold all the same.
+    if (!ValidateControl(edtRatioFirst) || !ValidateControl(edtRatioSecond)) {
+        return 0;
+    }
+    for (TQmEdit* percent : edtPercents) {
+        if (!ValidateControl(percent)) {
+            return 0;
+        }
+    }
+    return 1;
 }
 
 void TSwapCoefficientEditForm::fmSwapTypeChange() {

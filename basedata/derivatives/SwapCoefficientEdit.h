@@ -33,4 +33,5 @@ protected:
     void DoFormInit() override;
     void DoAddInit() override;
     void DoModifyInit() override;
+    int DoCheckInput() override;
 };

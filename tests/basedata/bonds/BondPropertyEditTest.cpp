@@ -22,6 +22,7 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"
 #include "platform/dataset/QMQuery.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/bonds/BondsFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -500,5 +501,25 @@ TEST_F(BondPropertyEditTest, CtrlTabMovesToTheNextTabAndARefusedFieldKeepsTheTab
     });
     EXPECT_EQ(boxTexts(), QStringList({"结束日期不能小于发行日期!"}));
 }
+
+class BondFieldRefusalTest : public BondPropertyEditTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(BondFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    const QString bonds = QStringLiteral("select * from tbondproperty order by l_date, vc_inter_code");
+    const QStringList before = rows(bonds);
+    modifyBondA([](TForm& form) { EnterFieldValue(form, GetParam().control, GetParam().value); });
+    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(rows(bonds), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BondFieldRefusalTest,
+    testing::Values(FieldRefusalCase{{"EmptyPaymentsAYear"}, "edtPayInteval", "", "年付息次数不能为空！"},
+                    FieldRefusalCase{
+                        {"CouponOfAThousandPercent"}, "edtYearRate", "1000", "票面利率不能大于999.99999999！"},
+                    FieldRefusalCase{{"NegativeCurrentFaceValue"}, "edtCurrFacePrice", "-1", "当前面额不能小于0！"},
+                    FieldRefusalCase{{"NoYieldType"}, "fmYieldRatioType", "", "收益率类型不能为空！"},
+                    FieldRefusalCase{{"NoPrincipalRepayment"}, "fmDicPayCapitalType", "", "本金偿还类型不能为空！"}),
+    testsupport::byLabel);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/DerivativesFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -133,5 +134,29 @@ TEST_F(PriceIntervalTest, AddingOffersNoDomesticMarketButTheFuturesMarketsAndAMa
     });
     m_frame.btnAddClick();
 }
+
+struct BandFieldCase : testsupport::LabelledCase {
+    const char* min;
+    const char* max;
+    const char* step;
+    const char* box;
+};
+
+class BandFieldTest : public PriceIntervalTest, public testing::WithParamInterface<BandFieldCase> {};
+
+TEST_P(BandFieldTest, AnEmptyBoundOrStepIsNamedAndNothingIsWritten) {
+    add(1, GetParam().min, GetParam().max, GetParam().step);
+    const QString box = QString::fromUtf8(GetParam().box);
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(bands(), box.isEmpty() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BandFieldTest,
+    testing::Values(BandFieldCase{{"EmptyLowerBound"}, "", "100", "0.25", "价格区间下限不能为空！"},
+                    BandFieldCase{{"EmptyUpperBound"}, "0", "", "0.25", "价格区间上限不能为空！"},
+                    BandFieldCase{{"EmptyStep"}, "0", "100", "", "最小价差不能为空！"},
+                    BandFieldCase{{"AFullBandIsSaved"}, "0", "100", "0.25", ""}),
+    testsupport::byLabel);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/MarginsFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -86,5 +87,30 @@ INSTANTIATE_TEST_SUITE_P(Ratios, RatioLoadTest,
                          testing::Values(RatioCase{"TwoNumbers", "2:1", "2", "1"},
                                          RatioCase{"WithoutAColon", "3", "", "3"}),
                          testsupport::byLabel);
+
+class SwapFieldRefusalTest : public SwapCoefficientTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+// The ratio's numbers and the lines in percent are what the operator edits; each is checked as he sees it.
+TEST_P(SwapFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    store("1", "2:1");
+    const QStringList before = rows(QStringLiteral("select * from tkrelswapratio"));
+    m_ui.pushDialog([](QDialog& dialog) {
+        EnterFieldValue(dialog, GetParam().control, GetParam().value);
+        qmControl(dialog.findChild<QWidget*>(QString::fromLatin1(GetParam().control)))->change();
+        static_cast<TSwapCoefficientEditForm&>(dialog).btnOk->click();
+    });
+    m_frame.btnModifyClick();
+    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(rows(QStringLiteral("select * from tkrelswapratio")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SwapFieldRefusalTest,
+    testing::Values(FieldRefusalCase{{"EmptyFirstNumber"}, "edtRatioFirst", "", "互换系数不能为空！"},
+                    FieldRefusalCase{{"SecondNumberAboveAHundred"}, "edtRatioSecond", "101", "互换系数不能大于100！"},
+                    FieldRefusalCase{
+                        {"WithdrawalLineAboveAHundredPercent"}, "edtWithdrawPercent", "150", "提取线不能大于100！"},
+                    FieldRefusalCase{{"EmptySafetyLine"}, "edtSafePercent", "", "安全线不能为空！"}),
+    testsupport::byLabel);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"
 #include "platform/dataset/QMQuery.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/securities/SecuritiesFixture.h"
 
 namespace {
@@ -99,5 +100,22 @@ TEST(DrMarketTest, InterbankMarketsHoldNoReceipts) {
     EXPECT_FALSE(DrMarketAllowed(QStringLiteral("6")));
     EXPECT_TRUE(DrMarketAllowed(QStringLiteral("1")));
 }
+
+class DrFieldRefusalTest : public DrInfoEditTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(DrFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    add("2", "000001SZ", [](TDrInfoEditForm& form) { EnterFieldValue(form, GetParam().control, GetParam().value); });
+    const QString box = QString::fromUtf8(GetParam().box);
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tdrinfo")), QStringList({box.isEmpty() ? "1" : "0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, DrFieldRefusalTest,
+                         testing::Values(FieldRefusalCase{{"NoDrType"}, "fmDicDrType", "", "DR类型不能为空！"},
+                                         FieldRefusalCase{{"EmptyRatio"}, "edtDepositRatio", "", "存托比例不能为空！"},
+                                         FieldRefusalCase{{"NoBank"}, "fmDepositBank", "", "存托银行不能为空！"},
+                                         FieldRefusalCase{
+                                             {"TheLargestRatioIsSaved"}, "edtDepositRatio", "99999999.99999999", ""}),
+                         testsupport::byLabel);
 
 } // namespace
