@@ -16,8 +16,9 @@ namespace {
 /// Fills a pattern's "%s" comparison, "%d" date and quoted "'%s'" ISIN in one pass over the pattern, so that
 /// nothing filled in is read as a placeholder again; the ISIN goes in through the quoting routine.
 QString filled(const QString& pattern, const QString& comparison, int date, const QString& isin) {
-    const QList<std::pair<QString, QString>> placeholders = {
-        {QStringLiteral("'%s'"), QuotedStr(isin)}, {QStringLiteral("%s"), comparison}, {QStringLiteral("%d"), QString::number(date)}};
+    const QList<std::pair<QString, QString>> placeholders = {{QStringLiteral("'%s'"), QuotedStr(isin)},
+                                                             {QStringLiteral("%s"), comparison},
+                                                             {QStringLiteral("%d"), QString::number(date)}};
     QString text;
     for (qsizetype at = 0; at < pattern.size();) {
         const auto found = std::find_if(placeholders.begin(), placeholders.end(), [&](const auto& placeholder) {

@@ -562,16 +562,16 @@ INSTANTIATE_TEST_SUITE_P(
                        "C_INVEST_TYPE",
                        "3",
                        "'投资类型'[持有到期类]与所属公司所支持投资类型[交易类,可供出售类]不匹配."},
-        FieldCheckCase{{"CompanyThatDoesNotSupportTheInvestmentType"},
-                       [](FundInfoEditTest& t) {
-                           t.parameter(40301, "1");
-                           t.run(QStringLiteral(
-                               "update torganizationinfo set vc_invest_types = '1,2' where l_org_id = 0"));
-                       },
-                       "L_ORG_ID",
-                       "0",
-                       "'投资类型'[持有到期类]与所属公司所支持的投资类型[交易类,可供出售类]不匹配.",
-                       [](TFundInfoEditForm& form) { form.SetValue(QStringLiteral("C_INVEST_TYPE"), QStringLiteral("3")); }}),
+        FieldCheckCase{
+            {"CompanyThatDoesNotSupportTheInvestmentType"},
+            [](FundInfoEditTest& t) {
+                t.parameter(40301, "1");
+                t.run(QStringLiteral("update torganizationinfo set vc_invest_types = '1,2' where l_org_id = 0"));
+            },
+            "L_ORG_ID",
+            "0",
+            "'投资类型'[持有到期类]与所属公司所支持的投资类型[交易类,可供出售类]不匹配.",
+            [](TFundInfoEditForm& form) { form.SetValue(QStringLiteral("C_INVEST_TYPE"), QStringLiteral("3")); }}),
     byLabel);
 
 TEST_F(FundInfoEditTest, CompanySupportingTheInvestmentTypePasses) {
@@ -614,7 +614,8 @@ TEST_F(FundInfoEditTest, EndDateIsCheckedAtOkOnlyOnTheOtherInformationPage) {
               }),
               QDialog::Accepted)
         << boxTexts().join(u'\n').toStdString();
-    EXPECT_EQ(rows(QStringLiteral("select l_open_date, l_end_date from tfundinfo")), QStringList({"20261224|20261201"}));
+    EXPECT_EQ(rows(QStringLiteral("select l_open_date, l_end_date from tfundinfo")),
+              QStringList({"20261224|20261201"}));
 }
 
 TEST_F(FundInfoEditTest, ACodeWithAQuoteIsALiteralOfTheDuplicateCheck) {
