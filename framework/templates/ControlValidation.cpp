@@ -1,5 +1,7 @@
 #include "framework/templates/ControlValidation.h"
 
+#include <functional>
+
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -138,40 +140,28 @@ bool validateControl(QWidget* control, TQmControl* typed) {
     return false;
 }
 
-bool validateUnder(QWidget* container, QWidget* dialogPanel) {
+/// Runs `visit` on each control under `container` that the binding walk reads, in its order, until
+/// `visit` returns false; false then.
+bool everyLeaf(QWidget* container, const std::function<bool(QWidget* control)>& visit) {
     for (QWidget* child : BindingChildren(container)) {
-        if (IsBindingContainer(child)) {
-            if (!validateUnder(child, dialogPanel)) {
-                return false;
-            }
-            continue;
-        }
-        TQmControl* typed = qmControl(child);
-        if (typed && !typed->helpKeyword().trimmed().isEmpty() && child->isEnabled() && shownIn(child, dialogPanel) &&
-            !validateControl(child, typed)) {
+        if (IsBindingContainer(child) ? !everyLeaf(child, visit) : !visit(child)) {
             return false;
         }
     }
     return true;
 }
 
-void limitTexts(QWidget* container, const TSQLParam& table, const TQMQuery& columns) {
-    for (QWidget* child : BindingChildren(container)) {
-        if (IsBindingContainer(child)) {
-            limitTexts(child, table, columns);
-            continue;
-        }
-        auto* edit = qobject_cast<TQmEdit*>(child);
-        if (!edit || edit->IsNumericKind() || edit->MaxLength() > 0) {
-            continue;
-        }
-        const QString field = KeywordField(edit->helpKeyword(), 0);
-        for (const TSQLField& item : table.AllFields) {
-            if (item.Field.compare(field, Qt::CaseInsensitive) == 0) {
-                const TField* column = columns.FindField(item.Column);
-                if (column && column->Size() > 0) {
-                    edit->SetMaxLength(column->Size());
-                }
+void limitText(QWidget* control, const TSQLParam& table, const TQMQuery& columns) {
+    auto* edit = qobject_cast<TQmEdit*>(control);
+    if (!edit || edit->IsNumericKind() || edit->MaxLength() > 0) {
+        return;
+    }
+    const QString field = KeywordField(edit->helpKeyword(), 0);
+    for (const TSQLField& item : table.AllFields) {
+        if (item.Field.compare(field, Qt::CaseInsensitive) == 0) {
+            const TField* column = columns.FindField(item.Column);
+            if (column && column->Size() > 0) {
+                edit->SetMaxLength(column->Size());
             }
         }
     }
@@ -196,7 +186,11 @@ bool ValidateControl(QWidget* control) {
 }
 
 bool ValidateBoundControls(QWidget* container) {
-    return validateUnder(container, container);
+    return everyLeaf(container, [container](QWidget* control) {
+        TQmControl* typed = qmControl(control);
+        return !typed || typed->helpKeyword().trimmed().isEmpty() || !control->isEnabled() ||
+               !shownIn(control, container) || validateControl(control, typed);
+    });
 }
 
 void LimitTextsToColumns(QWidget* container, const TSQLParam& table) {
@@ -206,5 +200,8 @@ void LimitTextsToColumns(QWidget* container, const TSQLParam& table) {
     // The declared widths come with the columns of an empty result.
     const std::unique_ptr<TQMQuery> columns =
         ExecuteSQLQuery(QStringLiteral("select * from ") + table.TableName.trimmed() + QStringLiteral(" where 1 = 0"));
-    limitTexts(container, table, *columns);
+    everyLeaf(container, [&table, &columns](QWidget* control) {
+        limitText(control, table, *columns);
+        return true;
+    });
 }
