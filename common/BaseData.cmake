@@ -11,8 +11,6 @@ target_sources(mavu_common PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/InterCode.h
     ${CMAKE_CURRENT_LIST_DIR}/MarketClock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MarketClock.h
-    ${CMAKE_CURRENT_LIST_DIR}/ValuationRoutines.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ValuationRoutines.h
     ${CMAKE_CURRENT_LIST_DIR}/Z9PublicStockRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Z9PublicStockRecord.h
     ${CMAKE_CURRENT_LIST_DIR}/Z9PublicTradeDays.cpp

@@ -1,10 +1,10 @@
 // The flow steps of the module: each takes the '|'-separated parameters and leaves its message in the
 // caller's buffer; GetParams hands out the parameter record, which the host gives back to ReleaseParams.
+#include "common/valuation/ValuationPush.h"
 #include "flows/steps/BondRateInitial.h"
 #include "flows/steps/EtfTransferFile.h"
 #include "flows/steps/FlowStepCall.h"
 #include "flows/steps/OtherSteps.h"
-#include "flows/steps/ValuationPush.h"
 
 extern "C" int GuZhi_BaseExport(const char* params, char* message, int messageSize) {
     return RunFlowStep(GuZhiBaseExport, params, message, messageSize);

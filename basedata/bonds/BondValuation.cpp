@@ -1,8 +1,8 @@
 #include "basedata/bonds/BondValuation.h"
 
-#include "common/ValuationRoutines.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
+#include "common/valuation/ValuationPush.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"
@@ -13,8 +13,8 @@ bool BondValuationOn() {
 
 TBondValuationRow BuildBondValuationRow(const QString& interCode, const QString& operateFlag) {
     TBondValuationRow row;
-    ValuationRoutines().BuildStockChange(interCode, QStringLiteral("2"), QString(), StockInfoA(interCode).c_asset_class,
-                                         operateFlag, row.Serial, row.Block);
+    BuildValuationStockChange(interCode, QStringLiteral("2"), QString(), StockInfoA(interCode).c_asset_class,
+                              operateFlag, row.Serial, row.Block);
     return row;
 }
 
@@ -28,7 +28,7 @@ void pushRow(const TBondValuationRow& row, const QString& entity, int typeIndex,
     try {
         ExecSQLWithLog(row.Block, entity, QStringLiteral("新增"), QString(), 9, 0);
         QString msg;
-        if (!ValuationRoutines().Push(typeIndex, table, QStringLiteral("l_serial_no =") + row.Serial, msg)) {
+        if (!PushValuationData(typeIndex, table, QStringLiteral("l_serial_no =") + row.Serial, msg)) {
             ShowInfoBox(msg);
         }
     } catch (const std::exception& error) {
@@ -46,7 +46,7 @@ void PushBondValuationRow(const TBondValuationRow& row) {
 TBondValuationRow BuildBondRateValuationRow(const QString& interCode, const QString& rateBeginDate,
                                             const QString& operateFlag) {
     TBondValuationRow row;
-    ValuationRoutines().BuildBondRateChange(interCode, rateBeginDate, operateFlag, row.Serial, row.Block);
+    BuildValuationBondRateChange(interCode, rateBeginDate, operateFlag, row.Serial, row.Block);
     return row;
 }
 

@@ -11,9 +11,9 @@
 
 #include "common/SysMgrPublic.h"
 #include "common/SysPublic.h"
-#include "common/ValuationRoutines.h"
 #include "common/qmComm.h"
 #include "common/qmCommLog.h"
+#include "common/valuation/ContractCode.h"
 #include "framework/LoadFrameForm.h"
 #include "framework/WaitTipBox.h"
 #include "framework/templates/HandlerErrors.h"
@@ -261,10 +261,6 @@ void TBrokerFileImport::closeWaitBox() {
 }
 
 void TBrokerFileImport::lvBrokerinfoColumnClick(int column) {
-    const TValuationRoutines& routines = ValuationRoutines();
-    if (!routines.CompareListItems) {
-        throw MavuError(QStringLiteral("估值接口未加载"));
-    }
     const bool descending = column == m_sortedColumn;
     m_sortedColumn = descending ? -1 : column;
     std::vector<QTreeWidgetItem*> items;
@@ -279,7 +275,7 @@ void TBrokerFileImport::lvBrokerinfoColumnClick(int column) {
         return row;
     };
     std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-        const int order = routines.CompareListItems(texts(a), texts(b), column);
+        const int order = CompareListItems(texts(a), texts(b), column);
         return descending ? order > 0 : order < 0;
     });
     for (QTreeWidgetItem* item : items) {

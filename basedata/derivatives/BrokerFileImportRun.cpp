@@ -8,9 +8,9 @@
 #include "basedata/derivatives/ExcelModelSet.h"
 #include "common/SysMgrPublic.h"
 #include "common/SysPublic.h"
-#include "common/ValuationRoutines.h"
 #include "common/qmComm.h"
 #include "common/qmCommLog.h"
+#include "common/valuation/ContractCode.h"
 #include "framework/WaitTipBox.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "import/DataFileParse.h"
@@ -165,12 +165,7 @@ private:
         if (!yearOk || !monthOk) {
             return false;
         }
-        const TValuationRoutines& routines = ValuationRoutines();
-        if (!routines.CheckContractCode) {
-            throw MavuError(QStringLiteral("估值接口未加载"));
-        }
-        if (!routines.CheckContractCode(kind.kindCode, year, month, 0, security, QStringLiteral("1"),
-                                        QStringLiteral("1"), 0)) {
+        if (!CheckContractCode(kind.kindCode, year, month, 0, security, QStringLiteral("1"), QStringLiteral("1"), 0)) {
             WriteHostLog(0, QStringLiteral("券商合约代码：") + code + QStringLiteral("在系统中不存在"));
             m_failed.append(code);
             return false;

@@ -6,11 +6,11 @@
 #include "common/ContractDates.h"
 #include "common/SysMgrPublic.h"
 #include "common/SysPublic.h"
-#include "common/ValuationRoutines.h"
 #include "common/Z9Public.h"
 #include "common/Z9PublicTradeDays.h"
 #include "common/qmComm.h"
 #include "common/qmCommLog.h"
+#include "common/valuation/ValuationPush.h"
 #include "framework/templates/PickerLists.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/MavuError.h"
@@ -173,8 +173,8 @@ bool ContractValuationOn() {
 
 TContractValuationRow BuildContractValuationRow(const QString& code, const QString& operateFlag) {
     TContractValuationRow row;
-    ValuationRoutines().BuildStockChange(code, QStringLiteral("1"), StockInfoA(code).c_stock_type, QString(),
-                                         operateFlag, row.Serial, row.Block);
+    BuildValuationStockChange(code, QStringLiteral("1"), StockInfoA(code).c_stock_type, QString(), operateFlag,
+                              row.Serial, row.Block);
     return row;
 }
 
@@ -183,7 +183,7 @@ namespace {
 /// Writes the row with its operation-log row and pushes it; false with the push's text in `msg` when refused.
 bool writeAndPush(const TContractValuationRow& row, QString& msg) {
     ExecSQLWithLog(row.Block, QStringLiteral("估值证券接口"), QStringLiteral("新增"), QString(), 9, 0);
-    return ValuationRoutines().Push(1, QStringLiteral("TIFStock"), QStringLiteral("l_serial_no =") + row.Serial, msg);
+    return PushValuationData(1, QStringLiteral("TIFStock"), QStringLiteral("l_serial_no =") + row.Serial, msg);
 }
 
 } // namespace

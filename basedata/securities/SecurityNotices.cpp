@@ -3,10 +3,10 @@
 #include "common/SysMgrPublic.h"
 #include "common/SysPublic.h"
 #include "common/SysSendMsg.h"
-#include "common/ValuationRoutines.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
 #include "common/qmCommLog.h"
+#include "common/valuation/ValuationPush.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/dataset/QMQuery.h"
@@ -135,11 +135,9 @@ void BuildStockValuation(const QString& interCode, const QString& assetClass, co
     block.clear();
     serial.clear();
     if (byAssetClass(assetClass)) {
-        ValuationRoutines().BuildStockChange(interCode, QStringLiteral("2"), QString(), assetClass, operateFlag, serial,
-                                             block);
+        BuildValuationStockChange(interCode, QStringLiteral("2"), QString(), assetClass, operateFlag, serial, block);
     } else if (inList(stockType, QStringLiteral("R,C,k,8,9,I"))) {
-        ValuationRoutines().BuildStockChange(interCode, QStringLiteral("1"), stockType, QString(), operateFlag, serial,
-                                             block);
+        BuildValuationStockChange(interCode, QStringLiteral("1"), stockType, QString(), operateFlag, serial, block);
     }
 }
 
@@ -151,8 +149,7 @@ void RunStockValuation(const QString& block, const QString& serial) {
         ExecSQLWithLog(block.section(u'|', 0, 0), QStringLiteral("估值证券接口"), QStringLiteral("新增"), QString(), 9,
                        0);
         QString message;
-        if (!ValuationRoutines().Push(1, QStringLiteral("TIFStock"), QStringLiteral("l_serial_no =") + serial,
-                                      message)) {
+        if (!PushValuationData(1, QStringLiteral("TIFStock"), QStringLiteral("l_serial_no =") + serial, message)) {
             ShowInfoBox(message);
         }
     } catch (const std::exception& error) {

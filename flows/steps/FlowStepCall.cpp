@@ -123,14 +123,6 @@ void BuildFlowInfoSQL(const QString& infoType, const QString& flowName, const QS
     sql = statements;
 }
 
-QString CheckedInteger(const QString& text, const QString& what) {
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok);
-    if (!ok)
-        throw MavuError(what + QStringLiteral("不是整数：") + text);
-    return QString::number(value);
-}
-
 void PutStepMessage(const QString& text, char* message, int messageSize) {
     if (!message || messageSize <= 0)
         return;
@@ -140,13 +132,6 @@ void PutStepMessage(const QString& text, char* message, int messageSize) {
         --length; // never cut a UTF-8 sequence
     std::memcpy(message, utf8.constData(), length);
     message[length] = '\0';
-}
-
-std::unique_ptr<TQMQuery> NewMainQuery(const QString& sql) {
-    auto query = std::make_unique<TQMQuery>();
-    query->setDatabaseName(GetMainDatabaseName());
-    query->SQL().Add(sql);
-    return query;
 }
 
 int RunFlowStep(int (*step)(const QString& params, QString& errMsg), const char* params, char* message,

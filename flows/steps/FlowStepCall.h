@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <QString>
+
+#include "common/valuation/MainQuery.h"
 
 // What every flow step shares: the parameter record, progress lines and the rows of TFlowInfo.
 
@@ -45,14 +45,8 @@ QString BracketQuotes(const QString& text);
 void BuildFlowInfoSQL(const QString& infoType, const QString& flowName, const QString& text, const QString& fundIds,
                       QString& sql);
 
-/// The text as a whole number for an SQL text; raises MavuError naming `what` when it is none.
-QString CheckedInteger(const QString& text, const QString& what);
 /// The flow step's message written into the caller's buffer (UTF-8, cut at a character, zero-terminated).
 void PutStepMessage(const QString& text, char* message, int messageSize);
-
-class TQMQuery;
-/// A query of the caller's own on the main database, holding `sql` (not yet run).
-std::unique_ptr<TQMQuery> NewMainQuery(const QString& sql);
 
 /// Runs a step on the host's texts: the parameters and the message buffer (its text the step's ErrMsg on entry,
 /// its message on return). An exception that leaves the step gives -1 with its text as the message.

@@ -1,4 +1,4 @@
-#include "flows/steps/ContractCode.h"
+#include "common/valuation/ContractCode.h"
 
 #include <algorithm>
 

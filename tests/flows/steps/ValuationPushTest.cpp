@@ -1,4 +1,4 @@
-#include "flows/steps/ValuationPush.h"
+#include "common/valuation/ValuationPush.h"
 
 #include <sqlite3.h>
 

@@ -1,10 +1,10 @@
-#include "flows/steps/ContractCode.h"
+#include "common/valuation/ContractCode.h"
 
 #include <QLocale>
 
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
-#include "flows/steps/FlowStepCall.h"
+#include "common/valuation/MainQuery.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/QMQuery.h"
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 
 #include "common/SysPublic.h"
-#include "flows/steps/FlowStepCall.h"
-#include "flows/steps/ValuationPush.h"
+#include "common/valuation/MainQuery.h"
+#include "common/valuation/ValuationPush.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/QMQuery.h"
 

@@ -1,4 +1,4 @@
-#include "flows/steps/SecondService.h"
+#include "common/valuation/SecondService.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "flows/steps/ValuationPush.h"
+#include "common/valuation/ValuationPush.h"
 
 #include <array>
 #include <memory>
@@ -7,8 +7,8 @@
 
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
-#include "flows/steps/FlowStepCall.h"
-#include "flows/steps/SecondService.h"
+#include "common/valuation/MainQuery.h"
+#include "common/valuation/SecondService.h"
 #include "platform/base/Gbk.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/QMQuery.h"
