@@ -1,13 +1,11 @@
 // The data-file parser: opening a file by its type, and the rows of each type.
 #include "import/DataFileParse.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "import/QmImportPublic.h"
 #include "import/StringUtils.h"
 #include "platform/base/MavuError.h"
-#include "platform/base/Settings.h"
 #include "platform/office/DbfReader.h"
 #include "platform/office/SheetReader.h"
 #include "platform/office/TextFile.h"
@@ -166,11 +164,11 @@ TDataFileParser::~TDataFileParser() = default;
 
 void TDataFileParser::init(const QString& fileName, QChar separator, const QString& sheetName, bool hasHeader,
                            int firstDataRow, bool extended) {
-    m_fileName = fileName;
     const QString error = ImportFileError(fileName);
     if (!error.isEmpty()) {
         throw MavuError(error);
     }
+    m_fileName = ImportFilePath(fileName);
     const QString extension = QFileInfo(fileName).suffix().toUpper();
     if (extension == QStringLiteral("TXT") || (extended && extension == QStringLiteral("DAT"))) {
         m_type = ftTxt;
@@ -185,9 +183,6 @@ void TDataFileParser::init(const QString& fileName, QChar separator, const QStri
     }
     // Excel counts rows from 1 (the header row), the text types lines from 0 (the header line).
     m_headerRow = m_type == ftExcel ? firstDataRow - 1 : (extended ? firstDataRow - 2 : 0);
-    if (m_type == ftExcel && QFileInfo(fileName).isRelative()) {
-        m_fileName = QDir(mavu::Settings::hostDirectory()).filePath(fileName);
-    }
     m_separator = separator;
     m_hasHeader = hasHeader;
     m_sheetName = sheetName;

@@ -160,7 +160,7 @@ void TQmImportDataConfigform::SetPathEditable(bool editable) {
 }
 
 QString TQmImportDataConfigform::chooseFile(const QString& current) {
-    const QString dir = current.trimmed().isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    const QString dir = current.trimmed().isEmpty() ? QString() : QFileInfo(ImportFilePath(current)).absolutePath();
     return mavu::host::UiDriver::instance().openFileName(this, windowTitle(), dir, QtFileFilter(m_filter));
 }
 

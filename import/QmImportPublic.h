@@ -132,8 +132,11 @@ QString GetStockTypeUnit(const QString& stockType, const QString& marketNo);
 bool SetOpConfig(const QString& key1, const QString& key2, const QString& value);
 QString GetOpConfig(const QString& key1, const QString& key2);
 
-/// Why an import file cannot be read: "盘符[X:]不存在或无法访问." for a drive that does not exist,
-/// "文件[name]不存在或无法访问." for a missing file; "" when it exists.
+/// The file an import path names: a relative path is taken from the working folder (the folder the host was
+/// started in), by the readers, the file choosers and the checks alike.
+QString ImportFilePath(const QString& fileName);
+/// Why an import file cannot be read (a relative name taken as ImportFilePath takes it): "盘符[X:]不存在或无法访问."
+/// for a drive that does not exist, "文件[name]不存在或无法访问." for a missing file; "" when it exists.
 QString ImportFileError(const QString& fileName);
 /// Copies the import file into `folder` beside the host as "YYYYMMDD-hhmmss_" + its name. 0 on success;
 /// 255 for a missing drive or file, 253 when the copy fails, 254 for an error on the way (ErrorText says).

@@ -21,6 +21,10 @@ constexpr int kMessagePieceBytes = 3800;
 
 } // namespace
 
+QString ImportFilePath(const QString& fileName) {
+    return fileName.isEmpty() ? fileName : QDir::current().absoluteFilePath(fileName);
+}
+
 QString ImportFileError(const QString& fileName) {
     if (fileName.size() >= 2 && fileName.at(1) == u':' && fileName.at(0).isLetter()) {
         const QString drive = fileName.left(2);
@@ -28,7 +32,7 @@ QString ImportFileError(const QString& fileName) {
             return QStringLiteral("盘符[") + drive + QStringLiteral("]不存在或无法访问.");
         }
     }
-    if (!QFileInfo(fileName).isFile()) {
+    if (!QFileInfo(ImportFilePath(fileName)).isFile()) {
         return QStringLiteral("文件[") + fileName + QStringLiteral("]不存在或无法访问.");
     }
     return QString();

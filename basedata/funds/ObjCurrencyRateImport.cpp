@@ -46,13 +46,6 @@ QString keyCondition(const TCurrencyRate& rate) {
            QStringLiteral(" and vc_currency_target = ") + QuotedStr(rate.Target);
 }
 
-QString existingCondition(const TCurrencyRate& rate) {
-    return QStringLiteral(" where t.l_date = ") + ColumnLiteral(false, rate.Date) +
-           QStringLiteral(" and t.vc_currency_source = ") + QuotedStr(rate.Source) +
-           QStringLiteral(" and t.l_set_no = ") + ColumnLiteral(false, rate.SetNo) +
-           QStringLiteral(" and t.vc_currency_target = ") + QuotedStr(rate.Target);
-}
-
 /// The update of an existing rate; `batchWritten` gives the texts of a rate the batch wrote.
 QString updateSQL(const TCurrencyRate& rate, int priority, bool batchWritten) {
     return QStringLiteral(" update tcurrencyrate set en_bid_price = ") + ColumnLiteral(false, rate.BidPrice) +
@@ -77,8 +70,9 @@ bool sameKey(const TFXRateUIndex& key, const TCurrencyRate& rate) {
 
 } // namespace
 
-void AddImportRateDate(QStringList& list, const QString& date) {
-    if (!list.contains(date)) {
+void AddImportRateDate(QStringList& list, QSet<QString>& listed, const QString& date) {
+    if (!listed.contains(date)) {
+        listed.insert(date);
         list.append(date);
     }
 }
@@ -285,8 +279,29 @@ bool TCurrencyRateImport::CheckRateRow(TCurrencyRate& rate) {
            checkPrice(rate, rate.AskPrice, QStringLiteral("卖出价"), QStringLiteral("1"), true);
 }
 
+QString TCurrencyRateImport::rateKey(const TCurrencyRate& rate) {
+    return rate.Date + u'|' + QString::number(rate.SetNo.toLongLong()) + u'|' + rate.Source + u'|' + rate.Target;
+}
+
+void TCurrencyRateImport::loadStoredRates(const QString& date) {
+    if (m_loadedDates.contains(date)) {
+        return;
+    }
+    m_loadedDates.insert(date);
+    FetchSQL(*m_query, QStringLiteral(" select l_set_no, vc_currency_source, vc_currency_target, l_priority_level "
+                                      "from tcurrencyrate t where t.l_date = ") +
+                           ColumnLiteral(false, date));
+    const QList<TField*>& fields = m_query->GetFields();
+    for (m_query->First(); !m_query->GetEof(); m_query->Next()) {
+        m_stored.insert(date + u'|' + fields.at(0)->AsString() + u'|' + fields.at(1)->AsString() + u'|' +
+                            fields.at(2)->AsString(),
+                        int(fields.at(3)->AsInteger()));
+    }
+}
+
 QString TCurrencyRateImport::BuildRateRowSQL(TCurrencyRate& rate) {
     const TCurrencyRate read = rate;
+    loadStoredRates(read.Date);
     const double unit = read.UnitAmount.toDouble();
     QString statements;
     for (rate.Pass = 1; rate.Pass <= 4; ++rate.Pass) {
@@ -308,18 +323,16 @@ QString TCurrencyRateImport::BuildRateRowSQL(TCurrencyRate& rate) {
             pass.Source = read.Target;
         }
         const int priority = rate.Pass == 1 ? 3 : 0;
-        const QString where = existingCondition(pass);
-        if (FetchSQL(*m_query, QStringLiteral(" select count(*) from tcurrencyrate t") + where).toInt() == 0) {
+        const auto stored = m_stored.constFind(rateKey(pass));
+        if (stored == m_stored.constEnd()) {
             statements += BuildNewRateSQL(pass, priority);
-        } else if (mayOverwrite(
-                       rate.Pass,
-                       FetchSQL(*m_query, QStringLiteral(" select l_priority_level from tcurrencyrate t") + where)
-                           .toInt())) {
+        } else if (mayOverwrite(rate.Pass, *stored)) {
+            m_batchWrites.append({rateKey(pass), priority});
             statements += updateSQL(pass, priority, false);
         }
     }
     rate.Done = true;
-    AddImportRateDate(m_dates, read.Date);
+    AddImportRateDate(m_dates, m_listedDates, read.Date);
     return statements;
 }
 
@@ -332,10 +345,12 @@ QString TCurrencyRateImport::BuildNewRateSQL(const TCurrencyRate& rate, int prio
                 return QString();
             }
             key.Priority = priority;
+            m_batchWrites.append({rateKey(rate), priority});
             return updateSQL(rate, priority, true);
         }
     }
     m_batchKeys.append({rate.Date, rate.Source, rate.Target, rate.SetNo, priority});
+    m_batchWrites.append({rateKey(rate), priority});
     return QStringLiteral(" insert into tcurrencyrate (l_date,vc_currency_source,  vc_currency_target,en_bid_price,"
                           "en_ask_price,          en_mid_price,l_unit_amount,l_priority_level,vc_origin, "
                           "en_direct_price,l_set_no,C_UPDATED)  values (") +
@@ -359,6 +374,9 @@ void TCurrencyRateImport::runBatch(QString& batch, int& rows, int firstRow, int 
         WriteHostLog(1, range + QStringLiteral("执行SQL语句，耗时：") + QString::number(timer.elapsed()) +
                             QStringLiteral("毫秒】"));
         progress.AddCount(TQmImportDataProgressFrm::ckSuccess, rows);
+        for (const auto& [key, priority] : m_batchWrites) {
+            m_stored.insert(key, priority);
+        }
     } catch (const std::exception& error) {
         progress.AddInfo(QStringLiteral("汇率信息导入出错,详细信息请查看操作日志！"));
         progress.MarkLastLineRed();
@@ -369,6 +387,7 @@ void TCurrencyRateImport::runBatch(QString& batch, int& rows, int firstRow, int 
     }
     batch.clear();
     rows = 0;
+    m_batchWrites.clear();
     m_batchKeys = {{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), 0}};
 }
 
@@ -462,6 +481,10 @@ void TCurrencyRateImport::FreeRateLists() {
     m_rows.clear();
     m_batchKeys.clear();
     m_dates.clear();
+    m_listedDates.clear();
+    m_stored.clear();
+    m_loadedDates.clear();
+    m_batchWrites.clear();
     m_mainCurrencies.clear();
 }
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -65,6 +67,10 @@ public:
     QString BuildRateRowSQL(TCurrencyRate& rate);
 
 private:
+    /// The key of a rate in m_stored: date, rate set, source and target.
+    static QString rateKey(const TCurrencyRate& rate);
+    /// Reads the priorities of the date's stored rates into m_stored, once per run.
+    void loadStoredRates(const QString& date);
     bool ReadRateFile();
     bool readRows(TDataFileParser& file);
     /// The insert of a rate, or its update when the batch inserted it already.
@@ -92,11 +98,19 @@ private:
     QList<TCurrencyRate> m_rows;
     QList<TFXRateUIndex> m_batchKeys;
     QStringList m_dates;
+    QSet<QString> m_listedDates;
+    /// The priority of each stored rate of the dates read so far, as the database holds it once the batches
+    /// run so far are written: one read per date instead of two per rate.
+    QHash<QString, int> m_stored;
+    QSet<QString> m_loadedDates;
+    /// The keys and priorities the batch not yet run writes, entered in m_stored once it succeeded.
+    QList<QPair<QString, int>> m_batchWrites;
     QSet<QString> m_mainCurrencies;
 };
 
-/// Adds a date unless the list holds it.
-void AddImportRateDate(QStringList& list, const QString& date);
+/// Adds a date unless the list holds it; `listed` holds the list's dates, so that a file of many dates is not
+/// searched through the list for each of its rows.
+void AddImportRateDate(QStringList& list, QSet<QString>& listed, const QString& date);
 /// The mid-price statement of an imported date: that of the rate window, so that unit rates keep
 /// their price 1.
 QString GetImportMidPriceSQL(const QString& date);

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <QFileInfo>
+
 #include "platform/office/SheetReader.h"
 #include "platform/office/SheetReaders.h"
 
@@ -41,6 +43,13 @@ private:
 MavuError badWorkbook(const QString& path, const QString& detail) {
     QString message = QStringLiteral("文件[") + path + QStringLiteral("]不是有效的Excel文件");
     return MavuError(detail.isEmpty() ? message : message + QStringLiteral(": ") + detail);
+}
+
+void requireReadableFile(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) {
+        throw MavuError(QStringLiteral("文件[") + path + QStringLiteral("]不存在或无法访问."));
+    }
 }
 
 std::unique_ptr<SheetReader> sheetOfCells(std::vector<std::vector<QString>> rows) {

@@ -23,9 +23,10 @@ public:
 };
 
 /// Opens a worksheet of an .xls (BIFF8) or .xlsx file (chosen by the extension); `sheet` names it, "" takes the
-/// workbook's active sheet (the first of an .xls). Raises MavuError "工作表[" + sheet + "]不存在!" for a missing
-/// sheet, and an error naming the file for one that is not a workbook of its kind (with the sheet and cell of a
-/// bad cell where it has one).
+/// workbook's active sheet (the first of an .xls). Raises MavuError "文件[" + path + "]不存在或无法访问." for a
+/// file that does not exist or cannot be read, "工作表[" + sheet + "]不存在!" for a missing sheet, and an error
+/// naming the file for one that is not a workbook of its kind (with the sheet and cell of a bad cell where it
+/// has one).
 std::unique_ptr<SheetReader> openSheet(const QString& path, const QString& sheet);
 
 /// The names of a workbook's worksheets in their order (.xls or .xlsx by the extension). Raises the error of

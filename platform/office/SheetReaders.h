@@ -12,6 +12,9 @@ namespace mavu::office {
 /// that is no workbook of its kind.
 MavuError badWorkbook(const QString& path, const QString& detail = QString());
 
+/// Raises "文件[" + path + "]不存在或无法访问." unless the path names a file that can be read.
+void requireReadableFile(const QString& path);
+
 std::unique_ptr<SheetReader> openXlsSheet(const QString& path, const QString& sheet);
 std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& sheet);
 /// The worksheet read in pieces of some `pieceBytes` of its XML each (at most four), those after the first on

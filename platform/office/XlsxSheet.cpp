@@ -399,10 +399,12 @@ bool isXlsx(const QString& path) {
 }
 
 std::unique_ptr<SheetReader> openSheet(const QString& path, const QString& sheet) {
+    requireReadableFile(path);
     return isXlsx(path) ? openXlsxSheet(path, sheet) : openXlsSheet(path, sheet);
 }
 
 QStringList sheetNames(const QString& path) {
+    requireReadableFile(path);
     return isXlsx(path) ? xlsxSheetNames(path) : xlsSheetNames(path);
 }
 

@@ -394,9 +394,9 @@ insert into tcurrencyexchangecode (vc_exchange_code, c_code_type, vc_currency_so
     l_unit_amount) values ('EURUSD', '1', 'EUR', 'USD', 1);
 insert into tcurrencyexchangecode (vc_exchange_code, c_code_type, vc_currency_source, vc_currency_target,
     l_unit_amount) values ('GBPUSD Curncy', '3', 'GBP', 'USD', 1);
--- The rate file of the business date, relative to the host's working folder.
+-- The rate file of the business date, relative to the host's working folder: the demo's own under make demo.
 insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name)
-    values ('9', 'E', 'var/import/FXRateYYYYMMDD.xls', '1', null);
+    values ('9', 'E', 'schema/seed/demo-files/import/FXRateYYYYMMDD.xls', '1', null);
 -- The futures margin-ratio file of the business date.
 insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name)
     values ('9', 'Y', 'var/import/JWQHBZJ_YYYYMMDD.XLS', '1', null);

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "platform/base/Gbk.h"
 #include "platform/base/MavuError.h"
+#include "platform/base/Settings.h"
 #include "tests/support/LabelledCase.h"
 #include "tests/support/TestFiles.h"
 
@@ -25,7 +27,9 @@ protected:
     }
     /// A workbook of one sheet "Data" whose rows hold the given texts from A1.
     QString workbook(const char* name, const std::vector<std::vector<const char*>>& rows) {
-        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        return workbookAt(m_dir.filePath(QString::fromLatin1(name)), rows);
+    }
+    static QString workbookAt(const QString& path, const std::vector<std::vector<const char*>>& rows) {
         lxw_workbook* book = workbook_new(path.toUtf8().constData());
         lxw_worksheet* sheet = workbook_add_worksheet(book, "Data");
         for (size_t r = 0; r < rows.size(); ++r) {
@@ -197,6 +201,30 @@ TEST_F(DataFileParseTest, MissingFileOrDriveIsRaisedAtCreation) {
     } catch (const MavuError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("盘符[Q:]不存在或无法访问."));
     }
+}
+
+/// A relative path names the file under the working folder, never the one beside the host.
+TEST_F(DataFileParseTest, RelativeExcelPathIsTakenFromTheWorkingFolder) {
+    QTemporaryDir host;
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("in")) && QDir(host.path()).mkdir(QStringLiteral("in")));
+    workbook("in/r.xlsx", {{"working"}});
+    workbookAt(host.filePath(QStringLiteral("in/r.xlsx")), {{"host"}});
+    workbookAt(host.filePath(QStringLiteral("in/host-only.xlsx")), {{"host"}});
+    mavu::Settings::setHostExecutablePath(host.filePath(QStringLiteral("mavuhost")));
+    const testsupport::WorkingFolder working(m_dir.path());
+    ASSERT_TRUE(working.entered());
+
+    TDataFileParser parser(QStringLiteral("in/r.xlsx"), QString());
+    QStringList header;
+    parser.GetHeader(&header);
+    EXPECT_EQ(header.value(0), QStringLiteral("working"));
+    try {
+        TDataFileParser(QStringLiteral("in/host-only.xlsx"), QString());
+        ADD_FAILURE() << "read the file beside the host";
+    } catch (const MavuError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("文件[in/host-only.xlsx]不存在或无法访问."));
+    }
+    mavu::Settings::setHostExecutablePath(QString());
 }
 
 TEST_F(DataFileParseTest, ExcelRowsWriteTheirNumbersOverTheRowBeforeAndLeaveThoseTakenBefore) {

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "platform/base/MavuError.h"
 #include "tests/common/CommonFixture.h"
@@ -141,6 +143,19 @@ TEST_F(QmImportDataConfigfrmTest, OneTimePathBelongsToItsInterfaceAndIsShown) {
 
     first->ClearOneTimePath();
     EXPECT_EQ(first->ReadOneTimePath(), QString());
+}
+
+/// The chooser opens the folder the import would read a relative path from: the working folder's.
+TEST_F(QmImportDataConfigfrmTest, ChooserOpensTheFolderOfARelativePathUnderTheWorkingFolder) {
+    QTemporaryDir working;
+    const testsupport::WorkingFolder entered(working.path());
+    ASSERT_TRUE(entered.entered());
+    setInterface("A", QStringLiteral("var/import/a_YYYYMMDD.xls"));
+    const auto form = dialog("A");
+    EXPECT_EQ(form->edtFilePath->text(), QStringLiteral("var/import/a_20240105.xls"));
+    form->btnViewClick();
+    ASSERT_EQ(m_ui.choosers().size(), 1u);
+    EXPECT_EQ(m_ui.choosers().front().dir, QDir(working.path()).filePath(QStringLiteral("var/import")));
 }
 
 TEST_F(QmImportDataConfigfrmTest, WithoutProcdorvexIniNothingIsKept) {

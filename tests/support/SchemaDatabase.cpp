@@ -21,9 +21,15 @@ std::string readFile(const QString& path) {
     return file.readAll().toStdString();
 }
 
+/// The environment's MAVU_SCHEMA_DIR where it is set, as mavusql takes it; else this repository's schema.
+QString schemaDirectory() {
+    const QString fromEnvironment = qEnvironmentVariable("MAVU_SCHEMA_DIR");
+    return fromEnvironment.isEmpty() ? QStringLiteral(MAVU_SCHEMA_DIR) : fromEnvironment;
+}
+
 QString buildTemplate(const QString& file, const QStringList& scripts) {
     mavu::sql::Database db(file);
-    const QDir schema(QStringLiteral(MAVU_SCHEMA_DIR));
+    const QDir schema(schemaDirectory());
     for (const QString& name : schema.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
         db.executeScript(readFile(schema.filePath(name)));
     for (const QString& script : scripts)
@@ -34,7 +40,7 @@ QString buildTemplate(const QString& file, const QStringList& scripts) {
 } // namespace
 
 QString schemaFile(const QString& name) {
-    return QDir(QStringLiteral(MAVU_SCHEMA_DIR)).filePath(name);
+    return QDir(schemaDirectory()).filePath(name);
 }
 
 void copySchemaDatabase(const QString& path, const QStringList& scripts) {

@@ -10,7 +10,8 @@ namespace testsupport {
 /// scripts is run once per process; later calls copy the file made then.
 void copySchemaDatabase(const QString& path, const QStringList& scripts = {});
 
-/// The path of a file of the schema folder, e.g. "seed/base.sql".
+/// The path of a file of the schema folder, e.g. "seed/base.sql": that of MAVU_SCHEMA_DIR where the environment
+/// sets it (as mavusql takes it), else this repository's.
 QString schemaFile(const QString& name);
 
 } // namespace testsupport

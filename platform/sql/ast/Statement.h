@@ -26,7 +26,7 @@ struct Update {
     std::string alias;
     std::vector<Assignment> set;
     ExprPtr where;
-    bool snapshot = false; ///< sub-selects of SET read the table as it was before the statement
+    bool snapshot = false; ///< sub-selects of SET read the table: the new values are computed before any write
 };
 
 struct Delete {

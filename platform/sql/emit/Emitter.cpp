@@ -84,6 +84,7 @@ std::string Emitter::select(const ast::Select& s) {
 }
 
 void Emitter::appendSelect(const ast::Select& s, std::string& out) {
+    const int onlyItem = std::exchange(m_onlyItem, -1);
     if (!s.with.empty())
         appendWith(s, out);
     const bool compound = s.terms.size() > 1;
@@ -91,8 +92,10 @@ void Emitter::appendSelect(const ast::Select& s, std::string& out) {
     for (size_t i = 0; i < s.terms.size(); ++i) {
         if (i)
             out += s.operators[i - 1] == "union all" ? " UNION ALL " : " UNION ";
+        m_onlyItem = onlyItem; // for every member of a compound
         appendTerm(s.terms[i], compound || !s.orderBy.empty(), out);
     }
+    m_onlyItem = -1;
     if (!s.orderBy.empty())
         appendOrderBy(s, out);
     // SQLite keeps a sub-select's ORDER BY only when the sub-select has a LIMIT.
@@ -146,11 +149,16 @@ void Emitter::appendTerm(const ast::Select::Term& t, bool inCompound, std::strin
 
 void Emitter::appendBlock(const ast::QueryBlock& b, std::string& out) {
     const bool singleRow = std::exchange(m_singleRow, false);
+    const int onlyItem = std::exchange(m_onlyItem, -1);
     out += b.distinct ? "SELECT DISTINCT " : "SELECT ";
-    for (size_t i = 0; i < b.items.size(); ++i) {
-        if (i)
-            out += ", ";
-        appendItem(b.items[i], singleRow, out);
+    if (onlyItem >= 0 && size_t(onlyItem) < b.items.size()) {
+        appendItem(b.items[size_t(onlyItem)], singleRow, out);
+    } else {
+        for (size_t i = 0; i < b.items.size(); ++i) {
+            if (i)
+                out += ", ";
+            appendItem(b.items[i], singleRow, out);
+        }
     }
     appendFrom(b, out);
     appendClause(" WHERE ", b.where, out);
@@ -245,10 +253,9 @@ std::string Emitter::insert(const ast::Insert& s) {
 }
 
 std::string Emitter::update(const ast::Update& s) {
-    std::string out;
     if (s.snapshot)
-        out = "WITH mavu_snapshot AS MATERIALIZED (SELECT * FROM " + name(s.table) + ") ";
-    out += "UPDATE " + name(s.table);
+        return updateFromNewValues(s);
+    std::string out = "UPDATE " + name(s.table);
     if (!s.alias.empty())
         out += " AS " + name(s.alias);
     out += " SET ";
@@ -266,6 +273,47 @@ std::string Emitter::update(const ast::Update& s) {
     if (s.where)
         out += " WHERE " + expr(*s.where);
     return out;
+}
+
+// Oracle computes every new value from the rows as they were when the statement began, while SQLite's
+// sub-selects in SET see the rows the statement has changed already. The new values of the rows the statement
+// changes are therefore computed first, into a materialized table (taken whole before the first write), and
+// then written by rowid: the cost is that of the changed rows, not of the table.
+std::string Emitter::updateFromNewValues(const ast::Update& s) {
+    const std::string target = name(s.alias.empty() ? s.table : s.alias);
+    std::string out = "WITH mavu_new AS MATERIALIZED (SELECT " + target + ".rowid AS mavu_rowid";
+    std::string set;
+    int n = 0;
+    for (const ast::Assignment& a : s.set) {
+        for (size_t c = 0; c < a.columns.size(); ++c) {
+            const std::string column = "mavu_" + std::to_string(++n);
+            out += ", ";
+            appendAssignedValue(a, c, out);
+            out += " AS " + column;
+            set += (n > 1 ? ", " : "") + name(a.columns[c]) + " = mavu_new." + column;
+        }
+    }
+    out += " FROM " + name(s.table);
+    if (!s.alias.empty())
+        out += " AS " + name(s.alias);
+    appendClause(" WHERE ", s.where, out);
+    out += ") UPDATE " + name(s.table);
+    if (!s.alias.empty())
+        out += " AS " + name(s.alias);
+    return out + " SET " + set + " FROM mavu_new WHERE " + target + ".rowid = mavu_new.mavu_rowid";
+}
+
+void Emitter::appendAssignedValue(const ast::Assignment& a, size_t column, std::string& out) {
+    if (a.columns.size() == 1)
+        return appendExpr(*a.value, out);
+    // (c1, c2) = (select x, y ...): the sub-select once per column, each time giving that column alone.
+    if (a.value->kind == ExprKind::Subquery) {
+        m_onlyItem = int(column);
+        return appendExpr(*a.value, out);
+    }
+    if (a.value->kind == ExprKind::Tuple && column < a.value->args.size())
+        return appendExpr(*a.value->args[column], out);
+    unsupported("a list of columns set to other than a sub-select", a.value->offset);
 }
 
 std::string Emitter::remove(const ast::Delete& s) {

@@ -72,6 +72,10 @@ private:
 
     std::string insert(const ast::Insert& s);
     std::string update(const ast::Update& s);
+    /// An UPDATE whose SET reads its own table: the new values first, then the writes.
+    std::string updateFromNewValues(const ast::Update& s);
+    /// The value of one column of an assignment (a column of its sub-select for a list of columns).
+    void appendAssignedValue(const ast::Assignment& a, size_t column, std::string& out);
     std::string remove(const ast::Delete& s);
     std::string createTable(const ast::CreateTable& s);
     void appendLengthCheck(const std::string& table, const ast::ColumnDef& c, std::string& out) const;
@@ -83,6 +87,7 @@ private:
     bool m_lift;
     bool m_headings;
     bool m_singleRow = false; ///< the next block printed is a single-row sub-select's
+    int m_onlyItem = -1;      ///< the next select printed gives only its item of this index (-1: all)
 };
 
 /// A table reference that is Oracle's dual (not a view, not replaced by a pass).

@@ -79,20 +79,16 @@ void translateRow(std::vector<ast::ExprPtr>& values, PassContext& ctx) {
     translateSequences(row, ctx);
 }
 
-/// Oracle evaluates an UPDATE on the table as it was when the statement began; SQLite's sub-selects
-/// in SET would see the rows the statement has already changed. Those reading the updated table
-/// read a copy taken before the first change instead.
+/// Oracle evaluates an UPDATE on the table as it was when it began; SQLite's sub-selects in SET
+/// would see the rows the statement has already changed. An update whose SET reads its own table
+/// is emitted to compute its new values before it writes any (Emitter::updateFromNewValues).
 void readSnapshotInSet(ast::Update& upd) {
     const std::string table = lowerAscii(upd.table);
     for (ast::Assignment& a : upd.set)
         forEachSubselect(*a.value, [&](ast::Select& s) {
             forEachTableRef(s, [&](ast::TableRef& r) {
-                if (r.view || !r.emittedSource.empty() || lowerAscii(r.name) != table)
-                    return;
-                if (r.alias.empty())
-                    r.alias = r.name;
-                r.name = "mavu_snapshot";
-                upd.snapshot = true;
+                if (!r.view && r.emittedSource.empty() && lowerAscii(r.name) == table)
+                    upd.snapshot = true;
             });
         });
 }

@@ -117,6 +117,23 @@ TEST_F(ObjCurrencyRateImportTest, FileRatesAreNotOverwrittenByTheReversePassOfAL
     EXPECT_EQ(rates(20261224).mid(2, 1), QStringList({"USD|CNY|1|1|7.2|7.2|1|3|1"}));
 }
 
+/// Rows of other dates between the two put them into batches of their own: the rate the first batch wrote is
+/// known to the second as stored.
+TEST_F(ObjCurrencyRateImportTest, FileRatesOfAnEarlierBatchAreNotOverwrittenByTheReversePassOfALaterOne) {
+    std::vector<RateFileRow> rows = {{"0", "20261224", "USD", "CNY", "1", "7.2", "1"}};
+    const char* const others[] = {"20261201", "20261202", "20261203", "20261204", "20261205",
+                                  "20261206", "20261207", "20261208", "20261209", "20261210"};
+    for (const char* date : others) {
+        rows.push_back({"0", date, "USD", "HKD", "1", "7.8", "1"});
+    }
+    rows.push_back({"0", "20261224", "CNY", "USD", "1", "0.14", "1"});
+    rateFile("xlsx", rows);
+    EXPECT_TRUE(run()) << m_log.join(u'\n').toStdString();
+    EXPECT_EQ(rates(20261224).mid(1, 1), QStringList({"CNY|USD|1|1|.14|.14|1|3|1"}));
+    EXPECT_EQ(rates(20261224).mid(2, 1), QStringList({"USD|CNY|1|1|7.2|7.2|1|3|1"}));
+    EXPECT_EQ(rates(20261210).mid(1, 1), QStringList({"HKD|USD|1|1|.1282|.1282|1|0|0"}));
+}
+
 TEST_F(ObjCurrencyRateImportTest, AFundsBaseCurrencyGetsItsRatesThroughUsdOnTheBusinessDate) {
     execute(QStringLiteral("insert into tfundinfo (l_fund_id, vc_currency_no, l_set_no) values (1, 'HKD', 0)"));
     rateFile("xlsx",

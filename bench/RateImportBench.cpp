@@ -1,0 +1,213 @@
+// The rate import of 100 000 rows over 20 000 dates and 5 currencies from an .xlsx file (every row checked and
+// written with its reverse and unit rates, then the mid prices of every imported date), against raw inserts of
+// the same rows on one prepared statement in one transaction; and the mid-price statement of one date on a table
+// of 1 000 000 rates against the same statement on a table holding only that date's 25 rates.
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+#include <xlsxwriter.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QDate>
+#include <QTemporaryDir>
+
+#include "basedata/funds/ObjCurrencyRateImport.h"
+#include "common/Z9Public.h"
+#include "common/qmComm.h"
+#include "platform/base/Session.h"
+#include "platform/base/Settings.h"
+#include "platform/dataset/QMDataBase.h"
+#include "platform/host/UiDriver.h"
+#include "platform/memtable/Tabmem.h"
+#include "platform/sql/Database.h"
+#include "tests/support/SchemaDatabase.h"
+
+namespace {
+
+constexpr int kDates = 20000;
+constexpr int kRatesPerDate = 5;
+constexpr int kRows = kDates * kRatesPerDate;
+
+const char* const kCurrencies[] = {"USD", "CNY", "HKD", "EUR", "JPY"};
+
+struct FileRate {
+    const char* source;
+    const char* target;
+    double price;
+};
+
+/// The rates of each date: every currency against the dollar, and one cross rate.
+constexpr std::array<FileRate, kRatesPerDate> kDateRates{
+    {{"USD", "CNY", 7.05}, {"USD", "HKD", 7.79}, {"EUR", "USD", 1.04}, {"USD", "JPY", 156.4}, {"HKD", "CNY", 0.905}}};
+
+int dateOf(int index) {
+    return QDate(1970, 1, 1).addDays(index).toString(QStringLiteral("yyyyMMdd")).toInt();
+}
+
+/// The price of a rate on the date of that index: it moves a little from day to day.
+double priceOf(const FileRate& rate, int index) {
+    return rate.price * (1 + (index % 50) / 1000.0);
+}
+
+/// Executes raw SQLite text on the engine's connection (the engine's functions are registered there).
+void exec(sqlite3* h, const char* sql) {
+    sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
+}
+
+/// A schema database with the base seed and the five currencies, main currencies all.
+QString rateDatabase(const QString& file) {
+    testsupport::copySchemaDatabase(file, {testsupport::schemaFile(QStringLiteral("seed/base.sql"))});
+    mavu::sql::Database database(file);
+    for (const char* code : kCurrencies) {
+        database.execute(std::string("insert into tcurrencyinfo (vc_currency_no, vc_currency_name, c_use_flag, "
+                                     "c_ismain_currency, vc_main_currency) values ('") +
+                         code + "', '" + code + "', '1', '1', '" + code + "')");
+    }
+    return file;
+}
+
+/// The import's database, the host and the rate file, made once for every benchmark.
+struct RateBenchSetup {
+    RateBenchSetup() {
+        const QString file = rateDatabase(dir.filePath(QStringLiteral("mavu.db")));
+        qputenv("MAVU_DB", file.toUtf8());
+        mavu::Settings::setHostExecutablePath(dir.filePath(QStringLiteral("mavuhost.exe")));
+        mavu::host::UiDriver::setBackend(&ui);
+        mavu::memtable::clearAll();
+        mavu::Session::setOperator(1001, QStringLiteral("bench"));
+        qmCommInitialize();
+        writeRateFile(dir.filePath(QStringLiteral("FXRate20261224.xlsx")));
+        database().execute(("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) values "
+                            "('9', 'E', '" +
+                            dir.filePath(QStringLiteral("FXRateYYYYMMDD.xlsx")) + "')")
+                               .toStdString());
+    }
+
+    static mavu::sql::Database& database() { return TQMDataBase::find(GetMainDatabaseName())->database(); }
+
+    static void writeRateFile(const QString& path) {
+        lxw_workbook* book = workbook_new(path.toUtf8().constData());
+        lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
+        const char* header[] = {"汇率组编号", "数据日期", "源币种", "目标币种", "单位数量", "直接兑换价", "数据来源"};
+        for (int c = 0; c < 7; ++c) {
+            worksheet_write_string(sheet, 0, lxw_col_t(c), header[c], nullptr);
+        }
+        for (int i = 0; i < kRows; ++i) {
+            const lxw_row_t row = lxw_row_t(i + 1);
+            const FileRate& rate = kDateRates[size_t(i % kRatesPerDate)];
+            worksheet_write_number(sheet, row, 0, 0, nullptr);
+            worksheet_write_number(sheet, row, 1, dateOf(i / kRatesPerDate), nullptr);
+            worksheet_write_string(sheet, row, 2, rate.source, nullptr);
+            worksheet_write_string(sheet, row, 3, rate.target, nullptr);
+            worksheet_write_number(sheet, row, 4, 1, nullptr);
+            worksheet_write_number(sheet, row, 5, priceOf(rate, i / kRatesPerDate), nullptr);
+            worksheet_write_number(sheet, row, 6, 1, nullptr);
+        }
+        workbook_close(book);
+    }
+
+    QTemporaryDir dir;
+    mavu::host::ScriptedUiBackend ui;
+};
+
+RateBenchSetup& setup() {
+    static RateBenchSetup s;
+    return s;
+}
+
+void emptyRates() {
+    setup().database().execute("delete from tcurrencyrate");
+}
+
+void BM_RateImport(benchmark::State& state) {
+    setup();
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyRates();
+        state.ResumeTiming();
+        TCurrencyRateImport import;
+        import.InitConnection(GetMainDatabaseName());
+        if (!import.Execute()) {
+            state.SkipWithError("the import did not complete");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+/// Rates on one prepared insert in one transaction, the prices through the scale check of their column as the
+/// translation of an insert does. `rate` gives the pair and price of entry i of date d.
+template <typename Rate> void insertRates(sqlite3* h, int dates, int perDate, Rate rate) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(h,
+                       "INSERT INTO tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, "
+                       "en_bid_price, en_ask_price, en_mid_price, en_direct_price, l_unit_amount, l_priority_level, "
+                       "vc_origin, c_updated) VALUES (?1, 0, ?2, ?3, ora_number(?4, 24, 12), ora_number(?4, 24, 12), "
+                       "ora_number(?4, 24, 12), ora_number(?4, 24, 12), 1, 3, '1', '1')",
+                       -1, &stmt, nullptr);
+    exec(h, "BEGIN IMMEDIATE");
+    for (int d = 0; d < dates; ++d) {
+        const int date = dateOf(d);
+        for (int i = 0; i < perDate; ++i) {
+            const auto [source, target, price] = rate(d, i);
+            sqlite3_bind_int64(stmt, 1, date);
+            sqlite3_bind_text(stmt, 2, source, -1, SQLITE_STATIC);
+            sqlite3_bind_text(stmt, 3, target, -1, SQLITE_STATIC);
+            sqlite3_bind_double(stmt, 4, price);
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+    }
+    exec(h, "COMMIT");
+    sqlite3_finalize(stmt);
+}
+
+void BM_RawInsertRows(benchmark::State& state) {
+    sqlite3* h = setup().database().handle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyRates();
+        state.ResumeTiming();
+        insertRates(h, kDates, kRatesPerDate, [](int d, int i) {
+            const FileRate& r = kDateRates[size_t(i)];
+            return FileRate{r.source, r.target, priceOf(r, d)};
+        });
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+/// A table of `dates` dates of every pair of the five currencies (25 rates a date), made once per size.
+mavu::sql::Database& midPriceDatabase(int dates) {
+    static QTemporaryDir dir;
+    static std::map<int, std::unique_ptr<mavu::sql::Database>> made;
+    std::unique_ptr<mavu::sql::Database>& database = made[dates];
+    if (!database) {
+        database =
+            std::make_unique<mavu::sql::Database>(rateDatabase(dir.filePath(QStringLiteral("rates%1.db").arg(dates))));
+        insertRates(database->handle(), dates, 25, [](int d, int i) {
+            return FileRate{kCurrencies[i / 5], kCurrencies[i % 5], i / 5 == i % 5 ? 1 : 1 + i + d % 7 / 100.0};
+        });
+    }
+    return *database;
+}
+
+/// The mid prices of the last date recomputed, on a table of range(0) dates.
+void BM_MidPriceOneDate(benchmark::State& state) {
+    const int dates = int(state.range(0));
+    mavu::sql::Database& database = midPriceDatabase(dates);
+    const std::string block = GetCurrencyMidPriceSQL(QString::number(dateOf(dates - 1))).toStdString();
+    for (auto _ : state) {
+        database.execute(block);
+    }
+    state.counters["rates"] = double(dates) * 25;
+}
+
+} // namespace
+
+BENCHMARK(BM_RawInsertRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RateImport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MidPriceOneDate)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(40000);
