@@ -405,7 +405,11 @@ INSTANTIATE_TEST_SUITE_P(
             {"UpperLimitAboveItsMaximum"}, "edtUpLimitedAmount", "10000000000", "最高数量限额不能大于9999999999！"},
         FieldRefusalCase{{"NoCurrency"}, "fmCurrency", "", "币种不能为空！"},
         FieldRefusalCase{{"NoTradingActivity"}, "fmTradeActive", "", "交易活跃不能为空！"},
-        FieldRefusalCase{{"NoStopFlag"}, "fmDicStopFlag", "", "停牌标志不能为空！"}),
+        FieldRefusalCase{{"NoStopFlag"}, "fmDicStopFlag", "", "停牌标志不能为空！"},
+        FieldRefusalCase{{"UpRatioOfAThousand"}, "edtUpRatio", "1000", "涨停板比例必须小于1000！"},
+        FieldRefusalCase{{"DownRatioOfAThousand"}, "edtDownRatio", "1000", "跌停板比例必须小于1000！"},
+        FieldRefusalCase{{"PriceEarningsOfTheMaximum"}, "edtRepayYear", "1000000", "市盈率必须小于1000000！"},
+        FieldRefusalCase{{"YieldOfTheMaximum"}, "edtYieldRatio", "10000", "收益率必须小于10000！"}),
     testsupport::byLabel);
 
 } // namespace
