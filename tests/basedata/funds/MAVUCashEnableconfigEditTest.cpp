@@ -170,3 +170,24 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldRefusalCase{{"EmptySpeed"}, "edtDeliverySpeed", "", "交收速度不能为空！"},
                     FieldRefusalCase{{"SpeedBelowMinusOne"}, "edtDeliverySpeed", "-2", "交收速度不能小于-1！"}),
     testsupport::byLabel);
+
+class CashAlgorithmRefusalTest : public CashEnableTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(CashAlgorithmRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    const QString algorithms = QStringLiteral("select * from tmavucashenablealgorithm order by 1, 2, 3");
+    const QStringList before = rows(algorithms);
+    TMAVUCashEnablealgorithmSetFrameForm frame;
+    frame.InitFrame(QStringLiteral("3308;x;28;"));
+    frame.RefreshQuery();
+    EXPECT_FALSE(ModifyCurrentRow(frame, m_ui, GetParam()));
+    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(rows(algorithms), before);
+}
+
+// The key pickers are locked in modify mode; the three choices the row holds besides are required.
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CashAlgorithmRefusalTest,
+    testing::Values(FieldRefusalCase{{"NoEnableFlag"}, "fmDicEnableFlag", "", "启用标志不能为空！"},
+                    FieldRefusalCase{{"NoMode"}, "fmDicAlgorithmType", "", "可用模式不能为空！"},
+                    FieldRefusalCase{{"NoScope"}, "fmDicCashEnable", "", "算法控制范围不能为空！"}),
+    testsupport::byLabel);
