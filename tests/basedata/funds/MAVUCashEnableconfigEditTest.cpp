@@ -35,6 +35,23 @@ protected:
         });
         frame.btnModifyClick();
     }
+    /// Opens the frame's first row, gives the case's control its value and presses OK: the case's box is shown and
+    /// the rows of `selects` stay as they were.
+    void expectRefused(TfmBaseMgntTemplateFrame& frame, const QStringList& selects, const FieldRefusalCase& refused) {
+        const auto all = [this, &selects] {
+            QStringList found;
+            for (const QString& select : selects) {
+                found += rows(select);
+            }
+            return found;
+        };
+        const QStringList before = all();
+        frame.InitFrame(QStringLiteral("3308;x;28;"));
+        frame.RefreshQuery();
+        EXPECT_FALSE(ModifyCurrentRow(frame, m_ui, refused));
+        EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(refused.box)}));
+        EXPECT_EQ(all(), before);
+    }
     /// The texts the grid shows in its first row, column by column.
     static QStringList shownRow(TDBGridEh* grid) {
         QStringList texts;
@@ -153,15 +170,11 @@ TEST_F(CashEnableTest, AnExistingAlgorithmIsRefused) {
 class CashEnableRefusalTest : public CashEnableTest, public testing::WithParamInterface<FieldRefusalCase> {};
 
 TEST_P(CashEnableRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
-    const QString configs = QStringLiteral("select * from tmavucashenableconfig order by 1, 2, 3");
-    const QString deals = QStringLiteral("select * from tbusinessdealconfig order by 1, 2, 3");
-    const QStringList before = rows(configs) + rows(deals);
     TMAVUCashEnableconfigSetFrameForm frame;
-    frame.InitFrame(QStringLiteral("3308;x;28;"));
-    frame.RefreshQuery();
-    EXPECT_FALSE(ModifyCurrentRow(frame, m_ui, GetParam()));
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
-    EXPECT_EQ(rows(configs) + rows(deals), before);
+    expectRefused(frame,
+                  {QStringLiteral("select * from tmavucashenableconfig order by 1, 2, 3"),
+                   QStringLiteral("select * from tbusinessdealconfig order by 1, 2, 3")},
+                  GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,14 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
 class CashAlgorithmRefusalTest : public CashEnableTest, public testing::WithParamInterface<FieldRefusalCase> {};
 
 TEST_P(CashAlgorithmRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
-    const QString algorithms = QStringLiteral("select * from tmavucashenablealgorithm order by 1, 2, 3");
-    const QStringList before = rows(algorithms);
     TMAVUCashEnablealgorithmSetFrameForm frame;
-    frame.InitFrame(QStringLiteral("3308;x;28;"));
-    frame.RefreshQuery();
-    EXPECT_FALSE(ModifyCurrentRow(frame, m_ui, GetParam()));
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
-    EXPECT_EQ(rows(algorithms), before);
+    expectRefused(frame, {QStringLiteral("select * from tmavucashenablealgorithm order by 1, 2, 3")}, GetParam());
 }
 
 // The key pickers are locked in modify mode; the three choices the row holds besides are required.
