@@ -66,7 +66,9 @@ QString limitText(double limit, bool upper) {
     const int decimals = point < 0 ? 0 : static_cast<int>(shortest.size() - point - 1);
     bool ok = false;
     qint64 digits = QString(shortest).remove(u'.').toLongLong(&ok);
-    if (!ok) {
+    // Past 17 digits a double holds no text of as many decimals apart from its own.
+    constexpr qint64 kDigitsKept = 100000000000000000;
+    if (!ok || digits >= kDigitsKept || digits <= -kDigitsKept) {
         return shortest;
     }
     const qint64 step = upper ? 1 : -1;

@@ -204,6 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   "-100000000000000",
                   "不能小于-99999999999999.99！"},
+        LimitCase{{"limit_past_the_digits_a_double_holds"},
+                  0,
+                  true,
+                  1e18,
+                  true,
+                  "2000000000000000000",
+                  "不能大于1000000000000000000！"},
         LimitCase{
             {"large_limit_without_exponent"}, 0, true, 1e15, false, "1000000000000000", "必须小于1000000000000000！"}),
     byLabel);
