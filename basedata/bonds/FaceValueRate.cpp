@@ -8,6 +8,7 @@
 #include "common/qmComm.h"
 #include "common/qmCommLog.h"
 #include "framework/FrameRegistry.h"
+#include "framework/templates/ControlValidation.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplateLayout.h"
 #include "platform/base/MavuError.h"
@@ -77,6 +78,7 @@ TTfrmFaceValueRate::TTfrmFaceValueRate(QWidget* owner)
     qmedtRatio->SetNumericPrec(6);
     qmedtRatio->setAllowEmpty(false);
     qmedtRatio->SetMax(1000);
+    qmedtRatio->SetMaxAllow(false);
     qmedtPayAmount->setObjectName(QStringLiteral("qmedtPayAmount"));
     qmedtPayAmount->SetKind(heNumeric);
     qmedtPayAmount->SetNumericPrec(6);
@@ -343,6 +345,10 @@ QString TTfrmFaceValueRate::typedText() const {
                      qmdtpEndDate->Checked() ? QString::number(qmdtpEndDate->DateInt()) : QString());
 }
 
+bool TTfrmFaceValueRate::amountsAccepted() {
+    return ValidateControl(qmedtRatio) && ValidateControl(qmedtPayAmount);
+}
+
 QString TTfrmFaceValueRate::amountLiteral() const {
     const QString amount = RemoveThousandSep(qmedtPayAmount->GetAsString().trimmed());
     if (amount.isEmpty()) {
@@ -359,7 +365,7 @@ QString TTfrmFaceValueRate::endDateLiteral() const {
 }
 
 void TTfrmFaceValueRate::add() {
-    if (!fmStockCode1Validate() || !qmdtpEndDateValidate()) {
+    if (!fmStockCode1Validate() || !amountsAccepted() || !qmdtpEndDateValidate()) {
         return;
     }
     const QString interCode = fmStockCode1->GetInterCode();
@@ -401,7 +407,7 @@ void TTfrmFaceValueRate::add() {
 }
 
 void TTfrmFaceValueRate::modify() {
-    if (!qmdtpEndDateValidate()) {
+    if (!amountsAccepted() || !qmdtpEndDateValidate()) {
         return;
     }
     const QString interCode = detailField("VC_INTER_CODE");

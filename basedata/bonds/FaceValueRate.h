@@ -72,6 +72,8 @@ private:
     QString typedText() const;
     QString detailField(const char* name) const;
     /// The typed amount as a number literal; "null" when it is empty.
+    /// The ratio's and amount's own rules, told and focused at the first refusal.
+    bool amountsAccepted();
     QString amountLiteral() const;
     QString endDateLiteral() const;
 

@@ -94,7 +94,6 @@ TFutureDepositRatioEditForm::TFutureDepositRatioEditForm(QWidget* owner, bool da
       edtCurrency(NewBoundControl<TQmEdit>(pnlCtl, "edtCurrency", "VC_CURRENCY_NO")),
       m_layout(new QFormLayout(pnlCtl)) {
     setObjectName(QStringLiteral("frmFutureDepositRatioEdit"));
-    setWindowTitle(QStringLiteral("境外期货保证金设置"));
     fmDicOrgId->SetDataSource(
         [] { return SelectPairs(QStringLiteral("select L_ORG_ID, VC_ORG_NAME from TORGANIZATIONINFO ")); });
     fmdicMember->SetDataSource([] { return SelectPairs(DepositRatioBrokerSQL(GetLoginOperNo())); });

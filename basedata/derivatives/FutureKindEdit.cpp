@@ -54,6 +54,9 @@ TFutureKindEditForm::TFutureKindEditForm(QWidget* owner)
     edtKindNo->SetMaxLength(3);
     edtKindCode->SetMaxLength(4);
     edtKindName->SetMaxLength(20);
+    for (TQmEdit* lots : {edtBuyMax, edtSaleMax, edtMarketBuyMax, edtMarketSaleMax}) {
+        lots->SetKind(heInteger);
+    }
     for (TQmEdit* shown : {edtContractValue, edtMultiplicator}) {
         shown->SetKind(heInteger);
         shown->setEnabled(false);

@@ -7,6 +7,7 @@
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/ControlValidation.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/PickerLists.h"
 #include "platform/base/QuotedStr.h"
@@ -242,6 +243,10 @@ bool TSwapContractTerms::RateValidate() {
 }
 
 bool TSwapContractTerms::CheckOk() {
+    // The rates in percent are bound to no column, so the template's check of the bound controls passes them by.
+    if (!ValidateControl(edtBaseRatePct) || !ValidateControl(edtExtenedRatePct)) {
+        return false;
+    }
     if (dtpBeginDate->DateInt() > dtpEndDate->DateInt()) {
         ShowInfoBox(QStringLiteral("合约终止日期不能小于合约起始日期!"));
         dtpBeginDate->setFocus();

@@ -156,7 +156,8 @@ void TStockInfoEditForm::scaleAmounts(bool hundreds, double amountMin, const QLi
         unit->SetMax(hundreds ? 1e7 : 1e9);
     }
     for (TQmEdit* edit : divided) {
-        if (dividing) {
+        // An amount not given stays not given: it is no amount of 0 below the minimum.
+        if (dividing && !edit->GetAsString().isEmpty()) {
             edit->SetAsFloat(edit->GetAsFloat() / 100);
         }
     }

@@ -183,8 +183,8 @@ void TStockInfoEditForm::buildOtherPage() {
     edtIsinCode = NewTextEdit(tsOther, "edtIsinCode", "vc_international_code", 32);
     fmCurrency = NewBoundControl<TfmListFrame>(tsOther, "fmCurrency", "vc_currency_no");
     fmTradeCurrency = NewBoundControl<TfmListFrame>(tsOther, "fmTradeCurrency", "vc_trade_currency_no");
-    edtUpRatio = NewNumberEdit(tsOther, "edtUpRatio", "en_uplimited_ratio", 6, 999.999999);
-    edtDownRatio = NewNumberEdit(tsOther, "edtDownRatio", "en_downlimited_ratio", 6, 999.999999);
+    edtUpRatio = NewNumberEdit(tsOther, "edtUpRatio", "en_uplimited_ratio", 6, 1000);
+    edtDownRatio = NewNumberEdit(tsOther, "edtDownRatio", "en_downlimited_ratio", 6, 1000);
     edtTotalAmount = NewNumberEdit(tsOther, "edtTotalAmount", "l_total_amount", 0, 1e15);
     edtTurnoverAmount = NewNumberEdit(tsOther, "edtTurnoverAmount", "l_turnover_amount", 0, 1e15);
     edtNearAmount = NewNumberEdit(tsOther, "edtNearAmount", "l_near_amount", 0, 1e15);
@@ -220,6 +220,9 @@ void TStockInfoEditForm::buildOtherPage() {
     }
     for (TQmEdit* zero : {edtTotalAmount, edtFairprice2, edtRepayYear}) {
         zero->SetAsString(QStringLiteral("0"));
+    }
+    for (TQmEdit* below : {edtUpRatio, edtDownRatio, edtRepayYear, edtYieldRatio}) {
+        below->SetMaxAllow(false);
     }
     edtRicCode->setToolTip(QStringLiteral("路透代码"));
     edtBloombergCode->setToolTip(QStringLiteral("彭博代码"));

@@ -169,7 +169,12 @@ void TfrmBaseMgntOptTemplate::FormShow() {
 }
 
 void TfrmBaseMgntOptTemplate::setCaptions(const QString& action, const QString& detailVerb) {
-    setWindowTitle(action);
+    // A dialog that names itself keeps its name; the template's caption, or a mode's, gives way to the mode.
+    static const QStringList kTemplateCaptions = {QStringLiteral("操作"), QStringLiteral("新增"),
+                                                  QStringLiteral("修改"), QStringLiteral("复核")};
+    if (kTemplateCaptions.contains(windowTitle())) {
+        setWindowTitle(action);
+    }
     Title.SetTexts(action + EntityCaption, detailVerb + EntityCaption + QStringLiteral("的详细信息"));
 }
 

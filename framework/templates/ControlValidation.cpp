@@ -44,12 +44,27 @@ QLabel* rowLabel(QFormLayout* form, QWidget* item) {
     return nullptr;
 }
 
+/// The label of `item`'s row in a form layout that is `layout` or lies within it.
+QLabel* nestedRowLabel(QLayout* layout, QWidget* item) {
+    if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+        if (QLabel* label = rowLabel(form, item)) {
+            return label;
+        }
+    }
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        if (QLayout* inner = layout->itemAt(i)->layout()) {
+            if (QLabel* label = nestedRowLabel(inner, item)) {
+                return label;
+            }
+        }
+    }
+    return nullptr;
+}
+
 QString formLabel(QWidget* control) {
     for (QWidget* item = control; item && item->parentWidget(); item = item->parentWidget()) {
-        if (auto* form = qobject_cast<QFormLayout*>(item->parentWidget()->layout())) {
-            if (QLabel* label = rowLabel(form, item)) {
-                return label->text();
-            }
+        if (QLabel* label = nestedRowLabel(item->parentWidget()->layout(), item)) {
+            return label->text();
         }
     }
     return QString();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <QFocusEvent>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QValidator>
 
@@ -45,9 +47,35 @@ QString formatNumber(const QString& plain, int decimals, bool group) {
     return text;
 }
 
-/// A limit as the operator reads it: at most 15 significant digits, as the database keeps a number.
-QString limitText(double limit) {
-    return QString::number(limit, 'g', 15);
+/// `digits` (a whole number) with its last `decimals` digits as the fraction.
+QString scaledText(qint64 digits, int decimals) {
+    QString text = QString::number(std::abs(digits)).rightJustified(decimals + 1, u'0');
+    if (decimals > 0) {
+        text.insert(text.size() - decimals, u'.');
+    }
+    return digits < 0 ? u'-' + text : text;
+}
+
+/// A limit as it was written. The shortest text that reads back as the limit says it, but a limit of 16 or more
+/// digits lies beyond what a double tells apart (99999999999999.99 reads back from "...98" as well): of the texts
+/// with as many decimals that read back as the limit, the one at the edge of what the edit admits is named, the
+/// greatest for a maximum, the least for a minimum.
+QString limitText(double limit, bool upper) {
+    const QString shortest = QString::number(limit, 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = shortest.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : static_cast<int>(shortest.size() - point - 1);
+    bool ok = false;
+    qint64 digits = QString(shortest).remove(u'.').toLongLong(&ok);
+    // Past 17 digits a double holds no text of as many decimals apart from its own.
+    constexpr qint64 kDigitsKept = 100000000000000000;
+    if (!ok || digits >= kDigitsKept || digits <= -kDigitsKept) {
+        return shortest;
+    }
+    const qint64 step = upper ? 1 : -1;
+    while (scaledText(digits + step, decimals).toDouble() == limit) {
+        digits += step;
+    }
+    return scaledText(digits, decimals);
 }
 
 } // namespace
@@ -183,11 +211,13 @@ QString TQmEdit::refusal() const {
     if (!ok) {
         return QStringLiteral("不是有效的数字！");
     }
-    if (m_min && number < *m_min) {
-        return QStringLiteral("不能小于") + limitText(*m_min) + QStringLiteral("！");
+    if (m_min && (m_minAllow ? number < *m_min : number <= *m_min)) {
+        return (m_minAllow ? QStringLiteral("不能小于") : QStringLiteral("必须大于")) + limitText(*m_min, false) +
+               QStringLiteral("！");
     }
-    if (m_max && number > *m_max) {
-        return QStringLiteral("不能大于") + limitText(*m_max) + QStringLiteral("！");
+    if (m_max && (m_maxAllow ? number > *m_max : number >= *m_max)) {
+        return (m_maxAllow ? QStringLiteral("不能大于") : QStringLiteral("必须小于")) + limitText(*m_max, true) +
+               QStringLiteral("！");
     }
     return QString();
 }

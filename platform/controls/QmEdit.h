@@ -32,9 +32,14 @@ public:
     void SetMaxLength(int bytes);
     int MinLength() const { return m_minLength; }
     void SetMinLength(int bytes) { m_minLength = bytes; }
-    /// Limits of a numeric value, checked inclusively.
+    /// Limits of a numeric value. With MinAllow (MaxAllow) on, as by default, the limit itself is
+    /// admitted; off, only values above (below) it are.
     void SetMin(double min) { m_min = min; }
     void SetMax(double max) { m_max = max; }
+    bool MinAllow() const { return m_minAllow; }
+    void SetMinAllow(bool allow) { m_minAllow = allow; }
+    bool MaxAllow() const { return m_maxAllow; }
+    void SetMaxAllow(bool allow) { m_maxAllow = allow; }
 
     /// The value: the text, for numeric kinds without the thousands separators.
     QString GetAsString() const;
@@ -70,4 +75,6 @@ private:
     int m_minLength = 0;
     std::optional<double> m_min;
     std::optional<double> m_max;
+    bool m_minAllow = true;
+    bool m_maxAllow = true;
 };

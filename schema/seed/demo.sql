@@ -563,57 +563,57 @@ insert into tmavucontractrule (l_kind_no, vc_contract_year, vc_contract_months, 
 -- Foreign futures and options, contract-rule details and a spread: ES and NQ contracts of CME with their
 -- extension rows, an EW option, the details of ES and EW, and the ES March-June calendar spread.
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
-    vc_currency_no, vc_trade_currency_no) values (20261224, 'ESH7', '8', 'ESH7', '标普2703', 'R', 'USD', 'USD');
+    vc_currency_no, vc_trade_currency_no) values (20261224, '00ESH7CM', '8', 'ESH7', '标普2703', 'R', 'USD', 'USD');
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
-    vc_currency_no, vc_trade_currency_no) values (20261224, 'ESM7', '8', 'ESM7', '标普2706', 'R', 'USD', 'USD');
+    vc_currency_no, vc_trade_currency_no) values (20261224, '00ESM7CM', '8', 'ESM7', '标普2706', 'R', 'USD', 'USD');
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
-    vc_currency_no, vc_trade_currency_no) values (20261224, 'NQH7', '8', 'NQH7', '纳指2703', 'R', 'USD', 'USD');
+    vc_currency_no, vc_trade_currency_no) values (20261224, '00NQH7CM', '8', 'NQH7', '纳指2703', 'R', 'USD', 'USD');
 -- The market rows of the ES and NQ contracts, by which the broker margin-file import finds them.
 insert into tstockmarketinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
-    values (20261224, 'ESH7', '8', 'ESH7', '标普2703', 'R');
+    values (20261224, '00ESH7CM', '8', 'ESH7', '标普2703', 'R');
 insert into tstockmarketinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
-    values (20261224, 'ESM7', '8', 'ESM7', '标普2706', 'R');
+    values (20261224, '00ESM7CM', '8', 'ESM7', '标普2706', 'R');
 insert into tstockmarketinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
-    values (20261224, 'NQH7', '8', 'NQH7', '纳指2703', 'R');
+    values (20261224, '00NQH7CM', '8', 'NQH7', '纳指2703', 'R');
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
     vc_currency_no, vc_trade_currency_no) values (20261224, 'EWH75000', '8', 'EWH7C5000', '标普期权2703购5000', '(',
     'USD', 'USD');
 insert into tfuturesinfo (vc_inter_code, l_date, vc_settlement_group, vc_product_group, vc_product, vc_month,
     l_multiple, l_last_trade_date, l_last_settlement_date, l_last_trade_time, en_price, en_pre_price, c_status,
-    c_market_price, l_kind_no) values ('ESH7', 20261224, 'CME', 'IDX', 'ES', '202703', 50, 20270319, 20270319, 160000,
+    c_market_price, l_kind_no) values ('00ESH7CM', 20261224, 'CME', 'IDX', 'ES', '202703', 50, 20270319, 20270319, 160000,
     6050.25, 6041.5, '1', '1', 3);
 insert into tfuturesinfo (vc_inter_code, l_date, vc_settlement_group, vc_product_group, vc_product, vc_month,
     l_multiple, l_last_trade_date, l_last_settlement_date, l_last_trade_time, en_price, en_pre_price, c_status,
-    c_market_price, l_kind_no) values ('ESM7', 20261224, 'CME', 'IDX', 'ES', '202706', 50, 20270618, 20270618, 160000,
+    c_market_price, l_kind_no) values ('00ESM7CM', 20261224, 'CME', 'IDX', 'ES', '202706', 50, 20270618, 20270618, 160000,
     6102.75, 6095, '1', '1', 3);
 insert into tfuturesinfo (vc_inter_code, l_date, vc_settlement_group, vc_product_group, vc_product, vc_month,
     l_multiple, l_last_trade_date, l_last_settlement_date, l_last_trade_time, en_price, en_pre_price, c_status,
-    c_market_price, l_kind_no) values ('NQH7', 20261224, 'CME', 'IDX', 'NQ', '202703', 20, 20270319, 20270319, 160000,
+    c_market_price, l_kind_no) values ('00NQH7CM', 20261224, 'CME', 'IDX', 'NQ', '202703', 20, 20270319, 20270319, 160000,
     21480.5, 21422, '1', '1', 4);
 insert into tmavufuturesinfo (vc_inter_code, vc_trade_currency_no, vc_margin_currency_no, vc_fee_currency_no,
     en_price_interval, l_first_notice_date, l_last_notice_date, l_begin_trade_time, l_end_trade_time,
     en_mintrade_amount, l_market_buy_max, l_market_sale_max, l_buy_max, l_sale_max, en_position_amount,
     l_tier_level, vc_last_change_date, en_basic_margin, en_maintain_margin, l_contract_value)
-    values ('ESH7', 'USD', 'USD', 'USD', 0.25, 20270319, 20270319, 93000, 160000, 1, 50, 50, 200, 200, 10000, 1,
+    values ('00ESH7CM', 'USD', 'USD', 'USD', 0.25, 20270319, 20270319, 93000, 160000, 1, 50, 50, 200, 200, 10000, 1,
     '20261224093000000000', 12650, 11500, 1);
 insert into tmavufuturesinfo (vc_inter_code, vc_trade_currency_no, vc_margin_currency_no, vc_fee_currency_no,
     en_price_interval, l_first_notice_date, l_last_notice_date, l_begin_trade_time, l_end_trade_time,
     en_mintrade_amount, l_market_buy_max, l_market_sale_max, l_buy_max, l_sale_max, en_position_amount,
     l_tier_level, vc_last_change_date, en_basic_margin, en_maintain_margin, l_contract_value)
-    values ('ESM7', 'USD', 'USD', 'USD', 0.25, 20270618, 20270618, 93000, 160000, 1, 50, 50, 200, 200, 10000, 1,
+    values ('00ESM7CM', 'USD', 'USD', 'USD', 0.25, 20270618, 20270618, 93000, 160000, 1, 50, 50, 200, 200, 10000, 1,
     '20261224093000000000', 12650, 11500, 1);
 insert into tmavufuturesinfo (vc_inter_code, vc_trade_currency_no, vc_margin_currency_no, vc_fee_currency_no,
     en_price_interval, l_first_notice_date, l_last_notice_date, l_begin_trade_time, l_end_trade_time,
     en_mintrade_amount, l_market_buy_max, l_market_sale_max, l_buy_max, l_sale_max, en_position_amount,
     l_tier_level, vc_last_change_date, en_basic_margin, en_maintain_margin, l_contract_value)
-    values ('NQH7', 'USD', 'USD', 'USD', 0.25, 20270319, 20270319, 93000, 160000, 1, 50, 50, 200, 200, 10000, 1,
+    values ('00NQH7CM', 'USD', 'USD', 'USD', 0.25, 20270319, 20270319, 93000, 160000, 1, 50, 50, 200, 200, 10000, 1,
     '20261224093000000000', 18700, 17000, 1);
 insert into tmavuoptionproperty (vc_inter_code, l_date, vc_target_code, vc_target_type, c_option_type, l_kind_no,
     vc_month, c_warrant_type, l_multiplier_unit, en_exercise_price, l_start_date, l_end_date, l_exercise_date,
     l_expire_date, l_begin_trade_time, l_end_trade_time, en_yesterday_close_price, en_yesterday_settle_price,
     en_settle_price, en_price_interval, vc_currency_no, vc_margin_currency_no, vc_fee_currency_no,
     en_mintrade_amount, l_market_buy_max, l_market_sale_max, l_buy_max, l_sale_max)
-    values ('EWH75000', 20261224, 'ESH7', 'R', '2', 6, '202703', '1', 50, 5000, 20260320, 20270319, 20270319,
+    values ('EWH75000', 20261224, '00ESH7CM', 'R', '2', 6, '202703', '1', 50, 5000, 20260320, 20270319, 20270319,
     20270319, 93000, 160000, 1062.5, 1060, 1071.25, 0.05, 'USD', 'USD', 'USD', 1, 20, 20, 100, 100);
 insert into tmavucontractruledetail (l_kind_no, c_type, vc_contract_months, en_exercise_price, c_warrant_type)
     values (3, '1', '202703', 0, '0');
@@ -625,7 +625,7 @@ insert into tmavucontractruledetail (l_kind_no, c_type, vc_contract_months, en_e
     values (6, '2', '202703', 5000, '2');
 insert into tkrelfuturesspread (vc_spread_code, vc_spread_name, l_kind_no, vc_firstleg_code, vc_secondleg_code,
     en_combi_ratio, en_firstleg_ratio, en_secondleg_ratio, c_status)
-    values ('ES-H7M7', '标普3月-6月跨期', 3, 'ESH7', 'ESM7', 1, 1, 1, '1');
+    values ('ES-H7M7', '标普3月-6月跨期', 3, '00ESH7CM', '00ESM7CM', 1, 1, 1, '1');
 -- Margin financing and swaps: a financing rate of the credit unit 13, a marginable security of Goldman Sachs,
 -- two swap categories and a broker-side swap contract with its investor-side contract; the rate and the contract
 -- are numbered 0, so that the first numbers of their sequences stay free.
@@ -733,7 +733,7 @@ insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sig
     values ('F002', '辉立期货', '2', 'HK', '1');
 insert into tmavufuturedepositratio (vc_inter_code, c_code_type, l_date, l_last_change_date, vc_broker_no, l_asset_id,
     en_basic_margin, en_maintain_margin, l_kind_no, l_org_id, l_fund_id, vc_currency_no, c_position_flag, c_market_no)
-    values ('ESH7', '1', 20261224, 20261224, 'F001', 11, 12650, 11500, 3, 0, 1, 'USD', '0', '8');
+    values ('00ESH7CM', '1', 20261224, 20261224, 'F001', 11, 12650, 11500, 3, 0, 1, 'USD', '0', '8');
 insert into tmavufuturedepositratio (vc_inter_code, c_code_type, l_date, l_last_change_date, vc_broker_no, l_asset_id,
     en_basic_margin, en_maintain_margin, l_kind_no, l_org_id, l_fund_id, vc_currency_no, c_position_flag, c_market_no)
     values ('-1', '1', 20261224, 20261224, 'F001', 11, 13000, 12000, 3, 0, -1, 'USD', '0', '8');
@@ -746,7 +746,7 @@ insert into tmavufuturedepositratio (vc_inter_code, c_code_type, l_date, l_last_
 insert into thismavufuturedepositratio (vc_inter_code, c_code_type, l_date, l_last_change_date, vc_broker_no,
     l_asset_id, en_basic_margin, en_maintain_margin, l_kind_no, l_org_id, l_fund_id, vc_currency_no, c_position_flag,
     c_market_no)
-    values ('ESH7', '1', 20261223, 20261223, 'F001', 11, 12500, 11400, 3, 0, 1, 'USD', '0', '8');
+    values ('00ESH7CM', '1', 20261223, 20261223, 'F001', 11, 12500, 11400, 3, 0, 1, 'USD', '0', '8');
 -- A futures broker abroad, for the broker margin files.
 insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sign_funds)
     values ('B003', '盈透期货', '2', 'US', '-1');

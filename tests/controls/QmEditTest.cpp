@@ -146,6 +146,75 @@ INSTANTIATE_TEST_SUITE_P(Rules, EditCheck,
                                          CheckCase{{"text_of_minimum_length"}, heString, true, "abc", true}),
                          byLabel);
 
+struct LimitCase : LabelledCase {
+    double min;
+    bool minAllow;
+    double max;
+    bool maxAllow;
+    const char* value;
+    const char* refusal;
+};
+
+class EditLimits : public testing::TestWithParam<LimitCase> {};
+
+// Each limit at, below and above it, admitted and not: `<` told apart from `<=`.
+TEST_P(EditLimits, RefuseWhatLiesOutsideAndSayHow) {
+    const LimitCase& c = GetParam();
+    TQmEdit edit;
+    edit.SetKind(heNumeric);
+    edit.SetNumericPrec(8);
+    edit.SetMin(c.min);
+    edit.SetMinAllow(c.minAllow);
+    edit.SetMax(c.max);
+    edit.SetMaxAllow(c.maxAllow);
+    edit.SetAsString(QString::fromUtf8(c.value));
+    EXPECT_EQ(edit.refusal(), QString::fromUtf8(c.refusal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, EditLimits,
+    testing::Values(
+        LimitCase{{"maximum_admitted"}, -10, true, 1000, true, "1000", ""},
+        LimitCase{{"above_admitted_maximum"}, -10, true, 1000, true, "1000.000001", "不能大于1000！"},
+        LimitCase{{"maximum_not_admitted"}, -10, true, 1000, false, "1000", "必须小于1000！"},
+        LimitCase{{"below_maximum_not_admitted"}, -10, true, 1000, false, "999.999999", ""},
+        LimitCase{{"minimum_admitted"}, -10, true, 1000, true, "-10", ""},
+        LimitCase{{"below_admitted_minimum"}, -10, true, 1000, true, "-10.5", "不能小于-10！"},
+        LimitCase{{"minimum_not_admitted"}, -10, false, 1000, true, "-10", "必须大于-10！"},
+        LimitCase{{"above_minimum_not_admitted"}, -10, false, 1000, true, "-9.99999999", ""},
+        LimitCase{{"limit_told_with_all_its_decimals"},
+                  0,
+                  true,
+                  99999999.99999999,
+                  true,
+                  "100000000",
+                  "不能大于99999999.99999999！"},
+        LimitCase{{"limit_beyond_a_doubles_digits_told_as_written"},
+                  0,
+                  true,
+                  99999999999999.99,
+                  true,
+                  "100000000000000",
+                  "不能大于99999999999999.99！"},
+        LimitCase{{"fractional_limit_told_as_written"}, 0.01, true, 1e15, true, "0", "不能小于0.01！"},
+        LimitCase{{"negative_minimum_told_as_written"},
+                  -99999999999999.99,
+                  true,
+                  0,
+                  true,
+                  "-100000000000000",
+                  "不能小于-99999999999999.99！"},
+        LimitCase{{"limit_past_the_digits_a_double_holds"},
+                  0,
+                  true,
+                  1e18,
+                  true,
+                  "2000000000000000000",
+                  "不能大于1000000000000000000！"},
+        LimitCase{
+            {"large_limit_without_exponent"}, 0, true, 1e15, false, "1000000000000000", "必须小于1000000000000000！"}),
+    byLabel);
+
 TEST(QmEdit, ReCheckPutsALoadedValueInFormAndChecksItAgain) {
     TQmEdit edit;
     edit.SetKind(heNumeric);

@@ -102,6 +102,35 @@ TEST_P(RepaymentRefusalTest, RefusesTheBond) {
 
 INSTANTIATE_TEST_SUITE_P(Bonds, RepaymentRefusalTest, testing::ValuesIn(kRefusals), testsupport::byLabel);
 
+struct RatioCase : testsupport::LabelledCase {
+    const char* ratio;
+    const char* box;
+};
+
+class RepaymentFieldTest : public FaceValueRateTest, public testing::WithParamInterface<RatioCase> {};
+
+TEST_P(RepaymentFieldTest, ARatioItsRuleRefusesIsNamedAndNothingIsWritten) {
+    addRepayment("3", "240205", 20250305, GetParam().ratio, "");
+    const QString box = QString::fromUtf8(GetParam().box);
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(repayments().size(), box.isEmpty() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, RepaymentFieldTest,
+                         testing::Values(RatioCase{{"EmptyRatio"}, "", "兑付比例不能为空！"},
+                                         RatioCase{{"RatioOfTheLimitItself"}, "1000", "兑付比例必须小于1000！"},
+                                         RatioCase{{"RatioJustBelowTheLimit"}, "999.999999", ""}),
+                         testsupport::byLabel);
+
+TEST_F(FaceValueRateTest, ModifyRefusesTheRatioLimit) {
+    addRepayment("3", "240205", 20250305, "12.5", "");
+    m_form->qmbitBtnModify->click();
+    m_form->qmedtRatio->SetAsString(QStringLiteral("1000"));
+    m_form->QmbitBtnOk->click();
+    EXPECT_EQ(boxTexts(), QStringList({"兑付比例必须小于1000！"}));
+    EXPECT_EQ(repayments(), QStringList({"240205YH|20250305|.125||20341231"}));
+}
+
 TEST_F(FaceValueRateTest, SecondRepaymentOnTheSameDayIsRefused) {
     addRepayment("3", "240205", 20250305, "12.5", "");
     addRepayment("3", "240205", 20250305, "10", "");

@@ -14,6 +14,7 @@
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/FeesFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -111,6 +112,33 @@ TEST_F(BackFeeEditTest, ABandWhoseMinimumReachesItsMaximumIsRefused) {
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("[金额区间最大] 取值不能小于或等于[金额区间最小] 取值!")});
     EXPECT_EQ(count(QStringLiteral("tfee")), 0);
 }
+
+class BackFeeFieldRefusalTest : public BackFeeEditTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(BackFeeFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    add("9", [](TBackFeeEditForm& form) { EnterFieldValue(form, GetParam().control, GetParam().value); });
+    const QString box = QString::fromUtf8(GetParam().box);
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(count(QStringLiteral("tfee")), box.isEmpty() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BackFeeFieldRefusalTest,
+    testing::Values(
+        FieldRefusalCase{{"EmptyBandMinimum"}, "QmEdtEnMin", "", "金额区间最小(元)不能为空！"},
+        FieldRefusalCase{{"EmptyBalanceRate"}, "QmEdtbalance", "", "成交金额比例不能为空！"},
+        FieldRefusalCase{{"BalanceRateAboveAThousand"}, "QmEdtbalance", "1000.5", "成交金额比例不能大于1000！"},
+        FieldRefusalCase{{"FaceRateOfAThousand"}, "QmEdtface", "1000", ""},
+        FieldRefusalCase{{"EmptyFaceRate"}, "QmEdtface", "", "成交面值比例不能为空！"},
+        FieldRefusalCase{{"QuantityRateAboveItsMaximum"},
+                         "edtAmountRatio",
+                         "100000000",
+                         "成交数量比例/金额不能大于99999999.99999999！"},
+        FieldRefusalCase{
+            {"HighestFeeAboveItsMaximum"}, "QmEdtMax", "10000000000", "最高费用(元)不能大于9999999999.99！"},
+        FieldRefusalCase{
+            {"LowestFeeAboveItsMaximum"}, "QmEdtMin", "10000000000", "最低费用(元)不能大于9999999999.99！"}),
+    testsupport::byLabel);
 
 struct MarketCase : testsupport::LabelledCase {
     const char* market;

@@ -10,6 +10,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/DepositRatioFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -54,6 +55,35 @@ TEST_F(FutureDepositRatioEditTest, WithoutABrokerNothingIsSaved) {
     EXPECT_TRUE(boxTexts().contains(QStringLiteral("券商编号不能为空!")));
     EXPECT_TRUE(rows(QStringLiteral("select 1 from tmavufuturedepositratio where l_kind_no = 2")).isEmpty());
 }
+
+class MarginFieldRefusalTest : public FutureDepositRatioEditTest,
+                               public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(MarginFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    inAddDialog("2", [](TFutureDepositRatioEditForm& form) {
+        choose(form, "2", "F002", "-1", "11");
+        EnterFieldValue(form, GetParam().control, GetParam().value);
+        form.btnOk->click();
+    });
+    const QString box = QString::fromUtf8(GetParam().box);
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tmavufuturedepositratio where l_kind_no = 2")),
+              QStringList({box.isEmpty() ? "1" : "0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, MarginFieldRefusalTest,
+                         testing::Values(FieldRefusalCase{{"BasicMarginAboveItsMaximum"},
+                                                          "edtBasicMargin",
+                                                          "100000000000000",
+                                                          "基本保证金不能大于99999999999999.99！"},
+                                         FieldRefusalCase{
+                                             {"LargestBasicMargin"}, "edtBasicMargin", "99999999999999.99", ""},
+                                         FieldRefusalCase{{"MaintenanceMarginAboveItsMaximum"},
+                                                          "edtMaintainMargin",
+                                                          "100000000000000",
+                                                          "维持保证金不能大于99999999999999.99！"},
+                                         FieldRefusalCase{{"NoMargins"}, "edtBasicMargin", "", ""}),
+                         testsupport::byLabel);
 
 struct MarginCopyCase : testsupport::LabelledCase {
     const char* kind;

@@ -13,6 +13,7 @@
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/DerivativesFixture.h"
 
 namespace {
@@ -87,5 +88,33 @@ TEST_F(FutureKindFrameTest, WithoutTheEditRightTheClassDialogStaysShut) {
     frame.btnKindClassClick();
     EXPECT_TRUE(m_ui.dialogs().empty());
 }
+
+class FutureKindFieldRefusalTest : public FutureKindFrameTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(FutureKindFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    TfmFutureKind frame;
+    frame.InitFrame(QStringLiteral("3304;0;20;"));
+    frame.RefreshQuery();
+    frame.LocateKey(QStringLiteral("L_KIND_NO|1^C_MARKET_NO|8^VC_KIND_CODE|ES"));
+    const bool saved = ModifyCurrentRow(frame, m_ui, GetParam());
+    const QString box = QString::fromUtf8(GetParam().box);
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(saved, box.isEmpty());
+    if (!box.isEmpty()) {
+        EXPECT_EQ(kindOne(), QStringList{QStringLiteral("标普500|USD||06:00-05:00")});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FutureKindFieldRefusalTest,
+    testing::Values(
+        FieldRefusalCase{{"LongName"}, "edtKindName", "标普五百指数期货迷你合约连续", "品种名称长度不能超过20个字节！"},
+        FieldRefusalCase{{"NameOfTwentyBytes"}, "edtKindName", "标普五百指数期货迷你", ""},
+        FieldRefusalCase{{"BuyLimitNoNumber"}, "edtBuyMax", "十手", "最大买入数量不是有效的数字！"},
+        FieldRefusalCase{{"MarketSaleLimitNoNumber"}, "edtMarketSaleMax", "5a", "市价最大卖出数量不是有效的数字！"},
+        FieldRefusalCase{{"NoCurrency"}, "fmCurrency", "", "合约币种不能为空！"},
+        FieldRefusalCase{{"NoSummerHours"}, "edtDstTradeTime", "", "交易时间(夏令时)不能为空！"},
+        FieldRefusalCase{{"NoWinterCloseHours"}, "edtUtcCloseTime", "", "休市时间(冬令时)不能为空！"}),
+    testsupport::byLabel);
 
 } // namespace

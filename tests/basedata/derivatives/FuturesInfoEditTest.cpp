@@ -15,6 +15,7 @@
 #include "platform/controls/WzStockCode.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/ForeignContractsFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -230,5 +231,33 @@ TEST_F(FuturesInfoEditTest, AModificationUpdatesTheExtensionInTheSameBlock) {
     EXPECT_EQ(extension("80000001"), QStringList{QStringLiteral("USD|USD|USD|1|.25")});
     EXPECT_TRUE(notices().contains(QStringLiteral("TFuturesInfo|80000001:3"))) << notices().join(u' ').toStdString();
 }
+
+class FuturesFieldRefusalTest : public FuturesInfoEditTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(FuturesFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    add("8", "11", "GEH7",
+        [](TFuturesInfoEditForm& form) { EnterFieldValue(form, GetParam().control, GetParam().value); });
+    const QString box = QString::fromUtf8(GetParam().box);
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(contract("80000011").size(), box.isEmpty() ? 1 : 0);
+    EXPECT_EQ(extension("80000011").size(), box.isEmpty() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FuturesFieldRefusalTest,
+    testing::Values(
+        FieldRefusalCase{{"EmptySettlementGroup"}, "edtSettlementGroup", "", "结算组代码不能为空！"},
+        FieldRefusalCase{{"LongProductGroup"}, "edtProductGroup", "ABCDEFGHIJ", "产品组代码长度不能超过9个字节！"},
+        FieldRefusalCase{{"ProductOfNineCharacters"}, "edtProduct", "ABCDEFGHI", ""},
+        FieldRefusalCase{{"EmptyMultiplier"}, "edtMultiple", "", "合约乘数不能为空！"},
+        FieldRefusalCase{{"EmptyContractUnit"}, "edtContractValue", "", "合约单位不能为空！"},
+        FieldRefusalCase{{"PriceAboveItsMaximum"}, "edtPrice", "100000000", "结算价不能大于99999999.99999999！"},
+        FieldRefusalCase{{"LargestPrice"}, "edtPrice", "99999999.99999999", ""},
+        FieldRefusalCase{
+            {"StepAboveItsMaximum"}, "edtPriceInterval", "100000000", "最小价差不能大于99999999.99999999！"},
+        FieldRefusalCase{
+            {"BuyLimitAboveItsMaximum"}, "edtBuyMax", "1000000000001", "限价最大买入数量不能大于1000000000000！"},
+        FieldRefusalCase{{"LargestPositionLimit"}, "edtPositionLimit", "1000000000000", ""}),
+    testsupport::byLabel);
 
 } // namespace

@@ -64,6 +64,13 @@ TEST_F(MarginInterestTest, TheQueryDialogKeepsItsOwnCaption) {
     EXPECT_EQ(caption, QStringLiteral("利率设置查询"));
 }
 
+TEST_F(MarginInterestTest, TheEditDialogKeepsItsOwnCaption) {
+    QString caption;
+    m_ui.pushDialog([&caption](QDialog& dialog) { caption = dialog.windowTitle(); });
+    m_frame.btnAddClick();
+    EXPECT_EQ(caption, QStringLiteral("利率设置编辑"));
+}
+
 struct IntervalCase : testsupport::LabelledCase {
     const char* storedDown; ///< fractions, -1 unbounded
     const char* storedUp;

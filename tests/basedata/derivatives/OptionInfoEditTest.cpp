@@ -14,6 +14,7 @@
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/ForeignContractsFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -199,5 +200,27 @@ TEST_F(OptionInfoEditTest, AModificationKeepsTheContractAndShowsItsUnderlying) {
               QStringList{QStringLiteral("3.5|USD|R")});
     EXPECT_EQ(historyDates("thismavuoptionproperty", "80000014"), QStringList());
 }
+
+class OptionFieldRefusalTest : public OptionInfoEditTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+// The month, multiplier and strike follow from the code and are disabled by then: the prices and the kind remain.
+TEST_P(OptionFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    add("12", "OGE05000C7",
+        [](TOptionInfoEditForm& form) { EnterFieldValue(form, GetParam().control, GetParam().value); });
+    const QString box = QString::fromUtf8(GetParam().box);
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(option("80000014").size(), box.isEmpty() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, OptionFieldRefusalTest,
+    testing::Values(
+        FieldRefusalCase{{"NoKind"}, "fmKind", "", "期权品种不能为空!"},
+        FieldRefusalCase{
+            {"SettlementPriceAboveItsMaximum"}, "edtSettlePrice", "100000000", "今结算价不能大于99999999.99999999！"},
+        FieldRefusalCase{{"LargestSettlementPrice"}, "edtSettlePrice", "99999999.99999999", ""},
+        FieldRefusalCase{
+            {"StepAboveItsMaximum"}, "edtPriceInterval", "100000000", "最小价差不能大于99999999.99999999！"}),
+    testsupport::byLabel);
 
 } // namespace

@@ -2,6 +2,8 @@
 // the delete of a broker-side contract with investor-side contracts, and the investor side's cash check.
 #include "basedata/derivatives/SwapContract.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QToolButton>
@@ -16,6 +18,7 @@
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/MarginsFixture.h"
 
 extern "C" QWidget* SetSwapContract(QWidget* owner, const char* params);
@@ -50,7 +53,8 @@ protected:
         return std::unique_ptr<TfrmSwapContract>(static_cast<TfrmSwapContract*>(SetSwapContract(nullptr, "3323;0;")));
     }
     /// Fills a new broker-side contract of unit 11 in HKD and clicks OK.
-    static void fillBroker(TSwapContractEditForm& form, const char* base, const char* extended, int endDate) {
+    static void fillBroker(TSwapContractEditForm& form, const char* base, const char* extended, int endDate,
+                           const std::function<void(TSwapContractEditForm&)>& then = {}) {
         form.Terms.fmFund->SetValue(QStringLiteral("1"));
         form.Terms.FundChanged();
         form.Terms.fmAsset->SetValue(QStringLiteral("11"));
@@ -65,6 +69,9 @@ protected:
         form.Terms.RateChanged();
         form.Terms.dtpBeginDate->SetDateInt(20261201);
         form.Terms.dtpEndDate->SetDateInt(endDate);
+        if (then) {
+            then(form);
+        }
         form.btnOk->click();
     }
     int count(const char* table) {
@@ -141,6 +148,46 @@ TEST_F(SwapContractTest, TheRemarkTakesAtMostTheColumnsWidth) {
     TSwapContractEditForm form;
     EXPECT_EQ(form.Terms.edtRemak->MaxLength(), 256);
 }
+
+/// 128 two-byte characters and one byte: one byte more than the remark column holds.
+constexpr char kRemarkOf257Bytes[] = "备注备注备注备注备注备注备注备注备注备注备注备注备注备注备注备注"
+                                     "备注备注备注备注备注备注备注备注备注备注备注备注备注备注备注备注"
+                                     "备注备注备注备注备注备注备注备注备注备注备注备注备注备注备注备注"
+                                     "备注备注备注备注备注备注备注备注备注备注备注备注备注备注备注备注"
+                                     "x";
+
+class SwapContractFieldRefusalTest : public SwapContractTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(SwapContractFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    auto window = open();
+    window->fmSwapContract->RefreshQuery();
+    m_ui.pushDialog([](QDialog& dialog) {
+        fillBroker(static_cast<TSwapContractEditForm&>(dialog), "3", "1", 20261224, [](TSwapContractEditForm& form) {
+            EnterFieldValue(form, GetParam().control, GetParam().value);
+            form.Terms.RateChanged();
+        });
+    });
+    window->fmSwapContract->btnAddClick();
+    const QString box = QString::fromUtf8(GetParam().box);
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(count("tkrelbrokercontract"), box.isEmpty() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SwapContractFieldRefusalTest,
+    testing::Values(
+        FieldRefusalCase{{"NoCustody"}, "fmType", "", "托管方式不能为空！"},
+        FieldRefusalCase{{"NoInstitution"}, "fmSource", "", "机构编号不能为空！"},
+        FieldRefusalCase{
+            {"CreditAboveItsMaximum"}, "edtCreditBalance", "10000000000000", "授信额度不能大于9999999999999.99！"},
+        FieldRefusalCase{{"LargestCredit"}, "edtCreditBalance", "9999999999999.99", ""},
+        FieldRefusalCase{
+            {"IntegralAboveItsMaximum"}, "edtIntegral", "10000000000000", "利息积数不能大于9999999999999.99！"},
+        FieldRefusalCase{{"BaseRateAboveAHundred"}, "edtBaseRatePct", "100.5", "基准利率不能大于100！"},
+        FieldRefusalCase{{"BaseRateNegative"}, "edtBaseRatePct", "-1", "基准利率不能小于0！"},
+        FieldRefusalCase{{"ExtendedRateAboveAHundred"}, "edtExtenedRatePct", "101", "扩展利率不能大于100！"},
+        FieldRefusalCase{{"LongRemark"}, "edtRemak", kRemarkOf257Bytes, "备注长度不能超过256个字节！"}),
+    testsupport::byLabel);
 
 TEST_F(SwapContractTest, ABrokerContractWithInvestorContractsOfAnyAssetUnitIsNotDeleted) {
     storeBroker(1, 11, "HKD");

@@ -17,6 +17,7 @@
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
+#include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/funds/CurrencyFixture.h"
 #include "tests/basedata/funds/CurrencyReviewerHost.h"
 
@@ -131,6 +132,35 @@ TEST_F(CurrencyInfoSetFrameTest, UnderReviewAnEmptyNameIsRefusedAndNothingIsQueu
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tcheck")), QStringList({"0"}));
     EXPECT_EQ(usdName(), QStringLiteral("美元"));
 }
+
+class CurrencyFieldRefusalTest : public CurrencyInfoSetFrameTest,
+                                 public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(CurrencyFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    TCurrencyInfoSetFrameForm* frame = open();
+    frame->LocateKey(QStringLiteral("VC_CURRENCY_NO|USD"));
+    const bool saved = ModifyCurrentRow(*frame, m_ui, GetParam());
+    const QString box = QString::fromUtf8(GetParam().box);
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(saved, box.isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog")), QStringList({box.isEmpty() ? "1" : "0"}));
+    if (!box.isEmpty()) {
+        EXPECT_EQ(usdName(), QStringLiteral("美元"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CurrencyFieldRefusalTest,
+    testing::Values(
+        FieldRefusalCase{{"EmptyName"}, "edtCurrencyName", "", "币种名称不能为空！"},
+        FieldRefusalCase{{"LongName"}, "edtCurrencyName", "美国联邦储备系统美元x", "币种名称长度不能超过20个字节！"},
+        FieldRefusalCase{{"NameOfTwentyBytes"}, "edtCurrencyName", "美国联邦储备系统美元", ""},
+        FieldRefusalCase{{"EmptyUnit"}, "edtCurrencyUnit", "", "币种单位不能为空！"},
+        FieldRefusalCase{{"LongSign"}, "edtCurrencySign", "US$US$US$US", "货币符号长度不能超过10个字节！"},
+        FieldRefusalCase{{"SignOfTenBytes"}, "edtCurrencySign", "US$US$US$U", ""},
+        FieldRefusalCase{{"LongSecondCode"}, "edtCurrencyNo2", "USD-DOLLARS", "币种代码2长度不能超过10个字节！"},
+        FieldRefusalCase{{"PrecisionNoNumber"}, "edtPrecision", "二", "币种精度不是有效的数字！"}),
+    testsupport::byLabel);
 
 // The reviewer approves in a second host process on the same database file; this host's cached currency
 // table takes the new name at its next refresh poll.

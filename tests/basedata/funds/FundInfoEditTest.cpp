@@ -460,6 +460,45 @@ TEST_F(FundInfoEditTest, ModifyListsTheOperatorsWithFundRightsForApproval) {
     EXPECT_EQ(operators, QStringList({"1002|复核员"}));
 }
 
+struct FundFieldCase : LabelledCase {
+    const char* column;
+    const char* value;
+    const char* box;
+};
+
+class FundFieldRefusalTest : public FundInfoEditTest, public testing::WithParamInterface<FundFieldCase> {};
+
+TEST_P(FundFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    const FundFieldCase& c = GetParam();
+    store(1001, "ABC");
+    const QStringList before = rows(QStringLiteral("select * from tfundinfo"));
+    const int result = modify(1001, [&c](TFundInfoEditForm& form) {
+        form.SetValue(QString::fromLatin1(c.column), QString::fromUtf8(c.value));
+        ok(form);
+    });
+    const QString box = QString::fromUtf8(c.box);
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(result, box.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
+    if (!box.isEmpty()) {
+        EXPECT_EQ(rows(QStringLiteral("select * from tfundinfo")), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FundFieldRefusalTest,
+    testing::Values(
+        FundFieldCase{{"EmptyCode"}, "VC_FUND_CODE", "", "基金代码不能为空！"},
+        FundFieldCase{{"LongCode"}, "VC_FUND_CODE", "ABCDEFGHIJKLMNOPQ", "基金代码长度不能超过16个字节！"},
+        FundFieldCase{{"EmptyName"}, "VC_FUND_NAME", "", "基金简称不能为空！"},
+        FundFieldCase{
+            {"LongName"}, "VC_FUND_NAME", "华海稳健增长一号集合资产管理计划A", "基金简称长度不能超过32个字节！"},
+        FundFieldCase{{"NameOfThirtyTwoBytes"}, "VC_FUND_NAME", "华海稳健增长一号集合资产管理计划", ""},
+        FundFieldCase{{"RefreshTimeZero"}, "L_ASSET_REF_TIME", "0", "基金净值刷新时间不能小于1！"},
+        FundFieldCase{{"RefreshTimeAboveItsMaximum"}, "L_ASSET_REF_TIME", "10000", "基金净值刷新时间不能大于9999！"},
+        FundFieldCase{{"LongestRefreshTime"}, "L_ASSET_REF_TIME", "9999", ""},
+        FundFieldCase{{"EmptyRefreshTime"}, "L_ASSET_REF_TIME", "", "基金净值刷新时间不能为空！"}),
+    byLabel);
+
 /// The demo installation: its fund manager 1001 enters, its reviewer 1003 approves.
 class DemoFundTest : public FundFixture {
 protected:
@@ -510,6 +549,38 @@ TEST_F(DemoFundTest, AFundIsAddedModifiedAndApproved) {
     EXPECT_EQ(rows(QStringLiteral("select vc_fund_name, vc_fund_code from tfundinfo where l_fund_id = 5001")),
               QStringList({"演示五号|DEMO5"}));
     EXPECT_EQ(count(QStringLiteral("tcheck"), QStringLiteral("c_check_flag = '2'")), 2);
+}
+
+/// Each demo fund of the administrator's company, opened by him and saved unchanged, closes saved without a box.
+class DemoFundUnchangedTest : public DemoFundTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DemoFundUnchangedTest, SavesWithoutABox) {
+    login(1);
+    const int result = modify(GetParam(), [](TFundInfoEditForm& form) { ok(form); });
+    EXPECT_EQ(result, QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(boxTexts(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Funds, DemoFundUnchangedTest, testing::Values(1, 2, 3, 4, 6));
+
+// Fund 5 belongs to the Hong Kong company 1, the administrator to company 0: the dialog says so in its line and
+// offers no OK, so that pressing it neither closes the dialog nor asks anything.
+TEST_F(DemoFundTest, AFundOfAnotherCompanyIsShownWithoutOk) {
+    login(1);
+    const QString fund = QStringLiteral("select * from tfundinfo where l_fund_id = 5");
+    const QStringList before = rows(fund);
+    bool okEnabled = true;
+    QString line;
+    const int result = modify(5, [&](TFundInfoEditForm& form) {
+        okEnabled = form.btnOk->isEnabled();
+        line = form.lblRightInfo->isVisible() ? form.lblRightInfo->text() : QString();
+        ok(form);
+    });
+    EXPECT_FALSE(okEnabled);
+    EXPECT_EQ(line, QStringLiteral("您不是该基金所属公司的柜员，没有操作权限！"));
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(rows(fund), before);
 }
 
 struct FieldCheckCase : LabelledCase {

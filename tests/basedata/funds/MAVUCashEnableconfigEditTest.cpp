@@ -35,6 +35,23 @@ protected:
         });
         frame.btnModifyClick();
     }
+    /// Opens the frame's first row, gives the case's control its value and presses OK: the case's box is shown and
+    /// the rows of `selects` stay as they were.
+    void expectRefused(TfmBaseMgntTemplateFrame& frame, const QStringList& selects, const FieldRefusalCase& refused) {
+        const auto all = [this, &selects] {
+            QStringList found;
+            for (const QString& select : selects) {
+                found += rows(select);
+            }
+            return found;
+        };
+        const QStringList before = all();
+        frame.InitFrame(QStringLiteral("3308;x;28;"));
+        frame.RefreshQuery();
+        EXPECT_FALSE(ModifyCurrentRow(frame, m_ui, refused));
+        EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(refused.box)}));
+        EXPECT_EQ(all(), before);
+    }
     /// The texts the grid shows in its first row, column by column.
     static QStringList shownRow(TDBGridEh* grid) {
         QStringList texts;
@@ -153,15 +170,11 @@ TEST_F(CashEnableTest, AnExistingAlgorithmIsRefused) {
 class CashEnableRefusalTest : public CashEnableTest, public testing::WithParamInterface<FieldRefusalCase> {};
 
 TEST_P(CashEnableRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
-    const QString configs = QStringLiteral("select * from tmavucashenableconfig order by 1, 2, 3");
-    const QString deals = QStringLiteral("select * from tbusinessdealconfig order by 1, 2, 3");
-    const QStringList before = rows(configs) + rows(deals);
     TMAVUCashEnableconfigSetFrameForm frame;
-    frame.InitFrame(QStringLiteral("3308;x;28;"));
-    frame.RefreshQuery();
-    EXPECT_FALSE(ModifyCurrentRow(frame, m_ui, GetParam()));
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
-    EXPECT_EQ(rows(configs) + rows(deals), before);
+    expectRefused(frame,
+                  {QStringLiteral("select * from tmavucashenableconfig order by 1, 2, 3"),
+                   QStringLiteral("select * from tbusinessdealconfig order by 1, 2, 3")},
+                  GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,4 +182,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FieldRefusalCase{{"NoDeliveryType"}, "fmDicDeliveryType", "", "交收类型不能为空！"},
                     FieldRefusalCase{{"EmptySpeed"}, "edtDeliverySpeed", "", "交收速度不能为空！"},
                     FieldRefusalCase{{"SpeedBelowMinusOne"}, "edtDeliverySpeed", "-2", "交收速度不能小于-1！"}),
+    testsupport::byLabel);
+
+class CashAlgorithmRefusalTest : public CashEnableTest, public testing::WithParamInterface<FieldRefusalCase> {};
+
+TEST_P(CashAlgorithmRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    TMAVUCashEnablealgorithmSetFrameForm frame;
+    expectRefused(frame, {QStringLiteral("select * from tmavucashenablealgorithm order by 1, 2, 3")}, GetParam());
+}
+
+// The key pickers are locked in modify mode; the three choices the row holds besides are required.
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CashAlgorithmRefusalTest,
+    testing::Values(FieldRefusalCase{{"NoEnableFlag"}, "fmDicEnableFlag", "", "启用标志不能为空！"},
+                    FieldRefusalCase{{"NoMode"}, "fmDicAlgorithmType", "", "可用模式不能为空！"},
+                    FieldRefusalCase{{"NoScope"}, "fmDicCashEnable", "", "算法控制范围不能为空！"}),
     testsupport::byLabel);

@@ -146,6 +146,40 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"TakenProductNumber"}, "7", "1234", "00120001", "产品编号已存在,请重新输入！"}),
     byLabel);
 
+struct PBFieldCase : LabelledCase {
+    const char* column;
+    const char* value;
+    const char* box;
+};
+
+class PBFundFieldRefusalTest : public PBFundInfoEditTest, public testing::WithParamInterface<PBFieldCase> {};
+
+TEST_P(PBFundFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
+    const PBFieldCase& c = GetParam();
+    const int result = add([&c](TFundInfoEditForm& form) {
+        enterFund(form, "1234", "ABC", "1", "0");
+        form.SetValue(QString::fromLatin1(c.column), QString::fromUtf8(c.value));
+    });
+    const QString box = QString::fromUtf8(c.box);
+    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(result, box.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
+    EXPECT_EQ(count(QStringLiteral("tfundinfo")), box.isEmpty() ? 1 : 0);
+    EXPECT_EQ(count(QStringLiteral("taccount")), box.isEmpty() ? 1 : 0);
+}
+
+// The account-based dialog's own lengths: code 8, remarks 128, permitted markets 32.
+INSTANTIATE_TEST_SUITE_P(
+    Fields, PBFundFieldRefusalTest,
+    testing::Values(PBFieldCase{{"LongCode"}, "VC_FUND_CODE", "ABCDEFGHI", "基金代码长度不能超过8个字节！"},
+                    PBFieldCase{{"CodeOfEightCharacters"}, "VC_FUND_CODE", "ABCDEFGH", ""},
+                    PBFieldCase{{"EmptyName"}, "VC_FUND_NAME", "", "基金简称不能为空！"},
+                    PBFieldCase{{"LongRemarks"},
+                                "VC_REMARKS",
+                                "备注备注备注备注备注备注备注备注备注备注备注备注备注备注备注备注"
+                                "备注备注备注备注备注备注备注备注备注备注备注备注备注备注备注备注x",
+                                "备注长度不能超过128个字节！"}),
+    byLabel);
+
 struct SerialCase : LabelledCase {
     const char* stored;
     const char* generated;

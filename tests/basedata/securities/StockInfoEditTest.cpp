@@ -345,8 +345,24 @@ TEST_P(StockInfoLoadedAmountTest, MarketFiveShowsAmountsAndUnitsInHundreds) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StockInfoLoadedAmountTest,
                          testing::Values(LoadedAmountCase{{"market_5_in_hundreds"}, "5", "12345", "123.45", 2},
+                                         LoadedAmountCase{{"market_5_none_stays_none"}, "5", "", "", 2},
                                          LoadedAmountCase{{"market_1_whole"}, "1", "12345", "12345", 0}),
                          testsupport::byLabel);
+
+// The graded share capital may stay empty; in hundreds its minimum 0.01 holds for an amount given.
+class StockInfoNearAmountTest : public SecuritiesFixture {};
+
+TEST_F(StockInfoNearAmountTest, AnEmptyAmountOfMarketFiveIsNoAmountBelowItsMinimum) {
+    ExposedStockInfoEditForm form;
+    form.Mode = 2;
+    form.DoFormInit();
+    form.fmMarket1->SetValue(QStringLiteral("5"));
+    form.edtNearAmount->SetAsString(QString());
+    form.DoAfterLoadRecord();
+    EXPECT_EQ(form.edtNearAmount->refusal(), QString());
+    form.edtNearAmount->SetAsString(QStringLiteral("0"));
+    EXPECT_EQ(form.edtNearAmount->refusal(), QStringLiteral("不能小于0.01！"));
+}
 
 TEST_F(StockInfoEditTest, SecondTypeChangeInMarketFiveDoesNotDivideTheTotalAgain) {
     add([](TStockInfoEditForm& form) {

@@ -22,6 +22,7 @@
 #include "tests/basedata/securities/SecuritiesFixture.h"
 #include "tests/basedata/securities/StockInfoEntry.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/SchemaDatabase.h"
 
 namespace {
 
@@ -405,7 +406,41 @@ INSTANTIATE_TEST_SUITE_P(
             {"UpperLimitAboveItsMaximum"}, "edtUpLimitedAmount", "10000000000", "最高数量限额不能大于9999999999！"},
         FieldRefusalCase{{"NoCurrency"}, "fmCurrency", "", "币种不能为空！"},
         FieldRefusalCase{{"NoTradingActivity"}, "fmTradeActive", "", "交易活跃不能为空！"},
-        FieldRefusalCase{{"NoStopFlag"}, "fmDicStopFlag", "", "停牌标志不能为空！"}),
+        FieldRefusalCase{{"NoStopFlag"}, "fmDicStopFlag", "", "停牌标志不能为空！"},
+        FieldRefusalCase{{"UpRatioOfAThousand"}, "edtUpRatio", "1000", "涨停板比例必须小于1000！"},
+        FieldRefusalCase{{"DownRatioOfAThousand"}, "edtDownRatio", "1000", "跌停板比例必须小于1000！"},
+        FieldRefusalCase{{"PriceEarningsOfTheMaximum"}, "edtRepayYear", "1000000", "市盈率必须小于1000000！"},
+        FieldRefusalCase{{"YieldOfTheMaximum"}, "edtYieldRatio", "10000", "收益率必须小于10000！"}),
     testsupport::byLabel);
+
+/// The demo installation: a listed security, opened by the administrator and saved unchanged, is saved without a
+/// box; the futures contracts of the demo carry inter codes of eight bytes, as their linked codes must be.
+class DemoSecurityTest : public StockInfoSaveTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        MessagingFixture::SetUp();
+        QFile rows(testsupport::schemaFile(QStringLiteral("seed/demo.sql")));
+        ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
+        database().executeScript(rows.readAll().toStdString());
+        login(1);
+    }
+};
+
+TEST_P(DemoSecurityTest, SavesUnchangedWithoutABox) {
+    const QString interCode = QLatin1String(GetParam());
+    TStockInfoSetFrameForm* frame = open();
+    locate(frame->queryInfo, interCode);
+    ASSERT_EQ(frame->queryInfo->FieldByName(QStringLiteral("VC_INTER_CODE"))->AsString(), interCode);
+    int result = QDialog::Rejected;
+    m_ui.pushDialog([&result](QDialog& dialog) {
+        static_cast<TStockInfoEditForm&>(dialog).btnOk->click();
+        result = dialog.result();
+    });
+    frame->btnModify->click();
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(result, QDialog::Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Futures, DemoSecurityTest, testing::Values("00ESH7CM", "00ESM7CM", "00NQH7CM"));
 
 } // namespace

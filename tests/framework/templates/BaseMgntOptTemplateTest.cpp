@@ -242,6 +242,36 @@ TEST_F(EditDialogFixture, ModifyLoadsTheRowAfreshAndGreysTheKey) {
     EXPECT_EQ(seen, QStringList({"USD", "2.5", "1|启用", "grey", "修改"}));
 }
 
+struct CaptionCase : LabelledCase {
+    int mode;
+    const char* own; ///< the caption the dialog gives itself; empty: none
+    const char* shown;
+};
+
+class EditCaptionTest : public EditDialogFixture, public testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(EditCaptionTest, TheModeNamesADialogThatDoesNotNameItself) {
+    const CaptionCase& c = GetParam();
+    onRow("USD");
+    QString caption;
+    show(
+        c.mode, [&caption](TTestCurrencyEditForm& form) { caption = form.windowTitle(); },
+        [&c](TTestCurrencyEditForm& form) {
+            if (*c.own) {
+                form.setWindowTitle(QString::fromUtf8(c.own));
+            }
+        });
+    EXPECT_EQ(caption, QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, EditCaptionTest,
+                         testing::Values(CaptionCase{{"AddOfTheTemplate"}, 1, "", "新增"},
+                                         CaptionCase{{"ModifyOfTheTemplate"}, 2, "", "修改"},
+                                         CaptionCase{{"CopyOfTheTemplate"}, 7, "", "新增"},
+                                         CaptionCase{{"AddOfANamedDialog"}, 1, "利率设置编辑", "利率设置编辑"},
+                                         CaptionCase{{"ModifyOfANamedDialog"}, 2, "利率设置编辑", "利率设置编辑"}),
+                         byLabel);
+
 TEST_F(EditDialogFixture, CopyLeavesTheFieldsNotCopiedAsTheDialogMadeThem) {
     onRow("USD");
     params.CopyText = QStringLiteral("VC_CURRENCY_NAME|vc_currency_no");

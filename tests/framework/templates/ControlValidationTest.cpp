@@ -203,6 +203,18 @@ INSTANTIATE_TEST_SUITE_P(
                                     return edit;
                                 },
                                 "成交面值比例"},
+                    CaptionCase{{"FormNestedInTheWindowsLayout"},
+                                [](QWidget* panel) {
+                                    auto* edit = new TQmEdit(panel);
+                                    auto* form = new QFormLayout;
+                                    form->addRow(QStringLiteral("兑付日期:"), new TQmEdit(panel));
+                                    form->addRow(QStringLiteral("兑付比例:"), edit);
+                                    auto* outer = new QHBoxLayout(panel);
+                                    outer->addWidget(new QLabel(QStringLiteral("列表"), panel));
+                                    outer->addLayout(form);
+                                    return edit;
+                                },
+                                "兑付比例"},
                     CaptionCase{{"GridCellToTheLeft"},
                                 [](QWidget* panel) {
                                     auto* grid = new QGridLayout(panel);
