@@ -9,6 +9,7 @@
 #include <xlsxwriter.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,9 +50,10 @@ int dateOf(int index) {
     return QDate(1970, 1, 1).addDays(index).toString(QStringLiteral("yyyyMMdd")).toInt();
 }
 
-/// The price of a rate on the date of that index: it moves a little from day to day.
+/// The price of a rate on the date of that index: it moves a little from day to day, in the 4 decimals a rate
+/// file gives (a longer number is refused by the import's length check).
 double priceOf(const FileRate& rate, int index) {
-    return rate.price * (1 + (index % 50) / 1000.0);
+    return std::round(rate.price * (1 + (index % 50) / 1000.0) * 10000) / 10000;
 }
 
 /// Executes raw SQLite text on the engine's connection (the engine's functions are registered there).

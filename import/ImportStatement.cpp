@@ -73,21 +73,25 @@ std::optional<PlainDecimal> plainDecimal(QStringView text) {
 } // namespace
 
 int TImportStatement::Execute(const QVariantList& values, int retry) {
+    int changes = 0;
+    RunWithRetry(
+        QStringLiteral("函数ExecuteSQL出错!"), m_text, retry,
+        [this, &values, &changes] {
+            changes = Run(values);
+            return QVariant();
+        },
+        [] {}, [] {});
+    return changes;
+}
+
+int TImportStatement::Run(const QVariantList& values) {
     // The engine keeps the statement prepared under its text: every row binds and steps the same one, its
     // values set over those of the row before.
     m_binds.positional.resize(size_t(values.size()));
     for (qsizetype i = 0; i < values.size(); ++i) {
         setBound(m_binds.positional[size_t(i)], values.at(i));
     }
-    int64_t changes = 0;
-    RunWithRetry(
-        QStringLiteral("函数ExecuteSQL出错!"), m_text, retry,
-        [this, &changes] {
-            changes = m_database.execute(m_sql, &m_binds);
-            return QVariant();
-        },
-        [] {}, [] {});
-    return int(changes);
+    return int(m_database.execute(m_sql, &m_binds));
 }
 
 QVariant ImportNumber(QStringView text) {

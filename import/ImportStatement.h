@@ -24,6 +24,9 @@ public:
     /// Runs the statement with the values of its parameters in order; the rows it changed. A failure is
     /// logged and raised as ExecuteADOSQL raises it, with the statement's text.
     int Execute(const QVariantList& values, int retry = 20);
+    /// Runs the statement once with the values, without retries; a failure raises the database's error (for
+    /// statements run together under one retry, as the statements of one block).
+    int Run(const QVariantList& values);
 
 private:
     mavu::sql::Database& m_database;

@@ -1,12 +1,12 @@
 #include "basedata/funds/ObjCurrencyRateImport.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QTimer>
 
 #include "basedata/funds/CurrencyLists.h"
+#include "basedata/funds/CurrencyRateBatch.h"
 #include "basedata/funds/CurrencyRateConfigFrm.h"
 #include "basedata/funds/CurrencyRateMidPrices.h"
 #include "common/QMADOQuery.h"
@@ -16,6 +16,7 @@
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/Field.h"
+#include "platform/dataset/QMDataBase.h"
 #include "platform/host/UiDriver.h"
 #include "platform/memtable/Tabmem.h"
 
@@ -37,25 +38,6 @@ const bool registered = [] {
 
 QString price4(double value) {
     return QString::number(value, 'f', 4);
-}
-
-/// The key conditions of a rate, as the import's statements write them.
-QString keyCondition(const TCurrencyRate& rate) {
-    return QStringLiteral(" where l_date = ") + ColumnLiteral(false, rate.Date) + QStringLiteral(" and l_set_no = ") +
-           ColumnLiteral(false, rate.SetNo) + QStringLiteral(" and vc_currency_source = ") + QuotedStr(rate.Source) +
-           QStringLiteral(" and vc_currency_target = ") + QuotedStr(rate.Target);
-}
-
-/// The update of an existing rate; `batchWritten` gives the texts of a rate the batch wrote.
-QString updateSQL(const TCurrencyRate& rate, int priority, bool batchWritten) {
-    return QStringLiteral(" update tcurrencyrate set en_bid_price = ") + ColumnLiteral(false, rate.BidPrice) +
-           QStringLiteral(", en_ask_price = ") + ColumnLiteral(false, rate.AskPrice) +
-           (batchWritten ? QStringLiteral(", en_direct_price =  ") : QStringLiteral(", en_direct_price = ")) +
-           ColumnLiteral(false, rate.DirectPrice) + QStringLiteral(", l_unit_amount = ") +
-           ColumnLiteral(false, rate.UnitAmount) +
-           (batchWritten ? QStringLiteral(", C_UPDATED ='1' ,") : QStringLiteral(", C_UPDATED='1' ,")) +
-           QStringLiteral(" l_priority_level = ") + QString::number(priority) + QStringLiteral(", vc_origin = ") +
-           QuotedStr(rate.Origin) + keyCondition(rate) + QStringLiteral(" ; ");
 }
 
 /// Whether a pass may overwrite a rate of that priority: the file's own rate all but manual ones,
@@ -94,7 +76,9 @@ TCurrencyRateImport::~TCurrencyRateImport() = default;
 bool TCurrencyRateImport::InitConnection(const QString& connectionText) {
     m_query = std::make_unique<TQMADOQuery>(nullptr, UseADO ? QStringLiteral("TADOQuery") : QStringLiteral("TQMQuery"));
     if (UseADO) {
-        m_query->SetConnectionString(connectionText);
+        m_connection = std::make_unique<TADOConnection>();
+        m_connection->SetConnectionString(connectionText);
+        m_query->SetConnection(m_connection.get());
     } else {
         m_query->SetDatabaseName(connectionText);
     }
@@ -112,6 +96,17 @@ bool TCurrencyRateImport::ShowConfig(int mode) {
 
 void TCurrencyRateImport::GetFilePath(QString& path) {
     m_config->RefreshFilePath(GetLastInitDate(*m_query), QmImportPublic::GetInitDateStr(), path);
+}
+
+mavu::sql::Database& TCurrencyRateImport::database() const {
+    if (m_connection) {
+        return m_connection->database();
+    }
+    TQMDataBase* component = TQMDataBase::find(m_query->GetDatabaseName());
+    if (!component) {
+        throw MavuError(QStringLiteral("Database '%1' not found").arg(m_query->GetDatabaseName()));
+    }
+    return component->database();
 }
 
 QWidget* TCurrencyRateImport::GetConfigForm() {
@@ -172,7 +167,7 @@ bool TCurrencyRateImport::readRows(TDataFileParser& file) {
     int row = 1;
     for (file.First(); !file.Eof(); file.Next()) {
         ++row;
-        QCoreApplication::processEvents();
+        m_pump.Pump();
         if (file.FileType() != TDataFileParser::ftExcel) {
             progress.AddInfo(QStringLiteral("不支持的接口文件类型！"));
             progress.MarkLastLineRed();
@@ -280,7 +275,11 @@ bool TCurrencyRateImport::CheckRateRow(TCurrencyRate& rate) {
 }
 
 QString TCurrencyRateImport::rateKey(const TCurrencyRate& rate) {
-    return rate.Date + u'|' + QString::number(rate.SetNo.toLongLong()) + u'|' + rate.Source + u'|' + rate.Target;
+    const QString setNo = QString::number(rate.SetNo.toLongLong());
+    QString key;
+    key.reserve(rate.Date.size() + setNo.size() + rate.Source.size() + rate.Target.size() + 3);
+    key.append(rate.Date).append(u'|').append(setNo).append(u'|').append(rate.Source).append(u'|').append(rate.Target);
+    return key;
 }
 
 void TCurrencyRateImport::loadStoredRates(const QString& date) {
@@ -299,11 +298,11 @@ void TCurrencyRateImport::loadStoredRates(const QString& date) {
     }
 }
 
-QString TCurrencyRateImport::BuildRateRowSQL(TCurrencyRate& rate) {
+bool TCurrencyRateImport::BuildRateRowSQL(TCurrencyRate& rate) {
     const TCurrencyRate read = rate;
     loadStoredRates(read.Date);
     const double unit = read.UnitAmount.toDouble();
-    QString statements;
+    bool statements = false;
     for (rate.Pass = 1; rate.Pass <= 4; ++rate.Pass) {
         TCurrencyRate pass = read;
         pass.Pass = rate.Pass;
@@ -323,12 +322,14 @@ QString TCurrencyRateImport::BuildRateRowSQL(TCurrencyRate& rate) {
             pass.Source = read.Target;
         }
         const int priority = rate.Pass == 1 ? 3 : 0;
-        const auto stored = m_stored.constFind(rateKey(pass));
+        const QString key = rateKey(pass);
+        const auto stored = m_stored.constFind(key);
         if (stored == m_stored.constEnd()) {
-            statements += BuildNewRateSQL(pass, priority);
+            statements = BuildNewRateSQL(pass, key, priority) || statements;
         } else if (mayOverwrite(rate.Pass, *stored)) {
-            m_batchWrites.append({rateKey(pass), priority});
-            statements += updateSQL(pass, priority, false);
+            m_batchWrites.append({key, priority});
+            m_batch->Update(pass, priority, false);
+            statements = true;
         }
     }
     rate.Done = true;
@@ -336,32 +337,27 @@ QString TCurrencyRateImport::BuildRateRowSQL(TCurrencyRate& rate) {
     return statements;
 }
 
-QString TCurrencyRateImport::BuildNewRateSQL(const TCurrencyRate& rate, int priority) {
+bool TCurrencyRateImport::BuildNewRateSQL(const TCurrencyRate& rate, const QString& key, int priority) {
     // A rate the batch wrote is not yet visible to the existence test: it is updated like a stored
     // one of the priority it was written with.
-    for (TFXRateUIndex& key : m_batchKeys) {
-        if (sameKey(key, rate)) {
-            if (!mayOverwrite(rate.Pass, key.Priority)) {
-                return QString();
+    for (TFXRateUIndex& written : m_batchKeys) {
+        if (sameKey(written, rate)) {
+            if (!mayOverwrite(rate.Pass, written.Priority)) {
+                return false;
             }
-            key.Priority = priority;
-            m_batchWrites.append({rateKey(rate), priority});
-            return updateSQL(rate, priority, true);
+            written.Priority = priority;
+            m_batchWrites.append({key, priority});
+            m_batch->Update(rate, priority, true);
+            return true;
         }
     }
     m_batchKeys.append({rate.Date, rate.Source, rate.Target, rate.SetNo, priority});
-    m_batchWrites.append({rateKey(rate), priority});
-    return QStringLiteral(" insert into tcurrencyrate (l_date,vc_currency_source,  vc_currency_target,en_bid_price,"
-                          "en_ask_price,          en_mid_price,l_unit_amount,l_priority_level,vc_origin, "
-                          "en_direct_price,l_set_no,C_UPDATED)  values (") +
-           ColumnLiteral(false, rate.Date) + u',' + QuotedStr(rate.Source) + u',' + QuotedStr(rate.Target) + u',' +
-           ColumnLiteral(false, rate.BidPrice) + u',' + ColumnLiteral(false, rate.AskPrice) + u',' +
-           ColumnLiteral(false, rate.DirectPrice) + u',' + ColumnLiteral(false, rate.UnitAmount) + u',' +
-           QString::number(priority) + u',' + QuotedStr(rate.Origin) + u',' + ColumnLiteral(false, rate.DirectPrice) +
-           u',' + ColumnLiteral(false, rate.SetNo) + QStringLiteral(",'1'); ");
+    m_batchWrites.append({key, priority});
+    m_batch->Insert(rate, priority);
+    return true;
 }
 
-void TCurrencyRateImport::runBatch(QString& batch, int& rows, int firstRow, int lastRow, qint64 buildMs) {
+void TCurrencyRateImport::runBatch(int firstRow, int lastRow, qint64 buildMs) {
     TQmImportDataProgressFrm& progress = *m_progress;
     const QString range = QStringLiteral("汇率信息导入【从第") + QString::number(firstRow) + QStringLiteral("行至第") +
                           QString::number(lastRow) + QStringLiteral("行");
@@ -370,10 +366,10 @@ void TCurrencyRateImport::runBatch(QString& batch, int& rows, int firstRow, int 
     QElapsedTimer timer;
     timer.start();
     try {
-        ExecuteADOSQL(*m_query, RateBlock(batch), 20);
+        m_batch->Run();
         WriteHostLog(1, range + QStringLiteral("执行SQL语句，耗时：") + QString::number(timer.elapsed()) +
                             QStringLiteral("毫秒】"));
-        progress.AddCount(TQmImportDataProgressFrm::ckSuccess, rows);
+        progress.AddCount(TQmImportDataProgressFrm::ckSuccess, m_batch->Rows());
         for (const auto& [key, priority] : m_batchWrites) {
             m_stored.insert(key, priority);
         }
@@ -382,11 +378,10 @@ void TCurrencyRateImport::runBatch(QString& batch, int& rows, int firstRow, int 
         progress.MarkLastLineRed();
         QmImportPublic::WriteOperateLog(
             5, QStringLiteral("汇率信息导入出错"),
-            QStringLiteral("错误:") + errorMessage(error) + QStringLiteral(",出错SQL:") + batch, *m_query);
-        progress.AddCount(TQmImportDataProgressFrm::ckException, rows);
+            QStringLiteral("错误:") + errorMessage(error) + QStringLiteral(",出错SQL:") + m_batch->Text(), *m_query);
+        progress.AddCount(TQmImportDataProgressFrm::ckException, m_batch->Rows());
     }
-    batch.clear();
-    rows = 0;
+    m_batch->Clear();
     m_batchWrites.clear();
     m_batchKeys = {{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), 0}};
 }
@@ -407,8 +402,7 @@ bool TCurrencyRateImport::Execute() {
         const QStringList mains =
             columnOf(QStringLiteral("select vc_currency_no from tcurrencyinfo where c_ismain_currency = '1'"));
         m_mainCurrencies = QSet<QString>(mains.begin(), mains.end());
-        QString batch;
-        int batchRows = 0;
+        m_batch = std::make_unique<TRateBatch>(database());
         int firstRow = 0;
         QElapsedTimer building;
         building.start();
@@ -419,22 +413,20 @@ bool TCurrencyRateImport::Execute() {
             }
             TCurrencyRate& rate = m_rows[i];
             if (CheckRateRow(rate)) {
-                const QString statements = BuildRateRowSQL(rate);
-                if (statements.isEmpty()) {
+                if (!BuildRateRowSQL(rate)) {
                     progress.AddCount(TQmImportDataProgressFrm::ckFailure, 1);
                 } else {
-                    firstRow = batchRows == 0 ? i + 1 : firstRow;
-                    batch += statements;
-                    ++batchRows;
+                    firstRow = m_batch->Rows() == 0 ? i + 1 : firstRow;
+                    m_batch->EndRow();
                 }
             }
-            progress.SetProgress(i);
-            if (batch.size() > kBatchLength || (i == m_rows.size() - 1 && !batch.isEmpty())) {
-                runBatch(batch, batchRows, firstRow, i + 1, building.elapsed());
+            if (m_batch->Length() > kBatchLength || (i == m_rows.size() - 1 && !m_batch->IsEmpty())) {
+                runBatch(firstRow, i + 1, building.elapsed());
                 building.restart();
             }
-            QCoreApplication::processEvents();
+            m_pump.Pump([&progress, i] { progress.SetProgress(i); });
         }
+        progress.SetProgress(int(m_rows.size()) - 1);
         RecalcImportMidPrices();
         progress.AddInfo(QStringLiteral("汇率导入结束..."));
         pause();
@@ -474,6 +466,7 @@ void TCurrencyRateImport::finish(bool stopped, int rowsRead) {
     progress.ShowExportButton(true);
     progress.ToggleStopButton();
     m_query->Close();
+    m_batch.reset();
     FreeRateLists();
 }
 

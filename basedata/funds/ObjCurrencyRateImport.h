@@ -9,12 +9,19 @@
 #include <QString>
 #include <QStringList>
 
+#include "import/ImportRun.h"
 #include "platform/middleware/ClsBase.h"
 
+class TADOConnection;
 class TCurrencyRateConfigForm;
 class TDataFileParser;
 class TQMADOQuery;
 class TQmImportDataProgressFrm;
+class TRateBatch;
+
+namespace mavu::sql {
+class Database;
+}
 
 /// One rate row read from the file.
 struct TCurrencyRate {
@@ -63,8 +70,9 @@ public:
     /// The checks of one row, in the order of the file's columns; a refused row is reported and
     /// counted as a failure.
     bool CheckRateRow(TCurrencyRate& rate);
-    /// The statements of a row and its reverse and unit rates (empty when none is needed).
-    QString BuildRateRowSQL(TCurrencyRate& rate);
+    /// Appends the statements of a row and its reverse and unit rates to the batch of the run; false when
+    /// none is needed.
+    bool BuildRateRowSQL(TCurrencyRate& rate);
 
 private:
     /// The key of a rate in m_stored: date, rate set, source and target.
@@ -73,15 +81,18 @@ private:
     void loadStoredRates(const QString& date);
     bool ReadRateFile();
     bool readRows(TDataFileParser& file);
-    /// The insert of a rate, or its update when the batch inserted it already.
-    QString BuildNewRateSQL(const TCurrencyRate& rate, int priority);
+    /// Appends the insert of a rate of that key, or its update when the batch inserted it already; false when
+    /// the batch wrote it with a priority the pass may not overwrite.
+    bool BuildNewRateSQL(const TCurrencyRate& rate, const QString& key, int priority);
     /// Checks a price column; `emptyValue` stands for an empty cell ("" when it is required).
     bool checkPrice(TCurrencyRate& rate, QString& value, const QString& caption, const QString& emptyValue,
                     bool zeroAllowed);
     bool refuse(const TCurrencyRate& rate, const QString& caption, const QString& value, const QString& message);
+    /// The database the import's query runs on.
+    mavu::sql::Database& database() const;
     /// Runs the batch of rows firstRow..lastRow (from 1) in one transaction; `buildMs` is the time its
     /// checks and statements took.
-    void runBatch(QString& batch, int& rows, int firstRow, int lastRow, qint64 buildMs);
+    void runBatch(int firstRow, int lastRow, qint64 buildMs);
     void RecalcImportMidPrices();
     void buildLocalCurrencyRates();
     void finish(bool stopped, int rowsRead);
@@ -92,7 +103,12 @@ private:
 
     std::unique_ptr<TCurrencyRateConfigForm> m_config;
     std::unique_ptr<TQmImportDataProgressFrm> m_progress;
+    /// The query's own connection when it is an ADO query.
+    std::unique_ptr<TADOConnection> m_connection;
     std::unique_ptr<TQMADOQuery> m_query;
+    /// The statements of the batch not yet run, during a run.
+    std::unique_ptr<TRateBatch> m_batch;
+    TEventPump m_pump;
     QString m_path;
     QString m_businessDate;
     QList<TCurrencyRate> m_rows;

@@ -134,6 +134,28 @@ TEST_F(ObjCurrencyRateImportTest, FileRatesOfAnEarlierBatchAreNotOverwrittenByTh
     EXPECT_EQ(rates(20261210).mid(1, 1), QStringList({"HKD|USD|1|1|.1282|.1282|1|0|0"}));
 }
 
+/// The reverse price of the first row does not fit its column: its batch is rolled back whole and logged, the
+/// batches after it are written.
+TEST_F(ObjCurrencyRateImportTest, AFailingBatchLosesOnlyItsOwnRows) {
+    std::vector<RateFileRow> file = {{"0", "20261201", "USD", "CNY", "9999999999", "0.0001", "1"},
+                                     {"0", "20261202", "USD", "CNY", "1", "7.2", "1"}};
+    const char* const others[] = {"20261203", "20261204", "20261205", "20261206", "20261207",
+                                  "20261208", "20261209", "20261210", "20261211", "20261212"};
+    for (const char* date : others) {
+        file.push_back({"0", date, "USD", "HKD", "1", "7.8", "1"});
+    }
+    rateFile("xlsx", file);
+    EXPECT_TRUE(run()) << m_log.join(u'\n').toStdString();
+    EXPECT_TRUE(logged(QStringLiteral("汇率信息导入出错,详细信息请查看操作日志！")));
+    EXPECT_EQ(rates(20261201), QStringList());
+    EXPECT_EQ(rates(20261202), QStringList());
+    EXPECT_EQ(rates(20261212).mid(1, 1), QStringList({"HKD|USD|1|1|.1282|.1282|1|0|0"}));
+    // One entry, written in records of its own continued by "[续前一条]".
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '汇率信息导入出错' and "
+                                  "vc_remarks like '错误:%'")),
+              QStringList({"1"}));
+}
+
 TEST_F(ObjCurrencyRateImportTest, AFundsBaseCurrencyGetsItsRatesThroughUsdOnTheBusinessDate) {
     execute(QStringLiteral("insert into tfundinfo (l_fund_id, vc_currency_no, l_set_no) values (1, 'HKD', 0)"));
     rateFile("xlsx",
