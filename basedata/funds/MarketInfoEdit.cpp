@@ -25,7 +25,7 @@
 
 namespace {
 
-const QStringList kYesNo = {QStringLiteral("0|否"), QStringLiteral("1|是")};
+const QStringList kYesNo = YesNoItems();
 
 /// The quote configuration columns and their captions, in grid order.
 QList<QPair<QString, QString>> quoteColumns() {
