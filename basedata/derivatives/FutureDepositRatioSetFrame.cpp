@@ -221,7 +221,7 @@ void TFutureDepositRatioSetFrameForm::btnQueryOwnClick() {
 
 void TFutureDepositRatioSetFrameForm::RunQuery() {
     TQueryDlgParams params;
-    params.Mode = 0;
+    params.Mode = TQueryMode::MainList;
     params.EntityCaption = QString::fromUtf8(m_kind.QueryCaption);
     params.ConfigKey = objectName();
     QString condition = QueryCondition;
@@ -294,7 +294,7 @@ void TFutureDepositRatioSetFrameForm::btnDeleteOwnClick() {
 
 bool TFutureDepositRatioSetFrameForm::mnuBatchAddClick() {
     TEditDlgParams params;
-    params.Mode = 1;
+    params.Mode = TEditMode::Add;
     params.EntityCaption = QStringLiteral("境外期货保证金");
     params.DataSet = queryInfo;
     params.FrameParams = FrameParams;

@@ -91,7 +91,7 @@ void TSwapContractEditForm::btnOkClick(QObject* sender) {
     if (!Terms.CheckOk()) {
         return;
     }
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         Terms.edtContractId->SetAsString(
             ExecuteSQL(QStringLiteral(" select SWAPCONTRACTID.nextval from dual")).toString());
     }
