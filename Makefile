@@ -1,25 +1,34 @@
 # make test  — install what is missing, build (Debug, sanitizers), run every test
-# make demo  — install what is missing, build (Release), create var/demo.db when missing, run the host
+# make demo  — install what is missing, build (Release) what the demo runs, create var/demo.db when missing, run
+#              the host
 # make bench — build (Release) and run the benchmarks
 # make format-check — fail when a source file differs from what .clang-format makes of it
+# With CI=true every compiler warning fails the build.
 
 JOBS    := $(shell nproc)
 DEBUG   := build/debug
 RELEASE := build/release
 DEMO_DB := var/demo.db
+WERROR  := $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: deps test demo bench release debug clean format-check
+.PHONY: deps test demo bench release release-config demo-build debug clean format-check
 
 deps:
 	@scripts/install-deps
 
 debug: deps
-	@cmake -S . -B $(DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake -S . -B $(DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMAVU_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(DEBUG) -j $(JOBS)
 
-release: deps
-	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+release-config: deps
+	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DMAVU_WERROR=$(WERROR) >/dev/null
+
+release: release-config
 	@cmake --build $(RELEASE) -j $(JOBS)
+
+# The host (which brings the module and its plugin) and the database tool: no benchmarks.
+demo-build: release-config
+	@cmake --build $(RELEASE) -j $(JOBS) --target mavuhost mavusql
 
 test: debug
 	@cd $(DEBUG) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -28,7 +37,7 @@ $(DEMO_DB):
 	@mkdir -p var
 	@$(RELEASE)/apps/mavusql/mavusql --db $(DEMO_DB) --init --seed demo
 
-demo: release
+demo: demo-build
 	@$(MAKE) --no-print-directory $(DEMO_DB)
 	@$(RELEASE)/apps/mavuhost/mavuhost --db $(DEMO_DB)
 

@@ -69,10 +69,8 @@ void BM_ListFrameOpen(benchmark::State& state) {
     TPageGuide paging;
     TDBGridEh grid;
     grid.resize(800, 600);
-    grid.setColumns({{QStringLiteral("编号"), 80, 1, QStringLiteral("l_id"), true, true},
-                     {QStringLiteral("代码"), 80, 0, QStringLiteral("vc_code"), true, true},
-                     {QStringLiteral("名称"), 160, 0, QStringLiteral("vc_name"), true, true},
-                     {QStringLiteral("金额"), 100, 1, QStringLiteral("en_amount"), true, true}});
+    grid.setColumns({GridColumn(u"编号", "l_id", 80).aligned(1), GridColumn(u"代码", "vc_code", 80),
+                     GridColumn(u"名称", "vc_name", 160), GridColumn(u"金额", "en_amount", 100).aligned(1)});
     grid.setDataSet(&query);
     const QString text = QStringLiteral(" select l_id,vc_code,vc_name,en_amount from (") +
                          QString::fromLatin1(kSelect) + QStringLiteral(") where 1 = 1 ");

@@ -42,7 +42,7 @@ TImportForm::TImportForm(QWidget* owner) : TQMForm(owner) {
     pnlImportType = named(new QWidget(this), "pnlImportType");
     auto* typeRow = new QHBoxLayout(pnlImportType);
     cbImportType = named(new QComboBox(pnlImportType), "cbImportType");
-    for (const QString item : {QStringLiteral("1|追加模式"), QStringLiteral("2|覆盖模式")}) {
+    for (const QString& item : {QStringLiteral("1|追加模式"), QStringLiteral("2|覆盖模式")}) {
         cbImportType->addItem(item.section(u'|', 1), item.section(u'|', 0, 0));
     }
     typeRow->addWidget(new QLabel(QStringLiteral("导入模式:"), pnlImportType));

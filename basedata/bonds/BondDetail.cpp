@@ -33,15 +33,6 @@ const char* const kListSQL =
     "vc_stocktype_name from tstocktype group by c_stock_type) c where a.c_tax_type = b.c_lemma_item and "
     "a.c_stock_type = c.c_stock_type order by a.c_tax_type, a.c_stock_type";
 
-TColumnEh column(const char* field, const char* caption, int alignment = 0) {
-    TColumnEh made;
-    made.FieldName = QString::fromLatin1(field);
-    made.Caption = QString::fromUtf8(caption);
-    made.Width = 100;
-    made.Alignment = alignment;
-    return made;
-}
-
 /// A rate in percent as the stored fraction with "0.0000".
 QString fractionText(double percent) {
     return QString::number(percent / 100, 'f', 4);
@@ -58,9 +49,10 @@ TfrmBondDetail::TfrmBondDetail(QWidget* owner)
       qryDetail(NewGridQuery(this, dbgDetail, QString::fromUtf8(kListSQL))) {
     setObjectName(QStringLiteral("frmBondDetail"));
     setWindowTitle(QStringLiteral("利息税率维护"));
-    dbgDetail->setColumns({column("taxtype", "税率类型名称"), column("c_stock_type", "证券类别代码"),
-                           column("vc_stocktype_name", "证券类别名称"),
-                           column("vc_interest_tax", "利息税率", int(Qt::AlignRight))});
+    dbgDetail->setColumns({GridColumn(u"税率类型名称", "taxtype", 100),
+                           GridColumn(u"证券类别代码", "c_stock_type", 100),
+                           GridColumn(u"证券类别名称", "vc_stocktype_name", 100),
+                           GridColumn(u"利息税率", "vc_interest_tax", 100).aligned(int(Qt::AlignRight))});
     fmTaxType->setObjectName(QStringLiteral("fmTaxType"));
     fmTaxType->SetCaption(QStringLiteral("税率类型:"));
     fmTaxType->SetDictionaryNo(60069);

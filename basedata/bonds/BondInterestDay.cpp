@@ -24,14 +24,6 @@ const bool registered = (RegisterFrameClass(QStringLiteral("TBondInterestDayForm
                                             [](QWidget* owner) { return new TBondInterestDayForm(owner); }),
                          true);
 
-TColumnEh column(const char* field, const char* caption) {
-    TColumnEh made;
-    made.FieldName = QString::fromLatin1(field);
-    made.Caption = QString::fromUtf8(caption);
-    made.Width = 90;
-    return made;
-}
-
 } // namespace
 
 TBondInterestDayForm::TBondInterestDayForm(QWidget* owner)
@@ -53,12 +45,12 @@ TBondInterestDayForm::TBondInterestDayForm(QWidget* owner)
     setObjectName(QStringLiteral("BondInterestDayForm"));
     setWindowTitle(QStringLiteral("付息周期维护"));
     SetBorderStyle(bsSingle);
-    dbgStock->setColumns(
-        {column("C_MARKET_NO", "交易市场"), column("VC_REPORT_CODE", "证券代码"), column("VC_STOCK_NAME", "证券名称")});
+    dbgStock->setColumns({GridColumn(u"交易市场", "C_MARKET_NO", 90), GridColumn(u"证券代码", "VC_REPORT_CODE", 90),
+                          GridColumn(u"证券名称", "VC_STOCK_NAME", 90)});
     dbgStock->model().setFieldTexts({{QStringLiteral("C_MARKET_NO"), [](const QString& text, const TRowField&) {
                                           return MarketInfoA(text).vc_market_name;
                                       }}});
-    dbgDate->setColumns({column("L_VALUE_DATE", "起息日期"), column("L_INTEREST_DATE", "结束日期")});
+    dbgDate->setColumns({GridColumn(u"起息日期", "L_VALUE_DATE", 90), GridColumn(u"结束日期", "L_INTEREST_DATE", 90)});
     SetUpBondMarketPicker(fmMarket1);
     SetUpBondCodePicker(fmStockCode1, [this] { return fmStockCode1Validate(); });
     dtpValueDate->setObjectName(QStringLiteral("dtpValueDate"));

@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include "basedata/bonds/BondFormats.h"
+#include "framework/templates/PickerLists.h"
+#include "framework/templates/ReviewGridColumns.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -111,21 +113,8 @@ const TColumn kColumns[] = {
     {"L_ISSUEBALANCE", "债券发行余额", 110, true, true},
 };
 
-/// The review entry's operators and times, after "续发上市日期" in the review list.
-const TColumn kEntryColumns[] = {
-    {"InputOperatorName", "录入操作员", 80, false, true}, {"vc_input_date", "录入日期", 80, false, true},
-    {"vc_input_time", "录入时间", 70, false, true},       {"CheckOperatorName", "复核操作员", 80, false, true},
-    {"vc_check_date", "复核日期", 80, false, true},       {"vc_check_time", "复核时间", 70, false, true},
-};
-
 TColumnEh columnOf(const TColumn& column) {
-    TColumnEh shown;
-    shown.Caption = QString::fromUtf8(column.caption);
-    shown.Width = column.width;
-    shown.Alignment = column.right ? 1 : 0;
-    shown.FieldName = QString::fromLatin1(column.field);
-    shown.Visible = shown.Printed = column.shown;
-    return shown;
+    return GridColumn(column.caption, column.field, column.width).aligned(column.right ? 1 : 0).shown(column.shown);
 }
 
 bool isStateColumn(const TColumn& column) {
@@ -181,9 +170,14 @@ QList<TColumnEh> BondPropertyColumns(bool review) {
         }
         list.append(columnOf(column));
         if (review && qstrcmp(column.field, "L_SUPERVENTION_MARKET_DATE") == 0) {
-            for (const TColumn& entry : kEntryColumns) {
-                list.append(columnOf(entry));
-            }
+            // The review entry's operators and times follow "续发上市日期".
+            list += ReviewEntryColumns({.OperatorsFirst = true,
+                                        .InputDate = "vc_input_date",
+                                        .InputTime = "vc_input_time",
+                                        .InputOperator = "InputOperatorName",
+                                        .CheckDate = "vc_check_date",
+                                        .CheckTime = "vc_check_time",
+                                        .CheckOperator = "CheckOperatorName"});
         }
     }
     for (const TColumn& column : kHidden) {
@@ -211,7 +205,7 @@ TFieldTexts BondPropertyTexts() {
              return FormatNumberText(text, BondInterestDecimals(row(QStringLiteral("C_MARKET_NO"))));
          }},
         {QStringLiteral("c_yield_ratio_type"), items({QStringLiteral("1|到期收益率"), QStringLiteral("2|行权收益率")})},
-        {QStringLiteral("c_net_price"), items({QStringLiteral("0|否"), QStringLiteral("1|是")})},
+        {QStringLiteral("c_net_price"), items(YesNoItems())},
         {QStringLiteral("en_exist_limite"), number(8)},
         {QStringLiteral("en_year_rate"), percent(6)},
         {QStringLiteral("en_publish_price"), number(2)},

@@ -168,7 +168,7 @@ void TBondPropertyEditForm::DoAddInit() {
     dtpEndDate->SetDateInt(99991231);
     dtpEndDate->reset();
     dtpEndDate->validate();
-    if (Mode == 1 || (Mode == 5 && Param30101)) {
+    if (Mode == TEditMode::Add || (Mode == TEditMode::Review && Param30101)) {
         for (TQmEdit* bound : {edtBpCeiling, edtBpFloor}) {
             bound->SetMin(-100);
             bound->SetMax(100);
@@ -276,7 +276,7 @@ void TBondPropertyEditForm::keyPressEvent(QKeyEvent* event) {
 }
 
 QString TBondPropertyEditForm::inputFlag() const {
-    return Mode == 5 ? GetInputFlag() : QString();
+    return Mode == TEditMode::Review ? GetInputFlag() : QString();
 }
 
 int TBondPropertyEditForm::remainingTerm() const {
@@ -308,9 +308,9 @@ void TBondPropertyEditForm::updateReviewTerm() {
 }
 
 bool TBondPropertyEditForm::checkBeforeSave(QObject* sender) {
-    if (Mode == 1 && ExecuteSQL(QStringLiteral("select count(*) from TBONDPROPERTY where vc_inter_code=") +
-                                QuotedStr(edtInterCode->GetAsString()))
-                             .toInt() > 0) {
+    if (Mode == TEditMode::Add && ExecuteSQL(QStringLiteral("select count(*) from TBONDPROPERTY where vc_inter_code=") +
+                                             QuotedStr(edtInterCode->GetAsString()))
+                                          .toInt() > 0) {
         ShowInfoBox(QStringLiteral("该债券已经存在，请重新输入!"));
         fmWzStockCode->setFocus();
         return false;
@@ -354,8 +354,8 @@ void TBondPropertyEditForm::afterSave(QObject* sender, TBondValuationRow& row) {
     const QString code = edtInterCode->GetAsString();
     const QString flag = inputFlag();
     const bool approved = sender == btnCheck;
-    const bool modified = (Mode == 2 && !ReviewOn) || (approved && flag == u"3");
-    const bool added = (Mode == 1 && !ReviewOn) || (approved && flag == u"1");
+    const bool modified = (Mode == TEditMode::Modify && !ReviewOn) || (approved && flag == u"3");
+    const bool added = (Mode == TEditMode::Add && !ReviewOn) || (approved && flag == u"1");
     if (modified) {
         TqmPackage request;
         request.Add(QStringLiteral("vc_inter_code"), code);

@@ -31,15 +31,6 @@ const char* const kStockSQL =
     "where b.vc_inter_code=a.vc_inter_code and ( b.c_pay_capital_type='2' or  instr('2,3',b.c_interest_type_ex)>0) "
     "and (select count(1) from tbondpayratio tb where tb.vc_inter_code=b.vc_inter_code)>0 order by a.vc_report_code";
 
-TColumnEh column(const char* field, const char* caption, bool visible = true) {
-    TColumnEh made;
-    made.FieldName = QString::fromLatin1(field);
-    made.Caption = QString::fromUtf8(caption);
-    made.Width = 90;
-    made.Visible = visible;
-    return made;
-}
-
 } // namespace
 
 TTfrmFaceValueRate::TTfrmFaceValueRate(QWidget* owner)
@@ -65,11 +56,13 @@ TTfrmFaceValueRate::TTfrmFaceValueRate(QWidget* owner)
     setWindowTitle(QStringLiteral("债券兑付信息维护"));
     SetBorderStyle(bsSingle);
     SetPosition(poMainFormCenter);
-    dxdbgrdStock->setColumns({column("VC_REPORT_CODE", "证券代码"), column("VC_STOCK_NAME", "证券名称"),
-                              column("VC_INTER_CODE", "证券内码", false)});
-    dxdbgrdRateDate->setColumns({column("L_PAY_DATE", "兑付日期"), column("EN_PAY_RATIO", "兑付比例(%)"),
-                                 column("L_END_DATE", "到期兑付日"), column("EN_PAY_AMOUNT", "兑付金额(元)"),
-                                 column("VC_INTER_CODE", "证券内码", false)});
+    dxdbgrdStock->setColumns({GridColumn(u"证券代码", "VC_REPORT_CODE", 90),
+                              GridColumn(u"证券名称", "VC_STOCK_NAME", 90),
+                              GridColumn(u"证券内码", "VC_INTER_CODE", 90).visible(false)});
+    dxdbgrdRateDate->setColumns(
+        {GridColumn(u"兑付日期", "L_PAY_DATE", 90), GridColumn(u"兑付比例(%)", "EN_PAY_RATIO", 90),
+         GridColumn(u"到期兑付日", "L_END_DATE", 90), GridColumn(u"兑付金额(元)", "EN_PAY_AMOUNT", 90),
+         GridColumn(u"证券内码", "VC_INTER_CODE", 90).visible(false)});
     SetUpBondMarketPicker(fmMarket1);
     SetUpBondCodePicker(fmStockCode1, [this] { return fmStockCode1Validate(); });
     qmdtpPayDate->setObjectName(QStringLiteral("qmdtpPayDate"));

@@ -29,15 +29,6 @@ namespace {
 const bool registered =
     (RegisterFrameClass(QStringLiteral("TFrmRateSet"), [](QWidget* owner) { return new TFrmRateSet(owner); }), true);
 
-TColumnEh column(const char* field, const char* caption, int width, bool visible = true) {
-    TColumnEh made;
-    made.FieldName = QString::fromLatin1(field);
-    made.Caption = QString::fromUtf8(caption);
-    made.Width = width;
-    made.Visible = visible;
-    return made;
-}
-
 } // namespace
 
 TFrmRateSet::TFrmRateSet(QWidget* owner)
@@ -63,12 +54,12 @@ TFrmRateSet::TFrmRateSet(QWidget* owner)
     setWindowTitle(QStringLiteral("浮动利率设置"));
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
-    dxDBGrid1->setColumns({column("VC_REPORT_CODE", "证券代码", 60), column("VC_STOCK_NAME", "证券名称", 80),
-                           column("VC_INTER_CODE", "证券内码", 80, false)});
-    dg_input->setColumns({column("L_RATE_BEGIN_DATE", "起息日期", 80), column("EN_YEAR_RATE", "年利率%", 80),
-                          column("VC_REPORT_CODE", "证券代码", 60, false),
-                          column("VC_STOCK_NAME", "证券名称", 80, false),
-                          column("VC_INTER_CODE", "证券内码", 80, false)});
+    dxDBGrid1->setColumns({GridColumn(u"证券代码", "VC_REPORT_CODE", 60), GridColumn(u"证券名称", "VC_STOCK_NAME", 80),
+                           GridColumn(u"证券内码", "VC_INTER_CODE", 80).visible(false)});
+    dg_input->setColumns({GridColumn(u"起息日期", "L_RATE_BEGIN_DATE", 80), GridColumn(u"年利率%", "EN_YEAR_RATE", 80),
+                          GridColumn(u"证券代码", "VC_REPORT_CODE", 60).visible(false),
+                          GridColumn(u"证券名称", "VC_STOCK_NAME", 80).visible(false),
+                          GridColumn(u"证券内码", "VC_INTER_CODE", 80).visible(false)});
     dg_input->model().setFieldTexts({{QStringLiteral("EN_YEAR_RATE"), [](const QString& text, const TRowField&) {
                                           return IsValidFloat(text) ? FormatNumberText(text, 4) : text;
                                       }}});

@@ -15,6 +15,7 @@
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/PickerLists.h"
+#include "framework/templates/ReviewGridColumns.h"
 #include "framework/templates/TemplateFrameHelpers.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "import/ParserLaunch.h"
@@ -102,72 +103,65 @@ const QStringList kValues = {"EN_BALANCE_RATIO",
                              "EN_PREFERENCE_AMOUNT_RATIO",
                              "C_FEE_PRECISION_TYPE"};
 
-TColumnEh column(const char* caption, const char* field, int width = 90, bool visible = true) {
-    TColumnEh shown;
-    shown.Caption = QString::fromUtf8(caption);
-    shown.Width = width;
-    shown.FieldName = QString::fromLatin1(field);
-    shown.Visible = shown.Printed = visible;
-    return shown;
-}
-
 /// The columns both grids share, from the fund to the security name; the list adds the fee currency after them.
 QList<TColumnEh> leadingColumns() {
-    return {column("@JJ@", "L_FUND_ID", 60),
-            column("@JJ@名称", "FUNDNAME", 120),
-            column("@ZH@编号", "COMBINO"),
-            column("@ZH@名称", "COMBINAME", 120),
-            column("交易市场", "C_MARKET_NO"),
-            column("业务分类", "C_BUSIN_CLASS"),
-            column("席位代码", "VC_SEAT_ID"),
-            column("股东代码", "VC_STOCKHOLDER_ID"),
-            column("收费类别", "C_FEE_TYPE"),
-            column("委托方向", "c_entrust_direction"),
-            column("平仓方向", "C_CLOSE_DIRECTION"),
-            column("证券类别", "C_STOCK_TYPE"),
-            column("期货品种代码", "VC_KIND_CODE"),
-            column("期货品种名称", "VC_KIND_NAME", 120),
-            column("证券代码", "VC_INTER_CODE", 90, false),
-            column("证券名称", "INTERNAME", 120)};
+    return {GridColumn(u"@JJ@", "L_FUND_ID", 60),
+            GridColumn(u"@JJ@名称", "FUNDNAME", 120),
+            GridColumn(u"@ZH@编号", "COMBINO", 90),
+            GridColumn(u"@ZH@名称", "COMBINAME", 120),
+            GridColumn(u"交易市场", "C_MARKET_NO", 90),
+            GridColumn(u"业务分类", "C_BUSIN_CLASS", 90),
+            GridColumn(u"席位代码", "VC_SEAT_ID", 90),
+            GridColumn(u"股东代码", "VC_STOCKHOLDER_ID", 90),
+            GridColumn(u"收费类别", "C_FEE_TYPE", 90),
+            GridColumn(u"委托方向", "c_entrust_direction", 90),
+            GridColumn(u"平仓方向", "C_CLOSE_DIRECTION", 90),
+            GridColumn(u"证券类别", "C_STOCK_TYPE", 90),
+            GridColumn(u"期货品种代码", "VC_KIND_CODE", 90),
+            GridColumn(u"期货品种名称", "VC_KIND_NAME", 120),
+            GridColumn(u"证券代码", "VC_INTER_CODE", 90).hidden(),
+            GridColumn(u"证券名称", "INTERNAME", 120)};
 }
 
 QList<TColumnEh> trailingColumns() {
-    return {column("质押券个数", "C_STOCK_COUNT"),
-            column("金额区间最大", "EN_MAX"),
-            column("金额区间最小", "EN_MIN"),
-            column("成交金额比例‰", "EN_BALANCE_RATIO", 110),
-            column("优惠后成交金额比例‰", "EN_PREFERENCE_BALANCE_RATIO", 140),
-            column("成交面值比例‰", "EN_FACE_VALUE_RATIO", 110),
-            column("成交数量比例/金额", "EN_AMOUNT_RATIO", 120),
-            column("优惠后成交数量比例%", "EN_PREFERENCE_AMOUNT_RATIO", 140),
-            column("最高费用", "EN_MAXIMUM_FEE"),
-            column("最低费用", "EN_MINIMUM_FEE"),
-            column("分合标志", "C_SHARE_FLAG"),
-            column("券商编号", "VC_BROKER_NO"),
-            column("委托方式", "C_LAUNCH_FLAG"),
-            column("委托处理方式", "C_DMA", 110),
-            column("费用计算模式", "C_CALC_MODE"),
-            column("标的券类型", "VC_TARGET_TYPE"),
-            column("维护日期", "L_MODIFY_DATE")};
+    return {GridColumn(u"质押券个数", "C_STOCK_COUNT", 90),
+            GridColumn(u"金额区间最大", "EN_MAX", 90),
+            GridColumn(u"金额区间最小", "EN_MIN", 90),
+            GridColumn(u"成交金额比例‰", "EN_BALANCE_RATIO", 110),
+            GridColumn(u"优惠后成交金额比例‰", "EN_PREFERENCE_BALANCE_RATIO", 140),
+            GridColumn(u"成交面值比例‰", "EN_FACE_VALUE_RATIO", 110),
+            GridColumn(u"成交数量比例/金额", "EN_AMOUNT_RATIO", 120),
+            GridColumn(u"优惠后成交数量比例%", "EN_PREFERENCE_AMOUNT_RATIO", 140),
+            GridColumn(u"最高费用", "EN_MAXIMUM_FEE", 90),
+            GridColumn(u"最低费用", "EN_MINIMUM_FEE", 90),
+            GridColumn(u"分合标志", "C_SHARE_FLAG", 90),
+            GridColumn(u"券商编号", "VC_BROKER_NO", 90),
+            GridColumn(u"委托方式", "C_LAUNCH_FLAG", 90),
+            GridColumn(u"委托处理方式", "C_DMA", 110),
+            GridColumn(u"费用计算模式", "C_CALC_MODE", 90),
+            GridColumn(u"标的券类型", "VC_TARGET_TYPE", 90),
+            GridColumn(u"维护日期", "L_MODIFY_DATE", 90)};
 }
 
 QList<TColumnEh> listColumns() {
     QList<TColumnEh> columns = leadingColumns();
-    columns << column("费用币种", "vc_fee_currency_no", 60) << trailingColumns();
-    columns << column("操作类型", "VC_INPUT_FLAG", 60) << column("复核状态", "VC_CHECK_FLAG", 60)
-            << column("费用精度类型", "C_FEE_PRECISION_TYPE", 130) << column("公司序号", "L_ORG_ID", 60);
+    columns << GridColumn(u"费用币种", "vc_fee_currency_no", 60) << trailingColumns();
+    columns << GridColumn(u"操作类型", "VC_INPUT_FLAG", 60) << GridColumn(u"复核状态", "VC_CHECK_FLAG", 60)
+            << GridColumn(u"费用精度类型", "C_FEE_PRECISION_TYPE", 130) << GridColumn(u"公司序号", "L_ORG_ID", 60);
     return columns;
 }
 
 QList<TColumnEh> checkColumns() {
-    QList<TColumnEh> columns{column("操作类型", "VC_INPUT_FLAG", 60), column("复核状态", "VC_CHECK_FLAG", 60)};
+    QList<TColumnEh> columns{GridColumn(u"操作类型", "VC_INPUT_FLAG", 60),
+                             GridColumn(u"复核状态", "VC_CHECK_FLAG", 60)};
     columns << leadingColumns() << trailingColumns();
-    columns << column("费用精度类型", "C_FEE_PRECISION_TYPE", 130) << column("公司序号", "L_ORG_ID", 60)
-            << column("录入操作员", "VC_INPUT_NAME") << column("录入日期", "VC_INPUT_DATE")
-            << column("录入时间", "VC_INPUT_TIME") << column("复核操作员", "VC_CHECK_NAME")
-            << column("复核日期", "VC_CHECK_DATE") << column("复核时间", "VC_CHECK_TIME");
+    columns << GridColumn(u"费用精度类型", "C_FEE_PRECISION_TYPE", 130) << GridColumn(u"公司序号", "L_ORG_ID", 60)
+            << ReviewEntryColumns({.OperatorsFirst = true,
+                                   .InputOperator = "VC_INPUT_NAME",
+                                   .CheckOperator = "VC_CHECK_NAME",
+                                   .Width = 90});
     for (const char* hidden : {"L_INPUT_NO", "C_INPUT_FLAG", "C_CHECK_FLAG", "L_INPUT_OPERATOR", "L_CHECK_OPERATOR"}) {
-        columns << column(hidden, hidden, 60, false);
+        columns << GridColumn(hidden, hidden, 60).hidden();
     }
     return columns;
 }

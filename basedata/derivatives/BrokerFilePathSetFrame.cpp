@@ -39,15 +39,14 @@ TBrokerFilePathSetFrameForm::TBrokerFilePathSetFrameForm(QWidget* owner) : TfmBa
                        QStringLiteral("VC_BROKERIDS"), QStringLiteral("L_ORG_ID")},
                       {QStringLiteral("VC_FUNDIDS"), QStringLiteral("VC_OUTPUT_PATH"), QStringLiteral("VC_IMPORT_PATH"),
                        QStringLiteral("C_USE_FLAG"), QStringLiteral("C_UP_MARGIN"), QStringLiteral("VC_REMARK")});
-    const auto column = [](const char* caption, const char* field, int width = 100, bool visible = true) {
-        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), visible, visible};
-    };
     dbgridEhInfo->setColumns(
-        {column("公司", "VC_ORG_NAME"), column("接口类型", "C_INTERFACE_TYPE"), column("文件类型", "C_FILE_TYPE", 110),
-         column("接口类型", "VC_BROKER"), column("券商编号", "VC_BROKERIDS"), column("适用基金序号", "VC_FUNDIDS", 120),
-         column("导出文件路径", "VC_OUTPUT_PATH", 160, false), column("导入文件路径（全）", "VC_IMPORT_PATH", 260),
-         column("启用状态", "C_USE_FLAG", 70), column("按上调比例计算", "C_UP_MARGIN", 100),
-         column("备注", "VC_REMARK", 160), column("最后更新时间", "D_LASTUPDATE", 140)});
+        {GridColumn(u"公司", "VC_ORG_NAME", 100), GridColumn(u"接口类型", "C_INTERFACE_TYPE", 100),
+         GridColumn(u"文件类型", "C_FILE_TYPE", 110), GridColumn(u"接口类型", "VC_BROKER", 100),
+         GridColumn(u"券商编号", "VC_BROKERIDS", 100), GridColumn(u"适用基金序号", "VC_FUNDIDS", 120),
+         GridColumn(u"导出文件路径", "VC_OUTPUT_PATH", 160).hidden(),
+         GridColumn(u"导入文件路径（全）", "VC_IMPORT_PATH", 260), GridColumn(u"启用状态", "C_USE_FLAG", 70),
+         GridColumn(u"按上调比例计算", "C_UP_MARGIN", 100), GridColumn(u"备注", "VC_REMARK", 160),
+         GridColumn(u"最后更新时间", "D_LASTUPDATE", 140)});
     dbgridEhInfo->model().setFieldTexts(
         {{QStringLiteral("C_INTERFACE_TYPE"), codeText("2", "基础数据文件")},
          {QStringLiteral("C_FILE_TYPE"), codeText("1", "客户保证金文件")},

@@ -159,13 +159,14 @@ void TContractRuleDetailInfoEditForm::btnOkClick(QObject* sender) {
 }
 
 int TContractRuleDetailInfoEditForm::DoCheckInput() {
-    if (Mode == 1 && ExecuteSQL(QStringLiteral("select count(1) from TMAVUContractRuleDetail where L_KIND_NO = ") +
-                                ColumnLiteral(false, fmKind->GetValue()) + QStringLiteral(" and C_TYPE = ") +
-                                QuotedStr(cboType->GetAsString()) + QStringLiteral(" and VC_CONTRACT_MONTHS = ") +
-                                QuotedStr(cboMonths->GetID()) + QStringLiteral(" and EN_EXERCISE_PRICE = ") +
-                                ColumnLiteral(false, edtExercisePrice->GetAsString()) +
-                                QStringLiteral(" and C_WARRANT_TYPE = ") + QuotedStr(cboWarrantType->GetAsString()))
-                             .toInt() > 0) {
+    if (Mode == TEditMode::Add &&
+        ExecuteSQL(QStringLiteral("select count(1) from TMAVUContractRuleDetail where L_KIND_NO = ") +
+                   ColumnLiteral(false, fmKind->GetValue()) + QStringLiteral(" and C_TYPE = ") +
+                   QuotedStr(cboType->GetAsString()) + QStringLiteral(" and VC_CONTRACT_MONTHS = ") +
+                   QuotedStr(cboMonths->GetID()) + QStringLiteral(" and EN_EXERCISE_PRICE = ") +
+                   ColumnLiteral(false, edtExercisePrice->GetAsString()) + QStringLiteral(" and C_WARRANT_TYPE = ") +
+                   QuotedStr(cboWarrantType->GetAsString()))
+                .toInt() > 0) {
         ShowInfoBox(QStringLiteral("该条合约规则已存在,请重新录入!"));
         return 0;
     }

@@ -32,13 +32,11 @@ TContractRuleDetailInfoSetFrameForm::TContractRuleDetailInfoSetFrameForm(QWidget
                       {QStringLiteral("L_KIND_NO"), QStringLiteral("C_TYPE"), QStringLiteral("VC_CONTRACT_MONTHS"),
                        QStringLiteral("EN_EXERCISE_PRICE"), QStringLiteral("C_WARRANT_TYPE")},
                       {});
-    const auto column = [](const char* caption, const char* field, int width = 100, bool visible = true) {
-        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), visible, visible};
-    };
-    dbgridEhInfo->setColumns({column("品种序号", "L_KIND_NO", 60, false), column("交易市场", "C_MARKET_NO"),
-                              column("合约品种", "VC_KIND_CODE"), column("合约类型", "C_TYPE", 60, false),
-                              column("合约年月", "VC_CONTRACT_MONTHS"), column("行权价", "EN_EXERCISE_PRICE"),
-                              column("合约类别", "C_WARRANT_TYPE")});
+    dbgridEhInfo->setColumns(
+        {GridColumn(u"品种序号", "L_KIND_NO", 60).hidden(), GridColumn(u"交易市场", "C_MARKET_NO", 100),
+         GridColumn(u"合约品种", "VC_KIND_CODE", 100), GridColumn(u"合约类型", "C_TYPE", 60).hidden(),
+         GridColumn(u"合约年月", "VC_CONTRACT_MONTHS", 100), GridColumn(u"行权价", "EN_EXERCISE_PRICE", 100),
+         GridColumn(u"合约类别", "C_WARRANT_TYPE", 100)});
     dbgridEhInfo->model().setFieldTexts({{QStringLiteral("c_market_no"), MarketNameText()},
                                          {QStringLiteral("c_warrant_type"), [](const QString& text, const TRowField&) {
                                               return text == u"1"   ? QStringLiteral("认购")

@@ -142,9 +142,10 @@ void TContractRuleInfoEditForm::btnOkClick(QObject* sender) {
 }
 
 int TContractRuleInfoEditForm::DoCheckInput() {
-    if (Mode == 1 && ExecuteSQL(QStringLiteral("select count(1) from TMAVUCONTRACTRULE where L_KIND_NO = ") +
-                                QString::number(fmKind->GetValue().toInt()))
-                             .toInt() > 0) {
+    if (Mode == TEditMode::Add &&
+        ExecuteSQL(QStringLiteral("select count(1) from TMAVUCONTRACTRULE where L_KIND_NO = ") +
+                   QString::number(fmKind->GetValue().toInt()))
+                .toInt() > 0) {
         ShowInfoBox(QStringLiteral("该条合约规则已存在,请重新录入!"));
         return 0;
     }

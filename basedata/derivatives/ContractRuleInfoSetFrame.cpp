@@ -23,14 +23,11 @@ TContractRuleInfoSetFrameForm::TContractRuleInfoSetFrameForm(QWidget* owner) : T
     SQLParser = DescribeTable(QStringLiteral("TMAVUCONTRACTRULE"), {QStringLiteral("L_KIND_NO")},
                               {QStringLiteral("VC_CONTRACT_YEAR"), QStringLiteral("VC_CONTRACT_MONTHS"),
                                QStringLiteral("EN_EXERCISE_PRICE_MIN"), QStringLiteral("EN_EXERCISE_PRICE_MAX")});
-    const auto column = [](const char* caption, const char* field, int width = 100, bool visible = true) {
-        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), visible, visible};
-    };
-    dbgridEhInfo->setColumns({column("品种序号", "L_KIND_NO", 60, false), column("交易市场", "C_MARKET_NO"),
-                              column("合约品种", "VC_KIND_CODE"), column("合约年份", "VC_CONTRACT_YEAR"),
-                              column("合约月份", "VC_CONTRACT_MONTHS", 200),
-                              column("行权价下限", "EN_EXERCISE_PRICE_MIN"),
-                              column("行权价上限", "EN_EXERCISE_PRICE_MAX")});
+    dbgridEhInfo->setColumns(
+        {GridColumn(u"品种序号", "L_KIND_NO", 60).hidden(), GridColumn(u"交易市场", "C_MARKET_NO", 100),
+         GridColumn(u"合约品种", "VC_KIND_CODE", 100), GridColumn(u"合约年份", "VC_CONTRACT_YEAR", 100),
+         GridColumn(u"合约月份", "VC_CONTRACT_MONTHS", 200), GridColumn(u"行权价下限", "EN_EXERCISE_PRICE_MIN", 100),
+         GridColumn(u"行权价上限", "EN_EXERCISE_PRICE_MAX", 100)});
     dbgridEhInfo->model().setFieldTexts(
         {{QStringLiteral("c_market_no"), MarketNameText()},
          {QStringLiteral("vc_contract_year"), [](const QString& text, const TRowField&) {

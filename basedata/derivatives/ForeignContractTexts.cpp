@@ -13,21 +13,6 @@ bool isInt64(const QString& text) {
 
 } // namespace
 
-TColumnEh ContractColumn(const char* caption, const char* field, int width) {
-    TColumnEh column;
-    column.Caption = QString::fromUtf8(caption);
-    column.Width = width;
-    column.FieldName = QString::fromLatin1(field);
-    return column;
-}
-
-TColumnEh HiddenColumn(const char* caption, const char* field, bool printed) {
-    TColumnEh column = ContractColumn(caption, field);
-    column.Visible = false;
-    column.Printed = printed;
-    return column;
-}
-
 TFieldText CachedStockText(bool name) {
     return [name](const QString& code, const TRowField&) {
         if (code.isEmpty()) {

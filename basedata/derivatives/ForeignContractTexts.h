@@ -2,12 +2,7 @@
 
 #include "platform/controls/GridRecords.h"
 
-// Display texts and columns of the foreign futures and option lists.
-
-/// A shown and printed column of `field`.
-TColumnEh ContractColumn(const char* caption, const char* field, int width = 90);
-/// The same, hidden and (unless `printed`) left out of the print.
-TColumnEh HiddenColumn(const char* caption, const char* field, bool printed = false);
+// Display texts of the foreign futures and option lists.
 
 /// The report code (or, with `name`, the name) of a cached security; blank for an empty code.
 TFieldText CachedStockText(bool name);

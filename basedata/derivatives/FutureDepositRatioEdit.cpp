@@ -252,7 +252,7 @@ void TFutureDepositRatioEditForm::fmDicOrgIdChange() {
 
 QString TFutureDepositRatioEditForm::fundListSQL() const {
     const QString broker = QuotedStr(fmdicMember->GetValue());
-    if (Mode == 2) {
+    if (Mode == TEditMode::Modify) {
         return QStringLiteral("select distinct b.l_fund_id, b.vc_fund_name from tfundinfo b,tbroker a, tasset d  "
                               "where ((a.vc_sign_funds = '-1')or(instr(',' || a.vc_sign_funds || ',',',' || "
                               "to_char(b.l_fund_id) || ',') <> 0 ))  and b.l_fund_id = d.l_fund_id and "
@@ -276,7 +276,7 @@ void TFutureDepositRatioEditForm::fmdicMemberChange() {
 }
 
 void TFutureDepositRatioEditForm::fmDicFundIDChange() {
-    if (Mode != 1) {
+    if (Mode != TEditMode::Add) {
         return;
     }
     const QString fund = fmDicFundID->GetValue();
@@ -360,7 +360,7 @@ void TFutureDepositRatioEditForm::ShowBatchLayout() {
 bool TFutureDepositRatioEditForm::PrepareSave() {
     // A code refused or cleared after its check leaves no accepted contract either. A modified setting keeps the
     // contract of its key, also one the picker cannot hold (a contract gone from the security table).
-    const bool keyLocked = Mode == 2 && !QmedtInter->GetAsString().trimmed().isEmpty();
+    const bool keyLocked = Mode == TEditMode::Modify && !QmedtInter->GetAsString().trimmed().isEmpty();
     if (!keyLocked && (fmintercode->GetInterCode().isEmpty() || QmedtInter->GetAsString().trimmed().isEmpty())) {
         QmedtInter->SetAsString(QStringLiteral("-1"));
     }

@@ -69,14 +69,6 @@ QStringList valueFields(bool dated) {
     return values;
 }
 
-TColumnEh column(const char* caption, const char* field, int width = 90) {
-    TColumnEh shown;
-    shown.Caption = QString::fromUtf8(caption);
-    shown.Width = width;
-    shown.FieldName = QString::fromLatin1(field);
-    return shown;
-}
-
 /// The security text of a row: "所有代码" for every contract, the cached security's for an inner code, the
 /// stored text for other code types.
 TFieldText securityText(QString RStockInfo::*member) {
@@ -121,16 +113,16 @@ TFutureDepositRatioSetFrameForm::TFutureDepositRatioSetFrameForm(QWidget* owner,
     queryChkInfo->SQL().Add(select);
     SQLParser =
         DescribeTable(QString::fromLatin1(kind.Table).toUpper(), keyFields(kind.Dated), valueFields(kind.Dated));
-    dbgridEhInfo->setColumns({column("公司", "VC_ORG_NAME", 120), column("日期", "L_DATE"),
-                              column("券商编号", "VC_BROKER_NO"), column("券商名称", "VC_BROKER_NAME", 120),
-                              column("基金序号", "L_FUND_ID"), column("资产单元序号", "L_ASSET_ID"),
-                              column("资产单元名称", "VC_ASSET_NAME", 120), column("市场名称", "VC_MARKET_NAME"),
-                              column("品种名称", "VC_KIND_NAME"), column("合约代码类型", "C_CODE_TYPE"),
-                              column("合约代码", "VC_INTER_CODE"), column("证券代码", "vc_report_code"),
-                              column("基本保证金", "EN_BASIC_MARGIN", 110),
-                              column("维持保证金", "EN_MAINTAIN_MARGIN", 110), column("币种", "VC_CURRENCY_NO", 60),
-                              column("持仓多空标志", "C_POSITION_FLAG"), column("证券名称", "VC_STOCK_NAME", 120),
-                              column("最后更新日期", "L_LAST_CHANGE_DATE")});
+    dbgridEhInfo->setColumns(
+        {GridColumn(u"公司", "VC_ORG_NAME", 120), GridColumn(u"日期", "L_DATE", 90),
+         GridColumn(u"券商编号", "VC_BROKER_NO", 90), GridColumn(u"券商名称", "VC_BROKER_NAME", 120),
+         GridColumn(u"基金序号", "L_FUND_ID", 90), GridColumn(u"资产单元序号", "L_ASSET_ID", 90),
+         GridColumn(u"资产单元名称", "VC_ASSET_NAME", 120), GridColumn(u"市场名称", "VC_MARKET_NAME", 90),
+         GridColumn(u"品种名称", "VC_KIND_NAME", 90), GridColumn(u"合约代码类型", "C_CODE_TYPE", 90),
+         GridColumn(u"合约代码", "VC_INTER_CODE", 90), GridColumn(u"证券代码", "vc_report_code", 90),
+         GridColumn(u"基本保证金", "EN_BASIC_MARGIN", 110), GridColumn(u"维持保证金", "EN_MAINTAIN_MARGIN", 110),
+         GridColumn(u"币种", "VC_CURRENCY_NO", 60), GridColumn(u"持仓多空标志", "C_POSITION_FLAG", 90),
+         GridColumn(u"证券名称", "VC_STOCK_NAME", 120), GridColumn(u"最后更新日期", "L_LAST_CHANGE_DATE", 90)});
     dbgridEhInfo->model().setFieldTexts(
         {{QStringLiteral("l_date"), dateText()},
          {QStringLiteral("l_last_change_date"), dateText()},
@@ -221,7 +213,7 @@ void TFutureDepositRatioSetFrameForm::btnQueryOwnClick() {
 
 void TFutureDepositRatioSetFrameForm::RunQuery() {
     TQueryDlgParams params;
-    params.Mode = 0;
+    params.Mode = TQueryMode::MainList;
     params.EntityCaption = QString::fromUtf8(m_kind.QueryCaption);
     params.ConfigKey = objectName();
     QString condition = QueryCondition;
@@ -294,7 +286,7 @@ void TFutureDepositRatioSetFrameForm::btnDeleteOwnClick() {
 
 bool TFutureDepositRatioSetFrameForm::mnuBatchAddClick() {
     TEditDlgParams params;
-    params.Mode = 1;
+    params.Mode = TEditMode::Add;
     params.EntityCaption = QStringLiteral("境外期货保证金");
     params.DataSet = queryInfo;
     params.FrameParams = FrameParams;

@@ -46,7 +46,7 @@ void TFuturesInfoEditForm::fmMarketChange() {
     ChooseItem(fmKind, 0);
     fmContract->SetMarkets(market);
     fmContract->Refresh();
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         dtpLastTradeTime->SetTimeInt(market == u"Y" ? 160000 : 150000);
     }
 }
@@ -167,7 +167,8 @@ void TFuturesInfoEditForm::btnOkClick(QObject* sender) {
     TfrmBaseMgntOptTemplate::btnOkClick(sender);
     const QString code = edtInterCode->GetAsString();
     if (SaveSucceeded() && ContractValuationOn()) {
-        PushSavedContractRow(BuildContractValuationRow(code, Mode == 1 ? QStringLiteral("1") : QStringLiteral("2")));
+        PushSavedContractRow(
+            BuildContractValuationRow(code, Mode == TEditMode::Add ? QStringLiteral("1") : QStringLiteral("2")));
     }
     RefreshContractStockInfo(code);
     SysSendMsg(QStringLiteral("TFUNDINFO"), 0);
@@ -179,8 +180,8 @@ void TFuturesInfoEditForm::DoBeforeSave() {
 }
 
 int TFuturesInfoEditForm::DoCheckInput() {
-    return Mode != 1 || ContractRowIsNew("TMAVUFUTURESINFO", edtInterCode->GetAsString(),
-                                         "该条境外期货扩展信息已存在,请重新录入!")
+    return Mode != TEditMode::Add || ContractRowIsNew("TMAVUFUTURESINFO", edtInterCode->GetAsString(),
+                                                      "该条境外期货扩展信息已存在,请重新录入!")
                ? 1
                : 0;
 }
@@ -217,7 +218,7 @@ QString TFuturesInfoEditForm::GetAddExtraSQL() {
                        "EN_MAINTAIN_MARGIN,L_CONTRACT_VALUE)values(") +
         QuotedStr(code) + QStringLiteral(",") + extensionValues().join(QLatin1Char(',')) + QStringLiteral(");");
     const QString market = fmMarket->GetValue();
-    if (Mode != 1 || MarketInfoA(market).vc_country_no == u"CN") {
+    if (Mode != TEditMode::Add || MarketInfoA(market).vc_country_no == u"CN") {
         return sql;
     }
     QString upper = MarketRecordDate(market);

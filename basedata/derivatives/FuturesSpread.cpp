@@ -41,16 +41,13 @@ TFuturesSpreadForm::TFuturesSpreadForm(QWidget* owner) : TfmBaseMgntTemplateFram
                                QStringLiteral("VC_FIRSTLEG_CODE"), QStringLiteral("VC_SECONDLEG_CODE"),
                                QStringLiteral("EN_COMBI_RATIO"), QStringLiteral("EN_FIRSTLEG_RATIO"),
                                QStringLiteral("EN_SECONDLEG_RATIO")});
-    const auto column = [](const char* caption, const char* field, int width = 100) {
-        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), true, true};
-    };
-    dbgridEhInfo->setColumns({column("价差组合代码", "VC_SPREAD_CODE", 120),
-                              column("价差组合名称", "VC_SPREAD_NAME", 160), column("品种名称", "VC_KIND_NAME", 120),
-                              column("第一腿合约代码", "VC_FIRSTLEG_CODE"), column("第一腿合约名称", "FIRST_NAME", 140),
-                              column("第二腿合约代码", "VC_SECONDLEG_CODE"),
-                              column("第二腿合约名称", "SECOND_NAME", 140), column("价差组合基数", "EN_COMBI_RATIO"),
-                              column("第一腿合约基数", "EN_FIRSTLEG_RATIO"),
-                              column("第二腿合约基数", "EN_SECONDLEG_RATIO"), column("状态", "C_STATUS", 60)});
+    dbgridEhInfo->setColumns(
+        {GridColumn(u"价差组合代码", "VC_SPREAD_CODE", 120), GridColumn(u"价差组合名称", "VC_SPREAD_NAME", 160),
+         GridColumn(u"品种名称", "VC_KIND_NAME", 120), GridColumn(u"第一腿合约代码", "VC_FIRSTLEG_CODE", 100),
+         GridColumn(u"第一腿合约名称", "FIRST_NAME", 140), GridColumn(u"第二腿合约代码", "VC_SECONDLEG_CODE", 100),
+         GridColumn(u"第二腿合约名称", "SECOND_NAME", 140), GridColumn(u"价差组合基数", "EN_COMBI_RATIO", 100),
+         GridColumn(u"第一腿合约基数", "EN_FIRSTLEG_RATIO", 100),
+         GridColumn(u"第二腿合约基数", "EN_SECONDLEG_RATIO", 100), GridColumn(u"状态", "C_STATUS", 60)});
     dbgridEhInfo->model().setFieldTexts(
         {{QStringLiteral("vc_firstleg_code"), stockText(false)},
          {QStringLiteral("vc_secondleg_code"), stockText(false)},

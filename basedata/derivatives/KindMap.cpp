@@ -24,13 +24,11 @@ TFrameKindMap::TFrameKindMap(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
                               {QStringLiteral("C_FILE_TYPE"), QStringLiteral("VC_BROKER"),
                                QStringLiteral("VC_BROKER_KINDCODE"), QStringLiteral("C_MARKET_NO")},
                               {QStringLiteral("L_KIND_NO"), QStringLiteral("VC_REMARK")});
-    const auto column = [](const char* caption, const char* field, int width = 90, bool visible = true) {
-        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), visible, visible};
-    };
-    dbgridEhInfo->setColumns({column("文件类型", "c_file_type", 110, false), column("券商类型", "vc_broker"),
-                              column("交易市场", "c_market_no"), column("券商品种代码", "vc_broker_kindcode"),
-                              column("系统品种序号", "l_kind_no"), column("系统品种代码", "vc_kind_code"),
-                              column("品种名称", "vc_kind_name", 120), column("备注", "vc_remark", 160)});
+    dbgridEhInfo->setColumns(
+        {GridColumn(u"文件类型", "c_file_type", 110).hidden(), GridColumn(u"券商类型", "vc_broker", 90),
+         GridColumn(u"交易市场", "c_market_no", 90), GridColumn(u"券商品种代码", "vc_broker_kindcode", 90),
+         GridColumn(u"系统品种序号", "l_kind_no", 90), GridColumn(u"系统品种代码", "vc_kind_code", 90),
+         GridColumn(u"品种名称", "vc_kind_name", 120), GridColumn(u"备注", "vc_remark", 160)});
     dbgridEhInfo->model().setFieldTexts(
         {{QStringLiteral("c_file_type"),
           [](const QString& text, const TRowField&) { return text == u"1" ? QStringLiteral("客户保证金文件") : text; }},

@@ -29,20 +29,17 @@ TMarginInfoSetFrameForm::TMarginInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTe
         QStringLiteral("TKRELMARGINSTOCK"),
         {QStringLiteral("C_SOURCE_TYPE"), QStringLiteral("VC_SOURCE_NO"), QStringLiteral("VC_INTER_CODE")},
         {QStringLiteral("L_DATE"), QStringLiteral("EN_MARGIN_RATE"), QStringLiteral("D_DATETIME")});
-    const auto column = [](const char* caption, const char* field, int width = 90) {
-        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), true, true};
-    };
-    dbgridEhInfo->setColumns({column("日期", "L_DATE"), column("数据来源", "C_SOURCE_TYPE"),
-                              column("机构编号", "VC_SOURCE_NO", 140), column("孖展标的", "VC_REPORT_CODE"),
-                              column("证券内码", "VC_INTER_CODE"), column("证券名称", "VC_STOCK_NAME", 140),
-                              column("孖展比例(%)", "EN_MARGIN_RATE"), column("时间戳", "D_DATETIME", 140)});
-    dbgridEhInfo->model().setFieldTexts(
-        {{QStringLiteral("c_source_type"), ItemText({QStringLiteral("1|券商"), QStringLiteral("2|托管行")})},
-         {QStringLiteral("vc_source_no"),
-          [this](const QString& text, const TRowField& row) {
-              return SourceName(row(QStringLiteral("c_source_type")), text);
-          }},
-         {QStringLiteral("en_margin_rate"), PercentText()}});
+    dbgridEhInfo->setColumns(
+        {GridColumn(u"日期", "L_DATE", 90), GridColumn(u"数据来源", "C_SOURCE_TYPE", 90),
+         GridColumn(u"机构编号", "VC_SOURCE_NO", 140), GridColumn(u"孖展标的", "VC_REPORT_CODE", 90),
+         GridColumn(u"证券内码", "VC_INTER_CODE", 90), GridColumn(u"证券名称", "VC_STOCK_NAME", 140),
+         GridColumn(u"孖展比例(%)", "EN_MARGIN_RATE", 90), GridColumn(u"时间戳", "D_DATETIME", 140)});
+    dbgridEhInfo->model().setFieldTexts({{QStringLiteral("c_source_type"), ItemText(SourceTypeItems())},
+                                         {QStringLiteral("vc_source_no"),
+                                          [this](const QString& text, const TRowField& row) {
+                                              return SourceName(row(QStringLiteral("c_source_type")), text);
+                                          }},
+                                         {QStringLiteral("en_margin_rate"), PercentText()}});
 }
 
 void TMarginInfoSetFrameForm::DoInit(const QString& params) {

@@ -55,14 +55,14 @@ void storeFraction(TQmEdit* edit, int decimals, bool keepUnbounded) {
 } // namespace
 
 bool checkUpDownSection(const QString& fund, const QString& asset, const QString& currency, const QString& rateType,
-                        const QString& date, int mode, const QString& rateNo, double up, double down) {
+                        const QString& date, TEditMode mode, const QString& rateNo, double up, double down) {
     QString sql = QStringLiteral("select l_rate_no,l_date,l_fund_id,l_rate_type,en_year_rate from "
                                  "TKRELMARGININTERESTRATE  where l_fund_id= ") +
                   QuotedStr(fund) + QStringLiteral(" and vc_currency_no=") + QuotedStr(currency) +
                   QStringLiteral(" and l_asset_id=") + ColumnLiteral(false, asset) +
                   QStringLiteral(" and L_RATE_TYPE=") + ColumnLiteral(false, rateType) +
                   QStringLiteral(" and c_rate_status = '1'");
-    if (mode == 2) {
+    if (mode == TEditMode::Modify) {
         sql += QStringLiteral(" and l_rate_no <> ") + ColumnLiteral(false, rateNo);
     }
     sql += QStringLiteral(" and l_date =") + ColumnLiteral(false, date);
@@ -230,7 +230,7 @@ QString TMarginInterestEditForm::keyText() const {
 }
 
 void TMarginInterestEditForm::fmFundChange() {
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         fmAsset->SetFundID(fmFund->GetValue());
     }
 }
@@ -247,7 +247,8 @@ bool TMarginInterestEditForm::computeDayRate() {
 }
 
 bool TMarginInterestEditForm::edtRatioUpValidate() {
-    if (Mode == 1 && edtRatioUp->GetAsFloat() != -1 && edtRatioUp->GetAsFloat() < edtRatioDown->GetAsFloat()) {
+    if (Mode == TEditMode::Add && edtRatioUp->GetAsFloat() != -1 &&
+        edtRatioUp->GetAsFloat() < edtRatioDown->GetAsFloat()) {
         ShowInfoBox(QStringLiteral("不允许适用保证金比率区间上限小于区间下限，请重新设置！"));
         edtRatioUp->setFocus();
         return false;
@@ -256,7 +257,8 @@ bool TMarginInterestEditForm::edtRatioUpValidate() {
 }
 
 bool TMarginInterestEditForm::edtRatioDownValidate() {
-    if (Mode == 1 && edtRatioUp->GetAsFloat() != -1 && edtRatioUp->GetAsFloat() < edtRatioDown->GetAsFloat()) {
+    if (Mode == TEditMode::Add && edtRatioUp->GetAsFloat() != -1 &&
+        edtRatioUp->GetAsFloat() < edtRatioDown->GetAsFloat()) {
         ShowInfoBox(QStringLiteral("不允许适用保证金比率区间下限大于区间上限，请重新设置！"));
         edtRatioDown->setFocus();
         return false;
@@ -298,10 +300,10 @@ void TMarginInterestEditForm::btnOkClick(QObject* sender) {
         edtRatioUp->setFocus();
         return;
     }
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         edtStatus->SetAsString(QStringLiteral("1"));
     }
-    if ((Mode == 1 || (Mode == 2 && keyText() != m_keyText)) && !intervalFree()) {
+    if ((Mode == TEditMode::Add || (Mode == TEditMode::Modify && keyText() != m_keyText)) && !intervalFree()) {
         return;
     }
     TfrmBaseMgntOptTemplate::btnOkClick(sender);
@@ -319,7 +321,7 @@ void TMarginInterestEditForm::DoBeforeSave() {
 }
 
 int TMarginInterestEditForm::DoCheckInput() {
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         edtRateNo->SetAsString(ExecuteSQL(QStringLiteral("SELECT SeqKrelRateNo.NextVal FROM dual")).toString());
     }
     return 1;

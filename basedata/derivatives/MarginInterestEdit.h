@@ -12,11 +12,11 @@ inline constexpr const char* kCreditFundsSQL = "select distinct a.l_fund_id,a.vc
                                                "where a.l_fund_id=b.l_fund_id and b.c_credit_asset='C'";
 
 /// Whether the margin-ratio interval from `down` to `up` (percent, -1 unbounded) is free among the rates in
-/// force of the same fund, asset unit, currency, rate type and adjustment date; in modify mode (2) the rate
+/// force of the same fund, asset unit, currency, rate type and adjustment date; in modify mode the rate
 /// `rateNo` itself is left out. Intervals that only share an end point are free. A database error is written
 /// to the host log and raised.
 bool checkUpDownSection(const QString& fund, const QString& asset, const QString& currency, const QString& rateType,
-                        const QString& date, int mode, const QString& rateNo, double up, double down);
+                        const QString& date, TEditMode mode, const QString& rateNo, double up, double down);
 
 /// A margin-financing rate: entered in percent, stored as fractions; its margin-ratio interval may not
 /// overlap another rate of the same kind and date.

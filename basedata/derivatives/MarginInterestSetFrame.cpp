@@ -55,20 +55,18 @@ TMarginInterestSetFrameForm::TMarginInterestSetFrameForm(QWidget* owner)
                                QStringLiteral("VC_RATE_NAME"), QStringLiteral("EN_YEAR_RATE"),
                                QStringLiteral("EN_FLOATING_RATE"), QStringLiteral("L_DAYS"),
                                QStringLiteral("EN_DAY_RATE"), QStringLiteral("EN_RATE_TAX_RATE")});
-    const auto column = [](const char* caption, const char* field, int width = 90, bool visible = true) {
-        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), visible, visible};
-    };
-    dbgridEhInfo->setColumns({column("利率序号", "L_RATE_NO", 60, false), column("@JJ@", "FUNDNAME", 60),
-                              column("@JJ@简称", "L_FUND_ID", 120), column("资产单元编号", "ASSETNAME"),
-                              column("资产单元名称", "L_ASSET_ID", 120), column("利率类别", "L_RATE_TYPE"),
-                              column("利率名称", "VC_RATE_NAME", 120), column("币种", "VC_CURRENCY_NO", 60),
-                              column("年利率(%)", "EN_YEAR_RATE"), column("年利率计算天数", "L_DAYS"),
-                              column("日利率(%)", "EN_DAY_RATE", 90, false),
-                              column("利息税比率(%)", "EN_RATE_TAX_RATE", 90, false), column("调整日期", "L_DATE"),
-                              column("年利率浮动比率(%)", "EN_FLOATING_RATE", 120),
-                              column("适用保证金比率区间上限(%)", "EN_MARGIN_RATIO_UP", 160),
-                              column("适用保证金比率区间下限(%)", "EN_MARGIN_RATIO_DOWN", 160),
-                              column("利率状态", "C_RATE_STATUS", 60, false)});
+    dbgridEhInfo->setColumns(
+        {GridColumn(u"利率序号", "L_RATE_NO", 60).hidden(), GridColumn(u"@JJ@", "FUNDNAME", 60),
+         GridColumn(u"@JJ@简称", "L_FUND_ID", 120), GridColumn(u"资产单元编号", "ASSETNAME", 90),
+         GridColumn(u"资产单元名称", "L_ASSET_ID", 120), GridColumn(u"利率类别", "L_RATE_TYPE", 90),
+         GridColumn(u"利率名称", "VC_RATE_NAME", 120), GridColumn(u"币种", "VC_CURRENCY_NO", 60),
+         GridColumn(u"年利率(%)", "EN_YEAR_RATE", 90), GridColumn(u"年利率计算天数", "L_DAYS", 90),
+         GridColumn(u"日利率(%)", "EN_DAY_RATE", 90).hidden(),
+         GridColumn(u"利息税比率(%)", "EN_RATE_TAX_RATE", 90).hidden(), GridColumn(u"调整日期", "L_DATE", 90),
+         GridColumn(u"年利率浮动比率(%)", "EN_FLOATING_RATE", 120),
+         GridColumn(u"适用保证金比率区间上限(%)", "EN_MARGIN_RATIO_UP", 160),
+         GridColumn(u"适用保证金比率区间下限(%)", "EN_MARGIN_RATIO_DOWN", 160),
+         GridColumn(u"利率状态", "C_RATE_STATUS", 60).hidden()});
     dbgridEhInfo->model().setFieldTexts(
         {{QStringLiteral("en_year_rate"), GroupedPercentText(4)},
          {QStringLiteral("en_day_rate"), GroupedPercentText(6)},

@@ -71,7 +71,7 @@ bool TOptionInfoEditForm::fmContractExit() {
          std::initializer_list<QWidget*>{cboWarrantType, edtMonth, edtMultiplier, edtExercisePrice}) {
         derived->setEnabled(false);
     }
-    if (Mode == 2) {
+    if (Mode == TEditMode::Modify) {
         return true;
     }
     edtInterCode->SetAsString(fmContract->GetInterCode());
@@ -169,15 +169,15 @@ void TOptionInfoEditForm::btnOkClick(QObject* sender) {
 }
 
 int TOptionInfoEditForm::DoCheckInput() {
-    return Mode != 1 || ContractRowIsNew("TMAVUOPTIONPROPERTY", edtInterCode->GetAsString(),
-                                         "该条境外期权属性信息已存在,请重新录入!")
+    return Mode != TEditMode::Add || ContractRowIsNew("TMAVUOPTIONPROPERTY", edtInterCode->GetAsString(),
+                                                      "该条境外期权属性信息已存在,请重新录入!")
                ? 1
                : 0;
 }
 
 QString TOptionInfoEditForm::GetAddExtraSQL() {
     const QString market = fmMarket->GetValue();
-    if (Mode != 1 || MarketInfoA(market).vc_country_no == u"CN") {
+    if (Mode != TEditMode::Add || MarketInfoA(market).vc_country_no == u"CN") {
         return QString();
     }
     QString upper = edtDate->GetAsString();

@@ -48,7 +48,7 @@ TPriceIntervalEditForm::TPriceIntervalEditForm(QWidget* owner)
     fmMarket->SetDataSource([this] {
         QList<QPair<QString, QString>> markets;
         for (const auto& market : MarketPairs()) {
-            if (Mode != 1 || !m_excludedMarkets.split(u',').contains(market.first)) {
+            if (Mode != TEditMode::Add || !m_excludedMarkets.split(u',').contains(market.first)) {
                 markets.append(market);
             }
         }
@@ -153,7 +153,7 @@ bool TPriceIntervalEditForm::fmMarketValidate() {
     fmStockType->Refresh();
     const RMarketInfo info = MarketInfoA(market);
     fmCurrency->SetValue(info.vc_currency_no);
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         fmCurrency->SetReadOnly(info.c_currency_single == u"1");
     }
     showCurrencyUnit();
@@ -190,7 +190,7 @@ bool TPriceIntervalEditForm::edtPriceIntervalValidate() {
 }
 
 int TPriceIntervalEditForm::DoCheckInput() {
-    if (Mode != 1) {
+    if (Mode != TEditMode::Add) {
         return 1;
     }
     const QString market = fmMarket->GetValue();

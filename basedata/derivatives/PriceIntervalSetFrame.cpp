@@ -33,15 +33,12 @@ TPriceIntervalSetFrameForm::TPriceIntervalSetFrameForm(QWidget* owner) : TfmBase
         keys.append(QString::fromLatin1(field));
     }
     SQLParser = DescribeTable(QStringLiteral("TPRICEINTERVAL"), keys, {QStringLiteral("EN_PRICE_INTERVAL")});
-    const auto column = [](const char* caption, const char* field, int width = 90, bool visible = true) {
-        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), visible, visible};
-    };
-    dbgridEhInfo->setColumns({column("交易市场", "C_MARKET_NO"), column("证券类别", "C_STOCK_TYPE"),
-                              column("品种", "VC_KIND_NAME", 120), column("期权标的", "VC_OPTION_TYPE"),
-                              column("币种", "VC_CURRENCY_NAME", 70), column("价格区间下限", "EN_PRICE_MIN", 110),
-                              column("价格区间上限", "EN_PRICE_MAX", 110), column("最小价差", "EN_PRICE_INTERVAL", 110),
-                              column("操作类型", "vc_input_flag", 60, false),
-                              column("复核状态", "vc_check_flag", 60, false)});
+    dbgridEhInfo->setColumns(
+        {GridColumn(u"交易市场", "C_MARKET_NO", 90), GridColumn(u"证券类别", "C_STOCK_TYPE", 90),
+         GridColumn(u"品种", "VC_KIND_NAME", 120), GridColumn(u"期权标的", "VC_OPTION_TYPE", 90),
+         GridColumn(u"币种", "VC_CURRENCY_NAME", 70), GridColumn(u"价格区间下限", "EN_PRICE_MIN", 110),
+         GridColumn(u"价格区间上限", "EN_PRICE_MAX", 110), GridColumn(u"最小价差", "EN_PRICE_INTERVAL", 110),
+         GridColumn(u"操作类型", "vc_input_flag", 60).hidden(), GridColumn(u"复核状态", "vc_check_flag", 60).hidden()});
     dbgridEhInfo->model().setFieldTexts(
         {{QStringLiteral("c_market_no"), MarketNameText()},
          {QStringLiteral("c_stock_type"),

@@ -31,13 +31,11 @@ TSwapCoefficientSetFrameForm::TSwapCoefficientSetFrameForm(QWidget* owner) : Tfm
         texts.insert(QString::fromLatin1(line).toLower(), PercentText());
     }
     SQLParser = DescribeTable(QStringLiteral("TKRELSWAPRATIO"), {QStringLiteral("VC_SWAPRATIO_TYPE")}, others);
-    const auto column = [](const char* caption, const char* field, int width = 90) {
-        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), true, true};
-    };
-    dbgridEhInfo->setColumns({column("互换类别", "VC_SWAPRATIO_TYPE"), column("互换类别名称", "VC_SWAPRATIO_NAME", 140),
-                              column("杠杆比率", "VC_LEVERAGE_RATIO"), column("提取线%", "EN_WITHDRAW_LINE"),
-                              column("安全线%", "EN_SAFE_LINE"), column("维持线%", "EN_MAINTAIN_LINE"),
-                              column("平仓线%", "EN_SELL_LINE"), column("盘中平仓线%", "EN_SELL_LINE_DAYTIME")});
+    dbgridEhInfo->setColumns(
+        {GridColumn(u"互换类别", "VC_SWAPRATIO_TYPE", 90), GridColumn(u"互换类别名称", "VC_SWAPRATIO_NAME", 140),
+         GridColumn(u"杠杆比率", "VC_LEVERAGE_RATIO", 90), GridColumn(u"提取线%", "EN_WITHDRAW_LINE", 90),
+         GridColumn(u"安全线%", "EN_SAFE_LINE", 90), GridColumn(u"维持线%", "EN_MAINTAIN_LINE", 90),
+         GridColumn(u"平仓线%", "EN_SELL_LINE", 90), GridColumn(u"盘中平仓线%", "EN_SELL_LINE_DAYTIME", 90)});
     dbgridEhInfo->model().setFieldTexts(texts);
 }
 

@@ -10,13 +10,17 @@
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmEdit.h"
 
+QStringList CustodyTypeItems() {
+    return {QStringLiteral("1|券商托管"), QStringLiteral("2|托管行托管")};
+}
+
 TSwapContractEditForm::TSwapContractEditForm(QWidget* owner)
     : TfrmBaseMgntOptTemplate(owner), Terms(pnlCtl, "l_fund_id"),
       fmCapitalAccount(NewBoundControl<TfmListFrame>(pnlCtl, "fmCapitalAccount", "vc_capital_account")),
       fmType(NewBoundControl<TfmListFrame>(pnlCtl, "fmType", "c_type")),
       fmSource(NewBoundControl<TfmListFrame>(pnlCtl, "fmSource", "vc_source_no")) {
     setObjectName(QStringLiteral("frmSwapContractEdit"));
-    fmType->SetItems({QStringLiteral("1|券商托管"), QStringLiteral("2|托管行托管")});
+    fmType->SetItems(CustodyTypeItems());
     fmType->setOnChange([this] { fmTypeChange(); });
     Terms.fmAsset->setOnChange([this] { fmAssetChange(); });
     fmCapitalAccount->setOnValidate([this] { return fmCapitalAccountValidate(); });
@@ -87,7 +91,7 @@ void TSwapContractEditForm::btnOkClick(QObject* sender) {
     if (!Terms.CheckOk()) {
         return;
     }
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         Terms.edtContractId->SetAsString(
             ExecuteSQL(QStringLiteral(" select SWAPCONTRACTID.nextval from dual")).toString());
     }

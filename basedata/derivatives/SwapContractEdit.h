@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QStringList>
+
 #include "basedata/derivatives/SwapContractTerms.h"
 #include "framework/templates/BaseMgntOptTemplate.h"
+
+/// The custody types of a broker-side swap contract: "1|券商托管", "2|托管行托管".
+QStringList CustodyTypeItems();
 
 /// A broker-side swap contract: held by a broker or the custodian bank, on a capital account of the asset unit.
 class TSwapContractEditForm : public TfrmBaseMgntOptTemplate {

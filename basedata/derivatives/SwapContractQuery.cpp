@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 
+#include "basedata/derivatives/SwapContractEdit.h"
 #include "basedata/derivatives/SwapContractTerms.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/PickerLists.h"
@@ -28,7 +29,7 @@ TSwapContractQueryForm::TSwapContractQueryForm(QWidget* owner)
     }
     fmSwapType->SetDataSource([] { return DictionaryPairs(60726); });
     fmCurrency->SetDataSource([] { return CurrencyPairs(); });
-    fmType->SetItems({QStringLiteral("1|券商托管"), QStringLiteral("2|托管行托管")});
+    fmType->SetItems(CustodyTypeItems());
     fmType->setOnChange([this] { fmTypeChange(); });
     fmFund->setOnChange([this] { fmAsset->SetFundID(fmFund->GetValue()); });
     auto* layout = new QFormLayout(pnlCtl);

@@ -70,7 +70,7 @@ TSwapContractSetFrameForm::TSwapContractSetFrameForm(QWidget* owner) : TfmBaseMg
     SQLParser = DescribeTable(QStringLiteral("TKRELBROKERCONTRACT"), {QStringLiteral("L_CONTRACT_ID")}, others);
     dbgridEhInfo->setColumns(columns);
     TFieldTexts texts = SwapContractFieldTexts();
-    texts.insert(QStringLiteral("c_type"), ItemText({QStringLiteral("1|券商托管"), QStringLiteral("2|托管行托管")}));
+    texts.insert(QStringLiteral("c_type"), ItemText(CustodyTypeItems()));
     dbgridEhInfo->model().setFieldTexts(texts);
     // The frame's own delete runs in place of the template's.
     disconnect(btnDelete, &QToolButton::clicked, this, nullptr);

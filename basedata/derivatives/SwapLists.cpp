@@ -45,7 +45,7 @@ QList<TColumnEh> ContractColumns(std::span<const char* const[2]> rows, const QSt
     QList<TColumnEh> columns;
     for (const auto& row : rows) {
         const QString name = QString::fromLatin1(row[0]);
-        columns.append(TColumnEh{QString::fromUtf8(row[1]), 100, 0, name, true, true});
+        columns.append(GridColumn(row[1], name, 100));
         if (!name.startsWith(QLatin1String("VC_FUND_")) && !unsaved.contains(name)) {
             saved.append(name);
         }

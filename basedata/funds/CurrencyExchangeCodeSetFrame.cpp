@@ -33,15 +33,12 @@ const char* const kListSQL =
 TCurrencyExchangeCodeSetFrameForm::TCurrencyExchangeCodeSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
     SetUpListFrame(this, "fmCurrencyExchangeCodeSet", kListSQL, kListSQL, Table());
     dbgridEhInfo->setColumns(
-        {{QStringLiteral("编码类型"), 70, 0, QStringLiteral("C_CODE_TYPE"), true, true},
-         {QStringLiteral("兑换代码"), 120, 0, QStringLiteral("VC_EXCHANGE_CODE"), true, true},
-         {QStringLiteral("源币种"), 80, 0, QStringLiteral("SOURCECURRENCYNAME"), true, true},
-         {QStringLiteral("目标币种"), 80, 0, QStringLiteral("TARGETCURRENCYNAME"), true, true},
-         {QStringLiteral("单位数量"), 70, 2, QStringLiteral("L_UNIT_AMOUNT"), true, true},
-         {QStringLiteral("源币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_SOURCE"), false, false},
-         {QStringLiteral("目标币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_TARGET"), false, false},
-         {QStringLiteral("操作类型"), 0, 0, QStringLiteral("VC_INPUT_FLAG"), false, false},
-         {QStringLiteral("复核状态"), 0, 0, QStringLiteral("VC_CHECK_FLAG"), false, false}});
+        {GridColumn(u"编码类型", "C_CODE_TYPE", 70), GridColumn(u"兑换代码", "VC_EXCHANGE_CODE", 120),
+         GridColumn(u"源币种", "SOURCECURRENCYNAME", 80), GridColumn(u"目标币种", "TARGETCURRENCYNAME", 80),
+         GridColumn(u"单位数量", "L_UNIT_AMOUNT", 70).aligned(2),
+         GridColumn(u"源币种代码", "VC_CURRENCY_SOURCE", 0).hidden(),
+         GridColumn(u"目标币种代码", "VC_CURRENCY_TARGET", 0).hidden(),
+         GridColumn(u"操作类型", "VC_INPUT_FLAG", 0).hidden(), GridColumn(u"复核状态", "VC_CHECK_FLAG", 0).hidden()});
     dbgridEhInfo->model().setFieldTexts({{QStringLiteral("c_code_type"), ItemText(CodeTypeItems())}});
 }
 

@@ -5,6 +5,7 @@
 
 #include "basedata/funds/CurrencyLists.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
@@ -75,7 +76,7 @@ void TCurrencyInfoEditForm::DoFormInit() {
     cboExchangeFree->SetItemIndex(0);
     cboIsMainCurrency->SetItems(kYesNoPadded);
     cboIsMainCurrency->SetItemIndex(1);
-    cboUseFlag->SetItems({QStringLiteral("0|否"), QStringLiteral("1|是")});
+    cboUseFlag->SetItems(YesNoItems());
     cboUseFlag->SetItemIndex(0);
     fmDirectTarget->SetItems(
         SelectItems(QStringLiteral("select t.vc_currency_no,t.vc_currency_name from tcurrencyinfo t order by "

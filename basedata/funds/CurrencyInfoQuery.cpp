@@ -2,6 +2,7 @@
 
 #include "basedata/funds/CurrencyLists.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/PickerLists.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/controls/PickerFrames.h"
 
@@ -23,7 +24,7 @@ void TCurrencyInfoQueryForm::DoFormInit() {
     QStringList units;
     FillStringsFromSQL(QStringLiteral("select distinct vc_currency_unit from tcurrencyinfo "), units, u'|', 1);
     fmDicCurrencyUnit->SetItems(units);
-    const QStringList yesNo = {QStringLiteral("0|否"), QStringLiteral("1|是")};
+    const QStringList yesNo = YesNoItems();
     fmDicExchangeFree->SetItems(yesNo);
     fmDicUseFlag->SetItems(yesNo);
 }

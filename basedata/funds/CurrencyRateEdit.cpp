@@ -107,7 +107,7 @@ void TCurrencyRateEditForm::DoBeforeSave() {
 }
 
 void TCurrencyRateEditForm::edtDirectPriceChange() {
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         edtMidPrice->SetAsString(edtDirectPrice->text());
     }
 }
@@ -123,8 +123,9 @@ int TCurrencyRateEditForm::DoCheckInput() {
         return 0;
     }
     const bool changed =
-        Mode == 1 || (Mode == 2 && (edtDirectPrice->text() != m_loadedDirect || edtMidPrice->text() != m_loadedMid ||
-                                    edtUnitAmount->text() != m_loadedUnit));
+        Mode == TEditMode::Add ||
+        (Mode == TEditMode::Modify && (edtDirectPrice->text() != m_loadedDirect || edtMidPrice->text() != m_loadedMid ||
+                                       edtUnitAmount->text() != m_loadedUnit));
     if (changed) {
         AddChangedRateDate(ChangedRateDates, QString::number(dtpDate->DateInt()));
     }

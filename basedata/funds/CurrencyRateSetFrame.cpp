@@ -53,22 +53,16 @@ TCurrencyRateSetFrameForm::TCurrencyRateSetFrameForm(QWidget* owner)
     SetUpListFrame(this, "fmCurrencyRateSet", kListSQL, kListSQL, Table());
     btnResetMidPrice->setToolTip(QStringLiteral("重算中间价只对当日数据进行重算！"));
     dbgridEhInfo->setColumns(
-        {{QStringLiteral("日期"), 80, 0, QStringLiteral("L_DATE"), true, true},
-         {QStringLiteral("汇率套号"), 70, 0, QStringLiteral("L_SET_NO"), true, true},
-         {QStringLiteral("源币种"), 80, 0, QStringLiteral("SOURCECURRENCYNAME"), true, true},
-         {QStringLiteral("目标币种"), 80, 0, QStringLiteral("TARGETCURRENCYNAME"), true, true},
-         {QStringLiteral("买入价"), 100, 2, QStringLiteral("EN_BID_PRICE"), true, true},
-         {QStringLiteral("卖出价"), 100, 2, QStringLiteral("EN_ASK_PRICE"), true, true},
-         {QStringLiteral("中间价"), 100, 2, QStringLiteral("EN_MID_PRICE"), true, true},
-         {QStringLiteral("直接兑换价"), 100, 2, QStringLiteral("EN_DIRECT_PRICE"), true, true},
-         {QStringLiteral("单位数量"), 70, 2, QStringLiteral("L_UNIT_AMOUNT"), true, true},
-         {QStringLiteral("更新标记"), 70, 0, QStringLiteral("C_UPDATED"), true, true},
-         {QStringLiteral("操作类型"), 70, 0, QStringLiteral("VC_INPUT_FLAG"), true, true},
-         {QStringLiteral("复核状态"), 70, 0, QStringLiteral("VC_CHECK_FLAG"), true, true},
-         {QStringLiteral("源币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_SOURCE"), false, false},
-         {QStringLiteral("目标币种代码"), 0, 0, QStringLiteral("VC_CURRENCY_TARGET"), false, false},
-         {QStringLiteral("优先级别"), 0, 0, QStringLiteral("L_PRIORITY_LEVEL"), false, false},
-         {QStringLiteral("数据来源"), 70, 0, QStringLiteral("VC_ORIGIN"), false, false}});
+        {GridColumn(u"日期", "L_DATE", 80), GridColumn(u"汇率套号", "L_SET_NO", 70),
+         GridColumn(u"源币种", "SOURCECURRENCYNAME", 80), GridColumn(u"目标币种", "TARGETCURRENCYNAME", 80),
+         GridColumn(u"买入价", "EN_BID_PRICE", 100).aligned(2), GridColumn(u"卖出价", "EN_ASK_PRICE", 100).aligned(2),
+         GridColumn(u"中间价", "EN_MID_PRICE", 100).aligned(2),
+         GridColumn(u"直接兑换价", "EN_DIRECT_PRICE", 100).aligned(2),
+         GridColumn(u"单位数量", "L_UNIT_AMOUNT", 70).aligned(2), GridColumn(u"更新标记", "C_UPDATED", 70),
+         GridColumn(u"操作类型", "VC_INPUT_FLAG", 70), GridColumn(u"复核状态", "VC_CHECK_FLAG", 70),
+         GridColumn(u"源币种代码", "VC_CURRENCY_SOURCE", 0).hidden(),
+         GridColumn(u"目标币种代码", "VC_CURRENCY_TARGET", 0).hidden(),
+         GridColumn(u"优先级别", "L_PRIORITY_LEVEL", 0).hidden(), GridColumn(u"数据来源", "VC_ORIGIN", 70).hidden()});
     dbgridEhInfo->model().setFieldTexts(
         {{QStringLiteral("l_set_no"), DictionaryText(60052)},
          {QStringLiteral("vc_origin"), DictionaryText(10087)},

@@ -105,7 +105,7 @@ protected:
     /// Lists the new default asset unit and combi alone in their pickers and chooses them.
     void setDefaultUnits(const QString& asset, const QString& combi, const QString& combiName);
     TFundSaveValues saveValues() const;
-    bool isAddLike() const { return Mode == 1 || Mode == 7; }
+    bool isAddLike() const { return Mode == TEditMode::Add || Mode == TEditMode::Copy; }
     /// False, with the names of the investment type and of the company's types, when the chosen
     /// company does not support the chosen investment type (system parameter 40301).
     bool investTypeFits(QString& typeNames, QString& companyTypeNames) const;

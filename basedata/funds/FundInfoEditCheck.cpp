@@ -95,7 +95,7 @@ bool TFundInfoEditForm::thirdPartyIdFree() {
 
 void TFundInfoEditForm::DoBeforeSave() {
     TfrmBaseMgntOptTemplate::DoBeforeSave();
-    if (Mode == 5 && GetInputFlag() == u"1" && m_kind == u"P") {
+    if (Mode == TEditMode::Review && GetInputFlag() == u"1" && m_kind == u"P") {
         loadDefaultAssetCombi();
     }
     m_shownRatios.clear();
@@ -112,9 +112,10 @@ void TFundInfoEditForm::DoBeforeSave() {
 
 bool TFundInfoEditForm::codeTaken() {
     const QString code = Value(QStringLiteral("VC_FUND_CODE"));
-    if (Mode == 2 && code == QString(DataSet && DataSet->FindField(QStringLiteral("VC_FUND_CODE"))
-                                         ? DataSet->FindField(QStringLiteral("VC_FUND_CODE"))->AsString()
-                                         : QString())) {
+    if (Mode == TEditMode::Modify &&
+        code == QString(DataSet && DataSet->FindField(QStringLiteral("VC_FUND_CODE"))
+                            ? DataSet->FindField(QStringLiteral("VC_FUND_CODE"))->AsString()
+                            : QString())) {
         return false;
     }
     return ExecuteSQL(QStringLiteral("select count(1) from tfundinfo  where vc_fund_code=") + QuotedStr(code)).toInt() >
@@ -172,7 +173,7 @@ bool TFundInfoEditForm::idAndCodeFree() {
                                .toInt() > 0) {
         return refuse(word + QStringLiteral("序号已存在,请重新输入！"), tsBase, QStringLiteral("L_FUND_ID"));
     }
-    if ((isAddLike() || Mode == 2) && codeTaken()) {
+    if ((isAddLike() || Mode == TEditMode::Modify) && codeTaken()) {
         return refuse(word + QStringLiteral("代码已经存在,请重新输入！"), tsBase, QStringLiteral("VC_FUND_CODE"));
     }
     return true;
@@ -197,7 +198,7 @@ int TFundInfoEditForm::DoCheckInput() {
         return 0;
     }
     if (custodyMissing()) {
-        if (Mode == 1 || Mode == 2 || Mode == 7) {
+        if (Mode == TEditMode::Add || Mode == TEditMode::Modify || Mode == TEditMode::Copy) {
             showPage(tsOther);
             if (Value(QStringLiteral("C_ZZD_TYPE")).isEmpty()) {
                 ShowInfoBox(QStringLiteral("请选择中债登托管模式！"));
@@ -213,7 +214,7 @@ int TFundInfoEditForm::DoCheckInput() {
     if (GetSysParameter(60352, false) && Value(QStringLiteral("C_FUTURE_LIQUIDATE_ALONE")) != u"2") {
         return refuse(QStringLiteral("期货清算模式必须为2-分仓清算!"), tsClear, QString());
     }
-    if (Mode == 2) {
+    if (Mode == TEditMode::Modify) {
         if (const QString combis = combisPermittingRemoved(); !combis.isEmpty()) {
             return refuse(QStringLiteral("请先修改该") + word + QStringLiteral("下的组合，组合编号:") + combis +
                               QStringLiteral("上的市场权限！"),

@@ -359,8 +359,8 @@ void TFundInfoEditForm::currencyChanged() {
 }
 
 void TFundInfoEditForm::multiCurrencyChanged() {
-    const bool reEnteredModify = Mode == 5 && Param30101 && GetInputFlag() == u"3";
-    if (Mode != 2 && !reEnteredModify) {
+    const bool reEnteredModify = Mode == TEditMode::Review && Param30101 && GetInputFlag() == u"3";
+    if (Mode != TEditMode::Modify && !reEnteredModify) {
         return;
     }
     QWidget* collect = Control(QStringLiteral("VC_COLLECT_CURRENCY_NO"));
@@ -385,7 +385,7 @@ void TFundInfoEditForm::fundTypeChanged() {
         GreyControl(combi);
         return;
     }
-    if (Mode == 2 || (Mode == 5 && Param30101 && GetInputFlag() == u"3")) {
+    if (Mode == TEditMode::Modify || (Mode == TEditMode::Review && Param30101 && GetInputFlag() == u"3")) {
         if (isPendingAdd()) {
             GreyControl(asset);
             GreyControl(combi);
@@ -399,7 +399,7 @@ void TFundInfoEditForm::fundTypeChanged() {
 void TFundInfoEditForm::quotaCurrencyChanged() {
     const QString currency = cboWzCurrency->GetValue();
     for (TQmEdit* amount : {edtForeighQuotaGh, edtForeighQuotaHc}) {
-        if (Mode != 5) {
+        if (Mode != TEditMode::Review) {
             amount->setEnabled(!currency.isEmpty());
         }
         if (auto* label = findChild<QLabel*>(QStringLiteral("lblCurrency") + amount->objectName().mid(3))) {

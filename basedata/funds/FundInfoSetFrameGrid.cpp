@@ -9,6 +9,7 @@
 #include "common/Z9Public.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/PickerLists.h"
+#include "framework/templates/ReviewGridColumns.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -56,7 +57,7 @@ TColumnEh columnOf(const QString& field, const QString& caption, bool visible = 
     const QString shown = QString(caption)
                               .replace(QStringLiteral("@JJ@"), GetFundCaption())
                               .replace(QStringLiteral("@ZH@"), GetCombiCaption());
-    return {shown, 90, 0, field, visible, true};
+    return GridColumn(shown, field, 90).visible(visible);
 }
 
 /// "yyyymmdd" shown as "yyyy-mm-dd"; empty stays empty.
@@ -130,10 +131,11 @@ QList<TColumnEh> FundListColumns(bool review) {
     list.append(columnOf(QStringLiteral("VC_INPUT_FLAG"), QStringLiteral("操作类型")));
     list.append(columnOf(QStringLiteral("VC_CHECK_FLAG"), QStringLiteral("复核状态")));
     if (review) {
-        list += {columnOf(QStringLiteral("L_INPUT_DATE"), QStringLiteral("录入日期")),
-                 columnOf(QStringLiteral("VC_INPUT_OPERATOR_NAME"), QStringLiteral("录入员")),
-                 columnOf(QStringLiteral("L_CHECK_DATE"), QStringLiteral("复核日期")),
-                 columnOf(QStringLiteral("VC_CHECK_OPERATOR_NAME"), QStringLiteral("复核员"))};
+        list += ReviewEntryColumns({.InputDate = "L_INPUT_DATE",
+                                    .InputTime = nullptr,
+                                    .CheckDate = "L_CHECK_DATE",
+                                    .CheckTime = nullptr,
+                                    .Width = 90});
     }
     return list;
 }

@@ -52,7 +52,7 @@ bool TMAVUCashEnablealgorithmEditForm::fmfndValidate() {
 }
 
 int TMAVUCashEnablealgorithmEditForm::DoCheckInput() {
-    if (Mode != 1) {
+    if (Mode != TEditMode::Add) {
         return 1;
     }
     const QString count =

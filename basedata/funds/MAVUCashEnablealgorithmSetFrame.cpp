@@ -27,13 +27,11 @@ TMAVUCashEnablealgorithmSetFrameForm::TMAVUCashEnablealgorithmSetFrameForm(QWidg
          {QStringLiteral("c_enable_flag"), DictionaryText(60363)},
          {QStringLiteral("vc_algorithm_type"), DictionaryText(60361)},
          {QStringLiteral("c_cashenable"), DictionaryText(60364)}});
-    dbgridEhInfo->setColumns(
-        {{GetFundCaption() + QStringLiteral("编号"), 80, 0, QStringLiteral("l_fund_id"), true, true},
-         {QStringLiteral("资产单元"), 80, 0, QStringLiteral("l_asset_id"), true, true},
-         {QStringLiteral("币种"), 80, 0, QStringLiteral("vc_currency_no"), true, true},
-         {QStringLiteral("启用标志"), 80, 0, QStringLiteral("c_enable_flag"), true, true},
-         {QStringLiteral("可用模式"), 100, 0, QStringLiteral("vc_algorithm_type"), true, true},
-         {QStringLiteral("算法控制范围"), 120, 0, QStringLiteral("c_cashenable"), true, true}});
+    dbgridEhInfo->setColumns({GridColumn(GetFundCaption() + QStringLiteral("编号"), "l_fund_id", 80),
+                              GridColumn(u"资产单元", "l_asset_id", 80), GridColumn(u"币种", "vc_currency_no", 80),
+                              GridColumn(u"启用标志", "c_enable_flag", 80),
+                              GridColumn(u"可用模式", "vc_algorithm_type", 100),
+                              GridColumn(u"算法控制范围", "c_cashenable", 120)});
     ShowRowCountFooter(dbgridEhInfo);
 }
 

@@ -56,7 +56,7 @@ void TMAVUCashEnableconfigEditForm::DoAddInit() {
 }
 
 bool TMAVUCashEnableconfigEditForm::fmrktExchValidate() {
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         fmstcktyp->Refresh();
         fmEntrustDirection->Refresh();
     }
@@ -64,7 +64,7 @@ bool TMAVUCashEnableconfigEditForm::fmrktExchValidate() {
 }
 
 bool TMAVUCashEnableconfigEditForm::fmstcktypValidate() {
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         fmEntrustDirection->Refresh();
     }
     return true;
@@ -78,7 +78,7 @@ QString TMAVUCashEnableconfigEditForm::keyCondition() const {
 
 int TMAVUCashEnableconfigEditForm::DoCheckInput() {
     m_dealSQL.clear();
-    if (Mode == 1 &&
+    if (Mode == TEditMode::Add &&
         ExecuteSQL(QStringLiteral("select count(1) from tmavucashenableconfig") + keyCondition()).toInt() > 0) {
         ShowInfoBox(QStringLiteral("该条资金可用配置已存在,请重新录入!"));
         return 0;

@@ -43,12 +43,10 @@ TMAVUCashEnableconfigSetFrameForm::TMAVUCashEnableconfigSetFrameForm(QWidget* ow
         QStringLiteral("tmavucashenableconfig"),
         {QStringLiteral("c_market_no"), QStringLiteral("c_stock_type"), QStringLiteral("c_entrust_direction")},
         {QStringLiteral("c_delivery_type"), QStringLiteral("l_delivery_speed"), QStringLiteral("l_delivery_time")});
-    dbgridEhInfo->setColumns({{QStringLiteral("交易市场"), 80, 0, QStringLiteral("c_market_no"), true, true},
-                              {QStringLiteral("证券类别"), 80, 0, QStringLiteral("c_stock_type"), true, true},
-                              {QStringLiteral("委托方向"), 80, 0, QStringLiteral("c_entrust_direction"), true, true},
-                              {QStringLiteral("交收类型"), 80, 0, QStringLiteral("c_delivery_type"), true, true},
-                              {QStringLiteral("交收速度"), 90, 0, QStringLiteral("l_delivery_speed"), true, true},
-                              {QStringLiteral("交收时间"), 80, 0, QStringLiteral("l_delivery_time"), true, true}});
+    dbgridEhInfo->setColumns(
+        {GridColumn(u"交易市场", "c_market_no", 80), GridColumn(u"证券类别", "c_stock_type", 80),
+         GridColumn(u"委托方向", "c_entrust_direction", 80), GridColumn(u"交收类型", "c_delivery_type", 80),
+         GridColumn(u"交收速度", "l_delivery_speed", 90), GridColumn(u"交收时间", "l_delivery_time", 80)});
     ShowRowCountFooter(dbgridEhInfo);
     dbgridEhInfo->model().setFieldTexts(
         {{QStringLiteral("c_market_no"), MarketNameText()},

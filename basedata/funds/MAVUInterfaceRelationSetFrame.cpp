@@ -24,10 +24,9 @@ TMAVUInterfaceRelationSetFrameForm::TMAVUInterfaceRelationSetFrameForm(QWidget* 
          {QStringLiteral("vc_system"), [marketName](const QString& text, const TRowField& row) {
               return row(QStringLiteral("c_relation_type")) == u"0" ? marketName(text, row) : text;
           }}});
-    dbgridEhInfo->setColumns({{QStringLiteral("关系类型"), 200, 0, QStringLiteral("C_RELATION_TYPE"), true, true},
-                              {QStringLiteral("接口字段"), 120, 0, QStringLiteral("VC_INTERFACE"), true, true},
-                              {QStringLiteral("系统字段"), 120, 0, QStringLiteral("VC_SYSTEM"), true, true},
-                              {QStringLiteral("备注"), 160, 0, QStringLiteral("VC_SUMMARY"), true, true}});
+    dbgridEhInfo->setColumns({GridColumn(u"关系类型", "C_RELATION_TYPE", 200),
+                              GridColumn(u"接口字段", "VC_INTERFACE", 120), GridColumn(u"系统字段", "VC_SYSTEM", 120),
+                              GridColumn(u"备注", "VC_SUMMARY", 160)});
 }
 
 void TMAVUInterfaceRelationSetFrameForm::DoInit(const QString& params) {

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QStringList kYesNo = {QStringLiteral("0|否"), QStringLiteral("1|是")};
+const QStringList kYesNo = YesNoItems();
 
 /// The quote configuration columns and their captions, in grid order.
 QList<QPair<QString, QString>> quoteColumns() {
@@ -294,7 +294,7 @@ void TMarketInfoEditForm::DoAfterLoadRecord() {
 
 void TMarketInfoEditForm::DoModifyInit() {
     m_reviewTitles = false;
-    if (Mode != 5) {
+    if (Mode != TEditMode::Review) {
         setTitle(QStringLiteral("修改交易市场维护的基本信息"));
     }
     SafeSetFocus(edtMarketNo);
@@ -432,7 +432,8 @@ bool TMarketInfoEditForm::IsSaveField(const QString& fieldName, QString& value) 
 }
 
 void TMarketInfoEditForm::btnOkClick(QObject* sender) {
-    const bool approving = Mode == 5 && sender == btnCheck && ReviewOn && !Param30101 && GetInputFlag() == u"3";
+    const bool approving =
+        Mode == TEditMode::Review && sender == btnCheck && ReviewOn && !Param30101 && GetInputFlag() == u"3";
     const QString market = QuotedStr(edtMarketNo->valueAsString());
     if (approving) {
         FOldTradeDayType =
@@ -443,11 +444,11 @@ void TMarketInfoEditForm::btnOkClick(QObject* sender) {
     if (!SaveSucceeded()) {
         return;
     }
-    if ((Mode == 2 && !ReviewOn) || approving) {
+    if ((Mode == TEditMode::Modify && !ReviewOn) || approving) {
         if (fmDicTradedayType->GetValue() != FOldTradeDayType) {
             AfterCalendarApplied();
         }
-    } else if (Mode == 2 && ReviewOn) {
+    } else if (Mode == TEditMode::Modify && ReviewOn) {
         // Only the entry just queued gets the dates; decided entries of the market keep theirs.
         ExecuteSQLCmd(QStringLiteral("update tcheckmarketinfo tm set L_LAST_TRADE_DATE = ") +
                       QString::number(dtpLastTradeDate->DateInt()) + QStringLiteral(", L_NEXT_TRADE_DATE = ") +

@@ -148,31 +148,28 @@ TMarketInfoSetFrameForm::TMarketInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTe
     queryInfo->SQL().Add(listSelect());
     queryChkInfo->SQL().Add(reviewSelect());
     SQLParser = MarketTable();
-    const auto column = [](const char* caption, const char* field, int width = 80) {
-        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), true, true};
-    };
-    const QList<TColumnEh> columns = {column("内部编号", "c_market_no", 60),
-                                      column("市场简码", "vc_market_char", 60),
-                                      column("市场简称", "vc_market_name"),
-                                      column("市场全称", "vc_market_caption", 140),
-                                      column("停市标志", "c_stop", 60),
-                                      column("上午开市时间", "l_morning_open_time"),
-                                      column("上午闭市时间", "l_morning_close_time"),
-                                      column("下午开市时间", "l_afternoon_open_time"),
-                                      column("下午闭市时间", "l_afternoon_close_time"),
-                                      column("国家/地区", "vc_country_no", 60),
-                                      column("缺省币种", "vc_currency_name", 60),
-                                      column("市场代码", "vc_exchange_code", 60),
-                                      column("使用哪套交易日", "vc_item_name", 100),
-                                      column("时区", "en_time_zone", 60),
-                                      column("交易市场类别", "c_market_type", 80),
-                                      column("停牌允许委托", "c_stop_trade", 80),
-                                      column("行情方式", "c_marketinfo_type", 90),
-                                      column("区域", "vc_area", 60),
-                                      column("上一交易日", "l_last_trade_date"),
-                                      column("下一交易日", "l_next_trade_date"),
-                                      column("操作", "vc_input_flag", 50),
-                                      column("状态", "vc_check_flag", 60)};
+    const QList<TColumnEh> columns = {GridColumn(u"内部编号", "c_market_no", 60),
+                                      GridColumn(u"市场简码", "vc_market_char", 60),
+                                      GridColumn(u"市场简称", "vc_market_name", 80),
+                                      GridColumn(u"市场全称", "vc_market_caption", 140),
+                                      GridColumn(u"停市标志", "c_stop", 60),
+                                      GridColumn(u"上午开市时间", "l_morning_open_time", 80),
+                                      GridColumn(u"上午闭市时间", "l_morning_close_time", 80),
+                                      GridColumn(u"下午开市时间", "l_afternoon_open_time", 80),
+                                      GridColumn(u"下午闭市时间", "l_afternoon_close_time", 80),
+                                      GridColumn(u"国家/地区", "vc_country_no", 60),
+                                      GridColumn(u"缺省币种", "vc_currency_name", 60),
+                                      GridColumn(u"市场代码", "vc_exchange_code", 60),
+                                      GridColumn(u"使用哪套交易日", "vc_item_name", 100),
+                                      GridColumn(u"时区", "en_time_zone", 60),
+                                      GridColumn(u"交易市场类别", "c_market_type", 80),
+                                      GridColumn(u"停牌允许委托", "c_stop_trade", 80),
+                                      GridColumn(u"行情方式", "c_marketinfo_type", 90),
+                                      GridColumn(u"区域", "vc_area", 60),
+                                      GridColumn(u"上一交易日", "l_last_trade_date", 80),
+                                      GridColumn(u"下一交易日", "l_next_trade_date", 80),
+                                      GridColumn(u"操作", "vc_input_flag", 50),
+                                      GridColumn(u"状态", "vc_check_flag", 60)};
     dbgridEhInfo->setColumns(columns);
     dbgridEhChkInfo->setColumns(columns);
     dbgridEhInfo->model().setFieldTexts(marketTexts());

@@ -25,15 +25,13 @@ TMavuWeekTimeInfoSetFrameForm::TMavuWeekTimeInfoSetFrameForm(QWidget* owner)
         {QStringLiteral("l_kind_no"), QStringLiteral("c_market_no"), QStringLiteral("l_weekday_no")},
         {QStringLiteral("l_begin_open_time"), QStringLiteral("l_end_open_time"), QStringLiteral("l_begin_close_time"),
          QStringLiteral("l_end_close_time"), QStringLiteral("vc_remark"), QStringLiteral("c_marketinit_kind")});
-    const auto column = [](const char* caption, const char* field, int width = 80) {
-        return TColumnEh{QString::fromUtf8(caption), width, 0, QString::fromLatin1(field), true, true};
-    };
-    dbgridEhInfo->setColumns({column("交易市场", "c_market_no", 60), column("交易品种", "l_kind_no", 120),
-                              column("星期", "l_weekday_no", 50), column("开市时间", "l_begin_open_time"),
-                              column("开市时间偏移", "l_begin_open_timeoffset"), column("闭市时间", "l_end_open_time"),
-                              column("闭市时间偏移", "l_end_open_timeoffset"),
-                              column("是否为市场业务日期初始化参考品种", "c_marketinit_kind", 200),
-                              column("备注", "vc_remark", 120)});
+    dbgridEhInfo->setColumns({GridColumn(u"交易市场", "c_market_no", 60), GridColumn(u"交易品种", "l_kind_no", 120),
+                              GridColumn(u"星期", "l_weekday_no", 50), GridColumn(u"开市时间", "l_begin_open_time", 80),
+                              GridColumn(u"开市时间偏移", "l_begin_open_timeoffset", 80),
+                              GridColumn(u"闭市时间", "l_end_open_time", 80),
+                              GridColumn(u"闭市时间偏移", "l_end_open_timeoffset", 80),
+                              GridColumn(u"是否为市场业务日期初始化参考品种", "c_marketinit_kind", 200),
+                              GridColumn(u"备注", "vc_remark", 120)});
     dbgridEhInfo->model().setFieldTexts(
         {{QStringLiteral("c_market_no"), MarketNameText()},
          {QStringLiteral("l_kind_no"),

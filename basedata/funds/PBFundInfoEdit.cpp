@@ -204,7 +204,7 @@ void TPBFundInfoEditForm::DoAddInit() {
                {"C_GROUPFA", "0"},
                {"C_TAX_TYPE", "1"},
                {"C_ZZD_TYPE", "1"}});
-    if (Mode == 1 && productNumberShown()) {
+    if (Mode == TEditMode::Add && productNumberShown()) {
         generateProductNumber();
     }
     m_setUp = true;
@@ -237,7 +237,7 @@ void TPBFundInfoEditForm::companyChanged() {
 void TPBFundInfoEditForm::fundTypeChanged() {
     if (isAddLike()) {
         TFundInfoEditForm::fundTypeChanged();
-    } else if (Mode == 5 && !Param30101) {
+    } else if (Mode == TEditMode::Review && !Param30101) {
         GreyControl(Control(QStringLiteral("L_DEFAULT_ASSET")));
         GreyControl(Control(QStringLiteral("L_DEFAULT_COMBI")));
     }
@@ -266,7 +266,7 @@ bool TPBFundInfoEditForm::marketsKept() {
     if (!marketsValid()) {
         return false;
     }
-    const QString combis = Mode == 2 ? combisPermittingRemoved() : QString();
+    const QString combis = Mode == TEditMode::Modify ? combisPermittingRemoved() : QString();
     return combis.isEmpty() ||
            refuse(QStringLiteral("请先修改该") + GetFundCaption() + QStringLiteral("下的") + GetCombiCaption() +
                       QStringLiteral("，编号:") + combis + QStringLiteral("上的市场权限！"),
@@ -323,11 +323,11 @@ bool TPBFundInfoEditForm::productNumberValid() {
     if (number.left(4) != companyCode()) {
         return refuse(QStringLiteral("产品编号前4位必须为公司代码！"), tsBase, QStringLiteral("VC_FUND_ID"));
     }
-    if (!isAddLike() && Mode != 2) {
+    if (!isAddLike() && Mode != TEditMode::Modify) {
         return true;
     }
     QString select = QStringLiteral("select count(1) from tfundinfo where vc_fund_id=") + QuotedStr(number);
-    if (Mode == 2) {
+    if (Mode == TEditMode::Modify) {
         select += QStringLiteral("and vc_fund_code <> ") + QuotedStr(code);
     }
     return ExecuteSQL(select).toInt() == 0 ||

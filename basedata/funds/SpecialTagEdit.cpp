@@ -80,7 +80,7 @@ void TSpecialTagEditForm::DoFormInit() {
     for (TfmListFrame* picker : {fmBroker, fmArea, fmMarket1, fmFund1, fmAsset1}) {
         picker->Refresh();
     }
-    const QStringList yesNo = {QStringLiteral("0|否"), QStringLiteral("1|是")};
+    const QStringList yesNo = YesNoItems();
     cboValueType->SetItems({QStringLiteral("1|定值"), QStringLiteral("2|宏定义"), QStringLiteral("3|依赖定值"),
                             QStringLiteral("4|依赖宏定义")});
     cboSendCancel->SetItems(yesNo);

@@ -66,21 +66,16 @@ TSpecialTagSetFrameForm::TSpecialTagSetFrameForm(QWidget* owner) : TfmBaseMgntTe
         {QStringLiteral("C_VALUE_TYPE"), QStringLiteral("C_SEND_CANCEL"), QStringLiteral("C_CAN_MODIFY"),
          QStringLiteral("VC_VALUE"), QStringLiteral("VC_REMARK"), QStringLiteral("C_REPEATGROUP_MODE")});
     const QString fund = GetFundCaption();
-    const auto column = [](const QString& caption, const char* field, int width = 80) {
-        return TColumnEh{caption, width, 0, QString::fromLatin1(field), true, true};
-    };
     dbgridEhInfo->setColumns(
-        {column(QStringLiteral("券商编号"), "VC_BROKER_NO"), column(QStringLiteral("券商名称"), "VC_BROKER_NAME", 100),
-         column(QStringLiteral("区域"), "VC_AREA"), column(QStringLiteral("交易市场"), "C_MARKET_NO"),
-         column(fund + QStringLiteral("编号"), "L_FUND_ID"), column(fund + QStringLiteral("名称"), "VC_FUND_NAME", 120),
-         column(QStringLiteral("资产单元编号"), "L_ASSET_ID"),
-         column(QStringLiteral("资产单元名称"), "VC_ASSET_NAME", 120), column(QStringLiteral("Tag顺序"), "L_ORDER", 60),
-         column(QStringLiteral("填入FIX报文的Tag值"), "L_TAG"),
-         column(QStringLiteral("填入FIX报文的Tag值类型"), "C_VALUE_TYPE", 100),
-         column(QStringLiteral("撤单委托是否发送此Tag"), "C_SEND_CANCEL", 100),
-         column(QStringLiteral("能否修改"), "C_CAN_MODIFY", 60),
-         column(QStringLiteral("填入FIX报文中的值"), "VC_VALUE", 120), column(QStringLiteral("备注"), "VC_REMARK", 120),
-         column(QStringLiteral("重复组发送模式"), "C_REPEATGROUP_MODE", 140)});
+        {GridColumn(u"券商编号", "VC_BROKER_NO", 80), GridColumn(u"券商名称", "VC_BROKER_NAME", 100),
+         GridColumn(u"区域", "VC_AREA", 80), GridColumn(u"交易市场", "C_MARKET_NO", 80),
+         GridColumn(fund + QStringLiteral("编号"), "L_FUND_ID", 80),
+         GridColumn(fund + QStringLiteral("名称"), "VC_FUND_NAME", 120), GridColumn(u"资产单元编号", "L_ASSET_ID", 80),
+         GridColumn(u"资产单元名称", "VC_ASSET_NAME", 120), GridColumn(u"Tag顺序", "L_ORDER", 60),
+         GridColumn(u"填入FIX报文的Tag值", "L_TAG", 80), GridColumn(u"填入FIX报文的Tag值类型", "C_VALUE_TYPE", 100),
+         GridColumn(u"撤单委托是否发送此Tag", "C_SEND_CANCEL", 100), GridColumn(u"能否修改", "C_CAN_MODIFY", 60),
+         GridColumn(u"填入FIX报文中的值", "VC_VALUE", 120), GridColumn(u"备注", "VC_REMARK", 120),
+         GridColumn(u"重复组发送模式", "C_REPEATGROUP_MODE", 140)});
     dbgridEhInfo->model().setFieldTexts(specialTagTexts());
     btnAdd->hide();
     btnDelete->hide();

@@ -32,15 +32,9 @@ QString derived(const char* column) {
 QList<TColumnEh> linkColumns() {
     QList<TColumnEh> columns;
     const auto add = [&columns](const QString& field, const QString& caption) {
-        TColumnEh column;
-        column.FieldName = field;
-        column.Caption = caption;
-        column.Width = 80;
-        columns.append(column);
+        columns.append(GridColumn(caption, field, 80));
     };
-    add(QStringLiteral("NEEDUPDATE"), QStringLiteral("选取"));
-    columns.last().Checkboxes = true;
-    columns.last().ReadOnly = false;
+    columns.append(GridColumn(u"选取", "NEEDUPDATE", 80).checkboxes());
     for (const auto& [field, caption] :
          {std::pair{"C_MARKET_NO", "交易市场"}, std::pair{"VC_REPORT_CODE", "证券代码"},
           std::pair{"VC_STOCK_NAME", "证券名称"}, std::pair{"C_ASSET_CLASS", "资产类别"},

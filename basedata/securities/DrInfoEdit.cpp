@@ -103,7 +103,7 @@ void TDrInfoEditForm::DoFormInit() {
 bool TDrInfoEditForm::fmStockCodeValidate() {
     const QString interCode = fmStockCode->GetInterCode();
     edtInterCode->SetAsString(interCode);
-    if (Mode != 1 || m_okProcessing || interCode.isEmpty()) {
+    if (Mode != TEditMode::Add || m_okProcessing || interCode.isEmpty()) {
         return true;
     }
     const QString assigned = StockInfoA(interCode).vc_assign_code.trimmed();
@@ -158,7 +158,7 @@ void TDrInfoEditForm::btnOkClick(QObject* sender) {
     fmRelStockCodeValidate();
     TfrmBaseMgntOptTemplate::btnOkClick(sender);
     m_okProcessing = false;
-    if (SaveSucceeded() && (Mode == 1 || Mode == 2)) {
+    if (SaveSucceeded() && (Mode == TEditMode::Add || Mode == TEditMode::Modify)) {
         SysSendMsg(QStringLiteral("TStockInfo|") + edtInterCode->GetAsString(), 0);
     }
 }

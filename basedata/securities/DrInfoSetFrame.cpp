@@ -35,16 +35,12 @@ TDrInfoSetFrameForm::TDrInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFr
         {QStringLiteral("c_dr_rate"), ItemText(DrRateItems())},
         {QStringLiteral("c_valid"), ItemText(DrValidItems())},
     });
-    dbgridEhInfo->setColumns({{QStringLiteral("交易市场"), 90, 0, QStringLiteral("C_MARKET_NO"), true, true},
-                              {QStringLiteral("证券代码"), 90, 0, QStringLiteral("VC_REPORT_CODE"), true, true},
-                              {QStringLiteral("DR类型"), 80, 0, QStringLiteral("VC_DR_TYPE"), true, true},
-                              {QStringLiteral("对应证券市场"), 90, 0, QStringLiteral("MARKET_NO2"), true, true},
-                              {QStringLiteral("对应证券代码"), 90, 0, QStringLiteral("REPORT_CODE2"), true, true},
-                              {QStringLiteral("存托比例"), 90, 0, QStringLiteral("EN_DEPOSIT_RATIO"), true, true},
-                              {QStringLiteral("存托银行"), 140, 0, QStringLiteral("VC_ISSUER_NAME"), true, true},
-                              {QStringLiteral("参与类型"), 180, 0, QStringLiteral("C_PARTICIPATE_TYPE"), true, true},
-                              {QStringLiteral("DR等级"), 70, 0, QStringLiteral("C_DR_RATE"), true, true},
-                              {QStringLiteral("有效标志"), 70, 0, QStringLiteral("C_VALID"), true, true}});
+    dbgridEhInfo->setColumns(
+        {GridColumn(u"交易市场", "C_MARKET_NO", 90), GridColumn(u"证券代码", "VC_REPORT_CODE", 90),
+         GridColumn(u"DR类型", "VC_DR_TYPE", 80), GridColumn(u"对应证券市场", "MARKET_NO2", 90),
+         GridColumn(u"对应证券代码", "REPORT_CODE2", 90), GridColumn(u"存托比例", "EN_DEPOSIT_RATIO", 90),
+         GridColumn(u"存托银行", "VC_ISSUER_NAME", 140), GridColumn(u"参与类型", "C_PARTICIPATE_TYPE", 180),
+         GridColumn(u"DR等级", "C_DR_RATE", 70), GridColumn(u"有效标志", "C_VALID", 70)});
 }
 
 void TDrInfoSetFrameForm::DoInit(const QString& params) {

@@ -39,10 +39,7 @@ QStringList codeList(const QString& list) {
 QList<TColumnEh> columns(const QList<QPair<const char*, const char*>>& captions) {
     QList<TColumnEh> list;
     for (const auto& [caption, field] : captions) {
-        TColumnEh column;
-        column.Caption = QString::fromUtf8(caption);
-        column.FieldName = QString::fromLatin1(field);
-        list.append(column);
+        list.append(GridColumn(caption, field));
     }
     return list;
 }

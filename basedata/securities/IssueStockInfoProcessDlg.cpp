@@ -379,7 +379,7 @@ void TfrmIssueStockInfoProcessDlg::FormShow() {
 }
 
 void TfrmIssueStockInfoProcessDlg::DoFormInit() {
-    m_loading = Mode != 1;
+    m_loading = Mode != TEditMode::Add;
     edtDate->SetAsString(GetInitDateStr());
     fmMarket->SetDataSource(IssueMarketSource());
     fmMarket->Refresh();

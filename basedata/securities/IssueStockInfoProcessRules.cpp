@@ -168,7 +168,7 @@ void TfrmIssueStockInfoProcessDlg::fmIssueStockMarketChange() {
         }
     }
     const QString kept = fmStockType->GetValue();
-    if (Mode != 1 && !kept.isEmpty() && !types.contains(kept)) {
+    if (Mode != TEditMode::Add && !kept.isEmpty() && !types.contains(kept)) {
         types.append(kept);
     }
     QStringList items;
@@ -185,7 +185,7 @@ void TfrmIssueStockInfoProcessDlg::fmIssueStockMarketChange() {
     }
     applyMarketLayout(market);
     edtStockCode->reset();
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         fmCurrency->SetValue(MarketInfoA(market).vc_currency_no);
         fmCurrencyChange();
         fmTradeCurrency->SetValue(fmCurrency->GetValue());
@@ -249,7 +249,7 @@ void TfrmIssueStockInfoProcessDlg::applyMarketLayout(const QString& market) {
     edtPriceCount->SetMaxLength(10);
     setTenderQuantityUnits();
     setPrecision(edtIssueAmount, 2, 9999999999.0);
-    if (Mode == 1 || (Mode == 5 && GetInputFlag() == u"1")) {
+    if (Mode == TEditMode::Add || (Mode == TEditMode::Review && GetInputFlag() == u"1")) {
         edtTbbwljsl->SetAsString(QStringLiteral("1000"));
     }
     fmApplyMust->SetValue(QString());
@@ -404,7 +404,7 @@ void TfrmIssueStockInfoProcessDlg::setApplyMustShown(bool shown) {
 }
 
 bool TfrmIssueStockInfoProcessDlg::edtIssueStockCodeValidate() {
-    if (Mode != 1 || m_saving) {
+    if (Mode != TEditMode::Add || m_saving) {
         return true;
     }
     edtInterCode->SetAsString(QString());

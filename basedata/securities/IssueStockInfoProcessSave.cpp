@@ -198,7 +198,7 @@ int TfrmIssueStockInfoProcessDlg::DoCheckInput() {
         fmDicApplyType->setFocus();
         return 0;
     }
-    return Mode == 1 && !prepareNewSecurity() ? 0 : 1;
+    return Mode == TEditMode::Add && !prepareNewSecurity() ? 0 : 1;
 }
 
 bool TfrmIssueStockInfoProcessDlg::prepareNewSecurity() {
@@ -287,7 +287,7 @@ QString TfrmIssueStockInfoProcessDlg::securitySets(bool withType) const {
 
 // The template asks for both texts at every save; each belongs to its own mode.
 QString TfrmIssueStockInfoProcessDlg::GetAddExtraSQL() {
-    if (Mode != 1) {
+    if (Mode != TEditMode::Add) {
         return QString();
     }
     const QString interCode = edtInterCode->GetAsString();
@@ -312,7 +312,7 @@ QString TfrmIssueStockInfoProcessDlg::GetAddExtraSQL() {
 }
 
 QString TfrmIssueStockInfoProcessDlg::GetModifyExtraSQL() {
-    if (Mode != 2) {
+    if (Mode != TEditMode::Modify) {
         return QString();
     }
     const QString interCode = edtInterCode->GetAsString();

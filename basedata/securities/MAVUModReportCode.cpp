@@ -31,12 +31,10 @@ TfmMAVUModReportCode::TfmMAVUModReportCode(QWidget* owner) : TfmBaseMgntTemplate
     SQLParser =
         DescribeTable(QStringLiteral("TSTOCKMARKETINFO"), {QStringLiteral("L_DATE"), QStringLiteral("VC_INTER_CODE")},
                       {QStringLiteral("VC_REPORT_CODE"), QStringLiteral("VC_INTERNATIONAL_CODE")});
-    dbgridEhInfo->setColumns(
-        {{QStringLiteral("日期"), 90, 0, QStringLiteral("L_DATE"), true, true},
-         {QStringLiteral("证券内码"), 90, 0, QStringLiteral("VC_INTER_CODE"), true, true},
-         {QStringLiteral("证券名称"), 140, 0, QStringLiteral("VC_STOCK_NAME"), true, true},
-         {QStringLiteral("申购代码(临时代码)"), 130, 0, QStringLiteral("VC_REPORT_CODE"), true, true},
-         {QStringLiteral("ISIN代码"), 130, 0, QStringLiteral("VC_INTERNATIONAL_CODE"), true, true}});
+    dbgridEhInfo->setColumns({GridColumn(u"日期", "L_DATE", 90), GridColumn(u"证券内码", "VC_INTER_CODE", 90),
+                              GridColumn(u"证券名称", "VC_STOCK_NAME", 140),
+                              GridColumn(u"申购代码(临时代码)", "VC_REPORT_CODE", 130),
+                              GridColumn(u"ISIN代码", "VC_INTERNATIONAL_CODE", 130)});
 }
 
 void TfmMAVUModReportCode::DoInit(const QString& params) {

@@ -114,7 +114,7 @@ void TStockInfoEditForm::pgcStockChange(int index) {
     if (m_pageReverting) {
         return;
     }
-    const bool free = Mode == 5 && (GetInputFlag() == u"2" || !Param30101);
+    const bool free = Mode == TEditMode::Review && (GetInputFlag() == u"2" || !Param30101);
     if (!free && !validatePage(pgcStock->widget(m_page))) {
         m_pageReverting = true;
         pgcStock->setCurrentIndex(m_page);
@@ -139,7 +139,7 @@ void TStockInfoEditForm::QmbtnFrozenClick(TQmEdit* edit) {
 }
 
 bool TStockInfoEditForm::addLike() const {
-    return Mode == 1 || (Mode == 5 && GetInputFlag() == u"1" && Param30101);
+    return Mode == TEditMode::Add || (Mode == TEditMode::Review && GetInputFlag() == u"1" && Param30101);
 }
 
 void TStockInfoEditForm::scaleAmounts(bool hundreds, double amountMin, const QList<TQmEdit*>& divided) {
@@ -172,7 +172,8 @@ void TStockInfoEditForm::fmMarket1Change() {
     if (addLike()) {
         edtInterCode->setReadOnly(market != u"5");
     }
-    if (Mode != 2 && Mode != 4 && !(Mode == 5 && GetInputFlag() == u"3" && Param30101)) {
+    if (Mode != TEditMode::Modify && Mode != TEditMode::ModifyPending &&
+        !(Mode == TEditMode::Review && GetInputFlag() == u"3" && Param30101)) {
         takeMarketCurrency(ExecuteSQL(QStringLiteral("select vc_currency_no from tmarketinfo where c_market_no = ") +
                                       QuotedStr(market))
                                .toString());
@@ -183,7 +184,8 @@ void TStockInfoEditForm::fmMarket1Change() {
 }
 
 void TStockInfoEditForm::takeMarketCurrency(const QString& currency) {
-    if (Mode == 2 || Mode == 4 || (Mode == 5 && GetInputFlag() == u"3" && Param30101)) {
+    if (Mode == TEditMode::Modify || Mode == TEditMode::ModifyPending ||
+        (Mode == TEditMode::Review && GetInputFlag() == u"3" && Param30101)) {
         return;
     }
     fmCurrency->SetValue(currency);
@@ -246,7 +248,7 @@ void TStockInfoEditForm::fmStockType1Change() {
                                     .toString());
     limitFeeTypes(market, typeCode);
     fmDicStockFeeType->SetValue(QStringLiteral("!"));
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         const QString venue = GetSysParameter(61256, "0");
         edtVenueEstimateProb->SetAsString(typeCode == u"k" ? GetSysParameter(61551, venue) : venue);
     }
@@ -282,12 +284,12 @@ bool TStockInfoEditForm::edtReportCodeValidate() {
         return actualCodeFromReport();
     }
     // The review of a queued add or delete makes the inter code again; a queued modify keeps it.
-    const bool review = Mode == 5 && GetInputFlag() != u"3";
-    if (Mode != 1 && !review) {
+    const bool review = Mode == TEditMode::Review && GetInputFlag() != u"3";
+    if (Mode != TEditMode::Add && !review) {
         return true;
     }
     if (!takeInterCode(edtReportCode->GetAsString().trimmed(),
-                       Mode == 1 || kRemadeInReview.contains(fmMarket1->GetValue()))) {
+                       Mode == TEditMode::Add || kRemadeInReview.contains(fmMarket1->GetValue()))) {
         return false;
     }
     return review || edtStockName->validate();
@@ -299,7 +301,8 @@ bool TStockInfoEditForm::actualCodeFromReport() {
         edtActualCode->SetAsString(
             ActualCodeOf(edtReportCode->GetAsString().trimmed(), market, fmStockType1->GetValue()));
     }
-    if (!edtActualCode->GetAsString().isEmpty() || (Mode == 2 && market == u"5" && edtReportCode->isEnabled())) {
+    if (!edtActualCode->GetAsString().isEmpty() ||
+        (Mode == TEditMode::Modify && market == u"5" && edtReportCode->isEnabled())) {
         return true;
     }
     edtActualCode->validate();
@@ -307,8 +310,8 @@ bool TStockInfoEditForm::actualCodeFromReport() {
 }
 
 bool TStockInfoEditForm::edtSBDMValidate() {
-    const bool review = Mode == 5 && GetInputFlag() == u"1";
-    if (!FUseActualCode || (Mode != 1 && !review)) {
+    const bool review = Mode == TEditMode::Review && GetInputFlag() == u"1";
+    if (!FUseActualCode || (Mode != TEditMode::Add && !review)) {
         return true;
     }
     const QString market = fmMarket1->GetValue();
@@ -316,7 +319,7 @@ bool TStockInfoEditForm::edtSBDMValidate() {
     if (source.isEmpty()) {
         source = ActualCodeOf(edtReportCode->GetAsString().trimmed(), market, fmStockType1->GetValue());
     }
-    return takeInterCode(source, Mode == 1 || kRemadeInReview.mid(0, 5).contains(market));
+    return takeInterCode(source, Mode == TEditMode::Add || kRemadeInReview.mid(0, 5).contains(market));
 }
 
 bool TStockInfoEditForm::takeInterCode(const QString& source, bool remade) {

@@ -74,7 +74,7 @@ void TStockInfoEditForm::enableMarketRows(const QString& market) {
     edtZsssl->setEnabled(market == u"j");
     fmDicBsFlag->setEnabled(market == u"n" || market == u"o");
     edtContractId->setToolTip(tradingCodeHint(market));
-    if (Mode == 2) {
+    if (Mode == TEditMode::Modify) {
         // Part of the modify only for market "j"; OK binds it again.
         edtZsssl->setHelpKeyword(market == u"j" ? QStringLiteral("l_zsssl") : QString());
         if (market != u"j") {

@@ -82,7 +82,7 @@ void TStockInfoEditForm::DoFormInit() {
                               "t.vc_main_currency =") +
                QuotedStr(fmCurrency->GetValue()) + QStringLiteral(" order by t.vc_currency_no");
     }));
-    if (Mode == 1) {
+    if (Mode == TEditMode::Add) {
         edtUpRatio->SetAsString(QStringLiteral("10"));
         edtDownRatio->SetAsString(QStringLiteral("10"));
         edtVenueEstimateProb->SetAsString(GetSysParameter(61256, "0"));
@@ -139,7 +139,8 @@ void TStockInfoEditForm::ArrangeOptionalRows() {
     };
     keep(edtActualCode, FUseActualCode, 20);
     keep(edtContractId, TradingCodeInUse(), 20);
-    const bool locked = (Mode == 2 || Mode == 4) && fieldOf(DataSet, "l_left_lock_days").toDouble() > 0;
+    const bool locked = (Mode == TEditMode::Modify || Mode == TEditMode::ModifyPending) &&
+                        fieldOf(DataSet, "l_left_lock_days").toDouble() > 0;
     rows->setRowVisible(edtLeftLockDays, locked);
     keep(edtTotalLockDays, locked, 55);
 }

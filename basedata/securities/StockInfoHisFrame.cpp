@@ -131,8 +131,7 @@ QString historySelect() {
 QList<TColumnEh> historyColumns() {
     QList<TColumnEh> columns;
     for (const auto& listed : kColumns) {
-        columns.append(
-            StockGridColumn(QString::fromLatin1(listed.field), QString::fromUtf8(listed.caption), listed.shown));
+        columns.append(GridColumn(listed.caption, listed.field, 90).shown(listed.shown));
     }
     return columns;
 }

@@ -40,7 +40,7 @@ void TStockInfoEditForm::btnOkClick(QObject* sender) {
         ShowInfoBox(QStringLiteral("没有修改权限，不能修改！"));
         return;
     }
-    if (Mode == 2 && fmMarket1->GetValue() != u"j") {
+    if (Mode == TEditMode::Modify && fmMarket1->GetValue() != u"j") {
         edtZsssl->setHelpKeyword(QStringLiteral("l_zsssl"));
     }
     if (!otherValuesAllowed()) {
@@ -56,8 +56,8 @@ void TStockInfoEditForm::btnOkClick(QObject* sender) {
     }
     QString block;
     QString serial;
-    const QString flag = Mode == 5 ? GetInputFlag() : QString();
-    if (Mode == 1) {
+    const QString flag = Mode == TEditMode::Review ? GetInputFlag() : QString();
+    if (Mode == TEditMode::Add) {
         takeForeignDate();
     }
     if (flag == u"1") {
@@ -69,7 +69,7 @@ void TStockInfoEditForm::btnOkClick(QObject* sender) {
         BuildStockValuation(interCode, fmDicAssetClass->GetValue(), fmStockType1->GetValue(), QStringLiteral("3"),
                             block, serial);
     }
-    if (Mode != 5) {
+    if (Mode != TEditMode::Review) {
         remindRepoRatio();
     }
     QStringList deletedRows;
@@ -80,7 +80,7 @@ void TStockInfoEditForm::btnOkClick(QObject* sender) {
     if (!ReviewOn || approving) {
         FShareSyncKind = AskShareCapitalSync();
     }
-    if (Mode != 5 || (approving && flag != u"2")) {
+    if (Mode != TEditMode::Review || (approving && flag != u"2")) {
         if (QString message; CheckLinkCodesExist(message)) {
             ShowInfoBox(message);
         }
@@ -112,7 +112,7 @@ bool TStockInfoEditForm::otherValuesAllowed() {
         return refuse(edtZsssl, QStringLiteral("做市商数量不能大于等于10000!"));
     }
     if (fmMarket1->GetValue() != u"j" || !fmDicAttornType->isVisibleTo(tsOther) || historyMode() ||
-        (Mode != 1 && Mode != 2 && Mode != 7)) {
+        (Mode != TEditMode::Add && Mode != TEditMode::Modify && Mode != TEditMode::Copy)) {
         return true;
     }
     const std::pair<TfmListFrame*, const char*> transfers[] = {
@@ -166,11 +166,13 @@ void TStockInfoEditForm::remindRepoRatio() const {
 }
 
 void TStockInfoEditForm::announceSaved(bool approving, bool valuation, QString& block, QString& serial) {
-    const QString flag = Mode == 5 ? GetInputFlag() : QString();
+    const QString flag = Mode == TEditMode::Review ? GetInputFlag() : QString();
     const QString interCode = edtInterCode->GetAsString().trimmed();
     // A refused entry changed nothing in tstockinfo: it is neither announced nor adjusted for.
-    const bool modified = ((Mode == 2 || Mode == 4) && !ReviewOn) || (approving && flag == u"3");
-    const bool added = ((Mode == 1 || Mode == 7) && !ReviewOn) || (approving && flag == u"1");
+    const bool modified =
+        ((Mode == TEditMode::Modify || Mode == TEditMode::ModifyPending) && !ReviewOn) || (approving && flag == u"3");
+    const bool added =
+        ((Mode == TEditMode::Add || Mode == TEditMode::Copy) && !ReviewOn) || (approving && flag == u"1");
     if (modified) {
         AdjustInstructions(interCode);
     }
@@ -290,14 +292,14 @@ QString TStockInfoEditForm::GetAddExtraSQL() {
     const QString market = QuotedStr(fmMarket1->GetValue());
     const QString interCode = QuotedStr(edtInterCode->GetAsString());
     QString sql;
-    if (Mode == 5) {
+    if (Mode == TEditMode::Review) {
         const QString date = QString::number(GetBusinessDate());
         sql += QStringLiteral(" update tstockinfo set (l_date,l_add_date)=(select ") + date + u',' + date +
                QStringLiteral(" from dual )where c_market_no=") + market + QStringLiteral(" and vc_inter_code=") +
                interCode + u';';
     }
     sql += BuildAssignShareSQL(FShareSyncKind);
-    if (Mode != 5 &&
+    if (Mode != TEditMode::Review &&
         ExecuteSQL(
             QStringLiteral("select count(1) from tmarketinfo a where a.vc_country_no <> 'CN' and a.c_market_no =") +
             market)
@@ -377,7 +379,7 @@ bool TStockInfoEditForm::IsLoadField(const QString& keyword) {
 }
 
 bool TStockInfoEditForm::ConfirmQuoteOverwrite() {
-    if (Mode != 5 || GetInputFlag() != u"3") {
+    if (Mode != TEditMode::Review || GetInputFlag() != u"3") {
         return true;
     }
     const QString interCode = edtInterCode->GetAsString();

@@ -48,26 +48,16 @@ QList<TColumnEh> securityGridColumns(bool review) {
         }
         const QString caption =
             review ? reviewCaptions.value(field, QString::fromUtf8(listed.caption)) : QString::fromUtf8(listed.caption);
-        columns.append(StockGridColumn(field, caption, !listed.hidden));
+        columns.append(GridColumn(caption, field, 90).shown(!listed.hidden));
         if (review && field == u"C_INTEREST_MODE") {
-            columns.append(StockGridColumn(QStringLiteral("INPUTOPERATORNAME"), QStringLiteral("录入操作员")));
-            columns.append(StockGridColumn(QStringLiteral("L_INPUT_DATE"), QStringLiteral("录入日期")));
+            columns.append(GridColumn(u"录入操作员", "INPUTOPERATORNAME", 90));
+            columns.append(GridColumn(u"录入日期", "L_INPUT_DATE", 90));
         }
     }
     return columns;
 }
 
 } // namespace
-
-TColumnEh StockGridColumn(const QString& field, const QString& caption, bool visible) {
-    TColumnEh shown;
-    shown.Caption = caption;
-    shown.Width = 90;
-    shown.FieldName = field;
-    shown.Visible = visible;
-    shown.Printed = visible;
-    return shown;
-}
 
 QString StockListSQL() {
     return QStringLiteral(" select ") + securityColumns() +
@@ -93,16 +83,13 @@ QList<TColumnEh> StockListGridColumns() {
 }
 
 QList<TColumnEh> StockCheckGridColumns() {
-    QList<TColumnEh> columns = {StockGridColumn(QStringLiteral("ISCHECK"), QStringLiteral("复核")),
-                                StockGridColumn(QStringLiteral("VC_CHECK_FLAG"), QStringLiteral("复核状态")),
-                                StockGridColumn(QStringLiteral("VC_INPUT_FLAG"), QStringLiteral("操作类型"))};
+    QList<TColumnEh> columns = {GridColumn(u"复核", "ISCHECK", 90), GridColumn(u"复核状态", "VC_CHECK_FLAG", 90),
+                                GridColumn(u"操作类型", "VC_INPUT_FLAG", 90)};
     columns += securityGridColumns(true);
-    columns += {StockGridColumn(QStringLiteral("L_INPUT_TIME"), QStringLiteral("录入时间")),
-                StockGridColumn(QStringLiteral("CHECKOPERATORNAME"), QStringLiteral("复核操作员")),
-                StockGridColumn(QStringLiteral("L_CHECK_DATE"), QStringLiteral("复核日期")),
-                StockGridColumn(QStringLiteral("L_CHECK_TIME"), QStringLiteral("复核时间"))};
+    columns += {GridColumn(u"录入时间", "L_INPUT_TIME", 90), GridColumn(u"复核操作员", "CHECKOPERATORNAME", 90),
+                GridColumn(u"复核日期", "L_CHECK_DATE", 90), GridColumn(u"复核时间", "L_CHECK_TIME", 90)};
     for (const char* hidden : {"L_INPUT_NO", "C_INPUT_FLAG", "C_CHECK_FLAG", "L_INPUT_OPERATOR"}) {
-        columns.append(StockGridColumn(QString::fromLatin1(hidden), QString::fromLatin1(hidden), false));
+        columns.append(GridColumn(hidden, hidden, 90).hidden());
     }
     return columns;
 }

@@ -12,8 +12,6 @@ QString StockListSQL();
 /// The review select of tcheckstockinfo with its tcheck rows and operators; its tick column reads "0 ISCHECK".
 QString StockCheckSQL();
 QList<TColumnEh> StockListGridColumns();
-/// A column of the security grids, 90 wide, printed when shown.
-TColumnEh StockGridColumn(const QString& field, const QString& caption, bool visible = true);
 QList<TColumnEh> StockCheckGridColumns();
 /// The display texts both grids use; `review`: the security types by the review row's market.
 TFieldTexts StockGridTexts();

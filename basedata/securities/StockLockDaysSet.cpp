@@ -31,11 +31,7 @@ QList<TColumnEh> lockColumns() {
           std::pair{"VC_STOCK_NAME", "证券名称"}, std::pair{"L_FUND_ID", "基金序号"},
           std::pair{"L_LOCKSTART_DATE", "锁定起始日期"}, std::pair{"L_LOCKEND_DATE", "锁定结束日期"},
           std::pair{"L_TOTAL_LOCK_DAYS", "总锁定天数"}, std::pair{"L_LEFT_LOCK_DAYS", "可流通剩余天数"}}) {
-        TColumnEh column;
-        column.FieldName = QString::fromLatin1(field);
-        column.Caption = QString::fromUtf8(caption);
-        column.Width = 90;
-        columns.append(column);
+        columns.append(GridColumn(caption, field, 90));
     }
     return columns;
 }

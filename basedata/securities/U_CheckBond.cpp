@@ -20,11 +20,7 @@ TfrmCheckBond::TfrmCheckBond(QWidget* owner)
     for (const auto& [field, caption] :
          {std::pair{"vc_report_code", "证券代码"}, std::pair{"vc_stock_name", "证券名称"},
           std::pair{"c_stock_type", "证券类别"}}) {
-        TColumnEh column;
-        column.FieldName = QString::fromLatin1(field);
-        column.Caption = QString::fromUtf8(caption);
-        column.Width = 120;
-        columns.append(column);
+        columns.append(GridColumn(caption, field, 120));
     }
     dbgBond->setColumns(columns);
     dbgBond->model().setFieldTexts({{QStringLiteral("c_stock_type"), [](const QString& text, const TRowField& row) {

@@ -219,13 +219,7 @@ QList<TColumnEh> gridColumns() {
     };
     QList<TColumnEh> result;
     for (const auto& [caption, field, width, visible] : columns) {
-        TColumnEh column;
-        column.Caption = QString::fromUtf8(caption);
-        column.FieldName = QString::fromLatin1(field);
-        column.Width = width;
-        column.Visible = visible;
-        column.Printed = visible;
-        result.append(column);
+        result.append(GridColumn(caption, field, width).shown(visible));
     }
     return result;
 }

@@ -102,7 +102,7 @@ void TfrmBaseMgntOptTemplate::click(QObject* sender) {
 
 void TfrmBaseMgntOptTemplate::keyPressEvent(QKeyEvent* event) {
     // In a review the refusal is the dialog's cancel button.
-    if (event->key() == Qt::Key_Escape && Mode == 5) {
+    if (event->key() == Qt::Key_Escape && Mode == TEditMode::Review) {
         btnOk->click();
         return;
     }
@@ -128,7 +128,7 @@ void TfrmBaseMgntOptTemplate::FormShow() {
         if (ReviewOn && !SQLParams.isEmpty()) {
             CheckTableName = CheckTableNameOf(SQLParams[0].TableName);
         }
-        if (Mode == 5) {
+        if (Mode == TEditMode::Review) {
             OtherDayEntry = ExecuteSQL(EntryDateSQL(inputNo())).toInt() != GetBusinessDate();
         }
         DoFormInit();
@@ -137,20 +137,20 @@ void TfrmBaseMgntOptTemplate::FormShow() {
         }
         SaveKeyValues();
         switch (Mode) {
-        case 1:
+        case TEditMode::Add:
             setCaptions(QStringLiteral("新增"), QStringLiteral("增加"));
             DoAddInit();
             break;
-        case 2:
-        case 4:
+        case TEditMode::Modify:
+        case TEditMode::ModifyPending:
             if (!showModify()) {
                 return;
             }
             break;
-        case 5:
+        case TEditMode::Review:
             showReview();
             break;
-        case 7:
+        case TEditMode::Copy:
             setCaptions(QStringLiteral("新增"), QStringLiteral("增加"));
             if (DataSet) {
                 ProcessCtrlValues(DataSet, pnlCtl, caLoad);
@@ -220,10 +220,10 @@ TBindingRules TfrmBaseMgntOptTemplate::bindingRules() const {
     rules.IsLoadField = [self](const QString& keyword) { return self->IsLoadField(keyword); };
     rules.IsKeyField = [this](const QString& keyword) { return IsKeyField(keyword); };
     rules.LockKeys = !Params.KeysEditable || ReviewOn;
-    if (Mode == 5 && GetInputFlag() == u"1" && Param30101) {
+    if (Mode == TEditMode::Review && GetInputFlag() == u"1" && Param30101) {
         rules.SkipCompare = [self](const QString& keyword) { return self->IsDateField(keyword); };
     }
-    if (Mode == 7) {
+    if (Mode == TEditMode::Copy) {
         rules.SkippedFields = CopyText.toUpper().split(QLatin1Char('|'), Qt::SkipEmptyParts);
     }
     return rules;
@@ -317,7 +317,7 @@ QString TfrmBaseMgntOptTemplate::inputNo() const {
 }
 
 QString TfrmBaseMgntOptTemplate::GetKeyText() {
-    return Mode == 5 ? QString() : GetKeyTextFromControls(pnlCtl);
+    return Mode == TEditMode::Review ? QString() : GetKeyTextFromControls(pnlCtl);
 }
 
 bool TfrmBaseMgntOptTemplate::IsDateField(const QString& keyword) {

@@ -24,7 +24,7 @@ class TQmBitBtn;
 /// these bindings and the frame's table description the dialog loads a row, checks duplicates,
 /// builds and runs the insert, update or review-queue statements, writes the operation log and
 /// hands the saved record's key back. With the double-entry review on, changes wait in the review
-/// tables until a second operator approves them (mode 5).
+/// tables until a second operator approves them (TEditMode::Review).
 class TfrmBaseMgntOptTemplate : public TQMForm {
     Q_OBJECT
 public:
@@ -41,7 +41,8 @@ public:
     bool Param30101 = false;
 
     // State of one showing.
-    int Mode = 0;
+    /// None (0) until the dialog is shown.
+    TEditMode Mode{};
     QString EntityCaption;
     TQmDataSet* DataSet = nullptr;
     QString VoidPendingSQL;

@@ -49,10 +49,10 @@ void TfrmBaseMgntOptTemplate::BuildSaveSQL() {
             in.Labels.set(field.Field, GetFieldDisplayLabel(DataSet, field.Field));
         }
     }
-    if (Mode == 2 && !SQLParams.isEmpty()) {
+    if (Mode == TEditMode::Modify && !SQLParams.isEmpty()) {
         in.RowValues = rowValues(DataSet, SQLParams[0]);
     }
-    if (Mode == 5) {
+    if (Mode == TEditMode::Review) {
         in.InputFlag = GetInputFlag();
         CheckKeys = ExecuteSQL(EntryKeysSQL(inputNo())).toString();
         in.CheckKeys = CheckKeys;
@@ -74,17 +74,17 @@ void TfrmBaseMgntOptTemplate::btnOkClick(QObject* sender) {
     DoBeforeSave();
     const TSaveOutcome outcome = trySave(sender);
     if (outcome == TSaveOutcome::Saved) {
-        if (Mode == 1 && Params.ContinueAdd) {
+        if (Mode == TEditMode::Add && Params.ContinueAdd) {
             ShowInfoBox(QStringLiteral("保存成功"));
             DoNextAddInit();
         } else {
             m_modalResult = QDialog::Accepted;
         }
         // Only an entry that was queued is announced to the reviewers.
-        if (ReviewOn && (Mode == 1 || Mode == 2) && m_entryQueued) {
-            SendCheckNotice(QString(), MenuCode, Mode);
+        if (ReviewOn && (Mode == TEditMode::Add || Mode == TEditMode::Modify) && m_entryQueued) {
+            SendCheckNotice(QString(), MenuCode, static_cast<int>(Mode));
         }
-    } else if (outcome == TSaveOutcome::Failed && (Mode != 5 || sender == btnCheck)) {
+    } else if (outcome == TSaveOutcome::Failed && (Mode != TEditMode::Review || sender == btnCheck)) {
         // The controls show again what the operator had entered.
         RestoreControlValues(pnlCtl, snapshot, false);
     }
@@ -94,14 +94,14 @@ TfrmBaseMgntOptTemplate::TSaveOutcome TfrmBaseMgntOptTemplate::trySave(QObject* 
     if (btnOk->text() != kRefuseCaption && DoCheckInput() != 1) {
         return TSaveOutcome::Failed;
     }
-    if (Mode == 5 && !confirmOtherDay(sender)) {
+    if (Mode == TEditMode::Review && !confirmOtherDay(sender)) {
         return TSaveOutcome::Stopped;
     }
     if (!countAllows(sender)) {
         ShowInfoBox(Params.MaxCountMessage);
         return TSaveOutcome::Failed;
     }
-    if (Mode != 1 && Mode != 2 && Mode != 4 && Mode != 5 && Mode != 7) {
+    if (!IsEditMode(Mode)) {
         ShowErrorBox(QStringLiteral("非 [新增] [修改] [复核] 操作"));
         return TSaveOutcome::Stopped;
     }
@@ -109,7 +109,9 @@ TfrmBaseMgntOptTemplate::TSaveOutcome TfrmBaseMgntOptTemplate::trySave(QObject* 
     bool saved = false;
     try {
         BuildSaveSQL();
-        saved = Mode == 5 ? SaveCheck(sender) : Mode == 2 || Mode == 4 ? SaveModify() : SaveAdd();
+        saved = Mode == TEditMode::Review                                       ? SaveCheck(sender)
+                : Mode == TEditMode::Modify || Mode == TEditMode::ModifyPending ? SaveModify()
+                                                                                : SaveAdd();
     } catch (const std::exception& error) {
         ShowErrorBox(errorMessage(error));
     }
@@ -133,7 +135,8 @@ bool TfrmBaseMgntOptTemplate::confirmOtherDay(QObject* sender) {
 
 bool TfrmBaseMgntOptTemplate::countAllows(QObject* sender) {
     // The limit keeps new records out; a modification or a refusal adds none.
-    const bool adds = Mode == 1 || Mode == 7 || (Mode == 5 && sender == btnCheck && GetInputFlag() == u"1");
+    const bool adds = Mode == TEditMode::Add || Mode == TEditMode::Copy ||
+                      (Mode == TEditMode::Review && sender == btnCheck && GetInputFlag() == u"1");
     return !CountLimited || !adds || Params.MaxCount < 0 || GetCurrentCount() < Params.MaxCount;
 }
 
@@ -161,7 +164,7 @@ bool TfrmBaseMgntOptTemplate::SaveModify() {
         ShowErrorBox(QStringLiteral("已存在该记录"));
         return false;
     }
-    if (Mode == 4) {
+    if (Mode == TEditMode::ModifyPending) {
         return modifyPendingEntry();
     }
     if (ReviewOn) {

@@ -159,7 +159,7 @@ void TfrmBaseMgntQryTemplate::handle(void (TfrmBaseMgntQryTemplate::*handler)())
 }
 
 QWidget* TfrmBaseMgntQryTemplate::conditionPanel() const {
-    return Mode == 0 ? pnlCtl : pnlClient;
+    return Mode == TQueryMode::MainList ? pnlCtl : pnlClient;
 }
 
 void TfrmBaseMgntQryTemplate::FormShow() {
@@ -181,10 +181,10 @@ void TfrmBaseMgntQryTemplate::showByMode() {
     for (QWidget* control : findChildren<QWidget*>()) {
         control->installEventFilter(this);
     }
-    if (Mode != 0 && Mode != 3) {
+    if (Mode != TQueryMode::MainList && Mode != TQueryMode::ReviewList) {
         return;
     }
-    const bool review = Mode == 3;
+    const bool review = Mode == TQueryMode::ReviewList;
     ListMode = review ? QStringLiteral("2") : QStringLiteral("1");
     for (Tqmcheckcombo* combo : {chkcboCheckStatus, chkcboOPType, chkcboInputOperator, chkcboCheckOperator}) {
         combo->setEnabled(review);

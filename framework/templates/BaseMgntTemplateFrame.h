@@ -249,13 +249,13 @@ private:
     void SetLayoutActiveGrid();
     void RelayoutButtonBar();
     /// The edit-dialog record of a mode on a dataset.
-    TEditDlgParams editParams(int mode, TQmDataSet* dataSet) const;
+    TEditDlgParams editParams(TEditMode mode, TQmDataSet* dataSet) const;
     int callEditDialog(QString& key, const TEditDlgParams& params);
     /// After a dialog wrote a record: the hook, the list reopened on the key.
-    void afterEdit(int mode, const QString& key, bool fromEnd);
-    /// Add (mode 1) or copy (mode 7) on the list of ListMode: the dialog, then the list reopened on
+    void afterEdit(TEditMode mode, const QString& key, bool fromEnd);
+    /// Add or copy (TEditMode::Add, TEditMode::Copy) on the list of ListMode: the dialog, then the list reopened on
     /// the new key, or on the former row when the dialog gave none.
-    void addFrom(int mode);
+    void addFrom(TEditMode mode);
     bool IsCheckDone() const;
     bool IsPendingChangeRow() const;
     QString GetInputOperator() const;

@@ -76,23 +76,23 @@ QString TfmBaseMgntTemplateFrame::GetInputOperator() const {
     return fieldText(modeDataSet(), "l_input_operator");
 }
 
-TEditDlgParams TfmBaseMgntTemplateFrame::editParams(int mode, TQmDataSet* dataSet) const {
+TEditDlgParams TfmBaseMgntTemplateFrame::editParams(TEditMode mode, TQmDataSet* dataSet) const {
     TEditDlgParams params;
     params.Mode = mode;
     params.EntityCaption = EntityCaption;
     params.DataSet = dataSet;
-    if (mode == 2) {
+    if (mode == TEditMode::Modify) {
         params.VoidPendingSQL = BuildVoidPendingSQL(SQLParams, RowValues(queryInfo), GetInitDateStr(),
                                                     GetServerTimeStr(), GetLoginOperNo());
     }
-    params.ContinueAdd = (mode == 1 || mode == 7) && ContinueAdd;
+    params.ContinueAdd = (mode == TEditMode::Add || mode == TEditMode::Copy) && ContinueAdd;
     params.DialogText = DialogText;
     params.KeysEditable = KeysEditable;
-    params.ExtraFieldValues = mode == 4 ? QString() : ExtraFieldValues;
+    params.ExtraFieldValues = mode == TEditMode::ModifyPending ? QString() : ExtraFieldValues;
     params.FrameParams = FrameParams;
     params.MaxCount = MaxCount;
     params.MaxCountMessage = MaxCountMessage;
-    params.CopyText = mode == 7 ? CopyText : QString();
+    params.CopyText = mode == TEditMode::Copy ? CopyText : QString();
     return params;
 }
 
@@ -100,9 +100,9 @@ int TfmBaseMgntTemplateFrame::callEditDialog(QString& key, const TEditDlgParams&
     return EditDialogFunc(key, params, SQLParams, TEditDlgFlags{ReviewOn, SelfCheckAllowed, Param30101}, Logs);
 }
 
-void TfmBaseMgntTemplateFrame::afterEdit(int mode, const QString& key, bool fromEnd) {
+void TfmBaseMgntTemplateFrame::afterEdit(TEditMode mode, const QString& key, bool fromEnd) {
     if (!ReviewOn) {
-        if (mode == 2) {
+        if (mode == TEditMode::Modify) {
             DoAfterModify(key);
         } else {
             DoAfterAdd(key);
@@ -114,7 +114,7 @@ void TfmBaseMgntTemplateFrame::afterEdit(int mode, const QString& key, bool from
     resetMarks();
 }
 
-void TfmBaseMgntTemplateFrame::addFrom(int mode) {
+void TfmBaseMgntTemplateFrame::addFrom(TEditMode mode) {
     TQMQuery* source = modeDataSet();
     QString key;
     const int result = callEditDialog(key, editParams(mode, source));
@@ -122,7 +122,7 @@ void TfmBaseMgntTemplateFrame::addFrom(int mode) {
     // found again by its key.
     const QString former = GetRowKeyText(source);
     if (result == 1 || ContinueAdd) {
-        afterEdit(mode, key, mode == 1);
+        afterEdit(mode, key, mode == TEditMode::Add);
         if (key.isEmpty()) {
             LocateFromEnd = false;
             LocateKey(former);
@@ -135,7 +135,7 @@ void TfmBaseMgntTemplateFrame::btnAddClick() {
     if (!EditDialogFunc) {
         throw MavuError(QStringLiteral("新增窗体调用函数未初始化"));
     }
-    addFrom(1);
+    addFrom(TEditMode::Add);
 }
 
 void TfmBaseMgntTemplateFrame::btnModifyClick() {
@@ -144,7 +144,7 @@ void TfmBaseMgntTemplateFrame::btnModifyClick() {
     }
     const QString selectFirst = QStringLiteral("请先选择要修改的") + EntityCaption + QStringLiteral("记录");
     QString key;
-    int mode = 2;
+    TEditMode mode = TEditMode::Modify;
     if (!mainMode()) {
         if (!hasCurrentRow(queryChkInfo)) {
             ShowInfoBox(selectFirst);
@@ -158,7 +158,7 @@ void TfmBaseMgntTemplateFrame::btnModifyClick() {
             ShowErrorBox(QStringLiteral("该") + EntityCaption + QStringLiteral("记录是待删除记录,不能修改"));
             return;
         }
-        mode = 4;
+        mode = TEditMode::ModifyPending;
     } else {
         const QList<int> marks = dbgridEhInfo->SelectedRows();
         if (!hasCurrentRow(queryInfo) || (dbgridEhInfo->MultiSelect() && marks.isEmpty())) {
@@ -194,8 +194,8 @@ void TfmBaseMgntTemplateFrame::btnModifyClick() {
             }
         }
     }
-    if (callEditDialog(key, editParams(mode, mode == 4 ? queryChkInfo : queryInfo)) == 1) {
-        afterEdit(2, key, false);
+    if (callEditDialog(key, editParams(mode, mode == TEditMode::ModifyPending ? queryChkInfo : queryInfo)) == 1) {
+        afterEdit(TEditMode::Modify, key, false);
     }
 }
 
@@ -216,7 +216,7 @@ void TfmBaseMgntTemplateFrame::btnBaseCopyClick() {
         ShowInfoBox(QStringLiteral("状态不是复核拒绝不能进行复制"));
         return;
     }
-    addFrom(7);
+    addFrom(TEditMode::Copy);
 }
 
 void TfmBaseMgntTemplateFrame::btnCheckClick() {
@@ -244,7 +244,7 @@ void TfmBaseMgntTemplateFrame::btnCheckClick() {
     } else if (inputFlag == u"3") {
         key = ListSQL;
     }
-    if (callEditDialog(key, editParams(5, queryChkInfo)) != 1) {
+    if (callEditDialog(key, editParams(TEditMode::Review, queryChkInfo)) != 1) {
         return;
     }
     if (inputFlag == u"4") {

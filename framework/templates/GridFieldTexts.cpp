@@ -1,5 +1,6 @@
 #include "framework/templates/GridFieldTexts.h"
 
+#include "framework/templates/PickerLists.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/memtable/Tabmem.h"
 
@@ -17,7 +18,7 @@ TFieldText ItemText(const QStringList& items) {
 }
 
 TFieldText YesNoText() {
-    return ItemText({QStringLiteral("0|否"), QStringLiteral("1|是")});
+    return ItemText(YesNoItems());
 }
 
 TFieldText DictionaryText(int dictionary) {

@@ -103,6 +103,10 @@ QList<QPair<QString, QString>> AssetPairs(const QString& funds) {
     return pairs;
 }
 
+QStringList YesNoItems() {
+    return {QStringLiteral("0|否"), QStringLiteral("1|是")};
+}
+
 QStringList PairItems(const QList<QPair<QString, QString>>& pairs) {
     QStringList items;
     for (const auto& [code, name] : pairs) {

@@ -33,5 +33,7 @@ QList<QPair<QString, QString>> DictionaryPairs(int dictionary, const QString& on
 /// The cached funds; the cached asset units of the funds of a ','-list (all when empty).
 QList<QPair<QString, QString>> FundPairs();
 QList<QPair<QString, QString>> AssetPairs(const QString& funds);
+/// The items of a yes/no flag: "0|否", "1|是".
+QStringList YesNoItems();
 /// Pairs as the items of a list ("code|name").
 QStringList PairItems(const QList<QPair<QString, QString>>& pairs);

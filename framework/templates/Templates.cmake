@@ -27,6 +27,8 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/HandlerErrors.h
     ${CMAKE_CURRENT_LIST_DIR}/PickerLists.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PickerLists.h
+    ${CMAKE_CURRENT_LIST_DIR}/ReviewGridColumns.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ReviewGridColumns.h
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublic.h
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublicControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublicFont.cpp

@@ -1,5 +1,13 @@
 #include "platform/controls/GridRecords.h"
 
+TColumnEh GridColumn(QAnyStringView caption, QAnyStringView field, int width) {
+    TColumnEh column;
+    column.Caption = caption.toString();
+    column.Width = width;
+    column.FieldName = field.toString();
+    return column;
+}
+
 void TGridRecords::setColumns(const QList<TColumnEh>& columns) {
     beginResetModel();
     m_columns = columns;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QAbstractTableModel>
+#include <QAnyStringView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -42,7 +43,37 @@ struct TColumnEh {
     QString FooterText;
     /// Called after a click toggled the column's check box, with the column's index.
     std::function<void(int column)> OnCheckClick;
+
+    // Copies with one setting changed, so that a column is written in one expression:
+    // GridColumn(u"换算单位", "EN_EXCHANGE_UNIT", 80).aligned(2).
+    [[nodiscard]] TColumnEh aligned(int alignment) const {
+        TColumnEh column = *this;
+        column.Alignment = alignment;
+        return column;
+    }
+    /// Shown on screen or not; printing is left as it is.
+    [[nodiscard]] TColumnEh visible(bool on) const {
+        TColumnEh column = *this;
+        column.Visible = on;
+        return column;
+    }
+    /// Shown and printed, or neither: a hidden column keeps its field's values for the window.
+    [[nodiscard]] TColumnEh shown(bool on) const {
+        TColumnEh column = *this;
+        column.Visible = column.Printed = on;
+        return column;
+    }
+    [[nodiscard]] TColumnEh hidden() const { return shown(false); }
+    /// A boolean field shown and toggled as a check box.
+    [[nodiscard]] TColumnEh checkboxes() const {
+        TColumnEh column = *this;
+        column.Checkboxes = true;
+        return column;
+    }
 };
+
+/// A column showing `field` under `caption`, `width` pixels wide, left-aligned, shown and printed.
+TColumnEh GridColumn(QAnyStringView caption, QAnyStringView field, int width = 64);
 
 /// The records a grid shows: a table model whose rows are records and whose columns are the grid's
 /// columns, with a current record that the grid follows and moves.

@@ -272,13 +272,15 @@ class NoDisplayTest : public HostProcessTest, public testing::WithParamInterface
 
 TEST_P(NoDisplayTest, BatchRunsNeedNoDisplayAndTheWindowSaysItNeedsOne) {
     QStringList arguments;
-    for (const char* argument : GetParam().arguments)
+    for (const char* argument : GetParam().arguments) {
         arguments << QString::fromUtf8(argument).replace(QStringLiteral("@TMP@"), m_dir.path());
+    }
     const Run run = mavuhost(arguments, password, Display::None);
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QString::fromUtf8(GetParam().out))) << run.out.toStdString();
-    if (GetParam().err)
+    if (GetParam().err) {
         EXPECT_EQ(run.err, QString::fromUtf8(GetParam().err));
+    }
     expectNoSanitizerReport(run);
 }
 

@@ -128,7 +128,7 @@ class SaveAsExcelTest : public GridCheckRoutinesTest, public testing::WithParamI
 TEST_P(SaveAsExcelTest, SavesTheGridUnderAnExcelName) {
     TDBGridEh grid;
     grid.setDataSet(&m_query);
-    grid.setColumns({TColumnEh{QStringLiteral("操作员"), 64, 0, QStringLiteral("vc_operator_name")}});
+    grid.setColumns({GridColumn(u"操作员", "vc_operator_name")});
     m_ui.pushFileName(m_dir.filePath(GetParam().chosen));
     SaveAsExcelDialog(&grid, QStringLiteral("operators"));
     // Written as a workbook whatever the extension says.

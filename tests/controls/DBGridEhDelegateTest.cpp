@@ -47,11 +47,7 @@ struct ShownGrid {
         QList<TColumnEh> columns;
         for (const auto& [field, width, alignment] : {std::tuple{"vc_code", 70, 0}, std::tuple{"en_amount", 60, 1},
                                                       std::tuple{"vc_kind", 60, 2}, std::tuple{"c_pick", 50, 0}}) {
-            TColumnEh column;
-            column.Caption = column.FieldName = QString::fromLatin1(field);
-            column.Width = width;
-            column.Alignment = alignment;
-            columns.append(column);
+            columns.append(GridColumn(field, field, width).aligned(alignment));
         }
         grid.setColumns(columns);
         grid.resize(400, 220);

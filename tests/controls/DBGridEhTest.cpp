@@ -13,14 +13,6 @@
 
 namespace {
 
-TColumnEh column(const char* field, int width = 80) {
-    TColumnEh c;
-    c.Caption = QString::fromLatin1(field);
-    c.FieldName = c.Caption;
-    c.Width = width;
-    return c;
-}
-
 // A shown grid over five records with a client-side check field c_pick.
 class Grid : public testing::Test {
 protected:
@@ -29,7 +21,8 @@ protected:
         rows.AddField(QStringLiteral("c_pick"), ftBoolean);
         rows.Open();
         grid.setDataSet(&rows);
-        grid.setColumns({column("vc_code"), column("en_amount"), column("vc_kind"), column("c_pick")});
+        grid.setColumns({GridColumn("vc_code", "vc_code", 80), GridColumn("en_amount", "en_amount", 80),
+                         GridColumn("vc_kind", "vc_kind", 80), GridColumn("c_pick", "c_pick", 80)});
         grid.resize(500, 300);
         grid.show();
     }

@@ -38,10 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, HiddenField,
                          testsupport::byLabel);
 
 TColumnEh column(const char* field) {
-    TColumnEh c;
-    c.Caption = QString::fromLatin1(field);
-    c.FieldName = c.Caption;
-    return c;
+    return GridColumn(field, field);
 }
 
 QStringList visible(const TDBGridEh& grid) {

@@ -34,12 +34,7 @@ protected:
         paint();
     }
     static TColumnEh column(const QString& field, int width, int alignment) {
-        TColumnEh c;
-        c.Caption = field;
-        c.FieldName = field;
-        c.Width = width;
-        c.Alignment = alignment;
-        return c;
+        return GridColumn(field, field, width).aligned(alignment);
     }
     void paint() { grid.grab(); }
     QPoint cellPoint(int row, int column, int x) const {
@@ -233,16 +228,9 @@ protected:
     EditableTreeGrid() : f({{"a", 1, "A"}, {"b", 2, "A"}}, {{QStringLiteral("g"), {1, 2}}}) {}
     void SetUp() override {
         pick = f.tree.AddField(QStringLiteral("c_pick"), ftBoolean);
-        TColumnEh caption;
-        caption.FieldName = QStringLiteral("caption");
-        caption.Width = 150;
-        TColumnEh check;
-        check.FieldName = QStringLiteral("c_pick");
-        check.Checkboxes = true;
-        TColumnEh code;
-        code.FieldName = QStringLiteral("vc_code");
         grid.ReadOnly = false;
-        grid.setColumns({caption, check, code});
+        grid.setColumns(
+            {GridColumn(u"", "caption", 150), GridColumn(u"", "c_pick").checkboxes(), GridColumn(u"", "vc_code")});
         grid.resize(400, 200);
         grid.show();
         f.tree.setLinkDBGridEh(&grid);

@@ -150,7 +150,7 @@ TSaveStatements BuildSaveSQL(const TSQLParams& tables, const TSaveInputs& in) {
     TMgntOptSqls& sql = out.Sqls;
     sql.AddSQL = sql.CheckAddSQL = sql.CheckModifySQL = sql.ModifySQL = sql.RemoveSQL = QStringLiteral(" begin ");
     sql.DupCountSQL = sql.PendingDupCountSQL = QStringLiteral(" select (");
-    const bool review = in.Mode == 5;
+    const bool review = in.Mode == TEditMode::Review;
     QString logTexts;
     QString changes;
     for (int t = 0; t < tables.size(); ++t) {
@@ -184,7 +184,7 @@ TSaveStatements BuildSaveSQL(const TSQLParams& tables, const TSaveInputs& in) {
                                   QStringLiteral(") +");
 
         appendListed(logTexts, lists.LogText);
-        if (in.Mode == 2) {
+        if (in.Mode == TEditMode::Modify) {
             appendListed(changes, BuildChangeList(table, in.Labels, in.RowValues, in.Controls));
         } else if (review && in.InputFlag == u"3" && in.ChangeText) {
             appendListed(changes, in.ChangeText(t, saved));
@@ -202,7 +202,7 @@ TSaveStatements BuildSaveSQL(const TSQLParams& tables, const TSaveInputs& in) {
     sql.DupCountSQL = closeCount(sql.DupCountSQL);
     sql.PendingDupCountSQL = closeCount(sql.PendingDupCountSQL);
 
-    if (in.Mode == 2 || (review && in.InputFlag == u"3")) {
+    if (in.Mode == TEditMode::Modify || (review && in.InputFlag == u"3")) {
         out.Detail = changeDetail(logTexts, changes);
     } else if (review && in.InputFlag == u"2") {
         out.Detail = logTexts;

@@ -34,7 +34,7 @@ QString RemoveStatement(const TSQLParam& table, const QString& condition, bool d
 
 /// What one save is built from.
 struct TSaveInputs {
-    int Mode = 1;
+    TEditMode Mode = TEditMode::Add;
     bool ReviewOn = false;
     /// The review entry's number ("0" without review) and its date, time and operator.
     QString NewInputNo = QStringLiteral("0");

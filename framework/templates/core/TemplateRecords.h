@@ -7,10 +7,36 @@
 
 class TQmDataSet;
 
+/// What the edit dialog is shown for; the values are the mode numbers of the edit-dialog interface.
+enum class TEditMode : int {
+    Add = 1,
+    Modify = 2,
+    /// Modify an entry awaiting review.
+    ModifyPending = 4,
+    Review = 5,
+    /// Add a copy of the current row.
+    Copy = 7,
+};
+
+/// Whether `mode` is one of the modes above: a mode number from outside may be any integer.
+constexpr bool IsEditMode(TEditMode mode) {
+    switch (mode) {
+    case TEditMode::Add:
+    case TEditMode::Modify:
+    case TEditMode::ModifyPending:
+    case TEditMode::Review:
+    case TEditMode::Copy:
+        return true;
+    }
+    return false;
+}
+
+/// Which list the query dialog is shown for; the values are the interface's mode numbers.
+enum class TQueryMode : int { MainList = 0, ReviewList = 3 };
+
 /// What a list frame hands to its edit-dialog function.
 struct TEditDlgParams {
-    /// 1 add, 2 modify, 4 modify an entry awaiting review, 5 review, 7 copy as new.
-    int Mode = 1;
+    TEditMode Mode = TEditMode::Add;
     /// The entity word of captions and messages ("币种信息").
     QString EntityCaption;
     /// The list dataset, on the row the dialog works on; not owned.
@@ -36,8 +62,7 @@ struct TEditDlgParams {
 
 /// What a list frame hands to its query-dialog function.
 struct TQueryDlgParams {
-    /// 0 main list, 3 review list.
-    int Mode = 0;
+    TQueryMode Mode = TQueryMode::MainList;
     QString EntityCaption;
     /// The frame's component name: the key of the operator's saved conditions.
     QString ConfigKey;

@@ -86,7 +86,7 @@ TEST_P(IntervalRuleTest, ANewIntervalMayNotOverlapAStoredOne) {
     const IntervalCase& c = GetParam();
     store(0, c.storedDate, c.storedDown, c.storedUp);
     EXPECT_EQ(checkUpDownSection(QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("HKD"), QStringLiteral("2"),
-                                 QStringLiteral("20261224"), 1, QStringLiteral("-1"), c.up, c.down),
+                                 QStringLiteral("20261224"), TEditMode::Add, QStringLiteral("-1"), c.up, c.down),
               c.free);
 }
 

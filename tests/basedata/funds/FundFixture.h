@@ -44,7 +44,7 @@ protected:
 
     /// Opens the dialog in `mode` on the list select `list` (its first row); the dialog's result.
     int show(int mode, const Operator& act, int flags = 0, const QString& list = QString()) {
-        params.Mode = mode;
+        params.Mode = static_cast<TEditMode>(mode);
         if (!list.isEmpty()) {
             m_list = open(list);
             params.DataSet = m_list.get();

@@ -26,7 +26,7 @@ protected:
         m_ui.pushDialog([script](QDialog& dialog) { script(static_cast<TStockInfoEditForm&>(dialog)); });
         QString key;
         TEditDlgParams params;
-        params.Mode = 1;
+        params.Mode = TEditMode::Add;
         params.EntityCaption = caption;
         TMgntLogs logs;
         ShowStockInfoEditDlg(key, params, {}, 0, logs);
@@ -234,7 +234,7 @@ TEST_F(StockInfoEditTest, FinderButtonPutsTheChosenInterCodeIntoItsRow) {
     });
     QString key;
     TEditDlgParams params;
-    params.Mode = 1;
+    params.Mode = TEditMode::Add;
     TMgntLogs logs;
     ShowStockInfoEditDlg(key, params, {}, 0, logs);
 }
@@ -265,7 +265,7 @@ TEST_P(StockInfoReviewInterCodeTest, ReviewRemakesDomesticCodesAndReadsForeignOn
     const std::unique_ptr<TQMQuery> entry =
         open(QStringLiteral("select '%1' c_input_flag from dual").arg(QString::fromLatin1(c.inputFlag)));
     ExposedStockInfoEditForm form;
-    form.Mode = 5;
+    form.Mode = TEditMode::Review;
     form.DataSet = entry.get();
     form.DoFormInit();
     form.fmMarket1->SetValue(QString::fromLatin1(c.market));
@@ -328,7 +328,7 @@ class StockInfoLoadedAmountTest : public SecuritiesFixture, public testing::With
 TEST_P(StockInfoLoadedAmountTest, MarketFiveShowsAmountsAndUnitsInHundreds) {
     const LoadedAmountCase& c = GetParam();
     ExposedStockInfoEditForm form;
-    form.Mode = 2;
+    form.Mode = TEditMode::Modify;
     form.DoFormInit();
     form.fmMarket1->SetValue(QString::fromLatin1(c.market));
     const QList<TQmEdit*> edits{form.edtTotalAmount, form.edtTurnoverAmount, form.edtNearAmount, form.edtBuyUnit,
@@ -388,7 +388,7 @@ class StockInfoRowTest : public SecuritiesFixture {
 protected:
     void setUpOn(ExposedStockInfoEditForm& form, int mode, const QString& select, bool reentry = false) {
         m_row = open(select);
-        form.Mode = mode;
+        form.Mode = static_cast<TEditMode>(mode);
         form.DataSet = m_row.get();
         form.Param30101 = reentry;
         form.DoFormInit();
@@ -543,7 +543,7 @@ TEST_F(StockInfoEditTest, LoadedRowKeepsItsShareCapitalAndShowsPercentages) {
     database().executeScript("update tstockinfo set l_total_amount = 5000, l_turnover_amount = 4000 where "
                              "vc_inter_code = '600000SH';");
     ExposedStockInfoEditForm form;
-    form.Mode = 2;
+    form.Mode = TEditMode::Modify;
     form.DoFormInit();
     form.fmMarket1->SetValue(QStringLiteral("1"));
     form.edtInterCode->SetAsString(QStringLiteral("600000SH"));

@@ -127,7 +127,9 @@ TEST_F(StockInfoHisFrameTest, QueryDialogStaysOpenForTooLongASpan) {
         form.btnOk->click();
         stayedOpen = dialog.result() != QDialog::Accepted;
     });
-    EXPECT_EQ(ShowStockInfoHisQueryDlg(condition, TQueryDlgParams{0, QStringLiteral("证券历史行情"), "x", ""}, {}), 0);
+    EXPECT_EQ(ShowStockInfoHisQueryDlg(
+                  condition, TQueryDlgParams{TQueryMode::MainList, QStringLiteral("证券历史行情"), "x", ""}, {}),
+              0);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(m_ui.boxes().size(), 1u);
 }

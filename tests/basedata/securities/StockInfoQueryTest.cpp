@@ -23,7 +23,8 @@ protected:
             fill(form);
             form.btnOk->click();
         });
-        return ShowStockInfoQueryDlg(condition, TQueryDlgParams{0, QStringLiteral("证券"), "frmStock", ""}, {});
+        return ShowStockInfoQueryDlg(condition,
+                                     TQueryDlgParams{TQueryMode::MainList, QStringLiteral("证券"), "frmStock", ""}, {});
     }
 
     /// Makes every insert into TOPCONFIGURE fail, beneath the SQL translator.

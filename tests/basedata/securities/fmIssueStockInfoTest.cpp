@@ -99,9 +99,7 @@ TEST_F(IssueStockInfoFrameTest, SubscriptionRowsShowNotApplicableBondTermsAndThe
     TfmIssueStockInfoFrame* frame = open("3324;0;", "1");
     QList<TColumnEh> columns = frame->dbgridEhInfo->Columns();
     for (const char* field : {"C_PAY_INTEREST_TYPE", "L_BEGIN_BID_DATE", "INQUERY_BEGIN_DATE", "L_BEGIN_BID_TIME"}) {
-        TColumnEh column;
-        column.FieldName = QString::fromLatin1(field);
-        columns.append(column);
+        columns.append(GridColumn(u"", field));
     }
     frame->dbgridEhInfo->setColumns(columns);
     const int first = int(columns.size()) - 4;

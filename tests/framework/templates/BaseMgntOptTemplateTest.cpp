@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, CountLimitTest,
 
 TEST_F(EditDialogFixture, EditDialogFunctionReturnsTheSavedKeyOnOk) {
     onRow("HKD");
-    params.Mode = 1;
+    params.Mode = TEditMode::Add;
     m_ui.pushDialog([](QDialog& dialog) {
         auto& form = static_cast<TTestCurrencyEditForm&>(dialog);
         typeNew(form, "EUR", "欧元");

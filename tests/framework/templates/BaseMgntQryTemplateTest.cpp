@@ -36,7 +36,7 @@ protected:
     /// dialog's result; `condition` is the dialog's when it closed with OK.
     int show(int mode, QString& condition, const Operator& act) {
         TQueryDlgParams params;
-        params.Mode = mode;
+        params.Mode = static_cast<TQueryMode>(mode);
         params.EntityCaption = QStringLiteral("币种信息");
         params.ConfigKey = QStringLiteral("fmCurrencyInfoSet");
         m_ui.pushDialog([&act](QDialog& dialog) { act(static_cast<TTestCurrencyQueryForm&>(dialog)); });

@@ -32,7 +32,7 @@ protected:
         result->InitFrame(QStringLiteral("2010;x;21;"));
         result->EditDialogFunc = [this](QString& key, const TEditDlgParams& params, const TSQLParams&,
                                         const TEditDlgFlags&, TMgntLogs&) {
-            calls.push_back({params.Mode, key});
+            calls.push_back({static_cast<int>(params.Mode), key});
             if (dialog) {
                 return dialog(key);
             }
@@ -277,7 +277,7 @@ TEST_F(ListFrameEditTest, CopyOnTheMainPageOpensTheDialogInCopyMode) {
     QString copyText;
     list->EditDialogFunc = [&](QString&, const TEditDlgParams& params, const TSQLParams&, const TEditDlgFlags&,
                                TMgntLogs&) {
-        calls.push_back({params.Mode, QString()});
+        calls.push_back({static_cast<int>(params.Mode), QString()});
         copyText = params.CopyText;
         return 2;
     };

@@ -171,7 +171,7 @@ TEST_F(ListFrameTest, SwitchingThePendingModeKeepsTheCursorOnTheRecord) {
 TEST_F(ListFrameTest, QueryDialogConditionNarrowsTheList) {
     auto list = frame();
     list->QueryDialogFunc = [](QString& condition, const TQueryDlgParams& params, const TSQLParams&) {
-        EXPECT_EQ(params.Mode, 0);
+        EXPECT_EQ(params.Mode, TQueryMode::MainList);
         EXPECT_EQ(params.ConfigKey, QStringLiteral("fmCurrencyInfoSet"));
         condition = QStringLiteral("vc_currency_no|=|'USD'");
         return 1;

@@ -52,7 +52,7 @@ protected:
     /// Shows the dialog in `mode` as the frame does; `act` is what the operator does before the
     /// dialog's script ends (an open dialog is then cancelled). The dialog's result.
     int show(int mode, const Operator& act, const Operator& prepare = {}) {
-        params.Mode = mode;
+        params.Mode = static_cast<TEditMode>(mode);
         TTestCurrencyEditForm form;
         form.SetInputs(key, params, TTestCurrencyEditForm::Tables(), reviewOn, false, param30101, logs);
         if (prepare) {

@@ -16,10 +16,8 @@ TTestCurrencyFrame::TTestCurrencyFrame(const QString& listSQL, QWidget* owner) :
                                            "'其它') vc_check_flag, b.c_check_flag from tcheckcurrencyinfo a, tcheck b "
                                            "where a.l_input_no = b.l_input_no"));
     SQLParser = TTestCurrencyEditForm::Tables().first();
-    dbgridEhInfo->setColumns({{QStringLiteral("币种"), 60, 0, QStringLiteral("vc_currency_no"), true, true},
-                              {QStringLiteral("名称"), 80, 0, QStringLiteral("vc_currency_name"), true, true},
-                              {QStringLiteral("操作"), 60, 0, QStringLiteral("vc_input_flag"), true, true},
-                              {QStringLiteral("状态"), 60, 0, QStringLiteral("vc_check_flag"), true, true}});
+    dbgridEhInfo->setColumns({GridColumn(u"币种", "vc_currency_no", 60), GridColumn(u"名称", "vc_currency_name", 80),
+                              GridColumn(u"操作", "vc_input_flag", 60), GridColumn(u"状态", "vc_check_flag", 60)});
 }
 
 void TTestCurrencyFrame::DoInit(const QString& params) {

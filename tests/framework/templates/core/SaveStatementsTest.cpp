@@ -40,7 +40,7 @@ TFieldValues values(std::initializer_list<std::pair<const char*, const char*>> p
 
 TSaveInputs inputs(int mode) {
     TSaveInputs in;
-    in.Mode = mode;
+    in.Mode = static_cast<TEditMode>(mode);
     in.Controls = values({{"VC_CURRENCY_NO", "USD"}, {"vc_currency_name", "美元"}, {"l_precision", "2"}});
     in.Labels = values({{"vc_currency_no", "币种"}, {"vc_currency_name", "名称"}});
     in.KeyValues = {{QStringLiteral("TCURRENCYINFO"), QStringLiteral("vc_currency_no"), QStringLiteral("HKD")}};
