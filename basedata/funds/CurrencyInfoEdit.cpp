@@ -92,8 +92,3 @@ void TCurrencyInfoEditForm::DoCheckInit() {
     }
 }
 
-int ShowCurrencyInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                            const TEditDlgFlags& flags, TMgntLogs& logs) {
-    return ShowEditDialog<TCurrencyInfoEditForm>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed,
-                                                 flags.Param30101, logs);
-}

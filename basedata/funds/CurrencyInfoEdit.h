@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/templates/BaseMgntOptTemplate.h"
-#include "framework/templates/BaseMgntTemplateFrame.h"
 
 class TQmComboBox;
 class TQmEdit;
@@ -31,6 +30,3 @@ protected:
     void DoCheckInit() override;
 };
 
-/// The frame's edit-dialog function: 1 with the saved key when the dialog closed with OK.
-int ShowCurrencyInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                            const TEditDlgFlags& flags, TMgntLogs& logs);

@@ -29,6 +29,3 @@ void TCurrencyInfoQueryForm::DoFormInit() {
     fmDicUseFlag->SetItems(yesNo);
 }
 
-int ShowCurrencyInfoQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables) {
-    return ShowQueryDialog<TCurrencyInfoQueryForm>(condition, params, tables);
-}

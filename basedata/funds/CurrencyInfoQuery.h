@@ -19,5 +19,3 @@ protected:
     void DoFormInit() override;
 };
 
-/// The frame's query-dialog function: 1 with the new condition when the dialog closed with OK.
-int ShowCurrencyInfoQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables);

@@ -7,21 +7,12 @@
 #include "basedata/funds/CurrencyInfoQuery.h"
 #include "basedata/funds/CurrencyLists.h"
 #include "common/SysSendMsg.h"
-#include "common/Z9Public.h"
-#include "common/qmComm.h"
-#include "framework/FrameRegistry.h"
 #include "framework/templates/GridFieldTexts.h"
-#include "framework/templates/ReviewGridColumns.h"
+#include "framework/templates/ListFrameSpec.h"
 #include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/TableDescription.h"
-#include "platform/controls/DBGridEh.h"
-#include "platform/dataset/QMQuery.h"
 
 namespace {
-
-const bool registered = (RegisterFrameClass(QStringLiteral("TCurrencyInfoSetFrameForm"),
-                                            [](QWidget* owner) { return new TCurrencyInfoSetFrameForm(owner); }),
-                         true);
 
 const char* const kListSQL =
     " select  T.VC_CURRENCY_NO,T.VC_CURRENCY_NAME,T.VC_CURRENCY_UNIT,T.VC_CURRENCY_SIGN,T.VC_CURRENCY_NO2,"
@@ -50,59 +41,47 @@ QString checkSQL() {
                           "E.L_OPERATOR_NO(+) ");
 }
 
-QList<TColumnEh> columns(bool review) {
-    QList<TColumnEh> list = {GridColumn(u"币种代码", "VC_CURRENCY_NO", 70),
-                             GridColumn(u"币种名称", "VC_CURRENCY_NAME", 90),
-                             GridColumn(u"币种单位", "VC_CURRENCY_UNIT", 70),
-                             GridColumn(u"货币符号", "VC_CURRENCY_SIGN", 70),
-                             GridColumn(u"币种代码2", "VC_CURRENCY_NO2", 70),
-                             GridColumn(u"是否自由兑换", "C_EXCHANGE_FREE", 90),
-                             GridColumn(u"启用标志", "C_USE_FLAG", 70),
-                             GridColumn(u"币种精度", "L_PRECISION", 70),
-                             GridColumn(u"能直接兑换的目标币种", "VC_DIRECT_TARGET_CURRENCY", 140),
-                             GridColumn(u"是否为主币种", "C_ISMAIN_CURRENCY", 90),
-                             GridColumn(u"对应主币种", "VC_MAIN_CURRENCY", 80),
-                             GridColumn(u"换算单位", "EN_EXCHANGE_UNIT", 80).aligned(2),
-                             GridColumn(u"操作类型", "VC_INPUT_FLAG", 70),
-                             GridColumn(u"复核状态", "VC_CHECK_FLAG", 70)};
-    if (review) {
-        list += ReviewEntryColumns();
-    }
-    return list;
+TListFrameSpec spec() {
+    return {
+        .name = QStringLiteral("fmCurrencyInfoSet"),
+        .listSQL = QString::fromUtf8(kListSQL),
+        .checkSQL = checkSQL(),
+        .table = DescribeTable(QStringLiteral("TCURRENCYINFO"), {QStringLiteral("VC_CURRENCY_NO")},
+                               {QStringLiteral("VC_CURRENCY_NAME"), QStringLiteral("VC_CURRENCY_UNIT"),
+                                QStringLiteral("VC_CURRENCY_SIGN"), QStringLiteral("VC_CURRENCY_NO2"),
+                                QStringLiteral("C_EXCHANGE_FREE"), QStringLiteral("C_USE_FLAG"),
+                                QStringLiteral("VC_DIRECT_TARGET_CURRENCY"), QStringLiteral("L_PRECISION"),
+                                QStringLiteral("C_ISMAIN_CURRENCY"), QStringLiteral("VC_MAIN_CURRENCY"),
+                                QStringLiteral("EN_EXCHANGE_UNIT")}),
+        .columns = {GridColumn(u"币种代码", "VC_CURRENCY_NO", 70), GridColumn(u"币种名称", "VC_CURRENCY_NAME", 90),
+                    GridColumn(u"币种单位", "VC_CURRENCY_UNIT", 70), GridColumn(u"货币符号", "VC_CURRENCY_SIGN", 70),
+                    GridColumn(u"币种代码2", "VC_CURRENCY_NO2", 70),
+                    GridColumn(u"是否自由兑换", "C_EXCHANGE_FREE", 90), GridColumn(u"启用标志", "C_USE_FLAG", 70),
+                    GridColumn(u"币种精度", "L_PRECISION", 70),
+                    GridColumn(u"能直接兑换的目标币种", "VC_DIRECT_TARGET_CURRENCY", 140),
+                    GridColumn(u"是否为主币种", "C_ISMAIN_CURRENCY", 90),
+                    GridColumn(u"对应主币种", "VC_MAIN_CURRENCY", 80),
+                    GridColumn(u"换算单位", "EN_EXCHANGE_UNIT", 80).aligned(2),
+                    GridColumn(u"操作类型", "VC_INPUT_FLAG", 70), GridColumn(u"复核状态", "VC_CHECK_FLAG", 70)},
+        .fieldTexts = {{QStringLiteral("c_exchange_free"), YesNoText()},
+                       {QStringLiteral("c_use_flag"), YesNoText()},
+                       {QStringLiteral("c_ismain_currency"), YesNoText()}},
+        .dialogs = TemplateDialogs<TCurrencyInfoEditForm, TCurrencyInfoQueryForm>(),
+        .caption = QStringLiteral("币种信息维护"),
+        .orderBy = QStringLiteral(" order by vc_currency_no,vc_currency_name"),
+        .reviewParameter = 30120,
+        .logKind = 5,
+        .titleLayoutMenu = true,
+    };
 }
 
 } // namespace
 
-TCurrencyInfoSetFrameForm::TCurrencyInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    SetUpListFrame(this, "fmCurrencyInfoSet", kListSQL, checkSQL().toUtf8().constData(), Table());
-    dbgridEhInfo->setColumns(columns(false));
-    dbgridEhChkInfo->setColumns(columns(true));
-    const TFieldTexts texts = {{QStringLiteral("c_exchange_free"), YesNoText()},
-                               {QStringLiteral("c_use_flag"), YesNoText()},
-                               {QStringLiteral("c_ismain_currency"), YesNoText()}};
-    dbgridEhInfo->model().setFieldTexts(texts);
-    dbgridEhChkInfo->model().setFieldTexts(texts);
+MAVU_REGISTER_FRAME(TCurrencyInfoSetFrameForm)
+
+TCurrencyInfoSetFrameForm::TCurrencyInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, spec()) {
     HideFrameButtons(this, {btnAdd, btnDelete});
     connect(pgClient, &QTabWidget::currentChanged, this, &TCurrencyInfoSetFrameForm::pgClientChange);
-}
-
-TSQLParam TCurrencyInfoSetFrameForm::Table() {
-    return DescribeTable(
-        QStringLiteral("TCURRENCYINFO"), {QStringLiteral("VC_CURRENCY_NO")},
-        {QStringLiteral("VC_CURRENCY_NAME"), QStringLiteral("VC_CURRENCY_UNIT"), QStringLiteral("VC_CURRENCY_SIGN"),
-         QStringLiteral("VC_CURRENCY_NO2"), QStringLiteral("C_EXCHANGE_FREE"), QStringLiteral("C_USE_FLAG"),
-         QStringLiteral("VC_DIRECT_TARGET_CURRENCY"), QStringLiteral("L_PRECISION"),
-         QStringLiteral("C_ISMAIN_CURRENCY"), QStringLiteral("VC_MAIN_CURRENCY"), QStringLiteral("EN_EXCHANGE_UNIT")});
-}
-
-void TCurrencyInfoSetFrameForm::DoInit(const QString& params) {
-    TfmBaseMgntTemplateFrame::DoInit(params);
-    SetDialogFuncs(ShowCurrencyInfoQueryDlg, ShowCurrencyInfoEditDlg);
-    EntityCaption = QStringLiteral("币种信息维护");
-    TitleLayoutMenu = true;
-    ReviewOn = GetSysParameter(30120, false);
-    ListOrderBy = QStringLiteral(" order by vc_currency_no,vc_currency_name");
-    Logs.LogKind = 5;
 }
 
 void TCurrencyInfoSetFrameForm::DoAfterModify(const QString&) {

@@ -9,11 +9,7 @@ class TCurrencyInfoSetFrameForm : public TfmBaseMgntTemplateFrame {
 public:
     explicit TCurrencyInfoSetFrameForm(QWidget* owner = nullptr);
 
-    /// The table description the frame hands to its dialogs.
-    static TSQLParam Table();
-
 protected:
-    void DoInit(const QString& params) override;
     void DoAfterModify(const QString& key) override;
 
 private:

@@ -12,6 +12,7 @@
 #include "common/qmComm.h"
 #include "framework/templates/BaseMgntTemplate.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/ListFrameSpec.h"
 #include "framework/templates/TemplateBar.h"
 #include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/ReviewStatements.h"
@@ -60,6 +61,12 @@ TfmBaseMgntTemplateFrame::TfmBaseMgntTemplateFrame(QWidget* owner)
     queryInfo->setObjectName(QStringLiteral("queryInfo"));
     queryChkInfo->setObjectName(QStringLiteral("queryChkInfo"));
     buildLayout();
+}
+
+TfmBaseMgntTemplateFrame::TfmBaseMgntTemplateFrame(QWidget* owner, const TListFrameSpec& spec)
+    : TfmBaseMgntTemplateFrame(owner) {
+    m_spec = std::make_unique<const TListFrameSpec>(spec);
+    applySpecLists();
 }
 
 TfmBaseMgntTemplateFrame::~TfmBaseMgntTemplateFrame() = default;
@@ -224,6 +231,7 @@ void TfmBaseMgntTemplateFrame::InitFrame(const QString& params) {
     }
     FillLayoutGrids();
 
+    applySpecSettings();
     DoInit(params);
 
     if (FixedCheckFilter) {

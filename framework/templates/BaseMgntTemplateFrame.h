@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QAction>
 #include <QFrame>
@@ -22,6 +23,7 @@ class TPageGuide;
 class TPrintDBGridEh;
 class TQMQuery;
 class TQmDataSet;
+struct TListFrameSpec;
 
 /// The flags handed to an edit-dialog function, in order.
 struct TEditDlgFlags {
@@ -53,6 +55,9 @@ class TfmBaseMgntTemplateFrame : public QFrame, public TTemplateBarPanels {
     Q_OBJECT
 public:
     explicit TfmBaseMgntTemplateFrame(QWidget* owner = nullptr);
+    /// A frame described once: its lists, grids and table are set here, its settings at each InitFrame
+    /// before DoInit.
+    TfmBaseMgntTemplateFrame(QWidget* owner, const TListFrameSpec& spec);
     ~TfmBaseMgntTemplateFrame() override;
 
     /// The set-up; the container calls it once with the host parameter string.
@@ -242,6 +247,9 @@ protected:
 
 private:
     void buildLayout();
+    /// The description's lists, grids and table; its settings, after InitFrame's defaults.
+    void applySpecLists();
+    void applySpecSettings();
     void buildMenus();
     /// Steps of InitFrame: the layout button's grids, and the button bar laid out again.
     void FillLayoutGrids();
@@ -289,4 +297,6 @@ private:
     QString wrapSelect(TQMQuery* dataSet, int kind, const QString& text) const;
     /// `text` with "#ORGCON" replaced by the operator's organisation.
     QString orgReplaced(const QString& text) const;
+
+    std::unique_ptr<const TListFrameSpec> m_spec;
 };

@@ -3,9 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "framework/templates/BaseMgntOptTemplate.h"
-#include "framework/templates/BaseMgntQryTemplate.h"
-#include "framework/templates/BaseMgntTemplateFrame.h"
+#include "framework/templates/ListFrameSpec.h"
 #include "framework/templates/core/TableDescription.h"
 
 // What the subsystems' list frames share on top of the templates.
@@ -18,10 +16,6 @@ QString MenuCodeOf(const QString& params);
 
 /// Registers the query dialog `Query` and the edit dialog `Edit` as the frame's dialog functions.
 template <class Edit, class Query> void SetTemplateDialogs(TfmBaseMgntTemplateFrame& frame) {
-    frame.SetDialogFuncs(ShowQueryDialog<Query>,
-                         [](QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                            const TEditDlgFlags& flags, TMgntLogs& logs) {
-                             return ShowEditDialog<Edit>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed,
-                                                         flags.Param30101, logs);
-                         });
+    const TFrameDialogs dialogs = TemplateDialogs<Edit, Query>();
+    frame.SetDialogFuncs(dialogs.query, dialogs.edit);
 }

@@ -1,36 +1,37 @@
 #include "tests/framework/templates/TestCurrencyFrame.h"
 
-#include "framework/templates/BaseMgntOptTemplate.h"
-#include "framework/templates/BaseMgntQryTemplate.h"
+#include "framework/templates/ListFrameSpec.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/LayoutBtn.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/framework/templates/TestCurrencyEdit.h"
 #include "tests/framework/templates/TestCurrencyQuery.h"
 
-TTestCurrencyFrame::TTestCurrencyFrame(const QString& listSQL, QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    setObjectName(QStringLiteral("fmCurrencyInfoSet"));
-    queryInfo->SQL().Add(listSQL);
-    queryChkInfo->SQL().Add(QStringLiteral("select a.vc_currency_no, a.vc_currency_name, a.l_input_no, b.c_input_flag, "
-                                           "b.l_input_operator, decode(b.c_check_flag, '1', '未复核', '3', '复核拒绝', "
-                                           "'其它') vc_check_flag, b.c_check_flag from tcheckcurrencyinfo a, tcheck b "
-                                           "where a.l_input_no = b.l_input_no"));
-    SQLParser = TTestCurrencyEditForm::Tables().first();
-    dbgridEhInfo->setColumns({GridColumn(u"币种", "vc_currency_no", 60), GridColumn(u"名称", "vc_currency_name", 80),
-                              GridColumn(u"操作", "vc_input_flag", 60), GridColumn(u"状态", "vc_check_flag", 60)});
+TListFrameSpec TTestCurrencyFrame::Spec(const QString& listSQL) {
+    return {
+        .name = QStringLiteral("fmCurrencyInfoSet"),
+        .listSQL = listSQL,
+        .checkSQL = QStringLiteral("select a.vc_currency_no, a.vc_currency_name, a.l_input_no, b.c_input_flag, "
+                                   "b.l_input_operator, decode(b.c_check_flag, '1', '未复核', '3', '复核拒绝', "
+                                   "'其它') vc_check_flag, b.c_check_flag from tcheckcurrencyinfo a, tcheck b "
+                                   "where a.l_input_no = b.l_input_no"),
+        .table = TTestCurrencyEditForm::Tables().first(),
+        .columns = {GridColumn(u"币种", "vc_currency_no", 60), GridColumn(u"名称", "vc_currency_name", 80),
+                    GridColumn(u"操作", "vc_input_flag", 60), GridColumn(u"状态", "vc_check_flag", 60)},
+        .checkColumns = {GridColumn(u"币种", "vc_currency_no", 60), GridColumn(u"名称", "vc_currency_name", 80),
+                         GridColumn(u"状态", "vc_check_flag", 60)},
+        .dialogs = TemplateDialogs<TTestCurrencyEditForm, TTestCurrencyQueryForm>(),
+        .caption = QStringLiteral("币种信息"),
+        .orderBy = QStringLiteral(" order by vc_currency_no "),
+        .logKind = 5,
+    };
 }
+
+TTestCurrencyFrame::TTestCurrencyFrame(const QString& listSQL, QWidget* owner)
+    : TfmBaseMgntTemplateFrame(owner, Spec(listSQL)) {}
 
 void TTestCurrencyFrame::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetDialogFuncs(ShowQueryDialog<TTestCurrencyQueryForm>,
-                   [](QString& key, const TEditDlgParams& dlg, const TSQLParams& tables, const TEditDlgFlags& flags,
-                      TMgntLogs& logs) {
-                       return ShowEditDialog<TTestCurrencyEditForm>(key, dlg, tables, flags.ReviewOn,
-                                                                    flags.SelfCheckAllowed, flags.Param30101, logs);
-                   });
-    EntityCaption = QStringLiteral("币种信息");
-    Logs.LogKind = 5;
-    ListOrderBy = QStringLiteral(" order by vc_currency_no ");
     ReviewOn = reviewOn;
     FixedCheckFilter = fixedCheckFilter;
     TitleLayoutMenu = titleLayoutMenu;

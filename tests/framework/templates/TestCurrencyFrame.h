@@ -2,16 +2,16 @@
 
 #include <QStringList>
 
-#include "framework/templates/BaseMgntTemplateFrame.h"
+#include "framework/templates/ListFrameSpec.h"
 #include "platform/controls/LayoutBtn.h"
 
 /// A currency list frame on tcurrencyinfo, made on the template as an entity's frame is: its
-/// select, table description, columns and DoInit; the settings a test chooses. It is its layout
-/// button's store as well.
+/// description and DoInit; the settings a test chooses. It is its layout button's store as well.
 class TTestCurrencyFrame : public TfmBaseMgntTemplateFrame, public TLayoutStore {
     Q_OBJECT
 public:
     explicit TTestCurrencyFrame(const QString& listSQL, QWidget* owner = nullptr);
+    static TListFrameSpec Spec(const QString& listSQL);
 
     bool reviewOn = false;
     bool multiSelect = false;
