@@ -55,7 +55,7 @@ class TfmBaseMgntTemplateFrame : public QFrame, public TTemplateBarPanels {
     Q_OBJECT
 public:
     explicit TfmBaseMgntTemplateFrame(QWidget* owner = nullptr);
-    /// A frame described once: its lists, grids and table are set here, its settings at each InitFrame
+    /// A frame described once: its lists, grids and table are set here, its settings at InitFrame
     /// before DoInit.
     TfmBaseMgntTemplateFrame(QWidget* owner, const TListFrameSpec& spec);
     ~TfmBaseMgntTemplateFrame() override;

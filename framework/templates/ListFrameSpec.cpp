@@ -1,6 +1,6 @@
 #include "framework/templates/ListFrameSpec.h"
 
-#include "common/qmComm.h"
+#include "common/Z9Public.h"
 #include "framework/templates/ReviewGridColumns.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"

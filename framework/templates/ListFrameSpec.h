@@ -12,12 +12,12 @@
 
 // A list frame said once: what it lists, how its grids show it, which dialogs edit and query it, and how the
 // template treats it. A derived frame hands its description to the template's constructor; the template sets
-// its lists, grids and table at construction and its settings at each InitFrame, before the frame's own DoInit.
+// its lists, grids and table at construction and its settings at InitFrame, before the frame's own DoInit.
 
 /// The edit and query dialogs of a frame.
 struct TFrameDialogs {
-    TQueryDialogFunc query;
-    TEditDialogFunc edit;
+    TQueryDialogFunc query{};
+    TEditDialogFunc edit{};
 };
 
 /// The template's dialog functions of the edit dialog `Edit` and the query dialog `Query`.
@@ -31,24 +31,24 @@ template <class Edit, class Query> TFrameDialogs TemplateDialogs() {
 
 struct TListFrameSpec {
     /// The frame's component name ("fm…Set"), also the key of its saved layouts.
-    QString name;
+    QString name{};
     /// The main list's select.
-    QString listSQL;
+    QString listSQL{};
     /// The review list's select; empty: the main list's.
-    QString checkSQL;
+    QString checkSQL{};
     /// The description of the table the dialogs write.
-    TSQLParam table;
+    TSQLParam table{};
     /// The main grid's columns.
-    QList<TColumnEh> columns;
+    QList<TColumnEh> columns{};
     /// The review grid's columns; empty: the main grid's, followed by the review columns when `checkSQL` is given.
-    QList<TColumnEh> checkColumns;
+    QList<TColumnEh> checkColumns{};
     /// The display texts of coded fields, on both grids.
-    TFieldTexts fieldTexts;
-    TFrameDialogs dialogs;
+    TFieldTexts fieldTexts{};
+    TFrameDialogs dialogs{};
     /// EntityCaption, the name of what the frame lists in its messages and logs.
-    QString caption;
+    QString caption{};
     /// ListOrderBy.
-    QString orderBy;
+    QString orderBy{};
     /// The system parameter that turns the double-entry review on; 0: never reviewed.
     int reviewParameter = 0;
     /// Logs.LogKind.

@@ -354,7 +354,7 @@ class StockInfoNearAmountTest : public SecuritiesFixture {};
 
 TEST_F(StockInfoNearAmountTest, AnEmptyAmountOfMarketFiveIsNoAmountBelowItsMinimum) {
     ExposedStockInfoEditForm form;
-    form.Mode = 2;
+    form.Mode = TEditMode::Modify;
     form.DoFormInit();
     form.fmMarket1->SetValue(QStringLiteral("5"));
     form.edtNearAmount->SetAsString(QString());

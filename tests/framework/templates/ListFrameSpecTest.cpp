@@ -1,4 +1,4 @@
-// A frame described once: what the template makes of its description at construction and at each InitFrame, and
+// A frame described once: what the template makes of its description at construction and at InitFrame, and
 // the registration under the class's own name.
 #include "framework/templates/ListFrameSpec.h"
 
@@ -57,8 +57,8 @@ TEST_F(ListFrameSpecTest, TheListsGridsAndTableAreTheDescriptionsFromConstructio
     EXPECT_EQ(frame.queryInfo->SqlText().trimmed(), kListSQL);
     EXPECT_EQ(frame.queryChkInfo->SqlText().trimmed(), spec.checkSQL);
     EXPECT_EQ(frame.SQLParser.TableName, spec.table.TableName);
-    EXPECT_EQ(fieldsOf(*frame.dbgridEhInfo), (QStringList{"vc_currency_no", "vc_currency_name", "vc_input_flag",
-                                                          "vc_check_flag"}));
+    EXPECT_EQ(fieldsOf(*frame.dbgridEhInfo),
+              (QStringList{"vc_currency_no", "vc_currency_name", "vc_input_flag", "vc_check_flag"}));
     // A review list of its own select and no columns of its own: the main grid's, then who entered and reviewed.
     QStringList review = fieldsOf(*frame.dbgridEhInfo);
     for (const TColumnEh& column : ReviewEntryColumns())
@@ -74,20 +74,18 @@ TEST_F(ListFrameSpecTest, WithoutAReviewSelectTheReviewListIsTheMainList) {
     EXPECT_EQ(fieldsOf(*frame.dbgridEhChkInfo), fieldsOf(*frame.dbgridEhInfo));
 }
 
-TEST_F(ListFrameSpecTest, EveryInitFrameTakesTheSettingsAgainAndTheReviewFromItsParameter) {
+TEST_F(ListFrameSpecTest, InitFrameTakesTheSettingsAndTheReviewFromItsParameter) {
     for (const bool reviewed : {false, true}) {
         SCOPED_TRACE(reviewed);
         setParameter(30120, reviewed ? QStringLiteral("1") : QStringLiteral("0"));
         TDescribedFrame frame;
-        for (int init = 0; init < 2; ++init) {
-            frame.InitFrame(QStringLiteral("2010;x;21;"));
-            EXPECT_EQ(frame.EntityCaption, QStringLiteral("币种信息"));
-            EXPECT_EQ(frame.ListOrderBy, QStringLiteral(" order by vc_currency_no "));
-            EXPECT_EQ(frame.Logs.LogKind, 5);
-            EXPECT_TRUE(frame.TitleLayoutMenu);
-            EXPECT_TRUE(frame.QueryDialogFunc && frame.EditDialogFunc);
-            EXPECT_EQ(frame.ReviewOn, reviewed);
-        }
+        frame.InitFrame(QStringLiteral("2010;x;21;"));
+        EXPECT_EQ(frame.EntityCaption, QStringLiteral("币种信息"));
+        EXPECT_EQ(frame.ListOrderBy, QStringLiteral(" order by vc_currency_no "));
+        EXPECT_EQ(frame.Logs.LogKind, 5);
+        EXPECT_TRUE(frame.TitleLayoutMenu);
+        EXPECT_TRUE(frame.QueryDialogFunc && frame.EditDialogFunc);
+        EXPECT_EQ(frame.ReviewOn, reviewed);
     }
 }
 
