@@ -96,7 +96,7 @@ TFieldTexts reutersTexts() {
                          {QStringLiteral("vc_country_no"), DictionaryNames(110002)},
                          {QStringLiteral("vc_issuer_country"), DictionaryNames(110002)},
                          {QStringLiteral("vc_currency_no"), CurrencyNames()},
-                         {QStringLiteral("l_modify_date"), ZeroDateFormat()},
+                         {QStringLiteral("l_modify_date"), DateFormat()},
                          {QStringLiteral("l_modify_time"), TimeFormat()},
                          {QStringLiteral("en_adr_ratio"), NumberFormat(2, 100)}};
     for (const char* price : {"en_open_price", "en_last_price", "en_max_price", "en_min_price", "en_avg_price",
