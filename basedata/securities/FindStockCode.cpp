@@ -32,6 +32,9 @@ TFindStockCodeForm* g_findStockForm = nullptr;
 const QStringList kDomesticMarkets = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
                                       QStringLiteral("6"), QStringLiteral("7")};
 
+/// The widest a column of the finder's grids grows to fit its texts.
+constexpr int kMaxColumnWidth = 240;
+
 QStringList codeList(const QString& list) {
     return list.split(u',', Qt::SkipEmptyParts);
 }
@@ -197,6 +200,7 @@ void TFindStockCodeForm::buildPage(TSearchPage& page, int number, const QString&
     if (number == 2) {
         page.grid->model().setFieldTexts(reutersTexts());
     }
+    page.grid->FitColumnWidths(kMaxColumnWidth);
     auto* grid = new QGridLayout(page.sheet);
     grid->addWidget(page.fmMarket, 0, 0, 1, 2);
     grid->addWidget(page.fmStockType, 0, 2, 1, 2);
@@ -272,6 +276,7 @@ void TFindStockCodeForm::openSearch(TSearchPage& page, const QString& sql) {
         throw;
     }
     QApplication::restoreOverrideCursor();
+    page.grid->FitColumnWidths(kMaxColumnWidth);
     page.grid->setFocus();
 }
 

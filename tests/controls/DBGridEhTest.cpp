@@ -251,4 +251,32 @@ TEST_F(Grid, CellParamsColourTheCells) {
     EXPECT_EQ(image.pixelColor(cell.right() - 2, cell.center().y()), QColor(Qt::red));
 }
 
+TEST(GridFit, ColumnsFitTheirCaptionsAndTextsWithinTheLimit) {
+    FixedRows rows({{"a-rather-long-security-code", 1, ""}, {"b", 2, ""}});
+    rows.Open();
+    TDBGridEh grid;
+    grid.setDataSet(&rows);
+    TColumnEh code = column("vc_code", 30);
+    TColumnEh kind = column("vc_kind", 300);
+    kind.Caption = QStringLiteral("Bloomberg");
+    TColumnEh hidden = column("en_amount", 50);
+    hidden.Visible = false;
+    grid.setColumns({code, kind, hidden});
+    const QFontMetrics cells(grid.font());
+    const QFontMetrics titles(grid.horizontalHeader()->font());
+    grid.FitColumnWidths(1000);
+    EXPECT_GT(grid.Columns()[0].Width, cells.horizontalAdvance(QStringLiteral("a-rather-long-security-code")));
+    EXPECT_GT(grid.Columns()[1].Width, titles.horizontalAdvance(QStringLiteral("Bloomberg")))
+        << "an empty column keeps room for its caption";
+    EXPECT_LT(grid.Columns()[1].Width, 300) << "and no more";
+    EXPECT_EQ(grid.columnWidth(0), grid.Columns()[0].Width);
+    EXPECT_EQ(grid.Columns()[2].Width, 50) << "a hidden column is left alone";
+    grid.FitColumnWidths(titles.horizontalAdvance(QStringLiteral("vc_code")) + 30);
+    EXPECT_EQ(grid.Columns()[0].Width, titles.horizontalAdvance(QStringLiteral("vc_code")) + 30)
+        << "a long text is cut at the limit";
+    grid.FitColumnWidths(20);
+    EXPECT_GT(grid.Columns()[1].Width, titles.horizontalAdvance(QStringLiteral("Bloomberg")))
+        << "a caption wider than the limit is shown whole";
+}
+
 } // namespace
