@@ -251,6 +251,25 @@ TEST_F(Grid, CellParamsColourTheCells) {
     EXPECT_EQ(image.pixelColor(cell.right() - 2, cell.center().y()), QColor(Qt::red));
 }
 
+TEST(GridLabels, AFieldWithoutALabelTakesItsColumnsCaptionAndAGivenLabelStays) {
+    FixedRows rows({{"a", 1, "X"}});
+    rows.Open();
+    rows.FieldByName(QStringLiteral("vc_kind"))->setDisplayLabel(QStringLiteral("类别"));
+    TDBGridEh grid;
+    grid.setDataSet(&rows);
+    TColumnEh code = column("VC_CODE");
+    code.Caption = QStringLiteral("代码");
+    TColumnEh kind = column("vc_kind");
+    kind.Caption = QStringLiteral("种类");
+    TColumnEh amount = column("en_amount");
+    amount.Caption = QString();
+    grid.setColumns({code, kind, amount});
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("vc_code"))->DisplayLabel(), QStringLiteral("代码"));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("vc_kind"))->DisplayLabel(), QStringLiteral("类别"));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("en_amount"))->DisplayLabel(), QStringLiteral("en_amount"))
+        << "a column without a caption gives no label";
+}
+
 TEST(GridFit, ColumnsFitTheirCaptionsAndTextsWithinTheLimit) {
     FixedRows rows({{"a-rather-long-security-code", 1, ""}, {"b", 2, ""}});
     rows.Open();
