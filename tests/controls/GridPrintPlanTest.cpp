@@ -93,30 +93,41 @@ private:
     }
 };
 
-TEST(PrintPreview, AWideGridOpensOnLandscapePagesAndANarrowOneOnPortraitOnes) {
-    FixedRows rows({{"a", 1, "X"}, {"b", 2, "Y"}});
-    rows.Open();
-    TDBGridEh grid;
-    grid.setDataSet(&rows);
+/// The three fields of the rows as columns `width` pixels wide.
+QList<TColumnEh> columnsOf(int width) {
     QList<TColumnEh> columns;
     for (const char* field : {"vc_code", "en_amount", "vc_kind"}) {
         TColumnEh column;
         column.Caption = QString::fromLatin1(field);
         column.FieldName = column.Caption;
-        column.Width = 400;
+        column.Width = width;
         columns.append(column);
     }
-    grid.setColumns(columns);
+    return columns;
+}
+
+// Two rows under a grid, previewed through a backend that counts orientations and pages.
+class PrintPreview : public testing::Test {
+protected:
+    void SetUp() override {
+        rows.Open();
+        grid.setDataSet(&rows);
+        mavu::host::UiDriver::setBackend(&ui);
+    }
+
+    FixedRows rows{{{"a", 1, "X"}, {"b", 2, "Y"}}};
+    TDBGridEh grid;
     OrientationUi ui;
-    mavu::host::UiDriver::setBackend(&ui);
-    TPrintDBGridEh print(&grid);
+    TPrintDBGridEh print{&grid};
+};
+
+TEST_F(PrintPreview, AWideGridOpensOnLandscapePagesAndANarrowOneOnPortraitOnes) {
+    grid.setColumns(columnsOf(400));
     print.Title = QStringLiteral("证券信息");
     print.Preview();
-    for (TColumnEh& column : columns) {
-        column.Width = 20;
-    }
-    columns[2].Visible = false;
-    grid.setColumns(columns);
+    QList<TColumnEh> narrow = columnsOf(20);
+    narrow[2].Visible = false;
+    grid.setColumns(narrow);
     print.Preview();
     print.Landscape = true;
     print.Preview();
@@ -126,23 +137,8 @@ TEST(PrintPreview, AWideGridOpensOnLandscapePagesAndANarrowOneOnPortraitOnes) {
     EXPECT_EQ(ui.pages, (std::vector<int>{1, 1, 1}));
 }
 
-TEST(PrintPreview, ColumnsWiderThanAPageAtAReadableSizeGoOnFurtherPages) {
-    FixedRows rows({{"a", 1, "X"}});
-    rows.Open();
-    TDBGridEh grid;
-    grid.setDataSet(&rows);
-    QList<TColumnEh> columns;
-    for (const char* field : {"vc_code", "en_amount", "vc_kind"}) {
-        TColumnEh column;
-        column.Caption = QString::fromLatin1(field);
-        column.FieldName = column.Caption;
-        column.Width = 1500;
-        columns.append(column);
-    }
-    grid.setColumns(columns);
-    OrientationUi ui;
-    mavu::host::UiDriver::setBackend(&ui);
-    TPrintDBGridEh print(&grid);
+TEST_F(PrintPreview, ColumnsWiderThanAPageAtAReadableSizeGoOnFurtherPages) {
+    grid.setColumns(columnsOf(1500));
     print.Preview();
     EXPECT_EQ(ui.pages, std::vector<int>{3}) << "one column to a page";
 }
