@@ -20,6 +20,7 @@
 #include "apps/mavuhost/HostError.h"
 #include "apps/mavuhost/ImportConfigAnswer.h"
 #include "apps/mavuhost/MenuRights.h"
+#include "apps/mavuhost/MessageCentre.h"
 #include "apps/mavuhost/ModuleLibrary.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/Session.h"
@@ -191,9 +192,8 @@ void MainWindow::showMessage(int handle) {
     TqmMsg msg;
     if (!m_messages->GetMessage(msg, handle))
         return;
-    const QString title = msg.MsgTitle.isEmpty() ? msg.MsgCaption : msg.MsgTitle;
-    m_messageList->addItem(QStringLiteral("%1 %2 [%3] %4：%5")
-                               .arg(msg.MsgDate, msg.MsgTime, msg.SendOperator, title, msg.MsgText)
+    m_messageList->addItem(QStringLiteral("%1 %2 [%3] %4")
+                               .arg(msg.MsgDate, msg.MsgTime, msg.SendOperator, MessageCentreText(msg))
                                .simplified());
     m_messageList->scrollToBottom();
 }

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -88,6 +90,21 @@ public:
     bool everyPage = false;
     bool saved = true;
 
+    /// The preview as the operator first sees it, saved as <name in hand>_preview.png; not printed.
+    bool printPreview(QWidget*, const QString&, const mavu::host::PaintPages& paint,
+                      QPageLayout::Orientation orientation) override {
+        QPrinter printer;
+        printer.setPageOrientation(orientation);
+        QPrintPreviewWidget preview(&printer);
+        QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview, paint);
+        preview.resize(1280, 900);
+        preview.show();
+        preview.updatePreview();
+        preview.fitInView();
+        saved = savePicture(preview, m_dir, name + QStringLiteral("_preview")) && saved;
+        return false;
+    }
+
     int execDialog(QDialog& dialog) override {
         pushDialog([this](QDialog& shown) {
             const QString prefix = name + u'_' + shown.objectName();
@@ -111,8 +128,8 @@ void refreshLists(QWidget& form) {
 }
 
 /// The pages of a frame host: each further visible page is saved as <name>_<page name>.png, and the query
-/// and edit dialogs of every page's list are opened, the edit dialog on its current row (its "btnQuery" and
-/// "btnModify", when they can be clicked).
+/// and edit dialogs and the print preview of every page's list are opened, the edit dialog on its current row
+/// (its "btnQuery", "btnModify" and "btnPreview", when they can be clicked).
 void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QString& name) {
     for (QTabWidget* pages : form.findChildren<QTabWidget*>(QStringLiteral("pgBase"))) {
         for (int i = 0; i < pages->count(); ++i) {
@@ -124,7 +141,8 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
             backend.name = i == 0 ? name : name + u'_' + page->objectName();
             if (i > 0)
                 backend.saved = savePicture(form, dir, backend.name) && backend.saved;
-            for (const QString& button : {QStringLiteral("btnQuery"), QStringLiteral("btnModify")}) {
+            for (const QString& button :
+                 {QStringLiteral("btnQuery"), QStringLiteral("btnModify"), QStringLiteral("btnPreview")}) {
                 for (QToolButton* shows : page->findChildren<QToolButton*>(button)) {
                     if (shows->isVisibleTo(page) && shows->isEnabled())
                         shows->click();

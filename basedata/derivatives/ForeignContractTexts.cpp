@@ -1,6 +1,6 @@
 #include "basedata/derivatives/ForeignContractTexts.h"
 
-#include "common/SysPublic.h"
+#include "platform/controls/IntDateTimeText.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -30,11 +30,11 @@ TFieldText CurrencyNameText() {
 }
 
 TFieldText DateText() {
-    return [](const QString& date, const TRowField&) { return DateIntToText(date); };
+    return [](const QString& date, const TRowField&) { return IntDateText(date); };
 }
 
 TFieldText TimeText() {
-    return [](const QString& time, const TRowField&) { return isInt64(time) ? TimeIntToText(time) : time; };
+    return [](const QString& time, const TRowField&) { return IntTimeText(time); };
 }
 
 TFieldText MonthText() {

@@ -8,9 +8,9 @@
 TFieldText CachedStockText(bool name);
 /// The name of a cached currency.
 TFieldText CurrencyNameText();
-/// A yyyymmdd date as "yyyy-mm-dd" (DateIntToText).
+/// A yyyymmdd date as "yyyy-mm-dd", 0 as empty (IntDateText).
 TFieldText DateText();
-/// An hhmmss time as "hh:nn:ss" when it is an integer.
+/// An hhmmss time as "hh:nn:ss" (IntTimeText).
 TFieldText TimeText();
 /// A yyyymm month as "yyyy-mm" when it is an integer.
 TFieldText MonthText();

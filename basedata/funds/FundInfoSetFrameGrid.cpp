@@ -60,24 +60,6 @@ TColumnEh columnOf(const QString& field, const QString& caption, bool visible = 
     return GridColumn(shown, field, 90).visible(visible);
 }
 
-/// "yyyymmdd" shown as "yyyy-mm-dd"; empty stays empty.
-QString dateText(const QString& text, const TRowField&) {
-    const QString digits = text.trimmed();
-    if (digits.isEmpty()) {
-        return {};
-    }
-    return QStringLiteral("%1").arg(digits.toLongLong(), 8, 10, QLatin1Char('0')).insert(6, u'-').insert(4, u'-');
-}
-
-/// "hhmmss" shown as "hh:mm:ss"; empty stays empty.
-QString timeText(const QString& text, const TRowField&) {
-    const QString digits = text.trimmed();
-    if (digits.isEmpty()) {
-        return {};
-    }
-    return QStringLiteral("%1").arg(digits.toLongLong(), 6, 10, QLatin1Char('0')).insert(4, u':').insert(2, u':');
-}
-
 TFieldText items(std::initializer_list<const char*> list) {
     QStringList texts;
     for (const char* item : list) {
@@ -174,9 +156,6 @@ TFieldTexts FundDisplayTexts() {
         {QStringLiteral("c_commision_mode"), items({"1|普通模式", "2|佣金差模式"})},
         {QStringLiteral("c_hgzcfkjs_mode"), items({"0|不含息", "1|含息"})},
         {QStringLiteral("c_ggtgzjgxs_mode"), items({"1|不截位", "2|截位保留2位小数", "3|四舍五入保留2位小数"})},
-        {QStringLiteral("l_open_date"), dateText},
-        {QStringLiteral("l_end_date"), dateText},
-        {QStringLiteral("l_liquidate_time"), timeText},
         {QStringLiteral("l_default_asset"),
          [](const QString& text, const TRowField&) {
              bool numeric = false;

@@ -32,6 +32,9 @@ TFindStockCodeForm* g_findStockForm = nullptr;
 const QStringList kDomesticMarkets = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
                                       QStringLiteral("6"), QStringLiteral("7")};
 
+/// The widest a column of the finder's grids grows to fit its texts.
+constexpr int kMaxColumnWidth = 240;
+
 QStringList codeList(const QString& list) {
     return list.split(u',', Qt::SkipEmptyParts);
 }
@@ -93,7 +96,7 @@ TFieldTexts reutersTexts() {
                          {QStringLiteral("vc_country_no"), DictionaryNames(110002)},
                          {QStringLiteral("vc_issuer_country"), DictionaryNames(110002)},
                          {QStringLiteral("vc_currency_no"), CurrencyNames()},
-                         {QStringLiteral("l_modify_date"), ZeroDateFormat()},
+                         {QStringLiteral("l_modify_date"), DateFormat()},
                          {QStringLiteral("l_modify_time"), TimeFormat()},
                          {QStringLiteral("en_adr_ratio"), NumberFormat(2, 100)}};
     for (const char* price : {"en_open_price", "en_last_price", "en_max_price", "en_min_price", "en_avg_price",
@@ -194,6 +197,7 @@ void TFindStockCodeForm::buildPage(TSearchPage& page, int number, const QString&
     if (number == 2) {
         page.grid->model().setFieldTexts(reutersTexts());
     }
+    page.grid->FitColumnWidths(kMaxColumnWidth);
     auto* grid = new QGridLayout(page.sheet);
     grid->addWidget(page.fmMarket, 0, 0, 1, 2);
     grid->addWidget(page.fmStockType, 0, 2, 1, 2);
@@ -269,6 +273,7 @@ void TFindStockCodeForm::openSearch(TSearchPage& page, const QString& sql) {
         throw;
     }
     QApplication::restoreOverrideCursor();
+    page.grid->FitColumnWidths(kMaxColumnWidth);
     page.grid->setFocus();
 }
 

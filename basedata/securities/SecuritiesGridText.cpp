@@ -3,23 +3,10 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "common/SysPublic.h"
+#include "platform/controls/IntDateTimeText.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace securities {
-
-namespace {
-
-/// The digits of an integer text padded to `width` and cut by `separator` after each of `cuts`.
-QString padded(const QString& text, int width, QChar separator, std::initializer_list<int> cuts) {
-    QString digits = QStringLiteral("%1").arg(text.trimmed().toLongLong(), width, 10, QLatin1Char('0'));
-    for (auto cut = std::rbegin(cuts); cut != std::rend(cuts); ++cut) {
-        digits.insert(*cut, separator);
-    }
-    return digits;
-}
-
-} // namespace
 
 TFieldText CodeNames(const char* items) {
     const QStringList list = QString::fromUtf8(items).split(u',');
@@ -61,15 +48,11 @@ TFieldText NumberFormat(int decimals, double factor) {
 }
 
 TFieldText DateFormat() {
-    return [](const QString& text, const TRowField&) { return DateIntToText(text); };
+    return [](const QString& text, const TRowField&) { return IntDateText(text); };
 }
 
 TFieldText TimeFormat() {
-    return [](const QString& text, const TRowField&) { return padded(text, 6, u':', {2, 4}); };
-}
-
-TFieldText ZeroDateFormat() {
-    return [](const QString& text, const TRowField&) { return padded(text, 8, u'-', {4, 6}); };
+    return [](const QString& text, const TRowField&) { return IntTimeText(text); };
 }
 
 } // namespace securities

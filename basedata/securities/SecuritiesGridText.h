@@ -17,11 +17,9 @@ TFieldText MarketNames();
 TFieldText CurrencyNames();
 /// A number in the format "#,##0" with `decimals` decimals, after multiplying it by `factor`; blank when empty.
 TFieldText NumberFormat(int decimals, double factor = 1);
-/// A yyyymmdd integer as "yyyy-mm-dd".
+/// A yyyymmdd integer as "yyyy-mm-dd", 0 as empty (IntDateText).
 TFieldText DateFormat();
-/// A hhmmss integer as "hh:mm:ss" with zeros in front.
+/// A hhmmss integer as "hh:mm:ss" with zeros in front (IntTimeText).
 TFieldText TimeFormat();
-/// A yyyymmdd integer as "0000-00-00" with zeros in front.
-TFieldText ZeroDateFormat();
 
 } // namespace securities

@@ -126,8 +126,8 @@ TFieldTexts StockGridTexts() {
         {QStringLiteral("en_yield_ratio"), NumberFormat(3)},
         {QStringLiteral("en_face_values"), NumberFormat(2)},
         {QStringLiteral("en_market_deal_balance"), NumberFormat(2)},
-        {QStringLiteral("l_input_date"), ZeroDateFormat()},
-        {QStringLiteral("l_check_date"), ZeroDateFormat()},
+        {QStringLiteral("l_input_date"), DateFormat()},
+        {QStringLiteral("l_check_date"), DateFormat()},
         {QStringLiteral("l_input_time"), TimeFormat()},
         {QStringLiteral("l_check_time"), TimeFormat()},
     };

@@ -87,6 +87,28 @@ void TDBGridEh::applyColumns() {
     layoutMargins();
 }
 
+void TDBGridEh::FitColumnWidths(int maxWidth) {
+    // Enough rows to judge a column by; a long list is not measured whole.
+    constexpr int measuredRows = 200;
+    constexpr int cellPadding = 12;
+    const QFontMetrics title(horizontalHeader()->font());
+    const QFontMetrics cell(font());
+    const int rows = std::min(m_records->rowCount(), measuredRows);
+    for (int c = 0; c < Columns().size(); ++c) {
+        TColumnEh& column = Column(c);
+        if (!column.Visible) {
+            continue;
+        }
+        const int captionWidth = title.horizontalAdvance(column.Caption) + cellPadding;
+        int textWidth = 0;
+        for (int row = 0; row < rows; ++row) {
+            textWidth = std::max(textWidth, cell.horizontalAdvance(m_records->displayText(row, c)) + cellPadding);
+        }
+        column.Width = std::max(captionWidth, std::min(textWidth, maxWidth));
+    }
+    applyColumns();
+}
+
 void TDBGridEh::setFrozenCols(int count) {
     FrozenCols = count;
     applyColumns();

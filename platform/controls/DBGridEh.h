@@ -49,6 +49,10 @@ public:
     /// Marks record `recNo` (1-based).
     void MarkRow(int recNo);
 
+    /// Sizes each visible column to its caption and the texts of its first rows, no narrower than its caption
+    /// and no wider than `maxWidth` pixels, so that empty columns leave the room to those with texts.
+    void FitColumnWidths(int maxWidth);
+
     /// Asks for a file and writes the visible columns and every row to it as a workbook.
     void SaveGrid();
     /// The captions of the visible columns and the texts of every row under them.

@@ -55,8 +55,12 @@ void TDataSetModel::reload() {
     m_order.clear();
     const bool open = isActive();
     for (const TColumnEh& column : m_columns) {
-        const TField* field = open ? m_dataSet->FindField(column.FieldName) : nullptr;
+        TField* field = open ? m_dataSet->FindField(column.FieldName) : nullptr;
         m_fieldIndex.append(field ? field->Index() : -1);
+        // The grid's caption names the field where nothing else did, as the texts that name fields read it.
+        if (field && field->DisplayLabel() == field->FieldName() && !column.Caption.trimmed().isEmpty()) {
+            field->setDisplayLabel(column.Caption);
+        }
     }
     m_rows = open ? m_dataSet->RecordCount() : 0;
     endResetModel();

@@ -9,7 +9,8 @@
 
 /// The records of a dataset for a grid. Cells are read when the view asks for them, so a grid over
 /// a large result reads only the rows it shows; the model follows the dataset's opening and closing.
-/// A local sort puts the rows in another order than the dataset's records.
+/// A local sort puts the rows in another order than the dataset's records. A field without a display label
+/// takes the caption of the first column showing it.
 class TDataSetModel : public TGridRecords {
     Q_OBJECT
 public:

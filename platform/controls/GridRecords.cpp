@@ -1,5 +1,7 @@
 #include "platform/controls/GridRecords.h"
 
+#include "platform/controls/IntDateTimeText.h"
+
 TColumnEh GridColumn(QAnyStringView caption, QAnyStringView field, int width) {
     TColumnEh column;
     column.Caption = caption.toString();
@@ -47,9 +49,10 @@ QString TGridRecords::displayText(int row, int column) const {
     if (column < 0 || column >= m_columns.size()) {
         return stored;
     }
-    const auto handler = m_fieldTexts.constFind(m_columns[column].FieldName.toLower());
+    const QString& field = m_columns[column].FieldName;
+    const auto handler = m_fieldTexts.constFind(field.toLower());
     if (handler == m_fieldTexts.constEnd()) {
-        return stored;
+        return IntDateTimeText(field, stored);
     }
     return handler.value()(stored, [this, row](const QString& field) { return rowFieldText(row, field); });
 }

@@ -94,7 +94,8 @@ public:
 
     /// The stored text of column `column` on row `row` (from 0); sorts and sums read it.
     virtual QString cellText(int row, int column) const = 0;
-    /// The text the cell shows: the stored text through its field's display-text handler, if any.
+    /// The text the cell shows: the stored text through its field's display-text handler; without one, an
+    /// integer date or time of an l_*date or l_*time field formatted (IntDateTimeText).
     QString displayText(int row, int column) const;
     /// How the column's cells align their texts.
     Qt::Alignment cellAlignment(int column) const;

@@ -2,13 +2,19 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QObject>
+#include <QSizeF>
 #include <QString>
 
+class QPrinter;
 class TDBGridEh;
 
 /// The print component of a grid: page settings, title and subtitles, and a preview of the grid's
-/// printed columns.
+/// printed columns. Unless Landscape asks for landscape pages, they are landscape when the table is wider
+/// than tall or than a portrait page; the table is scaled down to the page width, but no smaller than a
+/// readable text, with the columns that still do not fit on further pages; the title row repeats on every
+/// page.
 class TPrintDBGridEh : public QObject {
     Q_OBJECT
 public:
@@ -32,5 +38,14 @@ public:
     void Preview();
 
 private:
+    /// The printed columns' widths and the rows' height on screen, in grid pixels.
+    QSizeF tableSize() const;
+    QString titleHtml() const;
+    /// The printed columns in bands, each at most `width` grid pixels wide (a wider column alone).
+    QList<QList<int>> columnBands(double width) const;
+    /// The rows under the title row of a band of columns, each as wide as on screen but no wider than `width`.
+    QString tableHtml(const QList<int>& band, double width, bool pageAfter) const;
+    void paint(QPrinter* printer) const;
+
     TDBGridEh* m_grid;
 };

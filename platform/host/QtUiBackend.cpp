@@ -110,8 +110,11 @@ QString QtUiBackend::existingDirectory(QWidget* parent, const QString& caption, 
     return QFileDialog::getExistingDirectory(parent, caption, dir);
 }
 
-bool QtUiBackend::printPreview(QWidget* parent, const QString& caption, const PaintPages& paint) {
-    QPrintPreviewDialog preview(parent);
+bool QtUiBackend::printPreview(QWidget* parent, const QString& caption, const PaintPages& paint,
+                               QPageLayout::Orientation orientation) {
+    QPrinter printer;
+    printer.setPageOrientation(orientation);
+    QPrintPreviewDialog preview(&printer, parent);
     if (!caption.isEmpty())
         preview.setWindowTitle(caption);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, paint);

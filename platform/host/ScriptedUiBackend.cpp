@@ -82,10 +82,12 @@ QString ScriptedUiBackend::existingDirectory(QWidget*, const QString& caption, c
     return chooser(ChooserKind::Directory, caption, dir, QString());
 }
 
-bool ScriptedUiBackend::printPreview(QWidget*, const QString& caption, const PaintPages& paint) {
+bool ScriptedUiBackend::printPreview(QWidget*, const QString& caption, const PaintPages& paint,
+                                     QPageLayout::Orientation orientation) {
     m_previews.push_back(caption);
     QTemporaryDir folder;
     QPrinter printer;
+    printer.setPageOrientation(orientation);
     printer.setOutputFormat(QPrinter::PdfFormat);
     if (folder.isValid())
         printer.setOutputFileName(folder.filePath("preview.pdf"));

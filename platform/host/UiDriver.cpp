@@ -37,6 +37,10 @@ int messageBoxDefault(int flags) {
     return index < buttons.size() ? buttons[index] : buttons.front();
 }
 
+bool UiBackend::printPreview(QWidget* parent, const QString& caption, const PaintPages& paint) {
+    return printPreview(parent, caption, paint, QPageLayout::Portrait);
+}
+
 bool UiBackend::printPreview(QWidget* parent, const QString& caption, QTextDocument& document) {
     return printPreview(parent, caption, [&document](QPrinter* printer) { document.print(printer); });
 }

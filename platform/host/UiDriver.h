@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QString>
 
 class QDialog;
@@ -72,8 +73,12 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter) = 0;
     virtual QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) = 0;
-    /// A print preview of the pages `paint` draws; true when the operator printed them.
-    virtual bool printPreview(QWidget* parent, const QString& caption, const PaintPages& paint) = 0;
+    /// A print preview of the pages `paint` draws, on pages of that orientation at first; true when the
+    /// operator printed them.
+    virtual bool printPreview(QWidget* parent, const QString& caption, const PaintPages& paint,
+                              QPageLayout::Orientation orientation) = 0;
+    /// The same on portrait pages.
+    bool printPreview(QWidget* parent, const QString& caption, const PaintPages& paint);
     /// A print preview of a document.
     bool printPreview(QWidget* parent, const QString& caption, QTextDocument& document);
 };
@@ -104,7 +109,8 @@ public:
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
-    bool printPreview(QWidget* parent, const QString& caption, const PaintPages& paint) override;
+    bool printPreview(QWidget* parent, const QString& caption, const PaintPages& paint,
+                      QPageLayout::Orientation orientation) override;
 };
 
 /// The test backend: records every call and answers from scripted queues, never entering a modal loop.
@@ -155,8 +161,9 @@ public:
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
-    /// Paints the pages on a PDF printer in a temporary folder, so the painting code runs.
-    bool printPreview(QWidget* parent, const QString& caption, const PaintPages& paint) override;
+    /// Paints the pages on a PDF printer of that orientation in a temporary folder, so the painting code runs.
+    bool printPreview(QWidget* parent, const QString& caption, const PaintPages& paint,
+                      QPageLayout::Orientation orientation) override;
 
 private:
     QString chooser(ChooserKind kind, const QString& caption, const QString& dir, const QString& filter);

@@ -244,4 +244,51 @@ TEST_F(Grid, CellParamsColourTheCells) {
     EXPECT_EQ(image.pixelColor(cell.right() - 2, cell.center().y()), QColor(Qt::red));
 }
 
+TEST(GridLabels, AFieldWithoutALabelTakesItsColumnsCaptionAndAGivenLabelStays) {
+    FixedRows rows({{"a", 1, "X"}});
+    rows.Open();
+    rows.FieldByName(QStringLiteral("vc_kind"))->setDisplayLabel(QStringLiteral("类别"));
+    TDBGridEh grid;
+    grid.setDataSet(&rows);
+    TColumnEh code = column("VC_CODE");
+    code.Caption = QStringLiteral("代码");
+    TColumnEh kind = column("vc_kind");
+    kind.Caption = QStringLiteral("种类");
+    TColumnEh amount = column("en_amount");
+    amount.Caption = QString();
+    grid.setColumns({code, kind, amount});
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("vc_code"))->DisplayLabel(), QStringLiteral("代码"));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("vc_kind"))->DisplayLabel(), QStringLiteral("类别"));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("en_amount"))->DisplayLabel(), QStringLiteral("en_amount"))
+        << "a column without a caption gives no label";
+}
+
+TEST(GridFit, ColumnsFitTheirCaptionsAndTextsWithinTheLimit) {
+    FixedRows rows({{"a-rather-long-security-code", 1, ""}, {"b", 2, ""}});
+    rows.Open();
+    TDBGridEh grid;
+    grid.setDataSet(&rows);
+    TColumnEh code = column("vc_code", 30);
+    TColumnEh kind = column("vc_kind", 300);
+    kind.Caption = QStringLiteral("Bloomberg");
+    TColumnEh hidden = column("en_amount", 50);
+    hidden.Visible = false;
+    grid.setColumns({code, kind, hidden});
+    const QFontMetrics cells(grid.font());
+    const QFontMetrics titles(grid.horizontalHeader()->font());
+    grid.FitColumnWidths(1000);
+    EXPECT_GT(grid.Columns()[0].Width, cells.horizontalAdvance(QStringLiteral("a-rather-long-security-code")));
+    EXPECT_GT(grid.Columns()[1].Width, titles.horizontalAdvance(QStringLiteral("Bloomberg")))
+        << "an empty column keeps room for its caption";
+    EXPECT_LT(grid.Columns()[1].Width, 300) << "and no more";
+    EXPECT_EQ(grid.columnWidth(0), grid.Columns()[0].Width);
+    EXPECT_EQ(grid.Columns()[2].Width, 50) << "a hidden column is left alone";
+    grid.FitColumnWidths(titles.horizontalAdvance(QStringLiteral("vc_code")) + 30);
+    EXPECT_EQ(grid.Columns()[0].Width, titles.horizontalAdvance(QStringLiteral("vc_code")) + 30)
+        << "a long text is cut at the limit";
+    grid.FitColumnWidths(20);
+    EXPECT_GT(grid.Columns()[1].Width, titles.horizontalAdvance(QStringLiteral("Bloomberg")))
+        << "a caption wider than the limit is shown whole";
+}
+
 } // namespace

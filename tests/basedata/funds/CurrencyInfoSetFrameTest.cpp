@@ -97,6 +97,15 @@ TEST_F(CurrencyInfoSetFrameTest, ModifyWritesTheRowItsLogAndOneWholeTableNotice)
     EXPECT_EQ(notices(), QStringList({"TCurrencyInfo|0"}));
 }
 
+// The log and the review's change record name the fields as the list's columns do.
+TEST_F(CurrencyInfoSetFrameTest, TheLogAndTheChangeRecordNameTheFieldsByTheirCaptions) {
+    renameUsd(open());
+    const QString remarks = rows(QStringLiteral("select vc_remarks from tsystemlog")).value(0);
+    EXPECT_TRUE(remarks.contains(QStringLiteral("币种名称:美金"))) << remarks.toStdString();
+    EXPECT_TRUE(remarks.contains(QStringLiteral("操作记录:(币种名称:美元->美金)"))) << remarks.toStdString();
+    EXPECT_FALSE(remarks.contains(QStringLiteral("VC_CURRENCY_NAME"), Qt::CaseInsensitive)) << remarks.toStdString();
+}
+
 TEST_F(CurrencyInfoSetFrameTest, UnderReviewModifyQueuesTheEntryAndApprovalAppliesIt) {
     setParameter(30120, QStringLiteral("1"));
     renameUsd(open());

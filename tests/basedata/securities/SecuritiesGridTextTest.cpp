@@ -29,6 +29,6 @@ INSTANTIATE_TEST_SUITE_P(
         GridTextCase{{"ratio_in_percent"}, [] { return securities::NumberFormat(2, 100); }, "0.125", "12.50"},
         GridTextCase{{"empty_number_blank"}, [] { return securities::NumberFormat(2); }, "", ""},
         GridTextCase{{"time_padded"}, [] { return securities::TimeFormat(); }, "93005", "09:30:05"},
-        GridTextCase{{"no_date_zeros"}, [] { return securities::ZeroDateFormat(); }, "0", "0000-00-00"},
-        GridTextCase{{"date_cut"}, [] { return securities::ZeroDateFormat(); }, "20261223", "2026-12-23"}),
+        GridTextCase{{"no_date_empty"}, [] { return securities::DateFormat(); }, "0", ""},
+        GridTextCase{{"date_cut"}, [] { return securities::DateFormat(); }, "20261223", "2026-12-23"}),
     testsupport::byLabel);

@@ -1,0 +1,146 @@
+#include "platform/controls/GridPrintPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/controls/DBGridEh.h"
+#include "platform/controls/PrintDBGridEh.h"
+#include "platform/host/UiDriver.h"
+#include "tests/support/FixedRows.h"
+#include "tests/support/LabelledCase.h"
+
+namespace {
+
+using testsupport::byLabel;
+using testsupport::LabelledCase;
+
+// A portrait page 700 wide and 1000 tall.
+const QSizeF kPortrait(700, 1000);
+
+struct OrientationCase : LabelledCase {
+    QSizeF table;
+    bool landscape;
+};
+
+class PrintOrientation : public testing::TestWithParam<OrientationCase> {};
+
+TEST_P(PrintOrientation, IsLandscapeForATableWiderThanTallOrThanThePage) {
+    EXPECT_EQ(PrintLandscape(GetParam().table, kPortrait), GetParam().landscape);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintOrientation,
+                         testing::Values(OrientationCase{{"TallAndNarrow"}, {300, 2000}, false},
+                                         OrientationCase{{"Square"}, {500, 500}, false},
+                                         OrientationCase{{"WiderThanTall"}, {501, 500}, true},
+                                         OrientationCase{{"AsWideAsThePage"}, {700, 3000}, false},
+                                         OrientationCase{{"WiderThanThePage"}, {701, 3000}, true}),
+                         byLabel);
+
+struct ScaleCase : LabelledCase {
+    double tableWidth;
+    double fontPoints;
+    double scale;
+};
+
+class PrintScaling : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(PrintScaling, FitsThePageWidthWithoutGrowingOrGoingBelowAReadableText) {
+    const ScaleCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(PrintScale(c.tableWidth, kPortrait.width(), c.fontPoints), c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintScaling,
+                         testing::Values(ScaleCase{{"NarrowTableKeepsItsSize"}, 350, 9, 1},
+                                         ScaleCase{{"PageWideTable"}, 700, 9, 1},
+                                         ScaleCase{{"WideTableShrinks"}, 800, 9, 0.875},
+                                         ScaleCase{{"ShrinksDownToTheReadableText"}, 900, 9, 7.0 / 9},
+                                         ScaleCase{{"NoFurther"}, 4000, 9, 7.0 / 9},
+                                         ScaleCase{{"SmallTextIsNotShrunk"}, 4000, 6, 1},
+                                         ScaleCase{{"NoColumns"}, 0, 9, 1}),
+                         byLabel);
+
+/// Records the orientation each preview opens with and the number of pages it paints.
+class OrientationUi : public mavu::host::ScriptedUiBackend {
+public:
+    using ScriptedUiBackend::printPreview;
+    bool printPreview(QWidget* parent, const QString& caption, const mavu::host::PaintPages& paint,
+                      QPageLayout::Orientation orientation) override {
+        orientations.push_back(orientation);
+        pages.push_back(pageCount(paint, orientation));
+        return ScriptedUiBackend::printPreview(parent, caption, paint, orientation);
+    }
+    std::vector<QPageLayout::Orientation> orientations;
+    std::vector<int> pages;
+
+private:
+    static int pageCount(const mavu::host::PaintPages& paint, QPageLayout::Orientation orientation) {
+        QTemporaryDir folder;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("pages.pdf")));
+        printer.setPageOrientation(orientation);
+        paint(&printer);
+        QFile pdf(printer.outputFileName());
+        if (!pdf.open(QIODevice::ReadOnly)) {
+            return -1;
+        }
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+        return static_cast<int>(QString::fromLatin1(pdf.readAll()).count(page));
+    }
+};
+
+/// The three fields of the rows as columns `width` pixels wide.
+QList<TColumnEh> columnsOf(int width) {
+    QList<TColumnEh> columns;
+    for (const char* field : {"vc_code", "en_amount", "vc_kind"}) {
+        TColumnEh column;
+        column.Caption = QString::fromLatin1(field);
+        column.FieldName = column.Caption;
+        column.Width = width;
+        columns.append(column);
+    }
+    return columns;
+}
+
+// Two rows under a grid, previewed through a backend that counts orientations and pages.
+class PrintPreview : public testing::Test {
+protected:
+    void SetUp() override {
+        rows.Open();
+        grid.setDataSet(&rows);
+        mavu::host::UiDriver::setBackend(&ui);
+    }
+
+    FixedRows rows{{{"a", 1, "X"}, {"b", 2, "Y"}}};
+    TDBGridEh grid;
+    OrientationUi ui;
+    TPrintDBGridEh print{&grid};
+};
+
+TEST_F(PrintPreview, AWideGridOpensOnLandscapePagesAndANarrowOneOnPortraitOnes) {
+    grid.setColumns(columnsOf(400));
+    print.Title = QStringLiteral("证券信息");
+    print.Preview();
+    QList<TColumnEh> narrow = columnsOf(20);
+    narrow[2].Visible = false;
+    grid.setColumns(narrow);
+    print.Preview();
+    print.Landscape = true;
+    print.Preview();
+    EXPECT_EQ(ui.orientations, (std::vector<QPageLayout::Orientation>{QPageLayout::Landscape, QPageLayout::Portrait,
+                                                                      QPageLayout::Landscape}));
+    EXPECT_EQ(ui.previews(), (std::vector<QString>(3, QStringLiteral("证券信息"))));
+    EXPECT_EQ(ui.pages, (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(PrintPreview, ColumnsWiderThanAPageAtAReadableSizeGoOnFurtherPages) {
+    grid.setColumns(columnsOf(1500));
+    print.Preview();
+    EXPECT_EQ(ui.pages, std::vector<int>{3}) << "one column to a page";
+}
+
+} // namespace
