@@ -250,11 +250,11 @@ TEST(GridLabels, AFieldWithoutALabelTakesItsColumnsCaptionAndAGivenLabelStays) {
     rows.FieldByName(QStringLiteral("vc_kind"))->setDisplayLabel(QStringLiteral("类别"));
     TDBGridEh grid;
     grid.setDataSet(&rows);
-    TColumnEh code = column("VC_CODE");
+    TColumnEh code = GridColumn("VC_CODE", "VC_CODE", 80);
     code.Caption = QStringLiteral("代码");
-    TColumnEh kind = column("vc_kind");
+    TColumnEh kind = GridColumn("vc_kind", "vc_kind", 80);
     kind.Caption = QStringLiteral("种类");
-    TColumnEh amount = column("en_amount");
+    TColumnEh amount = GridColumn("en_amount", "en_amount", 80);
     amount.Caption = QString();
     grid.setColumns({code, kind, amount});
     EXPECT_EQ(rows.FieldByName(QStringLiteral("vc_code"))->DisplayLabel(), QStringLiteral("代码"));
@@ -268,10 +268,10 @@ TEST(GridFit, ColumnsFitTheirCaptionsAndTextsWithinTheLimit) {
     rows.Open();
     TDBGridEh grid;
     grid.setDataSet(&rows);
-    TColumnEh code = column("vc_code", 30);
-    TColumnEh kind = column("vc_kind", 300);
+    TColumnEh code = GridColumn("vc_code", "vc_code", 30);
+    TColumnEh kind = GridColumn("vc_kind", "vc_kind", 300);
     kind.Caption = QStringLiteral("Bloomberg");
-    TColumnEh hidden = column("en_amount", 50);
+    TColumnEh hidden = GridColumn("en_amount", "en_amount", 50);
     hidden.Visible = false;
     grid.setColumns({code, kind, hidden});
     const QFontMetrics cells(grid.font());
