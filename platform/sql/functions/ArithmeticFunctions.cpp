@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -88,9 +89,42 @@ void storeNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultNumber(ctx, rounded ? numberOf(stored) : n);
 }
 
+/// Raises ORA-01428 naming an argument outside a function's domain.
+[[noreturn]] void outOfRange(const Number& argument) {
+    const std::string message = "ORA-01428: argument '" + formatNumber(argument) + "' is out of range";
+    raise(message.c_str());
+}
+
+/// exp(x), sqrt(x), ln(x): ORA-01426 for a result beyond NUMBER, ORA-01428 for an argument outside the domain.
+template <double (*Fn)(double), bool PositiveOnly, bool ZeroAllowed>
+void mathFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    const Number n = numberOf(argv[0]);
+    const double x = n.toDouble();
+    if (PositiveOnly && (x < 0 || (x == 0 && !ZeroAllowed)))
+        outOfRange(n);
+    resultNumber(ctx, Number::of(Fn(x)));
+}
+
+double squareRoot(double x) {
+    return std::sqrt(x);
+}
+
+double exponential(double x) {
+    return std::exp(x);
+}
+
+double logarithm(double x) {
+    return std::log(x);
+}
+
 } // namespace
 
 void registerArithmeticFunctions(sqlite3* db) {
+    addScalar<mathFunction<exponential, false, true>>(db, "ora_exp", 1, true);
+    addScalar<mathFunction<squareRoot, true, true>>(db, "ora_sqrt", 1, true);
+    addScalar<mathFunction<logarithm, true, false>>(db, "ora_ln", 1, true);
     addScalar<divide>(db, "ora_div", 2, true);
     addScalar<arithmetic<false>>(db, "ora_add", -1, true);
     addScalar<arithmetic<true>>(db, "ora_mul", -1, true);

@@ -91,9 +91,10 @@ void resultText(sqlite3_context* ctx, const std::u32string& text) {
 
 void resultNumber(sqlite3_context* ctx, const Number& n) {
     if (n.isInteger)
-        sqlite3_result_int64(ctx, n.integer);
-    else
-        sqlite3_result_double(ctx, n.real);
+        return sqlite3_result_int64(ctx, n.integer);
+    if (!std::isfinite(n.real))
+        raise("ORA-01426: numeric overflow");
+    sqlite3_result_double(ctx, n.real);
 }
 
 void resultValue(sqlite3_context* ctx, sqlite3_value* v) {

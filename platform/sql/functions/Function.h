@@ -33,6 +33,7 @@ std::u32string codePointsOf(sqlite3_value* v);
 /// Results; an empty text is returned as NULL.
 void resultText(sqlite3_context* ctx, std::string_view text);
 void resultText(sqlite3_context* ctx, const std::u32string& text);
+/// Raises ORA-01426 for a number beyond a double (Oracle's NUMBER ends below 10^126).
 void resultNumber(sqlite3_context* ctx, const Number& n);
 void resultValue(sqlite3_context* ctx, sqlite3_value* v);
 
