@@ -453,11 +453,10 @@ ValueKind declaredKind(std::string_view declared) {
 }
 
 bool declaresWholeNumbers(std::string_view declared) {
+    // Up to 18 digits, which SQLite's integers hold; Oracle's INTEGER is NUMBER(38).
     const ColumnType type = columnType(declared);
-    if (isNamed(type.name, {"integer", "int", "smallint"}))
-        return true;
     return (type.name == "number" || type.name == "decimal" || type.name == "numeric") && type.hasSize &&
-           type.scale <= 0;
+           type.size <= 18 && type.scale <= 0;
 }
 
 void typeTableCondition(ast::Expr& e, const Catalog& catalog, const std::string& table,

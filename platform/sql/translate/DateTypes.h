@@ -19,7 +19,8 @@ enum class ValueKind : uint8_t { Unknown, Number, Text, Date };
 /// The kind of values a column declared with Oracle's type `declared` holds (`number(15,2)`,
 /// `varchar2(32)`, `date`); Unknown for an empty or unknown type.
 ValueKind declaredKind(std::string_view declared);
-/// True for a type that holds whole numbers only (`number(10)`, `integer`).
+/// True for a type that holds whole numbers of at most 18 digits only (`number(10)`), which SQLite's
+/// integer arithmetic keeps exact.
 bool declaresWholeNumbers(std::string_view declared);
 
 /// Oracle's implicit conversions, where SQLite would compare a text and a number as they are or

@@ -57,6 +57,13 @@ void markExactArithmetic(Expr& e, const std::function<ValueKind(const Expr&)>& k
     if (e.kind == ExprKind::Chain) {
         e.exact = std::any_of(e.operators.begin(), e.operators.end(), isArithmetic) && kindOf(e) == ValueKind::Number &&
                   !anyDate(e, kindOf) && !isWhole(e, isWholeColumn);
+    } else if (e.kind == ExprKind::Unary && e.text == "-") {
+        // SQLite negates a number beyond int64 as a double: a literal that may be one, or an exact
+        // result, is negated exactly.
+        const Expr* operand = e.args[0].get();
+        while (operand->kind == ExprKind::Paren)
+            operand = operand->args[0].get();
+        e.exact = operand->exact || (operand->kind == ExprKind::Number && operand->text.size() >= 19);
     } else if (e.kind == ExprKind::Function && e.qualifier.empty() && e.args.size() == 1 && !e.distinct &&
                (lowerAscii(e.text) == "sum" || lowerAscii(e.text) == "avg")) {
         e.exact = !isWhole(*e.args[0], isWholeColumn) && !anyDate(e, kindOf);
