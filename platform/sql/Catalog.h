@@ -24,6 +24,10 @@ public:
     /// The declared types of a table's columns (lower case, as `number(15,2)`), in column order;
     /// false when there is no such table.
     virtual bool tableColumnTypes(std::string_view lowerName, std::vector<std::string>& types) const = 0;
+    /// The Oracle types of a table's or view's columns (lower case), in column order: a table's as
+    /// declared, a view's as its select gives them (empty for a column of unknown type); false when
+    /// there is no such table or view.
+    virtual bool oracleColumnTypes(std::string_view lowerName, std::vector<std::string>& types) const = 0;
     /// The unique keys and NOT NULL columns of a table; false when there is no such table.
     virtual bool tableKeys(std::string_view lowerName, TableKeys& keys) const = 0;
     /// True when `lowerName` is a registered function callable without arguments.

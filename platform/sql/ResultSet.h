@@ -59,13 +59,19 @@ public:
         c.d = v;
         appendCell(c);
     }
-    void appendText(const char* data, size_t len) {
+    void appendText(const char* data, size_t len) { appendBytes(Value::Type::Text, data, len); }
+    /// A wide integer (Value::wideInteger) by its digits.
+    void appendWideInteger(const char* digits, size_t len) { appendBytes(Value::Type::Real, digits, len); }
+
+private:
+    /// A Text cell, or a Real one whose bytes are a wide integer's digits (a Real cell of no bytes holds a double).
+    void appendBytes(Value::Type type, const char* data, size_t len) {
         // Oracle has no empty text: an empty string read back is NULL, as Value::text("") is.
         if (len == 0)
             return appendNull();
         if (size_t(m_textEnd - m_textNext) < len)
             addTextRoom(len);
-        Cell c{Value::Type::Text, static_cast<uint32_t>(len), {0}};
+        Cell c{type, static_cast<uint32_t>(len), {0}};
         c.offset = m_textKey | uint64_t(m_textNext - m_textBase);
         copyText(m_textNext, data, len);
         m_textNext += len;
@@ -113,6 +119,8 @@ private:
     static constexpr size_t kFirstCells = 32;
     static constexpr size_t kTextBlock = 256 * 1024;
     static constexpr size_t kFirstText = 512;
+    /// The bytes of a cell that has them (a text, a wide integer's digits).
+    std::string_view bytes(const Cell& c) const;
     const Cell& cell(size_t row, size_t col) const {
         const size_t i = row * m_columns.size() + col;
         return m_cellBlocks[i / kCellBlock][i % kCellBlock];

@@ -59,7 +59,8 @@ struct Expr {
     bool hasOperand = false;
     bool hasElse = false;
     bool next = false;
-    bool exact = false; ///< Chain with + - *, or sum(): NUMBER arithmetic in exact decimal (set by the typing)
+    bool exact = false; ///< Chain with + - *, unary -, or sum(): NUMBER arithmetic in exact decimal (set by the typing)
+    bool dateResult = false; ///< Chain of date ± number: checked to lie in Oracle's years (set by the typing)
 
     explicit Expr(ExprKind k, uint32_t at = 0) : kind(k), offset(at) {}
 };

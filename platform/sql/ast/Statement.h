@@ -68,6 +68,7 @@ struct CreateSequence {
 struct CreateView {
     std::string name;
     std::shared_ptr<Select> select;
+    std::vector<std::string> columnTypes; ///< the Oracle types of its columns (set by the typing; empty: unknown)
 };
 
 struct Truncate {

@@ -5,7 +5,8 @@
 // the value: a sum's signs are carried into its groups (a - b + c is a - (b - c)); integers stay
 // exact, reals may round differently in their last digits. A chain of exact NUMBER arithmetic
 // (Expr::exact) is printed as calls: a sum or product as ora_add or ora_mul of all its terms (in
-// nested groups of at most kGroup), a subtracted term through ora_neg, and * / as binary calls.
+// nested groups of at most kGroup), a subtracted term through ora_neg, and * / as binary calls. A
+// date's arithmetic (Expr::dateResult) is checked by ora_date_in_range.
 #include <algorithm>
 
 #include "platform/sql/emit/Emitter.h"
@@ -69,6 +70,12 @@ size_t partSize(size_t count) {
 } // namespace
 
 void Emitter::appendChain(const Expr& e, std::string& out) {
+    if (e.dateResult) {
+        out += "ora_date_in_range(";
+        appendFold(e, out);
+        out += ")";
+        return;
+    }
     if (e.exact && associates(e))
         return appendExactGroup(e, 0, e.args.size(), out);
     if (e.args.size() > kGroup && associates(e))

@@ -6,6 +6,7 @@
 
 #include "platform/sql/SqlError.h"
 #include "platform/sql/parser/ColumnType.h"
+#include "platform/sql/translate/Translator.h"
 
 namespace mavu::sql {
 
@@ -68,7 +69,7 @@ std::string Emitter::statement(const ast::StatementNode& node) {
         std::string operator()(const ast::CreateIndex& s) { return e.createIndex(s); }
         std::string operator()(const ast::CreateSequence& s) { return e.createSequence(s); }
         std::string operator()(const ast::CreateView& s) {
-            return "CREATE VIEW " + e.name(s.name) + " AS " + e.select(*s.select);
+            return "CREATE VIEW " + e.name(s.name) + " AS " + e.select(*s.select) + viewTypesComment(s.columnTypes);
         }
         std::string operator()(const ast::Truncate& s) { return "DELETE FROM " + e.name(s.table); }
     };

@@ -61,6 +61,8 @@ private:
     /// IN (list), BETWEEN, LIKE, IS NULL.
     void appendCondition(const ast::Expr& e, std::string& out);
     void appendChain(const ast::Expr& e, std::string& out);
+    /// A number literal's text as SQLite reads the same number.
+    static void appendNumber(std::string_view text, std::string& out);
     /// A chain left to right as written.
     void appendFold(const ast::Expr& e, std::string& out);
     /// Operands from..to of a chain whose operators associate, in nested groups.

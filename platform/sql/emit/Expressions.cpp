@@ -2,6 +2,7 @@
 // kind is printed by a function of its own that appends to the text, so that the frames a deep
 // tree stacks up stay small.
 #include "platform/sql/emit/Emitter.h"
+#include "platform/sql/translate/Translator.h"
 
 #include <utility>
 
@@ -75,12 +76,29 @@ std::string quoteText(std::string_view text) {
     return out + "'";
 }
 
+void Emitter::appendNumber(std::string_view text, std::string& out) {
+    // A whole number beyond int64 travels as the BLOB of its digits (Value::wideInteger), which
+    // SQLite would read as a double.
+    const std::string wide = text.size() < 19 ? std::string() : numberLiteral(text).wide;
+    if (wide.empty()) {
+        out += text;
+        return;
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += "X'";
+    for (const char c : wide) {
+        out += kHex[static_cast<unsigned char>(c) >> 4];
+        out += kHex[static_cast<unsigned char>(c) & 15];
+    }
+    out += "'";
+}
+
 void Emitter::appendLiteral(const Expr& e, std::string& out) const {
     // A named parameter of its own: numbered ones would share SQLite's slots with the caller's binds.
     if (m_lift && e.literal > 0)
         out += "@" + std::to_string(e.literal);
     else if (e.kind == ExprKind::Number)
-        out += e.text;
+        appendNumber(e.text, out);
     else
         out += e.text.empty() ? "NULL" : quoteText(e.text); // Oracle's '' is NULL
 }
@@ -128,6 +146,11 @@ void Emitter::appendUnary(const Expr& e, std::string& out) {
         out += "NOT ";
     } else if (e.text == "prior") {
         unsupported("PRIOR outside CONNECT BY", e.offset);
+    } else if (e.exact) {
+        out += "ora_neg(";
+        appendExpr(operand, out);
+        out += ")";
+        return;
     } else {
         out += e.text;
         // "- -1" keeps its blank: "--" starts a comment in SQLite.

@@ -1,5 +1,6 @@
 #include "platform/sql/Database.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QFileInfo>
@@ -156,6 +157,18 @@ std::vector<std::vector<std::string>> uniqueKeys(sqlite3* db, std::string_view t
     return keys;
 }
 
+/// Gives the columns of `types` that SQLite declares no type for the types the view's text names.
+void addViewColumnTypes(sqlite3* db, std::string_view view, std::vector<std::string>& types) {
+    std::vector<std::string> named;
+    eachPragmaRow(db,
+                  "SELECT sql FROM sqlite_master WHERE type = 'view' AND lower(name) = ?1 UNION ALL "
+                  "SELECT sql FROM sqlite_temp_master WHERE type = 'view' AND lower(name) = ?1",
+                  view, [&](sqlite3_stmt* s) { named = viewColumnTypes(columnText(s, 0)); });
+    for (size_t i = 0; i < types.size() && i < named.size(); ++i)
+        if (types[i].empty())
+            types[i] = named[i];
+}
+
 } // namespace
 
 const Database::Impl::TableColumns& Database::Impl::columnsOf(std::string_view lowerName) const {
@@ -181,6 +194,9 @@ const Database::Impl::TableColumns& Database::Impl::columnsOf(std::string_view l
             columns.keys.notNull.push_back(primaryKey.front());
         if (!columns.names.empty())
             columns.keys.unique = uniqueKeys(db, lowerName, rowid ? primaryKey : std::vector<std::string>());
+        columns.oracleTypes = columns.types;
+        if (std::find(columns.types.begin(), columns.types.end(), std::string()) != columns.types.end())
+            addViewColumnTypes(db, lowerName, columns.oracleTypes);
         it = columnCache.emplace(std::string(lowerName), std::move(columns)).first;
     }
     return it->second;
@@ -193,6 +209,11 @@ bool Database::Impl::tableColumns(std::string_view lowerName, std::vector<std::s
 
 bool Database::Impl::tableColumnTypes(std::string_view lowerName, std::vector<std::string>& types) const {
     types = columnsOf(lowerName).types;
+    return !types.empty();
+}
+
+bool Database::Impl::oracleColumnTypes(std::string_view lowerName, std::vector<std::string>& types) const {
+    types = columnsOf(lowerName).oracleTypes;
     return !types.empty();
 }
 

@@ -134,6 +134,7 @@ public:
 
     bool tableColumns(std::string_view lowerName, std::vector<std::string>& columns) const override;
     bool tableColumnTypes(std::string_view lowerName, std::vector<std::string>& types) const override;
+    bool oracleColumnTypes(std::string_view lowerName, std::vector<std::string>& types) const override;
     bool tableKeys(std::string_view lowerName, TableKeys& keys) const override;
     bool isZeroArgFunction(std::string_view lowerName) const override;
 
@@ -215,8 +216,9 @@ public:
     std::map<std::string, Procedure, std::less<>> procedures;
     std::set<std::string, std::less<>> zeroArgFunctions;
     struct TableColumns {
-        std::vector<std::string> names; ///< lower case
-        std::vector<std::string> types; ///< declared types, lower case
+        std::vector<std::string> names;       ///< lower case
+        std::vector<std::string> types;       ///< declared types, lower case
+        std::vector<std::string> oracleTypes; ///< `types`, and a view's expression columns' types
         TableKeys keys;
     };
     /// A table's columns as the schema has them; read once after each change of the schema.

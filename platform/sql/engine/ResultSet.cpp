@@ -11,7 +11,7 @@ int64_t ResultSet::integer(size_t row, size_t col) const {
     case Value::Type::Integer:
         return c.i;
     case Value::Type::Real:
-        return Value::real(c.d).toInt();
+        return c.length ? value(row, col).toInt() : Value::real(c.d).toInt();
     case Value::Type::Text:
         return Value::text(std::string(text(row, col))).toInt();
     case Value::Type::Null:
@@ -26,7 +26,7 @@ double ResultSet::real(size_t row, size_t col) const {
     case Value::Type::Integer:
         return static_cast<double>(c.i);
     case Value::Type::Real:
-        return c.d;
+        return c.length ? value(row, col).toReal() : c.d;
     case Value::Type::Text:
         return Value::text(std::string(text(row, col))).toReal();
     case Value::Type::Null:
@@ -37,8 +37,10 @@ double ResultSet::real(size_t row, size_t col) const {
 
 std::string_view ResultSet::text(size_t row, size_t col) const {
     const Cell& c = cell(row, col);
-    if (c.type != Value::Type::Text)
-        return {};
+    return c.type == Value::Type::Text ? bytes(c) : std::string_view();
+}
+
+std::string_view ResultSet::bytes(const Cell& c) const {
     return std::string_view(m_textBlocks[c.offset >> 32].bytes.get() + (c.offset & 0xFFFFFFFFU), c.length);
 }
 
@@ -48,7 +50,7 @@ Value ResultSet::value(size_t row, size_t col) const {
     case Value::Type::Integer:
         return Value::integer(c.i);
     case Value::Type::Real:
-        return Value::real(c.d);
+        return c.length ? Value::wideInteger(std::string(bytes(c))) : Value::real(c.d);
     case Value::Type::Text:
         return Value::text(std::string(text(row, col)));
     case Value::Type::Null:

@@ -3,6 +3,7 @@
 
 #include "platform/sql/engine/DatabaseImpl.h"
 #include "platform/sql/engine/Tokens.h"
+#include "platform/sql/functions/Decimal.h"
 #include "platform/sql/lexer/Lexer.h"
 
 // Single statements: planning through the cache, binding, stepping, and their transactions.
@@ -127,7 +128,8 @@ template <bool noting> size_t appendRow(sqlite3_stmt* stmt, ResultSet& out) {
         // One value handle per cell: each sqlite3_column_* call repeats the column lookup.
         sqlite3_value* v = sqlite3_column_value(stmt, static_cast<int>(c));
         Value::Type type = Value::Type::Null;
-        switch (sqlite3_value_type(v)) {
+        const int stored = sqlite3_value_type(v); // reading a BLOB's text may make it a text
+        switch (stored) {
         case SQLITE_INTEGER:
             out.appendInteger(sqlite3_value_int64(v));
             type = Value::Type::Integer;
@@ -140,6 +142,12 @@ template <bool noting> size_t appendRow(sqlite3_stmt* stmt, ResultSet& out) {
         case SQLITE_BLOB: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
             const auto bytes = static_cast<size_t>(sqlite3_value_bytes(v));
+            // A BLOB of digits is a NUMBER too wide for an integer (Value::wideInteger).
+            if (stored == SQLITE_BLOB && isWideIntegerText(std::string_view(text, bytes))) {
+                out.appendWideInteger(text, bytes);
+                type = Value::Type::Real;
+                break;
+            }
             out.appendText(text, bytes);
             type = bytes == 0 ? Value::Type::Null : Value::Type::Text;
             break;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/sql/SqlError.h"
+#include "platform/sql/functions/Decimal.h"
 #include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/translate/Translator.h"
 
@@ -35,6 +36,8 @@ void bindLiteral(sqlite3_stmt* stmt, int index, std::string_view source, const T
         const NumberLiteral n = numberLiteral(t.text(source));
         if (n.integral)
             sqlite3_bind_int64(stmt, index, n.integer);
+        else if (!n.wide.empty())
+            sqlite3_bind_blob64(stmt, index, n.wide.data(), n.wide.size(), SQLITE_TRANSIENT);
         else
             sqlite3_bind_double(stmt, index, n.real);
         return;
@@ -59,7 +62,10 @@ void bindValue(sqlite3_stmt* stmt, int index, const Value& v) {
         sqlite3_bind_int64(stmt, index, v.toInt());
         break;
     case Value::Type::Real:
-        sqlite3_bind_double(stmt, index, v.toReal());
+        if (const std::string_view digits = v.wideDigits(); !digits.empty())
+            sqlite3_bind_blob64(stmt, index, digits.data(), digits.size(), SQLITE_STATIC);
+        else
+            sqlite3_bind_double(stmt, index, v.toReal());
         break;
     case Value::Type::Text: {
         // A value's text ends in its string's NUL: bound as terminated, SQLite need not copy it to
@@ -88,8 +94,11 @@ Value valueOf(sqlite3_value* v) {
         return Value::integer(sqlite3_value_int64(v));
     case SQLITE_FLOAT:
         return Value::real(sqlite3_value_double(v));
+    case SQLITE_BLOB: {
+        const Value digits = textValue(sqlite3_value_text(v), sqlite3_value_bytes(v));
+        return isWideIntegerText(digits.textView()) ? Value::wideInteger(std::string(digits.textView())) : digits;
+    }
     case SQLITE_TEXT:
-    case SQLITE_BLOB:
         return textValue(sqlite3_value_text(v), sqlite3_value_bytes(v));
     default:
         return {};
@@ -105,7 +114,10 @@ void setResult(sqlite3_context* ctx, const Value& v) {
         sqlite3_result_int64(ctx, v.toInt());
         break;
     case Value::Type::Real:
-        sqlite3_result_double(ctx, v.toReal());
+        if (const std::string_view digits = v.wideDigits(); !digits.empty())
+            sqlite3_result_blob64(ctx, digits.data(), digits.size(), SQLITE_TRANSIENT);
+        else
+            sqlite3_result_double(ctx, v.toReal());
         break;
     case Value::Type::Text: {
         const std::string_view t = v.textView();

@@ -101,6 +101,8 @@ void Value::setText(QStringView text) {
 }
 
 int64_t Value::toInt() const {
+    if (m_v.index() == kWide)
+        return truncateToInt(textToReal(std::get<kWide>(m_v).digits));
     switch (type()) {
     case Type::Null:
         return 0;
@@ -121,6 +123,8 @@ int64_t Value::toInt() const {
 }
 
 double Value::toReal() const {
+    if (m_v.index() == kWide)
+        return textToReal(std::get<kWide>(m_v).digits);
     switch (type()) {
     case Type::Null:
         return 0;
@@ -135,6 +139,8 @@ double Value::toReal() const {
 }
 
 std::string Value::toText() const {
+    if (m_v.index() == kWide)
+        return std::get<kWide>(m_v).digits;
     switch (type()) {
     case Type::Null:
         return {};
@@ -149,6 +155,8 @@ std::string Value::toText() const {
 }
 
 QVariant Value::toVariant() const {
+    if (m_v.index() == kWide)
+        return QVariant(toReal()); // a QVariant holds no wider number
     switch (type()) {
     case Type::Null:
         return {};

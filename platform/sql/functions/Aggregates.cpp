@@ -79,13 +79,13 @@ void sumStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
         return sqlite3_result_error_nomem(ctx);
     DecimalSum state;
     std::memcpy(&state, memory, sizeof state);
+    const std::optional<Decimal> d = state.exact || !state.any ? functions::decimalOf(argv[0]) : std::nullopt;
     const Number n = functions::numberOf(argv[0]);
     if (!state.any) {
         state.any = true;
         state.exact = true;
     }
     if (state.exact) {
-        const std::optional<Decimal> d = decimalOf(n);
         const std::optional<Decimal> total = d ? sum(state.total, *d) : std::nullopt;
         if (total) {
             state.total = *total;
@@ -114,7 +114,9 @@ void sumFinal(sqlite3_context* ctx) {
     const std::optional<DecimalSum> state = finalState(ctx);
     if (!state)
         return sqlite3_result_null(ctx);
-    functions::resultNumber(ctx, state->exact ? numberOf(state->total) : Number::of(state->inexact));
+    if (state->exact)
+        return functions::resultDecimal(ctx, state->total);
+    functions::resultNumber(ctx, Number::of(state->inexact));
 }
 
 void avgFinal(sqlite3_context* ctx) {

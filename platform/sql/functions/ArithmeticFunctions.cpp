@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -19,8 +20,8 @@ void divide(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const bool overflows = b.integer == -1 && a.integer == INT64_MIN;
     if (a.isInteger && b.isInteger && !overflows && a.integer % b.integer == 0)
         return resultNumber(ctx, Number::of(a.integer / b.integer));
-    const std::optional<Decimal> x = decimalOf(a);
-    const std::optional<Decimal> y = decimalOf(b);
+    const std::optional<Decimal> x = decimalOf(argv[0]);
+    const std::optional<Decimal> y = decimalOf(argv[1]);
     resultNumber(ctx, x && y ? numberOf(quotient(*x, *y)) : Number::of(a.toDouble() / b.toDouble()));
 }
 
@@ -31,35 +32,35 @@ int64_t powerOfTen(int64_t n) {
     return p;
 }
 
-/// The exact sum or product of NUMBER values; a double's once the decimals no longer fit.
-template <bool Product> Number exactly(int argc, sqlite3_value** argv) {
-    const Number first = numberOf(argv[0]);
-    std::optional<Decimal> exact = decimalOf(first);
-    double inexact = first.toDouble();
-    for (int i = 1; i < argc; ++i) {
-        const Number n = numberOf(argv[i]);
-        const std::optional<Decimal> d = exact ? decimalOf(n) : std::nullopt;
-        if (d)
-            exact = Product ? product(*exact, *d) : sum(*exact, *d);
-        else
-            exact.reset();
-        inexact = Product ? inexact * n.toDouble() : inexact + n.toDouble();
-    }
-    return exact ? numberOf(*exact) : Number::of(inexact);
-}
-
-/// ora_add(a, b, ...) and ora_mul(a, b, ...): Oracle's NUMBER sum and product, NULL when any value is.
+/// ora_add(a, b, ...) and ora_mul(a, b, ...): Oracle's NUMBER sum and product, NULL when any value
+/// is; exact while the decimals fit, a double's once they no longer do.
 template <bool Product> void arithmetic(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     requireArguments(argc, 1);
     if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
-    resultNumber(ctx, exactly<Product>(argc, argv));
+    std::optional<Decimal> exact = decimalOf(argv[0]);
+    double inexact = numberOf(argv[0]).toDouble();
+    for (int i = 1; i < argc; ++i) {
+        const std::optional<Decimal> d = exact ? decimalOf(argv[i]) : std::nullopt;
+        if (d)
+            exact = Product ? product(*exact, *d) : sum(*exact, *d);
+        else
+            exact.reset();
+        const double n = numberOf(argv[i]).toDouble();
+        inexact = Product ? inexact * n : inexact + n;
+    }
+    if (exact)
+        return resultDecimal(ctx, *exact);
+    resultNumber(ctx, Number::of(inexact));
 }
 
 /// ora_neg(a): the negated number, for a subtracted term of ora_add (a text is converted as Oracle converts it).
 void negate(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]))
         return sqlite3_result_null(ctx);
+    if (sqlite3_value_type(argv[0]) == SQLITE_BLOB)
+        if (const std::optional<Decimal> d = decimalOf(argv[0]))
+            return resultDecimal(ctx, Decimal{-d->digits, d->exponent});
     const Number n = numberOf(argv[0]);
     resultNumber(ctx, n.isInteger && n.integer != INT64_MIN ? Number::of(-n.integer) : Number::of(-n.toDouble()));
 }
@@ -70,6 +71,7 @@ void negate(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void storeNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]))
         return sqlite3_result_null(ctx);
+    const bool wide = sqlite3_value_type(argv[0]) == SQLITE_BLOB; // before reading it makes it a text
     const Number n = numberOf(argv[0]);
     const int64_t precision = sqlite3_value_int64(argv[1]);
     const int64_t scale = sqlite3_value_int64(argv[2]);
@@ -77,20 +79,54 @@ void storeNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (n.isInteger && scale >= 0 && whole >= 0 && whole <= 18 && n.integer > -powerOfTen(whole) &&
         n.integer < powerOfTen(whole))
         return sqlite3_result_int64(ctx, n.integer); // the common case: a whole number that fits
-    const std::optional<Decimal> d = decimalOf(n);
+    const std::optional<Decimal> d = decimalOf(argv[0]);
     if (!d)
         raise("ORA-01426: numeric overflow");
     const Decimal stored = roundedTo(*d, static_cast<int>(scale));
     if (!below(stored, static_cast<int>(whole)))
         raise("ORA-01438: value larger than specified precision allowed for this column");
     // A value already within the scale is stored as it came.
-    const bool rounded = d->exponent < -scale;
-    resultNumber(ctx, rounded ? numberOf(stored) : n);
+    if (d->exponent >= -scale && !wide)
+        return resultNumber(ctx, n);
+    resultDecimal(ctx, stored);
+}
+
+/// Raises ORA-01428 naming an argument outside a function's domain.
+[[noreturn]] void outOfRange(const Number& argument) {
+    const std::string message = "ORA-01428: argument '" + formatNumber(argument) + "' is out of range";
+    raise(message.c_str());
+}
+
+/// exp(x), sqrt(x), ln(x): ORA-01426 for a result beyond NUMBER, ORA-01428 for an argument outside the domain.
+template <double (*Fn)(double), bool PositiveOnly, bool ZeroAllowed>
+void mathFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    const Number n = numberOf(argv[0]);
+    const double x = n.toDouble();
+    if (PositiveOnly && (x < 0 || (x == 0 && !ZeroAllowed)))
+        outOfRange(n);
+    resultNumber(ctx, Number::of(Fn(x)));
+}
+
+double squareRoot(double x) {
+    return std::sqrt(x);
+}
+
+double exponential(double x) {
+    return std::exp(x);
+}
+
+double logarithm(double x) {
+    return std::log(x);
 }
 
 } // namespace
 
 void registerArithmeticFunctions(sqlite3* db) {
+    addScalar<mathFunction<exponential, false, true>>(db, "ora_exp", 1, true);
+    addScalar<mathFunction<squareRoot, true, true>>(db, "ora_sqrt", 1, true);
+    addScalar<mathFunction<logarithm, true, false>>(db, "ora_ln", 1, true);
     addScalar<divide>(db, "ora_div", 2, true);
     addScalar<arithmetic<false>>(db, "ora_add", -1, true);
     addScalar<arithmetic<true>>(db, "ora_mul", -1, true);

@@ -75,6 +75,33 @@ void toNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     resultNumber(ctx, *n);
 }
 
+/// ora_number_or_null(x): a row's text compared with a number, as a number; NULL for a text that is
+/// no number, which then matches nothing.
+void numberOrNull(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+        return resultNumber(ctx, numberOf(argv[0]));
+    if (type == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const std::optional<Number> n = parseOracleNumber(textOf(argv[0]));
+    if (!n)
+        return sqlite3_result_null(ctx);
+    resultNumber(ctx, *n);
+}
+
+/// ora_date_in_range(d): the result of a date's arithmetic; ORA-01841 beyond the years a DATE
+/// holds (-4712 to 9999).
+void dateInRange(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    static const double first = julianDayOf(QDate(-4712, 1, 1), 0);
+    static const double end = julianDayOf(QDate(10000, 1, 1), 0);
+    const double day = numberOf(argv[0]).toDouble();
+    if (!(day >= first && day < end))
+        raise("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+    sqlite3_result_value(ctx, argv[0]);
+}
+
 void sysdate(sqlite3_context* ctx, int, sqlite3_value**) {
     const QDateTime t = now(ctx);
     sqlite3_result_double(ctx, julianDayOf(t.date(), t.time().msecsSinceStartOfDay() / 1000 * 1000));
@@ -95,6 +122,8 @@ void registerConversionFunctions(sqlite3* db, const std::function<QDateTime()>* 
         addScalar<toDate>(db, "ora_to_date", n, false, userData);
         addScalar<toNumber>(db, "ora_to_number", n, true);
     }
+    addScalar<numberOrNull>(db, "ora_number_or_null", 1, true);
+    addScalar<dateInRange>(db, "ora_date_in_range", 1, true);
     addScalar<sysdate>(db, "ora_sysdate", 0, false, userData);
     addScalar<systimestamp>(db, "ora_systimestamp", 0, false, userData);
 }

@@ -1,5 +1,6 @@
 #include "platform/sql/functions/Decimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -173,6 +174,31 @@ Number numberOf(const Decimal& d) {
     // The nearest double, as parsing the decimal's text rounds it (the text has no point, so no locale applies).
     const std::string text = digitsText(d.digits) + "e" + std::to_string(d.exponent);
     return Number::of(std::strtod(text.c_str(), nullptr));
+}
+
+bool isWideIntegerText(std::string_view text) {
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    return !text.empty() && text.front() != '0' &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string wideDigitsOf(const Decimal& d) {
+    if (d.exponent < 0 || d.exponent >= kMaxDigits)
+        return {};
+    __int128 whole = 0;
+    if (__builtin_mul_overflow(d.digits, powerOfTen(d.exponent), &whole) ||
+        magnitude(whole) >= powerOfTen(kMaxDigits) || (whole >= INT64_MIN && whole <= INT64_MAX))
+        return {};
+    return digitsText(whole);
+}
+
+Decimal decimalOfWide(std::string_view digits) {
+    const bool negative = !digits.empty() && digits.front() == '-';
+    __int128 whole = 0;
+    for (const char c : digits.substr(negative ? 1 : 0))
+        whole = whole * 10 + (c - '0');
+    return normalised(Decimal{negative ? -whole : whole, 0});
 }
 
 } // namespace mavu::sql

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/sql/functions/NumberFormat.h"
 
@@ -28,5 +30,13 @@ Decimal roundedTo(const Decimal& d, int scale);
 bool below(const Decimal& d, int power);
 /// The number SQLite holds for the decimal: an integer when it is whole and fits, else the nearest double.
 Number numberOf(const Decimal& d);
+/// True for the digits of a wide integer (Value::wideInteger), which travel in SQLite as a BLOB of
+/// them: an optional '-' and digits without a leading zero.
+bool isWideIntegerText(std::string_view text);
+/// The digits of a whole decimal that an integer does not hold and NUMBER does (at most 38 digits),
+/// as Value::wideInteger keeps them; empty for any other decimal.
+std::string wideDigitsOf(const Decimal& d);
+/// The decimal of a wide integer's digits (isWideIntegerText, at most 38 digits).
+Decimal decimalOfWide(std::string_view digits);
 
 } // namespace mavu::sql

@@ -61,6 +61,16 @@ Number numberOf(sqlite3_value* v) {
     }
 }
 
+std::optional<Decimal> decimalOf(sqlite3_value* v) {
+    // A BLOB read as text before is a text since.
+    const int type = sqlite3_value_type(v);
+    if (type == SQLITE_BLOB || type == SQLITE_TEXT)
+        if (const std::string_view digits = bytesOf(v);
+            isWideIntegerText(digits) && digits.size() - (digits.front() == '-' ? 1 : 0) <= 38)
+            return decimalOfWide(digits);
+    return decimalOf(numberOf(v));
+}
+
 int64_t integerOf(sqlite3_value* v) {
     const Number n = numberOf(v);
     if (n.isInteger)
@@ -91,9 +101,17 @@ void resultText(sqlite3_context* ctx, const std::u32string& text) {
 
 void resultNumber(sqlite3_context* ctx, const Number& n) {
     if (n.isInteger)
-        sqlite3_result_int64(ctx, n.integer);
-    else
-        sqlite3_result_double(ctx, n.real);
+        return sqlite3_result_int64(ctx, n.integer);
+    if (!std::isfinite(n.real))
+        raise("ORA-01426: numeric overflow");
+    sqlite3_result_double(ctx, n.real);
+}
+
+void resultDecimal(sqlite3_context* ctx, const Decimal& d) {
+    const std::string wide = wideDigitsOf(d);
+    if (wide.empty())
+        return resultNumber(ctx, numberOf(d));
+    sqlite3_result_blob64(ctx, wide.data(), wide.size(), SQLITE_TRANSIENT);
 }
 
 void resultValue(sqlite3_context* ctx, sqlite3_value* v) {

@@ -9,7 +9,7 @@
 #include <QDateTime>
 #include <sqlite3.h>
 
-#include "platform/sql/functions/NumberFormat.h"
+#include "platform/sql/functions/Decimal.h"
 
 // Shared by the units that implement the ora_* functions.
 namespace mavu::sql::functions {
@@ -25,6 +25,9 @@ bool anyNull(int argc, sqlite3_value** argv);
 std::string textOf(sqlite3_value* v);
 /// The argument as a number; a text is converted as to_number does (ORA-01722 when it is not one).
 Number numberOf(sqlite3_value* v);
+/// The argument's exact decimal: an integer's, a double's (Decimal.h), a wide integer's digits (a
+/// BLOB, or a text of such digits), a text's as to_number reads it; empty for a double that is not finite.
+std::optional<Decimal> decimalOf(sqlite3_value* v);
 /// The argument as a whole number, truncated toward zero (positions and lengths).
 int64_t integerOf(sqlite3_value* v);
 /// The argument's text as code points (character positions are counted in code points).
@@ -33,7 +36,11 @@ std::u32string codePointsOf(sqlite3_value* v);
 /// Results; an empty text is returned as NULL.
 void resultText(sqlite3_context* ctx, std::string_view text);
 void resultText(sqlite3_context* ctx, const std::u32string& text);
+/// Raises ORA-01426 for a number beyond a double (Oracle's NUMBER ends below 10^126).
 void resultNumber(sqlite3_context* ctx, const Number& n);
+/// The decimal as SQLite holds it (numberOf), but for a whole one beyond an integer that NUMBER
+/// holds: its digits as a BLOB (Value::wideInteger).
+void resultDecimal(sqlite3_context* ctx, const Decimal& d);
 void resultValue(sqlite3_context* ctx, sqlite3_value* v);
 
 using Body = void (*)(sqlite3_context*, int, sqlite3_value**);

@@ -5,6 +5,7 @@
 
 #include "platform/sql/SqlError.h"
 #include "platform/sql/lexer/Lexer.h"
+#include "platform/sql/parser/ColumnType.h"
 
 namespace mavu::sql {
 
@@ -17,7 +18,14 @@ namespace {
 struct Columns {
     std::vector<std::string> names; ///< as references name them (lower case)
     std::vector<ValueKind> kinds;
-    bool complete = true; ///< false after a `*` that could not be expanded: later columns are unknown
+    std::vector<bool> whole; ///< the column holds whole numbers only
+    bool complete = true;    ///< false after a `*` that could not be expanded: later columns are unknown
+
+    void push(std::string name, ValueKind kind, bool isWhole) {
+        names.push_back(std::move(name));
+        kinds.push_back(kind);
+        whole.push_back(isWhole);
+    }
 };
 
 /// A name as references compare it: quotes removed, in lower case (SQLite compares names so).
@@ -27,7 +35,8 @@ std::string referenceName(std::string_view name) {
     return lowerAscii(name);
 }
 
-/// The schema's rule: a `d_` column is a DATE, `vc_` and `c_` ones are texts, `l_` and `en_` ones numbers.
+/// The schema's naming rule, for a column whose type nothing declares: a `d_` column is a DATE, `vc_`
+/// and `c_` ones are texts, `l_` and `en_` ones numbers.
 ValueKind columnKindByName(std::string_view name) {
     if (name.starts_with("d_"))
         return ValueKind::Date;
@@ -38,6 +47,10 @@ ValueKind columnKindByName(std::string_view name) {
     return ValueKind::Unknown;
 }
 
+bool isWholeByName(std::string_view name) {
+    return name.starts_with("l_");
+}
+
 bool isNamed(const std::string& name, std::initializer_list<std::string_view> names) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -45,8 +58,15 @@ bool isNamed(const std::string& name, std::initializer_list<std::string_view> na
 /// A FROM entry as column references see it.
 struct Source {
     std::string name;                 ///< alias, else the table's name
-    std::string table;                ///< a table's lower-case name; empty for a query
-    const Columns* columns = nullptr; ///< a query's columns
+    const Columns* columns = nullptr; ///< the table's or query's columns; nullptr for a table the catalog does not know
+    bool table = false;
+};
+
+/// Where a column reference leads: a column of a FROM entry, a name no entry has, or nothing known.
+struct Resolved {
+    const Columns* columns = nullptr;
+    size_t index = 0;
+    bool missing = false; ///< qualified by a query that has no such column
 };
 
 class DateTyping {
@@ -59,6 +79,8 @@ public:
     void expression(Expr& e);
     /// Types an expression whose columns are those of the given FROM entries.
     void expressionOver(std::vector<Source> from, Expr& e);
+    /// The columns of a table or view as the catalog declares them; nullptr when it has none.
+    const Columns* tableColumns(const std::string& lowerName);
 
 private:
     Columns block(ast::QueryBlock& b);
@@ -69,17 +91,20 @@ private:
     bool isDate(const Expr& e) const { return kindOf(e) == ValueKind::Date; }
     ValueKind kindOf(const Expr& e) const;
     ValueKind chainKind(const Expr& e) const;
+    Resolved resolve(const Expr& column) const;
     ValueKind columnKind(const Expr& column) const;
+    bool isWholeColumn(const Expr& column) const;
     ValueKind functionKind(const Expr& f) const;
     ValueKind firstKind(const std::vector<const Expr*>& results) const;
 
     const Catalog& m_catalog;
     std::map<const ast::Select*, Columns> m_typed;
+    std::map<std::string, Columns, std::less<>> m_tables;
     std::vector<std::vector<Source>> m_scopes;                  ///< FROM lists of the enclosing blocks, innermost last
     std::vector<std::pair<std::string, const Columns*>> m_with; ///< WITH queries in scope
 };
 
-const Columns kUnknown{{}, {}, false};
+const Columns kUnknown{{}, {}, {}, false};
 
 const Columns& DateTyping::select(ast::Select& s) {
     const size_t withInScope = m_with.size();
@@ -107,6 +132,8 @@ const Columns& DateTyping::select(ast::Select& s) {
                                               "expression"));
             if (a == ValueKind::Unknown || b == ValueKind::Date)
                 result.kinds[c] = b;
+            if (c < term.whole.size())
+                result.whole[c] = result.whole[c] && term.whole[c];
         }
     }
     for (ast::OrderItem& o : s.orderBy)
@@ -129,7 +156,8 @@ void DateTyping::expression(Expr& e) {
     }
     const auto kind = [this](const Expr& operand) { return kindOf(operand); };
     convertImplicitly(e, kind);
-    markExactArithmetic(e, kind);
+    markExactArithmetic(e, kind, [this](const Expr& column) { return isWholeColumn(column); });
+    e.dateResult = e.kind == ExprKind::Chain && isDate(e);
 }
 
 void DateTyping::expressionOver(std::vector<Source> from, Expr& e) {
@@ -159,8 +187,10 @@ Columns DateTyping::block(ast::QueryBlock& b) {
             continue;
         }
         const bool column = item.expr->kind == ExprKind::Column;
-        out.names.push_back(referenceName(!item.alias.empty() ? item.alias : column ? item.expr->text : item.heading));
-        out.kinds.push_back(kindOf(*item.expr));
+        out.push(referenceName(!item.alias.empty() ? item.alias
+                               : column            ? item.expr->text
+                                                   : item.heading),
+                 kindOf(*item.expr), column && isWholeColumn(*item.expr));
     }
     m_scopes.pop_back();
     return out;
@@ -178,7 +208,7 @@ std::vector<Source> DateTyping::sources(ast::QueryBlock& b) {
         else if (const Columns* with = withQuery(referenceName(r.name)))
             source.columns = with;
         else
-            source.table = lowerAscii(r.name);
+            source = Source{source.name, tableColumns(lowerAscii(r.name)), true};
         out.push_back(std::move(source));
     }
     return out;
@@ -202,21 +232,32 @@ void DateTyping::expand(const Expr& star, Columns& out) const {
 }
 
 void DateTyping::append(const Source& source, Columns& out) const {
-    if (source.columns) {
-        out.names.insert(out.names.end(), source.columns->names.begin(), source.columns->names.end());
-        out.kinds.insert(out.kinds.end(), source.columns->kinds.begin(), source.columns->kinds.end());
-        out.complete = source.columns->complete;
-        return;
-    }
-    std::vector<std::string> names;
-    if (!m_catalog.tableColumns(source.table, names)) {
+    if (!source.columns) {
         out.complete = false;
         return;
     }
-    for (std::string& name : names) {
-        out.kinds.push_back(columnKindByName(name));
-        out.names.push_back(std::move(name));
+    out.names.insert(out.names.end(), source.columns->names.begin(), source.columns->names.end());
+    out.kinds.insert(out.kinds.end(), source.columns->kinds.begin(), source.columns->kinds.end());
+    out.whole.insert(out.whole.end(), source.columns->whole.begin(), source.columns->whole.end());
+    out.complete = source.columns->complete;
+}
+
+const Columns* DateTyping::tableColumns(const std::string& lowerName) {
+    if (const auto it = m_tables.find(lowerName); it != m_tables.end())
+        return it->second.names.empty() ? nullptr : &it->second;
+    Columns& columns = m_tables[lowerName];
+    std::vector<std::string> names;
+    std::vector<std::string> types;
+    if (!m_catalog.tableColumns(lowerName, names) || !m_catalog.oracleColumnTypes(lowerName, types))
+        return nullptr;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string type = i < types.size() ? types[i] : std::string();
+        const ValueKind declared = declaredKind(type);
+        const bool known = declared != ValueKind::Unknown;
+        columns.push(names[i], known ? declared : columnKindByName(names[i]),
+                     known ? declaresWholeNumbers(type) : isWholeByName(names[i]));
     }
+    return &columns;
 }
 
 ValueKind DateTyping::kindOf(const Expr& e) const {
@@ -277,24 +318,42 @@ ValueKind DateTyping::chainKind(const Expr& e) const {
     return kind;
 }
 
-ValueKind DateTyping::columnKind(const Expr& column) const {
+Resolved DateTyping::resolve(const Expr& column) const {
     const std::string name = referenceName(column.text);
     const std::string qualifier = referenceName(column.qualifier);
     for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
         for (const Source& source : *scope) {
-            if (qualifier.empty() ? source.columns == nullptr : source.name != qualifier)
+            if (!qualifier.empty() && source.name != qualifier)
                 continue;
-            if (!source.columns)
-                return columnKindByName(name);
+            if (!source.columns) {
+                if (qualifier.empty())
+                    continue;
+                return {};
+            }
             const std::vector<std::string>& names = source.columns->names;
             const auto it = std::find(names.begin(), names.end(), name);
             if (it != names.end())
-                return source.columns->kinds[size_t(it - names.begin())];
+                return Resolved{source.columns, size_t(it - names.begin()), false};
+            // A table's pseudo-column (rowid) or a column added since: the naming rule decides.
             if (!qualifier.empty())
-                return ValueKind::Unknown;
+                return Resolved{nullptr, 0, !source.table};
         }
     }
-    return columnKindByName(name);
+    return {};
+}
+
+ValueKind DateTyping::columnKind(const Expr& column) const {
+    const Resolved r = resolve(column);
+    if (r.columns)
+        return r.columns->kinds[r.index];
+    return r.missing ? ValueKind::Unknown : columnKindByName(referenceName(column.text));
+}
+
+bool DateTyping::isWholeColumn(const Expr& column) const {
+    const Resolved r = resolve(column);
+    if (r.columns)
+        return r.columns->whole[r.index];
+    return !r.missing && isWholeByName(referenceName(column.text));
 }
 
 ValueKind DateTyping::functionKind(const Expr& f) const {
@@ -303,7 +362,7 @@ ValueKind DateTyping::functionKind(const Expr& f) const {
     const std::string name = lowerAscii(f.text);
     if (name == "to_date")
         return ValueKind::Date;
-    if (isNamed(name, {"to_number", "length", "lengthb", "instr", "count", "sum", "avg", "abs"}))
+    if (isNamed(name, {"to_number", "length", "lengthb", "instr", "count", "sum", "avg", "abs", "exp", "sqrt", "ln"}))
         return ValueKind::Number;
     if (isNamed(name, {"to_char", "substr", "upper", "lower", "lpad", "rpad", "replace", "translate", "trim", "ltrim",
                        "rtrim", "regexp_replace", "wm_concat", "sf_z9_concat"}))
@@ -333,6 +392,20 @@ ValueKind DateTyping::firstKind(const std::vector<const Expr*>& results) const {
     return ValueKind::Unknown;
 }
 
+/// The Oracle type a view declares for a column of the kind.
+std::string_view typeName(ValueKind kind) {
+    switch (kind) {
+    case ValueKind::Date:
+        return "date";
+    case ValueKind::Number:
+        return "number";
+    case ValueKind::Text:
+        return "varchar2";
+    default:
+        return {};
+    }
+}
+
 /// The statement kinds whose expressions may hold dates.
 struct StatementTyping {
     DateTyping& typing;
@@ -358,18 +431,42 @@ struct StatementTyping {
         if (s.where)
             typing.expression(*s.where);
     }
-    void operator()(ast::CreateView& s) { typing.select(*s.select); }
+    void operator()(ast::CreateView& s) {
+        for (const ValueKind kind : typing.select(*s.select).kinds)
+            s.columnTypes.emplace_back(typeName(kind));
+    }
     template <typename Other> void operator()(Other&) {}
 };
 
 } // namespace
 
+ValueKind declaredKind(std::string_view declared) {
+    const std::string name = columnType(declared).name;
+    if (name == "date")
+        return ValueKind::Date;
+    if (isNamed(name, {"varchar2", "varchar", "char", "nchar", "nvarchar2", "clob", "nclob", "long", "text"}))
+        return ValueKind::Text;
+    if (isNamed(name, {"number", "integer", "int", "smallint", "decimal", "numeric", "float", "real", "double",
+                       "binary_double", "binary_float"}))
+        return ValueKind::Number;
+    return ValueKind::Unknown;
+}
+
+bool declaresWholeNumbers(std::string_view declared) {
+    // Up to 18 digits, which SQLite's integers hold; Oracle's INTEGER is NUMBER(38).
+    const ColumnType type = columnType(declared);
+    return (type.name == "number" || type.name == "decimal" || type.name == "numeric") && type.hasSize &&
+           type.size <= 18 && type.scale <= 0;
+}
+
 void typeTableCondition(ast::Expr& e, const Catalog& catalog, const std::string& table,
                         const std::vector<std::string>& names) {
+    DateTyping typing(catalog);
+    const Columns* columns = typing.tableColumns(lowerAscii(table));
     std::vector<Source> from;
     for (const std::string& name : names)
-        from.push_back(Source{referenceName(name), lowerAscii(table), nullptr});
-    DateTyping(catalog).expressionOver(std::move(from), e);
+        from.push_back(Source{referenceName(name), columns, true});
+    typing.expressionOver(std::move(from), e);
 }
 
 void typeDates(ast::StatementNode& node, const Catalog& catalog, Statement& out) {

@@ -16,6 +16,13 @@ inline constexpr std::string_view kDateDisplayFormat = "yyyy-mm-dd hh24:mi:ss";
 /// The type of a value as far as the translator knows it.
 enum class ValueKind : uint8_t { Unknown, Number, Text, Date };
 
+/// The kind of values a column declared with Oracle's type `declared` holds (`number(15,2)`,
+/// `varchar2(32)`, `date`); Unknown for an empty or unknown type.
+ValueKind declaredKind(std::string_view declared);
+/// True for a type that holds whole numbers of at most 18 digits only (`number(10)`), which SQLite's
+/// integer arithmetic keeps exact.
+bool declaresWholeNumbers(std::string_view declared);
+
 /// Oracle's implicit conversions, where SQLite would compare a text and a number as they are or
 /// apply a column's affinity: in a comparison between a text and a number the text side is
 /// converted to a number (so '01' equals 1, and a text that is no number raises ORA-01722); decode,
@@ -29,11 +36,14 @@ void typeTableCondition(ast::Expr& e, const Catalog& catalog, const std::string&
                         const std::vector<std::string>& names);
 
 /// Marks the arithmetic of `e` that Oracle computes in decimal and SQLite would in doubles: a chain
-/// of + - * over numbers that may hold fractions, a sum of them (`Expr::exact`).
-void markExactArithmetic(ast::Expr& e, const std::function<ValueKind(const ast::Expr&)>& kindOf);
+/// of + - * over numbers that may hold fractions, a sum of them (`Expr::exact`). `isWholeColumn` tells
+/// a column that holds whole numbers only, whose arithmetic SQLite's integers keep exact.
+void markExactArithmetic(ast::Expr& e, const std::function<ValueKind(const ast::Expr&)>& kindOf,
+                         const std::function<bool(const ast::Expr&)>& isWholeColumn);
 
 /// Tells which values of a statement are dates, which SQLite sees as plain Julian day numbers: a
-/// column of the schema's `d_` kind (or one of a sub-select or WITH query that yields a date), and
+/// column the catalog declares DATE (by the naming rule where it declares no type; or one of a
+/// sub-select or WITH query that yields a date), and
 /// the expressions Oracle types as DATE (sysdate, to_date, date ± number, nvl/nvl2/decode/case,
 /// greatest/least, max/min of dates, a scalar sub-select of a date). It gives to_char of a date
 /// without a format model the default display format, and records in `out.dateColumns` which

@@ -1,9 +1,12 @@
 // Implicit conversion. Oracle compares a text with a number as numbers, converting the text side
-// with TO_NUMBER; an IN list or BETWEEN compares its subject with each value so. decode compares
+// with TO_NUMBER, and a text with a date as dates, converting the text with TO_DATE in the session's
+// date format; a date and a number it refuses to compare (ORA-00932). An IN list or BETWEEN
+// compares its subject with each value so, and LIKE matches a date as its text. decode compares
 // its expression and search values in the type of the first search value and gives the type of its
 // first result; nvl and nvl2 give the type of their first value (nvl2: of its second argument).
 #include "platform/sql/translate/DateTypes.h"
 
+#include "platform/sql/SqlError.h"
 #include "platform/sql/lexer/Lexer.h"
 
 namespace mavu::sql {
@@ -25,8 +28,30 @@ void convert(ExprPtr& e, const char* function) {
     e = std::move(call);
 }
 
+/// A text compared with a number, converted to a number: a literal as to_number converts it (a text
+/// that is no number raises ORA-01722), a row's value so that a text that is no number matches
+/// nothing. Oracle raises ORA-01722 only when its plan reaches such a row, which a plan here may
+/// reach where Oracle's does not.
 void toNumber(ExprPtr& e) {
-    convert(e, "to_number");
+    convert(e, e->kind == ExprKind::String ? "to_number" : "ora_number_or_null");
+}
+
+ExprPtr dateFormat(const Expr& at) {
+    ExprPtr format = ast::makeExpr(ExprKind::String, at.offset);
+    format->text = std::string(kDateDisplayFormat);
+    return format;
+}
+
+/// A text compared with a date, read as a date in the session's date format.
+void toDate(ExprPtr& e) {
+    convert(e, "to_date");
+    e->args.push_back(dateFormat(*e));
+}
+
+/// A date matched against a pattern, shown in the session's date format.
+void toDateText(ExprPtr& e) {
+    convert(e, "to_char");
+    e->args.push_back(dateFormat(*e));
 }
 
 bool isNullLiteral(const Expr& e) {
@@ -87,23 +112,35 @@ void convertFunction(Expr& call, const std::function<ValueKind(const Expr&)>& ki
 void convertImplicitly(Expr& e, const std::function<ValueKind(const Expr&)>& kindOf) {
     if (e.kind == ExprKind::Function)
         return convertFunction(e, kindOf);
+    if (e.kind == ExprKind::Like) {
+        if (kindOf(*e.args[0]) == ValueKind::Date)
+            toDateText(e.args[0]);
+        return;
+    }
     const bool list = e.kind == ExprKind::InList || e.kind == ExprKind::Between;
     if (!isComparison(e) && !list)
         return;
     const ValueKind subject = kindOf(*e.args[0]);
-    if (subject == ValueKind::Number) {
-        for (size_t i = 1; i < e.args.size(); ++i)
-            if (kindOf(*e.args[i]) == ValueKind::Text)
-                toNumber(e.args[i]);
+    if (subject == ValueKind::Unknown)
         return;
+    bool subjectToNumber = false;
+    bool subjectToDate = false;
+    for (size_t i = 1; i < e.args.size(); ++i) {
+        const ValueKind other = kindOf(*e.args[i]);
+        if ((subject == ValueKind::Date && other == ValueKind::Number) ||
+            (subject == ValueKind::Number && other == ValueKind::Date))
+            throw SqlError(QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got NUMBER"));
+        if (subject == ValueKind::Number && other == ValueKind::Text)
+            toNumber(e.args[i]);
+        else if (subject == ValueKind::Date && other == ValueKind::Text)
+            toDate(e.args[i]);
+        subjectToNumber = subjectToNumber || (subject == ValueKind::Text && other == ValueKind::Number);
+        subjectToDate = subjectToDate || (subject == ValueKind::Text && other == ValueKind::Date);
     }
-    if (subject != ValueKind::Text)
-        return;
-    for (size_t i = 1; i < e.args.size(); ++i)
-        if (kindOf(*e.args[i]) == ValueKind::Number) {
-            toNumber(e.args[0]);
-            return;
-        }
+    if (subjectToDate)
+        toDate(e.args[0]);
+    else if (subjectToNumber)
+        toNumber(e.args[0]);
 }
 
 } // namespace mavu::sql

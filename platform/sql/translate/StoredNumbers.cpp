@@ -1,7 +1,10 @@
 // A NUMBER(p,s) column stores its value rounded half away from zero to s digits after the point,
 // and refuses one whose integer part has more than p - s digits (ORA-01438): every value an
-// INSERT or UPDATE writes to such a column goes through ora_number(value, p, s).
+// INSERT or UPDATE writes to such a column goes through ora_number(value, p, s). A text literal
+// written to a DATE column is read as a date in the session's date format, as Oracle converts it.
 #include "platform/sql/translate/Passes.h"
+
+#include "platform/sql/translate/DateTypes.h"
 
 #include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/parser/ColumnType.h"
@@ -20,6 +23,21 @@ ExprPtr emitted(int64_t value) {
     return e;
 }
 
+ExprPtr string(std::string_view text) {
+    ExprPtr e = ast::makeExpr(ExprKind::String);
+    e->text = std::string(text);
+    return e;
+}
+
+/// Makes `value` the first argument of a call of `function` with the further arguments.
+template <typename... Args> void wrap(const char* function, ExprPtr& value, Args... arguments) {
+    ExprPtr call = ast::makeExpr(ExprKind::Function, value->offset);
+    call->text = function;
+    call->args.push_back(std::move(value));
+    (call->args.push_back(std::move(arguments)), ...);
+    value = std::move(call);
+}
+
 /// The columns of a table that round what they store, by lower-case name: their type, else none.
 class StoredNumbers {
 public:
@@ -30,21 +48,19 @@ public:
 
     const std::vector<std::string>& columns() const { return m_names; }
 
-    /// Wraps the value stored into `column` in ora_number when the column is a NUMBER(p[,s]).
+    /// Wraps the value stored into `column` in ora_number when the column is a NUMBER(p[,s]), and a
+    /// text literal stored into a DATE column in to_date.
     void store(const std::string& column, ExprPtr& value) const {
         const std::string lower = lowerAscii(column);
         for (size_t i = 0; i < m_names.size() && i < m_types.size(); ++i) {
             if (m_names[i] != lower)
                 continue;
             const ColumnType type = columnType(m_types[i]);
+            if (type.name == "date" && value->kind == ExprKind::String && !value->text.empty())
+                return wrap("to_date", value, string(kDateDisplayFormat));
             if (type.name != "number" || !type.hasSize || value->kind == ExprKind::Null)
                 return;
-            ExprPtr call = ast::makeExpr(ExprKind::Function, value->offset);
-            call->text = "ora_number";
-            call->args.push_back(std::move(value));
-            call->args.push_back(emitted(type.size));
-            call->args.push_back(emitted(type.scale));
-            value = std::move(call);
+            wrap("ora_number", value, emitted(type.size), emitted(type.scale));
             return;
         }
     }

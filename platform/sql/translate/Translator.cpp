@@ -127,6 +127,19 @@ void checkNumberLiterals(std::string_view source, std::span<const Token> tokens)
 
 } // namespace
 
+namespace {
+
+/// The digits of a whole number literal that int64 does not hold and NUMBER does (at most 38
+/// digits); empty for any other.
+std::string wideDigits(std::string_view text) {
+    while (text.size() > 1 && text.front() == '0')
+        text.remove_prefix(1);
+    const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits && text.size() >= 19 && text.size() <= 38 ? std::string(text) : std::string();
+}
+
+} // namespace
+
 NumberLiteral numberLiteral(std::string_view text) {
     // Up to 18 digits with or without a point: an integer, or digits over a power of ten, both
     // exact in a double when short enough, so that the one division rounds as parsing would.
@@ -149,16 +162,16 @@ NumberLiteral numberLiteral(std::string_view text) {
     static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
                                               1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
     if (plain && fraction < 0)
-        return NumberLiteral{true, int64_t(digits), 0};
+        return NumberLiteral{true, int64_t(digits), 0, {}};
     if (plain && digits < (uint64_t(1) << 53))
-        return NumberLiteral{false, 0, double(digits) / kPowersOfTen[fraction]};
+        return NumberLiteral{false, 0, double(digits) / kPowersOfTen[fraction], {}};
     int64_t i = 0;
     if (const auto r = std::from_chars(text.data(), end, i); r.ec == std::errc() && r.ptr == end)
-        return NumberLiteral{true, i, 0};
+        return NumberLiteral{true, i, 0, {}};
     double d = 0; // a number too small for a double is 0, as in Oracle
     if (std::from_chars(text.data(), end, d).ec == std::errc::result_out_of_range && tooLarge(text))
         throw SqlError(QStringLiteral("ORA-01426: numeric overflow"));
-    return NumberLiteral{false, 0, d};
+    return NumberLiteral{false, 0, d, wideDigits(text)};
 }
 
 bool isLiftedStatement(std::string_view source, std::span<const Token> tokens) {

@@ -64,13 +64,22 @@ std::string keptShape(std::string_view key, const Statement& statement, std::str
 /// but for those with more than a thousand literals.
 bool isLiftedStatement(std::string_view source, std::span<const Token> tokens);
 /// The value of a Number token's text: an integer when it is one that fits, else a double (0 for
-/// one too small for a double; SqlError ORA-01426 for one too large).
+/// one too small for a double; SqlError ORA-01426 for one too large). A whole number beyond int64
+/// of at most 38 digits, which NUMBER holds exactly, also gives its digits (Value::wideInteger).
 struct NumberLiteral {
     bool integral;
     int64_t integer;
     double real;
+    std::string wide;
 };
 NumberLiteral numberLiteral(std::string_view text);
+
+/// The comment a view's SQLite text ends with: the Oracle types the translator gives its columns
+/// (`date`, `number`, `varchar2`; empty where it knows none), which SQLite does not keep for a
+/// column that is an expression.
+std::string viewTypesComment(const std::vector<std::string>& types);
+/// The column types of a view's text made with `viewTypesComment`; empty when it has none.
+std::vector<std::string> viewColumnTypes(std::string_view viewSql);
 
 /// A PL/SQL anonymous block as the module writes them:
 /// [declare <unused declarations>] begin <steps> [exception when others then <steps>] end;

@@ -50,6 +50,24 @@ TEST_F(ResultSetBlocksTest, ACopyReadsTheSameCells) {
     }
 }
 
+TEST(ResultSetWideTest, AWideIntegerReadsBackAsANumberWithItsDigits) {
+    ResultSet rows;
+    rows.addColumn(ColumnInfo{"en_big", "", Value::Type::Null});
+    const std::string digits = "-12345678901234567890123";
+    rows.appendWideInteger(digits.data(), digits.size());
+    rows.appendReal(2.5);
+    const ResultSet copy = rows;
+    for (const ResultSet* r : {static_cast<const ResultSet*>(&rows), &copy}) {
+        EXPECT_EQ(r->type(0, 0), Value::Type::Real);
+        EXPECT_EQ(r->value(0, 0), Value::wideInteger(digits));
+        EXPECT_EQ(r->value(0, 0).toText(), digits);
+        EXPECT_DOUBLE_EQ(r->real(0, 0), -12345678901234567890123.0);
+        EXPECT_EQ(r->integer(0, 0), INT64_MIN);
+        EXPECT_TRUE(r->text(0, 0).empty());
+        EXPECT_EQ(r->value(1, 0), Value::real(2.5));
+    }
+}
+
 // Results of a few rows live in their first, growing blocks: a copy and a move read the same cells.
 TEST(ResultSetGrowthTest, CopiesAndMovesOfSmallResultsReadTheSameCells) {
     for (const size_t rowCount : {size_t(1), size_t(3), size_t(40), size_t(3000)}) {

@@ -8,6 +8,7 @@
 #include "platform/sql/ResultSet.h"
 #include "platform/sql/SqlError.h"
 #include "platform/sql/Value.h"
+#include "platform/sql/functions/Decimal.h"
 #include "platform/sql/functions/JulianDay.h"
 #include "platform/sql/translate/Translator.h"
 #include "tests/support/LabelledCase.h"
@@ -34,6 +35,8 @@ const ConversionCase kConversionCases[] = {
     {"integer_text", Value::text("9007199254740993"), 9007199254740993, 9007199254740992.0, "9007199254740993"},
     {"other_text", Value::text("abc"), 0, 0, "abc"},
     {"empty_text_is_null", Value::text(""), 0, 0, ""},
+    {"wide_integer", Value::wideInteger("-18446744073709551616"), INT64_MIN, -18446744073709551616.0,
+     "-18446744073709551616"},
 };
 
 TEST_P(ValueConversionTest, Converts) {
@@ -43,6 +46,19 @@ TEST_P(ValueConversionTest, Converts) {
     if (!c.asText.empty() || c.value.isNull()) {
         EXPECT_EQ(c.value.toText(), c.asText);
     }
+}
+
+TEST(ValueTest, AWideIntegerIsANumberThatKeepsItsDigits) {
+    const Value wide = Value::wideInteger("12345678901234567890123");
+    EXPECT_EQ(wide.type(), Value::Type::Real);
+    EXPECT_TRUE(wide.isNumber());
+    EXPECT_EQ(wide.wideDigits(), "12345678901234567890123");
+    EXPECT_TRUE(Value::real(1.5).wideDigits().empty());
+    EXPECT_FALSE(wide == Value::wideInteger("12345678901234567890124"));
+    for (const char* digits : {"1", "-9223372036854775809", "12345678901234567890123"})
+        EXPECT_TRUE(isWideIntegerText(digits)) << digits;
+    for (const char* other : {"", "-", "012", "1.5", "1e30", " 1", "--1"})
+        EXPECT_FALSE(isWideIntegerText(other)) << other;
 }
 
 INSTANTIATE_TEST_SUITE_P(Value, ValueConversionTest, ::testing::ValuesIn(kConversionCases),
@@ -160,6 +176,23 @@ TEST(DisplayTextTest, OnlyNumbersOfADateColumnAreDates) {
 }
 
 // Beyond a double's range: too large is Oracle's numeric overflow, too small is 0.
+TEST(NumberLiteralTest, AWholeNumberBeyondInt64UpTo38DigitsKeepsItsDigits) {
+    const struct {
+        const char* text;
+        const char* wide;
+    } cases[] = {
+        {"9223372036854775807", ""},
+        {"9223372036854775808", "9223372036854775808"},
+        {"00012345678901234567890123", "12345678901234567890123"},
+        {"12345678901234567890123456789012345678", "12345678901234567890123456789012345678"},
+        {"123456789012345678901234567890123456789", ""},
+        {"12345678901234567890.5", ""},
+        {"1e30", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberLiteral(c.text).wide, c.wide) << c.text;
+}
+
 TEST(NumberLiteralTest, OutOfRangeOverflowsOrIsZero) {
     const struct {
         const char* text;
