@@ -193,22 +193,37 @@ std::vector<ColumnInfo> describeColumns(sqlite3_stmt* stmt, const Statement& sta
 
 std::optional<PlannedStatement> Database::Impl::planText(std::string_view sql, std::vector<Token>& tokens) {
     // A text seen before is neither tokenized nor translated again.
-    if (CachedStatementPtr hit = cache.find(KeyKind::Text, sql))
-        return PlannedStatement{std::move(hit), {}, {}};
+    if (StatementCache::TextHit hit = cache.findText(sql); hit.entry)
+        return PlannedStatement{std::move(hit.entry), hit.literals.empty() ? std::string_view() : sql, hit.literals};
     if (isBlock(sql))
         return std::nullopt;
     // A text that differs from one planned before in its literals alone takes that one's plan; its
     // literals are found without its other tokens.
     if (scanLiterals(sql, maskKey, maskLiterals)) {
         CachedStatementPtr entry = cache.find(KeyKind::Masked, maskKey);
-        if (entry && keepsLiterals(entry->statement, sql, maskLiterals))
+        if (entry && keepsLiterals(entry->statement, sql, maskLiterals)) {
+            fileLongText(sql, entry, maskLiterals);
             return PlannedStatement{std::move(entry), sql, maskLiterals};
+        }
     }
     tokens = tokenize(sql);
     PlannedStatement planned = plan(sql, withoutTerminator(sql, tokens), sql);
-    if (!planned.tokens.empty())
+    if (!planned.tokens.empty()) {
         fileMasked(sql, planned);
+        std::vector<Token> literals;
+        appendLiterals(planned.tokens, literals);
+        fileLongText(sql, planned.entry, literals);
+    }
     return planned;
+}
+
+void Database::Impl::fileLongText(std::string_view sql, const CachedStatementPtr& entry,
+                                  std::span<const Token> literals) {
+    // Its scan for literals costs more than its filing: it is found again by its text alone. A short
+    // text is not, so that texts that differ in a literal each time do not crowd the cache.
+    constexpr size_t kLongText = 512;
+    if (sql.size() >= kLongText)
+        cache.aliasText(std::string(sql), entry, std::vector<Token>(literals.begin(), literals.end()));
 }
 
 void Database::Impl::fileMasked(std::string_view sql, const PlannedStatement& planned) {
@@ -227,16 +242,23 @@ void Database::Impl::fileMasked(std::string_view sql, const PlannedStatement& pl
 }
 
 int64_t Database::Impl::run(std::string_view sql, Binds& binds, ResultSet* out) {
-    std::vector<Token> tokens;
-    const std::optional<PlannedStatement> planned = planText(sql, tokens);
-    return planned ? runStatement(*planned, binds, out) : runBlock(sql, binds);
+    return namingBusy(sql, [&] {
+        std::vector<Token> tokens;
+        const std::optional<PlannedStatement> planned = planText(sql, tokens);
+        return planned ? runStatement(*planned, binds, out) : runBlock(sql, binds);
+    });
 }
 
 std::unique_ptr<Cursor::State> Database::Impl::openCursor(std::string_view sql, const Binds& binds) {
-    auto state = std::make_unique<Cursor::State>(mutex, rowNumbers, db);
+    return namingBusy(sql, [&] { return cursorOf(sql, binds); });
+}
+
+std::unique_ptr<Cursor::State> Database::Impl::cursorOf(std::string_view sql, const Binds& binds) {
+    auto state = std::make_unique<Cursor::State>(mutex, rowNumbers, db, interruptRequested);
     state->binds = binds;
     // A block runs whole here, on the caller's text: a script's block may be as long as the script.
     if (isBlock(sql)) {
+        state->verb = Cursor::Verb::Block;
         state->changes = runBlock(sql, state->binds);
         return state;
     }
@@ -385,7 +407,7 @@ int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds
         else if (out)
             appendRow<false>(stmt, *out);
     if (rc != SQLITE_DONE)
-        throwLastError(db);
+        throwLastError(db, statement.kind);
     return changesRows(statement.kind) ? sqlite3_changes64(db) : 0;
 }
 

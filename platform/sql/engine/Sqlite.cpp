@@ -10,10 +10,6 @@
 
 namespace mavu::sql {
 
-void throwLastError(sqlite3* db) {
-    throw SqlError(QString::fromUtf8(sqlite3_errmsg(db)));
-}
-
 void exec(sqlite3* db, const char* sql) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         throwLastError(db);

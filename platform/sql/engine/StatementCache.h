@@ -3,6 +3,7 @@
 #include <array>
 #include <list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,11 +45,22 @@ public:
 
     explicit StatementCache(size_t capacity) : m_capacity(capacity == 0 ? 1 : capacity) {}
 
+    /// An entry found by a statement's own text, and the literal tokens of that text its lifted
+    /// literals are bound from (none when its literals are not lifted).
+    struct TextHit {
+        CachedStatementPtr entry;
+        std::span<const Token> literals;
+    };
+
     /// The entry for the key, made the most recently used; nullptr when there is none.
     CachedStatementPtr find(KeyKind kind, std::string_view key);
+    /// The entry filed under a statement's own text.
+    TextHit findText(std::string_view text);
     CachedStatementPtr insert(KeyKind kind, std::string key, Statement statement);
     /// Files an entry that is already cached under another key too.
     void alias(KeyKind kind, std::string key, CachedStatementPtr entry);
+    /// Files a statement whose literals are lifted under its own text too, with its literal tokens.
+    void aliasText(std::string text, CachedStatementPtr entry, std::vector<Token> literals);
     void clear();
 
 private:
@@ -56,6 +68,7 @@ private:
         KeyKind kind;
         std::string key;
         CachedStatementPtr entry;
+        std::vector<Token> literals; ///< of a Text key whose statement's literals are lifted
     };
     using Index = std::unordered_map<std::string_view, std::list<Node>::iterator>;
 
