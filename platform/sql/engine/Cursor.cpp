@@ -13,7 +13,8 @@ Cursor::State::~State() {
 
 void Cursor::State::finish() {
     // The select's run is over: an interrupt requested during it has been met or came too late.
-    interruptRequested = false;
+    if (interruptRequested.load(std::memory_order_relaxed))
+        interruptRequested = false;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     stmt = nullptr;

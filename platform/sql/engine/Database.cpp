@@ -130,7 +130,8 @@ Database::Impl::Call::Call(Impl& impl) : m_impl(impl) {
         ++m_impl.callDepth;
         return;
     }
-    if (m_impl.interruptRequested.exchange(false))
+    // A plain load first: the exchange is a locked instruction, and a request is rare.
+    if (m_impl.interruptRequested.load(std::memory_order_relaxed) && m_impl.interruptRequested.exchange(false))
         throw SqlError(QStringLiteral("ORA-01013: user requested cancel of current operation"));
     if (m_impl.statementTimeout.count() > 0)
         m_impl.deadline = std::chrono::steady_clock::now() + m_impl.statementTimeout;
@@ -139,7 +140,7 @@ Database::Impl::Call::Call(Impl& impl) : m_impl(impl) {
 
 Database::Impl::Call::~Call() {
     // The statement's run is over: an interrupt requested during it has been met or came too late.
-    if (--m_impl.callDepth == 0)
+    if (--m_impl.callDepth == 0 && m_impl.interruptRequested.load(std::memory_order_relaxed))
         m_impl.interruptRequested = false;
 }
 

@@ -173,6 +173,10 @@ public:
     /// Files a statement planned with its literals lifted under its text's mask (scanLiterals), when
     /// the mask's literals are the statement's.
     void fileMasked(std::string_view sql, const PlannedStatement& planned);
+    /// The statement planned before under the mask scanLiterals left in `maskKey`, when it keeps the text's literals.
+    CachedStatementPtr findMasked(std::string_view sql);
+    /// From this length on a text whose literals are lifted is filed under the text itself too.
+    static constexpr size_t kLongText = 512;
     /// Files a long text whose literals are lifted under the text itself, with its literal tokens.
     void fileLongText(std::string_view sql, const CachedStatementPtr& entry, std::span<const Token> literals);
     std::unique_ptr<Cursor::State> openCursor(std::string_view sql, const Binds& binds);

@@ -28,10 +28,12 @@ struct CachedStatement {
     std::vector<Parameter> parameters; ///< by SQLite parameter index - 1, known once prepared
     /// SQLite parameter index of each literal, in token order; 0 for one kept in the text.
     std::vector<int> literalSlots;
-    size_t liftedSlots = 0;          ///< the parameters that are lifted literals
-    bool inCursor = false;           ///< `prepared` belongs to an open cursor, stepped or not
-    bool described = false;          ///< `columns` are known
-    std::vector<ColumnInfo> columns; ///< the result columns (describeColumns)
+    size_t liftedSlots = 0; ///< the parameters that are lifted literals
+    bool inCursor = false;  ///< `prepared` belongs to an open cursor, stepped or not
+    bool described = false; ///< `columns` are known
+    /// The result columns (describeColumns) with the first types of its last result, which the results
+    /// that have the same share.
+    std::shared_ptr<std::vector<ColumnInfo>> columns;
 };
 /// Shared so that a statement being run survives its eviction from the cache.
 using CachedStatementPtr = std::shared_ptr<CachedStatement>;
