@@ -1,5 +1,5 @@
-// Translation of a 2 KB select through Database::translate: a text seen before (the cache)
-// and texts never seen (each run differs in one literal).
+// Translation through Database::translate: a 2 KB select and a short one seen before (the cache),
+// and 2 KB texts never seen (each run differs in one literal).
 
 #include <benchmark/benchmark.h>
 
@@ -40,13 +40,20 @@ Database& database() {
     return db;
 }
 
-void BM_TranslateCached(benchmark::State& state) {
+void translateCached(benchmark::State& state, const std::string& sql) {
     Database& db = database();
-    const std::string sql = selectText(0);
     db.translate(sql);
     for (auto _ : state)
         benchmark::DoNotOptimize(db.translate(sql));
     state.counters["bytes"] = static_cast<double>(sql.size());
+}
+
+void BM_TranslateCachedLong(benchmark::State& state) {
+    translateCached(state, selectText(0));
+}
+
+void BM_TranslateCachedShort(benchmark::State& state) {
+    translateCached(state, "select vc_fund_code, vc_fund_name from tfundinfo where l_fund_id = 7");
 }
 
 void BM_TranslateUncached(benchmark::State& state) {
@@ -60,7 +67,8 @@ void BM_TranslateUncached(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_TranslateCached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TranslateCachedLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TranslateCachedShort)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TranslateUncached)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -17,6 +17,8 @@ void printError(const std::string& line) {
 }
 
 std::string changeReport(Cursor::Verb verb, int64_t rows) {
+    if (verb == Cursor::Verb::Block)
+        return "PL/SQL procedure successfully completed.";
     const char* done = verb == Cursor::Verb::Insert   ? "inserted"
                        : verb == Cursor::Verb::Update ? "updated"
                        : verb == Cursor::Verb::Delete ? "deleted"
@@ -27,7 +29,16 @@ std::string changeReport(Cursor::Verb verb, int64_t rows) {
 }
 
 void runStatement(mavu::sql::Database& db, std::string_view sql) {
-    Cursor cursor = db.cursor(sql);
+    mavu::sql::Binds none;
+    runStatement(db, sql, none);
+}
+
+void printColumn(const std::string& name, const mavu::sql::Value& value) {
+    print(name + "\n" + displayText(value, mavu::sql::ColumnInfo{}) + "\n");
+}
+
+void runStatement(mavu::sql::Database& db, std::string_view sql, mavu::sql::Binds& binds) {
+    Cursor cursor = db.cursor(sql, binds);
     const auto& columns = cursor.columns();
     std::string line;
     for (size_t c = 0; c < columns.size(); ++c)
@@ -46,6 +57,9 @@ void runStatement(mavu::sql::Database& db, std::string_view sql) {
     }
     if (const std::string report = changeReport(cursor.verb(), cursor.changes()); !report.empty())
         printError(report);
+    for (auto& [name, value] : binds.named)
+        if (const mavu::sql::Value* set = cursor.binds().find(name))
+            value = *set;
 }
 
 void printTables(mavu::sql::Database& db) {

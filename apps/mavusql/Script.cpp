@@ -8,7 +8,9 @@
 
 #include <QFile>
 
+#include "apps/mavusql/Interrupt.h"
 #include "apps/mavusql/Output.h"
+#include "apps/mavusql/Session.h"
 #include "platform/sql/ScriptStatements.h"
 
 namespace mavusql {
@@ -41,14 +43,14 @@ bool isExit(std::string_view text) {
     return word == "exit" || word == "quit";
 }
 
-void runOne(mavu::sql::Database& db, std::string_view text) {
+void runOne(Session& session, std::string_view text) {
     const std::string word = soleWord(text);
     if (word == "commit")
         return;
     if (word == "rollback")
         throw SqlError(
             QStringLiteral("rollback: each statement commits when it succeeds; nothing is left to roll back"));
-    runStatement(db, text);
+    session.run(text);
 }
 
 } // namespace
@@ -69,11 +71,13 @@ std::string readFile(const QString& path) {
 }
 
 bool runScript(mavu::sql::Database& db, std::string_view script) {
-    for (const ScriptStatement& s : mavu::sql::splitStatements(script, true).statements) {
+    const InterruptOnCtrlC interrupts(db, false);
+    Session session(db);
+    for (const ScriptStatement& s : mavu::sql::splitStatements(script, true, Session::lineCommands()).statements) {
         if (isExit(s.text))
             break;
         try {
-            runOne(db, s.text);
+            runOne(session, s.text);
         } catch (const std::exception& e) {
             printError("mavusql: line " + std::to_string(s.line) + ": " + e.what());
             return false;
@@ -85,6 +89,8 @@ bool runScript(mavu::sql::Database& db, std::string_view script) {
 void runTerminal(mavu::sql::Database& db) {
     std::fprintf(stderr, "End a statement with ';' or a line holding only '/'; a block ends at its end;. "
                          "exit or the end of input (Ctrl-D) leaves.\n");
+    const InterruptOnCtrlC interrupts(db, true);
+    Session session(db);
     std::string pending; // the lines of a statement not ended yet
     std::string line;
     for (;;) {
@@ -97,10 +103,11 @@ void runTerminal(mavu::sql::Database& db) {
         if (!std::getline(std::cin, line) || (lines == 0 && isExit(line)))
             break;
         pending += line + '\n';
-        const mavu::sql::ScriptStatements read = mavu::sql::splitStatements(pending, false);
+        const mavu::sql::ScriptStatements read = mavu::sql::splitStatements(pending, false, Session::lineCommands());
         for (const ScriptStatement& s : read.statements) {
             try {
-                runOne(db, s.text);
+                const RunningStatement running;
+                runOne(session, s.text);
             } catch (const std::exception& e) {
                 printError(std::string("mavusql: ") + e.what());
             }

@@ -12,7 +12,8 @@ namespace mavusql {
 // Statements of a script or of a terminal session. Each statement or block runs as it would on
 // its own (-e): in its own transaction, committed when it succeeds; a block's commit; commits its
 // work so far, as in Oracle. SQL*Plus's commit is therefore accepted with nothing left to do, its
-// rollback refused, and exit or quit ends the input.
+// rollback refused, and exit or quit ends the input. The shell's line commands (Session) are taken
+// at a statement's start; Ctrl-C interrupts the statement running (InterruptOnCtrlC).
 
 /// The whole of a file; raises SqlError when it cannot be read.
 std::string readFile(const QString& path);

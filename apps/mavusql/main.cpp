@@ -1,4 +1,4 @@
-// mavusql [--db FILE] [-e SQL | -f FILE] [--translate] [--init [--seed NAME]] [--tables]
+// mavusql [--db FILE] [-e SQL | -f FILE] [--translate] [--init [--seed NAME]] [--tables] [--timeout SECONDS]
 
 #include <cstdio>
 #include <iostream>
@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 
 #include "apps/mavusql/Install.h"
+#include "apps/mavusql/Interrupt.h"
 #include "apps/mavusql/Output.h"
 #include "apps/mavusql/Script.h"
 #include "platform/dataset/QMDataBase.h"
@@ -61,7 +62,13 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Also load schema/seed/NAME.sql."),
                                         QStringLiteral("NAME"));
     const QCommandLineOption tablesOption(QStringLiteral("tables"), QStringLiteral("List tables with row counts."));
-    parser.addOptions({dbOption, execOption, fileOption, translateOption, initOption, seedOption, tablesOption});
+    const QCommandLineOption timeoutOption(
+        QStringLiteral("timeout"),
+        QStringLiteral("Stop each statement or block still running after SECONDS with ORA-01013, its work rolled "
+                       "back (a script's set timeout changes it)."),
+        QStringLiteral("SECONDS"));
+    parser.addOptions(
+        {dbOption, execOption, fileOption, translateOption, initOption, seedOption, tablesOption, timeoutOption});
     parser.process(app);
 
     try {
@@ -74,15 +81,21 @@ int main(int argc, char* argv[]) {
             throw SqlError(QStringLiteral("--translate needs -e"));
         if (parser.isSet(seedOption) && !parser.isSet(initOption))
             throw SqlError(QStringLiteral("--seed needs --init"));
+        bool timeoutGiven = true;
+        const uint timeout = parser.isSet(timeoutOption) ? parser.value(timeoutOption).toUInt(&timeoutGiven) : 0;
+        if (!timeoutGiven || timeout > 86400)
+            throw SqlError(QStringLiteral("--timeout takes a number of seconds up to 86400"));
         if (parser.isSet(initOption))
             mavusql::initDatabase(path, parser.value(seedOption));
 
         mavu::sql::OpenOptions options;
         options.installation = true;
         Database db(path, options);
+        db.setStatementTimeout(int(timeout) * 1000);
         bool ok = true;
         if (parser.isSet(execOption)) {
             const std::string sql = parser.value(execOption).toStdString();
+            const mavusql::InterruptOnCtrlC interrupts(db, false);
             if (parser.isSet(translateOption))
                 mavusql::print(db.translate(sql) + "\n");
             else

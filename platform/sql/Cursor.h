@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/sql/Binds.h"
 #include "platform/sql/ResultSet.h"
 #include "platform/sql/Value.h"
 
@@ -17,7 +18,7 @@ namespace mavu::sql {
 class Cursor {
 public:
     /// What the statement was, for a report of the rows it changed.
-    enum class Verb : uint8_t { Select, Insert, Update, Delete, Other };
+    enum class Verb : uint8_t { Select, Insert, Update, Delete, Block, Other };
     struct State;
 
     explicit Cursor(std::unique_ptr<State> state);
@@ -34,6 +35,8 @@ public:
     Value value(size_t column) const;
     /// Rows changed by an INSERT, UPDATE or DELETE, or by a block's last statement; 0 for the others.
     int64_t changes() const;
+    /// The binds the statement ran with; a block's procedure calls have written their out-values into them.
+    const Binds& binds() const;
 
 private:
     std::unique_ptr<State> d;

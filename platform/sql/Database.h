@@ -99,6 +99,14 @@ public:
     void registerProcedure(const std::string& name, Procedure proc);
     bool hasProcedure(std::string_view name) const;
 
+    /// Bounds each statement or block a caller runs (not those it runs in turn): one still running `ms`
+    /// after it started, the rows read through its cursor included, stops with ORA-01013 and its work is
+    /// rolled back. 0 (the default): no bound.
+    void setStatementTimeout(int ms);
+    /// Stops the statement or block running now with ORA-01013, its work rolled back; when none runs, the
+    /// next one to start. Safe from another thread and from a signal handler.
+    void interrupt();
+
     /// The clock behind sysdate and systimestamp (local time); tests may replace it.
     void setClock(std::function<QDateTime()> clock);
     QDateTime now() const;

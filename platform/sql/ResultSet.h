@@ -22,6 +22,34 @@ struct ColumnInfo {
     bool isDate = false; ///< holds Oracle DATEs (Julian day numbers): declared DATE, or a date expression
 };
 
+/// A result's blocks of cells or texts: the first is held in place, as most results have one block and
+/// a vector would cost an allocation of its own for it.
+template <typename Block> class ResultBlocks {
+public:
+    bool empty() const { return m_size == 0; }
+    size_t size() const { return m_size; }
+    Block& operator[](size_t i) { return i == 0 ? m_first : m_more[i - 1]; }
+    const Block& operator[](size_t i) const { return i == 0 ? m_first : m_more[i - 1]; }
+    Block& back() { return (*this)[m_size - 1]; }
+    const Block& back() const { return (*this)[m_size - 1]; }
+    Block& push_back(Block block) {
+        if (m_size++ == 0)
+            return m_first = std::move(block);
+        return m_more.emplace_back(std::move(block));
+    }
+    void reserve(size_t blocks) { m_more.reserve(blocks > 0 ? blocks - 1 : 0); }
+    void clear() {
+        m_first = Block();
+        m_more.clear();
+        m_size = 0;
+    }
+
+private:
+    Block m_first{};
+    std::vector<Block> m_more;
+    size_t m_size = 0;
+};
+
 /// A whole query result held in memory: cells in row-major order, texts in one arena.
 class ResultSet {
 public:
@@ -32,10 +60,13 @@ public:
     ResultSet(ResultSet&& other) noexcept;
     ResultSet& operator=(ResultSet&& other) noexcept;
 
-    const std::vector<ColumnInfo>& columns() const { return m_columns; }
-    std::vector<ColumnInfo>& columns() { return m_columns; }
-    size_t columnCount() const { return m_columns.size(); }
-    size_t rowCount() const { return m_columns.empty() ? 0 : m_cellCount / m_columns.size(); }
+    const std::vector<ColumnInfo>& columns() const { return m_columns ? *m_columns : noColumns(); }
+    /// The columns to change: this result's own, copied first when they are shared.
+    std::vector<ColumnInfo>& columns();
+    /// Takes columns that other results may share; they are copied before any change.
+    void shareColumns(std::shared_ptr<std::vector<ColumnInfo>> columns) { m_columns = std::move(columns); }
+    size_t columnCount() const { return columns().size(); }
+    size_t rowCount() const { return columnCount() == 0 ? 0 : m_cellCount / columnCount(); }
 
     Value::Type type(size_t row, size_t col) const { return cell(row, col).type; }
     bool isNull(size_t row, size_t col) const { return cell(row, col).type == Value::Type::Null; }
@@ -45,8 +76,8 @@ public:
     Value value(size_t row, size_t col) const;
 
     // Building (used by the engine).
-    void addColumn(ColumnInfo c) { m_columns.push_back(std::move(c)); }
-    void reserveRows(size_t rows) { m_cellBlocks.reserve(rows * m_columns.size() / kCellBlock + 1); }
+    void addColumn(ColumnInfo c) { columns().push_back(std::move(c)); }
+    void reserveRows(size_t rows) { m_cellBlocks.reserve(rows * columnCount() / kCellBlock + 1); }
     // Inline: they run once for every cell a select reads.
     void appendNull() { appendCell(Cell{Value::Type::Null, 0, {0}}); }
     void appendInteger(int64_t v) {
@@ -122,7 +153,7 @@ private:
     /// The bytes of a cell that has them (a text, a wide integer's digits).
     std::string_view bytes(const Cell& c) const;
     const Cell& cell(size_t row, size_t col) const {
-        const size_t i = row * m_columns.size() + col;
+        const size_t i = row * columnCount() + col;
         return m_cellBlocks[i / kCellBlock][i % kCellBlock];
     }
     void appendCell(const Cell& c) {
@@ -137,8 +168,11 @@ private:
     /// The texts' bytes kept in the last block, noted in it.
     void noteTextsUsed();
 
-    std::vector<ColumnInfo> m_columns;
-    std::vector<std::unique_ptr<Cell[]>> m_cellBlocks;
+    static const std::vector<ColumnInfo>& noColumns();
+
+    /// Shared by the results of one translation while none changes them; null for none.
+    std::shared_ptr<std::vector<ColumnInfo>> m_columns;
+    ResultBlocks<std::unique_ptr<Cell[]>> m_cellBlocks;
     Cell* m_nextCell = nullptr; ///< where the next cell goes, in the last block
     Cell* m_cellBlockEnd = nullptr;
     size_t m_cellCount = 0;
@@ -149,7 +183,7 @@ private:
         size_t size = 0; ///< bytes allocated
         size_t used = 0; ///< bytes holding texts (of the last block: as of noteTextsUsed)
     };
-    std::vector<TextBlock> m_textBlocks;
+    ResultBlocks<TextBlock> m_textBlocks;
     char* m_textBase = nullptr;
     char* m_textNext = nullptr;
     char* m_textEnd = nullptr;

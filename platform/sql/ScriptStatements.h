@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,9 @@ struct ScriptStatements {
 /// ends at its `end;`), and so does a line holding only '/'. When `atEnd` is false the text may go
 /// on (lines typed at a terminal): a statement not ended yet is left for later, and `consumed`
 /// stops where it starts. At the end, what is left forms a last statement, whose run reports what
-/// is wrong with it.
-ScriptStatements splitStatements(std::string_view script, bool atEnd);
+/// is wrong with it. A statement whose first word is one of `lineCommands` (lower case: the shell's own
+/// commands, such as SQL*Plus's variable) is that word's line, to its end.
+ScriptStatements splitStatements(std::string_view script, bool atEnd,
+                                 std::span<const std::string_view> lineCommands = {});
 
 } // namespace mavu::sql

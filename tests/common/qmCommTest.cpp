@@ -183,6 +183,38 @@ TEST_F(QmCommTest, FailingStatementRaisesAndLogsTheStatement) {
     }
 }
 
+struct DatabaseErrorCase : testsupport::LabelledCase {
+    const char* sql;
+    const char* error; ///< the database's part of the message
+};
+
+class DatabaseErrorTest : public CommonFixture, public testing::WithParamInterface<DatabaseErrorCase> {};
+
+// The windows show the failure inside their own message: it reads as Oracle's would.
+TEST_P(DatabaseErrorTest, ShowsOraclesErrorInTheMessage) {
+    const QString sql = QString::fromUtf8(GetParam().sql);
+    try {
+        ExecuteSQL(sql);
+        FAIL() << "no error";
+    } catch (const MavuError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("函数ExecuteSQL出错!") + QString::fromUtf8(GetParam().error) +
+                                       QStringLiteral("\r\n出错SQL: ") + sql);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, DatabaseErrorTest,
+    testing::Values(DatabaseErrorCase{{"UniqueKey"},
+                                      "insert into tsysparameter (l_serial_no, vc_value) values (20401, 'x')",
+                                      "ORA-00001: unique constraint (MAVU.PK_TSYSPARAMETER) violated"},
+                    DatabaseErrorCase{{"NotNull"},
+                                      "insert into toperator (l_operator_no, vc_operator_name) values (null, 'x')",
+                                      "ORA-01400: cannot insert NULL into (\"MAVU\".\"TOPERATOR\".\"L_OPERATOR_NO\")"},
+                    DatabaseErrorCase{{"NoTable"},
+                                      "select l_nothing from tnotable",
+                                      "ORA-00942: table or view does not exist: TNOTABLE"}),
+    testsupport::byLabel);
+
 /// Records the waits between tries in place of sleeping.
 class RetryTest : public CommonFixture {
 protected:

@@ -156,7 +156,7 @@ TEST_F(QMQueryTest, ErrorsCarryTheDatabasesText) {
         query.Open();
         FAIL() << "no error";
     } catch (const mavu::sql::SqlError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("l_nope"))) << e.message().toStdString();
+        EXPECT_EQ(e.message(), QStringLiteral("ORA-00904: \"L_NOPE\": invalid identifier"));
     }
     EXPECT_FALSE(query.Active());
 }

@@ -47,6 +47,7 @@ struct CreateTable {
     std::string name;
     std::vector<ColumnDef> columns;
     std::vector<std::string> primaryKey;
+    std::string primaryKeyName; ///< the name its CONSTRAINT clause gives; empty when unnamed
 };
 
 struct CreateIndex {

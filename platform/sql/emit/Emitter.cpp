@@ -352,8 +352,10 @@ std::string Emitter::createTable(const ast::CreateTable& s) {
         if (c.primaryKey)
             out += " PRIMARY KEY";
     }
+    // The key keeps its name, which Oracle's ORA-00001 names.
     if (!s.primaryKey.empty())
-        out += ", PRIMARY KEY (" + names(s.primaryKey) + ")";
+        out += (s.primaryKeyName.empty() ? ", " : ", CONSTRAINT " + name(s.primaryKeyName) + " ") + "PRIMARY KEY (" +
+               names(s.primaryKey) + ")";
     return out + ")";
 }
 

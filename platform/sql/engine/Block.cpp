@@ -51,17 +51,9 @@ private:
     std::vector<bool> m_hasOut;
 };
 
-/// Oracle's error for a step that does not compile: the names SQLite does not find, as Oracle names them.
+/// Oracle's error for a step that does not compile.
 SqlError compileError(const SqlError& e) {
-    const QString table = QStringLiteral("no such table: ");
-    const QString column = QStringLiteral("no such column: ");
-    QString message = e.message();
-    if (message.startsWith(table))
-        message =
-            QStringLiteral("ORA-00942: table or view does not exist: %1").arg(message.mid(table.size()).toUpper());
-    else if (message.startsWith(column))
-        message = QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(message.mid(column.size()).toUpper());
-    return SqlError(QStringLiteral("ORA-06550: PL/SQL: ") + message);
+    return SqlError(QStringLiteral("ORA-06550: PL/SQL: ") + e.message());
 }
 
 void packLiterals(std::span<const Token> tokens, std::vector<PackedLiteral>& out) {

@@ -12,6 +12,9 @@ Cursor::State::~State() {
 }
 
 void Cursor::State::finish() {
+    // The select's run is over: an interrupt requested during it has been met or came too late.
+    if (interruptRequested.load(std::memory_order_relaxed))
+        interruptRequested = false;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     stmt = nullptr;
@@ -49,11 +52,16 @@ bool Cursor::next() {
     const int rc = sqlite3_step(d->stmt);
     if (rc == SQLITE_ROW)
         return true;
-    const QString message = QString::fromUtf8(sqlite3_errmsg(d->db));
-    d->finish();
-    if (rc != SQLITE_DONE)
-        throw SqlError(message);
-    return false;
+    if (rc == SQLITE_DONE) {
+        d->finish();
+        return false;
+    }
+    try {
+        throwLastError(d->db);
+    } catch (...) {
+        d->finish();
+        throw;
+    }
 }
 
 Value Cursor::value(size_t column) const {
@@ -67,8 +75,13 @@ int64_t Cursor::changes() const {
     return d->changes;
 }
 
+const Binds& Cursor::binds() const {
+    return d->binds;
+}
+
 Cursor Database::cursor(std::string_view sql, const Binds& binds) {
     std::lock_guard lock(d->mutex);
+    const Impl::Call call(*d);
     return Cursor(d->openCursor(sql, binds));
 }
 

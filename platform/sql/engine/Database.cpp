@@ -18,6 +18,8 @@ namespace {
 
 /// The application id of an installation's database, set once the check below has found it one.
 constexpr int kInstallationMark = 0x6D617675; // "mavu"
+/// Virtual machine steps between checks for an interrupt or a statement's timeout.
+constexpr int kProgressSteps = 1000;
 /// The user version once the engine's own tables are made.
 constexpr int kEngineTablesMade = 1;
 
@@ -111,9 +113,36 @@ sqlite3* openConnection(const QString& path, const OpenOptions& options) {
 } // namespace
 
 Database::Impl::Impl(Database& owner, const QString& path, const OpenOptions& options)
-    : owner(owner), path(path), connection(openConnection(path, options)), db(connection.get()),
-      clock([] { return QDateTime::currentDateTime(); }), cache(options.cacheCapacity), sequences(db), rowNumbers(db) {
+    : owner(owner), path(path), busyTimeoutMs(options.busyTimeoutMs), connection(openConnection(path, options)),
+      db(connection.get()), clock([] { return QDateTime::currentDateTime(); }), cache(options.cacheCapacity),
+      sequences(db), rowNumbers(db) {
     registerOracleFunctions(db, &clock);
+    sqlite3_progress_handler(db, kProgressSteps, &Impl::stopsHere, this);
+}
+
+int Database::Impl::stopsHere(void* impl) {
+    const Impl& self = *static_cast<const Impl*>(impl);
+    return self.interruptRequested ||
+           (self.statementTimeout.count() > 0 && std::chrono::steady_clock::now() >= self.deadline);
+}
+
+Database::Impl::Call::Call(Impl& impl) : m_impl(impl) {
+    if (m_impl.callDepth > 0) {
+        ++m_impl.callDepth;
+        return;
+    }
+    // A plain load first: the exchange is a locked instruction, and a request is rare.
+    if (m_impl.interruptRequested.load(std::memory_order_relaxed) && m_impl.interruptRequested.exchange(false))
+        throw SqlError(QStringLiteral("ORA-01013: user requested cancel of current operation"));
+    if (m_impl.statementTimeout.count() > 0)
+        m_impl.deadline = std::chrono::steady_clock::now() + m_impl.statementTimeout;
+    ++m_impl.callDepth;
+}
+
+Database::Impl::Call::~Call() {
+    // The statement's run is over: an interrupt requested during it has been met or came too late.
+    if (--m_impl.callDepth == 0 && m_impl.interruptRequested.load(std::memory_order_relaxed))
+        m_impl.interruptRequested = false;
 }
 
 namespace {
@@ -260,6 +289,7 @@ QString Database::path() const {
 
 ResultSet Database::run(std::string_view sql, Binds* binds) {
     std::lock_guard lock(d->mutex);
+    const Impl::Call call(*d);
     Binds none;
     ResultSet rows;
     d->run(sql, binds ? *binds : none, &rows);
@@ -268,6 +298,7 @@ ResultSet Database::run(std::string_view sql, Binds* binds) {
 
 ResultSet Database::query(std::string_view sql, const Binds& binds) {
     std::lock_guard lock(d->mutex);
+    const Impl::Call call(*d);
     Binds copy = binds;
     ResultSet rows;
     d->run(sql, copy, &rows);
@@ -276,13 +307,15 @@ ResultSet Database::query(std::string_view sql, const Binds& binds) {
 
 int64_t Database::execute(std::string_view sql, Binds* binds) {
     std::lock_guard lock(d->mutex);
+    const Impl::Call call(*d);
     Binds none;
     return d->run(sql, binds ? *binds : none, nullptr);
 }
 
 void Database::executeScript(std::string_view script) {
     std::lock_guard lock(d->mutex);
-    d->executeScript(script);
+    const Impl::Call call(*d);
+    d->namingBusy(script, [&] { d->executeScript(script); });
 }
 
 std::string Database::translate(std::string_view sql) {
@@ -293,7 +326,7 @@ std::string Database::translate(std::string_view sql) {
 void Database::begin() {
     std::lock_guard lock(d->mutex);
     auto scope = std::make_unique<TransactionScope>(d->db, d->transactions);
-    scope->open();
+    d->namingBusy("begin", [&] { scope->open(); });
     d->userTransactions.push_back(Impl::UserTransaction{std::move(scope), d->ddlRuns});
 }
 
@@ -343,6 +376,18 @@ void Database::registerProcedure(const std::string& name, Procedure proc) {
 bool Database::hasProcedure(std::string_view name) const {
     std::lock_guard lock(d->mutex);
     return d->procedures.find(lowerAscii(name)) != d->procedures.end();
+}
+
+void Database::setStatementTimeout(int ms) {
+    std::lock_guard lock(d->mutex);
+    d->statementTimeout = std::chrono::milliseconds(ms > 0 ? ms : 0);
+}
+
+void Database::interrupt() {
+    // Without the mutex, which the running statement holds; the progress handler sees the request
+    // even when it comes before the statement has started stepping.
+    d->interruptRequested = true;
+    sqlite3_interrupt(d->db);
 }
 
 void Database::setClock(std::function<QDateTime()> clock) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <exception>
 #include <map>
 #include <memory>
@@ -96,8 +98,8 @@ std::vector<ColumnInfo> describeColumns(sqlite3_stmt* stmt, const Statement& sta
 
 /// A cursor's statement: stepping on the connection, or finished with its rows held.
 struct Cursor::State {
-    State(std::recursive_mutex& mutex, RowNumbers& rowNumbers, sqlite3* db)
-        : mutex(mutex), rowNumbers(rowNumbers), db(db) {}
+    State(std::recursive_mutex& mutex, RowNumbers& rowNumbers, sqlite3* db, std::atomic<bool>& interruptRequested)
+        : mutex(mutex), rowNumbers(rowNumbers), db(db), interruptRequested(interruptRequested) {}
     ~State();
     State(const State&) = delete;
     State& operator=(const State&) = delete;
@@ -108,6 +110,7 @@ struct Cursor::State {
     std::recursive_mutex& mutex;
     RowNumbers& rowNumbers;
     sqlite3* db;
+    std::atomic<bool>& interruptRequested; ///< met once the select's last row is read or it failed
     Verb verb = Verb::Other;
     std::vector<ColumnInfo> columns;
     int64_t changes = 0;
@@ -131,6 +134,21 @@ class Database::Impl final : public Catalog {
 
 public:
     Impl(Database& owner, const QString& path, const OpenOptions& options);
+
+    /// A caller's statement or block, from its start to the end of the call that runs it: the
+    /// outermost starts the statement timeout, and a request to interrupt made before it stops it at once.
+    class Call {
+    public:
+        explicit Call(Impl& impl);
+        ~Call();
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+
+    private:
+        Impl& m_impl;
+    };
+    /// SQLite's progress handler: non-zero stops the statement stepping (an interrupt, a timeout).
+    static int stopsHere(void* impl);
 
     bool tableColumns(std::string_view lowerName, std::vector<std::string>& columns) const override;
     bool tableColumnTypes(std::string_view lowerName, std::vector<std::string>& types) const override;
@@ -156,7 +174,14 @@ public:
     /// Files a statement planned with its literals lifted under its text's mask (scanLiterals), when
     /// the mask's literals are the statement's.
     void fileMasked(std::string_view sql, const PlannedStatement& planned);
+    /// The statement planned before under the mask scanLiterals left in `maskKey`, when it keeps the text's literals.
+    CachedStatementPtr findMasked(std::string_view sql);
+    /// From this length on a text whose literals are lifted is filed under the text itself too.
+    static constexpr size_t kLongText = 512;
+    /// Files a long text whose literals are lifted under the text itself, with its literal tokens.
+    void fileLongText(std::string_view sql, const CachedStatementPtr& entry, std::span<const Token> literals);
     std::unique_ptr<Cursor::State> openCursor(std::string_view sql, const Binds& binds);
+    std::unique_ptr<Cursor::State> cursorOf(std::string_view sql, const Binds& binds);
     /// The entry's prepared statement, or `temporary` prepared anew while that one is still
     /// stepping further up the call stack (a function or procedure running SQL) or is a cursor's.
     sqlite3_stmt* statementOf(CachedStatement& entry, PreparedStatement& temporary);
@@ -193,8 +218,18 @@ public:
     void callProcedure(const PlannedCall& call, Binds& binds);
     std::string describeBlock(std::string_view source);
 
+    /// Runs `work` for the statement `sql`; a busy database is reported naming the statement that waited.
+    template <typename Work> auto namingBusy(std::string_view sql, Work work) -> decltype(work()) {
+        try {
+            return work();
+        } catch (const DatabaseBusy&) {
+            throw busyError(sql, busyTimeoutMs);
+        }
+    }
+
     Database& owner;
     QString path;
+    int busyTimeoutMs;
     std::unique_ptr<sqlite3, ConnectionCloser> connection; // first member: closed last
     sqlite3* db = nullptr;
     std::recursive_mutex mutex;
@@ -212,7 +247,11 @@ public:
         std::unique_ptr<TransactionScope> scope;
         uint64_t ddlRunsAtBegin;
     };
-    std::vector<UserTransaction> userTransactions; ///< begin() levels
+    std::vector<UserTransaction> userTransactions;  ///< begin() levels
+    std::chrono::milliseconds statementTimeout{0};  ///< 0: none
+    std::chrono::steady_clock::time_point deadline; ///< of the outermost statement running or last run
+    int callDepth = 0;                              ///< Calls open
+    std::atomic<bool> interruptRequested{false};    ///< interrupt() was called and no statement met it yet
     std::map<std::string, Procedure, std::less<>> procedures;
     std::set<std::string, std::less<>> zeroArgFunctions;
     struct TableColumns {

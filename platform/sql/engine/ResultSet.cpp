@@ -71,11 +71,24 @@ Value textValue(const QString& text) {
     return Value::text(text.toStdString());
 }
 
+const std::vector<ColumnInfo>& ResultSet::noColumns() {
+    static const std::vector<ColumnInfo> none;
+    return none;
+}
+
+std::vector<ColumnInfo>& ResultSet::columns() {
+    if (!m_columns)
+        m_columns = std::make_shared<std::vector<ColumnInfo>>();
+    else if (m_columns.use_count() > 1)
+        m_columns = std::make_shared<std::vector<ColumnInfo>>(*m_columns);
+    return *m_columns;
+}
+
 ResultSet::ResultSet(const ResultSet& other) : m_columns(other.m_columns) {
     for (size_t block = 0; block < other.m_cellBlocks.size(); ++block) {
         const size_t cells = std::min(kCellBlock, other.m_cellCount - block * kCellBlock);
         const size_t capacity = block == 0 ? std::max(cells, kFirstCells) : kCellBlock;
-        m_cellBlocks.emplace_back(new Cell[capacity]);
+        m_cellBlocks.push_back(std::unique_ptr<Cell[]>(new Cell[capacity]));
         m_nextCell = std::copy_n(other.m_cellBlocks[block].get(), cells, m_cellBlocks.back().get());
         m_cellBlockEnd = m_cellBlocks.back().get() + capacity;
     }
@@ -85,7 +98,7 @@ ResultSet::ResultSet(const ResultSet& other) : m_columns(other.m_columns) {
         const TextBlock& from = other.m_textBlocks[block];
         const size_t used = block + 1 == other.m_textBlocks.size() ? lastUsed : from.used;
         TextBlock& to =
-            m_textBlocks.emplace_back(TextBlock{std::make_unique_for_overwrite<char[]>(from.size), from.size, used});
+            m_textBlocks.push_back(TextBlock{std::make_unique_for_overwrite<char[]>(from.size), from.size, used});
         std::copy_n(from.bytes.get(), used, to.bytes.get());
     }
     if (!m_textBlocks.empty()) {
@@ -109,7 +122,7 @@ ResultSet::ResultSet(ResultSet&& other) noexcept
       m_textBlocks(std::move(other.m_textBlocks)), m_textBase(std::exchange(other.m_textBase, nullptr)),
       m_textNext(std::exchange(other.m_textNext, nullptr)), m_textEnd(std::exchange(other.m_textEnd, nullptr)),
       m_textKey(std::exchange(other.m_textKey, 0)) {
-    other.m_columns.clear();
+    other.m_columns.reset();
     other.m_cellBlocks.clear();
     other.m_textBlocks.clear();
 }
@@ -126,7 +139,7 @@ ResultSet& ResultSet::operator=(ResultSet&& other) noexcept {
         m_textNext = std::exchange(other.m_textNext, nullptr);
         m_textEnd = std::exchange(other.m_textEnd, nullptr);
         m_textKey = std::exchange(other.m_textKey, 0);
-        other.m_columns.clear();
+        other.m_columns.reset();
         other.m_cellBlocks.clear();
         other.m_textBlocks.clear();
     }
@@ -146,7 +159,7 @@ void ResultSet::addCellBlock() {
         return;
     }
     const size_t capacity = m_cellBlocks.empty() ? kFirstCells : kCellBlock;
-    m_cellBlocks.emplace_back(new Cell[capacity]);
+    m_cellBlocks.push_back(std::unique_ptr<Cell[]>(new Cell[capacity]));
     m_nextCell = m_cellBlocks.back().get();
     m_cellBlockEnd = m_nextCell + capacity;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "platform/sql/engine/DatabaseImpl.h"
@@ -118,11 +119,9 @@ bool isDateType(std::string_view declared) {
            std::equal(declared.begin(), declared.end(), date.begin(), [](char a, char b) { return (a | 0x20) == b; });
 }
 
-/// Appends the row's cells. While `noting` it also notes each column's first non-NULL storage type
-/// and returns how many columns have none yet; a result stops noting once every column has one.
-template <bool noting> size_t appendRow(sqlite3_stmt* stmt, ResultSet& out) {
-    std::vector<ColumnInfo>& columns = out.columns();
-    const size_t count = columns.size();
+/// Appends the row's `count` cells. While `noting` it also notes each column's first non-NULL storage
+/// type in `noted` and returns how many columns have none yet; a result stops noting once every column has one.
+template <bool noting> size_t appendRow(sqlite3_stmt* stmt, ResultSet& out, size_t count, Value::Type* noted) {
     size_t untyped = 0;
     for (size_t c = 0; c < count; ++c) {
         // One value handle per cell: each sqlite3_column_* call repeats the column lookup.
@@ -157,9 +156,9 @@ template <bool noting> size_t appendRow(sqlite3_stmt* stmt, ResultSet& out) {
             break;
         }
         if constexpr (noting) {
-            if (columns[c].firstType == Value::Type::Null)
-                columns[c].firstType = type;
-            untyped += columns[c].firstType == Value::Type::Null;
+            if (noted[c] == Value::Type::Null)
+                noted[c] = type;
+            untyped += noted[c] == Value::Type::Null;
         }
     }
     return untyped;
@@ -169,6 +168,37 @@ bool hasLiterals(std::span<const Token> tokens) {
     return std::any_of(tokens.begin(), tokens.end(),
                        [](const Token& t) { return t.kind == TokenKind::String || t.kind == TokenKind::Number; });
 }
+
+/// The entry's columns with the first types a result noted: shared while the results agree on them.
+std::shared_ptr<std::vector<ColumnInfo>> columnsNoted(CachedStatement& entry, std::span<const Value::Type> noted) {
+    const std::vector<ColumnInfo>& last = *entry.columns;
+    bool same = true;
+    for (size_t c = 0; c < noted.size() && same; ++c)
+        same = last[c].firstType == noted[c];
+    if (!same) {
+        auto columns = std::make_shared<std::vector<ColumnInfo>>(last);
+        for (size_t c = 0; c < noted.size(); ++c)
+            (*columns)[c].firstType = noted[c];
+        entry.columns = std::move(columns);
+    }
+    return entry.columns;
+}
+
+/// A result's noted types, kept without an allocation for the usual number of columns.
+class NotedTypes {
+public:
+    explicit NotedTypes(size_t count) : m_count(count) {
+        if (count > m_inline.size())
+            m_more.assign(count, Value::Type::Null);
+    }
+    Value::Type* data() { return m_more.empty() ? m_inline.data() : m_more.data(); }
+    std::span<const Value::Type> types() { return {data(), m_count}; }
+
+private:
+    size_t m_count;
+    std::array<Value::Type, 32> m_inline{};
+    std::vector<Value::Type> m_more;
+};
 
 // Leaves a statement reusable and drops its bindings, which view the caller's values, unless
 // they are bound again before its next step.
@@ -200,23 +230,45 @@ std::vector<ColumnInfo> describeColumns(sqlite3_stmt* stmt, const Statement& sta
 }
 
 std::optional<PlannedStatement> Database::Impl::planText(std::string_view sql, std::vector<Token>& tokens) {
+    // A text that differs from one planned before in its literals alone takes that one's plan; its
+    // literals are found without its other tokens. A short one is not filed under its own text (see
+    // fileLongText): its mask is looked up first.
+    const bool scanned = sql.size() < kLongText && scanLiterals(sql, maskKey, maskLiterals);
+    if (scanned)
+        if (CachedStatementPtr entry = findMasked(sql))
+            return PlannedStatement{std::move(entry), sql, maskLiterals};
     // A text seen before is neither tokenized nor translated again.
-    if (CachedStatementPtr hit = cache.find(KeyKind::Text, sql))
-        return PlannedStatement{std::move(hit), {}, {}};
+    if (StatementCache::TextHit hit = cache.findText(sql); hit.entry)
+        return PlannedStatement{std::move(hit.entry), hit.literals.empty() ? std::string_view() : sql, hit.literals};
     if (isBlock(sql))
         return std::nullopt;
-    // A text that differs from one planned before in its literals alone takes that one's plan; its
-    // literals are found without its other tokens.
-    if (scanLiterals(sql, maskKey, maskLiterals)) {
-        CachedStatementPtr entry = cache.find(KeyKind::Masked, maskKey);
-        if (entry && keepsLiterals(entry->statement, sql, maskLiterals))
+    if (!scanned && sql.size() >= kLongText && scanLiterals(sql, maskKey, maskLiterals))
+        if (CachedStatementPtr entry = findMasked(sql)) {
+            fileLongText(sql, entry, maskLiterals);
             return PlannedStatement{std::move(entry), sql, maskLiterals};
-    }
+        }
     tokens = tokenize(sql);
     PlannedStatement planned = plan(sql, withoutTerminator(sql, tokens), sql);
-    if (!planned.tokens.empty())
+    if (!planned.tokens.empty()) {
         fileMasked(sql, planned);
+        std::vector<Token> literals;
+        appendLiterals(planned.tokens, literals);
+        fileLongText(sql, planned.entry, literals);
+    }
     return planned;
+}
+
+CachedStatementPtr Database::Impl::findMasked(std::string_view sql) {
+    CachedStatementPtr entry = cache.find(KeyKind::Masked, maskKey);
+    return entry && keepsLiterals(entry->statement, sql, maskLiterals) ? entry : nullptr;
+}
+
+void Database::Impl::fileLongText(std::string_view sql, const CachedStatementPtr& entry,
+                                  std::span<const Token> literals) {
+    // Its scan for literals costs more than its filing: it is found again by its text alone. A short
+    // text is not, so that texts that differ in a literal each time do not crowd the cache.
+    if (sql.size() >= kLongText)
+        cache.aliasText(std::string(sql), entry, std::vector<Token>(literals.begin(), literals.end()));
 }
 
 void Database::Impl::fileMasked(std::string_view sql, const PlannedStatement& planned) {
@@ -235,16 +287,23 @@ void Database::Impl::fileMasked(std::string_view sql, const PlannedStatement& pl
 }
 
 int64_t Database::Impl::run(std::string_view sql, Binds& binds, ResultSet* out) {
-    std::vector<Token> tokens;
-    const std::optional<PlannedStatement> planned = planText(sql, tokens);
-    return planned ? runStatement(*planned, binds, out) : runBlock(sql, binds);
+    return namingBusy(sql, [&] {
+        std::vector<Token> tokens;
+        const std::optional<PlannedStatement> planned = planText(sql, tokens);
+        return planned ? runStatement(*planned, binds, out) : runBlock(sql, binds);
+    });
 }
 
 std::unique_ptr<Cursor::State> Database::Impl::openCursor(std::string_view sql, const Binds& binds) {
-    auto state = std::make_unique<Cursor::State>(mutex, rowNumbers, db);
+    return namingBusy(sql, [&] { return cursorOf(sql, binds); });
+}
+
+std::unique_ptr<Cursor::State> Database::Impl::cursorOf(std::string_view sql, const Binds& binds) {
+    auto state = std::make_unique<Cursor::State>(mutex, rowNumbers, db, interruptRequested);
     state->binds = binds;
     // A block runs whole here, on the caller's text: a script's block may be as long as the script.
     if (isBlock(sql)) {
+        state->verb = Cursor::Verb::Block;
         state->changes = runBlock(sql, state->binds);
         return state;
     }
@@ -380,20 +439,23 @@ int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds
         // Described once per translation: a prepared statement's columns change only with the schema,
         // and DDL drops the translations.
         if (!entry.described) {
-            entry.columns = describeColumns(stmt, statement);
+            entry.columns = std::make_shared<std::vector<ColumnInfo>>(describeColumns(stmt, statement));
             entry.described = true;
         }
-        out->columns() = entry.columns;
     }
+    const size_t count = out ? entry.columns->size() : 0;
+    NotedTypes noted(count);
     int rc;
-    size_t untyped = out ? out->columnCount() : 0;
+    size_t untyped = count;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         if (out && untyped)
-            untyped = appendRow<true>(stmt, *out);
+            untyped = appendRow<true>(stmt, *out, count, noted.data());
         else if (out)
-            appendRow<false>(stmt, *out);
+            appendRow<false>(stmt, *out, count, nullptr);
     if (rc != SQLITE_DONE)
-        throwLastError(db);
+        throwLastError(db, statement.kind);
+    if (out)
+        out->shareColumns(columnsNoted(entry, noted.types()));
     return changesRows(statement.kind) ? sqlite3_changes64(db) : 0;
 }
 

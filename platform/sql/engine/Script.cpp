@@ -26,12 +26,9 @@ void Database::Impl::executeScript(std::string_view script) {
 }
 
 std::string Database::Impl::translate(std::string_view sql) {
-    if (const CachedStatementPtr hit = cache.find(StatementCache::KeyKind::Text, sql))
-        return hit->statement.sqlite;
-    if (isBlock(sql))
-        return describeBlock(sql);
-    const std::vector<Token> tokens = tokenize(sql);
-    return plan(sql, withoutTerminator(sql, tokens), sql).entry->statement.sqlite;
+    std::vector<Token> tokens;
+    const std::optional<PlannedStatement> planned = planText(sql, tokens);
+    return planned ? planned->entry->statement.sqlite : describeBlock(sql);
 }
 
 } // namespace mavu::sql

@@ -48,9 +48,16 @@ private:
     int m_line = 1;
 };
 
+bool isLineCommand(std::string_view word, std::span<const std::string_view> lineCommands) {
+    return std::any_of(lineCommands.begin(), lineCommands.end(), [&](std::string_view command) {
+        return word.size() == command.size() &&
+               std::equal(word.begin(), word.end(), command.begin(), [](char a, char b) { return (a | 0x20) == b; });
+    });
+}
+
 } // namespace
 
-ScriptStatements splitStatements(std::string_view script, bool atEnd) {
+ScriptStatements splitStatements(std::string_view script, bool atEnd, std::span<const std::string_view> lineCommands) {
     ScriptStatements out;
     LineCounter lines(script);
     while (out.consumed < script.size()) {
@@ -70,6 +77,21 @@ ScriptStatements splitStatements(std::string_view script, bool atEnd) {
                 if (begin == std::string_view::npos) {
                     if (ending)
                         continue; // a ';' of its own
+                    if (t.kind == TokenKind::Identifier && isLineCommand(t.text(text), lineCommands)) {
+                        const size_t newline = text.find('\n', t.offset);
+                        if (newline == std::string_view::npos && !atEnd && !slashed) {
+                            begin = t.offset; // the line may go on
+                            break;
+                        }
+                        const size_t end = newline == std::string_view::npos ? text.size() : newline;
+                        std::string_view line = text.substr(t.offset, end - t.offset);
+                        line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
+                        out.statements.push_back({line, lines.lineOf(t.offset)});
+                        lastEnd = end;
+                        lexer.seek(end);
+                        ends = StatementEnds(text);
+                        continue;
+                    }
                     begin = t.offset;
                 }
                 if (ending) {

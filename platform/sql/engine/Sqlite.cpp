@@ -1,5 +1,6 @@
 #include "platform/sql/engine/Sqlite.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QString>
@@ -10,10 +11,6 @@
 #include "platform/sql/translate/Translator.h"
 
 namespace mavu::sql {
-
-void throwLastError(sqlite3* db) {
-    throw SqlError(QString::fromUtf8(sqlite3_errmsg(db)));
-}
 
 void exec(sqlite3* db, const char* sql) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -43,9 +40,10 @@ void bindLiteral(sqlite3_stmt* stmt, int index, std::string_view source, const T
         return;
     }
     const std::string_view body = source.substr(t.offset + 1, t.length - 2);
+    // Most literals are a few bytes: a plain loop finds a quote in them sooner than memchr's setup.
     if (body.empty()) {
         sqlite3_bind_null(stmt, index); // Oracle's '' is NULL
-    } else if (body.find('\'') == std::string_view::npos) {
+    } else if (std::find(body.begin(), body.end(), '\'') == body.end()) {
         sqlite3_bind_text64(stmt, index, body.data(), body.size(), SQLITE_STATIC, SQLITE_UTF8);
     } else {
         const std::string text = unquote(source, t); // dies here: SQLite keeps its own copy

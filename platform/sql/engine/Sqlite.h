@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "platform/sql/Value.h"
+#include "platform/sql/engine/OracleErrors.h"
 #include "platform/sql/lexer/Token.h"
 
 namespace mavu::sql {
@@ -15,8 +16,6 @@ struct StatementFinalizer {
 };
 using PreparedStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-/// Raises SqlError with the connection's last error message.
-[[noreturn]] void throwLastError(sqlite3* db);
 /// Runs SQL without results (pragmas, transaction control); raises SqlError on failure.
 void exec(sqlite3* db, const char* sql);
 /// Prepares one statement; raises SqlError on failure.

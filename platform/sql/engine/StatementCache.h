@@ -3,6 +3,7 @@
 #include <array>
 #include <list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,10 +28,12 @@ struct CachedStatement {
     std::vector<Parameter> parameters; ///< by SQLite parameter index - 1, known once prepared
     /// SQLite parameter index of each literal, in token order; 0 for one kept in the text.
     std::vector<int> literalSlots;
-    size_t liftedSlots = 0;          ///< the parameters that are lifted literals
-    bool inCursor = false;           ///< `prepared` belongs to an open cursor, stepped or not
-    bool described = false;          ///< `columns` are known
-    std::vector<ColumnInfo> columns; ///< the result columns (describeColumns)
+    size_t liftedSlots = 0; ///< the parameters that are lifted literals
+    bool inCursor = false;  ///< `prepared` belongs to an open cursor, stepped or not
+    bool described = false; ///< `columns` are known
+    /// The result columns (describeColumns) with the first types of its last result, which the results
+    /// that have the same share.
+    std::shared_ptr<std::vector<ColumnInfo>> columns;
 };
 /// Shared so that a statement being run survives its eviction from the cache.
 using CachedStatementPtr = std::shared_ptr<CachedStatement>;
@@ -44,11 +47,22 @@ public:
 
     explicit StatementCache(size_t capacity) : m_capacity(capacity == 0 ? 1 : capacity) {}
 
+    /// An entry found by a statement's own text, and the literal tokens of that text its lifted
+    /// literals are bound from (none when its literals are not lifted).
+    struct TextHit {
+        CachedStatementPtr entry;
+        std::span<const Token> literals;
+    };
+
     /// The entry for the key, made the most recently used; nullptr when there is none.
     CachedStatementPtr find(KeyKind kind, std::string_view key);
+    /// The entry filed under a statement's own text.
+    TextHit findText(std::string_view text);
     CachedStatementPtr insert(KeyKind kind, std::string key, Statement statement);
     /// Files an entry that is already cached under another key too.
     void alias(KeyKind kind, std::string key, CachedStatementPtr entry);
+    /// Files a statement whose literals are lifted under its own text too, with its literal tokens.
+    void aliasText(std::string text, CachedStatementPtr entry, std::vector<Token> literals);
     void clear();
 
 private:
@@ -56,6 +70,7 @@ private:
         KeyKind kind;
         std::string key;
         CachedStatementPtr entry;
+        std::vector<Token> literals; ///< of a Text key whose statement's literals are lifted
     };
     using Index = std::unordered_map<std::string_view, std::list<Node>::iterator>;
 

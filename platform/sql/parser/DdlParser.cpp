@@ -47,11 +47,13 @@ ast::CreateTable Parser::parseCreateTable() {
     table.name = parseQualifiedName();
     expectOperator("(");
     do {
+        std::string constraint;
         if (acceptKeyword("constraint"))
-            parseName();
+            constraint = parseName();
         if (acceptKeyword("primary")) {
             expectKeyword("key");
             table.primaryKey = parseNameList();
+            table.primaryKeyName = std::move(constraint);
             continue;
         }
         ast::ColumnDef col;

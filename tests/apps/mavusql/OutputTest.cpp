@@ -49,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    "2 rows updated.\n"},
         OutputCase{{"DeleteOfNone"}, "delete from tsysparameter where l_serial_no = -1", "", "0 rows deleted.\n"},
-        OutputCase{{"BlockReportsNothing"},
+        OutputCase{{"BlockReportsItsCompletion"},
                    "begin update tsysparameter set vc_value = vc_value where l_serial_no = 20401; end;",
                    "",
-                   ""}),
+                   "PL/SQL procedure successfully completed.\n"}),
     testsupport::byLabel);
 
 using StreamTest = ShellFixture;

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{{"Delete"}, "delete from tnum where l_n = 3", Cursor::Verb::Delete, 1, 2},
         ChangeCase{{"BlockCountsItsLastStatement"},
                    "begin delete from tnum where l_n = 3; update tnum set l_n = l_n; end;",
-                   Cursor::Verb::Other,
+                   Cursor::Verb::Block,
                    2,
                    2},
         ChangeCase{{"Ddl"}, "create table tother (l_x number(10))", Cursor::Verb::Other, 0, 3}),

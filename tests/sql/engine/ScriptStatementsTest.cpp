@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,18 @@ struct SplitCase : testsupport::LabelledCase {
     bool atEnd;
     std::vector<std::string> statements; ///< "line: text"
     const char* left;                    ///< what is left for more lines to finish
+    bool lineCommands = false;           ///< print and variable are line commands
 };
+
+constexpr std::string_view kLineCommands[] = {"print", "variable"};
 
 class ScriptStatementsTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(ScriptStatementsTest, SplitsAsSqlPlusReads) {
     const SplitCase& c = GetParam();
     const std::string_view script(c.script);
-    const ScriptStatements read = splitStatements(script, c.atEnd);
+    const ScriptStatements read = splitStatements(
+        script, c.atEnd, c.lineCommands ? std::span(kLineCommands) : std::span<const std::string_view>());
     std::vector<std::string> statements;
     for (const ScriptStatement& s : read.statements)
         statements.push_back(std::to_string(s.line) + ": " + std::string(s.text));
@@ -110,7 +115,26 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {"1: select 1 from dual;", "3: select 'a;"},
                   ""},
-        SplitCase{{"AnUnfinishedBlockAtTheEndIsALastStatement"}, "begin\n  null;\n", true, {"1: begin\n  null;"}, ""}),
+        SplitCase{{"AnUnfinishedBlockAtTheEndIsALastStatement"}, "begin\n  null;\n", true, {"1: begin\n  null;"}, ""},
+        SplitCase{{"ALineCommandIsItsLine"},
+                  "variable a number\n  PRINT a;  \nselect 1 from dual; print a\n",
+                  true,
+                  {"1: variable a number", "2: PRINT a;", "3: select 1 from dual;", "3: print a"},
+                  "",
+                  true},
+        SplitCase{{"ACommandWordInsideAStatementIsTheStatements"},
+                  "update t\nprint a = 1;\nprint 'a;\n",
+                  true,
+                  {"1: update t\nprint a = 1;", "3: print 'a;"},
+                  "",
+                  true},
+        SplitCase{{"AnUnfinishedCommandLineWaits"},
+                  "select 1 from dual;\nprint a",
+                  false,
+                  {"1: select 1 from dual;"},
+                  "print a",
+                  true},
+        SplitCase{{"WithoutLineCommandsTheWordIsSql"}, "print a\nfrom t;", true, {"1: print a\nfrom t;"}, ""}),
     testsupport::byLabel);
 
 } // namespace
