@@ -1,13 +1,17 @@
-#include "platform/host/UiDriver.h"
+#include "platform/host/UiBackend.h"
 
-#include <QPrinter>
-#include <QTextDocument>
+#include <stdexcept>
 
 namespace mavu::host {
 
 namespace {
 
 UiBackend*& installedBackend() {
+    static UiBackend* backend = nullptr;
+    return backend;
+}
+
+UiBackend*& defaultBackend() {
     static UiBackend* backend = nullptr;
     return backend;
 }
@@ -37,15 +41,12 @@ int messageBoxDefault(int flags) {
     return index < buttons.size() ? buttons[index] : buttons.front();
 }
 
-bool UiBackend::printPreview(QWidget* parent, const QString& caption, QTextDocument& document) {
-    return printPreview(parent, caption, [&document](QPrinter* printer) { document.print(printer); });
-}
-
 UiBackend& UiDriver::instance() {
-    static QtUiBackend real;
     if (UiBackend* backend = installedBackend())
         return *backend;
-    return real;
+    if (UiBackend* backend = defaultBackend())
+        return *backend;
+    throw std::logic_error("no UI backend: the platform's widget library is not loaded");
 }
 
 void UiDriver::setBackend(UiBackend* backend) {
@@ -54,6 +55,10 @@ void UiDriver::setBackend(UiBackend* backend) {
 
 UiBackend* UiDriver::installed() {
     return installedBackend();
+}
+
+void UiDriver::setDefaultBackend(UiBackend* backend) {
+    defaultBackend() = backend;
 }
 
 } // namespace mavu::host
