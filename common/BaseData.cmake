@@ -1,6 +1,6 @@
 # Trading days and report codes, the security record, inter codes, market clock, flow fund lists,
 # futures deposit ratios, contract dates and the valuation interface routines of the flow steps.
-target_sources(mavu_common PRIVATE
+target_sources(mavu_common_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ContractDates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ContractDates.h
     ${CMAKE_CURRENT_LIST_DIR}/DepositRatio.cpp

@@ -1,5 +1,5 @@
 # Table-refresh notification, host messages, service packet classes, availability queries and their server side.
-target_sources(mavu_common PRIVATE
+target_sources(mavu_common_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AvailableAmount.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AvailableAmount.h
     ${CMAKE_CURRENT_LIST_DIR}/BatchSendMsg.cpp

@@ -1,13 +1,10 @@
-# The R7 SDK binding, business packets, the subscription client, the R7 service call, the counter link and the
-# grid and check-list routines.
-target_sources(mavu_common PRIVATE
+# The R7 SDK binding, business packets, the subscription client, the R7 service call and the counter link.
+target_sources(mavu_common_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BizPacker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BizPacket.h
     ${CMAKE_CURRENT_LIST_DIR}/BizUnpacker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CallR7Service.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CallR7Service.h
-    ${CMAKE_CURRENT_LIST_DIR}/GridCheckRoutines.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/GridCheckRoutines.h
     ${CMAKE_CURRENT_LIST_DIR}/QmSyncBar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QmSyncBar.h
     ${CMAKE_CURRENT_LIST_DIR}/QmSyncBarLink.cpp

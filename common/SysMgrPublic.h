@@ -100,8 +100,8 @@ private:
     QStringList m_entries;
 };
 
-/// Stores the login operator's font choice for the grid under key and applies it: size 11 and columns
-/// 10 pixels wider for large, size 9 and 10 pixels narrower otherwise. A failing write is ignored.
+/// Stores the login operator's font choice for the grid under key and applies it: size 11 and columns 10 pixels
+/// wider for large, size 9 and 10 pixels narrower otherwise. A failing write is ignored. In mavu_common, not its core.
 void SaveGridFontSize(bool large, const QString& key, QTableView* grid);
 /// Column columnIndex of every row of the select, each followed by separator, the last one without.
 QString QryFieldToString(const QString& sql, int columnIndex, const QString& separator);

@@ -128,5 +128,5 @@ bool LocateRecord(TQmDataSet& dataSet, const QString& keyFields, const QVariantL
 void GetKeyFieldValues(TQmDataSet* dataSet, const QString& keyList, TKeyFields& keys);
 /// Locates the record that holds the keys' values exactly; nothing for empty keys.
 void LocateKeyFields(TQmDataSet* dataSet, const TKeyFields& keys);
-/// Gives the control the focus; a missing control is ignored.
+/// Gives the control the focus; a missing control is ignored. On widgets: in mavu_common, not in its core.
 void SafeSetFocus(QWidget* control);

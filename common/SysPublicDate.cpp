@@ -7,7 +7,6 @@
 #include <optional>
 
 #include <QStringList>
-#include <QWidget>
 
 #include "common/qmComm.h"
 #include "platform/base/MavuError.h"
@@ -187,10 +186,4 @@ void LocateKeyFields(TQmDataSet* dataSet, const TKeyFields& keys) {
         values.append(key.Value);
     }
     LocateRecord(*dataSet, names.join(QLatin1Char(';')), values);
-}
-
-void SafeSetFocus(QWidget* control) {
-    if (control) {
-        control->setFocus();
-    }
 }

@@ -12,8 +12,7 @@
 #include "platform/dataset/FieldConvert.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/dataset/QMQuery.h"
-#include "platform/host/HostInterface.h"
-#include "platform/host/UiDriver.h"
+#include "platform/host/UiBackend.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/middleware/Cipher.h"
 
@@ -179,16 +178,4 @@ QString GetDefaultPassword() {
     }
     mavu::Settings::write(ini, section, key, qmEncryptEx(3, cipherKey, password, 2));
     return password;
-}
-
-QWidget* GetHostMainWindow() {
-    return mavu::host::HostInterface::GetHostMainWindow();
-}
-
-QWidget* OpenHostUserForm(const QString& menuNo, const QString& params, bool flag) {
-    return mavu::host::HostInterface::OpenHostUserForm(menuNo, params, flag ? 1 : 0);
-}
-
-void CloseHostForm(QWidget* form) {
-    mavu::host::HostInterface::CloseHostForm(form);
 }

@@ -56,7 +56,7 @@ int GetServerTimeInt();
 /// file, kept enciphered there; drawn at random and stored on first use when the setting is absent or bad.
 QString GetDefaultPassword();
 
-// ---- Host forwarders -----------------------------------------------------------------------------
+// ---- Host forwarders (on widgets: in mavu_common, not in its core) -------------------------------
 
 QWidget* GetHostMainWindow();
 QWidget* OpenHostUserForm(const QString& menuNo, const QString& params, bool flag);

@@ -3,7 +3,6 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/msgclient/MessageClient.h"
-#include "platform/msgclient/MessageRightForm.h"
 
 int SendMsg(const TqmMsg& msg) {
     TMessageClient* client = TMessageClient::instance();
@@ -13,11 +12,6 @@ int SendMsg(const TqmMsg& msg) {
 int GetMessage(TqmMsg& msg, int handle) {
     TMessageClient* client = TMessageClient::instance();
     return client ? client->GetMessage(msg, handle) : 0;
-}
-
-QWidget* MessageRight(const QString& operatorNo) {
-    TMessageClient* client = TMessageClient::instance();
-    return client ? CreateMessageRightForm(*client, operatorNo) : nullptr;
 }
 
 int UpdateMsgRight(const QString& operatorNo) {

@@ -17,7 +17,7 @@ int SendMsg(const TqmMsg& msg);
 /// Fills `msg` with the message of `handle`.
 int GetMessage(TqmMsg& msg, int handle);
 /// The message-rights form of an operator ("0" for a new operator): a new widget without a parent, which
-/// the caller places and owns.
+/// the caller places and owns. On widgets: in mavu_common, not in its core.
 QWidget* MessageRight(const QString& operatorNo);
 /// Saves the message rights edited in the last such form for the operator.
 int UpdateMsgRight(const QString& operatorNo);

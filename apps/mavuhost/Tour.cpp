@@ -92,9 +92,9 @@ public:
 
     /// The preview as the operator first sees it, saved as <name in hand>_preview.png; not printed.
     bool printPreview(QWidget*, const QString&, const mavu::host::PaintPages& paint,
-                      QPageLayout::Orientation orientation) override {
+                      mavu::host::PageOrientation orientation) override {
         QPrinter printer;
-        printer.setPageOrientation(orientation);
+        printer.setPageOrientation(mavu::host::pageLayoutOrientation(orientation));
         QPrintPreviewWidget preview(&printer);
         QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview, paint);
         preview.resize(1280, 900);

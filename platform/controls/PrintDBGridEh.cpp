@@ -116,5 +116,5 @@ void TPrintDBGridEh::Preview() {
     const bool landscape = Landscape || PrintLandscape(tableSize(), pageSize(portrait, m_grid->logicalDpiX()));
     mavu::host::UiDriver::instance().printPreview(
         m_grid, Title, [this](QPrinter* printer) { paint(printer); },
-        landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        landscape ? mavu::host::PageOrientation::Landscape : mavu::host::PageOrientation::Portrait);
 }

@@ -2,10 +2,8 @@
 
 #include <atomic>
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QMutex>
-#include <QWidget>
 
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
@@ -59,10 +57,6 @@ template <typename Ask> auto requireNewHost(Ask ask, const char* exportName) {
     if (!result)
         raiseMissing(QString::fromUtf8(exportName), true);
     return *result;
-}
-
-bool isActiveWindow(const QWidget* widget) {
-    return widget && widget->window() == QApplication::activeWindow();
 }
 
 } // namespace
@@ -154,34 +148,6 @@ QThread* HostInterface::GetQSThreadID() {
 
 QWidget* HostInterface::GetActiveFormHandle() {
     return answer([](HostApplication& h) { return h.activeForm(); }).value_or(nullptr);
-}
-
-bool HostInterface::IsHostFormActive() {
-    if (IsNewHost())
-        return isActiveWindow(GetHostActiveForm());
-    return isActiveWindow(answer([](HostApplication& h) { return h.mainWindow(); }).value_or(nullptr));
-}
-
-void HostInterface::CloseHostForm(QWidget* form) {
-    if (!form)
-        return;
-    // A form with a parent is docked in the host or owned by one of its windows: the host closes it.
-    if (!form->parentWidget()) {
-        if (!IsNewHost())
-            form->close();
-        return;
-    }
-    if (!IsNewHost())
-        GetHostMainWindow(); // the classic host's receiver; raises when the host lacks it
-    // Posted, as the message is: the form may be closing itself from one of its own handlers. A form destroyed
-    // before delivery takes the pending call with it.
-    QMetaObject::invokeMethod(
-        form,
-        [form] {
-            if (HostApplication* host = HostInterface::host())
-                host->closeHostForm(form);
-        },
-        Qt::QueuedConnection);
 }
 
 } // namespace mavu::host

@@ -73,7 +73,7 @@ public:
     static int GetZoomSize();               ///< raises; 100 in the classic host
     static QThread* GetQSThreadID();        ///< raises; nullptr in the classic host
     static QWidget* GetActiveFormHandle();  ///< nullptr on any failure
-    static bool IsHostFormActive();
+    static bool IsHostFormActive();         ///< in the platform's widget library, as CloseHostForm is
     /// Asks the host to close a hosted form (message 3026), or closes a free-standing form of the classic
     /// host itself. Nothing for nullptr, nor for a free-standing form in the new host.
     static void CloseHostForm(QWidget* form);

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTextDocument>
 
 namespace mavu::host {
 
@@ -44,12 +45,27 @@ QMessageBox::Icon icon(int flags) {
     }
 }
 
+/// The driver's default backend while this library is loaded.
+struct RealWindows {
+    QtUiBackend backend;
+    RealWindows() { UiDriver::setDefaultBackend(&backend); }
+    ~RealWindows() { UiDriver::setDefaultBackend(nullptr); }
+    RealWindows(const RealWindows&) = delete;
+    RealWindows& operator=(const RealWindows&) = delete;
+};
+
+const RealWindows realWindows;
+
 /// Where the statement of an SQL error begins in its text ("…\r\n出错SQL: …"); -1 when there is none.
 qsizetype statementStart(const QString& text) {
     return text.indexOf(QStringLiteral("\r\n出错SQL: "));
 }
 
 } // namespace
+
+bool UiBackend::printPreview(QWidget* parent, const QString& caption, QTextDocument& document) {
+    return printPreview(parent, caption, [&document](QPrinter* printer) { document.print(printer); });
+}
 
 std::unique_ptr<QMessageBox> QtUiBackend::buildMessageBox(const QString& text, const QString& caption, int flags,
                                                           QWidget* parent) {
@@ -111,9 +127,9 @@ QString QtUiBackend::existingDirectory(QWidget* parent, const QString& caption, 
 }
 
 bool QtUiBackend::printPreview(QWidget* parent, const QString& caption, const PaintPages& paint,
-                               QPageLayout::Orientation orientation) {
+                               PageOrientation orientation) {
     QPrinter printer;
-    printer.setPageOrientation(orientation);
+    printer.setPageOrientation(pageLayoutOrientation(orientation));
     QPrintPreviewDialog preview(&printer, parent);
     if (!caption.isEmpty())
         preview.setWindowTitle(caption);

@@ -83,11 +83,11 @@ QString ScriptedUiBackend::existingDirectory(QWidget*, const QString& caption, c
 }
 
 bool ScriptedUiBackend::printPreview(QWidget*, const QString& caption, const PaintPages& paint,
-                                     QPageLayout::Orientation orientation) {
+                                     PageOrientation orientation) {
     m_previews.push_back(caption);
     QTemporaryDir folder;
     QPrinter printer;
-    printer.setPageOrientation(orientation);
+    printer.setPageOrientation(pageLayoutOrientation(orientation));
     printer.setOutputFormat(QPrinter::PdfFormat);
     if (folder.isValid())
         printer.setOutputFileName(folder.filePath("preview.pdf"));

@@ -1,13 +1,17 @@
-#include "platform/host/UiDriver.h"
+#include "platform/host/UiBackend.h"
 
-#include <QPrinter>
-#include <QTextDocument>
+#include <stdexcept>
 
 namespace mavu::host {
 
 namespace {
 
 UiBackend*& installedBackend() {
+    static UiBackend* backend = nullptr;
+    return backend;
+}
+
+UiBackend*& defaultBackend() {
     static UiBackend* backend = nullptr;
     return backend;
 }
@@ -38,18 +42,15 @@ int messageBoxDefault(int flags) {
 }
 
 bool UiBackend::printPreview(QWidget* parent, const QString& caption, const PaintPages& paint) {
-    return printPreview(parent, caption, paint, QPageLayout::Portrait);
-}
-
-bool UiBackend::printPreview(QWidget* parent, const QString& caption, QTextDocument& document) {
-    return printPreview(parent, caption, [&document](QPrinter* printer) { document.print(printer); });
+    return printPreview(parent, caption, paint, PageOrientation::Portrait);
 }
 
 UiBackend& UiDriver::instance() {
-    static QtUiBackend real;
     if (UiBackend* backend = installedBackend())
         return *backend;
-    return real;
+    if (UiBackend* backend = defaultBackend())
+        return *backend;
+    throw std::logic_error("no UI backend: the platform's widget library is not loaded");
 }
 
 void UiDriver::setBackend(UiBackend* backend) {
@@ -58,6 +59,10 @@ void UiDriver::setBackend(UiBackend* backend) {
 
 UiBackend* UiDriver::installed() {
     return installedBackend();
+}
+
+void UiDriver::setDefaultBackend(UiBackend* backend) {
+    defaultBackend() = backend;
 }
 
 } // namespace mavu::host

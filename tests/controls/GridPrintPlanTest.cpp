@@ -68,21 +68,21 @@ class OrientationUi : public mavu::host::ScriptedUiBackend {
 public:
     using ScriptedUiBackend::printPreview;
     bool printPreview(QWidget* parent, const QString& caption, const mavu::host::PaintPages& paint,
-                      QPageLayout::Orientation orientation) override {
+                      mavu::host::PageOrientation orientation) override {
         orientations.push_back(orientation);
         pages.push_back(pageCount(paint, orientation));
         return ScriptedUiBackend::printPreview(parent, caption, paint, orientation);
     }
-    std::vector<QPageLayout::Orientation> orientations;
+    std::vector<mavu::host::PageOrientation> orientations;
     std::vector<int> pages;
 
 private:
-    static int pageCount(const mavu::host::PaintPages& paint, QPageLayout::Orientation orientation) {
+    static int pageCount(const mavu::host::PaintPages& paint, mavu::host::PageOrientation orientation) {
         QTemporaryDir folder;
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath(QStringLiteral("pages.pdf")));
-        printer.setPageOrientation(orientation);
+        printer.setPageOrientation(mavu::host::pageLayoutOrientation(orientation));
         paint(&printer);
         QFile pdf(printer.outputFileName());
         if (!pdf.open(QIODevice::ReadOnly)) {
@@ -131,8 +131,9 @@ TEST_F(PrintPreview, AWideGridOpensOnLandscapePagesAndANarrowOneOnPortraitOnes) 
     print.Preview();
     print.Landscape = true;
     print.Preview();
-    EXPECT_EQ(ui.orientations, (std::vector<QPageLayout::Orientation>{QPageLayout::Landscape, QPageLayout::Portrait,
-                                                                      QPageLayout::Landscape}));
+    using mavu::host::PageOrientation;
+    EXPECT_EQ(ui.orientations, (std::vector<PageOrientation>{PageOrientation::Landscape, PageOrientation::Portrait,
+                                                             PageOrientation::Landscape}));
     EXPECT_EQ(ui.previews(), (std::vector<QString>(3, QStringLiteral("证券信息"))));
     EXPECT_EQ(ui.pages, (std::vector<int>{1, 1, 1}));
 }
