@@ -91,4 +91,3 @@ void TCurrencyInfoEditForm::DoCheckInit() {
         shadowText(cboUseFlag);
     }
 }
-

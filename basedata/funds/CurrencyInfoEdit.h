@@ -29,4 +29,3 @@ protected:
     void DoFormInit() override;
     void DoCheckInit() override;
 };
-

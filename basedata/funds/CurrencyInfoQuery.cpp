@@ -28,4 +28,3 @@ void TCurrencyInfoQueryForm::DoFormInit() {
     fmDicExchangeFree->SetItems(yesNo);
     fmDicUseFlag->SetItems(yesNo);
 }
-
