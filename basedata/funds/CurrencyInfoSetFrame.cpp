@@ -8,7 +8,7 @@
 #include "basedata/funds/CurrencyLists.h"
 #include "common/SysSendMsg.h"
 #include "framework/templates/GridFieldTexts.h"
-#include "framework/templates/ListFrameSpec.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/TableDescription.h"
 
@@ -41,7 +41,7 @@ QString checkSQL() {
                           "E.L_OPERATOR_NO(+) ");
 }
 
-TListFrameSpec spec() {
+TListFrameDescription description() {
     return {
         .name = QStringLiteral("fmCurrencyInfoSet"),
         .listSQL = QString::fromUtf8(kListSQL),
@@ -78,7 +78,7 @@ TListFrameSpec spec() {
 
 MAVU_REGISTER_FRAME(TCurrencyInfoSetFrameForm)
 
-TCurrencyInfoSetFrameForm::TCurrencyInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, spec()) {
+TCurrencyInfoSetFrameForm::TCurrencyInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {
     HideFrameButtons(this, {btnAdd, btnDelete});
     connect(pgClient, &QTabWidget::currentChanged, this, &TCurrencyInfoSetFrameForm::pgClientChange);
 }

@@ -12,7 +12,7 @@
 #include "common/qmComm.h"
 #include "framework/templates/BaseMgntTemplate.h"
 #include "framework/templates/HandlerErrors.h"
-#include "framework/templates/ListFrameSpec.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateBar.h"
 #include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/ReviewStatements.h"
@@ -63,10 +63,10 @@ TfmBaseMgntTemplateFrame::TfmBaseMgntTemplateFrame(QWidget* owner)
     buildLayout();
 }
 
-TfmBaseMgntTemplateFrame::TfmBaseMgntTemplateFrame(QWidget* owner, const TListFrameSpec& spec)
+TfmBaseMgntTemplateFrame::TfmBaseMgntTemplateFrame(QWidget* owner, const TListFrameDescription& described)
     : TfmBaseMgntTemplateFrame(owner) {
-    m_spec = std::make_unique<const TListFrameSpec>(spec);
-    applySpecLists();
+    m_description = std::make_unique<const TListFrameDescription>(described);
+    applyDescribedLists();
 }
 
 TfmBaseMgntTemplateFrame::~TfmBaseMgntTemplateFrame() = default;
@@ -231,7 +231,7 @@ void TfmBaseMgntTemplateFrame::InitFrame(const QString& params) {
     }
     FillLayoutGrids();
 
-    applySpecSettings();
+    applyDescribedSettings();
     DoInit(params);
 
     if (FixedCheckFilter) {

@@ -23,7 +23,7 @@ class TPageGuide;
 class TPrintDBGridEh;
 class TQMQuery;
 class TQmDataSet;
-struct TListFrameSpec;
+struct TListFrameDescription;
 
 /// The flags handed to an edit-dialog function, in order.
 struct TEditDlgFlags {
@@ -57,7 +57,7 @@ public:
     explicit TfmBaseMgntTemplateFrame(QWidget* owner = nullptr);
     /// A frame described once: its lists, grids and table are set here, its settings at InitFrame
     /// before DoInit.
-    TfmBaseMgntTemplateFrame(QWidget* owner, const TListFrameSpec& spec);
+    TfmBaseMgntTemplateFrame(QWidget* owner, const TListFrameDescription& described);
     ~TfmBaseMgntTemplateFrame() override;
 
     /// The set-up; the container calls it once with the host parameter string.
@@ -248,8 +248,8 @@ protected:
 private:
     void buildLayout();
     /// The description's lists, grids and table; its settings, after InitFrame's defaults.
-    void applySpecLists();
-    void applySpecSettings();
+    void applyDescribedLists();
+    void applyDescribedSettings();
     void buildMenus();
     /// Steps of InitFrame: the layout button's grids, and the button bar laid out again.
     void FillLayoutGrids();
@@ -298,5 +298,5 @@ private:
     /// `text` with "#ORGCON" replaced by the operator's organisation.
     QString orgReplaced(const QString& text) const;
 
-    std::unique_ptr<const TListFrameSpec> m_spec;
+    std::unique_ptr<const TListFrameDescription> m_description;
 };

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "framework/templates/ListFrameSpec.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/core/TableDescription.h"
 
 // What the subsystems' list frames share on top of the templates.

@@ -25,8 +25,8 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/GridFieldTexts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridFieldTexts.h
     ${CMAKE_CURRENT_LIST_DIR}/HandlerErrors.h
-    ${CMAKE_CURRENT_LIST_DIR}/ListFrameSpec.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ListFrameSpec.h
+    ${CMAKE_CURRENT_LIST_DIR}/ListFrameDescription.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ListFrameDescription.h
     ${CMAKE_CURRENT_LIST_DIR}/PickerLists.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PickerLists.h
     ${CMAKE_CURRENT_LIST_DIR}/ReviewGridColumns.cpp

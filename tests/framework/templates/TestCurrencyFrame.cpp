@@ -1,13 +1,13 @@
 #include "tests/framework/templates/TestCurrencyFrame.h"
 
-#include "framework/templates/ListFrameSpec.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/LayoutBtn.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/framework/templates/TestCurrencyEdit.h"
 #include "tests/framework/templates/TestCurrencyQuery.h"
 
-TListFrameSpec TTestCurrencyFrame::Spec(const QString& listSQL) {
+TListFrameDescription TTestCurrencyFrame::Description(const QString& listSQL) {
     return {
         .name = QStringLiteral("fmCurrencyInfoSet"),
         .listSQL = listSQL,
@@ -28,7 +28,7 @@ TListFrameSpec TTestCurrencyFrame::Spec(const QString& listSQL) {
 }
 
 TTestCurrencyFrame::TTestCurrencyFrame(const QString& listSQL, QWidget* owner)
-    : TfmBaseMgntTemplateFrame(owner, Spec(listSQL)) {}
+    : TfmBaseMgntTemplateFrame(owner, Description(listSQL)) {}
 
 void TTestCurrencyFrame::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);

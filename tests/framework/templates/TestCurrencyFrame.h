@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "framework/templates/ListFrameSpec.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "platform/controls/LayoutBtn.h"
 
 /// A currency list frame on tcurrencyinfo, made on the template as an entity's frame is: its
@@ -11,7 +11,7 @@ class TTestCurrencyFrame : public TfmBaseMgntTemplateFrame, public TLayoutStore 
     Q_OBJECT
 public:
     explicit TTestCurrencyFrame(const QString& listSQL, QWidget* owner = nullptr);
-    static TListFrameSpec Spec(const QString& listSQL);
+    static TListFrameDescription Description(const QString& listSQL);
 
     bool reviewOn = false;
     bool multiSelect = false;

@@ -1,6 +1,6 @@
 // A frame described once: what the template makes of its description at construction and at InitFrame, and
 // the registration under the class's own name.
-#include "framework/templates/ListFrameSpec.h"
+#include "framework/templates/ListFrameDescription.h"
 
 #include <memory>
 
@@ -23,15 +23,15 @@ const QString kListSQL = QStringLiteral("select * from tcurrencyinfo a where 1 =
 class TDescribedFrame : public TfmBaseMgntTemplateFrame {
     Q_OBJECT
 public:
-    explicit TDescribedFrame(QWidget* owner = nullptr) : TfmBaseMgntTemplateFrame(owner, spec()) {}
+    explicit TDescribedFrame(QWidget* owner = nullptr) : TfmBaseMgntTemplateFrame(owner, description()) {}
 
-    static TListFrameSpec spec() {
-        TListFrameSpec spec = TTestCurrencyFrame::Spec(kListSQL);
-        spec.name = QStringLiteral("fmDescribed");
-        spec.checkColumns.clear();
-        spec.reviewParameter = 30120;
-        spec.titleLayoutMenu = true;
-        return spec;
+    static TListFrameDescription description() {
+        TListFrameDescription described = TTestCurrencyFrame::Description(kListSQL);
+        described.name = QStringLiteral("fmDescribed");
+        described.checkColumns.clear();
+        described.reviewParameter = 30120;
+        described.titleLayoutMenu = true;
+        return described;
     }
 };
 
@@ -48,15 +48,15 @@ QStringList fieldsOf(const TDBGridEh& grid) {
     return fields;
 }
 
-class ListFrameSpecTest : public TemplateFixture {};
+class ListFrameDescriptionTest : public TemplateFixture {};
 
-TEST_F(ListFrameSpecTest, TheListsGridsAndTableAreTheDescriptionsFromConstruction) {
+TEST_F(ListFrameDescriptionTest, TheListsGridsAndTableAreTheDescriptionsFromConstruction) {
     TDescribedFrame frame;
-    const TListFrameSpec spec = TDescribedFrame::spec();
+    const TListFrameDescription described = TDescribedFrame::description();
     EXPECT_EQ(frame.objectName(), QStringLiteral("fmDescribed"));
     EXPECT_EQ(frame.queryInfo->SqlText().trimmed(), kListSQL);
-    EXPECT_EQ(frame.queryChkInfo->SqlText().trimmed(), spec.checkSQL);
-    EXPECT_EQ(frame.SQLParser.TableName, spec.table.TableName);
+    EXPECT_EQ(frame.queryChkInfo->SqlText().trimmed(), described.checkSQL);
+    EXPECT_EQ(frame.SQLParser.TableName, described.table.TableName);
     EXPECT_EQ(fieldsOf(*frame.dbgridEhInfo),
               (QStringList{"vc_currency_no", "vc_currency_name", "vc_input_flag", "vc_check_flag"}));
     // A review list of its own select and no columns of its own: the main grid's, then who entered and reviewed.
@@ -66,15 +66,15 @@ TEST_F(ListFrameSpecTest, TheListsGridsAndTableAreTheDescriptionsFromConstructio
     EXPECT_EQ(fieldsOf(*frame.dbgridEhChkInfo), review);
 }
 
-TEST_F(ListFrameSpecTest, WithoutAReviewSelectTheReviewListIsTheMainList) {
-    TListFrameSpec spec = TDescribedFrame::spec();
-    spec.checkSQL.clear();
-    TfmBaseMgntTemplateFrame frame(nullptr, spec);
+TEST_F(ListFrameDescriptionTest, WithoutAReviewSelectTheReviewListIsTheMainList) {
+    TListFrameDescription described = TDescribedFrame::description();
+    described.checkSQL.clear();
+    TfmBaseMgntTemplateFrame frame(nullptr, described);
     EXPECT_EQ(frame.queryChkInfo->SqlText().trimmed(), kListSQL);
     EXPECT_EQ(fieldsOf(*frame.dbgridEhChkInfo), fieldsOf(*frame.dbgridEhInfo));
 }
 
-TEST_F(ListFrameSpecTest, InitFrameTakesTheSettingsAndTheReviewFromItsParameter) {
+TEST_F(ListFrameDescriptionTest, InitFrameTakesTheSettingsAndTheReviewFromItsParameter) {
     for (const bool reviewed : {false, true}) {
         SCOPED_TRACE(reviewed);
         setParameter(30120, reviewed ? QStringLiteral("1") : QStringLiteral("0"));
@@ -89,7 +89,7 @@ TEST_F(ListFrameSpecTest, InitFrameTakesTheSettingsAndTheReviewFromItsParameter)
     }
 }
 
-TEST_F(ListFrameSpecTest, TheFramesOwnDoInitHasTheLastWord) {
+TEST_F(ListFrameDescriptionTest, TheFramesOwnDoInitHasTheLastWord) {
     setParameter(30120, QStringLiteral("1"));
     TTestCurrencyFrame frame(kListSQL);
     frame.titleLayoutMenu = false;
@@ -100,7 +100,7 @@ TEST_F(ListFrameSpecTest, TheFramesOwnDoInitHasTheLastWord) {
     EXPECT_EQ(frame.EntityCaption, QStringLiteral("币种信息"));
 }
 
-TEST_F(ListFrameSpecTest, AFrameIsRegisteredUnderItsClassName) {
+TEST_F(ListFrameDescriptionTest, AFrameIsRegisteredUnderItsClassName) {
     const std::unique_ptr<QWidget> page(CreateFrameClass(QStringLiteral("TDescribedFrame"), nullptr));
     ASSERT_NE(qobject_cast<TDescribedFrame*>(page.get()), nullptr);
     EXPECT_EQ(page->objectName(), QStringLiteral("fmDescribed"));
@@ -108,4 +108,4 @@ TEST_F(ListFrameSpecTest, AFrameIsRegisteredUnderItsClassName) {
 
 } // namespace
 
-#include "ListFrameSpecTest.moc"
+#include "ListFrameDescriptionTest.moc"

@@ -29,7 +29,7 @@ template <class Edit, class Query> TFrameDialogs TemplateDialogs() {
             }};
 }
 
-struct TListFrameSpec {
+struct TListFrameDescription {
     /// The frame's component name ("fm…Set"), also the key of its saved layouts.
     QString name{};
     /// The main list's select.
