@@ -129,3 +129,10 @@ private:
 /// Registers a parser class by name when its unit starts; a failure is written to the host log at level 0 as
 /// "[initialization] RegisterClass(" + name + ")注册失败：" + message. Always true.
 bool RegisterImportParser(const QString& className, const TClsBase::Factory& factory);
+
+/// Registers the parser class `Parser` under its own class name when its unit starts.
+#define MAVU_REGISTER_IMPORT(Parser)                                                                                   \
+    namespace {                                                                                                        \
+    [[maybe_unused]] const bool Parser##Registered =                                                                   \
+        RegisterImportParser(QStringLiteral(#Parser), [](QObject* owner) { return new Parser(owner); });               \
+    }
