@@ -12,18 +12,18 @@ class TCurrencyInfoEditForm : public TfrmBaseMgntOptTemplate {
 public:
     explicit TCurrencyInfoEditForm(QWidget* owner = nullptr);
 
-    TQmEdit* edtCurrencyNo;
-    TQmEdit* edtCurrencyName;
-    TQmEdit* edtCurrencyUnit;
-    TQmEdit* edtCurrencySign;
-    TQmEdit* edtCurrencyNo2;
-    TQmComboBox* cboExchangeFree;
-    TQmComboBox* cboUseFlag;
-    TQmEdit* edtPrecision;
-    TfmListFrame* fmDirectTarget;
-    TQmComboBox* cboIsMainCurrency;
-    TQmEdit* edtMainCurrency;
-    TQmEdit* edtExchangeUnit;
+    TQmEdit* edtCurrencyNo{};
+    TQmEdit* edtCurrencyName{};
+    TQmEdit* edtCurrencyUnit{};
+    TQmEdit* edtCurrencySign{};
+    TQmEdit* edtCurrencyNo2{};
+    TQmComboBox* cboExchangeFree{};
+    TQmComboBox* cboUseFlag{};
+    TQmEdit* edtPrecision{};
+    TfmListFrame* fmDirectTarget{};
+    TQmComboBox* cboIsMainCurrency{};
+    TQmEdit* edtMainCurrency{};
+    TQmEdit* edtExchangeUnit{};
 
 protected:
     void DoFormInit() override;

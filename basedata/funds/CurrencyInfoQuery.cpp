@@ -19,8 +19,7 @@ TCurrencyInfoQueryForm::TCurrencyInfoQueryForm(QWidget* owner)
 }
 
 void TCurrencyInfoQueryForm::DoFormInit() {
-    fmDicCurrencyName->SetItems(SelectItems(
-        QStringLiteral("select vc_currency_no,vc_currency_name from tcurrencyinfo order by vc_currency_no")));
+    fmDicCurrencyName->SetItems(CurrencyItems());
     QStringList units;
     FillStringsFromSQL(QStringLiteral("select distinct vc_currency_unit from tcurrencyinfo "), units, u'|', 1);
     fmDicCurrencyUnit->SetItems(units);

@@ -7,52 +7,24 @@
 #include "basedata/funds/CurrencyInfoQuery.h"
 #include "basedata/funds/CurrencyLists.h"
 #include "common/SysSendMsg.h"
-#include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/ListFrameDescription.h"
-#include "framework/templates/core/PendingListSQL.h"
-#include "framework/templates/core/TableDescription.h"
 
 namespace {
 
-const char* const kListSQL =
-    " select  T.VC_CURRENCY_NO,T.VC_CURRENCY_NAME,T.VC_CURRENCY_UNIT,T.VC_CURRENCY_SIGN,T.VC_CURRENCY_NO2,"
-    "T.C_EXCHANGE_FREE,T.C_USE_FLAG,T.L_PRECISION,T.VC_DIRECT_TARGET_CURRENCY,T.C_ISMAIN_CURRENCY,"
-    "T.VC_MAIN_CURRENCY,T.EN_EXCHANGE_UNIT, '正常' vc_input_flag, '正常' vc_check_flag FROM TCURRENCYINFO T WHERE 1=1 ";
-
-// The review list: the queued rows with their entry, its operators, its decoded flags and its
-// formatted dates and times.
-QString checkSQL() {
-    return QStringLiteral(
-               " select  T.L_INPUT_NO,T.VC_CURRENCY_NO,T.VC_CURRENCY_NAME,T.VC_CURRENCY_UNIT,T.VC_CURRENCY_SIGN,"
-               "T.VC_CURRENCY_NO2,T.C_EXCHANGE_FREE,T.C_USE_FLAG,T.L_PRECISION,T.VC_DIRECT_TARGET_CURRENCY,"
-               "T.C_ISMAIN_CURRENCY,T.VC_MAIN_CURRENCY,T.EN_EXCHANGE_UNIT,C.C_INPUT_FLAG,C.C_CHECK_FLAG,"
-               "decode(C.C_INPUT_FLAG,'1','增加','2','删除','3','修改','4','注销','其它') vc_input_flag,"
-               "decode(C.C_CHECK_FLAG,'1','未复核','2','复核通过','3','复核拒绝','4','无效','其它') vc_check_flag,"
-               "C.L_INPUT_DATE,C.L_INPUT_TIME,") +
-           ReviewDateSQL(QStringLiteral("C.L_INPUT_DATE")) + QStringLiteral(" VC_INPUT_DATE,") +
-           ReviewTimeSQL(QStringLiteral("C.L_INPUT_TIME")) +
-           QStringLiteral(" VC_INPUT_TIME,C.L_INPUT_OPERATOR,D.VC_OPERATOR_NAME VC_INPUT_OPERATOR_NAME,"
-                          "C.L_CHECK_DATE,C.L_CHECK_TIME,") +
-           ReviewDateSQL(QStringLiteral("C.L_CHECK_DATE")) + QStringLiteral(" VC_CHECK_DATE,") +
-           ReviewTimeSQL(QStringLiteral("C.L_CHECK_TIME")) +
-           QStringLiteral(" VC_CHECK_TIME,C.L_CHECK_OPERATOR,E.VC_OPERATOR_NAME VC_CHECK_OPERATOR_NAME "
-                          "FROM TCHECKCURRENCYINFO T, TCHECK C, TOPERATOR D, TOPERATOR E WHERE T.L_INPUT_NO = "
-                          "C.L_INPUT_NO AND C.L_INPUT_OPERATOR = D.L_OPERATOR_NO(+) AND C.L_CHECK_OPERATOR = "
-                          "E.L_OPERATOR_NO(+) ");
-}
+const char* const kFields =
+    "T.VC_CURRENCY_NO,T.VC_CURRENCY_NAME,T.VC_CURRENCY_UNIT,T.VC_CURRENCY_SIGN,T.VC_CURRENCY_NO2,T.C_EXCHANGE_FREE,"
+    "T.C_USE_FLAG,T.L_PRECISION,T.VC_DIRECT_TARGET_CURRENCY,T.C_ISMAIN_CURRENCY,T.VC_MAIN_CURRENCY,T.EN_EXCHANGE_UNIT";
 
 TListFrameDescription description() {
     return {
         .name = QStringLiteral("fmCurrencyInfoSet"),
-        .listSQL = QString::fromUtf8(kListSQL),
-        .checkSQL = checkSQL(),
-        .table = DescribeTable(QStringLiteral("TCURRENCYINFO"), {QStringLiteral("VC_CURRENCY_NO")},
-                               {QStringLiteral("VC_CURRENCY_NAME"), QStringLiteral("VC_CURRENCY_UNIT"),
-                                QStringLiteral("VC_CURRENCY_SIGN"), QStringLiteral("VC_CURRENCY_NO2"),
-                                QStringLiteral("C_EXCHANGE_FREE"), QStringLiteral("C_USE_FLAG"),
-                                QStringLiteral("VC_DIRECT_TARGET_CURRENCY"), QStringLiteral("L_PRECISION"),
-                                QStringLiteral("C_ISMAIN_CURRENCY"), QStringLiteral("VC_MAIN_CURRENCY"),
-                                QStringLiteral("EN_EXCHANGE_UNIT")}),
+        .listSQL = QStringLiteral(" select  ") + QLatin1String(kFields) +
+                   QStringLiteral(", '正常' vc_input_flag, '正常' vc_check_flag FROM TCURRENCYINFO T WHERE 1=1 "),
+        .checkSQL = CheckListSelect(QLatin1String(kFields), QStringLiteral("TCHECKCURRENCYINFO")),
+        .table = DescribeTable("TCURRENCYINFO", "VC_CURRENCY_NO",
+                               "VC_CURRENCY_NAME,VC_CURRENCY_UNIT,VC_CURRENCY_SIGN,VC_CURRENCY_NO2,C_EXCHANGE_FREE,"
+                               "C_USE_FLAG,VC_DIRECT_TARGET_CURRENCY,L_PRECISION,C_ISMAIN_CURRENCY,VC_MAIN_CURRENCY,"
+                               "EN_EXCHANGE_UNIT"),
         .columns = {GridColumn(u"币种代码", "VC_CURRENCY_NO", 70), GridColumn(u"币种名称", "VC_CURRENCY_NAME", 90),
                     GridColumn(u"币种单位", "VC_CURRENCY_UNIT", 70), GridColumn(u"货币符号", "VC_CURRENCY_SIGN", 70),
                     GridColumn(u"币种代码2", "VC_CURRENCY_NO2", 70), GridColumn(u"是否自由兑换", "C_EXCHANGE_FREE", 90),

@@ -3,6 +3,7 @@
 #include <functional>
 #include <type_traits>
 
+#include <QFormLayout>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,14 @@ template <typename Control> Control* NewBoundControl(QWidget* parent, const char
     } else {
         control->setProperty("HelpKeyword", QString::fromLatin1(keyword));
     }
+    return control;
+}
+
+/// A control made as `NewBoundControl` makes it, in the form's widget, in a new row of the form labelled `label`.
+template <typename Control>
+Control* NewBoundRow(QFormLayout* form, QStringView label, const char* name, const char* keyword) {
+    auto* control = NewBoundControl<Control>(form->parentWidget(), name, keyword);
+    form->addRow(label.toString(), control);
     return control;
 }
 

@@ -208,6 +208,12 @@ bool ValidateBoundControls(QWidget* container) {
     });
 }
 
+void RequireValues(std::initializer_list<TQmControl*> controls) {
+    for (TQmControl* control : controls) {
+        control->setAllowEmpty(false);
+    }
+}
+
 void LimitTextsToColumns(QWidget* container, const TSQLParam& table) {
     if (table.TableName.trimmed().isEmpty()) {
         return;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QString>
 
 class QWidget;
+class TQmControl;
 struct TSQLParam;
 
 // The checks of a dialog's bound controls when it saves, and what they tell the operator.
@@ -23,6 +26,9 @@ bool ValidateControl(QWidget* control);
 /// message is shown (the window's text, else its caption and the reason), while an owner check
 /// tells the operator itself.
 bool ValidateBoundControls(QWidget* container);
+
+/// Marks each control as one that must not be left empty.
+void RequireValues(std::initializer_list<TQmControl*> controls);
 
 /// Gives each text edit under `container` bound to a column of `table` that has no maximum length
 /// of its own the column's width in bytes, as the database declares it.

@@ -7,12 +7,17 @@
 #include "framework/templates/BaseMgntOptTemplate.h"
 #include "framework/templates/BaseMgntQryTemplate.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
+#include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/ReviewGridColumns.h"
+#include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/SQLParams.h"
+#include "framework/templates/core/TableDescription.h"
 #include "platform/controls/GridRecords.h"
 
 // A list frame said once: what it lists, how its grids show it, which dialogs edit and query it, and how the
 // template treats it. A derived frame hands its description to the template's constructor; the template sets
 // its lists, grids and table at construction and its settings at InitFrame, before the frame's own DoInit.
+// This header brings the routines a description is written with.
 
 /// The edit and query dialogs of a frame.
 struct TFrameDialogs {

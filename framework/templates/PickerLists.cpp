@@ -74,6 +74,10 @@ QList<QPair<QString, QString>> CurrencyPairs() {
         QStringLiteral("select vc_currency_no,vc_currency_name from tcurrencyinfo order by vc_currency_no"));
 }
 
+QStringList CurrencyItems() {
+    return PairItems(CurrencyPairs());
+}
+
 QList<QPair<QString, QString>> DictionaryPairs(int dictionary, const QString& only, const QString& except) {
     const QStringList kept = splitCodes(only);
     const QStringList dropped = splitCodes(except);

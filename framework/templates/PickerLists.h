@@ -26,6 +26,8 @@ QList<QPair<QString, QString>> OperatorStockTypePairs(const QString& markets);
 QList<QPair<QString, QString>> EntrustDirectionPairs(const QString& markets, const QString& stockTypes);
 /// The currencies, "select vc_currency_no,vc_currency_name from tcurrencyinfo order by vc_currency_no".
 QList<QPair<QString, QString>> CurrencyPairs();
+/// The currencies as "code|name" items, by code.
+QStringList CurrencyItems();
 /// The items of a dictionary, its title item "!" left out; with `only` the items it names (','-list),
 /// less those `except` names.
 QList<QPair<QString, QString>> DictionaryPairs(int dictionary, const QString& only = QString(),

@@ -85,6 +85,8 @@ QString SaveControlValues(QWidget* container, bool qmOnly);
 bool RestoreControlValues(QWidget* container, const QString& snapshot, bool qmOnly);
 /// The edit's text as a number of a numeric kind gives it: without separators, "0" for no number.
 QString GetNumberEditText(const TQmEdit* edit);
+/// Draws a control's texts in the shadow colour, as a dialog shows a value it only displays.
+void ShadowText(QWidget* control);
 /// The edit's text without thousands separators.
 QString GetEditText(const TQmEdit* edit);
 /// The time as an hhnnss integer.

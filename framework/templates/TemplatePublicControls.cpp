@@ -226,6 +226,14 @@ bool RestoreControlValues(QWidget* container, const QString& snapshotText, bool 
     return handled;
 }
 
+void ShadowText(QWidget* control) {
+    QPalette palette = control->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+        palette.setColor(role, palette.color(QPalette::Shadow));
+    }
+    control->setPalette(palette);
+}
+
 QString GetNumberEditText(const TQmEdit* edit) {
     QString text = GetEditText(edit);
     if (edit->IsNumericKind() && (!IsValidFloat(text) || FloatEqual(text.toDouble(), 0))) {

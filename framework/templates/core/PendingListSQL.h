@@ -26,3 +26,7 @@ QString ReviewDateSQL(const QString& column);
 /// The review lists' text of a hhmmss time column: "hh:mm:ss", a time before 10 o'clock padded; null for a
 /// null time.
 QString ReviewTimeSQL(const QString& column);
+/// The review list's select over the review table `checkTable` (alias T) of its `fields`: every queued entry with
+/// its input number, its operation and state as codes and as words (vc_input_flag, vc_check_flag), and who entered
+/// and reviewed it when (VC_INPUT_DATE … VC_CHECK_OPERATOR_NAME, the fields of the review entry columns).
+QString CheckListSelect(const QString& fields, const QString& checkTable);

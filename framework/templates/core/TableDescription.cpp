@@ -18,3 +18,8 @@ TSQLParam DescribeTable(const QString& table, const QStringList& keys, const QSt
     const QList<TSQLField> rowFields = fieldsOf(others);
     return {table, keyFields, rowFields, keyFields + rowFields, QString(), QString()};
 }
+
+TSQLParam DescribeTable(const char* table, const char* keys, const char* others) {
+    const auto names = [](const char* text) { return QString::fromLatin1(text).split(u',', Qt::SkipEmptyParts); };
+    return DescribeTable(QString::fromLatin1(table), names(keys), names(others));
+}
