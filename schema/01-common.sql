@@ -954,6 +954,14 @@ create table tcombibaseparam (
     constraint pk_tcombibaseparam primary key (l_param_id)
 );
 
+-- The constituents of a weight template, each with its target weight as a fraction.
+create table tcombidetailparam (
+    l_param_id               number(10) not null,
+    vc_inter_code            varchar2(8) not null,
+    en_ratio                 number(20,8) default 0,
+    constraint pk_tcombidetailparam primary key (l_param_id, vc_inter_code)
+);
+
 -- Combis of an asset unit.
 create table tcombi (
     l_combi_id               number(10) not null,

@@ -160,6 +160,12 @@ create table tfundasset (
     constraint pk_tfundasset primary key (l_fund_id, vc_currency_no)
 );
 
+-- A fund's asset row in its own currency (en_fund_value brought up to date by sp_refresh_fundasset).
+create view vfundasset as
+select a.l_date, a.l_fund_id, a.vc_currency_no, a.en_current_cash, a.en_fund_share, a.en_fund_value
+from tfundasset a, tfundinfo f
+where f.l_fund_id = a.l_fund_id and a.vc_currency_no = f.vc_currency_no;
+
 -- Processing flows of a fund; the rows of fund -1 are the template copied to every new fund.
 create table tfundflow (
     l_fund_id                number(10) not null,

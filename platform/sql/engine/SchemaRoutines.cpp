@@ -12,6 +12,7 @@
 #include "platform/sql/engine/FlowRoutines.h"
 #include "platform/sql/engine/MarketRoutines.h"
 #include "platform/sql/engine/StockCheckRoutines.h"
+#include "platform/sql/engine/ValuationRoutines.h"
 #include "platform/sql/functions/OracleFunctions.h"
 
 namespace mavu::sql {
@@ -103,6 +104,7 @@ void registerSchemaRoutines(Database& db) {
     registerFlowRoutines(db);
     registerMarketRoutines(db);
     registerStockCheckRoutines(db);
+    registerValuationRoutines(db);
 }
 
 } // namespace mavu::sql
