@@ -15,6 +15,7 @@
 #include "common/qmComm.h"
 #include "common/qmCommLog.h"
 #include "platform/base/MavuError.h"
+#include "platform/middleware/StructureServices.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void StopSettingsUnits() {
 __attribute__((constructor)) void LibraryAttach() {
     // The middleware's server side runs in this process: its services must exist before any call.
     registerServerServices();
+    registerStructureServices();
     // The first call that needs the database raises a failed connection again.
     startUnit(qmCommInitialize);
     SysPublicInitialize();
@@ -63,6 +65,7 @@ __attribute__((constructor)) void LibraryAttach() {
 
 __attribute__((destructor)) void LibraryDetach() {
     unregisterServerServices();
+    unregisterStructureServices();
     // Without an application object Qt's globals may be gone already: the units' stops are then skipped.
     if (QCoreApplication::instance()) {
         qRemovePostRoutine(StopSettingsUnits);

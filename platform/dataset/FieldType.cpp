@@ -71,18 +71,24 @@ TFieldType typeFromName(const std::string& name) {
         const char* text;
         TFieldType type;
     };
-    static constexpr Prefix prefixes[] = {{"l_", ftInteger}, {"en_", ftFloat},   {"vc_", ftString},
-                                          {"c_", ftString},  {"d_", ftDateTime}, {"count(", ftInteger}};
+    if (n.startsWith(QLatin1String("count("))) {
+        return ftInteger;
+    }
+    // The naming rule types a column by its name alone: an expression that merely begins with a column's name
+    // (l_fund_id || '|' || vc_name) says nothing of its type.
+    static const QRegularExpression identifier(QStringLiteral("^[a-z_][a-z0-9_$#]*$"));
+    static constexpr Prefix prefixes[] = {
+        {"l_", ftInteger}, {"en_", ftFloat}, {"vc_", ftString}, {"c_", ftString}, {"d_", ftDateTime}};
     for (const Prefix& p : prefixes) {
         if (n.startsWith(QLatin1String(p.text))) {
-            return p.type;
+            return identifier.match(n).hasMatch() ? p.type : ftUnknown;
         }
     }
     // An aggregate or NULL substitute over one column takes that column's type: max(a.l_input_no).
     static constexpr const char* wrappers[] = {"max(", "min(", "sum(", "coalesce("};
     for (const char* w : wrappers) {
-        if (n.startsWith(QLatin1String(w))) {
-            QString inner = n.mid(int(qstrlen(w)));
+        if (n.startsWith(QLatin1String(w)) && n.endsWith(u')')) {
+            QString inner = n.mid(int(qstrlen(w)), n.size() - int(qstrlen(w)) - 1);
             inner = inner.mid(inner.indexOf('.') + 1);
             return typeFromName(inner.toStdString());
         }

@@ -38,36 +38,36 @@ constexpr auto I = Value::Type::Integer;
 constexpr auto R = Value::Type::Real;
 constexpr auto T = Value::Type::Text;
 
-INSTANTIATE_TEST_SUITE_P(Cases, FieldTypeRule,
-                         testing::Values(TypeCase{"Number4IsSmallint", "x", "NUMBER(4)", I, ftSmallint, 0},
-                                         TypeCase{"Number5IsInteger", "x", "NUMBER(5)", I, ftInteger, 0},
-                                         TypeCase{"Number10LowerCase", "x", "number(10)", I, ftInteger, 0},
-                                         TypeCase{"Number10Scale0", "x", "NUMBER(10,0)", I, ftInteger, 0},
-                                         TypeCase{"Number11IsFloat", "x", "NUMBER(11)", I, ftFloat, 0},
-                                         TypeCase{"Number10Scale2", "x", "NUMBER(10,2)", R, ftFloat, 0},
-                                         TypeCase{"PlainNumberIsFloat", "l_x", "NUMBER", I, ftFloat, 0},
-                                         TypeCase{"SpacedNumber3Scale0", "x", "NUMBER ( 3 , 0 )", N, ftSmallint, 0},
-                                         TypeCase{"Varchar2KeepsSize", "x", "VARCHAR2(32)", I, ftString, 32},
-                                         TypeCase{"CharKeepsSize", "x", "CHAR(1)", T, ftString, 1},
-                                         TypeCase{"TextHasNoSize", "x", "TEXT", N, ftString, 0},
-                                         TypeCase{"DateBeatsName", "en_x", "DATE", R, ftDateTime, 0},
-                                         TypeCase{"IntegerBeatsName", "vc_x", "INTEGER", T, ftInteger, 0},
-                                         TypeCase{"RealBeatsName", "l_x", "REAL", I, ftFloat, 0},
-                                         // expressions: by name, then by the first value
-                                         TypeCase{"IntegerName", "L_COUNT", "", R, ftInteger, 0},
-                                         TypeCase{"EnName", "En_Rate", "", I, ftFloat, 0},
-                                         TypeCase{"VcName", "vc_name", "", N, ftString, 0},
-                                         TypeCase{"CName", "C_FLAG", "", I, ftString, 0},
-                                         TypeCase{"DName", "d_date", "", R, ftDateTime, 0},
-                                         TypeCase{"CountStar", "COUNT(*)", "", N, ftInteger, 0},
-                                         TypeCase{"MaxOfIntegerColumn", "max(a.l_input_no)", "", N, ftInteger, 0},
-                                         TypeCase{"SumOfEnColumnWithoutValue", "sum(en_x)", "", N, ftFloat, 0},
-                                         TypeCase{"BlobIsString", "x", "BLOB", T, ftString, 0},
-                                         TypeCase{"IntegerValue", "1 + 1", "", I, ftInteger, 0},
-                                         TypeCase{"SumOfEnColumnWithRealValue", "sum(en_x)", "", R, ftFloat, 0},
-                                         TypeCase{"NoTypeNoValue", "x", "", N, ftUnknown, 0},
-                                         TypeCase{"UnprefixedNameNoValue", "counter", "", N, ftUnknown, 0}),
-                         testsupport::byLabel);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldTypeRule,
+    testing::Values(
+        TypeCase{"Number4IsSmallint", "x", "NUMBER(4)", I, ftSmallint, 0},
+        TypeCase{"Number5IsInteger", "x", "NUMBER(5)", I, ftInteger, 0},
+        TypeCase{"Number10LowerCase", "x", "number(10)", I, ftInteger, 0},
+        TypeCase{"Number10Scale0", "x", "NUMBER(10,0)", I, ftInteger, 0},
+        TypeCase{"Number11IsFloat", "x", "NUMBER(11)", I, ftFloat, 0},
+        TypeCase{"Number10Scale2", "x", "NUMBER(10,2)", R, ftFloat, 0},
+        TypeCase{"PlainNumberIsFloat", "l_x", "NUMBER", I, ftFloat, 0},
+        TypeCase{"SpacedNumber3Scale0", "x", "NUMBER ( 3 , 0 )", N, ftSmallint, 0},
+        TypeCase{"Varchar2KeepsSize", "x", "VARCHAR2(32)", I, ftString, 32},
+        TypeCase{"CharKeepsSize", "x", "CHAR(1)", T, ftString, 1},
+        TypeCase{"TextHasNoSize", "x", "TEXT", N, ftString, 0},
+        TypeCase{"DateBeatsName", "en_x", "DATE", R, ftDateTime, 0},
+        TypeCase{"IntegerBeatsName", "vc_x", "INTEGER", T, ftInteger, 0},
+        TypeCase{"RealBeatsName", "l_x", "REAL", I, ftFloat, 0},
+        // expressions: by name, then by the first value
+        TypeCase{"IntegerName", "L_COUNT", "", R, ftInteger, 0}, TypeCase{"EnName", "En_Rate", "", I, ftFloat, 0},
+        TypeCase{"VcName", "vc_name", "", N, ftString, 0}, TypeCase{"CName", "C_FLAG", "", I, ftString, 0},
+        TypeCase{"DName", "d_date", "", R, ftDateTime, 0}, TypeCase{"CountStar", "COUNT(*)", "", N, ftInteger, 0},
+        TypeCase{"MaxOfIntegerColumn", "max(a.l_input_no)", "", N, ftInteger, 0},
+        TypeCase{"SumOfEnColumnWithoutValue", "sum(en_x)", "", N, ftFloat, 0},
+        TypeCase{"BlobIsString", "x", "BLOB", T, ftString, 0}, TypeCase{"IntegerValue", "1 + 1", "", I, ftInteger, 0},
+        TypeCase{"SumOfEnColumnWithRealValue", "sum(en_x)", "", R, ftFloat, 0},
+        TypeCase{"ConcatenationStartingWithAnIntegerColumn", "l_fund_id||'|'||c_combi_class", "", T, ftString, 0},
+        TypeCase{"ArithmeticOnAnEnColumnByItsValue", "en_x*2", "", I, ftInteger, 0},
+        TypeCase{"NoTypeNoValue", "x", "", N, ftUnknown, 0},
+        TypeCase{"UnprefixedNameNoValue", "counter", "", N, ftUnknown, 0}),
+    testsupport::byLabel);
 
 /// A date column, as the engine marks it (declared DATE or a date expression), is a datetime field
 /// whatever its name, declared type and storage say.

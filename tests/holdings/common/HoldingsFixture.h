@@ -1,15 +1,18 @@
 #pragma once
 
+#include <utility>
+
 #include <QtGlobal>
 
 #include "common/qmComm.h"
 #include "tests/support/CachedDatabaseFixture.h"
 
-/// The module's database made of the schema and data/holdings.sql: securities with prices, holdings and asset rows
-/// of three funds, rates on two days, three markets.
+/// The module's database made of the schema and a script's rows, by default data/holdings.sql: securities with
+/// prices, holdings and asset rows of three funds, rates on two days, three markets.
 class HoldingsFixture : public testsupport::CachedDatabaseFixture {
 protected:
-    HoldingsFixture() : CachedDatabaseFixture(QStringLiteral(MAVU_HOLDINGS_DATA_DIR "/holdings.sql")) {}
+    explicit HoldingsFixture(QString rows = QStringLiteral(MAVU_HOLDINGS_DATA_DIR "/holdings.sql"))
+        : CachedDatabaseFixture(std::move(rows)) {}
 
     void SetUp() override {
         CachedDatabaseFixture::SetUp();
