@@ -7,6 +7,7 @@
 #include "platform/base/Session.h"
 #include "platform/memtable/Query.h"
 #include "platform/memtable/RefreshTabmem.h"
+#include "platform/memtable/Tabmem.h"
 
 using mavu::memtable::Columns;
 using mavu::memtable::TableLayout;
@@ -128,9 +129,18 @@ TCombi::TCombi()
                                             {"c_invest_type", &RCombi::c_invest_type},
                                             {"c_futures_invest_type", &RCombi::c_futures_invest_type},
                                             {"vc_stocktype_right", &RCombi::vc_stocktype_right},
+                                            {"vc_entrdire_right", &RCombi::vc_entrdire_right},
                                             {"vc_permit_market", &RCombi::vc_permit_market}},
                                            {QStringLiteral("l_combi_id")},
                                            [](const RCombi& row) { return row.l_combi_id; }}) {}
+
+QString TAsset::GetRightLimitSQL(const QString& column, const QString& right) const {
+    return FundInfo().rights().limitSQL(column, right, mavu::memtable::RightLayer::Asset);
+}
+
+QString TCombi::GetRightLimitSQL(const QString& column, const QString& right) const {
+    return FundInfo().rights().limitSQL(column, right, mavu::memtable::RightLayer::Combi);
+}
 
 TStockInfo::TStockInfo()
     : CachedTable(TableLayout<QString, RStockInfo>{"tstockinfo",

@@ -62,11 +62,15 @@ private:
 class TAsset : public mavu::memtable::CachedTable<int, RAsset> {
 public:
     TAsset();
+    /// A condition limiting `column` to the asset units on which the login operator holds `right`.
+    QString GetRightLimitSQL(const QString& column, const QString& right) const;
 };
 
 class TCombi : public mavu::memtable::CachedTable<int, RCombi> {
 public:
     TCombi();
+    /// A condition limiting `column` to the combis on which the login operator holds `right`.
+    QString GetRightLimitSQL(const QString& column, const QString& right) const;
 };
 
 class TStockInfo : public mavu::memtable::CachedTable<QString, RStockInfo> {

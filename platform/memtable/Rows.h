@@ -67,6 +67,7 @@ struct RCombi {
     QString c_invest_type;
     QString c_futures_invest_type;
     QString vc_stocktype_right;
+    QString vc_entrdire_right;
     QString vc_permit_market;
 };
 

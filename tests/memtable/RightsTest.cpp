@@ -116,6 +116,25 @@ INSTANTIATE_TEST_SUITE_P(Operators, AllUnitsRightTest,
 
 using RightsTest = MemtableFixture;
 
+TEST_F(RightsTest, TheAssetUnitAndCombiConditionsLetTheUnitsOfTheirLayerThrough) {
+    const auto passing = [this](const QString& condition) {
+        const mavu::sql::ResultSet rows = database().query(
+            ("select id from (select 1 id from dual union all select 41 from dual union all select 42 from dual "
+             "union all select 411 from dual) where " +
+             condition + " order by id")
+                .toStdString());
+        std::vector<int> ids;
+        for (size_t i = 0; i < rows.rowCount(); ++i) {
+            ids.push_back(rows.value(i, 0).toVariant().toInt());
+        }
+        return ids;
+    };
+    EXPECT_EQ(passing(Asset().GetRightLimitSQL(QStringLiteral("id"), QStringLiteral("1"))), std::vector<int>{41});
+    EXPECT_EQ(passing(Asset().GetRightLimitSQL(QStringLiteral("id"), QStringLiteral("3"))), std::vector<int>{42});
+    EXPECT_EQ(passing(Combi().GetRightLimitSQL(QStringLiteral("id"), QStringLiteral("5"))), std::vector<int>{411});
+    EXPECT_TRUE(passing(Combi().GetRightLimitSQL(QStringLiteral("id"), QStringLiteral("3"))).empty());
+}
+
 TEST_F(RightsTest, TheAllUnitsConditionRefusesAnythingButAColumnName) {
     EXPECT_THROW(AssetRightOrAllUnitsSQL(QStringLiteral("1=1 or l_asset_id"), QStringLiteral("1")), MavuError);
 }
