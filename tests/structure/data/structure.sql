@@ -1,5 +1,17 @@
--- Combis with and without a weight template, one on a public template, and the operate rights of operator 1001
--- (his own on 101 and 103, through role 5 on 102, the query right only on 104).
+-- Three funds (one being liquidated), their asset units and account; combis with and without a weight template,
+-- one on a public template, one expired; the rights of operator 1001 (on combis: his own on 101, 103 and 201,
+-- through role 5 the operate right alone on 102, the query right alone on 104).
+insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, c_fund_status) values (1, 'F1', '成长基金', '2');
+insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, c_fund_status) values (2, 'F2', '价值基金', '2');
+insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, c_fund_status) values (5, 'F5', '清算基金', '5');
+insert into taccount (l_account_id, l_fund_id, vc_account_name, c_account_status) values (5, 1, '主账户', '1');
+insert into tasset (l_asset_id, l_fund_id, l_account_id, vc_asset_name) values (11, 1, 5, '一号单元');
+insert into tasset (l_asset_id, l_fund_id, l_account_id, vc_asset_name) values (21, 2, null, 'O''Neil单元');
+insert into tasset (l_asset_id, l_fund_id, l_account_id, vc_asset_name) values (51, 5, null, '清算单元');
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_class, c_combi_status)
+    values (201, 2, 21, 'C201', '价值组合', '2', '1');
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_class, c_combi_status)
+    values (501, 5, 51, 'C501', '清算组合', '2', '1');
 insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_class, l_param_id)
     values (101, 1, 11, 'C101', '基本组合一', '2', 7);
 insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_class, l_param_id)
@@ -8,6 +20,7 @@ insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_nam
     values (103, 1, 11, 'C103', '公共模板组合', '2', 9);
 insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_class, l_param_id)
     values (104, 1, 11, 'C104', '只读组合', '2', 8);
+update tcombi set c_combi_status = '2' where l_combi_id = 104;
 insert into tcombibaseparam (l_param_id, l_fund_id, c_cal_type, c_coeficient_class) values (7, 1, '5', '3');
 insert into tcombibaseparam (l_param_id, l_fund_id, c_cal_type, c_coeficient_class) values (8, 1, '5', '3');
 insert into tcombibaseparam (l_param_id, l_fund_id, c_cal_type, c_coeficient_class) values (9, -1, '1', '3');
@@ -24,3 +37,16 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1001, '3', 1, 11, 104, '1');
 insert into toprolerights (l_operator_no, l_role_id) values (1001, 5);
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, vc_rights) values (-1, 1001, '1', 1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, vc_rights) values (-1, 1001, '1', 2, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, vc_rights) values (-1, 1001, '1', 5, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, vc_rights)
+    values (-1, 1001, '2', 1, 11, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, vc_rights)
+    values (-1, 1001, '2', 2, 21, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, vc_rights)
+    values (-1, 1001, '2', 5, 51, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '3', 2, 21, 201, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '3', 5, 51, 501, '12');
