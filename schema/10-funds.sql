@@ -355,5 +355,6 @@ create table taccountgroup (
 create table taccountgrouptype (
     c_group_type             char(1) not null,
     vc_type_name             varchar2(64),
+    c_self_creatuse          char(1) default '0',
     constraint pk_taccountgrouptype primary key (c_group_type)
 );

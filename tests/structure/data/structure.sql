@@ -50,3 +50,10 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
     values (-1, 1001, '3', 2, 21, 201, '12');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1001, '3', 5, 51, 501, '12');
+-- Two groups of type 3 (one of another operator): A组 holds fund 1 and the liquidated fund 5, B组 fund 2.
+insert into taccountgrouptype (c_group_type, vc_type_name, c_self_creatuse) values ('3', '客户组', '1');
+insert into taccountgroup (l_group_id, vc_group_name, c_group_type, l_operator_no) values (1, 'A组', '3', 1001);
+insert into taccountgroup (l_group_id, vc_group_name, c_group_type, l_operator_no) values (2, 'B组', '3', 1002);
+insert into tgroupfundcombi (l_group_id, l_fund_id) values (1, 1);
+insert into tgroupfundcombi (l_group_id, l_fund_id) values (1, 5);
+insert into tgroupfundcombi (l_group_id, l_fund_id) values (2, 2);
