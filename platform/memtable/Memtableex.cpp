@@ -312,6 +312,19 @@ void TOpConfigure::SetOpConfigure(const QString& key1, const QString& key2, cons
     RefreshTabmem(QStringLiteral("topconfigure|0|"));
 }
 
+QString TFundInfo::GetFundIdNameList(const QString& right, const QString& separator) const {
+    std::vector<RFundInfo> funds = GetList();
+    std::sort(funds.begin(), funds.end(),
+              [](const RFundInfo& a, const RFundInfo& b) { return a.l_fund_id < b.l_fund_id; });
+    QStringList items;
+    for (const RFundInfo& fund : funds) {
+        if (mavu::memtable::holdsRights(m_rights.rightsOf(fund.l_fund_id), right)) {
+            items.append(QString::number(fund.l_fund_id) + u'|' + fund.vc_fund_name);
+        }
+    }
+    return items.join(separator);
+}
+
 QString TFundInfo::GetFundIdNameList(const QString& org, const QString& statuses, const QString& separator) const {
     std::vector<RFundInfo> funds = GetList();
     std::sort(funds.begin(), funds.end(),

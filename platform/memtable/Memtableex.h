@@ -48,6 +48,9 @@ public:
     /// The funds of company `org` (every company's for "0") whose status is one of the characters of
     /// `statuses`, as "fund id|fund name" items in fund order joined by `separator`.
     QString GetFundIdNameList(const QString& org, const QString& statuses, const QString& separator) const;
+    /// The funds on which the login operator holds `right`, as "fund id|fund name" items in fund order joined by
+    /// `separator`.
+    QString GetFundIdNameList(const QString& right, const QString& separator) const;
     /// A condition limiting `column` (a column name of the caller's statement) to the funds on which
     /// the login operator holds `right`, e.g. "(a.l_fund_id in (1,3))"; "(1 = 0)" when he holds none.
     QString GetRightLimitSQL(const QString& column, const QString& right) const {

@@ -135,6 +135,19 @@ TEST_F(RightsTest, TheAssetUnitAndCombiConditionsLetTheUnitsOfTheirLayerThrough)
     EXPECT_TRUE(passing(Combi().GetRightLimitSQL(QStringLiteral("id"), QStringLiteral("3"))).empty());
 }
 
+TEST_F(RightsTest, TheOperatorsFundListHoldsTheFundsOfTheRightInFundOrder) {
+    const auto ids = [](const QString& list) {
+        QStringList funds;
+        for (const QString& item : list.split(u',', Qt::SkipEmptyParts)) {
+            funds.append(item.section(u'|', 0, 0));
+        }
+        return funds;
+    };
+    EXPECT_EQ(ids(FundInfo().GetFundIdNameList(QStringLiteral("1"), QStringLiteral(","))), QStringList({"1", "2"}));
+    EXPECT_EQ(ids(FundInfo().GetFundIdNameList(QStringLiteral("2"), QStringLiteral(","))), QStringList({"1", "3"}));
+    EXPECT_TRUE(FundInfo().GetFundIdNameList(QStringLiteral("5"), QStringLiteral(",")).isEmpty());
+}
+
 TEST_F(RightsTest, TheAllUnitsConditionRefusesAnythingButAColumnName) {
     EXPECT_THROW(AssetRightOrAllUnitsSQL(QStringLiteral("1=1 or l_asset_id"), QStringLiteral("1")), MavuError);
 }

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include <QString>
+
+#include "framework/QMForm.h"
+#include "platform/memtable/Rows.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class TDBGridEh;
+class TQMQuery;
+
+/// A group node's record: the funds placed below it (ids each followed by ','), its id (kNoGroupId for "无") and
+/// its name.
+struct RClient {
+    QString FundIds;
+    int GroupId = 0;
+    QString GroupName;
+};
+
+/// A fund-account node's record.
+struct RAccount {
+    int FundId = 0;
+    int AccountId = 0;
+    QString AccountName;
+    QString AccountStatus;
+};
+
+/// The record a tree node owns.
+using TCombiNodeRecord = std::variant<RClient, RFundInfo, RAccount, RAsset, RCombi>;
+
+/// The levels of the structure tree, each with its index in the tree; -1 for a level the settings leave out.
+struct TCombiTreeLevels {
+    int Group = -1;
+    int Fund = -1;
+    int Account = -1;
+    int Asset = -1;
+    int Combi = -1;
+};
+
+/// The tree levels of the group type (60098, "0" for none), the account mode (61055) and the account level (50901).
+TCombiTreeLevels CombiTreeLevels(bool groupLevel, bool accountMode, bool accountLevel);
+
+/// A saved tree position: the level and the key as text.
+struct RNodePosition {
+    int Level = 0;
+    QString Key;
+};
+
+/// "组合管理": the fund structure fund -> fund account -> asset unit -> combi as a tree, optionally grouped under
+/// the account groups of one type, and the page of the selected node: the combi list below a fund, account or
+/// asset unit, or the funds of a group.
+class TfrmCombiMgnt : public TQMForm {
+    Q_OBJECT
+public:
+    /// `params`: the host's parameter text, whose field 0 (split at ';') is the menu number.
+    TfrmCombiMgnt(QWidget* owner, const QString& params);
+    ~TfrmCombiMgnt() override;
+
+    QString Params;
+    /// The current keys as text, "-1" until a node of that level has been shown.
+    QString CurFundId = QStringLiteral("-1");
+    QString CurAccountId = QStringLiteral("-1");
+    QString CurAssetId = QStringLiteral("-1");
+    QString CurCombiId = QStringLiteral("-1");
+
+    QTreeWidget* trvCombi;
+    QWidget* Panel5;
+    QCheckBox* chkAssetExpire;
+    QCheckBox* chkAssetFrozen;
+    QCheckBox* chkStatus;
+    QCheckBox* chkFrozenStatus;
+    QWidget* pnlOpt;
+    QPushButton* btnAssetAdd;
+    QPushButton* btnAssetEdit;
+    QPushButton* btnAssetDelete;
+    QLabel* lblCombi;
+    QPushButton* btnCombiAdd;
+    QPushButton* btnCombiEdit;
+    QPushButton* btnCombiDelete;
+    QPushButton* btnMultiPlex;
+    QPushButton* btnsearch;
+    QPushButton* btnrightequal;
+    QWidget* pnlAccountOpt;
+    QLabel* lblAccount;
+    QPushButton* btnAccountAdd;
+    QPushButton* btnAccountModify;
+    QPushButton* btnAccountDelete;
+    QPushButton* btnClose;
+    /// The pages; no tab headers are shown.
+    QStackedWidget* pgcCombi;
+    QWidget* tabCombi;
+    QWidget* tabCombiStock;
+    QWidget* tsAccount;
+    QWidget* tsAccountCombi;
+    QWidget* tsClient;
+    TDBGridEh* dbgCombi;
+    TQMQuery* qryCombiList;
+    TDBGridEh* dbgClient;
+    TQMQuery* qryClient;
+
+    /// The levels of this window's tree.
+    const TCombiTreeLevels& Levels() const { return m_levels; }
+    /// The record of a tree node.
+    const TCombiNodeRecord& NodeRecord(const QTreeWidgetItem* node) const;
+    /// The level index of a tree node (its depth).
+    static int NodeLevel(const QTreeWidgetItem* node);
+
+    /// Rebuilds the whole tree and reselects the saved position.
+    void RebuildTree();
+    /// Selects the first node of the level whose key, as decimal text, is `key` (a group node's key is empty);
+    /// the selection handler does not run.
+    void SelectNode(int level, const QString& key);
+    /// Shows the page of the selected node and sets the buttons.
+    void ShowSelectedNode();
+    /// Fills the combi list below the keys ("-1": no condition on that key).
+    void LoadCombiList(const QString& fundId, const QString& accountId, const QString& assetId);
+
+    void trvCombiClick();
+    void chkStatusClick();
+    void btnsearchClick();
+    void btnCloseClick();
+    void dbgCombiDblClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void buildPages();
+    void FormCreate();
+    void FormClose();
+    /// The key of a node as text: its fund, account, asset-unit or combi id; empty for a group node.
+    QString nodeKey(const QTreeWidgetItem* node) const;
+    QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& text, TCombiNodeRecord record, int image);
+    void addGroups(const QStringList& funds);
+    void addFunds(const QStringList& funds);
+    void addAccounts();
+    void addAssetUnits();
+    void addCombis();
+    /// The nodes of a level in tree order, the first node of each key.
+    std::vector<QTreeWidgetItem*> levelNodes(int level) const;
+    void clearTree();
+    void showGroupPage(const RClient& group);
+    void setButtons(const QTreeWidgetItem* node);
+    /// The status list of the combi boxes.
+    QString combiStatuses() const;
+    QString menuNo() const;
+
+    TCombiTreeLevels m_levels;
+    QString m_groupType = QStringLiteral("0");
+    bool m_ownGroupsOnly = false;
+    bool m_accountLevel = false;
+    bool m_accountMode = false;
+    bool m_assetEditRight = false;
+    bool m_closing = false;
+    /// The menu's extra rights, read at every selection.
+    QString m_extraRights;
+    std::vector<std::unique_ptr<TCombiNodeRecord>> m_records;
+    std::optional<RNodePosition> m_position;
+    const QTreeWidgetItem* m_lastShown = nullptr;
+    /// The funds placed below some group, and those below "无" (ids each followed by ',').
+    QString m_groupedFunds;
+    QString m_noneFunds;
+};
+
+/// The fund structure window on the host's parameter text; the host shows it.
+QWidget* SetCombi(QWidget* owner, const QString& params);
