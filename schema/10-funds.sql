@@ -91,6 +91,7 @@ create table tentrustdirection (
     c_stock_type             char(1) not null,
     c_entrust_direction      varchar2(4) not null,
     vc_direction_name        varchar2(32),
+    c_stock_direction        char(1),
     constraint pk_tentrustdirection primary key (c_market_no, c_stock_type, c_entrust_direction)
 );
 
@@ -280,7 +281,25 @@ create table tetfbasicinfo (
 create table tinstruction (
     l_instruction_no         number(10) not null,
     l_fund_id                number(10) not null,
+    l_daily_instruction_no   number(10),
+    l_index_daily_modify     number(10) default 0,
+    l_basecombi_id           number(10),
+    l_date                   number(10),
+    c_instruction_status     char(1) default '1',
     constraint pk_tinstruction primary key (l_instruction_no)
+);
+
+-- The securities of an instruction (by its daily number and modification index) and the quantities dealt so far.
+create table tinstructionstock (
+    l_daily_instruction_no   number(10) not null,
+    l_index_daily_modify     number(10) default 0 not null,
+    vc_inter_code            varchar2(8) not null,
+    c_entrust_direction      varchar2(4) not null,
+    l_amount                 number(18) default 0,
+    l_today_deal_amount      number(18) default 0,
+    l_total_deal_amount      number(18) default 0,
+    constraint pk_tinstructionstock primary key (l_daily_instruction_no, l_index_daily_modify, vc_inter_code,
+        c_entrust_direction)
 );
 
 create table tentrusts (

@@ -1,6 +1,7 @@
 #include "structure/CombiMgntSQL.h"
 
 #include "common/qmComm.h"
+#include "holdings/common/voVadoverion.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/memtable/Tabmem.h"
 
@@ -106,6 +107,153 @@ QString CombiListSQL(const QString& fundId, const QString& accountId, const QStr
            keyCondition("a.l_asset_id", assetId) + QStringLiteral(" and a.c_combi_status in (") + statuses +
            QStringLiteral(") and ") + Combi().GetRightLimitSQL(QStringLiteral("a.l_combi_id"), QStringLiteral("1")) +
            QStringLiteral(" order by a.l_fund_id, a.l_asset_id, a.l_combi_id");
+}
+
+namespace {
+
+/// A figure written into a statement.
+QString figure(double value) {
+    return value == 0 ? QStringLiteral("0") : QString::number(value, 'g', 17);
+}
+
+/// The rate of a row's security currency into the fund's currency on the row's date.
+QString fundRate(const QString& alias, const QString& currencyAlias, const QString& fundCurrency, int fundId) {
+    return QStringLiteral("sf_currency_rate(") + alias + QStringLiteral(".l_date, nvl(") + currencyAlias +
+           QStringLiteral(".vc_currency_no, 'CNY'), ") + QuotedStr(fundCurrency) + QStringLiteral(", ") +
+           QString::number(fundId) + u')';
+}
+
+/// The combi's quantities per security and position flag: its holdings and the open quantities of its instructions
+/// in status '1' (directions of stock direction '1' add, '2' subtract), of the counted asset classes.
+QString quantitiesSQL(int combiId) {
+    const QString combi = QString::number(combiId);
+    return QStringLiteral("select s.vc_inter_code, nvl(s.c_position_flag, '1') c_position_flag, s.l_current_amount "
+                          "l_amount from tunitstock s, tstockinfo i where s.l_basecombi_id = ") +
+           combi + QStringLiteral(" and i.vc_inter_code = s.vc_inter_code and i.c_asset_class in (") +
+           QLatin1String(kCombiAssetClasses) +
+           QStringLiteral(") union all select d.vc_inter_code, decode(d.c_entrust_direction, 'c', '3', 'd', '4', "
+                          "'X', '2', 'Y', '2', '1') c_position_flag, decode(e.c_stock_direction, '1', 1, '2', -1, "
+                          "0) * (d.l_amount - d.l_today_deal_amount - d.l_total_deal_amount) l_amount "
+                          "from tinstruction t, tinstructionstock d, tstockinfo i, tentrustdirection e "
+                          "where t.c_instruction_status = '1' and t.l_basecombi_id = ") +
+           combi +
+           QStringLiteral(" and d.l_daily_instruction_no = t.l_daily_instruction_no and d.l_index_daily_modify = "
+                          "t.l_index_daily_modify and i.vc_inter_code = d.vc_inter_code and i.c_asset_class in (") +
+           QLatin1String(kCombiAssetClasses) +
+           QStringLiteral(") and e.c_market_no (+) = i.c_market_no and e.c_stock_type (+) = i.c_stock_type "
+                          "and e.c_entrust_direction (+) = d.c_entrust_direction");
+}
+
+/// Per security and position flag: the instruction-inclusive value in the fund's currency (VALUE).
+QString instructionValuesSQL(int combiId, int fundId, const QString& fundCurrency) {
+    return QStringLiteral("select q.vc_inter_code, q.c_position_flag, sum(q.l_amount) * sf_avg_price(") +
+           QString::number(fundId) + QStringLiteral(", q.vc_inter_code, '1', ") + QString::number(combiId) +
+           QStringLiteral(", q.c_position_flag) * sf_currency_rate(nvl(max(i.l_date), 0), nvl(max(i.vc_currency_no), "
+                          "'CNY'), ") +
+           QuotedStr(fundCurrency) + QStringLiteral(", ") + QString::number(fundId) + QStringLiteral(") value from (") +
+           quantitiesSQL(combiId) +
+           QStringLiteral(") q, tstockinfo i where i.vc_inter_code = q.vc_inter_code "
+                          "group by q.vc_inter_code, q.c_position_flag");
+}
+
+/// Per security and position flag of the combi's holdings: quantity, market value and cost, in the security's
+/// currency (CCL, CURRENTSZ, COST) and in the fund's (DOMSZ, DOMCOST).
+QString holdingsSQL(const TCombiStocksQuery& query) {
+    const QString rate = fundRate(QStringLiteral("s"), QStringLiteral("i"), query.FundCurrency, query.FundId);
+    const QString a = QStringLiteral("s");
+    return QStringLiteral("select s.vc_inter_code, nvl(s.c_position_flag, '1') c_position_flag, ") +
+           SumCurrentAmountSql(a) + QStringLiteral(" ccl, ") + SumMarketValueSql(a, QStringLiteral("0")) +
+           QStringLiteral(" currentsz, ") + SumHoldingCostSql(a, QStringLiteral(" "), QStringLiteral("0")) +
+           QStringLiteral(" cost, sum(") + MarketValueSql(a, QStringLiteral("0")) + QStringLiteral(" * ") + rate +
+           QStringLiteral(") domsz, sum((") + HoldingCostSql(a, QStringLiteral(" "), QStringLiteral("0")) +
+           QStringLiteral(") * ") + rate +
+           QStringLiteral(") domcost from tunitstock s, tstockinfo i where s.l_basecombi_id = ") +
+           QString::number(query.CombiId) + QStringLiteral(" and i.vc_inter_code (+) = s.vc_inter_code") +
+           (query.CombiClass == u"1"
+                ? QString()
+                : QStringLiteral(" and i.c_asset_class in (") + QLatin1String(kCombiAssetClasses) + u')') +
+           QStringLiteral(" group by s.vc_inter_code, nvl(s.c_position_flag, '1')");
+}
+
+} // namespace
+
+QString CombiMarketValueSQL(int combiId, const QString& fundCurrency) {
+    return QStringLiteral("select nvl(sum(") + MarketValueSql(QStringLiteral("s"), QStringLiteral("0")) +
+           QStringLiteral(" * sf_currency_rate(s.l_date, nvl(i.vc_currency_no, 'CNY'), ") + QuotedStr(fundCurrency) +
+           QStringLiteral(", s.l_fund_id)), 0) from tunitstock s, tstockinfo i where s.l_basecombi_id = ") +
+           QString::number(combiId) +
+           QStringLiteral(" and i.vc_inter_code = s.vc_inter_code and i.c_asset_class in (") +
+           QLatin1String(kCombiAssetClasses) + u')';
+}
+
+QString CombiInstructionValueSQL(int combiId, int fundId, const QString& fundCurrency) {
+    return QStringLiteral("select nvl(sum(value), 0) from (") + instructionValuesSQL(combiId, fundId, fundCurrency) +
+           u')';
+}
+
+QString CombiStocksSQL(const TCombiStocksQuery& query) {
+    const bool basic = query.CombiClass != u"1";
+    const QString t = figure(query.MarketValue);
+    const QString n = figure(query.NetAsset);
+    const QString fact = query.MarketValue == 0 ? QStringLiteral("0")
+                                                : QStringLiteral("nvl(h.domsz, 0) / ") + t + QStringLiteral(" * 100");
+    const QString netValue = query.NetAsset == 0 ? QStringLiteral("0") : QStringLiteral("nvl(h.domsz, 0) * 100 / ") + n;
+    const double realBase = basic && query.WeightType == u"7" ? query.NetAsset : query.InstructionValue;
+    const QString real =
+        realBase == 0 ? QStringLiteral("0") : QStringLiteral("nvl(v.value, 0) * 100 / ") + figure(realBase);
+    const QString target = basic ? QStringLiteral("nvl(w.en_ratio, 0)") : u'(' + fact + QStringLiteral(") / 100");
+    const QString rate = QStringLiteral("sf_currency_rate(i.l_date, ") + QuotedStr(query.FundCurrency) +
+                         QStringLiteral(", nvl(i.vc_currency_no, 'CNY'), ") + QString::number(query.FundId) + u')';
+    // A basic combi's target quantity needs its own template's weight; a public template's rows have none.
+    const QString quantity = QStringLiteral("when nvl(i.en_last_price, 0) = 0 then 0 else ") + target +
+                             QStringLiteral(" * nvl(c.en_fund_value_ratio, 0) * ") + n + QStringLiteral(" * ") + rate +
+                             QStringLiteral(" / i.en_last_price end");
+    const QString targetAmount = !basic ? QStringLiteral("case ") + quantity
+                                 : query.OwnTemplate
+                                     ? QStringLiteral("case when w.vc_inter_code is null then null ") + quantity
+                                     : QStringLiteral("null");
+    const QString template_ = QString::number(query.TemplateId);
+    const QString keys =
+        QStringLiteral("select vc_inter_code, c_position_flag from (") +
+        instructionValuesSQL(query.CombiId, query.FundId, query.FundCurrency) + u')' +
+        (basic
+             ? QStringLiteral(" union select vc_inter_code, '1' from tcombidetailparam where l_param_id = ") + template_
+             : QString());
+    const QString ratio = basic ? QStringLiteral("nvl(w.en_ratio, 0) * 100") : QStringLiteral("0");
+    const QString inCombi = basic ? QStringLiteral("decode(w.vc_inter_code, null, 0, 1)") : QStringLiteral("0");
+    QString sql =
+        QStringLiteral("select x.* from (select ") + inCombi +
+        QStringLiteral(" InCombi, i.c_market_no, k.vc_inter_code VC_INTER_CODE, i.vc_report_code VC_REPORT_CODE, "
+                       "i.vc_stock_name VC_STOCK_NAME, i.vc_ric_code VC_RIC_CODE, i.vc_bloomberg_code "
+                       "VC_BLOOMBERG_CODE, i.vc_cusip_code VC_CUSIP_CODE, i.vc_sedol_code VC_SEDOL_CODE, "
+                       "i.vc_international_code VC_INTERNATIONAL_CODE, ") +
+        ratio + QStringLiteral(" EN_RATIO, ") + ratio + QStringLiteral(" EN_ADJUST_RATIO, ") + fact +
+        QStringLiteral(" EN_FACT_RATIO, ") +
+        (basic ? fact + QStringLiteral(" - ") + ratio : QStringLiteral("0 - ") + fact) +
+        QStringLiteral(" en_sub_ratio, ") + netValue + QStringLiteral(" en_NetValue_Ratio, ") + netValue +
+        QStringLiteral(" - ") + ratio + QStringLiteral(" en_NetValue_diff, ") + real +
+        QStringLiteral(" real_amount, nvl(h.ccl, 0) CCL, ") + targetAmount + QStringLiteral(" en_target_amount, ") +
+        (basic ? QStringLiteral("nvl(h.ccl, 0) - (") + targetAmount + u')'
+               : u'(' + targetAmount + QStringLiteral(") - nvl(h.ccl, 0)")) +
+        QStringLiteral(" en_sub_amount, nvl(h.currentsz, 0) CURRENTSZ, nvl(h.domsz, 0) DomesticCurrencySZ, "
+                       "nvl(i.vc_currency_no, 'CNY') TargetCurrency, k.c_position_flag, nvl(h.cost, 0) COST, "
+                       "nvl(h.domcost, 0) DomesticCurrencyCost, 0 PRICE, i.c_stock_type "
+                       "from (") +
+        keys + QStringLiteral(") k, (") + holdingsSQL(query) + QStringLiteral(") h, (") +
+        instructionValuesSQL(query.CombiId, query.FundId, query.FundCurrency) +
+        QStringLiteral(") v, (select vc_inter_code, en_ratio from tcombidetailparam where l_param_id = ") + template_ +
+        QStringLiteral(") w, tstockinfo i, (select max(en_fund_value_ratio) en_fund_value_ratio from tcombi "
+                       "where l_combi_id = ") +
+        QString::number(query.CombiId) +
+        QStringLiteral(") c where h.vc_inter_code (+) = k.vc_inter_code "
+                       "and h.c_position_flag (+) = k.c_position_flag and v.vc_inter_code (+) = k.vc_inter_code "
+                       "and v.c_position_flag (+) = k.c_position_flag and w.vc_inter_code (+) = k.vc_inter_code "
+                       "and i.vc_inter_code (+) = k.vc_inter_code) x");
+    if (!query.ShowZeroHoldings) {
+        sql += basic ? QStringLiteral(" where x.InCombi = 1 or x.CCL <> 0") : QStringLiteral(" where x.CCL <> 0");
+    }
+    return sql + (basic ? QStringLiteral(" order by x.InCombi desc, x.c_market_no, x.VC_INTER_CODE")
+                        : QStringLiteral(" order by x.c_market_no, x.VC_INTER_CODE"));
 }
 
 QString LocateCombiSQL(const QString& filter, bool accountLevel, const QString& fundName, const QString& assetName,

@@ -32,6 +32,40 @@ QString GroupPageSQL(int groupId, const QString& groupType, bool ownOnly, const 
 /// fund, weight template and its constituent count.
 QString CombiListSQL(const QString& fundId, const QString& accountId, const QString& assetId, const QString& statuses);
 
+/// What the constituent page's statement is built from.
+struct TCombiStocksQuery {
+    /// The combi's class: '1' an individual-stock combi, any other a basic combi.
+    QString CombiClass;
+    int CombiId = 0;
+    int FundId = 0;
+    QString FundCurrency;
+    /// The template whose weights are shown: the combi template's public template when it has one, else its own;
+    /// 0 for none.
+    int TemplateId = 0;
+    /// The template is the combi's own, so its target quantities can be computed.
+    bool OwnTemplate = false;
+    /// T, the combi's market value in the fund's currency; I, its value with the open instructions; N, the fund's
+    /// net asset value.
+    double MarketValue = 0;
+    double InstructionValue = 0;
+    double NetAsset = 0;
+    /// The weight type of the picker; '7' weighs the instruction-inclusive values against N.
+    QString WeightType;
+    /// "显示零持仓": also the rows without a holding.
+    bool ShowZeroHoldings = false;
+};
+
+/// The asset classes whose holdings a combi's weights count.
+constexpr const char* kCombiAssetClasses = "'2','3','4','7','9','a'";
+
+/// T: the market value of the combi's holdings of the counted asset classes in the fund's currency.
+QString CombiMarketValueSQL(int combiId, const QString& fundCurrency);
+/// I: the value of the combi's holdings and open instruction quantities in the fund's currency.
+QString CombiInstructionValueSQL(int combiId, int fundId, const QString& fundCurrency);
+/// The constituent page's rows: one per security (and position flag) with the combi's target and actual weights,
+/// holdings, values and costs.
+QString CombiStocksSQL(const TCombiStocksQuery& query);
+
 /// The locate dialog's search: the combis with their fund, account and asset unit that the operator may query,
 /// whose fund, asset-unit and combi names contain the trimmed texts (an empty text matches every name); only
 /// combis of status '1' when `filter` is "1"; only asset units with an account when `accountLevel`.

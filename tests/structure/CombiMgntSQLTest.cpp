@@ -8,6 +8,7 @@
 #include "common/SysPublic.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
+#include "structure/FundStructurePublic.h"
 #include "tests/holdings/common/HoldingsFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -124,5 +125,81 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { return GroupPageSQL(kNoGroupId, "3", false, "2,5,"); },
                       {"-1000|无|1000|2", "-1000|无|1000|5"}}),
     byLabel);
+
+class CombiStocksSQLTest : public HoldingsFixture {
+protected:
+    CombiStocksSQLTest() : HoldingsFixture(QStringLiteral(MAVU_STRUCTURE_DATA_DIR "/structure.sql")) {}
+
+    static double number(const QString& sql) { return ExecuteSQL(sql).toDouble(); }
+
+    /// The page's rows, each its code, mark, target weight, actual weight, net-value weight, instruction weight,
+    /// holding, target quantity and its difference.
+    static QStringList rows(const TCombiStocksQuery& query) {
+        QStringList lines;
+        for (const std::unique_ptr<TQMQuery> rows = ExecuteSQLQuery(CombiStocksSQL(query)); !rows->Eof();
+             rows->Next()) {
+            QStringList fields{rows->FieldByName(QStringLiteral("VC_INTER_CODE"))->AsString()};
+            for (const char* field : {"InCombi", "EN_RATIO", "EN_FACT_RATIO", "en_NetValue_Ratio", "real_amount", "CCL",
+                                      "en_target_amount", "en_sub_amount", "en_sub_ratio"}) {
+                const TField* value = rows->FieldByName(QString::fromLatin1(field));
+                bool isNumber = false;
+                const double n = value->AsString().toDouble(&isNumber);
+                fields.append(isNumber ? QString::number(n, 'f', 2) : value->AsString());
+            }
+            lines.append(fields.join(u'|'));
+        }
+        return lines;
+    }
+
+    /// The query of a combi with T, I and N read as the page reads them.
+    static TCombiStocksQuery combi(int combiId, const char* combiClass, int templateId, bool ownTemplate) {
+        TCombiStocksQuery query;
+        query.CombiClass = QString::fromLatin1(combiClass);
+        query.CombiId = combiId;
+        query.FundId = 1;
+        query.FundCurrency = QStringLiteral("CNY");
+        query.TemplateId = templateId;
+        query.OwnTemplate = ownTemplate;
+        query.MarketValue = number(CombiMarketValueSQL(combiId, query.FundCurrency));
+        query.InstructionValue = number(CombiInstructionValueSQL(combiId, 1, query.FundCurrency));
+        query.NetAsset = FundNetAsset(1);
+        return query;
+    }
+};
+
+TEST_F(CombiStocksSQLTest, TheCombisValuesCountHoldingsAndOpenInstructions) {
+    EXPECT_DOUBLE_EQ(number(CombiMarketValueSQL(101, "CNY")), 1000 + 10 * 20 * 7);
+    // 20 of 000001 are being sold; 000002 has no price.
+    EXPECT_DOUBLE_EQ(number(CombiInstructionValueSQL(101, 1, "CNY")), 80 * 10 + 1400);
+    EXPECT_DOUBLE_EQ(FundNetAsset(1), 1600 + 1000 + 1400 + 500);
+}
+
+TEST_F(CombiStocksSQLTest, ABasicCombiShowsItsTemplateFirstAndItsHoldings) {
+    // T 2400, I 2200, N 4500; 000001's target 0.5 x 0.5 x 4500 / 10.
+    EXPECT_EQ(rows(combi(101, "2", 7, true)),
+              QStringList({"000001|1.00|50.00|41.67|22.22|36.36|100.00|112.50|-12.50|-8.33",
+                           "000002|1.00|50.00|0.00|0.00|0.00|0.00|0.00|0.00|-50.00",
+                           "000003|0.00|0.00|58.33|31.11|63.64|10.00|||58.33"}));
+}
+
+TEST_F(CombiStocksSQLTest, APublicTemplatesWeightsShowWithoutTargetQuantities) {
+    EXPECT_EQ(rows(combi(103, "2", 9, false)), QStringList({"000001|1.00|100.00|0.00|0.00|0.00|0.00|||-100.00"}));
+}
+
+TEST_F(CombiStocksSQLTest, AnIndividualStockCombiTargetsItsActualWeightAsAFraction) {
+    // Weight 100 %, so the target is 1 x 1 x 4500 / 10 and the difference target minus holding.
+    EXPECT_EQ(rows(combi(105, "1", 0, false)),
+              QStringList({"000001|0.00|0.00|100.00|11.11|100.00|50.00|450.00|400.00|-100.00"}));
+}
+
+TEST_F(CombiStocksSQLTest, ZeroHoldingsShowOnlyWhenAskedFor) {
+    TCombiStocksQuery query = combi(101, "2", 7, true);
+    ExecuteSQLCmd(QStringLiteral("update tunitstock set l_current_amount = 0 where l_basecombi_id = 101 and "
+                                 "vc_inter_code = '000003'"));
+    query.MarketValue = 0;
+    EXPECT_EQ(rows(query).size(), 2);
+    query.ShowZeroHoldings = true;
+    EXPECT_EQ(rows(query).size(), 3);
+}
 
 } // namespace

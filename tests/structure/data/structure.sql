@@ -57,3 +57,35 @@ insert into taccountgroup (l_group_id, vc_group_name, c_group_type, l_operator_n
 insert into tgroupfundcombi (l_group_id, l_fund_id) values (1, 1);
 insert into tgroupfundcombi (l_group_id, l_fund_id) values (1, 5);
 insert into tgroupfundcombi (l_group_id, l_fund_id) values (2, 2);
+-- The holdings of combi 101 (100 of 000001 at 10, 10 of 000003 at 20 USD), of the individual-stock combi 105 (50 of
+-- 000001; no right of the operator, so no window lists it), fund 1's cash of 1600 and combi 101's open instruction:
+-- buying 50 of 000002 (no price), selling 20 of 000001.
+insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class,
+    vc_currency_no, en_avg_price, en_last_price, l_date) values ('000001', '1', '600000', '浦发银行', '1', '2', 'CNY', 10, 10,
+    20261224);
+insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class,
+    vc_currency_no, en_last_price, l_date) values ('000002', '1', '600001', '无价证券', '1', '2', 'CNY', 0, 20261224);
+insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class,
+    vc_currency_no, en_last_price, l_date) values ('000003', 'A', 'IBM', 'IBM', '1', '2', 'USD', 20, 20261224);
+insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, en_mid_price, l_unit_amount)
+    values (20261224, 1, 'USD', 'CNY', 7, 1);
+insert into tfundasset (l_date, l_fund_id, vc_currency_no, en_current_cash) values (20261224, 1, 'CNY', 1600);
+update tcombi set en_fund_value_ratio = 0.5 where l_combi_id = 101;
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_class, c_combi_status,
+    en_fund_value_ratio) values (105, 1, 11, 'C105', '个股组合', '1', '1', 1);
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, l_current_amount)
+    values (20261224, 1, 101, '000001', '1', 100);
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, l_current_amount)
+    values (20261224, 1, 101, '000003', '1', 10);
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, l_current_amount)
+    values (20261224, 1, 105, '000001', '1', 50);
+insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name, c_stock_direction)
+    values ('1', '1', '1', '买入', '1');
+insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name, c_stock_direction)
+    values ('1', '1', '2', '卖出', '2');
+insert into tinstruction (l_instruction_no, l_fund_id, l_daily_instruction_no, l_index_daily_modify, l_basecombi_id,
+    c_instruction_status) values (1, 1, 7, 0, 101, '1');
+insert into tinstructionstock (l_daily_instruction_no, l_index_daily_modify, vc_inter_code, c_entrust_direction,
+    l_amount) values (7, 0, '000002', '1', 50);
+insert into tinstructionstock (l_daily_instruction_no, l_index_daily_modify, vc_inter_code, c_entrust_direction,
+    l_amount) values (7, 0, '000001', '2', 20);
