@@ -7,6 +7,7 @@
 
 #include "framework/QMForm.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/EditDlgParams.h"
 #include "framework/templates/TemplateLayout.h"
 #include "framework/templates/core/FieldValues.h"
 #include "framework/templates/core/SQLParams.h"
