@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/templates/BaseMgntOptTemplate.h"
-#include "framework/templates/BaseMgntTemplateFrame.h"
+#include "framework/templates/EditDlgParams.h"
 
 class QLabel;
 class QTabWidget;

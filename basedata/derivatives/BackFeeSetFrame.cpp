@@ -14,10 +14,12 @@
 #include "common/Z9Public.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/PickerLists.h"
 #include "framework/templates/ReviewGridColumns.h"
 #include "framework/templates/TemplateFrameHelpers.h"
 #include "framework/templates/core/SqlLiteral.h"
+#include "framework/templates/core/TableDescription.h"
 #include "import/ParserLaunch.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/Field.h"
@@ -262,20 +264,34 @@ void showCaptionWords(TDBGridEh* grid) {
     grid->setColumns(columns);
 }
 
+/// `directions` is the frame's, filled at each InitFrame.
+TListFrameDescription description(const QHash<QString, QString>* directions) {
+    return {
+        .name = QStringLiteral("BackFeeSetFrameForm"),
+        .listSQL = listSQL(),
+        .checkSQL = checkSQL(),
+        .table = DescribeTable(QStringLiteral("TFEE"), kKeys, kValues),
+        .columns = listColumns(),
+        .checkColumns = checkColumns(),
+        .fieldTexts = feeTexts(directions),
+        .dialogs = TemplateDialogs<TBackFeeEditForm, TBackFeeQueryForm>(),
+        .caption = QStringLiteral("费用设置"),
+        .orderBy = QStringLiteral(
+            " order by l_fund_id,vc_seat_id,vc_stockholder_id, c_fee_type,vc_inter_code,c_stock_type,c_market_no"),
+        .reviewParameter = 30107,
+        .logKind = 5,
+        .titleLayoutMenu = true,
+    };
+}
+
 } // namespace
 
+MAVU_REGISTER_FRAME(TBackFeeSetFrameForm)
+
 TBackFeeSetFrameForm::TBackFeeSetFrameForm(QWidget* owner)
-    : TfmBaseMgntTemplateFrame(owner),
+    : TfmBaseMgntTemplateFrame(owner, description(&m_directions)),
       btnDengTong(NewBarButton(tbrExtraBtn, QStringLiteral("btnDengTong"), QStringLiteral(" 等同 (&T)"))),
       btnImport(NewBarButton(tbrExtraBtn, QStringLiteral("btnImport"), QStringLiteral(" 导入(&I)"))) {
-    setObjectName(QStringLiteral("BackFeeSetFrameForm"));
-    queryInfo->SQL().Add(listSQL());
-    queryChkInfo->SQL().Add(checkSQL());
-    SQLParser = DescribeTable(QStringLiteral("TFEE"), kKeys, kValues);
-    dbgridEhInfo->setColumns(listColumns());
-    dbgridEhChkInfo->setColumns(checkColumns());
-    dbgridEhInfo->model().setFieldTexts(feeTexts(&m_directions));
-    dbgridEhChkInfo->model().setFieldTexts(feeTexts(&m_directions));
     connect(btnDengTong, &QToolButton::clicked, this, reported([this] { btnDengTongClick(); }));
     connect(btnImport, &QToolButton::clicked, this, reported([this] { btnImportClick(); }));
     connect(pgClient, &QTabWidget::currentChanged, this, &TBackFeeSetFrameForm::pgClientChangeOwn);
@@ -293,13 +309,6 @@ void TBackFeeSetFrameForm::DoInit(const QString& params) {
             dataSet->SQL().Add(text);
         }
     }
-    SetTemplateDialogs<TBackFeeEditForm, TBackFeeQueryForm>(*this);
-    EntityCaption = QStringLiteral("费用设置");
-    TitleLayoutMenu = true;
-    ReviewOn = GetSysParameter(30107, QVariant(false)).toBool();
-    ListOrderBy = QStringLiteral(
-        " order by l_fund_id,vc_seat_id,vc_stockholder_id, c_fee_type,vc_inter_code,c_stock_type,c_market_no");
-    Logs.LogKind = 5;
     const QString menu = MenuCodeOf(params);
     CanEdit = HaveExtraRight(menu, QStringLiteral("1"));
     CanCheck = HaveExtraRight(menu, QStringLiteral("2"));

@@ -17,6 +17,7 @@
 #include "framework/LoadFrameForm.h"
 #include "framework/WaitTipBox.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/dataset/QMQuery.h"
@@ -50,6 +51,8 @@ struct TRestoreCursor {
 };
 
 } // namespace
+
+MAVU_REGISTER_FRAME(TBrokerFileImport)
 
 TBrokerFileImport::TBrokerFileImport(QWidget* owner)
     : QFrame(owner), lvBrokerinfo(new QTreeWidget(this)), btnAll(new QPushButton(QStringLiteral("全选"), this)),

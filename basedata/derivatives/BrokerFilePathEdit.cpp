@@ -106,8 +106,7 @@ void TBrokerFilePathEditForm::buildLayout() {
 }
 
 void TBrokerFilePathEditForm::DoFormInit() {
-    for (TfmListFrame* picker :
-         {static_cast<TfmListFrame*>(fmFileType), static_cast<TfmListFrame*>(fmBroker), fmFunds}) {
+    for (TfmListFrame* picker : std::initializer_list<TfmListFrame*>{fmFileType, fmBroker, fmFunds}) {
         picker->Refresh();
     }
     cmbBrokerIds->Refresh();

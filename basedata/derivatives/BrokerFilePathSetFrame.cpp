@@ -6,10 +6,10 @@
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "framework/templates/GridFieldTexts.h"
-#include "framework/templates/TemplateFrameHelpers.h"
+#include "framework/templates/ListFrameDescription.h"
+#include "framework/templates/core/TableDescription.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
-#include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 
 namespace {
@@ -27,55 +27,57 @@ TFieldText codeText(const char* code, const char* text) {
     };
 }
 
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("BrokerFilePathSetFrameForm"),
+        .listSQL = QString::fromUtf8(kListSQL),
+        .table = DescribeTable(
+            QStringLiteral("TMAVUBROKERFILEPATH"),
+            {QStringLiteral("C_FILE_TYPE"), QStringLiteral("VC_BROKER"), QStringLiteral("C_INTERFACE_TYPE"),
+             QStringLiteral("VC_BROKERIDS"), QStringLiteral("L_ORG_ID")},
+            {QStringLiteral("VC_FUNDIDS"), QStringLiteral("VC_OUTPUT_PATH"), QStringLiteral("VC_IMPORT_PATH"),
+             QStringLiteral("C_USE_FLAG"), QStringLiteral("C_UP_MARGIN"), QStringLiteral("VC_REMARK")}),
+        .columns = {GridColumn(u"公司", "VC_ORG_NAME", 100), GridColumn(u"接口类型", "C_INTERFACE_TYPE", 100),
+                    GridColumn(u"文件类型", "C_FILE_TYPE", 110), GridColumn(u"接口类型", "VC_BROKER", 100),
+                    GridColumn(u"券商编号", "VC_BROKERIDS", 100), GridColumn(u"适用基金序号", "VC_FUNDIDS", 120),
+                    GridColumn(u"导出文件路径", "VC_OUTPUT_PATH", 160).hidden(),
+                    GridColumn(u"导入文件路径（全）", "VC_IMPORT_PATH", 260), GridColumn(u"启用状态", "C_USE_FLAG", 70),
+                    GridColumn(u"按上调比例计算", "C_UP_MARGIN", 100), GridColumn(u"备注", "VC_REMARK", 160),
+                    GridColumn(u"最后更新时间", "D_LASTUPDATE", 140)},
+        .fieldTexts = {{QStringLiteral("C_INTERFACE_TYPE"), codeText("2", "基础数据文件")},
+                       {QStringLiteral("C_FILE_TYPE"), codeText("1", "客户保证金文件")},
+                       {QStringLiteral("VC_BROKER"), DictionaryText(61060)},
+                       {QStringLiteral("C_USE_FLAG"),
+                        [](const QString& value, const TRowField&) {
+                            return value == u"1" ? QStringLiteral("启用") : QStringLiteral("不启用");
+                        }},
+                       {QStringLiteral("C_UP_MARGIN"),
+                        [](const QString& value, const TRowField&) {
+                            return value == u"0" ? QStringLiteral("是") : value == u"1" ? QStringLiteral("否") : value;
+                        }}},
+        .dialogs = {.edit = TemplateEditDialog<TBrokerFilePathEditForm>()},
+        .caption = QStringLiteral("券商保证金文件路径设置"),
+        .orderBy = QStringLiteral(" order by C_FILE_TYPE, VC_BROKER "),
+        .logKind = 5,
+    };
+}
+
 } // namespace
 
-TBrokerFilePathSetFrameForm::TBrokerFilePathSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    setObjectName(QStringLiteral("BrokerFilePathSetFrameForm"));
-    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    SQLParser =
-        DescribeTable(QStringLiteral("TMAVUBROKERFILEPATH"),
-                      {QStringLiteral("C_FILE_TYPE"), QStringLiteral("VC_BROKER"), QStringLiteral("C_INTERFACE_TYPE"),
-                       QStringLiteral("VC_BROKERIDS"), QStringLiteral("L_ORG_ID")},
-                      {QStringLiteral("VC_FUNDIDS"), QStringLiteral("VC_OUTPUT_PATH"), QStringLiteral("VC_IMPORT_PATH"),
-                       QStringLiteral("C_USE_FLAG"), QStringLiteral("C_UP_MARGIN"), QStringLiteral("VC_REMARK")});
-    dbgridEhInfo->setColumns(
-        {GridColumn(u"公司", "VC_ORG_NAME", 100), GridColumn(u"接口类型", "C_INTERFACE_TYPE", 100),
-         GridColumn(u"文件类型", "C_FILE_TYPE", 110), GridColumn(u"接口类型", "VC_BROKER", 100),
-         GridColumn(u"券商编号", "VC_BROKERIDS", 100), GridColumn(u"适用基金序号", "VC_FUNDIDS", 120),
-         GridColumn(u"导出文件路径", "VC_OUTPUT_PATH", 160).hidden(),
-         GridColumn(u"导入文件路径（全）", "VC_IMPORT_PATH", 260), GridColumn(u"启用状态", "C_USE_FLAG", 70),
-         GridColumn(u"按上调比例计算", "C_UP_MARGIN", 100), GridColumn(u"备注", "VC_REMARK", 160),
-         GridColumn(u"最后更新时间", "D_LASTUPDATE", 140)});
-    dbgridEhInfo->model().setFieldTexts(
-        {{QStringLiteral("C_INTERFACE_TYPE"), codeText("2", "基础数据文件")},
-         {QStringLiteral("C_FILE_TYPE"), codeText("1", "客户保证金文件")},
-         {QStringLiteral("VC_BROKER"), DictionaryText(61060)},
-         {QStringLiteral("C_USE_FLAG"),
-          [](const QString& value, const TRowField&) {
-              return value == u"1" ? QStringLiteral("启用") : QStringLiteral("不启用");
-          }},
-         {QStringLiteral("C_UP_MARGIN"), [](const QString& value, const TRowField&) {
-              return value == u"0" ? QStringLiteral("是") : value == u"1" ? QStringLiteral("否") : value;
-          }}});
+MAVU_REGISTER_FRAME(TBrokerFilePathSetFrameForm)
+
+TBrokerFilePathSetFrameForm::TBrokerFilePathSetFrameForm(QWidget* owner)
+    : TfmBaseMgntTemplateFrame(owner, description()) {
     disconnect(btnDelete, &QToolButton::clicked, this, nullptr);
     connect(btnDelete, &QToolButton::clicked, this, &TBrokerFilePathSetFrameForm::deleteClick);
 }
 
 void TBrokerFilePathSetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetDialogFuncs(nullptr, [](QString& key, const TEditDlgParams& dialog, const TSQLParams& tables,
-                               const TEditDlgFlags& flags, TMgntLogs& logs) {
-        return ShowEditDialog<TBrokerFilePathEditForm>(key, dialog, tables, flags.ReviewOn, flags.SelfCheckAllowed,
-                                                       flags.Param30101, logs);
-    });
-    EntityCaption = QStringLiteral("券商保证金文件路径设置");
     const QString org =
         ExecuteSQL(QStringLiteral("select L_ORG_ID from toperator a where a.l_operator_no = ") + GetLoginOperNo())
             .toString();
     ListExtraWhere = org == u"0" || org.isEmpty() ? QString() : QStringLiteral("and L_ORG_ID = ") + org;
-    ListOrderBy = QStringLiteral(" order by C_FILE_TYPE, VC_BROKER ");
-    Logs.LogKind = 5;
     pnlSearch->hide();
 }
 

@@ -10,6 +10,5 @@ public:
     explicit TContractRuleInfoSetFrameForm(QWidget* owner = nullptr);
 
 protected:
-    void DoInit(const QString& params) override;
     void GetDeleteSQL(TQmDataSet* dataSet, QString& sql) override;
 };

@@ -6,7 +6,8 @@
 #include "framework/templates/HandlerErrors.h"
 #include "platform/dataset/QMQuery.h"
 
-TForeignContractFrame::TForeignContractFrame(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
+TForeignContractFrame::TForeignContractFrame(QWidget* owner, const TListFrameDescription& described)
+    : TfmBaseMgntTemplateFrame(owner, described) {
     disconnect(btnDelete, &QToolButton::clicked, this, nullptr);
     connect(btnDelete, &QToolButton::clicked, this, reported([this] { btnDeleteClickValuation(); }));
 }

@@ -7,7 +7,7 @@
 class TForeignContractFrame : public TfmBaseMgntTemplateFrame {
     Q_OBJECT
 public:
-    explicit TForeignContractFrame(QWidget* owner = nullptr);
+    TForeignContractFrame(QWidget* owner, const TListFrameDescription& described);
 
     void btnDeleteClickValuation();
 

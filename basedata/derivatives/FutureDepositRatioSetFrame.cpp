@@ -1,6 +1,7 @@
 #include "basedata/derivatives/FutureDepositRatioSetFrame.h"
 
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "basedata/derivatives/FutureDepositRatioEdit.h"
@@ -11,8 +12,9 @@
 #include "common/qmComm.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/HandlerErrors.h"
-#include "framework/templates/TemplateFrameHelpers.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/core/SqlLiteral.h"
+#include "framework/templates/core/TableDescription.h"
 #include "import/ParserLaunch.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PageGuide.h"
@@ -91,10 +93,51 @@ TFieldText amountText() {
     };
 }
 
+TListFrameDescription description(const TDepositRatioListKind& kind, const TFrameDialogs& dialogs) {
+    return {
+        .name = kind.Dated ? QStringLiteral("fmHisFutureDepositRatioSet") : QStringLiteral("fmFutureDepositRatioSet"),
+        .listSQL = listSQL(kind.Table),
+        .table =
+            DescribeTable(QString::fromLatin1(kind.Table).toUpper(), keyFields(kind.Dated), valueFields(kind.Dated)),
+        .columns = {GridColumn(u"公司", "VC_ORG_NAME", 120), GridColumn(u"日期", "L_DATE", 90),
+                    GridColumn(u"券商编号", "VC_BROKER_NO", 90), GridColumn(u"券商名称", "VC_BROKER_NAME", 120),
+                    GridColumn(u"基金序号", "L_FUND_ID", 90), GridColumn(u"资产单元序号", "L_ASSET_ID", 90),
+                    GridColumn(u"资产单元名称", "VC_ASSET_NAME", 120), GridColumn(u"市场名称", "VC_MARKET_NAME", 90),
+                    GridColumn(u"品种名称", "VC_KIND_NAME", 90), GridColumn(u"合约代码类型", "C_CODE_TYPE", 90),
+                    GridColumn(u"合约代码", "VC_INTER_CODE", 90), GridColumn(u"证券代码", "vc_report_code", 90),
+                    GridColumn(u"基本保证金", "EN_BASIC_MARGIN", 110),
+                    GridColumn(u"维持保证金", "EN_MAINTAIN_MARGIN", 110), GridColumn(u"币种", "VC_CURRENCY_NO", 60),
+                    GridColumn(u"持仓多空标志", "C_POSITION_FLAG", 90), GridColumn(u"证券名称", "VC_STOCK_NAME", 120),
+                    GridColumn(u"最后更新日期", "L_LAST_CHANGE_DATE", 90)},
+        .fieldTexts = {{QStringLiteral("l_date"), dateText()},
+                       {QStringLiteral("l_last_change_date"), dateText()},
+                       {QStringLiteral("c_code_type"),
+                        ItemText({QStringLiteral("1|证券内码"), QStringLiteral("2|组合代码")})},
+                       {QStringLiteral("vc_asset_name"),
+                        [](const QString&, const TRowField& row) {
+                            const QString asset = row(QStringLiteral("L_ASSET_ID"));
+                            return asset == u"-1" ? DepositRatioAllAssetsItem().second
+                                                  : AssetA(asset.toInt()).vc_asset_name;
+                        }},
+                       {QStringLiteral("vc_stock_name"), securityText(&RStockInfo::vc_stock_name)},
+                       {QStringLiteral("vc_report_code"), securityText(&RStockInfo::vc_report_code)},
+                       {QStringLiteral("c_market_no"), MarketNameText()},
+                       {QStringLiteral("en_basic_margin"), amountText()},
+                       {QStringLiteral("en_maintain_margin"), amountText()}},
+        .dialogs = dialogs,
+        .caption = QString::fromUtf8(kind.Caption),
+        .orderBy = QString::fromUtf8(kind.OrderBy),
+        .logKind = 5,
+    };
+}
+
 } // namespace
 
+MAVU_REGISTER_FRAME(TFutureDepositRatioSetFrameForm)
+
 TFutureDepositRatioSetFrameForm::TFutureDepositRatioSetFrameForm(QWidget* owner)
-    : TFutureDepositRatioSetFrameForm(owner, kCurrent) {
+    : TFutureDepositRatioSetFrameForm(owner, kCurrent,
+                                      TemplateDialogs<TFutureDepositRatioEditForm, TFutureDepositRatioQueryForm>()) {
     btnImport = NewBarButton(tbrExtraBtn, QStringLiteral("btnImport"), QStringLiteral(" 导入(&I) "));
     popAdd = new QMenu(this);
     mnuBatchAdd = popAdd->addAction(QStringLiteral("按品种批量增加"));
@@ -104,39 +147,10 @@ TFutureDepositRatioSetFrameForm::TFutureDepositRatioSetFrameForm(QWidget* owner)
     connect(btnImport, &QToolButton::clicked, this, reported([this] { btnImportClick(); }));
 }
 
-TFutureDepositRatioSetFrameForm::TFutureDepositRatioSetFrameForm(QWidget* owner, const TDepositRatioListKind& kind)
-    : TfmBaseMgntTemplateFrame(owner), btnImport(nullptr), popAdd(nullptr), mnuBatchAdd(nullptr), m_kind(kind) {
-    setObjectName(kind.Dated ? QStringLiteral("fmHisFutureDepositRatioSet")
-                             : QStringLiteral("fmFutureDepositRatioSet"));
-    const QString select = listSQL(kind.Table);
-    queryInfo->SQL().Add(select);
-    queryChkInfo->SQL().Add(select);
-    SQLParser =
-        DescribeTable(QString::fromLatin1(kind.Table).toUpper(), keyFields(kind.Dated), valueFields(kind.Dated));
-    dbgridEhInfo->setColumns(
-        {GridColumn(u"公司", "VC_ORG_NAME", 120), GridColumn(u"日期", "L_DATE", 90),
-         GridColumn(u"券商编号", "VC_BROKER_NO", 90), GridColumn(u"券商名称", "VC_BROKER_NAME", 120),
-         GridColumn(u"基金序号", "L_FUND_ID", 90), GridColumn(u"资产单元序号", "L_ASSET_ID", 90),
-         GridColumn(u"资产单元名称", "VC_ASSET_NAME", 120), GridColumn(u"市场名称", "VC_MARKET_NAME", 90),
-         GridColumn(u"品种名称", "VC_KIND_NAME", 90), GridColumn(u"合约代码类型", "C_CODE_TYPE", 90),
-         GridColumn(u"合约代码", "VC_INTER_CODE", 90), GridColumn(u"证券代码", "vc_report_code", 90),
-         GridColumn(u"基本保证金", "EN_BASIC_MARGIN", 110), GridColumn(u"维持保证金", "EN_MAINTAIN_MARGIN", 110),
-         GridColumn(u"币种", "VC_CURRENCY_NO", 60), GridColumn(u"持仓多空标志", "C_POSITION_FLAG", 90),
-         GridColumn(u"证券名称", "VC_STOCK_NAME", 120), GridColumn(u"最后更新日期", "L_LAST_CHANGE_DATE", 90)});
-    dbgridEhInfo->model().setFieldTexts(
-        {{QStringLiteral("l_date"), dateText()},
-         {QStringLiteral("l_last_change_date"), dateText()},
-         {QStringLiteral("c_code_type"), ItemText({QStringLiteral("1|证券内码"), QStringLiteral("2|组合代码")})},
-         {QStringLiteral("vc_asset_name"),
-          [](const QString&, const TRowField& row) {
-              const QString asset = row(QStringLiteral("L_ASSET_ID"));
-              return asset == u"-1" ? DepositRatioAllAssetsItem().second : AssetA(asset.toInt()).vc_asset_name;
-          }},
-         {QStringLiteral("vc_stock_name"), securityText(&RStockInfo::vc_stock_name)},
-         {QStringLiteral("vc_report_code"), securityText(&RStockInfo::vc_report_code)},
-         {QStringLiteral("c_market_no"), MarketNameText()},
-         {QStringLiteral("en_basic_margin"), amountText()},
-         {QStringLiteral("en_maintain_margin"), amountText()}});
+TFutureDepositRatioSetFrameForm::TFutureDepositRatioSetFrameForm(QWidget* owner, const TDepositRatioListKind& kind,
+                                                                 const TFrameDialogs& dialogs)
+    : TfmBaseMgntTemplateFrame(owner, description(kind, dialogs)), btnImport(nullptr), popAdd(nullptr),
+      mnuBatchAdd(nullptr), m_kind(kind) {
     // The frame's own handlers re-run the last selection after the template's.
     disconnect(btnQuery, &QToolButton::clicked, this, nullptr);
     disconnect(btnAdd, &QToolButton::clicked, this, nullptr);
@@ -156,14 +170,9 @@ TFutureDepositRatioSetFrameForm::TFutureDepositRatioSetFrameForm(QWidget* owner,
 
 void TFutureDepositRatioSetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    RegisterDialogs();
-    EntityCaption = QString::fromUtf8(m_kind.Caption);
-    Logs.LogKind = 5;
-    ReviewOn = false;
     // A setting for every asset unit (-1) is seen by every operator of the window.
     const QString rights = AssetRightOrAllUnitsSQL(QStringLiteral("l_asset_id"), QStringLiteral("2"));
     ListExtraWhere = QStringLiteral(" and ") + rights;
-    ListOrderBy = QString::fromUtf8(m_kind.OrderBy);
     SiteType = GetSysParameter(61022, QString());
     if (SiteType == u"7") {
         QList<TColumnEh> columns = dbgridEhInfo->Columns();
@@ -194,10 +203,6 @@ void TFutureDepositRatioSetFrameForm::DoInit(const QString& params) {
     if (btnImport != nullptr) {
         btnImport->setVisible(false);
     }
-}
-
-void TFutureDepositRatioSetFrameForm::RegisterDialogs() {
-    SetTemplateDialogs<TFutureDepositRatioEditForm, TFutureDepositRatioQueryForm>(*this);
 }
 
 bool TFutureDepositRatioSetFrameForm::ShowSelectionQuery(QString& condition, QString& selection,
@@ -263,15 +268,9 @@ void TFutureDepositRatioSetFrameForm::btnAddOwnClick() {
 }
 
 void TFutureDepositRatioSetFrameForm::modifyRow() {
-    const QString frameParams = FrameParams;
-    FrameParams = queryInfo->FieldByName(QStringLiteral("L_ASSET_ID"))->AsString();
-    try {
-        btnModifyClick();
-    } catch (...) {
-        FrameParams = frameParams;
-        throw;
-    }
-    FrameParams = frameParams;
+    const QScopedValueRollback frameParams(FrameParams,
+                                           queryInfo->FieldByName(QStringLiteral("L_ASSET_ID"))->AsString());
+    btnModifyClick();
 }
 
 void TFutureDepositRatioSetFrameForm::btnModifyOwnClick() {

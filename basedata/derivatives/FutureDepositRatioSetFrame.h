@@ -6,6 +6,7 @@
 class QAction;
 class QMenu;
 class TClsBase;
+struct TFrameDialogs;
 
 /// What tells the current margin-ratio list from its dated history.
 struct TDepositRatioListKind {
@@ -64,11 +65,10 @@ public:
     void btnImportClick();
 
 protected:
-    TFutureDepositRatioSetFrameForm(QWidget* owner, const TDepositRatioListKind& kind);
+    /// The list of `kind`, edited and queried by `dialogs`.
+    TFutureDepositRatioSetFrameForm(QWidget* owner, const TDepositRatioListKind& kind, const TFrameDialogs& dialogs);
 
     void DoInit(const QString& params) override;
-    /// The template's dialog functions of the list.
-    virtual void RegisterDialogs();
     /// The selection query of the frame's own dialog; true on OK.
     virtual bool ShowSelectionQuery(QString& condition, QString& selection, const TQueryDlgParams& params);
 

@@ -7,10 +7,10 @@
 #include "basedata/derivatives/KindClassForm.h"
 #include "common/SysSendMsg.h"
 #include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateBar.h"
 #include "framework/templates/TemplateFrameHelpers.h"
-#include "platform/controls/DBGridEh.h"
-#include "platform/dataset/QMQuery.h"
+#include "framework/templates/core/TableDescription.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -29,48 +29,59 @@ TFieldText currencyNameText() {
     };
 }
 
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("fmFutureKind"),
+        .listSQL = QString::fromUtf8(kListSQL),
+        .table = DescribeTable(
+            QStringLiteral("TFUTUREKIND"),
+            {QStringLiteral("L_KIND_NO"), QStringLiteral("C_MARKET_NO"), QStringLiteral("VC_KIND_CODE")},
+            {QStringLiteral("VC_KIND_NAME"), QStringLiteral("L_MARKET_BUY_MAX"), QStringLiteral("L_MARKET_SALE_MAX"),
+             QStringLiteral("L_BUY_MAX"), QStringLiteral("L_SALE_MAX"), QStringLiteral("VC_KIND_CLASS"),
+             QStringLiteral("C_ISOPENTODAY"), QStringLiteral("C_KIND_STATUS")}),
+        .columns = {GridColumn(u"交易市场", "c_market_no", 80),
+                    GridColumn(u"品种编号", "l_kind_no", 60),
+                    GridColumn(u"品种代码", "vc_kind_code", 60),
+                    GridColumn(u"品种名称", "vc_kind_name", 120),
+                    GridColumn(u"最大买入数量(手)", "l_buy_max", 110),
+                    GridColumn(u"最大卖出数量(手)", "l_sale_max", 110),
+                    GridColumn(u"市价最大买入数量(手)", "l_market_buy_max", 130),
+                    GridColumn(u"市价最大卖出数量(手)", "l_market_sale_max", 130),
+                    GridColumn(u"合约乘数", "l_multiplicator", 80),
+                    GridColumn(u"合约单位", "L_CONTRACT_VALUE", 80),
+                    GridColumn(u"操作类型", "vc_input_flag", 60),
+                    GridColumn(u"复核状态", "vc_check_flag", 60),
+                    GridColumn(u"品类", "vc_kind_class", 80),
+                    GridColumn(u"是否支持开今优惠", "c_isopentoday", 110),
+                    GridColumn(u"状态", "c_kind_status", 50),
+                    GridColumn(u"合约币种", "vc_currency_no", 80),
+                    GridColumn(u"交易时间(夏令时)", "vc_dst_trade_time", 140),
+                    GridColumn(u"交易时间(冬令时)", "vc_utc_trade_time", 140),
+                    GridColumn(u"休市时间(夏令时)", "vc_dst_close_time", 140),
+                    GridColumn(u"休市时间(冬令时)", "vc_utc_close_time", 140),
+                    GridColumn(u"境外期货类别", "vc_foreign_future_type", 120),
+                    GridColumn(u"备注", "vc_remark", 160)},
+        .fieldTexts = {{QStringLiteral("c_market_no"), MarketNameText()},
+                       {QStringLiteral("vc_kind_class"), DictionaryText(60650)},
+                       {QStringLiteral("c_isopentoday"),
+                        ItemText({QStringLiteral("0|不优惠"), QStringLiteral("1|优惠")})},
+                       {QStringLiteral("c_kind_status"),
+                        ItemText({QStringLiteral("0|无效"), QStringLiteral("1|有效")})},
+                       {QStringLiteral("vc_currency_no"), currencyNameText()}},
+        .dialogs = TemplateDialogs<TFutureKindEditForm, TFutureKindQueryForm>(),
+        .caption = QStringLiteral("境外品种"),
+        .orderBy = QStringLiteral(" order by c_market_no,l_kind_no"),
+        .logKind = 5,
+    };
+}
+
 } // namespace
 
+MAVU_REGISTER_FRAME(TfmFutureKind)
+
 TfmFutureKind::TfmFutureKind(QWidget* owner)
-    : TfmBaseMgntTemplateFrame(owner),
+    : TfmBaseMgntTemplateFrame(owner, description()),
       btnKindClass(NewBarButton(tbrExtraBtn, QStringLiteral("btnKindClass"), QStringLiteral("批量调整期货品类(&I)"))) {
-    setObjectName(QStringLiteral("fmFutureKind"));
-    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    SQLParser = DescribeTable(
-        QStringLiteral("TFUTUREKIND"),
-        {QStringLiteral("L_KIND_NO"), QStringLiteral("C_MARKET_NO"), QStringLiteral("VC_KIND_CODE")},
-        {QStringLiteral("VC_KIND_NAME"), QStringLiteral("L_MARKET_BUY_MAX"), QStringLiteral("L_MARKET_SALE_MAX"),
-         QStringLiteral("L_BUY_MAX"), QStringLiteral("L_SALE_MAX"), QStringLiteral("VC_KIND_CLASS"),
-         QStringLiteral("C_ISOPENTODAY"), QStringLiteral("C_KIND_STATUS")});
-    dbgridEhInfo->setColumns({GridColumn(u"交易市场", "c_market_no", 80),
-                              GridColumn(u"品种编号", "l_kind_no", 60),
-                              GridColumn(u"品种代码", "vc_kind_code", 60),
-                              GridColumn(u"品种名称", "vc_kind_name", 120),
-                              GridColumn(u"最大买入数量(手)", "l_buy_max", 110),
-                              GridColumn(u"最大卖出数量(手)", "l_sale_max", 110),
-                              GridColumn(u"市价最大买入数量(手)", "l_market_buy_max", 130),
-                              GridColumn(u"市价最大卖出数量(手)", "l_market_sale_max", 130),
-                              GridColumn(u"合约乘数", "l_multiplicator", 80),
-                              GridColumn(u"合约单位", "L_CONTRACT_VALUE", 80),
-                              GridColumn(u"操作类型", "vc_input_flag", 60),
-                              GridColumn(u"复核状态", "vc_check_flag", 60),
-                              GridColumn(u"品类", "vc_kind_class", 80),
-                              GridColumn(u"是否支持开今优惠", "c_isopentoday", 110),
-                              GridColumn(u"状态", "c_kind_status", 50),
-                              GridColumn(u"合约币种", "vc_currency_no", 80),
-                              GridColumn(u"交易时间(夏令时)", "vc_dst_trade_time", 140),
-                              GridColumn(u"交易时间(冬令时)", "vc_utc_trade_time", 140),
-                              GridColumn(u"休市时间(夏令时)", "vc_dst_close_time", 140),
-                              GridColumn(u"休市时间(冬令时)", "vc_utc_close_time", 140),
-                              GridColumn(u"境外期货类别", "vc_foreign_future_type", 120),
-                              GridColumn(u"备注", "vc_remark", 160)});
-    dbgridEhInfo->model().setFieldTexts(
-        {{QStringLiteral("c_market_no"), MarketNameText()},
-         {QStringLiteral("vc_kind_class"), DictionaryText(60650)},
-         {QStringLiteral("c_isopentoday"), ItemText({QStringLiteral("0|不优惠"), QStringLiteral("1|优惠")})},
-         {QStringLiteral("c_kind_status"), ItemText({QStringLiteral("0|无效"), QStringLiteral("1|有效")})},
-         {QStringLiteral("vc_currency_no"), currencyNameText()}});
     btnAdd->hide();
     btnDelete->hide();
     connect(btnKindClass, &QToolButton::clicked, this, &TfmFutureKind::btnKindClassClick);
@@ -78,10 +89,6 @@ TfmFutureKind::TfmFutureKind(QWidget* owner)
 
 void TfmFutureKind::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetTemplateDialogs<TFutureKindEditForm, TFutureKindQueryForm>(*this);
-    EntityCaption = QStringLiteral("境外品种");
-    ListOrderBy = QStringLiteral(" order by c_market_no,l_kind_no");
-    Logs.LogKind = 5;
     // The class dialog writes the dictionary and the kinds: it needs the edit right too.
     btnKindClass->setEnabled(CanEdit);
 }

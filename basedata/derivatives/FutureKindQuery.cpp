@@ -13,7 +13,7 @@ TFutureKindQueryForm::TFutureKindQueryForm(QWidget* owner)
       fmKind(NewBoundControl<TfmListFrame>(pnlCtl, "fmKind", "l_kind_no")),
       fmKindClass(NewBoundControl<TfmDictionary>(pnlCtl, "fmKindClass", "vc_kind_class")) {
     setObjectName(QStringLiteral("frmFutureKindQuery"));
-    for (TfmListFrame* picker : {fmMarket, fmKind, static_cast<TfmListFrame*>(fmKindClass)}) {
+    for (TfmListFrame* picker : std::initializer_list<TfmListFrame*>{fmMarket, fmKind, fmKindClass}) {
         picker->SetMultiSelect(true);
     }
     fmMarket->SetDataSource([] { return ForeignMarketPairs(QStringLiteral("4")); });

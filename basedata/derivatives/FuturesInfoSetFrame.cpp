@@ -5,9 +5,10 @@
 #include "basedata/derivatives/FuturesInfoQuery.h"
 #include "common/SysSendMsg.h"
 #include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateFrameHelpers.h"
+#include "framework/templates/core/TableDescription.h"
 #include "platform/base/QuotedStr.h"
-#include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 
 namespace {
@@ -122,24 +123,25 @@ TFieldTexts futuresTexts() {
     return texts;
 }
 
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("fmFuturesInfoSet"),
+        .listSQL = QString::fromUtf8(kListSQL),
+        .table = DescribeTable(QStringLiteral("TFUTURESINFO"), {QStringLiteral("VC_INTER_CODE")}, kSavedFields),
+        .columns = futuresColumns(),
+        .fieldTexts = futuresTexts(),
+        .dialogs = TemplateDialogs<TFuturesInfoEditForm, TFuturesInfoQueryForm>(),
+        .caption = QStringLiteral("境外期货信息维护"),
+        .orderBy = QStringLiteral(" order by vc_inter_code "),
+        .logKind = 5,
+    };
+}
+
 } // namespace
 
-TFuturesInfoSetFrameForm::TFuturesInfoSetFrameForm(QWidget* owner) : TForeignContractFrame(owner) {
-    setObjectName(QStringLiteral("fmFuturesInfoSet"));
-    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    SQLParser = DescribeTable(QStringLiteral("TFUTURESINFO"), {QStringLiteral("VC_INTER_CODE")}, kSavedFields);
-    dbgridEhInfo->setColumns(futuresColumns());
-    dbgridEhInfo->model().setFieldTexts(futuresTexts());
-}
+MAVU_REGISTER_FRAME(TFuturesInfoSetFrameForm)
 
-void TFuturesInfoSetFrameForm::DoInit(const QString& params) {
-    TfmBaseMgntTemplateFrame::DoInit(params);
-    SetTemplateDialogs<TFuturesInfoEditForm, TFuturesInfoQueryForm>(*this);
-    EntityCaption = QStringLiteral("境外期货信息维护");
-    ListOrderBy = QStringLiteral(" order by vc_inter_code ");
-    Logs.LogKind = 5;
-}
+TFuturesInfoSetFrameForm::TFuturesInfoSetFrameForm(QWidget* owner) : TForeignContractFrame(owner, description()) {}
 
 QString TFuturesInfoSetFrameForm::currentCode() const {
     return queryInfo->FieldByName(QStringLiteral("VC_INTER_CODE"))->AsString();

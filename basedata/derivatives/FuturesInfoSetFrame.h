@@ -10,7 +10,6 @@ public:
     explicit TFuturesInfoSetFrameForm(QWidget* owner = nullptr);
 
 protected:
-    void DoInit(const QString& params) override;
     void DoAfterAdd(const QString& key) override;
     void DoAfterModify(const QString& key) override;
     void DoAfterDelete() override;

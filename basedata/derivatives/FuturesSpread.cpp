@@ -5,9 +5,8 @@
 #include "basedata/derivatives/FuturesSpreadEdit.h"
 #include "basedata/derivatives/FuturesSpreadQuery.h"
 #include "framework/templates/GridFieldTexts.h"
-#include "framework/templates/TemplateFrameHelpers.h"
-#include "platform/controls/DBGridEh.h"
-#include "platform/dataset/QMQuery.h"
+#include "framework/templates/ListFrameDescription.h"
+#include "framework/templates/core/TableDescription.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -30,37 +29,43 @@ TFieldText stockText(bool name) {
     };
 }
 
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("fmFuturesSpread"),
+        .listSQL = QString::fromUtf8(kListSQL),
+        .table = DescribeTable(QStringLiteral("TKRELFUTURESSPREAD"), {QStringLiteral("VC_SPREAD_CODE")},
+                               {QStringLiteral("VC_SPREAD_NAME"), QStringLiteral("L_KIND_NO"),
+                                QStringLiteral("VC_FIRSTLEG_CODE"), QStringLiteral("VC_SECONDLEG_CODE"),
+                                QStringLiteral("EN_COMBI_RATIO"), QStringLiteral("EN_FIRSTLEG_RATIO"),
+                                QStringLiteral("EN_SECONDLEG_RATIO")}),
+        .columns = {GridColumn(u"价差组合代码", "VC_SPREAD_CODE", 120),
+                    GridColumn(u"价差组合名称", "VC_SPREAD_NAME", 160), GridColumn(u"品种名称", "VC_KIND_NAME", 120),
+                    GridColumn(u"第一腿合约代码", "VC_FIRSTLEG_CODE", 100),
+                    GridColumn(u"第一腿合约名称", "FIRST_NAME", 140),
+                    GridColumn(u"第二腿合约代码", "VC_SECONDLEG_CODE", 100),
+                    GridColumn(u"第二腿合约名称", "SECOND_NAME", 140),
+                    GridColumn(u"价差组合基数", "EN_COMBI_RATIO", 100),
+                    GridColumn(u"第一腿合约基数", "EN_FIRSTLEG_RATIO", 100),
+                    GridColumn(u"第二腿合约基数", "EN_SECONDLEG_RATIO", 100), GridColumn(u"状态", "C_STATUS", 60)},
+        .fieldTexts = {{QStringLiteral("vc_firstleg_code"), stockText(false)},
+                       {QStringLiteral("vc_secondleg_code"), stockText(false)},
+                       {QStringLiteral("first_name"), stockText(true)},
+                       {QStringLiteral("second_name"), stockText(true)},
+                       {QStringLiteral("c_status"), ItemText({QStringLiteral("1|有效"), QStringLiteral("2|无效")})}},
+        .dialogs = TemplateDialogs<TFuturesSpreadEditForm, TFuturesSpreadQueryForm>(),
+        .caption = QStringLiteral("境外价差合约代码"),
+        .orderBy = QStringLiteral(" order by vc_spread_code "),
+        .logKind = 5,
+    };
+}
+
 } // namespace
 
-TFuturesSpreadForm::TFuturesSpreadForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    setObjectName(QStringLiteral("fmFuturesSpread"));
-    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    SQLParser = DescribeTable(QStringLiteral("TKRELFUTURESSPREAD"), {QStringLiteral("VC_SPREAD_CODE")},
-                              {QStringLiteral("VC_SPREAD_NAME"), QStringLiteral("L_KIND_NO"),
-                               QStringLiteral("VC_FIRSTLEG_CODE"), QStringLiteral("VC_SECONDLEG_CODE"),
-                               QStringLiteral("EN_COMBI_RATIO"), QStringLiteral("EN_FIRSTLEG_RATIO"),
-                               QStringLiteral("EN_SECONDLEG_RATIO")});
-    dbgridEhInfo->setColumns(
-        {GridColumn(u"价差组合代码", "VC_SPREAD_CODE", 120), GridColumn(u"价差组合名称", "VC_SPREAD_NAME", 160),
-         GridColumn(u"品种名称", "VC_KIND_NAME", 120), GridColumn(u"第一腿合约代码", "VC_FIRSTLEG_CODE", 100),
-         GridColumn(u"第一腿合约名称", "FIRST_NAME", 140), GridColumn(u"第二腿合约代码", "VC_SECONDLEG_CODE", 100),
-         GridColumn(u"第二腿合约名称", "SECOND_NAME", 140), GridColumn(u"价差组合基数", "EN_COMBI_RATIO", 100),
-         GridColumn(u"第一腿合约基数", "EN_FIRSTLEG_RATIO", 100),
-         GridColumn(u"第二腿合约基数", "EN_SECONDLEG_RATIO", 100), GridColumn(u"状态", "C_STATUS", 60)});
-    dbgridEhInfo->model().setFieldTexts(
-        {{QStringLiteral("vc_firstleg_code"), stockText(false)},
-         {QStringLiteral("vc_secondleg_code"), stockText(false)},
-         {QStringLiteral("first_name"), stockText(true)},
-         {QStringLiteral("second_name"), stockText(true)},
-         {QStringLiteral("c_status"), ItemText({QStringLiteral("1|有效"), QStringLiteral("2|无效")})}});
-}
+MAVU_REGISTER_FRAME(TFuturesSpreadForm)
+
+TFuturesSpreadForm::TFuturesSpreadForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {}
 
 void TFuturesSpreadForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetTemplateDialogs<TFuturesSpreadEditForm, TFuturesSpreadQueryForm>(*this);
-    EntityCaption = QStringLiteral("境外价差合约代码");
-    ListOrderBy = QStringLiteral(" order by vc_spread_code ");
-    Logs.LogKind = 5;
     btnModify->setVisible(false);
 }

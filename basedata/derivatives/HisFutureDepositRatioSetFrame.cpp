@@ -2,7 +2,7 @@
 
 #include "basedata/derivatives/HisFutureDepositRatioEdit.h"
 #include "basedata/derivatives/HisFutureDepositRatioQuery.h"
-#include "framework/templates/TemplateFrameHelpers.h"
+#include "framework/templates/ListFrameDescription.h"
 
 namespace {
 
@@ -17,12 +17,11 @@ const TDepositRatioListKind kHistory{"thismavufuturedepositratio",
 
 } // namespace
 
-THisFutureDepositRatioSetForm::THisFutureDepositRatioSetForm(QWidget* owner)
-    : TFutureDepositRatioSetFrameForm(owner, kHistory) {}
+MAVU_REGISTER_FRAME(THisFutureDepositRatioSetForm)
 
-void THisFutureDepositRatioSetForm::RegisterDialogs() {
-    SetTemplateDialogs<THisFutureDepositRatioEditForm, THisFutureDepositRatioQueryForm>(*this);
-}
+THisFutureDepositRatioSetForm::THisFutureDepositRatioSetForm(QWidget* owner)
+    : TFutureDepositRatioSetFrameForm(
+          owner, kHistory, TemplateDialogs<THisFutureDepositRatioEditForm, THisFutureDepositRatioQueryForm>()) {}
 
 bool THisFutureDepositRatioSetForm::ShowSelectionQuery(QString& condition, QString& selection,
                                                        const TQueryDlgParams& params) {

@@ -10,6 +10,5 @@ public:
     explicit THisFutureDepositRatioSetForm(QWidget* owner = nullptr);
 
 protected:
-    void RegisterDialogs() override;
     bool ShowSelectionQuery(QString& condition, QString& selection, const TQueryDlgParams& params) override;
 };

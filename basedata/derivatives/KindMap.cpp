@@ -3,9 +3,8 @@
 #include "basedata/derivatives/KindMapEdit.h"
 #include "basedata/derivatives/KindMapQuery.h"
 #include "framework/templates/GridFieldTexts.h"
-#include "framework/templates/TemplateFrameHelpers.h"
-#include "platform/controls/DBGridEh.h"
-#include "platform/dataset/QMQuery.h"
+#include "framework/templates/ListFrameDescription.h"
+#include "framework/templates/core/TableDescription.h"
 
 namespace {
 
@@ -14,32 +13,33 @@ const char* const kListSQL =
     "t.vc_kind_name,tf.vc_remark, '正常' vc_input_flag, '正常' vc_check_flag "
     "from tmavubrokerfuturekind tf,tfuturekind t where tf.l_kind_no = t.l_kind_no and tf.c_market_no = t.c_market_no";
 
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("FrameKindMap"),
+        .listSQL = QString::fromUtf8(kListSQL),
+        .table = DescribeTable(QStringLiteral("TMAVUBROKERFUTUREKIND"),
+                               {QStringLiteral("C_FILE_TYPE"), QStringLiteral("VC_BROKER"),
+                                QStringLiteral("VC_BROKER_KINDCODE"), QStringLiteral("C_MARKET_NO")},
+                               {QStringLiteral("L_KIND_NO"), QStringLiteral("VC_REMARK")}),
+        .columns = {GridColumn(u"文件类型", "c_file_type", 110).hidden(), GridColumn(u"券商类型", "vc_broker", 90),
+                    GridColumn(u"交易市场", "c_market_no", 90), GridColumn(u"券商品种代码", "vc_broker_kindcode", 90),
+                    GridColumn(u"系统品种序号", "l_kind_no", 90), GridColumn(u"系统品种代码", "vc_kind_code", 90),
+                    GridColumn(u"品种名称", "vc_kind_name", 120), GridColumn(u"备注", "vc_remark", 160)},
+        .fieldTexts = {{QStringLiteral("c_file_type"),
+                        [](const QString& text, const TRowField&) {
+                            return text == u"1" ? QStringLiteral("客户保证金文件") : text;
+                        }},
+                       {QStringLiteral("vc_broker"), DictionaryText(61060)},
+                       {QStringLiteral("c_market_no"), MarketNameText()}},
+        .dialogs = TemplateDialogs<TFrmKindMapEdit, TFrmKindMapQuery>(),
+        .caption = QStringLiteral("境外券商品种映射关系维护"),
+        .orderBy = QStringLiteral(" order by VC_BROKER,C_MARKET_NO"),
+        .logKind = 0,
+    };
+}
+
 } // namespace
 
-TFrameKindMap::TFrameKindMap(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    setObjectName(QStringLiteral("FrameKindMap"));
-    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    SQLParser = DescribeTable(QStringLiteral("TMAVUBROKERFUTUREKIND"),
-                              {QStringLiteral("C_FILE_TYPE"), QStringLiteral("VC_BROKER"),
-                               QStringLiteral("VC_BROKER_KINDCODE"), QStringLiteral("C_MARKET_NO")},
-                              {QStringLiteral("L_KIND_NO"), QStringLiteral("VC_REMARK")});
-    dbgridEhInfo->setColumns(
-        {GridColumn(u"文件类型", "c_file_type", 110).hidden(), GridColumn(u"券商类型", "vc_broker", 90),
-         GridColumn(u"交易市场", "c_market_no", 90), GridColumn(u"券商品种代码", "vc_broker_kindcode", 90),
-         GridColumn(u"系统品种序号", "l_kind_no", 90), GridColumn(u"系统品种代码", "vc_kind_code", 90),
-         GridColumn(u"品种名称", "vc_kind_name", 120), GridColumn(u"备注", "vc_remark", 160)});
-    dbgridEhInfo->model().setFieldTexts(
-        {{QStringLiteral("c_file_type"),
-          [](const QString& text, const TRowField&) { return text == u"1" ? QStringLiteral("客户保证金文件") : text; }},
-         {QStringLiteral("vc_broker"), DictionaryText(61060)},
-         {QStringLiteral("c_market_no"), MarketNameText()}});
-}
+MAVU_REGISTER_FRAME(TFrameKindMap)
 
-void TFrameKindMap::DoInit(const QString& params) {
-    TfmBaseMgntTemplateFrame::DoInit(params);
-    SetTemplateDialogs<TFrmKindMapEdit, TFrmKindMapQuery>(*this);
-    EntityCaption = QStringLiteral("境外券商品种映射关系维护");
-    ListOrderBy = QStringLiteral(" order by VC_BROKER,C_MARKET_NO");
-    Logs.LogKind = 0;
-}
+TFrameKindMap::TFrameKindMap(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {}

@@ -8,7 +8,4 @@ class TFrameKindMap : public TfmBaseMgntTemplateFrame {
     Q_OBJECT
 public:
     explicit TFrameKindMap(QWidget* owner = nullptr);
-
-protected:
-    void DoInit(const QString& params) override;
 };

@@ -46,8 +46,7 @@ TFrmKindMapEdit::TFrmKindMapEdit(QWidget* owner)
 }
 
 void TFrmKindMapEdit::DoFormInit() {
-    for (TfmListFrame* picker :
-         {static_cast<TfmListFrame*>(fmBroker), fmMarket, fmKind, static_cast<TfmListFrame*>(fmFileType)}) {
+    for (TfmListFrame* picker : std::initializer_list<TfmListFrame*>{fmBroker, fmMarket, fmKind, fmFileType}) {
         picker->Refresh();
     }
 }

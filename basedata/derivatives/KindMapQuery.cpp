@@ -15,7 +15,7 @@ TFrmKindMapQuery::TFrmKindMapQuery(QWidget* owner)
       fmKind(NewBoundControl<TfmListFrame>(pnlCtl, "fmKind", "L_KIND_NO")),
       fmBrokerKindCode(NewBoundControl<TfmListFrame>(pnlCtl, "fmBrokerKindCode", "VC_BROKER_KINDCODE")) {
     setObjectName(QStringLiteral("frmKindMapQuery"));
-    for (TfmListFrame* picker : {static_cast<TfmListFrame*>(fmBroker), fmMarket, fmKind, fmBrokerKindCode}) {
+    for (TfmListFrame* picker : std::initializer_list<TfmListFrame*>{fmBroker, fmMarket, fmKind, fmBrokerKindCode}) {
         picker->SetMultiSelect(true);
     }
     fmBroker->SetDictionaryNo(61060);
@@ -49,7 +49,7 @@ TFrmKindMapQuery::TFrmKindMapQuery(QWidget* owner)
 }
 
 void TFrmKindMapQuery::DoFormInit() {
-    for (TfmListFrame* picker : {static_cast<TfmListFrame*>(fmBroker), fmMarket, fmKind, fmBrokerKindCode}) {
+    for (TfmListFrame* picker : std::initializer_list<TfmListFrame*>{fmBroker, fmMarket, fmKind, fmBrokerKindCode}) {
         picker->Refresh();
     }
 }

@@ -75,27 +75,30 @@ void TMarginInfoEditForm::DoModifyInit() {
 }
 
 void TMarginInfoEditForm::btnOkClick(QObject* sender) {
-    const QString entered = edtMarginRate->GetAsString();
     edtDate->SetAsString(GetInitDateStr());
     edtInterCode->SetAsString(fmStock->GetInterCode());
     TfrmBaseMgntOptTemplate::btnOkClick(sender);
-    if (!SaveSucceeded()) {
-        edtMarginRate->SetNumericPrec(6);
-        edtMarginRate->SetAsString(entered);
-        return;
-    }
-    ExecSQLWithLog(QStringLiteral(" begin update tkrelmarginstock a set a.d_datetime=sysdate where a.vc_source_no=") +
-                       QuotedStr(fmSource->GetValue()) + QStringLiteral(" and a.c_source_type =") +
-                       QuotedStr(fmSourceType->GetValue()) + QStringLiteral(" and a.vc_inter_code=") +
-                       QuotedStr(edtInterCode->GetAsString()) + QStringLiteral(";   commit; ") +
-                       QStringLiteral(" exception when others then ") + QStringLiteral("   rollback; ") +
-                       QStringLiteral("   raise; ") + QStringLiteral(" end; "),
-                   QString(), QString(), QString(), 0, -1);
 }
 
-void TMarginInfoEditForm::DoBeforeSave() {
-    // Entered in percent, stored as a fraction: converted only after the template checked the ratio as shown.
-    const QString entered = edtMarginRate->GetAsString();
-    edtMarginRate->SetNumericPrec(8);
-    edtMarginRate->SetAsString(ScaledText(entered, 0.01));
+QString TMarginInfoEditForm::SaveFieldValue(const QString& field, const QString& shown) const {
+    // Entered and checked in percent, stored as a fraction.
+    if (field.compare(QLatin1String("EN_MARGIN_RATE"), Qt::CaseInsensitive) == 0) {
+        return ScaledText(shown, 0.01);
+    }
+    return TfrmBaseMgntOptTemplate::SaveFieldValue(field, shown);
+}
+
+QString TMarginInfoEditForm::GetAddExtraSQL() {
+    return stampSQL();
+}
+
+QString TMarginInfoEditForm::GetModifyExtraSQL() {
+    return stampSQL();
+}
+
+QString TMarginInfoEditForm::stampSQL() const {
+    return QStringLiteral(" update tkrelmarginstock a set a.d_datetime=sysdate where a.vc_source_no=") +
+           QuotedStr(fmSource->GetValue()) + QStringLiteral(" and a.c_source_type =") +
+           QuotedStr(fmSourceType->GetValue()) + QStringLiteral(" and a.vc_inter_code=") +
+           QuotedStr(edtInterCode->GetAsString()) + QStringLiteral(";");
 }

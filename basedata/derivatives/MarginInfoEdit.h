@@ -15,7 +15,7 @@ QStringList SourceTypeItems();
 void FillSources(TfmListFrame* picker, const QString& kind);
 
 /// A marginable security of an institution: its ratio entered in percent and stored as a fraction; each
-/// save stamps the row with the database time.
+/// save stamps the row with the database time, in the save's block, so that the two commit or fail together.
 class TMarginInfoEditForm : public TfrmBaseMgntOptTemplate {
     Q_OBJECT
 public:
@@ -33,5 +33,11 @@ public:
 protected:
     void DoFormInit() override;
     void DoModifyInit() override;
-    void DoBeforeSave() override;
+    QString SaveFieldValue(const QString& field, const QString& shown) const override;
+    QString GetAddExtraSQL() override;
+    QString GetModifyExtraSQL() override;
+
+private:
+    /// The time stamp of the row the controls name.
+    QString stampSQL() const;
 };

@@ -7,9 +7,9 @@
 #include "basedata/derivatives/SwapLists.h"
 #include "common/SysPublic.h"
 #include "framework/templates/GridFieldTexts.h"
-#include "framework/templates/TemplateFrameHelpers.h"
+#include "framework/templates/ListFrameDescription.h"
+#include "framework/templates/core/TableDescription.h"
 #include "platform/base/QuotedStr.h"
-#include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 
 namespace {
@@ -19,34 +19,38 @@ const char* const kListSQL =
     "A.EN_MARGIN_RATE,A.D_DATETIME, '正常' vc_input_flag, '正常' vc_check_flag "
     "from TKRELMARGINSTOCK A,TSTOCKINFO B where A.VC_INTER_CODE = B.VC_INTER_CODE";
 
+TListFrameDescription description(TMarginInfoSetFrameForm* frame) {
+    return {
+        .name = QStringLiteral("fmMarginInfoSet"),
+        .listSQL = QString::fromUtf8(kListSQL),
+        .table = DescribeTable(
+            QStringLiteral("TKRELMARGINSTOCK"),
+            {QStringLiteral("C_SOURCE_TYPE"), QStringLiteral("VC_SOURCE_NO"), QStringLiteral("VC_INTER_CODE")},
+            {QStringLiteral("L_DATE"), QStringLiteral("EN_MARGIN_RATE"), QStringLiteral("D_DATETIME")}),
+        .columns = {GridColumn(u"日期", "L_DATE", 90), GridColumn(u"数据来源", "C_SOURCE_TYPE", 90),
+                    GridColumn(u"机构编号", "VC_SOURCE_NO", 140), GridColumn(u"孖展标的", "VC_REPORT_CODE", 90),
+                    GridColumn(u"证券内码", "VC_INTER_CODE", 90), GridColumn(u"证券名称", "VC_STOCK_NAME", 140),
+                    GridColumn(u"孖展比例(%)", "EN_MARGIN_RATE", 90), GridColumn(u"时间戳", "D_DATETIME", 140)},
+        .fieldTexts = {{QStringLiteral("c_source_type"), ItemText(SourceTypeItems())},
+                       {QStringLiteral("vc_source_no"),
+                        [frame](const QString& text, const TRowField& row) {
+                            return frame->SourceName(row(QStringLiteral("c_source_type")), text);
+                        }},
+                       {QStringLiteral("en_margin_rate"), PercentText()}},
+        .dialogs = TemplateDialogs<TMarginInfoEditForm, TMarginInfoQueryForm>(),
+        .caption = QStringLiteral("孖展标的证券信息"),
+        .logKind = 5,
+    };
+}
+
 } // namespace
 
-TMarginInfoSetFrameForm::TMarginInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    setObjectName(QStringLiteral("fmMarginInfoSet"));
-    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    SQLParser = DescribeTable(
-        QStringLiteral("TKRELMARGINSTOCK"),
-        {QStringLiteral("C_SOURCE_TYPE"), QStringLiteral("VC_SOURCE_NO"), QStringLiteral("VC_INTER_CODE")},
-        {QStringLiteral("L_DATE"), QStringLiteral("EN_MARGIN_RATE"), QStringLiteral("D_DATETIME")});
-    dbgridEhInfo->setColumns(
-        {GridColumn(u"日期", "L_DATE", 90), GridColumn(u"数据来源", "C_SOURCE_TYPE", 90),
-         GridColumn(u"机构编号", "VC_SOURCE_NO", 140), GridColumn(u"孖展标的", "VC_REPORT_CODE", 90),
-         GridColumn(u"证券内码", "VC_INTER_CODE", 90), GridColumn(u"证券名称", "VC_STOCK_NAME", 140),
-         GridColumn(u"孖展比例(%)", "EN_MARGIN_RATE", 90), GridColumn(u"时间戳", "D_DATETIME", 140)});
-    dbgridEhInfo->model().setFieldTexts({{QStringLiteral("c_source_type"), ItemText(SourceTypeItems())},
-                                         {QStringLiteral("vc_source_no"),
-                                          [this](const QString& text, const TRowField& row) {
-                                              return SourceName(row(QStringLiteral("c_source_type")), text);
-                                          }},
-                                         {QStringLiteral("en_margin_rate"), PercentText()}});
-}
+MAVU_REGISTER_FRAME(TMarginInfoSetFrameForm)
+
+TMarginInfoSetFrameForm::TMarginInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description(this)) {}
 
 void TMarginInfoSetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetTemplateDialogs<TMarginInfoEditForm, TMarginInfoQueryForm>(*this);
-    EntityCaption = QStringLiteral("孖展标的证券信息");
-    Logs.LogKind = 5;
     btnMode->setVisible(false);
 }
 

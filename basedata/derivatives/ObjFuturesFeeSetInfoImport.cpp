@@ -37,10 +37,9 @@ QStringList rowValues(const TQMADOQuery& query) {
     return values;
 }
 
-const bool registered = RegisterImportParser(QStringLiteral("TFuturesFeeInfoImport"),
-                                             [](QObject* owner) { return new TFuturesFeeInfoImport(owner); });
-
 } // namespace
+
+MAVU_REGISTER_IMPORT(TFuturesFeeInfoImport)
 
 TFuturesFeeInfoImport::TFuturesFeeInfoImport(QObject* owner)
     : TBlockImportFrame(owner, QStringLiteral("z"), kTitle, 4) {

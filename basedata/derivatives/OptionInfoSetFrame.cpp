@@ -9,10 +9,9 @@
 #include "basedata/derivatives/OptionInfoQuery.h"
 #include "common/SysPublic.h"
 #include "framework/templates/GridFieldTexts.h"
-#include "framework/templates/TemplateFrameHelpers.h"
+#include "framework/templates/ListFrameDescription.h"
+#include "framework/templates/core/TableDescription.h"
 #include "platform/base/QuotedStr.h"
-#include "platform/controls/DBGridEh.h"
-#include "platform/dataset/QMQuery.h"
 
 namespace {
 
@@ -129,21 +128,22 @@ TFieldTexts optionTexts() {
     return texts;
 }
 
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("fmOptionInfoSet"),
+        .listSQL = QString::fromUtf8(kListSQL),
+        .table = DescribeTable(QStringLiteral("TMAVUOPTIONPROPERTY"), {QStringLiteral("VC_INTER_CODE")}, kSavedFields),
+        .columns = optionColumns(),
+        .fieldTexts = optionTexts(),
+        .dialogs = TemplateDialogs<TOptionInfoEditForm, TOptionInfoQueryForm>(),
+        .caption = QStringLiteral("境外期权信息维护"),
+        .orderBy = QStringLiteral(" order by vc_inter_code "),
+        .logKind = 5,
+    };
+}
+
 } // namespace
 
-TOptionInfoSetFrameForm::TOptionInfoSetFrameForm(QWidget* owner) : TForeignContractFrame(owner) {
-    setObjectName(QStringLiteral("fmOptionInfoSet"));
-    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    SQLParser = DescribeTable(QStringLiteral("TMAVUOPTIONPROPERTY"), {QStringLiteral("VC_INTER_CODE")}, kSavedFields);
-    dbgridEhInfo->setColumns(optionColumns());
-    dbgridEhInfo->model().setFieldTexts(optionTexts());
-}
+MAVU_REGISTER_FRAME(TOptionInfoSetFrameForm)
 
-void TOptionInfoSetFrameForm::DoInit(const QString& params) {
-    TfmBaseMgntTemplateFrame::DoInit(params);
-    SetTemplateDialogs<TOptionInfoEditForm, TOptionInfoQueryForm>(*this);
-    EntityCaption = QStringLiteral("境外期权信息维护");
-    ListOrderBy = QStringLiteral(" order by vc_inter_code ");
-    Logs.LogKind = 5;
-}
+TOptionInfoSetFrameForm::TOptionInfoSetFrameForm(QWidget* owner) : TForeignContractFrame(owner, description()) {}

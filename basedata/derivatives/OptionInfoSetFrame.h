@@ -7,7 +7,4 @@ class TOptionInfoSetFrameForm : public TForeignContractFrame {
     Q_OBJECT
 public:
     explicit TOptionInfoSetFrameForm(QWidget* owner = nullptr);
-
-protected:
-    void DoInit(const QString& params) override;
 };

@@ -6,8 +6,9 @@
 #include "basedata/derivatives/PriceIntervalQuery.h"
 #include "common/SysSendMsg.h"
 #include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateFrameHelpers.h"
-#include "platform/controls/DBGridEh.h"
+#include "framework/templates/core/TableDescription.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
@@ -22,39 +23,41 @@ const char* const kListSQL =
 const char* const kKeyFields[] = {"C_MARKET_NO",    "C_STOCK_TYPE", "EN_PRICE_MIN",  "EN_PRICE_MAX",
                                   "VC_CURRENCY_NO", "L_KIND_NO",    "VC_OPTION_TYPE"};
 
-} // namespace
-
-TPriceIntervalSetFrameForm::TPriceIntervalSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    setObjectName(QStringLiteral("fmPriceIntervalSet"));
-    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
+TListFrameDescription description() {
     QStringList keys;
     for (const char* field : kKeyFields) {
         keys.append(QString::fromLatin1(field));
     }
-    SQLParser = DescribeTable(QStringLiteral("TPRICEINTERVAL"), keys, {QStringLiteral("EN_PRICE_INTERVAL")});
-    dbgridEhInfo->setColumns(
-        {GridColumn(u"交易市场", "C_MARKET_NO", 90), GridColumn(u"证券类别", "C_STOCK_TYPE", 90),
-         GridColumn(u"品种", "VC_KIND_NAME", 120), GridColumn(u"期权标的", "VC_OPTION_TYPE", 90),
-         GridColumn(u"币种", "VC_CURRENCY_NAME", 70), GridColumn(u"价格区间下限", "EN_PRICE_MIN", 110),
-         GridColumn(u"价格区间上限", "EN_PRICE_MAX", 110), GridColumn(u"最小价差", "EN_PRICE_INTERVAL", 110),
-         GridColumn(u"操作类型", "vc_input_flag", 60).hidden(), GridColumn(u"复核状态", "vc_check_flag", 60).hidden()});
-    dbgridEhInfo->model().setFieldTexts(
-        {{QStringLiteral("c_market_no"), MarketNameText()},
-         {QStringLiteral("c_stock_type"),
-          [](const QString& text, const TRowField& row) {
-              return StockTypeA(row(QStringLiteral("c_market_no")), text).vc_stocktype_name;
-          }},
-         {QStringLiteral("vc_option_type"), DictionaryText(60199)}});
-    connect(queryInfo, &TQmDataSet::scrolled, this, &TPriceIntervalSetFrameForm::EvaluateRowState);
+    return {
+        .name = QStringLiteral("fmPriceIntervalSet"),
+        .listSQL = QString::fromUtf8(kListSQL),
+        .table = DescribeTable(QStringLiteral("TPRICEINTERVAL"), keys, {QStringLiteral("EN_PRICE_INTERVAL")}),
+        .columns = {GridColumn(u"交易市场", "C_MARKET_NO", 90), GridColumn(u"证券类别", "C_STOCK_TYPE", 90),
+                    GridColumn(u"品种", "VC_KIND_NAME", 120), GridColumn(u"期权标的", "VC_OPTION_TYPE", 90),
+                    GridColumn(u"币种", "VC_CURRENCY_NAME", 70), GridColumn(u"价格区间下限", "EN_PRICE_MIN", 110),
+                    GridColumn(u"价格区间上限", "EN_PRICE_MAX", 110), GridColumn(u"最小价差", "EN_PRICE_INTERVAL", 110),
+                    GridColumn(u"操作类型", "vc_input_flag", 60).hidden(),
+                    GridColumn(u"复核状态", "vc_check_flag", 60).hidden()},
+        .fieldTexts = {{QStringLiteral("c_market_no"), MarketNameText()},
+                       {QStringLiteral("c_stock_type"),
+                        [](const QString& text, const TRowField& row) {
+                            return StockTypeA(row(QStringLiteral("c_market_no")), text).vc_stocktype_name;
+                        }},
+                       {QStringLiteral("vc_option_type"), DictionaryText(60199)}},
+        .dialogs = TemplateDialogs<TPriceIntervalEditForm, TPriceIntervalQueryForm>(),
+        .caption = QStringLiteral("买卖最小价差维护"),
+        .orderBy = QStringLiteral(" order by c_market_no,c_stock_type,vc_currency_no "),
+        .logKind = 5,
+    };
 }
 
-void TPriceIntervalSetFrameForm::DoInit(const QString& params) {
-    TfmBaseMgntTemplateFrame::DoInit(params);
-    SetTemplateDialogs<TPriceIntervalEditForm, TPriceIntervalQueryForm>(*this);
-    EntityCaption = QStringLiteral("买卖最小价差维护");
-    ListOrderBy = QStringLiteral(" order by c_market_no,c_stock_type,vc_currency_no ");
-    Logs.LogKind = 5;
+} // namespace
+
+MAVU_REGISTER_FRAME(TPriceIntervalSetFrameForm)
+
+TPriceIntervalSetFrameForm::TPriceIntervalSetFrameForm(QWidget* owner)
+    : TfmBaseMgntTemplateFrame(owner, description()) {
+    connect(queryInfo, &TQmDataSet::scrolled, this, &TPriceIntervalSetFrameForm::EvaluateRowState);
 }
 
 void TPriceIntervalSetFrameForm::RefreshQuery() {

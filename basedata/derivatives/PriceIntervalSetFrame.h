@@ -14,7 +14,6 @@ public:
     void EvaluateRowState();
 
 protected:
-    void DoInit(const QString& params) override;
     void DoAfterAdd(const QString& keyText) override;
     void DoAfterModify(const QString& keyText) override;
     void DoAfterDelete() override;

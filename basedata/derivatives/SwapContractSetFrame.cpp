@@ -9,9 +9,9 @@
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "framework/templates/GridFieldTexts.h"
-#include "framework/templates/TemplateFrameHelpers.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/core/SqlLiteral.h"
-#include "platform/controls/DBGridEh.h"
+#include "framework/templates/core/TableDescription.h"
 #include "platform/dataset/QMQuery.h"
 
 namespace {
@@ -57,21 +57,31 @@ const char* const kColumns[][2] = {{"L_DATE", "业务日期"},
                                    {"C_CONTRACT_STATUS", "合约状态"},
                                    {"VC_REMAK", "备注"}};
 
-} // namespace
-
-TSwapContractSetFrameForm::TSwapContractSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    setObjectName(QStringLiteral("fmSwapContractSet"));
-    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
+TListFrameDescription description() {
     QStringList others;
-    const QList<TColumnEh> columns = ContractColumns(
+    QList<TColumnEh> columns = ContractColumns(
         kColumns, {QStringLiteral("L_CONTRACT_ID"), QStringLiteral("VC_ASSET_NAME"), QStringLiteral("VC_SOURCE_NAME")},
         others);
-    SQLParser = DescribeTable(QStringLiteral("TKRELBROKERCONTRACT"), {QStringLiteral("L_CONTRACT_ID")}, others);
-    dbgridEhInfo->setColumns(columns);
     TFieldTexts texts = SwapContractFieldTexts();
     texts.insert(QStringLiteral("c_type"), ItemText(CustodyTypeItems()));
-    dbgridEhInfo->model().setFieldTexts(texts);
+    return {
+        .name = QStringLiteral("fmSwapContractSet"),
+        .listSQL = QString::fromUtf8(kListSQL),
+        .table = DescribeTable(QStringLiteral("TKRELBROKERCONTRACT"), {QStringLiteral("L_CONTRACT_ID")}, others),
+        .columns = std::move(columns),
+        .fieldTexts = std::move(texts),
+        .dialogs = TemplateDialogs<TSwapContractEditForm, TSwapContractQueryForm>(),
+        .caption = QStringLiteral("券商端SWAP合约维护"),
+        .orderBy = QStringLiteral(" order by L_CONTRACT_ID desc"),
+        .logKind = 5,
+    };
+}
+
+} // namespace
+
+MAVU_REGISTER_FRAME(TSwapContractSetFrameForm)
+
+TSwapContractSetFrameForm::TSwapContractSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {
     // The frame's own delete runs in place of the template's.
     disconnect(btnDelete, &QToolButton::clicked, this, nullptr);
     connect(btnDelete, &QToolButton::clicked, this, &TSwapContractSetFrameForm::btnDeleteContractClick);
@@ -79,12 +89,8 @@ TSwapContractSetFrameForm::TSwapContractSetFrameForm(QWidget* owner) : TfmBaseMg
 
 void TSwapContractSetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetTemplateDialogs<TSwapContractEditForm, TSwapContractQueryForm>(*this);
-    EntityCaption = QStringLiteral("券商端SWAP合约维护");
-    ListOrderBy = QStringLiteral(" order by L_CONTRACT_ID desc");
     btnExport->setVisible(true);
     btnMode->setVisible(false);
-    Logs.LogKind = 5;
     ShowFundWord(dbgridEhInfo);
 }
 

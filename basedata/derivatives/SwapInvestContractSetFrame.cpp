@@ -7,8 +7,8 @@
 #include "basedata/derivatives/SwapInvestContractQuery.h"
 #include "basedata/derivatives/SwapLists.h"
 #include "framework/templates/GridFieldTexts.h"
-#include "framework/templates/TemplateFrameHelpers.h"
-#include "platform/controls/DBGridEh.h"
+#include "framework/templates/ListFrameDescription.h"
+#include "framework/templates/core/TableDescription.h"
 #include "platform/dataset/QMQuery.h"
 
 namespace {
@@ -52,36 +52,42 @@ const char* const kColumns[][2] = {{"L_DATE", "业务日期"},
                                    {"C_CONTRACT_STATUS", "合约状态"},
                                    {"VC_REMAK", "备注"}};
 
-} // namespace
-
-TSwapInvestContractSetFrameForm::TSwapInvestContractSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    setObjectName(QStringLiteral("fmSwapInvestContractSet"));
-    queryInfo->SQL().Add(QString::fromUtf8(kListSQL));
-    queryChkInfo->SQL().Add(QString::fromUtf8(kListSQL));
+TListFrameDescription description() {
     QStringList others;
-    const QList<TColumnEh> columns = ContractColumns(kColumns,
-                                                     {QStringLiteral("L_CONTRACT_ID"), QStringLiteral("L_ASSET_ID"),
-                                                      QStringLiteral("L_FUND_ID"), QStringLiteral("VC_ASSET_NAME")},
-                                                     others);
-    SQLParser = DescribeTable(QStringLiteral("TKRELINVESTCONTRACT"),
-                              {QStringLiteral("L_CONTRACT_ID"), QStringLiteral("L_ASSET_ID")}, others);
-    dbgridEhInfo->setColumns(columns);
+    QList<TColumnEh> columns = ContractColumns(kColumns,
+                                               {QStringLiteral("L_CONTRACT_ID"), QStringLiteral("L_ASSET_ID"),
+                                                QStringLiteral("L_FUND_ID"), QStringLiteral("VC_ASSET_NAME")},
+                                               others);
     TFieldTexts texts = SwapContractFieldTexts();
     texts.insert(QStringLiteral("l_pay_date"), texts.value(QStringLiteral("l_date")));
     texts.insert(QStringLiteral("l_lastaccrue_date"), texts.value(QStringLiteral("l_date")));
     texts.insert(QStringLiteral("c_interest_cal_type"), ItemText(InterestCalTypeItems()));
     texts.insert(QStringLiteral("c_interest_impact_cash"), ItemText(InterestImpactItems()));
     texts.insert(QStringLiteral("c_interest_pay_type"), ItemText({QStringLiteral("1|按月计提")}));
-    dbgridEhInfo->model().setFieldTexts(texts);
+    return {
+        .name = QStringLiteral("fmSwapInvestContractSet"),
+        .listSQL = QString::fromUtf8(kListSQL),
+        .table = DescribeTable(QStringLiteral("TKRELINVESTCONTRACT"),
+                               {QStringLiteral("L_CONTRACT_ID"), QStringLiteral("L_ASSET_ID")}, others),
+        .columns = std::move(columns),
+        .fieldTexts = std::move(texts),
+        .dialogs = TemplateDialogs<TSwapInvestContractEditForm, TSwapInvestContractQueryForm>(),
+        .caption = QStringLiteral("投资端SWAP合约维护"),
+        .orderBy = QStringLiteral(" order by L_CONTRACT_ID desc"),
+        .logKind = 5,
+    };
 }
+
+} // namespace
+
+MAVU_REGISTER_FRAME(TSwapInvestContractSetFrameForm)
+
+TSwapInvestContractSetFrameForm::TSwapInvestContractSetFrameForm(QWidget* owner)
+    : TfmBaseMgntTemplateFrame(owner, description()) {}
 
 void TSwapInvestContractSetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetTemplateDialogs<TSwapInvestContractEditForm, TSwapInvestContractQueryForm>(*this);
-    EntityCaption = QStringLiteral("投资端SWAP合约维护");
-    ListOrderBy = QStringLiteral(" order by L_CONTRACT_ID desc");
     btnExport->setVisible(true);
     btnMode->setVisible(false);
-    Logs.LogKind = 5;
     ShowFundWord(dbgridEhInfo);
 }

@@ -26,10 +26,9 @@ QSet<QString> lookupOf(TQMADOQuery& query, const QString& sql) {
     return values;
 }
 
-const bool registered = RegisterImportParser(QStringLiteral("TFutureDepositRatioImport"),
-                                             [](QObject* owner) { return new TFutureDepositRatioImport(owner); });
-
 } // namespace
+
+MAVU_REGISTER_IMPORT(TFutureDepositRatioImport)
 
 TFutureDepositRatioImport::TFutureDepositRatioImport(QObject* owner)
     : TBlockImportFrame(owner, QStringLiteral("Y"), kTitle, 4) {

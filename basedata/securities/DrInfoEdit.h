@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "framework/templates/BaseMgntOptTemplate.h"
-#include "framework/templates/BaseMgntTemplateFrame.h"
+#include "framework/templates/EditDlgParams.h"
 
 class TQmEdit;
 class TfmDictionary;

@@ -3,7 +3,7 @@
 #include <QHash>
 
 #include "framework/templates/BaseMgntOptTemplate.h"
-#include "framework/templates/BaseMgntTemplateFrame.h"
+#include "framework/templates/EditDlgParams.h"
 
 class QFormLayout;
 class QGroupBox;

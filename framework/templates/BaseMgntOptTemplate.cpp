@@ -290,6 +290,16 @@ TFieldValues TfrmBaseMgntOptTemplate::controlValues() const {
     return values;
 }
 
+TFieldValues TfrmBaseMgntOptTemplate::saveValues() const {
+    TFieldValues values;
+    for (const TSQLParam& table : SQLParams) {
+        for (const TSQLField& field : table.AllFields) {
+            values.set(field.Field, SaveFieldValue(field.Field, GetControlValueOf(field.Field)));
+        }
+    }
+    return values;
+}
+
 TFieldValues TfrmBaseMgntOptTemplate::rowValues(TQmDataSet* dataSet, const TSQLParam& table) const {
     TFieldValues values;
     for (const TSQLField& field : table.AllFields) {
@@ -326,6 +336,10 @@ bool TfrmBaseMgntOptTemplate::IsDateField(const QString& keyword) {
 
 bool TfrmBaseMgntOptTemplate::IsSaveField(const QString&, QString&) {
     return true;
+}
+
+QString TfrmBaseMgntOptTemplate::SaveFieldValue(const QString&, const QString& shown) const {
+    return shown;
 }
 
 bool TfrmBaseMgntOptTemplate::IsLoadField(const QString&) {

@@ -7,6 +7,7 @@
 
 #include "framework/QMForm.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/EditDlgParams.h"
 #include "framework/templates/TemplateLayout.h"
 #include "framework/templates/core/FieldValues.h"
 #include "framework/templates/core/SQLParams.h"
@@ -135,6 +136,9 @@ protected:
     virtual int GetCurrentCount() { return 0; }
     virtual bool IsDateField(const QString& keyword);
     virtual bool IsSaveField(const QString& fieldName, QString& value);
+    /// The value every statement of a save writes for a bound field whose control shows `shown` (a ratio entered
+    /// in percent saved as a fraction, say); the control keeps what the operator entered.
+    virtual QString SaveFieldValue(const QString& field, const QString& shown) const;
     virtual bool IsLoadField(const QString& keyword);
     /// Work of a derived dialog that belongs to a review decision and must not happen for an entry
     /// that cannot be decided (a service call, say): runs once the decision has claimed the entry,
@@ -179,6 +183,8 @@ private:
     QString enteredBy() const;
     QString inputNo() const;
     TFieldValues controlValues() const;
+    /// The controls' values as the save writes them (SaveFieldValue).
+    TFieldValues saveValues() const;
     TFieldValues rowValues(TQmDataSet* dataSet, const TSQLParam& table) const;
     TBindingRules bindingRules() const;
 

@@ -41,7 +41,7 @@ void TfrmBaseMgntOptTemplate::BuildSaveSQL() {
     if (ReviewOn) {
         in.CheckExtraSQL = GetCheckExtraSQL();
     }
-    in.Controls = controlValues();
+    in.Controls = saveValues();
     in.KeyValues = KeyValues;
     in.IsSaveField = [this](const QString& column, QString& value) { return IsSaveField(column, value); };
     for (const TSQLParam& table : SQLParams) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include "framework/templates/EditDlgParams.h"
 #include "framework/templates/TemplateBar.h"
 #include "framework/templates/core/FieldValues.h"
 #include "framework/templates/core/SQLParams.h"
@@ -24,13 +25,6 @@ class TPrintDBGridEh;
 class TQMQuery;
 class TQmDataSet;
 struct TListFrameDescription;
-
-/// The flags handed to an edit-dialog function, in order.
-struct TEditDlgFlags {
-    bool ReviewOn = false;
-    bool SelfCheckAllowed = false;
-    bool Param30101 = false;
-};
 
 /// A query-dialog function: 1 for OK, then `condition` holds the new condition text.
 using TQueryDialogFunc =

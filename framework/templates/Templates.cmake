@@ -22,6 +22,7 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.h
     ${CMAKE_CURRENT_LIST_DIR}/ControlValidation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlValidation.h
+    ${CMAKE_CURRENT_LIST_DIR}/EditDlgParams.h
     ${CMAKE_CURRENT_LIST_DIR}/GridFieldTexts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridFieldTexts.h
     ${CMAKE_CURRENT_LIST_DIR}/HandlerErrors.h

@@ -1,6 +1,8 @@
-// The marginable securities: the ratio stored as a fraction and stamped, the duplicate pair, the institutions
-// by kind, their names in the list and the security condition of the query.
+// The marginable securities: the ratio stored as a fraction and stamped in the save's block, the duplicate pair, the
+// institutions by kind, their names in the list and the security condition of the query.
 #include "basedata/derivatives/MarginInfoEdit.h"
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,65 @@ TEST_F(MarginInfoTest, ASecurityChosenInTheQueryFiltersTheList) {
     ASSERT_EQ(m_frame.queryInfo->RecordCount(), 1);
     EXPECT_EQ(m_frame.queryInfo->FieldByName(QStringLiteral("VC_INTER_CODE"))->AsString(), QStringLiteral("00005H"));
 }
+
+// Refuse the time stamp (the only update that sets d_datetime) and the save's own update (which leaves it null).
+const char* const kRefuseStamp = "create trigger refuse before update on tkrelmarginstock when new.d_datetime is not "
+                                 "null begin select raise(abort, 'refused'); end";
+const char* const kRefuseModify = "create trigger refuse before update on tkrelmarginstock when new.d_datetime is "
+                                  "null begin select raise(abort, 'refused'); end";
+
+struct StampCase : testsupport::LabelledCase {
+    /// The trigger refusing a statement of the save; none when null.
+    const char* refusal;
+    /// The ratio a modify of the row 60 enters, unstamped; null: the row 60 is added.
+    const char* modifiedRatio;
+    QStringList stored;
+};
+
+class MarginStampTest : public MarginInfoTest, public testing::WithParamInterface<StampCase> {
+protected:
+    void exec(const char* sql) {
+        ASSERT_EQ(sqlite3_exec(database().handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    void modify(const char* ratio) {
+        m_frame.RefreshQuery();
+        m_ui.pushDialog([=](QDialog& dialog) {
+            auto& form = static_cast<TMarginInfoEditForm&>(dialog);
+            form.edtMarginRate->SetAsString(QLatin1String(ratio));
+            form.btnOk->click();
+        });
+        m_frame.btnModifyClick();
+    }
+};
+
+// The stamp goes in the block of the save: both are written, or neither.
+TEST_P(MarginStampTest, TheSaveAndItsStampCommitOrFailTogether) {
+    const StampCase& c = GetParam();
+    if (c.modifiedRatio != nullptr) {
+        add("1", "B01", "00700", "60");
+        exec("update tkrelmarginstock set d_datetime = null");
+    }
+    if (c.refusal != nullptr) {
+        exec(c.refusal);
+    }
+    if (c.modifiedRatio != nullptr) {
+        modify(c.modifiedRatio);
+    } else {
+        add("1", "B01", "00700", "60");
+    }
+    EXPECT_EQ(boxTexts().isEmpty(), c.refusal == nullptr) << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select en_margin_rate, case when d_datetime is null then 'none' else 'stamped' end "
+                                  "from tkrelmarginstock")),
+              c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, MarginStampTest,
+    testing::Values(StampCase{{"AModifyIsSavedAndStamped"}, nullptr, "50", {".5|stamped"}},
+                    StampCase{{"AFailingStampKeepsTheAddedRowOut"}, kRefuseStamp, nullptr, {}},
+                    StampCase{{"AFailingStampKeepsTheModifyOut"}, kRefuseStamp, "50", {".6|none"}},
+                    StampCase{{"AFailingModifyLeavesTheRowUnstamped"}, kRefuseModify, "50", {".6|none"}}),
+    testsupport::byLabel);
 
 struct MarginRateCase : testsupport::LabelledCase {
     const char* ratio;

@@ -183,6 +183,39 @@ TEST_F(EditDialogFixture, AFailedSaveOfAHiddenConvertedFieldSavesAsASingleOk) {
     EXPECT_EQ(currencies().first(), QStringLiteral("EUR|欧元|3|1|1"));
 }
 
+struct SavedValueCase : LabelledCase {
+    int mode;
+    const char* row;
+    /// The exchange unit shown, kept in its control through the save.
+    const char* shown;
+    QStringList currencies;
+};
+
+class SavedValueTest : public EditDialogFixture, public testing::WithParamInterface<SavedValueCase> {};
+
+// The exchange unit is saved ten times what its control shows, in the insert and in the update alike.
+TEST_P(SavedValueTest, TheSaveWritesTheDialogsValueAndTheControlKeepsTheShownOne) {
+    const SavedValueCase& c = GetParam();
+    onRow(c.row);
+    show(c.mode, [&c](TTestCurrencyEditForm& form) {
+        form.saveValue = [](const QString& field, const QString& shown) {
+            return field.compare(QLatin1String("EN_EXCHANGE_UNIT"), Qt::CaseInsensitive) == 0 ? shown + u'0' : shown;
+        };
+        if (c.mode == 1) {
+            typeNew(form, "EUR", "欧元");
+        }
+        form.btnOk->click();
+        EXPECT_EQ(form.edtExchangeUnit->text(), QLatin1String(c.shown));
+    });
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(currencies(), c.currencies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SavedValueTest,
+                         testing::Values(SavedValueCase{{"Add"}, 1, "HKD", "100", {"EUR|欧元|3|1000|1", kHkd, kUsd}},
+                                         SavedValueCase{{"Modify"}, 2, "USD", "1", {kHkd, "USD|美元|2|10|1"}}),
+                         byLabel);
+
 TEST_F(EditDialogFixture, ModifyWithoutChangeRunsTheUpdateAndWritesNoLog) {
     onRow("USD");
     show(2, [this](TTestCurrencyEditForm& form) {

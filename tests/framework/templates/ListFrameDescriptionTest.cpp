@@ -100,6 +100,21 @@ TEST_F(ListFrameDescriptionTest, TheFramesOwnDoInitHasTheLastWord) {
     EXPECT_EQ(frame.EntityCaption, QStringLiteral("币种信息"));
 }
 
+TEST_F(ListFrameDescriptionTest, AFrameWithoutAQueryDialogHasItsEditDialogAlone) {
+    TListFrameDescription described = TDescribedFrame::description();
+    described.dialogs = {.edit = TemplateEditDialog<TTestCurrencyEditForm>()};
+    TfmBaseMgntTemplateFrame frame(nullptr, described);
+    frame.InitFrame(QStringLiteral("2010;x;21;"));
+    EXPECT_FALSE(frame.QueryDialogFunc);
+    ASSERT_TRUE(frame.EditDialogFunc);
+    bool shown = false;
+    m_ui.pushDialog([&shown](QDialog& dialog) { shown = qobject_cast<TTestCurrencyEditForm*>(&dialog) != nullptr; });
+    QString key;
+    TMgntLogs logs;
+    EXPECT_EQ(frame.EditDialogFunc(key, TEditDlgParams{}, TTestCurrencyEditForm::Tables(), TEditDlgFlags{}, logs), 0);
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(ListFrameDescriptionTest, AFrameIsRegisteredUnderItsClassName) {
     const std::unique_ptr<QWidget> page(CreateFrameClass(QStringLiteral("TDescribedFrame"), nullptr));
     ASSERT_NE(qobject_cast<TDescribedFrame*>(page.get()), nullptr);

@@ -48,3 +48,7 @@ void TTestCurrencyEditForm::DoBeforeSave() {
         beforeSave();
     }
 }
+
+QString TTestCurrencyEditForm::SaveFieldValue(const QString& field, const QString& shown) const {
+    return saveValue ? saveValue(field, shown) : TfrmBaseMgntOptTemplate::SaveFieldValue(field, shown);
+}

@@ -30,12 +30,15 @@ public:
     bool refuseInput = false;
     int nextAdds = 0;
     std::function<void()> beforeSave;
+    /// The value a field is saved with; the shown value when empty.
+    std::function<QString(const QString& field, const QString& shown)> saveValue;
     /// The dialog's own part of a review decision; none when empty.
     std::function<bool(bool approve, QString& failure)> decisionWork;
 
 protected:
     void DoFormInit() override { CountLimited = countLimited; }
     void DoBeforeSave() override;
+    QString SaveFieldValue(const QString& field, const QString& shown) const override;
     int GetCurrentCount() override { return currentCount; }
     int DoCheckInput() override { return refuseInput ? 0 : 1; }
     void DoNextAddInit() override { ++nextAdds; }
