@@ -18,6 +18,9 @@
 #include "framework/templates/HandlerErrors.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/LayoutBtn.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/controls/WzStockCode.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
@@ -113,6 +116,7 @@ TfrmCombiMgnt::TfrmCombiMgnt(QWidget* owner, const QString& params)
     pgcCombi->setObjectName(QStringLiteral("pgcCombi"));
     buildLayout();
     buildPages();
+    buildStockPage();
     connect(trvCombi, &QTreeWidget::itemClicked, this, reported([this] { trvCombiClick(); }));
     for (QCheckBox* box : {chkAssetExpire, chkAssetFrozen, chkStatus, chkFrozenStatus}) {
         connect(box, &QCheckBox::clicked, this, reported([this] { chkStatusClick(); }));
@@ -243,7 +247,12 @@ void TfrmCombiMgnt::FormCreate() {
          GridColumn(u"关联指数", "L_EXPONENT_ID", 100), GridColumn(u"组合标识", "VC_COMBI_IDENTIFIER", 80),
          GridColumn(u"备注", "VC_COMBI_REMARKS", 120)});
     m_levels = CombiTreeLevels(m_groupType != u"0", m_accountMode, m_accountLevel);
+    fmDictRatioType->SetDictionaryNo(40337);
+    fmWzStockCode1->SetAssetClassLimit(QStringLiteral("2,3,4,7"));
+    btnLayout->AddDBGridEh(dbgCombiStock, dbgCombiStock->objectName(), objectName());
+    btnLayout->SetActiveDBGridEh(dbgCombiStock);
     RebuildTree();
+    SetModified(false);
     if (trvCombi->topLevelItemCount() == 0) {
         for (QWidget* control : std::initializer_list<QWidget*>{
                  chkStatus, trvCombi, btnAccountAdd, btnAccountModify, btnAccountDelete, btnAssetAdd, btnAssetEdit,

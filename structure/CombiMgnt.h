@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
 
+#include <QList>
 #include <QString>
 
 #include "framework/QMForm.h"
@@ -12,13 +15,18 @@
 
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class TDBGridEh;
+class TLayoutBtn;
 class TQMQuery;
+class TStockLog;
+class TfmDictionary;
+class TfmWzStockCode;
 
 /// A group node's record: the funds placed below it (ids each followed by ','), its id (kNoGroupId for "无") and
 /// its name.
@@ -109,6 +117,36 @@ public:
     TDBGridEh* dbgClient;
     TQMQuery* qryClient;
 
+    // The constituent page: the combi's header, its securities with target and actual weights, and its commands.
+    QLabel* lblCombiId;
+    QLabel* lblCombiNo;
+    QLabel* lblCombiClass;
+    QLabel* lblCombiName;
+    QLabel* lblSetupDate;
+    QLabel* lblStockCount;
+    QLabel* lblInvestType;
+    TfmDictionary* fmDictRatioType;
+    QPushButton* btnCalRatio;
+    QPushButton* btnSave;
+    QWidget* pnlBaseCombiOpt;
+    TfmWzStockCode* fmWzStockCode1;
+    QPushButton* btnAdd;
+    QPushButton* btnMultiAdd;
+    QPushButton* btnDel;
+    QPushButton* btnImport;
+    QPushButton* btnMerge;
+    QWidget* pnlBottom;
+    QPushButton* btnInstruction;
+    QCheckBox* chkShow0Amount;
+    QPushButton* btnPrint;
+    QPushButton* btnExport;
+    TLayoutBtn* btnLayout;
+    TDBGridEh* dbgCombiStock;
+    TQMQuery* qryStock;
+    /// The menu of the mark column's title: "全选(&A)", "反选(&U)".
+    QMenu* pmStock;
+    TStockLog* StockLog;
+
     /// The levels of this window's tree.
     const TCombiTreeLevels& Levels() const { return m_levels; }
     /// The record of a tree node.
@@ -126,6 +164,30 @@ public:
     /// Fills the combi list below the keys ("-1": no condition on that key).
     void LoadCombiList(const QString& fundId, const QString& accountId, const QString& assetId);
 
+    /// Fills the constituent grid for a combi of that class.
+    void LoadCombiStocks(const QString& combiClass, const QString& combiId);
+    void SetStocksEditable(bool editable);
+    /// Enables "保存组合" exactly while the constituents differ from what was saved.
+    void SetModified(bool modified);
+    bool StocksModified() const { return m_stocksModified; }
+    bool PublicTemplate() const { return m_publicTemplate; }
+
+    void A1Click();
+    void U1Click();
+    void btnAddClick();
+    void btnDelClick();
+    void btnInstructionClick();
+    void chkShow0AmountClick();
+    void btnPrintClick();
+    void btnExportClick();
+    void btnCalRatioClick();
+    void btnSaveClick();
+    void fmDictRatioTypeChange();
+    /// Computes and applies the new weights; 1 when the operator cancelled the manual entry, else 0.
+    int CalcCombiWeights();
+    /// The service call and what follows; 1 on success, -1 with the reply in `errorText`.
+    int SaveCombiStocks(QString& errorText);
+
     void trvCombiClick();
     void chkStatusClick();
     void btnsearchClick();
@@ -138,6 +200,23 @@ protected:
 private:
     void buildLayout();
     void buildPages();
+    void buildStockPage();
+    /// The combi branch of ShowSelectedNode.
+    void showCombi(const RCombi& combi);
+    /// The template's weight type into the picker; the combi's template id, -1 without one.
+    void loadWeightType(const QString& combiId);
+    /// After the mark of the current row was toggled: a futures or 'Z'-type security is unmarked again.
+    void stockMarkChanged();
+    /// Sets every row's mark by `mark` (its current mark in, the new one out), returning to the current row.
+    void markRows(const std::function<bool(bool)>& mark, const QList<int>& rows);
+    /// The number of marked rows.
+    int markedCount() const;
+    void showStockCount();
+    /// The columns of the weights the weight type shows: net-value weights for '7', actual weights otherwise.
+    void showWeightColumns(bool netValue);
+    void showStockColumns(std::initializer_list<const char*> fields, bool shown);
+    /// The marked inter codes as the two IN lists of quoted codes (the first 991 rows and the rest).
+    QString markedCodesCondition() const;
     void FormCreate();
     void FormClose();
     /// The key of a node as text: its fund, account, asset-unit or combi id; empty for a group node.
@@ -172,6 +251,13 @@ private:
     /// The funds placed below some group, and those below "无" (ids each followed by ',').
     QString m_groupedFunds;
     QString m_noneFunds;
+    // The constituent page's flags and the combi it shows.
+    bool m_stocksModified = false;
+    bool m_recalcNeeded = false;
+    bool m_stocksEditable = false;
+    bool m_publicTemplate = false;
+    bool m_markToggle = false;
+    QString m_stockClass;
 };
 
 /// The fund structure window on the host's parameter text; the host shows it.

@@ -36,6 +36,10 @@ void TfrmCombiMgnt::trvCombiClick() {
     if (trvCombi->topLevelItemCount() == 0 || node == nullptr || node == m_lastShown) {
         return;
     }
+    // Leaving a combi whose constituents changed unsaved saves them first (the save asks).
+    if (m_stocksModified && btnSave->isEnabled() && !m_publicTemplate) {
+        btnSaveClick();
+    }
     m_lastShown = node;
     ShowSelectedNode();
 }
@@ -76,7 +80,7 @@ void TfrmCombiMgnt::ShowSelectedNode() {
         CurFundId = QString::number(combi.l_fund_id);
         CurAssetId = QString::number(combi.l_asset_id);
         CurCombiId = QString::number(combi.l_combi_id);
-        pgcCombi->setCurrentWidget(tabCombiStock);
+        showCombi(combi);
     }
     setButtons(node);
 }

@@ -404,8 +404,8 @@ mavu::office::GridTable TDBGridEh::GridTable() const {
     return table;
 }
 
-void TDBGridEh::SaveGrid() {
-    const QString file = mavu::host::UiDriver::instance().saveFileName(this, QStringLiteral("导出"), QString(),
+void TDBGridEh::SaveGrid(const QString& defaultName) {
+    const QString file = mavu::host::UiDriver::instance().saveFileName(this, QStringLiteral("导出"), defaultName,
                                                                        QStringLiteral("Excel(*.xls *.xlsx)"));
     if (!file.isEmpty()) {
         mavu::office::ExportGridToExcel(GridTable(), file);

@@ -53,8 +53,8 @@ public:
     /// and no wider than `maxWidth` pixels, so that empty columns leave the room to those with texts.
     void FitColumnWidths(int maxWidth);
 
-    /// Asks for a file and writes the visible columns and every row to it as a workbook.
-    void SaveGrid();
+    /// Asks for a file (offering `defaultName`) and writes the visible columns and every row to it as a workbook.
+    void SaveGrid(const QString& defaultName = QString());
     /// The captions of the visible columns and the texts of every row under them.
     mavu::office::GridTable GridTable() const;
 

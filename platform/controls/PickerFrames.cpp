@@ -217,7 +217,9 @@ void TfmDictionary::SetDictionaryNo(int dictionary) {
 QStringList TfmDictionary::ownItems() const {
     QStringList items;
     for (const RDictionary& item : listedDictionaryItems(m_dictionary)) {
-        items.append(item.c_lemma_item + QLatin1Char('|') + item.vc_item_name);
+        if (!m_excluded.contains(item.c_lemma_item)) {
+            items.append(item.c_lemma_item + QLatin1Char('|') + item.vc_item_name);
+        }
     }
     return items;
 }

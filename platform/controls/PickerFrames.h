@@ -144,10 +144,13 @@ public:
     int DictionaryNo() const { return m_dictionary; }
     /// Lists the items of dictionary `dictionary` and reloads.
     void SetDictionaryNo(int dictionary);
+    /// Leaves the items of the ','-list out of the dictionary's items; Refresh shows the change.
+    void SetExcludeItems(const QString& items) { m_excluded = splitCodes(items); }
 
 protected:
     QStringList ownItems() const override;
 
 private:
     int m_dictionary = 0;
+    QStringList m_excluded;
 };

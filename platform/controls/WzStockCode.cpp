@@ -64,7 +64,8 @@ QString TfmWzStockCode::refusal() const {
 bool TfmWzStockCode::listed(const RStockInfo& stock) const {
     return (m_markets.isEmpty() || m_markets.contains(stock.c_market_no)) &&
            (m_typeLimit.isEmpty() || m_typeLimit.contains(stock.c_stock_type)) &&
-           !m_typeExcept.contains(stock.c_stock_type);
+           !m_typeExcept.contains(stock.c_stock_type) &&
+           (m_assetClasses.isEmpty() || m_assetClasses.contains(stock.c_asset_class));
 }
 
 RStockInfo TfmWzStockCode::lookup(const QString& code) const {

@@ -20,6 +20,8 @@ public:
     void SetStockTypeLimit(const QString& types) { m_typeLimit = splitCodes(types); }
     /// Security types refused, a ','-list.
     void SetStockTypeExcept(const QString& types) { m_typeExcept = splitCodes(types); }
+    /// Asset classes allowed, a ','-list; all when empty.
+    void SetAssetClassLimit(const QString& classes) { m_assetClasses = splitCodes(classes); }
     /// The longest code in bytes; 0 no limit.
     void SetCodeLength(int bytes);
     bool CheckExist() const { return m_checkExist; }
@@ -49,6 +51,7 @@ private:
     QStringList m_markets;
     QStringList m_typeLimit;
     QStringList m_typeExcept;
+    QStringList m_assetClasses;
     bool m_checkExist = false;
     RStockInfo m_found;
     TQmEdit* m_code;

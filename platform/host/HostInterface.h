@@ -42,6 +42,9 @@ public:
     /// Message 3026: close this form of the module that the host shows. Delivered from the event loop,
     /// never from inside the module's call, so the host may destroy the form (deleteLater is still advised).
     virtual void closeHostForm(QWidget* form) = 0;
+    /// A window message with a text parameter for one of the host's own forms (the combi instruction form takes
+    /// 3224 and 3225 with "fund id|combi id"); a host whose forms take none ignores it.
+    virtual void postFormMessage(QWidget* /*form*/, int /*message*/, const QString& /*text*/) {}
 };
 
 /// The module's view of its host. The host kind is decided on every call from the executable's file name;
@@ -77,6 +80,8 @@ public:
     /// Asks the host to close a hosted form (message 3026), or closes a free-standing form of the classic
     /// host itself. Nothing for nullptr, nor for a free-standing form in the new host.
     static void CloseHostForm(QWidget* form);
+    /// Hands a window message with a text parameter to a form the host opened; nothing without a host.
+    static void PostHostFormMessage(QWidget* form, int message, const QString& text);
 };
 
 } // namespace mavu::host

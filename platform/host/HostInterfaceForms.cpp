@@ -48,4 +48,9 @@ void HostInterface::CloseHostForm(QWidget* form) {
         Qt::QueuedConnection);
 }
 
+void HostInterface::PostHostFormMessage(QWidget* form, int message, const QString& text) {
+    if (HostApplication* host = HostInterface::host(); host && form)
+        host->postFormMessage(form, message, text);
+}
+
 } // namespace mavu::host

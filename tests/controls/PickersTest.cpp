@@ -199,6 +199,10 @@ TEST_F(Pickers, DictionaryFrameListsOneDictionaryInItemOrder) {
     TfmDictionary frame;
     frame.SetDictionaryNo(40351);
     EXPECT_EQ(frame.Items(), (QStringList{"1|trading", "2|available for sale"}));
+    frame.SetExcludeItems(QStringLiteral("1"));
+    frame.Refresh();
+    EXPECT_EQ(frame.Items(), (QStringList{"2|available for sale"})) << "an excluded item is left out";
+    frame.SetExcludeItems(QString());
     frame.SetDictionaryNo(40350);
     EXPECT_EQ(frame.Items(), (QStringList{"1|long"}));
     frame.SetItems({QStringLiteral("0|否"), QStringLiteral("1|是")});
@@ -220,6 +224,7 @@ struct StockCase : LabelledCase {
     const char* typed;
     const char* interCode;
     const char* name;
+    const char* assetClasses = "";
 };
 
 class StockCode : public PickerFixture, public testing::WithParamInterface<StockCase> {};
@@ -229,6 +234,7 @@ TEST_P(StockCode, LooksTheCodeUpAmongTheListedSecurities) {
     TfmWzStockCode picker;
     picker.SetMarkets(QString::fromLatin1(c.markets));
     picker.SetStockTypeExcept(QString::fromLatin1(c.except));
+    picker.SetAssetClassLimit(QString::fromLatin1(c.assetClasses));
     picker.SetCheckExist(true);
     auto* code = picker.findChild<QLineEdit*>(QStringLiteral("edtCode"));
     QTest::keyClicks(code, QString::fromLatin1(c.typed));
@@ -238,13 +244,16 @@ TEST_P(StockCode, LooksTheCodeUpAmongTheListedSecurities) {
     EXPECT_EQ(picker.validate(), !QString::fromLatin1(c.interCode).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, StockCode,
-                         testing::Values(StockCase{{"any_market"}, "", "", "000001", "000001SZ", "second bank"},
-                                         StockCase{{"allowed_market"}, "1,2", "", "600000", "600000SH", "first bank"},
-                                         StockCase{{"other_market"}, "2", "", "600000", "", ""},
-                                         StockCase{{"refused_type"}, "", "R", "010107", "", ""},
-                                         StockCase{{"unknown_code"}, "", "", "999999", "", ""}),
-                         byLabel);
+INSTANTIATE_TEST_SUITE_P(
+    Codes, StockCode,
+    testing::Values(StockCase{{"any_market"}, "", "", "000001", "000001SZ", "second bank"},
+                    StockCase{{"allowed_market"}, "1,2", "", "600000", "600000SH", "first bank"},
+                    StockCase{{"other_market"}, "2", "", "600000", "", ""},
+                    StockCase{{"refused_type"}, "", "R", "010107", "", ""},
+                    StockCase{{"unknown_code"}, "", "", "999999", "", ""},
+                    StockCase{{"allowed_asset_class"}, "", "", "600000", "600000SH", "first bank", "2,3,4,7"},
+                    StockCase{{"other_asset_class"}, "", "", "010107", "", "", "2,3,4,7"}),
+    byLabel);
 
 TEST_F(Pickers, StockCodeShowsTheCodeOfAnInterCode) {
     TfmWzStockCode picker;

@@ -1,6 +1,7 @@
 #include "structure/CombiMgnt.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -9,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "common/SysPublic.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
+#include "platform/middleware/StructureServices.h"
 #include "tests/holdings/common/HoldingsFixture.h"
 
 namespace {
@@ -122,6 +127,91 @@ TEST_F(CombiMgntTest, AssetUnitAddNeedsTheOperateRightOnTheFundBesideTheExtraRig
     window.SelectNode(2, QStringLiteral("101"));
     window.ShowSelectedNode();
     EXPECT_TRUE(window.btnCombiEdit->isEnabled());
+}
+
+/// The constituent page of combi 101 with the operator's constituent and weight rights.
+class CombiStockPageTest : public CombiMgntTest {
+protected:
+    void SetUp() override {
+        CombiMgntTest::SetUp();
+        registerStructureServices();
+        execute(QStringLiteral("insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) "
+                               "values (-1, 1001, '1502', '1ABC6')"));
+    }
+    void TearDown() override {
+        unregisterStructureServices();
+        CombiMgntTest::TearDown();
+    }
+
+    static QStringList column(const TfrmCombiMgnt& window, const char* field) {
+        QStringList values;
+        const int index = window.qryStock->FieldByName(QString::fromLatin1(field))->Index();
+        for (int row = 1; row <= window.qryStock->RecordCount(); ++row) {
+            values.append(window.qryStock->RecordText(row, index));
+        }
+        return values;
+    }
+    static QStringList rows(const QString& sql) {
+        QStringList lines;
+        for (const auto query = ExecuteSQLQuery(sql); !query->Eof(); query->Next()) {
+            lines.append(query->Fields(0)->AsString());
+        }
+        return lines;
+    }
+};
+
+TEST_F(CombiStockPageTest, ABasicCombiShowsItsTemplateMarkedAndIsEditable) {
+    TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+    window.SelectNode(2, QStringLiteral("101"));
+    window.trvCombiClick();
+    EXPECT_EQ(window.pgcCombi->currentWidget(), window.tabCombiStock);
+    EXPECT_EQ(column(window, "VC_INTER_CODE"), QStringList({"000001", "000002", "000003"}));
+    EXPECT_EQ(column(window, "InCombi"), QStringList({"1", "1", "0"}));
+    EXPECT_EQ(window.lblStockCount->text(), QStringLiteral("2个"));
+    EXPECT_TRUE(window.btnCalRatio->isEnabled());
+    EXPECT_TRUE(window.btnAdd->isEnabled());
+    EXPECT_FALSE(window.btnSave->isEnabled());
+}
+
+TEST_F(CombiStockPageTest, EqualWeightsAreSavedThroughTheServiceWithTheLogOfTheChange) {
+    TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+    window.SelectNode(2, QStringLiteral("101"));
+    window.trvCombiClick();
+    window.U1Click(); // 000003 marked, the template's two unmarked
+    window.U1Click();
+    window.A1Click();
+    window.fmDictRatioType->SetValue(QStringLiteral("5"));
+    window.btnCalRatioClick();
+    const QStringList weights = column(window, "EN_ADJUST_RATIO");
+    ASSERT_EQ(weights.size(), 3);
+    for (const QString& weight : weights) {
+        EXPECT_NEAR(weight.toDouble(), 33.3333, 0.0001);
+    }
+    EXPECT_TRUE(window.btnSave->isEnabled());
+    window.btnSaveClick();
+    EXPECT_EQ(rows(QStringLiteral("select vc_inter_code || '|' || to_char(en_ratio) from tcombidetailparam where "
+                                  "l_param_id = 7 order by vc_inter_code")),
+              QStringList({"000001|.33333333", "000002|.33333333", "000003|.33333333"}));
+    EXPECT_EQ(rows(QStringLiteral("select c_cal_type from tcombibaseparam where l_param_id = 7")), QStringList({"5"}));
+    EXPECT_EQ(rows(QStringLiteral("select vc_opcontent || '|' || vc_remarks from tsystemlog")),
+              QStringList({"组合证券维护|组合[基本组合一](编号：101)新增证券:000003; "}));
+    EXPECT_FALSE(window.btnSave->isEnabled());
+    EXPECT_EQ(column(window, "EN_RATIO").value(2).toDouble(), 33.333333);
+}
+
+TEST_F(CombiStockPageTest, AnIndividualStockCombiOrAPublicTemplateCannotBeEdited) {
+    execute(QStringLiteral("insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, "
+                           "l_basecombi_id, vc_rights) values (-1, 1001, '3', 1, 11, 105, '12')"));
+    TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+    window.SelectNode(2, QStringLiteral("103"));
+    window.trvCombiClick();
+    EXPECT_EQ(column(window, "EN_RATIO"), QStringList({"100"}));
+    EXPECT_FALSE(window.btnAdd->isEnabled());
+    EXPECT_EQ(window.dbgCombiStock->FooterText(4), QString());
+    window.SelectNode(2, QStringLiteral("105"));
+    window.trvCombiClick();
+    EXPECT_EQ(column(window, "InCombi"), QStringList({"0"}));
+    EXPECT_FALSE(window.btnCalRatio->isEnabled());
 }
 
 } // namespace

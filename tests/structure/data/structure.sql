@@ -89,3 +89,10 @@ insert into tinstructionstock (l_daily_instruction_no, l_index_daily_modify, vc_
     l_amount) values (7, 0, '000002', '1', 50);
 insert into tinstructionstock (l_daily_instruction_no, l_index_daily_modify, vc_inter_code, c_entrust_direction,
     l_amount) values (7, 0, '000001', '2', 20);
+-- The combi classes and weight types.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40301, '1', '个股组合');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40301, '2', '基本组合');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40337, '1', '总股本');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40337, '5', '等权重');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40337, '6', '实际权重');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40337, '8', '指数权重');
