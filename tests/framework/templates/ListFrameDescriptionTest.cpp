@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <QDialog>
+
 #include <gtest/gtest.h>
 
 #include "framework/FrameRegistry.h"
@@ -98,6 +100,27 @@ TEST_F(ListFrameDescriptionTest, TheFramesOwnDoInitHasTheLastWord) {
     EXPECT_FALSE(frame.ReviewOn);
     EXPECT_FALSE(frame.TitleLayoutMenu);
     EXPECT_EQ(frame.EntityCaption, QStringLiteral("币种信息"));
+}
+
+TEST_F(ListFrameDescriptionTest, AFrameOfAnEditDialogAloneHasNoQueryDialog) {
+    TListFrameDescription described = TDescribedFrame::description();
+    described.dialogs = TemplateEditDialog<TTestCurrencyEditForm>();
+    TfmBaseMgntTemplateFrame frame(nullptr, described);
+    frame.InitFrame(QStringLiteral("2010;x;21;"));
+    EXPECT_FALSE(frame.QueryDialogFunc);
+    ASSERT_TRUE(frame.EditDialogFunc);
+    // The edit dialog is shown with the frame's inputs and its result is the dialog's.
+    QString shown;
+    m_ui.pushDialog([&shown](QDialog& dialog) {
+        shown = QString::fromLatin1(dialog.metaObject()->className());
+        dialog.reject();
+    });
+    QString key;
+    TEditDlgParams params;
+    params.Mode = TEditMode::Add;
+    TMgntLogs logs;
+    EXPECT_EQ(frame.EditDialogFunc(key, params, TTestCurrencyEditForm::Tables(), {}, logs), 0);
+    EXPECT_EQ(shown, QStringLiteral("TTestCurrencyEditForm"));
 }
 
 TEST_F(ListFrameDescriptionTest, AFrameIsRegisteredUnderItsClassName) {
