@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/templates/BaseMgntOptTemplate.h"
-#include "framework/templates/BaseMgntTemplateFrame.h"
 
 class QLabel;
 class QTabWidget;
@@ -167,7 +166,3 @@ private:
 
     int m_shownTab = 0;
 };
-
-/// The frame's edit-dialog function.
-int ShowBondPropertyEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                            const TEditDlgFlags& flags, TMgntLogs& logs);
