@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include "framework/templates/BaseMgntOptTemplate.h"
-#include "framework/templates/BaseMgntTemplateFrame.h"
 
 class TQmEdit;
 class TfmDictionary;
@@ -57,6 +56,3 @@ private:
     bool m_okProcessing = false;
     QString m_savedAssignCode;
 };
-
-int ShowDrInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables, const TEditDlgFlags& flags,
-                      TMgntLogs& logs);

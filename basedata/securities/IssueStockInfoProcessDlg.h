@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include "framework/templates/BaseMgntOptTemplate.h"
-#include "framework/templates/BaseMgntTemplateFrame.h"
 
 class QFormLayout;
 class QGroupBox;
@@ -214,6 +213,3 @@ private:
     /// The statements that create a new issue's security, prepared by the input check of an add.
     QString m_newSecuritySQL;
 };
-
-int ShowIssueStockInfoProcessDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                                 const TEditDlgFlags& flags, TMgntLogs& logs);

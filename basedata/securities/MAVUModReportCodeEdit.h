@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/templates/BaseMgntOptTemplate.h"
-#include "framework/templates/BaseMgntTemplateFrame.h"
 
 class TQmEdit;
 
@@ -25,6 +24,3 @@ public:
 protected:
     QString GetModifyExtraSQL() override;
 };
-
-int ShowModReportCodeEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                             const TEditDlgFlags& flags, TMgntLogs& logs);

@@ -29,7 +29,7 @@ protected:
         params.Mode = TEditMode::Add;
         params.EntityCaption = caption;
         TMgntLogs logs;
-        ShowStockInfoEditDlg(key, params, {}, 0, logs);
+        ShowEditDialog<TStockInfoEditForm>(key, params, {}, false, false, false, logs);
     }
 };
 
@@ -236,7 +236,7 @@ TEST_F(StockInfoEditTest, FinderButtonPutsTheChosenInterCodeIntoItsRow) {
     TEditDlgParams params;
     params.Mode = TEditMode::Add;
     TMgntLogs logs;
-    ShowStockInfoEditDlg(key, params, {}, 0, logs);
+    ShowEditDialog<TStockInfoEditForm>(key, params, {}, false, false, false, logs);
 }
 
 /// The dialog with the set-up and after-load steps reachable, as the template runs them.
