@@ -19,7 +19,6 @@
 #include "framework/templates/core/TableDescription.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
-#include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
