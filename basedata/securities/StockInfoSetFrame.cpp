@@ -30,11 +30,19 @@
 
 namespace {
 
+/// The review select whose tick column can be ticked on a pending row (0) and on no other (2).
+QString checkSQL() {
+    QString review = StockCheckSQL();
+    review.replace(QStringLiteral("0 ISCHECK"), QStringLiteral("decode(checktable.c_check_flag,'1',0,2) ischeck "),
+                   Qt::CaseInsensitive);
+    return review;
+}
+
 TListFrameDescription description() {
     return {
         .name = QStringLiteral("fmStockInfoSet"),
         .listSQL = StockListSQL(),
-        .checkSQL = StockCheckSQL(),
+        .checkSQL = checkSQL(),
         .table = StockInfoSQLParams().first(),
         .columns = StockListGridColumns(),
         .checkColumns = StockCheckGridColumns(),
@@ -101,11 +109,6 @@ void TStockInfoSetFrameForm::DoInit(const QString& params) {
     }
     btnJW->setEnabled(hasRight('1'));
     btnLockDaysSet->setEnabled(false);
-    QString review = queryChkInfo->SqlText();
-    review.replace(QStringLiteral("0 ISCHECK"), QStringLiteral("decode(checktable.c_check_flag,'1',0,2) ischeck "),
-                   Qt::CaseInsensitive);
-    queryChkInfo->SQL().Clear();
-    queryChkInfo->SQL().Add(review);
     CheckedCount = 0;
     btnimport->setVisible(hasRight('3'));
     initImportDefault();
