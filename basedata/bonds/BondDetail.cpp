@@ -8,8 +8,8 @@
 #include "common/SysSendMsg.h"
 #include "common/qmComm.h"
 #include "common/qmCommLog.h"
-#include "framework/FrameRegistry.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateLayout.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
@@ -19,10 +19,6 @@
 #include "platform/dataset/QMQuery.h"
 
 namespace {
-
-const bool registered =
-    (RegisterFrameClass(QStringLiteral("TfrmBondDetail"), [](QWidget* owner) { return new TfrmBondDetail(owner); }),
-     true);
 
 // tstocktype holds a row per market and stock type: each stock type is taken once, with one of its names.
 const char* const kListSQL =
@@ -39,6 +35,8 @@ QString fractionText(double percent) {
 }
 
 } // namespace
+
+MAVU_REGISTER_FRAME(TfrmBondDetail)
 
 TfrmBondDetail::TfrmBondDetail(QWidget* owner)
     : TQMForm(owner), dbgDetail(NewScheduleGrid(this, "dbgDetail")), fmTaxType(new TfmDictionary(this)),

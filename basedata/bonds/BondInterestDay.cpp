@@ -7,8 +7,8 @@
 #include "basedata/bonds/InterestDayRows.h"
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
-#include "framework/FrameRegistry.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
@@ -18,13 +18,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
-namespace {
-
-const bool registered = (RegisterFrameClass(QStringLiteral("TBondInterestDayForm"),
-                                            [](QWidget* owner) { return new TBondInterestDayForm(owner); }),
-                         true);
-
-} // namespace
+MAVU_REGISTER_FRAME(TBondInterestDayForm)
 
 TBondInterestDayForm::TBondInterestDayForm(QWidget* owner)
     : TQMForm(owner), dbgStock(NewScheduleGrid(this, "dbgStock")), dbgDate(NewScheduleGrid(this, "dbgDate")),

@@ -9,116 +9,108 @@
 
 namespace {
 
-/// A grid column: field, caption, width, right-aligned, shown.
-struct TColumn {
-    const char* field;
-    const char* caption;
-    int width;
-    bool right;
-    bool shown;
-};
-
-const TColumn kHidden[] = {
-    {"L_DATE", "发生日期", 80, false, false},        {"VC_INTER_CODE", "证券内码", 80, false, false},
-    {"L_MODIFY_DATE", "维护日期", 80, false, false}, {"L_NEXT_MODIFY_DATE", "下次维护日期", 80, false, false},
-    {"EN_MATURITY", "麦氏久期", 80, true, false},    {"EN_MATURITY_ADJUST", "修正久期", 80, true, false},
-};
-
-const TColumn kColumns[] = {
-    {"C_MARKET_NO", "交易市场", 70, false, true},
-    {"VC_REPORT_CODE", "证券代码", 70, false, true},
-    {"VC_RIC_CODE", "RIC", 70, false, true},
-    {"VC_BLOOMBERG_CODE", "Bloomberg", 80, false, true},
-    {"VC_CUSIP_CODE", "CUSIP", 70, false, true},
-    {"VC_SEDOL_CODE", "SEDOL", 70, false, true},
-    {"VC_INTERNATIONAL_CODE", "ISIN", 90, false, true},
-    {"VC_STOCK_NAME", "证券名称", 100, false, true},
-    {"C_STOCK_TYPE", "证券类别", 80, false, true},
-    {"C_PAY_INTEREST_TYPE", "付息类型", 90, false, true},
-    {"C_INTEREST_TYPE", "利率类型", 70, false, true},
-    {"C_INTEREST_TYPE_EX", "扩展利率类型", 90, false, true},
-    {"C_PAY_CAPITAL_TYPE", "本金偿还类型", 90, false, true},
-    {"L_PUBLISH_DATE", "发行日期", 80, false, true},
-    {"L_END_DATE", "结束日期", 80, false, true},
-    {"L_TRADE_DEADLINE", "交易截止日期", 90, false, true},
-    {"L_STARTCAL_DATE", "原始起息日期", 90, false, true},
-    {"L_BEGINCAL_DATE", "最近起息日期", 90, false, true},
-    {"L_NEXTPAYMENT_DATE", "下一付息日期", 90, false, true},
-    {"L_MARKET_DATE", "上市日期", 80, false, true},
-    {"L_CHANGE_END_DATE", "转股结束日期", 90, false, true},
-    {"L_CHANGE_BEGIN_DATE", "转股开始日期", 90, false, true},
-    {"EN_EXIST_LIMITE", "期限(年)", 100, true, true},
-    {"L_RATE_DAYS", "记息天数(天)", 80, true, true},
-    {"C_RATEDAYS_CALC_TYPE", "计息天数计算类型", 110, false, true},
-    {"EN_YEAR_RATE", "票面利率(%)", 90, true, true},
-    {"EN_FACE_PRICE", "面额(元)", 70, true, true},
-    {"EN_CURR_FACE_PRICE", "当前面额(元)", 80, true, true},
-    {"EN_PUBLISH_PRICE", "发行价(元)", 70, true, true},
-    {"EN_PAY_INTEVAL", "年付息次数", 70, true, true},
-    {"EN_BOND_INTEREST", "百元债券利息(元)", 120, true, true},
-    {"EN_REAL_INTEREST", "债券实际利息(元)", 110, true, true},
-    {"EN_NEXT_BOND_INTEREST", "下一日利息(元)", 110, true, true},
-    {"EN_TODAY_INTEREST", "当日利息(元)", 120, true, true},
-    {"L_LEFT_TERM", "剩余期限", 80, true, true},
-    {"C_SUBJECT_TYPE", "计算科目类别", 90, false, false},
-    {"C_YIELD_RATIO_TYPE", "收益率类型", 80, false, true},
-    {"EN_FAIR_YIELD_RATIO", "公允收益率(%)", 90, true, true},
-    {"EN_VALUATE_DURATION", "估价修正久期", 90, true, true},
-    {"EN_VALUATE_CONVEXITY", "估价凸性", 80, true, true},
-    {"EN_VALUATE_POINT_VALUE", "估价基点价值", 90, true, true},
-    {"EN_VALUATE_SPREAD_DURATION", "估价利差久期", 90, true, true},
-    {"EN_VALUATE_RATE_DURATION", "估价利率久期", 90, true, true},
-    {"EN_CONVEXITY", "凸性", 70, true, true},
-    {"EN_POINT_VALUE", "基点价值", 70, true, true},
-    {"L_GUARANTOR_ID", "担保人", 100, false, true},
-    {"VC_ISSUER_NAME", "发行人", 100, false, true},
-    {"C_IN_APPRAISE", "发行人内部评级", 100, false, true},
-    {"C_MAIN_APPRAISE", "发行人外部评级", 100, false, true},
-    {"C_INSIDE_APPRAISE", "内部评级", 70, false, true},
-    {"C_OUTER_APPRAISE", "外部评级", 70, false, true},
-    {"VC_APPRAISE_ORGAN", "外部评级机构", 90, false, true},
-    {"L_OUTER_APPRAISE_DATE", "外部评级日期", 90, false, true},
-    {"C_BASIC_RATE_TYPE", "基准类别", 90, false, true},
-    {"EN_BASIC_RATE", "基本利差(%)", 90, true, true},
-    {"EN_LEAST_RATE", "保底利率(%)", 90, true, true},
-    {"C_TRUSTEE", "托管机构", 100, false, true},
-    {"C_INVESTOR_OPERATION_TYPE", "投资人选择权类型", 110, false, true},
-    {"L_INVESTOR_OPERATION_DATE", "投资人行权日期", 100, false, true},
-    {"EN_INVESTOR_OPERATION_PRICE", "投资人行权价格", 100, true, true},
-    {"EN_YESTERDAY_CHANGE_PRICE", "T-1日转股价", 80, true, true},
-    {"EN_CHANGE_PRICE", "转股价", 70, true, true},
-    {"C_PUBLISHER_OPERATION_TYPE", "发行人选择权类型", 110, false, true},
-    {"L_PUBLISHER_OPERATION_DATE", "发行人行权日期", 100, false, true},
-    {"EN_PUBLISHER_OPERATION_PRICE", "发行人行权价格", 100, true, true},
-    {"C_NET_PRICE", "是否净价", 70, false, true},
-    {"EN_BP_CEILING", "利率调整基点上限(%)", 130, true, true},
-    {"EN_BP_FLOOR", "利率调整基点下限(%)", 130, true, true},
-    {"L_YEAR", "年度", 60, true, true},
-    {"L_TIMES", "期数", 60, true, true},
-    {"VC_INPUT_FLAG", "操作类型", 70, false, true},
-    {"VC_CHECK_FLAG", "复核状态", 70, false, true},
-    {"C_PAYMENTOFINTEREST_TYPE", "利息计算方法", 90, false, true},
-    {"C_INTEREST_CALC_TYPE", "到期付息方式", 90, false, true},
-    {"C_MOODY_APPRAISE", "穆迪评级", 70, false, true},
-    {"C_FITCH_APPRAISE", "惠誉评级", 70, false, true},
-    {"C_SP_APPRAISE", "标普评级", 70, false, true},
-    {"C_OTHER_APPRAISE_ONE", "其它评级一", 80, false, true},
-    {"C_OTHER_APPRAISE_TWO", "其它评级二", 80, false, true},
-    {"L_ZQHS_BEGINDATE", "回售登记开始日期", 110, false, true},
-    {"L_ZQHS_ENDDATE", "回售登记截止日期", 110, false, true},
-    {"L_SUPERVENTION_MARKET_DATE", "续发上市日期", 90, false, true},
-    {"L_BOND_COUNT", "债券期数", 70, true, true},
-    {"C_DRAWBENCHMRK", "计息基准", 80, false, true},
-    {"L_NEXT_RATECHANGE_DATE", "下一利率调整日", 100, false, true},
-    {"L_ISSUEBALANCE", "债券发行余额", 110, true, true},
-};
-
-TColumnEh columnOf(const TColumn& column) {
-    return GridColumn(column.caption, column.field, column.width).aligned(column.right ? 1 : 0).shown(column.shown);
+/// The list's columns in grid order.
+QList<TColumnEh> listColumns() {
+    return {GridColumn(u"交易市场", "C_MARKET_NO", 70),
+            GridColumn(u"证券代码", "VC_REPORT_CODE", 70),
+            GridColumn(u"RIC", "VC_RIC_CODE", 70),
+            GridColumn(u"Bloomberg", "VC_BLOOMBERG_CODE", 80),
+            GridColumn(u"CUSIP", "VC_CUSIP_CODE", 70),
+            GridColumn(u"SEDOL", "VC_SEDOL_CODE", 70),
+            GridColumn(u"ISIN", "VC_INTERNATIONAL_CODE", 90),
+            GridColumn(u"证券名称", "VC_STOCK_NAME", 100),
+            GridColumn(u"证券类别", "C_STOCK_TYPE", 80),
+            GridColumn(u"付息类型", "C_PAY_INTEREST_TYPE", 90),
+            GridColumn(u"利率类型", "C_INTEREST_TYPE", 70),
+            GridColumn(u"扩展利率类型", "C_INTEREST_TYPE_EX", 90),
+            GridColumn(u"本金偿还类型", "C_PAY_CAPITAL_TYPE", 90),
+            GridColumn(u"发行日期", "L_PUBLISH_DATE", 80),
+            GridColumn(u"结束日期", "L_END_DATE", 80),
+            GridColumn(u"交易截止日期", "L_TRADE_DEADLINE", 90),
+            GridColumn(u"原始起息日期", "L_STARTCAL_DATE", 90),
+            GridColumn(u"最近起息日期", "L_BEGINCAL_DATE", 90),
+            GridColumn(u"下一付息日期", "L_NEXTPAYMENT_DATE", 90),
+            GridColumn(u"上市日期", "L_MARKET_DATE", 80),
+            GridColumn(u"转股结束日期", "L_CHANGE_END_DATE", 90),
+            GridColumn(u"转股开始日期", "L_CHANGE_BEGIN_DATE", 90),
+            GridColumn(u"期限(年)", "EN_EXIST_LIMITE", 100).aligned(1),
+            GridColumn(u"记息天数(天)", "L_RATE_DAYS", 80).aligned(1),
+            GridColumn(u"计息天数计算类型", "C_RATEDAYS_CALC_TYPE", 110),
+            GridColumn(u"票面利率(%)", "EN_YEAR_RATE", 90).aligned(1),
+            GridColumn(u"面额(元)", "EN_FACE_PRICE", 70).aligned(1),
+            GridColumn(u"当前面额(元)", "EN_CURR_FACE_PRICE", 80).aligned(1),
+            GridColumn(u"发行价(元)", "EN_PUBLISH_PRICE", 70).aligned(1),
+            GridColumn(u"年付息次数", "EN_PAY_INTEVAL", 70).aligned(1),
+            GridColumn(u"百元债券利息(元)", "EN_BOND_INTEREST", 120).aligned(1),
+            GridColumn(u"债券实际利息(元)", "EN_REAL_INTEREST", 110).aligned(1),
+            GridColumn(u"下一日利息(元)", "EN_NEXT_BOND_INTEREST", 110).aligned(1),
+            GridColumn(u"当日利息(元)", "EN_TODAY_INTEREST", 120).aligned(1),
+            GridColumn(u"剩余期限", "L_LEFT_TERM", 80).aligned(1),
+            GridColumn(u"计算科目类别", "C_SUBJECT_TYPE", 90).hidden(),
+            GridColumn(u"收益率类型", "C_YIELD_RATIO_TYPE", 80),
+            GridColumn(u"公允收益率(%)", "EN_FAIR_YIELD_RATIO", 90).aligned(1),
+            GridColumn(u"估价修正久期", "EN_VALUATE_DURATION", 90).aligned(1),
+            GridColumn(u"估价凸性", "EN_VALUATE_CONVEXITY", 80).aligned(1),
+            GridColumn(u"估价基点价值", "EN_VALUATE_POINT_VALUE", 90).aligned(1),
+            GridColumn(u"估价利差久期", "EN_VALUATE_SPREAD_DURATION", 90).aligned(1),
+            GridColumn(u"估价利率久期", "EN_VALUATE_RATE_DURATION", 90).aligned(1),
+            GridColumn(u"凸性", "EN_CONVEXITY", 70).aligned(1),
+            GridColumn(u"基点价值", "EN_POINT_VALUE", 70).aligned(1),
+            GridColumn(u"担保人", "L_GUARANTOR_ID", 100),
+            GridColumn(u"发行人", "VC_ISSUER_NAME", 100),
+            GridColumn(u"发行人内部评级", "C_IN_APPRAISE", 100),
+            GridColumn(u"发行人外部评级", "C_MAIN_APPRAISE", 100),
+            GridColumn(u"内部评级", "C_INSIDE_APPRAISE", 70),
+            GridColumn(u"外部评级", "C_OUTER_APPRAISE", 70),
+            GridColumn(u"外部评级机构", "VC_APPRAISE_ORGAN", 90),
+            GridColumn(u"外部评级日期", "L_OUTER_APPRAISE_DATE", 90),
+            GridColumn(u"基准类别", "C_BASIC_RATE_TYPE", 90),
+            GridColumn(u"基本利差(%)", "EN_BASIC_RATE", 90).aligned(1),
+            GridColumn(u"保底利率(%)", "EN_LEAST_RATE", 90).aligned(1),
+            GridColumn(u"托管机构", "C_TRUSTEE", 100),
+            GridColumn(u"投资人选择权类型", "C_INVESTOR_OPERATION_TYPE", 110),
+            GridColumn(u"投资人行权日期", "L_INVESTOR_OPERATION_DATE", 100),
+            GridColumn(u"投资人行权价格", "EN_INVESTOR_OPERATION_PRICE", 100).aligned(1),
+            GridColumn(u"T-1日转股价", "EN_YESTERDAY_CHANGE_PRICE", 80).aligned(1),
+            GridColumn(u"转股价", "EN_CHANGE_PRICE", 70).aligned(1),
+            GridColumn(u"发行人选择权类型", "C_PUBLISHER_OPERATION_TYPE", 110),
+            GridColumn(u"发行人行权日期", "L_PUBLISHER_OPERATION_DATE", 100),
+            GridColumn(u"发行人行权价格", "EN_PUBLISHER_OPERATION_PRICE", 100).aligned(1),
+            GridColumn(u"是否净价", "C_NET_PRICE", 70),
+            GridColumn(u"利率调整基点上限(%)", "EN_BP_CEILING", 130).aligned(1),
+            GridColumn(u"利率调整基点下限(%)", "EN_BP_FLOOR", 130).aligned(1),
+            GridColumn(u"年度", "L_YEAR", 60).aligned(1),
+            GridColumn(u"期数", "L_TIMES", 60).aligned(1),
+            GridColumn(u"操作类型", "VC_INPUT_FLAG", 70),
+            GridColumn(u"复核状态", "VC_CHECK_FLAG", 70),
+            GridColumn(u"利息计算方法", "C_PAYMENTOFINTEREST_TYPE", 90),
+            GridColumn(u"到期付息方式", "C_INTEREST_CALC_TYPE", 90),
+            GridColumn(u"穆迪评级", "C_MOODY_APPRAISE", 70),
+            GridColumn(u"惠誉评级", "C_FITCH_APPRAISE", 70),
+            GridColumn(u"标普评级", "C_SP_APPRAISE", 70),
+            GridColumn(u"其它评级一", "C_OTHER_APPRAISE_ONE", 80),
+            GridColumn(u"其它评级二", "C_OTHER_APPRAISE_TWO", 80),
+            GridColumn(u"回售登记开始日期", "L_ZQHS_BEGINDATE", 110),
+            GridColumn(u"回售登记截止日期", "L_ZQHS_ENDDATE", 110),
+            GridColumn(u"续发上市日期", "L_SUPERVENTION_MARKET_DATE", 90),
+            GridColumn(u"债券期数", "L_BOND_COUNT", 70).aligned(1),
+            GridColumn(u"计息基准", "C_DRAWBENCHMRK", 80),
+            GridColumn(u"下一利率调整日", "L_NEXT_RATECHANGE_DATE", 100),
+            GridColumn(u"债券发行余额", "L_ISSUEBALANCE", 110).aligned(1)};
 }
 
-bool isStateColumn(const TColumn& column) {
-    return qstrcmp(column.field, "VC_INPUT_FLAG") == 0 || qstrcmp(column.field, "VC_CHECK_FLAG") == 0;
+/// The columns that follow every other, hidden.
+QList<TColumnEh> hiddenColumns() {
+    return {GridColumn(u"发生日期", "L_DATE", 80).hidden(),
+            GridColumn(u"证券内码", "VC_INTER_CODE", 80).hidden(),
+            GridColumn(u"维护日期", "L_MODIFY_DATE", 80).hidden(),
+            GridColumn(u"下次维护日期", "L_NEXT_MODIFY_DATE", 80).hidden(),
+            GridColumn(u"麦氏久期", "EN_MATURITY", 80).aligned(1).hidden(),
+            GridColumn(u"修正久期", "EN_MATURITY_ADJUST", 80).aligned(1).hidden()};
+}
+
+bool isStateColumn(const TColumnEh& column) {
+    return column.FieldName == u"VC_INPUT_FLAG" || column.FieldName == u"VC_CHECK_FLAG";
 }
 
 TFieldText dictionary(int number) {
@@ -156,20 +148,22 @@ TFieldText date(bool zeroEmpty) {
 } // namespace
 
 QList<TColumnEh> BondPropertyColumns(bool review) {
+    const QList<TColumnEh> listed = listColumns();
+    if (!review) {
+        return listed + hiddenColumns();
+    }
     QList<TColumnEh> list;
-    if (review) {
-        for (const TColumn& column : kColumns) {
-            if (isStateColumn(column)) {
-                list.append(columnOf(column));
-            }
+    for (const TColumnEh& column : listed) {
+        if (isStateColumn(column)) {
+            list.append(column);
         }
     }
-    for (const TColumn& column : kColumns) {
-        if (review && isStateColumn(column)) {
+    for (const TColumnEh& column : listed) {
+        if (isStateColumn(column)) {
             continue;
         }
-        list.append(columnOf(column));
-        if (review && qstrcmp(column.field, "L_SUPERVENTION_MARKET_DATE") == 0) {
+        list.append(column);
+        if (column.FieldName == u"L_SUPERVENTION_MARKET_DATE") {
             // The review entry's operators and times follow "续发上市日期".
             list += ReviewEntryColumns({.OperatorsFirst = true,
                                         .InputDate = "vc_input_date",
@@ -180,10 +174,7 @@ QList<TColumnEh> BondPropertyColumns(bool review) {
                                         .CheckOperator = "CheckOperatorName"});
         }
     }
-    for (const TColumn& column : kHidden) {
-        list.append(columnOf(column));
-    }
-    return list;
+    return list + hiddenColumns();
 }
 
 TFieldTexts BondPropertyTexts() {

@@ -377,9 +377,3 @@ void TBondPropertyEditForm::afterSave(QObject* sender, TBondValuationRow& row) {
     }
     PushBondValuationRow(row);
 }
-
-int ShowBondPropertyEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                            const TEditDlgFlags& flags, TMgntLogs& logs) {
-    return ShowEditDialog<TBondPropertyEditForm>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed,
-                                                 flags.Param30101, logs);
-}

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/templates/BaseMgntOptTemplate.h"
+<<<<<<< HEAD
 #include "framework/templates/EditDlgParams.h"
+=======
+>>>>>>> wt-secbonds
 
 class QLabel;
 class QTabWidget;
@@ -167,7 +170,3 @@ private:
 
     int m_shownTab = 0;
 };
-
-/// The frame's edit-dialog function.
-int ShowBondPropertyEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                            const TEditDlgFlags& flags, TMgntLogs& logs);

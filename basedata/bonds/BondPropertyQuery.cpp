@@ -148,7 +148,3 @@ void TBondPropertyQueryForm::btnOkClick() {
     scaleRates(100);
     fmWzStockCode->setHelpKeyword(keyword);
 }
-
-int ShowBondPropertyQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables) {
-    return ShowQueryDialog<TBondPropertyQueryForm>(condition, params, tables);
-}

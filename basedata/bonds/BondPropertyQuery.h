@@ -54,6 +54,3 @@ private:
     /// After a saved condition came back: the bounds in percent, the security of the inter code.
     void afterConditionLoaded();
 };
-
-/// The frame's query-dialog function.
-int ShowBondPropertyQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables);

@@ -21,15 +21,31 @@
 #include "framework/QMForm.h"
 #include "framework/templates/BaseMgntTemplate.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/ListFrameDescription.h"
+#include "framework/templates/TemplateFrameHelpers.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
 
-const bool registered = (RegisterFrameClass(QStringLiteral("TBondPropertySetFrameForm"),
-                                            [](QWidget* owner) { return new TBondPropertySetFrameForm(owner); }),
-                         true);
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("fmBondPropertySet"),
+        .listSQL = BondPropertyListSQL(),
+        .checkSQL = BondPropertyCheckSQL(),
+        .table = BondPropertyTable(),
+        .columns = BondPropertyColumns(false),
+        .checkColumns = BondPropertyColumns(true),
+        .fieldTexts = BondPropertyTexts(),
+        .dialogs = TemplateDialogs<TBondPropertyEditForm, TBondPropertyQueryForm>(),
+        .caption = QStringLiteral("债券属性"),
+        .orderBy = QStringLiteral(" order by vc_inter_code "),
+        .reviewParameter = 30116,
+        .logKind = 5,
+        .titleLayoutMenu = true,
+    };
+}
 
 /// Shows the window of that class modally, when its unit registered it; it is freed when it closes.
 void showWindow(const char* className) {
@@ -37,16 +53,6 @@ void showWindow(const char* className) {
     if (auto* form = qobject_cast<TQMForm*>(window.get())) {
         form->ShowModal();
     }
-}
-
-/// The value of a field in a key text of the templates (pairs "FIELD|value" joined by '^').
-QString keyTextValue(const QString& key, const QString& field) {
-    for (const QString& pair : key.split(u'^')) {
-        if (pair.section(u'|', 0, 0).compare(field, Qt::CaseInsensitive) == 0) {
-            return pair.section(u'|', 1);
-        }
-    }
-    return QString();
 }
 
 void hideColumns(TDBGridEh* grid, const QStringList& fields) {
@@ -61,8 +67,10 @@ void hideColumns(TDBGridEh* grid, const QStringList& fields) {
 
 } // namespace
 
+MAVU_REGISTER_FRAME(TBondPropertySetFrameForm)
+
 TBondPropertySetFrameForm::TBondPropertySetFrameForm(QWidget* owner)
-    : TfmBaseMgntTemplateFrame(owner),
+    : TfmBaseMgntTemplateFrame(owner, description()),
       btnCalcInterest(NewBarButton(tbrExtraBtn, QStringLiteral("btnCalcInterest"), QStringLiteral(" 重算利息 "))),
       btnProperty(new TBondSplitButton(tbrExtraBtn, QStringLiteral("btnProperty"), QStringLiteral("属性-"),
                                        QStringLiteral("P"),
@@ -80,18 +88,9 @@ TBondPropertySetFrameForm::TBondPropertySetFrameForm(QWidget* owner)
            {QStringLiteral("债券评级"), [this] {
                 RunImport(QStringLiteral("TBondLevelInfoImport"), QStringLiteral("债券评级信息导入出错:"), false);
             }}})) {
-    setObjectName(QStringLiteral("fmBondPropertySet"));
-    queryInfo->SQL().Add(BondPropertyListSQL());
-    queryChkInfo->SQL().Add(BondPropertyCheckSQL());
-    SQLParser = BondPropertyTable();
     for (QToolButton* button : {static_cast<QToolButton*>(btnProperty), static_cast<QToolButton*>(btnImport)}) {
         tbrExtraBtn->layout()->addWidget(button);
     }
-    dbgridEhInfo->setColumns(BondPropertyColumns(false));
-    dbgridEhChkInfo->setColumns(BondPropertyColumns(true));
-    const TFieldTexts texts = BondPropertyTexts();
-    dbgridEhInfo->model().setFieldTexts(texts);
-    dbgridEhChkInfo->model().setFieldTexts(texts);
     for (QToolButton* button : {btnAdd, btnDelete}) {
         disconnect(button, &QToolButton::clicked, this, nullptr);
     }
@@ -110,16 +109,10 @@ void TBondPropertySetFrameForm::requeryOpenList() {
 
 void TBondPropertySetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetDialogFuncs(ShowBondPropertyQueryDlg, ShowBondPropertyEditDlg);
-    EntityCaption = QStringLiteral("债券属性");
     // Modify opens for everyone; the edit dialog refuses the save without the edit right.
     CanEdit = true;
     FixedCheckFilter = true;
-    TitleLayoutMenu = true;
-    ReviewOn = GetSysParameter(30116, false);
-    ListOrderBy = QStringLiteral(" order by vc_inter_code ");
     RefreshOnShow = false;
-    Logs.LogKind = 5;
     MenuCode = SplitField(params, 0, u';');
     ExtraRights = MenuRight().GetExtraRight(MenuCode);
     btnAdd->setVisible(hasRight('1'));
@@ -205,7 +198,7 @@ QString TBondPropertySetFrameForm::currentInterCode() const {
 }
 
 void TBondPropertySetFrameForm::DoAfterAdd(const QString& key) {
-    const QString code = ReviewOn ? currentInterCode() : keyTextValue(key, QStringLiteral("VC_INTER_CODE"));
+    const QString code = ReviewOn ? currentInterCode() : KeyTextValue(key, QStringLiteral("VC_INTER_CODE"));
     SysSendMsg(QStringLiteral("TBONDPROPERTY|") + code, 1);
 }
 

@@ -7,9 +7,9 @@
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "common/qmCommLog.h"
-#include "framework/FrameRegistry.h"
 #include "framework/templates/ControlValidation.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateLayout.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
@@ -22,16 +22,14 @@
 
 namespace {
 
-const bool registered = (RegisterFrameClass(QStringLiteral("TTfrmFaceValueRate"),
-                                            [](QWidget* owner) { return new TTfrmFaceValueRate(owner); }),
-                         true);
-
 const char* const kStockSQL =
     " select  a.vc_report_code,b.vc_inter_code , a.vc_stock_name,b.c_market_no from tbondproperty b ,tstockinfo a "
     "where b.vc_inter_code=a.vc_inter_code and ( b.c_pay_capital_type='2' or  instr('2,3',b.c_interest_type_ex)>0) "
     "and (select count(1) from tbondpayratio tb where tb.vc_inter_code=b.vc_inter_code)>0 order by a.vc_report_code";
 
 } // namespace
+
+MAVU_REGISTER_FRAME(TTfrmFaceValueRate)
 
 TTfrmFaceValueRate::TTfrmFaceValueRate(QWidget* owner)
     : TQMForm(owner), dxdbgrdStock(NewScheduleGrid(this, "dxdbgrdStock")),

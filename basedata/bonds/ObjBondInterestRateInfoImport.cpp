@@ -2,6 +2,7 @@
 // tbondrate, with the bonds' rate kind, spread and current rate.
 #include "basedata/bonds/ObjBondInterestRateInfoImport.h"
 
+#include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportPublic.h"
 #include "platform/memtable/Tabmem.h"
@@ -31,10 +32,9 @@ bool fileMarket(TBondInterestRateInfo& value, QString& reason) {
     return true;
 }
 
-const bool registered = RegisterImportParser(QStringLiteral("TBondInterestRateInfoImport"),
-                                             [](QObject* owner) { return new TBondInterestRateInfoImport(owner); });
-
 } // namespace
+
+MAVU_REGISTER_IMPORT(TBondInterestRateInfoImport)
 
 TBondInterestRateInfoImpConfigForm::TBondInterestRateInfoImpConfigForm(QWidget* owner, std::uint8_t mode,
                                                                        const QString& interfaceSubType,

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDate>
 
+#include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportPublic.h"
 #include "platform/memtable/Tabmem.h"
@@ -29,9 +30,6 @@ TBondLevelInfo rating(const QStringList& values, int row) {
     return value;
 }
 
-const bool registered = RegisterImportParser(QStringLiteral("TBondLevelInfoImport"),
-                                             [](QObject* owner) { return new TBondLevelInfoImport(owner); });
-
 QStringList ratingNotes() {
     QStringList notes = MemoFileNotes();
     notes += {QStringLiteral("      5.导入接口文件为Excel时，要求安装MicroSoft Excel。"),
@@ -48,6 +46,8 @@ QStringList ratingNotes() {
 }
 
 } // namespace
+
+MAVU_REGISTER_IMPORT(TBondLevelInfoImport)
 
 TBondLevelInfoImpConfigForm::TBondLevelInfoImpConfigForm(QWidget* owner, std::uint8_t mode,
                                                          const QString& interfaceSubType, const QString& interfaceType)

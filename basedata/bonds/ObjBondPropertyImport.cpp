@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "common/QMADOQuery.h"
+#include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
@@ -19,9 +20,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("债券属性信息导入");
 const QString kDialogCaption = QStringLiteral("债券基础信息导入");
-
-const bool registered = RegisterImportParser(QStringLiteral("TBondPropertyImport"),
-                                             [](QObject* owner) { return new TBondPropertyImport(owner); });
 
 const char* const kLayoutHead[] = {
     "  债券基础信息导入接口说明：",
@@ -83,9 +81,10 @@ void releaseCaches() {
 
 } // namespace
 
+MAVU_REGISTER_IMPORT(TBondPropertyImport)
+
 TBondPropertyConfigForm::TBondPropertyConfigForm(QWidget* owner, std::uint8_t mode)
     : TQmImportDataConfigform(owner, mode, QStringLiteral("5"), QStringLiteral("9")) {
-    Q_UNUSED(registered)
     setWindowTitle(kDialogCaption);
     if (auto* title = findChild<QLabel*>(QStringLiteral("lblTitle"))) {
         title->setText(QStringLiteral("债券基础信息导入配置"));

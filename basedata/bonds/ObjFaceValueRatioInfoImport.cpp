@@ -2,6 +2,7 @@
 // tbondpayratio.
 #include "basedata/bonds/ObjFaceValueRatioInfoImport.h"
 
+#include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
 #include "platform/memtable/Tabmem.h"
 
@@ -15,10 +16,9 @@ TFaceValueRatioInfo repayment(const QStringList& values, int row) {
     return TFaceValueRatioInfo{values[0], QString(), values[1], values[2], values[3], values[4], values[5], row};
 }
 
-const bool registered = RegisterImportParser(QStringLiteral("TFaceValueRatioInfoImport"),
-                                             [](QObject* owner) { return new TFaceValueRatioInfoImport(owner); });
-
 } // namespace
+
+MAVU_REGISTER_IMPORT(TFaceValueRatioInfoImport)
 
 TFaceValueInfoImpConfigForm::TFaceValueInfoImpConfigForm(QWidget* owner, std::uint8_t mode,
                                                          const QString& interfaceSubType, const QString& interfaceType)

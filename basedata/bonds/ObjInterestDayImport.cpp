@@ -2,6 +2,7 @@
 #include "basedata/bonds/ObjInterestDayImport.h"
 
 #include "common/QMADOQuery.h"
+#include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
 #include "platform/dataset/Field.h"
 #include "platform/memtable/Tabmem.h"
@@ -28,10 +29,9 @@ const QString kTitle = QStringLiteral("债券付息周期导入");
 const QStringList kColumns{QStringLiteral("ZQDM"), QStringLiteral("JYSC"), QStringLiteral("QSRQ"),
                            QStringLiteral("JSRQ")};
 
-const bool registered = RegisterImportParser(QStringLiteral("TInterestDayImport"),
-                                             [](QObject* owner) { return new TInterestDayImport(owner); });
-
 } // namespace
+
+MAVU_REGISTER_IMPORT(TInterestDayImport)
 
 TInterestDayImport::TInterestDayImport(QObject* owner)
     : TBondRowsImport(

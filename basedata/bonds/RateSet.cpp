@@ -12,8 +12,8 @@
 #include "common/SysSendMsg.h"
 #include "common/qmComm.h"
 #include "common/qmCommLog.h"
-#include "framework/FrameRegistry.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateLayout.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
@@ -24,12 +24,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
-namespace {
-
-const bool registered =
-    (RegisterFrameClass(QStringLiteral("TFrmRateSet"), [](QWidget* owner) { return new TFrmRateSet(owner); }), true);
-
-} // namespace
+MAVU_REGISTER_FRAME(TFrmRateSet)
 
 TFrmRateSet::TFrmRateSet(QWidget* owner)
     : TQMForm(owner), dxDBGrid1(NewScheduleGrid(this, "dxDBGrid1")), dg_input(NewScheduleGrid(this, "dg_input")),

@@ -162,9 +162,3 @@ void TDrInfoEditForm::btnOkClick(QObject* sender) {
         SysSendMsg(QStringLiteral("TStockInfo|") + edtInterCode->GetAsString(), 0);
     }
 }
-
-int ShowDrInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables, const TEditDlgFlags& flags,
-                      TMgntLogs& logs) {
-    return ShowEditDialog<TDrInfoEditForm>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed,
-                                           flags.Param30101, logs);
-}

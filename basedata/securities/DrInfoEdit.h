@@ -3,7 +3,10 @@
 #include <QStringList>
 
 #include "framework/templates/BaseMgntOptTemplate.h"
+<<<<<<< HEAD
 #include "framework/templates/EditDlgParams.h"
+=======
+>>>>>>> wt-secbonds
 
 class TQmEdit;
 class TfmDictionary;
@@ -57,6 +60,3 @@ private:
     bool m_okProcessing = false;
     QString m_savedAssignCode;
 };
-
-int ShowDrInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables, const TEditDlgFlags& flags,
-                      TMgntLogs& logs);

@@ -26,7 +26,3 @@ TDrInfoQueryForm::TDrInfoQueryForm(QWidget* owner)
 void TDrInfoQueryForm::DoFormInit() {
     fmMarket->SetDataSource(MarketSource(DrMarketAllowed));
 }
-
-int ShowDrInfoQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables) {
-    return ShowQueryDialog<TDrInfoQueryForm>(condition, params, tables);
-}

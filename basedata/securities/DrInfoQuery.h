@@ -19,5 +19,3 @@ public:
 protected:
     void DoFormInit() override;
 };
-
-int ShowDrInfoQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables);

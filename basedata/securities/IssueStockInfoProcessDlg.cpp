@@ -14,6 +14,7 @@
 #include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
@@ -310,7 +311,7 @@ void TfrmIssueStockInfoProcessDlg::buildOther() {
                      {"边际中标倍数:", edtBjzbbs},
                      {"续发日期:", dtpSecondaryDate},
                      {"续发期数:", edtSuperventionNo}});
-    fmApplyMust = NewListPicker(pnlApplyMust, "fmApplyMust", "C_APPLY_MUST", "0|否,1|是");
+    fmApplyMust = NewListPicker(pnlApplyMust, "fmApplyMust", "C_APPLY_MUST", YesNoItems());
     auto* must = new QFormLayout(pnlApplyMust);
     addRows(must, {{"询价成功必须申购:", fmApplyMust}});
     edtEliminatePrice = NewNumberEdit(p, "edtEliminatePrice", "EN_ELIMINATE_PRICE", 4, 99999999.9999);
@@ -479,10 +480,4 @@ void TfrmIssueStockInfoProcessDlg::DoModifyInit() {
     for (QWidget* locked : std::initializer_list<QWidget*>{fmMarket, fmStockType, edtStockCode}) {
         GreyControl(locked);
     }
-}
-
-int ShowIssueStockInfoProcessDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                                 const TEditDlgFlags& flags, TMgntLogs& logs) {
-    return ShowEditDialog<TfrmIssueStockInfoProcessDlg>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed,
-                                                        flags.Param30101, logs);
 }

@@ -3,7 +3,10 @@
 #include <QHash>
 
 #include "framework/templates/BaseMgntOptTemplate.h"
+<<<<<<< HEAD
 #include "framework/templates/EditDlgParams.h"
+=======
+>>>>>>> wt-secbonds
 
 class QFormLayout;
 class QGroupBox;
@@ -214,6 +217,3 @@ private:
     /// The statements that create a new issue's security, prepared by the input check of an add.
     QString m_newSecuritySQL;
 };
-
-int ShowIssueStockInfoProcessDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                                 const TEditDlgFlags& flags, TMgntLogs& logs);

@@ -134,7 +134,3 @@ void TfrmIssueStockInfoQueryDlg::btnOkClick() {
     }
     TfrmBaseMgntQryTemplate::btnOkClick();
 }
-
-int ShowIssueStockInfoQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables) {
-    return ShowQueryDialog<TfrmIssueStockInfoQueryDlg>(condition, params, tables);
-}

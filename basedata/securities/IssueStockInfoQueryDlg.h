@@ -36,5 +36,3 @@ private:
     /// Either date picker clicked: the other takes its tick and is checked again.
     void dateTicked(TQmDateTimePicker* clicked, TQmDateTimePicker* other);
 };
-
-int ShowIssueStockInfoQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables);

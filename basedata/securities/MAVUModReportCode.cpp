@@ -4,44 +4,44 @@
 
 #include "basedata/securities/MAVUModReportCodeEdit.h"
 #include "common/SysSendMsg.h"
-#include "framework/FrameRegistry.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateFrameHelpers.h"
 #include "framework/templates/core/TableDescription.h"
-#include "platform/controls/DBGridEh.h"
-#include "platform/dataset/QMQuery.h"
 
 namespace {
 
-const bool registered = (RegisterFrameClass(QStringLiteral("TfmMAVUModReportCode"),
-                                            [](QWidget* owner) { return new TfmMAVUModReportCode(owner); }),
-                         true);
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("fmMAVUModReportCode"),
+        .listSQL = QStringLiteral("select distinct rd.l_date,\n"
+                                  "       rd.vc_inter_code,\n"
+                                  "       smi.vc_report_code,\n"
+                                  "       smi.vc_stock_name,\n"
+                                  "       smi.vc_international_code\n"
+                                  "  from twzfixedrealdeal rd, tstockinfo smi\n"
+                                  " where rd.vc_inter_code = smi.vc_inter_code\n"
+                                  "   and smi.vc_report_code <> smi.vc_international_code\n"),
+        .table = DescribeTable(QStringLiteral("TSTOCKMARKETINFO"),
+                               {QStringLiteral("L_DATE"), QStringLiteral("VC_INTER_CODE")},
+                               {QStringLiteral("VC_REPORT_CODE"), QStringLiteral("VC_INTERNATIONAL_CODE")}),
+        .columns = {GridColumn(u"日期", "L_DATE", 90), GridColumn(u"证券内码", "VC_INTER_CODE", 90),
+                    GridColumn(u"证券名称", "VC_STOCK_NAME", 140),
+                    GridColumn(u"申购代码(临时代码)", "VC_REPORT_CODE", 130),
+                    GridColumn(u"ISIN代码", "VC_INTERNATIONAL_CODE", 130)},
+        .dialogs = {.edit = TemplateEditDialog<TfrmMAVUModReportCodeEdit>()},
+        .caption = QStringLiteral("境外申购代码调整"),
+        .logKind = 5,
+    };
+}
 
 } // namespace
 
-TfmMAVUModReportCode::TfmMAVUModReportCode(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    setObjectName(QStringLiteral("fmMAVUModReportCode"));
-    queryInfo->SQL().Add(QStringLiteral("select distinct rd.l_date,\n"
-                                        "       rd.vc_inter_code,\n"
-                                        "       smi.vc_report_code,\n"
-                                        "       smi.vc_stock_name,\n"
-                                        "       smi.vc_international_code\n"
-                                        "  from twzfixedrealdeal rd, tstockinfo smi\n"
-                                        " where rd.vc_inter_code = smi.vc_inter_code\n"
-                                        "   and smi.vc_report_code <> smi.vc_international_code\n"));
-    SQLParser =
-        DescribeTable(QStringLiteral("TSTOCKMARKETINFO"), {QStringLiteral("L_DATE"), QStringLiteral("VC_INTER_CODE")},
-                      {QStringLiteral("VC_REPORT_CODE"), QStringLiteral("VC_INTERNATIONAL_CODE")});
-    dbgridEhInfo->setColumns({GridColumn(u"日期", "L_DATE", 90), GridColumn(u"证券内码", "VC_INTER_CODE", 90),
-                              GridColumn(u"证券名称", "VC_STOCK_NAME", 140),
-                              GridColumn(u"申购代码(临时代码)", "VC_REPORT_CODE", 130),
-                              GridColumn(u"ISIN代码", "VC_INTERNATIONAL_CODE", 130)});
-}
+MAVU_REGISTER_FRAME(TfmMAVUModReportCode)
+
+TfmMAVUModReportCode::TfmMAVUModReportCode(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {}
 
 void TfmMAVUModReportCode::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetDialogFuncs(nullptr, ShowModReportCodeEditDlg);
-    EntityCaption = QStringLiteral("境外申购代码调整");
-    Logs.LogKind = 5;
     for (QToolButton* hidden : {btnAdd, btnDelete, btnQuery}) {
         hidden->setVisible(false);
     }

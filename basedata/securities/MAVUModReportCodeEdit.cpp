@@ -93,9 +93,3 @@ QString TfrmMAVUModReportCodeEdit::GetModifyExtraSQL() {
     }
     return sql;
 }
-
-int ShowModReportCodeEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                             const TEditDlgFlags& flags, TMgntLogs& logs) {
-    return ShowEditDialog<TfrmMAVUModReportCodeEdit>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed,
-                                                     flags.Param30101, logs);
-}

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/templates/BaseMgntOptTemplate.h"
+<<<<<<< HEAD
 #include "framework/templates/EditDlgParams.h"
+=======
+>>>>>>> wt-secbonds
 
 class TQmEdit;
 
@@ -25,6 +28,3 @@ public:
 protected:
     QString GetModifyExtraSQL() override;
 };
-
-int ShowModReportCodeEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                             const TEditDlgFlags& flags, TMgntLogs& logs);

@@ -6,6 +6,7 @@
 #include "basedata/securities/ChinaBondInfoProg.h"
 #include "basedata/securities/ValuationFields.h"
 #include "common/QMADOQuery.h"
+#include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/QuotedStr.h"
@@ -34,9 +35,6 @@ enum {
 
 const QString kRecommended = QStringLiteral("推荐");
 
-const bool registered = RegisterValuationImport(QStringLiteral("TChinaBondInfoImport"),
-                                                [](QObject* owner) { return new TChinaBondInfoImport(owner); });
-
 bool isNumber(const QString& text) {
     return QmImportPublic::IsValidFloat(text);
 }
@@ -47,6 +45,8 @@ QString measure(const QString& text) {
 }
 
 } // namespace
+
+MAVU_REGISTER_IMPORT(TChinaBondInfoImport)
 
 TChinaBondInfoImport::TChinaBondInfoImport(QObject* owner)
     : TValuationImport(owner, QStringLiteral("l"),

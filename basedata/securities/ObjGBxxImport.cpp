@@ -14,6 +14,7 @@
 #include "basedata/securities/qmInDbf_bdo.h"
 #include "common/QMADOQuery.h"
 #include "common/qmCommLog.h"
+#include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
@@ -30,15 +31,6 @@ const QString kStopCaption = QStringLiteral("中止(&I)");
 /// The command of the host message (1231) that asks the host to show a parser's configuration.
 constexpr int kConfigCommand = 1001;
 
-const bool registered = [] {
-    try {
-        TClsBase::RegisterClass(QStringLiteral("TGBxxImport"), [](QObject* owner) { return new TGBxxImport(owner); });
-    } catch (const MavuError& error) {
-        WriteHostLog(0, QStringLiteral("[initialization] RegisterClass(TGBxxImport)注册失败：") + error.message());
-    }
-    return true;
-}();
-
 /// The staged columns the database-table source delivers, in the order of the insert.
 const QString kSourceColumns = QStringLiteral(
     "zqdm,zgb,ltgb,syl,jysc, kdgb,ckjg,rq,zxfl,fxr, gyj,gyj2,ysqy,fxrq,ssrq, ltrq,zgxe,zdxe,pbdm,wxss, "
@@ -54,6 +46,8 @@ QString flag(bool ticked) {
 }
 
 } // namespace
+
+MAVU_REGISTER_IMPORT(TGBxxImport)
 
 // ---- Checking thread ------------------------------------------------------------------------------
 

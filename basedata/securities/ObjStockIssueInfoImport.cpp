@@ -6,6 +6,7 @@
 #include "basedata/securities/StockIssueInfoImpConfigFrm.h"
 #include "basedata/securities/StockIssueInfoImpProgressfrm.h"
 #include "common/QMADOQuery.h"
+#include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
@@ -17,17 +18,6 @@ namespace {
 constexpr int kBlockLength = 5000;
 /// Excel sheets and DBF files must hold the first 24 columns (DBF all of them but BHXX and BHSX).
 constexpr int kRequiredColumns = 24;
-
-const bool registered = [] {
-    try {
-        TClsBase::RegisterClass(QStringLiteral("TStockIssueInfoImport"),
-                                [](QObject* owner) { return new TStockIssueInfoImport(owner); });
-    } catch (const std::exception& error) {
-        WriteHostLog(0, QStringLiteral("[initialization] RegisterClass(TStockIssueInfoImport)注册失败：") +
-                            errorMessage(error));
-    }
-    return true;
-}();
 
 std::unique_ptr<TQMADOQuery> newQuery(bool ado, const QString& connectionText) {
     auto query = std::make_unique<TQMADOQuery>(nullptr, ado ? QStringLiteral("TADOQuery") : QStringLiteral("TQMQuery"));
@@ -50,6 +40,8 @@ QString block(const QString& statements) {
 }
 
 } // namespace
+
+MAVU_REGISTER_IMPORT(TStockIssueInfoImport)
 
 TStockIssueInfoImport::TStockIssueInfoImport(QObject* owner)
     : TClsBase(owner), m_config(std::make_unique<TStockIssueInfoImpConfigForm>(nullptr, 0)),

@@ -6,6 +6,7 @@
 #include "basedata/securities/StockNetPriceConfig.h"
 #include "basedata/securities/StockNetPriceProgress.h"
 #include "common/QMADOQuery.h"
+#include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/QuotedStr.h"
@@ -21,9 +22,6 @@ const QString kOtc = QStringLiteral("6");
 
 /// The source's columns, in the order of the Excel columns.
 const char* const kColumns[] = {"JJJC", "JJDM", "SCJZ", "JYSC", "JYRQ", "SBDM", "ZQLB"};
-
-const bool registered = RegisterValuationImport(QStringLiteral("TStockNetPriceImport"),
-                                                [](QObject* owner) { return new TStockNetPriceImport(owner); });
 
 /// The net value in the form "###0.########".
 QString formatNetValue(double value) {
@@ -75,6 +73,8 @@ QString nameAndClass(const TStockNetPrice& price, const QString& nameSet) {
 }
 
 } // namespace
+
+MAVU_REGISTER_IMPORT(TStockNetPriceImport)
 
 TStockNetPriceImport::TStockNetPriceImport(QObject* owner)
     : TValuationImport(owner, QStringLiteral("a"),

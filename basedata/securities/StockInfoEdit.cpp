@@ -511,15 +511,3 @@ QString GetStockHintText(const QString& interCode) {
     }
     return hint;
 }
-
-int ShowStockInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables, int flags,
-                         TMgntLogs& logs) {
-    return ShowEditDialog<TStockInfoEditForm>(key, params, tables, (flags & 0xFF) != 0, (flags >> 8 & 0xFF) != 0,
-                                              (flags >> 16) != 0, logs);
-}
-
-int ShowStockInfoFrameEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                              const TEditDlgFlags& flags, TMgntLogs& logs) {
-    return ShowEditDialog<TStockInfoEditForm>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed,
-                                              flags.Param30101, logs);
-}

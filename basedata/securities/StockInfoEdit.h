@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/templates/BaseMgntOptTemplate.h"
+<<<<<<< HEAD
 #include "framework/templates/EditDlgParams.h"
+=======
+>>>>>>> wt-secbonds
 #include "platform/memtable/Rows.h"
 
 class QLabel;
@@ -265,11 +268,3 @@ QString ActualCodeOf(const QString& reportCode, const QString& market, const QSt
 /// The hint of a linked-code edit: name, report code and the five international codes of the cached security
 /// `interCode`, one per line; empty for a text that is not 8 characters long or names no cached security.
 QString GetStockHintText(const QString& interCode);
-
-/// The edit-dialog function of the security frames: `flags` carries the review switch in its low
-/// byte, whether the entering operator may review in the next and the re-entry switch in its high half.
-int ShowStockInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables, int flags,
-                         TMgntLogs& logs);
-/// The same with the frame's flags, as the security frames register it.
-int ShowStockInfoFrameEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                              const TEditDlgFlags& flags, TMgntLogs& logs);

@@ -42,10 +42,14 @@ TQmDateTimePicker* NewDatePicker(QWidget* parent, const char* name, const char* 
     return control;
 }
 
-TfmListFrame* NewListPicker(QWidget* parent, const char* name, const char* keyword, const char* items) {
+TfmListFrame* NewListPicker(QWidget* parent, const char* name, const char* keyword, const QStringList& items) {
     auto* control = NewBoundControl<TfmListFrame>(parent, name, keyword);
-    control->SetItems(QString::fromUtf8(items).split(u','));
+    control->SetItems(items);
     return control;
+}
+
+TfmListFrame* NewListPicker(QWidget* parent, const char* name, const char* keyword, const char* items) {
+    return NewListPicker(parent, name, keyword, QString::fromUtf8(items).split(u','));
 }
 
 TfmDictionary* NewDictionaryPicker(QWidget* parent, const char* name, const char* keyword, int dictionary,

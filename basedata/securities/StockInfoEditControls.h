@@ -24,7 +24,8 @@ TQmEdit* NewNumberEdit(QWidget* parent, const char* name, const char* keyword, i
 TQmEdit* NewCodeEdit(QWidget* parent, const char* name, const char* keyword);
 /// A date with a tick box; unticked means no date.
 TQmDateTimePicker* NewDatePicker(QWidget* parent, const char* name, const char* keyword);
-/// A picker over the fixed items "code|text".
+/// A picker over the fixed items "code|text", given as a list or joined by ','.
+TfmListFrame* NewListPicker(QWidget* parent, const char* name, const char* keyword, const QStringList& items);
 TfmListFrame* NewListPicker(QWidget* parent, const char* name, const char* keyword, const char* items);
 TfmDictionary* NewDictionaryPicker(QWidget* parent, const char* name, const char* keyword, int dictionary,
                                    bool multiSelect = false);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "basedata/securities/StockInfoEditControls.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
@@ -202,7 +203,7 @@ void TStockInfoEditForm::buildOtherPage() {
     fmDicIssueCountry = NewDictionaryPicker(tsOther, "fmDicIssueCountry", "VC_ISSUE_COUNTRY", 110002);
     fmDicRiskCountry = NewDictionaryPicker(tsOther, "fmDicRiskCountry", "VC_RISK_COUNTRY", 110002);
     edtRightPrice = NewTextEdit(tsOther, "edtRightPrice", "en_right_price");
-    fmIpoMarketCap = NewListPicker(tsOther, "fmIpoMarketCap", "C_IPO_MARKETCAP", "0|否,1|是");
+    fmIpoMarketCap = NewListPicker(tsOther, "fmIpoMarketCap", "C_IPO_MARKETCAP", YesNoItems());
     fmDicAttornType = NewDictionaryPicker(tsOther, "fmDicAttornType", "C_ATTORN_TYPE", 60627);
     fmZrzt = NewListPicker(tsOther, "fmZrzt", "c_zrzt", "N|正常,Y|首日挂牌,D|新增股票挂牌转让");
     fmCqcx = NewListPicker(tsOther, "fmCqcx", "c_cqcx", "N|正常状态,E|除权,D|除息,A|除权除息");

@@ -11,112 +11,14 @@
 #include "common/MarketClock.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
-#include "framework/FrameRegistry.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateBar.h"
 #include "framework/templates/TemplateFrameHelpers.h"
-#include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
-
-const bool registered = (RegisterFrameClass(QStringLiteral("TStockInfoHisFrameForm"),
-                                            [](QWidget* owner) { return new TStockInfoHisFrameForm(owner); }),
-                         true);
-
-/// The history grid's columns: field, caption, shown.
-const struct {
-    const char* field;
-    const char* caption;
-    bool shown;
-} kColumns[] = {
-    {"L_DATE", "日期", true},
-    {"VC_INTER_CODE", "证券内码", false},
-    {"C_MARKET_NO", "交易市场", true},
-    {"VC_REPORT_CODE", "证券代码", true},
-    {"VC_BLOOMBERG_CODE", "BLOOMBERG", true},
-    {"VC_RIC_CODE", "RIC", true},
-    {"VC_CUSIP_CODE", "CUSIP", true},
-    {"VC_SEDOL_CODE", "SEDOL", true},
-    {"VC_INTERNATIONAL_CODE", "ISIN", true},
-    {"VC_STOCK_NAME", "证券名称", true},
-    {"VC_STOCK_SPELL", "证券拼音码", false},
-    {"C_STOCK_TYPE", "证券类别", true},
-    {"C_ASSET_CLASS", "资产类别", true},
-    {"EN_UPLIMITED_PRICE", "涨停板价格", true},
-    {"EN_DOWNLIMITED_PRICE", "跌停板价格", true},
-    {"C_STOP_FLAG", "停牌标志", true},
-    {"EN_LAST_PRICE", "最新价", true},
-    {"EN_AVG_PRICE", "平均价格", true},
-    {"EN_MAX_PRICE", "今最高价", true},
-    {"EN_MIN_PRICE", "今最低价", true},
-    {"L_TOTAL_AMOUNT", "总股本", true},
-    {"L_TURNOVER_AMOUNT", "流通股本", true},
-    {"EN_REPAY_YEAR", "市盈率", true},
-    {"EN_YESTERDAY_CLOSE_PRICE", "昨收盘价", true},
-    {"EN_OPEN_PRICE", "今开盘价", true},
-    {"L_MARKET_DEAL_AMOUNT", "市场成交数量", true},
-    {"EN_MARKET_DEAL_BALANCE", "市场成交金额", true},
-    {"EN_YIELD_RATIO", "收益率", true},
-    {"VC_MIXED_TYPE", "杂项分类", true},
-    {"L_NEAR_AMOUNT", "靠档股本", true},
-    {"EN_REFERENCE_PRICE", "参考价格", true},
-    {"L_PUBLISH_DATE", "发行日期", true},
-    {"L_TURNOVER_DATE", "可流通日期", true},
-    {"L_TOTAL_LOCK_DAYS", "总锁定天数", true},
-    {"L_LEFT_LOCK_DAYS", "可流通剩余天数", true},
-    {"VC_STOCK_FULLNAME", "证券全称", true},
-    {"L_COMPANY_ID", "发行公司", true},
-    {"EN_UPLIMITED_RATIO", "涨停板比例", true},
-    {"EN_DOWNLIMITED_RATIO", "跌停板比例", true},
-    {"L_UPLIMITED_AMOUNT", "最高数量限额", true},
-    {"L_DOWNLIMITED_AMOUNT", "最低数量限额", true},
-    {"C_DEFAULT_PRICE", "是否缺省价格", true},
-    {"VC_FROZEN_CODE", "委托冻结代码", true},
-    {"VC_RELATIVE_FROZEN_CODE", "关联冻结代码", true},
-    {"VC_ASSIGN_CODE", "配售关联代码", true},
-    {"VC_ASSET_RELATIVE_CODE", "资产关联代码", true},
-    {"VC_MATCH_RELATIVE1_CODE", "配对关联代码1", true},
-    {"VC_MATCH_RELATIVE2_CODE", "配对关联代码2", true},
-    {"VC_REFERENCE_FA_CODE", "参考估值代码", true},
-    {"VC_PRICE_RELATIVE_CODE", "行情揭示代码", true},
-    {"VC_CONTRACTID_ID", "交易代码", true},
-    {"VC_CURRENCY_NO", "币种", true},
-    {"EN_FACE_VALUES", "面值(元)", true},
-    {"L_LISTING_DATE", "网上上市日期", true},
-    {"C_LONG_STOP_FLAG", "长期停牌标志", true},
-    {"EN_FAIR_PRICE2", "公允价2(元)", true},
-    {"L_MOTHER_COMPANY_ID", "原始权益人", false},
-    {"VC_ACTUAL_CODE", "实际证券代码", true},
-    {"L_BUY_UNIT", "买入最小单位", true},
-    {"L_SALE_UNIT", "卖出最小单位", true},
-    {"VC_ISSUE_COUNTRY", "发行国家/地区", true},
-    {"VC_RISK_COUNTRY", "风险国家/地区", true},
-    {"L_WX_LISTING_DATE", "网下上市日期", true},
-    {"L_ADD_DATE", "证券添加日期", true},
-    {"VC_BUSIN_CLASSES", "交易的业务分类", true},
-    {"EN_ESTIMATE_PROB", "预估中签率", false},
-    {"VC_TRADE_CURRENCY_NO", "交易币种", false},
-    {"L_UNDERWRITER_ID", "L_UNDERWRITER_ID", true},
-    {"VC_ACCOUNTANT_STOCK_CODE", "证券会计编码", false},
-    {"C_INTEREST_MODE", "单利复利", false},
-    {"VC_FUND_SHR_CLASS", "境外基金级别", true},
-    {"EN_RIGHT_PRICE", "复权价格", true},
-    {"C_IPO_MARKETCAP", "按市值申购", true},
-    {"C_ATTORN_TYPE", "转让类型", true},
-    {"C_ZRZT", "转让状态", true},
-    {"C_CQCX", "除权除息标志", true},
-    {"L_ZSSSL", "做市商数量", true},
-    {"L_AMOUNT_PER_HAND", "每手股数", true},
-    {"C_TRADE_ACTIVE", "交易活跃", true},
-    {"EN_ZZD_PRICE", "中债登公允价", true},
-    {"EN_ZZD_PRICE2", "中债登公允价2", true},
-    {"EN_ZZ_PRICE", "中证公允价", true},
-    {"EN_ZZ_PRICE2", "中证公允价2", true},
-    {"C_HZJY_FLAG", "回转交易标志", true},
-    {"VC_INPUT_FLAG", "操作类型", true},
-};
 
 QString historySelect() {
     QStringList columns;
@@ -128,15 +30,107 @@ QString historySelect() {
            QStringLiteral(",c_stock_fee_type,'正常' vc_input_flag,'正常' vc_check_flag from THISSTOCKINFO where 1 = 1");
 }
 
-QList<TColumnEh> historyColumns() {
-    QList<TColumnEh> columns;
-    for (const auto& listed : kColumns) {
-        columns.append(GridColumn(listed.caption, listed.field, 90).shown(listed.shown));
-    }
-    return columns;
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("fmStockInfoHis"),
+        .listSQL = historySelect(),
+        .table = StockHisSQLParams().first(),
+        .columns = {GridColumn(u"日期", "L_DATE", 90),
+                    GridColumn(u"证券内码", "VC_INTER_CODE", 90).hidden(),
+                    GridColumn(u"交易市场", "C_MARKET_NO", 90),
+                    GridColumn(u"证券代码", "VC_REPORT_CODE", 90),
+                    GridColumn(u"BLOOMBERG", "VC_BLOOMBERG_CODE", 90),
+                    GridColumn(u"RIC", "VC_RIC_CODE", 90),
+                    GridColumn(u"CUSIP", "VC_CUSIP_CODE", 90),
+                    GridColumn(u"SEDOL", "VC_SEDOL_CODE", 90),
+                    GridColumn(u"ISIN", "VC_INTERNATIONAL_CODE", 90),
+                    GridColumn(u"证券名称", "VC_STOCK_NAME", 90),
+                    GridColumn(u"证券拼音码", "VC_STOCK_SPELL", 90).hidden(),
+                    GridColumn(u"证券类别", "C_STOCK_TYPE", 90),
+                    GridColumn(u"资产类别", "C_ASSET_CLASS", 90),
+                    GridColumn(u"涨停板价格", "EN_UPLIMITED_PRICE", 90),
+                    GridColumn(u"跌停板价格", "EN_DOWNLIMITED_PRICE", 90),
+                    GridColumn(u"停牌标志", "C_STOP_FLAG", 90),
+                    GridColumn(u"最新价", "EN_LAST_PRICE", 90),
+                    GridColumn(u"平均价格", "EN_AVG_PRICE", 90),
+                    GridColumn(u"今最高价", "EN_MAX_PRICE", 90),
+                    GridColumn(u"今最低价", "EN_MIN_PRICE", 90),
+                    GridColumn(u"总股本", "L_TOTAL_AMOUNT", 90),
+                    GridColumn(u"流通股本", "L_TURNOVER_AMOUNT", 90),
+                    GridColumn(u"市盈率", "EN_REPAY_YEAR", 90),
+                    GridColumn(u"昨收盘价", "EN_YESTERDAY_CLOSE_PRICE", 90),
+                    GridColumn(u"今开盘价", "EN_OPEN_PRICE", 90),
+                    GridColumn(u"市场成交数量", "L_MARKET_DEAL_AMOUNT", 90),
+                    GridColumn(u"市场成交金额", "EN_MARKET_DEAL_BALANCE", 90),
+                    GridColumn(u"收益率", "EN_YIELD_RATIO", 90),
+                    GridColumn(u"杂项分类", "VC_MIXED_TYPE", 90),
+                    GridColumn(u"靠档股本", "L_NEAR_AMOUNT", 90),
+                    GridColumn(u"参考价格", "EN_REFERENCE_PRICE", 90),
+                    GridColumn(u"发行日期", "L_PUBLISH_DATE", 90),
+                    GridColumn(u"可流通日期", "L_TURNOVER_DATE", 90),
+                    GridColumn(u"总锁定天数", "L_TOTAL_LOCK_DAYS", 90),
+                    GridColumn(u"可流通剩余天数", "L_LEFT_LOCK_DAYS", 90),
+                    GridColumn(u"证券全称", "VC_STOCK_FULLNAME", 90),
+                    GridColumn(u"发行公司", "L_COMPANY_ID", 90),
+                    GridColumn(u"涨停板比例", "EN_UPLIMITED_RATIO", 90),
+                    GridColumn(u"跌停板比例", "EN_DOWNLIMITED_RATIO", 90),
+                    GridColumn(u"最高数量限额", "L_UPLIMITED_AMOUNT", 90),
+                    GridColumn(u"最低数量限额", "L_DOWNLIMITED_AMOUNT", 90),
+                    GridColumn(u"是否缺省价格", "C_DEFAULT_PRICE", 90),
+                    GridColumn(u"委托冻结代码", "VC_FROZEN_CODE", 90),
+                    GridColumn(u"关联冻结代码", "VC_RELATIVE_FROZEN_CODE", 90),
+                    GridColumn(u"配售关联代码", "VC_ASSIGN_CODE", 90),
+                    GridColumn(u"资产关联代码", "VC_ASSET_RELATIVE_CODE", 90),
+                    GridColumn(u"配对关联代码1", "VC_MATCH_RELATIVE1_CODE", 90),
+                    GridColumn(u"配对关联代码2", "VC_MATCH_RELATIVE2_CODE", 90),
+                    GridColumn(u"参考估值代码", "VC_REFERENCE_FA_CODE", 90),
+                    GridColumn(u"行情揭示代码", "VC_PRICE_RELATIVE_CODE", 90),
+                    GridColumn(u"交易代码", "VC_CONTRACTID_ID", 90),
+                    GridColumn(u"币种", "VC_CURRENCY_NO", 90),
+                    GridColumn(u"面值(元)", "EN_FACE_VALUES", 90),
+                    GridColumn(u"网上上市日期", "L_LISTING_DATE", 90),
+                    GridColumn(u"长期停牌标志", "C_LONG_STOP_FLAG", 90),
+                    GridColumn(u"公允价2(元)", "EN_FAIR_PRICE2", 90),
+                    GridColumn(u"原始权益人", "L_MOTHER_COMPANY_ID", 90).hidden(),
+                    GridColumn(u"实际证券代码", "VC_ACTUAL_CODE", 90),
+                    GridColumn(u"买入最小单位", "L_BUY_UNIT", 90),
+                    GridColumn(u"卖出最小单位", "L_SALE_UNIT", 90),
+                    GridColumn(u"发行国家/地区", "VC_ISSUE_COUNTRY", 90),
+                    GridColumn(u"风险国家/地区", "VC_RISK_COUNTRY", 90),
+                    GridColumn(u"网下上市日期", "L_WX_LISTING_DATE", 90),
+                    GridColumn(u"证券添加日期", "L_ADD_DATE", 90),
+                    GridColumn(u"交易的业务分类", "VC_BUSIN_CLASSES", 90),
+                    GridColumn(u"预估中签率", "EN_ESTIMATE_PROB", 90).hidden(),
+                    GridColumn(u"交易币种", "VC_TRADE_CURRENCY_NO", 90).hidden(),
+                    GridColumn(u"L_UNDERWRITER_ID", "L_UNDERWRITER_ID", 90),
+                    GridColumn(u"证券会计编码", "VC_ACCOUNTANT_STOCK_CODE", 90).hidden(),
+                    GridColumn(u"单利复利", "C_INTEREST_MODE", 90).hidden(),
+                    GridColumn(u"境外基金级别", "VC_FUND_SHR_CLASS", 90),
+                    GridColumn(u"复权价格", "EN_RIGHT_PRICE", 90),
+                    GridColumn(u"按市值申购", "C_IPO_MARKETCAP", 90),
+                    GridColumn(u"转让类型", "C_ATTORN_TYPE", 90),
+                    GridColumn(u"转让状态", "C_ZRZT", 90),
+                    GridColumn(u"除权除息标志", "C_CQCX", 90),
+                    GridColumn(u"做市商数量", "L_ZSSSL", 90),
+                    GridColumn(u"每手股数", "L_AMOUNT_PER_HAND", 90),
+                    GridColumn(u"交易活跃", "C_TRADE_ACTIVE", 90),
+                    GridColumn(u"中债登公允价", "EN_ZZD_PRICE", 90),
+                    GridColumn(u"中债登公允价2", "EN_ZZD_PRICE2", 90),
+                    GridColumn(u"中证公允价", "EN_ZZ_PRICE", 90),
+                    GridColumn(u"中证公允价2", "EN_ZZ_PRICE2", 90),
+                    GridColumn(u"回转交易标志", "C_HZJY_FLAG", 90),
+                    GridColumn(u"操作类型", "VC_INPUT_FLAG", 90)},
+        .fieldTexts = StockGridTexts(),
+        .dialogs = TemplateDialogs<TStockInfoEditForm, TStockInfoHisQueryForm>(),
+        .caption = QStringLiteral("证券历史行情"),
+        .orderBy = QStringLiteral(" order by l_date,c_market_no, vc_inter_code"),
+        .logKind = 5,
+    };
 }
 
 } // namespace
+
+MAVU_REGISTER_FRAME(TStockInfoHisFrameForm)
 
 int HisConditionDate(const QString& condition, const QString& marker) {
     const int at = condition.indexOf(marker, 0, Qt::CaseInsensitive);
@@ -149,12 +143,8 @@ int HisConditionDate(const QString& condition, const QString& marker) {
 }
 
 TStockInfoHisFrameForm::TStockInfoHisFrameForm(QWidget* owner)
-    : TfmBaseMgntTemplateFrame(owner),
+    : TfmBaseMgntTemplateFrame(owner, description()),
       btnAddHis(NewBarButton(tbrExtraBtn, QStringLiteral("btnAddHis"), QStringLiteral("补全历史行情"))) {
-    setObjectName(QStringLiteral("fmStockInfoHis"));
-    queryInfo->SQL().Add(historySelect());
-    SQLParser = StockHisSQLParams().first();
-    dbgridEhInfo->setColumns(historyColumns());
     disconnect(btnQuery, &QToolButton::clicked, this, nullptr);
     connect(btnQuery, &QToolButton::clicked, this, reported([this] { btnQueryClick(); }));
     connect(btnAddHis, &QToolButton::clicked, this, reported([this] { btnAddHisClick(); }));
@@ -163,21 +153,15 @@ TStockInfoHisFrameForm::TStockInfoHisFrameForm(QWidget* owner)
 void TStockInfoHisFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
     ListOpened = false;
-    SetDialogFuncs(ShowStockInfoHisQueryDlg, ShowStockInfoFrameEditDlg);
-    EntityCaption = QStringLiteral("证券历史行情");
     CanEdit = true;
     const QString rights = MenuRight().GetExtraRight(MenuCodeOf(params));
     btnAdd->setVisible(rights.contains(u'1'));
     btnDelete->setVisible(rights.contains(u'3'));
     btnModify->setVisible(true);
     DialogText = GetSysParameter(60307, false) ? QStringLiteral("1") : QStringLiteral("0");
-    ReviewOn = false;
     ListWhere = QStringLiteral(" and l_date = sf_init_date");
-    ListOrderBy = QStringLiteral(" order by l_date,c_market_no, vc_inter_code");
     RefreshOnShow = false;
-    Logs.LogKind = 5;
     btnAddHis->setVisible(GetSysParameter(60508, false));
-    dbgridEhInfo->model().setFieldTexts(StockGridTexts());
 }
 
 void TStockInfoHisFrameForm::btnQueryClick() {

@@ -95,7 +95,3 @@ void TStockInfoHisQueryForm::btnOkClick() {
     }
     m_codeLink->Accept([this] { TfrmBaseMgntQryTemplate::btnOkClick(); });
 }
-
-int ShowStockInfoHisQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables) {
-    return ShowQueryDialog<TStockInfoHisQueryForm>(condition, params, tables);
-}

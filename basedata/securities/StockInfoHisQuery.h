@@ -41,6 +41,3 @@ private:
 
     std::unique_ptr<TStockCodeTypeLink> m_codeLink;
 };
-
-/// The query-dialog function of the security history.
-int ShowStockInfoHisQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables);

@@ -91,7 +91,3 @@ void TStockInfoQueryForm::FormShow() {
 void TStockInfoQueryForm::btnOkClick() {
     m_codeLink->Accept([this] { TfrmBaseMgntQryTemplate::btnOkClick(); });
 }
-
-int ShowStockInfoQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables) {
-    return ShowQueryDialog<TStockInfoQueryForm>(condition, params, tables);
-}

@@ -45,6 +45,3 @@ private:
 
     std::unique_ptr<TStockCodeTypeLink> m_codeLink;
 };
-
-/// The query-dialog function of the security list.
-int ShowStockInfoQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables);

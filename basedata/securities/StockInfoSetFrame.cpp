@@ -19,8 +19,8 @@
 #include "common/SysSendMsg.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
-#include "framework/FrameRegistry.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateBar.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/DBGridEh.h"
@@ -30,9 +30,31 @@
 
 namespace {
 
-const bool registered = (RegisterFrameClass(QStringLiteral("TStockInfoSetFrameForm"),
-                                            [](QWidget* owner) { return new TStockInfoSetFrameForm(owner); }),
-                         true);
+/// The review select whose tick column can be ticked on a pending row (0) and on no other (2).
+QString checkSQL() {
+    QString review = StockCheckSQL();
+    review.replace(QStringLiteral("0 ISCHECK"), QStringLiteral("decode(checktable.c_check_flag,'1',0,2) ischeck "),
+                   Qt::CaseInsensitive);
+    return review;
+}
+
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("fmStockInfoSet"),
+        .listSQL = StockListSQL(),
+        .checkSQL = checkSQL(),
+        .table = StockInfoSQLParams().first(),
+        .columns = StockListGridColumns(),
+        .checkColumns = StockCheckGridColumns(),
+        .fieldTexts = StockGridTexts(),
+        .dialogs = TemplateDialogs<TStockInfoEditForm, TStockInfoQueryForm>(),
+        .caption = QStringLiteral("证券资料"),
+        .orderBy = QStringLiteral(" order by c_market_no, vc_inter_code "),
+        .reviewParameter = 30119,
+        .logKind = 5,
+        .titleLayoutMenu = true,
+    };
+}
 
 QString fieldOf(const TQmDataSet* row, const char* name) {
     return row->FieldByName(QString::fromLatin1(name))->AsString();
@@ -40,8 +62,10 @@ QString fieldOf(const TQmDataSet* row, const char* name) {
 
 } // namespace
 
+MAVU_REGISTER_FRAME(TStockInfoSetFrameForm)
+
 TStockInfoSetFrameForm::TStockInfoSetFrameForm(QWidget* owner)
-    : TfmBaseMgntTemplateFrame(owner), WorkQuery(new TQMQuery(this)),
+    : TfmBaseMgntTemplateFrame(owner, description()), WorkQuery(new TQMQuery(this)),
       btnJW(NewBarButton(tbrExtraBtn, QStringLiteral("btnJW"), QStringLiteral("添加境外证券"))),
       btnCheckCode(NewBarButton(tbrExtraBtn, QStringLiteral("btnCheckCode"), QStringLiteral("检查关联代码"))),
       btnCheckBond(NewBarButton(tbrExtraBtn, QStringLiteral("btnCheckBond"), QStringLiteral("检查债券属性"))),
@@ -50,15 +74,9 @@ TStockInfoSetFrameForm::TStockInfoSetFrameForm(QWidget* owner)
       pmselect(new QMenu(this)), mniSelectAll(pmselect->addAction(QStringLiteral("全选"))),
       mniNoneSelect(pmselect->addAction(QStringLiteral("全不选"))),
       mniNotSelect(pmselect->addAction(QStringLiteral("反选"))) {
-    setObjectName(QStringLiteral("fmStockInfoSet"));
     btnimport->setPopupMode(QToolButton::MenuButtonPopup);
     btnimport->setMenu(new QMenu(btnimport));
     createImportMenu();
-    queryInfo->SQL().Add(StockListSQL());
-    queryChkInfo->SQL().Add(StockCheckSQL());
-    SQLParser = StockInfoSQLParams().first();
-    dbgridEhInfo->setColumns(StockListGridColumns());
-    dbgridEhChkInfo->setColumns(StockCheckGridColumns());
     disconnect(btnDelete, &QToolButton::clicked, this, nullptr);
     connect(btnDelete, &QToolButton::clicked, this, reported([this] { btnDeleteClick(); }));
     connect(btnJW, &QToolButton::clicked, this, reported([this] { btnJWClick(); }));
@@ -78,15 +96,9 @@ TStockInfoSetFrameForm::TStockInfoSetFrameForm(QWidget* owner)
 
 void TStockInfoSetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetDialogFuncs(ShowStockInfoQueryDlg, ShowStockInfoFrameEditDlg);
-    EntityCaption = QStringLiteral("证券资料");
-    TitleLayoutMenu = true;
     CanEdit = true;
-    ReviewOn = GetSysParameter(30119, false);
     UsePaging = true;
-    ListOrderBy = QStringLiteral(" order by c_market_no, vc_inter_code ");
     RefreshOnShow = false;
-    Logs.LogKind = 5;
     MenuCode = SplitField(params, 0, u';');
     ExtraRights = MenuRight().GetExtraRight(MenuCode);
     DialogText = hasRight('1') ? QStringLiteral("1") : QStringLiteral("0");
@@ -97,19 +109,11 @@ void TStockInfoSetFrameForm::DoInit(const QString& params) {
     }
     btnJW->setEnabled(hasRight('1'));
     btnLockDaysSet->setEnabled(false);
-    QString review = queryChkInfo->SqlText();
-    review.replace(QStringLiteral("0 ISCHECK"), QStringLiteral("decode(checktable.c_check_flag,'1',0,2) ischeck "),
-                   Qt::CaseInsensitive);
-    queryChkInfo->SQL().Clear();
-    queryChkInfo->SQL().Add(review);
     CheckedCount = 0;
     btnimport->setVisible(hasRight('3'));
     initImportDefault();
     WorkQuery->setDatabaseName(GetMainDatabaseName());
     hideColumns();
-    const TFieldTexts texts = StockGridTexts();
-    dbgridEhInfo->model().setFieldTexts(texts);
-    dbgridEhChkInfo->model().setFieldTexts(texts);
     NoticeQuery = new TQMQuery(this);
     NoticeQuery->setDatabaseName(GetMainDatabaseName());
 }

@@ -3,6 +3,7 @@
 #include "basedata/securities/SecuritiesGridText.h"
 #include "basedata/securities/StockInfoTable.h"
 #include "common/Z9Public.h"
+#include "framework/templates/GridFieldTexts.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -33,23 +34,119 @@ QString fromTables(const char* table, const char* extraTables) {
         .arg(QString::fromLatin1(table), QString::fromLatin1(extraTables));
 }
 
+/// The security list's columns in grid order.
+QList<TColumnEh> listColumns() {
+    return {GridColumn(u"当前日期", "L_DATE", 90).hidden(),
+            GridColumn(u"交易市场", "C_MARKET_NO", 90),
+            GridColumn(u"证券代码", "VC_REPORT_CODE", 90),
+            GridColumn(u"实际证券代码", "vc_actual_code", 90),
+            GridColumn(u"证券内码", "VC_INTER_CODE", 90),
+            GridColumn(u"证券名称", "VC_STOCK_NAME", 90),
+            GridColumn(u"证券全称", "VC_STOCK_FULLNAME", 90),
+            GridColumn(u"停牌标志", "C_STOP_FLAG", 90),
+            GridColumn(u"长期停牌标志", "C_LONG_STOP_FLAG", 90),
+            GridColumn(u"证券类别", "C_STOCK_TYPE", 90),
+            GridColumn(u"资产类别", "C_ASSET_CLASS", 90),
+            GridColumn(u"委托冻结代码", "VC_FROZEN_CODE", 90),
+            GridColumn(u"关联冻结代码", "VC_RELATIVE_FROZEN_CODE", 90),
+            GridColumn(u"风控关联代码", "VC_ASSIGN_CODE", 90),
+            GridColumn(u"估值关联代码", "VC_ASSET_RELATIVE_CODE", 90),
+            GridColumn(u"配对代码[1]", "VC_MATCH_RELATIVE1_CODE", 90),
+            GridColumn(u"配对代码[2]", "VC_MATCH_RELATIVE2_CODE", 90),
+            GridColumn(u"参考估值代码", "VC_REFERENCE_FA_CODE", 90),
+            GridColumn(u"行情揭示代码", "VC_PRICE_RELATIVE_CODE", 90),
+            GridColumn(u"交易代码", "VC_CONTRACTID_ID", 90),
+            GridColumn(u"RIC", "VC_RIC_CODE", 90),
+            GridColumn(u"Bloomberg", "VC_BLOOMBERG_CODE", 90),
+            GridColumn(u"CUSIP", "VC_CUSIP_CODE", 90),
+            GridColumn(u"SEDOL", "VC_SEDOL_CODE", 90),
+            GridColumn(u"ISIN", "VC_INTERNATIONAL_CODE", 90),
+            GridColumn(u"最高数量限额", "L_UPLIMITED_AMOUNT", 90),
+            GridColumn(u"最低数量限额", "L_DOWNLIMITED_AMOUNT", 90),
+            GridColumn(u"币种", "VC_CURRENCY_NO", 90).hidden(),
+            GridColumn(u"币种", "CURRENCYNAME", 90),
+            GridColumn(u"交易币种", "VC_TRADE_CURRENCY_NO", 90),
+            GridColumn(u"网上预估中签率(%)", "EN_VENUEESTIMATE_PROB", 90),
+            GridColumn(u"初步询价预估中签率(%)", "EN_INITESTIMATE_PROB", 90),
+            GridColumn(u"累计询价预估中签率(%)", "EN_ESTIMATE_PROB", 90),
+            GridColumn(u"涨停板比例(%)", "EN_UPLIMITED_RATIO", 90),
+            GridColumn(u"跌停板比例(%)", "EN_DOWNLIMITED_RATIO", 90),
+            GridColumn(u"涨停板价格(元)", "EN_UPLIMITED_PRICE", 90),
+            GridColumn(u"跌停板价格(元)", "EN_DOWNLIMITED_PRICE", 90),
+            GridColumn(u"公允价2(元)", "EN_FAIR_PRICE2", 90),
+            GridColumn(u"价格模式", "C_DEFAULT_PRICE", 90),
+            GridColumn(u"总股本(股)", "L_TOTAL_AMOUNT", 90),
+            GridColumn(u"流通股本(股)", "L_TURNOVER_AMOUNT", 90),
+            GridColumn(u"靠档股本(股)", "L_NEAR_AMOUNT", 90),
+            GridColumn(u"面值(元)", "EN_FACE_VALUES", 90),
+            GridColumn(u"市盈率", "EN_REPAY_YEAR", 90),
+            GridColumn(u"发行公司", "L_COMPANY_ID", 90).hidden(),
+            GridColumn(u"收益率", "EN_YIELD_RATIO", 90),
+            GridColumn(u"杂项分类", "VC_MIXED_TYPE", 90),
+            GridColumn(u"昨收盘价", "EN_YESTERDAY_CLOSE_PRICE", 90),
+            GridColumn(u"今开盘价", "EN_OPEN_PRICE", 90),
+            GridColumn(u"最新价", "EN_LAST_PRICE", 90),
+            GridColumn(u"平均价格", "EN_AVG_PRICE", 90),
+            GridColumn(u"今最高价", "EN_MAX_PRICE", 90),
+            GridColumn(u"今最低价", "EN_MIN_PRICE", 90),
+            GridColumn(u"市场成交数量", "L_MARKET_DEAL_AMOUNT", 90),
+            GridColumn(u"市场成交金额", "EN_MARKET_DEAL_BALANCE", 90),
+            GridColumn(u"参考价格", "EN_REFERENCE_PRICE", 90),
+            GridColumn(u"发行公司", "ISSUERNAME", 90),
+            GridColumn(u"原始权益人", "OrgIssuerName", 90),
+            GridColumn(u"发行日期", "L_PUBLISH_DATE", 90),
+            GridColumn(u"网上上市日期", "L_LISTING_DATE", 90),
+            GridColumn(u"网下上市日期", "L_WX_LISTING_DATE", 90),
+            GridColumn(u"可流通日期", "L_TURNOVER_DATE", 90),
+            GridColumn(u"证券添加日期", "L_ADD_DATE", 90),
+            GridColumn(u"买入最小单位", "L_BUY_UNIT", 90),
+            GridColumn(u"卖出最小单位", "L_SALE_UNIT", 90),
+            GridColumn(u"发行国家/地区", "VC_ISSUE_COUNTRY", 90),
+            GridColumn(u"风险国家/地区", "VC_RISK_COUNTRY", 90),
+            GridColumn(u"交易的业务分类", "VC_BUSIN_CLASSES", 90),
+            GridColumn(u"证券会计编码", "VC_ACCOUNTANT_STOCK_CODE", 90),
+            GridColumn(u"单利复利", "C_INTEREST_MODE", 90),
+            GridColumn(u"总锁定天数", "L_TOTAL_LOCK_DAYS", 90).hidden(),
+            GridColumn(u"可流通剩余天数", "L_LEFT_LOCK_DAYS", 90).hidden(),
+            GridColumn(u"承销机构", "L_UNDERWRITER_ID", 90),
+            GridColumn(u"境外基金级别", "VC_FUND_SHR_CLASS", 90),
+            GridColumn(u"复权价格", "EN_RIGHT_PRICE", 90),
+            GridColumn(u"按市值申购", "C_IPO_MARKETCAP", 90),
+            GridColumn(u"转让类型", "C_ATTORN_TYPE", 90),
+            GridColumn(u"转让状态", "C_ZRZT", 90),
+            GridColumn(u"除权除息标志", "C_CQCX", 90),
+            GridColumn(u"做市商数量", "L_ZSSSL", 90),
+            GridColumn(u"每手股数", "L_AMOUNT_PER_HAND", 90),
+            GridColumn(u"交易活跃", "C_TRADE_ACTIVE", 90),
+            GridColumn(u"买卖标志", "C_BS_FLAG", 90),
+            GridColumn(u"中债登公允价", "EN_ZZD_PRICE", 90),
+            GridColumn(u"中债登公允价2", "EN_ZZD_PRICE2", 90),
+            GridColumn(u"中证公允价", "EN_ZZ_PRICE", 90),
+            GridColumn(u"中证公允价2", "EN_ZZ_PRICE2", 90),
+            GridColumn(u"回转交易标志", "C_HZJY_FLAG", 90),
+            GridColumn(u"操作类型", "VC_INPUT_FLAG", 90),
+            GridColumn(u"复核状态", "VC_CHECK_FLAG", 90),
+            GridColumn(u"证券费用子类", "C_STOCK_FEE_TYPE", 90)};
+}
+
 /// The security columns of the list, without its two state columns.
 QList<TColumnEh> securityGridColumns(bool review) {
+    if (!review) {
+        return listColumns();
+    }
     static const QHash<QString, QString> reviewCaptions = {
         {QStringLiteral("EN_ZZD_PRICE"), QStringLiteral("中债登估值净价")},
         {QStringLiteral("EN_ZZD_PRICE2"), QStringLiteral("中债登估值净价2")},
         {QStringLiteral("EN_ZZ_PRICE"), QStringLiteral("中证估值净价")},
         {QStringLiteral("EN_ZZ_PRICE2"), QStringLiteral("中证估值净价2")}};
     QList<TColumnEh> columns;
-    for (const TStockGridColumn& listed : StockListColumns()) {
-        const QString field = QString::fromLatin1(listed.field);
-        if (review && (field == u"VC_INPUT_FLAG" || field == u"VC_CHECK_FLAG")) {
+    for (TColumnEh column : listColumns()) {
+        if (column.FieldName == u"VC_INPUT_FLAG" || column.FieldName == u"VC_CHECK_FLAG") {
             continue;
         }
-        const QString caption =
-            review ? reviewCaptions.value(field, QString::fromUtf8(listed.caption)) : QString::fromUtf8(listed.caption);
-        columns.append(GridColumn(caption, field, 90).shown(!listed.hidden));
-        if (review && field == u"C_INTEREST_MODE") {
+        column.Caption = reviewCaptions.value(column.FieldName, column.Caption);
+        columns.append(column);
+        if (column.FieldName == u"C_INTEREST_MODE") {
             columns.append(GridColumn(u"录入操作员", "INPUTOPERATORNAME", 90));
             columns.append(GridColumn(u"录入日期", "L_INPUT_DATE", 90));
         }
@@ -117,7 +214,7 @@ TFieldTexts StockGridTexts() {
         {QStringLiteral("en_uplimited_ratio"), NumberFormat(2, 100)},
         {QStringLiteral("en_downlimited_ratio"), NumberFormat(2, 100)},
         {QStringLiteral("c_long_stop_flag"), CodeNames("0|非长期停牌,1|长期停牌")},
-        {QStringLiteral("c_ipo_marketcap"), CodeNames("1|是,0|否")},
+        {QStringLiteral("c_ipo_marketcap"), YesNoText()},
         {QStringLiteral("c_trade_active"), CodeNames("0|不活跃,1|活跃")},
         {QStringLiteral("c_zrzt"), CodeNames("N|正常状态,Y|首日挂牌,D|新增股票挂牌转让")},
         {QStringLiteral("c_cqcx"), CodeNames("N|正常状态,E|除权,D|除息,A|除权除息")},

@@ -12,13 +12,3 @@ TSQLParams StockInfoSQLParams();
 TSQLParams StockHisSQLParams();
 /// A table of the security's columns under `tableName`, without the columns `leftOut`.
 TSQLParams StockTableParams(const QString& tableName, const QStringList& leftOut);
-
-/// A column of the security list: its field, caption and whether it starts hidden.
-struct TStockGridColumn {
-    const char* field;
-    const char* caption;
-    bool hidden;
-};
-
-/// The security list's columns in grid order.
-QList<TStockGridColumn> StockListColumns();

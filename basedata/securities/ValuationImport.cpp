@@ -37,16 +37,6 @@ QString NumberLiteral(double value) {
     return general.contains(u'e') ? QString::number(value, 'f', QLocale::FloatingPointShortest) : general;
 }
 
-bool RegisterValuationImport(const QString& className, TClsBase::Factory factory) {
-    try {
-        TClsBase::RegisterClass(className, std::move(factory));
-    } catch (const std::exception& error) {
-        WriteHostLog(0, QStringLiteral("[initialization] RegisterClass(") + className + QStringLiteral(")注册失败：") +
-                            errorMessage(error));
-    }
-    return true;
-}
-
 TValuationImport::TValuationImport(QObject* owner, const QString& subtype, TValuationTexts texts)
     : TClsBase(owner), m_subtype(subtype), m_texts(std::move(texts)) {}
 

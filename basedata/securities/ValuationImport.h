@@ -139,9 +139,6 @@ private:
     bool m_tableSource = false;
 };
 
-/// Registers an import class by name; a failure goes to the host log.
-bool RegisterValuationImport(const QString& className, TClsBase::Factory factory);
-
 /// A number checked and written for a statement: its shortest decimal text (never the file's text).
 QString NumberLiteral(double value);
 

@@ -12,12 +12,13 @@
 #include "common/SysSendMsg.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
+#include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateBar.h"
 #include "framework/templates/core/TableDescription.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
-#include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
@@ -170,7 +171,7 @@ TFieldTexts gridTexts() {
         {QStringLiteral("l_end_bid_time"), shownWhen(time, subscription)},
         {QStringLiteral("c_assure_type"), yesWhenOne()},
         {QStringLiteral("c_attach_warrant"), yesWhenOne()},
-        {QStringLiteral("c_apply_must"), CodeNames("0|否,1|是")},
+        {QStringLiteral("c_apply_must"), YesNoText()},
         {QStringLiteral("c_amountcontrol_mode"),
          CodeNames("1|(申购数量-最低数量)必须是累进数量的整数倍,2|最低数量或超过最低数量时必须是累进数量的整数倍")},
         {QStringLiteral("c_pay_interest_type"), notForSubscription(DictionaryNames(10081))},
@@ -184,44 +185,48 @@ TFieldTexts gridTexts() {
     };
 }
 
-QList<TColumnEh> gridColumns() {
-    const std::initializer_list<std::tuple<const char*, const char*, int, bool>> columns = {
-        {"证券内码", "VC_INTER_CODE", 80, false},
-        {"交易市场", "C_MARKET_NO", 80, true},
-        {"证券代码", "VC_REPORT_CODE", 80, true},
-        {"RIC", "VC_RIC_CODE", 80, true},
-        {"Bloomberg", "VC_BLOOMBERG_CODE", 90, true},
-        {"CUSIP", "VC_CUSIP_CODE", 80, true},
-        {"SEDOL", "VC_SEDOL_CODE", 80, true},
-        {"ISIN", "VC_INTERNATIONAL_CODE", 110, true},
-        {"证券名称", "VC_STOCK_NAME", 120, true},
-        {"证券类别", "C_STOCK_TYPE", 80, true},
-        {"币种", "VC_CURRENCY_NO", 70, true},
-        {"交易币种", "VC_TRADE_CURRENCY_NO", 70, true},
-        {"发行人", "VC_ISSUER_NAME", 160, true},
-        {"发行总量", "L_ISSUE_AMOUNT", 110, true},
-        {"定金比例(%)", "EN_EARNEST_RATIO", 90, true},
-        {"价格下限", "EN_LOWER_PRICE", 90, true},
-        {"价格上限", "EN_UPPER_PRICE", 90, true},
-        {"缴款截止日", "L_PAY_LIMIT_DATE", 90, true},
-        {"中签日", "L_LOT_DATE", 90, true},
-        {"锁定期信息", "VC_LOCKEDDATE_CONTENT", 90, true},
-        {"是否附送权证", "C_ATTACH_WARRANT", 90, true},
-        {"每手附赠权证数量", "L_WARRANT_PER_HAND", 110, true},
-        {"网下申购数量下限", "EN_LOWER_APPLYAMOUNT", 120, true},
-        {"网下申购数量上限", "EN_UPPER_APPLYAMOUNT", 120, true},
-        {"操作类型", "VC_INPUT_FLAG", 70, false},
-        {"复核状态", "VC_CHECK_FLAG", 70, false},
-        {"承销机构", "L_UNDERWRITER_ID", 90, true},
-        {"网下申购类别", "C_APPLY_TYPE", 100, true},
-        {"当前日期", "L_DATE", 80, true},
-        {"备注", "VC_REMARK", 160, true},
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("fmIssueStockInfo"),
+        .listSQL = listSQL(),
+        .table = IssueStockInfoTable(),
+        .columns = {GridColumn(u"证券内码", "VC_INTER_CODE", 80).hidden(),
+                    GridColumn(u"交易市场", "C_MARKET_NO", 80),
+                    GridColumn(u"证券代码", "VC_REPORT_CODE", 80),
+                    GridColumn(u"RIC", "VC_RIC_CODE", 80),
+                    GridColumn(u"Bloomberg", "VC_BLOOMBERG_CODE", 90),
+                    GridColumn(u"CUSIP", "VC_CUSIP_CODE", 80),
+                    GridColumn(u"SEDOL", "VC_SEDOL_CODE", 80),
+                    GridColumn(u"ISIN", "VC_INTERNATIONAL_CODE", 110),
+                    GridColumn(u"证券名称", "VC_STOCK_NAME", 120),
+                    GridColumn(u"证券类别", "C_STOCK_TYPE", 80),
+                    GridColumn(u"币种", "VC_CURRENCY_NO", 70),
+                    GridColumn(u"交易币种", "VC_TRADE_CURRENCY_NO", 70),
+                    GridColumn(u"发行人", "VC_ISSUER_NAME", 160),
+                    GridColumn(u"发行总量", "L_ISSUE_AMOUNT", 110),
+                    GridColumn(u"定金比例(%)", "EN_EARNEST_RATIO", 90),
+                    GridColumn(u"价格下限", "EN_LOWER_PRICE", 90),
+                    GridColumn(u"价格上限", "EN_UPPER_PRICE", 90),
+                    GridColumn(u"缴款截止日", "L_PAY_LIMIT_DATE", 90),
+                    GridColumn(u"中签日", "L_LOT_DATE", 90),
+                    GridColumn(u"锁定期信息", "VC_LOCKEDDATE_CONTENT", 90),
+                    GridColumn(u"是否附送权证", "C_ATTACH_WARRANT", 90),
+                    GridColumn(u"每手附赠权证数量", "L_WARRANT_PER_HAND", 110),
+                    GridColumn(u"网下申购数量下限", "EN_LOWER_APPLYAMOUNT", 120),
+                    GridColumn(u"网下申购数量上限", "EN_UPPER_APPLYAMOUNT", 120),
+                    GridColumn(u"操作类型", "VC_INPUT_FLAG", 70).hidden(),
+                    GridColumn(u"复核状态", "VC_CHECK_FLAG", 70).hidden(),
+                    GridColumn(u"承销机构", "L_UNDERWRITER_ID", 90),
+                    GridColumn(u"网下申购类别", "C_APPLY_TYPE", 100),
+                    GridColumn(u"当前日期", "L_DATE", 80),
+                    GridColumn(u"备注", "VC_REMARK", 160)},
+        .fieldTexts = gridTexts(),
+        .dialogs = TemplateDialogs<TfrmIssueStockInfoProcessDlg, TfrmIssueStockInfoQueryDlg>(),
+        .caption = QStringLiteral("发行证券"),
+        .orderBy = QStringLiteral(" order by c_market_no,vc_inter_code "),
+        .logKind = 5,
+        .titleLayoutMenu = true,
     };
-    QList<TColumnEh> result;
-    for (const auto& [caption, field, width, visible] : columns) {
-        result.append(GridColumn(caption, field, width).shown(visible));
-    }
-    return result;
 }
 
 QString fieldOf(const TQmDataSet* row, const char* name) {
@@ -239,14 +244,9 @@ TSQLParam IssueStockInfoTable() {
 }
 
 TfmIssueStockInfoFrame::TfmIssueStockInfoFrame(QWidget* owner)
-    : TfmBaseMgntTemplateFrame(owner),
+    : TfmBaseMgntTemplateFrame(owner, description()),
       btnStockIssueImport(
           NewBarButton(tbrExtraBtn, QStringLiteral("btnStockIssueImport"), QStringLiteral("证券发行信息导入(&I)"))) {
-    setObjectName(QStringLiteral("fmIssueStockInfo"));
-    queryInfo->SQL().Add(listSQL());
-    SQLParser = IssueStockInfoTable();
-    dbgridEhInfo->setColumns(gridColumns());
-    dbgridEhInfo->model().setFieldTexts(gridTexts());
     disconnect(btnDelete, &QToolButton::clicked, this, nullptr);
     connect(btnDelete, &QToolButton::clicked, this, reported([this] { btnDeleteClick(); }));
     connect(btnStockIssueImport, &QToolButton::clicked, this, reported([this] { btnStockIssueImportClick(); }));
@@ -256,13 +256,7 @@ TfmIssueStockInfoFrame::~TfmIssueStockInfoFrame() = default;
 
 void TfmIssueStockInfoFrame::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetDialogFuncs(ShowIssueStockInfoQueryDlg, ShowIssueStockInfoProcessDlg);
-    EntityCaption = QStringLiteral("发行证券");
-    ListOrderBy = QStringLiteral(" order by c_market_no,vc_inter_code ");
-    Logs.LogKind = 5;
-    ReviewOn = false;
     CanEdit = true;
-    TitleLayoutMenu = true;
     const QString menu = params.contains(u"InsMgnt") ? QStringLiteral("3316") : SplitField(params, 0, u';');
     const QString rights = MenuRight().GetExtraRight(menu);
     btnStockIssueImport->setEnabled(HaveExtraRight(QStringLiteral("3316"), QStringLiteral("1")));

@@ -3,6 +3,7 @@
 #include "basedata/securities/CSIBondInfoConfig.h"
 #include "basedata/securities/CSIBondInfoProg.h"
 #include "basedata/securities/ValuationFields.h"
+#include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/QuotedStr.h"
@@ -16,10 +17,9 @@ enum { fMarket, fCode, fDate, fPrice };
 
 constexpr double kPriceMax = 99999999.99999999;
 
-const bool registered =
-    RegisterValuationImport(QStringLiteral("TCSIBondImport"), [](QObject* owner) { return new TCSIBondImport(owner); });
-
 } // namespace
+
+MAVU_REGISTER_IMPORT(TCSIBondImport)
 
 TCSIBondImport::TCSIBondImport(QObject* owner)
     : TValuationImport(

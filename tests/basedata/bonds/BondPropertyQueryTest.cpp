@@ -22,7 +22,7 @@ protected:
         params.EntityCaption = QStringLiteral("债券属性");
         params.ConfigKey = QStringLiteral("fmBondPropertySet");
         QString text = condition;
-        return ShowBondPropertyQueryDlg(text, params, {BondPropertyTable()}) == 1 ? text : QString();
+        return ShowQueryDialog<TBondPropertyQueryForm>(text, params, {BondPropertyTable()}) == 1 ? text : QString();
     }
 };
 

@@ -29,7 +29,7 @@ protected:
         params.Mode = TEditMode::Add;
         params.EntityCaption = caption;
         TMgntLogs logs;
-        ShowStockInfoEditDlg(key, params, {}, 0, logs);
+        ShowEditDialog<TStockInfoEditForm>(key, params, {}, false, false, false, logs);
     }
 };
 
@@ -236,7 +236,7 @@ TEST_F(StockInfoEditTest, FinderButtonPutsTheChosenInterCodeIntoItsRow) {
     TEditDlgParams params;
     params.Mode = TEditMode::Add;
     TMgntLogs logs;
-    ShowStockInfoEditDlg(key, params, {}, 0, logs);
+    ShowEditDialog<TStockInfoEditForm>(key, params, {}, false, false, false, logs);
 }
 
 /// The dialog with the set-up and after-load steps reachable, as the template runs them.
@@ -377,7 +377,7 @@ TEST_F(StockInfoEditTest, SecondTypeChangeInMarketFiveDoesNotDivideTheTotalAgain
 }
 
 struct PageChangeCase : testsupport::LabelledCase {
-    int mode;
+    TEditMode mode;
     const char* inputFlag; ///< of the reviewed entry
     bool reentry;
     int page; ///< the tab shown after asking for the second one
@@ -386,9 +386,9 @@ struct PageChangeCase : testsupport::LabelledCase {
 /// A dialog set up in a mode on the first row of a select, as the template shows it.
 class StockInfoRowTest : public SecuritiesFixture {
 protected:
-    void setUpOn(ExposedStockInfoEditForm& form, int mode, const QString& select, bool reentry = false) {
+    void setUpOn(ExposedStockInfoEditForm& form, TEditMode mode, const QString& select, bool reentry = false) {
         m_row = open(select);
-        form.Mode = static_cast<TEditMode>(mode);
+        form.Mode = mode;
         form.DataSet = m_row.get();
         form.Param30101 = reentry;
         form.DoFormInit();
@@ -408,10 +408,10 @@ TEST_P(StockInfoPageChangeTest, LeavingATabChecksItsControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StockInfoPageChangeTest,
-                         testing::Values(PageChangeCase{{"add_without_report_code"}, 1, "", false, 0},
-                                         PageChangeCase{{"review_with_reentry"}, 5, "1", true, 0},
-                                         PageChangeCase{{"review_without_reentry"}, 5, "1", false, 1},
-                                         PageChangeCase{{"review_of_queued_delete"}, 5, "2", true, 1}),
+                         testing::Values(PageChangeCase{{"add_without_report_code"}, TEditMode::Add, "", false, 0},
+                                         PageChangeCase{{"review_with_reentry"}, TEditMode::Review, "1", true, 0},
+                                         PageChangeCase{{"review_without_reentry"}, TEditMode::Review, "1", false, 1},
+                                         PageChangeCase{{"review_of_queued_delete"}, TEditMode::Review, "2", true, 1}),
                          testsupport::byLabel);
 
 struct ActualCodeCase : testsupport::LabelledCase {
@@ -560,7 +560,7 @@ TEST_F(StockInfoEditTest, LoadedRowKeepsItsShareCapitalAndShowsPercentages) {
 
 TEST_F(StockInfoRowTest, ReviewOfQueuedAddTakesItsRatiosAndDate) {
     ExposedStockInfoEditForm form;
-    setUpOn(form, 5,
+    setUpOn(form, TEditMode::Review,
             QStringLiteral("select '1' c_input_flag, 20261223 l_date, 0.2 en_uplimited_ratio, 0.15 "
                            "en_downlimited_ratio from dual"),
             true);
@@ -571,7 +571,7 @@ TEST_F(StockInfoRowTest, ReviewOfQueuedAddTakesItsRatiosAndDate) {
 }
 
 struct LockRowsCase : testsupport::LabelledCase {
-    int mode;
+    TEditMode mode;
     const char* leftDays;
     bool shown;
 };
@@ -588,7 +588,7 @@ TEST_P(StockInfoLockRowsTest, LockDaysShowOnlyInModifyOfALockedSecurity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StockInfoLockRowsTest,
-                         testing::Values(LockRowsCase{{"modify_locked"}, 2, "3", true},
-                                         LockRowsCase{{"modify_free"}, 2, "0", false},
-                                         LockRowsCase{{"copy_locked"}, 7, "3", false}),
+                         testing::Values(LockRowsCase{{"modify_locked"}, TEditMode::Modify, "3", true},
+                                         LockRowsCase{{"modify_free"}, TEditMode::Modify, "0", false},
+                                         LockRowsCase{{"copy_locked"}, TEditMode::Copy, "3", false}),
                          testsupport::byLabel);

@@ -127,7 +127,7 @@ TEST_F(StockInfoHisFrameTest, QueryDialogStaysOpenForTooLongASpan) {
         form.btnOk->click();
         stayedOpen = dialog.result() != QDialog::Accepted;
     });
-    EXPECT_EQ(ShowStockInfoHisQueryDlg(
+    EXPECT_EQ(ShowQueryDialog<TStockInfoHisQueryForm>(
                   condition, TQueryDlgParams{TQueryMode::MainList, QStringLiteral("证券历史行情"), "x", ""}, {}),
               0);
     EXPECT_TRUE(stayedOpen);

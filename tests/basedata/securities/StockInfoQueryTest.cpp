@@ -23,8 +23,8 @@ protected:
             fill(form);
             form.btnOk->click();
         });
-        return ShowStockInfoQueryDlg(condition,
-                                     TQueryDlgParams{TQueryMode::MainList, QStringLiteral("证券"), "frmStock", ""}, {});
+        return ShowQueryDialog<TStockInfoQueryForm>(
+            condition, TQueryDlgParams{TQueryMode::MainList, QStringLiteral("证券"), "frmStock", ""}, {});
     }
 
     /// Makes every insert into TOPCONFIGURE fail, beneath the SQL translator.
