@@ -20,13 +20,18 @@ struct TFrameDialogs {
     TEditDialogFunc edit{};
 };
 
+/// The template's dialog function of the edit dialog `Edit`, for a frame whose query dialog has a call of its own.
+template <class Edit> TEditDialogFunc TemplateEditDialog() {
+    return [](QString& key, const TEditDlgParams& params, const TSQLParams& tables, const TEditDlgFlags& flags,
+              TMgntLogs& logs) {
+        return ShowEditDialog<Edit>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed, flags.Param30101,
+                                    logs);
+    };
+}
+
 /// The template's dialog functions of the edit dialog `Edit` and the query dialog `Query`.
 template <class Edit, class Query> TFrameDialogs TemplateDialogs() {
-    return {ShowQueryDialog<Query>, [](QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                                       const TEditDlgFlags& flags, TMgntLogs& logs) {
-                return ShowEditDialog<Edit>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed,
-                                            flags.Param30101, logs);
-            }};
+    return {ShowQueryDialog<Query>, TemplateEditDialog<Edit>()};
 }
 
 struct TListFrameDescription {
