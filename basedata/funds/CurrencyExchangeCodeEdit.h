@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/templates/BaseMgntOptTemplate.h"
-#include "framework/templates/BaseMgntTemplateFrame.h"
 
 class TQmComboBox;
 class TQmEdit;
@@ -26,6 +25,3 @@ protected:
     int DoCheckInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
-
-int ShowCurrencyExchangeCodeEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                                    const TEditDlgFlags& flags, TMgntLogs& logs);

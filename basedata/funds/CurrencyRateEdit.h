@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/templates/BaseMgntOptTemplate.h"
-#include "framework/templates/BaseMgntTemplateFrame.h"
 
 class TQmComboBox;
 class TQmDateTimePicker;
@@ -50,6 +49,3 @@ private:
     QString m_loadedMid;
     QString m_loadedUnit;
 };
-
-int ShowCurrencyRateEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                            const TEditDlgFlags& flags, TMgntLogs& logs);

@@ -187,7 +187,3 @@ private:
 /// The caption of a fund column's control in the fund dialog, without its colon ("@JJ@" kept); empty
 /// when the dialog has no control for it.
 QString FundFieldCaption(const QString& column);
-
-/// The fund edit-dialog function of the fund frame.
-int ShowFundInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables, int flags,
-                        TMgntLogs& logs);
