@@ -172,9 +172,8 @@ TListFrameDescription description() {
         .checkColumns = FundListColumns(true),
         .fieldTexts = FundDisplayTexts(),
         // The account-based dialog under 61055.
-        .dialogs = {.query = ShowFundInfoQueryDlg,
-                    .edit = GetSysParameter(61055, false) ? TemplateEditDialog<TPBFundInfoEditForm>()
-                                                          : TemplateEditDialog<TFundInfoEditForm>()},
+        .dialogs = GetSysParameter(61055, false) ? TemplateDialogs<TPBFundInfoEditForm, TFundInfoQueryForm>()
+                                                 : TemplateDialogs<TFundInfoEditForm, TFundInfoQueryForm>(),
         .caption = GetFundCaption() + QStringLiteral("属性"),
         .orderBy = QStringLiteral(" order by l_fund_id "),
         .reviewParameter = 30111,
