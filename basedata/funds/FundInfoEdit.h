@@ -187,3 +187,5 @@ private:
 /// The caption of a fund column's control in the fund dialog, without its colon ("@JJ@" kept); empty
 /// when the dialog has no control for it.
 QString FundFieldCaption(const QString& column);
+/// The fixed items, "code|text", of a fund column's list in the fund dialog; empty when its control has none.
+QStringList FundFieldItems(const QString& column);
