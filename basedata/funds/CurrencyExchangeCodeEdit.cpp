@@ -77,9 +77,3 @@ int TCurrencyExchangeCodeEditForm::DoCheckInput() {
     }
     return 1;
 }
-
-int ShowCurrencyExchangeCodeEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                                    const TEditDlgFlags& flags, TMgntLogs& logs) {
-    return ShowEditDialog<TCurrencyExchangeCodeEditForm>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed,
-                                                         flags.Param30101, logs);
-}

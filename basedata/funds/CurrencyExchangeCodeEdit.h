@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/templates/BaseMgntOptTemplate.h"
+<<<<<<< HEAD
 #include "framework/templates/EditDlgParams.h"
+=======
+>>>>>>> wt-funds
 
 class TQmComboBox;
 class TQmEdit;
@@ -26,6 +29,3 @@ protected:
     int DoCheckInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
-
-int ShowCurrencyExchangeCodeEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                                    const TEditDlgFlags& flags, TMgntLogs& logs);

@@ -29,7 +29,3 @@ void TCurrencyExchangeCodeQueryForm::DoFormInit() {
     fmDicTargetCurrency->SetItems(currencies);
     fmdicCodeType->SetItems(CodeTypeItems());
 }
-
-int ShowCurrencyExchangeCodeQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables) {
-    return ShowQueryDialog<TCurrencyExchangeCodeQueryForm>(condition, params, tables);
-}

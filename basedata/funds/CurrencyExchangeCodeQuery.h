@@ -18,5 +18,3 @@ public:
 protected:
     void DoFormInit() override;
 };
-
-int ShowCurrencyExchangeCodeQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables);

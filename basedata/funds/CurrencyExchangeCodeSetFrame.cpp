@@ -6,19 +6,12 @@
 #include "basedata/funds/CurrencyExchangeCodeQuery.h"
 #include "basedata/funds/CurrencyLists.h"
 #include "common/qmComm.h"
-#include "framework/FrameRegistry.h"
 #include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/core/TableDescription.h"
-#include "platform/controls/DBGridEh.h"
-#include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
-
-const bool registered =
-    (RegisterFrameClass(QStringLiteral("TCurrencyExchangeCodeSetFrameForm"),
-                        [](QWidget* owner) { return new TCurrencyExchangeCodeSetFrameForm(owner); }),
-     true);
 
 const char* const kListSQL =
     " select  T.VC_EXCHANGE_CODE,T.VC_CURRENCY_SOURCE,A.VC_CURRENCY_NAME SOURCECURRENCYNAME,T.VC_CURRENCY_TARGET,"
@@ -28,32 +21,38 @@ const char* const kListSQL =
     "(select D.C_USE_FLAG from TCURRENCYINFO D where D.VC_CURRENCY_NO = T.VC_CURRENCY_TARGET) <> '0' and "
     "T.VC_CURRENCY_SOURCE = A.VC_CURRENCY_NO and T.VC_CURRENCY_TARGET = B.VC_CURRENCY_NO";
 
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("fmCurrencyExchangeCodeSet"),
+        .listSQL = QString::fromUtf8(kListSQL),
+        .table = DescribeTable(QStringLiteral("TCURRENCYEXCHANGECODE"),
+                               {QStringLiteral("VC_EXCHANGE_CODE"), QStringLiteral("C_CODE_TYPE")},
+                               {QStringLiteral("VC_CURRENCY_SOURCE"), QStringLiteral("VC_CURRENCY_TARGET"),
+                                QStringLiteral("L_UNIT_AMOUNT")}),
+        .columns = {GridColumn(u"编码类型", "C_CODE_TYPE", 70), GridColumn(u"兑换代码", "VC_EXCHANGE_CODE", 120),
+                    GridColumn(u"源币种", "SOURCECURRENCYNAME", 80), GridColumn(u"目标币种", "TARGETCURRENCYNAME", 80),
+                    GridColumn(u"单位数量", "L_UNIT_AMOUNT", 70).aligned(2),
+                    GridColumn(u"源币种代码", "VC_CURRENCY_SOURCE", 0).hidden(),
+                    GridColumn(u"目标币种代码", "VC_CURRENCY_TARGET", 0).hidden(),
+                    GridColumn(u"操作类型", "VC_INPUT_FLAG", 0).hidden(),
+                    GridColumn(u"复核状态", "VC_CHECK_FLAG", 0).hidden()},
+        .fieldTexts = {{QStringLiteral("c_code_type"), ItemText(CodeTypeItems())}},
+        .dialogs = TemplateDialogs<TCurrencyExchangeCodeEditForm, TCurrencyExchangeCodeQueryForm>(),
+        .caption = QStringLiteral("汇率兑换代码信息维护"),
+        .orderBy = QStringLiteral(" order by vc_currency_source,vc_currency_target "),
+        .logKind = 5,
+    };
+}
+
 } // namespace
 
-TCurrencyExchangeCodeSetFrameForm::TCurrencyExchangeCodeSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    SetUpListFrame(this, "fmCurrencyExchangeCodeSet", kListSQL, kListSQL, Table());
-    dbgridEhInfo->setColumns(
-        {GridColumn(u"编码类型", "C_CODE_TYPE", 70), GridColumn(u"兑换代码", "VC_EXCHANGE_CODE", 120),
-         GridColumn(u"源币种", "SOURCECURRENCYNAME", 80), GridColumn(u"目标币种", "TARGETCURRENCYNAME", 80),
-         GridColumn(u"单位数量", "L_UNIT_AMOUNT", 70).aligned(2),
-         GridColumn(u"源币种代码", "VC_CURRENCY_SOURCE", 0).hidden(),
-         GridColumn(u"目标币种代码", "VC_CURRENCY_TARGET", 0).hidden(),
-         GridColumn(u"操作类型", "VC_INPUT_FLAG", 0).hidden(), GridColumn(u"复核状态", "VC_CHECK_FLAG", 0).hidden()});
-    dbgridEhInfo->model().setFieldTexts({{QStringLiteral("c_code_type"), ItemText(CodeTypeItems())}});
-}
+MAVU_REGISTER_FRAME(TCurrencyExchangeCodeSetFrameForm)
 
-TSQLParam TCurrencyExchangeCodeSetFrameForm::Table() {
-    return DescribeTable(
-        QStringLiteral("TCURRENCYEXCHANGECODE"), {QStringLiteral("VC_EXCHANGE_CODE"), QStringLiteral("C_CODE_TYPE")},
-        {QStringLiteral("VC_CURRENCY_SOURCE"), QStringLiteral("VC_CURRENCY_TARGET"), QStringLiteral("L_UNIT_AMOUNT")});
-}
+TCurrencyExchangeCodeSetFrameForm::TCurrencyExchangeCodeSetFrameForm(QWidget* owner)
+    : TfmBaseMgntTemplateFrame(owner, description()) {}
 
 void TCurrencyExchangeCodeSetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetDialogFuncs(ShowCurrencyExchangeCodeQueryDlg, ShowCurrencyExchangeCodeEditDlg);
-    EntityCaption = QStringLiteral("汇率兑换代码信息维护");
-    ListOrderBy = QStringLiteral(" order by vc_currency_source,vc_currency_target ");
-    Logs.LogKind = 5;
     CanEdit = MenuRight().HaveExtraRight(SplitField(params, 0, u';'), QStringLiteral("3"));
     for (QToolButton* edit : {btnAdd, btnModify, btnDelete}) {
         edit->setEnabled(CanEdit);

@@ -9,8 +9,6 @@ class TCurrencyExchangeCodeSetFrameForm : public TfmBaseMgntTemplateFrame {
 public:
     explicit TCurrencyExchangeCodeSetFrameForm(QWidget* owner = nullptr);
 
-    static TSQLParam Table();
-
 protected:
     void DoInit(const QString& params) override;
 };

@@ -6,21 +6,11 @@
 #include "framework/templates/BaseMgntTemplate.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "framework/templates/TemplatePublic.h"
-#include "framework/templates/core/SQLParams.h"
 #include "platform/controls/PickerFrames.h"
-#include "platform/dataset/QMQuery.h"
 
 const char* const kMainCurrenciesSQL =
     "select vc_currency_no,vc_currency_name from tcurrencyinfo where c_use_flag = '1' "
     "and C_ISMAIN_CURRENCY = '1' order by vc_currency_no";
-
-void SetUpListFrame(TfmBaseMgntTemplateFrame* frame, const char* name, const char* listSQL, const char* checkSQL,
-                    const TSQLParam& table) {
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->queryInfo->SQL().Add(QString::fromUtf8(listSQL));
-    frame->queryChkInfo->SQL().Add(QString::fromUtf8(checkSQL));
-    frame->SQLParser = table;
-}
 
 void HideFrameButtons(TfmBaseMgntTemplateFrame* frame, const QList<QWidget*>& buttons) {
     for (QWidget* button : buttons) {

@@ -164,9 +164,3 @@ bool TCurrencyRateEditForm::buildDerivedSQL() {
     }
     return true;
 }
-
-int ShowCurrencyRateEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                            const TEditDlgFlags& flags, TMgntLogs& logs) {
-    return ShowEditDialog<TCurrencyRateEditForm>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed,
-                                                 flags.Param30101, logs);
-}

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/templates/BaseMgntOptTemplate.h"
+<<<<<<< HEAD
 #include "framework/templates/EditDlgParams.h"
+=======
+>>>>>>> wt-funds
 
 class TQmComboBox;
 class TQmDateTimePicker;
@@ -50,6 +53,3 @@ private:
     QString m_loadedMid;
     QString m_loadedUnit;
 };
-
-int ShowCurrencyRateEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables,
-                            const TEditDlgFlags& flags, TMgntLogs& logs);

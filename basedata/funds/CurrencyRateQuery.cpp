@@ -30,7 +30,3 @@ void TCurrencyRateQueryForm::DoFormInit() {
     qmDate->SetDateInt(GetInitDate());
     qmDate->SetChecked(false);
 }
-
-int ShowCurrencyRateQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables) {
-    return ShowQueryDialog<TCurrencyRateQueryForm>(condition, params, tables);
-}

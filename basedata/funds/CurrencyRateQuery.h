@@ -21,5 +21,3 @@ public:
 protected:
     void DoFormInit() override;
 };
-
-int ShowCurrencyRateQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables);

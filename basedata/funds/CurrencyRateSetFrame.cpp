@@ -13,8 +13,8 @@
 #include "common/SysSendMsg.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
-#include "framework/FrameRegistry.h"
 #include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateBar.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "framework/templates/core/TableDescription.h"
@@ -23,10 +23,6 @@
 #include "platform/dataset/QMQuery.h"
 
 namespace {
-
-const bool registered = (RegisterFrameClass(QStringLiteral("TCurrencyRateSetFrameForm"),
-                                            [](QWidget* owner) { return new TCurrencyRateSetFrameForm(owner); }),
-                         true);
 
 const char* const kListSQL =
     " select  T.L_DATE,T.VC_CURRENCY_SOURCE,A.VC_CURRENCY_NAME SOURCECURRENCYNAME,T.VC_CURRENCY_TARGET,"
@@ -43,54 +39,60 @@ QString rateNotice(const QString& date, const QString& setNo, const QString& sou
     return QStringLiteral("TCURRENCYRATE|") + date + u'|' + setNo + u'|' + source + u'|' + target;
 }
 
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("fmCurrencyRateSet"),
+        .listSQL = QString::fromUtf8(kListSQL),
+        .table = DescribeTable(QStringLiteral("TCURRENCYRATE"),
+                               {QStringLiteral("L_DATE"), QStringLiteral("VC_CURRENCY_SOURCE"),
+                                QStringLiteral("VC_CURRENCY_TARGET"), QStringLiteral("L_SET_NO")},
+                               {QStringLiteral("EN_BID_PRICE"), QStringLiteral("EN_ASK_PRICE"),
+                                QStringLiteral("EN_MID_PRICE"), QStringLiteral("L_UNIT_AMOUNT"),
+                                QStringLiteral("L_PRIORITY_LEVEL"), QStringLiteral("VC_ORIGIN"),
+                                QStringLiteral("EN_DIRECT_PRICE"), QStringLiteral("C_UPDATED")}),
+        .columns = {GridColumn(u"日期", "L_DATE", 80), GridColumn(u"汇率套号", "L_SET_NO", 70),
+                    GridColumn(u"源币种", "SOURCECURRENCYNAME", 80), GridColumn(u"目标币种", "TARGETCURRENCYNAME", 80),
+                    GridColumn(u"买入价", "EN_BID_PRICE", 100).aligned(2),
+                    GridColumn(u"卖出价", "EN_ASK_PRICE", 100).aligned(2),
+                    GridColumn(u"中间价", "EN_MID_PRICE", 100).aligned(2),
+                    GridColumn(u"直接兑换价", "EN_DIRECT_PRICE", 100).aligned(2),
+                    GridColumn(u"单位数量", "L_UNIT_AMOUNT", 70).aligned(2), GridColumn(u"更新标记", "C_UPDATED", 70),
+                    GridColumn(u"操作类型", "VC_INPUT_FLAG", 70), GridColumn(u"复核状态", "VC_CHECK_FLAG", 70),
+                    GridColumn(u"源币种代码", "VC_CURRENCY_SOURCE", 0).hidden(),
+                    GridColumn(u"目标币种代码", "VC_CURRENCY_TARGET", 0).hidden(),
+                    GridColumn(u"优先级别", "L_PRIORITY_LEVEL", 0).hidden(),
+                    GridColumn(u"数据来源", "VC_ORIGIN", 70).hidden()},
+        .fieldTexts = {{QStringLiteral("l_set_no"), DictionaryText(60052)},
+                       {QStringLiteral("vc_origin"), DictionaryText(10087)},
+                       {QStringLiteral("c_updated"),
+                        ItemText({QStringLiteral("0|未更新"), QStringLiteral("1|已更新")})}},
+        .dialogs = TemplateDialogs<TCurrencyRateEditForm, TCurrencyRateQueryForm>(),
+        .caption = QStringLiteral("汇率信息维护"),
+        .orderBy = QStringLiteral(" order by l_date, vc_currency_source,vc_currency_target "),
+        .logKind = 5,
+    };
+}
+
 } // namespace
 
+MAVU_REGISTER_FRAME(TCurrencyRateSetFrameForm)
+
 TCurrencyRateSetFrameForm::TCurrencyRateSetFrameForm(QWidget* owner)
-    : TfmBaseMgntTemplateFrame(owner),
+    : TfmBaseMgntTemplateFrame(owner, description()),
       btnImpRate(NewBarButton(tbrExtraBtn, QStringLiteral("btnImpRate"), QStringLiteral(" 汇率导入(&I) "))),
       btnResetMidPrice(
           NewBarButton(tbrExtraBtn, QStringLiteral("btnResetMidPrice"), QStringLiteral(" 重算中间价(&R) "))) {
-    SetUpListFrame(this, "fmCurrencyRateSet", kListSQL, kListSQL, Table());
     btnResetMidPrice->setToolTip(QStringLiteral("重算中间价只对当日数据进行重算！"));
-    dbgridEhInfo->setColumns(
-        {GridColumn(u"日期", "L_DATE", 80), GridColumn(u"汇率套号", "L_SET_NO", 70),
-         GridColumn(u"源币种", "SOURCECURRENCYNAME", 80), GridColumn(u"目标币种", "TARGETCURRENCYNAME", 80),
-         GridColumn(u"买入价", "EN_BID_PRICE", 100).aligned(2), GridColumn(u"卖出价", "EN_ASK_PRICE", 100).aligned(2),
-         GridColumn(u"中间价", "EN_MID_PRICE", 100).aligned(2),
-         GridColumn(u"直接兑换价", "EN_DIRECT_PRICE", 100).aligned(2),
-         GridColumn(u"单位数量", "L_UNIT_AMOUNT", 70).aligned(2), GridColumn(u"更新标记", "C_UPDATED", 70),
-         GridColumn(u"操作类型", "VC_INPUT_FLAG", 70), GridColumn(u"复核状态", "VC_CHECK_FLAG", 70),
-         GridColumn(u"源币种代码", "VC_CURRENCY_SOURCE", 0).hidden(),
-         GridColumn(u"目标币种代码", "VC_CURRENCY_TARGET", 0).hidden(),
-         GridColumn(u"优先级别", "L_PRIORITY_LEVEL", 0).hidden(), GridColumn(u"数据来源", "VC_ORIGIN", 70).hidden()});
-    dbgridEhInfo->model().setFieldTexts(
-        {{QStringLiteral("l_set_no"), DictionaryText(60052)},
-         {QStringLiteral("vc_origin"), DictionaryText(10087)},
-         {QStringLiteral("c_updated"), ItemText({QStringLiteral("0|未更新"), QStringLiteral("1|已更新")})}});
     connect(btnImpRate, &QToolButton::clicked, this, &TCurrencyRateSetFrameForm::btnImpRateClick);
     connect(btnResetMidPrice, &QToolButton::clicked, this, &TCurrencyRateSetFrameForm::btnResetMidPriceClick);
 }
 
 TCurrencyRateSetFrameForm::~TCurrencyRateSetFrameForm() = default;
 
-TSQLParam TCurrencyRateSetFrameForm::Table() {
-    return DescribeTable(QStringLiteral("TCURRENCYRATE"),
-                         {QStringLiteral("L_DATE"), QStringLiteral("VC_CURRENCY_SOURCE"),
-                          QStringLiteral("VC_CURRENCY_TARGET"), QStringLiteral("L_SET_NO")},
-                         {QStringLiteral("EN_BID_PRICE"), QStringLiteral("EN_ASK_PRICE"),
-                          QStringLiteral("EN_MID_PRICE"), QStringLiteral("L_UNIT_AMOUNT"),
-                          QStringLiteral("L_PRIORITY_LEVEL"), QStringLiteral("VC_ORIGIN"),
-                          QStringLiteral("EN_DIRECT_PRICE"), QStringLiteral("C_UPDATED")});
-}
-
 void TCurrencyRateSetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetDialogFuncs(ShowCurrencyRateQueryDlg, ShowCurrencyRateEditDlg);
-    EntityCaption = QStringLiteral("汇率信息维护");
-    ListOrderBy = QStringLiteral(" order by l_date, vc_currency_source,vc_currency_target ");
     ListCondition = QStringLiteral("l_date|=|") + GetInitDateStr();
     ListWhere = QStringLiteral(" and l_date = ") + ColumnLiteral(false, GetInitDateStr());
-    Logs.LogKind = 5;
     btnImpRate->setEnabled(CanEdit);
     btnResetMidPrice->setEnabled(CanEdit);
     ChangedRateDates = std::make_unique<QStringList>();

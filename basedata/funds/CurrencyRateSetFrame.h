@@ -15,8 +15,6 @@ public:
     explicit TCurrencyRateSetFrameForm(QWidget* owner = nullptr);
     ~TCurrencyRateSetFrameForm() override;
 
-    static TSQLParam Table();
-
     QToolButton* btnImpRate;
     QToolButton* btnResetMidPrice;
 

@@ -369,9 +369,3 @@ TFundSaveValues TFundInfoEditForm::saveValues() const {
     v.QuotaRemit = edtForeighQuotaHc->GetAsString();
     return v;
 }
-
-int ShowFundInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables, int flags,
-                        TMgntLogs& logs) {
-    return ShowEditDialog<TFundInfoEditForm>(key, params, tables, (flags & 0xFF) != 0, (flags & 0xFF00) != 0,
-                                             (flags >> 16) != 0, logs);
-}

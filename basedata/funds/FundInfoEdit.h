@@ -187,7 +187,5 @@ private:
 /// The caption of a fund column's control in the fund dialog, without its colon ("@JJ@" kept); empty
 /// when the dialog has no control for it.
 QString FundFieldCaption(const QString& column);
-
-/// The fund edit-dialog function of the fund frame.
-int ShowFundInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables, int flags,
-                        TMgntLogs& logs);
+/// The fixed items, "code|text", of a fund column's list in the fund dialog; empty when its control has none.
+QStringList FundFieldItems(const QString& column);

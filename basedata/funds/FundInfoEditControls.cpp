@@ -3,6 +3,7 @@
 #include "basedata/funds/FundInfoEdit.h"
 
 #include <iterator>
+#include <span>
 
 #include <QLabel>
 #include <QTabWidget>
@@ -20,10 +21,24 @@
 
 namespace {
 
-/// What a row's control is: a text, integer or number edit, a list of fixed items, a picker over a
-/// dictionary or a select, a multiple choice, a choice of one-character codes, a date, a date with a
+/// What a row's control is: a text, integer or number edit, a list of fixed items or of 否 and 是, a picker
+/// over a dictionary or a select, a multiple choice, a choice of one-character codes, a date, a date with a
 /// tick box, a time, the fund's asset units or combis.
-enum TKind { kText, kInteger, kNumber, kFixed, kPicker, kMulti, kCodes, kDate, kDateTick, kTime, kAsset, kCombi };
+enum TKind {
+    kText,
+    kInteger,
+    kNumber,
+    kFixed,
+    kYesNo,
+    kPicker,
+    kMulti,
+    kCodes,
+    kDate,
+    kDateTick,
+    kTime,
+    kAsset,
+    kCombi
+};
 
 struct TFieldRow {
     const char* column;
@@ -104,7 +119,7 @@ const TFieldRow kOther[] = {
     {"VC_RZ_ITEMS", "可融资项:", kMulti, "", 0, false},
     {"EN_FUTURE_STOPLOSS_RATIO", "股指期货止损比例", kNumber, "", 9, false},
     {"L_FROZEN_START_DAYS", "备付金冻结起始日", kInteger, "", 3, false},
-    {"C_FROZEN_BYASSET", "分资产单元冻结备付金:", kFixed, "0|否,1|是", 0, false},
+    {"C_FROZEN_BYASSET", "分资产单元冻结备付金:", kYesNo, "", 0, false},
     {"C_FROZEN_DAY_TYPE", "备付金冻结方式:", kFixed, "1|按天数冻结,2|要冻结到几号", 0, false},
     {"L_FROZEN_DAYS", "冻结天数", kInteger, "", 10, false},
     {"VC_FAIMP_SOURCE", "估值系统同义词名:", kFixed, "", 32, false},
@@ -136,7 +151,7 @@ const TFieldRow kClear[] = {
     {"C_BOND_RISK_COST", "债券风控成本计算方式:", kFixed, "1|按净价成本,2|按全价成本"},
     {"C_ETF_VALUE_TYPE", "所投资ETF估值方式:", kFixed, "1|最新价,2|公允价", 0, false},
     {"C_FUTURE_LIQUIDATE_ALONE", "期货清算模式:", kFixed, "0|统一清算", 0, false},
-    {"C_GROUPFA", "是否分组估值:", kFixed, "0|否,1|是"},
+    {"C_GROUPFA", "是否分组估值:", kYesNo, ""},
     {"C_LIQUIDATE_ALONE", "清算模式:", kFixed},
     {"C_TN_LIQUIDATE", "T+n清算:", kFixed, "0|,1|"},
     {"L_LIQUIDATE_TIME", "清算时点:", kTime},
@@ -146,7 +161,7 @@ const TFieldRow kClear[] = {
     {"VC_CASH_CONTROL_POINT", "头寸控制点:", kCodes, "1|预置指令,2|指令,3|交易"},
     {"VC_STOCK_CONTROL_POINT", "证券控制点:", kCodes, "1|预置指令,2|指令,3|交易"},
     {"L_PAPER_NO", "划款指令单编号", kInteger, "", 8, false},
-    {"C_USE_LOOSE_BALANCE", "使用松头寸:", kFixed, "0|否,1|是", 0, false},
+    {"C_USE_LOOSE_BALANCE", "使用松头寸:", kYesNo, "", 0, false},
     {"VC_FA_NET_NAME", "财务净值名称", kText, "", 64},
     {"EN_NAVTOSUB_RATIO", "日初净值转应收比例", kNumber, " ‰", 6},
     {"L_YYSH_CASH_FROZEN", "预赎资金提前冻结天数:", kInteger, "", 5, false},
@@ -176,6 +191,19 @@ QString withFundWord(const char* text) {
     return QString::fromUtf8(text).replace(QStringLiteral("@JJ@"), GetFundCaption());
 }
 
+/// The dialog's row of a column (any case); nullptr when the dialog has no control for it.
+const TFieldRow* fieldRow(const QString& column) {
+    for (const std::span<const TFieldRow> rows :
+         {std::span<const TFieldRow>(kBase), std::span<const TFieldRow>(kOther), std::span<const TFieldRow>(kClear)}) {
+        for (const TFieldRow& row : rows) {
+            if (column.compare(QLatin1String(row.column), Qt::CaseInsensitive) == 0) {
+                return &row;
+            }
+        }
+    }
+    return nullptr;
+}
+
 QWidget* newControl(QWidget* page, const TFieldRow& row) {
     const QString name = camelName(QString::fromLatin1(row.column));
     QWidget* control = nullptr;
@@ -190,9 +218,10 @@ QWidget* newControl(QWidget* page, const TFieldRow& row) {
         control = edit;
         break;
     }
-    case kFixed: {
+    case kFixed:
+    case kYesNo: {
         auto* combo = new TQmComboBox(page);
-        combo->SetItems(SplitItems(withFundWord(row.items)));
+        combo->SetItems(row.kind == kYesNo ? YesNoItems() : SplitItems(withFundWord(row.items)));
         combo->setObjectName(QStringLiteral("cbo") + name);
         control = combo;
         break;
@@ -334,24 +363,20 @@ void TFundInfoEditForm::buildPages() {
 }
 
 QString FundFieldCaption(const QString& column) {
-    const auto find = [&column](const auto& rows) {
-        for (const TFieldRow& row : rows) {
-            if (column.compare(QLatin1String(row.column), Qt::CaseInsensitive) == 0) {
-                QString caption = QString::fromUtf8(row.caption);
-                if (caption.endsWith(u':')) {
-                    caption.chop(1);
-                }
-                return caption;
-            }
-        }
+    const TFieldRow* row = fieldRow(column);
+    if (!row) {
         return QString();
-    };
-    for (const QString& caption : {find(kBase), find(kOther), find(kClear)}) {
-        if (!caption.isEmpty()) {
-            return caption;
-        }
     }
-    return QString();
+    QString caption = QString::fromUtf8(row->caption);
+    if (caption.endsWith(u':')) {
+        caption.chop(1);
+    }
+    return caption;
+}
+
+QStringList FundFieldItems(const QString& column) {
+    const TFieldRow* row = fieldRow(column);
+    return row && row->kind == kFixed ? SplitItems(withFundWord(row->items)) : QStringList();
 }
 
 QWidget* TFundInfoEditForm::Control(const QString& column) const {

@@ -130,24 +130,16 @@ bool TFundInfoQueryForm::GroupChosen() const {
 }
 
 void TFundInfoQueryForm::btnOkClick() {
-    if (fmAccountGroup1->GetValue().isEmpty()) {
-        TfrmBaseMgntQryTemplate::btnOkClick();
-        return;
+    const bool grouped = !fmAccountGroup1->GetValue().isEmpty();
+    if (grouped) {
+        fmFund->SetValue(listedCodes(fmFund));
     }
-    fmFund->SetValue(listedCodes(fmFund));
     TfrmBaseMgntQryTemplate::btnOkClick();
-    fmFund->SetValue(QString());
-}
-
-int ShowFundInfoQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables) {
-    TFundInfoQueryForm form;
-    form.SetInputs(condition, params, tables);
-    if (form.ShowModal() != QDialog::Accepted) {
-        return 0;
+    if (grouped) {
+        fmFund->SetValue(QString());
     }
-    condition = form.Condition;
-    if (form.GroupChosen() && condition.trimmed().isEmpty()) {
-        condition = QStringLiteral("l_fund_id|IN|0");
+    // A group or type that leaves no fund matches nothing, not every fund.
+    if (GroupChosen() && Condition.trimmed().isEmpty()) {
+        Condition = QStringLiteral("l_fund_id|IN|0");
     }
-    return 1;
 }

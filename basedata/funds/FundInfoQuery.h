@@ -7,7 +7,8 @@ class TfmListFrame;
 
 /// The fund query: code, name, type (never "9"), status, company and fund number; under
 /// organisation isolation a company operator sees and keeps only his own company. An account-group
-/// type and an account group limit the funds offered, and a chosen group queries all its funds.
+/// type and an account group limit the funds offered, and a chosen group queries all its funds; a group or
+/// type that leaves no fund gives a condition that matches nothing.
 class TFundInfoQueryForm : public TfrmBaseMgntQryTemplate {
     Q_OBJECT
 public:
@@ -24,14 +25,14 @@ public:
     TfmListFrame* fmAccountGroup1;
 
     void btnOkClick() override;
-    /// True when an account group or an account-group type is chosen.
-    bool GroupChosen() const;
 
 protected:
     void FormShow() override;
     void DoFormInit() override;
 
 private:
+    /// True when an account group or an account-group type is chosen.
+    bool GroupChosen() const;
     /// Lists the funds of the chosen companies and, with `byGroups`, of the chosen group (of the
     /// listed groups when none is chosen).
     void limitFunds(bool byGroups);
@@ -40,7 +41,3 @@ private:
     QString m_loginOrg;
     bool m_isolated = false;
 };
-
-/// The fund frame's query-dialog function: 1 with the new condition when the dialog closed with OK;
-/// the condition matches nothing when an account group or type limited it to no fund.
-int ShowFundInfoQueryDlg(QString& condition, const TQueryDlgParams& params, const TSQLParams& tables);

@@ -15,9 +15,9 @@
 #include "common/SysSendMsg.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
-#include "framework/FrameRegistry.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
@@ -26,10 +26,6 @@
 #include "platform/middleware/PackEx.h"
 
 namespace {
-
-const bool registered = (RegisterFrameClass(QStringLiteral("TFundInfoSetFrameForm"),
-                                            [](QWidget* owner) { return new TFundInfoSetFrameForm(owner); }),
-                         true);
 
 const char* const kJoins = " FROM %1 A, TFINANCECHANGEMETHOD B, TCITY T, TTADEALCONFIG U%2 WHERE "
                            "A.C_CHANGE_METHOD = B.C_METHOD_CODE(+) AND A.VC_CITY = T.VC_CITYNO(+) AND "
@@ -166,15 +162,30 @@ void sendFundNotices(const QString& id, int refreshType) {
     SysSendMsg(QStringLiteral("TFundInfoEx|") + id, refreshType);
 }
 
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("fmFundInfoSet"),
+        .listSQL = listSQL(),
+        .checkSQL = checkSQL(),
+        .table = FundInfoSQLParams().first(),
+        .columns = FundListColumns(false),
+        .checkColumns = FundListColumns(true),
+        .fieldTexts = FundDisplayTexts(),
+        // The account-based dialog under 61055.
+        .dialogs = GetSysParameter(61055, false) ? TemplateDialogs<TPBFundInfoEditForm, TFundInfoQueryForm>()
+                                                 : TemplateDialogs<TFundInfoEditForm, TFundInfoQueryForm>(),
+        .caption = GetFundCaption() + QStringLiteral("属性"),
+        .orderBy = QStringLiteral(" order by l_fund_id "),
+        .reviewParameter = 30111,
+        .logKind = 5,
+    };
+}
+
 } // namespace
 
-TFundInfoSetFrameForm::TFundInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    setObjectName(QStringLiteral("fmFundInfoSet"));
-    queryInfo->SQL().Add(listSQL());
-    queryChkInfo->SQL().Add(checkSQL());
-    SQLParser = FundInfoSQLParams().first();
-    dbgridEhInfo->setColumns(FundListColumns(false));
-    dbgridEhChkInfo->setColumns(FundListColumns(true));
+MAVU_REGISTER_FRAME(TFundInfoSetFrameForm)
+
+TFundInfoSetFrameForm::TFundInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {
     for (QToolButton* button : {btnDelete, btnLogout, btnBaseCopy}) {
         disconnect(button, &QToolButton::clicked, this, nullptr);
     }
@@ -199,33 +210,19 @@ TFundInfoSetFrameForm::TFundInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTempla
 void TFundInfoSetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
     DialogText = QStringLiteral("P");
-    // The edit dialog is chosen once: the account-based one under 61055.
-    const auto edit = GetSysParameter(61055, false) ? ShowPBFundInfoEditDlg : ShowFundInfoEditDlg;
-    SetDialogFuncs(ShowFundInfoQueryDlg, [edit](QString& key, const TEditDlgParams& dialog, const TSQLParams& tables,
-                                                const TEditDlgFlags& flags, TMgntLogs& logs) {
-        const int packed = int(flags.ReviewOn) | int(flags.SelfCheckAllowed) << 8 | int(flags.Param30101) << 16;
-        return edit(key, dialog, tables, packed, logs);
-    });
-    EntityCaption = GetFundCaption() + QStringLiteral("属性");
     ShowCopy = true;
     btnBaseCopy->setVisible(true);
     CopyText = QStringLiteral("l_fund_id|vc_fund_code|vc_fund_name|vc_fund_caption|en_fund_share");
-    ReviewOn = GetSysParameter(30111, false);
     OperatorOrgId = QString::number(OperatorA(GetLoginOperNo().toInt()).l_org_id);
     if ((GetSysParameter(61021, false) || GetSysParameter(60673, false)) && OperatorOrgId != u"0") {
         ListWhere = QStringLiteral("   and  l_org_id =") + OperatorOrgId + QStringLiteral(" ");
         OrgRestricted = true;
         btnQuery->setMenu(nullptr);
     }
-    ListOrderBy = QStringLiteral(" order by l_fund_id ");
-    Logs.LogKind = 5;
     hideColumns();
     const QString date = GetInitDateStr();
     SetExtraFieldValues(QStringLiteral(" l_business_date = ") + date + QStringLiteral(" ,l_liquidate_date = ") + date +
                         QStringLiteral(" ,l_branch_date = 19000101"));
-    const TFieldTexts texts = FundDisplayTexts();
-    dbgridEhInfo->model().setFieldTexts(texts);
-    dbgridEhChkInfo->model().setFieldTexts(texts);
     if (queryChkInfo->Active()) {
         queryChkInfo->Close();
     }

@@ -124,38 +124,15 @@ QList<TColumnEh> FundListColumns(bool review) {
 
 TFieldTexts FundDisplayTexts() {
     TFieldTexts texts = {
-        {QStringLiteral("c_out_bond_type"), items({"2|公允价估值", "3|净价成本估值", "4|用公允价2估值"})},
-        {QStringLiteral("c_accountant_type"), items({"1|旧会计准则", "2|新会计准则"})},
         {QStringLiteral("c_faload_state"), items({"0|未导入", "1|已导入"})},
-        {QStringLiteral("c_need_fa"), items({"0|不需要", "1|需要", "2|可有可无"})},
-        {QStringLiteral("c_multi_currency"), items({"0|单币种", "1|多币种"})},
-        {QStringLiteral("c_cash_addup"), items({"0|不合用", "1|合用"})},
         {QStringLiteral("c_liquidate_alone"),
          items({"0|国内市场清算", "1|独立清算", "2|分仓清算", "3|统一和分@JJ@清算"})},
-        {QStringLiteral("c_calculate_type"), items({"1|按照@JJ@属性计算", "2|按照投资类型计算"})},
-        {QStringLiteral("c_tax_flag"), items({"0|不交税", "1|交税"})},
-        {QStringLiteral("c_long_stop_type"), items({"1|按照公允价2估值", "0|按照停牌前最新价估值"})},
-        {QStringLiteral("c_frozen_day_type"), items({"1|按天数冻结", "2|要冻结到几号"})},
-        {QStringLiteral("c_bond_risk_value"), items({"0|按设置计算", "1|净价", "2|全价", "3|公允价2+利息"})},
         {QStringLiteral("c_groupfa"), YesNoText()},
-        {QStringLiteral("c_tasettle_type"),
-         items({"0|按TA申赎金额分别交收", "1|按TA申赎轧差金额交收", "2|按交收记录交收"})},
-        {QStringLiteral("c_bond_risk_cost"), items({"1|按净价成本", "2|按全价成本"})},
-        {QStringLiteral("c_market_type"), items({"1|境内", "2|境外", "3|境内和境外"})},
-        {QStringLiteral("c_etf_value_type"), items({"1|最新价", "2|公允价"})},
         {QStringLiteral("c_use_loose_balance"), YesNoText()},
         {QStringLiteral("c_future_liquidate_alone"), items({"0|统一清算", "2|分仓清算"})},
         {QStringLiteral("c_futures_invest_type"), items({"a|投机", "b|套保", "c|套利"})},
-        {QStringLiteral("c_bond_stop_type"), items({"0|按@JJ@属性的其他设置", "1|按公允价2估值"})},
-        {QStringLiteral("c_gx_cash_linked"), items({"0|不联动", "1|联动"})},
         {QStringLiteral("c_frozen_byasset"), YesNoText()},
         {QStringLiteral("c_exchange_net_type"), items({"0|净价", "1|净价+利息税"})},
-        {QStringLiteral("c_zzd_type"), items({"1|自营模式", "2|托管模式"})},
-        {QStringLiteral("c_inactive_type"), items({"0|按@JJ@属性的其他设置", "1|按公允价2估值", "2|按净价成本估值"})},
-        {QStringLiteral("c_zq_gzms"), items({"1|旧版准则", "2|新版准则"})},
-        {QStringLiteral("c_commision_mode"), items({"1|普通模式", "2|佣金差模式"})},
-        {QStringLiteral("c_hgzcfkjs_mode"), items({"0|不含息", "1|含息"})},
-        {QStringLiteral("c_ggtgzjgxs_mode"), items({"1|不截位", "2|截位保留2位小数", "3|四舍五入保留2位小数"})},
         {QStringLiteral("l_default_asset"),
          [](const QString& text, const TRowField&) {
              bool numeric = false;
@@ -207,8 +184,14 @@ TFieldTexts FundDisplayTexts() {
     for (const auto& [field, dictionary] : dictionaries) {
         texts.insert(QString::fromLatin1(field), DictionaryText(dictionary));
     }
-    for (const char* field : {"c_class_bond_type", "c_exchange_abs_type", "c_bank_abs_type"}) {
-        texts.insert(QString::fromLatin1(field), items({"0|按@JJ@属性的其他属性设置", "1|按净价成本估值"}));
+    // The coded columns the dialog chooses from a list of its own show the dialog's texts.
+    for (const char* field :
+         {"c_out_bond_type",  "c_accountant_type", "c_need_fa",         "c_multi_currency",    "c_cash_addup",
+          "c_calculate_type", "c_tax_flag",        "c_long_stop_type",  "c_frozen_day_type",   "c_bond_risk_value",
+          "c_tasettle_type",  "c_bond_risk_cost",  "c_market_type",     "c_etf_value_type",    "c_bond_stop_type",
+          "c_gx_cash_linked", "c_zzd_type",        "c_inactive_type",   "c_zq_gzms",           "c_commision_mode",
+          "c_hgzcfkjs_mode",  "c_ggtgzjgxs_mode",  "c_class_bond_type", "c_exchange_abs_type", "c_bank_abs_type"}) {
+        texts.insert(QString::fromLatin1(field), ItemText(FundFieldItems(QString::fromLatin1(field))));
     }
     return texts;
 }

@@ -99,6 +99,18 @@ void lockControls(std::initializer_list<QWidget*> controls) {
 
 } // namespace
 
+QStringList MarketQuoteTypeItems() {
+    return {QStringLiteral("1|实时行情"), QStringLiteral("2|免费延时行情")};
+}
+
+QStringList SupportItems() {
+    return {QStringLiteral("0|不支持"), QStringLiteral("1|支持")};
+}
+
+QStringList SignedMouItems() {
+    return {QStringLiteral("0|未签署"), QStringLiteral("1|已签署")};
+}
+
 QString TimeZoneText(const QString& value) {
     bool number = false;
     const double zone = value.toDouble(&number);
@@ -165,18 +177,16 @@ void TMarketInfoEditForm::buildControls() {
     lblTimeZone = new QLabel(basePage);
     lblTimeZone->setObjectName(QStringLiteral("lblTimeZone"));
     more->addRow(QString(), lblTimeZone);
-    addList(more, "cboMarketinfoType", "c_marketinfo_type", QStringLiteral("行情方式"),
-            {QStringLiteral("1|实时行情"), QStringLiteral("2|免费延时行情")});
+    addList(more, "cboMarketinfoType", "c_marketinfo_type", QStringLiteral("行情方式"), MarketQuoteTypeItems());
     addDictionary(more, "fmDicMarketType", "c_market_type", QStringLiteral("交易市场类别"), 10085, true);
-    const QStringList support = {QStringLiteral("0|不支持"), QStringLiteral("1|支持")};
+    const QStringList support = SupportItems();
     addList(more, "cboEntrustsCombi", "c_entrusts_combi", QStringLiteral("支持合笔委托"), support);
     addList(more, "cboDma", "c_dma", QStringLiteral("支持DMA"), support);
     addDictionary(more, "fmDicDmaEntrust", "vc_DMA_entrust", QStringLiteral("DMA委托有效类型"), 60010, false)
         ->SetMultiSelect(true);
     addDictionary(more, "fmDicEdaEntrust", "vc_EDA_entrust", QStringLiteral("EDA委托有效类型"), 60010, false)
         ->SetMultiSelect(true);
-    addList(more, "cboSignedMou", "c_signed_mou", QStringLiteral("是否签署MOU"),
-            {QStringLiteral("0|未签署"), QStringLiteral("1|已签署")});
+    addList(more, "cboSignedMou", "c_signed_mou", QStringLiteral("是否签署MOU"), SignedMouItems());
     addDictionary(more, "fmDicBusinClasses", "vc_busin_classes", QStringLiteral("支持的业务分类"), 40396, true)
         ->SetMultiSelect(true);
     addText(more, "edtIsoMarketCode", "vc_iso_market_code", QStringLiteral("ISO标准编码"), 4, false);

@@ -84,3 +84,9 @@ private:
 
 /// The time-zone text of the grid and the dialog: "东8区", "零时区", "西5区"; other texts unchanged.
 QString TimeZoneText(const QString& value);
+
+/// The picker lists of the dialog, which the grid shows as well, "code|text": the quote kinds, support and
+/// the MOU states.
+QStringList MarketQuoteTypeItems();
+QStringList SupportItems();
+QStringList SignedMouItems();

@@ -9,6 +9,7 @@
 #include "common/SysSendMsg.h"
 #include "common/Z9Public.h"
 #include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateFrameHelpers.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
@@ -110,7 +111,7 @@ TFieldTexts marketTexts() {
         return text == u"0" ? QString() : DateIntToText(text);
     };
     const TFieldText yesNo = YesNoText();
-    const TFieldText support = ItemText({QStringLiteral("0|不支持"), QStringLiteral("1|支持")});
+    const TFieldText support = ItemText(SupportItems());
     TFieldTexts texts;
     for (const char* field :
          {"l_morning_open_time", "l_morning_close_time", "l_afternoon_open_time", "l_afternoon_close_time",
@@ -129,62 +130,67 @@ TFieldTexts marketTexts() {
     texts.insert(QStringLiteral("vc_market_status"), DictionaryText(70301));
     texts.insert(QStringLiteral("en_time_zone"),
                  [](const QString& text, const TRowField&) { return TimeZoneText(text); });
-    texts.insert(QStringLiteral("c_marketinfo_type"),
-                 ItemText({QStringLiteral("1|实时行情"), QStringLiteral("2|免费延时行情")}));
+    texts.insert(QStringLiteral("c_marketinfo_type"), ItemText(MarketQuoteTypeItems()));
     texts.insert(QStringLiteral("c_entrusts_combi"), support);
     texts.insert(QStringLiteral("c_dma"), support);
-    texts.insert(QStringLiteral("c_signed_mou"), ItemText({QStringLiteral("0|未签署"), QStringLiteral("1|已签署")}));
+    texts.insert(QStringLiteral("c_signed_mou"), ItemText(SignedMouItems()));
     return texts;
+}
+
+/// The columns of both grids: the review list shows no columns of the entry's own.
+QList<TColumnEh> marketGridColumns() {
+    return {GridColumn(u"内部编号", "c_market_no", 60),
+            GridColumn(u"市场简码", "vc_market_char", 60),
+            GridColumn(u"市场简称", "vc_market_name", 80),
+            GridColumn(u"市场全称", "vc_market_caption", 140),
+            GridColumn(u"停市标志", "c_stop", 60),
+            GridColumn(u"上午开市时间", "l_morning_open_time", 80),
+            GridColumn(u"上午闭市时间", "l_morning_close_time", 80),
+            GridColumn(u"下午开市时间", "l_afternoon_open_time", 80),
+            GridColumn(u"下午闭市时间", "l_afternoon_close_time", 80),
+            GridColumn(u"国家/地区", "vc_country_no", 60),
+            GridColumn(u"缺省币种", "vc_currency_name", 60),
+            GridColumn(u"市场代码", "vc_exchange_code", 60),
+            GridColumn(u"使用哪套交易日", "vc_item_name", 100),
+            GridColumn(u"时区", "en_time_zone", 60),
+            GridColumn(u"交易市场类别", "c_market_type", 80),
+            GridColumn(u"停牌允许委托", "c_stop_trade", 80),
+            GridColumn(u"行情方式", "c_marketinfo_type", 90),
+            GridColumn(u"区域", "vc_area", 60),
+            GridColumn(u"上一交易日", "l_last_trade_date", 80),
+            GridColumn(u"下一交易日", "l_next_trade_date", 80),
+            GridColumn(u"操作", "vc_input_flag", 50),
+            GridColumn(u"状态", "vc_check_flag", 60)};
+}
+
+TListFrameDescription description() {
+    return {
+        .name = QStringLiteral("fmMarketInfoSet"),
+        .listSQL = listSelect(),
+        .checkSQL = reviewSelect(),
+        .table = DescribeTable(QStringLiteral("tmarketinfo"), {QStringLiteral("c_market_no")}, marketColumns()),
+        .columns = marketGridColumns(),
+        .checkColumns = marketGridColumns(),
+        .fieldTexts = marketTexts(),
+        .dialogs = TemplateDialogs<TMarketInfoEditForm, TMarketInfoQueryForm>(),
+        .caption = QStringLiteral("交易市场维护"),
+        .orderBy = QStringLiteral(" order by c_market_no "),
+        .reviewParameter = 30104,
+        .logKind = 5,
+    };
 }
 
 } // namespace
 
-TSQLParam TMarketInfoSetFrameForm::MarketTable() {
-    return DescribeTable(QStringLiteral("tmarketinfo"), {QStringLiteral("c_market_no")}, marketColumns());
-}
+MAVU_REGISTER_FRAME(TMarketInfoSetFrameForm)
 
-TMarketInfoSetFrameForm::TMarketInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner) {
-    setObjectName(QStringLiteral("fmMarketInfoSet"));
-    queryInfo->SQL().Add(listSelect());
-    queryChkInfo->SQL().Add(reviewSelect());
-    SQLParser = MarketTable();
-    const QList<TColumnEh> columns = {GridColumn(u"内部编号", "c_market_no", 60),
-                                      GridColumn(u"市场简码", "vc_market_char", 60),
-                                      GridColumn(u"市场简称", "vc_market_name", 80),
-                                      GridColumn(u"市场全称", "vc_market_caption", 140),
-                                      GridColumn(u"停市标志", "c_stop", 60),
-                                      GridColumn(u"上午开市时间", "l_morning_open_time", 80),
-                                      GridColumn(u"上午闭市时间", "l_morning_close_time", 80),
-                                      GridColumn(u"下午开市时间", "l_afternoon_open_time", 80),
-                                      GridColumn(u"下午闭市时间", "l_afternoon_close_time", 80),
-                                      GridColumn(u"国家/地区", "vc_country_no", 60),
-                                      GridColumn(u"缺省币种", "vc_currency_name", 60),
-                                      GridColumn(u"市场代码", "vc_exchange_code", 60),
-                                      GridColumn(u"使用哪套交易日", "vc_item_name", 100),
-                                      GridColumn(u"时区", "en_time_zone", 60),
-                                      GridColumn(u"交易市场类别", "c_market_type", 80),
-                                      GridColumn(u"停牌允许委托", "c_stop_trade", 80),
-                                      GridColumn(u"行情方式", "c_marketinfo_type", 90),
-                                      GridColumn(u"区域", "vc_area", 60),
-                                      GridColumn(u"上一交易日", "l_last_trade_date", 80),
-                                      GridColumn(u"下一交易日", "l_next_trade_date", 80),
-                                      GridColumn(u"操作", "vc_input_flag", 50),
-                                      GridColumn(u"状态", "vc_check_flag", 60)};
-    dbgridEhInfo->setColumns(columns);
-    dbgridEhChkInfo->setColumns(columns);
-    dbgridEhInfo->model().setFieldTexts(marketTexts());
-    dbgridEhChkInfo->model().setFieldTexts(marketTexts());
+TMarketInfoSetFrameForm::TMarketInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {
     btnAdd->hide();
     btnDelete->hide();
 }
 
 void TMarketInfoSetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
-    SetTemplateDialogs<TMarketInfoEditForm, TMarketInfoQueryForm>(*this);
-    EntityCaption = QStringLiteral("交易市场维护");
-    ReviewOn = GetSysParameter(30104, QVariant(false)).toBool();
-    ListOrderBy = QStringLiteral(" order by c_market_no ");
-    Logs.LogKind = 5;
     const QString menu = MenuCodeOf(params);
     CanEdit = HaveExtraRight(menu, QStringLiteral("1"));
     CanCheck = HaveExtraRight(menu, QStringLiteral("2"));

@@ -8,9 +8,6 @@ class TMarketInfoSetFrameForm : public TfmBaseMgntTemplateFrame {
 public:
     explicit TMarketInfoSetFrameForm(QWidget* owner = nullptr);
 
-    /// The market table's description: the key and the 67 columns besides the two trading dates.
-    static TSQLParam MarketTable();
-
     void pgClientChange();
 
 protected:

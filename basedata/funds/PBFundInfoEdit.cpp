@@ -333,9 +333,3 @@ bool TPBFundInfoEditForm::productNumberValid() {
     return ExecuteSQL(select).toInt() == 0 ||
            refuse(QStringLiteral("产品编号已存在,请重新输入！"), tsBase, QStringLiteral("VC_FUND_ID"));
 }
-
-int ShowPBFundInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables, int flags,
-                          TMgntLogs& logs) {
-    return ShowEditDialog<TPBFundInfoEditForm>(key, params, tables, (flags & 0xFF) != 0, (flags & 0xFF00) != 0,
-                                               (flags >> 16) != 0, logs);
-}

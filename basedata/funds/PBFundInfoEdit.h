@@ -44,7 +44,3 @@ private:
     bool m_setUp = false;
     bool m_okPressed = false;
 };
-
-/// The edit-dialog function of the fund frame under system parameter 61055.
-int ShowPBFundInfoEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables, int flags,
-                          TMgntLogs& logs);

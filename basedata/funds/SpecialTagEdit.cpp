@@ -81,15 +81,13 @@ void TSpecialTagEditForm::DoFormInit() {
         picker->Refresh();
     }
     const QStringList yesNo = YesNoItems();
-    cboValueType->SetItems({QStringLiteral("1|定值"), QStringLiteral("2|宏定义"), QStringLiteral("3|依赖定值"),
-                            QStringLiteral("4|依赖宏定义")});
+    cboValueType->SetItems(TagValueTypeItems());
     cboSendCancel->SetItems(yesNo);
     cboCanModify->SetItems(yesNo);
     cboValueType->setValueAsString(QStringLiteral("1"));
     cboSendCancel->setValueAsString(QStringLiteral("0"));
     cboCanModify->setValueAsString(QStringLiteral("0"));
-    cboRepeatGroupMode->SetItems({QStringLiteral("1|主消息体和重复组都发"), QStringLiteral("2|主消息体发，重复组不发"),
-                                  QStringLiteral("3|主消息体不发，重复组发")});
+    cboRepeatGroupMode->SetItems(RepeatGroupModeItems());
 }
 
 void TSpecialTagEditForm::fmFund1Change() {
@@ -115,4 +113,14 @@ void TSpecialTagEditForm::DoModifyInit() {
     for (QWidget* control : locked) {
         GreyControl(control);
     }
+}
+
+QStringList TagValueTypeItems() {
+    return {QStringLiteral("1|定值"), QStringLiteral("2|宏定义"), QStringLiteral("3|依赖定值"),
+            QStringLiteral("4|依赖宏定义")};
+}
+
+QStringList RepeatGroupModeItems() {
+    return {QStringLiteral("1|主消息体和重复组都发"), QStringLiteral("2|主消息体发，重复组不发"),
+            QStringLiteral("3|主消息体不发，重复组发")};
 }

@@ -32,3 +32,7 @@ protected:
     void DoFormInit() override;
     void DoModifyInit() override;
 };
+
+/// The kinds of a tag's value and the repeating-group send modes, "code|text", of the dialogs and the grid.
+QStringList TagValueTypeItems();
+QStringList RepeatGroupModeItems();

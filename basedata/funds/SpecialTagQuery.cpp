@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 
+#include "basedata/funds/SpecialTagEdit.h"
 #include "common/Z9Public.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/PickerLists.h"
@@ -35,8 +36,7 @@ TQuerySpecialTagForm::TQuerySpecialTagForm(QWidget* owner)
             QStringLiteral("-1"), QStringLiteral("所有券商"),
             SelectPairs(QStringLiteral("select vc_broker_no, vc_broker_name from tbroker order by vc_broker_no")));
     });
-    cboValueType->SetItems({QStringLiteral("|"), QStringLiteral("1|定值"), QStringLiteral("2|宏定义"),
-                            QStringLiteral("3|依赖定值"), QStringLiteral("4|依赖宏定义")});
+    cboValueType->SetItems(QStringList{QStringLiteral("|")} + TagValueTypeItems());
     fmFund->SetMultiSelect(true);
     fmFund->SetDataSource([] {
         return TPairs{{QStringLiteral("-1"), QStringLiteral("所有") + GetFundCaption()}} + FundPairs();

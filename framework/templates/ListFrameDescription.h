@@ -25,7 +25,8 @@ struct TFrameDialogs {
     TEditDialogFunc edit{};
 };
 
-/// The template's dialog function of the edit dialog `Edit`, for a frame without a query dialog.
+/// The template's dialog function of the edit dialog `Edit`, for a frame without a query dialog or whose query
+/// dialog has a call of its own.
 template <class Edit> TEditDialogFunc TemplateEditDialog() {
     return [](QString& key, const TEditDlgParams& params, const TSQLParams& tables, const TEditDlgFlags& flags,
               TMgntLogs& logs) {

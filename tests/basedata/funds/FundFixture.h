@@ -9,6 +9,7 @@
 
 #include "basedata/funds/FundInfoEdit.h"
 #include "basedata/funds/FundInfoTable.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/framework/templates/TemplateFixture.h"
 
@@ -43,14 +44,14 @@ protected:
     }
 
     /// Opens the dialog in `mode` on the list select `list` (its first row); the dialog's result.
-    int show(int mode, const Operator& act, int flags = 0, const QString& list = QString()) {
+    int show(int mode, const Operator& act, bool reviewOn = false, const QString& list = QString()) {
         params.Mode = static_cast<TEditMode>(mode);
         if (!list.isEmpty()) {
             m_list = open(list);
             params.DataSet = m_list.get();
         }
         m_ui.pushDialog([&act](QDialog& dialog) { act(static_cast<TFundInfoEditForm&>(dialog)); });
-        return editDialog(key, params, FundInfoSQLParams(), flags, logs);
+        return editDialog(key, params, FundInfoSQLParams(), {.ReviewOn = reviewOn}, logs);
     }
     int modify(int fund, const Operator& act) {
         return show(2, act, 0, QStringLiteral("select * from tfundinfo where l_fund_id = %1").arg(fund));
@@ -82,7 +83,7 @@ protected:
     }
 
     /// The dialog the fund frame opens: the plain one, or the account-based one under 61055.
-    int (*editDialog)(QString&, const TEditDlgParams&, const TSQLParams&, int, TMgntLogs&) = ShowFundInfoEditDlg;
+    TEditDialogFunc editDialog = TemplateEditDialog<TFundInfoEditForm>();
     TEditDlgParams params;
     TMgntLogs logs;
     QString key;

@@ -34,14 +34,14 @@ public:
     void run(const QString& sql) { execute(sql); }
 
 protected:
-    int add(const Operator& act, int flags = 0) {
+    int add(const Operator& act, bool reviewOn = false) {
         return show(
             1,
             [&act](TFundInfoEditForm& form) {
                 act(form);
                 ok(form);
             },
-            flags);
+            reviewOn);
     }
     int addAbc() {
         return add([](TFundInfoEditForm& form) { enterFund(form, "1001", "ABC"); });
@@ -315,7 +315,7 @@ TEST_F(FundInfoEditTest, ReviewQueuesTheEntryAndApprovalCreatesItsRowsWithTheDra
 
     login(1002);
     const int approved = show(
-        5, [](TFundInfoEditForm& form) { form.btnCheck->click(); }, 1,
+        5, [](TFundInfoEditForm& form) { form.btnCheck->click(); }, true,
         QStringLiteral("select a.*, b.c_input_flag from tcheckfundinfo a, tcheck b where a.l_input_no = b.l_input_no"));
     ASSERT_EQ(approved, QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select l_asset_id, vc_asset_no from tasset")),
@@ -524,7 +524,7 @@ TEST_F(DemoFundTest, AFundIsAddedModifiedAndApproved) {
         << boxTexts().join(u'\n').toStdString();
     login(1003);
     ASSERT_EQ(show(
-                  5, [](TFundInfoEditForm& form) { form.btnCheck->click(); }, 1, entry),
+                  5, [](TFundInfoEditForm& form) { form.btnCheck->click(); }, true, entry),
               QDialog::Accepted)
         << boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(count(QStringLiteral("tasset"), QStringLiteral("l_fund_id = 5001 and vc_asset_no = 'DEMO500'")), 1);
@@ -543,7 +543,7 @@ TEST_F(DemoFundTest, AFundIsAddedModifiedAndApproved) {
         << boxTexts().join(u'\n').toStdString();
     login(1003);
     ASSERT_EQ(show(
-                  5, [](TFundInfoEditForm& form) { form.btnCheck->click(); }, 1, entry),
+                  5, [](TFundInfoEditForm& form) { form.btnCheck->click(); }, true, entry),
               QDialog::Accepted)
         << boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select vc_fund_name, vc_fund_code from tfundinfo where l_fund_id = 5001")),

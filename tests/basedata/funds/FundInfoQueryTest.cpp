@@ -41,7 +41,7 @@ protected:
             }
             form.btnOk->click();
         });
-        ShowFundInfoQueryDlg(condition, TQueryDlgParams(), FundInfoSQLParams());
+        ShowQueryDialog<TFundInfoQueryForm>(condition, TQueryDlgParams(), FundInfoSQLParams());
         return condition;
     }
 };

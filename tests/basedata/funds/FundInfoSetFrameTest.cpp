@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QToolButton>
 
+#include "common/Z9Public.h"
 #include "framework/LoadFrameForm.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmButtons.h"
@@ -394,6 +395,37 @@ TEST_F(FundInfoSetFrameTest, UnderParameter61055TheAccountBasedDialogOpens) {
         frame->btnAddClick();
     }
     EXPECT_EQ(opened, QStringList({"FundInfoEditForm", "PBFundInfoEditForm"}));
+}
+
+// A coded column shows the text of its code: from the dialog's own list, with the fund word in it, or from the
+// list's.
+TEST_F(FundInfoSetFrameTest, TheCodedColumnsShowTheTextsOfTheirCodes) {
+    execute(QStringLiteral("update tfundinfo set c_accountant_type = '2', c_calculate_type = '1', "
+                           "c_class_bond_type = '0', c_tasettle_type = '1', c_exchange_net_type = '1', "
+                           "c_need_fa = '2' where l_fund_id = 1"));
+    TFundInfoSetFrameForm* frame = open();
+    frame->LocateKey(QStringLiteral("L_FUND_ID|1"));
+    const QString fund = GetFundCaption();
+    const std::pair<const char*, QString> shown[] = {
+        {"C_ACCOUNTANT_TYPE", QStringLiteral("新会计准则")},
+        {"C_CALCULATE_TYPE", QStringLiteral("按照") + fund + QStringLiteral("属性计算")},
+        {"C_CLASS_BOND_TYPE", QStringLiteral("按") + fund + QStringLiteral("属性的其他属性设置")},
+        {"C_TASETTLE_TYPE", QStringLiteral("按TA申赎轧差金额交收")},
+        {"C_EXCHANGE_NET_TYPE", QStringLiteral("净价+利息税")},
+        {"C_NEED_FA", QStringLiteral("可有可无")},
+        {"C_MULTI_CURRENCY", QStringLiteral("单币种")}};
+    TGridRecords& grid = frame->dbgridEhInfo->model();
+    const int row = grid.currentRow();
+    for (const auto& [field, text] : shown) {
+        SCOPED_TRACE(field);
+        int column = 0;
+        while (column < grid.columnCount() &&
+               grid.columns()[column].FieldName.compare(QLatin1String(field), Qt::CaseInsensitive) != 0) {
+            ++column;
+        }
+        ASSERT_LT(column, grid.columnCount());
+        EXPECT_EQ(grid.displayText(row, column), text);
+    }
 }
 
 // Hidden columns are not offered at all; the external-system fund id is offered but not shown.

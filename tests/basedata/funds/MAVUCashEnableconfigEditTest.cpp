@@ -6,7 +6,6 @@
 #include "basedata/funds/MAVUCashEnablealgorithmEdit.h"
 #include "basedata/funds/MAVUCashEnablealgorithmSetFrame.h"
 #include "basedata/funds/MAVUCashEnableconfigSetFrame.h"
-#include "basedata/funds/MarketRegistration.h"
 #include "framework/LoadFrameForm.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
@@ -68,7 +67,6 @@ protected:
 };
 
 TEST_F(CashEnableTest, TheAlgorithmRightAloneShowsOnlyTheAlgorithmPage) {
-    RegisterMarketFrames();
     std::unique_ptr<QWidget> host(OpenFrameHost(nullptr, "3308;x;", 28));
     auto& form = static_cast<TLoadFrameForm&>(*host);
     ASSERT_EQ(form.pgBase->count(), 2);

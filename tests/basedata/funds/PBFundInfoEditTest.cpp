@@ -19,7 +19,7 @@ class PBFundInfoEditTest : public FundFixture {
 protected:
     void SetUp() override {
         FundFixture::SetUp();
-        editDialog = ShowPBFundInfoEditDlg;
+        editDialog = TemplateEditDialog<TPBFundInfoEditForm>();
         // Company 12's code is "12": its product numbers begin "0012".
         execute(QStringLiteral("update torganizationinfo set vc_org_code = '12' where l_org_id = 12"));
     }
@@ -33,7 +33,8 @@ protected:
     QString shownProductNumber(int mode, const QString& list = QString()) {
         QString number;
         show(
-            mode, [&number](TFundInfoEditForm& form) { number = form.Value(QStringLiteral("VC_FUND_ID")); }, 0, list);
+            mode, [&number](TFundInfoEditForm& form) { number = form.Value(QStringLiteral("VC_FUND_ID")); }, false,
+            list);
         return number;
     }
 };
@@ -85,7 +86,7 @@ TEST_F(PBFundInfoEditTest, ApprovalCreatesTheMainAccountAndItsGroup) {
     }
     login(1002);
     ASSERT_EQ(show(
-                  5, [](TFundInfoEditForm& form) { form.btnCheck->click(); }, 1,
+                  5, [](TFundInfoEditForm& form) { form.btnCheck->click(); }, true,
                   QStringLiteral(
                       "select a.*, b.c_input_flag from tcheckfundinfo a, tcheck b where a.l_input_no = b.l_input_no")),
               QDialog::Accepted)

@@ -115,6 +115,34 @@ TEST_F(ListFrameDescriptionTest, AFrameWithoutAQueryDialogHasItsEditDialogAlone)
     EXPECT_TRUE(shown);
 }
 
+TEST_F(ListFrameDescriptionTest, TheEditDialogFunctionShowsItsDialogWithTheFramesFlags) {
+    const TEditDialogFunc edit = TemplateEditDialog<TTestCurrencyEditForm>();
+    for (const TEditDlgFlags& flags :
+         {TEditDlgFlags{.ReviewOn = true, .SelfCheckAllowed = false, .Param30101 = true},
+          TEditDlgFlags{.ReviewOn = false, .SelfCheckAllowed = true, .Param30101 = false}}) {
+        SCOPED_TRACE(flags.ReviewOn);
+        TEditDlgFlags shown;
+        bool ownDialog = false;
+        m_ui.pushDialog([&](QDialog& dialog) {
+            auto* form = dynamic_cast<TTestCurrencyEditForm*>(&dialog);
+            ownDialog = form != nullptr;
+            if (form)
+                shown = {form->ReviewOn, form->SelfCheckAllowed, form->Param30101};
+            dialog.reject();
+        });
+        QString key = QStringLiteral("unchanged");
+        TEditDlgParams params;
+        params.Mode = TEditMode::Add;
+        TMgntLogs logs;
+        EXPECT_EQ(edit(key, params, TTestCurrencyEditForm::Tables(), flags, logs), 0);
+        EXPECT_TRUE(ownDialog);
+        EXPECT_EQ(key, QStringLiteral("unchanged"));
+        EXPECT_EQ(shown.ReviewOn, flags.ReviewOn);
+        EXPECT_EQ(shown.SelfCheckAllowed, flags.SelfCheckAllowed);
+        EXPECT_EQ(shown.Param30101, flags.Param30101);
+    }
+}
+
 TEST_F(ListFrameDescriptionTest, AFrameIsRegisteredUnderItsClassName) {
     const std::unique_ptr<QWidget> page(CreateFrameClass(QStringLiteral("TDescribedFrame"), nullptr));
     ASSERT_NE(qobject_cast<TDescribedFrame*>(page.get()), nullptr);
