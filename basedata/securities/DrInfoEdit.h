@@ -3,10 +3,6 @@
 #include <QStringList>
 
 #include "framework/templates/BaseMgntOptTemplate.h"
-<<<<<<< HEAD
-#include "framework/templates/EditDlgParams.h"
-=======
->>>>>>> wt-secbonds
 
 class TQmEdit;
 class TfmDictionary;

@@ -3,10 +3,6 @@
 #include <QHash>
 
 #include "framework/templates/BaseMgntOptTemplate.h"
-<<<<<<< HEAD
-#include "framework/templates/EditDlgParams.h"
-=======
->>>>>>> wt-secbonds
 
 class QFormLayout;
 class QGroupBox;

@@ -1,10 +1,6 @@
 #pragma once
 
 #include "framework/templates/BaseMgntOptTemplate.h"
-<<<<<<< HEAD
-#include "framework/templates/EditDlgParams.h"
-=======
->>>>>>> wt-secbonds
 
 class TQmEdit;
 
