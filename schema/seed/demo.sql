@@ -1569,6 +1569,25 @@ insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_nam
     l_param_id, l_setup_date, l_end_date, en_remark)
     values (412, 4, 41, 'C004102', '主账户现金管理', '1', '1', 0, 20260105, 0, 0);
 
+-- A basic combi of fund 1 on its own weight template, with holdings, and an expired and a frozen combi.
+insert into tcombibaseparam (l_param_id, l_fund_id, c_cal_type, c_coeficient_class, c_combi_class)
+    values (1, 1, '5', '3', '2');
+insert into tcombidetailparam (l_param_id, vc_inter_code, en_ratio) values (1, '000011CM', 0.6);
+insert into tcombidetailparam (l_param_id, vc_inter_code, en_ratio) values (1, '110011OF', 0.4);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark, en_fund_value_ratio)
+    values (113, 1, 11, 'C001103', '美股指数增强', '1', '2', 1, 20260105, 0, 0, 0.3);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark)
+    values (123, 1, 12, 'C001203', '港股到期组合', '2', '1', 0, 20250105, 20261130, 0);
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
+    l_param_id, l_setup_date, l_end_date, en_remark)
+    values (124, 1, 12, 'C001204', '港股冻结组合', '3', '1', 0, 20260105, 0, 0);
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, l_current_amount,
+    en_untransfered_invest) values (20261224, 1, 113, '000011CM', '1', 1000, 19800);
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, l_current_amount,
+    en_untransfered_invest) values (20261224, 1, 113, '110011OF', '1', 2000, 2900);
+
 -- Fund rights: the administrator on every fund, asset unit and combi, the fund manager on funds 1 to 4, the
 -- trader and the reviewer on the QDII funds.
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
@@ -1591,6 +1610,12 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
     values (-1, 1, '3', 1, 11, 111, '12345');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1, '3', 1, 11, 112, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 1, 11, 113, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 1, 12, 123, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '3', 1, 12, 124, '12345');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1, '2', 1, 12, -1, '12345');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
@@ -1656,6 +1681,10 @@ insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_fi
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (10002, '!', '子系统', '2', 1);
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10002, '1', '系统管理', '2');
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('15', '15', '基金结构', '1', '1', 0);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('1502', '15', '组合管理', '1', '1', 2);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('31', '31', '基础数据', '1', '1', 1);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
@@ -1744,6 +1773,7 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 
 -- The frame openers behind the menus (kind 1 of the host's function table) and the flow steps (kind 3) with their
 -- parameter texts: the securities-lending step reads its run number from field 11.
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1502', 'SetCombi', '2');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3101', 'SetFundInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3102', 'SetCurrency', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3103', 'SetCurrencyRate', '1');
@@ -1811,6 +1841,9 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3322', '1234');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3323', '1234');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3324', '1234');
+-- The fund structure window's extra rights: 1 asset units, 3 fund accounts, 6 merge, 9 asset-unit edit, A combis,
+-- B constituents, C weights, E asset-unit modify.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '1369ABCE');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '6576', 'ab');
 -- Menu rights of the other roles: fund managers the base data, traders the currencies and rates, reviewers the
 -- fund, currency, rate, security and bond entries.
@@ -1867,5 +1900,6 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3320', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3323', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3105', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1502', 'AB');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3107', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3308', '2');

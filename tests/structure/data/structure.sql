@@ -1,3 +1,4 @@
+insert into tsysteminfo (l_init_date, l_lastinit_date, vc_version, en_time_zone) values (20261224, 20261223, '2.1', 8);
 -- Three funds (one being liquidated), their asset units and account; combis with and without a weight template,
 -- one on a public template, one expired; the rights of operator 1001 (on combis: his own on 101, 103 and 201,
 -- through role 5 the operate right alone on 102, the query right alone on 104).
