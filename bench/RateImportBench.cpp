@@ -1,7 +1,8 @@
 // The rate import of 100 000 rows over 20 000 dates and 5 currencies from an .xlsx file (every row checked and
-// written with its reverse and unit rates, then the mid prices of every imported date), against raw inserts of
-// the same rows on one prepared statement in one transaction; and the mid-price statement of one date on a table
-// of 1 000 000 rates against the same statement on a table holding only that date's 25 rates.
+// written with its reverse and unit rates, then the mid prices of every imported date; the run's waits counted in
+// "waits_ms" instead of waited), against raw inserts of the same rows on one prepared statement in one
+// transaction; and the mid-price statement of one date on a table of 1 000 000 rates against the same statement on
+// a table holding only that date's 25 rates.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +30,7 @@
 #include "platform/host/UiDriver.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/ResultSet.h"
 #include "tests/support/SchemaDatabase.h"
 
 namespace {
@@ -51,9 +56,19 @@ int dateOf(int index) {
 }
 
 /// The price of a rate on the date of that index: it moves a little from day to day, in the 4 decimals a rate
-/// file gives (a longer number is refused by the import's length check).
+/// file gives (a longer number is refused by the import's length check). The file holds a number as the 16
+/// digits libxlsxwriter writes ("0.9068000000000001" for 0.9068), so a price whose 16 digits are not its 4
+/// decimals moves on to the next one that is.
 double priceOf(const FileRate& rate, int index) {
-    return std::round(rate.price * (1 + (index % 50) / 1000.0) * 10000) / 10000;
+    auto ticks = std::llround(rate.price * (1 + (index % 50) / 1000.0) * 10000);
+    for (;; ++ticks) {
+        const double price = double(ticks) / 10000;
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.16G", price);
+        if (std::strlen(digits) <= 13) {
+            return price;
+        }
+    }
 }
 
 /// Executes raw SQLite text on the engine's connection (the engine's functions are registered there).
@@ -126,24 +141,40 @@ void emptyRates() {
     setup().database().execute("delete from tcurrencyrate");
 }
 
+/// The rates written with the priority of a file's own rate.
+int64_t fileRatesWritten() {
+    return setup().database().query("select count(*) from tcurrencyrate where l_priority_level = 3").integer(0, 0);
+}
+
 void BM_RateImport(benchmark::State& state) {
     setup();
+    int waitedMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         emptyRates();
         state.ResumeTiming();
         TCurrencyRateImport import;
+        // The run's two waits of 500 ms are asked for and counted, not waited.
+        const auto countWait = [&waitedMs](int ms) { waitedMs += ms; };
+        import.SetPause(countWait);
         import.InitConnection(GetMainDatabaseName());
         if (!import.Execute()) {
             state.SkipWithError("the import did not complete");
         }
+        state.PauseTiming();
+        if (fileRatesWritten() != kRows) {
+            state.SkipWithError("the import did not write every rate of the file");
+        }
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kRows);
+    state.counters["waits_ms"] = benchmark::Counter(double(waitedMs), benchmark::Counter::kAvgIterations);
 }
 
 /// Rates on one prepared insert in one transaction, the prices through the scale check of their column as the
-/// translation of an insert does. `rate` gives the pair and price of entry i of date d.
-template <typename Rate> void insertRates(sqlite3* h, int dates, int perDate, Rate rate) {
+/// translation of an insert does. `rate` gives the pair and price of entry i of date d. Kept a call of its own,
+/// so that an instruction count can tell it from the emptying of the table around it.
+template <typename Rate> [[gnu::noinline]] void insertRates(sqlite3* h, int dates, int perDate, Rate rate) {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(h,
                        "INSERT INTO tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, "

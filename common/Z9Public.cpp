@@ -193,33 +193,40 @@ QString GetStockCodeFieldName(const QString& displayType) {
     return QString::fromLatin1(columns[static_cast<size_t>(index)]);
 }
 
+const QStringList& CurrencyMidPriceStatements() {
+    // A cross rate through USD needs both legs in the rate's set; it yields nothing (and the direct
+    // price is kept) when a leg is missing or the source currency quotes the target directly.
+    static const QStringList statements{
+        QStringLiteral("update tcurrencyrate set en_mid_price = en_direct_price where l_date = :1 "
+                       "and (vc_currency_source = 'USD' or vc_currency_target = 'USD')"),
+        QStringLiteral("update tcurrencyrate a set a.en_mid_price = "
+                       "case when a.vc_currency_source = 'USD' or a.vc_currency_target = 'USD' "
+                       "then nvl(a.en_direct_price,1) "
+                       "else nvl((select b.en_mid_price / b.l_unit_amount * c.en_mid_price / c.l_unit_amount "
+                       "* a.l_unit_amount from tcurrencyrate b, tcurrencyrate c "
+                       "where b.l_date = a.l_date and b.l_set_no = a.l_set_no "
+                       "and b.vc_currency_source = a.vc_currency_source and b.vc_currency_target = 'USD' "
+                       "and c.l_date = a.l_date and c.l_set_no = a.l_set_no "
+                       "and c.vc_currency_source = 'USD' and c.vc_currency_target = a.vc_currency_target "
+                       "and a.vc_currency_source <> a.vc_currency_target "
+                       "and not exists (select 1 from tcurrencyinfo d where d.vc_currency_no = a.vc_currency_source "
+                       "and instr(d.vc_direct_target_currency, a.vc_currency_target) > 0)), "
+                       "nvl(a.en_direct_price,1)) end "
+                       "where a.l_date = :1")};
+    return statements;
+}
+
 QString GetCurrencyMidPriceSQL(const QString& dateText) {
     static const QRegularExpression dateInt(QStringLiteral("^\\d{8}$"));
     if (!dateText.isEmpty() && !dateInt.match(dateText).hasMatch()) {
         throw MavuError(QStringLiteral("日期(%1)不是yyyymmdd格式的整数!").arg(dateText));
     }
     const QString date = dateText.isEmpty() ? QStringLiteral("sf_init_date") : dateText;
-    // A cross rate through USD needs both legs in the rate's set; it yields nothing (and the direct
-    // price is kept) when a leg is missing or the source currency quotes the target directly.
-    return QStringLiteral("begin "
-                          "update tcurrencyrate set en_mid_price = en_direct_price where l_date = ") +
-           date +
-           QStringLiteral(" and (vc_currency_source = 'USD' or vc_currency_target = 'USD'); "
-                          "update tcurrencyrate a set a.en_mid_price = "
-                          "case when a.vc_currency_source = 'USD' or a.vc_currency_target = 'USD' "
-                          "then nvl(a.en_direct_price,1) "
-                          "else nvl((select b.en_mid_price / b.l_unit_amount * c.en_mid_price / c.l_unit_amount "
-                          "* a.l_unit_amount from tcurrencyrate b, tcurrencyrate c "
-                          "where b.l_date = a.l_date and b.l_set_no = a.l_set_no "
-                          "and b.vc_currency_source = a.vc_currency_source and b.vc_currency_target = 'USD' "
-                          "and c.l_date = a.l_date and c.l_set_no = a.l_set_no "
-                          "and c.vc_currency_source = 'USD' and c.vc_currency_target = a.vc_currency_target "
-                          "and a.vc_currency_source <> a.vc_currency_target "
-                          "and not exists (select 1 from tcurrencyinfo d where d.vc_currency_no = a.vc_currency_source "
-                          "and instr(d.vc_direct_target_currency, a.vc_currency_target) > 0)), "
-                          "nvl(a.en_direct_price,1)) end "
-                          "where a.l_date = ") +
-           date + QStringLiteral("; commit; exception when others then rollback; raise; end;");
+    QString block = QStringLiteral("begin ");
+    for (const QString& statement : CurrencyMidPriceStatements()) {
+        block += QString(statement).replace(QStringLiteral(":1"), date) + QStringLiteral("; ");
+    }
+    return block + QStringLiteral("commit; exception when others then rollback; raise; end;");
 }
 
 int GetFundBusinessDate(int fundId) {

@@ -31,4 +31,10 @@ struct TCurrencyRateServices {
 };
 
 void RegisterCurrencyRateServices(const TCurrencyRateServices& services);
+
+/// Registers the currency-rate services (a braced TCurrencyRateServices) when the module loads.
+#define MAVU_REGISTER_RATE_SERVICES(...)                                                                               \
+    namespace {                                                                                                        \
+    [[maybe_unused]] const bool RateServicesRegistered = (RegisterCurrencyRateServices(__VA_ARGS__), true);            \
+    }
 const TCurrencyRateServices& CurrencyRateServices();

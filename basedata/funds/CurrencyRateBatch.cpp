@@ -23,69 +23,79 @@ TRateBatch::TRateBatch(mavu::sql::Database& database)
     : m_database(database), m_insert(database, kInsertSQL), m_update(database, kUpdateSQL) {}
 
 const TRateBatch::TNumber& TRateBatch::number(const QString& value) {
-    auto found = m_numbers.constFind(value);
-    if (found == m_numbers.constEnd()) {
+    const auto [found, added] = m_numbers.try_emplace(value);
+    if (added) {
         // The value the text's literal stands for: a number as the engine reads a number literal, a quoted
         // text as that text, null as NULL.
-        const QString literal = ColumnLiteral(false, value);
-        QVariant bound;
-        if (literal.startsWith(u'\'')) {
-            bound = value;
-        } else if (literal != u"null") {
-            bound = ImportNumber(literal);
-            if (!bound.isValid()) {
-                bound = literal;
+        TNumber& number = found->second;
+        number.Literal = ColumnLiteral(false, value);
+        if (number.Literal.startsWith(u'\'')) {
+            number.Bound = value;
+        } else if (number.Literal != u"null") {
+            number.Bound = ImportNumber(number.Literal);
+            if (!number.Bound.isValid()) {
+                number.Bound = number.Literal;
             }
         }
-        found = m_numbers.insert(value, {literal, bound});
     }
-    return *found;
+    return found->second;
 }
 
-void TRateBatch::Insert(const TCurrencyRate& rate, int priority) {
-    const TNumber& date = number(rate.Date);
-    const TNumber& bid = number(rate.BidPrice);
-    const TNumber& ask = number(rate.AskPrice);
-    const TNumber& direct = number(rate.DirectPrice);
-    const TNumber& unit = number(rate.UnitAmount);
-    const TNumber& setNo = number(rate.SetNo);
+TRateBatch::TRateNumbers TRateBatch::numbers(const TCurrencyRate& rate) {
+    return {number(rate.Date),     number(rate.SetNo),    number(rate.UnitAmount),
+            number(rate.BidPrice), number(rate.AskPrice), number(rate.DirectPrice)};
+}
+
+TRateBatch::TWritten TRateBatch::written(const TRateNumbers& numbers, int priority, const QString& origin) {
+    return {{&numbers.Date, &numbers.SetNo, &numbers.UnitAmount, &numbers.BidPrice, &numbers.AskPrice,
+             &numbers.DirectPrice},
+            priority,
+            origin};
+}
+
+void TRateBatch::Insert(const TCurrencyRate& rate, const QString& key, int priority) {
+    const TRateNumbers n = numbers(rate);
+    m_written.insert(key, written(n, priority, rate.Origin));
     m_writes.append({true,
-                     {date.Bound, rate.Source, rate.Target, bid.Bound, ask.Bound, direct.Bound, unit.Bound,
-                      qlonglong(priority), rate.Origin, direct.Bound, setNo.Bound, QStringLiteral("1")}});
+                     {n.Date.Bound, rate.Source, rate.Target, n.BidPrice.Bound, n.AskPrice.Bound, n.DirectPrice.Bound,
+                      n.UnitAmount.Bound, qlonglong(priority), rate.Origin, n.DirectPrice.Bound, n.SetNo.Bound,
+                      QStringLiteral("1")}});
     m_text
         .append(u" insert into tcurrencyrate (l_date,vc_currency_source,  vc_currency_target,en_bid_price,"
                 u"en_ask_price,          en_mid_price,l_unit_amount,l_priority_level,vc_origin, "
                 u"en_direct_price,l_set_no,C_UPDATED)  values (")
-        .append(date.Literal)
+        .append(n.Date.Literal)
         .append(u',')
         .append(QuotedStr(rate.Source))
         .append(u',')
         .append(QuotedStr(rate.Target))
         .append(u',');
-    m_text.append(bid.Literal).append(u',').append(ask.Literal).append(u',').append(direct.Literal).append(u',');
-    m_text.append(unit.Literal).append(u',').append(QString::number(priority)).append(u',');
+    m_text.append(n.BidPrice.Literal).append(u',').append(n.AskPrice.Literal).append(u',');
+    m_text.append(n.DirectPrice.Literal).append(u',');
+    m_text.append(n.UnitAmount.Literal).append(u',').append(QString::number(priority)).append(u',');
     m_text.append(QuotedStr(rate.Origin)).append(u',');
-    m_text.append(direct.Literal).append(u',').append(setNo.Literal).append(u",'1'); ");
+    m_text.append(n.DirectPrice.Literal).append(u',').append(n.SetNo.Literal).append(u",'1'); ");
 }
 
-void TRateBatch::Update(const TCurrencyRate& rate, int priority, bool batchWritten) {
-    const TNumber& bid = number(rate.BidPrice);
-    const TNumber& ask = number(rate.AskPrice);
-    const TNumber& direct = number(rate.DirectPrice);
-    const TNumber& unit = number(rate.UnitAmount);
-    const TNumber& date = number(rate.Date);
-    const TNumber& setNo = number(rate.SetNo);
-    m_writes.append({false,
-                     {bid.Bound, ask.Bound, direct.Bound, unit.Bound, QStringLiteral("1"), qlonglong(priority),
-                      rate.Origin, date.Bound, setNo.Bound, rate.Source, rate.Target}});
-    m_text.append(u" update tcurrencyrate set en_bid_price = ").append(bid.Literal);
-    m_text.append(u", en_ask_price = ").append(ask.Literal);
-    m_text.append(batchWritten ? u", en_direct_price =  " : u", en_direct_price = ").append(direct.Literal);
-    m_text.append(u", l_unit_amount = ").append(unit.Literal);
+void TRateBatch::Update(const TCurrencyRate& rate, const QString& key, int priority, bool batchWritten) {
+    const TRateNumbers n = numbers(rate);
+    const TWritten values = written(n, priority, rate.Origin);
+    const auto before = m_written.constFind(key);
+    if (before == m_written.constEnd() || *before != values) {
+        m_written.insert(key, values);
+        m_writes.append(
+            {false,
+             {n.BidPrice.Bound, n.AskPrice.Bound, n.DirectPrice.Bound, n.UnitAmount.Bound, QStringLiteral("1"),
+              qlonglong(priority), rate.Origin, n.Date.Bound, n.SetNo.Bound, rate.Source, rate.Target}});
+    }
+    m_text.append(u" update tcurrencyrate set en_bid_price = ").append(n.BidPrice.Literal);
+    m_text.append(u", en_ask_price = ").append(n.AskPrice.Literal);
+    m_text.append(batchWritten ? u", en_direct_price =  " : u", en_direct_price = ").append(n.DirectPrice.Literal);
+    m_text.append(u", l_unit_amount = ").append(n.UnitAmount.Literal);
     m_text.append(batchWritten ? u", C_UPDATED ='1' ," : u", C_UPDATED='1' ,");
     m_text.append(u" l_priority_level = ").append(QString::number(priority)).append(u", vc_origin = ");
-    m_text.append(QuotedStr(rate.Origin)).append(u" where l_date = ").append(date.Literal);
-    m_text.append(u" and l_set_no = ").append(setNo.Literal).append(u" and vc_currency_source = ");
+    m_text.append(QuotedStr(rate.Origin)).append(u" where l_date = ").append(n.Date.Literal);
+    m_text.append(u" and l_set_no = ").append(n.SetNo.Literal).append(u" and vc_currency_source = ");
     m_text.append(QuotedStr(rate.Source)).append(u" and vc_currency_target = ");
     m_text.append(QuotedStr(rate.Target)).append(u" ; ");
 }
@@ -119,4 +129,5 @@ void TRateBatch::Clear() {
     m_text.clear();
     m_rows = 0;
     m_writes.clear();
+    m_written.clear();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <unordered_map>
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -21,11 +24,13 @@ class TRateBatch {
 public:
     explicit TRateBatch(mavu::sql::Database& database);
 
-    /// Appends the insert of a rate with the priority.
-    void Insert(const TCurrencyRate& rate, int priority);
+    /// Appends the insert of a rate with the priority; `key` names its row (date, set number, source and
+    /// target).
+    void Insert(const TCurrencyRate& rate, const QString& key, int priority);
     /// Appends the update of a rate to its values and the priority, with the spacing of a rate the batch wrote
-    /// when `batchWritten`.
-    void Update(const TCurrencyRate& rate, int priority, bool batchWritten);
+    /// when `batchWritten`. An update to the very values the batch wrote to the row already stays in the text
+    /// but is not run again: the row holds them.
+    void Update(const TCurrencyRate& rate, const QString& key, int priority, bool batchWritten);
     /// Counts the row whose statements were appended since the last one.
     void EndRow();
     /// The length of the text.
@@ -45,7 +50,25 @@ private:
         QString Literal;
         QVariant Bound;
     };
+    /// The numeric columns of a rate, as the insert and the update write them.
+    struct TRateNumbers {
+        const TNumber& Date;
+        const TNumber& SetNo;
+        const TNumber& UnitAmount;
+        const TNumber& BidPrice;
+        const TNumber& AskPrice;
+        const TNumber& DirectPrice;
+    };
+    TRateNumbers numbers(const TCurrencyRate& rate);
     const TNumber& number(const QString& value);
+    /// What a write of the batch left in a row: its numbers, priority and data source.
+    struct TWritten {
+        std::array<const TNumber*, 6> Numbers;
+        int Priority = 0;
+        QString Origin;
+        bool operator==(const TWritten&) const = default;
+    };
+    static TWritten written(const TRateNumbers& numbers, int priority, const QString& origin);
 
     mavu::sql::Database& m_database;
     TImportStatement m_insert;
@@ -54,6 +77,9 @@ private:
     int m_rows = 0;
     /// The writes in the order of the text: the insert's or the update's values.
     QList<std::pair<bool, QVariantList>> m_writes;
-    /// Dates, set numbers, amounts and prices repeat from row to row.
-    QHash<QString, TNumber> m_numbers;
+    /// The rows the writes of the batch left, by key.
+    QHash<QString, TWritten> m_written;
+    /// Dates, set numbers, amounts and prices repeat from row to row; a node map, so that the numbers of a
+    /// rate stay where they are while the next ones are added.
+    std::unordered_map<QString, TNumber> m_numbers;
 };

@@ -2,9 +2,16 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
+
+#include "import/ImportStatement.h"
+
+namespace mavu::sql {
+class Database;
+}
 
 // The dates whose rates changed while a rate window was open, and the recalculation of their mid
 // prices when it closes.
@@ -27,8 +34,25 @@ struct TMidPriceRun {
     bool AnySucceeded = false;
 };
 /// Takes the dates off the list one by one, joins their statements (`statementOf`) into blocks of
-/// a little over 5000 characters and runs each block in one transaction through `run`; a failing
-/// block goes to `failed` with its error and the next block follows.
+/// a little over 5000 characters and runs each block through `run`, given with the block's dates; a
+/// failing block goes to `failed` with its error and the next block follows.
 TMidPriceRun RunMidPriceBlocks(QStringList& dates, const std::function<QString(const QString& date)>& statementOf,
-                               const std::function<void(const QString& block)>& run,
+                               const std::function<void(const QString& block, const QStringList& dates)>& run,
                                const std::function<void(const QString& error)>& failed);
+
+/// The statements of a date's mid-price block prepared once, for a run over many dates: a block of
+/// dates runs as its text runs, the statements of each date in a transaction of their own (the nested
+/// block of the date commits), a failing date rolled back and the failure raised with the block's text
+/// (20 retries), the block's later dates left undone.
+class TMidPriceStatements {
+public:
+    explicit TMidPriceStatements(mavu::sql::Database& database);
+    ~TMidPriceStatements();
+
+    /// Runs the statements of the block's dates (yyyymmdd texts), the block being their text.
+    void Run(const QString& block, const QStringList& dates);
+
+private:
+    mavu::sql::Database& m_database;
+    std::vector<TImportStatement> m_statements;
+};

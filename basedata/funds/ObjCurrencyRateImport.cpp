@@ -1,5 +1,7 @@
 #include "basedata/funds/ObjCurrencyRateImport.h"
 
+#include <utility>
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -10,31 +12,25 @@
 #include "basedata/funds/CurrencyRateConfigFrm.h"
 #include "basedata/funds/CurrencyRateMidPrices.h"
 #include "common/QMADOQuery.h"
+#include "common/qmComm.h"
 #include "framework/templates/core/SqlLiteral.h"
+#include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "import/QmImportPublic.h"
+#include "import/QmImportRetry.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/host/UiDriver.h"
 #include "platform/memtable/Tabmem.h"
+#include "platform/sql/Database.h"
+#include "platform/sql/ResultSet.h"
 
 namespace {
 
 constexpr int kBatchLength = 5000;
 constexpr double kPriceMax = 99999999.9999;
-
-const bool registered = [] {
-    try {
-        TClsBase::RegisterClass(QStringLiteral("TCurrencyRateImport"),
-                                [](QObject* owner) { return new TCurrencyRateImport(owner); });
-    } catch (const std::exception& error) {
-        WriteHostLog(0, QStringLiteral("[initialization] RegisterClass(TCurrencyRateImport)注册失败：") +
-                            errorMessage(error));
-    }
-    return true;
-}();
 
 QString price4(double value) {
     return QString::number(value, 'f', 4);
@@ -50,7 +46,17 @@ bool sameKey(const TFXRateUIndex& key, const TCurrencyRate& rate) {
     return key.Date == rate.Date && key.Source == rate.Source && key.Target == rate.Target && key.SetNo == rate.SetNo;
 }
 
+mavu::sql::Database& namedDatabase(const QString& name) {
+    TQMDataBase* component = TQMDataBase::find(name);
+    if (!component) {
+        throw MavuError(QStringLiteral("Database '%1' not found").arg(name));
+    }
+    return component->database();
+}
+
 } // namespace
+
+MAVU_REGISTER_IMPORT(TCurrencyRateImport)
 
 void AddImportRateDate(QStringList& list, QSet<QString>& listed, const QString& date) {
     if (!listed.contains(date)) {
@@ -102,11 +108,7 @@ mavu::sql::Database& TCurrencyRateImport::database() const {
     if (m_connection) {
         return m_connection->database();
     }
-    TQMDataBase* component = TQMDataBase::find(m_query->GetDatabaseName());
-    if (!component) {
-        throw MavuError(QStringLiteral("Database '%1' not found").arg(m_query->GetDatabaseName()));
-    }
-    return component->database();
+    return namedDatabase(m_query->GetDatabaseName());
 }
 
 QWidget* TCurrencyRateImport::GetConfigForm() {
@@ -206,6 +208,11 @@ bool TCurrencyRateImport::checkPrice(TCurrencyRate& rate, QString& value, const 
         }
         value = emptyValue;
     }
+    QHash<QString, QString>& accepted = m_acceptedPrices[zeroAllowed ? 1 : 0];
+    if (const auto known = accepted.constFind(value); known != accepted.constEnd()) {
+        value = *known;
+        return true;
+    }
     if (!IsValidFloat(value)) {
         return refuse(rate, caption, value, caption + QStringLiteral("不是一个实数"));
     }
@@ -218,8 +225,32 @@ bool TCurrencyRateImport::checkPrice(TCurrencyRate& rate, QString& value, const 
                       caption + (zeroAllowed ? QStringLiteral("不能大于99999999.9999或者小于0")
                                              : QStringLiteral("不能大于99999999.9999或者小于等于0")));
     }
+    const QString text = value;
     value = price4(number);
+    accepted.insert(text, value);
     return true;
+}
+
+bool TCurrencyRateImport::validDate(const QString& date) {
+    if (m_validDates.contains(date)) {
+        return true;
+    }
+    if (date.size() != 8 || !IsValidDateInt(date)) {
+        return false;
+    }
+    m_validDates.insert(date);
+    return true;
+}
+
+const QString& TCurrencyRateImport::reversePrice(const QString& unitAmount, const QString& price) {
+    QString key;
+    key.reserve(unitAmount.size() + price.size() + 1);
+    key.append(unitAmount).append(u'|').append(price);
+    auto found = m_reversePrices.find(key);
+    if (found == m_reversePrices.end()) {
+        found = m_reversePrices.insert(key, price4(unitAmount.toDouble() / price.toDouble()));
+    }
+    return *found;
 }
 
 bool TCurrencyRateImport::CheckRateRow(TCurrencyRate& rate) {
@@ -228,10 +259,10 @@ bool TCurrencyRateImport::CheckRateRow(TCurrencyRate& rate) {
         const QString upper = m_path.toUpper();
         const qsizetype at = upper.indexOf(QStringLiteral("FXRATE"));
         rate.Date = at < 0 ? QString() : m_path.mid(at + 6, 8);
-        if (rate.Date.size() != 8 || !IsValidDateInt(rate.Date)) {
+        if (!validDate(rate.Date)) {
             return refuse(rate, dateCaption, rate.Date, QStringLiteral("数据日期不能为空"));
         }
-    } else if (rate.Date.size() != 8 || !IsValidDateInt(rate.Date)) {
+    } else if (!validDate(rate.Date)) {
         return refuse(rate, dateCaption, rate.Date, QStringLiteral("数据日期不是一个有效日期！(YYYYMMDD)"));
     }
     for (QString* defaulted : {&rate.SetNo, &rate.Origin}) {
@@ -287,21 +318,30 @@ void TCurrencyRateImport::loadStoredRates(const QString& date) {
         return;
     }
     m_loadedDates.insert(date);
-    FetchSQL(*m_query, QStringLiteral(" select l_set_no, vc_currency_source, vc_currency_target, l_priority_level "
-                                      "from tcurrencyrate t where t.l_date = ") +
-                           ColumnLiteral(false, date));
-    const QList<TField*>& fields = m_query->GetFields();
-    for (m_query->First(); !m_query->GetEof(); m_query->Next()) {
-        m_stored.insert(date + u'|' + fields.at(0)->AsString() + u'|' + fields.at(1)->AsString() + u'|' +
-                            fields.at(2)->AsString(),
-                        int(fields.at(3)->AsInteger()));
+    // One select for every date, the date bound.
+    static const QString sql = QStringLiteral(" select l_set_no, vc_currency_source, vc_currency_target, "
+                                              "l_priority_level from tcurrencyrate t where t.l_date = :1");
+    static const std::string text = sql.toStdString();
+    mavu::sql::Binds binds;
+    binds.positional = {mavu::sql::Value::integer(date.toLongLong())};
+    mavu::sql::ResultSet rows;
+    RunWithRetry(
+        QStringLiteral("函数FetchSQL出错!"), sql, 20,
+        [this, &binds, &rows] {
+            rows = database().query(text, binds);
+            return QVariant();
+        },
+        [] {}, [] {});
+    for (size_t r = 0; r < rows.rowCount(); ++r) {
+        m_stored.insert(date + u'|' + QString::number(rows.integer(r, 0)) + u'|' + QString::fromUtf8(rows.text(r, 1)) +
+                            u'|' + QString::fromUtf8(rows.text(r, 2)),
+                        int(rows.isNull(r, 3) ? 0 : rows.integer(r, 3)));
     }
 }
 
 bool TCurrencyRateImport::BuildRateRowSQL(TCurrencyRate& rate) {
     const TCurrencyRate read = rate;
     loadStoredRates(read.Date);
-    const double unit = read.UnitAmount.toDouble();
     bool statements = false;
     for (rate.Pass = 1; rate.Pass <= 4; ++rate.Pass) {
         TCurrencyRate pass = read;
@@ -309,13 +349,14 @@ bool TCurrencyRateImport::BuildRateRowSQL(TCurrencyRate& rate) {
         if (rate.Pass > 1) {
             pass.UnitAmount = QStringLiteral("1");
             pass.Origin = QStringLiteral("0");
-            pass.BidPrice = pass.AskPrice = pass.DirectPrice = price4(1);
+            static const QString one = price4(1);
+            pass.BidPrice = pass.AskPrice = pass.DirectPrice = one;
         }
         if (rate.Pass == 2) {
             std::swap(pass.Source, pass.Target);
-            pass.BidPrice = price4(unit / read.AskPrice.toDouble());
-            pass.AskPrice = price4(unit / read.BidPrice.toDouble());
-            pass.DirectPrice = price4(unit / read.DirectPrice.toDouble());
+            pass.BidPrice = reversePrice(read.UnitAmount, read.AskPrice);
+            pass.AskPrice = reversePrice(read.UnitAmount, read.BidPrice);
+            pass.DirectPrice = reversePrice(read.UnitAmount, read.DirectPrice);
         } else if (rate.Pass == 3) {
             pass.Target = read.Source;
         } else if (rate.Pass == 4) {
@@ -328,7 +369,7 @@ bool TCurrencyRateImport::BuildRateRowSQL(TCurrencyRate& rate) {
             statements = BuildNewRateSQL(pass, key, priority) || statements;
         } else if (mayOverwrite(rate.Pass, *stored)) {
             m_batchWrites.append({key, priority});
-            m_batch->Update(pass, priority, false);
+            m_batch->Update(pass, key, priority, false);
             statements = true;
         }
     }
@@ -347,13 +388,13 @@ bool TCurrencyRateImport::BuildNewRateSQL(const TCurrencyRate& rate, const QStri
             }
             written.Priority = priority;
             m_batchWrites.append({key, priority});
-            m_batch->Update(rate, priority, true);
+            m_batch->Update(rate, key, priority, true);
             return true;
         }
     }
     m_batchKeys.append({rate.Date, rate.Source, rate.Target, rate.SetNo, priority});
     m_batchWrites.append({key, priority});
-    m_batch->Insert(rate, priority);
+    m_batch->Insert(rate, key, priority);
     return true;
 }
 
@@ -402,6 +443,12 @@ bool TCurrencyRateImport::Execute() {
         const QStringList mains =
             columnOf(QStringLiteral("select vc_currency_no from tcurrencyinfo where c_ismain_currency = '1'"));
         m_mainCurrencies = QSet<QString>(mains.begin(), mains.end());
+        // A row writes four rates at most.
+        m_stored.reserve(m_rows.size() * 4);
+        // The batches are one transaction of the database, each batch a savepoint in it, so that a batch costs no
+        // commit of its own: a failing batch still undoes only its own writes, and what was written is kept
+        // however the run ends.
+        beginRun(database());
         m_batch = std::make_unique<TRateBatch>(database());
         int firstRow = 0;
         QElapsedTimer building;
@@ -427,6 +474,7 @@ bool TCurrencyRateImport::Execute() {
             m_pump.Pump([&progress, i] { progress.SetProgress(i); });
         }
         progress.SetProgress(int(m_rows.size()) - 1);
+        commitRun();
         RecalcImportMidPrices();
         progress.AddInfo(QStringLiteral("汇率导入结束..."));
         pause();
@@ -442,8 +490,25 @@ bool TCurrencyRateImport::Execute() {
     return completed;
 }
 
+void TCurrencyRateImport::beginRun(mavu::sql::Database& database) {
+    database.begin();
+    m_transaction = &database;
+}
+
+void TCurrencyRateImport::commitRun() {
+    if (m_transaction) {
+        std::exchange(m_transaction, nullptr)->commit();
+    }
+}
+
 void TCurrencyRateImport::finish(bool stopped, int rowsRead) {
     TQmImportDataProgressFrm& progress = *m_progress;
+    try {
+        commitRun();
+    } catch (const std::exception& error) {
+        progress.AddInfo(errorMessage(error));
+        progress.MarkLastLineRed();
+    }
     using K = TQmImportDataProgressFrm;
     progress.AddCount(K::ckNotImported, rowsRead - progress.Count(K::ckSuccess) - progress.Count(K::ckFailure) -
                                             progress.Count(K::ckException));
@@ -479,13 +544,25 @@ void TCurrencyRateImport::FreeRateLists() {
     m_loadedDates.clear();
     m_batchWrites.clear();
     m_mainCurrencies.clear();
+    m_acceptedPrices[0].clear();
+    m_acceptedPrices[1].clear();
+    m_validDates.clear();
+    m_reversePrices.clear();
 }
 
 void TCurrencyRateImport::RecalcImportMidPrices() {
     TQmImportDataProgressFrm& progress = *m_progress;
+    // The blocks run where the framework's ExecuteSQLCmd runs them, on the module's database, their statements
+    // prepared once for all the dates.
+    mavu::sql::Database& main = namedDatabase(GetMainDatabaseName());
+    TMidPriceStatements statements(main);
+    // As the batches, the dates are savepoints of one transaction.
+    beginRun(main);
     TMidPriceRun run = RunMidPriceBlocks(
-        m_dates, GetImportMidPriceSQL, [](const QString& block) { QmImportPublic::ExecuteSQLCmd(block, 20); },
+        m_dates, GetImportMidPriceSQL,
+        [&statements](const QString& block, const QStringList& dates) { statements.Run(block, dates); },
         [&progress](const QString& error) { progress.AddInfo(QStringLiteral("计算汇率中间价出错:") + error); });
+    commitRun();
     if (!run.FailedDates.isEmpty()) {
         run.FailedDates.chop(1);
         progress.AddInfo(QStringLiteral("重算日期[") + run.FailedDates + QStringLiteral("]的中间价出错!"));
@@ -502,7 +579,12 @@ QStringList TCurrencyRateImport::columnOf(const QString& sql) {
 }
 
 void TCurrencyRateImport::pause() {
+    constexpr int kPauseMs = 500;
+    if (m_pause) {
+        m_pause(kPauseMs);
+        return;
+    }
     QEventLoop loop;
-    QTimer::singleShot(500, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kPauseMs, &loop, &QEventLoop::quit);
     loop.exec();
 }

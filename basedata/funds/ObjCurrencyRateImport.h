@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QHash>
@@ -66,6 +67,9 @@ public:
 
     TQmImportDataProgressFrm& ProgressForm() const { return *m_progress; }
     void StopImport() { Stopped = true; }
+    /// Replaces the run's waits of 500 ms (given their length); an empty function restores the real wait,
+    /// which keeps the events flowing.
+    void SetPause(std::function<void(int milliseconds)> pause) { m_pause = std::move(pause); }
 
     /// The checks of one row, in the order of the file's columns; a refused row is reported and
     /// counted as a failure.
@@ -88,6 +92,10 @@ private:
     bool checkPrice(TCurrencyRate& rate, QString& value, const QString& caption, const QString& emptyValue,
                     bool zeroAllowed);
     bool refuse(const TCurrencyRate& rate, const QString& caption, const QString& value, const QString& message);
+    /// Whether the text is a date of 8 digits.
+    bool validDate(const QString& date);
+    /// The price of the reverse rate, "0.0000": the unit amount divided by the price.
+    const QString& reversePrice(const QString& unitAmount, const QString& price);
     /// The database the import's query runs on.
     mavu::sql::Database& database() const;
     /// Runs the batch of rows firstRow..lastRow (from 1) in one transaction; `buildMs` is the time its
@@ -95,6 +103,10 @@ private:
     void runBatch(int firstRow, int lastRow, qint64 buildMs);
     void RecalcImportMidPrices();
     void buildLocalCurrencyRates();
+    /// Begins the transaction that holds the writes of a step of the run.
+    void beginRun(mavu::sql::Database& database);
+    /// Commits the run's transaction when it is open.
+    void commitRun();
     void finish(bool stopped, int rowsRead);
     void FreeRateLists();
     /// The first column of every row of a select on the import's query.
@@ -108,6 +120,8 @@ private:
     std::unique_ptr<TQMADOQuery> m_query;
     /// The statements of the batch not yet run, during a run.
     std::unique_ptr<TRateBatch> m_batch;
+    /// The database whose transaction holds the writes of the run's step, while it is open.
+    mavu::sql::Database* m_transaction = nullptr;
     TEventPump m_pump;
     QString m_path;
     QString m_businessDate;
@@ -122,6 +136,12 @@ private:
     /// The keys and priorities the batch not yet run writes, entered in m_stored once it succeeded.
     QList<QPair<QString, int>> m_batchWrites;
     QSet<QString> m_mainCurrencies;
+    /// The texts of a file repeat from row to row: the prices accepted (without and with 0 allowed) with the
+    /// text they become, the valid dates and the reverse prices by unit amount and price, for the run.
+    QHash<QString, QString> m_acceptedPrices[2];
+    QSet<QString> m_validDates;
+    QHash<QString, QString> m_reversePrices;
+    std::function<void(int milliseconds)> m_pause;
 };
 
 /// Adds a date unless the list holds it; `listed` holds the list's dates, so that a file of many dates is not

@@ -1,6 +1,8 @@
 #include "platform/host/HostLog.h"
 
 #include <atomic>
+#include <map>
+#include <memory>
 
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +19,8 @@ namespace mavu::host {
 namespace {
 
 constexpr int kHighestLevel = 10;
+/// Log files kept open at most.
+constexpr size_t kOpenFiles = 8;
 
 std::atomic<HostLog::Library> libraryState{HostLog::Library::Present};
 
@@ -54,6 +58,41 @@ QString oneLine(QString text) {
     return text;
 }
 
+/// The log files open for appending, by path, so that a line costs one write instead of an open and a close.
+/// Allocated once and never freed, as the mutex; each file writes through to the system at once.
+std::map<QString, QFile*>& openFiles() {
+    static auto* files = new std::map<QString, QFile*>();
+    return *files;
+}
+
+/// The open file of the path, opened (and created, readable by its owner only) when it is not; nullptr when it
+/// cannot be. A file moved aside or removed since is opened anew.
+QFile* openFile(const QString& path, bool present) {
+    std::map<QString, QFile*>& files = openFiles();
+    const auto found = files.find(path);
+    if (found != files.end()) {
+        if (present) {
+            return found->second;
+        }
+        delete found->second;
+        files.erase(found);
+    }
+    if (!QDir().mkpath(HostLog::folder()))
+        return nullptr;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return nullptr;
+    if (!present)
+        file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A few stay open; past them the files of other days and of host folders left behind are closed.
+    if (files.size() >= kOpenFiles) {
+        for (auto& [other, open] : files)
+            delete open;
+        files.clear();
+    }
+    return files.emplace(path, file.release()).first->second;
+}
+
 /// Appends one line to the file `fileOf` names for today. With maxBytes above 0, a file that has reached it is
 /// first moved aside to the same name ending in ".1.log".
 template <typename FileOf>
@@ -67,20 +106,18 @@ int writeLine(FileOf fileOf, int level, const QString& moduleText, const QString
                                 .toUtf8();
 
     QMutexLocker lock(&fileMutex());
-    if (!QDir().mkpath(HostLog::folder()))
-        return -2;
-    if (maxBytes > 0 && QFileInfo(path).size() >= maxBytes) {
+    const QFileInfo info(path);
+    bool present = info.exists();
+    if (maxBytes > 0 && present && info.size() >= maxBytes) {
         const QString rolled = path.chopped(4) + ".1.log";
         QFile::remove(rolled);
         QFile::rename(path, rolled);
+        present = false;
     }
-    QFile file(path);
-    const bool created = !file.exists();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    QFile* file = openFile(path, present);
+    if (!file)
         return -2;
-    if (created)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return file.write(line) == line.size() ? 0 : -2;
+    return file->write(line) == line.size() ? 0 : -2;
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "common/Z9Public.h"
 #include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"
+#include "platform/sql/Binds.h"
+#include "platform/sql/Database.h"
 #include "tests/common/CommonFixture.h"
 
 #include "tests/support/LabelledCase.h"
@@ -278,6 +280,45 @@ TEST_F(MidPriceTest, MissingLegKeepsTheDirectPrice) {
     addRate(20261201, "HKD", "USD", "0.13", "0.13");
     ExecuteSQLCmd(GetCurrencyMidPriceSQL(QStringLiteral("20261201")));
     EXPECT_DOUBLE_EQ(midPrice(20261201, "HKD", "CNY"), 0.9);
+}
+
+/// The block's statements with the date bound give a date the mid prices the block gives another date of the
+/// same rates.
+TEST_F(MidPriceTest, TheStatementsWithTheDateBoundDoWhatTheBlockDoes) {
+    addCurrency(QStringLiteral("HKD"), QString());
+    addCurrency(QStringLiteral("EUR"), QStringLiteral("GBP"));
+    const int byBlock = 20261201;
+    const int byStatements = 20261202;
+    for (const int date : {byBlock, byStatements}) {
+        addRate(date, "USD", "CNY", "7", "7.1");
+        addRate(date, "HKD", "USD", "0.13", "0.128");
+        addRate(date, "USD", "JPY", "150", "null");
+        addRate(date, "HKD", "CNY", "0", "0.9", 100);
+        addRate(date, "EUR", "GBP", "0", "0.86");
+        addRate(date, "USD", "GBP", "0.8", "0.8");
+        addRate(date, "EUR", "USD", "1.1", "1.1");
+        addRate(date, "CNY", "CNY", "0", "1");
+    }
+    ExecuteSQLCmd(GetCurrencyMidPriceSQL(QString::number(byBlock)));
+    for (const QString& statement : CurrencyMidPriceStatements()) {
+        mavu::sql::Binds binds;
+        binds.positional = {mavu::sql::Value::integer(byStatements)};
+        database().execute(statement.toStdString(), &binds);
+    }
+    const auto mids = [this](int date) {
+        const mavu::sql::ResultSet rows = database().query(
+            QStringLiteral("select vc_currency_source || vc_currency_target || '=' || en_mid_price from "
+                           "tcurrencyrate where l_date = %1 order by 1")
+                .arg(date)
+                .toStdString());
+        QStringList texts;
+        for (size_t r = 0; r < rows.rowCount(); ++r) {
+            texts.append(QString::fromStdString(rows.value(r, 0).toText()));
+        }
+        return texts;
+    };
+    EXPECT_EQ(mids(byStatements), mids(byBlock));
+    EXPECT_TRUE(mids(byBlock).contains(QStringLiteral("HKDCNY=90.88"))) << mids(byBlock).join(u' ').toStdString();
 }
 
 class MidPriceDateTest : public Z9PublicFixture, public testing::WithParamInterface<testsupport::LabelledText> {};

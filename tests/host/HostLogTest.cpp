@@ -63,6 +63,18 @@ TEST_F(HostLogTest, WritesOneLinePerCallWithTimeLevelModuleAndText) {
     EXPECT_EQ(lines[1].section(u'\t', 1), "5\tmod\t出错SQL: select 1\\nfrom dual");
 }
 
+TEST_F(HostLogTest, ALineAfterTheFileWasRemovedStartsItAnew) {
+    EXPECT_EQ(qmwritelog("first", "", 0), 0);
+    ASSERT_TRUE(QFile::remove(today()));
+    EXPECT_EQ(qmwritelog("second", "", 0), 0);
+    const QStringList lines = linesOf(today());
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].section(u'\t', 3), "second");
+    const QFileDevice::Permissions others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    EXPECT_FALSE(QFile::permissions(today()) & others);
+}
+
 struct LevelCase : testsupport::LabelledCase {
     int level;
     bool written;

@@ -2,10 +2,15 @@
 // the statistics and the operation log.
 #include "basedata/funds/ObjCurrencyRateImport.h"
 
-#include <gtest/gtest.h>
+#include <list>
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QDate>
 #include <QTemporaryDir>
 
+#include "common/SysPublic.h"
 #include "common/qmComm.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "tests/basedata/funds/CurrencyFixture.h"
@@ -30,6 +35,8 @@ protected:
     }
     bool run() {
         TCurrencyRateImport import;
+        const auto countWait = [this](int ms) { m_waits.append(ms); };
+        import.SetPause(countWait);
         EXPECT_TRUE(import.InitConnection(GetMainDatabaseName()));
         const bool result = import.Execute();
         m_log = import.ProgressForm().LogLines();
@@ -44,8 +51,28 @@ protected:
         return false;
     }
 
+    /// The rows of a file of `dates` dates from 20260101 on, the rows of each date given with their
+    /// texts; the texts stay alive with the fixture.
+    std::vector<RateFileRow> datedRows(int dates, const std::vector<std::vector<QString>>& rowsOfDate) {
+        std::vector<RateFileRow> file;
+        for (int d = 0; d < dates; ++d) {
+            for (const std::vector<QString>& row : rowsOfDate) {
+                RateFileRow cells;
+                for (const QString& cell : row) {
+                    m_texts.push_back(QString(cell).replace(QStringLiteral("%d"), QString::number(dateAt(d))).toUtf8());
+                    cells.push_back(m_texts.back().constData());
+                }
+                file.push_back(cells);
+            }
+        }
+        return file;
+    }
+    static int dateAt(int d) { return DateToDateInt(QDate(2026, 1, 1).addDays(d)); }
+
     QTemporaryDir m_files;
     QStringList m_log;
+    QList<int> m_waits;
+    std::list<QByteArray> m_texts;
 };
 
 struct FileCase : LabelledCase {
@@ -154,6 +181,77 @@ TEST_F(ObjCurrencyRateImportTest, AFailingBatchLosesOnlyItsOwnRows) {
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '汇率信息导入出错' and "
                                   "vc_remarks like '错误:%'")),
               QStringList({"1"}));
+}
+
+/// Many dates and prices, each number of the file a value of its own: every rate keeps the values of its row.
+TEST_F(ObjCurrencyRateImportTest, EveryRateOfAFileOfManyNumbersKeepsTheValuesOfItsRow) {
+    std::vector<RateFileRow> file;
+    QStringList expected;
+    for (int d = 0; d < 150; ++d) {
+        const QString price = QString::number(7 + d / 10000.0, 'f', 4);
+        m_texts.push_back(QByteArray::number(dateAt(d)));
+        const char* date = m_texts.back().constData();
+        m_texts.push_back(price.toUtf8());
+        file.push_back({"0", date, "USD", "CNY", "1", m_texts.back().constData(), "1"});
+        expected.append(QString::number(dateAt(d)) + QStringLiteral("|USD|CNY|") + QString::number(price.toDouble()) +
+                        QStringLiteral("|3"));
+    }
+    rateFile("xlsx", file);
+    EXPECT_TRUE(run()) << m_log.join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select l_date, vc_currency_source, vc_currency_target, en_direct_price, "
+                                  "l_priority_level from tcurrencyrate where l_priority_level = 3 order by l_date")),
+              expected);
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcurrencyrate")), QStringList({"600"}));
+}
+
+/// The database refuses the mid prices of one date: the progress log names the dates of its block, every other
+/// date gets its cross price, the refused date keeps the price its row was inserted with.
+TEST_F(ObjCurrencyRateImportTest, AFailingMidPriceDateNamesItsBlockAndTheOtherDatesAreRecomputed) {
+    const int dates = 60;
+    rateFile("xlsx", datedRows(dates, {{"0", "%d", "USD", "CNY", "1", "7.2", "1"},
+                                       {"0", "%d", "USD", "HKD", "1", "8", "1"},
+                                       {"0", "%d", "HKD", "CNY", "1", "1", "1"}}));
+    const int refused = dateAt(31);
+    char* error = nullptr;
+    sqlite3_exec(database().handle(),
+                 QStringLiteral("create trigger refuse_mid before update of en_mid_price on tcurrencyrate "
+                                "when new.l_date = %1 begin select raise(abort, 'refused'); end;")
+                     .arg(refused)
+                     .toUtf8()
+                     .constData(),
+                 nullptr, nullptr, &error);
+    ASSERT_EQ(error, nullptr) << error;
+    EXPECT_TRUE(run()) << m_log.join(u'\n').toStdString();
+    QString failed;
+    int errors = 0;
+    for (const QString& line : m_log) {
+        const qsizetype at = line.indexOf(QStringLiteral("重算日期["));
+        if (at >= 0 && line.endsWith(QStringLiteral("]的中间价出错!"))) {
+            failed = line.mid(at + 5, line.size() - at - 5 - 8);
+        }
+        errors += line.contains(QStringLiteral("计算汇率中间价出错:")) && line.contains(QStringLiteral("refused"));
+    }
+    const QStringList failedDates = failed.split(u',');
+    EXPECT_TRUE(failedDates.contains(QString::number(refused))) << failed.toStdString();
+    EXPECT_LT(failedDates.size(), 10);
+    EXPECT_EQ(errors, 1) << m_log.join(u'\n').toStdString();
+    const auto hkdCny = [this](int date) {
+        return rows(QStringLiteral("select en_mid_price from tcurrencyrate where l_date = %1 and "
+                                   "vc_currency_source = 'HKD' and vc_currency_target = 'CNY'")
+                        .arg(date));
+    };
+    EXPECT_EQ(hkdCny(refused), QStringList({"1"}));
+    for (int d = 0; d < dates; ++d) {
+        if (!failedDates.contains(QString::number(dateAt(d)))) {
+            EXPECT_EQ(hkdCny(dateAt(d)), QStringList({".9"})) << dateAt(d);
+        }
+    }
+}
+
+TEST_F(ObjCurrencyRateImportTest, TheRunWaitsTwiceHalfASecond) {
+    rateFile("xlsx", {{"0", "20261224", "USD", "CNY", "1", "7.2", "1"}});
+    EXPECT_TRUE(run());
+    EXPECT_EQ(m_waits, QList<int>({500, 500}));
 }
 
 TEST_F(ObjCurrencyRateImportTest, AFundsBaseCurrencyGetsItsRatesThroughUsdOnTheBusinessDate) {
