@@ -256,6 +256,22 @@ QString CombiStocksSQL(const TCombiStocksQuery& query) {
                         : QStringLiteral(" order by x.c_market_no, x.VC_INTER_CODE"));
 }
 
+QString MarkedCodesCondition(const QList<QPair<int, QString>>& markedRows) {
+    constexpr int kFirstListRows = 991;
+    QStringList first;
+    QStringList rest;
+    for (const auto& [row, code] : markedRows) {
+        (row <= kFirstListRows ? first : rest).append(QuotedStr(code));
+    }
+    QStringList lists;
+    for (const QStringList* codes : {&first, &rest}) {
+        if (!codes->isEmpty()) {
+            lists.append(QStringLiteral("vc_inter_code in (") + codes->join(u',') + u')');
+        }
+    }
+    return lists.isEmpty() ? QString() : u'(' + lists.join(QStringLiteral(" or ")) + u')';
+}
+
 QString LocateCombiSQL(const QString& filter, bool accountLevel, const QString& fundName, const QString& assetName,
                        const QString& combiName) {
     const QString query = QStringLiteral("1");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 /// The group id of the tree's last group, "无", which holds the funds of no group.
@@ -65,6 +67,10 @@ QString CombiInstructionValueSQL(int combiId, int fundId, const QString& fundCur
 /// The constituent page's rows: one per security (and position flag) with the combi's target and actual weights,
 /// holdings, values and costs.
 QString CombiStocksSQL(const TCombiStocksQuery& query);
+
+/// The condition naming the marked rows' inter codes (row numbers from 1) in two IN lists of quoted codes, those of
+/// the first 991 rows and those after them, so that neither list passes Oracle's 1000 items; empty without codes.
+QString MarkedCodesCondition(const QList<QPair<int, QString>>& markedRows);
 
 /// The locate dialog's search: the combis with their fund, account and asset unit that the operator may query,
 /// whose fund, asset-unit and combi names contain the trimmed texts (an empty text matches every name); only

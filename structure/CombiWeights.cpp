@@ -18,11 +18,9 @@
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
 #include "structure/CombiMgnt.h"
+#include "structure/CombiMgntSQL.h"
 
 namespace {
-
-/// Rows of the grid whose codes go into the first IN list; the others into the second.
-constexpr int kFirstListRows = 991;
 
 QString text(const TQMQuery* query, int row, const char* field) {
     return query->RecordText(row, query->FieldByName(QString::fromLatin1(field))->Index());
@@ -40,20 +38,13 @@ QHash<QString, double> weightsOf(const QStringList& lines) {
 } // namespace
 
 QString TfrmCombiMgnt::markedCodesCondition() const {
-    QStringList first;
-    QStringList rest;
+    QList<QPair<int, QString>> marked;
     for (int row = 1; row <= qryStock->RecordCount(); ++row) {
         if (text(qryStock, row, "InCombi") == u"1") {
-            (row <= kFirstListRows ? first : rest).append(QuotedStr(text(qryStock, row, "VC_INTER_CODE")));
+            marked.append({row, text(qryStock, row, "VC_INTER_CODE")});
         }
     }
-    QStringList lists;
-    for (const QStringList* codes : {&first, &rest}) {
-        if (!codes->isEmpty()) {
-            lists.append(QStringLiteral("vc_inter_code in (") + codes->join(u',') + u')');
-        }
-    }
-    return lists.isEmpty() ? QString() : u'(' + lists.join(QStringLiteral(" or ")) + u')';
+    return MarkedCodesCondition(marked);
 }
 
 void TfrmCombiMgnt::fmDictRatioTypeChange() {

@@ -4,7 +4,7 @@
 
 #include "basedata/bonds/BondFormats.h"
 #include "framework/templates/PickerLists.h"
-#include "framework/templates/ReviewGridColumns.h"
+#include "framework/templates/CheckGridColumns.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -165,7 +165,7 @@ QList<TColumnEh> BondPropertyColumns(bool review) {
         list.append(column);
         if (column.FieldName == u"L_SUPERVENTION_MARKET_DATE") {
             // The review entry's operators and times follow "续发上市日期".
-            list += ReviewEntryColumns({.OperatorsFirst = true,
+            list += CheckEntryColumns({.OperatorsFirst = true,
                                         .InputDate = "vc_input_date",
                                         .InputTime = "vc_input_time",
                                         .InputOperator = "InputOperatorName",

@@ -168,7 +168,7 @@ void TBondPropertyEditForm::DoAddInit() {
     dtpEndDate->SetDateInt(99991231);
     dtpEndDate->reset();
     dtpEndDate->validate();
-    if (Mode == TEditMode::Add || (Mode == TEditMode::Review && Param30101)) {
+    if (Mode == TEditMode::Add || (Mode == TEditMode::Check && Param30101)) {
         for (TQmEdit* bound : {edtBpCeiling, edtBpFloor}) {
             bound->SetMin(-100);
             bound->SetMax(100);
@@ -276,7 +276,7 @@ void TBondPropertyEditForm::keyPressEvent(QKeyEvent* event) {
 }
 
 QString TBondPropertyEditForm::inputFlag() const {
-    return Mode == TEditMode::Review ? GetInputFlag() : QString();
+    return Mode == TEditMode::Check ? GetInputFlag() : QString();
 }
 
 int TBondPropertyEditForm::remainingTerm() const {

@@ -262,7 +262,7 @@ bool TBondPropertyEditForm::pageValid(QWidget* page) {
 }
 
 void TBondPropertyEditForm::tabChanged(int index) {
-    const bool free = Mode == TEditMode::Review && (GetInputFlag() == u"2" || !Param30101);
+    const bool free = Mode == TEditMode::Check && (GetInputFlag() == u"2" || !Param30101);
     if (index != m_shownTab && !free && !pageValid(pgcBond->widget(m_shownTab))) {
         const QSignalBlocker blocker(pgcBond);
         pgcBond->setCurrentIndex(m_shownTab);

@@ -16,7 +16,7 @@
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/PickerLists.h"
-#include "framework/templates/ReviewGridColumns.h"
+#include "framework/templates/CheckGridColumns.h"
 #include "framework/templates/TemplateFrameHelpers.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "framework/templates/core/TableDescription.h"
@@ -158,7 +158,7 @@ QList<TColumnEh> checkColumns() {
                              GridColumn(u"复核状态", "VC_CHECK_FLAG", 60)};
     columns << leadingColumns() << trailingColumns();
     columns << GridColumn(u"费用精度类型", "C_FEE_PRECISION_TYPE", 130) << GridColumn(u"公司序号", "L_ORG_ID", 60)
-            << ReviewEntryColumns({.OperatorsFirst = true,
+            << CheckEntryColumns({.OperatorsFirst = true,
                                    .InputOperator = "VC_INPUT_NAME",
                                    .CheckOperator = "VC_CHECK_NAME",
                                    .Width = 90});

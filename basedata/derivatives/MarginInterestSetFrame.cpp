@@ -13,7 +13,7 @@
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateBar.h"
-#include "framework/templates/core/ReviewStatements.h"
+#include "framework/templates/core/CheckStatements.h"
 #include "framework/templates/core/TableDescription.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"

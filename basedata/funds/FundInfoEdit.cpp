@@ -82,7 +82,7 @@ bool TFundInfoEditForm::quotaRights() const {
 }
 
 bool TFundInfoEditForm::isPendingAdd() const {
-    return (Mode == TEditMode::ModifyPending || Mode == TEditMode::Review) && GetInputFlag() == u"1";
+    return (Mode == TEditMode::ModifyPending || Mode == TEditMode::Check) && GetInputFlag() == u"1";
 }
 
 void TFundInfoEditForm::dropUnboundColumns() {
@@ -226,7 +226,7 @@ void TFundInfoEditForm::DoModifyInit() {
     TfrmBaseMgntOptTemplate::DoModifyInit();
     const QString fund = rowValue(DataSet, "L_FUND_ID");
     const QString org = rowValue(DataSet, "L_ORG_ID");
-    if (m_rules.CompanyLocked && Mode != TEditMode::Review && org != m_loginOrg) {
+    if (m_rules.CompanyLocked && Mode != TEditMode::Check && org != m_loginOrg) {
         btnOk->setEnabled(false);
         lblRightInfo->setText(QStringLiteral("您不是该基金所属公司的柜员，没有操作权限！"));
         lblRightInfo->show();
@@ -335,12 +335,12 @@ QString TFundInfoEditForm::GetModifyExtraSQL() {
 
 // The quota entered goes with the entry, also with a changed pending entry, for its approval.
 QString TFundInfoEditForm::GetCheckExtraSQL() {
-    return m_rules.Quota && Mode != TEditMode::Review && quotaRights() ? QueuedQuotaSQL(NewInputNo, saveValues())
+    return m_rules.Quota && Mode != TEditMode::Check && quotaRights() ? QueuedQuotaSQL(NewInputNo, saveValues())
                                                                        : QString();
 }
 
 int TFundInfoEditForm::GetCurrentCount() {
-    if (!isAddLike() && !(Mode == TEditMode::Review && GetInputFlag() == u"1")) {
+    if (!isAddLike() && !(Mode == TEditMode::Check && GetInputFlag() == u"1")) {
         return 0;
     }
     return ExecuteSQL(QStringLiteral("select count(1) from tfundinfo where c_fund_status <> '5'")).toInt();
@@ -363,7 +363,7 @@ TFundSaveValues TFundInfoEditForm::saveValues() const {
     v.AssetId = Value(QStringLiteral("L_DEFAULT_ASSET")).toInt();
     v.CombiId = Value(QStringLiteral("L_DEFAULT_COMBI")).toInt();
     // At approval the quota queued with the entry is written, whatever the reviewer's rights.
-    v.WriteQuota = m_rules.Quota && (Mode == TEditMode::Review ? !m_queuedQuota.isEmpty() : quotaRights());
+    v.WriteQuota = m_rules.Quota && (Mode == TEditMode::Check ? !m_queuedQuota.isEmpty() : quotaRights());
     v.QuotaCurrency = cboWzCurrency->GetValue();
     v.QuotaPurchase = edtForeighQuotaGh->GetAsString();
     v.QuotaRemit = edtForeighQuotaHc->GetAsString();

@@ -95,7 +95,7 @@ bool TFundInfoEditForm::thirdPartyIdFree() {
 
 void TFundInfoEditForm::DoBeforeSave() {
     TfrmBaseMgntOptTemplate::DoBeforeSave();
-    if (Mode == TEditMode::Review && GetInputFlag() == u"1" && m_kind == u"P") {
+    if (Mode == TEditMode::Check && GetInputFlag() == u"1" && m_kind == u"P") {
         loadDefaultAssetCombi();
     }
     m_shownRatios.clear();

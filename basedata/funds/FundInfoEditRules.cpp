@@ -359,7 +359,7 @@ void TFundInfoEditForm::currencyChanged() {
 }
 
 void TFundInfoEditForm::multiCurrencyChanged() {
-    const bool reEnteredModify = Mode == TEditMode::Review && Param30101 && GetInputFlag() == u"3";
+    const bool reEnteredModify = Mode == TEditMode::Check && Param30101 && GetInputFlag() == u"3";
     if (Mode != TEditMode::Modify && !reEnteredModify) {
         return;
     }
@@ -385,7 +385,7 @@ void TFundInfoEditForm::fundTypeChanged() {
         GreyControl(combi);
         return;
     }
-    if (Mode == TEditMode::Modify || (Mode == TEditMode::Review && Param30101 && GetInputFlag() == u"3")) {
+    if (Mode == TEditMode::Modify || (Mode == TEditMode::Check && Param30101 && GetInputFlag() == u"3")) {
         if (isPendingAdd()) {
             GreyControl(asset);
             GreyControl(combi);
@@ -399,7 +399,7 @@ void TFundInfoEditForm::fundTypeChanged() {
 void TFundInfoEditForm::quotaCurrencyChanged() {
     const QString currency = cboWzCurrency->GetValue();
     for (TQmEdit* amount : {edtForeighQuotaGh, edtForeighQuotaHc}) {
-        if (Mode != TEditMode::Review) {
+        if (Mode != TEditMode::Check) {
             amount->setEnabled(!currency.isEmpty());
         }
         if (auto* label = findChild<QLabel*>(QStringLiteral("lblCurrency") + amount->objectName().mid(3))) {

@@ -9,7 +9,7 @@
 #include "common/Z9Public.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/PickerLists.h"
-#include "framework/templates/ReviewGridColumns.h"
+#include "framework/templates/CheckGridColumns.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -113,7 +113,7 @@ QList<TColumnEh> FundListColumns(bool review) {
     list.append(columnOf(QStringLiteral("VC_INPUT_FLAG"), QStringLiteral("操作类型")));
     list.append(columnOf(QStringLiteral("VC_CHECK_FLAG"), QStringLiteral("复核状态")));
     if (review) {
-        list += ReviewEntryColumns({.InputDate = "L_INPUT_DATE",
+        list += CheckEntryColumns({.InputDate = "L_INPUT_DATE",
                                     .InputTime = nullptr,
                                     .CheckDate = "L_CHECK_DATE",
                                     .CheckTime = nullptr,

@@ -304,7 +304,7 @@ void TMarketInfoEditForm::DoAfterLoadRecord() {
 
 void TMarketInfoEditForm::DoModifyInit() {
     m_reviewTitles = false;
-    if (Mode != TEditMode::Review) {
+    if (Mode != TEditMode::Check) {
         setTitle(QStringLiteral("修改交易市场维护的基本信息"));
     }
     SafeSetFocus(edtMarketNo);
@@ -443,7 +443,7 @@ bool TMarketInfoEditForm::IsSaveField(const QString& fieldName, QString& value) 
 
 void TMarketInfoEditForm::btnOkClick(QObject* sender) {
     const bool approving =
-        Mode == TEditMode::Review && sender == btnCheck && ReviewOn && !Param30101 && GetInputFlag() == u"3";
+        Mode == TEditMode::Check && sender == btnCheck && ReviewOn && !Param30101 && GetInputFlag() == u"3";
     const QString market = QuotedStr(edtMarketNo->valueAsString());
     if (approving) {
         FOldTradeDayType =

@@ -445,10 +445,7 @@ bool TCurrencyRateImport::Execute() {
         m_mainCurrencies = QSet<QString>(mains.begin(), mains.end());
         // A row writes four rates at most.
         m_stored.reserve(m_rows.size() * 4);
-        // The batches are one transaction of the database, each batch a savepoint in it, so that a batch costs no
-        // commit of its own: a failing batch still undoes only its own writes, and what was written is kept
-        // however the run ends.
-        beginRun(database());
+        // Each batch is a transaction of its own, as the file's rows are written and seen batch by batch.
         m_batch = std::make_unique<TRateBatch>(database());
         int firstRow = 0;
         QElapsedTimer building;
@@ -474,7 +471,6 @@ bool TCurrencyRateImport::Execute() {
             m_pump.Pump([&progress, i] { progress.SetProgress(i); });
         }
         progress.SetProgress(int(m_rows.size()) - 1);
-        commitRun();
         RecalcImportMidPrices();
         progress.AddInfo(QStringLiteral("汇率导入结束..."));
         pause();

@@ -237,7 +237,7 @@ void TPBFundInfoEditForm::companyChanged() {
 void TPBFundInfoEditForm::fundTypeChanged() {
     if (isAddLike()) {
         TFundInfoEditForm::fundTypeChanged();
-    } else if (Mode == TEditMode::Review && !Param30101) {
+    } else if (Mode == TEditMode::Check && !Param30101) {
         GreyControl(Control(QStringLiteral("L_DEFAULT_ASSET")));
         GreyControl(Control(QStringLiteral("L_DEFAULT_COMBI")));
     }

@@ -249,7 +249,7 @@ void TfrmIssueStockInfoProcessDlg::applyMarketLayout(const QString& market) {
     edtPriceCount->SetMaxLength(10);
     setTenderQuantityUnits();
     setPrecision(edtIssueAmount, 2, 9999999999.0);
-    if (Mode == TEditMode::Add || (Mode == TEditMode::Review && GetInputFlag() == u"1")) {
+    if (Mode == TEditMode::Add || (Mode == TEditMode::Check && GetInputFlag() == u"1")) {
         edtTbbwljsl->SetAsString(QStringLiteral("1000"));
     }
     fmApplyMust->SetValue(QString());

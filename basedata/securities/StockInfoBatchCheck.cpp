@@ -276,7 +276,7 @@ void TStockInfoSetFrameForm::applyCheckRow(const QString& flag, bool overwriteQu
                           QStringLiteral(" l_check_time = ") + ColumnLiteral(false, GetServerTimeStr()) + u',' +
                           QStringLiteral(" l_check_operator = ") + ColumnLiteral(false, GetLoginOperNo()) + u',' +
                           QStringLiteral(" c_check_flag = ") + QuotedStr(flag) +
-                          QStringLiteral(" where l_input_no = ") + inputNo + ReviewDecisionConditionSQL();
+                          QStringLiteral(" where l_input_no = ") + inputNo + CheckDecisionConditionSQL();
     QString failure;
     // The clean-up cannot be undone: it runs only once the decision holds the entry.
     const TClaimResult result = ExecClaimed(claim, [&] {
@@ -293,7 +293,7 @@ void TStockInfoSetFrameForm::applyCheckRow(const QString& flag, bool overwriteQu
         return true;
     });
     if (result == TClaimResult::NotClaimed) {
-        const QString refusal = ReviewDecisionRefusal(textOf(queryChkInfo, "L_INPUT_NO"), EntityCaption);
+        const QString refusal = CheckDecisionRefusal(textOf(queryChkInfo, "L_INPUT_NO"), EntityCaption);
         throw MavuError(refusal.isEmpty() ? notPending(queryChkInfo) : refusal);
     }
     if (result == TClaimResult::Abandoned) {

@@ -114,7 +114,7 @@ void TStockInfoEditForm::pgcStockChange(int index) {
     if (m_pageReverting) {
         return;
     }
-    const bool free = Mode == TEditMode::Review && (GetInputFlag() == u"2" || !Param30101);
+    const bool free = Mode == TEditMode::Check && (GetInputFlag() == u"2" || !Param30101);
     if (!free && !validatePage(pgcStock->widget(m_page))) {
         m_pageReverting = true;
         pgcStock->setCurrentIndex(m_page);
@@ -139,7 +139,7 @@ void TStockInfoEditForm::QmbtnFrozenClick(TQmEdit* edit) {
 }
 
 bool TStockInfoEditForm::addLike() const {
-    return Mode == TEditMode::Add || (Mode == TEditMode::Review && GetInputFlag() == u"1" && Param30101);
+    return Mode == TEditMode::Add || (Mode == TEditMode::Check && GetInputFlag() == u"1" && Param30101);
 }
 
 void TStockInfoEditForm::scaleAmounts(bool hundreds, double amountMin, const QList<TQmEdit*>& divided) {
@@ -173,7 +173,7 @@ void TStockInfoEditForm::fmMarket1Change() {
         edtInterCode->setReadOnly(market != u"5");
     }
     if (Mode != TEditMode::Modify && Mode != TEditMode::ModifyPending &&
-        !(Mode == TEditMode::Review && GetInputFlag() == u"3" && Param30101)) {
+        !(Mode == TEditMode::Check && GetInputFlag() == u"3" && Param30101)) {
         takeMarketCurrency(ExecuteSQL(QStringLiteral("select vc_currency_no from tmarketinfo where c_market_no = ") +
                                       QuotedStr(market))
                                .toString());
@@ -185,7 +185,7 @@ void TStockInfoEditForm::fmMarket1Change() {
 
 void TStockInfoEditForm::takeMarketCurrency(const QString& currency) {
     if (Mode == TEditMode::Modify || Mode == TEditMode::ModifyPending ||
-        (Mode == TEditMode::Review && GetInputFlag() == u"3" && Param30101)) {
+        (Mode == TEditMode::Check && GetInputFlag() == u"3" && Param30101)) {
         return;
     }
     fmCurrency->SetValue(currency);
@@ -284,7 +284,7 @@ bool TStockInfoEditForm::edtReportCodeValidate() {
         return actualCodeFromReport();
     }
     // The review of a queued add or delete makes the inter code again; a queued modify keeps it.
-    const bool review = Mode == TEditMode::Review && GetInputFlag() != u"3";
+    const bool review = Mode == TEditMode::Check && GetInputFlag() != u"3";
     if (Mode != TEditMode::Add && !review) {
         return true;
     }
@@ -310,7 +310,7 @@ bool TStockInfoEditForm::actualCodeFromReport() {
 }
 
 bool TStockInfoEditForm::edtSBDMValidate() {
-    const bool review = Mode == TEditMode::Review && GetInputFlag() == u"1";
+    const bool review = Mode == TEditMode::Check && GetInputFlag() == u"1";
     if (!FUseActualCode || (Mode != TEditMode::Add && !review)) {
         return true;
     }

@@ -56,7 +56,7 @@ void TStockInfoEditForm::btnOkClick(QObject* sender) {
     }
     QString block;
     QString serial;
-    const QString flag = Mode == TEditMode::Review ? GetInputFlag() : QString();
+    const QString flag = Mode == TEditMode::Check ? GetInputFlag() : QString();
     if (Mode == TEditMode::Add) {
         takeForeignDate();
     }
@@ -69,7 +69,7 @@ void TStockInfoEditForm::btnOkClick(QObject* sender) {
         BuildStockValuation(interCode, fmDicAssetClass->GetValue(), fmStockType1->GetValue(), QStringLiteral("3"),
                             block, serial);
     }
-    if (Mode != TEditMode::Review) {
+    if (Mode != TEditMode::Check) {
         remindRepoRatio();
     }
     QStringList deletedRows;
@@ -80,7 +80,7 @@ void TStockInfoEditForm::btnOkClick(QObject* sender) {
     if (!ReviewOn || approving) {
         FShareSyncKind = AskShareCapitalSync();
     }
-    if (Mode != TEditMode::Review || (approving && flag != u"2")) {
+    if (Mode != TEditMode::Check || (approving && flag != u"2")) {
         if (QString message; CheckLinkCodesExist(message)) {
             ShowInfoBox(message);
         }
@@ -166,7 +166,7 @@ void TStockInfoEditForm::remindRepoRatio() const {
 }
 
 void TStockInfoEditForm::announceSaved(bool approving, bool valuation, QString& block, QString& serial) {
-    const QString flag = Mode == TEditMode::Review ? GetInputFlag() : QString();
+    const QString flag = Mode == TEditMode::Check ? GetInputFlag() : QString();
     const QString interCode = edtInterCode->GetAsString().trimmed();
     // A refused entry changed nothing in tstockinfo: it is neither announced nor adjusted for.
     const bool modified =
@@ -292,14 +292,14 @@ QString TStockInfoEditForm::GetAddExtraSQL() {
     const QString market = QuotedStr(fmMarket1->GetValue());
     const QString interCode = QuotedStr(edtInterCode->GetAsString());
     QString sql;
-    if (Mode == TEditMode::Review) {
+    if (Mode == TEditMode::Check) {
         const QString date = QString::number(GetBusinessDate());
         sql += QStringLiteral(" update tstockinfo set (l_date,l_add_date)=(select ") + date + u',' + date +
                QStringLiteral(" from dual )where c_market_no=") + market + QStringLiteral(" and vc_inter_code=") +
                interCode + u';';
     }
     sql += BuildAssignShareSQL(FShareSyncKind);
-    if (Mode != TEditMode::Review &&
+    if (Mode != TEditMode::Check &&
         ExecuteSQL(
             QStringLiteral("select count(1) from tmarketinfo a where a.vc_country_no <> 'CN' and a.c_market_no =") +
             market)
@@ -379,7 +379,7 @@ bool TStockInfoEditForm::IsLoadField(const QString& keyword) {
 }
 
 bool TStockInfoEditForm::ConfirmQuoteOverwrite() {
-    if (Mode != TEditMode::Review || GetInputFlag() != u"3") {
+    if (Mode != TEditMode::Check || GetInputFlag() != u"3") {
         return true;
     }
     const QString interCode = edtInterCode->GetAsString();

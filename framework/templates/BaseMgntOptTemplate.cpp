@@ -15,7 +15,7 @@
 #include "common/qmComm.h"
 #include "framework/templates/ControlValidation.h"
 #include "framework/templates/TemplatePublic.h"
-#include "framework/templates/core/ReviewStatements.h"
+#include "framework/templates/core/CheckStatements.h"
 #include "framework/templates/core/SaveStatements.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/QmButtons.h"
@@ -102,7 +102,7 @@ void TfrmBaseMgntOptTemplate::click(QObject* sender) {
 
 void TfrmBaseMgntOptTemplate::keyPressEvent(QKeyEvent* event) {
     // In a review the refusal is the dialog's cancel button.
-    if (event->key() == Qt::Key_Escape && Mode == TEditMode::Review) {
+    if (event->key() == Qt::Key_Escape && Mode == TEditMode::Check) {
         btnOk->click();
         return;
     }
@@ -128,7 +128,7 @@ void TfrmBaseMgntOptTemplate::FormShow() {
         if (ReviewOn && !SQLParams.isEmpty()) {
             CheckTableName = CheckTableNameOf(SQLParams[0].TableName);
         }
-        if (Mode == TEditMode::Review) {
+        if (Mode == TEditMode::Check) {
             OtherDayEntry = ExecuteSQL(EntryDateSQL(inputNo())).toInt() != GetBusinessDate();
         }
         DoFormInit();
@@ -147,7 +147,7 @@ void TfrmBaseMgntOptTemplate::FormShow() {
                 return;
             }
             break;
-        case TEditMode::Review:
+        case TEditMode::Check:
             showReview();
             break;
         case TEditMode::Copy:
@@ -220,7 +220,7 @@ TBindingRules TfrmBaseMgntOptTemplate::bindingRules() const {
     rules.IsLoadField = [self](const QString& keyword) { return self->IsLoadField(keyword); };
     rules.IsKeyField = [this](const QString& keyword) { return IsKeyField(keyword); };
     rules.LockKeys = !Params.KeysEditable || ReviewOn;
-    if (Mode == TEditMode::Review && GetInputFlag() == u"1" && Param30101) {
+    if (Mode == TEditMode::Check && GetInputFlag() == u"1" && Param30101) {
         rules.SkipCompare = [self](const QString& keyword) { return self->IsDateField(keyword); };
     }
     if (Mode == TEditMode::Copy) {
@@ -327,7 +327,7 @@ QString TfrmBaseMgntOptTemplate::inputNo() const {
 }
 
 QString TfrmBaseMgntOptTemplate::GetKeyText() {
-    return Mode == TEditMode::Review ? QString() : GetKeyTextFromControls(pnlCtl);
+    return Mode == TEditMode::Check ? QString() : GetKeyTextFromControls(pnlCtl);
 }
 
 bool TfrmBaseMgntOptTemplate::IsDateField(const QString& keyword) {

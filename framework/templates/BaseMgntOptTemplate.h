@@ -25,7 +25,7 @@ class TQmBitBtn;
 /// these bindings and the frame's table description the dialog loads a row, checks duplicates,
 /// builds and runs the insert, update or review-queue statements, writes the operation log and
 /// hands the saved record's key back. With the double-entry review on, changes wait in the review
-/// tables until a second operator approves them (TEditMode::Review).
+/// tables until a second operator approves them (TEditMode::Check).
 class TfrmBaseMgntOptTemplate : public TQMForm {
     Q_OBJECT
 public:

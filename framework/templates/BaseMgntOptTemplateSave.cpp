@@ -8,7 +8,7 @@
 #include "common/qmComm.h"
 #include "framework/templates/ControlValidation.h"
 #include "framework/templates/TemplatePublic.h"
-#include "framework/templates/core/ReviewStatements.h"
+#include "framework/templates/core/CheckStatements.h"
 #include "framework/templates/core/SaveStatements.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/QmButtons.h"
@@ -52,7 +52,7 @@ void TfrmBaseMgntOptTemplate::BuildSaveSQL() {
     if (Mode == TEditMode::Modify && !SQLParams.isEmpty()) {
         in.RowValues = rowValues(DataSet, SQLParams[0]);
     }
-    if (Mode == TEditMode::Review) {
+    if (Mode == TEditMode::Check) {
         in.InputFlag = GetInputFlag();
         CheckKeys = ExecuteSQL(EntryKeysSQL(inputNo())).toString();
         in.CheckKeys = CheckKeys;
@@ -84,7 +84,7 @@ void TfrmBaseMgntOptTemplate::btnOkClick(QObject* sender) {
         if (ReviewOn && (Mode == TEditMode::Add || Mode == TEditMode::Modify) && m_entryQueued) {
             SendCheckNotice(QString(), MenuCode, static_cast<int>(Mode));
         }
-    } else if (outcome == TSaveOutcome::Failed && (Mode != TEditMode::Review || sender == btnCheck)) {
+    } else if (outcome == TSaveOutcome::Failed && (Mode != TEditMode::Check || sender == btnCheck)) {
         // The controls show again what the operator had entered.
         RestoreControlValues(pnlCtl, snapshot, false);
     }
@@ -94,7 +94,7 @@ TfrmBaseMgntOptTemplate::TSaveOutcome TfrmBaseMgntOptTemplate::trySave(QObject* 
     if (btnOk->text() != kRefuseCaption && DoCheckInput() != 1) {
         return TSaveOutcome::Failed;
     }
-    if (Mode == TEditMode::Review && !confirmOtherDay(sender)) {
+    if (Mode == TEditMode::Check && !confirmOtherDay(sender)) {
         return TSaveOutcome::Stopped;
     }
     if (!countAllows(sender)) {
@@ -109,7 +109,7 @@ TfrmBaseMgntOptTemplate::TSaveOutcome TfrmBaseMgntOptTemplate::trySave(QObject* 
     bool saved = false;
     try {
         BuildSaveSQL();
-        saved = Mode == TEditMode::Review                                       ? SaveCheck(sender)
+        saved = Mode == TEditMode::Check                                       ? SaveCheck(sender)
                 : Mode == TEditMode::Modify || Mode == TEditMode::ModifyPending ? SaveModify()
                                                                                 : SaveAdd();
     } catch (const std::exception& error) {
@@ -136,7 +136,7 @@ bool TfrmBaseMgntOptTemplate::confirmOtherDay(QObject* sender) {
 bool TfrmBaseMgntOptTemplate::countAllows(QObject* sender) {
     // The limit keeps new records out; a modification or a refusal adds none.
     const bool adds = Mode == TEditMode::Add || Mode == TEditMode::Copy ||
-                      (Mode == TEditMode::Review && sender == btnCheck && GetInputFlag() == u"1");
+                      (Mode == TEditMode::Check && sender == btnCheck && GetInputFlag() == u"1");
     return !CountLimited || !adds || Params.MaxCount < 0 || GetCurrentCount() < Params.MaxCount;
 }
 

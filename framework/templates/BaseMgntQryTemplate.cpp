@@ -18,7 +18,7 @@
 #include "common/qmComm.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/TemplatePublic.h"
-#include "framework/templates/core/ReviewStatements.h"
+#include "framework/templates/core/CheckStatements.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmCheckCombo.h"
@@ -181,10 +181,10 @@ void TfrmBaseMgntQryTemplate::showByMode() {
     for (QWidget* control : findChildren<QWidget*>()) {
         control->installEventFilter(this);
     }
-    if (Mode != TQueryMode::MainList && Mode != TQueryMode::ReviewList) {
+    if (Mode != TQueryMode::MainList && Mode != TQueryMode::CheckList) {
         return;
     }
-    const bool review = Mode == TQueryMode::ReviewList;
+    const bool review = Mode == TQueryMode::CheckList;
     ListMode = review ? QStringLiteral("2") : QStringLiteral("1");
     for (Tqmcheckcombo* combo : {chkcboCheckStatus, chkcboOPType, chkcboInputOperator, chkcboCheckOperator}) {
         combo->setEnabled(review);

@@ -20,7 +20,7 @@ class Tqmcheckcombo;
 /// frame's condition text back into its controls and builds the new one from them: each control
 /// in pnlCtl names the column and operator of its condition item in its binding keyword
 /// (FIELD|OP|QUOTE|COLUMN). It keeps the operator's named saved conditions per frame and list
-/// mode, one of them the default. The review list (TQueryMode::ReviewList) adds four filters on the review state.
+/// mode, one of them the default. The review list (TQueryMode::CheckList) adds four filters on the review state.
 class TfrmBaseMgntQryTemplate : public TQMForm {
     Q_OBJECT
 public:

@@ -15,7 +15,7 @@
 #include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateBar.h"
 #include "framework/templates/core/PendingListSQL.h"
-#include "framework/templates/core/ReviewStatements.h"
+#include "framework/templates/core/CheckStatements.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/LayoutBtn.h"

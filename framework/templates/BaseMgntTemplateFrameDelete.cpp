@@ -7,7 +7,7 @@
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/ListStatements.h"
-#include "framework/templates/core/ReviewStatements.h"
+#include "framework/templates/core/CheckStatements.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 

@@ -5,7 +5,7 @@
 #include "common/qmComm.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "framework/templates/core/ListStatements.h"
-#include "framework/templates/core/ReviewStatements.h"
+#include "framework/templates/core/CheckStatements.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
@@ -244,7 +244,7 @@ void TfmBaseMgntTemplateFrame::btnCheckClick() {
     } else if (inputFlag == u"3") {
         key = ListSQL;
     }
-    if (callEditDialog(key, editParams(TEditMode::Review, queryChkInfo)) != 1) {
+    if (callEditDialog(key, editParams(TEditMode::Check, queryChkInfo)) != 1) {
         return;
     }
     if (inputFlag == u"4") {

@@ -1,7 +1,7 @@
 #include "framework/templates/ListFrameDescription.h"
 
 #include "common/Z9Public.h"
-#include "framework/templates/ReviewGridColumns.h"
+#include "framework/templates/CheckGridColumns.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 
@@ -15,7 +15,7 @@ void TfmBaseMgntTemplateFrame::applyDescribedLists() {
     if (!described.checkColumns.isEmpty())
         dbgridEhChkInfo->setColumns(described.checkColumns);
     else if (!described.checkSQL.isEmpty())
-        dbgridEhChkInfo->setColumns(described.columns + ReviewEntryColumns());
+        dbgridEhChkInfo->setColumns(described.columns + CheckEntryColumns());
     else
         dbgridEhChkInfo->setColumns(described.columns);
     dbgridEhInfo->model().setFieldTexts(described.fieldTexts);

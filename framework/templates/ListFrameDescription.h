@@ -8,7 +8,7 @@
 #include "framework/templates/BaseMgntQryTemplate.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "framework/templates/GridFieldTexts.h"
-#include "framework/templates/ReviewGridColumns.h"
+#include "framework/templates/CheckGridColumns.h"
 #include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/SQLParams.h"
 #include "framework/templates/core/TableDescription.h"

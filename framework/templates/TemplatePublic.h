@@ -53,10 +53,10 @@ TClaimResult ExecClaimed(const QString& claim, const std::function<bool()>& work
 
 /// The conditions under which the logged-in operator may decide a review entry, for the where-text
 /// of a decision on tcheck (see DecisionConditionSQL; system parameter 30301 allows self-review).
-QString ReviewDecisionConditionSQL();
+QString CheckDecisionConditionSQL();
 /// Why the logged-in operator may not decide review entry `inputNo` now (its entity word in the
 /// text); empty when he may.
-QString ReviewDecisionRefusal(const QString& inputNo, const QString& entityWord);
+QString CheckDecisionRefusal(const QString& inputNo, const QString& entityWord);
 
 /// The reviewers of the menu, each followed by ','.
 QString GetReviewOperators(const QString& menuCode);

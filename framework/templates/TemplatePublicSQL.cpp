@@ -8,7 +8,7 @@
 #include "common/SysPublic.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
-#include "framework/templates/core/ReviewStatements.h"
+#include "framework/templates/core/CheckStatements.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/dataset/QMQuery.h"
 
@@ -80,11 +80,11 @@ TClaimResult ExecClaimed(const QString& claim, const std::function<bool()>& work
     return result;
 }
 
-QString ReviewDecisionConditionSQL() {
+QString CheckDecisionConditionSQL() {
     return DecisionConditionSQL(GetLoginOperNo(), GetSysParameter(30301, false));
 }
 
-QString ReviewDecisionRefusal(const QString& inputNo, const QString& entityWord) {
+QString CheckDecisionRefusal(const QString& inputNo, const QString& entityWord) {
     const std::unique_ptr<TQMQuery> entry = ExecuteSQLQuery(EntryStateSQL(inputNo));
     const bool found = !entry->IsEmpty();
     return DecisionRefusalText(found ? entry->Fields(0)->AsString() : QString(),

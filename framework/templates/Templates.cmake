@@ -3,7 +3,7 @@
 target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntOptTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntOptTemplate.h
-    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntOptTemplateReview.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntOptTemplateCheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntOptTemplateSave.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntQryTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntQryTemplate.h
@@ -17,7 +17,7 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameEdit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameMenus.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameQuery.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseMgntTemplateFrameList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlBinding.h
     ${CMAKE_CURRENT_LIST_DIR}/ControlValidation.cpp
@@ -30,8 +30,8 @@ target_sources(mavu_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ListFrameDescription.h
     ${CMAKE_CURRENT_LIST_DIR}/PickerLists.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PickerLists.h
-    ${CMAKE_CURRENT_LIST_DIR}/ReviewGridColumns.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ReviewGridColumns.h
+    ${CMAKE_CURRENT_LIST_DIR}/CheckGridColumns.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CheckGridColumns.h
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublic.h
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublicControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePublicFont.cpp

@@ -126,6 +126,21 @@ INSTANTIATE_TEST_SUITE_P(
                       {"-1000|无|1000|2", "-1000|无|1000|5"}}),
     byLabel);
 
+TEST(MarkedCodesCondition, SplitsTheCodesAfterRow991AndQuotesEach) {
+    QList<QPair<int, QString>> marked;
+    for (int row = 1; row <= 1200; ++row) {
+        marked.append({row, QStringLiteral("C%1").arg(row)});
+    }
+    const QString condition = MarkedCodesCondition(marked);
+    const QStringList lists = condition.split(QStringLiteral(" or "));
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_EQ(lists[0].count(u','), 990);
+    EXPECT_EQ(lists[1].count(u','), 208);
+    EXPECT_TRUE(lists[1].contains(QStringLiteral("'C992'")));
+    EXPECT_EQ(MarkedCodesCondition({{3, QStringLiteral("O'N")}}), QStringLiteral("(vc_inter_code in ('O''N'))"));
+    EXPECT_TRUE(MarkedCodesCondition({}).isEmpty());
+}
+
 class CombiStocksSQLTest : public HoldingsFixture {
 protected:
     CombiStocksSQLTest() : HoldingsFixture(QStringLiteral(MAVU_STRUCTURE_DATA_DIR "/structure.sql")) {}

@@ -171,11 +171,11 @@ QString PendingListSQL(const QString& selectText, const TSQLParams& tables, cons
            parts.orderBy;
 }
 
-QString ReviewDateSQL(const QString& column) {
+QString CheckDateSQL(const QString& column) {
     return QStringLiteral("to_char(to_date(%1,'yyyymmdd'),'yyyy-mm-dd')").arg(column);
 }
 
-QString ReviewTimeSQL(const QString& column) {
+QString CheckTimeSQL(const QString& column) {
     const QString padded = QStringLiteral("to_char(%1,'fm000000')").arg(column);
     return QStringLiteral("case when %1 is null then null else substr(%2,1,2)||':'||substr(%2,3,2)||':'||"
                           "substr(%2,5,2) end")
@@ -188,12 +188,12 @@ QString CheckListSelect(const QString& fields, const QString& checkTable) {
                           "decode(C.C_INPUT_FLAG,'1','增加','2','删除','3','修改','4','注销','其它') vc_input_flag,"
                           "decode(C.C_CHECK_FLAG,'1','未复核','2','复核通过','3','复核拒绝','4','无效','其它') "
                           "vc_check_flag,C.L_INPUT_DATE,C.L_INPUT_TIME,") +
-           ReviewDateSQL(QStringLiteral("C.L_INPUT_DATE")) + QStringLiteral(" VC_INPUT_DATE,") +
-           ReviewTimeSQL(QStringLiteral("C.L_INPUT_TIME")) +
+           CheckDateSQL(QStringLiteral("C.L_INPUT_DATE")) + QStringLiteral(" VC_INPUT_DATE,") +
+           CheckTimeSQL(QStringLiteral("C.L_INPUT_TIME")) +
            QStringLiteral(" VC_INPUT_TIME,C.L_INPUT_OPERATOR,D.VC_OPERATOR_NAME VC_INPUT_OPERATOR_NAME,"
                           "C.L_CHECK_DATE,C.L_CHECK_TIME,") +
-           ReviewDateSQL(QStringLiteral("C.L_CHECK_DATE")) + QStringLiteral(" VC_CHECK_DATE,") +
-           ReviewTimeSQL(QStringLiteral("C.L_CHECK_TIME")) +
+           CheckDateSQL(QStringLiteral("C.L_CHECK_DATE")) + QStringLiteral(" VC_CHECK_DATE,") +
+           CheckTimeSQL(QStringLiteral("C.L_CHECK_TIME")) +
            QStringLiteral(" VC_CHECK_TIME,C.L_CHECK_OPERATOR,E.VC_OPERATOR_NAME VC_CHECK_OPERATOR_NAME FROM ") +
            checkTable +
            QStringLiteral(" T, TCHECK C, TOPERATOR D, TOPERATOR E WHERE T.L_INPUT_NO = C.L_INPUT_NO AND "

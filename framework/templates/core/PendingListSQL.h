@@ -22,10 +22,10 @@ QString ExpandStarColumns(const QString& selectText, const TTableFieldNames& fie
 QString PendingListSQL(const QString& selectText, const TSQLParams& tables, const QString& cancelWord);
 
 /// The review lists' text of a yyyymmdd date column: "yyyy-mm-dd"; null for a null date.
-QString ReviewDateSQL(const QString& column);
+QString CheckDateSQL(const QString& column);
 /// The review lists' text of a hhmmss time column: "hh:mm:ss", a time before 10 o'clock padded; null for a
 /// null time.
-QString ReviewTimeSQL(const QString& column);
+QString CheckTimeSQL(const QString& column);
 /// The review list's select over the review table `checkTable` (alias T) of its `fields`: every queued entry with
 /// its input number, its operation and state as codes and as words (vc_input_flag, vc_check_flag), and who entered
 /// and reviewed it when (VC_INPUT_DATE … VC_CHECK_OPERATOR_NAME, the fields of the review entry columns).

@@ -1,6 +1,6 @@
 #include "framework/templates/core/SaveStatements.h"
 
-#include "framework/templates/core/ReviewStatements.h"
+#include "framework/templates/core/CheckStatements.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "framework/templates/core/StatementText.h"
 
@@ -150,7 +150,7 @@ TSaveStatements BuildSaveSQL(const TSQLParams& tables, const TSaveInputs& in) {
     TMgntOptSqls& sql = out.Sqls;
     sql.AddSQL = sql.CheckAddSQL = sql.CheckModifySQL = sql.ModifySQL = sql.RemoveSQL = QStringLiteral(" begin ");
     sql.DupCountSQL = sql.PendingDupCountSQL = QStringLiteral(" select (");
-    const bool review = in.Mode == TEditMode::Review;
+    const bool review = in.Mode == TEditMode::Check;
     QString logTexts;
     QString changes;
     for (int t = 0; t < tables.size(); ++t) {

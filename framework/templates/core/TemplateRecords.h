@@ -11,7 +11,8 @@ enum class TEditMode : int {
     Modify = 2,
     /// Modify an entry awaiting review.
     ModifyPending = 4,
-    Review = 5,
+    /// Review an entry awaiting review: approve or refuse it.
+    Check = 5,
     /// Add a copy of the current row.
     Copy = 7,
 };
@@ -22,7 +23,7 @@ constexpr bool IsEditMode(TEditMode mode) {
     case TEditMode::Add:
     case TEditMode::Modify:
     case TEditMode::ModifyPending:
-    case TEditMode::Review:
+    case TEditMode::Check:
     case TEditMode::Copy:
         return true;
     }
@@ -30,7 +31,7 @@ constexpr bool IsEditMode(TEditMode mode) {
 }
 
 /// Which list the query dialog is shown for; the values are the interface's mode numbers.
-enum class TQueryMode : int { MainList = 0, ReviewList = 3 };
+enum class TQueryMode : int { MainList = 0, CheckList = 3 };
 
 /// What a list frame hands to its query-dialog function.
 struct TQueryDlgParams {

@@ -265,7 +265,7 @@ TEST_P(StockInfoReviewInterCodeTest, ReviewRemakesDomesticCodesAndReadsForeignOn
     const std::unique_ptr<TQMQuery> entry =
         open(QStringLiteral("select '%1' c_input_flag from dual").arg(QString::fromLatin1(c.inputFlag)));
     ExposedStockInfoEditForm form;
-    form.Mode = TEditMode::Review;
+    form.Mode = TEditMode::Check;
     form.DataSet = entry.get();
     form.DoFormInit();
     form.fmMarket1->SetValue(QString::fromLatin1(c.market));
@@ -409,9 +409,9 @@ TEST_P(StockInfoPageChangeTest, LeavingATabChecksItsControls) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StockInfoPageChangeTest,
                          testing::Values(PageChangeCase{{"add_without_report_code"}, TEditMode::Add, "", false, 0},
-                                         PageChangeCase{{"review_with_reentry"}, TEditMode::Review, "1", true, 0},
-                                         PageChangeCase{{"review_without_reentry"}, TEditMode::Review, "1", false, 1},
-                                         PageChangeCase{{"review_of_queued_delete"}, TEditMode::Review, "2", true, 1}),
+                                         PageChangeCase{{"review_with_reentry"}, TEditMode::Check, "1", true, 0},
+                                         PageChangeCase{{"review_without_reentry"}, TEditMode::Check, "1", false, 1},
+                                         PageChangeCase{{"review_of_queued_delete"}, TEditMode::Check, "2", true, 1}),
                          testsupport::byLabel);
 
 struct ActualCodeCase : testsupport::LabelledCase {
@@ -560,7 +560,7 @@ TEST_F(StockInfoEditTest, LoadedRowKeepsItsShareCapitalAndShowsPercentages) {
 
 TEST_F(StockInfoRowTest, ReviewOfQueuedAddTakesItsRatiosAndDate) {
     ExposedStockInfoEditForm form;
-    setUpOn(form, TEditMode::Review,
+    setUpOn(form, TEditMode::Check,
             QStringLiteral("select '1' c_input_flag, 20261223 l_date, 0.2 en_uplimited_ratio, 0.15 "
                            "en_downlimited_ratio from dual"),
             true);

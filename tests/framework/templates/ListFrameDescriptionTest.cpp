@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/FrameRegistry.h"
-#include "framework/templates/ReviewGridColumns.h"
+#include "framework/templates/CheckGridColumns.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/framework/templates/TemplateFixture.h"
@@ -61,7 +61,7 @@ TEST_F(ListFrameDescriptionTest, TheListsGridsAndTableAreTheDescriptionsFromCons
               (QStringList{"vc_currency_no", "vc_currency_name", "vc_input_flag", "vc_check_flag"}));
     // A review list of its own select and no columns of its own: the main grid's, then who entered and reviewed.
     QStringList review = fieldsOf(*frame.dbgridEhInfo);
-    for (const TColumnEh& column : ReviewEntryColumns())
+    for (const TColumnEh& column : CheckEntryColumns())
         review.append(column.FieldName);
     EXPECT_EQ(fieldsOf(*frame.dbgridEhChkInfo), review);
 }

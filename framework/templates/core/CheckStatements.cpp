@@ -1,4 +1,4 @@
-#include "framework/templates/core/ReviewStatements.h"
+#include "framework/templates/core/CheckStatements.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -47,9 +47,9 @@ QString CheckEntrySQL(const QString& inputNo, const QString& date, const QString
            number(operatorNo) + QLatin1Char(',') + QuotedStr(inputFlag) + QStringLiteral(",'1'); ");
 }
 
-QString DecisionConditionSQL(const QString& operatorNo, bool selfReviewAllowed) {
+QString DecisionConditionSQL(const QString& operatorNo, bool selfCheckAllowed) {
     const QString pending = QStringLiteral(" and c_check_flag = '1' ");
-    if (selfReviewAllowed) {
+    if (selfCheckAllowed) {
         return pending;
     }
     const QString reviewer = number(operatorNo);
@@ -58,12 +58,12 @@ QString DecisionConditionSQL(const QString& operatorNo, bool selfReviewAllowed) 
 }
 
 QString CheckUpdateSQL(bool approve, const QString& inputNo, const QString& date, const QString& time,
-                       const QString& operatorNo, bool selfReviewAllowed) {
+                       const QString& operatorNo, bool selfCheckAllowed) {
     return QStringLiteral(" update tcheck     set c_check_flag='") + (approve ? u'2' : u'3') +
            QStringLiteral("',         l_check_date = ") + number(date) + QStringLiteral(",         l_check_time = ") +
            number(time) + QStringLiteral(",         l_check_operator = ") + number(operatorNo) +
            QStringLiteral("   where l_input_no=") + number(inputNo) +
-           DecisionConditionSQL(operatorNo, selfReviewAllowed);
+           DecisionConditionSQL(operatorNo, selfCheckAllowed);
 }
 
 QString EntryStateSQL(const QString& inputNo) {
@@ -71,7 +71,7 @@ QString EntryStateSQL(const QString& inputNo) {
 }
 
 QString DecisionRefusalText(const QString& checkFlag, const QString& inputOperator, const QString& operatorNo,
-                            bool selfReviewAllowed, const QString& entityWord) {
+                            bool selfCheckAllowed, const QString& entityWord) {
     if (checkFlag.trimmed() != u"1") {
         return QStringLiteral("该") + entityWord + QStringLiteral("记录已经确认,不能复核");
     }
@@ -79,7 +79,7 @@ QString DecisionRefusalText(const QString& checkFlag, const QString& inputOperat
     bool reviewing = false;
     const qlonglong enterer = inputOperator.trimmed().toLongLong(&entered);
     const qlonglong reviewer = operatorNo.trimmed().toLongLong(&reviewing);
-    if (!selfReviewAllowed && entered && reviewing && enterer == reviewer) {
+    if (!selfCheckAllowed && entered && reviewing && enterer == reviewer) {
         return QStringLiteral("不能复核自己录入的记录");
     }
     return QString();

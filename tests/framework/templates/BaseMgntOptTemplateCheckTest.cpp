@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "framework/templates/TemplatePublic.h"
-#include "framework/templates/core/ReviewStatements.h"
+#include "framework/templates/core/CheckStatements.h"
 #include "tests/framework/templates/EditDialogFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -221,7 +221,7 @@ TEST_F(ReviewTest, AClaimWhoseWorkGivesUpWritesNothing) {
 struct DecisionCase : LabelledCase {
     const char* checkFlag;
     const char* reviewer;
-    bool selfReviewAllowed;
+    bool selfCheckAllowed;
     bool decided;
 };
 
@@ -234,7 +234,7 @@ TEST_P(DecisionStatementTest, DecidesOnlyAPendingEntryOfAnotherOperatorUnlessSel
                 .arg(QLatin1String(c.checkFlag)));
     // The statement alone, as a stale window or another host would run it.
     const QString approval = CheckUpdateSQL(true, QStringLiteral("4"), QStringLiteral("20240101"),
-                                            QStringLiteral("100000"), QLatin1String(c.reviewer), c.selfReviewAllowed);
+                                            QStringLiteral("100000"), QLatin1String(c.reviewer), c.selfCheckAllowed);
     EXPECT_EQ(database().execute(approval.toStdString()), c.decided ? 1 : 0);
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")),
               QStringList({c.decided ? QStringLiteral("2|") + QLatin1String(c.reviewer)

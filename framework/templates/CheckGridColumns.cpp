@@ -1,9 +1,9 @@
-#include "framework/templates/ReviewGridColumns.h"
+#include "framework/templates/CheckGridColumns.h"
 
 namespace {
 
 /// The columns of one side (entry or review) of the entry: its date, time and operator.
-void appendSide(QList<TColumnEh>& columns, const TReviewEntryFields& fields, const char* date, const char* time,
+void appendSide(QList<TColumnEh>& columns, const TCheckEntryFields& fields, const char* date, const char* time,
                 const char* operatorField, const QString& side) {
     const auto add = [&](const QString& caption, const char* field, int width) {
         if (field != nullptr) {
@@ -25,7 +25,7 @@ void appendSide(QList<TColumnEh>& columns, const TReviewEntryFields& fields, con
 
 } // namespace
 
-QList<TColumnEh> ReviewEntryColumns(const TReviewEntryFields& fields) {
+QList<TColumnEh> CheckEntryColumns(const TCheckEntryFields& fields) {
     QList<TColumnEh> columns;
     appendSide(columns, fields, fields.InputDate, fields.InputTime, fields.InputOperator, QStringLiteral("录入"));
     appendSide(columns, fields, fields.CheckDate, fields.CheckTime, fields.CheckOperator, QStringLiteral("复核"));

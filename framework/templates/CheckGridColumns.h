@@ -6,7 +6,7 @@
 
 /// The fields of a review list's entry columns, which show who entered and who reviewed the entry and
 /// when. A field left null has no column.
-struct TReviewEntryFields {
+struct TCheckEntryFields {
     /// The operators lead their dates and times, captioned "录入操作员" and "复核操作员"; otherwise they
     /// follow them, captioned "录入员" and "复核员".
     bool OperatorsFirst = false;
@@ -22,4 +22,4 @@ struct TReviewEntryFields {
 
 /// The columns a review list shows of the entry, after the entity's own: 录入日期, 录入时间, 录入员,
 /// 复核日期, 复核时间, 复核员 by default.
-QList<TColumnEh> ReviewEntryColumns(const TReviewEntryFields& fields = {});
+QList<TColumnEh> CheckEntryColumns(const TCheckEntryFields& fields = {});

@@ -1,4 +1,4 @@
-#include "framework/templates/ReviewGridColumns.h"
+#include "framework/templates/CheckGridColumns.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +23,14 @@ QStringList described(const QList<TColumnEh>& columns) {
 }
 
 struct TailCase : LabelledCase {
-    TReviewEntryFields fields;
+    TCheckEntryFields fields;
     QStringList expected;
 };
 
 class ReviewTail : public testing::TestWithParam<TailCase> {};
 
 TEST_P(ReviewTail, ShowsTheEntryAndTheReviewInTheirOrder) {
-    EXPECT_EQ(described(ReviewEntryColumns(GetParam().fields)), GetParam().expected);
+    EXPECT_EQ(described(CheckEntryColumns(GetParam().fields)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -30,18 +30,18 @@ QString CheckEntrySQL(const QString& inputNo, const QString& date, const QString
 /// where-text on tcheck: the entry is pending and, unless self-review is allowed, it was entered by
 /// another operator. A decision carrying them changes no row otherwise, so that exactly one decision
 /// can succeed, and none by the enterer himself.
-QString DecisionConditionSQL(const QString& operatorNo, bool selfReviewAllowed);
+QString DecisionConditionSQL(const QString& operatorNo, bool selfCheckAllowed);
 /// The decision of entry `inputNo` by `operatorNo`: approved ('2') or refused ('3'), under the
 /// conditions of DecisionConditionSQL.
 QString CheckUpdateSQL(bool approve, const QString& inputNo, const QString& date, const QString& time,
-                       const QString& operatorNo, bool selfReviewAllowed);
+                       const QString& operatorNo, bool selfCheckAllowed);
 /// The check flag and the entering operator of entry `inputNo`.
 QString EntryStateSQL(const QString& inputNo);
 /// Why `operatorNo` may not decide an entry of that check flag and entering operator (an entry that is
 /// gone has an empty flag): "该" + entity + "记录已经确认,不能复核" for an entry no longer pending,
 /// "不能复核自己录入的记录" for his own one unless self-review is allowed; empty when he may.
 QString DecisionRefusalText(const QString& checkFlag, const QString& inputOperator, const QString& operatorNo,
-                            bool selfReviewAllowed, const QString& entityWord);
+                            bool selfCheckAllowed, const QString& entityWord);
 /// The block that marks the review rows of entry `inputNo` refused in every table.
 QString RefuseEntrySQL(const TSQLParams& tables, const QString& inputNo);
 /// The count of decisions already taken on entry `inputNo`.

@@ -57,7 +57,7 @@ void TfmBaseMgntTemplateFrame::btnQueryClick() {
         throw MavuError(QStringLiteral("查询窗体调用函数未初始化"));
     }
     TQueryDlgParams params;
-    params.Mode = mainMode() ? TQueryMode::MainList : TQueryMode::ReviewList;
+    params.Mode = mainMode() ? TQueryMode::MainList : TQueryMode::CheckList;
     params.EntityCaption = EntityCaption;
     params.ConfigKey = ConfigKey;
     params.DialogText = DialogText;

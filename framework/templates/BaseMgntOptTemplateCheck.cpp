@@ -12,7 +12,7 @@
 #include "common/qmComm.h"
 #include "common/qmMsgClient.h"
 #include "framework/templates/TemplatePublic.h"
-#include "framework/templates/core/ReviewStatements.h"
+#include "framework/templates/core/CheckStatements.h"
 #include "framework/templates/core/SaveStatements.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/dataset/QMQuery.h"
@@ -166,7 +166,7 @@ QString TfrmBaseMgntOptTemplate::enteredBy() const {
 }
 
 QString TfrmBaseMgntOptTemplate::reviewRefusal() const {
-    if (const QString refusal = ReviewDecisionRefusal(inputNo(), EntityCaption); !refusal.isEmpty()) {
+    if (const QString refusal = CheckDecisionRefusal(inputNo(), EntityCaption); !refusal.isEmpty()) {
         return refusal;
     }
     if (!HaveExtraRight(MenuCode, QStringLiteral("2"))) {
@@ -211,7 +211,7 @@ bool TfrmBaseMgntOptTemplate::approveOrRefuse(bool approve) {
         return true;
     });
     if (result == TClaimResult::NotClaimed) {
-        const QString refusal = ReviewDecisionRefusal(inputNo(), EntityCaption);
+        const QString refusal = CheckDecisionRefusal(inputNo(), EntityCaption);
         ShowErrorBox(refusal.isEmpty() ? QStringLiteral("该") + EntityCaption + QStringLiteral("记录已经确认,不能复核")
                                        : refusal);
     } else if (result == TClaimResult::Abandoned && !failure.isEmpty()) {

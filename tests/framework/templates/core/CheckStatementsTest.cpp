@@ -1,4 +1,4 @@
-#include "framework/templates/core/ReviewStatements.h"
+#include "framework/templates/core/CheckStatements.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ struct RefusalCase : LabelledCase {
     const char* checkFlag;
     const char* inputOperator;
     const char* reviewer;
-    bool selfReviewAllowed;
+    bool selfCheckAllowed;
     const char* refusal;
 };
 
@@ -64,7 +64,7 @@ class DecisionRefusalTextTest : public testing::TestWithParam<RefusalCase> {};
 TEST_P(DecisionRefusalTextTest, NamesWhyTheReviewerMayNotDecide) {
     const RefusalCase& c = GetParam();
     EXPECT_EQ(DecisionRefusalText(QString::fromLatin1(c.checkFlag), QString::fromLatin1(c.inputOperator),
-                                  QString::fromLatin1(c.reviewer), c.selfReviewAllowed, QStringLiteral("币种信息")),
+                                  QString::fromLatin1(c.reviewer), c.selfCheckAllowed, QStringLiteral("币种信息")),
               QString::fromUtf8(c.refusal));
 }
 
