@@ -7,6 +7,8 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "common/SysPublic.h"
@@ -14,9 +16,12 @@
 #include "platform/controls/PickerFrames.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/host/HostInterface.h"
 #include "platform/host/UiDriver.h"
+#include "platform/memtable/Tabmem.h"
 #include "platform/middleware/StructureServices.h"
 #include "tests/holdings/common/HoldingsFixture.h"
+#include "tests/support/LabelledCase.h"
 
 namespace {
 
@@ -212,6 +217,115 @@ TEST_F(CombiStockPageTest, AnIndividualStockCombiOrAPublicTemplateCannotBeEdited
     window.trvCombiClick();
     EXPECT_EQ(column(window, "InCombi"), QStringList({"0"}));
     EXPECT_FALSE(window.btnCalRatio->isEnabled());
+}
+
+TEST_F(CombiStockPageTest, DeletingSavedConstituentsKeepsAHeldSecurityUnmarked) {
+    TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+    window.SelectNode(2, QStringLiteral("101"));
+    window.trvCombiClick();
+    window.dbgCombiStock->MarkRow(1);
+    window.dbgCombiStock->MarkRow(2);
+    window.btnDelClick();
+    EXPECT_TRUE(rows(QStringLiteral("select vc_inter_code from tcombidetailparam where l_param_id = 7")).isEmpty());
+    // 000001 is held, so it stays unmarked; 000002 is not and goes.
+    EXPECT_EQ(column(window, "VC_INTER_CODE"), QStringList({"000001", "000003"}));
+    EXPECT_EQ(column(window, "InCombi"), QStringList({"0", "0"}));
+    EXPECT_EQ(rows(QStringLiteral("select vc_opcontent || '|' || vc_remarks from tsystemlog order by l_serial_no")),
+              QStringList({"删除组合证券|组合[基本组合一](编号：101)删除证券(000002)",
+                           "删除组合证券|组合[基本组合一](编号：101)删除证券(000001)"}));
+}
+
+TEST_F(CombiStockPageTest, DeletingWithoutASelectionDeletesNothing) {
+    TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+    window.SelectNode(2, QStringLiteral("101"));
+    window.trvCombiClick();
+    window.dbgCombiStock->ClearSelection();
+    window.btnDelClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
+    EXPECT_EQ(m_ui.boxes().back().text, QStringLiteral("没有被选中要删除的记录"));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcombidetailparam where l_param_id = 7")), QStringList({"2"}));
+}
+
+struct WeightCase : testsupport::LabelledCase {
+    const char* type;
+    std::vector<double> weights; ///< of 000001, 000002 and 000003, all marked
+};
+
+class CombiWeightTest : public CombiStockPageTest, public testing::WithParamInterface<WeightCase> {};
+
+TEST_P(CombiWeightTest, TheMarkedRowsGetTheWeightsOfTheType) {
+    // The combi follows index 9, where 000001 weighs 3 and 000003 1; the securities' total capitals are 100, 0
+    // and 10.
+    execute(QStringLiteral("update tcombi set l_exponent_id = 9 where l_combi_id = 101"));
+    execute(QStringLiteral("insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (9, '000001', "
+                           "3)"));
+    execute(QStringLiteral("insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (9, '000003', "
+                           "1)"));
+    execute(QStringLiteral("update tstockinfo set l_total_amount = 100 where vc_inter_code = '000001'"));
+    execute(QStringLiteral("update tstockinfo set l_total_amount = 10 where vc_inter_code = '000003'"));
+    TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+    window.SelectNode(2, QStringLiteral("101"));
+    window.trvCombiClick();
+    window.A1Click();
+    window.fmDictRatioType->SetValue(QString::fromLatin1(GetParam().type));
+    window.btnCalRatioClick();
+    const QStringList weights = column(window, "EN_ADJUST_RATIO");
+    ASSERT_EQ(weights.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(weights[i].toDouble(), GetParam().weights[size_t(i)], 0.01) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, CombiWeightTest,
+    testing::Values(WeightCase{{"TotalCapitalTimesThePriceInTheFundsCurrency"}, "1", {41.67, 0, 58.33}},
+                    WeightCase{{"Equal"}, "5", {33.33, 33.33, 33.33}},
+                    WeightCase{{"ActualWeights"}, "6", {41.67, 0, 58.33}},
+                    WeightCase{{"IndexWeightsAndNoneOutsideTheIndex"}, "8", {75, 0, 25}}),
+    testsupport::byLabel);
+
+/// The host's own form of menu 1503, and the messages it is given.
+class InstructionHost : public mavu::host::HostApplication {
+public:
+    std::optional<QWidget*> openUserForm(const QString& menuNo, const QString&, int) override {
+        opened = menuNo;
+        return &form;
+    }
+    void closeHostForm(QWidget*) override {}
+    void postFormMessage(QWidget* target, int message, const QString& text) override {
+        if (target == &form) {
+            messages.append(QString::number(message) + u' ' + text);
+        }
+    }
+
+    QWidget form;
+    QString opened;
+    QStringList messages;
+};
+
+TEST_F(CombiStockPageTest, ACombiInstructionNeedsItsExtraRightAndReachesTheHostsForm) {
+    InstructionHost host;
+    mavu::host::HostInterface::setHost(&host);
+    execute(QStringLiteral("update tasset set c_invest_area = '1' where l_asset_id = 11"));
+    {
+        TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+        window.SelectNode(2, QStringLiteral("101"));
+        window.trvCombiClick();
+        ASSERT_TRUE(window.btnInstruction->isEnabled());
+        window.btnInstructionClick();
+        EXPECT_EQ(m_ui.boxes().back().text, QStringLiteral("没有开通组合指令的附加权限！"));
+        EXPECT_TRUE(host.messages.isEmpty());
+    }
+    execute(QStringLiteral("insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) "
+                           "values (-1, 1001, '1503', '4')"));
+    mavu::memtable::clearAll();
+    TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+    window.SelectNode(2, QStringLiteral("101"));
+    window.trvCombiClick();
+    window.btnInstructionClick();
+    EXPECT_EQ(host.opened, QStringLiteral("1503"));
+    EXPECT_EQ(host.messages, QStringList({"3224 1|101"}));
+    mavu::host::HostInterface::setHost(nullptr);
 }
 
 } // namespace
