@@ -91,11 +91,11 @@ public:
         appendCell(c);
     }
     void appendText(const char* data, size_t len) { appendBytes(Value::Type::Text, data, len); }
-    /// A wide integer (Value::wideInteger) by its digits.
-    void appendWideInteger(const char* digits, size_t len) { appendBytes(Value::Type::Real, digits, len); }
+    /// An exact number (Value::exactNumber) by its text.
+    void appendExactNumber(const char* digits, size_t len) { appendBytes(Value::Type::Real, digits, len); }
 
 private:
-    /// A Text cell, or a Real one whose bytes are a wide integer's digits (a Real cell of no bytes holds a double).
+    /// A Text cell, or a Real one whose bytes are an exact number's text (a Real cell of no bytes holds a double).
     void appendBytes(Value::Type type, const char* data, size_t len) {
         // Oracle has no empty text: an empty string read back is NULL, as Value::text("") is.
         if (len == 0)
@@ -150,7 +150,7 @@ private:
     static constexpr size_t kFirstCells = 32;
     static constexpr size_t kTextBlock = 256 * 1024;
     static constexpr size_t kFirstText = 512;
-    /// The bytes of a cell that has them (a text, a wide integer's digits).
+    /// The bytes of a cell that has them (a text, an exact number's text).
     std::string_view bytes(const Cell& c) const;
     const Cell& cell(size_t row, size_t col) const {
         const size_t i = row * columnCount() + col;

@@ -50,7 +50,7 @@ Value ResultSet::value(size_t row, size_t col) const {
     case Value::Type::Integer:
         return Value::integer(c.i);
     case Value::Type::Real:
-        return c.length ? Value::wideInteger(std::string(bytes(c))) : Value::real(c.d);
+        return c.length ? Value::exactNumber(std::string(bytes(c))) : Value::real(c.d);
     case Value::Type::Text:
         return Value::text(std::string(text(row, col)));
     case Value::Type::Null:

@@ -141,9 +141,9 @@ template <bool noting> size_t appendRow(sqlite3_stmt* stmt, ResultSet& out, size
         case SQLITE_BLOB: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
             const auto bytes = static_cast<size_t>(sqlite3_value_bytes(v));
-            // A BLOB of digits is a NUMBER too wide for an integer (Value::wideInteger).
-            if (stored == SQLITE_BLOB && isWideIntegerText(std::string_view(text, bytes))) {
-                out.appendWideInteger(text, bytes);
+            // A BLOB of a number's text is an exact NUMBER (Value::exactNumber).
+            if (stored == SQLITE_BLOB && isExactNumberText(std::string_view(text, bytes))) {
+                out.appendExactNumber(text, bytes);
                 type = Value::Type::Real;
                 break;
             }

@@ -54,12 +54,12 @@ TEST(ResultSetWideTest, AWideIntegerReadsBackAsANumberWithItsDigits) {
     ResultSet rows;
     rows.addColumn(ColumnInfo{"en_big", "", Value::Type::Null});
     const std::string digits = "-12345678901234567890123";
-    rows.appendWideInteger(digits.data(), digits.size());
+    rows.appendExactNumber(digits.data(), digits.size());
     rows.appendReal(2.5);
     const ResultSet copy = rows;
     for (const ResultSet* r : {static_cast<const ResultSet*>(&rows), &copy}) {
         EXPECT_EQ(r->type(0, 0), Value::Type::Real);
-        EXPECT_EQ(r->value(0, 0), Value::wideInteger(digits));
+        EXPECT_EQ(r->value(0, 0), Value::exactNumber(digits));
         EXPECT_EQ(r->value(0, 0).toText(), digits);
         EXPECT_DOUBLE_EQ(r->real(0, 0), -12345678901234567890123.0);
         EXPECT_EQ(r->integer(0, 0), INT64_MIN);
