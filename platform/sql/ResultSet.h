@@ -145,7 +145,8 @@ private:
     };
     // Cells and texts are kept in blocks of a fixed capacity, so that a growing result is never
     // moved; a text lies within one text block, its offset naming the block in the high 32 bits.
-    // The first blocks start small and grow up to that capacity: most results are a few rows.
+    // The first blocks start small and grow up to that capacity: most results are a few rows, so the
+    // first text block starts in the allocation of the first cell block.
     static constexpr size_t kCellBlock = 8192;
     static constexpr size_t kFirstCells = 32;
     static constexpr size_t kTextBlock = 256 * 1024;
@@ -163,6 +164,8 @@ private:
         ++m_cellCount;
     }
     void addCellBlock();
+    /// Gives the first text block an allocation of its own, out of the first cell block's.
+    void ownFirstTextBlock();
     /// Makes room for `len` more bytes of text: the last block grown, or a new one.
     void addTextRoom(size_t len);
     /// The texts' bytes kept in the last block, noted in it.
@@ -179,7 +182,8 @@ private:
     // Texts are copied into blocks of uninitialised bytes; the last block is filled from
     // `m_textNext` up to `m_textEnd`, and `m_textKey` is its number in the high 32 bits of an offset.
     struct TextBlock {
-        std::unique_ptr<char[]> bytes;
+        std::unique_ptr<char[]> bytes; ///< null for a first block in the first cell block's allocation
+        char* base = nullptr;
         size_t size = 0; ///< bytes allocated
         size_t used = 0; ///< bytes holding texts (of the last block: as of noteTextsUsed)
     };

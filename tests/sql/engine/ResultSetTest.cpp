@@ -92,6 +92,23 @@ TEST(ResultSetGrowthTest, CopiesAndMovesOfSmallResultsReadTheSameCells) {
     }
 }
 
+// The first texts share the first cells' allocation unless the first text is longer than it holds.
+TEST(ResultSetGrowthTest, AFirstTextOfAnyLengthReadsBack) {
+    for (const size_t firstLength : {size_t(1), size_t(511), size_t(512), size_t(513), size_t(5000)}) {
+        ResultSet rows;
+        rows.addColumn(ColumnInfo{"vc_name", "", Value::Type::Null});
+        const auto textOf = [firstLength](size_t row) {
+            return std::string(row == 0 ? firstLength : 1 + row % 30, char('a' + row % 26));
+        };
+        for (size_t row = 0; row < 100; ++row) {
+            rows.appendText(textOf(row).data(), textOf(row).size());
+        }
+        for (size_t row = 0; row < rows.rowCount(); ++row) {
+            ASSERT_EQ(rows.text(row, 0), textOf(row)) << firstLength << ", row " << row;
+        }
+    }
+}
+
 // A copy and a result moved from go on taking texts: the copy after its last text, the emptied one anew.
 TEST(ResultSetGrowthTest, CopiesAndEmptiedResultsTakeFurtherTexts) {
     ResultSet built;
