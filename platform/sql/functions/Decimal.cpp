@@ -72,12 +72,30 @@ std::optional<__int128> scaledTo(const Decimal& d, int exponent) {
 }
 
 std::string digitsText(__int128 v) {
-    std::string text;
-    for (__int128 m = magnitude(v); m != 0 || text.empty(); m /= 10)
-        text.insert(text.begin(), char('0' + int(m % 10)));
+    // Eighteen digits at a time: one division of the wide integer each, the digits by 64-bit ones.
+    constexpr uint64_t kChunk = 1000000000000000000ULL;
+    unsigned __int128 m = v < 0 ? -static_cast<unsigned __int128>(v) : static_cast<unsigned __int128>(v);
+    char text[48];
+    char* p = text + sizeof text;
+    for (; m >= kChunk; m /= kChunk)
+        for (uint64_t part = uint64_t(m % kChunk), n = 0; n < 18; ++n, part /= 10)
+            *--p = char('0' + part % 10);
+    uint64_t top = uint64_t(m);
+    do
+        *--p = char('0' + top % 10);
+    while ((top /= 10) != 0);
     if (v < 0)
-        text.insert(text.begin(), '-');
-    return text;
+        *--p = '-';
+    return std::string(p, size_t(text + sizeof text - p));
+}
+
+/// The value of a whole decimal that an integer holds; empty for any other.
+std::optional<int64_t> wholeOf(const Decimal& d) {
+    __int128 whole = 0;
+    if (d.exponent < 0 || d.exponent > 18 || __builtin_mul_overflow(d.digits, powerOfTen(d.exponent), &whole) ||
+        whole < INT64_MIN || whole > INT64_MAX)
+        return std::nullopt;
+    return static_cast<int64_t>(whole);
 }
 
 } // namespace
@@ -178,12 +196,8 @@ bool below(const Decimal& d, int power) {
 }
 
 Number numberOf(const Decimal& d) {
-    if (d.exponent >= 0 && d.exponent <= 18) {
-        __int128 whole = 0;
-        if (!__builtin_mul_overflow(d.digits, powerOfTen(d.exponent), &whole) && whole >= INT64_MIN &&
-            whole <= INT64_MAX)
-            return Number::of(static_cast<int64_t>(whole));
-    }
+    if (const std::optional<int64_t> whole = wholeOf(d))
+        return Number::of(*whole);
     // Digits and a power of ten that a double holds exactly: one division rounds to the nearest double.
     if (d.exponent < 0 && -d.exponent < int(std::size(kExactPowers)) && magnitude(d.digits) < __int128(kExactIntegers))
         return Number::of(static_cast<double>(static_cast<int64_t>(d.digits)) / kExactPowers[-d.exponent]);
@@ -209,6 +223,9 @@ bool isExactNumberText(std::string_view text) {
 }
 
 std::string exactTextOf(const Decimal& decimal) {
+    // Most decimals are told without their text: a whole one an integer holds, one of at most 15 digits.
+    if (decimal.exponent >= 0 ? wholeOf(decimal).has_value() : magnitude(decimal.digits) < powerOfTen(kDoubleDigits))
+        return {};
     const Decimal d = normalised(decimal);
     if (d.digits == 0 || d.exponent < -kMaxDigits)
         return {};
@@ -217,7 +234,7 @@ std::string exactTextOf(const Decimal& decimal) {
     if (count + std::max(d.exponent, 0) > kMaxDigits)
         return {};
     if (d.exponent >= 0) {
-        if (numberOf(d).isInteger)
+        if (wholeOf(d))
             return {};
         digits.append(size_t(d.exponent), '0');
     } else if (count <= kDoubleDigits) {
