@@ -1,6 +1,6 @@
 // NUMBER values compared and sorted by their value. An exact number travels as a BLOB, which SQLite
-// orders after every number: comparisons, sorts and min/max that may meet one run through these
-// functions (translate/NumberOrder.cpp decides where).
+// orders after every number: comparisons and sorts that may meet one run through these functions, min
+// and max through ora_min and ora_max (Aggregates.cpp); translate/NumberOrder.cpp decides where.
 #include <string>
 
 #include "platform/sql/functions/Function.h"
@@ -47,44 +47,12 @@ void orderKey(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_blob64(ctx, key.data(), key.size(), SQLITE_TRANSIENT);
 }
 
-/// The group's extreme value so far, kept as SQLite's own copy.
-struct Extreme {
-    sqlite3_value* best;
-};
-
-/// ora_min(x) and ora_max(x): the least and the greatest non-NULL value of the group by value.
-template <int Wanted> void extremeStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (isNull(argv[0]))
-        return;
-    auto* state = static_cast<Extreme*>(sqlite3_aggregate_context(ctx, sizeof(Extreme)));
-    if (!state)
-        return sqlite3_result_error_nomem(ctx);
-    if (state->best && compareNumbers(argv[0], state->best) != Wanted)
-        return;
-    sqlite3_value* copy = sqlite3_value_dup(argv[0]);
-    if (!copy)
-        return sqlite3_result_error_nomem(ctx);
-    sqlite3_value_free(state->best);
-    state->best = copy;
-}
-
-void extremeFinal(sqlite3_context* ctx) {
-    auto* state = static_cast<Extreme*>(sqlite3_aggregate_context(ctx, 0));
-    if (!state || !state->best)
-        return sqlite3_result_null(ctx);
-    sqlite3_result_value(ctx, state->best);
-    sqlite3_value_free(state->best);
-    state->best = nullptr;
-}
-
 } // namespace
 
 void registerNumberOrderFunctions(sqlite3* db) {
     addScalar<compareValues>(db, "ora_cmp", 2, true);
     addScalar<between>(db, "ora_between", 3, true);
     addScalar<orderKey>(db, "ora_order_key", 1, true);
-    createFunction(db, "ora_min", 1, true, nullptr, nullptr, &guarded<extremeStep<-1>>, &extremeFinal);
-    createFunction(db, "ora_max", 1, true, nullptr, nullptr, &guarded<extremeStep<1>>, &extremeFinal);
 }
 
 } // namespace mavu::sql::functions

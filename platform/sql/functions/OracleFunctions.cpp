@@ -12,6 +12,7 @@ void registerOracleFunctions(sqlite3* db, const std::function<QDateTime()>* cloc
     functions::registerConversionFunctions(db, clock);
     registerConcatAggregate(db, "ora_wm_concat");
     registerSingleRowAggregate(db);
+    registerNumberExtremes(db);
     registerDecimalSum(db);
 }
 

@@ -61,6 +61,37 @@ bool isNamed(const std::string& name, std::initializer_list<std::string_view> na
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+/// The results a CASE may give: its THEN values and its ELSE.
+std::vector<const Expr*> caseResults(const Expr& e) {
+    std::vector<const Expr*> results;
+    const size_t whenEnd = e.args.size() - (e.hasElse ? 1 : 0);
+    for (size_t i = e.hasOperand ? 2 : 1; i < whenEnd; i += 2)
+        results.push_back(e.args[i].get());
+    if (e.hasElse)
+        results.push_back(e.args.back().get());
+    return results;
+}
+
+/// The arguments a call of `name` (lower case) may give as its result: nvl's, coalesce's, greatest's,
+/// least's, max's and min's, nvl2's second and third, decode's results; none for another function.
+std::vector<const Expr*> callResults(const Expr& f, const std::string& name) {
+    std::vector<const Expr*> results;
+    if (isNamed(name, {"nvl", "coalesce", "greatest", "least", "max", "min"})) {
+        for (const ast::ExprPtr& a : f.args)
+            results.push_back(a.get());
+    } else if (name == "nvl2") {
+        for (size_t i = 1; i < f.args.size(); ++i)
+            results.push_back(f.args[i].get());
+    } else if (name == "decode") {
+        // decode(x, s1, r1, s2, r2, ..., [default])
+        for (size_t i = 2; i < f.args.size(); i += 2)
+            results.push_back(f.args[i].get());
+        if (f.args.size() % 2 == 0 && f.args.size() > 2)
+            results.push_back(f.args.back().get());
+    }
+    return results;
+}
+
 /// A FROM entry as column references see it.
 struct Source {
     std::string name;                 ///< alias, else the table's name
@@ -315,15 +346,8 @@ ValueKind DateTyping::kindOf(const Expr& e) const {
         return chainKind(e);
     case ExprKind::Function:
         return functionKind(e);
-    case ExprKind::Case: {
-        std::vector<const Expr*> results;
-        const size_t whenEnd = e.args.size() - (e.hasElse ? 1 : 0);
-        for (size_t i = e.hasOperand ? 2 : 1; i < whenEnd; i += 2)
-            results.push_back(e.args[i].get());
-        if (e.hasElse)
-            results.push_back(e.args.back().get());
-        return firstKind(results);
-    }
+    case ExprKind::Case:
+        return firstKind(caseResults(e));
     case ExprKind::Subquery: {
         const auto it = m_typed.find(e.select.get());
         return it != m_typed.end() && !it->second.kinds.empty() ? it->second.kinds[0] : ValueKind::Unknown;
@@ -413,15 +437,8 @@ bool DateTyping::mayBeExact(const Expr& e) const {
         return e.exact;
     case ExprKind::Function:
         return mayBeExactCall(e);
-    case ExprKind::Case: {
-        std::vector<const Expr*> results;
-        const size_t whenEnd = e.args.size() - (e.hasElse ? 1 : 0);
-        for (size_t i = e.hasOperand ? 2 : 1; i < whenEnd; i += 2)
-            results.push_back(e.args[i].get());
-        if (e.hasElse)
-            results.push_back(e.args.back().get());
-        return anyMayBeExact(results);
-    }
+    case ExprKind::Case:
+        return anyMayBeExact(caseResults(e));
     case ExprKind::Subquery: {
         const auto it = m_typed.find(e.select.get());
         return it != m_typed.end() && !it->second.exact.empty() && it->second.exact[0];
@@ -439,20 +456,7 @@ bool DateTyping::mayBeExactCall(const Expr& f) const {
         return f.exact;
     if (name == "to_number" || name == "ora_number_or_null")
         return true;
-    std::vector<const Expr*> results;
-    if (isNamed(name, {"nvl", "coalesce", "greatest", "least", "max", "min"})) {
-        for (const ast::ExprPtr& a : f.args)
-            results.push_back(a.get());
-    } else if (name == "nvl2") {
-        for (size_t i = 1; i < f.args.size(); ++i)
-            results.push_back(f.args[i].get());
-    } else if (name == "decode") {
-        for (size_t i = 2; i < f.args.size(); i += 2)
-            results.push_back(f.args[i].get());
-        if (f.args.size() % 2 == 0 && f.args.size() > 2)
-            results.push_back(f.args.back().get());
-    }
-    return anyMayBeExact(results);
+    return anyMayBeExact(callResults(f, name));
 }
 
 bool DateTyping::anyMayBeExact(const std::vector<const Expr*>& values) const {
@@ -470,22 +474,7 @@ ValueKind DateTyping::functionKind(const Expr& f) const {
     if (isNamed(name, {"to_char", "substr", "upper", "lower", "lpad", "rpad", "replace", "translate", "trim", "ltrim",
                        "rtrim", "regexp_replace", "wm_concat", "sf_z9_concat"}))
         return ValueKind::Text;
-    std::vector<const Expr*> results;
-    if (name == "nvl" || name == "coalesce" || name == "greatest" || name == "least" || name == "max" ||
-        name == "min") {
-        for (const ast::ExprPtr& a : f.args)
-            results.push_back(a.get());
-    } else if (name == "nvl2") {
-        for (size_t i = 1; i < f.args.size(); ++i)
-            results.push_back(f.args[i].get());
-    } else if (name == "decode") {
-        // decode(x, s1, r1, s2, r2, ..., [default])
-        for (size_t i = 2; i < f.args.size(); i += 2)
-            results.push_back(f.args[i].get());
-        if (f.args.size() % 2 == 0 && f.args.size() > 2)
-            results.push_back(f.args.back().get());
-    }
-    return firstKind(results);
+    return firstKind(callResults(f, name));
 }
 
 ValueKind DateTyping::firstKind(const std::vector<const Expr*>& results) const {
