@@ -91,11 +91,11 @@ public:
         appendCell(c);
     }
     void appendText(const char* data, size_t len) { appendBytes(Value::Type::Text, data, len); }
-    /// A wide integer (Value::wideInteger) by its digits.
-    void appendWideInteger(const char* digits, size_t len) { appendBytes(Value::Type::Real, digits, len); }
+    /// An exact number (Value::exactNumber) by its text.
+    void appendExactNumber(const char* digits, size_t len) { appendBytes(Value::Type::Real, digits, len); }
 
 private:
-    /// A Text cell, or a Real one whose bytes are a wide integer's digits (a Real cell of no bytes holds a double).
+    /// A Text cell, or a Real one whose bytes are an exact number's text (a Real cell of no bytes holds a double).
     void appendBytes(Value::Type type, const char* data, size_t len) {
         // Oracle has no empty text: an empty string read back is NULL, as Value::text("") is.
         if (len == 0)
@@ -145,12 +145,13 @@ private:
     };
     // Cells and texts are kept in blocks of a fixed capacity, so that a growing result is never
     // moved; a text lies within one text block, its offset naming the block in the high 32 bits.
-    // The first blocks start small and grow up to that capacity: most results are a few rows.
+    // The first blocks start small and grow up to that capacity: most results are a few rows, so the
+    // first text block starts in the allocation of the first cell block.
     static constexpr size_t kCellBlock = 8192;
     static constexpr size_t kFirstCells = 32;
     static constexpr size_t kTextBlock = 256 * 1024;
     static constexpr size_t kFirstText = 512;
-    /// The bytes of a cell that has them (a text, a wide integer's digits).
+    /// The bytes of a cell that has them (a text, an exact number's text).
     std::string_view bytes(const Cell& c) const;
     const Cell& cell(size_t row, size_t col) const {
         const size_t i = row * columnCount() + col;
@@ -163,6 +164,8 @@ private:
         ++m_cellCount;
     }
     void addCellBlock();
+    /// Gives the first text block an allocation of its own, out of the first cell block's.
+    void ownFirstTextBlock();
     /// Makes room for `len` more bytes of text: the last block grown, or a new one.
     void addTextRoom(size_t len);
     /// The texts' bytes kept in the last block, noted in it.
@@ -179,7 +182,8 @@ private:
     // Texts are copied into blocks of uninitialised bytes; the last block is filled from
     // `m_textNext` up to `m_textEnd`, and `m_textKey` is its number in the high 32 bits of an offset.
     struct TextBlock {
-        std::unique_ptr<char[]> bytes;
+        std::unique_ptr<char[]> bytes; ///< null for a first block in the first cell block's allocation
+        char* base = nullptr;
         size_t size = 0; ///< bytes allocated
         size_t used = 0; ///< bytes holding texts (of the last block: as of noteTextsUsed)
     };

@@ -20,15 +20,16 @@ public:
     static Value integer(int64_t v) { return Value(Storage(v)); }
     static Value real(double v) { return Value(Storage(v)); }
     static Value text(std::string v) { return v.empty() ? Value() : Value(Storage(std::move(v))); }
-    /// A whole NUMBER beyond int64 (Oracle's NUMBER holds 38 digits), held by its decimal digits
-    /// ("-18446744073709551616"); a number of type Real whose text keeps every digit.
-    static Value wideInteger(std::string digits) { return Value(Storage(Wide{std::move(digits)})); }
+    /// A NUMBER that neither int64 nor a double holds with every digit (Oracle's NUMBER holds 38), held by
+    /// its text in Oracle's display form ("-18446744073709551616", "-.12345678901234567891"; see
+    /// isExactNumberText); a number of type Real whose text keeps every digit.
+    static Value exactNumber(std::string text) { return Value(Storage(Exact{std::move(text)})); }
     static Value fromVariant(const QVariant& v);
     /// Makes the value the text, in UTF-8 (NULL for an empty one); a value that held a text keeps its
     /// buffer, so that values set row after row allocate only for a longer text.
     void setText(QStringView text);
 
-    Type type() const { return m_v.index() == kWide ? Type::Real : static_cast<Type>(m_v.index()); }
+    Type type() const { return m_v.index() == kExact ? Type::Real : static_cast<Type>(m_v.index()); }
     bool isNull() const { return m_v.index() == 0; }
     bool isNumber() const { return type() == Type::Integer || type() == Type::Real; }
 
@@ -37,21 +38,21 @@ public:
     /// The text Oracle would show for the value (numbers without a trailing ".0", ".5" for 0.5).
     std::string toText() const;
     std::string_view textView() const { return type() == Type::Text ? std::string_view(std::get<3>(m_v)) : ""; }
-    /// The digits of a wide integer; empty for any other value.
-    std::string_view wideDigits() const {
-        return m_v.index() == kWide ? std::string_view(std::get<kWide>(m_v).digits) : "";
+    /// The text of an exact number; empty for any other value.
+    std::string_view exactText() const {
+        return m_v.index() == kExact ? std::string_view(std::get<kExact>(m_v).text) : "";
     }
     QVariant toVariant() const;
 
     bool operator==(const Value& o) const { return m_v == o.m_v; }
 
 private:
-    struct Wide {
-        std::string digits;
-        bool operator==(const Wide&) const = default;
+    struct Exact {
+        std::string text;
+        bool operator==(const Exact&) const = default;
     };
-    using Storage = std::variant<std::monostate, int64_t, double, std::string, Wide>;
-    static constexpr size_t kWide = 4;
+    using Storage = std::variant<std::monostate, int64_t, double, std::string, Exact>;
+    static constexpr size_t kExact = 4;
     explicit Value(Storage v) : m_v(std::move(v)) {}
     Storage m_v;
 };

@@ -59,7 +59,9 @@ struct Expr {
     bool hasOperand = false;
     bool hasElse = false;
     bool next = false;
-    bool exact = false; ///< Chain with + - *, unary -, or sum(): NUMBER arithmetic in exact decimal (set by the typing)
+    /// NUMBER values in exact decimal (set by the typing): the arithmetic of a Chain with + - *, unary -,
+    /// sum() or avg(); the order of a comparison, BETWEEN, min() or max() (by value, see markNumberOrder)
+    bool exact = false;
     bool dateResult = false; ///< Chain of date ± number: checked to lie in Oracle's years (set by the typing)
 
     explicit Expr(ExprKind k, uint32_t at = 0) : kind(k), offset(at) {}

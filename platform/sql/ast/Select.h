@@ -28,7 +28,8 @@ struct TableRef {
 struct OrderItem {
     ExprPtr expr;
     bool desc = false;
-    int nulls = 0; ///< 0 Oracle's default, 1 nulls first, 2 nulls last
+    int nulls = 0;        ///< 0 Oracle's default, 1 nulls first, 2 nulls last
+    bool byValue = false; ///< a NUMBER that may be an exact number, sorted by ora_order_key (set by the typing)
 };
 
 /// One SELECT ... FROM ... WHERE ... block (a member of a compound select).

@@ -126,7 +126,13 @@ void Emitter::appendOrderBy(const ast::Select& s, std::string& out) {
         const ast::OrderItem& o = s.orderBy[i];
         if (i)
             out += ", ";
-        appendSortKey(*o.expr, out);
+        if (o.byValue) { // a NUMBER that may be an exact number (translate/NumberOrder.cpp)
+            out += "ora_order_key(";
+            appendExpr(*o.expr, out);
+            out += ")";
+        } else {
+            appendSortKey(*o.expr, out);
+        }
         if (o.desc)
             out += " DESC";
         // Oracle sorts NULL as the largest value.

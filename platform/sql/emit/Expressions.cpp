@@ -77,16 +77,16 @@ std::string quoteText(std::string_view text) {
 }
 
 void Emitter::appendNumber(std::string_view text, std::string& out) {
-    // A whole number beyond int64 travels as the BLOB of its digits (Value::wideInteger), which
-    // SQLite would read as a double.
-    const std::string wide = text.size() < 19 ? std::string() : numberLiteral(text).wide;
-    if (wide.empty()) {
+    // A number that needs its exact text travels as the BLOB of it (Value::exactNumber), which SQLite
+    // would read as a double.
+    const std::string exact = text.size() <= kShortNumberLiteral ? std::string() : numberLiteral(text).exact;
+    if (exact.empty()) {
         out += text;
         return;
     }
     static constexpr char kHex[] = "0123456789ABCDEF";
     out += "X'";
-    for (const char c : wide) {
+    for (const char c : exact) {
         out += kHex[static_cast<unsigned char>(c) >> 4];
         out += kHex[static_cast<unsigned char>(c) & 15];
     }
@@ -161,6 +161,12 @@ void Emitter::appendUnary(const Expr& e, std::string& out) {
 }
 
 void Emitter::appendComparison(const Expr& e, std::string& out) {
+    if (e.exact) { // NUMBER values compared by value (translate/NumberOrder.cpp)
+        out += "ora_cmp(";
+        appendList(e.args, out);
+        out += ") " + e.text + " 0";
+        return;
+    }
     appendExpr(*e.args[0], out);
     out += " " + e.text + " ";
     appendExpr(*e.args[1], out);
@@ -206,6 +212,12 @@ void Emitter::appendWithSelect(const Expr& e, std::string& out) {
 }
 
 void Emitter::appendCondition(const Expr& e, std::string& out) {
+    if (e.kind == ExprKind::Between && e.exact) { // NUMBER values compared by value (translate/NumberOrder.cpp)
+        out += e.negated ? "NOT ora_between(" : "ora_between(";
+        appendList(e.args, out);
+        out += ")";
+        return;
+    }
     appendExpr(*e.args[0], out);
     if (e.kind == ExprKind::IsNull) {
         out += e.negated ? " IS NOT NULL" : " IS NULL";

@@ -74,8 +74,9 @@ std::string callOpening(const Emitter& emitter, const Expr& e) {
             emitter.unsupported("decode() with fewer than 3 arguments", e.offset);
         return {};
     }
-    if (e.exact) // a sum or average of NUMBER values that may hold fractions, in decimal
-        return lower == "avg" ? "ora_avg(" : "ora_sum(";
+    // A sum or average of NUMBER values that may hold fractions, in decimal; a min or max by value.
+    if (e.exact)
+        return "ora_" + lower + (e.distinct ? "(DISTINCT " : "(");
     const std::string_view open = e.distinct ? "(DISTINCT " : "(";
     const int argc = int(e.args.size()) + (e.star ? 1 : 0);
     for (const Mapping& m : kMappings) {

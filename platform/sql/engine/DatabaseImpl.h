@@ -18,6 +18,7 @@
 #include "platform/sql/engine/Sequences.h"
 #include "platform/sql/engine/StatementCache.h"
 #include "platform/sql/engine/Transaction.h"
+#include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/translate/Translator.h"
 
 namespace mavu::sql {
@@ -174,8 +175,9 @@ public:
     /// Files a statement planned with its literals lifted under its text's mask (scanLiterals), when
     /// the mask's literals are the statement's.
     void fileMasked(std::string_view sql, const PlannedStatement& planned);
-    /// The statement planned before under the mask scanLiterals left in `maskKey`, when it keeps the text's literals.
-    CachedStatementPtr findMasked(std::string_view sql);
+    /// The statement planned before under the mask `mask` of the text, when it keeps the text's literals
+    /// (in `maskLiterals`).
+    CachedStatementPtr findMasked(std::string_view mask, std::string_view sql);
     /// From this length on a text whose literals are lifted is filed under the text itself too.
     static constexpr size_t kLongText = 512;
     /// Files a long text whose literals are lifted under the text itself, with its literal tokens.
@@ -239,6 +241,9 @@ public:
     /// by that text is bound from (before anything else is planned).
     std::string maskKey;
     std::vector<Token> maskLiterals;
+    /// The mask of the last text found by its mask, which a text of the same mask is matched against
+    /// before it is scanned: texts that differ in their literals alone mostly come one after another.
+    LiteralMask lastMask;
     Sequences sequences;
     RowNumbers rowNumbers;
     TransactionState transactions;

@@ -41,7 +41,7 @@ std::string_view ResultSet::text(size_t row, size_t col) const {
 }
 
 std::string_view ResultSet::bytes(const Cell& c) const {
-    return std::string_view(m_textBlocks[c.offset >> 32].bytes.get() + (c.offset & 0xFFFFFFFFU), c.length);
+    return std::string_view(m_textBlocks[c.offset >> 32].base + (c.offset & 0xFFFFFFFFU), c.length);
 }
 
 Value ResultSet::value(size_t row, size_t col) const {
@@ -50,7 +50,7 @@ Value ResultSet::value(size_t row, size_t col) const {
     case Value::Type::Integer:
         return Value::integer(c.i);
     case Value::Type::Real:
-        return c.length ? Value::wideInteger(std::string(bytes(c))) : Value::real(c.d);
+        return c.length ? Value::exactNumber(std::string(bytes(c))) : Value::real(c.d);
     case Value::Type::Text:
         return Value::text(std::string(text(row, col)));
     case Value::Type::Null:
@@ -97,12 +97,13 @@ ResultSet::ResultSet(const ResultSet& other) : m_columns(other.m_columns) {
     for (size_t block = 0; block < other.m_textBlocks.size(); ++block) {
         const TextBlock& from = other.m_textBlocks[block];
         const size_t used = block + 1 == other.m_textBlocks.size() ? lastUsed : from.used;
-        TextBlock& to =
-            m_textBlocks.push_back(TextBlock{std::make_unique_for_overwrite<char[]>(from.size), from.size, used});
-        std::copy_n(from.bytes.get(), used, to.bytes.get());
+        auto bytes = std::make_unique_for_overwrite<char[]>(from.size);
+        char* const base = bytes.get();
+        m_textBlocks.push_back(TextBlock{std::move(bytes), base, from.size, used});
+        std::copy_n(from.base, used, base);
     }
     if (!m_textBlocks.empty()) {
-        m_textBase = m_textBlocks.back().bytes.get();
+        m_textBase = m_textBlocks.back().base;
         m_textNext = m_textBase + lastUsed;
         m_textEnd = m_textBase + m_textBlocks.back().size;
         m_textKey = other.m_textKey;
@@ -150,6 +151,7 @@ void ResultSet::addCellBlock() {
     // Left uninitialised: every cell is written before it is read.
     if (m_cellBlocks.size() == 1 && m_cellCount < kCellBlock) {
         // The first block grows in place of itself until it reaches the fixed capacity.
+        ownFirstTextBlock();
         const size_t capacity = std::min(2 * m_cellCount, kCellBlock);
         std::unique_ptr<Cell[]> grown(new Cell[capacity]);
         std::copy_n(m_cellBlocks[0].get(), m_cellCount, grown.get());
@@ -158,10 +160,39 @@ void ResultSet::addCellBlock() {
         m_cellBlockEnd = m_cellBlocks[0].get() + capacity;
         return;
     }
-    const size_t capacity = m_cellBlocks.empty() ? kFirstCells : kCellBlock;
-    m_cellBlocks.push_back(std::unique_ptr<Cell[]>(new Cell[capacity]));
+    if (m_cellBlocks.empty()) {
+        // One allocation for a small result: its cells, then its texts.
+        m_cellBlocks.push_back(std::unique_ptr<Cell[]>(new Cell[kFirstCells + kFirstText / sizeof(Cell)]));
+        m_nextCell = m_cellBlocks.back().get();
+        m_cellBlockEnd = m_nextCell + kFirstCells;
+        if (m_textBlocks.empty()) {
+            m_textBlocks.push_back(TextBlock{nullptr, reinterpret_cast<char*>(m_cellBlockEnd), kFirstText, 0});
+            m_textBase = m_textNext = m_textBlocks.back().base;
+            m_textEnd = m_textBase + kFirstText;
+            m_textKey = 0;
+        }
+        return;
+    }
+    m_cellBlocks.push_back(std::unique_ptr<Cell[]>(new Cell[kCellBlock]));
     m_nextCell = m_cellBlocks.back().get();
-    m_cellBlockEnd = m_nextCell + capacity;
+    m_cellBlockEnd = m_nextCell + kCellBlock;
+}
+
+void ResultSet::ownFirstTextBlock() {
+    if (m_textBlocks.empty() || m_textBlocks[0].bytes)
+        return;
+    noteTextsUsed();
+    TextBlock& first = m_textBlocks[0];
+    auto bytes = std::make_unique_for_overwrite<char[]>(first.size);
+    std::copy_n(first.base, first.used, bytes.get());
+    const bool last = m_textBlocks.size() == 1;
+    first.base = bytes.get();
+    first.bytes = std::move(bytes);
+    if (last) {
+        m_textBase = first.base;
+        m_textNext = first.base + first.used;
+        m_textEnd = first.base + first.size;
+    }
 }
 
 void ResultSet::noteTextsUsed() {
@@ -170,21 +201,29 @@ void ResultSet::noteTextsUsed() {
 }
 
 void ResultSet::addTextRoom(size_t len) {
+    // A result's first text comes before its first cell: the cells' allocation holds the first texts.
+    if (m_cellBlocks.empty() && m_textBlocks.empty() && len <= kFirstText) {
+        addCellBlock();
+        return;
+    }
     noteTextsUsed();
     if (!m_textBlocks.empty() && m_textBlocks.back().size < kTextBlock) {
         // The first block grows in place of itself, keeping its texts' offsets.
         TextBlock& last = m_textBlocks.back();
         const size_t size = std::max(std::clamp(2 * last.size, kFirstText, kTextBlock), last.used + len);
         auto grown = std::make_unique_for_overwrite<char[]>(size);
-        std::copy_n(last.bytes.get(), last.used, grown.get());
+        std::copy_n(last.base, last.used, grown.get());
+        last.base = grown.get();
         last.bytes = std::move(grown);
         last.size = size;
     } else {
         const size_t size = std::max(len, m_textBlocks.empty() ? kFirstText : kTextBlock);
-        m_textBlocks.push_back(TextBlock{std::make_unique_for_overwrite<char[]>(size), size, 0});
+        auto bytes = std::make_unique_for_overwrite<char[]>(size);
+        char* const base = bytes.get();
+        m_textBlocks.push_back(TextBlock{std::move(bytes), base, size, 0});
     }
     TextBlock& last = m_textBlocks.back();
-    m_textBase = last.bytes.get();
+    m_textBase = last.base;
     m_textNext = m_textBase + last.used;
     m_textEnd = m_textBase + last.size;
     m_textKey = uint64_t(m_textBlocks.size() - 1) << 32;

@@ -141,9 +141,9 @@ template <bool noting> size_t appendRow(sqlite3_stmt* stmt, ResultSet& out, size
         case SQLITE_BLOB: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
             const auto bytes = static_cast<size_t>(sqlite3_value_bytes(v));
-            // A BLOB of digits is a NUMBER too wide for an integer (Value::wideInteger).
-            if (stored == SQLITE_BLOB && isWideIntegerText(std::string_view(text, bytes))) {
-                out.appendWideInteger(text, bytes);
+            // A BLOB of a number's text is an exact NUMBER (Value::exactNumber).
+            if (stored == SQLITE_BLOB && isExactNumberText(std::string_view(text, bytes))) {
+                out.appendExactNumber(text, bytes);
                 type = Value::Type::Real;
                 break;
             }
@@ -233,17 +233,22 @@ std::optional<PlannedStatement> Database::Impl::planText(std::string_view sql, s
     // A text that differs from one planned before in its literals alone takes that one's plan; its
     // literals are found without its other tokens. A short one is not filed under its own text (see
     // fileLongText): its mask is looked up first.
+    if (sql.size() < kLongText && lastMask.matches(sql, maskLiterals))
+        if (CachedStatementPtr entry = findMasked(lastMask.key(), sql))
+            return PlannedStatement{std::move(entry), sql, maskLiterals};
     const bool scanned = sql.size() < kLongText && scanLiterals(sql, maskKey, maskLiterals);
     if (scanned)
-        if (CachedStatementPtr entry = findMasked(sql))
+        if (CachedStatementPtr entry = findMasked(maskKey, sql)) {
+            lastMask.assign(maskKey);
             return PlannedStatement{std::move(entry), sql, maskLiterals};
+        }
     // A text seen before is neither tokenized nor translated again.
     if (StatementCache::TextHit hit = cache.findText(sql); hit.entry)
         return PlannedStatement{std::move(hit.entry), hit.literals.empty() ? std::string_view() : sql, hit.literals};
     if (isBlock(sql))
         return std::nullopt;
     if (!scanned && sql.size() >= kLongText && scanLiterals(sql, maskKey, maskLiterals))
-        if (CachedStatementPtr entry = findMasked(sql)) {
+        if (CachedStatementPtr entry = findMasked(maskKey, sql)) {
             fileLongText(sql, entry, maskLiterals);
             return PlannedStatement{std::move(entry), sql, maskLiterals};
         }
@@ -258,8 +263,8 @@ std::optional<PlannedStatement> Database::Impl::planText(std::string_view sql, s
     return planned;
 }
 
-CachedStatementPtr Database::Impl::findMasked(std::string_view sql) {
-    CachedStatementPtr entry = cache.find(KeyKind::Masked, maskKey);
+CachedStatementPtr Database::Impl::findMasked(std::string_view mask, std::string_view sql) {
+    CachedStatementPtr entry = cache.find(KeyKind::Masked, mask);
     return entry && keepsLiterals(entry->statement, sql, maskLiterals) ? entry : nullptr;
 }
 

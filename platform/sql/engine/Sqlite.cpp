@@ -33,8 +33,8 @@ void bindLiteral(sqlite3_stmt* stmt, int index, std::string_view source, const T
         const NumberLiteral n = numberLiteral(t.text(source));
         if (n.integral)
             sqlite3_bind_int64(stmt, index, n.integer);
-        else if (!n.wide.empty())
-            sqlite3_bind_blob64(stmt, index, n.wide.data(), n.wide.size(), SQLITE_TRANSIENT);
+        else if (!n.exact.empty())
+            sqlite3_bind_blob64(stmt, index, n.exact.data(), n.exact.size(), SQLITE_TRANSIENT);
         else
             sqlite3_bind_double(stmt, index, n.real);
         return;
@@ -60,7 +60,7 @@ void bindValue(sqlite3_stmt* stmt, int index, const Value& v) {
         sqlite3_bind_int64(stmt, index, v.toInt());
         break;
     case Value::Type::Real:
-        if (const std::string_view digits = v.wideDigits(); !digits.empty())
+        if (const std::string_view digits = v.exactText(); !digits.empty())
             sqlite3_bind_blob64(stmt, index, digits.data(), digits.size(), SQLITE_STATIC);
         else
             sqlite3_bind_double(stmt, index, v.toReal());
@@ -94,7 +94,7 @@ Value valueOf(sqlite3_value* v) {
         return Value::real(sqlite3_value_double(v));
     case SQLITE_BLOB: {
         const Value digits = textValue(sqlite3_value_text(v), sqlite3_value_bytes(v));
-        return isWideIntegerText(digits.textView()) ? Value::wideInteger(std::string(digits.textView())) : digits;
+        return isExactNumberText(digits.textView()) ? Value::exactNumber(std::string(digits.textView())) : digits;
     }
     case SQLITE_TEXT:
         return textValue(sqlite3_value_text(v), sqlite3_value_bytes(v));
@@ -112,7 +112,7 @@ void setResult(sqlite3_context* ctx, const Value& v) {
         sqlite3_result_int64(ctx, v.toInt());
         break;
     case Value::Type::Real:
-        if (const std::string_view digits = v.wideDigits(); !digits.empty())
+        if (const std::string_view digits = v.exactText(); !digits.empty())
             sqlite3_result_blob64(ctx, digits.data(), digits.size(), SQLITE_TRANSIENT);
         else
             sqlite3_result_double(ctx, v.toReal());

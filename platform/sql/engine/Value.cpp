@@ -101,8 +101,8 @@ void Value::setText(QStringView text) {
 }
 
 int64_t Value::toInt() const {
-    if (m_v.index() == kWide)
-        return truncateToInt(textToReal(std::get<kWide>(m_v).digits));
+    if (m_v.index() == kExact)
+        return truncateToInt(textToReal(std::get<kExact>(m_v).text));
     switch (type()) {
     case Type::Null:
         return 0;
@@ -123,8 +123,8 @@ int64_t Value::toInt() const {
 }
 
 double Value::toReal() const {
-    if (m_v.index() == kWide)
-        return textToReal(std::get<kWide>(m_v).digits);
+    if (m_v.index() == kExact)
+        return textToReal(std::get<kExact>(m_v).text);
     switch (type()) {
     case Type::Null:
         return 0;
@@ -139,8 +139,8 @@ double Value::toReal() const {
 }
 
 std::string Value::toText() const {
-    if (m_v.index() == kWide)
-        return std::get<kWide>(m_v).digits;
+    if (m_v.index() == kExact)
+        return std::get<kExact>(m_v).text;
     switch (type()) {
     case Type::Null:
         return {};
@@ -155,7 +155,7 @@ std::string Value::toText() const {
 }
 
 QVariant Value::toVariant() const {
-    if (m_v.index() == kWide)
+    if (m_v.index() == kExact)
         return QVariant(toReal()); // a QVariant holds no wider number
     switch (type()) {
     case Type::Null:

@@ -37,14 +37,15 @@ void concatFinal(sqlite3_context* ctx) {
     *state = nullptr;
 }
 
-/// The value of a single-row sub-select: the first row's, kept as SQLite's own value copy.
-struct SingleRow {
+/// A value an aggregate keeps, as SQLite's own value copy: a single-row sub-select's first row's, the
+/// least or greatest so far.
+struct HeldValue {
     sqlite3_value* value;
     int64_t rows;
 };
 
 void singleStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    auto* state = static_cast<SingleRow*>(sqlite3_aggregate_context(ctx, sizeof(SingleRow)));
+    auto* state = static_cast<HeldValue*>(sqlite3_aggregate_context(ctx, sizeof(HeldValue)));
     if (!state)
         return sqlite3_result_error_nomem(ctx);
     if (++state->rows > 1)
@@ -52,8 +53,25 @@ void singleStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
     state->value = sqlite3_value_dup(argv[0]);
 }
 
-void singleFinal(sqlite3_context* ctx) {
-    auto* state = static_cast<SingleRow*>(sqlite3_aggregate_context(ctx, 0));
+/// ora_min(x) and ora_max(x): the least and the greatest non-NULL NUMBER of the group by value
+/// (functions/NumberOrder.cpp).
+template <int Wanted> void extremeStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (functions::isNull(argv[0]))
+        return;
+    auto* state = static_cast<HeldValue*>(sqlite3_aggregate_context(ctx, sizeof(HeldValue)));
+    if (!state)
+        return sqlite3_result_error_nomem(ctx);
+    if (state->value && functions::compareNumbers(argv[0], state->value) != Wanted)
+        return;
+    sqlite3_value* copy = sqlite3_value_dup(argv[0]);
+    if (!copy)
+        return sqlite3_result_error_nomem(ctx);
+    sqlite3_value_free(state->value);
+    state->value = copy;
+}
+
+void heldFinal(sqlite3_context* ctx) {
+    auto* state = static_cast<HeldValue*>(sqlite3_aggregate_context(ctx, 0));
     if (!state || !state->value)
         return sqlite3_result_null(ctx);
     sqlite3_result_value(ctx, state->value);
@@ -135,7 +153,14 @@ void registerDecimalSum(sqlite3* db) {
 }
 
 void registerSingleRowAggregate(sqlite3* db) {
-    functions::createFunction(db, "ora_single_row", 1, true, nullptr, nullptr, &singleStep, &singleFinal);
+    functions::createFunction(db, "ora_single_row", 1, true, nullptr, nullptr, &singleStep, &heldFinal);
+}
+
+void registerNumberExtremes(sqlite3* db) {
+    functions::createFunction(db, "ora_min", 1, true, nullptr, nullptr, &functions::guarded<extremeStep<-1>>,
+                              &heldFinal);
+    functions::createFunction(db, "ora_max", 1, true, nullptr, nullptr, &functions::guarded<extremeStep<1>>,
+                              &heldFinal);
 }
 
 void registerConcatAggregate(sqlite3* db, const char* name) {

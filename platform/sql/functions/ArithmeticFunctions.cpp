@@ -71,7 +71,7 @@ void negate(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void storeNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]))
         return sqlite3_result_null(ctx);
-    const bool wide = sqlite3_value_type(argv[0]) == SQLITE_BLOB; // before reading it makes it a text
+    const bool exact = sqlite3_value_type(argv[0]) == SQLITE_BLOB; // before reading it makes it a text
     const Number n = numberOf(argv[0]);
     const int64_t precision = sqlite3_value_int64(argv[1]);
     const int64_t scale = sqlite3_value_int64(argv[2]);
@@ -86,7 +86,7 @@ void storeNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (!below(stored, static_cast<int>(whole)))
         raise("ORA-01438: value larger than specified precision allowed for this column");
     // A value already within the scale is stored as it came.
-    if (d->exponent >= -scale && !wide)
+    if (d->exponent >= -scale && !exact)
         return resultNumber(ctx, n);
     resultDecimal(ctx, stored);
 }

@@ -9,10 +9,6 @@ template <typename T> int order(const T& a, const T& b) {
     return (a > b) - (a < b);
 }
 
-int order(const Number& a, const Number& b) {
-    return a.isInteger && b.isInteger ? order(a.integer, b.integer) : order(a.toDouble(), b.toDouble());
-}
-
 /// greatest and least: NULL when any argument is NULL; compared and returned in the type of
 /// the first argument (numbers when it is a number, else texts compared byte by byte).
 void extreme(sqlite3_context* ctx, int argc, sqlite3_value** argv, int wanted) {
@@ -20,12 +16,14 @@ void extreme(sqlite3_context* ctx, int argc, sqlite3_value** argv, int wanted) {
     if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
     const int type = sqlite3_value_type(argv[0]);
-    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-        Number best = numberOf(argv[0]);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT || isExactNumber(argv[0])) {
+        int best = 0;
         for (int i = 1; i < argc; ++i)
-            if (const Number n = numberOf(argv[i]); order(n, best) == wanted)
-                best = n;
-        return resultNumber(ctx, best);
+            if (compareNumbers(argv[i], argv[best]) == wanted)
+                best = i;
+        if (sqlite3_value_type(argv[best]) == SQLITE_TEXT) // converted to the first argument's type
+            return resultNumber(ctx, numberOf(argv[best]));
+        return sqlite3_result_value(ctx, argv[best]);
     }
     std::string best = textOf(argv[0]);
     for (int i = 1; i < argc; ++i)

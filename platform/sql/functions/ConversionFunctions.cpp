@@ -72,7 +72,7 @@ void toNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const std::optional<Number> n = parseOracleNumber(text);
     if (!n)
         raise("ORA-01722: invalid number");
-    resultNumber(ctx, *n);
+    resultNumberOfText(ctx, text, *n);
 }
 
 /// ora_number_or_null(x): a row's text compared with a number, as a number; NULL for a text that is
@@ -83,10 +83,11 @@ void numberOrNull(sqlite3_context* ctx, int, sqlite3_value** argv) {
         return resultNumber(ctx, numberOf(argv[0]));
     if (type == SQLITE_NULL)
         return sqlite3_result_null(ctx);
-    const std::optional<Number> n = parseOracleNumber(textOf(argv[0]));
+    const std::string text = textOf(argv[0]);
+    const std::optional<Number> n = parseOracleNumber(text);
     if (!n)
         return sqlite3_result_null(ctx);
-    resultNumber(ctx, *n);
+    resultNumberOfText(ctx, text, *n);
 }
 
 /// ora_date_in_range(d): the result of a date's arithmetic; ORA-01841 beyond the years a DATE

@@ -1,6 +1,7 @@
 #include "platform/sql/functions/Decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -19,12 +20,27 @@ constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr double kExactIntegers = 9007199254740992.0; // 2^53
 constexpr int kFewDecimals = 9;
+/// The significant digits every double shows exactly in its shortest text.
+constexpr int kDoubleDigits = 15;
 
+constexpr std::array<__int128, kMaxDigits + 1> kPowersOfTen = [] {
+    std::array<__int128, kMaxDigits + 1> powers{1};
+    for (size_t n = 1; n < powers.size(); ++n)
+        powers[n] = powers[n - 1] * 10;
+    return powers;
+}();
+
+/// 10^n for n up to 38.
 __int128 powerOfTen(int n) {
-    __int128 p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
+    return kPowersOfTen[size_t(n)];
+}
+
+/// The digits of a magnitude (1 for zero).
+int digitCount(__int128 m) {
+    int n = 1;
+    while (n <= kMaxDigits && m >= kPowersOfTen[size_t(n)])
+        ++n;
+    return n;
 }
 
 __int128 magnitude(__int128 v) {
@@ -56,12 +72,30 @@ std::optional<__int128> scaledTo(const Decimal& d, int exponent) {
 }
 
 std::string digitsText(__int128 v) {
-    std::string text;
-    for (__int128 m = magnitude(v); m != 0 || text.empty(); m /= 10)
-        text.insert(text.begin(), char('0' + int(m % 10)));
+    // Eighteen digits at a time: one division of the wide integer each, the digits by 64-bit ones.
+    constexpr uint64_t kChunk = 1000000000000000000ULL;
+    unsigned __int128 m = v < 0 ? -static_cast<unsigned __int128>(v) : static_cast<unsigned __int128>(v);
+    char text[48];
+    char* p = text + sizeof text;
+    for (; m >= kChunk; m /= kChunk)
+        for (uint64_t part = uint64_t(m % kChunk), n = 0; n < 18; ++n, part /= 10)
+            *--p = char('0' + part % 10);
+    uint64_t top = uint64_t(m);
+    do
+        *--p = char('0' + top % 10);
+    while ((top /= 10) != 0);
     if (v < 0)
-        text.insert(text.begin(), '-');
-    return text;
+        *--p = '-';
+    return std::string(p, size_t(text + sizeof text - p));
+}
+
+/// The value of a whole decimal that an integer holds; empty for any other.
+std::optional<int64_t> wholeOf(const Decimal& d) {
+    __int128 whole = 0;
+    if (d.exponent < 0 || d.exponent > 18 || __builtin_mul_overflow(d.digits, powerOfTen(d.exponent), &whole) ||
+        whole < INT64_MIN || whole > INT64_MAX)
+        return std::nullopt;
+    return static_cast<int64_t>(whole);
 }
 
 } // namespace
@@ -162,12 +196,8 @@ bool below(const Decimal& d, int power) {
 }
 
 Number numberOf(const Decimal& d) {
-    if (d.exponent >= 0 && d.exponent <= 18) {
-        __int128 whole = 0;
-        if (!__builtin_mul_overflow(d.digits, powerOfTen(d.exponent), &whole) && whole >= INT64_MIN &&
-            whole <= INT64_MAX)
-            return Number::of(static_cast<int64_t>(whole));
-    }
+    if (const std::optional<int64_t> whole = wholeOf(d))
+        return Number::of(*whole);
     // Digits and a power of ten that a double holds exactly: one division rounds to the nearest double.
     if (d.exponent < 0 && -d.exponent < int(std::size(kExactPowers)) && magnitude(d.digits) < __int128(kExactIntegers))
         return Number::of(static_cast<double>(static_cast<int64_t>(d.digits)) / kExactPowers[-d.exponent]);
@@ -176,29 +206,128 @@ Number numberOf(const Decimal& d) {
     return Number::of(std::strtod(text.c_str(), nullptr));
 }
 
-bool isWideIntegerText(std::string_view text) {
+bool isExactNumberText(std::string_view text) {
     if (!text.empty() && text.front() == '-')
         text.remove_prefix(1);
-    return !text.empty() && text.front() != '0' &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto digits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(whole) || !digits(fraction) || (!whole.empty() && whole.front() == '0'))
+        return false;
+    if (point != std::string_view::npos)
+        return !fraction.empty() && fraction.back() != '0';
+    return !whole.empty();
 }
 
-std::string wideDigitsOf(const Decimal& d) {
-    if (d.exponent < 0 || d.exponent >= kMaxDigits)
+std::string exactTextOf(const Decimal& decimal) {
+    // Most decimals are told without their text: a whole one an integer holds, one of at most 15 digits.
+    if (decimal.exponent >= 0 ? wholeOf(decimal).has_value() : magnitude(decimal.digits) < powerOfTen(kDoubleDigits))
         return {};
-    __int128 whole = 0;
-    if (__builtin_mul_overflow(d.digits, powerOfTen(d.exponent), &whole) ||
-        magnitude(whole) >= powerOfTen(kMaxDigits) || (whole >= INT64_MIN && whole <= INT64_MAX))
+    const Decimal d = normalised(decimal);
+    if (d.digits == 0 || d.exponent < -kMaxDigits)
         return {};
-    return digitsText(whole);
+    std::string digits = digitsText(magnitude(d.digits));
+    const int count = int(digits.size());
+    if (count + std::max(d.exponent, 0) > kMaxDigits)
+        return {};
+    if (d.exponent >= 0) {
+        if (wholeOf(d))
+            return {};
+        digits.append(size_t(d.exponent), '0');
+    } else if (count <= kDoubleDigits) {
+        return {};
+    } else if (const int whole = count + d.exponent; whole > 0) {
+        digits.insert(size_t(whole), 1, '.');
+    } else {
+        digits.insert(0, "." + std::string(size_t(-whole), '0'));
+    }
+    return d.digits < 0 ? "-" + digits : digits;
 }
 
-Decimal decimalOfWide(std::string_view digits) {
-    const bool negative = !digits.empty() && digits.front() == '-';
-    __int128 whole = 0;
-    for (const char c : digits.substr(negative ? 1 : 0))
-        whole = whole * 10 + (c - '0');
-    return normalised(Decimal{negative ? -whole : whole, 0});
+std::optional<Decimal> parseDecimal(std::string_view text) {
+    size_t i = 0;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        ++i;
+    __int128 digits = 0;
+    int count = 0;   // the significant digits in `digits`
+    int pending = 0; // zeros read after them, not yet in `digits`
+    int exponent = 0;
+    bool point = false;
+    bool any = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            break;
+        any = true;
+        exponent -= point ? 1 : 0;
+        if (c == '0') {
+            pending += count > 0 ? 1 : 0;
+            continue;
+        }
+        if (count + pending + 1 > kMaxDigits)
+            return std::nullopt;
+        digits = digits * powerOfTen(pending + 1) + (c - '0');
+        count += pending + 1;
+        pending = 0;
+    }
+    if (!any)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        const char* from = text.data() + i + 1 + (i + 1 < text.size() && text[i + 1] == '+' ? 1 : 0);
+        int power = 0;
+        const auto [end, ec] = std::from_chars(from, text.data() + text.size(), power);
+        if (ec != std::errc() || std::abs(power) > 100000)
+            return std::nullopt;
+        exponent += power;
+        i = size_t(end - text.data());
+    }
+    if (i != text.size())
+        return std::nullopt;
+    return normalised(Decimal{negative ? -digits : digits, exponent + pending});
+}
+
+int compare(const Decimal& a, const Decimal& b) {
+    const int signA = (a.digits > 0) - (a.digits < 0);
+    const int signB = (b.digits > 0) - (b.digits < 0);
+    if (signA != signB || signA == 0)
+        return (signA > signB) - (signA < signB);
+    // The power of ten just above each magnitude; equal ones scale to a common exponent within 38 digits.
+    const int leadA = a.exponent + digitCount(magnitude(a.digits));
+    const int leadB = b.exponent + digitCount(magnitude(b.digits));
+    int order = (leadA > leadB) - (leadA < leadB);
+    if (order == 0) {
+        const int exponent = std::min(a.exponent, b.exponent);
+        const __int128 x = magnitude(*scaledTo(a, exponent));
+        const __int128 y = magnitude(*scaledTo(b, exponent));
+        order = (x > y) - (x < y);
+    }
+    return signA * order;
+}
+
+std::string orderKeyOf(const Decimal& decimal) {
+    // A sign byte (negatives below zero below positives), the power of ten above the magnitude, then the
+    // digits; a negative's power and digits are complemented and end in a byte above any digit's.
+    const Decimal d = normalised(decimal);
+    if (d.digits == 0)
+        return std::string(1, '\x80');
+    const bool negative = d.digits < 0;
+    const std::string digits = digitsText(magnitude(d.digits));
+    const int lead = std::clamp(d.exponent + int(digits.size()), -0x7FFF, 0x7FFF);
+    const auto power = static_cast<uint16_t>(negative ? 0x7FFF - lead : 0x8000 + lead);
+    std::string key{negative ? '\x7F' : '\x81', char(power >> 8), char(power & 0xFF)};
+    for (const char c : digits)
+        key.push_back(negative ? char('9' - c + '0') : c);
+    if (negative)
+        key.push_back('\xFF');
+    return key;
 }
 
 } // namespace mavu::sql

@@ -30,13 +30,21 @@ Decimal roundedTo(const Decimal& d, int scale);
 bool below(const Decimal& d, int power);
 /// The number SQLite holds for the decimal: an integer when it is whole and fits, else the nearest double.
 Number numberOf(const Decimal& d);
-/// True for the digits of a wide integer (Value::wideInteger), which travel in SQLite as a BLOB of
-/// them: an optional '-' and digits without a leading zero.
-bool isWideIntegerText(std::string_view text);
-/// The digits of a whole decimal that an integer does not hold and NUMBER does (at most 38 digits),
-/// as Value::wideInteger keeps them; empty for any other decimal.
-std::string wideDigitsOf(const Decimal& d);
-/// The decimal of a wide integer's digits (isWideIntegerText, at most 38 digits).
-Decimal decimalOfWide(std::string_view digits);
+/// True for the text of an exact number (Value::exactNumber), which travels in SQLite as a BLOB of
+/// it, in Oracle's display form: an optional '-', digits without a leading zero, and an optional point
+/// followed by digits without a trailing zero (".5", not "0.5" or "0.50").
+bool isExactNumberText(std::string_view text);
+/// The text of a decimal that NUMBER holds (at most 38 digits, at most 38 after the point) and neither
+/// an integer nor a double shows with every digit: a whole one beyond int64, or one of more than 15
+/// significant digits with a fraction. Empty for any other decimal, which numberOf holds.
+std::string exactTextOf(const Decimal& d);
+/// The decimal of a number's text: an optional sign, digits with an optional point and an optional
+/// exponent (as isExactNumberText's texts and number literals are written); empty for any other text
+/// and for more than 38 significant digits.
+std::optional<Decimal> parseDecimal(std::string_view text);
+/// -1, 0 or 1 as a is less than, equal to or greater than b.
+int compare(const Decimal& a, const Decimal& b);
+/// A key whose bytes order as the decimals do (memcmp, a shorter key before its extensions).
+std::string orderKeyOf(const Decimal& d);
 
 } // namespace mavu::sql

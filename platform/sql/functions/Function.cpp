@@ -12,9 +12,17 @@ namespace mavu::sql::functions {
 
 namespace {
 
+constexpr const char* kBlanks = " \t\r\n"; // around a number's text, as parseOracleNumber allows
+constexpr size_t kMostDoubleDigits = 15;   // a shorter text has no more digits than a double shows
+
 std::string_view bytesOf(sqlite3_value* v) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
     return text ? std::string_view(text, sqlite3_value_bytes(v)) : std::string_view();
+}
+
+std::string_view blobOf(sqlite3_value* v) {
+    const auto* bytes = static_cast<const char*>(sqlite3_value_blob(v));
+    return bytes ? std::string_view(bytes, size_t(sqlite3_value_bytes(v))) : std::string_view();
 }
 
 } // namespace
@@ -62,13 +70,42 @@ Number numberOf(sqlite3_value* v) {
 }
 
 std::optional<Decimal> decimalOf(sqlite3_value* v) {
-    // A BLOB read as text before is a text since.
+    // A BLOB is read as one, which leaves it a BLOB (reading its text would make it a text).
     const int type = sqlite3_value_type(v);
     if (type == SQLITE_BLOB || type == SQLITE_TEXT)
-        if (const std::string_view digits = bytesOf(v);
-            isWideIntegerText(digits) && digits.size() - (digits.front() == '-' ? 1 : 0) <= 38)
-            return decimalOfWide(digits);
+        if (const std::string_view text = type == SQLITE_BLOB ? blobOf(v) : bytesOf(v); isExactNumberText(text))
+            if (const std::optional<Decimal> d = parseDecimal(text))
+                return d;
     return decimalOf(numberOf(v));
+}
+
+bool isExactNumber(sqlite3_value* v) {
+    return sqlite3_value_type(v) == SQLITE_BLOB && isExactNumberText(blobOf(v));
+}
+
+int compareNumbers(sqlite3_value* a, sqlite3_value* b) {
+    const int typeA = sqlite3_value_type(a);
+    const int typeB = sqlite3_value_type(b);
+    if (typeA == SQLITE_INTEGER && typeB == SQLITE_INTEGER) {
+        const sqlite3_int64 x = sqlite3_value_int64(a);
+        const sqlite3_int64 y = sqlite3_value_int64(b);
+        return (x > y) - (x < y);
+    }
+    const auto plain = [](int type) { return type == SQLITE_INTEGER || type == SQLITE_FLOAT; };
+    if (plain(typeA) && plain(typeB)) {
+        // Rounding an integer to a double keeps the order but may make two values equal: a tie is decided exactly.
+        const double x = sqlite3_value_double(a);
+        const double y = sqlite3_value_double(b);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    const std::optional<Decimal> x = decimalOf(a);
+    const std::optional<Decimal> y = decimalOf(b);
+    if (x && y)
+        return compare(*x, *y);
+    const double p = numberOf(a).toDouble(); // a double that is not finite
+    const double q = numberOf(b).toDouble();
+    return (p > q) - (p < q);
 }
 
 int64_t integerOf(sqlite3_value* v) {
@@ -108,10 +145,19 @@ void resultNumber(sqlite3_context* ctx, const Number& n) {
 }
 
 void resultDecimal(sqlite3_context* ctx, const Decimal& d) {
-    const std::string wide = wideDigitsOf(d);
-    if (wide.empty())
+    const std::string exact = exactTextOf(d);
+    if (exact.empty())
         return resultNumber(ctx, numberOf(d));
-    sqlite3_result_blob64(ctx, wide.data(), wide.size(), SQLITE_TRANSIENT);
+    sqlite3_result_blob64(ctx, exact.data(), exact.size(), SQLITE_TRANSIENT);
+}
+
+void resultNumberOfText(sqlite3_context* ctx, std::string_view text, const Number& n) {
+    const size_t first = text.find_first_not_of(kBlanks);
+    text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    if (text.size() > kMostDoubleDigits)
+        if (const std::optional<Decimal> d = parseDecimal(text))
+            return resultDecimal(ctx, *d);
+    resultNumber(ctx, n);
 }
 
 void resultValue(sqlite3_context* ctx, sqlite3_value* v) {

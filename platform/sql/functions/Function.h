@@ -25,9 +25,14 @@ bool anyNull(int argc, sqlite3_value** argv);
 std::string textOf(sqlite3_value* v);
 /// The argument as a number; a text is converted as to_number does (ORA-01722 when it is not one).
 Number numberOf(sqlite3_value* v);
-/// The argument's exact decimal: an integer's, a double's (Decimal.h), a wide integer's digits (a
-/// BLOB, or a text of such digits), a text's as to_number reads it; empty for a double that is not finite.
+/// The argument's exact decimal: an integer's, a double's (Decimal.h), an exact number's (a BLOB of
+/// its text, or such a text), a text's as to_number reads it; empty for a double that is not finite.
 std::optional<Decimal> decimalOf(sqlite3_value* v);
+/// True for a BLOB of an exact number's text (Value::exactNumber).
+bool isExactNumber(sqlite3_value* v);
+/// -1, 0 or 1 as the number a is less than, equal to or greater than b, by their exact values (an
+/// exact number's BLOB as its decimal; a text converted as Oracle converts it); neither is NULL.
+int compareNumbers(sqlite3_value* a, sqlite3_value* b);
 /// The argument as a whole number, truncated toward zero (positions and lengths).
 int64_t integerOf(sqlite3_value* v);
 /// The argument's text as code points (character positions are counted in code points).
@@ -38,9 +43,12 @@ void resultText(sqlite3_context* ctx, std::string_view text);
 void resultText(sqlite3_context* ctx, const std::u32string& text);
 /// Raises ORA-01426 for a number beyond a double (Oracle's NUMBER ends below 10^126).
 void resultNumber(sqlite3_context* ctx, const Number& n);
-/// The decimal as SQLite holds it (numberOf), but for a whole one beyond an integer that NUMBER
-/// holds: its digits as a BLOB (Value::wideInteger).
+/// The decimal as SQLite holds it (numberOf), but for one that needs its text (exactTextOf): that
+/// text as a BLOB (Value::exactNumber).
 void resultDecimal(sqlite3_context* ctx, const Decimal& d);
+/// The number `n` that parseOracleNumber read from `text`, exact (resultDecimal) where the text has
+/// more digits than a double shows.
+void resultNumberOfText(sqlite3_context* ctx, std::string_view text, const Number& n);
 void resultValue(sqlite3_context* ctx, sqlite3_value* v);
 
 using Body = void (*)(sqlite3_context*, int, sqlite3_value**);
@@ -73,6 +81,7 @@ void requireArguments(int argc, int minimum);
 void registerTextFunctions(sqlite3* db);
 void registerComparisonFunctions(sqlite3* db);
 void registerArithmeticFunctions(sqlite3* db);
+void registerNumberOrderFunctions(sqlite3* db);
 void registerConversionFunctions(sqlite3* db, const std::function<QDateTime()>* clock);
 
 } // namespace mavu::sql::functions

@@ -8,9 +8,11 @@ void registerOracleFunctions(sqlite3* db, const std::function<QDateTime()>* cloc
     functions::registerTextFunctions(db);
     functions::registerComparisonFunctions(db);
     functions::registerArithmeticFunctions(db);
+    functions::registerNumberOrderFunctions(db);
     functions::registerConversionFunctions(db, clock);
     registerConcatAggregate(db, "ora_wm_concat");
     registerSingleRowAggregate(db);
+    registerNumberExtremes(db);
     registerDecimalSum(db);
 }
 

@@ -23,4 +23,8 @@ void registerDecimalSum(sqlite3* db);
 /// for no row, ORA-01427 for more than one.
 void registerSingleRowAggregate(sqlite3* db);
 
+/// Registers ora_min(x) and ora_max(x), min and max of NUMBER values by their value (an exact number's
+/// too, which SQLite would order after every number).
+void registerNumberExtremes(sqlite3* db);
+
 } // namespace mavu::sql

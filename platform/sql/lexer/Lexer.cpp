@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/sql/SqlError.h"
 
@@ -250,6 +251,54 @@ bool scanLiterals(std::string_view text, std::string& mask, std::vector<Token>& 
     }
     mask.append(text.data() + copied, n - copied);
     return !literals.empty();
+}
+
+void LiteralMask::assign(std::string_view mask) {
+    m_mask.assign(mask);
+    m_pieces.clear();
+    size_t from = 0;
+    for (size_t i = 0; i < mask.size(); ++i) {
+        // The markers are the bytes 1, 2, 3 and 5; scanLiterals refuses a text with 0 or 4 outside a literal.
+        if (static_cast<unsigned char>(mask[i]) > 5)
+            continue;
+        m_pieces.push_back(Piece{uint32_t(from), uint32_t(i - from), mask[i]});
+        from = i + 1;
+    }
+    m_pieces.push_back(Piece{uint32_t(from), uint32_t(mask.size() - from), 0});
+}
+
+bool LiteralMask::matches(std::string_view text, std::vector<Token>& literals) const {
+    // Between the literals the text is the mask's, so scanning it would go as the mask's scan went; a
+    // literal is read where the mask has one, by the rules scanLiterals reads it with.
+    literals.clear();
+    const size_t n = text.size();
+    size_t i = 0;
+    for (const Piece& piece : m_pieces) {
+        if (n - i < piece.length || std::memcmp(text.data() + i, m_mask.data() + piece.from, piece.length) != 0)
+            return false;
+        i += piece.length;
+        if (piece.marker == 0)
+            return i == n;
+        if (i == n)
+            return false;
+        const size_t from = i;
+        TokenKind kind = TokenKind::String;
+        if (text[i] == '\'') {
+            i = quotedTextEnd(text, i);
+            if (i == std::string_view::npos)
+                return false;
+        } else if (startsNumber(text, i) &&
+                   (i == 0 || !isWordChar(static_cast<unsigned char>(text[i - 1])) || text[i] == '.')) {
+            kind = TokenKind::Number; // a digit after a word's character would belong to the word
+            i = numberEnd(text, i);
+        } else {
+            return false;
+        }
+        const Token& t = literals.emplace_back(Token{kind, uint32_t(from), uint32_t(i - from)});
+        if (t.literalMarker().front() != piece.marker)
+            return false;
+    }
+    return false;
 }
 
 const Token& TokenStream::lexTo(size_t ahead) {

@@ -37,6 +37,27 @@ std::vector<Token> tokenize(std::string_view text);
 /// mask. False when the text holds no literal, a comment, a quoted name or what the lexer refuses.
 bool scanLiterals(std::string_view text, std::string& mask, std::vector<Token>& literals);
 
+/// A mask of scanLiterals kept to match texts against: a text of that mask is told by comparing the
+/// runs between its literals and reading the literals alone, without scanning it.
+class LiteralMask {
+public:
+    /// Takes a mask that scanLiterals made.
+    void assign(std::string_view mask);
+    const std::string& key() const { return m_mask; }
+    /// True when scanLiterals gives `text` this mask; `literals` then holds its literal tokens.
+    bool matches(std::string_view text, std::vector<Token>& literals) const;
+
+private:
+    /// A run of the mask's text, then the marker of the literal after it (0 after the last run).
+    struct Piece {
+        uint32_t from;
+        uint32_t length;
+        char marker;
+    };
+    std::string m_mask;
+    std::vector<Piece> m_pieces;
+};
+
 /// Tokens lexed as they are looked at, for reading a long text a piece at a time: only the
 /// tokens since the last `drop` are kept.
 class TokenStream {

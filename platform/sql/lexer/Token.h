@@ -15,6 +15,10 @@ enum class TokenKind : uint8_t {
     End,
 };
 
+/// The length up to which a number literal holds no more digits than a double shows (15): a longer one
+/// may need its exact text (NumberLiteral::exact), which a translation may depend on.
+inline constexpr uint32_t kShortNumberLiteral = 15;
+
 /// One token: a slice of the source text. Comments are dropped, so are optimizer hints.
 struct Token {
     TokenKind kind;
@@ -25,10 +29,12 @@ struct Token {
     /// A String or Number: the tokens a DML statement's literals are lifted from.
     bool isLiteral() const { return kind == TokenKind::String || kind == TokenKind::Number; }
     /// What stands for a literal in a key of texts that differ only in their literals: a byte no token
-    /// holds (a `?` would be taken for the `?` operator), one for a number, one for the empty text
-    /// (Oracle's NULL) and one for a text: a translation may depend on which of them a literal is.
+    /// holds (a `?` would be taken for the `?` operator), one for a short number, one for the empty text
+    /// (Oracle's NULL), one for a text and one for a long number: a translation may depend on which of
+    /// them a literal is.
     std::string_view literalMarker() const {
-        return std::string_view("\x01\x02\x03").substr(kind == TokenKind::Number ? 0 : length == 2 ? 1 : 2, 1);
+        const size_t marker = kind != TokenKind::Number ? (length == 2 ? 1 : 2) : length > kShortNumberLiteral ? 3 : 0;
+        return std::string_view("\x01\x02\x03\x05").substr(marker, 1);
     }
 };
 

@@ -19,12 +19,14 @@ struct Columns {
     std::vector<std::string> names; ///< as references name them (lower case)
     std::vector<ValueKind> kinds;
     std::vector<bool> whole; ///< the column holds whole numbers only
+    std::vector<bool> exact; ///< the column may hold an exact number (Value::exactNumber)
     bool complete = true;    ///< false after a `*` that could not be expanded: later columns are unknown
 
-    void push(std::string name, ValueKind kind, bool isWhole) {
+    void push(std::string name, ValueKind kind, bool isWhole, bool mayBeExact) {
         names.push_back(std::move(name));
         kinds.push_back(kind);
         whole.push_back(isWhole);
+        exact.push_back(mayBeExact);
     }
 };
 
@@ -51,8 +53,43 @@ bool isWholeByName(std::string_view name) {
     return name.starts_with("l_");
 }
 
+bool mayBeExactByName(std::string_view name) {
+    return name.starts_with("en_");
+}
+
 bool isNamed(const std::string& name, std::initializer_list<std::string_view> names) {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+/// The results a CASE may give: its THEN values and its ELSE.
+std::vector<const Expr*> caseResults(const Expr& e) {
+    std::vector<const Expr*> results;
+    const size_t whenEnd = e.args.size() - (e.hasElse ? 1 : 0);
+    for (size_t i = e.hasOperand ? 2 : 1; i < whenEnd; i += 2)
+        results.push_back(e.args[i].get());
+    if (e.hasElse)
+        results.push_back(e.args.back().get());
+    return results;
+}
+
+/// The arguments a call of `name` (lower case) may give as its result: nvl's, coalesce's, greatest's,
+/// least's, max's and min's, nvl2's second and third, decode's results; none for another function.
+std::vector<const Expr*> callResults(const Expr& f, const std::string& name) {
+    std::vector<const Expr*> results;
+    if (isNamed(name, {"nvl", "coalesce", "greatest", "least", "max", "min"})) {
+        for (const ast::ExprPtr& a : f.args)
+            results.push_back(a.get());
+    } else if (name == "nvl2") {
+        for (size_t i = 1; i < f.args.size(); ++i)
+            results.push_back(f.args[i].get());
+    } else if (name == "decode") {
+        // decode(x, s1, r1, s2, r2, ..., [default])
+        for (size_t i = 2; i < f.args.size(); i += 2)
+            results.push_back(f.args[i].get());
+        if (f.args.size() % 2 == 0 && f.args.size() > 2)
+            results.push_back(f.args.back().get());
+    }
+    return results;
 }
 
 /// A FROM entry as column references see it.
@@ -94,6 +131,11 @@ private:
     Resolved resolve(const Expr& column) const;
     ValueKind columnKind(const Expr& column) const;
     bool isWholeColumn(const Expr& column) const;
+    bool mayBeExact(const Expr& e) const;
+    bool mayBeExactColumn(const Expr& column) const;
+    bool mayBeExactCall(const Expr& f) const;
+    bool anyMayBeExact(const std::vector<const Expr*>& values) const;
+    void sortNumbersByValue(ast::Select& s);
     ValueKind functionKind(const Expr& f) const;
     ValueKind firstKind(const std::vector<const Expr*>& results) const;
 
@@ -102,9 +144,10 @@ private:
     std::map<std::string, Columns, std::less<>> m_tables;
     std::vector<std::vector<Source>> m_scopes;                  ///< FROM lists of the enclosing blocks, innermost last
     std::vector<std::pair<std::string, const Columns*>> m_with; ///< WITH queries in scope
+    std::map<const ast::QueryBlock*, std::vector<Source>> m_blockSources; ///< each typed block's FROM entries
 };
 
-const Columns kUnknown{{}, {}, {}, false};
+const Columns kUnknown{{}, {}, {}, {}, false};
 
 const Columns& DateTyping::select(ast::Select& s) {
     const size_t withInScope = m_with.size();
@@ -132,12 +175,15 @@ const Columns& DateTyping::select(ast::Select& s) {
                                               "expression"));
             if (a == ValueKind::Unknown || b == ValueKind::Date)
                 result.kinds[c] = b;
-            if (c < term.whole.size())
+            if (c < term.whole.size()) {
                 result.whole[c] = result.whole[c] && term.whole[c];
+                result.exact[c] = result.exact[c] || term.exact[c];
+            }
         }
     }
     for (ast::OrderItem& o : s.orderBy)
         expression(*o.expr);
+    sortNumbersByValue(s);
     m_with.resize(withInScope);
     return m_typed[&s] = std::move(result);
 }
@@ -157,7 +203,26 @@ void DateTyping::expression(Expr& e) {
     const auto kind = [this](const Expr& operand) { return kindOf(operand); };
     convertImplicitly(e, kind);
     markExactArithmetic(e, kind, [this](const Expr& column) { return isWholeColumn(column); });
+    markNumberOrder(e, kind, [this](const Expr& value) { return mayBeExact(value); });
     e.dateResult = e.kind == ExprKind::Chain && isDate(e);
+}
+
+void DateTyping::sortNumbersByValue(ast::Select& s) {
+    // A compound sorts by its result columns, which SQLite takes only as they are.
+    if (s.terms.size() != 1 || !s.terms[0].block)
+        return;
+    const ast::QueryBlock& b = *s.terms[0].block;
+    m_scopes.push_back(m_blockSources[&b]);
+    for (ast::OrderItem& o : s.orderBy) {
+        const Expr* key = o.expr.get();
+        // A bare name of a select item stands for the item (SQLite resolves it so inside an expression too).
+        if (key->kind == ExprKind::Column && key->qualifier.empty())
+            for (const ast::SelectItem& item : b.items)
+                if (!item.alias.empty() && referenceName(item.alias) == referenceName(key->text))
+                    key = item.expr.get();
+        o.byValue = key->kind != ExprKind::Number && kindOf(*key) == ValueKind::Number && mayBeExact(*key);
+    }
+    m_scopes.pop_back();
 }
 
 void DateTyping::expressionOver(std::vector<Source> from, Expr& e) {
@@ -167,7 +232,7 @@ void DateTyping::expressionOver(std::vector<Source> from, Expr& e) {
 }
 
 Columns DateTyping::block(ast::QueryBlock& b) {
-    m_scopes.push_back(sources(b));
+    m_scopes.push_back(m_blockSources[&b] = sources(b));
     for (ast::TableRef& r : b.from)
         if (r.on)
             expression(*r.on);
@@ -190,7 +255,7 @@ Columns DateTyping::block(ast::QueryBlock& b) {
         out.push(referenceName(!item.alias.empty() ? item.alias
                                : column            ? item.expr->text
                                                    : item.heading),
-                 kindOf(*item.expr), column && isWholeColumn(*item.expr));
+                 kindOf(*item.expr), column && isWholeColumn(*item.expr), mayBeExact(*item.expr));
     }
     m_scopes.pop_back();
     return out;
@@ -239,6 +304,7 @@ void DateTyping::append(const Source& source, Columns& out) const {
     out.names.insert(out.names.end(), source.columns->names.begin(), source.columns->names.end());
     out.kinds.insert(out.kinds.end(), source.columns->kinds.begin(), source.columns->kinds.end());
     out.whole.insert(out.whole.end(), source.columns->whole.begin(), source.columns->whole.end());
+    out.exact.insert(out.exact.end(), source.columns->exact.begin(), source.columns->exact.end());
     out.complete = source.columns->complete;
 }
 
@@ -255,7 +321,8 @@ const Columns* DateTyping::tableColumns(const std::string& lowerName) {
         const ValueKind declared = declaredKind(type);
         const bool known = declared != ValueKind::Unknown;
         columns.push(names[i], known ? declared : columnKindByName(names[i]),
-                     known ? declaresWholeNumbers(type) : isWholeByName(names[i]));
+                     known ? declaresWholeNumbers(type) : isWholeByName(names[i]),
+                     known ? declaresExactNumbers(type) : mayBeExactByName(names[i]));
     }
     return &columns;
 }
@@ -279,15 +346,8 @@ ValueKind DateTyping::kindOf(const Expr& e) const {
         return chainKind(e);
     case ExprKind::Function:
         return functionKind(e);
-    case ExprKind::Case: {
-        std::vector<const Expr*> results;
-        const size_t whenEnd = e.args.size() - (e.hasElse ? 1 : 0);
-        for (size_t i = e.hasOperand ? 2 : 1; i < whenEnd; i += 2)
-            results.push_back(e.args[i].get());
-        if (e.hasElse)
-            results.push_back(e.args.back().get());
-        return firstKind(results);
-    }
+    case ExprKind::Case:
+        return firstKind(caseResults(e));
     case ExprKind::Subquery: {
         const auto it = m_typed.find(e.select.get());
         return it != m_typed.end() && !it->second.kinds.empty() ? it->second.kinds[0] : ValueKind::Unknown;
@@ -356,6 +416,53 @@ bool DateTyping::isWholeColumn(const Expr& column) const {
     return !r.missing && isWholeByName(referenceName(column.text));
 }
 
+bool DateTyping::mayBeExactColumn(const Expr& column) const {
+    const Resolved r = resolve(column);
+    if (r.columns)
+        return r.columns->exact[r.index];
+    return !r.missing && mayBeExactByName(referenceName(column.text));
+}
+
+bool DateTyping::mayBeExact(const Expr& e) const {
+    switch (e.kind) {
+    case ExprKind::Number:
+        return e.text.size() > kShortNumberLiteral;
+    case ExprKind::Column:
+        return mayBeExactColumn(e);
+    case ExprKind::Paren:
+        return mayBeExact(*e.args[0]);
+    case ExprKind::Unary:
+        return e.exact || (e.text == "+" && mayBeExact(*e.args[0]));
+    case ExprKind::Chain:
+        return e.exact;
+    case ExprKind::Function:
+        return mayBeExactCall(e);
+    case ExprKind::Case:
+        return anyMayBeExact(caseResults(e));
+    case ExprKind::Subquery: {
+        const auto it = m_typed.find(e.select.get());
+        return it != m_typed.end() && !it->second.exact.empty() && it->second.exact[0];
+    }
+    default:
+        return false;
+    }
+}
+
+bool DateTyping::mayBeExactCall(const Expr& f) const {
+    if (!f.qualifier.empty())
+        return false;
+    const std::string name = lowerAscii(f.text);
+    if (name == "sum")
+        return f.exact;
+    if (name == "to_number" || name == "ora_number_or_null")
+        return true;
+    return anyMayBeExact(callResults(f, name));
+}
+
+bool DateTyping::anyMayBeExact(const std::vector<const Expr*>& values) const {
+    return std::any_of(values.begin(), values.end(), [this](const Expr* v) { return mayBeExact(*v); });
+}
+
 ValueKind DateTyping::functionKind(const Expr& f) const {
     if (!f.qualifier.empty())
         return lowerAscii(f.text) == "wm_concat" ? ValueKind::Text : ValueKind::Unknown;
@@ -367,22 +474,7 @@ ValueKind DateTyping::functionKind(const Expr& f) const {
     if (isNamed(name, {"to_char", "substr", "upper", "lower", "lpad", "rpad", "replace", "translate", "trim", "ltrim",
                        "rtrim", "regexp_replace", "wm_concat", "sf_z9_concat"}))
         return ValueKind::Text;
-    std::vector<const Expr*> results;
-    if (name == "nvl" || name == "coalesce" || name == "greatest" || name == "least" || name == "max" ||
-        name == "min") {
-        for (const ast::ExprPtr& a : f.args)
-            results.push_back(a.get());
-    } else if (name == "nvl2") {
-        for (size_t i = 1; i < f.args.size(); ++i)
-            results.push_back(f.args[i].get());
-    } else if (name == "decode") {
-        // decode(x, s1, r1, s2, r2, ..., [default])
-        for (size_t i = 2; i < f.args.size(); i += 2)
-            results.push_back(f.args[i].get());
-        if (f.args.size() % 2 == 0 && f.args.size() > 2)
-            results.push_back(f.args.back().get());
-    }
-    return firstKind(results);
+    return firstKind(callResults(f, name));
 }
 
 ValueKind DateTyping::firstKind(const std::vector<const Expr*>& results) const {
@@ -457,6 +549,15 @@ bool declaresWholeNumbers(std::string_view declared) {
     const ColumnType type = columnType(declared);
     return (type.name == "number" || type.name == "decimal" || type.name == "numeric") && type.hasSize &&
            type.size <= 18 && type.scale <= 0;
+}
+
+bool declaresExactNumbers(std::string_view declared) {
+    // A NUMBER(p, s) of at most 15 digits holds no more than a double shows.
+    const ColumnType type = columnType(declared);
+    if (declaredKind(declared) != ValueKind::Number || declaresWholeNumbers(declared))
+        return false;
+    return !((type.name == "number" || type.name == "decimal" || type.name == "numeric") && type.hasSize &&
+             type.size <= 15);
 }
 
 void typeTableCondition(ast::Expr& e, const Catalog& catalog, const std::string& table,

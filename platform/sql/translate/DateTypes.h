@@ -22,6 +22,9 @@ ValueKind declaredKind(std::string_view declared);
 /// True for a type that holds whole numbers of at most 18 digits only (`number(10)`), which SQLite's
 /// integer arithmetic keeps exact.
 bool declaresWholeNumbers(std::string_view declared);
+/// True for a NUMBER type whose values may need their exact text (Value::exactNumber): one of more
+/// digits than a double shows (`number`, `number(20,4)`, `integer`), not one of whole numbers.
+bool declaresExactNumbers(std::string_view declared);
 
 /// Oracle's implicit conversions, where SQLite would compare a text and a number as they are or
 /// apply a column's affinity: in a comparison between a text and a number the text side is
@@ -40,6 +43,12 @@ void typeTableCondition(ast::Expr& e, const Catalog& catalog, const std::string&
 /// a column that holds whole numbers only, whose arithmetic SQLite's integers keep exact.
 void markExactArithmetic(ast::Expr& e, const std::function<ValueKind(const ast::Expr&)>& kindOf,
                          const std::function<bool(const ast::Expr&)>& isWholeColumn);
+
+/// Marks the comparisons, BETWEENs and min/max of `e` that compare NUMBER values of which one may be an
+/// exact number (`mayBeExact`), which SQLite would order after every other number: they compare by value
+/// (`Expr::exact`).
+void markNumberOrder(ast::Expr& e, const std::function<ValueKind(const ast::Expr&)>& kindOf,
+                     const std::function<bool(const ast::Expr&)>& mayBeExact);
 
 /// Tells which values of a statement are dates, which SQLite sees as plain Julian day numbers: a
 /// column the catalog declares DATE (by the naming rule where it declares no type; or one of a

@@ -58,12 +58,17 @@ void markExactArithmetic(Expr& e, const std::function<ValueKind(const Expr&)>& k
         e.exact = std::any_of(e.operators.begin(), e.operators.end(), isArithmetic) && kindOf(e) == ValueKind::Number &&
                   !anyDate(e, kindOf) && !isWhole(e, isWholeColumn);
     } else if (e.kind == ExprKind::Unary && e.text == "-") {
-        // SQLite negates a number beyond int64 as a double: a literal that may be one, or an exact
-        // result, is negated exactly.
+        // SQLite negates an exact number as a double: a literal that may be one, an exact result or a
+        // value that may hold fractions is negated exactly.
         const Expr* operand = e.args[0].get();
         while (operand->kind == ExprKind::Paren)
             operand = operand->args[0].get();
-        e.exact = operand->exact || (operand->kind == ExprKind::Number && operand->text.size() >= 19);
+        const bool value = operand->kind == ExprKind::Column || operand->kind == ExprKind::Function ||
+                           operand->kind == ExprKind::Case || operand->kind == ExprKind::Subquery;
+        e.exact = operand->kind == ExprKind::Number
+                      ? operand->text.size() > kShortNumberLiteral
+                      : operand->exact ||
+                            (value && kindOf(*operand) == ValueKind::Number && !isWhole(*operand, isWholeColumn));
     } else if (e.kind == ExprKind::Function && e.qualifier.empty() && e.args.size() == 1 && !e.distinct &&
                (lowerAscii(e.text) == "sum" || lowerAscii(e.text) == "avg")) {
         e.exact = !isWhole(*e.args[0], isWholeColumn) && !anyDate(e, kindOf);

@@ -1,7 +1,9 @@
 // A NUMBER(p,s) column stores its value rounded half away from zero to s digits after the point,
 // and refuses one whose integer part has more than p - s digits (ORA-01438): every value an
 // INSERT or UPDATE writes to such a column goes through ora_number(value, p, s). A text literal
-// written to a DATE column is read as a date in the session's date format, as Oracle converts it.
+// written to a DATE column is read as a date in the session's date format, as Oracle converts it. An
+// exact number (Value::exactNumber, a BLOB, which a text column would keep as it is) written to a text
+// column is written as its text.
 #include "platform/sql/translate/Passes.h"
 
 #include "platform/sql/translate/DateTypes.h"
@@ -27,6 +29,13 @@ ExprPtr string(std::string_view text) {
     ExprPtr e = ast::makeExpr(ExprKind::String);
     e->text = std::string(text);
     return e;
+}
+
+/// True for a value that may be an exact number: a long number literal or exact arithmetic.
+bool mayBeExact(const ast::Expr& e) {
+    if (e.kind == ExprKind::Paren)
+        return mayBeExact(*e.args[0]);
+    return e.exact || (e.kind == ExprKind::Number && e.text.size() > kShortNumberLiteral);
 }
 
 /// Makes `value` the first argument of a call of `function` with the further arguments.
@@ -58,6 +67,8 @@ public:
             const ColumnType type = columnType(m_types[i]);
             if (type.name == "date" && value->kind == ExprKind::String && !value->text.empty())
                 return wrap("to_date", value, string(kDateDisplayFormat));
+            if (declaredKind(m_types[i]) == ValueKind::Text && mayBeExact(*value))
+                return wrap("to_char", value);
             if (type.name != "number" || !type.hasSize || value->kind == ExprKind::Null)
                 return;
             wrap("ora_number", value, emitted(type.size), emitted(type.scale));

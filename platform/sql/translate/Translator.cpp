@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/sql/SqlError.h"
+#include "platform/sql/functions/Decimal.h"
 #include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/parser/Parser.h"
 #include "platform/sql/translate/DateTypes.h"
@@ -129,13 +130,14 @@ void checkNumberLiterals(std::string_view source, std::span<const Token> tokens)
 
 namespace {
 
-/// The digits of a whole number literal that int64 does not hold and NUMBER does (at most 38
-/// digits); empty for any other.
-std::string wideDigits(std::string_view text) {
-    while (text.size() > 1 && text.front() == '0')
-        text.remove_prefix(1);
-    const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return digits && text.size() >= 19 && text.size() <= 38 ? std::string(text) : std::string();
+/// The text of a number literal that NUMBER holds and neither an integer nor a double shows with every
+/// digit (exactTextOf); empty for any other. A literal of at most 15 characters has no more digits than a
+/// double shows.
+std::string exactText(std::string_view text) {
+    if (text.size() <= kShortNumberLiteral)
+        return {};
+    const std::optional<Decimal> d = parseDecimal(text);
+    return d ? exactTextOf(*d) : std::string();
 }
 
 } // namespace
@@ -163,7 +165,7 @@ NumberLiteral numberLiteral(std::string_view text) {
                                               1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
     if (plain && fraction < 0)
         return NumberLiteral{true, int64_t(digits), 0, {}};
-    if (plain && digits < (uint64_t(1) << 53))
+    if (plain && digits < (uint64_t(1) << 53) && text.size() <= kShortNumberLiteral)
         return NumberLiteral{false, 0, double(digits) / kPowersOfTen[fraction], {}};
     int64_t i = 0;
     if (const auto r = std::from_chars(text.data(), end, i); r.ec == std::errc() && r.ptr == end)
@@ -171,7 +173,7 @@ NumberLiteral numberLiteral(std::string_view text) {
     double d = 0; // a number too small for a double is 0, as in Oracle
     if (std::from_chars(text.data(), end, d).ec == std::errc::result_out_of_range && tooLarge(text))
         throw SqlError(QStringLiteral("ORA-01426: numeric overflow"));
-    return NumberLiteral{false, 0, d, wideDigits(text)};
+    return NumberLiteral{false, 0, d, exactText(text)};
 }
 
 bool isLiftedStatement(std::string_view source, std::span<const Token> tokens) {

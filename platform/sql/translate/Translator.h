@@ -64,13 +64,15 @@ std::string keptShape(std::string_view key, const Statement& statement, std::str
 /// but for those with more than a thousand literals.
 bool isLiftedStatement(std::string_view source, std::span<const Token> tokens);
 /// The value of a Number token's text: an integer when it is one that fits, else a double (0 for
-/// one too small for a double; SqlError ORA-01426 for one too large). A whole number beyond int64
-/// of at most 38 digits, which NUMBER holds exactly, also gives its digits (Value::wideInteger).
+/// one too small for a double; SqlError ORA-01426 for one too large). A number of at most 38 digits
+/// that NUMBER holds exactly and neither an integer nor a double shows with every digit (a whole one
+/// beyond int64, one of more than 15 significant digits with a fraction) also gives its text
+/// (Value::exactNumber); only a literal longer than kShortNumberLiteral characters may be one.
 struct NumberLiteral {
     bool integral;
     int64_t integer;
     double real;
-    std::string wide;
+    std::string exact;
 };
 NumberLiteral numberLiteral(std::string_view text);
 

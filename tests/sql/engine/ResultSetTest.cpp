@@ -54,12 +54,12 @@ TEST(ResultSetWideTest, AWideIntegerReadsBackAsANumberWithItsDigits) {
     ResultSet rows;
     rows.addColumn(ColumnInfo{"en_big", "", Value::Type::Null});
     const std::string digits = "-12345678901234567890123";
-    rows.appendWideInteger(digits.data(), digits.size());
+    rows.appendExactNumber(digits.data(), digits.size());
     rows.appendReal(2.5);
     const ResultSet copy = rows;
     for (const ResultSet* r : {static_cast<const ResultSet*>(&rows), &copy}) {
         EXPECT_EQ(r->type(0, 0), Value::Type::Real);
-        EXPECT_EQ(r->value(0, 0), Value::wideInteger(digits));
+        EXPECT_EQ(r->value(0, 0), Value::exactNumber(digits));
         EXPECT_EQ(r->value(0, 0).toText(), digits);
         EXPECT_DOUBLE_EQ(r->real(0, 0), -12345678901234567890123.0);
         EXPECT_EQ(r->integer(0, 0), INT64_MIN);
@@ -88,6 +88,23 @@ TEST(ResultSetGrowthTest, CopiesAndMovesOfSmallResultsReadTheSameCells) {
                 ASSERT_EQ(rows->integer(row, 0), int64_t(row)) << rowCount << " rows, row " << row;
                 ASSERT_EQ(rows->text(row, 1), textOf(row)) << rowCount << " rows, row " << row;
             }
+        }
+    }
+}
+
+// The first texts share the first cells' allocation unless the first text is longer than it holds.
+TEST(ResultSetGrowthTest, AFirstTextOfAnyLengthReadsBack) {
+    for (const size_t firstLength : {size_t(1), size_t(511), size_t(512), size_t(513), size_t(5000)}) {
+        ResultSet rows;
+        rows.addColumn(ColumnInfo{"vc_name", "", Value::Type::Null});
+        const auto textOf = [firstLength](size_t row) {
+            return std::string(row == 0 ? firstLength : 1 + row % 30, char('a' + row % 26));
+        };
+        for (size_t row = 0; row < 100; ++row) {
+            rows.appendText(textOf(row).data(), textOf(row).size());
+        }
+        for (size_t row = 0; row < rows.rowCount(); ++row) {
+            ASSERT_EQ(rows.text(row, 0), textOf(row)) << firstLength << ", row " << row;
         }
     }
 }

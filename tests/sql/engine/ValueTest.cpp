@@ -35,8 +35,10 @@ const ConversionCase kConversionCases[] = {
     {"integer_text", Value::text("9007199254740993"), 9007199254740993, 9007199254740992.0, "9007199254740993"},
     {"other_text", Value::text("abc"), 0, 0, "abc"},
     {"empty_text_is_null", Value::text(""), 0, 0, ""},
-    {"wide_integer", Value::wideInteger("-18446744073709551616"), INT64_MIN, -18446744073709551616.0,
+    {"wide_integer", Value::exactNumber("-18446744073709551616"), INT64_MIN, -18446744073709551616.0,
      "-18446744073709551616"},
+    {"exact_decimal", Value::exactNumber("-.12345678901234567891"), 0, -0.12345678901234567891,
+     "-.12345678901234567891"},
 };
 
 TEST_P(ValueConversionTest, Converts) {
@@ -48,17 +50,17 @@ TEST_P(ValueConversionTest, Converts) {
     }
 }
 
-TEST(ValueTest, AWideIntegerIsANumberThatKeepsItsDigits) {
-    const Value wide = Value::wideInteger("12345678901234567890123");
+TEST(ValueTest, AnExactNumberIsANumberThatKeepsItsDigits) {
+    const Value wide = Value::exactNumber("12345678901234567890123");
     EXPECT_EQ(wide.type(), Value::Type::Real);
     EXPECT_TRUE(wide.isNumber());
-    EXPECT_EQ(wide.wideDigits(), "12345678901234567890123");
-    EXPECT_TRUE(Value::real(1.5).wideDigits().empty());
-    EXPECT_FALSE(wide == Value::wideInteger("12345678901234567890124"));
-    for (const char* digits : {"1", "-9223372036854775809", "12345678901234567890123"})
-        EXPECT_TRUE(isWideIntegerText(digits)) << digits;
-    for (const char* other : {"", "-", "012", "1.5", "1e30", " 1", "--1"})
-        EXPECT_FALSE(isWideIntegerText(other)) << other;
+    EXPECT_EQ(wide.exactText(), "12345678901234567890123");
+    EXPECT_TRUE(Value::real(1.5).exactText().empty());
+    EXPECT_FALSE(wide == Value::exactNumber("12345678901234567890124"));
+    for (const char* digits : {"1", "-9223372036854775809", "12345678901234567890123", "1.5", ".5", "-.125", "10.01"})
+        EXPECT_TRUE(isExactNumberText(digits)) << digits;
+    for (const char* other : {"", "-", "012", "0.5", "1.50", "1.", ".", "-.", "1.2.3", "1e30", " 1", "--1"})
+        EXPECT_FALSE(isExactNumberText(other)) << other;
 }
 
 INSTANTIATE_TEST_SUITE_P(Value, ValueConversionTest, ::testing::ValuesIn(kConversionCases),
@@ -176,21 +178,28 @@ TEST(DisplayTextTest, OnlyNumbersOfADateColumnAreDates) {
 }
 
 // Beyond a double's range: too large is Oracle's numeric overflow, too small is 0.
-TEST(NumberLiteralTest, AWholeNumberBeyondInt64UpTo38DigitsKeepsItsDigits) {
+TEST(NumberLiteralTest, ANumberOfMoreDigitsThanAnIntegerOrADoubleShowsKeepsThemUpTo38) {
     const struct {
         const char* text;
-        const char* wide;
+        const char* exact;
     } cases[] = {
         {"9223372036854775807", ""},
         {"9223372036854775808", "9223372036854775808"},
         {"00012345678901234567890123", "12345678901234567890123"},
         {"12345678901234567890123456789012345678", "12345678901234567890123456789012345678"},
         {"123456789012345678901234567890123456789", ""},
-        {"12345678901234567890.5", ""},
+        {"12345678901234567890.5", "12345678901234567890.5"},
+        {"0.12345678901234567891", ".12345678901234567891"},
+        {"-0.0000000000000000000000000000000000001", ""},
+        {"0.1234567890123456", ".1234567890123456"},
+        {"0.123456789012345", ""},
+        {"0.1000000000000000", ""},
+        {"1.2345678901234567890e5", "123456.7890123456789"},
+        {"1.000000000000000000000000000000000000000001", ""},
         {"1e30", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(numberLiteral(c.text).wide, c.wide) << c.text;
+        EXPECT_EQ(numberLiteral(c.text).exact, c.exact) << c.text;
 }
 
 TEST(NumberLiteralTest, OutOfRangeOverflowsOrIsZero) {

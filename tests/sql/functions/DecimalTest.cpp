@@ -1,6 +1,8 @@
 #include "platform/sql/functions/Decimal.h"
 
+#include <iterator>
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,72 @@ TEST(DecimalTest, DigitsBeyondTheRangeAreNoDecimal) {
     const Decimal long17 = decimal(1.2345678901234567);
     EXPECT_FALSE(product(*product(long17, long17), long17));
     EXPECT_FALSE(decimalOf(Number::of(std::numeric_limits<double>::infinity())));
+}
+
+TEST(DecimalTest, ParsesANumbersTextUpTo38SignificantDigits) {
+    const struct {
+        const char* text;
+        const char* exact; ///< exactTextOf the parsed decimal; nullptr: no decimal
+    } cases[] = {
+        {"12345678901234567890123", "12345678901234567890123"},
+        {"-000.00012345678901234567890", "-.0001234567890123456789"},
+        {"+1234567890123456.78", "1234567890123456.78"},
+        {"1.5e3", ""},
+        {".5", ""},
+        {"9223372036854775808", "9223372036854775808"},
+        {"-9223372036854775808", ""},
+        {"1e37", "10000000000000000000000000000000000000"},
+        {"1e38", ""},
+        {"12345678901234567890123456789012345678e-38", ".12345678901234567890123456789012345678"},
+        {"1.000000000000000000000000000000000000001", nullptr},
+        {"1000000000000000000000000000000000000000000000", ""},
+        {"", nullptr},
+        {".", nullptr},
+        {"1.5x", nullptr},
+        {"1e", nullptr},
+        {"--1", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Decimal> d = parseDecimal(c.text);
+        ASSERT_EQ(d.has_value(), c.exact != nullptr) << c.text;
+        if (d) {
+            EXPECT_EQ(exactTextOf(*d), c.exact) << c.text;
+        }
+    }
+    EXPECT_EQ(valueOf(*parseDecimal("1.5e3")), 1500);
+    EXPECT_EQ(valueOf(*parseDecimal("-.25")), -0.25);
+}
+
+// The decimals in ascending order, neighbours that a double or a careless key would swap or merge.
+TEST(DecimalTest, ComparesAndKeysOrderByValue) {
+    const char* const ascending[] = {"-12345678901234567890123",
+                                     "-9223372036854775809",
+                                     "-1.5",
+                                     "-1.25",
+                                     "-1",
+                                     "-.50000000000000000001",
+                                     "-.5",
+                                     "0",
+                                     ".000000000000000000001",
+                                     ".5",
+                                     ".50000000000000000001",
+                                     "1",
+                                     "1.25",
+                                     "10",
+                                     "9223372036854775807",
+                                     "9223372036854775808",
+                                     "12345678901234567890123"};
+    const size_t n = std::size(ascending);
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = 0; j < n; ++j) {
+            const Decimal a = *parseDecimal(ascending[i]);
+            const Decimal b = *parseDecimal(ascending[j]);
+            const int expected = (i > j) - (i < j);
+            EXPECT_EQ(compare(a, b), expected) << ascending[i] << " " << ascending[j];
+            const int keyOrder = orderKeyOf(a).compare(orderKeyOf(b));
+            EXPECT_EQ((keyOrder > 0) - (keyOrder < 0), expected) << ascending[i] << " " << ascending[j];
+        }
+    }
 }
 
 TEST(DecimalTest, BelowComparesTheMagnitude) {
