@@ -3,8 +3,8 @@
 #include <QStringList>
 
 #include "basedata/bonds/BondFormats.h"
-#include "framework/templates/PickerLists.h"
 #include "framework/templates/CheckGridColumns.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -166,12 +166,12 @@ QList<TColumnEh> BondPropertyColumns(bool review) {
         if (column.FieldName == u"L_SUPERVENTION_MARKET_DATE") {
             // The review entry's operators and times follow "续发上市日期".
             list += CheckEntryColumns({.OperatorsFirst = true,
-                                        .InputDate = "vc_input_date",
-                                        .InputTime = "vc_input_time",
-                                        .InputOperator = "InputOperatorName",
-                                        .CheckDate = "vc_check_date",
-                                        .CheckTime = "vc_check_time",
-                                        .CheckOperator = "CheckOperatorName"});
+                                       .InputDate = "vc_input_date",
+                                       .InputTime = "vc_input_time",
+                                       .InputOperator = "InputOperatorName",
+                                       .CheckDate = "vc_check_date",
+                                       .CheckTime = "vc_check_time",
+                                       .CheckOperator = "CheckOperatorName"});
         }
     }
     return list + hiddenColumns();

@@ -12,11 +12,11 @@
 #include "common/SysPublic.h"
 #include "common/SysSendMsg.h"
 #include "common/Z9Public.h"
+#include "framework/templates/CheckGridColumns.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/PickerLists.h"
-#include "framework/templates/CheckGridColumns.h"
 #include "framework/templates/TemplateFrameHelpers.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "framework/templates/core/TableDescription.h"
@@ -159,9 +159,9 @@ QList<TColumnEh> checkColumns() {
     columns << leadingColumns() << trailingColumns();
     columns << GridColumn(u"费用精度类型", "C_FEE_PRECISION_TYPE", 130) << GridColumn(u"公司序号", "L_ORG_ID", 60)
             << CheckEntryColumns({.OperatorsFirst = true,
-                                   .InputOperator = "VC_INPUT_NAME",
-                                   .CheckOperator = "VC_CHECK_NAME",
-                                   .Width = 90});
+                                  .InputOperator = "VC_INPUT_NAME",
+                                  .CheckOperator = "VC_CHECK_NAME",
+                                  .Width = 90});
     for (const char* hidden : {"L_INPUT_NO", "C_INPUT_FLAG", "C_CHECK_FLAG", "L_INPUT_OPERATOR", "L_CHECK_OPERATOR"}) {
         columns << GridColumn(hidden, hidden, 60).hidden();
     }

@@ -336,7 +336,7 @@ QString TFundInfoEditForm::GetModifyExtraSQL() {
 // The quota entered goes with the entry, also with a changed pending entry, for its approval.
 QString TFundInfoEditForm::GetCheckExtraSQL() {
     return m_rules.Quota && Mode != TEditMode::Check && quotaRights() ? QueuedQuotaSQL(NewInputNo, saveValues())
-                                                                       : QString();
+                                                                      : QString();
 }
 
 int TFundInfoEditForm::GetCurrentCount() {

@@ -7,9 +7,9 @@
 #include "basedata/funds/FundInfoTable.h"
 #include "common/SysPublic.h"
 #include "common/Z9Public.h"
+#include "framework/templates/CheckGridColumns.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/PickerLists.h"
-#include "framework/templates/CheckGridColumns.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -114,10 +114,10 @@ QList<TColumnEh> FundListColumns(bool review) {
     list.append(columnOf(QStringLiteral("VC_CHECK_FLAG"), QStringLiteral("复核状态")));
     if (review) {
         list += CheckEntryColumns({.InputDate = "L_INPUT_DATE",
-                                    .InputTime = nullptr,
-                                    .CheckDate = "L_CHECK_DATE",
-                                    .CheckTime = nullptr,
-                                    .Width = 90});
+                                   .InputTime = nullptr,
+                                   .CheckDate = "L_CHECK_DATE",
+                                   .CheckTime = nullptr,
+                                   .Width = 90});
     }
     return list;
 }

@@ -109,7 +109,7 @@ TfrmBaseMgntOptTemplate::TSaveOutcome TfrmBaseMgntOptTemplate::trySave(QObject* 
     bool saved = false;
     try {
         BuildSaveSQL();
-        saved = Mode == TEditMode::Check                                       ? SaveCheck(sender)
+        saved = Mode == TEditMode::Check                                        ? SaveCheck(sender)
                 : Mode == TEditMode::Modify || Mode == TEditMode::ModifyPending ? SaveModify()
                                                                                 : SaveAdd();
     } catch (const std::exception& error) {

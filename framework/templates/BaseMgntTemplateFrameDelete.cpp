@@ -6,8 +6,8 @@
 #include "common/qmComm.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "framework/templates/TemplatePublic.h"
-#include "framework/templates/core/ListStatements.h"
 #include "framework/templates/core/CheckStatements.h"
+#include "framework/templates/core/ListStatements.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 
