@@ -123,15 +123,17 @@ QString fundRate(const QString& alias, const QString& currencyAlias, const QStri
            QString::number(fundId) + u')';
 }
 
-/// The combi's quantities per security and position flag: its holdings and the open quantities of its instructions
-/// in status '1' (directions of stock direction '1' add, '2' subtract), of the counted asset classes.
-QString quantitiesSQL(int combiId) {
+/// The combi's quantities per security and position flag: its holdings (a basic combi's of the counted asset classes
+/// only) and the open quantities of its instructions in status '1' of the counted asset classes (directions of stock
+/// direction '1' add, '2' subtract).
+QString quantitiesSQL(int combiId, bool basic) {
     const QString combi = QString::number(combiId);
     return QStringLiteral("select s.vc_inter_code, nvl(s.c_position_flag, '1') c_position_flag, s.l_current_amount "
                           "l_amount from tunitstock s, tstockinfo i where s.l_basecombi_id = ") +
-           combi + QStringLiteral(" and i.vc_inter_code = s.vc_inter_code and i.c_asset_class in (") +
-           QLatin1String(kCombiAssetClasses) +
-           QStringLiteral(") union all select d.vc_inter_code, decode(d.c_entrust_direction, 'c', '3', 'd', '4', "
+           combi + QStringLiteral(" and i.vc_inter_code (+) = s.vc_inter_code") +
+           (basic ? QStringLiteral(" and i.c_asset_class in (") + QLatin1String(kCombiAssetClasses) + u')'
+                  : QString()) +
+           QStringLiteral(" union all select d.vc_inter_code, decode(d.c_entrust_direction, 'c', '3', 'd', '4', "
                           "'X', '2', 'Y', '2', '1') c_position_flag, decode(e.c_stock_direction, '1', 1, '2', -1, "
                           "0) * (d.l_amount - d.l_today_deal_amount - d.l_total_deal_amount) l_amount "
                           "from tinstruction t, tinstructionstock d, tstockinfo i, tentrustdirection e "
@@ -145,13 +147,13 @@ QString quantitiesSQL(int combiId) {
 }
 
 /// Per security and position flag: the instruction-inclusive value in the fund's currency (VALUE).
-QString instructionValuesSQL(int combiId, int fundId, const QString& fundCurrency) {
+QString instructionValuesSQL(int combiId, int fundId, const QString& fundCurrency, bool basic) {
     return QStringLiteral("select q.vc_inter_code, q.c_position_flag, sum(q.l_amount) * sf_avg_price(") +
            QString::number(fundId) + QStringLiteral(", q.vc_inter_code, '1', ") + QString::number(combiId) +
            QStringLiteral(", q.c_position_flag) * sf_currency_rate(nvl(max(i.l_date), 0), nvl(max(i.vc_currency_no), "
                           "'CNY'), ") +
            QuotedStr(fundCurrency) + QStringLiteral(", ") + QString::number(fundId) + QStringLiteral(") value from (") +
-           quantitiesSQL(combiId) +
+           quantitiesSQL(combiId, basic) +
            QStringLiteral(") q, tstockinfo i where i.vc_inter_code = q.vc_inter_code "
                           "group by q.vc_inter_code, q.c_position_flag");
 }
@@ -186,9 +188,9 @@ QString CombiMarketValueSQL(int combiId, const QString& fundCurrency) {
            QLatin1String(kCombiAssetClasses) + u')';
 }
 
-QString CombiInstructionValueSQL(int combiId, int fundId, const QString& fundCurrency) {
-    return QStringLiteral("select nvl(sum(value), 0) from (") + instructionValuesSQL(combiId, fundId, fundCurrency) +
-           u')';
+QString CombiInstructionValueSQL(int combiId, int fundId, const QString& fundCurrency, bool basic) {
+    return QStringLiteral("select nvl(sum(value), 0) from (") +
+           instructionValuesSQL(combiId, fundId, fundCurrency, basic) + u')';
 }
 
 QString CombiStocksSQL(const TCombiStocksQuery& query) {
@@ -215,7 +217,7 @@ QString CombiStocksSQL(const TCombiStocksQuery& query) {
     const QString template_ = QString::number(query.TemplateId);
     const QString keys =
         QStringLiteral("select vc_inter_code, c_position_flag from (") +
-        instructionValuesSQL(query.CombiId, query.FundId, query.FundCurrency) + u')' +
+        instructionValuesSQL(query.CombiId, query.FundId, query.FundCurrency, basic) + u')' +
         (basic
              ? QStringLiteral(" union select vc_inter_code, '1' from tcombidetailparam where l_param_id = ") + template_
              : QString());
@@ -240,7 +242,7 @@ QString CombiStocksSQL(const TCombiStocksQuery& query) {
                        "nvl(h.domcost, 0) DomesticCurrencyCost, 0 PRICE, i.c_stock_type "
                        "from (") +
         keys + QStringLiteral(") k, (") + holdingsSQL(query) + QStringLiteral(") h, (") +
-        instructionValuesSQL(query.CombiId, query.FundId, query.FundCurrency) +
+        instructionValuesSQL(query.CombiId, query.FundId, query.FundCurrency, basic) +
         QStringLiteral(") v, (select vc_inter_code, en_ratio from tcombidetailparam where l_param_id = ") + template_ +
         QStringLiteral(") w, tstockinfo i, (select max(en_fund_value_ratio) en_fund_value_ratio from tcombi "
                        "where l_combi_id = ") +

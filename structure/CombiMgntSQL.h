@@ -62,8 +62,9 @@ constexpr const char* kCombiAssetClasses = "'2','3','4','7','9','a'";
 
 /// T: the market value of the combi's holdings of the counted asset classes in the fund's currency.
 QString CombiMarketValueSQL(int combiId, const QString& fundCurrency);
-/// I: the value of the combi's holdings and open instruction quantities in the fund's currency.
-QString CombiInstructionValueSQL(int combiId, int fundId, const QString& fundCurrency);
+/// I: the value of the combi's holdings and open instruction quantities in the fund's currency; a basic combi's
+/// holdings of the counted asset classes only.
+QString CombiInstructionValueSQL(int combiId, int fundId, const QString& fundCurrency, bool basic);
 /// The constituent page's rows: one per security (and position flag) with the combi's target and actual weights,
 /// holdings, values and costs.
 QString CombiStocksSQL(const TCombiStocksQuery& query);

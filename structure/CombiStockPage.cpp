@@ -329,7 +329,8 @@ void TfrmCombiMgnt::LoadCombiStocks(const QString& combiClass, const QString& co
     }
     query.MarketValue = ExecuteSQL(CombiMarketValueSQL(query.CombiId, query.FundCurrency)).toDouble();
     query.InstructionValue =
-        ExecuteSQL(CombiInstructionValueSQL(query.CombiId, query.FundId, query.FundCurrency)).toDouble();
+        ExecuteSQL(CombiInstructionValueSQL(query.CombiId, query.FundId, query.FundCurrency, combiClass != u"1"))
+            .toDouble();
     query.NetAsset = FundNetAsset(query.FundId);
     query.WeightType = fmDictRatioType->GetValue();
     query.ShowZeroHoldings = chkShow0Amount->isChecked();

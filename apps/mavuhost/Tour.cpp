@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "apps/mavuhost/FlowRun.h"
 #include "apps/mavuhost/HostFunctions.h"
@@ -152,6 +154,34 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
     }
 }
 
+/// A window whose tree decides its page: the tree's first node of its deepest level is clicked, as the operator
+/// would, and the window saved as <name>_<tree name>.png.
+void tourTrees(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& backend, const QString& name) {
+    for (QTreeWidget* tree : form.findChildren<QTreeWidget*>()) {
+        if (!tree->isVisibleTo(&form) || !tree->isEnabled()) {
+            continue;
+        }
+        QTreeWidgetItem* deepest = nullptr;
+        int deepestLevel = -1;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            int level = 0;
+            for (const QTreeWidgetItem* parent = (*it)->parent(); parent; parent = parent->parent()) {
+                ++level;
+            }
+            if (level > deepestLevel) {
+                deepest = *it;
+                deepestLevel = level;
+            }
+        }
+        if (deepest == nullptr || deepestLevel == 0) {
+            continue;
+        }
+        tree->setCurrentItem(deepest);
+        emit tree->itemClicked(deepest, 0);
+        backend.saved = savePicture(shown, dir, name + u'_' + tree->objectName()) && backend.saved;
+    }
+}
+
 /// Names on standard error the classes of the frame host's pages that the module does not provide (the frame
 /// host lists them in its property "missingFrameClasses").
 void reportMissingFrames(const QWidget& form, const QString& functionName) {
@@ -197,6 +227,7 @@ int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, 
         // The host's tab row shows the window's caption, which a window of one page does not show itself.
         saved = savePicture(*window.forms(), target, function.functionName) && saved;
         tourPages(*form, target, backend, function.functionName);
+        tourTrees(*form, *window.forms(), target, backend, function.functionName);
         window.closeHostForm(form);
     }
     mavu::host::UiDriver::setBackend(previous);

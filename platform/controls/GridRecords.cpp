@@ -21,7 +21,10 @@ int TGridRecords::columnCount(const QModelIndex& parent) const {
 }
 
 bool TGridRecords::isCheckColumn(int column) const {
-    return column >= 0 && column < m_columns.size() && m_columns[column].Checkboxes && fieldType(column) == ftBoolean;
+    // A whole-number field takes 1 for ticked and 0 for not, as a flag column of a select gives them.
+    const TFieldType type = column >= 0 && column < m_columns.size() ? fieldType(column) : ftUnknown;
+    return type != ftUnknown && m_columns[column].Checkboxes &&
+           (type == ftBoolean || type == ftSmallint || type == ftInteger);
 }
 
 QString TGridRecords::rowFieldText(int row, const QString& field) const {

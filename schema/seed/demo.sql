@@ -1576,7 +1576,7 @@ insert into tcombidetailparam (l_param_id, vc_inter_code, en_ratio) values (1, '
 insert into tcombidetailparam (l_param_id, vc_inter_code, en_ratio) values (1, '110011OF', 0.4);
 insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
     l_param_id, l_setup_date, l_end_date, en_remark, en_fund_value_ratio)
-    values (113, 1, 11, 'C001103', '美股指数增强', '1', '2', 1, 20260105, 0, 0, 0.3);
+    values (110, 1, 11, 'C001100', '美股指数增强', '1', '2', 1, 20260105, 0, 0, 0.3);
 insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
     l_param_id, l_setup_date, l_end_date, en_remark)
     values (123, 1, 12, 'C001203', '港股到期组合', '2', '1', 0, 20250105, 20261130, 0);
@@ -1584,9 +1584,9 @@ insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_nam
     l_param_id, l_setup_date, l_end_date, en_remark)
     values (124, 1, 12, 'C001204', '港股冻结组合', '3', '1', 0, 20260105, 0, 0);
 insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, l_current_amount,
-    en_untransfered_invest) values (20261224, 1, 113, '000011CM', '1', 1000, 19800);
+    en_untransfered_invest) values (20261224, 1, 110, '000011CM', '1', 1000, 19800);
 insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, l_current_amount,
-    en_untransfered_invest) values (20261224, 1, 113, '110011OF', '1', 2000, 2900);
+    en_untransfered_invest) values (20261224, 1, 110, '110011OF', '1', 2000, 2900);
 
 -- Fund rights: the administrator on every fund, asset unit and combi, the fund manager on funds 1 to 4, the
 -- trader and the reviewer on the QDII funds.
@@ -1611,7 +1611,7 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1, '3', 1, 11, 112, '12345');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
-    values (-1, 1, '3', 1, 11, 113, '12345');
+    values (-1, 1, '3', 1, 11, 110, '12345');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1, '3', 1, 12, 123, '12345');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)

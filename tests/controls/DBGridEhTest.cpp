@@ -177,6 +177,22 @@ TEST_F(Grid, ACheckBoxColumnTogglesItsBooleanField) {
     EXPECT_EQ(checks, 3);
 }
 
+TEST_F(Grid, AWholeNumberFlagColumnShowsAndTakesTicksAsOneAndZero) {
+    rows.Close();
+    rows.AddField(QStringLiteral("l_mark"), ftInteger);
+    rows.Open();
+    grid.ReadOnly = false;
+    grid.setColumns({GridColumn("vc_code", "vc_code", 80), GridColumn("l_mark", "l_mark", 80).checkboxes()});
+    const QModelIndex index = grid.Records()->index(1, 1);
+    EXPECT_EQ(grid.Records()->data(index, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    ASSERT_TRUE(grid.Records()->setData(index, Qt::Checked, Qt::CheckStateRole));
+    rows.setRecNo(2);
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("l_mark"))->AsString(), QStringLiteral("1"));
+    EXPECT_EQ(grid.Records()->data(index, Qt::CheckStateRole).toInt(), Qt::Checked);
+    ASSERT_TRUE(grid.Records()->setData(index, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("l_mark"))->AsString(), QStringLiteral("0"));
+}
+
 TEST_F(Grid, FrozenColumnsStayWhileTheOthersScroll) {
     grid.setFrozenCols(1);
     ASSERT_NE(grid.FrozenScrollBar(), nullptr);

@@ -176,7 +176,8 @@ protected:
         query.TemplateId = templateId;
         query.OwnTemplate = ownTemplate;
         query.MarketValue = number(CombiMarketValueSQL(combiId, query.FundCurrency));
-        query.InstructionValue = number(CombiInstructionValueSQL(combiId, 1, query.FundCurrency));
+        query.InstructionValue =
+            number(CombiInstructionValueSQL(combiId, 1, query.FundCurrency, query.CombiClass != "1"));
         query.NetAsset = FundNetAsset(1);
         return query;
     }
@@ -185,7 +186,7 @@ protected:
 TEST_F(CombiStocksSQLTest, TheCombisValuesCountHoldingsAndOpenInstructions) {
     EXPECT_DOUBLE_EQ(number(CombiMarketValueSQL(101, "CNY")), 1000 + 10 * 20 * 7);
     // 20 of 000001 are being sold; 000002 has no price.
-    EXPECT_DOUBLE_EQ(number(CombiInstructionValueSQL(101, 1, "CNY")), 80 * 10 + 1400);
+    EXPECT_DOUBLE_EQ(number(CombiInstructionValueSQL(101, 1, "CNY", true)), 80 * 10 + 1400);
     EXPECT_DOUBLE_EQ(FundNetAsset(1), 1600 + 1000 + 1400 + 500);
 }
 
