@@ -1,6 +1,5 @@
 // The constituent page of the fund structure window: a combi's securities with its target and actual weights,
 // holdings and values, and the commands that mark, add and delete constituents.
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,6 +21,7 @@
 #include "platform/controls/LayoutBtn.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/PrintDBGridEh.h"
+#include "platform/controls/WaitCursor.h"
 #include "platform/controls/WzStockCode.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -39,15 +39,6 @@ using mavu::memtable::RightLayer;
 
 /// The constituent grid's name column, whose footer counts the constituents.
 constexpr int kNameColumn = 4;
-
-/// The application's wait cursor for the life of the scope.
-class TWaitCursor {
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 QLabel* valueLabel(QWidget* parent) {
     auto* label = new QLabel(parent);

@@ -1,5 +1,4 @@
 // The combi constituent page's weight calculation by weight type and the save of the constituents and weights.
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -12,6 +11,7 @@
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
+#include "platform/controls/WaitCursor.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
@@ -65,15 +65,11 @@ void TfrmCombiMgnt::btnCalRatioClick() {
     if (fmDictRatioType->GetValue().isEmpty()) {
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     int cancelled = 0;
-    try {
+    {
+        const TWaitCursor wait;
         cancelled = CalcCombiWeights();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (cancelled == 0) {
         m_recalcNeeded = false;
         btnSave->setEnabled(true);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 #include "framework/templates/ListFrameDescription.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
+#include "platform/controls/WaitCursor.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
@@ -44,11 +44,6 @@ QString statusText(const QString& dealFlag) {
     return dealFlag.size() == 1 && flag >= 0 && flag <= 2 ? QString::fromUtf8(kStatusTexts[flag])
                                                           : QStringLiteral("导入失败");
 }
-
-struct TRestoreCursor {
-    TRestoreCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TRestoreCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -148,7 +143,7 @@ void TBrokerFileImport::addItem(const QString& fileName, const TBrokerFileEntry&
 void TBrokerFileImport::RefreshFile() {
     QString sql;
     try {
-        const TRestoreCursor cursor;
+        const TWaitCursor cursor;
         m_orgId =
             ExecuteSQL(QStringLiteral("select L_ORG_ID from toperator a where a.l_operator_no = ") + GetLoginOperNo())
                 .toString();

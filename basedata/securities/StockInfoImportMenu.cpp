@@ -17,6 +17,7 @@
 #include "framework/templates/TemplateBar.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
+#include "platform/controls/WaitCursor.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/middleware/ClsBase.h"
 
@@ -48,14 +49,6 @@ int storedImportIndex(const QString& menuCode) {
     const int index = mavu::Settings::read(importIniPath(), kDefaultSection, menuCode, 0).toString().toInt(&ok);
     return ok && index >= 0 && index <= 4 ? index : 0;
 }
-
-/// The SQL-wait cursor of a run, restored on every way out.
-struct ImportCursor {
-    ImportCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~ImportCursor() { QApplication::restoreOverrideCursor(); }
-    ImportCursor(const ImportCursor&) = delete;
-    ImportCursor& operator=(const ImportCursor&) = delete;
-};
 
 } // namespace
 
@@ -172,7 +165,8 @@ void TStockInfoSetFrameForm::runFrameworkImport(int index) {
         if (!parser->InitConnection(GetMainDatabaseName())) {
             ShowInfoBox(QStringLiteral("数据导入初始化失败"));
         } else if (parser->ShowConfig(1)) {
-            const ImportCursor cursor;
+            // The SQL-wait cursor of the run.
+            const TWaitCursor cursor(Qt::BusyCursor);
             if (QWidget* progress = parser->GetProgressForm()) {
                 progress->show();
                 if (index == 0) {
