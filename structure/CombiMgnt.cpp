@@ -53,17 +53,6 @@ TFieldText indexNameText() {
     };
 }
 
-/// The names of a list of codes separated by ',' in a dictionary, joined with ','.
-TFieldText dictionaryListText(int dictionary) {
-    return [dictionary](const QString& text, const TRowField&) {
-        QStringList names;
-        for (const QString& code : text.split(u',', Qt::SkipEmptyParts)) {
-            names.append(DictionaryA(dictionary, code.trimmed()).vc_item_name);
-        }
-        return names.join(u',');
-    };
-}
-
 } // namespace
 
 TCombiTreeLevels CombiTreeLevels(bool groupLevel, bool accountMode, bool accountLevel) {
@@ -202,8 +191,8 @@ void TfrmCombiMgnt::buildPages() {
                                      {QStringLiteral("c_cal_type"), DictionaryText(40337)},
                                      {QStringLiteral("c_coeficient_class"), DictionaryText(40303)},
                                      {QStringLiteral("c_combi_status"), DictionaryText(40302)},
-                                     {QStringLiteral("c_invest_type"), dictionaryListText(40351)},
-                                     {QStringLiteral("c_futures_invest_type"), dictionaryListText(40351)},
+                                     {QStringLiteral("c_invest_type"), DictionaryListText(40351)},
+                                     {QStringLiteral("c_futures_invest_type"), DictionaryListText(40351)},
                                      {QStringLiteral("l_exponent_id"), indexNameText()}});
     dbgClient->model().setFieldTexts({{QStringLiteral("l_fund_id"), [](const QString& text, const TRowField&) {
                                            return text.trimmed() == u"-1" ? QStringLiteral("所有") + GetFundCaption()

@@ -205,8 +205,12 @@ private:
     void showCombi(const RCombi& combi);
     /// The template's weight type into the picker; the combi's template id, -1 without one.
     void loadWeightType(const QString& combiId);
-    /// After the mark of the current row was toggled: a futures or 'Z'-type security is unmarked again.
+    /// After the mark of the current row was toggled: refuseMark, and the page is modified and counts again.
     void stockMarkChanged();
+    /// A futures or 'Z'-type security marked in the current row is unmarked again with its message.
+    void refuseMark();
+    /// Every record number of the constituent grid.
+    QList<int> stockRows() const;
     /// Sets every row's mark by `mark` (its current mark in, the new one out), returning to the current row.
     void markRows(const std::function<bool(bool)>& mark, const QList<int>& rows);
     /// The number of marked rows.

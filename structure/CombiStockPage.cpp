@@ -63,15 +63,6 @@ QString field(const TQMQuery* query, const char* name) {
     return query->FieldByName(QString::fromLatin1(name))->AsString();
 }
 
-/// The names of the combi's investment-type codes (separated by ',') in dictionary 40351, joined with ','.
-QString investNames(const QString& codes) {
-    QStringList names;
-    for (const QString& code : codes.split(u',', Qt::SkipEmptyParts)) {
-        names.append(DictionaryA(40351, code.trimmed()).vc_item_name);
-    }
-    return names.join(u',');
-}
-
 } // namespace
 
 void TfrmCombiMgnt::buildStockPage() {
@@ -187,10 +178,7 @@ void TfrmCombiMgnt::buildStockPage() {
         columns[i].ReadOnly = true;
     }
     dbgCombiStock->setColumns(columns);
-    dbgCombiStock->Column(0).OnCheckClick = [this](int) {
-        SetModified(true);
-        stockMarkChanged();
-    };
+    dbgCombiStock->Column(0).OnCheckClick = [this](int) { stockMarkChanged(); };
     dbgCombiStock->model().setFieldTexts({{QStringLiteral("c_market_no"), MarketNameText()},
                                           {QStringLiteral("c_position_flag"),
                                            [](const QString& text, const TRowField&) {
@@ -277,7 +265,7 @@ void TfrmCombiMgnt::showCombi(const RCombi& combi) {
     lblSetupDate->setText(setup.size() == 8 ? setup.left(4) + u'-' + setup.mid(4, 2) + u'-' + setup.mid(6) : setup);
     showStockCount();
     try {
-        lblInvestType->setText(investNames(combi.c_invest_type));
+        lblInvestType->setText(DictionaryNames(40351, combi.c_invest_type));
     } catch (const std::exception& error) {
         ShowErrorBox(QStringLiteral("GetInverstNames 函数出错：") + QString::fromUtf8(error.what()));
         lblInvestType->clear();
@@ -408,6 +396,12 @@ void TfrmCombiMgnt::SetModified(bool modified) {
 }
 
 void TfrmCombiMgnt::stockMarkChanged() {
+    refuseMark();
+    SetModified(true);
+    showStockCount();
+}
+
+void TfrmCombiMgnt::refuseMark() {
     if (m_closing || !qryStock->Active() || qryStock->IsEmpty() || field(qryStock, "InCombi") != u"1") {
         return;
     }
@@ -425,8 +419,6 @@ void TfrmCombiMgnt::stockMarkChanged() {
         qryStock->Post();
         ShowInfoBox(refusal);
     }
-    SetModified(true);
-    showStockCount();
 }
 
 void TfrmCombiMgnt::markRows(const std::function<bool(bool)>& mark, const QList<int>& rows) {
@@ -441,26 +433,28 @@ void TfrmCombiMgnt::markRows(const std::function<bool(bool)>& mark, const QList<
         qryStock->Edit();
         flag->setValue(mark(flag->AsString() == u"1") ? 1 : 0);
         qryStock->Post();
-        stockMarkChanged();
+        refuseMark();
     }
     qryStock->setRecNo(current <= qryStock->RecordCount() ? current : 1);
     qryStock->EnableControls();
+    SetModified(true);
+    showStockCount();
+}
+
+QList<int> TfrmCombiMgnt::stockRows() const {
+    QList<int> rows;
+    for (int row = 1; row <= qryStock->RecordCount(); ++row) {
+        rows.append(row);
+    }
+    return rows;
 }
 
 void TfrmCombiMgnt::A1Click() {
-    QList<int> rows;
-    for (int row = 1; row <= qryStock->RecordCount(); ++row) {
-        rows.append(row);
-    }
-    markRows([](bool) { return true; }, rows);
+    markRows([](bool) { return true; }, stockRows());
 }
 
 void TfrmCombiMgnt::U1Click() {
-    QList<int> rows;
-    for (int row = 1; row <= qryStock->RecordCount(); ++row) {
-        rows.append(row);
-    }
-    markRows([](bool marked) { return !marked; }, rows);
+    markRows([](bool marked) { return !marked; }, stockRows());
 }
 
 void TfrmCombiMgnt::btnAddClick() {

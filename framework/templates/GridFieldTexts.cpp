@@ -27,6 +27,18 @@ TFieldText DictionaryText(int dictionary) {
     };
 }
 
+QString DictionaryNames(int dictionary, const QString& codes) {
+    QStringList names;
+    for (const QString& code : codes.split(u',', Qt::SkipEmptyParts)) {
+        names.append(DictionaryA(dictionary, code.trimmed()).vc_item_name);
+    }
+    return names.join(u',');
+}
+
+TFieldText DictionaryListText(int dictionary) {
+    return [dictionary](const QString& text, const TRowField&) { return DictionaryNames(dictionary, text); };
+}
+
 TFieldText MarketNameText() {
     return [](const QString& text, const TRowField&) {
         return text.isEmpty() ? QString() : MarketInfoA(text).vc_market_name;

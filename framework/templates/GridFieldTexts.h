@@ -18,6 +18,10 @@ TFieldText ItemText(const QStringList& items);
 TFieldText YesNoText();
 /// A handler naming the items of a dictionary, blank for an unknown item.
 TFieldText DictionaryText(int dictionary);
+/// The names in a dictionary of a list of codes separated by ',', joined with ','.
+QString DictionaryNames(int dictionary, const QString& codes);
+/// A handler naming each code of a ','-list by a dictionary (DictionaryNames).
+TFieldText DictionaryListText(int dictionary);
 /// A handler naming a market number by the cached market.
 TFieldText MarketNameText();
 
