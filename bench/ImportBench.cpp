@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 
 #include "bench/BenchTable.h"
-#include "common/QMADOQuery.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/DataFileParse.h"
 #include "import/ImportParser.h"
 #include "import/ImportStatement.h"

@@ -21,9 +21,9 @@
 #include <QDate>
 #include <QTemporaryDir>
 
-#include "basedata/funds/ObjCurrencyRateImport.h"
-#include "common/Z9Public.h"
-#include "common/qmComm.h"
+#include "basedata/funds/currencies/ObjCurrencyRateImport.h"
+#include "common/comm/qmComm.h"
+#include "common/z9/Z9Public.h"
 #include "platform/base/Session.h"
 #include "platform/base/Settings.h"
 #include "platform/dataset/QMDataBase.h"

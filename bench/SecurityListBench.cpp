@@ -15,8 +15,8 @@
 
 #include <QTemporaryDir>
 
-#include "basedata/securities/StockInfoSetLists.h"
-#include "basedata/securities/StockInfoTable.h"
+#include "basedata/securities/stockinfo/StockInfoSetLists.h"
+#include "basedata/securities/stockinfo/StockInfoTable.h"
 #include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/SaveStatements.h"
 #include "platform/controls/PageGuide.h"

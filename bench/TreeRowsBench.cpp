@@ -2,7 +2,7 @@
 // both cost about the distance walked, whatever the size of the tree.
 #include <benchmark/benchmark.h>
 
-#include "framework/snTreeObjEx.h"
+#include "framework/tree/snTreeObjEx.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The frame openers of the module: each returns the frame host of its kind on the host's parameter
 // string (the menu code and a second field, each followed by ';').
-#include "framework/LoadFrameForm.h"
+#include "framework/host/LoadFrameForm.h"
 
 extern "C" QWidget* SetFundInfo(QWidget* owner, const char* params) {
     return OpenFrameHost(owner, params, 2);

@@ -5,15 +5,15 @@
 
 #include <QCoreApplication>
 
-#include "common/CallR7Service.h"
-#include "common/FormatSettings.h"
-#include "common/QmSyncBar.h"
-#include "common/ServerServices.h"
-#include "common/Subscribe.h"
-#include "common/SysPublic.h"
-#include "common/WriteLog.h"
-#include "common/qmComm.h"
-#include "common/qmCommLog.h"
+#include "common/comm/FormatSettings.h"
+#include "common/comm/qmComm.h"
+#include "common/comm/qmCommLog.h"
+#include "common/messaging/ServerServices.h"
+#include "common/r7/CallR7Service.h"
+#include "common/r7/QmSyncBar.h"
+#include "common/r7/Subscribe.h"
+#include "common/syspublic/SysPublic.h"
+#include "common/syspublic/WriteLog.h"
 #include "platform/base/MavuError.h"
 #include "platform/middleware/StructureServices.h"
 

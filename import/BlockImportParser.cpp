@@ -1,8 +1,8 @@
 // The run of the import parsers that write their rows in SQL blocks.
 #include "import/BlockImportParser.h"
 
-#include "common/QMADOQuery.h"
-#include "common/qmCommLog.h"
+#include "common/comm/qmCommLog.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/DataFileParse.h"
 #include "import/ImportParser.h"
 #include "import/ImportRunLog.h"

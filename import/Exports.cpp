@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "import/ParserLaunch.h"
 #include "platform/middleware/ClsBase.h"
 

@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "import/FileFilter.h"
 #include "platform/base/Settings.h"
 #include "platform/host/UiDriver.h"

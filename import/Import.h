@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "framework/QMForm.h"
+#include "framework/form/QMForm.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,7 +1,7 @@
 // The import run of the parsers that write each row as they read it.
 #include "import/ImportParser.h"
 
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/DataFileParse.h"
 #include "import/ImportRunLog.h"
 #include "import/ImportSource.h"

@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"

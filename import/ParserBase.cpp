@@ -1,7 +1,7 @@
 // What every import parser keeps besides its run: its query facades, its source and its run log.
 #include "import/ParserBase.h"
 
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/ImportRunLog.h"
 #include "import/ImportSource.h"
 #include "import/QmImportPublic.h"

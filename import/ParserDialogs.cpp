@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "platform/host/HostEvents.h"
 #include "platform/host/UiDriver.h"
 

@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "platform/base/MavuError.h"
 #include "platform/middleware/ClsBase.h"
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/FileFilter.h"
 #include "import/QmImportPublic.h"
 #include "platform/host/UiDriver.h"

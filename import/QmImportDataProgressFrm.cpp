@@ -14,7 +14,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "platform/base/Gbk.h"
 #include "platform/host/UiDriver.h"
 

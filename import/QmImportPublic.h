@@ -6,13 +6,13 @@
 #include <QString>
 #include <QVariant>
 
-#include "common/InterCode.h"
-#include "common/SysMgrPublic.h"
-#include "common/SysPublic.h"
-#include "common/Z9Public.h"
-#include "common/Z9PublicStockRecord.h"
-#include "common/Z9PublicTradeDays.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/reference/InterCode.h"
+#include "common/reference/Z9PublicStockRecord.h"
+#include "common/reference/Z9PublicTradeDays.h"
+#include "common/sysmgr/SysMgrPublic.h"
+#include "common/syspublic/SysPublic.h"
+#include "common/z9/Z9Public.h"
 
 class TPackEx;
 class TQMADOQuery;

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "platform/base/Gbk.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"

@@ -9,7 +9,7 @@
 
 #include <QRegularExpression>
 
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/QmImportRetry.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/FieldType.h"

@@ -1,7 +1,7 @@
 // The import framework's copy of the table-refresh notification.
 #include <mutex>
 
-#include "common/SysSendMsg.h"
+#include "common/messaging/SysSendMsg.h"
 #include "import/QmImportPublic.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/middleware/PackEx.h"

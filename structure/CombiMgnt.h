@@ -10,7 +10,7 @@
 #include <QList>
 #include <QString>
 
-#include "framework/QMForm.h"
+#include "framework/form/QMForm.h"
 #include "platform/memtable/Rows.h"
 
 class QCheckBox;

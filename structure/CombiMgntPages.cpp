@@ -5,8 +5,8 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
-#include "common/SysMgrPublic.h"
-#include "common/Z9Public.h"
+#include "common/sysmgr/SysMgrPublic.h"
+#include "common/z9/Z9Public.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 #include "structure/CombiMgnt.h"

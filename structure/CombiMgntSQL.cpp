@@ -1,6 +1,6 @@
 #include "structure/CombiMgntSQL.h"
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "holdings/common/voVadoverion.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/memtable/Tabmem.h"

@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"

@@ -10,10 +10,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "common/SysMgrPublic.h"
-#include "common/SysPublic.h"
-#include "common/Z9Public.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/sysmgr/SysMgrPublic.h"
+#include "common/syspublic/SysPublic.h"
+#include "common/z9/Z9Public.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/HandlerErrors.h"
 #include "platform/base/QuotedStr.h"

@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <QSet>
 
-#include "common/SysMgrPublic.h"
-#include "common/SysPublic.h"
-#include "common/SysSendMsg.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/messaging/SysSendMsg.h"
+#include "common/sysmgr/SysMgrPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/DBGridEh.h"

@@ -1,7 +1,7 @@
 #include "structure/FundStructurePublic.h"
 
-#include "common/SysPublic.h"
-#include "common/qmCommLog.h"
+#include "common/comm/qmCommLog.h"
+#include "common/syspublic/SysPublic.h"
 #include "holdings/common/voVadoverion.h"
 #include "platform/sysinfo/SystemSources.h"
 

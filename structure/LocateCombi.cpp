@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/SysPublic.h"
-#include "common/Z9Public.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
+#include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmEdit.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "framework/QMForm.h"
+#include "framework/form/QMForm.h"
 
 class QGroupBox;
 class QLabel;

@@ -4,10 +4,10 @@
 #include <QVBoxLayout>
 
 #include "basedata/bonds/BondSchedules.h"
-#include "common/SysPublic.h"
-#include "common/SysSendMsg.h"
-#include "common/qmComm.h"
-#include "common/qmCommLog.h"
+#include "common/comm/qmComm.h"
+#include "common/comm/qmCommLog.h"
+#include "common/messaging/SysSendMsg.h"
+#include "common/syspublic/SysPublic.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateLayout.h"

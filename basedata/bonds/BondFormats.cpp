@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/base/MavuError.h"
 
 QString FormatNumberText(const QString& text, int decimals, bool trimZeros) {

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "common/qmCommLog.h"
+#include "common/comm/qmCommLog.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"

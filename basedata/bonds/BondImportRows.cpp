@@ -2,9 +2,9 @@
 
 #include <QRegularExpression>
 
-#include "common/QMADOQuery.h"
-#include "common/SysPublic.h"
-#include "common/Z9PublicStockRecord.h"
+#include "common/reference/Z9PublicStockRecord.h"
+#include "common/syspublic/QMADOQuery.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/dataset/Field.h"
 #include "platform/memtable/Tabmem.h"
 

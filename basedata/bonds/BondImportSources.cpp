@@ -1,7 +1,7 @@
 #include "basedata/bonds/BondImportSources.h"
 
 #include "basedata/bonds/BondImportForms.h"
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "import/QmImportPublic.h"

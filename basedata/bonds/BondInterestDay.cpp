@@ -5,8 +5,8 @@
 
 #include "basedata/bonds/BondSchedules.h"
 #include "basedata/bonds/InterestDayRows.h"
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"
 #include "platform/base/MavuError.h"

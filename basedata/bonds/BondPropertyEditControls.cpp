@@ -5,7 +5,7 @@
 #include <QTabWidget>
 
 #include "basedata/bonds/BondPropertyEdit.h"
-#include "framework/ControlSort.h"
+#include "framework/form/ControlSort.h"
 #include "framework/templates/ControlBinding.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"

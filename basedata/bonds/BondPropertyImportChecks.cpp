@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "basedata/bonds/ObjBondPropertyImport.h"
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/Gbk.h"
 #include "platform/memtable/Tabmem.h"

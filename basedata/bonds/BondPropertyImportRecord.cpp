@@ -5,8 +5,8 @@
 
 #include <QRegularExpression>
 
-#include "common/InterCode.h"
-#include "common/Z9PublicStockRecord.h"
+#include "common/reference/InterCode.h"
+#include "common/reference/Z9PublicStockRecord.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QDate>
 
 #include "basedata/bonds/ObjBondPropertyImport.h"
-#include "common/QMADOQuery.h"
-#include "common/Z9PublicStockRecord.h"
+#include "common/reference/Z9PublicStockRecord.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/QmImportPublic.h"
 #include "platform/memtable/Tabmem.h"
 

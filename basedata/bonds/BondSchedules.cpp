@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "basedata/bonds/BondPickers.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "import/ParserLaunch.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"

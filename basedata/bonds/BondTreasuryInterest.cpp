@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "common/SysSendMsg.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/messaging/SysSendMsg.h"
 #include "import/DataFileParse.h"
 #include "import/Import.h"
 #include "platform/base/MavuError.h"

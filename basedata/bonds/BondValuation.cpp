@@ -1,8 +1,8 @@
 #include "basedata/bonds/BondValuation.h"
 
-#include "common/Z9Public.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "common/valuation/ValuationPush.h"
+#include "common/z9/Z9Public.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"

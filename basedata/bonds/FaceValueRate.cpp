@@ -4,9 +4,9 @@
 #include <QMenu>
 
 #include "basedata/bonds/BondSchedules.h"
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
-#include "common/qmCommLog.h"
+#include "common/comm/qmComm.h"
+#include "common/comm/qmCommLog.h"
+#include "common/syspublic/SysPublic.h"
 #include "framework/templates/ControlValidation.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"

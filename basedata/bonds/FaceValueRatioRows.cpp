@@ -1,7 +1,7 @@
 #include "basedata/bonds/FaceValueRatioRows.h"
 
 #include "basedata/bonds/BondSchedules.h"
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/QmImportPublic.h"
 #include "platform/dataset/Field.h"
 

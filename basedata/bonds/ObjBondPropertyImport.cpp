@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
 #include "import/QmImportPublic.h"

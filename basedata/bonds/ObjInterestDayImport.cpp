@@ -1,7 +1,7 @@
 // The interest-period import: periods of bonds from a ZQFXZQ file or TIFBONDINTERESTDAY into tbondinterestday.
 #include "basedata/bonds/ObjInterestDayImport.h"
 
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
 #include "platform/dataset/Field.h"

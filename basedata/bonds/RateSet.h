@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/QMForm.h"
+#include "framework/form/QMForm.h"
 
 class QLabel;
 class TClsBase;

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "basedata/securities/FindStockCode.h"
-#include "basedata/securities/IssueStockInfo.h"
+#include "basedata/securities/issues/IssueStockInfo.h"
 
 /// The security finder on the parameter text `params`; the chosen inter code goes into `code`
 /// (at most codeSize - 1 bytes and a terminating zero; nothing when code is null). 1 when a

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "basedata/securities/FindStockSQL.h"
-#include "framework/QMForm.h"
+#include "framework/form/QMForm.h"
 
 class QLabel;
 class QPushButton;

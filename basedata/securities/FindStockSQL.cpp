@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/qmCommLog.h"
+#include "common/comm/qmCommLog.h"
 #include "platform/base/MavuError.h"
 #include "platform/middleware/ServiceRegistry.h"
 #include "platform/sql/Binds.h"

@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "common/valuation/MainQuery.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/QMQuery.h"

@@ -1,6 +1,6 @@
 #include "common/valuation/MainQuery.h"
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/QMQuery.h"
 

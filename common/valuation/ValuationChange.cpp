@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "common/valuation/MainQuery.h"
 #include "common/valuation/ValuationPush.h"
 #include "platform/base/MavuError.h"

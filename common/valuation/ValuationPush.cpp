@@ -5,10 +5,10 @@
 
 #include <QRegularExpression>
 
-#include "common/Z9Public.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "common/valuation/MainQuery.h"
 #include "common/valuation/SecondService.h"
+#include "common/z9/Z9Public.h"
 #include "platform/base/Gbk.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/QMQuery.h"

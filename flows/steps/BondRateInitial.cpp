@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "flows/steps/FlowStepCall.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/QMQuery.h"

@@ -6,10 +6,10 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "common/FlowFundList.h"
-#include "common/SharedHelpers.h"
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/SharedHelpers.h"
+#include "common/comm/qmComm.h"
+#include "common/reference/FlowFundList.h"
+#include "common/syspublic/SysPublic.h"
 #include "flows/steps/FlowFilePath.h"
 #include "flows/steps/FlowStepCall.h"
 #include "platform/base/MavuError.h"

@@ -13,9 +13,9 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "common/SysPublic.h"
-#include "common/Z9PublicTradeDays.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/reference/Z9PublicTradeDays.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace fs = std::filesystem;

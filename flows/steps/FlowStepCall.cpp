@@ -4,9 +4,9 @@
 
 #include <QByteArray>
 
-#include "common/SharedHelpers.h"
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/SharedHelpers.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/base/Gbk.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/QMQuery.h"

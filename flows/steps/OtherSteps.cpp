@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "common/SharedHelpers.h"
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/SharedHelpers.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "flows/steps/EtfTransferFile.h"
 #include "flows/steps/FlowStepCall.h"
 #include "platform/base/MavuError.h"

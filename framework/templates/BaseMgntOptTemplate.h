@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "framework/QMForm.h"
+#include "framework/form/QMForm.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/EditDlgParams.h"
 #include "framework/templates/TemplateLayout.h"

@@ -7,10 +7,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/SysPublic.h"
-#include "common/Z9Public.h"
-#include "common/qmComm.h"
-#include "common/qmMsgClient.h"
+#include "common/comm/qmComm.h"
+#include "common/messaging/qmMsgClient.h"
+#include "common/syspublic/SysPublic.h"
+#include "common/z9/Z9Public.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/CheckStatements.h"
 #include "framework/templates/core/SaveStatements.h"

@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/CheckStatements.h"

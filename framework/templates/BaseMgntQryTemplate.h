@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "framework/QMForm.h"
+#include "framework/form/QMForm.h"
 #include "framework/templates/TemplateLayout.h"
 #include "framework/templates/core/SQLParams.h"
 #include "framework/templates/core/TemplateRecords.h"

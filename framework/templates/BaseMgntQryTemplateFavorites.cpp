@@ -6,8 +6,8 @@
 #include <QComboBox>
 #include <QToolButton>
 
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/ConfigStatements.h"
 #include "platform/base/MavuError.h"

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "framework/ShowSQLDlg.h"
+#include "framework/form/ShowSQLDlg.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "framework/templates/TemplateBar.h"
 #include "platform/dataset/QMQuery.h"

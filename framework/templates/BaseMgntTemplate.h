@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "framework/QMForm.h"
+#include "framework/form/QMForm.h"
 #include "framework/templates/TemplateBar.h"
 
 class QAction;

@@ -2,8 +2,8 @@
 // while it is on.
 #include <QSet>
 
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/CheckStatements.h"

@@ -1,8 +1,8 @@
 // The list frame's add, modify, copy and review: the edit dialog called in its mode on the row.
 #include <QToolButton>
 
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "framework/templates/core/CheckStatements.h"
 #include "framework/templates/core/ListStatements.h"

@@ -2,8 +2,8 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/MavuError.h"

@@ -7,8 +7,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "framework/templates/BaseMgntQryTemplate.h"
 #include "framework/templates/BaseMgntTemplate.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"

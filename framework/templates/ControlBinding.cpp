@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "common/SysPublic.h"
-#include "framework/ControlSort.h"
+#include "common/syspublic/SysPublic.h"
+#include "framework/form/ControlSort.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/PickerFrames.h"

@@ -9,9 +9,9 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
-#include "framework/ControlSort.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
+#include "framework/form/ControlSort.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/SQLParams.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "platform/base/MavuError.h"
 
 /// Runs a handler of a button, menu or grid, showing the error it raises in an error box instead of

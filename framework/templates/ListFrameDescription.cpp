@@ -1,6 +1,6 @@
 #include "framework/templates/ListFrameDescription.h"
 
-#include "common/Z9Public.h"
+#include "common/z9/Z9Public.h"
 #include "framework/templates/CheckGridColumns.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"

@@ -3,11 +3,11 @@
 #include <QList>
 #include <QString>
 
-#include "framework/FrameRegistry.h"
 #include "framework/templates/BaseMgntOptTemplate.h"
 #include "framework/templates/BaseMgntQryTemplate.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "framework/templates/CheckGridColumns.h"
+#include "framework/templates/FrameRegistry.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/SQLParams.h"

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/controls/CachedLists.h"
 #include "platform/controls/QmControl.h"
 #include "platform/dataset/QMQuery.h"

@@ -1,6 +1,6 @@
 #include "framework/templates/TemplateFrameHelpers.h"
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 
 QString KeyTextValue(const QString& keyText, const QString& field) {
     for (const QString& pair : keyText.split(QLatin1Char('^'))) {

@@ -11,9 +11,9 @@
 #include <QTabWidget>
 #include <QTime>
 
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
-#include "framework/ControlSort.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
+#include "framework/form/ControlSort.h"
 #include "framework/templates/ControlBinding.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmCheckCombo.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "common/SysPublic.h"
-#include "common/Z9Public.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
+#include "common/z9/Z9Public.h"
 #include "framework/templates/core/CheckStatements.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/dataset/QMQuery.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 

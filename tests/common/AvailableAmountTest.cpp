@@ -1,5 +1,5 @@
 // Availability queries: packets, batches by business date and reply checks, against the recording bus.
-#include "common/AvailableAmount.h"
+#include "common/messaging/AvailableAmount.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 // The batch table-refresh notification.
-#include "common/BatchSendMsg.h"
+#include "common/messaging/BatchSendMsg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/BizPacket.h"
+#include "common/r7/BizPacket.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "common/CallR7Service.h"
+#include "common/r7/CallR7Service.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QTemporaryDir>
 
-#include "common/BizPacket.h"
+#include "common/r7/BizPacket.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
 #include "platform/host/HostLog.h"

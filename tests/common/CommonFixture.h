@@ -17,7 +17,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "platform/base/Session.h"
 #include "platform/base/Settings.h"
 #include "platform/dataset/QMDataBase.h"

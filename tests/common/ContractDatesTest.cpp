@@ -1,4 +1,4 @@
-#include "common/ContractDates.h"
+#include "common/reference/ContractDates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/DepositRatio.h"
+#include "common/reference/DepositRatio.h"
 
 #include <span>
 

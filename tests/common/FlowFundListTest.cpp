@@ -1,4 +1,4 @@
-#include "common/FlowFundList.h"
+#include "common/reference/FlowFundList.h"
 
 #include <gtest/gtest.h>
 

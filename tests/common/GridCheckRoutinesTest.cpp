@@ -1,4 +1,4 @@
-#include "common/GridCheckRoutines.h"
+#include "common/sysmgr/GridCheckRoutines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/HashList.h"
+#include "common/sysmgr/HashList.h"
 
 #include <gtest/gtest.h>
 

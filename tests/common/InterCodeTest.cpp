@@ -1,4 +1,4 @@
-#include "common/InterCode.h"
+#include "common/reference/InterCode.h"
 
 #include <gtest/gtest.h>
 

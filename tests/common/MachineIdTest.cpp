@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "common/Unit_GetMachineID.h"
+#include "common/comm/Unit_GetMachineID.h"
 #include "tests/common/CommonFixture.h"
 
 #include "tests/support/LabelledCase.h"

@@ -1,4 +1,4 @@
-#include "common/MarketClock.h"
+#include "common/reference/MarketClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The query facade over an ADO query or a middleware query.
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "common/QmSyncBar.h"
+#include "common/r7/QmSyncBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/R7Sdk.h"
+#include "common/r7/R7Sdk.h"
 
 #include <functional>
 

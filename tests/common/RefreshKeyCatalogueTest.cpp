@@ -1,5 +1,5 @@
 // The key catalogue of the table-refresh notification.
-#include "common/RefreshKeyCatalogue.h"
+#include "common/messaging/RefreshKeyCatalogue.h"
 
 #include <set>
 #include <string>

@@ -1,11 +1,11 @@
 // The in-process server side of the notification and availability services.
-#include "common/ServerServices.h"
+#include "common/messaging/ServerServices.h"
 
 #include <gtest/gtest.h>
 
-#include "common/AvailableAmount.h"
-#include "common/BatchSendMsg.h"
-#include "common/SysSendMsg.h"
+#include "common/messaging/AvailableAmount.h"
+#include "common/messaging/BatchSendMsg.h"
+#include "common/messaging/SysSendMsg.h"
 #include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/middleware/PackEx.h"

@@ -1,5 +1,5 @@
 // Packet classes and their text forms; the batch transfer of instance holdings.
-#include "common/ServicePackets.h"
+#include "common/messaging/ServicePackets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The subscription client's receiving side: connection events, answers and subscribed messages.
-#include "common/Subscribe.h"
+#include "common/r7/Subscribe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/Subscribe.h"
+#include "common/r7/Subscribe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/SysMgrPublic.h"
+#include "common/sysmgr/SysMgrPublic.h"
 
 #include <gtest/gtest.h>
 

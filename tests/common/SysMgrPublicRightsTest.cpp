@@ -1,10 +1,10 @@
-#include "common/SysMgrPublic.h"
+#include "common/sysmgr/SysMgrPublic.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/ServiceRegistry.h"
 #include "tests/common/SysMgrPublicFixture.h"

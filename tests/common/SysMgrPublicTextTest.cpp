@@ -1,4 +1,4 @@
-#include "common/SysMgrPublic.h"
+#include "common/sysmgr/SysMgrPublic.h"
 
 #include <tuple>
 
@@ -9,7 +9,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/base/MavuError.h"
 #include "tests/common/SysMgrPublicFixture.h"
 

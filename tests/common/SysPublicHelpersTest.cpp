@@ -1,5 +1,5 @@
 // Text, number, date and dataset helpers of SysPublic.
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 // SQL execution on the shared query and the operation log.
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 
 #include <vector>
 

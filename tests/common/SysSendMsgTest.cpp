@@ -1,5 +1,5 @@
 // The table-refresh notification against the recording service bus.
-#include "common/SysSendMsg.h"
+#include "common/messaging/SysSendMsg.h"
 
 #include <memory>
 

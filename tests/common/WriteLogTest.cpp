@@ -1,5 +1,5 @@
 // The log-level writer.
-#include "common/WriteLog.h"
+#include "common/syspublic/WriteLog.h"
 
 #include <gtest/gtest.h>
 

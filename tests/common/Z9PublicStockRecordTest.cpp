@@ -1,4 +1,4 @@
-#include "common/Z9PublicStockRecord.h"
+#include "common/reference/Z9PublicStockRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "common/SysPublic.h"
-#include "common/Z9Public.h"
+#include "common/syspublic/SysPublic.h"
+#include "common/z9/Z9Public.h"
 #include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/sql/Binds.h"

@@ -1,4 +1,4 @@
-#include "common/Z9PublicTradeDays.h"
+#include "common/reference/Z9PublicTradeDays.h"
 
 #include <gtest/gtest.h>
 

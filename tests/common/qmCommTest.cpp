@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-#include "common/FormatSettings.h"
-#include "common/SysPublic.h"
+#include "common/comm/FormatSettings.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/host/HostInterface.h"
 #include "tests/common/CommonFixture.h"
 

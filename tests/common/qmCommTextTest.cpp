@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "platform/base/MavuError.h"
 
 #include "tests/support/LabelledCase.h"

@@ -1,5 +1,5 @@
 // The module's side of the host message client.
-#include "common/qmMsgClient.h"
+#include "common/messaging/qmMsgClient.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@
 #include <QList>
 #include <QWidget>
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "platform/host/HostEvents.h"
 #include "platform/msgclient/MessageClient.h"
 #include "tests/common/CommonFixture.h"

@@ -5,7 +5,7 @@
 #include "tests/common/CommonFixture.h"
 #include "tests/support/TestFiles.h"
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/host/FlowProgress.h"
 #include "platform/host/SecondChannel.h"
 #include "platform/middleware/FlowServices.h"

@@ -1,4 +1,4 @@
-#include "framework/ControlSort.h"
+#include "framework/form/ControlSort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/HmSkinSubClass.h"
+#include "framework/form/HmSkinSubClass.h"
 
 #include <functional>
 
@@ -21,8 +21,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "framework/HmSkinStyle.h"
-#include "framework/ShowSQLDlg.h"
+#include "framework/form/HmSkinStyle.h"
+#include "framework/form/ShowSQLDlg.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmComboBox.h"

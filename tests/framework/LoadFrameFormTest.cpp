@@ -1,6 +1,6 @@
 // The frame openers and the frame host: the pages of a kind, the rights and parameters that make
 // them, the shared keys of the page container and the rate window's closing question.
-#include "framework/LoadFrameForm.h"
+#include "framework/host/LoadFrameForm.h"
 
 #include <memory>
 
@@ -16,8 +16,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "common/Z9Public.h"
-#include "framework/FrameRegistry.h"
+#include "common/z9/Z9Public.h"
+#include "framework/templates/FrameRegistry.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/framework/templates/TemplateFixture.h"

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QToolTip>
 
-#include "framework/QMForm.h"
+#include "framework/form/QMForm.h"
 #include "platform/base/MavuError.h"
 #include "tests/framework/FormFixture.h"
 

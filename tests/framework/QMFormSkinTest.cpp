@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <QTest>
 
-#include "framework/QMForm.h"
-#include "framework/QmTitleButton.h"
-#include "framework/SkinResManager.h"
+#include "framework/form/QMForm.h"
+#include "framework/skin/QmTitleButton.h"
+#include "framework/skin/SkinResManager.h"
 #include "platform/base/MavuError.h"
 #include "tests/framework/FormFixture.h"
 

@@ -7,7 +7,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
-#include "framework/QMForm.h"
+#include "framework/form/QMForm.h"
 #include "tests/framework/FormFixture.h"
 
 #include "tests/support/LabelledCase.h"

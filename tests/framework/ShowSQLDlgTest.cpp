@@ -1,4 +1,4 @@
-#include "framework/ShowSQLDlg.h"
+#include "framework/form/ShowSQLDlg.h"
 
 #include <gtest/gtest.h>
 

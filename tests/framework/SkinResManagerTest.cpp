@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "framework/SkinResManager.h"
+#include "framework/skin/SkinResManager.h"
 #include "platform/base/MavuError.h"
 #include "tests/framework/FormFixture.h"
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "framework/snTreeDataset.h"
+#include "framework/tree/snTreeDataset.h"
 #include "tests/support/FixedRows.h"
 
 /// A tree dataset over FixedRows: the tree column "caption", then vc_code, en_amount (summed by group

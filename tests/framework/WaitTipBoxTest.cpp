@@ -1,4 +1,4 @@
-#include "framework/WaitTipBox.h"
+#include "framework/form/WaitTipBox.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QLabel>
 
-#include "framework/ZoomForm.h"
+#include "framework/form/ZoomForm.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/QmComboBox.h"
 

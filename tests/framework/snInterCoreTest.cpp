@@ -1,8 +1,8 @@
-#include "framework/snInterCore.h"
+#include "framework/tree/snInterCore.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/snTreeDataset.h"
+#include "framework/tree/snTreeDataset.h"
 #include "platform/base/MavuError.h"
 #include "tests/support/LabelledCase.h"
 

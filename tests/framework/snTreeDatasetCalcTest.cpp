@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "framework/snTreeDataset.h"
+#include "framework/tree/snTreeDataset.h"
 #include "platform/base/MavuError.h"
 #include "tests/framework/TreeFixture.h"
 

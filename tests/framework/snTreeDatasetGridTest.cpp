@@ -1,11 +1,11 @@
-#include "framework/snTreeDatasetGrid.h"
+#include "framework/tree/snTreeDatasetGrid.h"
 
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
 #include <QTest>
 
-#include "framework/snTreeDatasetModel.h"
+#include "framework/tree/snTreeDatasetModel.h"
 #include "platform/base/MavuError.h"
 #include "tests/framework/TreeFixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/snTreeDataset.h"
+#include "framework/tree/snTreeDataset.h"
 #include "platform/base/MavuError.h"
 #include "tests/framework/TreeFixture.h"
 

@@ -1,4 +1,4 @@
-#include "framework/snTreeDataset.h"
+#include "framework/tree/snTreeDataset.h"
 
 #include <gtest/gtest.h>
 

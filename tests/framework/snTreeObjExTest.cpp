@@ -1,4 +1,4 @@
-#include "framework/snTreeObjEx.h"
+#include "framework/tree/snTreeObjEx.h"
 
 #include <functional>
 #include <random>

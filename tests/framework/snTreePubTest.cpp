@@ -1,4 +1,4 @@
-#include "framework/snTreePub.h"
+#include "framework/tree/snTreePub.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QPushButton>
 
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/DataFileParse.h"
 #include "import/ImportStatement.h"
 #include "import/ParserDialogs.h"

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/BlockImportFrame.h"
 #include "import/QmImportDataConfigfrm.h"
 #include "import/QmImportPublic.h"

@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "platform/base/Gbk.h"
 #include "platform/middleware/PackEx.h"
 #include "tests/common/MessagingFixture.h"

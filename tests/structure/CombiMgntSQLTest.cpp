@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "structure/FundStructurePublic.h"

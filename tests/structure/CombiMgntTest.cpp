@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/dataset/Field.h"

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "structure/FundStructurePublic.h"
 #include "tests/holdings/common/HoldingsFixture.h"
 

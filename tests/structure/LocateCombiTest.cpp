@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/host/UiDriver.h"
 #include "tests/holdings/common/HoldingsFixture.h"

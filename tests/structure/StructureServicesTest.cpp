@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/middleware/QmPackage.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/SysPublic.h"
-#include "framework/FrameRegistry.h"
+#include "common/syspublic/SysPublic.h"
+#include "framework/templates/FrameRegistry.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"

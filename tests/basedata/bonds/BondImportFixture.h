@@ -8,7 +8,7 @@
 #include <xlsxwriter.h>
 
 #include "basedata/bonds/ObjBondPropertyImport.h"
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/Gbk.h"
 #include "tests/basedata/bonds/BondsFixture.h"

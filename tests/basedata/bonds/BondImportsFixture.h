@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "common/QMADOQuery.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/BlockImportFrame.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "platform/office/GridExport.h"

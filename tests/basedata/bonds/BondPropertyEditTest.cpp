@@ -14,7 +14,7 @@
 #include <QTabWidget>
 
 #include "basedata/bonds/BondPropertySetFrame.h"
-#include "framework/LoadFrameForm.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"

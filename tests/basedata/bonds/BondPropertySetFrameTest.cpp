@@ -13,7 +13,7 @@
 
 #include "basedata/bonds/BondPropertyEdit.h"
 #include "basedata/bonds/BondSplitButton.h"
-#include "framework/LoadFrameForm.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
 #include "platform/controls/QmButtons.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "basedata/bonds/BondPropertySetFrame.h"
-#include "framework/LoadFrameForm.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/controls/DBGridEh.h"
 #include "tests/common/MessagingFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/FrameRegistry.h"
+#include "framework/templates/FrameRegistry.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmDateTimePicker.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "basedata/bonds/BondSchedules.h"
-#include "framework/FrameRegistry.h"
+#include "framework/templates/FrameRegistry.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"

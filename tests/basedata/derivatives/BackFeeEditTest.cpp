@@ -1,6 +1,6 @@
 // The fee edit dialog: per-mille and percent conversions both ways, the sentinel in the hidden columns, the band
 // check, and the fields the market decides.
-#include "basedata/derivatives/BackFeeEdit.h"
+#include "basedata/derivatives/fees/BackFeeEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "basedata/derivatives/BackFeeSetFrame.h"
+#include "basedata/derivatives/fees/BackFeeSetFrame.h"
 #include "framework/templates/ControlValidation.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"

@@ -1,5 +1,5 @@
 // The exact decimal shift of the fee dialog's per-mille and percent conversions.
-#include "basedata/derivatives/BackFeeLists.h"
+#include "basedata/derivatives/fees/BackFeeLists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The fee query: a picked security adds its inner code, and the kinds and combis follow the markets and funds.
-#include "basedata/derivatives/BackFeeQuery.h"
+#include "basedata/derivatives/fees/BackFeeQuery.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The fee list: the double-entry review with its notices, the review list of a company, the rights on the copy
 // button and the fee currency filled after opening.
-#include "basedata/derivatives/BackFeeSetFrame.h"
+#include "basedata/derivatives/fees/BackFeeSetFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "basedata/derivatives/BackFeeEdit.h"
-#include "framework/LoadFrameForm.h"
+#include "basedata/derivatives/fees/BackFeeEdit.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"

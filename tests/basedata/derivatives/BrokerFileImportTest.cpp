@@ -1,7 +1,7 @@
 // The broker margin-file import: the listed files and their ticks, kinds and contracts resolved through the kind
 // map and the contract check, six settings per record for two brokers and three funds, the log row and its
 // result, a record rolled back whole, cells that are no numbers, the edit right and a disabled entry.
-#include "basedata/derivatives/BrokerFileImport.h"
+#include "basedata/derivatives/margins/BrokerFileImport.h"
 
 #include <QPushButton>
 #include <QTreeWidget>

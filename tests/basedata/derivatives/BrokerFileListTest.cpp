@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/BrokerFileImport.h"
+#include "basedata/derivatives/margins/BrokerFileImport.h"
 #include "tests/support/LabelledCase.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The broker margin-file paths: the organisation's entries, the fund choice, the question on an unset mapping,
 // the time stamp of the entries of a file and broker type, and the mapping that goes with the last entry.
-#include "basedata/derivatives/BrokerFilePathSetFrame.h"
+#include "basedata/derivatives/margins/BrokerFilePathSetFrame.h"
 
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/BrokerFilePathEdit.h"
+#include "basedata/derivatives/margins/BrokerFilePathEdit.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"

@@ -1,11 +1,11 @@
 // The contract-rule details entered by hand: the month rule, the futures and option forms of a detail, and a
 // detail entered twice.
-#include "basedata/derivatives/ContractRuleDetailInfoEdit.h"
+#include "basedata/derivatives/futures/ContractRuleDetailInfoEdit.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/ContractRuleDetailInfoSetFrame.h"
+#include "basedata/derivatives/futures/ContractRuleDetailInfoSetFrame.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"

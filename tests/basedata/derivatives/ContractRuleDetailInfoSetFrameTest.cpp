@@ -1,6 +1,6 @@
 // The Excel import of the contract-rule details: the row checks and their failure texts, a duplicate counted but
 // written once, the operation-log row also after a database error, and the edit right.
-#include "basedata/derivatives/ContractRuleDetailInfoSetFrame.h"
+#include "basedata/derivatives/futures/ContractRuleDetailInfoSetFrame.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 // The contract rules: one rule a kind, the months joined by ',', the exercise prices of an option kind and the
 // zero prices of a futures kind.
-#include "basedata/derivatives/ContractRuleInfoEdit.h"
+#include "basedata/derivatives/futures/ContractRuleInfoEdit.h"
 
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/ContractRuleInfoSetFrame.h"
+#include "basedata/derivatives/futures/ContractRuleInfoSetFrame.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/FutureDepositRatioEdit.h"
-#include "basedata/derivatives/FutureDepositRatioSetFrame.h"
-#include "basedata/derivatives/HisFutureDepositRatioSetFrame.h"
+#include "basedata/derivatives/margins/FutureDepositRatioEdit.h"
+#include "basedata/derivatives/margins/FutureDepositRatioSetFrame.h"
+#include "basedata/derivatives/margins/HisFutureDepositRatioSetFrame.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QStringList>
 
-#include "basedata/derivatives/FutureDepositRatioEdit.h"
+#include "basedata/derivatives/margins/FutureDepositRatioEdit.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/common/MessagingFixture.h"

@@ -1,6 +1,6 @@
 // The margin-ratio selection texts: what a text selects, as the list conditions it gives, and the text the dialogs
 // write back.
-#include "basedata/derivatives/DepositRatioSelection.h"
+#include "basedata/derivatives/margins/DepositRatioSelection.h"
 
 #include <gtest/gtest.h>
 

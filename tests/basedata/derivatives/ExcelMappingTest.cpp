@@ -2,7 +2,7 @@
 // first data row and the sheet name, and the failures that show their message and give false.
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/ExcelModelSet.h"
+#include "basedata/derivatives/margins/ExcelModelSet.h"
 #include "tests/basedata/derivatives/BrokerFilesFixture.h"
 #include "tests/support/LabelledCase.h"
 

@@ -1,6 +1,6 @@
 // The mapping dialog: a broker mapping that starts afresh, the rows a save stores, the messages of bad cells,
 // a generic mapping's two modes side by side, and the template workbook.
-#include "basedata/derivatives/ExcelModelSet.h"
+#include "basedata/derivatives/margins/ExcelModelSet.h"
 
 #include <QPushButton>
 #include <QTableWidget>

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "basedata/derivatives/FuturesInfoEdit.h"
+#include "basedata/derivatives/contracts/FuturesInfoEdit.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"

@@ -1,5 +1,5 @@
 // The history back-fill statements of a new foreign contract, by market and calendar.
-#include "basedata/derivatives/ForeignContracts.h"
+#include "basedata/derivatives/contracts/ForeignContracts.h"
 
 #include <gtest/gtest.h>
 

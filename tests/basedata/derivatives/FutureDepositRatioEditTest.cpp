@@ -1,10 +1,10 @@
 // The margin-ratio edit dialog: what OK stores without a contract, the option kinds' margin copy, the contract
 // checks by kind and the funds a broker offers in add and modify mode.
-#include "basedata/derivatives/FutureDepositRatioEdit.h"
+#include "basedata/derivatives/margins/FutureDepositRatioEdit.h"
 
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/FutureDepositRatioSetFrame.h"
+#include "basedata/derivatives/margins/FutureDepositRatioSetFrame.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"

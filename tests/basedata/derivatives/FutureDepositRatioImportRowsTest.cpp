@@ -1,10 +1,10 @@
 // The margin-ratio file's rows: the row check as a table, the duplicates, and the statements of a row that
 // passes (an empty margin keeps the stored one, an explicit 0 is written; new rows carry their list keys).
-#include "basedata/derivatives/FutureDepositRatioImportRows.h"
+#include "basedata/derivatives/margins/FutureDepositRatioImportRows.h"
 
 #include <gtest/gtest.h>
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "tests/common/CommonFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
 #include "tests/support/LabelledCase.h"

@@ -1,12 +1,12 @@
 // The current margin-ratio list: the selection's filters on the listed rows, the organisation limit also in the
 // template's re-reads, the site-type captions, and the batch add by kind.
-#include "basedata/derivatives/FutureDepositRatioSetFrame.h"
+#include "basedata/derivatives/margins/FutureDepositRatioSetFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 
-#include "basedata/derivatives/FutureDepositRatioEdit.h"
+#include "basedata/derivatives/margins/FutureDepositRatioEdit.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"

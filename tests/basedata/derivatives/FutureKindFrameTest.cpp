@@ -1,6 +1,6 @@
 // The kind list of kind 20: only kinds with both extension rows, modify only, one block for the kind and its
 // extension and hours, and the kind-class button behind the edit right.
-#include "basedata/derivatives/FutureKindFrame.h"
+#include "basedata/derivatives/futures/FutureKindFrame.h"
 
 #include <sqlite3.h>
 
@@ -8,7 +8,7 @@
 
 #include <QToolButton>
 
-#include "basedata/derivatives/FutureKindEdit.h"
+#include "basedata/derivatives/futures/FutureKindEdit.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"

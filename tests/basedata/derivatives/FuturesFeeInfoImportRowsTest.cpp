@@ -1,6 +1,6 @@
 // The fee file's rows: the checks as a table (column, value, message), and the statements of matched, unmatched
 // and deleted settings run on a small fixture.
-#include "basedata/derivatives/FuturesFeeInfoImportRows.h"
+#include "basedata/derivatives/fees/FuturesFeeInfoImportRows.h"
 
 #include <gtest/gtest.h>
 

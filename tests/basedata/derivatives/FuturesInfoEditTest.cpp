@@ -1,13 +1,13 @@
 // The foreign futures dialog: the contract with its extension row, the history back-fill of an overseas contract in
 // the same block, the date and code checks, the security refresh, the notices and the valuation push.
-#include "basedata/derivatives/FuturesInfoEdit.h"
+#include "basedata/derivatives/contracts/FuturesInfoEdit.h"
 
 #include <functional>
 
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/FuturesInfoSetFrame.h"
+#include "basedata/derivatives/contracts/FuturesInfoSetFrame.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmDateTimePicker.h"

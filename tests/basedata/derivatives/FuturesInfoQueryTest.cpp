@@ -1,11 +1,11 @@
 // The foreign futures query: the kinds follow the chosen markets, and the conditions reach the list.
-#include "basedata/derivatives/FuturesInfoQuery.h"
+#include "basedata/derivatives/contracts/FuturesInfoQuery.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/FuturesInfoSetFrame.h"
+#include "basedata/derivatives/contracts/FuturesInfoSetFrame.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/WzStockCode.h"

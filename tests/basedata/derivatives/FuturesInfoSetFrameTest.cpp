@@ -1,11 +1,11 @@
 // The foreign futures list: contracts with their extension rows, the delete of both rows, and the valuation push of
 // adds and deletes with system parameter 60208.
-#include "basedata/derivatives/FuturesInfoSetFrame.h"
+#include "basedata/derivatives/contracts/FuturesInfoSetFrame.h"
 
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/FuturesInfoEdit.h"
+#include "basedata/derivatives/contracts/FuturesInfoEdit.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"

@@ -1,10 +1,10 @@
 // The spread combinations: two different, current contracts of a kind, one combination per ordered pair of legs.
-#include "basedata/derivatives/FuturesSpread.h"
+#include "basedata/derivatives/futures/FuturesSpread.h"
 
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/FuturesSpreadEdit.h"
+#include "basedata/derivatives/futures/FuturesSpreadEdit.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"

@@ -1,13 +1,13 @@
 // The margin-ratio history: only dates before the business date, the query range rules of the dates, the
 // newest date first and a contract's kind from the futures history.
-#include "basedata/derivatives/HisFutureDepositRatioSetFrame.h"
+#include "basedata/derivatives/margins/HisFutureDepositRatioSetFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <QToolButton>
 
-#include "basedata/derivatives/HisFutureDepositRatioEdit.h"
-#include "basedata/derivatives/HisFutureDepositRatioQuery.h"
+#include "basedata/derivatives/margins/HisFutureDepositRatioEdit.h"
+#include "basedata/derivatives/margins/HisFutureDepositRatioQuery.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmDateTimePicker.h"

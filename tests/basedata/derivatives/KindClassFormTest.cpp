@@ -1,6 +1,6 @@
 // The kind-class dialog: classes of dictionary 60650 added, renamed and deleted by the key each node keeps,
 // kinds assigned to a class and taken out of it.
-#include "basedata/derivatives/KindClassForm.h"
+#include "basedata/derivatives/futures/KindClassForm.h"
 
 #include <functional>
 

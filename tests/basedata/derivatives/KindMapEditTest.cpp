@@ -1,11 +1,11 @@
 // The broker kind map: one broker code per kind, market and broker type, whatever the file type.
-#include "basedata/derivatives/KindMapEdit.h"
+#include "basedata/derivatives/futures/KindMapEdit.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/KindMap.h"
+#include "basedata/derivatives/futures/KindMap.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"

@@ -1,13 +1,13 @@
 // The marginable securities: the ratio stored as a fraction and stamped in the save's block, the duplicate pair, the
 // institutions by kind, their names in the list and the security condition of the query.
-#include "basedata/derivatives/MarginInfoEdit.h"
+#include "basedata/derivatives/financing/MarginInfoEdit.h"
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/MarginInfoQuery.h"
-#include "basedata/derivatives/MarginInfoSetFrame.h"
+#include "basedata/derivatives/financing/MarginInfoQuery.h"
+#include "basedata/derivatives/financing/MarginInfoSetFrame.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"

@@ -1,6 +1,6 @@
 // The margin-financing rates: the interval check against the stored rates as a table, a check that cannot run,
 // the daily rate and the bounds' checks of OK.
-#include "basedata/derivatives/MarginInterestEdit.h"
+#include "basedata/derivatives/financing/MarginInterestEdit.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/MarginInterestSetFrame.h"
+#include "basedata/derivatives/financing/MarginInterestSetFrame.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"

@@ -1,11 +1,11 @@
 // The fee import over one Excel file: a new setting inserted, a delete without a match refused, a futures row
 // stored with close direction 0; and two parsers of two frames, one freed before the other runs.
-#include "basedata/derivatives/ObjFuturesFeeSetInfoImport.h"
+#include "basedata/derivatives/fees/ObjFuturesFeeSetInfoImport.h"
 
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "tests/basedata/derivatives/FeesFixture.h"
 

@@ -1,12 +1,12 @@
 // The foreign option dialog: strike and contract type from the code, the time and date checks, the duplicate
 // check, the history back-fill and the security refresh; the option list with its dictionary names.
-#include "basedata/derivatives/OptionInfoEdit.h"
+#include "basedata/derivatives/contracts/OptionInfoEdit.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/OptionInfoSetFrame.h"
+#include "basedata/derivatives/contracts/OptionInfoSetFrame.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"

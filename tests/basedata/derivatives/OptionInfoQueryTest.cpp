@@ -1,9 +1,9 @@
 // The foreign option query: the option kinds of the overseas markets, and a contract found by its picked code.
-#include "basedata/derivatives/OptionInfoQuery.h"
+#include "basedata/derivatives/contracts/OptionInfoQuery.h"
 
 #include <gtest/gtest.h>
 
-#include "basedata/derivatives/OptionInfoSetFrame.h"
+#include "basedata/derivatives/contracts/OptionInfoSetFrame.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/WzStockCode.h"
 #include "tests/basedata/derivatives/ForeignContractsFixture.h"

@@ -1,6 +1,6 @@
 // The foreign option list: with system parameter 60208 a deleted contract's valuation row is built before the delete
 // and pushed after it; a declined delete writes nothing.
-#include "basedata/derivatives/OptionInfoSetFrame.h"
+#include "basedata/derivatives/contracts/OptionInfoSetFrame.h"
 
 #include <QToolButton>
 #include <gtest/gtest.h>

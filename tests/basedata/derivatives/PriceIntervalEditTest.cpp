@@ -1,12 +1,12 @@
 // The price bands: the overlap check of a new band, the bounds' checks, the domestic rows that stay as they are,
 // and the notices of an add.
-#include "basedata/derivatives/PriceIntervalEdit.h"
+#include "basedata/derivatives/futures/PriceIntervalEdit.h"
 
 #include <gtest/gtest.h>
 
 #include <QToolButton>
 
-#include "basedata/derivatives/PriceIntervalSetFrame.h"
+#include "basedata/derivatives/futures/PriceIntervalSetFrame.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"

@@ -1,12 +1,12 @@
 // The swap coefficients: a new row's defaults, lines entered in percent and stored as fractions, the duplicate
 // category and the ratio text split on load.
-#include "basedata/derivatives/SwapCoefficientEdit.h"
+#include "basedata/derivatives/swaps/SwapCoefficientEdit.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
-#include "basedata/derivatives/SwapCoefficientSetFrame.h"
+#include "basedata/derivatives/swaps/SwapCoefficientSetFrame.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"

@@ -1,6 +1,6 @@
 // The swap contract window: the investor list following the broker list, the contracts' date and rate checks,
 // the delete of a broker-side contract with investor-side contracts, and the investor side's cash check.
-#include "basedata/derivatives/SwapContract.h"
+#include "basedata/derivatives/swaps/SwapContract.h"
 
 #include <functional>
 
@@ -8,10 +8,10 @@
 
 #include <QToolButton>
 
-#include "basedata/derivatives/SwapContractEdit.h"
-#include "basedata/derivatives/SwapContractSetFrame.h"
-#include "basedata/derivatives/SwapInvestContractEdit.h"
-#include "basedata/derivatives/SwapInvestContractSetFrame.h"
+#include "basedata/derivatives/swaps/SwapContractEdit.h"
+#include "basedata/derivatives/swaps/SwapContractSetFrame.h"
+#include "basedata/derivatives/swaps/SwapInvestContractEdit.h"
+#include "basedata/derivatives/swaps/SwapInvestContractSetFrame.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"

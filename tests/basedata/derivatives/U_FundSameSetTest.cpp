@@ -1,7 +1,7 @@
 // The fee copy between funds: replaced target rows limited to the target seat's markets, the precision type
 // carried, the operation log per row, a failed insert that leaves the target as it was, and the refusals before
 // anything changes.
-#include "basedata/derivatives/U_FundSameSet.h"
+#include "basedata/derivatives/fees/U_FundSameSet.h"
 
 #include <gtest/gtest.h>
 

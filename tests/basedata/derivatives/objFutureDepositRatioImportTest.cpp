@@ -1,13 +1,13 @@
 // The margin-ratio file import over one Excel file: refused rows with their lines, a duplicate keeping the later
 // row, updates that keep the margins of empty cells and write an explicit 0, a new row listed with its derived
 // keys, and the refused table source.
-#include "basedata/derivatives/objFutureDepositRatioImport.h"
+#include "basedata/derivatives/margins/objFutureDepositRatioImport.h"
 
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
-#include "basedata/derivatives/FutureDepositRatioSetFrame.h"
-#include "common/QMADOQuery.h"
+#include "basedata/derivatives/margins/FutureDepositRatioSetFrame.h"
+#include "common/syspublic/QMADOQuery.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "tests/basedata/derivatives/DepositRatioFixture.h"
 

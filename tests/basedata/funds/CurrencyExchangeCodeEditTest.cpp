@@ -1,5 +1,5 @@
 // The exchange-code dialog and frame: one code per type for a pair, no "," in a code, the edit right.
-#include "basedata/funds/CurrencyExchangeCodeEdit.h"
+#include "basedata/funds/currencies/CurrencyExchangeCodeEdit.h"
 
 #include <memory>
 
@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "basedata/funds/CurrencyExchangeCodeSetFrame.h"
-#include "framework/LoadFrameForm.h"
+#include "basedata/funds/currencies/CurrencyExchangeCodeSetFrame.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"

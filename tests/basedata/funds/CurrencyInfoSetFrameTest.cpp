@@ -1,6 +1,6 @@
 // The currency frame in its frame host: the list, the missing add and delete, and a modify with and
 // without the double-entry review.
-#include "basedata/funds/CurrencyInfoSetFrame.h"
+#include "basedata/funds/currencies/CurrencyInfoSetFrame.h"
 
 #include <memory>
 #include <tuple>
@@ -12,8 +12,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "basedata/funds/CurrencyInfoEdit.h"
-#include "framework/LoadFrameForm.h"
+#include "basedata/funds/currencies/CurrencyInfoEdit.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"

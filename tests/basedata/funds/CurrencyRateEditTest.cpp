@@ -1,14 +1,14 @@
 // The rate dialog on the rate frame: a rate writes its reverse and unit rates in the same transaction.
-#include "basedata/funds/CurrencyRateEdit.h"
+#include "basedata/funds/currencies/CurrencyRateEdit.h"
 
 #include <memory>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "basedata/funds/CurrencyRateMidPrices.h"
-#include "basedata/funds/CurrencyRateSetFrame.h"
-#include "framework/LoadFrameForm.h"
+#include "basedata/funds/currencies/CurrencyRateMidPrices.h"
+#include "basedata/funds/currencies/CurrencyRateSetFrame.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"

@@ -1,15 +1,15 @@
 // The changed-dates list and the mid-price recalculation of its dates, also from the closing frame host.
-#include "basedata/funds/CurrencyRateMidPrices.h"
+#include "basedata/funds/currencies/CurrencyRateMidPrices.h"
 
 #include <memory>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "basedata/funds/CurrencyRateSetFrame.h"
-#include "basedata/funds/ObjCurrencyRateImport.h"
-#include "common/SysPublic.h"
-#include "framework/LoadFrameForm.h"
+#include "basedata/funds/currencies/CurrencyRateSetFrame.h"
+#include "basedata/funds/currencies/ObjCurrencyRateImport.h"
+#include "common/syspublic/SysPublic.h"
+#include "framework/host/LoadFrameForm.h"
 #include "tests/basedata/funds/CurrencyFixture.h"
 #include "tests/support/LabelledCase.h"
 

@@ -1,5 +1,5 @@
 // The rate frame's own commands: the rate import, the recalculation of one day and the delete.
-#include "basedata/funds/CurrencyRateSetFrame.h"
+#include "basedata/funds/currencies/CurrencyRateSetFrame.h"
 
 #include <memory>
 
@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "basedata/funds/CurrencyRateMidPrices.h"
-#include "framework/LoadFrameForm.h"
+#include "basedata/funds/currencies/CurrencyRateMidPrices.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/basedata/funds/CurrencyFixture.h"
 #include "tests/basedata/funds/RateFile.h"

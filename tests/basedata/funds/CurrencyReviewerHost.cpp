@@ -6,11 +6,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "basedata/funds/CurrencyInfoEdit.h"
-#include "basedata/funds/CurrencyInfoSetFrame.h"
-#include "common/ServerServices.h"
-#include "common/qmComm.h"
-#include "framework/LoadFrameForm.h"
+#include "basedata/funds/currencies/CurrencyInfoEdit.h"
+#include "basedata/funds/currencies/CurrencyInfoSetFrame.h"
+#include "common/comm/qmComm.h"
+#include "common/messaging/ServerServices.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/base/Session.h"
 #include "platform/base/Settings.h"
 #include "platform/controls/QmButtons.h"

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QStringList>
 
-#include "basedata/funds/FundInfoEdit.h"
-#include "basedata/funds/FundInfoTable.h"
+#include "basedata/funds/fund/FundInfoEdit.h"
+#include "basedata/funds/fund/FundInfoTable.h"
 #include "framework/templates/ListFrameDescription.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/framework/templates/TemplateFixture.h"

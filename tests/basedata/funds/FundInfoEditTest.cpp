@@ -1,6 +1,6 @@
 // The fund dialog offscreen: adding a fund with its rows, the refusals, modifying, the review and the
 // display units.
-#include "basedata/funds/FundInfoEdit.h"
+#include "basedata/funds/fund/FundInfoEdit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The fund query offscreen: the account-group type and the account group limit the funds offered,
 // a chosen group queries all its funds, and a group without funds matches none.
-#include "basedata/funds/FundInfoQuery.h"
+#include "basedata/funds/fund/FundInfoQuery.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The fund list in its frame host: the organisation restriction and the type-9 exclusion of its
 // queries, delete and terminate with their usage checks, clean-up and notices, copy by company.
-#include "basedata/funds/FundInfoSetFrame.h"
+#include "basedata/funds/fund/FundInfoSetFrame.h"
 
 #include <memory>
 #include <tuple>
@@ -12,8 +12,8 @@
 #include <QFont>
 #include <QToolButton>
 
-#include "common/Z9Public.h"
-#include "framework/LoadFrameForm.h"
+#include "common/z9/Z9Public.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/dataset/QMQuery.h"

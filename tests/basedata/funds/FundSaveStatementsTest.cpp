@@ -1,5 +1,5 @@
 // The fund's save statements and unit conversions, without the dialog.
-#include "basedata/funds/FundSaveStatements.h"
+#include "basedata/funds/fund/FundSaveStatements.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "basedata/funds/KrelMarketWorkDay.h"
+#include "basedata/funds/markets/KrelMarketWorkDay.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
-#include "basedata/funds/KrelMarketWorkDayTypeOpt.h"
+#include "basedata/funds/markets/KrelMarketWorkDayTypeOpt.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"

@@ -1,12 +1,12 @@
-#include "basedata/funds/MAVUCashEnableconfigEdit.h"
+#include "basedata/funds/markets/MAVUCashEnableconfigEdit.h"
 
 #include <QFile>
 #include <QTabWidget>
 
-#include "basedata/funds/MAVUCashEnablealgorithmEdit.h"
-#include "basedata/funds/MAVUCashEnablealgorithmSetFrame.h"
-#include "basedata/funds/MAVUCashEnableconfigSetFrame.h"
-#include "framework/LoadFrameForm.h"
+#include "basedata/funds/markets/MAVUCashEnablealgorithmEdit.h"
+#include "basedata/funds/markets/MAVUCashEnablealgorithmSetFrame.h"
+#include "basedata/funds/markets/MAVUCashEnableconfigSetFrame.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"

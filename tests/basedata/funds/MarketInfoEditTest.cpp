@@ -1,10 +1,10 @@
-#include "basedata/funds/MarketInfoEdit.h"
+#include "basedata/funds/markets/MarketInfoEdit.h"
 
 #include <QFile>
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "basedata/funds/MarketInfoSetFrame.h"
+#include "basedata/funds/markets/MarketInfoSetFrame.h"
 #include "platform/base/Settings.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"

@@ -1,11 +1,11 @@
-#include "basedata/funds/MavuWeekInfoEdit.h"
+#include "basedata/funds/markets/MavuWeekInfoEdit.h"
 
 #include <sqlite3.h>
 
 #include <QFile>
 
-#include "basedata/funds/MavuWeekInfoManyMod.h"
-#include "basedata/funds/MavuWeekTimeInfoSetFrame.h"
+#include "basedata/funds/markets/MavuWeekInfoManyMod.h"
+#include "basedata/funds/markets/MavuWeekTimeInfoSetFrame.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmDateTimePicker.h"

@@ -1,6 +1,6 @@
 // The rate import on a small rate file: priorities, a key repeated inside one batch, a refused row,
 // the statistics and the operation log.
-#include "basedata/funds/ObjCurrencyRateImport.h"
+#include "basedata/funds/currencies/ObjCurrencyRateImport.h"
 
 #include <list>
 
@@ -10,8 +10,8 @@
 #include <QDate>
 #include <QTemporaryDir>
 
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "tests/basedata/funds/CurrencyFixture.h"
 #include "tests/basedata/funds/RateFile.h"

@@ -1,6 +1,6 @@
 // The account-based fund dialog offscreen: a new fund with its main account and account group, the
 // fund id of four digits, and the product number generated from the company's code and checked.
-#include "basedata/funds/PBFundInfoEdit.h"
+#include "basedata/funds/fund/PBFundInfoEdit.h"
 
 #include <gtest/gtest.h>
 

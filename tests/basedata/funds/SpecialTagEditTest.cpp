@@ -1,10 +1,10 @@
-#include "basedata/funds/SpecialTagEdit.h"
+#include "basedata/funds/markets/SpecialTagEdit.h"
 
-#include "basedata/funds/SpecialTagQuery.h"
+#include "basedata/funds/markets/SpecialTagQuery.h"
 
-#include "basedata/funds/MAVUInterfaceRelationEdit.h"
-#include "basedata/funds/MAVUInterfaceRelationSetFrame.h"
-#include "basedata/funds/SpecialTagSetFrame.h"
+#include "basedata/funds/markets/MAVUInterfaceRelationEdit.h"
+#include "basedata/funds/markets/MAVUInterfaceRelationSetFrame.h"
+#include "basedata/funds/markets/SpecialTagSetFrame.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"

@@ -1,5 +1,5 @@
 // The configuration dialog of the index-provider import: its settings under "CSI_BOND_IMPORT" and its field grid.
-#include "basedata/securities/CSIBondInfoConfig.h"
+#include "basedata/securities/valuation/CSIBondInfoConfig.h"
 
 #include <gtest/gtest.h>
 

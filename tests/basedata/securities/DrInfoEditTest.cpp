@@ -1,9 +1,9 @@
 // The depositary receipts: the underlying security becomes the DR security's assigned code everywhere.
-#include "basedata/securities/DrInfoEdit.h"
+#include "basedata/securities/history/DrInfoEdit.h"
 
 #include <QDialog>
 
-#include "basedata/securities/DrInfoSetFrame.h"
+#include "basedata/securities/history/DrInfoSetFrame.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"

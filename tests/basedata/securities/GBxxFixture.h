@@ -7,10 +7,10 @@
 
 #include <QLineEdit>
 
-#include "basedata/securities/GBxxColumns.h"
-#include "basedata/securities/GBxxConfigfrm.h"
-#include "basedata/securities/GBxxImpProgressFrm.h"
-#include "basedata/securities/ObjGBxxImport.h"
+#include "basedata/securities/imports/GBxxColumns.h"
+#include "basedata/securities/imports/GBxxConfigfrm.h"
+#include "basedata/securities/imports/GBxxImpProgressFrm.h"
+#include "basedata/securities/imports/ObjGBxxImport.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/SqlError.h"

@@ -5,8 +5,8 @@
 
 #include <sqlite3.h>
 
-#include "basedata/securities/StockInfoSetFrame.h"
-#include "framework/LoadFrameForm.h"
+#include "basedata/securities/stockinfo/StockInfoSetFrame.h"
+#include "framework/host/LoadFrameForm.h"
 #include "tests/basedata/securities/SecuritiesFixture.h"
 
 /// The securities' fixture with the rows of data/imports.sql (interbank security types 3 and 4, the interbank

@@ -1,6 +1,6 @@
 // The interbank net-price import of the security list: row checks, updates and new securities, the blocks, the
 // day's log file and the run's end on every way out.
-#include "basedata/securities/InterbankImport.h"
+#include "basedata/securities/imports/InterbankImport.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // The new-issue process dialog through the list frame: the market and type rules, the unit conversions, the
 // field checks, the security and bond rows written with the issue and the notices after the save.
-#include "basedata/securities/IssueStockInfoProcessDlg.h"
+#include "basedata/securities/issues/IssueStockInfoProcessDlg.h"
 
 #include <functional>
 
@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "basedata/securities/fmIssueStockInfo.h"
+#include "basedata/securities/issues/fmIssueStockInfo.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmDateTimePicker.h"

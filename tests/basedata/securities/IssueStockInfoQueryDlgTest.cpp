@@ -1,11 +1,11 @@
 // The new-issue query dialog: the payment-deadline range and the code chosen by its inter code.
-#include "basedata/securities/IssueStockInfoQueryDlg.h"
+#include "basedata/securities/issues/IssueStockInfoQueryDlg.h"
 
 #include <functional>
 
 #include <QDialog>
 
-#include "basedata/securities/fmIssueStockInfo.h"
+#include "basedata/securities/issues/fmIssueStockInfo.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"

@@ -1,10 +1,10 @@
 // The report-code adjustment: a temporary code of market 8 is switched to the ISIN on the deal date and the three
 // trading days before, in the per-day, current and history security tables.
-#include "basedata/securities/MAVUModReportCode.h"
+#include "basedata/securities/history/MAVUModReportCode.h"
 
 #include <QDialog>
 
-#include "basedata/securities/MAVUModReportCodeEdit.h"
+#include "basedata/securities/history/MAVUModReportCodeEdit.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/basedata/securities/SecuritiesFixture.h"

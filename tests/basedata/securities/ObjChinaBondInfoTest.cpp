@@ -1,12 +1,12 @@
 // The depository bond valuation import on small workbooks, through the caller's contract.
-#include "basedata/securities/ObjChinaBondInfo.h"
+#include "basedata/securities/valuation/ObjChinaBondInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "basedata/securities/ChinaBondInfoConfig.h"
+#include "basedata/securities/valuation/ChinaBondInfoConfig.h"
 #include "import/QmImportPublic.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmCheckCombo.h"

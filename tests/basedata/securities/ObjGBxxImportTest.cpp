@@ -1,14 +1,14 @@
 // The share-capital import: the cell check of the staged file, the database-table source, the checking thread's
 // failure and the history refresh.
-#include "basedata/securities/ObjGBxxImport.h"
+#include "basedata/securities/imports/ObjGBxxImport.h"
 
 #include <sqlite3.h>
 
 #include <QCheckBox>
 
-#include "basedata/securities/GBxxColumns.h"
-#include "basedata/securities/GBxxConfigfrm.h"
-#include "basedata/securities/GBxxImpProgressFrm.h"
+#include "basedata/securities/imports/GBxxColumns.h"
+#include "basedata/securities/imports/GBxxConfigfrm.h"
+#include "basedata/securities/imports/GBxxImpProgressFrm.h"
 #include "platform/base/MavuError.h"
 #include "tests/basedata/securities/GBxxFixture.h"
 

@@ -1,5 +1,5 @@
 // The new-issue import: the row checks on representative rows, and runs over the database source.
-#include "basedata/securities/ObjStockIssueInfoImport.h"
+#include "basedata/securities/issues/ObjStockIssueInfoImport.h"
 
 #include <memory>
 #include <vector>
@@ -8,9 +8,9 @@
 
 #include <QCheckBox>
 
-#include "basedata/securities/StockIssueInfoImpConfigFrm.h"
-#include "basedata/securities/StockIssueInfoImpProgressfrm.h"
-#include "common/qmComm.h"
+#include "basedata/securities/issues/StockIssueInfoImpConfigFrm.h"
+#include "basedata/securities/issues/StockIssueInfoImpProgressfrm.h"
+#include "common/comm/qmComm.h"
 #include "tests/basedata/securities/NewIssueFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
 #include "tests/support/LabelledCase.h"

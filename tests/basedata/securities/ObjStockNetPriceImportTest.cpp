@@ -1,5 +1,5 @@
 // The fund net-value import on small workbooks, DBF files and its interface table, through the caller's contract.
-#include "basedata/securities/ObjStockNetPriceImport.h"
+#include "basedata/securities/valuation/ObjStockNetPriceImport.h"
 
 #include <gtest/gtest.h>
 

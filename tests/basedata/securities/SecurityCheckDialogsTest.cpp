@@ -5,8 +5,8 @@
 
 #include "basedata/securities/CheckLinkCode.h"
 #include "basedata/securities/RivalCheckConfirm.h"
-#include "basedata/securities/StockLockDaysSet.h"
 #include "basedata/securities/U_CheckBond.h"
+#include "basedata/securities/stockinfo/StockLockDaysSet.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmDateTimePicker.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/SysMgrPublic.h"
+#include "common/sysmgr/SysMgrPublic.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
 #include "tests/common/CommonFixture.h"

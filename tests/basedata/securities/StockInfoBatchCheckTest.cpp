@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "basedata/securities/RivalCheckConfirm.h"
-#include "basedata/securities/StockInfoSetFrame.h"
-#include "framework/LoadFrameForm.h"
+#include "basedata/securities/stockinfo/StockInfoSetFrame.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/basedata/securities/SecuritiesFixture.h"

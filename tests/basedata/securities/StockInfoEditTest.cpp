@@ -1,5 +1,5 @@
 // The security edit dialog: the inter code, the linked codes and the type-driven values of a new security.
-#include "basedata/securities/StockInfoEdit.h"
+#include "basedata/securities/stockinfo/StockInfoEdit.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "basedata/securities/FindStockCode.h"
-#include "common/InterCode.h"
+#include "common/reference/InterCode.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmDateTimePicker.h"

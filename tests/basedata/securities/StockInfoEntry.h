@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "basedata/securities/StockInfoEdit.h"
+#include "basedata/securities/stockinfo/StockInfoEdit.h"
 #include "platform/controls/QmEdit.h"
 
 /// The amounts a new security requires that its type does not give: the tradable shares and the

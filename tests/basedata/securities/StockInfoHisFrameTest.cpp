@@ -1,6 +1,6 @@
 // The security history: the row limit after the first query, the day-span check of its query dialog, the
 // history-correction switch, and the fill-in of missing trading days.
-#include "basedata/securities/StockInfoHisFrame.h"
+#include "basedata/securities/history/StockInfoHisFrame.h"
 
 #include <memory>
 
@@ -9,9 +9,9 @@
 #include <QDialog>
 #include <QToolButton>
 
-#include "basedata/securities/AddHisStockInfo.h"
-#include "basedata/securities/StockInfoHisQuery.h"
-#include "framework/LoadFrameForm.h"
+#include "basedata/securities/history/AddHisStockInfo.h"
+#include "basedata/securities/history/StockInfoHisQuery.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/dataset/QMQuery.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "basedata/securities/GBxxConfigfrm.h"
+#include "basedata/securities/imports/GBxxConfigfrm.h"
 #include "platform/base/Settings.h"
 #include "tests/basedata/securities/ImportsFixture.h"
 #include "tests/support/LabelledCase.h"

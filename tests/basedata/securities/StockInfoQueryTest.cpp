@@ -1,5 +1,5 @@
 // The security query dialog: the code type kept per operator and the code control's condition.
-#include "basedata/securities/StockInfoQuery.h"
+#include "basedata/securities/stockinfo/StockInfoQuery.h"
 
 #include <sqlite3.h>
 

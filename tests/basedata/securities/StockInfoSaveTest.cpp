@@ -1,6 +1,6 @@
 // The security edit dialog's OK in the security frame: saves with and without review, approval and refusal,
 // the quote question, the share-capital copy, the edit right and what is announced afterwards.
-#include "basedata/securities/StockInfoEdit.h"
+#include "basedata/securities/stockinfo/StockInfoEdit.h"
 
 #include <memory>
 #include <span>
@@ -11,8 +11,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "basedata/securities/StockInfoSetFrame.h"
-#include "framework/LoadFrameForm.h"
+#include "basedata/securities/stockinfo/StockInfoSetFrame.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"

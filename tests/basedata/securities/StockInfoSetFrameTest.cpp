@@ -1,13 +1,13 @@
 // The security list in its frame host: the rights digits, the deletion with its checks, the clean-up
 // service and the notices, and the review page.
-#include "basedata/securities/StockInfoSetFrame.h"
+#include "basedata/securities/stockinfo/StockInfoSetFrame.h"
 
 #include <memory>
 
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "framework/LoadFrameForm.h"
+#include "framework/host/LoadFrameForm.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/basedata/securities/SecuritiesFixture.h"
 #include "tests/support/LabelledCase.h"

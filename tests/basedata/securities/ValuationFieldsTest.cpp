@@ -1,5 +1,5 @@
 // The field-table routines and setting forms of the valuation imports.
-#include "basedata/securities/ValuationFields.h"
+#include "basedata/securities/valuation/ValuationFields.h"
 
 #include <gtest/gtest.h>
 

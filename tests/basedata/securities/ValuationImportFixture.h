@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "basedata/securities/ValuationImport.h"
-#include "common/SysSendMsg.h"
+#include "basedata/securities/valuation/ValuationImport.h"
+#include "common/messaging/SysSendMsg.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "platform/sql/Database.h"
 #include "tests/basedata/securities/SecuritiesFixture.h"

@@ -1,6 +1,6 @@
 // Each valuation import, created by its class name, runs end to end on the demo installation through the caller's
 // contract.
-#include "basedata/securities/ValuationImport.h"
+#include "basedata/securities/valuation/ValuationImport.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 // The new-issue window: the rights of its menu, the display of the issue columns and the delete with its two
 // questions, the clean-up service, the notices and the operation log.
-#include "basedata/securities/fmIssueStockInfo.h"
+#include "basedata/securities/issues/fmIssueStockInfo.h"
 
 #include <memory>
 
 #include <QToolButton>
 
-#include "basedata/securities/IssueStockInfo.h"
+#include "basedata/securities/issues/IssueStockInfo.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/basedata/securities/NewIssueFixture.h"

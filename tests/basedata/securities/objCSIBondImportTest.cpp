@@ -1,5 +1,5 @@
 // The index-provider bond valuation import on small workbooks and DBF files, through the caller's contract.
-#include "basedata/securities/objCSIBondImport.h"
+#include "basedata/securities/valuation/objCSIBondImport.h"
 
 #include <sqlite3.h>
 
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "basedata/securities/CSIBondInfoConfig.h"
+#include "basedata/securities/valuation/CSIBondInfoConfig.h"
 #include "import/QmImportPublic.h"
 #include "tests/basedata/securities/ValuationImportFixture.h"
 #include "tests/support/LabelledCase.h"

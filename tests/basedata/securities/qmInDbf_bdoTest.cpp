@@ -1,6 +1,6 @@
 // The bulk loader on both sending paths: every row once, the cell check, DBF fields, quoting of awkward values,
 // the column cache and the failures of the server-load services.
-#include "basedata/securities/qmInDbf_bdo.h"
+#include "basedata/securities/imports/qmInDbf_bdo.h"
 
 #include <sqlite3.h>
 

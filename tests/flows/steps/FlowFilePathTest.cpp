@@ -10,7 +10,7 @@
 #include "tests/flows/FlowsFixture.h"
 #include "tests/support/LabelledCase.h"
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 
 namespace {
 

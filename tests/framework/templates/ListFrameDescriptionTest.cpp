@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/FrameRegistry.h"
 #include "framework/templates/CheckGridColumns.h"
+#include "framework/templates/FrameRegistry.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/framework/templates/TemplateFixture.h"

@@ -19,7 +19,7 @@
 #include <QSlider>
 #include <QTabWidget>
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/PickerLists.h"
 #include "platform/controls/QmButtons.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/SysPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "holdings/common/MarketTransfer.h"
 #include "holdings/common/voVadoverion.h"
 #include "tests/holdings/common/HoldingsFixture.h"

@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
 #include "tests/support/CachedDatabaseFixture.h"
 
 /// The module's database made of the schema and a script's rows, by default data/holdings.sql: securities with

@@ -1,0 +1,179 @@
+// The server side of the notification and availability services, on the installation's one database.
+#include "common/messaging/ServerServices.h"
+
+#include <utility>
+#include <vector>
+
+#include <QStringList>
+
+#include "common/messaging/ServicePackets.h"
+#include "platform/base/MavuError.h"
+#include "platform/memtable/Tabmem.h"
+#include "platform/middleware/PackEx.h"
+#include "platform/middleware/ServiceRegistry.h"
+#include "platform/sql/Binds.h"
+#include "platform/sql/Database.h"
+
+namespace {
+
+using mavu::sql::Binds;
+using mavu::sql::Value;
+
+QString requestText(const ServiceContext& context, const char* name) {
+    QString value;
+    context.request.GetItem(QString::fromLatin1(name), value);
+    return value;
+}
+
+QString tableOf(const ServiceContext& context) {
+    const QString table = requestText(context, "vc_table_name").trimmed();
+    if (table.isEmpty()) {
+        throw MavuError(QStringLiteral("服务%1缺少表名vc_table_name").arg(context.service));
+    }
+    return table;
+}
+
+/// The key packet of the request; an empty key word is an empty packet.
+TUnPackEx keyPacketOf(const ServiceContext& context) {
+    const QString keyWord = requestText(context, "vc_key_word");
+    TUnPackEx packet;
+    if (!keyWord.isEmpty() && !packet.Open(keyWord)) {
+        throw MavuError(QStringLiteral("服务%1的vc_key_word不是键值包").arg(context.service));
+    }
+    return packet;
+}
+
+/// Every host reads the one database, so this host's reload and its version bump reach them all.
+int acceptKeyPacket(ServiceContext& context) {
+    tableOf(context);
+    keyPacketOf(context);
+    return 0;
+}
+
+/// The rows of a batch notification reach the memory tables of every host one by one.
+int refreshBatchRows(ServiceContext& context) {
+    const QString table = tableOf(context);
+    const TUnPackEx packet = keyPacketOf(context);
+    for (int row = 0; row < packet.RowCount(); ++row) {
+        QStringList keys;
+        for (int field = 0; field < packet.FieldCount(); ++field) {
+            keys.append(packet.Value(row, field));
+        }
+        RefreshTabmem(table + u'|' + keys.join(u'|'));
+    }
+    return 0;
+}
+
+/// A server's memory refresh reloads the whole table, reaching every host through its version.
+int refreshServerTable(ServiceContext& context) {
+    RefreshTabmem(tableOf(context) + QStringLiteral("|0|"));
+    return 0;
+}
+
+int acceptTable(ServiceContext& context) {
+    tableOf(context);
+    return 0;
+}
+
+/// Services whose positions this database does not keep.
+ServiceRegistry::Handler unavailable(const QString& what) {
+    return [what](ServiceContext& context) -> int {
+        throw MavuError(QStringLiteral("服务%1无法在本库计算：本库没有%2").arg(context.service, what));
+    };
+}
+
+/// The cash of an asset unit (or of every asset unit of the fund when none is given) in one currency, less
+/// what is frozen.
+double availableCash(ServiceContext& context, const QIN_BALANCE_NEW& request) {
+    Binds binds;
+    binds.set("currency", Value::text(request.vc_currency_no.toStdString()));
+    if (request.l_asset_id != 0) {
+        binds.set("asset", Value::integer(request.l_asset_id));
+        return context.database
+            .query("select nvl(sum(en_current_cash - en_frozen_balance), 0) from tassetday "
+                   "where l_asset_id = :asset and vc_currency_no = :currency",
+                   binds)
+            .real(0, 0);
+    }
+    binds.set("fund", Value::integer(request.l_fund_id));
+    return context.database
+        .query("select nvl(sum(en_current_cash - en_frozen_balance), 0) from tassetday "
+               "where l_fund_id = :fund and vc_currency_no = :currency",
+               binds)
+        .real(0, 0);
+}
+
+/// Answers each request row "record<i>" with a reply row built from the request and its available cash.
+template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out&, double available)) {
+    int count = 0;
+    context.request.GetItem(QStringLiteral("l_query_count"), count);
+    for (int i = 0; i < count; ++i) {
+        QString rowText;
+        context.request.GetItem(QStringLiteral("record") + QString::number(i), rowText);
+        QIN_BALANCE_NEW request;
+        DelimitedToObject(rowText, &request, u'|');
+        Out row;
+        row.l_fund_id = request.l_fund_id;
+        row.l_asset_id = request.l_asset_id;
+        row.vc_currency_no = request.vc_currency_no;
+        fill(row, availableCash(context, request));
+        QString text;
+        ObjectToDelimited(&row, u'|', text);
+        context.reply.Add(QStringLiteral("record") + QString::number(i), text);
+    }
+    context.reply.Add(QStringLiteral("ErrCode"), 0);
+    context.reply.Add(QStringLiteral("ErrMsg"), QString());
+    context.reply.Add(QStringLiteral("l_return_count"), count);
+    return 0;
+}
+
+void fillBalance(QOUT_BALANCE_NEW& row, double available) {
+    row.en_t0_balance = available;
+    row.en_tn_balance = available;
+    row.en_currency_t0_balance = available;
+    row.en_currency_tn_balance = available;
+    row.en_only_t0_balance = available;
+    row.en_only_currency_t0_balance = available;
+    row.en_t0_no_rz = available;
+    row.en_tn_no_rz = available;
+    row.en_Cash_Balance = available;
+}
+
+void fillT2Balance(QOUT_BALANCET2_NEW& row, double available) {
+    row.en_t2_balance_js = available;
+    row.en_t2_balance_jy = available;
+}
+
+} // namespace
+
+namespace {
+
+/// The services of this file with their handlers.
+std::vector<std::pair<QString, ServiceRegistry::Handler>> serverServices() {
+    return {
+        {QStringLiteral("svc_sendrefmsg"), acceptKeyPacket},
+        {QStringLiteral("svc_batchmsg"), refreshBatchRows},
+        {QStringLiteral("svc_ref_tabmem"), refreshServerTable},
+        {QStringLiteral("svc_ref_memex"), refreshServerTable},
+        {QStringLiteral("svc_ref_newmem"), acceptTable},
+        {QStringLiteral("svc_mavu_qrybalce"),
+         [](ServiceContext& context) { return answerCash<QOUT_BALANCE_NEW>(context, fillBalance); }},
+        {QStringLiteral("svc_qry_T2blnc"),
+         [](ServiceContext& context) { return answerCash<QOUT_BALANCET2_NEW>(context, fillT2Balance); }},
+        {QStringLiteral("svc_mavu_insmove"), unavailable(QStringLiteral("实例持仓表"))},
+        {QStringLiteral("svc_mavu_qryamt"), unavailable(QStringLiteral("证券持仓表"))},
+        {QStringLiteral("svc_mavu_futureamt"), unavailable(QStringLiteral("境外期货持仓表"))},
+    };
+}
+
+} // namespace
+
+void registerServerServices() {
+    for (auto& [name, handler] : serverServices())
+        ServiceRegistry::instance().registerService(name, std::move(handler));
+}
+
+void unregisterServerServices() {
+    for (const auto& service : serverServices())
+        ServiceRegistry::instance().unregisterService(service.first);
+}
