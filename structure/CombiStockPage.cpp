@@ -14,6 +14,7 @@
 #include "common/sysmgr/SysMgrPublic.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
+#include "framework/form/ShowSQLDlg.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/HandlerErrors.h"
 #include "platform/base/QuotedStr.h"
@@ -95,6 +96,7 @@ void TfrmCombiMgnt::buildStockPage() {
     btnExport = pageButton("btnExport", QStringLiteral("导  出"), pnlBottom);
     btnLayout = new TLayoutBtn(pnlBottom);
     btnLayout->setObjectName(QStringLiteral("btnLayout"));
+    btnLayout->setText(QStringLiteral("布局设置"));
     dbgCombiStock = new TDBGridEh(tabCombiStock);
     dbgCombiStock->setObjectName(QStringLiteral("dbgCombiStock"));
     qryStock = new TQMQuery(this);
@@ -212,6 +214,7 @@ void TfrmCombiMgnt::buildStockPage() {
         }
     };
     dbgCombiStock->OnEnter = [this] { btnLayout->SetActiveDBGridEh(dbgCombiStock); };
+    ShowSQLOnKey(dbgCombiStock, qryStock);
     connect(btnAdd, &QPushButton::clicked, this, reported([this] { btnAddClick(); }));
     connect(btnDel, &QPushButton::clicked, this, reported([this] { btnDelClick(); }));
     connect(btnInstruction, &QPushButton::clicked, this, reported([this] { btnInstructionClick(); }));

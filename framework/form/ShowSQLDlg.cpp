@@ -7,7 +7,10 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+#include "platform/dataset/QMQuery.h"
 TfrmShowSQLDlg::TfrmShowSQLDlg(QWidget* owner) : TQMForm(owner) {
     setObjectName(QStringLiteral("frmShowSQLDlg"));
     setWindowTitle(QStringLiteral("查看器"));
@@ -72,6 +75,12 @@ void TfrmShowSQLDlg::FormKeyDown(QKeyEvent* event) {
         close();
     else
         event->ignore();
+}
+
+void ShowSQLOnKey(QWidget* grid, const TQMQuery* query) {
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), grid);
+    key->setContext(Qt::WidgetShortcut);
+    QObject::connect(key, &QShortcut::activated, grid, [query] { ShowSQL(query->SqlText(), QString()); });
 }
 
 void ShowSQL(const QString& text, const QString& caption) {

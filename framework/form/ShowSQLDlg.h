@@ -5,6 +5,7 @@
 class QFrame;
 class QPlainTextEdit;
 class QPushButton;
+class TQMQuery;
 
 /// The SQL viewer: a SQL text shown read-only, with a button that copies it to the clipboard. Escape closes it.
 class TfrmShowSQLDlg : public TQMForm {
@@ -27,3 +28,6 @@ protected:
 
 /// Shows `text` in the viewer modally; a non-empty `caption` replaces the viewer's caption.
 void ShowSQL(const QString& text, const QString& caption);
+
+/// Ctrl+Alt+P on `grid` shows the statement `query` has at that moment in the viewer.
+void ShowSQLOnKey(QWidget* grid, const TQMQuery* query);

@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -202,6 +204,23 @@ TEST_F(CombiStockPageTest, EqualWeightsAreSavedThroughTheServiceWithTheLogOfTheC
               QStringList({"组合证券维护|组合[基本组合一](编号：101)新增证券:000003; "}));
     EXPECT_FALSE(window.btnSave->isEnabled());
     EXPECT_EQ(column(window, "EN_RATIO").value(2).toDouble(), 33.333333);
+}
+
+TEST_F(CombiStockPageTest, CtrlAltPOnTheGridShowsTheConstituentStatement) {
+    TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+    window.SelectNode(2, QStringLiteral("101"));
+    window.trvCombiClick();
+    auto* key = window.dbgCombiStock->findChild<QShortcut*>();
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->key(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    QString shown;
+    m_ui.pushDialog([&shown](QDialog& dialog) {
+        shown = dialog.findChild<QPlainTextEdit*>()->toPlainText();
+        dialog.reject();
+    });
+    emit key->activated();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown, window.qryStock->SqlText());
 }
 
 TEST_F(CombiStockPageTest, AnIndividualStockCombiOrAPublicTemplateCannotBeEdited) {
