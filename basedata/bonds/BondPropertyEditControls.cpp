@@ -7,6 +7,7 @@
 #include "basedata/bonds/BondPropertyEdit.h"
 #include "framework/form/ControlSort.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmDateTimePicker.h"
@@ -128,7 +129,7 @@ void TBondPropertyEditForm::buildBaseTab() {
     edtLeftTerm->setEnabled(false);
     fmDicSubjectType = dictionary(p, "fmDicSubjectType", "c_subject_type", 10025);
     cboNetPrice = NewBoundControl<TQmComboBox>(p, "cboNetPrice", "c_net_price");
-    cboNetPrice->SetItems({QStringLiteral("0|   否"), QStringLiteral("1|   是")});
+    cboNetPrice->SetItems(YesNoPaddedItems());
     edtFairYieldRatio = number(p, "edtFairYieldRatio", "en_fair_yield_ratio", 8, 16);
     edtValuateDuration = number(p, "edtValuateDuration", "en_valuate_duration", 8, 16);
     edtValuateConvexity = number(p, "edtValuateConvexity", "en_valuate_convexity", 8, 16);

@@ -244,6 +244,7 @@ private:
     /// The description's lists, grids and table; its settings, after InitFrame's defaults.
     void applyDescribedLists();
     void applyDescribedSettings();
+    void hideOmittedButtons();
     void buildMenus();
     /// Steps of InitFrame: the layout button's grids, and the button bar laid out again.
     void FillLayoutGrids();

@@ -229,6 +229,7 @@ void TfmBaseMgntTemplateFrame::tabCheckHide() {
     btnBaseCopy->setVisible(ShowCopy);
     btnLogout->setVisible(!SQLParams.isEmpty() && !SQLParams.first().StatusField.trimmed().isEmpty());
     btnCheck->setVisible(false);
+    hideOmittedButtons();
     syncContainer();
 }
 

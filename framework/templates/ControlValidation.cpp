@@ -214,6 +214,12 @@ void RequireValues(std::initializer_list<TQmControl*> controls) {
     }
 }
 
+void DisableControls(std::initializer_list<QWidget*> controls) {
+    for (QWidget* control : controls) {
+        control->setEnabled(false);
+    }
+}
+
 void LimitTextsToColumns(QWidget* container, const TSQLParam& table) {
     if (table.TableName.trimmed().isEmpty()) {
         return;

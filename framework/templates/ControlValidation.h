@@ -30,6 +30,9 @@ bool ValidateBoundControls(QWidget* container);
 /// Marks each control as one that must not be left empty.
 void RequireValues(std::initializer_list<TQmControl*> controls);
 
+/// Disables each control: its value is shown, not edited.
+void DisableControls(std::initializer_list<QWidget*> controls);
+
 /// Gives each text edit under `container` bound to a column of `table` that has no maximum length
 /// of its own the column's width in bytes, as the database declares it.
 void LimitTextsToColumns(QWidget* container, const TSQLParam& table);

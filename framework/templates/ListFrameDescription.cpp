@@ -1,5 +1,7 @@
 #include "framework/templates/ListFrameDescription.h"
 
+#include <QToolButton>
+
 #include "common/z9/Z9Public.h"
 #include "framework/templates/CheckGridColumns.h"
 #include "platform/controls/DBGridEh.h"
@@ -20,6 +22,14 @@ void TfmBaseMgntTemplateFrame::applyDescribedLists() {
         dbgridEhChkInfo->setColumns(described.columns);
     dbgridEhInfo->model().setFieldTexts(described.fieldTexts);
     dbgridEhChkInfo->model().setFieldTexts(described.fieldTexts);
+    hideOmittedButtons();
+}
+
+void TfmBaseMgntTemplateFrame::hideOmittedButtons() {
+    if (!m_description)
+        return;
+    for (QToolButton* TfmBaseMgntTemplateFrame::*button : m_description->omittedButtons)
+        (this->*button)->setVisible(false);
 }
 
 void TfmBaseMgntTemplateFrame::applyDescribedSettings() {

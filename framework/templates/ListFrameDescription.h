@@ -66,6 +66,8 @@ struct TListFrameDescription {
     int logKind = 0;
     /// TitleLayoutMenu: the layout menu on the grids' title rows.
     bool titleLayoutMenu = false;
+    /// The bar buttons the frame never shows, on any page.
+    QList<QToolButton * TfmBaseMgntTemplateFrame::*> omittedButtons{};
 };
 
 /// The frame class `Frame` registered under its own class name, for a namespace-scope initialiser.

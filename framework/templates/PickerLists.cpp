@@ -111,6 +111,10 @@ QStringList YesNoItems() {
     return {QStringLiteral("0|否"), QStringLiteral("1|是")};
 }
 
+QStringList YesNoPaddedItems() {
+    return {QStringLiteral("0|   否"), QStringLiteral("1|   是")};
+}
+
 QStringList PairItems(const QList<QPair<QString, QString>>& pairs) {
     QStringList items;
     for (const auto& [code, name] : pairs) {

@@ -37,5 +37,7 @@ QList<QPair<QString, QString>> FundPairs();
 QList<QPair<QString, QString>> AssetPairs(const QString& funds);
 /// The items of a yes/no flag: "0|否", "1|是".
 QStringList YesNoItems();
+/// The items of a yes/no flag whose names stand indented in the box: "0|   否", "1|   是".
+QStringList YesNoPaddedItems();
 /// Pairs as the items of a list ("code|name").
 QStringList PairItems(const QList<QPair<QString, QString>>& pairs);

@@ -40,6 +40,11 @@ void TQmComboBox::SetItems(const QStringList& items) {
     setCurrentIndex(-1);
 }
 
+void TQmComboBox::SetItems(const QStringList& items, int itemIndex) {
+    SetItems(items);
+    SetItemIndex(itemIndex);
+}
+
 QStringList TQmComboBox::Items() const {
     QStringList items;
     for (int i = 0; i < count(); ++i) {

@@ -15,6 +15,8 @@ public:
     explicit TQmComboBox(QWidget* parent = nullptr);
 
     void SetItems(const QStringList& items);
+    /// The items, item `itemIndex` chosen.
+    void SetItems(const QStringList& items, int itemIndex);
     QStringList Items() const;
     int ItemIndex() const { return currentIndex(); }
     /// -1 chooses nothing.

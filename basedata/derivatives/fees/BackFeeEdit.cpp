@@ -10,6 +10,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/ControlBinding.h"
+#include "framework/templates/ControlValidation.h"
 #include "framework/templates/PickerLists.h"
 #include "framework/templates/TemplateLayout.h"
 #include "framework/templates/core/SqlLiteral.h"
@@ -170,9 +171,7 @@ TBackFeeEditForm::TBackFeeEditForm(QWidget* owner)
          std::initializer_list<QWidget*>{fmSeat, fmStockHolder, QmEdtInterCode, QmDTPModifyDate, cbbCloseDirection}) {
         hidden->hide();
     }
-    for (QWidget* locked : std::initializer_list<QWidget*>{fmSeat, fmStockHolder, QmEdtInterCode, QmDTPModifyDate}) {
-        locked->setEnabled(false);
-    }
+    DisableControls({fmSeat, fmStockHolder, QmEdtInterCode, QmDTPModifyDate});
 
     fmMarket->setOnChange([this] { fmMarketChange(); });
     fmFund->setOnChange([this] { fmFundChange(); });

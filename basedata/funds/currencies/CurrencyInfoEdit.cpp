@@ -11,12 +11,6 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 
-namespace {
-
-const QStringList kYesNoPadded = {QStringLiteral("0|   否"), QStringLiteral("1|   是")};
-
-} // namespace
-
 TCurrencyInfoEditForm::TCurrencyInfoEditForm(QWidget* owner) : TfrmBaseMgntOptTemplate(owner) {
     auto* form = new QFormLayout(pnlCtl);
     edtCurrencyNo = NewBoundRow<TQmEdit>(form, u"币种代码", "edtCurrencyNo", "vc_currency_no");
@@ -38,18 +32,13 @@ TCurrencyInfoEditForm::TCurrencyInfoEditForm(QWidget* owner) : TfrmBaseMgntOptTe
     edtExchangeUnit->SetKind(heNumeric);
     edtExchangeUnit->SetNumericPrec(8);
     fmDirectTarget->SetMultiSelect(true);
-    for (QWidget* shown : std::initializer_list<QWidget*>{cboIsMainCurrency, edtMainCurrency, edtExchangeUnit}) {
-        shown->setEnabled(false);
-    }
+    DisableControls({cboIsMainCurrency, edtMainCurrency, edtExchangeUnit});
 }
 
 void TCurrencyInfoEditForm::DoFormInit() {
-    cboExchangeFree->SetItems(kYesNoPadded);
-    cboExchangeFree->SetItemIndex(0);
-    cboIsMainCurrency->SetItems(kYesNoPadded);
-    cboIsMainCurrency->SetItemIndex(1);
-    cboUseFlag->SetItems(YesNoItems());
-    cboUseFlag->SetItemIndex(0);
+    cboExchangeFree->SetItems(YesNoPaddedItems(), 0);
+    cboIsMainCurrency->SetItems(YesNoPaddedItems(), 1);
+    cboUseFlag->SetItems(YesNoItems(), 0);
     fmDirectTarget->SetItems(CurrencyItems());
     edtExchangeUnit->SetMax(99999999.99999999);
     ShadowText(cboIsMainCurrency);

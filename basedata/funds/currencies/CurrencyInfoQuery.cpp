@@ -23,7 +23,6 @@ void TCurrencyInfoQueryForm::DoFormInit() {
     QStringList units;
     FillStringsFromSQL(QStringLiteral("select distinct vc_currency_unit from tcurrencyinfo "), units, u'|', 1);
     fmDicCurrencyUnit->SetItems(units);
-    const QStringList yesNo = YesNoItems();
-    fmDicExchangeFree->SetItems(yesNo);
-    fmDicUseFlag->SetItems(yesNo);
+    fmDicExchangeFree->SetItems(YesNoItems());
+    fmDicUseFlag->SetItems(YesNoItems());
 }

@@ -1,11 +1,7 @@
 #include "basedata/funds/currencies/CurrencyInfoSetFrame.h"
 
-#include <QTabWidget>
-#include <QToolButton>
-
 #include "basedata/funds/currencies/CurrencyInfoEdit.h"
 #include "basedata/funds/currencies/CurrencyInfoQuery.h"
-#include "basedata/funds/currencies/CurrencyLists.h"
 #include "common/messaging/SysSendMsg.h"
 #include "framework/templates/ListFrameDescription.h"
 
@@ -43,6 +39,7 @@ TListFrameDescription description() {
         .reviewParameter = 30120,
         .logKind = 5,
         .titleLayoutMenu = true,
+        .omittedButtons = {&TCurrencyInfoSetFrameForm::btnAdd, &TCurrencyInfoSetFrameForm::btnDelete},
     };
 }
 
@@ -50,15 +47,8 @@ TListFrameDescription description() {
 
 MAVU_REGISTER_FRAME(TCurrencyInfoSetFrameForm)
 
-TCurrencyInfoSetFrameForm::TCurrencyInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {
-    HideFrameButtons(this, {btnAdd, btnDelete});
-    connect(pgClient, &QTabWidget::currentChanged, this, &TCurrencyInfoSetFrameForm::pgClientChange);
-}
+TCurrencyInfoSetFrameForm::TCurrencyInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {}
 
 void TCurrencyInfoSetFrameForm::DoAfterModify(const QString&) {
     SysSendMsg(QStringLiteral("TCurrencyInfo"), 0);
-}
-
-void TCurrencyInfoSetFrameForm::pgClientChange() {
-    HideFrameButtons(this, {btnAdd, btnDelete});
 }

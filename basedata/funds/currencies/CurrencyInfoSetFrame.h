@@ -11,8 +11,4 @@ public:
 
 protected:
     void DoAfterModify(const QString& key) override;
-
-private:
-    /// Runs after the template's page change: add and delete stay hidden.
-    void pgClientChange();
 };

@@ -1,8 +1,5 @@
 #include "basedata/funds/markets/MarketInfoSetFrame.h"
 
-#include <QTabWidget>
-#include <QToolButton>
-
 #include "basedata/funds/markets/MarketInfoEdit.h"
 #include "basedata/funds/markets/MarketInfoQuery.h"
 #include "common/messaging/SysSendMsg.h"
@@ -177,6 +174,7 @@ TListFrameDescription description() {
         .orderBy = QStringLiteral(" order by c_market_no "),
         .reviewParameter = 30104,
         .logKind = 5,
+        .omittedButtons = {&TMarketInfoSetFrameForm::btnAdd, &TMarketInfoSetFrameForm::btnDelete},
     };
 }
 
@@ -184,22 +182,13 @@ TListFrameDescription description() {
 
 MAVU_REGISTER_FRAME(TMarketInfoSetFrameForm)
 
-TMarketInfoSetFrameForm::TMarketInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {
-    btnAdd->hide();
-    btnDelete->hide();
-}
+TMarketInfoSetFrameForm::TMarketInfoSetFrameForm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {}
 
 void TMarketInfoSetFrameForm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
     const QString menu = MenuCodeOf(params);
     CanEdit = HaveExtraRight(menu, QStringLiteral("1"));
     CanCheck = HaveExtraRight(menu, QStringLiteral("2"));
-    connect(pgClient, &QTabWidget::currentChanged, this, &TMarketInfoSetFrameForm::pgClientChange);
-}
-
-void TMarketInfoSetFrameForm::pgClientChange() {
-    btnAdd->hide();
-    btnDelete->hide();
 }
 
 QString TMarketInfoSetFrameForm::currentMarket() const {

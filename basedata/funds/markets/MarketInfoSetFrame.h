@@ -8,8 +8,6 @@ class TMarketInfoSetFrameForm : public TfmBaseMgntTemplateFrame {
 public:
     explicit TMarketInfoSetFrameForm(QWidget* owner = nullptr);
 
-    void pgClientChange();
-
 protected:
     void DoInit(const QString& params) override;
     void DoAfterAdd(const QString& keyText) override;

@@ -143,6 +143,22 @@ TEST_F(ListFrameDescriptionTest, TheEditDialogFunctionShowsItsDialogWithTheFrame
     }
 }
 
+TEST_F(ListFrameDescriptionTest, OmittedButtonsStayHiddenOnEveryPageTheOthersComeBack) {
+    setParameter(30120, QStringLiteral("1"));
+    TListFrameDescription described = TDescribedFrame::description();
+    described.omittedButtons = {&TfmBaseMgntTemplateFrame::btnAdd, &TfmBaseMgntTemplateFrame::btnDelete};
+    TfmBaseMgntTemplateFrame frame(nullptr, described);
+    frame.InitFrame(QStringLiteral("2010;x;21;"));
+    const auto hidden = [&frame] {
+        return QList<bool>{frame.btnAdd->isHidden(), frame.btnDelete->isHidden(), frame.btnModify->isHidden()};
+    };
+    EXPECT_EQ(hidden(), (QList<bool>{true, true, false}));
+    frame.pgClient->setCurrentIndex(1);
+    EXPECT_EQ(hidden(), (QList<bool>{true, true, true}));
+    frame.pgClient->setCurrentIndex(0);
+    EXPECT_EQ(hidden(), (QList<bool>{true, true, false}));
+}
+
 TEST_F(ListFrameDescriptionTest, AFrameIsRegisteredUnderItsClassName) {
     const std::unique_ptr<QWidget> page(CreateFrameClass(QStringLiteral("TDescribedFrame"), nullptr));
     ASSERT_NE(qobject_cast<TDescribedFrame*>(page.get()), nullptr);
