@@ -39,7 +39,7 @@ constexpr std::array kMappings = {
     Mapping{"to_char", "ora_to_char", 1, 2},
     Mapping{"to_date", "ora_to_date", 1, 2},
     Mapping{"to_number", "ora_to_number", 1, 2},
-    Mapping{"abs", "abs", 1, 1},
+    Mapping{"abs", "ora_abs", 1, 1},
     Mapping{"exp", "ora_exp", 1, 1},
     Mapping{"sqrt", "ora_sqrt", 1, 1},
     Mapping{"ln", "ora_ln", 1, 1},

@@ -141,8 +141,13 @@ void avgFinal(sqlite3_context* ctx) {
     const std::optional<DecimalSum> state = finalState(ctx);
     if (!state)
         return sqlite3_result_null(ctx);
-    functions::resultNumber(ctx, state->exact ? numberOf(quotient(state->total, Decimal{state->count, 0}))
-                                              : Number::of(state->inexact / double(state->count)));
+    if (!state->exact)
+        return functions::resultNumber(ctx, Number::of(state->inexact / double(state->count)));
+    // A total that only an exact number holds keeps 38 digits in its average; another is averaged as a double.
+    const Decimal average = quotient(state->total, Decimal{state->count, 0});
+    if (exactTextOf(state->total).empty())
+        return functions::resultNumber(ctx, numberOf(average));
+    functions::resultDecimal(ctx, average);
 }
 
 } // namespace

@@ -9,10 +9,12 @@ namespace mavu::sql::functions {
 
 namespace {
 
-/// Oracle's division: in decimal (7/2 is 3.5, not SQLite's integer 3; 0.3/0.1 is 3), an error for a zero divisor.
+/// Oracle's division: in decimal (7/2 is 3.5, not SQLite's integer 3; 0.3/0.1 is 3), an error for a zero divisor;
+/// to 38 digits when an operand is an exact number, else as the nearest double.
 void divide(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]) || isNull(argv[1]))
         return sqlite3_result_null(ctx);
+    const bool exact = isExactNumber(argv[0]) || isExactNumber(argv[1]); // before reading them makes them texts
     const Number a = numberOf(argv[0]);
     const Number b = numberOf(argv[1]);
     if (b.toDouble() == 0)
@@ -22,7 +24,11 @@ void divide(sqlite3_context* ctx, int, sqlite3_value** argv) {
         return resultNumber(ctx, Number::of(a.integer / b.integer));
     const std::optional<Decimal> x = decimalOf(argv[0]);
     const std::optional<Decimal> y = decimalOf(argv[1]);
-    resultNumber(ctx, x && y ? numberOf(quotient(*x, *y)) : Number::of(a.toDouble() / b.toDouble()));
+    if (!x || !y)
+        return resultNumber(ctx, Number::of(a.toDouble() / b.toDouble()));
+    if (exact)
+        return resultDecimal(ctx, quotient(*x, *y));
+    resultNumber(ctx, numberOf(quotient(*x, *y)));
 }
 
 int64_t powerOfTen(int64_t n) {
@@ -52,6 +58,19 @@ template <bool Product> void arithmetic(sqlite3_context* ctx, int argc, sqlite3_
     if (exact)
         return resultDecimal(ctx, *exact);
     resultNumber(ctx, Number::of(inexact));
+}
+
+/// ora_abs(a): the magnitude, exact for an exact number (a text is converted as Oracle converts it).
+void absolute(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    if (isExactNumber(argv[0]))
+        if (const std::optional<Decimal> d = decimalOf(argv[0]))
+            return resultDecimal(ctx, Decimal{d->digits < 0 ? -d->digits : d->digits, d->exponent});
+    const Number n = numberOf(argv[0]);
+    if (n.isInteger && n.integer != INT64_MIN)
+        return resultNumber(ctx, Number::of(n.integer < 0 ? -n.integer : n.integer));
+    resultNumber(ctx, Number::of(std::fabs(n.toDouble())));
 }
 
 /// ora_neg(a): the negated number, for a subtracted term of ora_add (a text is converted as Oracle converts it).
@@ -131,6 +150,7 @@ void registerArithmeticFunctions(sqlite3* db) {
     addScalar<arithmetic<false>>(db, "ora_add", -1, true);
     addScalar<arithmetic<true>>(db, "ora_mul", -1, true);
     addScalar<negate>(db, "ora_neg", 1, true);
+    addScalar<absolute>(db, "ora_abs", 1, true);
     addScalar<storeNumber>(db, "ora_number", 3, true);
 }
 

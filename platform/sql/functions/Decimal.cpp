@@ -152,27 +152,74 @@ std::optional<Decimal> sum(const Decimal& a, const Decimal& b) {
     return normalised(Decimal{digits, exponent});
 }
 
-std::optional<Decimal> product(const Decimal& a, const Decimal& b) {
+Decimal product(const Decimal& a, const Decimal& b) {
     __int128 digits = 0;
-    if (__builtin_mul_overflow(a.digits, b.digits, &digits))
-        return std::nullopt;
-    return normalised(Decimal{digits, a.exponent + b.exponent});
+    if (!__builtin_mul_overflow(a.digits, b.digits, &digits))
+        return normalised(Decimal{digits, a.exponent + b.exponent});
+    // The product of two magnitudes below 10^38 in four 64-bit limbs, least significant first.
+    using u128 = unsigned __int128;
+    const u128 x = u128(magnitude(a.digits));
+    const u128 y = u128(magnitude(b.digits));
+    const uint64_t xs[2] = {uint64_t(x), uint64_t(x >> 64)};
+    const uint64_t ys[2] = {uint64_t(y), uint64_t(y >> 64)};
+    uint64_t limbs[4] = {};
+    for (int i = 0; i < 2; ++i) {
+        u128 carry = 0;
+        for (int j = 0; j < 2; ++j) {
+            const u128 t = u128(xs[i]) * ys[j] + limbs[i + j] + carry;
+            limbs[i + j] = uint64_t(t);
+            carry = t >> 64;
+        }
+        limbs[i + 2] = uint64_t(carry);
+    }
+    // Digits dropped from the end until 38 remain, the last one dropped deciding the rounding.
+    int dropped = 0;
+    unsigned last = 0;
+    const auto wide = [&limbs] {
+        return limbs[3] != 0 || limbs[2] != 0 || ((u128(limbs[1]) << 64) | limbs[0]) >= u128(powerOfTen(kMaxDigits));
+    };
+    while (wide()) {
+        u128 rest = 0;
+        for (int i = 3; i >= 0; --i) {
+            const u128 t = (rest << 64) | limbs[i];
+            limbs[i] = uint64_t(t / 10);
+            rest = t % 10;
+        }
+        last = unsigned(rest);
+        ++dropped;
+    }
+    __int128 rounded = __int128((u128(limbs[1]) << 64) | limbs[0]) + (last >= 5 ? 1 : 0);
+    if ((a.digits < 0) != (b.digits < 0))
+        rounded = -rounded;
+    return normalised(Decimal{rounded, a.exponent + b.exponent + dropped});
 }
 
 Decimal quotient(const Decimal& a, const Decimal& b) {
-    // The dividend's digits are scaled up as far as they fit, which leaves the quotient at least
-    // 38 - 17 digits for the divisor of a double's 17 (the digits of a decimal read from a number).
-    __int128 dividend = a.digits;
-    int shift = 0;
-    while (shift < kMaxDigits && magnitude(dividend) < powerOfTen(kMaxDigits - 1)) {
-        dividend *= 10;
-        ++shift;
+    // Long division, one digit at a time, to 38 significant digits. Both magnitudes are first rounded to 37
+    // digits, so that ten times a remainder (below the divisor) still fits.
+    if (a.digits == 0)
+        return Decimal{};
+    const Decimal x = roundedToDigits(a, kMaxDigits - 1);
+    const Decimal y = roundedToDigits(b, kMaxDigits - 1);
+    const __int128 divisor = magnitude(y.digits);
+    __int128 rest = magnitude(x.digits);
+    __int128 digits = rest / divisor;
+    rest %= divisor;
+    int exponent = x.exponent - y.exponent;
+    while (digits < powerOfTen(kMaxDigits - 1) && (rest != 0 || digits == 0) && exponent > -4 * kMaxDigits) {
+        rest *= 10;
+        digits = digits * 10 + rest / divisor;
+        rest %= divisor;
+        --exponent;
     }
-    __int128 digits = dividend / b.digits;
-    const __int128 rest = dividend % b.digits;
-    if (magnitude(rest) >= magnitude(b.digits) - magnitude(rest))
-        digits += (dividend < 0) != (b.digits < 0) ? -1 : 1;
-    return normalised(Decimal{digits, a.exponent - b.exponent - shift});
+    if (rest >= divisor - rest)
+        ++digits;
+    return normalised(Decimal{(x.digits < 0) != (y.digits < 0) ? -digits : digits, exponent});
+}
+
+Decimal roundedToDigits(const Decimal& d, int count) {
+    const int excess = digitCount(magnitude(d.digits)) - count;
+    return excess > 0 ? roundedTo(d, -(d.exponent + excess)) : d;
 }
 
 Decimal roundedTo(const Decimal& d, int scale) {

@@ -18,14 +18,18 @@ struct Decimal {
 
 /// The decimal a number stands for; empty for a double that is not finite.
 std::optional<Decimal> decimalOf(const Number& n);
-/// The exact sum and product; empty when the digits would not fit.
+/// The exact sum; empty when the digits would not fit.
 std::optional<Decimal> sum(const Decimal& a, const Decimal& b);
-std::optional<Decimal> product(const Decimal& a, const Decimal& b);
-/// The quotient to at least 20 significant digits (Oracle keeps 38), rounded half away from zero; the divisor
-/// is not zero.
+/// The product, exact while it has at most 38 significant digits and rounded half away from zero to 38 when
+/// it has more, as NUMBER keeps it.
+Decimal product(const Decimal& a, const Decimal& b);
+/// The quotient to 38 significant digits (of the operands rounded to 37), rounded half away from zero; the
+/// divisor is not zero.
 Decimal quotient(const Decimal& a, const Decimal& b);
 /// Rounded half away from zero to `scale` digits after the point (before it for a negative scale).
 Decimal roundedTo(const Decimal& d, int scale);
+/// Rounded half away from zero to `count` significant digits.
+Decimal roundedToDigits(const Decimal& d, int count);
 /// True when the decimal is below 10^power in magnitude.
 bool below(const Decimal& d, int power);
 /// The number SQLite holds for the decimal: an integer when it is whole and fits, else the nearest double.

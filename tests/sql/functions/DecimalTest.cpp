@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DecimalTest, SumsAndProductsAreExact) {
     EXPECT_EQ(valueOf(*sum(decimal(0.1), decimal(0.2))), 0.3);
     EXPECT_EQ(valueOf(*sum(decimal(0.3), decimal(-0.1))), 0.2);
-    EXPECT_EQ(valueOf(*product(decimal(1.1), decimal(1.1))), 1.21);
+    EXPECT_EQ(valueOf(product(decimal(1.1), decimal(1.1))), 1.21);
     EXPECT_EQ(numberOf(*sum(decimal(0.5), decimal(0.5))).isInteger, true);
 }
 
@@ -73,9 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DecimalTest, DigitsBeyondTheRangeAreNoDecimal) {
     EXPECT_FALSE(sum(decimal(1e30), decimal(1e-30)));
-    const Decimal long17 = decimal(1.2345678901234567);
-    EXPECT_FALSE(product(*product(long17, long17), long17));
     EXPECT_FALSE(decimalOf(Number::of(std::numeric_limits<double>::infinity())));
+}
+
+TEST(DecimalTest, AProductOfMoreThan38DigitsIsRoundedTo38HalfAwayFromZero) {
+    const Decimal long17 = decimal(1.2345678901234567);
+    const Decimal cube = product(product(long17, long17), long17);
+    EXPECT_EQ(exactTextOf(cube), "1.8816763723536573655401130379477651291");
+    EXPECT_EQ(exactTextOf(product(cube, Decimal{-1, 0})), "-1.8816763723536573655401130379477651291");
 }
 
 TEST(DecimalTest, ParsesANumbersTextUpTo38SignificantDigits) {
