@@ -30,6 +30,7 @@ struct OrderItem {
     bool desc = false;
     int nulls = 0;        ///< 0 Oracle's default, 1 nulls first, 2 nulls last
     bool byValue = false; ///< a NUMBER that may be an exact number, sorted by ora_order_key (set by the typing)
+    int column = -1;      ///< of a compound sorted by value: the result column the key names
 };
 
 /// One SELECT ... FROM ... WHERE ... block (a member of a compound select).

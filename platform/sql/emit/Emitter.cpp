@@ -86,9 +86,14 @@ std::string Emitter::select(const ast::Select& s) {
 
 void Emitter::appendSelect(const ast::Select& s, std::string& out) {
     const int onlyItem = std::exchange(m_onlyItem, -1);
+    const bool compound = s.terms.size() > 1;
+    // SQLite sorts a compound only by its result columns as they are: one sorted by value is sorted over it.
+    const bool sortedOver =
+        compound && std::any_of(s.orderBy.begin(), s.orderBy.end(), [](const ast::OrderItem& o) { return o.byValue; });
+    if (sortedOver)
+        out += "SELECT * FROM (";
     if (!s.with.empty())
         appendWith(s, out);
-    const bool compound = s.terms.size() > 1;
     m_singleRow = s.singleRow; // for the items of its one block
     for (size_t i = 0; i < s.terms.size(); ++i) {
         if (i)
@@ -97,6 +102,8 @@ void Emitter::appendSelect(const ast::Select& s, std::string& out) {
         appendTerm(s.terms[i], compound || !s.orderBy.empty(), out);
     }
     m_onlyItem = -1;
+    if (sortedOver)
+        out += ")";
     if (!s.orderBy.empty())
         appendOrderBy(s, out);
     // SQLite keeps a sub-select's ORDER BY only when the sub-select has a LIMIT.
@@ -128,7 +135,12 @@ void Emitter::appendOrderBy(const ast::Select& s, std::string& out) {
             out += ", ";
         if (o.byValue) { // a NUMBER that may be an exact number (translate/NumberOrder.cpp)
             out += "ora_order_key(";
-            appendExpr(*o.expr, out);
+            if (o.column >= 0) { // a result column of a compound, by the name its first member gives it
+                const ast::SelectItem& item = s.terms[0].block->items[size_t(o.column)];
+                out += name(item.alias.empty() ? item.expr->text : item.alias);
+            } else {
+                appendExpr(*o.expr, out);
+            }
             out += ")";
         } else {
             appendSortKey(*o.expr, out);

@@ -135,7 +135,8 @@ private:
     bool mayBeExactColumn(const Expr& column) const;
     bool mayBeExactCall(const Expr& f) const;
     bool anyMayBeExact(const std::vector<const Expr*>& values) const;
-    void sortNumbersByValue(ast::Select& s);
+    void sortNumbersByValue(ast::Select& s, const Columns& result);
+    void sortCompoundByValue(ast::Select& s, const Columns& result);
     ValueKind functionKind(const Expr& f) const;
     ValueKind firstKind(const std::vector<const Expr*>& results) const;
 
@@ -183,7 +184,7 @@ const Columns& DateTyping::select(ast::Select& s) {
     }
     for (ast::OrderItem& o : s.orderBy)
         expression(*o.expr);
-    sortNumbersByValue(s);
+    sortNumbersByValue(s, result);
     m_with.resize(withInScope);
     return m_typed[&s] = std::move(result);
 }
@@ -207,9 +208,10 @@ void DateTyping::expression(Expr& e) {
     e.dateResult = e.kind == ExprKind::Chain && isDate(e);
 }
 
-void DateTyping::sortNumbersByValue(ast::Select& s) {
-    // A compound sorts by its result columns, which SQLite takes only as they are.
-    if (s.terms.size() != 1 || !s.terms[0].block)
+void DateTyping::sortNumbersByValue(ast::Select& s, const Columns& result) {
+    if (s.terms.size() > 1)
+        return sortCompoundByValue(s, result);
+    if (!s.terms[0].block)
         return;
     const ast::QueryBlock& b = *s.terms[0].block;
     m_scopes.push_back(m_blockSources[&b]);
@@ -223,6 +225,34 @@ void DateTyping::sortNumbersByValue(ast::Select& s) {
         o.byValue = key->kind != ExprKind::Number && kindOf(*key) == ValueKind::Number && mayBeExact(*key);
     }
     m_scopes.pop_back();
+}
+
+void DateTyping::sortCompoundByValue(ast::Select& s, const Columns& result) {
+    // A compound sorts by its result columns, named as its first member names them or by their places; one
+    // that may hold an exact number is sorted by value over the whole compound (Emitter::appendSelect), which
+    // names it by its alias or its column, so a column of another heading keeps SQLite's order.
+    if (!s.terms[0].block)
+        return;
+    const std::vector<ast::SelectItem>& items = s.terms[0].block->items;
+    if (std::any_of(items.begin(), items.end(),
+                    [](const ast::SelectItem& i) { return i.expr->kind == ExprKind::Star; }))
+        return;
+    for (ast::OrderItem& o : s.orderBy) {
+        const Expr& key = *o.expr;
+        size_t column = result.names.size();
+        if (key.kind == ExprKind::Number && !key.text.empty() && key.text.size() < 4 &&
+            std::all_of(key.text.begin(), key.text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            column = size_t(std::stoi(key.text)) - 1;
+        else if (key.kind == ExprKind::Column && key.qualifier.empty())
+            column = size_t(std::find(result.names.begin(), result.names.end(), referenceName(key.text)) -
+                            result.names.begin());
+        if (column >= result.names.size() || column >= items.size())
+            continue;
+        const ast::SelectItem& item = items[column];
+        const bool named = !item.alias.empty() || item.expr->kind == ExprKind::Column;
+        o.byValue = named && result.kinds[column] == ValueKind::Number && result.exact[column];
+        o.column = o.byValue ? int(column) : -1;
+    }
 }
 
 void DateTyping::expressionOver(std::vector<Source> from, Expr& e) {
