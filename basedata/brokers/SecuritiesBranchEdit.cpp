@@ -447,7 +447,26 @@ int TSecuritiesBranchEditForm::DoCheckInput() {
     return 1;
 }
 
+bool TSecuritiesBranchEditForm::fieldsAccepted() {
+    // The field rules run on OK also for fields the operator never left, so that an empty system code is filled.
+    const std::pair<QWidget*, bool (TSecuritiesBranchEditForm::*)()> rules[] = {
+        {edtSysBranchCode, &TSecuritiesBranchEditForm::edtSysBranchCodeValidate},
+        {edtReAuthCode, &TSecuritiesBranchEditForm::edtReAuthCodeValidate},
+        {cboRealDealType, &TSecuritiesBranchEditForm::cboRealDealTypeValidate},
+        {edtOutIP, &TSecuritiesBranchEditForm::edtOutIPValidate}};
+    for (const auto& [control, rule] : rules) {
+        if (control->isEnabled() && !(this->*rule)()) {
+            SafeSetFocus(control);
+            return false;
+        }
+    }
+    return true;
+}
+
 void TSecuritiesBranchEditForm::btnOkClick(QObject* sender) {
+    if (!fieldsAccepted()) {
+        return;
+    }
     if (Mode == TEditMode::Add || Mode == TEditMode::Copy) {
         const qint64 last = ExecuteSQL(QStringLiteral(" select max(l_serial_no) from TSecuritiesBranch ")).toLongLong();
         edtSerialNo->SetAsString(QString::number(last + 1));

@@ -80,6 +80,8 @@ private:
     void setRealDealChoices(bool withSummary);
     /// The order type follows the distribution flag: required and preset to "4", or off and empty.
     void setEntrustType(bool on);
+    /// The field rules of the code boxes, the trade-query mode and the outer-net address; false after a refusal.
+    bool fieldsAccepted();
 
     QString m_loadedSysBranchCode;
     QString m_loadedAuthCode;

@@ -1632,6 +1632,9 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 -- a foreign market with the futures broker's templates, and the price types of the order directions.
 insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sign_funds)
     values ('C001', '中信证券', '1', 'CN', '-1');
+-- The shared branch 0 belongs to the shared broker 0, listed with the foreign brokers.
+insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sign_funds, c_accountcheck_type)
+    values ('0', '公共券商', '1', 'HK', '-1', '1');
 update tbroker set vc_bic_code = 'GOLDUS33', c_fix_allocation = '1', c_right_confirm = '1', c_accountcheck_type = '1',
     c_entrusts_combi = '1', c_modifyorder_flag = '1', vc_reportcode_type = '2', vc_client_id = 'GS0001'
     where vc_broker_no = 'B001';

@@ -43,7 +43,7 @@ TEST_F(BrokerSecruTest, OnePageWithoutTabsListsForeignBrokersAndTheBranchesOfThe
     EXPECT_EQ(window->FirstPageIndex, 0);
     EXPECT_EQ(window->pgBase->count(), 1);
     EXPECT_TRUE(window->pgBase->tabBar()->isHidden());
-    EXPECT_EQ(listed(window->BrokerFrame->queryInfo, "VC_BROKER_NO"), QStringList({"B1", "F1"}));
+    EXPECT_EQ(listed(window->BrokerFrame->queryInfo, "VC_BROKER_NO"), QStringList({"0", "B1", "F1"}));
     locateBroker(*window, "F1");
     EXPECT_EQ(listed(SecuritiesBranchFrame->queryInfo, "L_SERIAL_NO"), QStringList({"0", "7"}));
     EXPECT_EQ(SecuritiesBranchFrame->DialogText, QStringLiteral("F1|2"));
@@ -99,7 +99,8 @@ TEST_F(BrokerSecruTest, DeletingAFuturesBrokerTakesItsBranchesAccountsTemplatesA
                                   "(select count(*) from tfutureratiotemplet) || '|' || "
                                   "(select count(*) from tmavubroker) from dual")),
               QStringList{"0|0|1|1|0"});
-    EXPECT_EQ(notices(), QStringList({"tyybzjzhxx|7|ACC7:2", "tsecuritiesbranch|7:2", "tbroker|F1:2"}));
+    // The servers refresh the broker and account tables whole; the branches by key.
+    EXPECT_EQ(notices(), QStringList({"tyybzjzhxx|7|ACC7:0", "tsecuritiesbranch|7:2", "tbroker|F1:0"}));
 }
 
 TEST_F(BrokerSecruTest, AnAddedFuturesBrokerGetsTemplatesOfTheDomesticKindsAndItsEdition) {
@@ -118,12 +119,13 @@ TEST_F(BrokerSecruTest, AnAddedFuturesBrokerGetsTemplatesOfTheDomesticKindsAndIt
         form.btnOk->click();
     });
     window->BrokerFrame->btnAddClick();
+    EXPECT_EQ(boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select l_kind_no || ':' || en_jy_ratio || ':' || en_yj_ratio from "
                                   "tfutureratiotemplet where vc_broker_no = 'F9' order by l_kind_no")),
-              QStringList({"2:0.1:0.1", "3:0.1:0.1"}));
+              QStringList({"2:.1:.1", "3:.1:.1"}));
     EXPECT_EQ(rows(QStringLiteral("select c_dma_time_control from tmavubroker where vc_broker_no = 'F9'")),
               QStringList{"2"});
-    EXPECT_TRUE(notices().contains(QStringLiteral("tbroker|F9:1")));
+    EXPECT_TRUE(notices().contains(QStringLiteral("tbroker|F9:0")));
 }
 
 } // namespace

@@ -53,6 +53,7 @@ protected:
         form.fmEntrustDirection1->SetValue(QStringLiteral("1"));
         form.fmdicEntrustType->SetValue(QStringLiteral("1"));
         form.fmdicEndType->SetValue(QStringLiteral("1"));
+        form.cboRealDealType->setValueAsString(QStringLiteral("2"));
         form.fmdicFuturesInterface->SetValue(QStringLiteral("4"));
         form.fmdicFuturesInterfaceChange();
         form.edtAuthCode->SetAsString(QStringLiteral("AUTH-123"));
@@ -70,6 +71,7 @@ TEST_F(SecuritiesBranchEditTest, AnAddTakesTheNextSerialFillsTheSystemCodeAndEnc
         form.btnOk->click();
     });
     SecuritiesBranchFrame->btnAddClick();
+    EXPECT_EQ(boxTexts(), QStringList());
     const QStringList saved =
         rows(QStringLiteral("select l_serial_no || '|' || vc_sys_branch_code || '|' || vc_broker_no, vc_auth_code from "
                             "tsecuritiesbranch where vc_branch_code = '123'"));
@@ -111,6 +113,23 @@ TEST_F(SecuritiesBranchEditTest, ALetterBranchCodeLeavesTheSystemCodeEmptyAndIsR
     });
     SecuritiesBranchFrame->btnAddClick();
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsecuritiesbranch where vc_branch_code = 'AB'")),
+              QStringList{"0"});
+}
+
+TEST_F(SecuritiesBranchEditTest, AMalformedOuterNetAddressIsRefused) {
+    auto window = open("F1");
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TSecuritiesBranchEditForm&>(dialog);
+        fillFuturesBranch(form, QStringLiteral("125"));
+        for (const char* address : {"10.0.0.256", "10.0.0"}) {
+            form.edtOutIP->SetAsString(QString::fromLatin1(address));
+            form.btnOk->click();
+        }
+        form.btnCancel->click();
+    });
+    SecuritiesBranchFrame->btnAddClick();
+    EXPECT_EQ(boxTexts(), QStringList(2, QStringLiteral("输入的IP地址格式有误，请重试！")));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tsecuritiesbranch where vc_branch_code = '125'")),
               QStringList{"0"});
 }
 

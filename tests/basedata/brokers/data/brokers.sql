@@ -26,3 +26,20 @@ insert into tyybzjzhxx (l_branch_no, vc_capital_account, vc_sys_branch_code) val
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('1701', '17', '券商信息维护', '1', '1', 1);
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1701', '1');
+-- The shared branch 0 belongs to the shared broker 0, which the list shows with the foreign brokers.
+insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sign_funds)
+    values ('0', '公共券商', '1', 'HK', '-1');
+insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name)
+    values ('8', '!', '1', '买入');
+insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name)
+    values ('8', '!', '2', '卖出');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60632, '!', '券商类型', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60632, '1', '证券公司', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60632, '2', '期货公司', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60026, '3', '盈亏计入可用', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60365, '0', '未设置', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60365, '2', '不控制', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60038, '1', 'CTP接口', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60038, '4', '上期接口', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60061, '1', 'FIX委托', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60061, '4', '柜台委托', '2');
