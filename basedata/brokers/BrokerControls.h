@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QString>
 
+#include "framework/templates/BaseMgntOptTemplate.h"
 #include "framework/templates/ControlBinding.h"
 #include "platform/controls/QmControl.h"
 
@@ -20,9 +21,14 @@ Control* NewTaggedRow(QWidget* panel, const char* caption, const char* name, con
     auto* control = NewBoundControl<Control>(panel, name, keyword);
     control->setTag(tag);
     control->setFixedWidth(180);
+    // SortControls puts a caption in front of its control when it lies left of it.
+    control->move(200, 0);
     NewTaggedLabel(panel, QString::fromUtf8(caption), tag)->setBuddy(control);
     return control;
 }
 
 /// The caption label of a control made by NewTaggedRow.
 QLabel* TaggedCaption(QWidget* control);
+
+/// Lays out the dialog's tagged rows in two columns (those of `hiddenTags` hidden) and sizes the dialog to them.
+void SortDialogRows(TfrmBaseMgntOptTemplate& dialog, const QList<int>& hiddenTags = {});

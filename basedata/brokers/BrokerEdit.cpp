@@ -10,7 +10,6 @@
 #include "common/SysSendMsg.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
-#include "framework/ControlSort.h"
 #include "framework/templates/ControlValidation.h"
 #include "framework/templates/PickerLists.h"
 #include "platform/base/QuotedStr.h"
@@ -161,10 +160,7 @@ void TBrokerEditForm::sortRows() {
     if (!GetSysParameter(60942, false)) {
         hidden << kTagMemberNY;
     }
-    pnlCtl->setMinimumWidth(760);
-    pnlCtl->resize(760, 600);
-    const int spare = SortControlsEx(pnlCtl, 2, hidden, 30, 10, 4, 2, kBrokerCaptionClasses);
-    resize(width(), height() - spare);
+    SortDialogRows(*this, hidden);
 }
 
 void TBrokerEditForm::applyType(bool clear) {

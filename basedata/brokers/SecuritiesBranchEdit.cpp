@@ -8,7 +8,6 @@
 #include "common/SysPublic.h"
 #include "common/SysSendMsg.h"
 #include "common/qmComm.h"
-#include "framework/ControlSort.h"
 #include "framework/templates/ControlValidation.h"
 #include "framework/templates/PickerLists.h"
 #include "framework/templates/TemplatePublic.h"
@@ -105,7 +104,7 @@ TSecuritiesBranchEditForm::TSecuritiesBranchEditForm(QWidget* owner)
       fmdctnryspecial_busin(
           NewTaggedRow<TfmDictionary>(pnlCtl, "需要特殊处理的业务:", "fmdctnryspecial_busin", "vc_special_busin", 39)) {
     setObjectName(QStringLiteral("SecuritiesBranchEditForm"));
-    NewTaggedLabel(pnlCtl, QStringLiteral("位"), 38);
+    NewTaggedLabel(pnlCtl, QStringLiteral("位"), 38)->move(400, 0);
     const std::pair<TQmEdit*, int> lengths[] = {{edtBranchCode, 8},
                                                 {edtBranchName, 64},
                                                 {edtSequareCode, 128},
@@ -195,9 +194,11 @@ void TSecuritiesBranchEditForm::DoFormInit() {
         edtOutIP->hide();
         TaggedCaption(edtOutIP)->hide();
     }
-    pnlCtl->resize(820, 720);
-    const int spare = SortControls(pnlCtl, 2, 30, 10, 4, 2, kBrokerCaptionClasses);
-    resize(width(), height() - spare);
+}
+
+void TSecuritiesBranchEditForm::FormShow() {
+    TfrmBaseMgntOptTemplate::FormShow();
+    SortDialogRows(*this);
 }
 
 void TSecuritiesBranchEditForm::setRealDealChoices(bool withSummary) {

@@ -66,6 +66,8 @@ public:
     bool edtOutIPValidate();
 
 protected:
+    /// The rows are laid out once the mode's set-up has shown or hidden the interfaces.
+    void FormShow() override;
     void DoAfterLoadRecord() override;
     void DoBeforeSave() override;
     void DoFormInit() override;

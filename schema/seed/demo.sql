@@ -1628,13 +1628,11 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60651, '2', '港股通', '2');
 
 -- The broker window's data: a domestic broker the list never shows, the foreign brokers' edition rows, the shared
--- branch 0, branches of a securities and a futures broker with a capital account, future kinds of a domestic and
+-- branch 0 (listed under every broker, kept with the first foreign broker, as the list shows only branches of
+-- foreign brokers), branches of a securities and a futures broker with a capital account, future kinds of a domestic and
 -- a foreign market with the futures broker's templates, and the price types of the order directions.
 insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sign_funds)
     values ('C001', '中信证券', '1', 'CN', '-1');
--- The shared branch 0 belongs to the shared broker 0, listed with the foreign brokers.
-insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sign_funds, c_accountcheck_type)
-    values ('0', '公共券商', '1', 'HK', '-1', '1');
 update tbroker set vc_bic_code = 'GOLDUS33', c_fix_allocation = '1', c_right_confirm = '1', c_accountcheck_type = '1',
     c_entrusts_combi = '1', c_modifyorder_flag = '1', vc_reportcode_type = '2', vc_client_id = 'GS0001'
     where vc_broker_no = 'B001';
@@ -1646,7 +1644,7 @@ insert into tmavubroker (vc_broker_no, c_dma_time_control, vc_broker_alias) valu
 insert into tmavubroker (vc_broker_no, c_dma_time_control, vc_broker_alias) values ('F001', '2', 'IB');
 insert into tsecuritiesbranch (l_serial_no, vc_branch_code, vc_branch_name, vc_sys_branch_code, vc_broker_no,
     l_org_id, vc_entrusts, c_realdeal_type, c_end_type, c_distribution, c_report_unit, c_net_value, c_entrust_type)
-    values (0, '0', '公共营业部', '0', '0', 0, '1,2', '1', '1', '0', '1', '1', '1');
+    values (0, '0', '公共营业部', '0', 'B001', 0, '1,2', '1', '1', '0', '1', '1', '1');
 insert into tsecuritiesbranch (l_serial_no, vc_branch_code, vc_branch_name, vc_sys_branch_code, vc_broker_no,
     l_org_id, c_stock_interface, vc_ipaddress, l_port, vc_entrusts, c_realdeal_type, c_cancel_type, c_end_type,
     c_distribution, c_import_liquidate_file, c_report_unit, c_net_value, c_entrust_type, vc_address, vc_phone_no)
