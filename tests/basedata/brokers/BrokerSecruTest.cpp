@@ -49,6 +49,77 @@ TEST_F(BrokerSecruTest, OnePageWithoutTabsListsForeignBrokersAndTheBranchesOfThe
     EXPECT_EQ(SecuritiesBranchFrame->DialogText, QStringLiteral("F1|2"));
 }
 
+struct WindowCase {
+    const char* rights;
+    const char* site;
+    QStringList tabs;
+    int first;
+};
+
+class BrokerSecruPagesTest : public BrokersFixture, public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(BrokerSecruPagesTest, MakesThePagesOfTheRightsAndShowsTheFirst) {
+    const WindowCase& c = GetParam();
+    database().execute(QStringLiteral("update topmenurights set vc_menu_rights = '%1' where vc_menu_no = '1701'")
+                           .arg(QString::fromLatin1(c.rights))
+                           .toStdString());
+    setParameter(61022, c.site);
+    auto window =
+        std::unique_ptr<TfrmBrokerSecru>(static_cast<TfrmBrokerSecru*>(SetBroker(nullptr, QStringLiteral("1701;0;"))));
+    window->show();
+    QStringList tabs;
+    for (int i = 0; i < window->pgBase->count(); ++i) {
+        if (window->pgBase->isTabVisible(i)) {
+            tabs.append(window->pgBase->widget(i)->objectName());
+        }
+    }
+    EXPECT_EQ(tabs, c.tabs);
+    EXPECT_EQ(window->FirstPageIndex, c.first);
+    if (c.first >= 0) {
+        EXPECT_EQ(window->pgBase->currentIndex(), c.first);
+    }
+    EXPECT_EQ(window->BrokerFrame != nullptr, c.tabs.contains(QStringLiteral("tbsBase")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rights, BrokerSecruPagesTest,
+                         testing::Values(WindowCase{"1", "0", {"tbsBase"}, 0},
+                                         WindowCase{"23", "7", {"tbsBrokerConfig"}, 1}, WindowCase{"3", "9", {}, -1},
+                                         WindowCase{"46", "0", {"tsAccountMgnt"}, 1},
+                                         WindowCase{"15", "0", {"tbsBase", "tbsAccountVerify"}, 0}));
+
+TEST_F(BrokerSecruTest, WhileTheBrokerListPrintsItsScrollsLeaveTheBranchList) {
+    auto window = open();
+    locateBroker(*window, "F1");
+    window->BrokerFrame->Printing = true;
+    locateBroker(*window, "B1");
+    EXPECT_EQ(listed(SecuritiesBranchFrame->queryInfo, "L_SERIAL_NO"), QStringList({"0", "7"}));
+    window->BrokerFrame->Printing = false;
+    window->BrokerFrame->btnPreviewClick();
+    EXPECT_FALSE(window->BrokerFrame->Printing);
+    EXPECT_EQ(m_ui.previews().size(), 1U);
+}
+
+TEST_F(BrokerSecruTest, AModifiedBrokerWithoutEditionRowGetsOneAndKeepsItsTypeWithBranches) {
+    auto window = open();
+    locateBroker(*window, "B1");
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TBrokerEditForm&>(dialog);
+        EXPECT_TRUE(form.fmdicType->ReadOnly());
+        EXPECT_EQ(form.fmdicType->toolTip(), QStringLiteral("该券商已经维护了营业部信息，不能修改券商类型!"));
+        form.fmdicRightConfirm->SetValue(QStringLiteral("1"));
+        form.fmDicEntrustsCombi->SetValue(QStringLiteral("0"));
+        form.fmDicChangeOrderFlag->SetValue(QStringLiteral("0"));
+        form.fmdctnryDMA->SetValue(QStringLiteral("2"));
+        form.edt1->SetAsString(QStringLiteral("GS,O'Neil"));
+        form.btnOk->click();
+    });
+    window->BrokerFrame->btnModifyClick();
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(rows(QStringLiteral("select c_dma_time_control || '|' || vc_broker_alias from tmavubroker where "
+                                  "vc_broker_no = 'B1'")),
+              QStringList{QStringLiteral("2|GS,O'Neil")});
+}
+
 TEST_F(BrokerSecruTest, TheSharedBranchCanBeNeitherModifiedNorDeleted) {
     auto window = open();
     locateBroker(*window, "B1");
@@ -126,6 +197,9 @@ TEST_F(BrokerSecruTest, AnAddedFuturesBrokerGetsTemplatesOfTheDomesticKindsAndIt
     EXPECT_EQ(rows(QStringLiteral("select c_dma_time_control from tmavubroker where vc_broker_no = 'F9'")),
               QStringList{"2"});
     EXPECT_TRUE(notices().contains(QStringLiteral("tbroker|F9:0")));
+    // The margin ratios are refreshed whole once the dialog saved, before the list announces the broker.
+    EXPECT_TRUE(notices().value(0).startsWith(u"TFuturedepositratio")) << notices().join(u' ').toStdString();
+    EXPECT_EQ(notices().value(0).right(2), QStringLiteral(":0"));
 }
 
 } // namespace

@@ -133,6 +133,34 @@ TEST_F(SecuritiesBranchEditTest, AMalformedOuterNetAddressIsRefused) {
               QStringList{"0"});
 }
 
+TEST_F(SecuritiesBranchEditTest, AChangedSystemCodeMovesTheCapitalAccountsAndAnnouncesEach) {
+    database().execute("insert into tyybzjzhxx (l_branch_no, vc_capital_account, vc_sys_branch_code) values "
+                       "(5, 'ACC5B', '105')");
+    auto window = open("B1");
+    SecuritiesBranchFrame->LocateKey(QStringLiteral("L_SERIAL_NO|5"));
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TSecuritiesBranchEditForm&>(dialog);
+        form.edtSysBranchCode->SetAsString(QStringLiteral("915"));
+        form.fmEntrustDirection1->SetValue(QStringLiteral("1"));
+        form.fmdctnryOrg->SetValue(QStringLiteral("0"));
+        form.fmdicEntrustType->SetValue(QStringLiteral("1"));
+        form.fmdicEndType->SetValue(QStringLiteral("1"));
+        form.cboRealDealType->setValueAsString(QStringLiteral("1"));
+        form.btnOk->click();
+    });
+    SecuritiesBranchFrame->btnModifyClick();
+    EXPECT_EQ(rows(QStringLiteral("select l_branch_no || vc_capital_account || ':' || vc_sys_branch_code from "
+                                  "tyybzjzhxx order by 1")),
+              QStringList({"5ACC5:915", "5ACC5B:915", "7ACC7:207"}));
+    QStringList accounts;
+    for (const QString& notice : notices()) {
+        if (notice.startsWith(u"tyybzjzhxx")) {
+            accounts.append(notice);
+        }
+    }
+    EXPECT_EQ(accounts, QStringList({"tyybzjzhxx|5|ACC5:0", "tyybzjzhxx|5|ACC5B:0"}));
+}
+
 TEST_F(SecuritiesBranchEditTest, ABranchUsedByASeatIsNotDeleted) {
     database().execute(
         "insert into tseat (vc_seat_id, c_market_no, vc_company_no, l_securities_branch) values ('S1', '8', 'B1', 5)");
@@ -141,6 +169,15 @@ TEST_F(SecuritiesBranchEditTest, ABranchUsedByASeatIsNotDeleted) {
     SecuritiesBranchFrame->btnDeleteClick();
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该营业部已使用，不能删除！")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsecuritiesbranch where l_serial_no = 5")), QStringList{"1"});
+}
+
+TEST_F(SecuritiesBranchEditTest, ABranchOfAnAssetUnitIsRefusedInTheBrokerDealerWording) {
+    setParameter(61022, "9");
+    database().execute("insert into tasset (l_asset_id, l_fund_id, l_securities_branch_qh) values (90, 1, 5)");
+    auto window = open("B1");
+    SecuritiesBranchFrame->LocateKey(QStringLiteral("L_SERIAL_NO|5"));
+    SecuritiesBranchFrame->btnDeleteClick();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该分仓通道已使用，不能删除！")});
 }
 
 } // namespace
