@@ -161,6 +161,30 @@ TEST_F(SecuritiesBranchEditTest, AChangedSystemCodeMovesTheCapitalAccountsAndAnn
     EXPECT_EQ(accounts, QStringList({"tyybzjzhxx|5|ACC5:0", "tyybzjzhxx|5|ACC5B:0"}));
 }
 
+TEST_F(SecuritiesBranchEditTest, ACopyKeepsTheSourceButItsSerialCodesAndName) {
+    database().execute(QStringLiteral("update tsecuritiesbranch set vc_ipaddress = '10.9.9.9', l_port = 7001, "
+                                      "vc_entrusts = '1,2', c_entrust_type = '1', c_end_type = '2', l_org_id = 0, "
+                                      "c_realdeal_type = '3' where l_serial_no = 7")
+                           .toStdString());
+    auto window = open("F1");
+    SecuritiesBranchFrame->LocateKey(QStringLiteral("L_SERIAL_NO|7"));
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TSecuritiesBranchEditForm&>(dialog);
+        EXPECT_EQ(form.edtBranchCode->GetAsString(), QString());
+        EXPECT_EQ(form.edtSysBranchCode->GetAsString(), QString());
+        EXPECT_EQ(form.edtBranchName->GetAsString(), QString());
+        form.edtBranchCode->SetAsString(QStringLiteral("208"));
+        form.edtBranchName->SetAsString(QStringLiteral("盈透纽约"));
+        form.btnOk->click();
+    });
+    SecuritiesBranchFrame->btnBaseCopyClick();
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(rows(QStringLiteral("select l_serial_no || '|' || vc_sys_branch_code || '|' || vc_broker_no || '|' || "
+                                  "vc_ipaddress || '|' || l_port || '|' || c_end_type from tsecuritiesbranch where "
+                                  "vc_branch_code = '208'")),
+              QStringList{QStringLiteral("8|208|F1|10.9.9.9|7001|2")});
+}
+
 TEST_F(SecuritiesBranchEditTest, ABranchUsedByASeatIsNotDeleted) {
     database().execute(
         "insert into tseat (vc_seat_id, c_market_no, vc_company_no, l_securities_branch) values ('S1', '8', 'B1', 5)");
