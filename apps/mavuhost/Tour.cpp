@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -129,9 +130,27 @@ void refreshLists(QWidget& form) {
     }
 }
 
+/// Moves the list of a modify button that its current row disables (a shared row listed first, say) to its last
+/// row, where an ordinary row may enable it.
+void moveToLastRow(QToolButton* modify) {
+    for (QWidget* parent = modify->parentWidget(); parent; parent = parent->parentWidget()) {
+        for (QTableView* list : parent->findChildren<QTableView*>()) {
+            if (!list->isVisibleTo(parent)) {
+                continue;
+            }
+            const int rows = list->model() ? list->model()->rowCount() : 0;
+            if (rows > 1) {
+                list->setCurrentIndex(list->model()->index(rows - 1, 0));
+            }
+            return;
+        }
+    }
+}
+
 /// The pages of a frame host: each further visible page is saved as <name>_<page name>.png, and the query
 /// and edit dialogs and the print preview of every page's list are opened, the edit dialog on its current row
-/// (its "btnQuery", "btnModify" and "btnPreview", when they can be clicked).
+/// (its "btnQuery", "btnModify" and "btnPreview", when they can be clicked; a modify its current row disables on
+/// the list's last row).
 void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QString& name) {
     for (QTabWidget* pages : form.findChildren<QTabWidget*>(QStringLiteral("pgBase"))) {
         for (int i = 0; i < pages->count(); ++i) {
@@ -146,6 +165,8 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
             for (const QString& button :
                  {QStringLiteral("btnQuery"), QStringLiteral("btnModify"), QStringLiteral("btnPreview")}) {
                 for (QToolButton* shows : page->findChildren<QToolButton*>(button)) {
+                    if (button == u"btnModify" && shows->isVisibleTo(page) && !shows->isEnabled())
+                        moveToLastRow(shows);
                     if (shows->isVisibleTo(page) && shows->isEnabled())
                         shows->click();
                 }

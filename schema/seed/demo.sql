@@ -1588,6 +1588,87 @@ insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_inve
 insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, l_current_amount,
     en_untransfered_invest) values (20261224, 1, 110, '110011OF', '1', 2000, 2900);
 
+-- The broker window's dictionaries: broker types, profit modes, report-code types, DMA control, counter
+-- interfaces, order types and special businesses.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60632, '!', '券商类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60632, '1', '证券公司', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60632, '2', '期货公司', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60026, '!', '盈亏计入可用方式', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60026, '1', '盈亏不计入可用', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60026, '2', '盈利不计入可用', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60026, '3', '盈亏计入可用', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60063, '!', '申报代码类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60063, '1', '交易所代码', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60063, '2', 'RIC代码', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60063, '3', '彭博代码', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60365, '!', 'DMA委托时间控制方式', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60365, '0', '未设置', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60365, '1', '交易时间外拒绝DMA委托', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60365, '2', '不控制', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60038, '!', '期货柜台接口类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60038, '1', 'CTP接口', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60038, '4', '上期接口', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60038, '7', '易盛接口', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60177, '!', '现货柜台接口类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60177, '1', 'FIX接口', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60177, '2', '恒生接口', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60061, '!', '委托方式', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60061, '1', 'FIX委托', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60061, '4', '柜台委托', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60651, '!', '需要特殊处理的业务', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60651, '1', '融资融券', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60651, '2', '港股通', '2');
+
+-- The broker window's data: a domestic broker the list never shows, the foreign brokers' edition rows, the shared
+-- branch 0 (listed under every broker, kept with the first foreign broker, as the list shows only branches of
+-- foreign brokers), branches of a securities and a futures broker with a capital account, future kinds of a domestic and
+-- a foreign market with the futures broker's templates, and the price types of the order directions.
+insert into tbroker (vc_broker_no, vc_broker_name, c_type, vc_country_no, vc_sign_funds)
+    values ('C001', '中信证券', '1', 'CN', '-1');
+update tbroker set vc_bic_code = 'GOLDUS33', c_fix_allocation = '1', c_right_confirm = '1', c_accountcheck_type = '1',
+    c_entrusts_combi = '1', c_modifyorder_flag = '1', vc_reportcode_type = '2', vc_client_id = 'GS0001'
+    where vc_broker_no = 'B001';
+update tbroker set c_right_confirm = '0', c_accountcheck_type = '2', vc_reportcode_type = '1'
+    where vc_broker_no = 'B002';
+update tbroker set c_profit_available = '3', vc_trade_member = '0101', c_entrusts_combi = '0',
+    c_modifyorder_flag = '1' where vc_broker_no = 'F001';
+insert into tmavubroker (vc_broker_no, c_dma_time_control, vc_broker_alias) values ('B001', '1', 'GS,GSI');
+insert into tmavubroker (vc_broker_no, c_dma_time_control, vc_broker_alias) values ('F001', '2', 'IB');
+insert into tsecuritiesbranch (l_serial_no, vc_branch_code, vc_branch_name, vc_sys_branch_code, vc_broker_no,
+    l_org_id, vc_entrusts, c_realdeal_type, c_end_type, c_distribution, c_report_unit, c_net_value, c_entrust_type)
+    values (0, '0', '公共营业部', '0', 'B001', 0, '1,2', '1', '1', '0', '1', '1', '1');
+insert into tsecuritiesbranch (l_serial_no, vc_branch_code, vc_branch_name, vc_sys_branch_code, vc_broker_no,
+    l_org_id, c_stock_interface, vc_ipaddress, l_port, vc_entrusts, c_realdeal_type, c_cancel_type, c_end_type,
+    c_distribution, c_import_liquidate_file, c_report_unit, c_net_value, c_entrust_type, vc_address, vc_phone_no)
+    values (1, '101', '高盛纽约营业部', '101', 'B001', 0, '1', '10.1.1.10', 9001, '1,2', '2', '1', '1', '1', '1', '1',
+    '1', '4', '纽约第五大道200号', '12125550100');
+insert into tsecuritiesbranch (l_serial_no, vc_branch_code, vc_branch_name, vc_sys_branch_code, vc_broker_no,
+    l_org_id, c_futures_interface, c_js_interface, vc_ipaddress, l_port, vc_entrusts, c_realdeal_type, c_cancel_type,
+    c_end_type, c_distribution, c_import_liquidate_file, c_report_unit, c_net_value, c_entrust_type)
+    values (2, '201', '盈透芝加哥营业部', '201', 'F001', 0, '1', '1', '10.1.2.10', 9101, '1,2', '3', '2', '2', '0',
+    '0', '1', '1', '1');
+insert into tsecuritiesbranch (l_serial_no, vc_branch_code, vc_branch_name, vc_sys_branch_code, vc_broker_no,
+    l_org_id, vc_entrusts, c_realdeal_type, c_end_type, c_distribution, c_report_unit, c_net_value, c_entrust_type)
+    values (3, '301', '中信上海营业部', '301', 'C001', 0, '1,2', '1', '1', '0', '1', '1', '1');
+insert into tyybzjzhxx (l_branch_no, vc_capital_account, vc_sys_branch_code, c_fc_type, l_org_id)
+    values (1, '880001', '101', '1', 0);
+insert into tfuturekind (l_kind_no, c_market_no, vc_kind_code, vc_kind_name) values (201, '7', 'IF', '沪深300股指期货');
+insert into tfutureratiotemplet (vc_broker_no, vc_stockholder_id, l_kind_no, en_jy_ratio, en_xy_ratio, en_jj_ratio,
+    en_xj_ratio, en_yj_ratio) values ('F001', '-1', 201, 0.12, 0.12, 0.12, 0.12, 0.12);
+insert into tentrustdirectiondetail (c_market_no, c_entrust_direction, c_price_type, vc_price_name)
+    values ('0', '1', '0', '限价');
+insert into tentrustdirectiondetail (c_market_no, c_entrust_direction, c_price_type, vc_price_name)
+    values ('8', '1', '1', '市价');
+update tsysparameter set vc_value = '10' where l_serial_no = 60213;
+
 -- Fund rights: the administrator on every fund, asset unit and combi, the fund manager on funds 1 to 4, the
 -- trader and the reviewer on the QDII funds.
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
@@ -1686,9 +1767,19 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('1502', '15', '组合管理', '1', '1', 2);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('17', '17', '券商管理', '1', '1', 0);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('1701', '17', '券商信息维护', '1', '1', 1);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('31', '31', '基础数据', '1', '1', 1);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3101', '31', '基金属性维护', '1', '1', 1);
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1701', '1', '维护券商和营业部');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1701', '2', '维护券商清算配置');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1701', '3', '维护券商交易通道');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1701', '4', '维护资金账号');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1701', '5', '券商柜台账号登录');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1701', '6', '查询资金账号');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6576', 'a', '维护净购汇额度');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6576', 'b', '维护净汇出额度');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3106', '1', '新增修改证券');
@@ -1774,6 +1865,7 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 -- The frame openers behind the menus (kind 1 of the host's function table) and the flow steps (kind 3) with their
 -- parameter texts: the securities-lending step reads its run number from field 11.
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1502', 'SetCombi', '2');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1701', 'SetBroker', '2');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3101', 'SetFundInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3102', 'SetCurrency', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3103', 'SetCurrencyRate', '1');
@@ -1844,6 +1936,9 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 -- The fund structure window's extra rights: 1 asset units, 3 fund accounts, 6 merge, 9 asset-unit edit, A combis,
 -- B constituents, C weights, E asset-unit modify.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '1369ABCE');
+-- The broker window's extra rights: 1 brokers and branches, 2 clearing configurations, 3 trading channels, 4 and 6
+-- capital accounts, 5 the counter log-in.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1701', '123456');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '6576', 'ab');
 -- Menu rights of the other roles: fund managers the base data, traders the currencies and rates, reviewers the
 -- fund, currency, rate, security and bond entries.
@@ -1901,5 +1996,6 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3323', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3105', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1502', 'AB');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1701', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3107', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3308', '2');

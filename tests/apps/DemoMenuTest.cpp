@@ -220,6 +220,7 @@ public:
 
 /// The window and edit dialog of every list of the demo that offers a modify, in menu order.
 const char* const kDemoEditDialogs[] = {
+    "SetBroker:BrokerEditForm",
     "SetFundInfo:FundInfoEditForm",
     "SetCurrency:frmBaseMgntOptTemplate",
     "SetCurrencyRate:frmBaseMgntOptTemplate",
