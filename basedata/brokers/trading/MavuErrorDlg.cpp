@@ -31,6 +31,7 @@ TmavufrmErrorDlg::TmavufrmErrorDlg(QWidget* owner)
     bvlTop->setFrameShape(QFrame::HLine);
     bvlTop->setGeometry(10, 2, 100, 2);
     lsvDetail->setRootIsDecorated(false);
+    lsvDetail->header()->setStretchLastSection(false);
     lsvDetail->setSelectionBehavior(QAbstractItemView::SelectRows);
     lsvDetail->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvDetail->setFixedHeight(150);

@@ -95,12 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TemplateEditTest, AnInvalidTemplatesMarketsDoNotBlockAndTheAddTakesTheSequencesNumber) {
     ASSERT_TRUE(add({"NEW", "新模板", "1", "8"})) << boxTexts().join(u'\n').toStdString();
-    EXPECT_EQ(templates().last(), u"1|NEW|1|8||1|-1");
+    EXPECT_EQ(templates().first(), u"1|NEW|1|8||1|-1");
 }
 
 TEST_F(TemplateEditTest, AFuturesTemplateMayShareTheMarketsOfASecuritiesTemplate) {
     ASSERT_TRUE(add({"HKF", "港股期货", "2", "a", "HSI"})) << boxTexts().join(u'\n').toStdString();
-    EXPECT_EQ(templates().last(), u"1|HKF|2|a|HSI|1|-1");
+    EXPECT_EQ(templates().first(), u"1|HKF|2|a|HSI|1|-1");
 }
 
 TEST_F(TemplateEditTest, AModifyDoesNotCountItsOwnMarkets) {
