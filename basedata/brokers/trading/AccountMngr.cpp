@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSplitter>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -22,9 +22,12 @@ MAVU_REGISTER_FRAME(TAccountMngrForm)
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* created = new QPushButton(caption, parent);
+QToolButton* button(QWidget* parent, const char* name, const QString& caption) {
+    // Tool buttons, as the frames' commands are, which the host's tour clicks.
+    auto* created = new QToolButton(parent);
+    created->setText(caption);
     created->setObjectName(QString::fromLatin1(name));
+    created->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return created;
 }
 
@@ -69,7 +72,7 @@ TAccountMngrForm::TAccountMngrForm(QWidget* owner)
     leftLayout->addWidget(btnRefresh, 1, 0, 1, 4);
     leftLayout->addWidget(new QLabel(QStringLiteral("账户组："), left), 2, 0);
     leftLayout->addWidget(new QLabel(QStringLiteral("账  户："), left), 3, 0);
-    QPushButton* const rows[2][3] = {{btnAddgrp, btnModifygrp, btnStopGrp}, {btnAdd, btnModify, btnStop}};
+    QToolButton* const rows[2][3] = {{btnAddgrp, btnModifygrp, btnStopGrp}, {btnAdd, btnModify, btnStop}};
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 3; ++column) {
             leftLayout->addWidget(rows[row][column], 2 + row, 1 + column);
@@ -117,7 +120,7 @@ void TAccountMngrForm::FormCreate() {
     dbgAccount->OnDblClick = reported([this] { dbgAccountDblClick(); });
     connect(tvAccountGrp, &QTreeWidget::itemClicked, this, reported([this] { tvAccountGrpClick(); }));
     connect(tvAccountGrp, &QTreeWidget::itemDoubleClicked, this, reported([this] { tvAccountGrpDblClick(); }));
-    const std::pair<QPushButton*, void (TAccountMngrForm::*)()> handlers[] = {
+    const std::pair<QToolButton*, void (TAccountMngrForm::*)()> handlers[] = {
         {btnRefresh, &TAccountMngrForm::btnRefreshClick},
         {btnAddgrp, &TAccountMngrForm::btnAddgrpClick},
         {btnModifygrp, &TAccountMngrForm::btnModifygrpClick},
@@ -126,7 +129,7 @@ void TAccountMngrForm::FormCreate() {
         {btnModify, &TAccountMngrForm::btnModifyClick},
         {btnStop, &TAccountMngrForm::btnStopClick}};
     for (const auto& [clicked, handler] : handlers) {
-        connect(clicked, &QPushButton::clicked, this, reported([this, handler] { (this->*handler)(); }));
+        connect(clicked, &QToolButton::clicked, this, reported([this, handler] { (this->*handler)(); }));
     }
 }
 
@@ -239,7 +242,7 @@ int TAccountMngrForm::currentAccountId() const {
 }
 
 void TAccountMngrForm::EnableAccountButtons(bool enabled) {
-    for (QPushButton* account : {btnAdd, btnModify, btnStop}) {
+    for (QToolButton* account : {btnAdd, btnModify, btnStop}) {
         account->setEnabled(enabled);
     }
 }

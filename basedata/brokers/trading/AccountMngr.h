@@ -4,7 +4,7 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDBGridEh;
@@ -27,13 +27,13 @@ public:
     int CurrentGroupId = 0;
 
     QTreeWidget* tvAccountGrp;
-    QPushButton* btnRefresh;
-    QPushButton* btnAddgrp;
-    QPushButton* btnModifygrp;
-    QPushButton* btnStopGrp;
-    QPushButton* btnAdd;
-    QPushButton* btnModify;
-    QPushButton* btnStop;
+    QToolButton* btnRefresh;
+    QToolButton* btnAddgrp;
+    QToolButton* btnModifygrp;
+    QToolButton* btnStopGrp;
+    QToolButton* btnAdd;
+    QToolButton* btnModify;
+    QToolButton* btnStop;
     QLineEdit* lbledtGrpID;
     QLineEdit* lbledtName;
     QLineEdit* lbledtGrpCode;

@@ -1,7 +1,7 @@
 // The group and account commands of the trading-account window.
 #include "basedata/brokers/trading/AccountMngr.h"
 
-#include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "basedata/brokers/trading/AccountMngrSQL.h"

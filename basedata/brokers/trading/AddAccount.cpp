@@ -56,6 +56,7 @@ TAddAccountForm::TAddAccountForm(QWidget* owner)
       fmdctnryBROKER(named<TfmListFrame>(pnl2, "fmdctnryBROKER")),
       fmdctnryCHANNEL(named<TfmListFrame>(pnl2, "fmdctnryCHANNEL")) {
     setObjectName(QStringLiteral("AddAccountForm"));
+    resize(480, 440);
     auto* form = new QFormLayout(pnl2);
     form->addRow(QStringLiteral("账户组代码"), edtGrpCode);
     form->addRow(QStringLiteral("账户组名称"), edtGrpName);

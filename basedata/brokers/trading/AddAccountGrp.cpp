@@ -15,6 +15,7 @@
 TaddAccountGrpForm::TaddAccountGrpForm(QWidget* owner)
     : TbaseAddForm(owner), edtGrpID(new TQmEdit(pnl2)), edtGrpCode(new TQmEdit(pnl2)), edtGrpName(new TQmEdit(pnl2)) {
     setObjectName(QStringLiteral("addAccountGrpForm"));
+    resize(420, 220);
     auto* form = new QFormLayout(pnl2);
     const std::pair<TQmEdit*, const char*> fields[] = {
         {edtGrpID, "edtGrpID"}, {edtGrpCode, "edtGrpCode"}, {edtGrpName, "edtGrpName"}};
