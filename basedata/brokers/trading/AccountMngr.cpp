@@ -103,6 +103,8 @@ TAccountMngrForm::TAccountMngrForm(QWidget* owner)
 
 void TAccountMngrForm::FormCreate() {
     tvAccountGrp->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Enabled once a group is current.
+    EnableAccountButtons(false);
     qryAccount->setDatabaseName(GetMainDatabaseName());
     dbgAccount->setDataSet(qryAccount);
     dbgAccount->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -38,6 +38,7 @@ QString kindListSQL(const char* type, const QString& markets) {
 } // namespace
 
 TMAVUAccountTemplateEditForm::TMAVUAccountTemplateEditForm(QWidget* owner) : TfrmBaseMgntOptTemplate(owner) {
+    setObjectName(QStringLiteral("frmMAVUAccountTemplateEdit"));
     auto* form = new QFormLayout(pnlCtl);
     QmEdtTEMPLATE_ID = NewBoundRow<TQmEdit>(form, u"账户模板序号:", "QmEdtTEMPLATE_ID", "L_ACCOUNT_TEMPLATE_ID");
     QmEdtTEMPLATE_CODE = NewBoundRow<TQmEdit>(form, u"账户模板代码:", "QmEdtTEMPLATE_CODE", "VC_ACCOUNT_TEMPLATE_CODE");

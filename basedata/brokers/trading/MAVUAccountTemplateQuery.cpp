@@ -6,6 +6,7 @@
 #include "platform/controls/QmEdit.h"
 
 TMAVUAccountTemplateQueryForm::TMAVUAccountTemplateQueryForm(QWidget* owner) : TfrmBaseMgntQryTemplate(owner) {
+    setObjectName(QStringLiteral("frmMAVUAccountTemplateQuery"));
     auto* form = new QFormLayout(pnlCtl);
     QmEdtTEMPLATE_ID = NewBoundRow<TQmEdit>(form, u"账户模板序号", "QmEdtTEMPLATE_ID", "L_ACCOUNT_TEMPLATE_ID");
     QmEdtCode = NewBoundRow<TQmEdit>(form, u"账户模板代码", "QmEdtCode", "VC_ACCOUNT_TEMPLATE_CODE|LIKE");
