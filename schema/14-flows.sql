@@ -89,6 +89,8 @@ create table tunitstock (
     en_impawn_amount         number(18,4),
     en_pre_return_amount     number(18,4),
     en_return_amount         number(18,4),
+    l_etf_apply_amount       number(18) default 0,
+    l_etf_redeem_amount      number(18) default 0,
     constraint pk_tunitstock primary key (l_date, l_basecombi_id, vc_inter_code, c_invest_type, vc_stockholder_id,
         vc_bind_seat)
 );

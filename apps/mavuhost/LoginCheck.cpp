@@ -129,7 +129,7 @@ LoginCheck::Result LoginCheck::attempt(int operatorNo, const QString& password) 
         return {false, waitMessage(owed), {}};
 
     const mavu::sql::ResultSet rows =
-        m_db.query("select vc_operator_name, vc_password, c_operator_status from toperator "
+        m_db.query("select vc_operator_name, vc_password, c_operator_status, l_org_id, l_dept_id from toperator "
                    "where l_operator_no = :operator_no and l_operator_no > 0",
                    operatorBinds(operatorNo));
     const auto column = [&rows](size_t col) { return mavu::sql::cellString(rows, 0, col); };
@@ -143,6 +143,9 @@ LoginCheck::Result LoginCheck::attempt(int operatorNo, const QString& password) 
     if (!refusal.isEmpty())
         return {false, refusal, {}};
     mavu::Session::setOperator(operatorNo, column(0));
+    // The module reads the operator's organisation and department from the environment as the host sets them.
+    qputenv("l_org_id", QString::number(column(3).toInt()).toUtf8());
+    qputenv("l_dept_id", QString::number(column(4).toInt()).toUtf8());
     return {true, {}, column(0)};
 }
 

@@ -149,8 +149,8 @@ void moveToLastRow(QToolButton* modify) {
 
 /// The pages of a frame host: each further visible page is saved as <name>_<page name>.png, and the query
 /// and edit dialogs and the print preview of every page's list are opened, the edit dialog on its current row
-/// (its "btnQuery", "btnModify" and "btnPreview", when they can be clicked; a modify its current row disables on
-/// the list's last row).
+/// (its "btnQuery", "btnModify", a group window's "btnModifygrp" and "btnPreview", when they can be clicked; a
+/// modify its current row disables on the list's last row).
 void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QString& name) {
     for (QTabWidget* pages : form.findChildren<QTabWidget*>(QStringLiteral("pgBase"))) {
         for (int i = 0; i < pages->count(); ++i) {
@@ -162,8 +162,8 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
             backend.name = i == 0 ? name : name + u'_' + page->objectName();
             if (i > 0)
                 backend.saved = savePicture(form, dir, backend.name) && backend.saved;
-            for (const QString& button :
-                 {QStringLiteral("btnQuery"), QStringLiteral("btnModify"), QStringLiteral("btnPreview")}) {
+            for (const QString& button : {QStringLiteral("btnQuery"), QStringLiteral("btnModify"),
+                                          QStringLiteral("btnModifygrp"), QStringLiteral("btnPreview")}) {
                 for (QToolButton* shows : page->findChildren<QToolButton*>(button)) {
                     if (button == u"btnModify" && shows->isVisibleTo(page) && !shows->isEnabled())
                         moveToLastRow(shows);

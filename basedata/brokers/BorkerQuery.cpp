@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "basedata/brokers/BrokerWording.h"
-#include "common/Z9Public.h"
+#include "common/z9/Z9Public.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"

@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-#include "framework/ControlSort.h"
+#include "framework/form/ControlSort.h"
 #include "framework/templates/TemplateLayout.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "basedata/brokers/BrokerWording.h"
 
-#include "common/Z9Public.h"
+#include "common/z9/Z9Public.h"
 
 namespace {
 

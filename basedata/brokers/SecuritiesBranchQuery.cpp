@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "basedata/brokers/BrokerWording.h"
-#include "common/SysPublic.h"
-#include "common/qmComm.h"
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/PickerLists.h"
 #include "platform/base/QuotedStr.h"

@@ -21,7 +21,7 @@ insert into tdepartmentinfo (l_dept_id, l_org_id, l_dept_parent, vc_dept_code, v
     values (5, 1, 0, 'HKTZ', '香港投资部', '香港投资部', ',5,', '1');
 
 -- Roles and operators. Every demo operator (the administrator 1, and 1001-1004) has the demo password "demo",
--- stored as its hash, each with a salt of its own.
+-- stored as its hash, each with a salt of its own. The administrator and 1001 work in the investment department.
 insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag) values (1, -1, '系统管理员', '1');
 insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag) values (2, -1, '基金经理', '1');
 insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag) values (3, -1, '交易员', '1');
@@ -31,7 +31,7 @@ insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator
     c_isadmin, vc_fund_def_rights, c_login_type)
     values (1, '系统管理员',
     '$argon2id$v=19$m=65536,t=2,p=1$2ygv/pWAtNIywjLO39kC0Q$jh+3SWq00J1cACgxKKoxycDZwHdpbYM2WoQz7fu0eTg',
-    '1', '1', 20261201, 0, 20261201, 0, '1', 0, null, '1', '123', '2');
+    '1', '1', 20261201, 0, 20261201, 0, '1', 0, 1, '1', '123', '2');
 insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator_no, c_operator_status,
     l_register_date, l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id,
     c_isadmin, vc_fund_def_rights, c_login_type)
@@ -1862,6 +1862,65 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3324', '33', '证券发行信息维护', '1', '1', 24);
 
+-- Trading accounts (menus 3601 rights, 3602 groups and templates): a securities and a futures template common to
+-- every group, two groups with accounts mapped onto the combis of funds 1 and 2, trade instances of two arbitrage
+-- types with their holdings, and the administrator's and the fund manager's rights on them. The ids lie above those
+-- the sequences give the rows added on the demo.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60360, '!', '账户类型', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60360, '1', '现货', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60360, '2', '期货', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60360, '3', '期权', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (70101, '!', '实例类型', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (70101, '1', '期现套利', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (70101, '2', '跨市场套利', '2');
+insert into mavuaccounttemplate (l_account_template_id, vc_account_template_code, vc_account_template_name,
+    l_create_date, l_account_group_id, c_account_type, vc_market_no, vc_future_type, vc_option_type,
+    c_account_type_status)
+    values (901, 'STK01', '港美股现货', 20261201, -1, '1', 'a,8', null, null, '1');
+insert into mavuaccounttemplate (l_account_template_id, vc_account_template_code, vc_account_template_name,
+    l_create_date, l_account_group_id, c_account_type, vc_market_no, vc_future_type, vc_option_type,
+    c_account_type_status)
+    values (902, 'FUT01', '芝商所股指期货', 20261201, -1, '2', '8', 'ES,NQ', null, '1');
+insert into tbrokerchannel (vc_channel_no, vc_channel_name, vc_broker_no) values ('CH01', '高盛FIX通道', 'B001');
+insert into tbrokerchannel (vc_channel_no, vc_channel_name, vc_broker_no) values ('CH02', '盈透API通道', 'F001');
+insert into mavuaccountgroup (l_account_group_id, vc_account_group_code, vc_account_group_name, l_create_date,
+    c_account_group_status)
+    values (901, 'G01', '全球精选交易组', 20261201, '0');
+insert into mavuaccountgroup (l_account_group_id, vc_account_group_code, vc_account_group_name, l_create_date,
+    c_account_group_status)
+    values (902, 'G02', '亚太优势交易组', 20261201, '0');
+insert into mavuaccount (l_account_id, vc_account_code, vc_account_name, l_account_group_id, l_account_template_id,
+    c_account_status, c_default_flag, vc_origin_account, vc_origin_subaccount, vc_broker_no, vc_channel_no)
+    values (901, 'A0101', '美股股票账户', 901, 901, '0', '1', 'QD0001', 'C001101', 'B001', 'CH01');
+insert into mavuaccount (l_account_id, vc_account_code, vc_account_name, l_account_group_id, l_account_template_id,
+    c_account_status, c_default_flag, vc_origin_account, vc_origin_subaccount, vc_broker_no, vc_channel_no)
+    values (902, 'A0102', '股指期货账户', 901, 902, '0', '0', 'QD0001', 'C001201', 'F001', 'CH02');
+insert into mavuaccount (l_account_id, vc_account_code, vc_account_name, l_account_group_id, l_account_template_id,
+    c_account_status, c_default_flag, vc_origin_account, vc_origin_subaccount, vc_broker_no, vc_channel_no)
+    values (903, 'A0201', '亚太股票账户', 902, 901, '0', '1', 'QD0002', 'C002101', 'B001', 'CH01');
+insert into mavuaccountrights (l_operator_no, l_account_group_id, l_account_id) values (1, 901, 0);
+insert into mavuaccountrights (l_operator_no, l_account_group_id, l_account_id) values (1, 901, 901);
+insert into mavuaccountrights (l_operator_no, l_account_group_id, l_account_id) values (1, 901, 902);
+insert into mavuaccountrights (l_operator_no, l_account_group_id, l_account_id) values (1, 902, 0);
+insert into mavuaccountrights (l_operator_no, l_account_group_id, l_account_id) values (1, 902, 903);
+insert into mavuaccountrights (l_operator_no, l_account_group_id, l_account_id) values (1001, 901, 0);
+insert into mavuaccountrights (l_operator_no, l_account_group_id, l_account_id) values (1001, 901, 901);
+insert into mavutradeinstance (l_instance_id, vc_instance_no, c_combi_type, l_account_group_id, l_add_operator)
+    values (1, 'INS001', '1', 901, 1);
+insert into mavutradeinstance (l_instance_id, vc_instance_no, c_combi_type, l_account_group_id, l_add_operator)
+    values (2, 'INS002', '2', 901, 1001);
+insert into mavutradeinstance (l_instance_id, vc_instance_no, c_combi_type, l_account_group_id, l_add_operator)
+    values (3, 'INS003', '1', 902, 1);
+insert into tinstancestock (l_batch_serial_no, l_date, l_fund_id, l_basecombi_id, c_market_no, vc_inter_code,
+    c_invest_type, c_position_flag, vc_stockholder_id, vc_bind_seat, l_begin_amount, l_current_amount, l_buy_amount,
+    l_sale_amount, en_begin_invest, en_buy_balance, en_buy_fee, en_sale_balance, en_sale_fee, en_begin_total_profit)
+    values (1, 20261224, 1, 111, 'a', '000001HK', '1', '1', 'HK0001', '001', 1000, 1200, 200, 100, 380000, 78000, 120,
+    41000, 60, 1500);
+insert into tinstancestock (l_batch_serial_no, l_date, l_fund_id, l_basecombi_id, c_market_no, vc_inter_code,
+    c_invest_type, c_position_flag, vc_stockholder_id, vc_bind_seat, l_begin_amount, l_current_amount, l_buy_amount,
+    l_sale_amount, en_begin_invest, en_buy_balance, en_buy_fee, en_sale_balance, en_sale_fee, en_begin_total_profit)
+    values (2, 20261224, 1, 121, '8', '00ESH7CM', 'c', '1', 'CME001', '002', 10, 12, 2, 0, 7600000, 1520000, 40, 0, 0, 0);
+
 -- The frame openers behind the menus (kind 1 of the host's function table) and the flow steps (kind 3) with their
 -- parameter texts: the securities-lending step reads its run number from field 11.
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1502', 'SetCombi', '2');
@@ -1999,3 +2058,15 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1701', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3107', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3308', '2');
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('36', '36', '交易账户', '1', '1', 6);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3601', '36', '境外账户组权限管理', '1', '1', 1);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3602', '36', '境外账户组维护', '1', '1', 2);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3601', 'MenuAccountGroupRightMngr', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3602', 'MenuAccountGroupMngr', '1');
+-- Kinds 25 and 26 read no extra-right digit; the rows grant the menus.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3601', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3602', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3602', '1');

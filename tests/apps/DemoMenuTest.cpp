@@ -252,6 +252,7 @@ const char* const kDemoEditDialogs[] = {
     "SetSwapContract:frmSwapInvestContractEdit",
     "SetSwapContract:frmSwapContractEdit",
     "IssueStockInfos:frmIssueStockInfoProcessDlg",
+    "MenuAccountGroupMngr:frmMAVUAccountTemplateEdit",
 };
 
 /// Every list of the demo's windows: its first row, opened in its edit dialog and saved unchanged by the

@@ -259,3 +259,21 @@ INSTANTIATE_TEST_SUITE_P(Operators, DemoLoginTest,
                          testsupport::byLabel);
 
 } // namespace
+
+namespace {
+
+TEST_F(LoginCheckTest, ALoginSetsTheOperatorsOrganisationAndDepartmentInTheEnvironment) {
+    db().execute("update toperator set l_org_id = 3, l_dept_id = 7 where l_operator_no = 2");
+    LoginCheck login = check();
+    ASSERT_TRUE(login.attempt(2, kRight).accepted);
+    EXPECT_EQ(qgetenv("l_org_id"), "3");
+    EXPECT_EQ(qgetenv("l_dept_id"), "7");
+    // An operator without a department is in department 0.
+    ASSERT_TRUE(login.attempt(3, kRight).accepted);
+    EXPECT_EQ(qgetenv("l_org_id"), "0");
+    EXPECT_EQ(qgetenv("l_dept_id"), "0");
+    qunsetenv("l_org_id");
+    qunsetenv("l_dept_id");
+}
+
+} // namespace

@@ -43,6 +43,7 @@ constexpr std::array kMappings = {
     Mapping{"exp", "ora_exp", 1, 1},
     Mapping{"sqrt", "ora_sqrt", 1, 1},
     Mapping{"ln", "ora_ln", 1, 1},
+    Mapping{"round", "ora_round", 1, 2},
     Mapping{"count", "count", 0, 1},
     Mapping{"sum", "sum", 1, 1},
     Mapping{"avg", "avg", 1, 1},
@@ -53,10 +54,10 @@ constexpr std::array kMappings = {
 
 /// Oracle functions this system does not use and the engine does not offer.
 constexpr std::array kUnsupported = {
-    "add_months", "months_between",  "last_day",    "next_day",    "trunc",         "round",        "mod",
-    "listagg",    "sys_guid",        "userenv",     "regexp_like", "regexp_substr", "regexp_instr", "to_timestamp",
-    "extract",    "row_number",      "rank",        "dense_rank",  "lag",           "lead",         "power",
-    "sign",       "numtodsinterval", "sys_context",
+    "add_months",      "months_between", "last_day",    "next_day",      "trunc",        "mod",          "listagg",
+    "sys_guid",        "userenv",        "regexp_like", "regexp_substr", "regexp_instr", "to_timestamp", "extract",
+    "row_number",      "rank",           "dense_rank",  "lag",           "lead",         "power",        "sign",
+    "numtodsinterval", "sys_context",
 };
 
 /// How a call starts in SQLite: "name(", "name(DISTINCT " or "count(*"; empty for decode, which

@@ -110,6 +110,19 @@ void storeNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultDecimal(ctx, stored);
 }
 
+/// ora_round(x [, places]): x rounded half away from zero to `places` decimals (0 when omitted; a negative count
+/// rounds to tens, hundreds, ...), in decimal while x is one.
+void roundNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    requireArguments(argc, 1);
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    const int places = argc > 1 ? static_cast<int>(numberOf(argv[1]).toDouble()) : 0;
+    if (const std::optional<Decimal> d = decimalOf(argv[0]))
+        return resultDecimal(ctx, roundedTo(*d, places));
+    const double scale = std::pow(10.0, places);
+    resultNumber(ctx, Number::of(std::round(numberOf(argv[0]).toDouble() * scale) / scale));
+}
+
 /// Raises ORA-01428 naming an argument outside a function's domain.
 [[noreturn]] void outOfRange(const Number& argument) {
     const std::string message = "ORA-01428: argument '" + formatNumber(argument) + "' is out of range";
@@ -152,6 +165,7 @@ void registerArithmeticFunctions(sqlite3* db) {
     addScalar<negate>(db, "ora_neg", 1, true);
     addScalar<absolute>(db, "ora_abs", 1, true);
     addScalar<storeNumber>(db, "ora_number", 3, true);
+    addScalar<roundNumber>(db, "ora_round", -1, true);
 }
 
 } // namespace mavu::sql::functions

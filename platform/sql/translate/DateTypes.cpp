@@ -499,7 +499,8 @@ ValueKind DateTyping::functionKind(const Expr& f) const {
     const std::string name = lowerAscii(f.text);
     if (name == "to_date")
         return ValueKind::Date;
-    if (isNamed(name, {"to_number", "length", "lengthb", "instr", "count", "sum", "avg", "abs", "exp", "sqrt", "ln"}))
+    if (isNamed(name, {"to_number", "length", "lengthb", "instr", "count", "sum", "avg", "abs", "exp", "sqrt", "ln",
+                       "round"}))
         return ValueKind::Number;
     if (isNamed(name, {"to_char", "substr", "upper", "lower", "lpad", "rpad", "replace", "translate", "trim", "ltrim",
                        "rtrim", "regexp_replace", "wm_concat", "sf_z9_concat"}))

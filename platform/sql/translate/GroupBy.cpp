@@ -16,9 +16,9 @@ namespace {
 /// check does not look into.
 bool isScalarCall(const Expr& e) {
     static const std::vector<std::string_view> kScalars = {
-        "nvl",     "nvl2",    "decode", "coalesce", "substr", "instr",     "length",    "lengthb",
-        "replace", "lpad",    "rpad",   "upper",    "lower",  "trim",      "ltrim",     "rtrim",
-        "to_char", "to_date", "abs",    "greatest", "least",  "to_number", "translate", "regexp_replace"};
+        "nvl",  "nvl2",     "decode", "coalesce",  "substr",    "instr",          "length", "lengthb", "replace",
+        "lpad", "rpad",     "upper",  "lower",     "trim",      "ltrim",          "rtrim",  "to_char", "to_date",
+        "abs",  "greatest", "least",  "to_number", "translate", "regexp_replace", "round"};
     const std::string name = lowerAscii(e.text);
     return e.qualifier.empty() && std::find(kScalars.begin(), kScalars.end(), name) != kScalars.end();
 }
