@@ -1,0 +1,179 @@
+#include "structure/groups/AccountGroupMgnt.h"
+
+#include <memory>
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "common/SysPublic.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/host/UiDriver.h"
+#include "structure/groups/AccountGroupMgntFrame.h"
+#include "structure/groups/SAccountProductEdit.h"
+#include "structure/groups/U_AddConfig.h"
+#include "tests/holdings/common/HoldingsFixture.h"
+#include "tests/support/LabelledCase.h"
+
+namespace {
+
+class AccountGroupMgntTest : public HoldingsFixture {
+protected:
+    AccountGroupMgntTest() : HoldingsFixture(QStringLiteral(MAVU_STRUCTURE_DATA_DIR "/groups.sql")) {}
+
+    void SetUp() override {
+        HoldingsFixture::SetUp();
+        mavu::host::UiDriver::setBackend(&m_ui);
+        execute(QStringLiteral("insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) "
+                               "values (-1, 1001, '1505', '12')"));
+        execute(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value) values (60614, '0')"));
+    }
+    void TearDown() override {
+        m_window.reset();
+        mavu::host::UiDriver::setBackend(nullptr);
+        HoldingsFixture::TearDown();
+    }
+
+    static void execute(const QString& sql) { ExecuteSQLCmd(sql); }
+    static int count(const QString& sql) { return ExecuteSQL(sql).toInt(); }
+
+    TfmAccountGroupMgntFrame* open(const QString& params) {
+        m_window.reset(new TfrmBaseMgntTemplate1(nullptr, params));
+        return m_window->fmAccountGroupMgntFrame1;
+    }
+    static QStringList tree(const TfmAccountGroupMgntFrame* frame) {
+        QStringList lines;
+        for (QTreeWidgetItemIterator it(frame->tvFundsList); *it; ++it) {
+            int level = 0;
+            for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) {
+                ++level;
+            }
+            lines.append(QString(level * 2, u' ') + (*it)->text(0));
+        }
+        return lines;
+    }
+    static void select(TfmAccountGroupMgntFrame* frame, const QString& text) {
+        const QList<QTreeWidgetItem*> found = frame->tvFundsList->findItems(text, Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        frame->tvFundsList->setCurrentItem(found.first());
+    }
+    QStringList boxTexts() const {
+        QStringList texts;
+        for (const auto& box : m_ui.boxes()) {
+            texts.append(box.text);
+        }
+        return texts;
+    }
+
+    mavu::host::ScriptedUiBackend m_ui;
+    std::unique_ptr<TfrmBaseMgntTemplate1> m_window;
+};
+
+TEST_F(AccountGroupMgntTest, TheTreeShowsTheTypesWithAnyRightAndTheGroupsTheOperatorSees) {
+    // 1001 sees 甲组 of 1002 through right '1' on the shared type.
+    EXPECT_EQ(tree(open(QStringLiteral("1505;;"))),
+              QStringList({"账户分组信息", "  产品组", "    甲组(1)", "    乙组(2)", "  客户组", "    我的组(3)",
+                           "  年金产品", "    年金一号(4)"}));
+}
+
+TEST_F(AccountGroupMgntTest, TheRiskWindowShowsOnlyItsTypesAndNoCloseButton) {
+    execute(QStringLiteral("insert into taccountgrouptype (c_group_type, vc_type_name, c_layer) values ('6', '风控组', "
+                           "'3')"));
+    execute(QStringLiteral("insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values "
+                           "(-1, 1001, '6', '12')"));
+    execute(QStringLiteral("insert into taccountgroup (l_group_id, vc_group_name, c_group_type, l_operator_no) values "
+                           "(6, '风控一组', '6', 1001)"));
+    execute(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value) values (60673, '1')"));
+    m_window.reset(static_cast<TfrmBaseMgntTemplate1*>(SetGroupManageRiskMgnt(nullptr, QStringLiteral("6"))));
+    TfmAccountGroupMgntFrame* frame = m_window->fmAccountGroupMgntFrame1;
+    EXPECT_EQ(tree(frame), QStringList({"账户分组信息", "  风控组", "    风控一组(6)"}));
+    EXPECT_EQ(frame->GroupTypeFilter, QStringLiteral("6"));
+    EXPECT_TRUE(frame->btnClose->isHidden());
+    // Menu 1531 lacks extra right '1': a type-6 group node shows no edit buttons.
+    select(frame, QStringLiteral("风控一组(6)"));
+    EXPECT_TRUE(frame->btnAdd->isHidden());
+    EXPECT_TRUE(frame->btnDelete->isHidden());
+}
+
+TEST_F(AccountGroupMgntTest, ReviewIsOnForAnyTextOf60614AndAPersonalNodeTurnsItOff) {
+    TfmAccountGroupMgntFrame* frame = open(QStringLiteral("1505;;"));
+    EXPECT_TRUE(frame->ReviewOn);
+    select(frame, QStringLiteral("乙组(2)"));
+    EXPECT_TRUE(frame->SelectionReviewEnabled);
+    EXPECT_EQ(frame->pgClient->currentIndex(), int(TfmAccountGroupMgntFrame::MemberPage));
+    select(frame, QStringLiteral("我的组(3)"));
+    EXPECT_FALSE(frame->SelectionReviewEnabled);
+}
+
+TEST_F(AccountGroupMgntTest, DeletingAnAnnuityGroupWithMembersIsRefusedBeforeAnyQuestion) {
+    TfmAccountGroupMgntFrame* frame = open(QStringLiteral("1505;;"));
+    select(frame, QStringLiteral("年金产品"));
+    ASSERT_EQ(frame->pgClient->currentIndex(), int(TfmAccountGroupMgntFrame::GroupPage));
+    frame->btnDeleteClick();
+    EXPECT_EQ(boxTexts(),
+              QStringList{QStringLiteral("对于年金和专户产品，如果存在账户组对应资产单元信息，不能删除！")});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from taccountgroup where l_group_id = 4")), 1);
+    EXPECT_TRUE(frame->ReviewOn);
+}
+
+TEST_F(AccountGroupMgntTest, AMemberAddToASharedTypeIsQueuedAndAPersonalOneWrittenAtOnce) {
+    TfmAccountGroupMgntFrame* frame = open(QStringLiteral("1505;;"));
+    select(frame, QStringLiteral("乙组(2)"));
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& add = static_cast<TfmAddConfig&>(dialog);
+        add.Selection = {QStringLiteral("1|11|101")};
+        add.btnaddasset->click();
+    });
+    frame->btnAddClick();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tcheckgroupfundcombi a, tcheck b where a.l_input_no = "
+                                   "b.l_input_no and a.l_group_id = 2 and b.c_input_flag = '1' and b.c_check_flag = "
+                                   "'1'")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 2")), 0);
+    EXPECT_TRUE(boxTexts().contains(QStringLiteral("该操作需要复核！")));
+    const qsizetype before = boxTexts().size();
+    select(frame, QStringLiteral("我的组(3)"));
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& add = static_cast<TfmAddConfig&>(dialog);
+        add.Selection = {QStringLiteral("2|-1|-1")};
+        add.btnaddasset->click();
+    });
+    frame->btnAddClick();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 3 and l_fund_id = 2")), 1);
+    EXPECT_FALSE(boxTexts().mid(before).contains(QStringLiteral("该操作需要复核！")));
+}
+
+TEST_F(AccountGroupMgntTest, TwoTickedUnitsOfOneFundForAnAnnuityProductAreRefusedBeforeAnythingIsWritten) {
+    execute(QStringLiteral("delete from tgroupfundcombi where l_group_id = 4"));
+    QString key;
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& add = static_cast<TfmAddConfig&>(dialog);
+        add.Selection = {QStringLiteral("1|11|-1"), QStringLiteral("1|12|-1")};
+        add.btnaddasset->click();
+        add.btncancle->click();
+    });
+    ShowAddMembersDialog(QStringLiteral("4"), QStringLiteral("4"), false, key);
+    EXPECT_EQ(key, QStringLiteral("0"));
+    EXPECT_EQ(boxTexts(),
+              QStringList{QStringLiteral("同一个年金账户(理财专户)下不能同时有两个或者多个资产单元被同一年金(专户)"
+                                         "产品使用！")});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 0);
+}
+
+TEST_F(AccountGroupMgntTest, TheCombiNameFilterTakesAnUnderscoreLiterally) {
+    execute(QStringLiteral("update tcombi set vc_combi_name = '基本_组合' where l_combi_id = 102"));
+    QStringList combis;
+    const std::unique_ptr<TQMQuery> rows = ExecuteSQLQuery(
+        AddCandidatesSQL(QStringLiteral("3"), QStringLiteral("2"), QString(),
+                         CombiFilterSQL({}, {}, {}, QStringLiteral("_"), QString(), QString()), 2, QString()));
+    for (; !rows->Eof(); rows->Next()) {
+        combis.append(rows->FieldByName(QStringLiteral("l_combi_id"))->AsString());
+    }
+    EXPECT_EQ(combis, QStringList{QStringLiteral("102")});
+}
+
+} // namespace
