@@ -1536,9 +1536,9 @@ insert into tgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id) 
 insert into tgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id) values (4, 1, 11, 111);
 insert into tgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id) values (4, 2, 21, 211);
 insert into tcheckgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id, l_input_no)
-    values (1, 3, -1, -1, 9001);
+    values (1, 3, -1, -1, 9101);
 insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag)
-    values (9001, 20261224, 93000, 1002, '1', '1');
+    values (9101, 20261224, 93000, 1002, '1', '1');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60614, '1', '账户分组复核');
 insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
     l_securities_branch_qh, c_trust)

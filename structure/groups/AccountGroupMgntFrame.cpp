@@ -93,7 +93,10 @@ QList<TColumnEh> memberColumns() {
 }
 
 QList<TColumnEh> memberReviewColumns() {
-    QList<TColumnEh> columns{GridColumn(u"复核", "ISCHECK", 40), GridColumn(u"复核状态", "VC_CHECK_FLAG", 70),
+    // The ticks change only through the cell click and the popup, on any row.
+    TColumnEh tick = GridColumn(u"复核", "ISCHECK", 40).checkboxes();
+    tick.ReadOnly = true;
+    QList<TColumnEh> columns{tick, GridColumn(u"复核状态", "VC_CHECK_FLAG", 70),
                              GridColumn(u"操作类型", "VC_INPUT_FLAG", 70)};
     QList<TColumnEh> keys = memberColumns();
     keys.removeLast();
@@ -320,6 +323,7 @@ void TfmAccountGroupMgntFrame::DoInit(const QString& params) {
     GroupTypeFilter = SplitField(params, 2, u';');
     ReviewOn = !GetSysParameter(60614, QString()).isEmpty();
     btnQuery->setMenu(nullptr);
+    btnQuery->setPopupMode(QToolButton::DelayedPopup);
     for (TQMQuery* query : {qmqryFree, queryChkFundCombi}) {
         query->setDatabaseName(GetMainDatabaseName());
     }
@@ -420,6 +424,9 @@ void TfmAccountGroupMgntFrame::DoInit(const QString& params) {
     }
     openList(qmqryFree, MemberSelect);
     BuildGroupTree();
+    // No node is selected yet: the root's pages, the group list and its review list.
+    ShowPagePair(MemberPage, false);
+    ShowPagePair(GroupPage, true);
 }
 
 void TfmAccountGroupMgntFrame::openList(TQMQuery* query, const QString& sql) {

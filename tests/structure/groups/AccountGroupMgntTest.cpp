@@ -120,6 +120,37 @@ TEST_F(AccountGroupMgntTest, DeletingAnAnnuityGroupWithMembersIsRefusedBeforeAny
     EXPECT_TRUE(frame->ReviewOn);
 }
 
+TEST_F(AccountGroupMgntTest, AfterARefusedDeleteOfAPersonalGroupTheReviewIsAsBefore) {
+    execute(QStringLiteral("update taccountgrouptype set c_risk = '1', c_risk_layer = '9' where c_group_type = '3'"));
+    execute(QStringLiteral("insert into triskcontrol (l_serial_no, c_layer, vc_layer_ids) values (1, '9', '7,3')"));
+    TfmAccountGroupMgntFrame* frame = open(QStringLiteral("1505;;"));
+    select(frame, QStringLiteral("客户组"));
+    frame->btnDeleteClick();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该账户分组[3]已经有风控条目使用,不能删除!")});
+    EXPECT_TRUE(frame->ReviewOn);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from taccountgroup where l_group_id = 3")), 1);
+}
+
+TEST_F(AccountGroupMgntTest, ATickedPendingAddPassedOnTheReviewPageBecomesAMember) {
+    execute(QStringLiteral("insert into tcheckgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id, "
+                           "l_input_no) values (2, 1, 11, 101, 7)"));
+    execute(QStringLiteral("insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, "
+                           "c_input_flag, c_check_flag) values (7, 20261224, 93000, 1002, '1', '1')"));
+    TfmAccountGroupMgntFrame* frame = open(QStringLiteral("1505;;"));
+    select(frame, QStringLiteral("乙组(2)"));
+    frame->pgClient->setCurrentIndex(TfmAccountGroupMgntFrame::MemberReviewPage);
+    ASSERT_EQ(frame->queryChkFundCombi->RecordCount(), 1);
+    frame->btnCheckClick();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("请选择您要复核的记录!")});
+    frame->dbgridChkFundCombiCellClick(0);
+    frame->btnCheckClick();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 2 and l_basecombi_id = "
+                                   "101")),
+              1);
+    EXPECT_EQ(ExecuteSQL(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")).toString(),
+              QStringLiteral("2"));
+}
+
 TEST_F(AccountGroupMgntTest, AMemberAddToASharedTypeIsQueuedAndAPersonalOneWrittenAtOnce) {
     TfmAccountGroupMgntFrame* frame = open(QStringLiteral("1505;;"));
     select(frame, QStringLiteral("乙组(2)"));
