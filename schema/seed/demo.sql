@@ -1488,6 +1488,7 @@ insert into tgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id) 
 -- special-account products of asset units, the risk-control, liquidation, currency and other groups), the type
 -- rights of the administrator and the two demo operators, a flow template, a directed product, groups with members
 -- and a pending member add entered by 1002, with the review on (60614).
+update taccountgroup set l_org_id = 0 where l_group_id = 1;
 update taccountgrouptype set c_layer = '1' where c_group_type = '1';
 update taccountgrouptype set vc_fund_types = '123456789' where c_group_type = '1';
 update taccountgrouptype set c_layer = '1' where c_group_type = 'f';

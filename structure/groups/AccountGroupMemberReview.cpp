@@ -124,7 +124,7 @@ void logDelete(const QString& groupType, int group, const QStringList& descripti
         WriteOperateLog(5, QStringLiteral("删除账户组的组合信息") + suffix,
                         QStringLiteral("删除账户组对应") + word + QStringLiteral("组合:[TGROUPFUNDCOMBI:(账户组序号:") +
                             num(group) + content + QStringLiteral(")]"));
-        if (reviewed || !GetSysParameter(60276, true)) {
+        if (reviewed) {
             return;
         }
     }

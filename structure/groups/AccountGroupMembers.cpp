@@ -35,6 +35,9 @@ TGroupTypeAttrs readAttrs(const QString& sql) {
     attrs.SingleOwn = field("c_single_own");
     attrs.SelfCreatUse = field("c_self_creatuse");
     attrs.CombiParam = field("c_combi_param");
+    if (const TField* fundTypes = query->FindField(QStringLiteral("vc_fund_types"))) {
+        attrs.FundTypes = fundTypes->AsString();
+    }
     return attrs;
 }
 
@@ -84,15 +87,13 @@ TMemberCheck refuse(const QString& message) {
 }
 
 TMemberCheck checkSharedAdd(const TGroupTypeAttrs& type, const TMemberKey& m, const QList<TTickedMember>& ticked) {
+    if (const TMemberCheck exists = CheckMemberExists(type, m); !exists.Allowed) {
+        return exists;
+    }
     const QString group = QuotedStr(num(m.Group));
     const QString tail = QStringLiteral(" and a.l_fund_id= ") + QuotedStr(num(m.Fund)) +
                          QStringLiteral(" and a.l_basecombi_id= ") + QuotedStr(num(m.Combi)) +
                          QStringLiteral(" and l_asset_id=") + QuotedStr(num(m.Asset));
-    if (count(QStringLiteral(" select count(*) from TGROUPFUNDCOMBI where l_group_id= ") + group +
-              QStringLiteral(" and l_fund_id= ") + QuotedStr(num(m.Fund)) + QStringLiteral(" and l_basecombi_id= ") +
-              QuotedStr(num(m.Combi)) + QStringLiteral(" and l_asset_id=") + QuotedStr(num(m.Asset))) >= 1) {
-        return refuse(existsMessage(type, m));
-    }
     if (type.SingleOwn != u"1" || type.SelfCreatUse != u"0") {
         return {};
     }
@@ -218,6 +219,15 @@ double AssetHoldingTotal(int assetId) {
 
 bool AssetHoldsPositions(int assetId) {
     return AssetHoldingTotal(assetId) > 10;
+}
+
+TMemberCheck CheckMemberExists(const TGroupTypeAttrs& type, const TMemberKey& m) {
+    if (count(QStringLiteral(" select count(*) from TGROUPFUNDCOMBI where l_group_id= ") + QuotedStr(num(m.Group)) +
+              QStringLiteral(" and l_fund_id= ") + QuotedStr(num(m.Fund)) + QStringLiteral(" and l_basecombi_id= ") +
+              QuotedStr(num(m.Combi)) + QStringLiteral(" and l_asset_id=") + QuotedStr(num(m.Asset))) >= 1) {
+        return refuse(existsMessage(type, m));
+    }
+    return {};
 }
 
 TMemberCheck CheckMemberAdd(const TGroupTypeAttrs& type, const TMemberKey& member, const QList<TTickedMember>& ticked) {

@@ -16,6 +16,8 @@ struct TGroupTypeAttrs {
     QString SingleOwn;
     QString SelfCreatUse;
     QString CombiParam;
+    /// vc_fund_types, when the select reads it.
+    QString FundTypes;
 };
 
 /// A member row: group, fund, asset unit and combi ids (-1 for the whole level below).
@@ -62,6 +64,8 @@ struct TTickedMember {
     QString GroupType;
 };
 TMemberCheck CheckMemberAdd(const TGroupTypeAttrs& type, const TMemberKey& member, const QList<TTickedMember>& ticked);
+/// The refusal of a member of a type without combi parameters that its group already holds.
+TMemberCheck CheckMemberExists(const TGroupTypeAttrs& type, const TMemberKey& member);
 
 /// A row of the member review list.
 struct TMemberReviewRow {

@@ -19,6 +19,7 @@
 #include "common/SysSendMsg.h"
 #include "common/Z9Public.h"
 #include "common/qmComm.h"
+#include "framework/templates/BaseMgntQryTemplate.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplatePublic.h"
@@ -350,6 +351,7 @@ void TfmAccountGroupMgntFrame::DoInit(const QString& params) {
     MemberReviewSelect = MemberReviewSelectSQL();
     MemberReviewQueryText = QStringLiteral("c_check_flag|in|") + QStringLiteral("'1'");
     MemberReviewCondition = QStringLiteral(" and c_check_flag in ('1') ");
+    loadDefaultMemberReviewCondition();
     MemberTable = DescribeTable("TGROUPFUNDCOMBI", "L_GROUP_ID,L_FUND_ID,L_BASECOMBI_ID,L_ASSET_ID", "");
     MaintainTypes = QryFieldToString(QStringLiteral(" select a.c_group_type  from topgrouptyperight a where  "
                                                     "a.l_operator_no=") +
@@ -427,6 +429,18 @@ void TfmAccountGroupMgntFrame::DoInit(const QString& params) {
     // No node is selected yet: the root's pages, the group list and its review list.
     ShowPagePair(MemberPage, false);
     ShowPagePair(GroupPage, true);
+}
+
+void TfmAccountGroupMgntFrame::loadDefaultMemberReviewCondition() {
+    QString saved;
+    LoadQueryConfigs(QStringLiteral("fmAccountFundCombi"), QStringLiteral("2"), nullptr, saved);
+    if (saved.isEmpty()) {
+        return;
+    }
+    // The review list's fields name the items a saved condition may use.
+    openList(queryChkFundCombi, QStringLiteral("select * from (") + MemberReviewSelect + QStringLiteral(") where 1=0"));
+    MemberReviewQueryText = FavoriteField(saved, QStringLiteral("Value"));
+    MemberReviewCondition = ConditionToSQL(MemberReviewQueryText, GetFieldList(queryChkFundCombi, 0).split(u','));
 }
 
 void TfmAccountGroupMgntFrame::openList(TQMQuery* query, const QString& sql) {

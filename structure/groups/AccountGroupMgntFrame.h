@@ -117,6 +117,8 @@ private:
     bool isPersonalType(const QString& type) const;
     /// Runs a group command with the review switched off for a personal type, restoring it on every path.
     void withReviewFor(const QString& type, const std::function<void()>& command);
+    /// The operator's default saved condition of the member review list, when he has one.
+    void loadDefaultMemberReviewCondition();
     void memberAdd();
     void memberDelete();
     void memberQuery(bool review);

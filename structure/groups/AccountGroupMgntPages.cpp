@@ -198,7 +198,7 @@ void TfmAccountGroupMgntFrame::RefreshMemberList() {
                    QuotedStr(SelectedGroupType))
             .toString());
     StatusPanels[2]->setText(QStringLiteral("备注：本界面支持 shift + 鼠标左键 或 Ctrl+鼠标左键 实现批量删除功能。 "));
-    btnDelete->setEnabled(!qmqryFree->IsEmpty() && btnDelete->isEnabled());
+    btnDelete->setEnabled(!qmqryFree->IsEmpty() && CanEdit);
     DoAfterQuery();
     syncContainer();
 }
@@ -308,7 +308,8 @@ void TfmAccountGroupMgntFrame::memberQuery(bool review) {
     if (ShowAccountGroupQueryDialog(text, params, {MemberTable}) != 1) {
         return;
     }
-    const QString where = ConditionToSQL(text, {});
+    TQMQuery* list = review ? queryChkFundCombi : qmqryFree;
+    const QString where = ConditionToSQL(text, list->Active() ? GetFieldList(list, 0).split(u',') : QStringList());
     if (where == u"TooLarge") {
         ShowInfoBox(QStringLiteral("查询下拉框的选项超过1000个!请重新选择查询条件"));
         return;

@@ -133,6 +133,8 @@ void TfmAccountGroupMgntFrame::ShowPagePair(int page, bool show) {
     pgClient->setTabVisible(page, show);
     pgClient->setTabVisible(page + 2, show && ReviewOn && CanCheck);
     pgClient->tabBar()->show();
+    // The page may have changed with the signals blocked: the template's list follows it.
+    ListMode = pgClient->currentIndex() == GroupReviewPage ? QStringLiteral("2") : QStringLiteral("1");
 }
 
 bool TfmAccountGroupMgntFrame::CheckMaintainRight(int action) {

@@ -10,6 +10,7 @@
 #include "platform/controls/PickerFrames.h"
 
 TAccountGroupQueryForm::TAccountGroupQueryForm(QWidget* owner) : TfrmBaseMgntQryTemplate(owner) {
+    setObjectName(QStringLiteral("AccountGroupQueryForm"));
     auto* form = new QFormLayout(pnlCtl);
     fmDicAccoutGroup = NewBoundRow<TfmListFrame>(form, u"账户分组:", "fmDicAccoutGroup", "l_group_id");
     fmDicGroupType = NewBoundRow<TfmListFrame>(form, u"账户分组类型:", "fmDicGroupType", "c_group_type|IN|1");

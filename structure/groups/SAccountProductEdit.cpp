@@ -39,6 +39,7 @@ void lock(QWidget* control, bool locked) {
 } // namespace
 
 TfrmSAccountProductEdit::TfrmSAccountProductEdit(QWidget* owner) : TfrmBaseMgntOptTemplate(owner) {
+    setObjectName(QStringLiteral("frmSAccountProductEdit"));
     auto* form = new QFormLayout(pnlCtl);
     edtproductid = NewBoundRow<TQmEdit>(form, u"账户组序号:", "edtproductid", "l_group_id");
     edtproductname = NewBoundRow<TQmEdit>(form, u"账户组名称:", "edtproductname", "vc_group_name");

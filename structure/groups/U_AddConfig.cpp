@@ -318,9 +318,7 @@ void ShowAddMembersDialog(const QString& groupType, const QString& groupId, bool
     dialog.GroupType = groupType;
     dialog.GroupId = groupId;
     dialog.Attrs = ReadGroupType(groupType);
-    dialog.FundTypes = ExecuteSQL(QStringLiteral(" select vc_fund_types from taccountgrouptype  where c_group_type=") +
-                                  QuotedStr(groupType))
-                           .toString();
+    dialog.FundTypes = dialog.Attrs.FundTypes;
     dialog.LoginOrg = QString::number(OperatorA(GetLoginOperNo().toInt()).l_org_id);
     dialog.MembersReviewed = reviewOn && dialog.Attrs.SelfCreatUse == u"0";
     if (dialog.ShowModal() == QDialog::Accepted && dialog.Added) {

@@ -167,12 +167,12 @@ bool addSharedMembers(const TAddMembersRequest& r, QString& locateKey) {
     const QString table = r.Reviewed ? QStringLiteral("tcheckgroupfundcombi") : QStringLiteral("tgroupfundcombi");
     QString sql, conflicts, log;
     for (const TMemberKey& m : r.Entries) {
-        const TMemberCheck check = CheckMemberAdd(r.Type, m, {});
-        if (!check.Allowed && check.Message.endsWith(QStringLiteral("已存在！"))) {
-            ShowInfoBox(check.Message);
+        if (const TMemberCheck exists = CheckMemberExists(r.Type, m); !exists.Allowed) {
+            ShowInfoBox(exists.Message);
             return false;
         }
-        if (!check.Allowed) {
+        // A member of another group of a single-ownership type is collected: the entries go on.
+        if (const TMemberCheck check = CheckMemberAdd(r.Type, m, {}); !check.Allowed) {
             conflicts += check.Message;
             continue;
         }

@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "common/SysPublic.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmButtons.h"
+#include "platform/controls/QmDateTimePicker.h"
+#include "platform/controls/QmEdit.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
@@ -149,6 +153,52 @@ TEST_F(AccountGroupMgntTest, ATickedPendingAddPassedOnTheReviewPageBecomesAMembe
               1);
     EXPECT_EQ(ExecuteSQL(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")).toString(),
               QStringLiteral("2"));
+}
+
+/// A special-account product type with its description shown (60103), maintained by 1001.
+class ProductEditTest : public AccountGroupMgntTest {
+protected:
+    void SetUp() override {
+        AccountGroupMgntTest::SetUp();
+        execute(QStringLiteral("insert into taccountgrouptype (c_group_type, vc_type_name, c_layer, c_self_creatuse, "
+                               "c_combi_param) values ('5', '专户产品', '2', '1', '1')"));
+        execute(QStringLiteral("insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) "
+                               "values (-1, 1001, '5', '12')"));
+        execute(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value) values (60103, '1')"));
+        execute(QStringLiteral("insert into tmavufundflowtemplate (l_temp_id, vc_temp_name) values (0, '无')"));
+        execute(QStringLiteral("insert into torganizationinfo (l_org_id, vc_org_name, vc_org_shortname, c_status) "
+                               "values (0, '总公司', '总公司', '1')"));
+    }
+    /// Adds a product from its type node with a management fee of 1.5 % and the building period given.
+    void add(int begin, int end) {
+        TfmAccountGroupMgntFrame* frame = open(QStringLiteral("1505;;"));
+        select(frame, QStringLiteral("专户产品"));
+        m_ui.pushDialog([this, begin, end](QDialog& dialog) {
+            auto& form = static_cast<TfrmSAccountProductEdit&>(dialog);
+            m_typeFixed = form.fmdicGroupType->GetValue() == u"5" && !form.fmdicGroupType->isEnabled();
+            form.edtproductname->SetAsString(QStringLiteral("专户一号"));
+            form.edtMgrRate->SetAsString(QStringLiteral("1.5"));
+            form.dtpBeginDate->SetDateInt(begin);
+            form.dtpEndDate->SetDateInt(end);
+            form.btnOk->click();
+        });
+        frame->btnAddClick();
+    }
+    bool m_typeFixed = false;
+};
+
+TEST_F(ProductEditTest, ARateInPercentIsStoredAsAFractionAndTheTypeOfTheNodeIsFixed) {
+    add(20261201, 20261224);
+    EXPECT_TRUE(m_typeFixed);
+    EXPECT_EQ(ExecuteSQL(QStringLiteral("select en_mgnt_fee_rate from taccountgroup where vc_group_name = '专户一号'"))
+                  .toDouble(),
+              0.015);
+}
+
+TEST_F(ProductEditTest, ABuildingPeriodEndingBeforeItsStartIsRefused) {
+    add(20261224, 20261201);
+    EXPECT_TRUE(boxTexts().contains(QStringLiteral("建仓期终止日期不能小于建仓期起始日期!")));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from taccountgroup where vc_group_name = '专户一号'")), 0);
 }
 
 TEST_F(AccountGroupMgntTest, AMemberAddToASharedTypeIsQueuedAndAPersonalOneWrittenAtOnce) {
