@@ -74,6 +74,7 @@ create table tunitstock (
     en_accumulate_profit     number(20,2) default 0,
     en_current_cost          number(20,2) default 0,
     l_unit_id                number(10),
+    l_asset_id               number(10),
     l_frozen_amount          number(18) default 0,
     l_unfrozen_amount        number(18) default 0,
     l_buy_amount             number(18) default 0,

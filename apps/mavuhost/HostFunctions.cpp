@@ -14,8 +14,7 @@ std::vector<HostFunction> read(const mavu::sql::ResultSet& rows) {
     std::vector<HostFunction> functions;
     for (size_t r = 0; r < rows.rowCount(); ++r) {
         const int kind = cellString(rows, r, 2).trimmed().toInt();
-        if (kind < static_cast<int>(FunctionKind::FrameOpener) ||
-            kind > static_cast<int>(FunctionKind::ResultDialogOpener))
+        if (kind < static_cast<int>(FunctionKind::FrameOpener) || kind > static_cast<int>(FunctionKind::EmbeddedOpener))
             continue;
         functions.push_back({cellString(rows, r, 0), cellString(rows, r, 1).trimmed(), static_cast<FunctionKind>(kind),
                              cellString(rows, r, 3)});
@@ -26,7 +25,8 @@ std::vector<HostFunction> read(const mavu::sql::ResultSet& rows) {
 } // namespace
 
 QString HostFunction::callParams() const {
-    if (kind == FunctionKind::FlowStep || kind == FunctionKind::ResultDialogOpener)
+    if (kind == FunctionKind::FlowStep || kind == FunctionKind::ResultDialogOpener ||
+        kind == FunctionKind::EmbeddedOpener)
         return params;
     return menuNo + u';' + params + u';';
 }

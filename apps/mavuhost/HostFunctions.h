@@ -12,7 +12,16 @@ class Database;
 namespace mavuhost {
 
 /// Kinds of exports in the host's function table (thostfunction.c_function_kind).
-enum class FunctionKind { FrameOpener = 1, WindowOpener = 2, FlowStep = 3, DialogOpener = 4, ResultDialogOpener = 5 };
+/// EmbeddedOpener: a window opener that another module calls with a parameter text of its own (vc_params alone),
+/// and embeds in its control; the host stands in for that module and docks the window like the others.
+enum class FunctionKind {
+    FrameOpener = 1,
+    WindowOpener = 2,
+    FlowStep = 3,
+    DialogOpener = 4,
+    ResultDialogOpener = 5,
+    EmbeddedOpener = 6
+};
 
 /// One row of thostfunction: the export a menu item runs.
 struct HostFunction {
@@ -21,7 +30,10 @@ struct HostFunction {
     FunctionKind kind = FunctionKind::FrameOpener;
     QString params;
 
-    bool opensWindow() const { return kind == FunctionKind::FrameOpener || kind == FunctionKind::WindowOpener; }
+    bool opensWindow() const {
+        return kind == FunctionKind::FrameOpener || kind == FunctionKind::WindowOpener ||
+               kind == FunctionKind::EmbeddedOpener;
+    }
     /// What the export receives: openers get the menu code and the second field (vc_params), each followed
     /// by ';'; flow steps get vc_params, their '|'-separated parameters, and so do dialog openers with a result
     /// buffer, whose parameter text is their own (empty for a finder opened from the menu).

@@ -232,7 +232,8 @@ QWidget* MainWindow::runFunction(const HostFunction& function) {
     try {
         switch (function.kind) {
         case FunctionKind::FrameOpener:
-        case FunctionKind::WindowOpener: {
+        case FunctionKind::WindowOpener:
+        case FunctionKind::EmbeddedOpener: {
             QWidget* form = reinterpret_cast<ModuleLibrary::Opener>(entry)(this, params.constData());
             return form ? addForm(form, function.menuNo) : nullptr;
         }

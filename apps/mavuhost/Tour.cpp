@@ -175,6 +175,34 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
     }
 }
 
+/// The first visible and enabled tool button of that name in the form.
+QToolButton* shownButton(QWidget& form, const QString& name) {
+    for (QToolButton* button : form.findChildren<QToolButton*>(name)) {
+        if (button->isVisibleTo(&form) && button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+/// The pages a tree node shows in a list frame's page control ("pgClient"): each further visible page is saved
+/// as <name>_<page name>.png, and its query and add dialogs are opened (and saved) as the operator would.
+void tourNodePages(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& backend, const QString& name) {
+    for (QTabWidget* pages : form.findChildren<QTabWidget*>(QStringLiteral("pgClient"))) {
+        for (int i = 0; i < pages->count(); ++i) {
+            if (!pages->isTabVisible(i) || !pages->isVisibleTo(&form))
+                continue;
+            pages->setCurrentIndex(i);
+            const QString pageName = name + u'_' + pages->widget(i)->objectName();
+            backend.saved = savePicture(shown, dir, pageName) && backend.saved;
+            backend.name = pageName;
+            for (const QString& button : {QStringLiteral("btnQuery"), QStringLiteral("btnAdd")}) {
+                if (QToolButton* opens = shownButton(form, button))
+                    opens->click();
+            }
+        }
+    }
+}
+
 /// A window whose tree decides its page: the tree's first node of its deepest level is clicked, as the operator
 /// would, and the window saved as <name>_<tree name>.png.
 void tourTrees(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& backend, const QString& name) {
@@ -200,6 +228,7 @@ void tourTrees(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& ba
         tree->setCurrentItem(deepest);
         emit tree->itemClicked(deepest, 0);
         backend.saved = savePicture(shown, dir, name + u'_' + tree->objectName()) && backend.saved;
+        tourNodePages(form, shown, dir, backend, name + u'_' + tree->objectName());
     }
 }
 

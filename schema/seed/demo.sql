@@ -1484,6 +1484,63 @@ insert into taccountgroup (l_group_id, vc_group_name, c_group_type, l_operator_n
     values (1, 'QDII产品', '1', 1, 20261201, -1);
 insert into tgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id) values (1, 1, -1, -1);
 insert into tgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id) values (1, 2, -1, -1);
+-- The account-group window: the types its rules act on (a shared and a personal type, the annuity and
+-- special-account products of asset units, the risk-control, liquidation, currency and other groups), the type
+-- rights of the administrator and the two demo operators, a flow template, a directed product, groups with members
+-- and a pending member add entered by 1002, with the review on (60614).
+update taccountgroup set l_org_id = 0 where l_group_id = 1;
+update taccountgrouptype set c_layer = '1' where c_group_type = '1';
+update taccountgrouptype set vc_fund_types = '123456789' where c_group_type = '1';
+update taccountgrouptype set c_layer = '1' where c_group_type = 'f';
+insert into taccountgrouptype (c_group_type, vc_type_name, c_layer, c_single_own, c_self_creatuse, c_combi_param,
+    vc_fund_types) values ('2', '个人关注组', '1', '0', '1', '0', '123456789');
+insert into taccountgrouptype (c_group_type, vc_type_name, c_layer, c_single_own, c_self_creatuse, c_combi_param,
+    vc_fund_types) values ('4', '年金产品', '2', '1', '0', '1', '123456789');
+insert into taccountgrouptype (c_group_type, vc_type_name, c_layer, c_single_own, c_self_creatuse, c_combi_param,
+    vc_fund_types) values ('5', '专户产品', '2', '1', '0', '1', '123456789');
+insert into taccountgrouptype (c_group_type, vc_type_name, c_layer, c_single_own, c_self_creatuse, c_combi_param,
+    vc_fund_types, c_risk, c_risk_layer) values ('6', '风控组', '3', '0', '0', '0', '123456789', '1', '6');
+insert into taccountgrouptype (c_group_type, vc_type_name, c_layer, c_single_own, c_self_creatuse, c_combi_param,
+    vc_fund_types) values ('c', '清算组', '1', '1', '0', '0', '123456789');
+insert into taccountgrouptype (c_group_type, vc_type_name, c_layer, c_single_own, c_self_creatuse, c_combi_param,
+    vc_fund_types) values ('y', '币种组', '1', '0', '0', '0', '123456789');
+insert into taccountgrouptype (c_group_type, vc_type_name, c_layer, c_single_own, c_self_creatuse, c_combi_param,
+    vc_fund_types) values ('e', '组合分组', '3', '0', '0', '0', '123456789');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1, '1', '123');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1, '2', '123');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1, '4', '123');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1, '5', '123');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1, '6', '123');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1, 'c', '123');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1, 'y', '123');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1, 'e', '123');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1, 'f', '1');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1001, '1', '12');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1001, '2', '12');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1001, '4', '12');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1001, '6', '12');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1002, '1', '12');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1002, '4', '12');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 1002, '6', '1');
+insert into tmavufundflowtemplate (l_temp_id, vc_temp_name) values (1, '标准清算流程');
+insert into torientedproducts (vc_product_no, vc_product_name) values ('DX001', '华海定向一号');
+insert into taccountgroup (l_group_id, vc_group_name, c_group_type, l_operator_no, l_setup_date, l_parent_id, l_org_id,
+    c_liquidate_template) values (2, '我的关注', '2', 1001, 20261201, -1, 0, '0');
+insert into taccountgroup (l_group_id, vc_group_name, c_group_type, l_operator_no, l_setup_date, l_parent_id, l_org_id,
+    c_liquidate_template, vc_product_no) values (3, '华海年金一号', '4', 1001, 20261201, -1, 0, '0', 'DX001');
+insert into taccountgroup (l_group_id, vc_group_name, c_group_type, l_operator_no, l_setup_date, l_parent_id, l_org_id,
+    c_liquidate_template) values (4, '风控一组', '6', 1, 20261201, -1, 0, '0');
+insert into taccountgroup (l_group_id, vc_group_name, c_group_type, l_operator_no, l_setup_date, l_parent_id, l_org_id,
+    c_liquidate_template) values (5, '单独清算组', 'c', 1, 20261201, -1, 0, '1');
+insert into tgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id) values (2, 3, -1, -1);
+insert into tgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id) values (3, 3, 31, -1);
+insert into tgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id) values (4, 1, 11, 111);
+insert into tgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id) values (4, 2, 21, 211);
+insert into tcheckgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi_id, l_input_no)
+    values (1, 3, -1, -1, 9101);
+insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag)
+    values (9101, 20261224, 93000, 1002, '1', '1');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60614, '1', '账户分组复核');
 insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
     l_securities_branch_qh, c_trust)
     values (11, 1, 'A0011', '华海全球精选-美股', '1', '2', 0, 0, '1');
@@ -1767,6 +1824,13 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('1502', '15', '组合管理', '1', '1', 2);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('1505', '15', '账户分组管理', '1', '1', 5);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('1531', '15', '风控账户分组', '1', '1', 31);
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1505', '1', '维护账户分组');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1505', '2', '复核账户分组');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1531', '1', '维护风控账户分组');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1531', '2', '复核风控账户分组');
     values ('17', '17', '券商管理', '1', '1', 0);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('1701', '17', '券商信息维护', '1', '1', 1);
@@ -1924,6 +1988,9 @@ insert into tinstancestock (l_batch_serial_no, l_date, l_fund_id, l_basecombi_id
 -- The frame openers behind the menus (kind 1 of the host's function table) and the flow steps (kind 3) with their
 -- parameter texts: the securities-lending step reads its run number from field 11.
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1502', 'SetCombi', '2');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1505', 'SetGroupManage', '2');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
+    values ('1531', 'SetGroupManageRiskMgnt', '6', '6');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1701', 'SetBroker', '2');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3101', 'SetFundInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3102', 'SetCurrency', '1');
@@ -1995,6 +2062,8 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 -- The fund structure window's extra rights: 1 asset units, 3 fund accounts, 6 merge, 9 asset-unit edit, A combis,
 -- B constituents, C weights, E asset-unit modify.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '1369ABCE');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1505', '12');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1531', '12');
 -- The broker window's extra rights: 1 brokers and branches, 2 clearing configurations, 3 trading channels, 4 and 6
 -- capital accounts, 5 the counter log-in.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1701', '123456');
@@ -2055,6 +2124,10 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3323', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3105', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1502', 'AB');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1505', '12');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1505', '12');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1531', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1531', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1701', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3107', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3308', '2');

@@ -220,6 +220,8 @@ public:
 
 /// The window and edit dialog of every list of the demo that offers a modify, in menu order.
 const char* const kDemoEditDialogs[] = {
+    "SetGroupManage:frmSAccountProductEdit",
+    "SetGroupManageRiskMgnt:frmSAccountProductEdit",
     "SetBroker:BrokerEditForm",
     "SetFundInfo:FundInfoEditForm",
     "SetCurrency:frmBaseMgntOptTemplate",
@@ -292,8 +294,10 @@ TEST_F(DemoTest, EveryListsFirstRowSavesUnchangedInItsEditDialog) {
                         ui.pressOk = false;
                         opened << function.functionName + u':' + ui.dialogName;
                         QStringList texts;
+                        // A dialog that announces a queued change ("该操作需要复核！") refuses nothing.
                         for (size_t b = before; b < ui.boxes().size(); ++b)
-                            texts << ui.boxes()[b].text;
+                            if (ui.boxes()[b].text != u"该操作需要复核！")
+                                texts << ui.boxes()[b].text;
                         const QString where =
                             QStringLiteral("%1 %2 page %3 %4")
                                 .arg(function.menuNo, function.functionName, page->objectName(), ui.dialogName);

@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParamsCase{{"DialogOpener"}, FunctionKind::DialogOpener, "", "M1;;"},
                     ParamsCase{{"FlowStep"}, FunctionKind::FlowStep, "p1|p2", "p1|p2"},
                     ParamsCase{{"ResultDialogOpener"}, FunctionKind::ResultDialogOpener, "", ""},
+                    ParamsCase{{"EmbeddedOpener"}, FunctionKind::EmbeddedOpener, "6", "6"},
                     ParamsCase{{"ResultDialogOpenerWithParams"}, FunctionKind::ResultDialogOpener, "|1|", "|1|"}),
     testsupport::byLabel);
 
