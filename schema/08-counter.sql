@@ -26,3 +26,16 @@ create table tcounterjournal (
 );
 create index idx_tcounterjournal_account on tcounterjournal (vc_branch_no, vc_fund_account, l_busin_date);
 create sequence seqcounterjournal;
+
+-- The accounts the broker counter behind the R7 functions keeps, by the counter's branch code: the password as a
+-- password hash, whether a log-in needs a second-factor code (c_second_factor '1') and the code it accepts (also
+-- hashed), and the log-in state ('1' logged in).
+create table tr7counteraccount (
+    vc_sys_branch_code       varchar2(8) not null,
+    vc_fund_account          varchar2(32) not null,
+    vc_password_hash         varchar2(256),
+    c_second_factor          char(1) default '0',
+    vc_verify_code_hash      varchar2(256),
+    c_login_status           char(1) default '0',
+    constraint pk_tr7counteraccount primary key (vc_sys_branch_code, vc_fund_account)
+);

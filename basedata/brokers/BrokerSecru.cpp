@@ -10,6 +10,8 @@
 #include "basedata/brokers/BrokerSetFrame.h"
 #include "basedata/brokers/BrokerWording.h"
 #include "basedata/brokers/SecuritiesBranchSetFrame.h"
+#include "basedata/brokers/counter/AccountMgntfrm.h"
+#include "basedata/brokers/counter/MAVUAccountVerifyFrame.h"
 #include "common/syspublic/SysPublic.h"
 #include "framework/templates/FrameRegistry.h"
 #include "framework/templates/HandlerErrors.h"
@@ -87,6 +89,12 @@ void TfrmBrokerSecru::FormCreate() {
         pgBase->addTab(tab, page.caption);
         if (QWidget* frame = CreateFrameClass(page.className, this)) {
             fillPage(tab, frame);
+            if (auto* verify = qobject_cast<TMAVUAccountVerifyFrameForm*>(frame)) {
+                verify->LoadAccountTree();
+            } else if (auto* accounts = qobject_cast<TFrmAccountMgnt*>(frame)) {
+                accounts->FrameParams = BrokerParams;
+                accounts->CreateAccountFrame();
+            }
         }
     }
     FirstPageIndex = plan.firstPageIndex;

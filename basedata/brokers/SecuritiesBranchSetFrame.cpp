@@ -7,6 +7,7 @@
 #include "basedata/brokers/BrokerWording.h"
 #include "basedata/brokers/SecuritiesBranchEdit.h"
 #include "basedata/brokers/SecuritiesBranchQuery.h"
+#include "basedata/brokers/counter/CounterPublic.h"
 #include "common/comm/qmComm.h"
 #include "common/messaging/SysSendMsg.h"
 #include "common/syspublic/SysPublic.h"
@@ -127,17 +128,6 @@ TListFrameDescription description() {
     };
 }
 
-/// The buttons of a counter-account list get captions of their own.
-void captionButtons(TfmBaseMgntTemplateFrame* frame) {
-    frame->btnQuery->setText(QStringLiteral("查询(&Q)"));
-    frame->btnAdd->setText(QStringLiteral(" 新增(&N) "));
-    frame->btnModify->setText(QStringLiteral(" 修改(&H) "));
-    frame->btnDelete->setText(QStringLiteral(" 删除(&T) "));
-    frame->btnPreview->setText(QStringLiteral(" 打印(&R) "));
-    frame->btnSelectFields->setText(QStringLiteral("字段选择(&F)"));
-    frame->pnlClose->hide();
-}
-
 } // namespace
 
 MAVU_REGISTER_FRAME(TSecuritiesBranchSetFrameForm)
@@ -217,7 +207,7 @@ void TSecuritiesBranchSetFrameForm::setUpAccountPage(const QString& params) {
         auto* page = new QVBoxLayout(made.second);
         page->setContentsMargins(0, 0, 0, 0);
         page->addWidget(*frame);
-        captionButtons(*frame);
+        CaptionCounterButtons(*frame);
         (*frame)->InitFrame(params);
     }
     pgcAccount->setCurrentWidget(tsHqAccount);

@@ -39,11 +39,12 @@ void r7Log(const QString& text) {
 
 bool isSecretField(const QByteArray& name) {
     const QByteArray lower = name.toLower();
-    return lower.contains("password") || lower.contains("pwd");
+    return lower.contains("password") || lower.contains("pwd") || lower.contains("verify_code");
 }
 
-/// The bytes of a packet as log text: secret fields' values as "***", 0 bytes as 0x01.
-QString loggedBytes(const QByteArray& bytes) {
+} // namespace
+
+QString R7PacketLogText(const QByteArray& bytes) {
     const QList<mavu::r7::J4Dataset> datasets = mavu::r7::readJ4Packet(bytes);
     if (datasets.isEmpty())
         return QStringLiteral("%1 bytes").arg(bytes.size());
@@ -62,6 +63,8 @@ QString loggedBytes(const QByteArray& bytes) {
     }
     return fromGbk(shown.replace('\0', '\x01'));
 }
+
+namespace {
 
 /// One request of a call.
 struct Request {
@@ -100,8 +103,9 @@ bool exchange(Request& r, QString& errorText) {
     if (result != 0)
         return false;
     const QString head = QStringLiteral("[CallR7Service]调用功能号[") + r.number;
-    r7Log(r.answer ? head + QStringLiteral("]同步应答返回参数：[") + loggedBytes(r.answer->buffer) + QStringLiteral("]")
-                   : head + QStringLiteral("]同步应答返回空包。"));
+    r7Log(r.answer
+              ? head + QStringLiteral("]同步应答返回参数：[") + R7PacketLogText(r.answer->buffer) + QStringLiteral("]")
+              : head + QStringLiteral("]同步应答返回空包。"));
     return true;
 }
 
@@ -148,7 +152,8 @@ bool CallR7Service(int functionNo, const QString& branchCode, const mavu::tuxws:
         errorText =
             QStringLiteral("内存分配失败(tpalloc)!错误号:") + QString::number(error) + mavu::tuxws::tpstrerror(error);
     } else {
-        Request request{functionNo, number, branchCode, packer, answer, buffer, timeOut, loggedBytes(packer.buffer)};
+        Request request{functionNo, number, branchCode, packer,
+                        answer,     buffer, timeOut,    R7PacketLogText(packer.buffer)};
         ok = exchange(request, errorText);
         mavu::tuxws::tpfree(buffer);
     }

@@ -7,7 +7,7 @@
 /// Calls of the middleware's functions by number through the workstation library "wtuxws32.dll", with one
 /// resend on a transport failure. Every step is written to the "CallR7Service" log at level 5; the request and
 /// answer bytes are logged with their 0 bytes shown as 0x01 and the values of fields whose names contain
-/// "password" or "pwd" shown as "***" (bytes that hold no packet are logged by their length only).
+/// "password", "pwd" or "verify_code" shown as "***" (bytes that hold no packet are logged by their length only).
 
 /// Module start: binds the library, found loaded or loaded; raises "找不到文件wtuxws32.dll, ..." when it cannot
 /// be loaded under the host "dealdesk.exe", else leaves it unbound. The R7 functions are bound only when the
@@ -15,6 +15,10 @@
 void LoadR7Client();
 /// Module unload: unbinds the library and frees the log writer.
 void CallR7ServiceFinalize();
+
+/// The bytes of a packet as log text, as every request logger writes them: the values of the secret fields above
+/// as "***", 0 bytes as 0x01.
+QString R7PacketLogText(const QByteArray& bytes);
 
 /// A new packer of `version` (the windows use 1 and 2); false while the R7 functions are unbound.
 bool GetR7Packer(int version, mavu::tuxws::R7PackerPtr& packer);

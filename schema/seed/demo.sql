@@ -2143,3 +2143,54 @@ insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3601', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3602', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3602', '1');
+
+-- Counter capital accounts of the broker window: a market-data account at each demo branch, trading accounts at
+-- the securities branch and at a futures branch with interface 'w' (used by units 12 and 11 as sub-accounts), a
+-- trading account of the Hong Kong company at its own branch, and spot quote subscriptions. The passwords are
+-- entered in the account dialog (the cipher is the installation's own). The counter behind the R7 functions holds
+-- the trading accounts ("trade123", and "fut789" with the second-factor code "8888").
+insert into tsecuritiesbranch (l_serial_no, vc_branch_code, vc_branch_name, vc_sys_branch_code, vc_broker_no,
+    l_org_id, c_futures_interface, vc_ipaddress, l_port, vc_entrusts, c_realdeal_type, c_end_type, c_distribution,
+    c_report_unit, c_net_value, c_entrust_type)
+    values (4, '401', '盈透香港营业部', '401', 'F001', 0, 'w', '10.1.4.10', 9401, '1,2', '1', '1', '1', '1', '1', '1');
+insert into tsecuritiesbranch (l_serial_no, vc_branch_code, vc_branch_name, vc_sys_branch_code, vc_broker_no,
+    l_org_id, vc_ipaddress, l_port, vc_entrusts, c_realdeal_type, c_end_type, c_distribution, c_report_unit,
+    c_net_value, c_entrust_type)
+    values (5, '501', '高盛香港营业部', '501', 'B001', 1, '10.1.5.10', 9501, '1,2', '1', '1', '1', '1', '1', '1');
+update tasset set l_securities_branch = 1, vc_capital_account = '880001' where l_asset_id = 12;
+update tasset set l_securities_branch_qh = 4, vc_capital_account_qh = '990011' where l_asset_id = 11;
+insert into tmavucounteraccountinfo (vc_broker_no, l_securities_branch, c_account_type, vc_capital_account,
+    vc_basic_kind_code, vc_realtime_kind_code, c_stockhq_flag, l_default_asset, l_append_combi, l_append_combi_ysp,
+    l_append_operator, vc_reamarks, l_org_id)
+    values ('B001', 1, '1', 'HQ101', null, null, '1', 0, 0, 0, 0, '港美股实时行情', 0);
+insert into tmavucounteraccountinfo (vc_broker_no, l_securities_branch, c_account_type, vc_capital_account,
+    vc_basic_kind_code, vc_realtime_kind_code, c_stockhq_flag, l_default_asset, l_append_combi, l_append_combi_ysp,
+    l_append_operator, vc_reamarks, l_org_id)
+    values ('F001', 2, '1', 'HQ201', 'ES,NQ', 'ES', '0', 0, 0, 0, 0, '芝商所期货行情', 0);
+insert into tmavucounteraccountinfo (vc_broker_no, l_securities_branch, c_account_type, vc_capital_account,
+    c_stockhq_flag, l_default_asset, l_append_combi, l_append_combi_ysp, l_append_operator, vc_append_mac,
+    vc_append_ip, vc_append_vol, vc_reamarks, l_org_id)
+    values ('B001', 1, '2', '880001', '2', 12, 121, 0, 1001, '00-1A-2B-3C-4D-5E', '10.2.1.21', 'VOL-7A21',
+    '港股补委托', 0);
+insert into tmavucounteraccountinfo (vc_broker_no, l_securities_branch, c_account_type, vc_capital_account,
+    c_stockhq_flag, l_default_asset, l_append_combi, l_append_combi_ysp, l_append_operator, vc_reamarks, l_org_id)
+    values ('F001', 4, '2', '990011', '2', 11, 0, 111, 1001, '美股期货补委托', 0);
+insert into tmavucounteraccountinfo (vc_broker_no, l_securities_branch, c_account_type, vc_capital_account,
+    c_stockhq_flag, l_default_asset, l_append_combi, l_append_combi_ysp, l_append_operator, vc_reamarks, l_org_id)
+    values ('B001', 5, '2', '550001', '2', 0, 0, 0, 0, '香港公司账号', 1);
+insert into tmavustockhqsubscribe (vc_broker_no, l_securities_branch, vc_capital_account, vc_inter_code,
+    c_stock_code_flag, c_status) values ('B001', 1, 'HQ101', '000001HK', '0', '1');
+insert into tmavustockhqsubscribe (vc_broker_no, l_securities_branch, vc_capital_account, vc_inter_code,
+    c_stock_code_flag, c_status) values ('B001', 1, 'HQ101', '000005US', '1', '1');
+insert into tmavustockhqsubscribe (vc_broker_no, l_securities_branch, vc_capital_account, vc_inter_code,
+    c_stock_code_flag, c_status) values ('B001', 1, 'HQ101', '000003HK', '5', '0');
+insert into tr7counteraccount (vc_sys_branch_code, vc_fund_account, vc_password_hash, c_second_factor,
+    vc_verify_code_hash, c_login_status)
+    values ('101', '880001', '$argon2id$v=19$m=65536,t=2,p=1$RJwCMAD7X7+5C+DA52ucvg$N//ErePSiYYLzSdZL2EN5fIsOs0vbWYxkfJjgbU//mM',
+    '0', null, '0');
+insert into tr7counteraccount (vc_sys_branch_code, vc_fund_account, vc_password_hash, c_second_factor,
+    vc_verify_code_hash, c_login_status)
+    values ('401', '990011', '$argon2id$v=19$m=65536,t=2,p=1$sAzO0loR6pKMWmaKELBUQA$1TnTAyeKU/CnZTXfC2CSCk9KJMMlNWs+9IbaxrIHe6I',
+    '1', '$argon2id$v=19$m=65536,t=2,p=1$whnx1OfyWc1tW7ZjO+LdMQ$Q1ooSgir7et/YwppDgQsHhvYjseXL/gJjBLyobZrIjU', '0');
+-- The demo operator 1001 keeps the capital accounts and logs them in (extra rights 4, 5 and 6 of the broker menu).
+update topmenurights set vc_menu_rights = '1456' where l_role_id = -1 and l_operator_no = 1001 and vc_menu_no = '1701';
