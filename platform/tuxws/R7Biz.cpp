@@ -12,14 +12,15 @@ namespace mavu::tuxws {
 
 namespace {
 
+// Both outlive the exit handlers: a library's unload hook removes its functions after them.
 QMutex& mutex() {
-    static QMutex m;
-    return m;
+    static auto* m = new QMutex;
+    return *m;
 }
 
 std::map<int, R7Function>& functions() {
-    static std::map<int, R7Function> f;
-    return f;
+    static auto* f = new std::map<int, R7Function>;
+    return *f;
 }
 
 R7Function handlerOf(int functionNo) {

@@ -1831,6 +1831,7 @@ insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1505', '1
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1505', '2', '复核账户分组');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1531', '1', '维护风控账户分组');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1531', '2', '复核风控账户分组');
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('17', '17', '券商管理', '1', '1', 0);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('1701', '17', '券商信息维护', '1', '1', 1);
@@ -2147,8 +2148,8 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 -- Counter capital accounts of the broker window: a market-data account at each demo branch, trading accounts at
 -- the securities branch and at a futures branch with interface 'w' (used by units 12 and 11 as sub-accounts), a
 -- trading account of the Hong Kong company at its own branch, and spot quote subscriptions. The passwords are
--- entered in the account dialog (the cipher is the installation's own). The counter behind the R7 functions holds
--- the trading accounts ("trade123", and "fut789" with the second-factor code "8888").
+-- entered in the account dialog (each installation enciphers with a secret of its own). The counter behind the R7 functions holds
+-- the trading accounts (password trade123, and fut789 with the second-factor code 8888).
 insert into tsecuritiesbranch (l_serial_no, vc_branch_code, vc_branch_name, vc_sys_branch_code, vc_broker_no,
     l_org_id, c_futures_interface, vc_ipaddress, l_port, vc_entrusts, c_realdeal_type, c_end_type, c_distribution,
     c_report_unit, c_net_value, c_entrust_type)

@@ -53,7 +53,7 @@ QString accountPart(bool futures, const QString& rights, const QString& org) {
             qh.toUpper() +
             QStringLiteral(" = C.L_SERIAL_NO and C.C_DISTRIBUTION = '1' and D.C_TYPE = '%1' and D.VC_BROKER_NO = "
                            "C.VC_BROKER_NO and E.l_Org_Id = F.l_Org_Id and ")
-                .arg(futures ? u'2' : u'1') +
+                .arg(futures ? QStringLiteral("2") : QStringLiteral("1")) +
             rights;
     if (org != u"0") {
         part += QStringLiteral("  and F.l_Org_Id = ") + org;
