@@ -331,9 +331,10 @@ void TEditSecHqAccountForm::btnOkClick(QObject* sender) {
             chooseOnly(picker, kZeroItem);
         }
     } else {
+        // A read-only combi picker is empty when no default asset unit was chosen; it stores 0 (none) as well,
+        // since the column takes no empty value.
         for (TfmListFrame* picker : {ldefaultasset, sOperatorNo, lappendcombi, yspcombi}) {
-            const bool combi = picker == lappendcombi || picker == yspcombi;
-            if (picker->GetValue().isEmpty() && !(combi && picker->ReadOnly())) {
+            if (picker->GetValue().isEmpty()) {
                 picker->SetItems(picker->Items() << kNoneItem);
                 picker->SetValue(QStringLiteral("0"));
             }
