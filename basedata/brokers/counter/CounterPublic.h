@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QApplication>
 #include <QString>
+
+#include "common/r7/CallR7Service.h"
 
 class TfmBaseMgntTemplateFrame;
 
@@ -28,3 +31,20 @@ bool OwnAssetAccountsOnly(const QString& extraRights);
 /// The captions of an inner counter-account list of the broker window, whose accelerators differ from the
 /// window's other lists, and no close panel.
 void CaptionCounterButtons(TfmBaseMgntTemplateFrame* frame);
+
+/// The application's busy cursor while the counter answers.
+struct TCounterBusyCursor {
+    TCounterBusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~TCounterBusyCursor() { QApplication::restoreOverrideCursor(); }
+    TCounterBusyCursor(const TCounterBusyCursor&) = delete;
+    TCounterBusyCursor& operator=(const TCounterBusyCursor&) = delete;
+};
+
+/// A packer got from the R7 client, freed when the exchange ends, also after an exception.
+struct TR7PackerGuard {
+    mavu::tuxws::R7PackerPtr packer;
+    TR7PackerGuard() = default;
+    TR7PackerGuard(const TR7PackerGuard&) = delete;
+    TR7PackerGuard& operator=(const TR7PackerGuard&) = delete;
+    ~TR7PackerGuard() { FreeR7Packer(packer); }
+};

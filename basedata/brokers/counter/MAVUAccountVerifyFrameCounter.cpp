@@ -1,6 +1,5 @@
 // The counter log-in page: log-in, status and log-out requests to the broker's counter.
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -21,20 +20,6 @@ constexpr int kFuturesLoginStatus = 29681;
 constexpr int kTimeOut = 1200000;
 constexpr int kFieldWidth = 255;
 constexpr int kFieldScale = 4;
-
-/// The application's busy cursor while the counter answers.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-/// A packer got from the R7 client, freed when the exchange ends, also after an exception.
-struct PackerGuard {
-    mavu::tuxws::R7PackerPtr packer;
-    ~PackerGuard() { FreeR7Packer(packer); }
-};
 
 bool isAccountNode(const QTreeWidgetItem* node) {
     return node->parent() && node->parent()->parent();
@@ -83,7 +68,7 @@ bool TMAVUAccountVerifyFrameForm::exchange(QTreeWidgetItem* node, TOperation ope
         return false;
     }
     result.step = QStringLiteral("1");
-    PackerGuard request;
+    TR7PackerGuard request;
     if (!GetR7Packer(1, request.packer)) {
         throw MavuError(QStringLiteral("R7客户端不可用,无法获取打包器"));
     }
@@ -116,9 +101,9 @@ bool TMAVUAccountVerifyFrameForm::exchange(QTreeWidgetItem* node, TOperation ope
     WriteHostLog(5,
                  QStringLiteral("发送请求,[%1],%2:InPara=%3").arg(where, action, PacketToText(request.packer->buffer)));
     result.step = QStringLiteral("5");
-    PackerGuard reply;
+    TR7PackerGuard reply;
     {
-        const BusyCursor busy;
+        const TCounterBusyCursor busy;
         CallR7Service(functionNo, info->SysBranchCode, *request.packer, reply.packer, result.errorText, kTimeOut);
     }
     request.packer->buffer.fill('\0');

@@ -1,7 +1,5 @@
 // The counter capital account dialog: the password check at the broker's counter.
 
-#include <QApplication>
-
 #include "basedata/brokers/counter/CounterPublic.h"
 #include "basedata/brokers/counter/SecHqAccountEdit.h"
 #include "common/r7/BizPacket.h"
@@ -19,20 +17,6 @@ constexpr int kPasswordCheck = 700005;
 constexpr int kCheckTimeOut = 3600000;
 constexpr int kFieldWidth = 255;
 constexpr int kFieldScale = 4;
-
-/// The application's busy cursor while the counter answers.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-/// The packer got from the R7 client, freed when the exchange ends.
-struct PackerGuard {
-    mavu::tuxws::R7PackerPtr packer;
-    ~PackerGuard() { FreeR7Packer(packer); }
-};
 
 /// The integer value of a counter field, raising the conversion error of an integer field.
 qlonglong integerValue(const QString& text) {
@@ -68,7 +52,7 @@ QString TEditSecHqAccountForm::checkedPassword() const {
 }
 
 bool TEditSecHqAccountForm::SendPasswordCheck(int funcNo, QString& errMsg) {
-    PackerGuard request;
+    TR7PackerGuard request;
     if (!GetR7Packer(2, request.packer)) {
         throw MavuError(QStringLiteral("R7客户端不可用,无法获取打包器"));
     }
@@ -91,10 +75,10 @@ bool TEditSecHqAccountForm::SendPasswordCheck(int funcNo, QString& errMsg) {
     password.fill(QChar(0));
     packer.EndPack();
     request.packer->buffer = QByteArray(packer.GetPackBuf(), packer.GetPackLen());
-    PackerGuard reply;
+    TR7PackerGuard reply;
     bool sent = false;
     {
-        const BusyCursor busy;
+        const TCounterBusyCursor busy;
         sent = CallR7Service(funcNo, branchCode, *request.packer, reply.packer, errMsg, kCheckTimeOut);
     }
     request.packer->buffer.fill('\0');

@@ -11,6 +11,7 @@
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/ControlValidation.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/PickerLists.h"
 #include "framework/templates/TemplateLayout.h"
 #include "platform/base/QuotedStr.h"
@@ -65,8 +66,7 @@ QString numberText(const QString& text) {
 
 int EditCounterAccount(QString& key, const TEditDlgParams& params, const TSQLParams& tables, const TEditDlgFlags& flags,
                        TMgntLogs& logs) {
-    return ShowEditDialog<TEditSecHqAccountForm>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed,
-                                                 flags.Param30101, logs);
+    return TemplateEditDialog<TEditSecHqAccountForm>()(key, params, tables, flags, logs);
 }
 
 TEditSecHqAccountForm::TEditSecHqAccountForm(QWidget* owner) : TfrmBaseMgntOptTemplate(owner) {

@@ -5,6 +5,7 @@
 #include "common/comm/qmComm.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/ControlValidation.h"
+#include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/PickerLists.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/QuotedStr.h"
@@ -23,8 +24,7 @@ constexpr int kBrokerColumn = 3;
 
 int EditSubscription(QString& key, const TEditDlgParams& params, const TSQLParams& tables, const TEditDlgFlags& flags,
                      TMgntLogs& logs) {
-    return ShowEditDialog<TEditSecHqSubscribeForm>(key, params, tables, flags.ReviewOn, flags.SelfCheckAllowed,
-                                                   flags.Param30101, logs);
+    return TemplateEditDialog<TEditSecHqSubscribeForm>()(key, params, tables, flags, logs);
 }
 
 TEditSecHqSubscribeForm::TEditSecHqSubscribeForm(QWidget* owner) : TfrmBaseMgntOptTemplate(owner) {
