@@ -223,6 +223,7 @@ const char* const kDemoEditDialogs[] = {
     "SetGroupManage:frmSAccountProductEdit",
     "SetGroupManageRiskMgnt:frmSAccountProductEdit",
     "SetBroker:BrokerEditForm",
+    "SetBroker:EditSecHqAccountForm",
     "SetFundInfo:FundInfoEditForm",
     "SetCurrency:frmBaseMgntOptTemplate",
     "SetCurrencyRate:frmBaseMgntOptTemplate",
