@@ -15,6 +15,7 @@
 #include "common/qmComm.h"
 #include "common/qmCommLog.h"
 #include "platform/base/MavuError.h"
+#include "platform/middleware/AssetServices.h"
 #include "platform/middleware/StructureServices.h"
 
 namespace {
@@ -53,6 +54,7 @@ __attribute__((constructor)) void LibraryAttach() {
     // The middleware's server side runs in this process: its services must exist before any call.
     registerServerServices();
     registerStructureServices();
+    registerAssetServices();
     // The first call that needs the database raises a failed connection again.
     startUnit(qmCommInitialize);
     SysPublicInitialize();
@@ -66,6 +68,7 @@ __attribute__((constructor)) void LibraryAttach() {
 __attribute__((destructor)) void LibraryDetach() {
     unregisterServerServices();
     unregisterStructureServices();
+    unregisterAssetServices();
     // Without an application object Qt's globals may be gone already: the units' stops are then skipped.
     if (QCoreApplication::instance()) {
         qRemovePostRoutine(StopSettingsUnits);
