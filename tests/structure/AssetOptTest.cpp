@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ServerServices.h"
 #include "common/SysPublic.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
@@ -38,6 +39,7 @@ protected:
     }
     void TearDown() override {
         m_bus.reset();
+        unregisterServerServices();
         unregisterAssetServices();
         mavu::host::UiDriver::setBackend(nullptr);
         HoldingsFixture::TearDown();
@@ -313,6 +315,8 @@ TEST_F(AssetOptTest, CapitalAccountsBringTheirPasswordAndCurrencyOrAreRefusedWhe
 }
 
 TEST_F(AssetOptTest, TheStructureWindowShowsANewUnitBelowItsFund) {
+    // The refresh notices reach the memory tables, so the new unit's rights are read again.
+    registerServerServices();
     TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
     window.SelectNode(0, QStringLiteral("1"));
     window.ShowSelectedNode();
@@ -328,7 +332,7 @@ TEST_F(AssetOptTest, TheStructureWindowShowsANewUnitBelowItsFund) {
     for (QTreeWidgetItemIterator it(window.trvCombi); *it; ++it) {
         names.append((*it)->text(0));
     }
-    EXPECT_TRUE(names.contains(QStringLiteral("窗口新单元"))) << names.join(u' ').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("窗口新单元"))) << boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(window.trvCombi->currentItem()->text(0), QStringLiteral("窗口新单元"));
 }
 
