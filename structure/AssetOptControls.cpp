@@ -39,18 +39,19 @@ void TAssetPageBuilder::label(const QString& caption, int tag) {
 TQmEdit* TAssetPageBuilder::edit(const char* name, const QString& caption, int labelTag, int maxLength,
                                  const QString& unit) {
     label(caption, labelTag);
-    int tag = labelTag + 1;
+    TStaticText* unitText = nullptr;
     if (!unit.isEmpty()) {
-        auto* text = new TStaticText(unit, m_panel);
-        text->adjustSize();
-        SetControlTag(text, tag++);
+        unitText = new TStaticText(unit, m_panel);
+        unitText->adjustSize();
+        SetControlTag(unitText, labelTag + 1);
     }
     auto* created = new TQmEdit(m_panel);
-    setUp(created, name, tag, m_editWidth);
+    setUp(created, name, unitText == nullptr ? labelTag + 1 : labelTag + 2, m_editWidth);
     created->SetMaxLength(maxLength);
-    if (!unit.isEmpty()) {
+    if (unitText != nullptr) {
         // The unit stands on the edit's right end, over a margin the digits keep free.
         created->setTextMargins(0, 0, kUnitMargin, 0);
+        unitText->raise();
     }
     return created;
 }

@@ -2,7 +2,8 @@
 // (tkrelcreditasset) and the copies of its currency's cash rows.
 #include <QDate>
 #include <QDateEdit>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QTabWidget>
 
 #include "common/SysPublic.h"
@@ -71,15 +72,22 @@ void TfrmAssetOpt::buildMarginPage() {
                   {cmbPatDate, "cmbPatDate", "利息偿还日:"},
                   {cmbMorgateType, "cmbMorgateType", "担保品质押方式:"},
                   {cmbMorgateCalType, "cmbMorgateCalType", "担保品市值计算方式:"}};
-    auto* layout = new QFormLayout(tsMarginAsset);
+    // Two columns of fields; a picker frame carries its caption itself.
+    auto* layout = new QGridLayout(tsMarginAsset);
+    int index = 0;
     for (const auto& item : fields) {
         item.control->setObjectName(QString::fromLatin1(item.name));
+        const int row = index / 2;
+        const int column = index % 2 * 2;
         if (item.caption == nullptr) {
-            layout->addRow(item.control);
+            layout->addWidget(item.control, row, column, 1, 2);
         } else {
-            layout->addRow(QString::fromUtf8(item.caption), item.control);
+            layout->addWidget(new QLabel(QString::fromUtf8(item.caption), tsMarginAsset), row, column);
+            layout->addWidget(item.control, row, column + 1);
         }
+        ++index;
     }
+    layout->setRowStretch(index / 2 + 1, 1);
     fmDicCurrency->SetCaption(QStringLiteral("账户币种:"));
     fmDicSourceNo->SetCaption(QStringLiteral("机构编号:"));
     fmDicCurrency->setAllowEmpty(false);

@@ -1842,8 +1842,8 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3323', '1234');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3324', '1234');
 -- The fund structure window's extra rights: 1 asset units, 3 fund accounts, 6 merge, 9 asset-unit edit, A combis,
--- B constituents, C weights, E asset-unit modify.
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '1369ABCE');
+-- B constituents, C weights, D capital accounts, E asset-unit modify.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '1369ABCDE');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '6576', 'ab');
 -- Menu rights of the other roles: fund managers the base data, traders the currencies and rates, reviewers the
 -- fund, currency, rate, security and bond entries.
@@ -1903,3 +1903,40 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1502', 'AB');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3107', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3308', '2');
+
+-- Asset-unit sub-accounts: branch 0 (none), a securities branch and a futures branch of the foreign brokers, their
+-- counter capital accounts and the margin terms of the credit unit 13.
+insert into tsecuritiesbranch (l_serial_no, vc_branch_name, vc_broker_no, vc_sys_branch_code, l_org_id, c_distribution)
+    values (0, '无分仓', 'B001', '00', 0, '0');
+insert into tsecuritiesbranch (l_serial_no, vc_branch_name, vc_broker_no, vc_sys_branch_code, l_org_id, c_distribution)
+    values (1, '高盛国际纽约营业部', 'B001', '01', 0, '1');
+insert into tsecuritiesbranch (l_serial_no, vc_branch_name, vc_broker_no, vc_sys_branch_code, l_org_id, c_distribution,
+    c_futures_interface)
+    values (2, '盈透证券芝加哥营业部', 'F001', '02', 0, '1', '4');
+insert into tmavucounteraccountinfo (c_account_type, l_securities_branch, vc_capital_account, vc_currency_no, l_org_id)
+    values ('2', 1, '880011', 'USD', 0);
+insert into tmavucounteraccountinfo (c_account_type, l_securities_branch, vc_capital_account, vc_currency_no, l_org_id)
+    values ('2', 1, '880012', 'HKD', 0);
+insert into tmavucounteraccountinfo (c_account_type, l_securities_branch, vc_capital_account, vc_currency_no, l_org_id)
+    values ('2', 2, '990011', 'USD', 0);
+update tasset set l_securities_branch = 1 where l_asset_id = 11;
+update tasset set vc_capital_account = '880011' where l_asset_id = 11;
+insert into tkrelasset (l_asset_id, vc_currency_no, c_type, vc_source_no, en_asset_margin_rate, en_credit_balance,
+    en_trade_quota, l_margin_end_date, c_interest_cal_type, c_interest_impact_cash, c_interest_pay_type, l_pay_date,
+    c_stock_mortgage_type, c_mortgage_cal_type)
+    values (13, 'USD', '1', 'B001', 0.125, 5000000, 8000000, 20271231, '1', '1', '1', 20, '1', '1');
+-- The asset unit dialog's dictionaries: unit attributes, sub-account types, instruction and trade entry modes.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60630, 'A', '普通资产单元', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60630, 'B', '外汇衍生品资产单元', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60630, 'C', '孖展资产单元', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60099, '1', '交易所分仓', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60099, '2', '衍生品分仓', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60099, '3', '其他分仓', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60204, '!', '指令接入模式', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60204, '0', '投资建议', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60204, '1', '投资建议自动通过', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60204, '3', '直接指令', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '!', '交易接入模式', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '0', '直接委托', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '1', '委托补投资建议', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '2', '委托补指令', '2');
