@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include "platform/base/MavuError.h"
+#include "platform/base/PasswordHash.h"
+#include "platform/middleware/PackEx.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
 
@@ -373,8 +375,48 @@ int modifyAsset(ServiceContext& context) {
     return 0;
 }
 
+/// The futures counter's answer as the packed result set of ret_pack.
+void counterAnswer(ServiceContext& context, int errorNo, const QString& errorInfo) {
+    TPackEx answer(true);
+    answer.SetRange(2, 1);
+    answer.AddField(QStringLiteral("error_no"));
+    answer.AddField(QStringLiteral("error_info"));
+    answer.AddValue(QString::number(errorNo));
+    answer.AddValue(errorInfo);
+    context.reply.Add(QStringLiteral("ret_pack"), answer.GetPackText());
+}
+
+int futuresCounterQuery(ServiceContext& context) {
+    if (field(context, "query_type") != u"4") {
+        throw MavuError(context.service + QStringLiteral("：不支持的查询类型[") + field(context, "query_type") + u']');
+    }
+    Binds binds;
+    binds.set("branch", textValue(field(context, "l_branch_serial_no")));
+    binds.set("account", textValue(field(context, "vc_capital_account")));
+    const mavu::sql::ResultSet stored = context.database.query(
+        "select vc_password_hash from tcounteraccount where vc_branch_no = :branch and vc_fund_account = :account",
+        binds);
+    QString given;
+    context.request.GetItem(QStringLiteral("vc_capital_password"), given);
+    if (stored.rowCount() != 1 || stored.isNull(0, 0) ||
+        !mavu::verifyPassword(QString::fromUtf8(stored.text(0, 0)), given)) {
+        counterAnswer(context, -1, QStringLiteral("资金账号或原密码不正确"));
+        return 0;
+    }
+    QString newPassword;
+    context.request.GetItem(QStringLiteral("vc_capital_password_new"), newPassword);
+    binds.set("hash", textValue(mavu::hashPassword(newPassword)));
+    context.database.execute("update tcounteraccount set vc_password_hash = :hash where vc_branch_no = :branch and "
+                             "vc_fund_account = :account",
+                             &binds);
+    counterAnswer(context, 0, QString());
+    return 0;
+}
+
 std::vector<std::pair<QString, ServiceRegistry::Handler>> assetServices() {
-    return {{QStringLiteral("svc_asset_add"), AddAssetUnit}, {QStringLiteral("svc_asset_modif"), ModifyAssetUnit}};
+    return {{QStringLiteral("svc_asset_add"), AddAssetUnit},
+            {QStringLiteral("svc_asset_modif"), ModifyAssetUnit},
+            {QStringLiteral("svc_ctp_qry"), futuresCounterQuery}};
 }
 
 } // namespace

@@ -17,6 +17,10 @@
 //   unit's tassetday row in the fund's collect currency; a change to status '2' expires every combi of the unit,
 //   to '3' freezes its valid ones; sub-account types 1 and 2 follow the two branches ("0": none), rows n by their
 //   modify flag. Replies l_asset_id.
+// - svc_ctp_qry (query_type "4", l_branch_serial_no, vc_capital_account, vc_capital_password,
+//   vc_capital_password_new): the futures counter's password change, simulated on tcounteraccount (the branch's
+//   serial number as its branch): the new password is recorded when the old one matches. The reply's ret_pack is
+//   a packed result set of error_no (0 when changed) and error_info.
 // A bad request is refused with its reason.
 
 int AddAssetUnit(ServiceContext& context);

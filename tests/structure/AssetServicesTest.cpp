@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "common/SysPublic.h"
+#include "platform/base/PasswordHash.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/middleware/PackEx.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
 #include "tests/holdings/common/HoldingsFixture.h"
@@ -166,5 +168,42 @@ const StatusCase kStatusCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AssetStatusTest, testing::ValuesIn(kStatusCases),
                          [](const testing::TestParamInfo<StatusCase>& info) { return info.param.name; });
+
+struct CounterCase {
+    const char* name;
+    const char* oldPassword;
+    int errorNo;
+    const char* storedAfter; ///< the password the counter holds afterwards
+};
+
+class FuturesCounterTest : public AssetServicesTest, public testing::WithParamInterface<CounterCase> {};
+
+TEST_P(FuturesCounterTest, ChangesThePasswordOnlyWhenTheOldOneMatches) {
+    ExecuteSQLCmd(QStringLiteral("insert into tcounteraccount (vc_branch_no, vc_fund_account, vc_password_hash) "
+                                 "values ('2', '9001', ") +
+                  QuotedStr(mavu::hashPassword(QStringLiteral("old123"))) + u')');
+    TqmPackage request;
+    request.Add(QStringLiteral("query_type"), QStringLiteral("4"));
+    request.Add(QStringLiteral("l_branch_serial_no"), QStringLiteral("2"));
+    request.Add(QStringLiteral("vc_capital_account"), QStringLiteral("9001"));
+    request.Add(QStringLiteral("vc_capital_password"), QString::fromLatin1(GetParam().oldPassword));
+    request.Add(QStringLiteral("vc_capital_password_new"), QStringLiteral("new456"));
+    QString reply;
+    ASSERT_EQ(call("svc_ctp_qry", request, reply), 0) << reply.toStdString();
+    QString packed;
+    ASSERT_TRUE(TqmPackage(reply).GetItem(QStringLiteral("ret_pack"), packed));
+    const TUnPackEx answer(packed);
+    EXPECT_EQ(answer.FieldByName(QStringLiteral("error_no")).AsInteger(), GetParam().errorNo);
+    const QString hash = rows(QStringLiteral("select vc_password_hash from tcounteraccount")).value(0);
+    EXPECT_TRUE(mavu::verifyPassword(hash, QString::fromLatin1(GetParam().storedAfter)));
+}
+
+const CounterCase kCounterCases[] = {
+    {"TheMatchingOldPasswordIsReplaced", "old123", 0, "new456"},
+    {"AWrongOldPasswordChangesNothing", "wrong", -1, "old123"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FuturesCounterTest, testing::ValuesIn(kCounterCases),
+                         [](const testing::TestParamInfo<CounterCase>& info) { return info.param.name; });
 
 } // namespace
