@@ -189,6 +189,7 @@ void TfrmAssetOpt::FormCreate() {
     DefaultSelect(fmdicCredit);
     fmDctProvinceCode->SetDictionaryNo(60050);
     DefaultSelect(fmDctProvinceCode);
+    fmDctProvinceCodeChange();
     const struct {
         TfmDictionary* picker;
         const char* market;

@@ -11,6 +11,7 @@
 
 #include "common/ServerServices.h"
 #include "common/SysPublic.h"
+#include "platform/base/PasswordHash.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
@@ -312,6 +313,94 @@ TEST_F(AssetOptTest, CapitalAccountsBringTheirPasswordAndCurrencyOrAreRefusedWhe
     dialog->edtassetno->setText(QStringLiteral("A11"));
     EXPECT_FALSE(dialog->edtassetnoValidate());
     EXPECT_TRUE(boxTexts().contains(QStringLiteral("该资产单元编号已存在！")));
+}
+
+/// Unit 11 on the futures branch 2 (a futures-counter branch) with account 9001, whose stored password the
+/// counter holds.
+void useFuturesBranch() {
+    ExecuteSQLCmd(QStringLiteral("update tsecuritiesbranch set c_futures_interface = '4' where l_serial_no = 2"));
+    ExecuteSQLCmd(QStringLiteral("update tasset set l_securities_branch = 0, l_securities_branch_qh = 2, "
+                                 "vc_capital_account_qh = '9001', vc_capital_password_qh = ") +
+                  QuotedStr(qmEncryptEx(4, QString(), QStringLiteral("old123"), 2)) +
+                  QStringLiteral(" where l_asset_id = 11"));
+    ExecuteSQLCmd(QStringLiteral("insert into tcounteraccount (vc_branch_no, vc_fund_account, vc_password_hash) "
+                                 "values ('2', '9001', ") +
+                  QuotedStr(mavu::hashPassword(QStringLiteral("old123"))) + u')');
+}
+
+TEST_F(AssetOptTest, ANewDerivativePasswordIsChangedAtTheFuturesCounterBeforeTheUnitIsSaved) {
+    useFuturesBranch();
+    setParameter(61061, "1");
+    m_bus =
+        std::make_unique<TRecordingBus>(QStringList{QStringLiteral("svc_asset_modif"), QStringLiteral("svc_ctp_qry")});
+    auto dialog = open(2, "11");
+    dialog->edtFuturePassword1->setText(QStringLiteral("new456"));
+    dialog->edtFuturePassword2->setText(QStringLiteral("new456"));
+    dialog->btnOkClick();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(bus().services().indexOf(QStringLiteral("svc_ctp_qry")) <
+                  bus().services().indexOf(QStringLiteral("svc_asset_modif")),
+              true);
+    EXPECT_TRUE(boxTexts().contains(QStringLiteral("上期资金账号密码匹配")));
+    EXPECT_EQ(
+        qmDecryptEx(4, QString(), bus().first(QStringLiteral("svc_asset_modif"))->field("vc_capital_password_qh"), 2),
+        QStringLiteral("new456"));
+    EXPECT_TRUE(mavu::verifyPassword(rows(QStringLiteral("select vc_password_hash from tcounteraccount")).value(0),
+                                     QStringLiteral("new456")));
+}
+
+TEST_F(AssetOptTest, AFailedSaveAfterACounterChangeSaysThatTheCounterPasswordChanged) {
+    useFuturesBranch();
+    setParameter(61061, "1");
+    m_bus = std::make_unique<TRecordingBus>(QStringList{QStringLiteral("svc_ctp_qry")});
+    m_bus->answer(QStringLiteral("svc_asset_modif"), [](const TRecordingBus::Call&, QString& reply) {
+        reply = QStringLiteral("服务忙");
+        return -1;
+    });
+    auto dialog = open(2, "11");
+    dialog->edtFuturePassword1->setText(QStringLiteral("new456"));
+    dialog->edtFuturePassword2->setText(QStringLiteral("new456"));
+    dialog->btnOkClick();
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(boxTexts().contains(QStringLiteral("修改出错：服务忙\r\n柜台资金密码已经修改，请重新保存！")))
+        << boxTexts().join(u'\n').toStdString();
+}
+
+TEST_F(AssetOptTest, FastTradingOfTheOtherUnitsOnTheAccountFollowsOnlyAfterTheSave) {
+    setParameter(60962, "1");
+    execute(
+        QStringLiteral("insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, l_securities_branch, "
+                       "vc_capital_account, c_rqn_trade) values (12, 1, 'A12', '二号单元', 3, '8001', '0')"));
+    execute(QStringLiteral("insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, "
+                           "l_basecombi_id, vc_rights) values (-1, 1001, '2', 1, 12, -1, '12')"));
+    for (const bool serviceFails : {true, false}) {
+        m_bus = std::make_unique<TRecordingBus>(QStringList{QStringLiteral("svc_asset_modif")});
+        if (serviceFails) {
+            m_bus->answer(QStringLiteral("svc_asset_modif"), [](const TRecordingBus::Call&, QString& reply) {
+                reply = QStringLiteral("服务忙");
+                return -1;
+            });
+        }
+        auto dialog = open(2, "11");
+        dialog->fmc_rqn_trade->SetValue(QStringLiteral("1"));
+        m_ui.pushAnswer(6);
+        dialog->btnOkClick();
+        EXPECT_TRUE(
+            boxTexts().contains(QStringLiteral("已存在非极速资产单元使用该交易所分仓的资金账号(8001),资产单元编号:"
+                                               "A12，是否一致调整为极速交易？")));
+        EXPECT_EQ(rows(QStringLiteral("select c_rqn_trade from tasset where l_asset_id = 12")),
+                  QStringList({serviceFails ? "0" : "1"}));
+    }
+}
+
+TEST_F(AssetOptTest, WithoutTheEditRightOnlyTheCapitalAccountStaysOpen) {
+    execute(QStringLiteral("update topmenurights set vc_menu_rights = 'D' where vc_menu_no = '1502'"));
+    auto dialog = open(2, "11");
+    EXPECT_FALSE(dialog->edtAssetName->isEnabled());
+    EXPECT_FALSE(dialog->fmDicSecuritiesBranch->isEnabled());
+    EXPECT_TRUE(dialog->cbbCapitalAccount->isEnabled());
+    EXPECT_FALSE(dialog->cbbFutureCapital->isEnabled());
+    EXPECT_TRUE(dialog->btnOk->isEnabled());
 }
 
 TEST_F(AssetOptTest, TheStructureWindowShowsANewUnitBelowItsFund) {

@@ -9,6 +9,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/middleware/PackEx.h"
+#include "platform/middleware/PackageLog.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
 #include "tests/holdings/common/HoldingsFixture.h"
@@ -168,6 +169,23 @@ const StatusCase kStatusCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AssetStatusTest, testing::ValuesIn(kStatusCases),
                          [](const testing::TestParamInfo<StatusCase>& info) { return info.param.name; });
+
+TEST(PackageLogTest, ALoggedRequestHoldsNoPassword) {
+    TqmPackage request;
+    request.Add(QStringLiteral("l_operator_no"), QStringLiteral("1001"));
+    request.Add(QStringLiteral("vc_password"), QStringLiteral("907358"));
+    request.Add(QStringLiteral("vc_capital_password"), QStringLiteral("c1"));
+    request.Add(QStringLiteral("VC_CAPITAL_PASSWORD_QH"), QStringLiteral("c2"));
+    request.Add(QStringLiteral("vc_capital_password1"), QStringLiteral("c3"));
+    request.Add(QStringLiteral("trade_pwd"), QStringLiteral("c4"));
+    TqmPackage expected;
+    expected.Add(QStringLiteral("l_operator_no"), QStringLiteral("1001"));
+    expected.Add(QStringLiteral("vc_capital_password"), QStringLiteral("***"));
+    expected.Add(QStringLiteral("VC_CAPITAL_PASSWORD_QH"), QStringLiteral("***"));
+    expected.Add(QStringLiteral("vc_capital_password1"), QStringLiteral("***"));
+    expected.Add(QStringLiteral("trade_pwd"), QStringLiteral("***"));
+    EXPECT_EQ(LoggedPackageText(request), expected.GetText());
+}
 
 struct CounterCase {
     const char* name;
