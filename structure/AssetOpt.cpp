@@ -158,6 +158,8 @@ void TfrmAssetOpt::FormCreate() {
     m_rightPasswords = HaveExtraRight(QStringLiteral("1502"), QStringLiteral("E"));
     fmFund->Refresh();
     fmFundCode->Refresh();
+    fmFund->setEnabled(false);
+    fmFundCode->setEnabled(false);
     fmDctAssetStatus->SetDictionaryNo(40302);
     DefaultSelect(fmDctAssetStatus);
     fmDicOverDraft->SetItems({QStringLiteral("1|允许"), QStringLiteral("2|不允许")});
@@ -266,6 +268,7 @@ void TfrmAssetOpt::FormShow() {
         LockForViewOnly();
     }
     setInvestAreaItems();
+    showCurrencyPicker();
     if (!GetSysParameter(60549, false) && !GetSysParameter(60959, false) && !GetSysParameter(61167, false)) {
         pgcBase->tabBar()->hide();
         pgcBase->setTabVisible(pgcBase->indexOf(tsAssetfcset), false);

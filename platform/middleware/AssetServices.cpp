@@ -1,5 +1,6 @@
 #include "platform/middleware/AssetServices.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -118,6 +119,11 @@ Value integerValue(const ServiceContext& context, const char* name) {
     return Value::integer(integerField(context, QString::fromLatin1(name), QString::fromLatin1(name)));
 }
 
+/// The count of a "select count(*)" is above 0.
+bool counted(ServiceContext& context, std::string_view sql, const Binds& binds) {
+    return context.database.query(sql, binds).integer(0, 0) > 0;
+}
+
 /// The operator holds the operate right '2' on the unit of the layer ('1' fund by l_fund_id, '2' asset unit by
 /// l_asset_id), his own or his roles'.
 bool operates(ServiceContext& context, const char* layer, const char* column, int id) {
@@ -125,15 +131,14 @@ bool operates(ServiceContext& context, const char* layer, const char* column, in
     binds.set("layer", Value::text(layer));
     binds.set("id", Value::integer(id));
     binds.set("op", Value::integer(context.operatorNo));
-    return context.database
-               .query(QStringLiteral("select count(*) from topfundright where c_layer = :layer and %1 = :id "
-                                     "and instr(vc_rights, '2') > 0 and ((l_role_id = -1 and l_operator_no = :op) or "
-                                     "(l_operator_no = -1 and l_role_id in (select l_role_id from toprolerights "
-                                     "where l_operator_no = :op)))")
-                          .arg(QString::fromLatin1(column))
-                          .toStdString(),
-                      binds)
-               .integer(0, 0) > 0;
+    return counted(context,
+                   QStringLiteral("select count(*) from topfundright where c_layer = :layer and %1 = :id and "
+                                  "instr(vc_rights, '2') > 0 and ((l_role_id = -1 and l_operator_no = :op) or "
+                                  "(l_operator_no = -1 and l_role_id in (select l_role_id from toprolerights "
+                                  "where l_operator_no = :op)))")
+                       .arg(QString::fromLatin1(column))
+                       .toStdString(),
+                   binds);
 }
 
 void bindAssetColumns(const ServiceContext& context, Binds& binds, QStringList& columns) {
@@ -172,10 +177,8 @@ void addAssetDay(ServiceContext& context, int asset, int fund, double ratio, dou
     binds.set("date", Value::integer(date));
     binds.set("ratio", Value::real(ratio));
     binds.set("prepare", Value::real(prepare));
-    const bool exists =
-        context.database
-            .query("select count(*) from tassetday where l_asset_id = :asset and vc_currency_no = :currency", binds)
-            .integer(0, 0) > 0;
+    const bool exists = counted(
+        context, "select count(*) from tassetday where l_asset_id = :asset and vc_currency_no = :currency", binds);
     if (exists) {
         context.database.execute("update tassetday set en_ratio = nvl(en_ratio, 0) + :ratio, en_futures_prepare = "
                                  "nvl(en_futures_prepare, 0) + :prepare where l_asset_id = :asset and "
@@ -227,9 +230,7 @@ void writeBranchSubAccount(ServiceContext& context, int asset, const char* type,
     binds.set("asset", Value::integer(asset));
     binds.set("type", Value::text(type));
     const bool exists =
-        context.database
-            .query("select count(*) from tassetfcset where l_asset_id = :asset and c_fc_type = :type", binds)
-            .integer(0, 0) > 0;
+        counted(context, "select count(*) from tassetfcset where l_asset_id = :asset and c_fc_type = :type", binds);
     if (branch.isEmpty() || branch == u"0") {
         context.database.execute("delete from tassetfcset where l_asset_id = :asset and c_fc_type = :type", &binds);
         return;
@@ -272,12 +273,10 @@ void grantAssetRights(ServiceContext& context, int fund, int asset) {
                              "vc_rights from topfundright where c_layer = '1' and l_fund_id = :fund and "
                              "l_role_id = -1 and l_operator_no > 0",
                              &binds);
-    const bool granted = context.database
-                             .query("select count(*) from topfundright where c_layer = '2' and l_asset_id = :asset "
-                                    "and l_role_id = -1 and l_operator_no = :op",
-                                    binds)
-                             .integer(0, 0) > 0;
-    if (granted) {
+    if (counted(context,
+                "select count(*) from topfundright where c_layer = '2' and l_asset_id = :asset and l_role_id = -1 "
+                "and l_operator_no = :op",
+                binds)) {
         return;
     }
     const mavu::sql::ResultSet held =

@@ -23,6 +23,7 @@
 #include "structure/CombiMgnt.h"
 #include "structure/FCSetFrame.h"
 #include "tests/holdings/common/HoldingsFixture.h"
+#include "tests/structure/QueryRows.h"
 #include "tests/structure/RecordingBus.h"
 
 namespace {
@@ -60,17 +61,7 @@ protected:
                     .arg(number)
                     .arg(QString::fromLatin1(value)));
     }
-    static QStringList rows(const QString& sql) {
-        QStringList lines;
-        for (const std::unique_ptr<TQMQuery> query = ExecuteSQLQuery(sql); !query->Eof(); query->Next()) {
-            QStringList cells;
-            for (int column = 0; column < query->FieldCount(); ++column) {
-                cells.append(query->Fields(column)->AsString());
-            }
-            lines.append(cells.join(u'|'));
-        }
-        return lines;
-    }
+    static QStringList rows(const QString& sql) { return QueryRows(sql); }
     /// The dialog in a mode, shown (its set-up has run).
     static std::unique_ptr<TfrmAssetOpt> open(int mode, const char* key) {
         auto dialog = std::make_unique<TfrmAssetOpt>();
@@ -85,6 +76,14 @@ protected:
             texts.append(box.text);
         }
         return texts;
+    }
+    /// Unit 11's exchange password enciphered, with the counter's trade password kept in step (60311).
+    static QString storeExchangePassword() {
+        const QString stored = qmEncryptEx(4, QString(), QStringLiteral("old"), 2);
+        execute(QStringLiteral("update tasset set vc_capital_password = ") + QuotedStr(stored) +
+                QStringLiteral(" where l_asset_id = 11"));
+        setParameter(60311, "1");
+        return stored;
     }
     static void chooseExchangeAccount(TfrmAssetOpt& dialog, const char* branch, const char* account) {
         dialog.fmDicSecuritiesBranch->SetValue(QString::fromLatin1(branch));
@@ -128,10 +127,7 @@ TEST_F(AssetOptTest, AddingSendsTheFundIdAndKeepsTheNewIdAndLogsNoPassword) {
 }
 
 TEST_F(AssetOptTest, ModifyingWithUnchangedAmountsSendsZeroIncrementsAndTheStoredPassword) {
-    const QString stored = qmEncryptEx(4, QString(), QStringLiteral("old"), 2);
-    execute(QStringLiteral("update tasset set vc_capital_password = ") + QuotedStr(stored) +
-            QStringLiteral(" where l_asset_id = 11"));
-    setParameter(60311, "1");
+    const QString stored = storeExchangePassword();
     bus();
     auto dialog = open(2, "11");
     EXPECT_TRUE(dialog->edtCapitalPassword1->isHidden());
@@ -153,10 +149,7 @@ TEST_F(AssetOptTest, ModifyingWithUnchangedAmountsSendsZeroIncrementsAndTheStore
 }
 
 TEST_F(AssetOptTest, AnEmptyPasswordInModifyModeKeepsTheStoredOneAndAsksNoCounter) {
-    const QString stored = qmEncryptEx(4, QString(), QStringLiteral("old"), 2);
-    execute(QStringLiteral("update tasset set vc_capital_password = ") + QuotedStr(stored) +
-            QStringLiteral(" where l_asset_id = 11"));
-    setParameter(60311, "1");
+    const QString stored = storeExchangePassword();
     bus();
     auto dialog = open(2, "11");
     dialog->edtCapitalPassword1->clear();

@@ -13,6 +13,7 @@
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"
 #include "tests/holdings/common/HoldingsFixture.h"
+#include "tests/structure/QueryRows.h"
 
 namespace {
 
@@ -29,18 +30,7 @@ protected:
         HoldingsFixture::TearDown();
     }
 
-    /// Each row of a select as its columns joined by '|'.
-    static QStringList rows(const QString& sql) {
-        QStringList lines;
-        for (const std::unique_ptr<TQMQuery> query = ExecuteSQLQuery(sql); !query->Eof(); query->Next()) {
-            QStringList cells;
-            for (int column = 0; column < query->FieldCount(); ++column) {
-                cells.append(query->Fields(column)->AsString());
-            }
-            lines.append(cells.join(u'|'));
-        }
-        return lines;
-    }
+    static QStringList rows(const QString& sql) { return QueryRows(sql); }
 
     static int call(const char* service, const TqmPackage& request, QString& reply) {
         return Tuxedo::CallService(QString::fromLatin1(service), request.GetText(), reply);
