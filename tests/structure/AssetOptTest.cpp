@@ -220,7 +220,7 @@ TEST_F(AssetOptTest, AMarginUnitWithoutTermsOpensAndItsSaveStoresTheRateAsAFract
     {
         auto dialog = open(2, "11");
         EXPECT_TRUE(dialog->pgcBase->isTabVisible(dialog->pgcBase->indexOf(dialog->tsMarginAsset)));
-        dialog->fmDicCurrency->SetValue(QStringLiteral("CNY"));
+        dialog->fmDicCurrency->SetValue(QStringLiteral("USD"));
         dialog->cmbType->setValueAsString(QStringLiteral("2"));
         dialog->cmbTypeChange();
         dialog->fmDicSourceNo->SetValue(QStringLiteral("7"));
@@ -233,12 +233,22 @@ TEST_F(AssetOptTest, AMarginUnitWithoutTermsOpensAndItsSaveStoresTheRateAsAFract
     EXPECT_EQ(
         rows(QStringLiteral("select vc_currency_no, c_type, vc_source_no, en_asset_margin_rate, "
                             "en_credit_balance, en_trade_quota, l_pay_date from tkrelasset where l_asset_id = 11")),
-        QStringList({"CNY|2|7|0.125|1000|2000|1"}));
+        QStringList({"USD|2|7|0.125|1000|2000|1"}));
     EXPECT_EQ(
         rows(QStringLiteral("select vc_currency_no, l_fund_id, l_date from tkrelcreditasset where l_asset_id = 11")),
-        QStringList({"CNY|1|20261224"}));
+        QStringList({"USD|1|20261224"}));
+    // Creating the missing terms copies no cash rows; a save of the terms then copies the unit's cash row and the
+    // fund's asset row under the margin currency.
+    const QString cashRows = QStringLiteral("select vc_currency_no, l_fund_id, en_ratio, en_futures_prepare from "
+                                            "tassetday where l_asset_id = 11 order by 1");
+    EXPECT_EQ(rows(cashRows), QStringList({"CNY|1|10|100"}));
     auto again = open(2, "11");
     EXPECT_DOUBLE_EQ(again->edtMarginRate->GetAsFloat(), 12.5);
+    again->btnOkClick();
+    ASSERT_EQ(again->result(), QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(rows(cashRows), QStringList({"CNY|1|10|100", "USD|1|10|100"}));
+    EXPECT_EQ(rows(QStringLiteral("select l_date, l_fund_id, vc_currency_no, en_current_cash from tfundasset")),
+              QStringList({"20261224|1|USD|0"}));
 }
 
 TEST_F(AssetOptTest, FurtherSubAccountsAreSentWithTheUnitAndTheirCapitalAccountsWrittenAfterTheSave) {
