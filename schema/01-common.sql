@@ -883,6 +883,9 @@ create table tasset (
     c_future_instr_auto      char(1),
     c_future_entrust_auto    char(1),
     vc_remarks               varchar2(128),
+    l_transfer_order         number(10),
+    c_cash_available_type    char(1),
+    en_cash_available_value  number(18,4),
     constraint pk_tasset primary key (l_asset_id)
 );
 create index idx_tasset_fund on tasset (l_fund_id);

@@ -17,19 +17,6 @@ create table tentrustdirectiondetail (
     constraint pk_tentrustdirectiondetail primary key (c_market_no, c_entrust_direction, c_price_type)
 );
 
--- Counter capital accounts of a securities branch; the password is stored enciphered.
-create table tyybzjzhxx (
-    l_branch_no              number(10) not null,
-    vc_capital_account       varchar2(20) not null,
-    vc_sys_branch_code       varchar2(4),
-    vc_capital_password      varchar2(256),
-    c_fc_type                char(1),
-    c_branch_adjust_flag     char(1) default '0',
-    l_default_asset          number(10),
-    l_org_id                 number(10),
-    constraint pk_tyybzjzhxx primary key (l_branch_no, vc_capital_account)
-);
-
 -- Fund sales outlets by branch (yybdm the branch's serial number).
 create table tjjdxzlk (
     vc_outlet_code           varchar2(16) not null,

@@ -189,6 +189,9 @@ public:
     int SaveCombiStocks(QString& errorText);
 
     void trvCombiClick();
+    /// Asset unit "新增" below the current fund (or account) and "修改" of the current asset unit.
+    void btnAssetAddClick();
+    void btnAssetEditClick();
     void chkStatusClick();
     void btnsearchClick();
     void btnCloseClick();
@@ -236,6 +239,8 @@ private:
     void clearTree();
     void showGroupPage(const RClient& group);
     void setButtons(const QTreeWidgetItem* node);
+    /// RebuildTree, then the node of that level and key selected and shown.
+    void refreshTo(int level, const QString& key);
     /// The status list of the combi boxes.
     QString combiStatuses() const;
     QString menuNo() const;

@@ -7,8 +7,10 @@
 
 #include "common/sysmgr/SysMgrPublic.h"
 #include "common/z9/Z9Public.h"
+#include "common/syspublic/SysPublic.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
+#include "structure/AssetOpt.h"
 #include "structure/CombiMgnt.h"
 #include "structure/CombiMgntSQL.h"
 #include "structure/LocateCombi.h"
@@ -134,5 +136,35 @@ void TfrmCombiMgnt::btnsearchClick() {
     if (LocateCombi(text)) {
         SelectNode(text.section(u'|', 0, 0).toInt(), text.section(u'|', 1, 1));
         ShowSelectedNode();
+    }
+}
+
+void TfrmCombiMgnt::refreshTo(int level, const QString& key) {
+    RebuildTree();
+    SelectNode(level, key);
+    m_lastShown = nullptr;
+    trvCombiClick();
+}
+
+void TfrmCombiMgnt::btnAssetAddClick() {
+    QString id = CurFundId;
+    if (EditAssetUnit(1, id) != 1) {
+        return;
+    }
+    if (m_accountLevel) {
+        ExecuteSQLCmd(QStringLiteral("update tasset set l_account_id=") + CurAccountId +
+                      QStringLiteral(" where l_asset_id = ") + id);
+    }
+    refreshTo(m_levels.Asset, id);
+}
+
+void TfrmCombiMgnt::btnAssetEditClick() {
+    const QTreeWidgetItem* node = trvCombi->currentItem();
+    if (node == nullptr || NodeLevel(node) != m_levels.Asset) {
+        return;
+    }
+    QString id = CurAssetId;
+    if (EditAssetUnit(2, id) == 1) {
+        refreshTo(m_levels.Asset, id);
     }
 }

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -203,6 +204,19 @@ void tourNodePages(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend
     }
 }
 
+/// The parent of the deepest node clicked, and the edit dialogs its enabled "...Edit" buttons open (saved by the
+/// backend under `name`).
+void editParentNode(QWidget& form, QTreeWidget& tree, QTreeWidgetItem& parent, TourUiBackend& backend,
+                    const QString& name) {
+    tree.setCurrentItem(&parent);
+    emit tree.itemClicked(&parent, 0);
+    backend.name = name;
+    for (QPushButton* edit : form.findChildren<QPushButton*>()) {
+        if (edit->objectName().endsWith(QStringLiteral("Edit")) && edit->isVisibleTo(&form) && edit->isEnabled())
+            edit->click();
+    }
+}
+
 /// A window whose tree decides its page: the tree's first node of its deepest level is clicked, as the operator
 /// would, and the window saved as <name>_<tree name>.png.
 void tourTrees(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& backend, const QString& name) {
@@ -229,6 +243,7 @@ void tourTrees(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& ba
         emit tree->itemClicked(deepest, 0);
         backend.saved = savePicture(shown, dir, name + u'_' + tree->objectName()) && backend.saved;
         tourNodePages(form, shown, dir, backend, name + u'_' + tree->objectName());
+        editParentNode(form, *tree, *deepest->parent(), backend, name + u'_' + tree->objectName());
     }
 }
 

@@ -1831,6 +1831,7 @@ insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1505', '1
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1505', '2', '复核账户分组');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1531', '1', '维护风控账户分组');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1531', '2', '复核风控账户分组');
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('17', '17', '券商管理', '1', '1', 0);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('1701', '17', '券商信息维护', '1', '1', 1);
@@ -2060,8 +2061,8 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3323', '1234');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3324', '1234');
 -- The fund structure window's extra rights: 1 asset units, 3 fund accounts, 6 merge, 9 asset-unit edit, A combis,
--- B constituents, C weights, E asset-unit modify.
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '1369ABCE');
+-- B constituents, C weights, D capital accounts, E asset-unit modify.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '1369ABCDE');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1531', '12');
 -- The broker window's extra rights: 1 brokers and branches, 2 clearing configurations, 3 trading channels, 4 and 6
@@ -2143,3 +2144,33 @@ insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3601', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3602', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3602', '1');
+
+-- Asset-unit sub-accounts: the counter capital accounts of the brokers' branches 1 and 2 and the margin terms of
+-- the credit unit 13.
+insert into tmavucounteraccountinfo (c_account_type, l_securities_branch, vc_capital_account, vc_currency_no, l_org_id)
+    values ('2', 1, '880011', 'USD', 0);
+insert into tmavucounteraccountinfo (c_account_type, l_securities_branch, vc_capital_account, vc_currency_no, l_org_id)
+    values ('2', 1, '880012', 'HKD', 0);
+insert into tmavucounteraccountinfo (c_account_type, l_securities_branch, vc_capital_account, vc_currency_no, l_org_id)
+    values ('2', 2, '990011', 'USD', 0);
+update tasset set l_securities_branch = 1 where l_asset_id = 11;
+update tasset set vc_capital_account = '880011' where l_asset_id = 11;
+insert into tkrelasset (l_asset_id, vc_currency_no, c_type, vc_source_no, en_asset_margin_rate, en_credit_balance,
+    en_trade_quota, l_margin_end_date, c_interest_cal_type, c_interest_impact_cash, c_interest_pay_type, l_pay_date,
+    c_stock_mortgage_type, c_mortgage_cal_type)
+    values (13, 'USD', '1', 'B001', 0.125, 5000000, 8000000, 20271231, '1', '1', '1', 20, '1', '1');
+-- The asset unit dialog's dictionaries: unit attributes, sub-account types, instruction and trade entry modes.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60630, 'A', '普通资产单元', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60630, 'B', '外汇衍生品资产单元', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60630, 'C', '孖展资产单元', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60099, '1', '交易所分仓', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60099, '2', '衍生品分仓', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60099, '3', '其他分仓', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60204, '!', '指令接入模式', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60204, '0', '投资建议', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60204, '1', '投资建议自动通过', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60204, '3', '直接指令', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '!', '交易接入模式', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '0', '直接委托', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '1', '委托补投资建议', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '2', '委托补指令', '2');
