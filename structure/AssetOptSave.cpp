@@ -288,7 +288,7 @@ bool TfrmAssetOpt::syncCounterPasswords() {
                                 cbbFutureCapital->currentText());
             if (!m_storedFuturePassword.isEmpty()) {
                 if (!CallCtpPasswordService(QStringLiteral("4"), branch, cbbFutureCapital->currentText(),
-                                            qmDecryptEx(4, QString(), m_storedFuturePassword, 2),
+                                            qmDecryptEx(4, GetCounterCipherKey(), m_storedFuturePassword, 2),
                                             edtFuturePassword1->text())) {
                     WriteHostLog(5, QStringLiteral("期货分仓的资金密码修改失败！"));
                     return false;
@@ -304,7 +304,7 @@ QString TfrmAssetOpt::packetPassword(const TQmEdit* edit, const QString& stored)
     if (!newPassword(edit, Mode)) {
         return stored;
     }
-    return edit->text().isEmpty() ? QString() : qmEncryptEx(4, QString(), edit->text(), 2);
+    return edit->text().isEmpty() ? QString() : qmEncryptEx(4, GetCounterCipherKey(), edit->text(), 2);
 }
 
 void TfrmAssetOpt::buildPacket(TqmPackage& packet, const std::pair<double, double>& before) const {

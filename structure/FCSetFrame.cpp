@@ -27,7 +27,7 @@ const QString kAllBranchesSQL = QStringLiteral(
     "select s.l_serial_no, s.vc_branch_name from tsecuritiesbranch s where s.c_distribution='1' order by l_serial_no");
 
 QString enciphered(const QString& password) {
-    return password.isEmpty() ? QString() : qmEncryptEx(4, QString(), password, 2);
+    return password.isEmpty() ? QString() : qmEncryptEx(4, GetCounterCipherKey(), password, 2);
 }
 
 QString fieldText(const TQMQuery* query, const char* name) {
@@ -227,7 +227,7 @@ void TfmFCSet::showRow() {
     const QString stored = fieldText(queryFCSet, "VC_CAPITAL_PASSWORD");
     if (!stored.isEmpty()) {
         try {
-            edtPass->setText(qmDecryptEx(4, QString(), stored, 2));
+            edtPass->setText(qmDecryptEx(4, GetCounterCipherKey(), stored, 2));
         } catch (const MavuError& e) {
             ShowInfoBox(e.message());
         }

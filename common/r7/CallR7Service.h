@@ -15,6 +15,8 @@
 void LoadR7Client();
 /// Module unload: unbinds the library and frees the log writer.
 void CallR7ServiceFinalize();
+/// Appends `text` at `level` to the "CallR7Service" log (made on first use with size setting 200).
+void WriteR7Log(int level, const QString& text);
 
 /// A new packer of `version` (the windows use 1 and 2); false while the R7 functions are unbound.
 bool GetR7Packer(int version, mavu::tuxws::R7PackerPtr& packer);
