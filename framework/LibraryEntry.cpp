@@ -15,6 +15,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/syspublic/WriteLog.h"
 #include "platform/base/MavuError.h"
+#include "platform/middleware/InstanceMoveServices.h"
 #include "platform/middleware/InstanceServices.h"
 #include "platform/middleware/StructureServices.h"
 
@@ -55,6 +56,7 @@ __attribute__((constructor)) void LibraryAttach() {
     registerServerServices();
     registerStructureServices();
     registerInstanceServices();
+    registerInstanceMoveServices();
     // The first call that needs the database raises a failed connection again.
     startUnit(qmCommInitialize);
     SysPublicInitialize();
@@ -69,6 +71,7 @@ __attribute__((destructor)) void LibraryDetach() {
     unregisterServerServices();
     unregisterStructureServices();
     unregisterInstanceServices();
+    unregisterInstanceMoveServices();
     // Without an application object Qt's globals may be gone already: the units' stops are then skipped.
     if (QCoreApplication::instance()) {
         qRemovePostRoutine(StopSettingsUnits);
