@@ -119,6 +119,7 @@ THoldingAdjustframe::THoldingAdjustframe(QWidget* owner)
     dbgrdhInstanceHolding->setObjectName(QStringLiteral("dbgrdhInstanceHolding"));
     pgdInstance->setObjectName(QStringLiteral("pgdInstance"));
     qmqryInfoHoldAdjust->setObjectName(QStringLiteral("qmqryInfoHoldAdjust"));
+    qmqryInfoHoldAdjust->setDatabaseName(GetMainDatabaseName());
     prntdbgrdhAdjustHold->setObjectName(QStringLiteral("prntdbgrdhAdjustHold"));
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QHBoxLayout;

@@ -100,7 +100,7 @@ QString InstanceHoldingSQL(int instanceId, const TTransferSide& side, bool sameC
     const QString enable = sameCombi ? QStringLiteral("nvl(a.l_current_amount, 0) - nvl(a.l_freezed_amount, 0)")
                                      : MoveEnableAmountSql(QStringLiteral("a"), QStringLiteral("s.c_stock_type"));
     QString select = QStringLiteral("select ") + QLatin1String(kListColumns) + QStringLiteral("a.l_current_amount, ") +
-                     enable + QLatin1String(kMoveColumns) +
+                     enable + QString::fromUtf8(kMoveColumns) +
                      mappedTables(QStringLiteral("tinstancestock"), side.GroupId) +
                      QStringLiteral(" and a.l_batch_serial_no = %1").arg(instanceId);
     if (!side.AccountCode.isEmpty()) {
@@ -112,7 +112,7 @@ QString InstanceHoldingSQL(int instanceId, const TTransferSide& side, bool sameC
 QString CombiHoldingSQL(const TTransferSide& side, bool sameCombi) {
     const QString enable = CombiEnableAmountSql(QStringLiteral("a"), QStringLiteral("s.c_stock_type"), sameCombi);
     const QString select = QStringLiteral("select ") + QLatin1String(kListColumns) +
-                           QStringLiteral("a.l_current_amount, ") + enable + QLatin1String(kMoveColumns) +
+                           QStringLiteral("a.l_current_amount, ") + enable + QString::fromUtf8(kMoveColumns) +
                            mappedTables(QStringLiteral("tunitstock"), side.GroupId) + chosenAccount(side) +
                            combiTypes("");
     return positiveOnly(select, "l_enable_amount");

@@ -69,7 +69,9 @@ TFieldTexts listTexts() {
 
 TFieldTexts sourceTexts() {
     TFieldTexts texts = listTexts();
-    const auto ticked = [](const TRowField& row) { return row(QStringLiteral("c_check_flag")) == u"true"; };
+    const auto ticked = [](const TRowField& row) {
+        return row(QStringLiteral("c_check_flag")).compare(u"true", Qt::CaseInsensitive) == 0;
+    };
     const auto quantity = [](const QString& text, const TRowField&) { return FormatAmount(text.toDouble(), 0); };
     texts.insert(QStringLiteral("l_enable_amount"), quantity);
     texts.insert(QStringLiteral("l_calc_amount"), quantity);
@@ -101,6 +103,8 @@ TTransferFrame::TTransferFrame(QWidget* owner)
     DBGridEh2->setObjectName(QStringLiteral("DBGridEh2"));
     qmqryInfoTransfQuery->setObjectName(QStringLiteral("qmqryInfoTransfQuery"));
     qmqryInfoTagQuery->setObjectName(QStringLiteral("qmqryInfoTagQuery"));
+    qmqryInfoTransfQuery->setDatabaseName(GetMainDatabaseName());
+    qmqryInfoTagQuery->setDatabaseName(GetMainDatabaseName());
     qmqryInfoTransfQuery->AddField(QStringLiteral("c_check_flag"), ftBoolean);
     pmTransfer->setObjectName(QStringLiteral("pmTransfer"));
     mniSelectAll = pmTransfer->addAction(QStringLiteral("全选(Ctrl+A)"));
