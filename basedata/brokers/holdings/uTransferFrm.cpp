@@ -162,6 +162,8 @@ void TTransferFrame::layOut() {
 
 void TTransferFrame::setUpGrids() {
     dbgrdhHolding->setDataSet(qmqryInfoTransfQuery);
+    // The tick column toggles; the other editable cells get the frame's cell editor.
+    dbgrdhHolding->ReadOnly = false;
     dbgrdhHolding->setPopupMenu(pmTransfer);
     QList<TColumnEh> columns = {GridColumn(u"选择", "c_check_flag", 40).checkboxes(),
                                 GridColumn(u"证券代码", "VC_REPORT_CODE", 80),

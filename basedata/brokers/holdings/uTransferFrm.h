@@ -83,6 +83,9 @@ private:
     bool CheckFuturesMoveWindow();
     void LocateSecurity();
     void UpdateGridEditing(int column);
+    /// Opens the cell editor of the current row's column over its cell: the price types' pick list or a text entry
+    /// handed to the column's entry rule.
+    void editCell(int column);
     /// Both group boxes chosen, else the group's message.
     bool groupsChosen();
     /// The account entries' fund and combi into the frame's state.
@@ -102,5 +105,6 @@ private:
     QString m_sourceInstance;
     QString m_targetInstance;
     bool m_gridEditing = false;
+    QWidget* m_editor = nullptr;
     bool m_priceWritable = false;
 };

@@ -129,6 +129,9 @@ void TTransferFrame::dbgrdhHoldingCellClick(int column) {
         return;
     }
     UpdateGridEditing(column);
+    if (m_gridEditing) {
+        editCell(column);
+    }
 }
 
 void TTransferFrame::forEveryRow(const std::function<void()>& change) {

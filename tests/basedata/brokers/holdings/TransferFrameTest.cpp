@@ -1,11 +1,14 @@
 #include "basedata/brokers/holdings/uTransferFrm.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include "basedata/brokers/trading/MavuErrorDlg.h"
+#include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -129,6 +132,33 @@ TEST_F(TransferFrameTest, AGivenPriceAndAChangedQuantityAreSentAsTyped) {
     EXPECT_TRUE(m_requests[0].endsWith(u"<vc_record_0>1|101|H1|T1|S1|1|0-指定价|11.25|1|2|101|75</vc_record_0>"))
         << m_requests[0].toStdString();
     EXPECT_EQ(boxTexts(), QStringList({"划转价格为负，请重新输入!", "划转成功!"}));
+}
+
+TEST_F(TransferFrameTest, TheCellEditorTakesQuantitiesAndPriceTypesOfTickedRowsOnly) {
+    choose(kSource, kTarget);
+    TQMQuery* query = m_frame->qmqryInfoTransfQuery;
+    query->First();
+    m_frame->dbgrdhHoldingCellClick(13);
+    EXPECT_TRUE(m_frame->dbgrdhHolding->viewport()->findChildren<QLineEdit*>().isEmpty());
+    tick({QStringLiteral("00001")});
+    query->First();
+    m_frame->dbgrdhHoldingCellClick(13);
+    QLineEdit* entry = m_frame->dbgrdhHolding->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(entry, nullptr);
+    entry->setText(QStringLiteral("25"));
+    emit entry->editingFinished();
+    EXPECT_EQ(query->FieldByName(QStringLiteral("L_MOVE_AMOUNT"))->AsString(), u"25");
+    // With the last price the price is not edited; a given price is.
+    m_frame->dbgrdhHoldingCellClick(15);
+    EXPECT_FALSE(m_frame->GridEditing());
+    m_frame->dbgrdhHoldingCellClick(14);
+    auto* types = m_frame->dbgrdhHolding->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(types, nullptr);
+    types->setCurrentIndex(0);
+    emit types->activated(0);
+    EXPECT_EQ(query->FieldByName(QStringLiteral("VC_MOVE_TYPE"))->AsString(), u"0-指定价");
+    m_frame->dbgrdhHoldingCellClick(15);
+    EXPECT_TRUE(m_frame->GridEditing());
 }
 
 TEST_F(TransferFrameTest, AFailedDetailIsShownInTheDetailDialog) {
