@@ -81,6 +81,9 @@ TfrmStockAdjust::TfrmStockAdjust(QWidget* owner)
     fmwzstckcdWzSC->SetCheckExist(true);
     fmStockHolder->SetCaption(QStringLiteral("股东代码:"));
     fmSeat->SetCaption(QStringLiteral("席位代码:"));
+    for (TQmControl* required : std::initializer_list<TQmControl*>{fmwzstckcdWzSC, fmStockHolder, fmSeat}) {
+        required->setAllowEmpty(false);
+    }
     edtAmount->SetMaxLength(16);
     edtAmount->SetMax(2000000000000000.0);
     edtPrice->SetMax(1000000000.0);

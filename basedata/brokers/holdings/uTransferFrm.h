@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QFrame>
+#include <QPointer>
 
 class QAction;
 class QMenu;
@@ -105,6 +106,6 @@ private:
     QString m_sourceInstance;
     QString m_targetInstance;
     bool m_gridEditing = false;
-    QWidget* m_editor = nullptr;
+    QPointer<QWidget> m_editor;
     bool m_priceWritable = false;
 };

@@ -37,7 +37,6 @@ void TTransferFrame::editCell(int column) {
         });
         m_editor = entry;
     }
-    connect(m_editor, &QObject::destroyed, this, [this] { m_editor = nullptr; });
     m_editor->setGeometry(cell);
     m_editor->show();
     m_editor->setFocus();
