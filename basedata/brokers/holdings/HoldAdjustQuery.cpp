@@ -46,6 +46,7 @@ THoldAdjustQuery::THoldAdjustQuery(QWidget* owner)
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     fmdctnryCombiType->SetCaption(QStringLiteral("实例类型:"));
     fmdctnryCombiType->SetDictionaryNo(70101);
     fmStockCode->SetCaption(QStringLiteral("证券代码:"));
