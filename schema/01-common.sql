@@ -411,7 +411,7 @@ create table tstockinfo (
     vc_stock_name            varchar2(100),
     vc_stock_fullname        varchar2(256),
     vc_stock_spell           varchar2(4),
-    c_stock_type             char(1),
+    c_stock_type             varchar2(2),
     c_asset_class            char(1),
     c_long_stop_flag         char(1) default '0',
     c_stop_flag              char(1),

@@ -134,6 +134,8 @@ create table tstockholder (
     vc_stockholder_name      varchar2(64),
     vc_fund_ids              varchar2(2000),
     c_bind_status            char(1) default '1',
+    c_stockholder_type       char(1),
+    vc_bind_seat             varchar2(16),
     constraint pk_tstockholder primary key (vc_stockholder_id, c_market_no)
 );
 

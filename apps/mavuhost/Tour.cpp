@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QPainter>
@@ -131,6 +132,28 @@ void refreshLists(QWidget& form) {
     }
 }
 
+/// A page whose lists are all empty until the operator chooses what they show: every visible, enabled choice box
+/// that shows nothing takes its first entry, in the order the page made them, as the operator would.
+void chooseFirstEntries(QWidget& page) {
+    for (QTableView* list : page.findChildren<QTableView*>()) {
+        if (list->isVisibleTo(&page) && list->model() && list->model()->rowCount() > 0) {
+            return;
+        }
+    }
+    for (QComboBox* box : page.findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(&page) || !box->isEnabled() || !box->currentText().isEmpty()) {
+            continue;
+        }
+        for (int i = 0; i < box->count(); ++i) {
+            if (!box->itemText(i).isEmpty()) {
+                box->setCurrentIndex(i);
+                emit box->activated(i);
+                break;
+            }
+        }
+    }
+}
+
 /// Moves the list of a modify button that its current row disables (a shared row listed first, say) to its last
 /// row, where an ordinary row may enable it.
 void moveToLastRow(QToolButton* modify) {
@@ -160,11 +183,14 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
             pages->setCurrentIndex(i);
             refreshLists(form);
             QWidget* page = pages->widget(i);
+            chooseFirstEntries(*page);
             backend.name = i == 0 ? name : name + u'_' + page->objectName();
             if (i > 0)
                 backend.saved = savePicture(form, dir, backend.name) && backend.saved;
-            for (const QString& button : {QStringLiteral("btnQuery"), QStringLiteral("btnModify"),
-                                          QStringLiteral("btnModifygrp"), QStringLiteral("btnPreview")}) {
+            for (const QString& button :
+                 {QStringLiteral("btnQuery"), QStringLiteral("btnModify"), QStringLiteral("btnModifygrp"),
+                  QStringLiteral("btnPreview"), QStringLiteral("qmbtbtnQuery"), QStringLiteral("qmbtbtnAdjustStock"),
+                  QStringLiteral("qmbtbtnAdjustInvest"), QStringLiteral("qmbtbtnProfit")}) {
                 for (QToolButton* shows : page->findChildren<QToolButton*>(button)) {
                     if (button == u"btnModify" && shows->isVisibleTo(page) && !shows->isEnabled())
                         moveToLastRow(shows);
@@ -289,6 +315,8 @@ int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, 
             continue;
         reportMissingFrames(*form, function.functionName);
         refreshLists(*form);
+        if (auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pgBase")); pages && pages->currentWidget())
+            chooseFirstEntries(*pages->currentWidget());
         // The host's tab row shows the window's caption, which a window of one page does not show itself.
         saved = savePicture(*window.forms(), target, function.functionName) && saved;
         tourPages(*form, target, backend, function.functionName);

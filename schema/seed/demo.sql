@@ -1986,6 +1986,52 @@ insert into tinstancestock (l_batch_serial_no, l_date, l_fund_id, l_basecombi_id
     l_sale_amount, en_begin_invest, en_buy_balance, en_buy_fee, en_sale_balance, en_sale_fee, en_begin_total_profit)
     values (2, 20261224, 1, 121, '8', '00ESH7CM', 'c', '1', 'CME001', '002', 10, 12, 2, 0, 7600000, 1520000, 40, 0, 0, 0);
 
+-- Instance holdings (menu 3603): instance 2 holds the share of instance 1 in the same combi, group G02 holds an
+-- account of the same code A0101 mapped onto fund 2 with a holding of instance 3, instance 1 a short position of a
+-- type '21' option (multiplier 50), the combi holdings beside them, the futures window's flows 5 (settled) and 45
+-- (not yet initialised), an unfinished instruction of instance 2, and the stockholders and seats of the holdings.
+insert into mavuaccount (l_account_id, vc_account_code, vc_account_name, l_account_group_id, l_account_template_id,
+    c_account_status, c_default_flag, vc_origin_account, vc_origin_subaccount, vc_broker_no, vc_channel_no)
+    values (904, 'A0101', '亚太同码股票账户', 902, 901, '0', '0', 'QD0002', 'C002101', 'B001', 'CH01');
+insert into mavuaccountrights (l_operator_no, l_account_group_id, l_account_id) values (1, 902, 904);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
+    c_asset_class, vc_currency_no, vc_trade_currency_no, en_last_price)
+    values (20261224, 'EWH75100', '8', 'EWH7C5100', '标普期权2703购5100', '21', '2', 'USD', 'USD', 45);
+insert into tmavuoptionproperty (vc_inter_code, l_date, vc_target_code, l_multiplier_unit)
+    values ('EWH75100', 20261224, '00ESH7CM', 50);
+update tstockinfo set en_last_price = 380 where vc_inter_code = '000001HK';
+update tstockinfo set en_last_price = 6050.25 where vc_inter_code = '00ESH7CM';
+insert into tinstancestock (l_batch_serial_no, l_date, l_fund_id, l_basecombi_id, c_market_no, vc_inter_code,
+    c_invest_type, c_position_flag, vc_stockholder_id, vc_bind_seat, l_begin_amount, l_current_amount, l_buy_amount,
+    l_sale_amount, en_begin_invest, en_buy_balance, en_buy_fee, en_sale_balance, en_sale_fee, en_begin_total_profit)
+    values (2, 20261224, 1, 111, 'a', '000001HK', '1', '1', 'HK0001', '001', 300, 300, 0, 0, 112500, 0, 0, 0, 0, 0);
+insert into tinstancestock (l_batch_serial_no, l_date, l_fund_id, l_basecombi_id, c_market_no, vc_inter_code,
+    c_invest_type, c_position_flag, vc_stockholder_id, vc_bind_seat, l_begin_amount, l_current_amount, l_buy_amount,
+    l_sale_amount, en_begin_invest, en_buy_balance, en_buy_fee, en_sale_balance, en_sale_fee, en_begin_total_profit)
+    values (1, 20261224, 1, 121, '8', 'EWH75100', 'c', '2', 'CME001', '002', 10, 10, 0, 0, 22500, 0, 0, 0, 0, 0);
+insert into tinstancestock (l_batch_serial_no, l_date, l_fund_id, l_basecombi_id, c_market_no, vc_inter_code,
+    c_invest_type, c_position_flag, vc_stockholder_id, vc_bind_seat, l_begin_amount, l_current_amount, l_buy_amount,
+    l_sale_amount, en_begin_invest, en_buy_balance, en_buy_fee, en_sale_balance, en_sale_fee, en_begin_total_profit)
+    values (3, 20261224, 2, 211, 'a', '000001HK', '1', '1', 'HK0002', '001', 500, 500, 0, 0, 185000, 0, 0, 0, 0, 800);
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, vc_stockholder_id,
+    vc_bind_seat, c_position_flag, l_current_amount) values (20261224, 1, 111, '000001HK', '1', 'HK0001', '001', '1', 2000);
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, vc_stockholder_id,
+    vc_bind_seat, c_position_flag, l_current_amount) values (20261224, 1, 121, '00ESH7CM', 'c', 'CME001', '002', '1', 20);
+insert into tflow (l_flow_id, vc_flow_name, c_deal_flag) values (5, '日终清算', '1');
+insert into tflow (l_flow_id, vc_flow_name, c_deal_flag) values (45, '日初始化', '0');
+insert into tinstruction (l_instruction_no, l_fund_id, l_combitemplate_id, c_arbi_type, c_deal_execute_status,
+    c_exec_phase) values (2, 1, 2, '1', '1', '2');
+insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, c_stockholder_type, vc_bind_seat)
+    values ('HK0001', 'a', '港股股东一', '1', '001');
+insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, c_stockholder_type, vc_bind_seat)
+    values ('CME001', '8', '芝商所股东', '5', '002');
+insert into tseat (vc_seat_id, c_market_no, vc_seat_name) values ('001', 'a', '港股交易席位');
+insert into tseat (vc_seat_id, c_market_no, vc_seat_name) values ('002', '8', '芝商所期货席位');
+insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market_no, vc_stockholder_id)
+    values (1, -1, -1, 'a', 'HK0001');
+insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market_no, vc_stockholder_id)
+    values (1, -1, -1, '8', 'CME001');
+
 -- The frame openers behind the menus (kind 1 of the host's function table) and the flow steps (kind 3) with their
 -- parameter texts: the securities-lending step reads its run number from field 11.
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1502', 'SetCombi', '2');
@@ -2140,6 +2186,9 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
     values ('3602', '36', '境外账户组维护', '1', '1', 2);
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3601', 'MenuAccountGroupRightMngr', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3602', 'MenuAccountGroupMngr', '1');
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3603', '36', '境外实例持仓管理', '1', '1', 3);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3603', 'AccountHoldingMngMenu', '1');
 -- Kinds 25 and 26 read no extra-right digit; the rows grant the menus.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3601', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3602', '1');
@@ -2174,3 +2223,6 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '0', '直接委托', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '1', '委托补投资建议', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '2', '委托补指令', '2');
+-- Kind 27 reads no extra-right digit either.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3603', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3603', '1');
