@@ -3,6 +3,7 @@
 #include "basedata/brokers/channels/BrokerchannelEdit.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QTabWidget>
 #include <QToolButton>
@@ -99,11 +100,13 @@ TEST_F(BrokerchannelTest, TheEditDialogOffersForeignBrokersAndTheQueryEveryBroke
 }
 
 TEST_F(BrokerchannelTest, AFailingAlgorithmSelectLeavesNoneAndWritesTheHostLog) {
-    execute(QStringLiteral("drop table tbrokerstrategy"));
+    ASSERT_EQ(sqlite3_exec(database().handle(), "drop table tbrokerstrategy", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(BrokerStrategyItems(), QStringList({"0|无"}));
+    // The host log writes the message's line breaks escaped.
     bool logged = false;
     for (const HostLogLine& line : hostLog()) {
-        logged = logged || (line.text.contains(QStringLiteral("取算法失败！\r\nerror msg: ")) &&
+        logged = logged || (line.text.startsWith(QStringLiteral("取算法失败！")) &&
+                            line.text.contains(QStringLiteral("error msg: ")) &&
                             line.text.contains(QStringLiteral("出错SQL语句: select to_char(a.l_strategy_no)")));
     }
     EXPECT_TRUE(logged);
