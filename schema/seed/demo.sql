@@ -1831,6 +1831,7 @@ insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1505', '1
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1505', '2', '复核账户分组');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1531', '1', '维护风控账户分组');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1531', '2', '复核风控账户分组');
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('17', '17', '券商管理', '1', '1', 0);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('1701', '17', '券商信息维护', '1', '1', 1);
