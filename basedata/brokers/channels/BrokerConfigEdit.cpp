@@ -5,6 +5,7 @@
 #include "basedata/brokers/BrokerControls.h"
 #include "basedata/brokers/BrokerWording.h"
 #include "basedata/brokers/channels/BrokerConfigSQL.h"
+#include "basedata/brokers/channels/StockTypeChoices.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "framework/templates/ControlValidation.h"
@@ -54,7 +55,7 @@ TBrokerConfigEditForm::TBrokerConfigEditForm(QWidget* owner)
     });
     fmMarket1->SetDataSource(MarketPairs);
     fmStockType1->SetMultiSelect(true);
-    fmStockType1->SetDataSource([this] { return StockTypePairs(fmMarket1->GetValue()); });
+    fmStockType1->SetDataSource([this] { return StockTypeChoices(fmMarket1->GetValue()); });
     fmdicClearagent->SetDictionaryNo(60029);
     fmdctnryClearbalancetype->SetDictionaryNo(60698);
     edtOMGEOcode->setToolTip(QStringLiteral("当OMGEO编码类型为‘BIC’时，OMGEO编号长度只能为8位或11位，") + u'\n' +

@@ -5,6 +5,7 @@
 
 #include "basedata/brokers/BrokerWording.h"
 #include "basedata/brokers/channels/BrokerConfigSQL.h"
+#include "basedata/brokers/channels/StockTypeChoices.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
@@ -27,7 +28,7 @@ TBrokerConfigQueryForm::TBrokerConfigQueryForm(QWidget* owner) : TfrmBaseMgntQry
         multi->SetMultiSelect(true);
     }
     fmMarket1->SetDataSource(MarketPairs);
-    fmStockType1->SetDataSource([this] { return StockTypePairs(fmMarket1->GetValue()); });
+    fmStockType1->SetDataSource([this] { return StockTypeChoices(fmMarket1->GetValue()); });
     fmdicClearagent->SetDictionaryNo(60029);
     fmdicBroker->SetDataSource([] {
         return SelectPairs(QStringLiteral("select vc_broker_no,vc_broker_name from tbroker order by vc_broker_no"));

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "basedata/brokers/BrokerControls.h"
+#include "basedata/brokers/channels/StockTypeChoices.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/syspublic/SysPublic.h"
@@ -63,6 +64,8 @@ TBrokerchannelEditForm::TBrokerchannelEditForm(QWidget* owner)
       QmComboBox2(NewTaggedRow<TQmComboBox>(pnlCtl, "FIX-备注信息处理方式:", "QmComboBox2", "C_TEXT_FLAG", 19)) {
     setObjectName(QStringLiteral("BrokerchannelEditForm"));
     edtID->SetKind(heInteger);
+    // The good-till-date choices are wider than a row's standard control.
+    QmComboBox1->setFixedWidth(220);
     const std::pair<TQmEdit*, int> lengths[] = {
         {edtChannelNO, 32}, {edtChannelName, 64}, {edtallocationNO, 32}, {edtmemo, 256}};
     for (const auto& [edit, length] : lengths) {
@@ -79,7 +82,7 @@ TBrokerchannelEditForm::TBrokerchannelEditForm(QWidget* owner)
     fmdicbroker->SetDataSource([] { return SelectPairs(QString::fromLatin1(kForeignBrokersSQL)); });
     fmMarket1->SetDataSource(MarketPairs);
     fmrkt1->SetDataSource(MarketPairs);
-    fmStockType1->SetDataSource([this] { return StockTypePairs(fmMarket1->GetValue()); });
+    fmStockType1->SetDataSource([this] { return StockTypeChoices(fmMarket1->GetValue()); });
     fmdicDMA->SetItems({QStringLiteral("1|DMA方式"), QStringLiteral("2|非DMA方式")});
     fmdicEnable->SetItems({QStringLiteral("0|未启用"), QStringLiteral("1|启用")});
     fmDicSendType->SetItems({QStringLiteral("1|单笔发送 list order"), QStringLiteral("2|合笔发送 list order"),

@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 
+#include "basedata/brokers/channels/StockTypeChoices.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
@@ -28,7 +29,7 @@ TBrokerchannelRatioQueryForm::TBrokerchannelRatioQueryForm(QWidget* owner) : Tfr
     fmdicbroker->SetDataSource([] {
         return SelectPairs(QStringLiteral("select vc_broker_no,vc_broker_name from tbroker order by vc_broker_no"));
     });
-    fmStockType1->SetDataSource([this] { return StockTypePairs(fmMarket1->GetValue()); });
+    fmStockType1->SetDataSource([this] { return StockTypeChoices(fmMarket1->GetValue()); });
     fmdicLaunchFlag->SetDictionaryNo(10088);
     fmdicDMA->SetItems({QStringLiteral("1|DMA方式"), QStringLiteral("2|非DMA方式")});
     fmdicEnable->SetItems({QStringLiteral("0|未启用"), QStringLiteral("1|启用")});

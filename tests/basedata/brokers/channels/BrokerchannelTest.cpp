@@ -10,6 +10,7 @@
 
 #include "basedata/brokers/channels/BrokerchannelQuery.h"
 #include "basedata/brokers/channels/BrokerchannelSetFrame.h"
+#include "basedata/brokers/channels/StockTypeChoices.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"
@@ -110,6 +111,14 @@ TEST_F(BrokerchannelTest, AFailingAlgorithmSelectLeavesNoneAndWritesTheHostLog) 
                             line.text.contains(QStringLiteral("出错SQL语句: select to_char(a.l_strategy_no)")));
     }
     EXPECT_TRUE(logged);
+}
+
+TEST_F(BrokerchannelTest, ATypeOfSeveralMarketsIsOneChoice) {
+    QStringList codes;
+    for (const auto& [code, name] : StockTypeChoices(QStringLiteral("8,7"))) {
+        codes.append(code);
+    }
+    EXPECT_EQ(codes, QStringList({"1", "2", "3"}));
 }
 
 struct PageCase {
