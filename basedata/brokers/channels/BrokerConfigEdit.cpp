@@ -33,16 +33,16 @@ TBrokerConfigEditForm::TBrokerConfigEditForm(QWidget* owner)
       edtBicCode(NewTaggedRow<TQmEdit>(pnlCtl, "清算券商银行识别码", "edtBicCode", "vc_clear_bic_code", 10)),
       edtBrokerNo(NewTaggedRow<TQmEdit>(pnlCtl, "清算券商编号", "edtBrokerNo", "vc_clear_broker_no", 11)),
       fmdiccleartype(NewTaggedRow<TfmListFrame>(pnlCtl, "清算合笔方式:", "fmdiccleartype", "c_clear_type", 12)),
-      fmdctnryClearbalancetype(NewTaggedRow<TfmDictionary>(pnlCtl, "OMGEO对账成交总金额计算模式:",
-                                                           "fmdctnryClearbalancetype", "c_clear_balance_type", 13)),
+      fmdctnryClearbalancetype(NewTaggedRow<TfmDictionary>(
+          pnlCtl, "OMGEO对账成交总金额计算模式:", "fmdctnryClearbalancetype", "c_clear_balance_type", 13)),
       cmbSendCTM(NewTaggedRow<TQmComboBox>(pnlCtl, "是否发送CTM:", "cmbSendCTM", "C_SEND_FLAG", 14)),
       cbbOMGEOType(NewTaggedRow<TQmComboBox>(pnlCtl, "OMGEO编码类型:", "cbbOMGEOType", "VC_OMGEO_BROKER_TYPE", 15)),
       edtOMGEOcode(NewTaggedRow<TQmEdit>(pnlCtl, "OMGEO编号", "edtOMGEOcode", "VC_OMGEO_BROKER_CODE", 16)),
       edtBRMG(NewTaggedRow<TQmEdit>(pnlCtl, "OMGEO券商组编号", "edtBRMG", "VC_OMGEO_BRMG", 17)) {
     setObjectName(QStringLiteral("BrokerConfigEditForm"));
-    const std::pair<TQmEdit*, int> lengths[] = {{edtBrokerNo, 16},   {edtBrokerName, 64},       {edtBicCode, 20},
-                                                {edtClearPlace, 32}, {edtClearPlaceMarket, 32}, {edtclearbrokeraccount, 32},
-                                                {edtOMGEOcode, 11},  {edtBRMG, 34}};
+    const std::pair<TQmEdit*, int> lengths[] = {
+        {edtBrokerNo, 16},         {edtBrokerName, 64},         {edtBicCode, 20},   {edtClearPlace, 32},
+        {edtClearPlaceMarket, 32}, {edtclearbrokeraccount, 32}, {edtOMGEOcode, 11}, {edtBRMG, 34}};
     for (const auto& [edit, length] : lengths) {
         edit->SetMaxLength(length);
     }
@@ -148,8 +148,7 @@ void TBrokerConfigEditForm::btnOkClick(QObject* sender) {
         FillStringsFromSQL(ClearConfigOverlapSQL(added, fmdicBroker->GetValue(), fmMarket1->GetValue()), found, u'|',
                            0);
         if (!found.isEmpty()) {
-            ShowErrorBox(QStringLiteral("证券类别") + found.join(u',') +
-                         SiteText(QStringLiteral("已存在清算券商!")));
+            ShowErrorBox(QStringLiteral("证券类别") + found.join(u',') + SiteText(QStringLiteral("已存在清算券商!")));
             SafeSetFocus(fmStockType1);
             return;
         }

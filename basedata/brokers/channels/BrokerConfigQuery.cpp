@@ -23,8 +23,8 @@ TBrokerConfigQueryForm::TBrokerConfigQueryForm(QWidget* owner) : TfrmBaseMgntQry
         NewBoundRow<TfmListFrame>(form, u"清算数据价格模式:", "fmdicclearpricetype", "c_clear_price_type");
     edtBrokerNo = NewBoundRow<TQmEdit>(form, u"清算券商编号:", "edtBrokerNo", "vc_clear_broker_no|rightlike");
     edtBrokerName = NewBoundRow<TQmEdit>(form, u"清算券商名称:", "edtBrokerName", "vc_clear_broker_name|rightlike");
-    for (TfmListFrame* multi : {fmMarket1, static_cast<TfmListFrame*>(fmdicClearagent), fmdicBroker, fmdiccleartype,
-                                fmdicclearpricetype}) {
+    for (TfmListFrame* multi :
+         {fmMarket1, static_cast<TfmListFrame*>(fmdicClearagent), fmdicBroker, fmdiccleartype, fmdicclearpricetype}) {
         multi->SetMultiSelect(true);
     }
     fmMarket1->SetDataSource(MarketPairs);
@@ -38,8 +38,7 @@ TBrokerConfigQueryForm::TBrokerConfigQueryForm(QWidget* owner) : TfrmBaseMgntQry
 
 void TBrokerConfigQueryForm::DoFormInit() {
     TfrmBaseMgntQryTemplate::DoFormInit();
-    for (TfmListFrame* picker :
-         {fmMarket1, fmStockType1, static_cast<TfmListFrame*>(fmdicClearagent), fmdicBroker}) {
+    for (TfmListFrame* picker : {fmMarket1, fmStockType1, static_cast<TfmListFrame*>(fmdicClearagent), fmdicBroker}) {
         picker->Refresh();
     }
     fmdiccleartype->SetItems(ClearTypeNames());

@@ -16,8 +16,8 @@ QStringList NewStockTypes(const QString& chosen, const QString& remembered) {
 QString ClearConfigOverlapSQL(const QStringList& types, const QString& brokerNo, const QString& market) {
     const QString q = QuotedStr(types.join(u','));
     const QString n = QString::number(types.size());
-    return QStringLiteral("with my_t as (select idno from ( select substr(") + q + QStringLiteral(",instr(',' ||") +
-           q + QStringLiteral(", ',', 1, rn),instr(") + q + QStringLiteral("|| ',', ',', 1, rn) -instr(',' ||") + q +
+    return QStringLiteral("with my_t as (select idno from ( select substr(") + q + QStringLiteral(",instr(',' ||") + q +
+           QStringLiteral(", ',', 1, rn),instr(") + q + QStringLiteral("|| ',', ',', 1, rn) -instr(',' ||") + q +
            QStringLiteral(", ',', 1, rn))idno ") +
            QStringLiteral("from (select rownum rn from dual connect by rownum <=") + n +
            QStringLiteral("))where idno is not null)") +
@@ -33,16 +33,18 @@ QStringList ClearTypeNames() {
 }
 
 QStringList ClearPriceTypeNames() {
-    return {QStringLiteral("0|原价格"),          QStringLiteral("1|4位小数四舍五入"), QStringLiteral("2|4位小数截取"),
-            QStringLiteral("3|3位小数四舍五入"), QStringLiteral("4|3位小数截取"),     QStringLiteral("5|5位小数四舍五入"),
-            QStringLiteral("6|5位小数截取"),     QStringLiteral("7|8位小数四舍五入"), QStringLiteral("8|8位小数截取")};
+    return {
+        QStringLiteral("0|原价格"),          QStringLiteral("1|4位小数四舍五入"), QStringLiteral("2|4位小数截取"),
+        QStringLiteral("3|3位小数四舍五入"), QStringLiteral("4|3位小数截取"),     QStringLiteral("5|5位小数四舍五入"),
+        QStringLiteral("6|5位小数截取"),     QStringLiteral("7|8位小数四舍五入"), QStringLiteral("8|8位小数截取")};
 }
 
 QStringList ClearPriceTypeItems(const QString& brokerType) {
     QStringList items = ClearPriceTypeNames();
     if (brokerType != u"2") {
-        items.removeIf([](const QString& item) { return item.startsWith(u'0') || item.startsWith(u'5') ||
-                                                        item.startsWith(u'6'); });
+        items.removeIf([](const QString& item) {
+            return item.startsWith(u'0') || item.startsWith(u'5') || item.startsWith(u'6');
+        });
     }
     return items;
 }

@@ -38,8 +38,7 @@ QStringList BrokerStrategyItems() {
 }
 
 TBrokerchannelEditForm::TBrokerchannelEditForm(QWidget* owner)
-    : TfrmBaseMgntOptTemplate(owner),
-      edtID(NewTaggedRow<TQmEdit>(pnlCtl, "通道序号", "edtID", "l_serial_no", 1)),
+    : TfrmBaseMgntOptTemplate(owner), edtID(NewTaggedRow<TQmEdit>(pnlCtl, "通道序号", "edtID", "l_serial_no", 1)),
       fmdicNetType(NewTaggedRow<TfmDictionary>(pnlCtl, "网络类型:", "fmdicNetType", "c_network_type", 2)),
       edtChannelNO(NewTaggedRow<TQmEdit>(pnlCtl, "通道编号", "edtChannelNO", "vc_channel_no", 3)),
       edtChannelName(NewTaggedRow<TQmEdit>(pnlCtl, "通道名称", "edtChannelName", "vc_channel_name", 4)),
@@ -103,9 +102,10 @@ void TBrokerchannelEditForm::DoFormInit() {
     fmDicSendType->Refresh();
     fmDicSendType->SetValue(QStringLiteral("1"));
     fmdctnryInterface->SetItems({QStringLiteral("1|FIX接口"), QStringLiteral("2|API接口")});
-    cmbDefaultReportType->SetItems({QStringLiteral("0| 无"), QStringLiteral("1| FIX 申报"), QStringLiteral("2| 人工申报")});
-    QmComboBox1->SetItems({QStringLiteral("0| ExpireDate+ExpireTime"), QStringLiteral("1| ExpireDate"),
-                           QStringLiteral("2| ExpireTime")});
+    cmbDefaultReportType->SetItems(
+        {QStringLiteral("0| 无"), QStringLiteral("1| FIX 申报"), QStringLiteral("2| 人工申报")});
+    QmComboBox1->SetItems(
+        {QStringLiteral("0| ExpireDate+ExpireTime"), QStringLiteral("1| ExpireDate"), QStringLiteral("2| ExpireTime")});
     QmComboBox2->SetItems({QStringLiteral("0| 发送"), QStringLiteral("1| 不发送")});
 }
 

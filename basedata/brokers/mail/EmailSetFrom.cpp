@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "basedata/brokers/mail/FEmailSendModeSet.h"
-#include "basedata/brokers/mail/MailSQL.h"
 #include "basedata/brokers/mail/MailForms.h"
+#include "basedata/brokers/mail/MailSQL.h"
 #include "basedata/brokers/mail/frmEmailDealRule.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
@@ -57,11 +57,10 @@ TEmailSetFrom::TEmailSetFrom(QWidget* owner)
     ts2 = buildGroupTab();
     ts3 = new QWidget(pgc1);
     ts4 = new QWidget(pgc1);
-    const std::pair<QWidget*, std::pair<const char*, const char*>> tabs[] = {
-        {ts1, {"ts1", "联系人信息维护"}},
-        {ts2, {"ts2", "联系人组信息维护"}},
-        {ts3, {"ts3", "邮件发送模板维护"}},
-        {ts4, {"ts4", "邮件字段处理规则"}}};
+    const std::pair<QWidget*, std::pair<const char*, const char*>> tabs[] = {{ts1, {"ts1", "联系人信息维护"}},
+                                                                             {ts2, {"ts2", "联系人组信息维护"}},
+                                                                             {ts3, {"ts3", "邮件发送模板维护"}},
+                                                                             {ts4, {"ts4", "邮件字段处理规则"}}};
     for (const auto& [tab, names] : tabs) {
         tab->setObjectName(QString::fromLatin1(names.first));
         pgc1->addTab(tab, QString::fromUtf8(names.second));
@@ -74,8 +73,8 @@ TEmailSetFrom::TEmailSetFrom(QWidget* owner)
 }
 
 /// A button of `parent` named `name`, running `handler` of the window when clicked.
-template <class Form> TQmBitBtn* mailButton(Form* form, QWidget* parent, const char* name, const char* caption,
-                                            void (Form::*handler)()) {
+template <class Form>
+TQmBitBtn* mailButton(Form* form, QWidget* parent, const char* name, const char* caption, void (Form::*handler)()) {
     auto* button = new TQmBitBtn(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(QString::fromUtf8(caption));
@@ -213,8 +212,8 @@ void TEmailSetFrom::btn_addClick() {
         ShowInfoBox(QStringLiteral("邮箱地址不能为空"));
         return;
     }
-    const QString id = QString::number(
-        ExecuteSQL(QStringLiteral("select max(l_member_id) from tmailmember")).toLongLong() + 1);
+    const QString id =
+        QString::number(ExecuteSQL(QStringLiteral("select max(l_member_id) from tmailmember")).toLongLong() + 1);
     ExecuteSQLCmd(QStringLiteral("insert into tmailmember (l_member_id, vc_member_name, vc_member_mail_address, "
                                  "vc_member_remark, l_operator_no, c_private, l_update_date) values (") +
                   id + u',' + QuotedStr(name) + u',' + QuotedStr(address) + u',' +

@@ -34,12 +34,14 @@ QWidget* TEmailSetFrom::buildGroupTab() {
     QmComboBox2 = new TQmComboBox(tab);
     QmComboBox2->setObjectName(QStringLiteral("QmComboBox2"));
     QmComboBox2->SetItems({QStringLiteral("1|私有"), QStringLiteral("2|公有")});
-    const std::pair<TQmBitBtn**, std::pair<const char*, const char*>> buttons[] = {
-        {&btn3, {"btn3", "新增"}}, {&btn4, {"btn4", "修改"}}, {&btn5, {"btn5", "删除"}}, {&btn1, {"btn1", "修改组成员"}}};
+    const std::pair<TQmBitBtn**, std::pair<const char*, const char*>> buttons[] = {{&btn3, {"btn3", "新增"}},
+                                                                                   {&btn4, {"btn4", "修改"}},
+                                                                                   {&btn5, {"btn5", "删除"}},
+                                                                                   {&btn1, {"btn1", "修改组成员"}}};
     const std::pair<TQmBitBtn**, void (TEmailSetFrom::*)()> handlers[] = {{&btn3, &TEmailSetFrom::btn3Click},
-                                                                           {&btn4, &TEmailSetFrom::btn4Click},
-                                                                           {&btn5, &TEmailSetFrom::btn5Click},
-                                                                           {&btn1, &TEmailSetFrom::btn1Click}};
+                                                                          {&btn4, &TEmailSetFrom::btn4Click},
+                                                                          {&btn5, &TEmailSetFrom::btn5Click},
+                                                                          {&btn1, &TEmailSetFrom::btn1Click}};
     for (const auto& [button, names] : buttons) {
         *button = new TQmBitBtn(tab);
         (*button)->setObjectName(QString::fromLatin1(names.first));
@@ -105,8 +107,8 @@ void TEmailSetFrom::btn3Click() {
         ShowInfoBox(QStringLiteral("已存在该组名称"));
         return;
     }
-    const QString serial = QString::number(
-        ExecuteSQL(QStringLiteral("select max(l_serial_no) from tmailcontactgroup")).toLongLong() + 1);
+    const QString serial =
+        QString::number(ExecuteSQL(QStringLiteral("select max(l_serial_no) from tmailcontactgroup")).toLongLong() + 1);
     ExecuteSQLCmd(QStringLiteral("insert into tmailcontactgroup (l_serial_no, vc_group_name, l_operator_no, "
                                  "c_private, l_update_date, vc_remark) values (") +
                   serial + u',' + QuotedStr(name) + u',' + GetLoginOperNo() + u',' +

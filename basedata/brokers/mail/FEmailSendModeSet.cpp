@@ -44,14 +44,14 @@ TFEmailSendModeSet::TFEmailSendModeSet(QWidget* owner)
     qry1->setDatabaseName(GetMainDatabaseName());
     dbgrdh1->setDataSet(qry1);
     dbgrdh1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgrdh1->setColumns(
-        {GridColumn(u"模板ID", "L_TEMPLATE_ID", 50),       GridColumn(u"模板名称", "VC_TEMPLATE_NAME", 100),
-         GridColumn(u"券商编号", "VC_BROKER_NO", 60),      GridColumn(u"券商名称", "VC_BROKER_NAME", 80),
-         GridColumn(u"邮件类型", "C_MAIL_TYPE", 70),       GridColumn(u"邮件标题", "VC_MAIL_TITLE", 120),
-         GridColumn(u"邮件正文", "VC_MAIL_TEXT", 160),     GridColumn(u"收件人", "VC_ADDRESSEE_OPERATOR", 140),
-         GridColumn(u"抄送人员", "VC_CC_OPERATOR", 120),   GridColumn(u"操作员代码", "L_OPERATOR", 70),
-         GridColumn(u"操作员", "VC_OPERATOR_NAME", 70),    GridColumn(u"时间", "D_DATETIME", 130),
-         GridColumn(u"备注", "VC_REMARK", 100)});
+    dbgrdh1->setColumns({GridColumn(u"模板ID", "L_TEMPLATE_ID", 50), GridColumn(u"模板名称", "VC_TEMPLATE_NAME", 100),
+                         GridColumn(u"券商编号", "VC_BROKER_NO", 60), GridColumn(u"券商名称", "VC_BROKER_NAME", 80),
+                         GridColumn(u"邮件类型", "C_MAIL_TYPE", 70), GridColumn(u"邮件标题", "VC_MAIL_TITLE", 120),
+                         GridColumn(u"邮件正文", "VC_MAIL_TEXT", 160),
+                         GridColumn(u"收件人", "VC_ADDRESSEE_OPERATOR", 140),
+                         GridColumn(u"抄送人员", "VC_CC_OPERATOR", 120), GridColumn(u"操作员代码", "L_OPERATOR", 70),
+                         GridColumn(u"操作员", "VC_OPERATOR_NAME", 70), GridColumn(u"时间", "D_DATETIME", 130),
+                         GridColumn(u"备注", "VC_REMARK", 100)});
     dbgrdh1->Records()->setFieldTexts({{QStringLiteral("c_mail_type"), [](const QString& type, const TRowField&) {
                                             return type == u"1" ? QStringLiteral("WzFIX订单") : QString();
                                         }}});
@@ -84,8 +84,8 @@ void TFEmailSendModeSet::ds1DataChange() {
 
 void TFEmailSendModeSet::btn1Click() {
     TTEmailSendMode dialog(this);
-    dialog.TemplateId =
-        QString::number(ExecuteSQL(QStringLiteral("select max(l_template_id) from tmailsendtemplate")).toLongLong() + 1);
+    dialog.TemplateId = QString::number(
+        ExecuteSQL(QStringLiteral("select max(l_template_id) from tmailsendtemplate")).toLongLong() + 1);
     dialog.EditMode = 0;
     dialog.ShowModal();
     refresh();

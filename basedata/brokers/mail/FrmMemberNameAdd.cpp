@@ -43,9 +43,11 @@ TFrmMemberNameAdd::TFrmMemberNameAdd(QWidget* owner)
     dbgrdh2->setObjectName(QStringLiteral("dbgrdh2"));
     setUpGrid(dbgrdh1, qry1);
     setUpGrid(dbgrdh2, qry2);
-    const std::pair<TQmBitBtn**, std::pair<const char*, const char*>> buttons[] = {
-        {&btn3, {"btn3", ">"}}, {&btn4, {"btn4", ">>"}}, {&btn5, {"btn5", "<"}}, {&btn6, {"btn6", "<<"}},
-        {&btn2, {"btn2", "关闭"}}};
+    const std::pair<TQmBitBtn**, std::pair<const char*, const char*>> buttons[] = {{&btn3, {"btn3", ">"}},
+                                                                                   {&btn4, {"btn4", ">>"}},
+                                                                                   {&btn5, {"btn5", "<"}},
+                                                                                   {&btn6, {"btn6", "<<"}},
+                                                                                   {&btn2, {"btn2", "关闭"}}};
     auto* arrows = new QVBoxLayout;
     arrows->addStretch();
     for (const auto& [button, names] : buttons) {
@@ -56,10 +58,10 @@ TFrmMemberNameAdd::TFrmMemberNameAdd(QWidget* owner)
     }
     arrows->addStretch();
     const std::pair<TQmBitBtn*, void (TFrmMemberNameAdd::*)()> handlers[] = {{btn3, &TFrmMemberNameAdd::btn3Click},
-                                                                              {btn4, &TFrmMemberNameAdd::btn4Click},
-                                                                              {btn5, &TFrmMemberNameAdd::btn5Click},
-                                                                              {btn6, &TFrmMemberNameAdd::btn6Click},
-                                                                              {btn2, &TFrmMemberNameAdd::btn2Click}};
+                                                                             {btn4, &TFrmMemberNameAdd::btn4Click},
+                                                                             {btn5, &TFrmMemberNameAdd::btn5Click},
+                                                                             {btn6, &TFrmMemberNameAdd::btn6Click},
+                                                                             {btn2, &TFrmMemberNameAdd::btn2Click}};
     for (const auto& [button, handler] : handlers) {
         connect(button, &QPushButton::clicked, this, reported([this, handler] { (this->*handler)(); }));
     }

@@ -13,8 +13,8 @@ const char* const kMemberColumns =
 
 /// Owned by the operator or public, for the table alias.
 QString visibleTo(const QString& alias, const QString& operatorNo) {
-    return QStringLiteral(" and (") + alias + QStringLiteral(".l_operator_no = ") + operatorNo + QStringLiteral(" or ") +
-           alias + QStringLiteral(".c_private = '2') ");
+    return QStringLiteral(" and (") + alias + QStringLiteral(".l_operator_no = ") + operatorNo +
+           QStringLiteral(" or ") + alias + QStringLiteral(".c_private = '2') ");
 }
 
 /// The field's value is one of the comma list's items.
@@ -79,11 +79,11 @@ QString MailBlock(const QStringList& statements) {
 }
 
 QString MailTemplateListSQL(const QString& conditions) {
-    QString sql = QStringLiteral(
-        "select a.l_template_id, a.vc_template_name, a.vc_broker_no, b.vc_broker_name, a.c_mail_type, "
-        "a.vc_mail_title, a.vc_mail_text, a.vc_addressee_operator, a.vc_cc_operator, a.l_operator, "
-        "c.vc_operator_name, a.d_datetime, a.vc_remark from tmailsendtemplate a, tbroker b, toperator c "
-        "where a.vc_broker_no = b.vc_broker_no(+) and a.l_operator = c.l_operator_no(+) ");
+    QString sql =
+        QStringLiteral("select a.l_template_id, a.vc_template_name, a.vc_broker_no, b.vc_broker_name, a.c_mail_type, "
+                       "a.vc_mail_title, a.vc_mail_text, a.vc_addressee_operator, a.vc_cc_operator, a.l_operator, "
+                       "c.vc_operator_name, a.d_datetime, a.vc_remark from tmailsendtemplate a, tbroker b, toperator c "
+                       "where a.vc_broker_no = b.vc_broker_no(+) and a.l_operator = c.l_operator_no(+) ");
     if (!conditions.isEmpty()) {
         sql += QStringLiteral(" and ") + conditions;
     }
@@ -109,11 +109,11 @@ QString MailTemplateConditions(const QString& name, const QString& brokers, cons
 }
 
 QString MailDealRuleListSQL(const QString& brokers) {
-    QString sql = QStringLiteral(
-        "select a.l_field_no, a.vc_broker_no, case when a.vc_broker_no = '-1' then '全部券商' else "
-        "b.vc_broker_name end vc_broker_name, a.l_rule_serial_no, a.vc_filter_regular_expression, "
-        "a.c_abstract_regular_type, a.vc_abstract_regular_expression, a.vc_replace_regular_expression, "
-        "a.vc_remark from tmaildealrule a, tbroker b where a.vc_broker_no = b.vc_broker_no(+) ");
+    QString sql =
+        QStringLiteral("select a.l_field_no, a.vc_broker_no, case when a.vc_broker_no = '-1' then '全部券商' else "
+                       "b.vc_broker_name end vc_broker_name, a.l_rule_serial_no, a.vc_filter_regular_expression, "
+                       "a.c_abstract_regular_type, a.vc_abstract_regular_expression, a.vc_replace_regular_expression, "
+                       "a.vc_remark from tmaildealrule a, tbroker b where a.vc_broker_no = b.vc_broker_no(+) ");
     if (!brokers.isEmpty()) {
         sql += QStringLiteral(" and ") + inCommaList(brokers, QStringLiteral("a.vc_broker_no"));
     }

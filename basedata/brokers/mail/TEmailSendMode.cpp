@@ -48,9 +48,10 @@ TTEmailSendMode::TTEmailSendMode(QWidget* owner)
       QmComboBox2(new TQmComboBox(this)), edt5(newEdit(this, "edt5", 1000)),
       fmdctnryfmdicbroker(new TfmListFrame(this)), edt3(newEdit(this, "edt3", 1000)),
       btnAddMailListGroup(newButton(this, "btnAddMailListGroup", "收件人")), edt4(newEdit(this, "edt4", 1000)),
-      btnAddCcGroup(newButton(this, "btnAddCcGroup", "抄送人")), grpContent(new QGroupBox(QStringLiteral("邮件内容"), this)),
-      mmomailcontext(new QPlainTextEdit(grpContent)), mmoparmeter(new QPlainTextEdit(grpContent)),
-      btn3(newButton(this, "btn3", "确定")), btn4(newButton(this, "btn4", "取消")) {
+      btnAddCcGroup(newButton(this, "btnAddCcGroup", "抄送人")),
+      grpContent(new QGroupBox(QStringLiteral("邮件内容"), this)), mmomailcontext(new QPlainTextEdit(grpContent)),
+      mmoparmeter(new QPlainTextEdit(grpContent)), btn3(newButton(this, "btn3", "确定")),
+      btn4(newButton(this, "btn4", "取消")) {
     setObjectName(QStringLiteral("TEmailSendMode"));
     SetBorderStyle(bsDialog);
     resize(720, 520);
@@ -179,8 +180,7 @@ void TTEmailSendMode::mmoparmeterDblClick() {
         return;
     }
     const QString parameter = MailParameterOf(mmoparmeter->document()->findBlockByNumber(m_parameterLine).text());
-    mmomailcontext->setPlainText(
-        InsertIntoLine(mmomailcontext->toPlainText(), m_bodyLine, m_bodyColumn, parameter));
+    mmomailcontext->setPlainText(InsertIntoLine(mmomailcontext->toPlainText(), m_bodyLine, m_bodyColumn, parameter));
 }
 
 void TTEmailSendMode::btnAddMailListGroupClick() {
@@ -206,7 +206,8 @@ void TTEmailSendMode::pickAddresses(const QString& mode, TQmEdit* addresses) {
 
 bool TTEmailSendMode::checkInput() {
     if (gbkLength(mmomailcontext->toPlainText().trimmed().toStdString()) > kBodyWarnBytes &&
-        !AskYesNo(2, QStringLiteral("邮件内容长度超过3900个字符，邮件提醒时将面临被截掉的可能，还要继续本次的修改吗？"))) {
+        !AskYesNo(2,
+                  QStringLiteral("邮件内容长度超过3900个字符，邮件提醒时将面临被截掉的可能，还要继续本次的修改吗？"))) {
         return false;
     }
     const QString name = edt2->GetAsString().trimmed();

@@ -35,8 +35,7 @@ TfrmEmailDealRule::TfrmEmailDealRule(QWidget* owner)
     dbgrdh1->setDataSet(qry1);
     dbgrdh1->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgrdh1->setColumns({GridColumn(u"字段编号", "L_FIELD_NO", 60), GridColumn(u"券商编号", "VC_BROKER_NO", 60),
-                         GridColumn(u"券商名称", "VC_BROKER_NAME", 80),
-                         GridColumn(u"规则序号", "L_RULE_SERIAL_NO", 60),
+                         GridColumn(u"券商名称", "VC_BROKER_NAME", 80), GridColumn(u"规则序号", "L_RULE_SERIAL_NO", 60),
                          GridColumn(u"过滤正则表达式", "VC_FILTER_REGULAR_EXPRESSION", 140),
                          GridColumn(u"提取方式", "C_ABSTRACT_REGULAR_TYPE", 180),
                          GridColumn(u"提取正则表达式", "VC_ABSTRACT_REGULAR_EXPRESSION", 140),

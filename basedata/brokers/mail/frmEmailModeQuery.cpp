@@ -17,8 +17,9 @@ TfrmEmailModeQuery::TfrmEmailModeQuery(QWidget* owner)
     setObjectName(QStringLiteral("frmEmailModeQuery"));
     setWindowTitle(QStringLiteral("查询"));
     SetBorderStyle(bsDialog);
-    const std::pair<QWidget*, const char*> names[] = {{edt1, "edt1"},       {edt2, "edt2"}, {fmdicbroker, "fmdicbroker"},
-                                                      {QmComboBox2, "QmComboBox2"}, {btn1, "btn1"}, {btn2, "btn2"}};
+    const std::pair<QWidget*, const char*> names[] = {
+        {edt1, "edt1"}, {edt2, "edt2"}, {fmdicbroker, "fmdicbroker"}, {QmComboBox2, "QmComboBox2"},
+        {btn1, "btn1"}, {btn2, "btn2"}};
     for (const auto& [widget, name] : names) {
         widget->setObjectName(QString::fromLatin1(name));
     }

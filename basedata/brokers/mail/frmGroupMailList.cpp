@@ -50,12 +50,9 @@ TfrmGroupMailList::TfrmGroupMailList(QWidget* owner) : TQMForm(owner) {
     book->layout()->addWidget(dxtladdess);
     (new QVBoxLayout(chosen))->addWidget(dxtlMailList);
     const std::pair<TQmBitBtn**, std::pair<const char*, const char*>> names[] = {
-        {&btnAddMail, {"btnAddMail", "--->"}},
-        {&btnDeleteMail, {"btnDeleteMail", "<---"}},
-        {&btnAddAllMail, {"btnAddAllMail", "全部==》"}},
-        {&btnDeleteAllMail, {"btnDeleteAllMail", "《==全部"}},
-        {&btnqmbtbtnok, {"btnqmbtbtnok", "确定（&O）"}},
-        {&btnqmbtbtncancel, {"btnqmbtbtncancel", "取消（&C）"}}};
+        {&btnAddMail, {"btnAddMail", "--->"}},           {&btnDeleteMail, {"btnDeleteMail", "<---"}},
+        {&btnAddAllMail, {"btnAddAllMail", "全部==》"}}, {&btnDeleteAllMail, {"btnDeleteAllMail", "《==全部"}},
+        {&btnqmbtbtnok, {"btnqmbtbtnok", "确定（&O）"}}, {&btnqmbtbtncancel, {"btnqmbtbtncancel", "取消（&C）"}}};
     auto* arrows = new QVBoxLayout;
     arrows->addStretch();
     for (const auto& [button, name] : names) {

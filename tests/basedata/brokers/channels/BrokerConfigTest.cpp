@@ -56,12 +56,12 @@ TEST_P(ClearConfigOverlapTest, FindsTheTypesAnotherConfigurationOfTheBrokerAndMa
               c.found);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StoredLists, ClearConfigOverlapTest,
-    testing::Values(OverlapCase{"B1", "8", {"2", "3"}, {"2"}}, OverlapCase{"B1", "8", {"3"}, {}},
-                    OverlapCase{"B1", "8", {"2", "1"}, {"1", "2"}}, OverlapCase{"F1", "8", {"1"}, {}},
-                    OverlapCase{"F1", "8", {"10", "0"}, {"10"}}, OverlapCase{"F1", "8", {"4"}, {"4"}},
-                    OverlapCase{"B1", "7", {"1", "3"}, {"3"}}, OverlapCase{"F1", "7", {"3"}, {}}));
+INSTANTIATE_TEST_SUITE_P(StoredLists, ClearConfigOverlapTest,
+                         testing::Values(OverlapCase{"B1", "8", {"2", "3"}, {"2"}}, OverlapCase{"B1", "8", {"3"}, {}},
+                                         OverlapCase{"B1", "8", {"2", "1"}, {"1", "2"}},
+                                         OverlapCase{"F1", "8", {"1"}, {}}, OverlapCase{"F1", "8", {"10", "0"}, {"10"}},
+                                         OverlapCase{"F1", "8", {"4"}, {"4"}},
+                                         OverlapCase{"B1", "7", {"1", "3"}, {"3"}}, OverlapCase{"F1", "7", {"3"}, {}}));
 
 TEST(ClearPriceTypeItemsTest, OnlyAFuturesBrokerChoosesTheOriginalAndFiveDecimalPrecisions) {
     QStringList codes;

@@ -21,8 +21,8 @@ TEST_P(SplitMailAddressesTest, KeepsTheFirstOfEveryAddress) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, SplitMailAddressesTest,
                          testing::Values(SplitCase{"a@x;b@y;", {"a@x", "b@y"}},
-                                         SplitCase{"a@x; b@y,a@x  c@z", {"a@x", "b@y", "c@z"}},
-                                         SplitCase{";;, ", {}}, SplitCase{"A@x;a@x", {"A@x", "a@x"}}));
+                                         SplitCase{"a@x; b@y,a@x  c@z", {"a@x", "b@y", "c@z"}}, SplitCase{";;, ", {}},
+                                         SplitCase{"A@x;a@x", {"A@x", "a@x"}}));
 
 TEST(JoinMailAddressesTest, PutsASemicolonAfterEveryAddress) {
     EXPECT_EQ(JoinMailAddresses({QStringLiteral("a@x"), QStringLiteral("b@y")}), QStringLiteral("a@x;b@y;"));
@@ -61,9 +61,9 @@ TEST_P(InsertIntoLineTest, InsertsAtTheLineAndColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, InsertIntoLineTest,
-                         testing::Values(InsertCase{"ab\ncd", 1, 1, "ab\nc[F]d"}, InsertCase{"ab\ncd", 0, 0, "[F]ab\ncd"},
-                                         InsertCase{"ab", 0, 9, "ab[F]"}, InsertCase{"", 0, 0, "[F]"},
-                                         InsertCase{"ab\ncd", 5, 0, "ab\n[F]cd"}));
+                         testing::Values(InsertCase{"ab\ncd", 1, 1, "ab\nc[F]d"},
+                                         InsertCase{"ab\ncd", 0, 0, "[F]ab\ncd"}, InsertCase{"ab", 0, 9, "ab[F]"},
+                                         InsertCase{"", 0, 0, "[F]"}, InsertCase{"ab\ncd", 5, 0, "ab\n[F]cd"}));
 
 TEST(AsciiMailTextTest, DropsTheCharactersAboveCode128) {
     EXPECT_EQ(AsciiMailText(QStringLiteral("张a@x。com")), QStringLiteral("a@xcom"));
@@ -80,9 +80,9 @@ TEST_F(MailSelectsTest, AnOperatorSeesHisOwnAndThePublicRows) {
               QStringList({"1", "3", "4"}));
     EXPECT_EQ(rows(QStringLiteral("select l_serial_no from (") + MailGroupListSQL("1001") + QStringLiteral(")")),
               QStringList({"1", "2"}));
-    EXPECT_EQ(rows(QStringLiteral("select l_member_id from (") + MailCandidateMembersSQL("2", "1001") +
-                   QStringLiteral(")")),
-              QStringList({"2"}));
+    EXPECT_EQ(
+        rows(QStringLiteral("select l_member_id from (") + MailCandidateMembersSQL("2", "1001") + QStringLiteral(")")),
+        QStringList({"2"}));
     EXPECT_EQ(rows(QStringLiteral("select vc_member_mail_address from (") + MailPickerMembersSQL("3", "1001") +
                    QStringLiteral(")")),
               QStringList());
@@ -107,17 +107,16 @@ TEST_P(MailTemplateConditionsTest, SelectsTheTemplatesOfTheConditions) {
     const ConditionCase& c = GetParam();
     const QString conditions = MailTemplateConditions(QString::fromUtf8(c.name), QString::fromLatin1(c.brokers),
                                                       QString::fromLatin1(c.type), QString::fromUtf8(c.title));
-    EXPECT_EQ(rows(QStringLiteral("select l_template_id from (") + MailTemplateListSQL(conditions) +
-                   QStringLiteral(")")),
-              c.ids);
+    EXPECT_EQ(
+        rows(QStringLiteral("select l_template_id from (") + MailTemplateListSQL(conditions) + QStringLiteral(")")),
+        c.ids);
 }
 
 INSTANTIATE_TEST_SUITE_P(Queries, MailTemplateConditionsTest,
                          testing::Values(ConditionCase{"", "", "", "", {"1", "2"}},
                                          ConditionCase{"T", "", "", "", {"1", "2"}},
                                          ConditionCase{"2", "", "", "", {"2"}},
-                                         ConditionCase{"", "B1,C1", "", "", {"1"}},
-                                         ConditionCase{"", "B", "", "", {}},
+                                         ConditionCase{"", "B1,C1", "", "", {"1"}}, ConditionCase{"", "B", "", "", {}},
                                          ConditionCase{"", "", "1", "th", {"2"}},
                                          ConditionCase{"it's", "", "", "", {}}));
 
