@@ -96,7 +96,7 @@ QWidget* TEmailSetFrom::buildMemberTab() {
     dbgrdh1->setObjectName(QStringLiteral("dbgrdh1"));
     edt1 = mailEdit(tab, "edt1", 64);
     edt2 = mailEdit(tab, "edt2", 255);
-    edt2->setValidator(new TMailAddressValidator(edt2));
+    edt2->setValidator(new TMailAddressValidator(255, edt2));
     edt3 = mailEdit(tab, "edt3", 255);
     QmComboBox1 = new TQmComboBox(tab);
     QmComboBox1->setObjectName(QStringLiteral("QmComboBox1"));

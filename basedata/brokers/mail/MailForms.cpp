@@ -11,7 +11,7 @@
 QValidator::State TMailAddressValidator::validate(QString& input, int& pos) const {
     pos = int(AsciiMailText(input.left(pos)).size());
     input = AsciiMailText(input);
-    return Acceptable;
+    return input.size() > m_maxBytes ? Invalid : Acceptable;
 }
 
 QList<QPair<QString, QString>> ForeignBrokerPairs() {
@@ -36,7 +36,8 @@ void EmbedMailWindow(QWidget* page, TQMForm* form) {
         layout->setContentsMargins(0, 0, 0, 0);
     }
     form->SetBorderStyle(bsNone);
-    form->setParent(page);
+    // A dialog made with the page as its owner is still a window of its own: it becomes a child widget here.
+    form->setParent(page, form->windowFlags() & ~Qt::WindowType_Mask);
     page->layout()->addWidget(form);
     form->SetFormVisible(true);
     form->setVisible(true);

@@ -11,12 +11,16 @@ class TQMQuery;
 
 // What the mail settings' windows share.
 
-/// Drops every typed character above code 128, so that no double-byte text enters a mail address.
+/// Drops every typed character above code 128, so that no double-byte text enters a mail address, and refuses a
+/// text longer than the field's bytes.
 class TMailAddressValidator : public QValidator {
     Q_OBJECT
 public:
-    using QValidator::QValidator;
+    TMailAddressValidator(int maxBytes, QObject* parent) : QValidator(parent), m_maxBytes(maxBytes) {}
     State validate(QString& input, int& pos) const override;
+
+private:
+    int m_maxBytes;
 };
 
 /// The foreign brokers (country other than 'CN'), by number.

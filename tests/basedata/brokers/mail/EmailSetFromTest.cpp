@@ -76,6 +76,10 @@ TEST_F(EmailSetFromTest, TheAddressFieldDropsDoubleByteCharacters) {
     window->edt2->clear();
     window->edt2->insert(QStringLiteral("张a@x.com"));
     EXPECT_EQ(window->edt2->text(), QStringLiteral("a@x.com"));
+    window->edt2->insert(QString(248, u'b'));
+    EXPECT_EQ(window->edt2->text().size(), 255);
+    window->edt2->insert(QStringLiteral("c"));
+    EXPECT_EQ(window->edt2->text().size(), 255);
 }
 
 TEST_F(EmailSetFromTest, TurningAPublicMemberPrivateAfterYesLeavesOnlyTheOwnersGroups) {
@@ -193,6 +197,9 @@ TEST_F(EmailSetFromTest, TheOtherTabsAreMadeOnTheirFirstVisit) {
     window->pgc1->setCurrentWidget(window->ts3);
     ASSERT_NE(window->SendModeSet, nullptr);
     EXPECT_EQ(window->SendModeSet->parentWidget(), window->ts3);
+    EXPECT_TRUE(window->SendModeSet->isVisible());
+    EXPECT_FALSE(window->SendModeSet->isWindow());
+    EXPECT_EQ(window->SendModeSet->geometry().size(), window->ts3->contentsRect().size());
     window->pgc1->setCurrentWidget(window->ts4);
     ASSERT_NE(window->DealRule, nullptr);
     auto* first = window->SendModeSet;
