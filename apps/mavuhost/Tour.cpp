@@ -202,6 +202,21 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
     }
 }
 
+/// The page control of a window that is no frame host (a tab widget of the window itself): each further visible
+/// page is shown, as the operator would show it, and saved as <name>_<page name>.png.
+void tourOwnPages(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& backend, const QString& name) {
+    for (QTabWidget* pages : form.findChildren<QTabWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (pages->objectName() == u"pgBase")
+            continue;
+        for (int i = 1; i < pages->count(); ++i) {
+            if (!pages->isTabVisible(i))
+                continue;
+            pages->setCurrentIndex(i);
+            backend.saved = savePicture(shown, dir, name + u'_' + pages->widget(i)->objectName()) && backend.saved;
+        }
+    }
+}
+
 /// The first visible and enabled tool button of that name in the form.
 QToolButton* shownButton(QWidget& form, const QString& name) {
     for (QToolButton* button : form.findChildren<QToolButton*>(name)) {
@@ -321,6 +336,7 @@ int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, 
         saved = savePicture(*window.forms(), target, function.functionName) && saved;
         tourPages(*form, target, backend, function.functionName);
         tourTrees(*form, *window.forms(), target, backend, function.functionName);
+        tourOwnPages(*form, *window.forms(), target, backend, function.functionName);
         window.closeHostForm(form);
     }
     mavu::host::UiDriver::setBackend(previous);

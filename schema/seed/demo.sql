@@ -1836,6 +1836,8 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('1701', '17', '券商信息维护', '1', '1', 1);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('1702', '17', '邮件参数设置', '1', '1', 2);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('31', '31', '基础数据', '1', '1', 1);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3101', '31', '基金属性维护', '1', '1', 1);
@@ -1946,8 +1948,20 @@ insert into mavuaccounttemplate (l_account_template_id, vc_account_template_code
     l_create_date, l_account_group_id, c_account_type, vc_market_no, vc_future_type, vc_option_type,
     c_account_type_status)
     values (902, 'FUT01', '芝商所股指期货', 20261201, -1, '2', '8', 'ES,NQ', null, '1');
-insert into tbrokerchannel (vc_channel_no, vc_channel_name, vc_broker_no) values ('CH01', '高盛FIX通道', 'B001');
-insert into tbrokerchannel (vc_channel_no, vc_channel_name, vc_broker_no) values ('CH02', '盈透API通道', 'F001');
+-- The brokers' trading channels: a direct FIX line of the securities broker to the Hong Kong and US markets with
+-- a default algorithm, and a network channel of the futures broker, which has no interface type.
+insert into tbrokerstrategy (l_strategy_no, vc_strategy_name) values (1, 'TWAP');
+insert into tbrokerstrategy (l_strategy_no, vc_strategy_name) values (2, 'VWAP');
+insert into tbrokerchannel (l_serial_no, c_network_type, vc_channel_no, vc_channel_name, vc_broker_no, vc_market_no,
+    vc_stock_type, vc_launch_flag, vc_dma, c_enable, vc_allocation_channel_no, vc_memo, c_listorder_sendtype,
+    c_interface_type, vc_remv_prefix_zero, c_default_report_type, l_default_strategy_no, c_gtd_flag, c_text_flag)
+    values (1, '0', 'CH01', '高盛FIX通道', 'B001', 'a,b', '1', '1,A', '1', '1', 'CH01', '港美股直连', '1', '1', 'a', '1',
+    1, '0', '0');
+insert into tbrokerchannel (l_serial_no, c_network_type, vc_channel_no, vc_channel_name, vc_broker_no, vc_market_no,
+    vc_stock_type, vc_launch_flag, vc_dma, c_enable, vc_allocation_channel_no, vc_memo, c_listorder_sendtype,
+    c_interface_type, vc_remv_prefix_zero, c_default_report_type, l_default_strategy_no, c_gtd_flag, c_text_flag)
+    values (2, '1', 'CH02', '盈透API通道', 'F001', '8', 'R', 'B', '1,2', '0', 'CH02A', null, '3', null, null, '2', 0,
+    '1', '1');
 insert into mavuaccountgroup (l_account_group_id, vc_account_group_code, vc_account_group_name, l_create_date,
     c_account_group_status)
     values (901, 'G01', '全球精选交易组', 20261201, '0');
@@ -2039,6 +2053,7 @@ insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
     values ('1531', 'SetGroupManageRiskMgnt', '6', '6');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1701', 'SetBroker', '2');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1702', 'SetEmail', '2');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3101', 'SetFundInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3102', 'SetCurrency', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3103', 'SetCurrencyRate', '1');
@@ -2114,6 +2129,7 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 -- The broker window's extra rights: 1 brokers and branches, 2 clearing configurations, 3 trading channels, 4 and 6
 -- capital accounts, 5 the counter log-in.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1701', '123456');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1702', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '6576', 'ab');
 -- Menu rights of the other roles: fund managers the base data, traders the currencies and rates, reviewers the
 -- fund, currency, rate, security and bond entries.
@@ -2175,7 +2191,8 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1531', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1531', '');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1701', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1701', '123');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1702', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3107', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3308', '2');
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
@@ -2226,3 +2243,66 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 -- Kind 27 reads no extra-right digit either.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3603', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3603', '1');
+-- Clearing configurations of the demo brokers: Hong Kong stocks and funds of the securities broker cleared through
+-- CCASS, foreign futures of the futures broker; the dictionaries of networks, clearing agents and OMGEO amounts.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60366, '!', '网络类型', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60366, '0', '单点直连', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60366, '1', 'Nyfix网络', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60366, '2', 'Reuters网络', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60366, '3', '彭博POSX平台', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60029, '!', '清算机构', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60029, '1', 'CCASS', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60029, '2', 'DTC', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60698, '!', 'OMGEO对账成交总金额计算模式', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60698, '1', '成交金额', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60698, '2', '成交金额+费用', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60698, '3', '成交均价×数量', '2');
+insert into tbrokerclearconfig (vc_broker_no, c_market_no, vc_stock_type, vc_clear_broker_no, vc_clear_place,
+    vc_clear_place_market_no, vc_clear_agent_code, vc_clear_broker_account, c_clear_type, c_clear_price_type,
+    vc_clear_bic_code, vc_clear_broker_name, c_clear_balance_type, c_send_flag, vc_omgeo_broker_type,
+    vc_omgeo_broker_code, vc_omgeo_brmg)
+    values ('B001', 'a', '1,3', 'GSHK', 'CCASS', 'XHKG', '1', 'B01234', '1', '1', 'GOLDHKHH', '高盛亚洲', '3', '1',
+    'BIC', 'GOLDHKHH', 'GSAP');
+insert into tbrokerclearconfig (vc_broker_no, c_market_no, vc_stock_type, vc_clear_broker_no, vc_clear_place,
+    vc_clear_place_market_no, vc_clear_agent_code, vc_clear_broker_account, c_clear_type, c_clear_price_type,
+    vc_clear_bic_code, vc_clear_broker_name, c_clear_balance_type, c_send_flag, vc_omgeo_broker_type,
+    vc_omgeo_broker_code, vc_omgeo_brmg)
+    values ('F001', '8', 'R', 'IBLLC', 'CME', 'XCME', '2', 'IB7788', '2', '0', 'IBKRUS33', '盈透清算', '1', '0', 'OG',
+    'IBKR01', null);
+
+-- The mail settings of the administrator (1) and the fund manager (1001): private and public members, a private
+-- and a public group, the fields of the mail bodies, a template and processing rules, one for every broker.
+insert into tmailmember (l_member_id, vc_member_name, vc_member_mail_address, vc_member_remark, l_operator_no,
+    c_private, l_update_date) values (1, '高盛交易台', 'desk@gs.example.com', '港美股交易', 1, '2', 20261201);
+insert into tmailmember (l_member_id, vc_member_name, vc_member_mail_address, vc_member_remark, l_operator_no,
+    c_private, l_update_date) values (2, '盈透客服', 'support@ib.example.com', null, 1, '1', 20261201);
+insert into tmailmember (l_member_id, vc_member_name, vc_member_mail_address, vc_member_remark, l_operator_no,
+    c_private, l_update_date) values (3, '清算组', 'clearing@fund.example.com', '清算通知', 1001, '2', 20261202);
+insert into tmailmember (l_member_id, vc_member_name, vc_member_mail_address, vc_member_remark, l_operator_no,
+    c_private, l_update_date) values (4, '张伟私人', 'zhangwei@fund.example.com', null, 1001, '1', 20261202);
+insert into tmailcontactgroup (l_serial_no, vc_group_name, l_operator_no, c_private, l_update_date, vc_remark)
+    values (1, '交易通知组', 1, '2', 20261201, '券商交易通知');
+insert into tmailcontactgroup (l_serial_no, vc_group_name, l_operator_no, c_private, l_update_date, vc_remark)
+    values (2, '清算联系人', 1001, '1', 20261202, null);
+insert into tmailcontactgroupmember (l_serial_no, l_member_id) values (1, 1);
+insert into tmailcontactgroupmember (l_serial_no, l_member_id) values (1, 3);
+insert into tmailcontactgroupmember (l_serial_no, l_member_id) values (2, 3);
+insert into tmailcontactgroupmember (l_serial_no, l_member_id) values (2, 4);
+insert into tmailfielddefine (l_field_no, vc_field_name) values (1, 'ORDER_ID');
+insert into tmailfielddefine (l_field_no, vc_field_name) values (2, 'STOCK_CODE');
+insert into tmailfielddefine (l_field_no, vc_field_name) values (3, 'ENTRUST_AMOUNT');
+insert into tmailfielddefine (l_field_no, vc_field_name) values (4, 'ENTRUST_PRICE');
+insert into tmailsendtemplate (l_template_id, vc_template_name, vc_broker_no, c_mail_type, vc_mail_title, vc_mail_text,
+    vc_addressee_operator, vc_cc_operator, l_operator, d_datetime, vc_remark)
+    values (1, '高盛FIX订单通知', 'B001', '1', 'FIX订单[ORDER_ID]', '证券[STOCK_CODE]委托数量[ENTRUST_AMOUNT]，价格[ENTRUST_PRICE]',
+    'desk@gs.example.com;', 'clearing@fund.example.com;', 1, to_date('2026-12-01 09:30:00', 'yyyy-mm-dd hh24:mi:ss'),
+    null);
+insert into tmaildealrule (l_field_no, vc_broker_no, l_rule_serial_no, vc_filter_regular_expression,
+    c_abstract_regular_type, vc_abstract_regular_expression, vc_replace_regular_expression, vc_remark)
+    values (2, '-1', 1, '^[0-9A-Z]+$', '1', '[0-9A-Z]+', null, '取证券代码');
+insert into tmaildealrule (l_field_no, vc_broker_no, l_rule_serial_no, vc_filter_regular_expression,
+    c_abstract_regular_type, vc_abstract_regular_expression, vc_replace_regular_expression, vc_remark)
+    values (2, 'B001', 1, '\.HK$', '2', '\.HK$', '', '去掉港股后缀');
+insert into tmaildealrule (l_field_no, vc_broker_no, l_rule_serial_no, vc_filter_regular_expression,
+    c_abstract_regular_type, vc_abstract_regular_expression, vc_replace_regular_expression, vc_remark)
+    values (4, 'F001', 1, null, '1', '[0-9]+(\.[0-9]+)?', null, '取价格数字');

@@ -223,6 +223,8 @@ const char* const kDemoEditDialogs[] = {
     "SetGroupManage:frmSAccountProductEdit",
     "SetGroupManageRiskMgnt:frmSAccountProductEdit",
     "SetBroker:BrokerEditForm",
+    "SetBroker:BrokerConfigEditForm",
+    "SetBroker:BrokerchannelEditForm",
     "SetFundInfo:FundInfoEditForm",
     "SetCurrency:frmBaseMgntOptTemplate",
     "SetCurrencyRate:frmBaseMgntOptTemplate",
