@@ -17,6 +17,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/middleware/InstanceServices.h"
 #include "platform/middleware/AssetServices.h"
+#include "platform/middleware/CombiServices.h"
 #include "platform/middleware/StructureServices.h"
 
 namespace {
@@ -57,6 +58,7 @@ __attribute__((constructor)) void LibraryAttach() {
     registerStructureServices();
     registerInstanceServices();
     registerAssetServices();
+    registerCombiServices();
     // The first call that needs the database raises a failed connection again.
     startUnit(qmCommInitialize);
     SysPublicInitialize();
@@ -72,6 +74,7 @@ __attribute__((destructor)) void LibraryDetach() {
     unregisterStructureServices();
     unregisterInstanceServices();
     unregisterAssetServices();
+    unregisterCombiServices();
     // Without an application object Qt's globals may be gone already: the units' stops are then skipped.
     if (QCoreApplication::instance()) {
         qRemovePostRoutine(StopSettingsUnits);

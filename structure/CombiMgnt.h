@@ -192,6 +192,8 @@ public:
     /// Asset unit "新增" below the current fund (or account) and "修改" of the current asset unit.
     void btnAssetAddClick();
     void btnAssetEditClick();
+    void btnCombiAddClick();
+    void btnCombiEditClick();
     void chkStatusClick();
     void btnsearchClick();
     void btnCloseClick();
