@@ -243,6 +243,8 @@ void tourTrees(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& ba
         emit tree->itemClicked(deepest, 0);
         backend.saved = savePicture(shown, dir, name + u'_' + tree->objectName()) && backend.saved;
         tourNodePages(form, shown, dir, backend, name + u'_' + tree->objectName());
+        // The deepest node's own edit dialogs, then those of its parent.
+        editParentNode(form, *tree, *deepest, backend, name + u'_' + tree->objectName());
         editParentNode(form, *tree, *deepest->parent(), backend, name + u'_' + tree->objectName());
     }
 }

@@ -2062,7 +2062,7 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3324', '1234');
 -- The fund structure window's extra rights: 1 asset units, 3 fund accounts, 6 merge, 9 asset-unit edit, A combis,
 -- B constituents, C weights, D capital accounts, E asset-unit modify.
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '1369ABCDE');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '1345789ABCDEF');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1531', '12');
 -- The broker window's extra rights: 1 brokers and branches, 2 clearing configurations, 3 trading channels, 4 and 6
@@ -2124,7 +2124,7 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3320', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3323', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3105', '1');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1502', 'AB');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1502', 'AB4578F');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1531', '1');
@@ -2174,3 +2174,22 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '0', '直接委托', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '1', '委托补投资建议', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '2', '委托补指令', '2');
+
+-- The combi dialog's lists: a public weight template, a dimension class with a two-level tree (type '0') whose
+-- items hold members, and an index (type '3') with its constituents' weights.
+insert into tcombibaseparam (l_param_id, vc_model_code, vc_model_name, l_fund_id, c_cal_type, c_coeficient_class,
+    c_combi_class) values (2, 'GG01', '公共蓝筹模板', -1, '1', '3', '2');
+insert into tcombidetailparam (l_param_id, vc_inter_code, en_ratio) values (2, '600000SH', 0.5);
+insert into tcombidetailparam (l_param_id, vc_inter_code, en_ratio) values (2, '600036SH', 0.5);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id)
+    values (501, 'HY01', '金融行业', '0', 0);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id)
+    values (502, 'HY0101', '银行', '0', 501);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id)
+    values (503, 'HY0102', '保险', '0', 501);
+insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (502, '600000SH', 1);
+insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (502, '600036SH', 1);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id)
+    values (601, 'ZS300', '沪深300指数', '3', 0);
+insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (601, '600000SH', 0.6);
+insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (601, '600036SH', 0.4);
