@@ -115,6 +115,7 @@ TfrmCombiMgnt::TfrmCombiMgnt(QWidget* owner, const QString& params)
     connect(btnAssetEdit, &QPushButton::clicked, this, reported([this] { btnAssetEditClick(); }));
     connect(btnCombiAdd, &QPushButton::clicked, this, reported([this] { btnCombiAddClick(); }));
     connect(btnCombiEdit, &QPushButton::clicked, this, reported([this] { btnCombiEditClick(); }));
+    connect(btnMultiPlex, &QPushButton::clicked, this, reported([this] { btnMultiPlexClick(); }));
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     dbgCombi->OnDblClick = reported([this] { dbgCombiDblClick(); });
     resize(1000, 640);

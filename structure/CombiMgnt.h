@@ -194,6 +194,7 @@ public:
     void btnAssetEditClick();
     void btnCombiAddClick();
     void btnCombiEditClick();
+    void btnMultiPlexClick();
     void chkStatusClick();
     void btnsearchClick();
     void btnCloseClick();

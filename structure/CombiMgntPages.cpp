@@ -15,6 +15,7 @@
 #include "structure/CombiMgntSQL.h"
 #include "structure/LocateCombi.h"
 #include "structure/combi/CombiEdit.h"
+#include "structure/combi/MultiPlex.h"
 
 namespace {
 
@@ -181,5 +182,11 @@ void TfrmCombiMgnt::btnCombiEditClick() {
     QString id = CurCombiId;
     if (EditCombi(QString(), id, 2) == 1) {
         refreshTo(m_levels.Combi, id);
+    }
+}
+
+void TfrmCombiMgnt::btnMultiPlexClick() {
+    if (ReuseCombi(CurAssetId) != -1) {
+        refreshTo(m_levels.Asset, CurAssetId);
     }
 }

@@ -191,7 +191,7 @@ int modifyCombiState(ServiceContext& context) {
 }
 
 int clearCombiPositions(ServiceContext& context) {
-    const int combi = RequestInteger(context, QStringLiteral("l_combi_id"), QStringLiteral("组合序号"));
+    const int combi = RequestInteger(context, QStringLiteral("l_basecombi_id"), QStringLiteral("组合序号"));
     storedClass(context, combi);
     if (!OperatorOperates(context, "3", combi)) {
         throw MavuError(QStringLiteral("操作员[%1]没有组合[%2]的操作权限").arg(context.operatorNo).arg(combi));

@@ -13,7 +13,7 @@
 // - svc_combi_state (the common fields, l_combi_id, c_status, vc_combi_name, vc_combi_no): applies them; a change
 //   of class from '2' to '1' removes the constituents of the combi's own (not public) template. Replies
 //   l_combi_id.
-// - svc_mul_combi (l_combi_id): clears the combi's position records (tunitstock), which must add up to 0.
+// - svc_mul_combi (l_basecombi_id): clears the combi's position records (tunitstock), which must add up to 0.
 // - svc_merge (l_from_id, l_to_id, l_merge_total, en_ratio, and the positions as vc_inter_code<n>,
 //   c_invest_type<n>, vc_bind_seat<n>, vc_stockholder_id<n>, c_position_flag<n>, l_amount<n> for n = 1 to
 //   l_count): moves the positions into the target combi (created there when absent); a single position moves

@@ -111,3 +111,21 @@ QString CombiLogText(const QString& caption, const QString& fundId, const QStrin
     }
     return text + QStringLiteral("公共模板：") + (templateName.isEmpty() ? QStringLiteral("空") : templateName) + u'.';
 }
+
+QString MultiPlexListSQL(const QString& assetId, const QString& rightFilter) {
+    return QStringLiteral(
+               " select a.l_combi_id,a.l_fund_id,a.vc_combi_no,a.vc_combi_name,a.c_combi_class,         "
+               "a.l_asset_id,a.c_combi_status,a.c_invest_type,a.vc_combi_identifier,         "
+               "a.vc_stocktype_right,a.vc_entrdire_right,a.l_param_id,a.l_exponent_id,b.vc_asset_name,         "
+               "c.vc_fund_name,d.c_cal_type,d.c_coeficient_class,b.l_account_id,         "
+               "a.vc_permit_market,a.vc_permit_busin_class,nvl(e.stockcount,0) stockcount, "
+               "a.c_futures_invest_type,         a.vc_remark vc_combi_remarks, b.vc_remarks vc_asset_remarks    "
+               "from tcombi a,tasset b,tfundinfo c,tcombibaseparam d,         (select l_param_id,count(*) "
+               "stockcount from tcombidetailparam group by l_param_id) e,         (select "
+               "f.l_basecombi_id,sum(nvl(f.l_current_amount,0)) l_amount from tunitstock f group by "
+               "f.l_basecombi_id) k   where a.l_fund_id = c.l_fund_id and a.l_asset_id = b.l_asset_id     and "
+               "a.l_param_id = d.l_param_id(+) and a.l_param_id = e.l_param_id(+) ") +
+           QStringLiteral(" and a.c_combi_status in ('1') ") + QStringLiteral(" and a.l_asset_id = ") + assetId +
+           QStringLiteral("    and a.l_combi_id = k.l_basecombi_id(+) and (k.l_amount=0 or k.l_amount is null) ") +
+           QStringLiteral("    and ") + rightFilter;
+}

@@ -44,3 +44,7 @@ using TCombiLogFields = QList<QPair<QString, QString>>;
 /// + ".", "空" when none).
 QString CombiLogText(const QString& caption, const QString& fundId, const QString& assetId, const QString& combiId,
                      const TCombiLogFields& fields, const QString& templateName);
+
+/// The reuse list of an asset unit: its normal combis whose positions add up to 0 (or that hold none), limited
+/// by `rightFilter` (a condition on a.l_combi_id).
+QString MultiPlexListSQL(const QString& assetId, const QString& rightFilter);

@@ -124,7 +124,7 @@ TEST_F(CombiServicesTest, ReuseClearsOnlyPositionsThatAddUpToNothing) {
     } cases[] = {{"114", true, "1"}, {"115", false, "1"}};
     for (const Case& c : cases) {
         TqmPackage request;
-        request.Add(QStringLiteral("l_combi_id"), QString::fromLatin1(c.combi));
+        request.Add(QStringLiteral("l_basecombi_id"), QString::fromLatin1(c.combi));
         QString reply;
         EXPECT_EQ(call("svc_mul_combi", request, reply) >= 0, c.done) << reply.toStdString();
         EXPECT_EQ(reply.contains(QStringLiteral("尚有持仓")), !c.done) << reply.toStdString();
