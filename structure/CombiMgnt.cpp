@@ -116,6 +116,7 @@ TfrmCombiMgnt::TfrmCombiMgnt(QWidget* owner, const QString& params)
     connect(btnCombiAdd, &QPushButton::clicked, this, reported([this] { btnCombiAddClick(); }));
     connect(btnCombiEdit, &QPushButton::clicked, this, reported([this] { btnCombiEditClick(); }));
     connect(btnMultiPlex, &QPushButton::clicked, this, reported([this] { btnMultiPlexClick(); }));
+    connect(btnrightequal, &QPushButton::clicked, this, reported([this] { btnrightequalClick(); }));
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     dbgCombi->OnDblClick = reported([this] { dbgCombiDblClick(); });
     resize(1000, 640);

@@ -195,6 +195,7 @@ public:
     void btnCombiAddClick();
     void btnCombiEditClick();
     void btnMultiPlexClick();
+    void btnrightequalClick();
     void chkStatusClick();
     void btnsearchClick();
     void btnCloseClick();

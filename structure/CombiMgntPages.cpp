@@ -15,6 +15,7 @@
 #include "structure/CombiMgntSQL.h"
 #include "structure/LocateCombi.h"
 #include "structure/combi/CombiEdit.h"
+#include "structure/combi/CombiEqual.h"
 #include "structure/combi/MultiPlex.h"
 
 namespace {
@@ -188,5 +189,12 @@ void TfrmCombiMgnt::btnCombiEditClick() {
 void TfrmCombiMgnt::btnMultiPlexClick() {
     if (ReuseCombi(CurAssetId) != -1) {
         refreshTo(m_levels.Asset, CurAssetId);
+    }
+}
+
+void TfrmCombiMgnt::btnrightequalClick() {
+    if (CopyCombiRights()) {
+        m_lastShown = nullptr;
+        ShowSelectedNode();
     }
 }
