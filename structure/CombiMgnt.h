@@ -175,6 +175,7 @@ public:
     void A1Click();
     void U1Click();
     void btnAddClick();
+    void btnMultiAddClick();
     void btnDelClick();
     void btnInstructionClick();
     void chkShow0AmountClick();
@@ -214,6 +215,9 @@ private:
     void loadWeightType(const QString& combiId);
     /// After the mark of the current row was toggled: refuseMark, and the page is modified and counts again.
     void stockMarkChanged();
+    /// Appends a marked constituent row of the security with no holding.
+    void appendStockRow(const RStockInfo& stock, const QString& reportCode, const QString& name, const QString& weight,
+                        const QString& flag);
     /// A futures or 'Z'-type security marked in the current row is unmarked again with its message.
     void refuseMark();
     /// Every record number of the constituent grid.

@@ -2175,20 +2175,23 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '1', '委托补投资建议', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '2', '委托补指令', '2');
 
--- The combi dialog's lists: a public weight template, a dimension class with a two-level tree (type '0') whose
--- items hold members, and an index (type '3') with its constituents' weights.
+-- The combi dialog's lists: a public weight template, a dimension class with a two-level tree whose items hold
+-- members, a subscription dimension (type '0') and an index (type '3') with its constituents' weights.
 insert into tcombibaseparam (l_param_id, vc_model_code, vc_model_name, l_fund_id, c_cal_type, c_coeficient_class,
     c_combi_class) values (2, 'GG01', '公共蓝筹模板', -1, '1', '3', '2');
 insert into tcombidetailparam (l_param_id, vc_inter_code, en_ratio) values (2, '600000SH', 0.5);
 insert into tcombidetailparam (l_param_id, vc_inter_code, en_ratio) values (2, '600036SH', 0.5);
-insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id)
-    values (501, 'HY01', '金融行业', '0', 0);
-insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id)
-    values (502, 'HY0101', '银行', '0', 501);
-insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id)
-    values (503, 'HY0102', '保险', '0', 501);
+insert into tdimensionclass (c_dimension_code, vc_dimension_name) values ('1', '行业分类');
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_fund_id)
+    values (501, 'HY01', '金融行业', '1', 0, -1);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_fund_id)
+    values (502, 'HY0101', '银行', '1', 501, -1);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_fund_id)
+    values (503, 'HY0102', '保险', '1', 501, -1);
 insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (502, '600000SH', 1);
 insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (502, '600036SH', 1);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_fund_id)
+    values (511, 'WS01', '大盘股', '0', 0, -1);
 insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id)
     values (601, 'ZS300', '沪深300指数', '3', 0);
 insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (601, '600000SH', 0.6);
