@@ -176,6 +176,7 @@ public:
     void U1Click();
     void btnAddClick();
     void btnMultiAddClick();
+    void btnImportClick();
     void btnDelClick();
     void btnInstructionClick();
     void chkShow0AmountClick();

@@ -218,6 +218,7 @@ void TfrmCombiMgnt::buildStockPage() {
     connect(btnAdd, &QPushButton::clicked, this, reported([this] { btnAddClick(); }));
     connect(btnDel, &QPushButton::clicked, this, reported([this] { btnDelClick(); }));
     connect(btnMultiAdd, &QPushButton::clicked, this, reported([this] { btnMultiAddClick(); }));
+    connect(btnImport, &QPushButton::clicked, this, reported([this] { btnImportClick(); }));
     connect(btnInstruction, &QPushButton::clicked, this, reported([this] { btnInstructionClick(); }));
     connect(chkShow0Amount, &QCheckBox::clicked, this, reported([this] { chkShow0AmountClick(); }));
     connect(btnPrint, &QPushButton::clicked, this, reported([this] { btnPrintClick(); }));

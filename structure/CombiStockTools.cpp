@@ -1,5 +1,14 @@
-// The constituent page's commands that open the combi tools: the batch add by dimension class.
+// The constituent page's commands that open the combi tools: the batch add by dimension class and the import.
 #include <QStringList>
+
+#include "common/syspublic/SysPublic.h"
+#include "common/z9/Z9Public.h"
+#include "holdings/common/MarketTransfer.h"
+#include "import/Import.h"
+#include "import/ImportResult.h"
+#include "import/ProgressBar.h"
+#include "platform/office/SheetReader.h"
+#include "structure/combi/CombiStockImport.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -70,4 +79,80 @@ void TfrmCombiMgnt::btnMultiAddClick() {
     if (current > 0 && current <= qryStock->RecordCount()) {
         qryStock->setRecNo(current);
     }
+}
+
+void TfrmCombiMgnt::btnImportClick() {
+    TImportResultForm result(this);
+    TImportForm files(this);
+    files.ShowImportType(true);
+    files.SetFilter(QStringLiteral("Excel 文件(*.xls)|*.xls|Excel 文件(*.xlsx)|*.xlsx"));
+    const QString marketKind = GetSysParameter(60520, "0");
+    files.SetDescription({QStringLiteral("支持文件类型:EXCEL文件(*.XLS)"), QStringLiteral("   "),
+                          QStringLiteral("格式要求："), QStringLiteral("    第一行    ：字段名(如交易市场 ……)"),
+                          QStringLiteral("    第二行开始：具体组合证券数据 "), QStringLiteral("   "),
+                          QStringLiteral("字段格式:(按EXCEL中列的序号匹配字段)"),
+                          marketKind == u"1"   ? QStringLiteral("    市场代码：第一列 (如:XSHG)   ")
+                          : marketKind == u"2" ? QStringLiteral(" 市场ISO代码：第一列 (如:XSHG)   ")
+                                               : QStringLiteral("市场内部编号：第一列 (如: 1 )   "),
+                          QStringLiteral("    证券代码：第二列   "),
+                          QStringLiteral("    目标权重：第三列  (以小数表示，如10%，则此列为0.1)")});
+    if (files.ShowModal() != QDialog::Accepted) {
+        return;
+    }
+    if (files.GetImportType() == u"2") {
+        while (qryStock->Active() && !qryStock->IsEmpty()) {
+            qryStock->First();
+            qryStock->Delete();
+        }
+    }
+    const TMarketTransfer transfer(0);
+    const QString path = files.GetFileName();
+    const std::unique_ptr<mavu::office::SheetReader> sheet =
+        mavu::office::openSheet(path, mavu::office::sheetNames(path).value(0));
+    TfrmProgressBar progress(this);
+    progress.setWindowTitle(QStringLiteral("执行进度"));
+    progress.Max = sheet->lastRow();
+    progress.Position = 0;
+    progress.show();
+    progress.UpdateProgress();
+    qryStock->DisableControls();
+    const auto put = [this](const RStockInfo& stock, const QString& market, double percent) {
+        const int codeField = qryStock->FieldByName(QStringLiteral("VC_INTER_CODE"))->Index();
+        for (int row = 1; row <= qryStock->RecordCount(); ++row) {
+            if (qryStock->RecordText(row, codeField) == stock.vc_inter_code) {
+                qryStock->setRecNo(row);
+                qryStock->Edit();
+                qryStock->FieldByName(QStringLiteral("EN_RATIO"))->setValue(percent);
+                qryStock->FieldByName(QStringLiteral("EN_ADJUST_RATIO"))->setValue(percent);
+                qryStock->FieldByName(QStringLiteral("InCombi"))->setValue(1);
+                qryStock->Post();
+                return;
+            }
+        }
+        appendStockRow(stock, stock.vc_report_code, stock.vc_stock_name, QString::number(percent, 'g', 17),
+                       QStringLiteral("1"));
+        qryStock->setRecNo(qryStock->RecordCount());
+        qryStock->Edit();
+        qryStock->FieldByName(QStringLiteral("c_market_no"))->setValue(market);
+        qryStock->FieldByName(QStringLiteral("EN_RATIO"))->setValue(percent);
+        qryStock->Post();
+    };
+    std::pair<int, int> counts{0, 0};
+    try {
+        counts = ImportCombiStockRows(*sheet, transfer, CurCombiId.toInt(), result, put, [&progress](int row) {
+            progress.Position = row;
+            progress.UpdateProgress();
+        });
+    } catch (...) {
+        qryStock->EnableControls();
+        throw;
+    }
+    qryStock->EnableControls();
+    progress.close();
+    stockMarkChanged();
+    WriteOperateLog(5, QStringLiteral("组合证券导入"),
+                    QStringLiteral("组合[") + CombiA(CurCombiId.toInt()).vc_combi_name + QStringLiteral("](编号：") +
+                        CurCombiId + QStringLiteral(")证券批量导入 成功") + QString::number(counts.first) +
+                        QStringLiteral("条，失败") + QString::number(counts.second) + QStringLiteral("条"));
+    result.ShowModal();
 }
