@@ -10,6 +10,16 @@
 
 namespace {
 
+/// The security of a report code in a market, from the memory table; the empty row when none.
+RStockInfo stockOfReportCode(const QString& reportCode, const QString& market) {
+    for (const RStockInfo& stock : StockInfo().GetList()) {
+        if (stock.vc_report_code == reportCode && stock.c_market_no == market) {
+            return stock;
+        }
+    }
+    return RStockInfo();
+}
+
 const QStringList kAllowedClasses{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("7")};
 
 /// The refusal of a row, empty when it is accepted (then `stock`, `market` and `percent` are set).
@@ -23,7 +33,7 @@ QString checkRow(int row, const QString& marketText, const QString& code, const 
     if (market.isEmpty()) {
         return code + QStringLiteral(":交易市场不存在!");
     }
-    stock = StockInfoB(code, market);
+    stock = stockOfReportCode(code, market);
     if (stock.vc_inter_code.isEmpty()) {
         return code.isEmpty() ? QStringLiteral("第%1行, 证券代码为空!").arg(row)
                               : code + QStringLiteral(":证券代码不存在!");
@@ -47,15 +57,6 @@ QString checkRow(int row, const QString& marketText, const QString& code, const 
 }
 
 } // namespace
-
-RStockInfo StockInfoB(const QString& reportCode, const QString& market) {
-    for (const RStockInfo& stock : StockInfo().GetList()) {
-        if (stock.vc_report_code == reportCode && stock.c_market_no == market) {
-            return stock;
-        }
-    }
-    return RStockInfo();
-}
 
 std::pair<int, int> ImportCombiStockRows(const mavu::office::SheetReader& sheet, const TMarketTransfer& transfer,
                                          int combiId, TImportResultForm& result, const TImportedStock& put,

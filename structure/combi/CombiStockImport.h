@@ -23,6 +23,3 @@ using TImportedStock = std::function<void(const RStockInfo& stock, const QString
 std::pair<int, int> ImportCombiStockRows(const mavu::office::SheetReader& sheet, const TMarketTransfer& transfer,
                                          int combiId, TImportResultForm& result, const TImportedStock& put,
                                          const std::function<void(int row)>& progress);
-
-/// The security of a report code in a market, from the memory table; the empty row when none.
-RStockInfo StockInfoB(const QString& reportCode, const QString& market);
