@@ -16,6 +16,7 @@
 #include "common/syspublic/WriteLog.h"
 #include "platform/base/MavuError.h"
 #include "platform/middleware/AssetServices.h"
+#include "platform/middleware/CombiServices.h"
 #include "platform/middleware/InstanceMoveServices.h"
 #include "platform/middleware/InstanceServices.h"
 #include "platform/middleware/StructureServices.h"
@@ -59,6 +60,7 @@ __attribute__((constructor)) void LibraryAttach() {
     registerInstanceServices();
     registerAssetServices();
     registerInstanceMoveServices();
+    registerCombiServices();
     // The first call that needs the database raises a failed connection again.
     startUnit(qmCommInitialize);
     SysPublicInitialize();
@@ -75,6 +77,7 @@ __attribute__((destructor)) void LibraryDetach() {
     unregisterInstanceServices();
     unregisterAssetServices();
     unregisterInstanceMoveServices();
+    unregisterCombiServices();
     // Without an application object Qt's globals may be gone already: the units' stops are then skipped.
     if (QCoreApplication::instance()) {
         qRemovePostRoutine(StopSettingsUnits);

@@ -1108,6 +1108,13 @@ create table ttradestock (
     constraint pk_ttradestock primary key (l_serial_id, vc_inter_code)
 );
 
+-- The dimension classes that classify securities; the items of class c are the ttradetypes rows of c_trade_type c.
+create table tdimensionclass (
+    c_dimension_code         char(1) not null,
+    vc_dimension_name        varchar2(64),
+    constraint pk_tdimensionclass primary key (c_dimension_code)
+);
+
 -- Future kinds; c_type '1' futures, '2' options.
 create table tfuturekind (
     l_kind_no                number(10) not null,

@@ -85,6 +85,8 @@ create table tunitstock (
     l_temp_unfrozen_amount   number(18) default 0,
     l_t1_temp_frozen_amount  number(18) default 0,
     l_t1_frozen_amount       number(18) default 0,
+    l_buy_unsettle_amount    number(18) default 0,
+    l_sale_unsettle_amount   number(18) default 0,
     en_current_impawn_amount number(18,4),
     en_pre_impawn_amount     number(18,4),
     en_impawn_amount         number(18,4),

@@ -175,6 +175,8 @@ public:
     void A1Click();
     void U1Click();
     void btnAddClick();
+    void btnMultiAddClick();
+    void btnImportClick();
     void btnDelClick();
     void btnInstructionClick();
     void chkShow0AmountClick();
@@ -192,6 +194,10 @@ public:
     /// Asset unit "新增" below the current fund (or account) and "修改" of the current asset unit.
     void btnAssetAddClick();
     void btnAssetEditClick();
+    void btnCombiAddClick();
+    void btnCombiEditClick();
+    void btnMultiPlexClick();
+    void btnrightequalClick();
     void chkStatusClick();
     void btnsearchClick();
     void btnCloseClick();
@@ -210,6 +216,9 @@ private:
     void loadWeightType(const QString& combiId);
     /// After the mark of the current row was toggled: refuseMark, and the page is modified and counts again.
     void stockMarkChanged();
+    /// Appends a marked constituent row of the security with no holding.
+    void appendStockRow(const RStockInfo& stock, const QString& reportCode, const QString& name, const QString& weight,
+                        const QString& flag);
     /// A futures or 'Z'-type security marked in the current row is unmarked again with its message.
     void refuseMark();
     /// Every record number of the constituent grid.

@@ -6,14 +6,17 @@
 #include <QTreeWidget>
 
 #include "common/sysmgr/SysMgrPublic.h"
-#include "common/z9/Z9Public.h"
 #include "common/syspublic/SysPublic.h"
+#include "common/z9/Z9Public.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 #include "structure/AssetOpt.h"
 #include "structure/CombiMgnt.h"
 #include "structure/CombiMgntSQL.h"
 #include "structure/LocateCombi.h"
+#include "structure/combi/CombiEdit.h"
+#include "structure/combi/CombiEqual.h"
+#include "structure/combi/MultiPlex.h"
 
 namespace {
 
@@ -166,5 +169,32 @@ void TfrmCombiMgnt::btnAssetEditClick() {
     QString id = CurAssetId;
     if (EditAssetUnit(2, id) == 1) {
         refreshTo(m_levels.Asset, id);
+    }
+}
+
+void TfrmCombiMgnt::btnCombiAddClick() {
+    QString id;
+    if (EditCombi(CurAssetId, id, 1) == 1) {
+        refreshTo(m_levels.Combi, id);
+    }
+}
+
+void TfrmCombiMgnt::btnCombiEditClick() {
+    QString id = CurCombiId;
+    if (EditCombi(QString(), id, 2) == 1) {
+        refreshTo(m_levels.Combi, id);
+    }
+}
+
+void TfrmCombiMgnt::btnMultiPlexClick() {
+    if (ReuseCombi(CurAssetId) != -1) {
+        refreshTo(m_levels.Asset, CurAssetId);
+    }
+}
+
+void TfrmCombiMgnt::btnrightequalClick() {
+    if (CopyCombiRights()) {
+        m_lastShown = nullptr;
+        ShowSelectedNode();
     }
 }

@@ -245,12 +245,10 @@ void tourNodePages(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend
     }
 }
 
-/// The parent of the deepest node clicked, and the edit dialogs its enabled "...Edit" buttons open (saved by the
-/// backend under `name`).
-void editParentNode(QWidget& form, QTreeWidget& tree, QTreeWidgetItem& parent, TourUiBackend& backend,
-                    const QString& name) {
-    tree.setCurrentItem(&parent);
-    emit tree.itemClicked(&parent, 0);
+/// A node clicked, and the edit dialogs its enabled "...Edit" buttons open (saved by the backend under `name`).
+void editNode(QWidget& form, QTreeWidget& tree, QTreeWidgetItem& node, TourUiBackend& backend, const QString& name) {
+    tree.setCurrentItem(&node);
+    emit tree.itemClicked(&node, 0);
     backend.name = name;
     for (QPushButton* edit : form.findChildren<QPushButton*>()) {
         if (edit->objectName().endsWith(QStringLiteral("Edit")) && edit->isVisibleTo(&form) && edit->isEnabled())
@@ -284,7 +282,9 @@ void tourTrees(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& ba
         emit tree->itemClicked(deepest, 0);
         backend.saved = savePicture(shown, dir, name + u'_' + tree->objectName()) && backend.saved;
         tourNodePages(form, shown, dir, backend, name + u'_' + tree->objectName());
-        editParentNode(form, *tree, *deepest->parent(), backend, name + u'_' + tree->objectName());
+        // The deepest node's own edit dialogs, then those of its parent.
+        editNode(form, *tree, *deepest, backend, name + u'_' + tree->objectName());
+        editNode(form, *tree, *deepest->parent(), backend, name + u'_' + tree->objectName());
     }
 }
 

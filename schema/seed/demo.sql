@@ -2123,7 +2123,7 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3324', '1234');
 -- The fund structure window's extra rights: 1 asset units, 3 fund accounts, 6 merge, 9 asset-unit edit, A combis,
 -- B constituents, C weights, D capital accounts, E asset-unit modify.
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '1369ABCDE');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '1345789ABCDEF');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1531', '12');
 -- The broker window's extra rights: 1 brokers and branches, 2 clearing configurations, 3 trading channels, 4 and 6
@@ -2186,7 +2186,7 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3320', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3323', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3105', '1');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1502', 'AB');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1502', 'AB4578F');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1531', '1');
@@ -2306,3 +2306,25 @@ insert into tmaildealrule (l_field_no, vc_broker_no, l_rule_serial_no, vc_filter
 insert into tmaildealrule (l_field_no, vc_broker_no, l_rule_serial_no, vc_filter_regular_expression,
     c_abstract_regular_type, vc_abstract_regular_expression, vc_replace_regular_expression, vc_remark)
     values (4, 'F001', 1, null, '1', '[0-9]+(\.[0-9]+)?', null, '取价格数字');
+
+-- The combi dialog's lists: a public weight template, a dimension class with a two-level tree whose items hold
+-- members, a subscription dimension (type '0') and an index (type '3') with its constituents' weights.
+insert into tcombibaseparam (l_param_id, vc_model_code, vc_model_name, l_fund_id, c_cal_type, c_coeficient_class,
+    c_combi_class) values (2, 'GG01', '公共蓝筹模板', -1, '1', '3', '2');
+insert into tcombidetailparam (l_param_id, vc_inter_code, en_ratio) values (2, '600000SH', 0.5);
+insert into tcombidetailparam (l_param_id, vc_inter_code, en_ratio) values (2, '600036SH', 0.5);
+insert into tdimensionclass (c_dimension_code, vc_dimension_name) values ('1', '行业分类');
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_fund_id)
+    values (501, 'HY01', '金融行业', '1', 0, -1);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_fund_id)
+    values (502, 'HY0101', '银行', '1', 501, -1);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_fund_id)
+    values (503, 'HY0102', '保险', '1', 501, -1);
+insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (502, '600000SH', 1);
+insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (502, '600036SH', 1);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_fund_id)
+    values (511, 'WS01', '大盘股', '0', 0, -1);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id)
+    values (601, 'ZS300', '沪深300指数', '3', 0);
+insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (601, '600000SH', 0.6);
+insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (601, '600036SH', 0.4);
