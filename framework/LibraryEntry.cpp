@@ -16,6 +16,9 @@
 #include "common/syspublic/WriteLog.h"
 #include "platform/base/MavuError.h"
 #include "platform/counter/R7Counter.h"
+#include "platform/middleware/AssetServices.h"
+#include "platform/middleware/CombiServices.h"
+#include "platform/middleware/InstanceMoveServices.h"
 #include "platform/middleware/InstanceServices.h"
 #include "platform/middleware/StructureServices.h"
 
@@ -57,6 +60,9 @@ __attribute__((constructor)) void LibraryAttach() {
     registerStructureServices();
     registerInstanceServices();
     mavu::counter::registerR7CounterFunctions();
+    registerAssetServices();
+    registerInstanceMoveServices();
+    registerCombiServices();
     // The first call that needs the database raises a failed connection again.
     startUnit(qmCommInitialize);
     SysPublicInitialize();
@@ -72,6 +78,9 @@ __attribute__((destructor)) void LibraryDetach() {
     unregisterStructureServices();
     unregisterInstanceServices();
     mavu::counter::unregisterR7CounterFunctions();
+    unregisterAssetServices();
+    unregisterInstanceMoveServices();
+    unregisterCombiServices();
     // Without an application object Qt's globals may be gone already: the units' stops are then skipped.
     if (QCoreApplication::instance()) {
         qRemovePostRoutine(StopSettingsUnits);

@@ -411,7 +411,7 @@ create table tstockinfo (
     vc_stock_name            varchar2(100),
     vc_stock_fullname        varchar2(256),
     vc_stock_spell           varchar2(4),
-    c_stock_type             char(1),
+    c_stock_type             varchar2(2),
     c_asset_class            char(1),
     c_long_stop_flag         char(1) default '0',
     c_stop_flag              char(1),
@@ -883,6 +883,9 @@ create table tasset (
     c_future_instr_auto      char(1),
     c_future_entrust_auto    char(1),
     vc_remarks               varchar2(128),
+    l_transfer_order         number(10),
+    c_cash_available_type    char(1),
+    en_cash_available_value  number(18,4),
     constraint pk_tasset primary key (l_asset_id)
 );
 create index idx_tasset_fund on tasset (l_fund_id);
@@ -1103,6 +1106,13 @@ create table ttradestock (
     vc_inter_code            varchar2(8) not null,
     en_stock_power           number(20,8),
     constraint pk_ttradestock primary key (l_serial_id, vc_inter_code)
+);
+
+-- The dimension classes that classify securities; the items of class c are the ttradetypes rows of c_trade_type c.
+create table tdimensionclass (
+    c_dimension_code         char(1) not null,
+    vc_dimension_name        varchar2(64),
+    constraint pk_tdimensionclass primary key (c_dimension_code)
 );
 
 -- Future kinds; c_type '1' futures, '2' options.

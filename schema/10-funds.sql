@@ -286,6 +286,10 @@ create table tinstruction (
     l_basecombi_id           number(10),
     l_date                   number(10),
     c_instruction_status     char(1) default '1',
+    l_combitemplate_id       number(10),
+    c_arbi_type              char(1),
+    c_deal_execute_status    char(1),
+    c_exec_phase             char(1),
     constraint pk_tinstruction primary key (l_instruction_no)
 );
 

@@ -85,6 +85,8 @@ create table tunitstock (
     l_temp_unfrozen_amount   number(18) default 0,
     l_t1_temp_frozen_amount  number(18) default 0,
     l_t1_frozen_amount       number(18) default 0,
+    l_buy_unsettle_amount    number(18) default 0,
+    l_sale_unsettle_amount   number(18) default 0,
     en_current_impawn_amount number(18,4),
     en_pre_impawn_amount     number(18,4),
     en_impawn_amount         number(18,4),
@@ -134,6 +136,8 @@ create table tstockholder (
     vc_stockholder_name      varchar2(64),
     vc_fund_ids              varchar2(2000),
     c_bind_status            char(1) default '1',
+    c_stockholder_type       char(1),
+    vc_bind_seat             varchar2(16),
     constraint pk_tstockholder primary key (vc_stockholder_id, c_market_no)
 );
 

@@ -91,10 +91,34 @@ create table tinstancestock (
         vc_bind_seat, vc_inter_code, c_invest_type, c_position_flag)
 );
 
--- Trading channels of the brokers.
+-- Trading channels of the brokers: the network and interface, the markets, stock types, order kinds and
+-- processing modes carried, list-order sending and the FIX handling of good-till-date orders and notes.
 create table tbrokerchannel (
-    vc_channel_no            varchar2(16) not null,
+    l_serial_no              number(10) not null,
+    c_network_type           char(1),
+    vc_channel_no            varchar2(32) not null,
     vc_channel_name          varchar2(64),
     vc_broker_no             varchar2(16),
-    constraint pk_tbrokerchannel primary key (vc_channel_no)
+    vc_market_no             varchar2(256),
+    vc_stock_type            varchar2(1024),
+    vc_launch_flag           varchar2(256),
+    vc_dma                   varchar2(16),
+    c_enable                 char(1),
+    vc_allocation_channel_no varchar2(32),
+    vc_memo                  varchar2(256),
+    c_listorder_sendtype     char(1),
+    c_interface_type         char(1),
+    vc_remv_prefix_zero      varchar2(256),
+    c_default_report_type    char(1),
+    l_default_strategy_no    number(10),
+    c_gtd_flag               char(1),
+    c_text_flag              char(1),
+    constraint pk_tbrokerchannel primary key (l_serial_no)
+);
+
+-- The algorithms a channel may default to.
+create table tbrokerstrategy (
+    l_strategy_no            number(10) not null,
+    vc_strategy_name         varchar2(64),
+    constraint pk_tbrokerstrategy primary key (l_strategy_no)
 );

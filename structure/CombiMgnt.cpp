@@ -111,6 +111,12 @@ TfrmCombiMgnt::TfrmCombiMgnt(QWidget* owner, const QString& params)
         connect(box, &QCheckBox::clicked, this, reported([this] { chkStatusClick(); }));
     }
     connect(btnsearch, &QPushButton::clicked, this, reported([this] { btnsearchClick(); }));
+    connect(btnAssetAdd, &QPushButton::clicked, this, reported([this] { btnAssetAddClick(); }));
+    connect(btnAssetEdit, &QPushButton::clicked, this, reported([this] { btnAssetEditClick(); }));
+    connect(btnCombiAdd, &QPushButton::clicked, this, reported([this] { btnCombiAddClick(); }));
+    connect(btnCombiEdit, &QPushButton::clicked, this, reported([this] { btnCombiEditClick(); }));
+    connect(btnMultiPlex, &QPushButton::clicked, this, reported([this] { btnMultiPlexClick(); }));
+    connect(btnrightequal, &QPushButton::clicked, this, reported([this] { btnrightequalClick(); }));
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     dbgCombi->OnDblClick = reported([this] { dbgCombiDblClick(); });
     resize(1000, 640);

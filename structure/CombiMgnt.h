@@ -175,6 +175,8 @@ public:
     void A1Click();
     void U1Click();
     void btnAddClick();
+    void btnMultiAddClick();
+    void btnImportClick();
     void btnDelClick();
     void btnInstructionClick();
     void chkShow0AmountClick();
@@ -189,6 +191,13 @@ public:
     int SaveCombiStocks(QString& errorText);
 
     void trvCombiClick();
+    /// Asset unit "新增" below the current fund (or account) and "修改" of the current asset unit.
+    void btnAssetAddClick();
+    void btnAssetEditClick();
+    void btnCombiAddClick();
+    void btnCombiEditClick();
+    void btnMultiPlexClick();
+    void btnrightequalClick();
     void chkStatusClick();
     void btnsearchClick();
     void btnCloseClick();
@@ -207,6 +216,9 @@ private:
     void loadWeightType(const QString& combiId);
     /// After the mark of the current row was toggled: refuseMark, and the page is modified and counts again.
     void stockMarkChanged();
+    /// Appends a marked constituent row of the security with no holding.
+    void appendStockRow(const RStockInfo& stock, const QString& reportCode, const QString& name, const QString& weight,
+                        const QString& flag);
     /// A futures or 'Z'-type security marked in the current row is unmarked again with its message.
     void refuseMark();
     /// Every record number of the constituent grid.
@@ -236,6 +248,8 @@ private:
     void clearTree();
     void showGroupPage(const RClient& group);
     void setButtons(const QTreeWidgetItem* node);
+    /// RebuildTree, then the node of that level and key selected and shown.
+    void refreshTo(int level, const QString& key);
     /// The status list of the combi boxes.
     QString combiStatuses() const;
     QString menuNo() const;

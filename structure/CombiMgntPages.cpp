@@ -6,12 +6,17 @@
 #include <QTreeWidget>
 
 #include "common/sysmgr/SysMgrPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
+#include "structure/AssetOpt.h"
 #include "structure/CombiMgnt.h"
 #include "structure/CombiMgntSQL.h"
 #include "structure/LocateCombi.h"
+#include "structure/combi/CombiEdit.h"
+#include "structure/combi/CombiEqual.h"
+#include "structure/combi/MultiPlex.h"
 
 namespace {
 
@@ -133,6 +138,63 @@ void TfrmCombiMgnt::btnsearchClick() {
     QString text = chkStatus->isChecked() ? QStringLiteral("1") : QString();
     if (LocateCombi(text)) {
         SelectNode(text.section(u'|', 0, 0).toInt(), text.section(u'|', 1, 1));
+        ShowSelectedNode();
+    }
+}
+
+void TfrmCombiMgnt::refreshTo(int level, const QString& key) {
+    RebuildTree();
+    SelectNode(level, key);
+    m_lastShown = nullptr;
+    trvCombiClick();
+}
+
+void TfrmCombiMgnt::btnAssetAddClick() {
+    QString id = CurFundId;
+    if (EditAssetUnit(1, id) != 1) {
+        return;
+    }
+    if (m_accountLevel) {
+        ExecuteSQLCmd(QStringLiteral("update tasset set l_account_id=") + CurAccountId +
+                      QStringLiteral(" where l_asset_id = ") + id);
+    }
+    refreshTo(m_levels.Asset, id);
+}
+
+void TfrmCombiMgnt::btnAssetEditClick() {
+    const QTreeWidgetItem* node = trvCombi->currentItem();
+    if (node == nullptr || NodeLevel(node) != m_levels.Asset) {
+        return;
+    }
+    QString id = CurAssetId;
+    if (EditAssetUnit(2, id) == 1) {
+        refreshTo(m_levels.Asset, id);
+    }
+}
+
+void TfrmCombiMgnt::btnCombiAddClick() {
+    QString id;
+    if (EditCombi(CurAssetId, id, 1) == 1) {
+        refreshTo(m_levels.Combi, id);
+    }
+}
+
+void TfrmCombiMgnt::btnCombiEditClick() {
+    QString id = CurCombiId;
+    if (EditCombi(QString(), id, 2) == 1) {
+        refreshTo(m_levels.Combi, id);
+    }
+}
+
+void TfrmCombiMgnt::btnMultiPlexClick() {
+    if (ReuseCombi(CurAssetId) != -1) {
+        refreshTo(m_levels.Asset, CurAssetId);
+    }
+}
+
+void TfrmCombiMgnt::btnrightequalClick() {
+    if (CopyCombiRights()) {
+        m_lastShown = nullptr;
         ShowSelectedNode();
     }
 }

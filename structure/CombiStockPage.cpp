@@ -217,6 +217,8 @@ void TfrmCombiMgnt::buildStockPage() {
     ShowSQLOnKey(dbgCombiStock, qryStock);
     connect(btnAdd, &QPushButton::clicked, this, reported([this] { btnAddClick(); }));
     connect(btnDel, &QPushButton::clicked, this, reported([this] { btnDelClick(); }));
+    connect(btnMultiAdd, &QPushButton::clicked, this, reported([this] { btnMultiAddClick(); }));
+    connect(btnImport, &QPushButton::clicked, this, reported([this] { btnImportClick(); }));
     connect(btnInstruction, &QPushButton::clicked, this, reported([this] { btnInstructionClick(); }));
     connect(chkShow0Amount, &QCheckBox::clicked, this, reported([this] { chkShow0AmountClick(); }));
     connect(btnPrint, &QPushButton::clicked, this, reported([this] { btnPrintClick(); }));
@@ -483,24 +485,7 @@ void TfrmCombiMgnt::btnAddClick() {
         }
     }
     const RStockInfo stock = StockInfoA(code);
-    qryStock->Append();
-    const std::pair<const char*, QVariant> values[] = {{"InCombi", 1},
-                                                       {"VC_INTER_CODE", stock.vc_inter_code},
-                                                       {"c_market_no", stock.c_market_no},
-                                                       {"VC_REPORT_CODE", stock.vc_report_code},
-                                                       {"VC_STOCK_NAME", stock.vc_stock_name},
-                                                       {"TargetCurrency", stock.vc_currency_no},
-                                                       {"EN_ADJUST_RATIO", QStringLiteral("0")},
-                                                       {"EN_RATIO", QStringLiteral("0.00")},
-                                                       {"CURRENTSZ", QStringLiteral("0.00")},
-                                                       {"COST", QStringLiteral("0.00")},
-                                                       {"CCL", QStringLiteral("0.00")},
-                                                       {"EN_FACT_RATIO", QStringLiteral("0.00")},
-                                                       {"c_position_flag", QStringLiteral("1")}};
-    for (const auto& [name, value] : values) {
-        qryStock->FieldByName(QString::fromLatin1(name))->setValue(value);
-    }
-    qryStock->Post();
+    appendStockRow(stock, stock.vc_report_code, stock.vc_stock_name, QStringLiteral("0"), QStringLiteral("1"));
     stockMarkChanged();
     fmWzStockCode1->setValueAsString(QString());
     fmWzStockCode1->setFocus();

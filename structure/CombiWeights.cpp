@@ -1,5 +1,6 @@
 // The combi constituent page's weight calculation by weight type and the save of the constituents and weights.
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSet>
 
@@ -19,6 +20,7 @@
 #include "platform/middleware/Tuxedo.h"
 #include "structure/CombiMgnt.h"
 #include "structure/CombiMgntSQL.h"
+#include "structure/combi/InputCoef.h"
 
 namespace {
 
@@ -156,6 +158,19 @@ int TfrmCombiMgnt::CalcCombiWeights() {
                 const QString code = text(qryStock, row, "VC_INTER_CODE");
                 lines.append(code + u'|' + QString::number(index_weights.value(code, 0), 'g', 17));
             }
+        }
+    } else if (type == u"4" || type == u"7") {
+        const QLocale grouped(QLocale::English, QLocale::UnitedStates);
+        for (int row = 1; row <= rows; ++row) {
+            if (text(qryStock, row, "InCombi") == u"1") {
+                lines.append(text(qryStock, row, "VC_INTER_CODE") + u'|' +
+                             grouped.toString(text(qryStock, row, "EN_ADJUST_RATIO").toDouble(), 'f', 4) + u'|' +
+                             text(qryStock, row, "VC_REPORT_CODE") + u'|' + text(qryStock, row, "VC_STOCK_NAME") +
+                             u'|');
+            }
+        }
+        if (InputCombiWeights(lines, type) != 1) {
+            return 1;
         }
     } else {
         return 0;

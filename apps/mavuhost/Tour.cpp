@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -130,6 +132,28 @@ void refreshLists(QWidget& form) {
     }
 }
 
+/// A page whose lists are all empty until the operator chooses what they show: every visible, enabled choice box
+/// that shows nothing takes its first entry, in the order the page made them, as the operator would.
+void chooseFirstEntries(QWidget& page) {
+    for (QTableView* list : page.findChildren<QTableView*>()) {
+        if (list->isVisibleTo(&page) && list->model() && list->model()->rowCount() > 0) {
+            return;
+        }
+    }
+    for (QComboBox* box : page.findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(&page) || !box->isEnabled() || !box->currentText().isEmpty()) {
+            continue;
+        }
+        for (int i = 0; i < box->count(); ++i) {
+            if (!box->itemText(i).isEmpty()) {
+                box->setCurrentIndex(i);
+                emit box->activated(i);
+                break;
+            }
+        }
+    }
+}
+
 /// Moves the list of a modify button that its current row disables (a shared row listed first, say) to its last
 /// row, where an ordinary row may enable it.
 void moveToLastRow(QToolButton* modify) {
@@ -159,11 +183,14 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
             pages->setCurrentIndex(i);
             refreshLists(form);
             QWidget* page = pages->widget(i);
+            chooseFirstEntries(*page);
             backend.name = i == 0 ? name : name + u'_' + page->objectName();
             if (i > 0)
                 backend.saved = savePicture(form, dir, backend.name) && backend.saved;
-            for (const QString& button : {QStringLiteral("btnQuery"), QStringLiteral("btnModify"),
-                                          QStringLiteral("btnModifygrp"), QStringLiteral("btnPreview")}) {
+            for (const QString& button :
+                 {QStringLiteral("btnQuery"), QStringLiteral("btnModify"), QStringLiteral("btnModifygrp"),
+                  QStringLiteral("btnPreview"), QStringLiteral("qmbtbtnQuery"), QStringLiteral("qmbtbtnAdjustStock"),
+                  QStringLiteral("qmbtbtnAdjustInvest"), QStringLiteral("qmbtbtnProfit")}) {
                 for (QToolButton* shows : page->findChildren<QToolButton*>(button)) {
                     if (button == u"btnModify" && shows->isVisibleTo(page) && !shows->isEnabled())
                         moveToLastRow(shows);
@@ -171,6 +198,21 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
                         shows->click();
                 }
             }
+        }
+    }
+}
+
+/// The page control of a window that is no frame host (a tab widget of the window itself): each further visible
+/// page is shown, as the operator would show it, and saved as <name>_<page name>.png.
+void tourOwnPages(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& backend, const QString& name) {
+    for (QTabWidget* pages : form.findChildren<QTabWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (pages->objectName() == u"pgBase")
+            continue;
+        for (int i = 1; i < pages->count(); ++i) {
+            if (!pages->isTabVisible(i))
+                continue;
+            pages->setCurrentIndex(i);
+            backend.saved = savePicture(shown, dir, name + u'_' + pages->widget(i)->objectName()) && backend.saved;
         }
     }
 }
@@ -203,6 +245,17 @@ void tourNodePages(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend
     }
 }
 
+/// A node clicked, and the edit dialogs its enabled "...Edit" buttons open (saved by the backend under `name`).
+void editNode(QWidget& form, QTreeWidget& tree, QTreeWidgetItem& node, TourUiBackend& backend, const QString& name) {
+    tree.setCurrentItem(&node);
+    emit tree.itemClicked(&node, 0);
+    backend.name = name;
+    for (QPushButton* edit : form.findChildren<QPushButton*>()) {
+        if (edit->objectName().endsWith(QStringLiteral("Edit")) && edit->isVisibleTo(&form) && edit->isEnabled())
+            edit->click();
+    }
+}
+
 /// A window whose tree decides its page: the tree's first node of its deepest level is clicked, as the operator
 /// would, and the window saved as <name>_<tree name>.png.
 void tourTrees(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& backend, const QString& name) {
@@ -229,6 +282,9 @@ void tourTrees(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& ba
         emit tree->itemClicked(deepest, 0);
         backend.saved = savePicture(shown, dir, name + u'_' + tree->objectName()) && backend.saved;
         tourNodePages(form, shown, dir, backend, name + u'_' + tree->objectName());
+        // The deepest node's own edit dialogs, then those of its parent.
+        editNode(form, *tree, *deepest, backend, name + u'_' + tree->objectName());
+        editNode(form, *tree, *deepest->parent(), backend, name + u'_' + tree->objectName());
     }
 }
 
@@ -274,10 +330,13 @@ int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, 
             continue;
         reportMissingFrames(*form, function.functionName);
         refreshLists(*form);
+        if (auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pgBase")); pages && pages->currentWidget())
+            chooseFirstEntries(*pages->currentWidget());
         // The host's tab row shows the window's caption, which a window of one page does not show itself.
         saved = savePicture(*window.forms(), target, function.functionName) && saved;
         tourPages(*form, target, backend, function.functionName);
         tourTrees(*form, *window.forms(), target, backend, function.functionName);
+        tourOwnPages(*form, *window.forms(), target, backend, function.functionName);
         window.closeHostForm(form);
     }
     mavu::host::UiDriver::setBackend(previous);

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+#include "common/comm/qmComm.h"
 #include "framework/form/ControlSort.h"
 #include "framework/templates/TemplateLayout.h"
 
@@ -46,4 +47,16 @@ void SortDialogRows(TfrmBaseMgntOptTemplate& dialog, const QList<int>& hiddenTag
     panel->resize(kPanelWidth, height);
     dialog.SetClientSize(QSize(kPanelWidth + 30, height + kDialogChrome));
     FitTemplateDialog(dialog, QSize(kPanelWidth + 30, height + kDialogChrome));
+}
+
+bool CheckOMGEOCode(const QString& type, const QString& code) {
+    if (type == u"BIC" && !code.isEmpty() && code.size() != 8 && code.size() != 11) {
+        ShowInfoBox(QStringLiteral("当OMGEO编码类型为BIC时，OMGEO编号长度只能为8位或11位"));
+        return false;
+    }
+    if (type == u"OG" && code.size() > 8) {
+        ShowInfoBox(QStringLiteral("当OMGEO编码类型为OG时，OMGEO编号的最大长度为8位"));
+        return false;
+    }
+    return true;
 }

@@ -32,3 +32,7 @@ QLabel* TaggedCaption(QWidget* control);
 
 /// Lays out the dialog's tagged rows in two columns (those of `hiddenTags` hidden) and sizes the dialog to them.
 void SortDialogRows(TfrmBaseMgntOptTemplate& dialog, const QList<int>& hiddenTags = {});
+
+/// The OMGEO number `code` fits the OMGEO code type `type`: 8 or 11 characters for "BIC" (or none), at most 8 for
+/// "OG". A refusal is shown in an information box.
+bool CheckOMGEOCode(const QString& type, const QString& code);

@@ -278,7 +278,7 @@ void TSecuritiesBranchEditForm::DoAfterLoadRecord() {
     const QString stored = edtAuthCode->GetAsString();
     if (!stored.isEmpty()) {
         bool ok = false;
-        const QString plain = qmDecryptEx(kCipherKind, QString(), stored, kCipherMode, ok);
+        const QString plain = qmDecryptEx(kCipherKind, GetCounterCipherKey(), stored, kCipherMode, ok);
         if (ok) {
             edtAuthCode->SetAsString(plain);
         } else {
@@ -300,7 +300,7 @@ void TSecuritiesBranchEditForm::DoBeforeSave() {
     m_authEnciphered = true;
     edtAuthCode->SetMaxLength(kEncipheredLength);
     if (!m_plainAuthCode.isEmpty()) {
-        edtAuthCode->SetAsString(qmEncryptEx(kCipherKind, QString(), m_plainAuthCode, kCipherMode));
+        edtAuthCode->SetAsString(qmEncryptEx(kCipherKind, GetCounterCipherKey(), m_plainAuthCode, kCipherMode));
     }
 }
 

@@ -155,6 +155,11 @@ int GetServerTimeInt() {
     return GetServerTimeStr().toInt();
 }
 
+QString GetCounterCipherKey() {
+    return mavu::Settings::read(mavu::Settings::hostIniPath(), QStringLiteral("Counter"), QStringLiteral("CipherKey"))
+        .toString();
+}
+
 QString GetDefaultPassword() {
     // Kept enciphered; an administrator may write six plain digits, which are enciphered on the next read.
     static const QString section = QStringLiteral("Operator");

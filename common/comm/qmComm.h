@@ -55,6 +55,9 @@ int GetServerTimeInt();
 /// The password new operators receive: six decimal digits from [Operator] DefaultPassword of the host's ini
 /// file, kept enciphered there; drawn at random and stored on first use when the setting is absent or bad.
 QString GetDefaultPassword();
+/// The key text of the cipher that keeps the counter passwords and authentication codes recoverable (kind 4):
+/// [Counter] CipherKey of the host's ini file, empty (the counter link's own key text) when it is not set.
+QString GetCounterCipherKey();
 
 // ---- Host forwarders (on widgets: in mavu_common, not in its core) -------------------------------
 

@@ -160,7 +160,6 @@ std::vector<std::pair<QString, ServiceRegistry::Handler>> serverServices() {
          [](ServiceContext& context) { return answerCash<QOUT_BALANCE_NEW>(context, fillBalance); }},
         {QStringLiteral("svc_qry_T2blnc"),
          [](ServiceContext& context) { return answerCash<QOUT_BALANCET2_NEW>(context, fillT2Balance); }},
-        {QStringLiteral("svc_mavu_insmove"), unavailable(QStringLiteral("实例持仓表"))},
         {QStringLiteral("svc_mavu_qryamt"), unavailable(QStringLiteral("证券持仓表"))},
         {QStringLiteral("svc_mavu_futureamt"), unavailable(QStringLiteral("境外期货持仓表"))},
     };

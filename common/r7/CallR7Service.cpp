@@ -32,9 +32,7 @@ std::unique_ptr<mavu::host::TqmWriteLogEx>& logWriter() {
 }
 
 void r7Log(const QString& text) {
-    if (!logWriter())
-        logWriter() = std::make_unique<mavu::host::TqmWriteLogEx>(QStringLiteral("CallR7Service"), 200);
-    logWriter()->write(kLogLevel, text);
+    WriteR7Log(kLogLevel, text);
 }
 
 bool isSecretField(const QByteArray& name) {
@@ -110,6 +108,12 @@ bool exchange(Request& r, QString& errorText) {
 }
 
 } // namespace
+
+void WriteR7Log(int level, const QString& text) {
+    if (!logWriter())
+        logWriter() = std::make_unique<mavu::host::TqmWriteLogEx>(QStringLiteral("CallR7Service"), 200);
+    logWriter()->write(level, text);
+}
 
 void LoadR7Client() {
     Binding& b = binding();

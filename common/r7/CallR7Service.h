@@ -15,6 +15,8 @@
 void LoadR7Client();
 /// Module unload: unbinds the library and frees the log writer.
 void CallR7ServiceFinalize();
+/// Appends `text` at `level` to the "CallR7Service" log (made on first use with size setting 200).
+void WriteR7Log(int level, const QString& text);
 
 /// The bytes of a packet as log text, as every request logger writes them: the values of the secret fields above
 /// as "***", 0 bytes as 0x01.

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QStringList>
 
+#include "common/comm/qmComm.h"
 #include "common/r7/QmSyncBar.h"
 #include "common/r7/QmSyncBarLink.h"
 #include "common/r7/QmSyncBarState.h"
@@ -107,7 +108,7 @@ AssetCounter LoadAssetCounterData(const QString& assetId) {
                              query.FieldByName(QStringLiteral("vc_capital_password"))->AsString()};
         query.Close();
         // The stored password is enciphered under the installation's own cipher secret.
-        counter.password = qmDecryptEx(4, QString(), counter.password, 2);
+        counter.password = qmDecryptEx(4, GetCounterCipherKey(), counter.password, 2);
         return counter;
     } catch (const std::exception& error) {
         throw MavuError(QStringLiteral("加载数据出错:") + errorMessage(error));

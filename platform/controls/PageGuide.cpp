@@ -33,6 +33,13 @@ void TPageGuide::setPaging(bool on) {
     Reset();
 }
 
+void TPageGuide::setPageSizes(const QStringList& sizes) {
+    const QSignalBlocker blocker(m_sizes);
+    m_sizes->clear();
+    m_sizes->addItems(sizes);
+    m_sizes->setCurrentText(QString::number(m_pageSize));
+}
+
 void TPageGuide::setPageSize(int size) {
     const QSignalBlocker blocker(m_sizes);
     m_pageSize = size;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
@@ -18,6 +19,8 @@ public:
     void setPaging(bool on);
     int PageSize() const { return m_pageSize; }
     void setPageSize(int size);
+    /// The page sizes offered, in place of the default ones.
+    void setPageSizes(const QStringList& sizes);
     /// The page shown, from 1.
     int Page() const { return m_page; }
     /// Back to the first page.

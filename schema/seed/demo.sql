@@ -1836,6 +1836,8 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('1701', '17', '券商信息维护', '1', '1', 1);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('1702', '17', '邮件参数设置', '1', '1', 2);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('31', '31', '基础数据', '1', '1', 1);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3101', '31', '基金属性维护', '1', '1', 1);
@@ -1946,8 +1948,20 @@ insert into mavuaccounttemplate (l_account_template_id, vc_account_template_code
     l_create_date, l_account_group_id, c_account_type, vc_market_no, vc_future_type, vc_option_type,
     c_account_type_status)
     values (902, 'FUT01', '芝商所股指期货', 20261201, -1, '2', '8', 'ES,NQ', null, '1');
-insert into tbrokerchannel (vc_channel_no, vc_channel_name, vc_broker_no) values ('CH01', '高盛FIX通道', 'B001');
-insert into tbrokerchannel (vc_channel_no, vc_channel_name, vc_broker_no) values ('CH02', '盈透API通道', 'F001');
+-- The brokers' trading channels: a direct FIX line of the securities broker to the Hong Kong and US markets with
+-- a default algorithm, and a network channel of the futures broker, which has no interface type.
+insert into tbrokerstrategy (l_strategy_no, vc_strategy_name) values (1, 'TWAP');
+insert into tbrokerstrategy (l_strategy_no, vc_strategy_name) values (2, 'VWAP');
+insert into tbrokerchannel (l_serial_no, c_network_type, vc_channel_no, vc_channel_name, vc_broker_no, vc_market_no,
+    vc_stock_type, vc_launch_flag, vc_dma, c_enable, vc_allocation_channel_no, vc_memo, c_listorder_sendtype,
+    c_interface_type, vc_remv_prefix_zero, c_default_report_type, l_default_strategy_no, c_gtd_flag, c_text_flag)
+    values (1, '0', 'CH01', '高盛FIX通道', 'B001', 'a,b', '1', '1,A', '1', '1', 'CH01', '港美股直连', '1', '1', 'a', '1',
+    1, '0', '0');
+insert into tbrokerchannel (l_serial_no, c_network_type, vc_channel_no, vc_channel_name, vc_broker_no, vc_market_no,
+    vc_stock_type, vc_launch_flag, vc_dma, c_enable, vc_allocation_channel_no, vc_memo, c_listorder_sendtype,
+    c_interface_type, vc_remv_prefix_zero, c_default_report_type, l_default_strategy_no, c_gtd_flag, c_text_flag)
+    values (2, '1', 'CH02', '盈透API通道', 'F001', '8', 'R', 'B', '1,2', '0', 'CH02A', null, '3', null, null, '2', 0,
+    '1', '1');
 insert into mavuaccountgroup (l_account_group_id, vc_account_group_code, vc_account_group_name, l_create_date,
     c_account_group_status)
     values (901, 'G01', '全球精选交易组', 20261201, '0');
@@ -1986,6 +2000,52 @@ insert into tinstancestock (l_batch_serial_no, l_date, l_fund_id, l_basecombi_id
     l_sale_amount, en_begin_invest, en_buy_balance, en_buy_fee, en_sale_balance, en_sale_fee, en_begin_total_profit)
     values (2, 20261224, 1, 121, '8', '00ESH7CM', 'c', '1', 'CME001', '002', 10, 12, 2, 0, 7600000, 1520000, 40, 0, 0, 0);
 
+-- Instance holdings (menu 3603): instance 2 holds the share of instance 1 in the same combi, group G02 holds an
+-- account of the same code A0101 mapped onto fund 2 with a holding of instance 3, instance 1 a short position of a
+-- type '21' option (multiplier 50), the combi holdings beside them, the futures window's flows 5 (settled) and 45
+-- (not yet initialised), an unfinished instruction of instance 2, and the stockholders and seats of the holdings.
+insert into mavuaccount (l_account_id, vc_account_code, vc_account_name, l_account_group_id, l_account_template_id,
+    c_account_status, c_default_flag, vc_origin_account, vc_origin_subaccount, vc_broker_no, vc_channel_no)
+    values (904, 'A0101', '亚太同码股票账户', 902, 901, '0', '0', 'QD0002', 'C002101', 'B001', 'CH01');
+insert into mavuaccountrights (l_operator_no, l_account_group_id, l_account_id) values (1, 902, 904);
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
+    c_asset_class, vc_currency_no, vc_trade_currency_no, en_last_price)
+    values (20261224, 'EWH75100', '8', 'EWH7C5100', '标普期权2703购5100', '21', '2', 'USD', 'USD', 45);
+insert into tmavuoptionproperty (vc_inter_code, l_date, vc_target_code, l_multiplier_unit)
+    values ('EWH75100', 20261224, '00ESH7CM', 50);
+update tstockinfo set en_last_price = 380 where vc_inter_code = '000001HK';
+update tstockinfo set en_last_price = 6050.25 where vc_inter_code = '00ESH7CM';
+insert into tinstancestock (l_batch_serial_no, l_date, l_fund_id, l_basecombi_id, c_market_no, vc_inter_code,
+    c_invest_type, c_position_flag, vc_stockholder_id, vc_bind_seat, l_begin_amount, l_current_amount, l_buy_amount,
+    l_sale_amount, en_begin_invest, en_buy_balance, en_buy_fee, en_sale_balance, en_sale_fee, en_begin_total_profit)
+    values (2, 20261224, 1, 111, 'a', '000001HK', '1', '1', 'HK0001', '001', 300, 300, 0, 0, 112500, 0, 0, 0, 0, 0);
+insert into tinstancestock (l_batch_serial_no, l_date, l_fund_id, l_basecombi_id, c_market_no, vc_inter_code,
+    c_invest_type, c_position_flag, vc_stockholder_id, vc_bind_seat, l_begin_amount, l_current_amount, l_buy_amount,
+    l_sale_amount, en_begin_invest, en_buy_balance, en_buy_fee, en_sale_balance, en_sale_fee, en_begin_total_profit)
+    values (1, 20261224, 1, 121, '8', 'EWH75100', 'c', '2', 'CME001', '002', 10, 10, 0, 0, 22500, 0, 0, 0, 0, 0);
+insert into tinstancestock (l_batch_serial_no, l_date, l_fund_id, l_basecombi_id, c_market_no, vc_inter_code,
+    c_invest_type, c_position_flag, vc_stockholder_id, vc_bind_seat, l_begin_amount, l_current_amount, l_buy_amount,
+    l_sale_amount, en_begin_invest, en_buy_balance, en_buy_fee, en_sale_balance, en_sale_fee, en_begin_total_profit)
+    values (3, 20261224, 2, 211, 'a', '000001HK', '1', '1', 'HK0002', '001', 500, 500, 0, 0, 185000, 0, 0, 0, 0, 800);
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, vc_stockholder_id,
+    vc_bind_seat, c_position_flag, l_current_amount) values (20261224, 1, 111, '000001HK', '1', 'HK0001', '001', '1', 2000);
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, vc_stockholder_id,
+    vc_bind_seat, c_position_flag, l_current_amount) values (20261224, 1, 121, '00ESH7CM', 'c', 'CME001', '002', '1', 20);
+insert into tflow (l_flow_id, vc_flow_name, c_deal_flag) values (5, '日终清算', '1');
+insert into tflow (l_flow_id, vc_flow_name, c_deal_flag) values (45, '日初始化', '0');
+insert into tinstruction (l_instruction_no, l_fund_id, l_combitemplate_id, c_arbi_type, c_deal_execute_status,
+    c_exec_phase) values (2, 1, 2, '1', '1', '2');
+insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, c_stockholder_type, vc_bind_seat)
+    values ('HK0001', 'a', '港股股东一', '1', '001');
+insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, c_stockholder_type, vc_bind_seat)
+    values ('CME001', '8', '芝商所股东', '5', '002');
+insert into tseat (vc_seat_id, c_market_no, vc_seat_name) values ('001', 'a', '港股交易席位');
+insert into tseat (vc_seat_id, c_market_no, vc_seat_name) values ('002', '8', '芝商所期货席位');
+insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market_no, vc_stockholder_id)
+    values (1, -1, -1, 'a', 'HK0001');
+insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market_no, vc_stockholder_id)
+    values (1, -1, -1, '8', 'CME001');
+
 -- The frame openers behind the menus (kind 1 of the host's function table) and the flow steps (kind 3) with their
 -- parameter texts: the securities-lending step reads its run number from field 11.
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1502', 'SetCombi', '2');
@@ -1993,6 +2053,7 @@ insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
     values ('1531', 'SetGroupManageRiskMgnt', '6', '6');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1701', 'SetBroker', '2');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1702', 'SetEmail', '2');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3101', 'SetFundInfo', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3102', 'SetCurrency', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3103', 'SetCurrencyRate', '1');
@@ -2061,13 +2122,14 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3323', '1234');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3324', '1234');
 -- The fund structure window's extra rights: 1 asset units, 3 fund accounts, 6 merge, 9 asset-unit edit, A combis,
--- B constituents, C weights, E asset-unit modify.
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '1369ABCE');
+-- B constituents, C weights, D capital accounts, E asset-unit modify.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '1345789ABCDEF');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1531', '12');
 -- The broker window's extra rights: 1 brokers and branches, 2 clearing configurations, 3 trading channels, 4 and 6
 -- capital accounts, 5 the counter log-in.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1701', '123456');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1702', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '6576', 'ab');
 -- Menu rights of the other roles: fund managers the base data, traders the currencies and rates, reviewers the
 -- fund, currency, rate, security and bond entries.
@@ -2124,12 +2186,13 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3320', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3323', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3105', '1');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1502', 'AB');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1502', 'AB4578F');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1531', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1531', '');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1701', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1701', '123');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1702', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3107', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3308', '2');
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
@@ -2140,6 +2203,9 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
     values ('3602', '36', '境外账户组维护', '1', '1', 2);
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3601', 'MenuAccountGroupRightMngr', '1');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3602', 'MenuAccountGroupMngr', '1');
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3603', '36', '境外实例持仓管理', '1', '1', 3);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3603', 'AccountHoldingMngMenu', '1');
 -- Kinds 25 and 26 read no extra-right digit; the rows grant the menus.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3601', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3602', '1');
@@ -2195,3 +2261,120 @@ insert into tr7counteraccount (vc_sys_branch_code, vc_fund_account, vc_password_
     '1', '$argon2id$v=19$m=65536,t=2,p=1$whnx1OfyWc1tW7ZjO+LdMQ$Q1ooSgir7et/YwppDgQsHhvYjseXL/gJjBLyobZrIjU', '0');
 -- The demo operator 1001 keeps the capital accounts and logs them in (extra rights 4, 5 and 6 of the broker menu).
 update topmenurights set vc_menu_rights = '1456' where l_role_id = -1 and l_operator_no = 1001 and vc_menu_no = '1701';
+-- Asset-unit sub-accounts: the counter capital accounts of the brokers' branches 1 and 2 and the margin terms of
+-- the credit unit 13.
+insert into tmavucounteraccountinfo (vc_broker_no, c_account_type, l_securities_branch, vc_capital_account,
+    vc_currency_no, c_stockhq_flag, l_org_id) values ('B001', '2', 1, '880011', 'USD', '2', 0);
+insert into tmavucounteraccountinfo (vc_broker_no, c_account_type, l_securities_branch, vc_capital_account,
+    vc_currency_no, c_stockhq_flag, l_org_id) values ('B001', '2', 1, '880012', 'HKD', '2', 0);
+insert into tmavucounteraccountinfo (vc_broker_no, c_account_type, l_securities_branch, vc_capital_account,
+    vc_currency_no, c_stockhq_flag, l_org_id) values ('F001', '2', 2, '990011', 'USD', '2', 0);
+update tasset set l_securities_branch = 1 where l_asset_id = 11;
+update tasset set vc_capital_account = '880011' where l_asset_id = 11;
+insert into tkrelasset (l_asset_id, vc_currency_no, c_type, vc_source_no, en_asset_margin_rate, en_credit_balance,
+    en_trade_quota, l_margin_end_date, c_interest_cal_type, c_interest_impact_cash, c_interest_pay_type, l_pay_date,
+    c_stock_mortgage_type, c_mortgage_cal_type)
+    values (13, 'USD', '1', 'B001', 0.125, 5000000, 8000000, 20271231, '1', '1', '1', 20, '1', '1');
+-- The asset unit dialog's dictionaries: unit attributes, sub-account types, instruction and trade entry modes.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60630, 'A', '普通资产单元', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60630, 'B', '外汇衍生品资产单元', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60630, 'C', '孖展资产单元', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60099, '1', '交易所分仓', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60099, '2', '衍生品分仓', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60099, '3', '其他分仓', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60204, '!', '指令接入模式', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60204, '0', '投资建议', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60204, '1', '投资建议自动通过', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60204, '3', '直接指令', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '!', '交易接入模式', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '0', '直接委托', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '1', '委托补投资建议', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60203, '2', '委托补指令', '2');
+-- Kind 27 reads no extra-right digit either.
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3603', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3603', '1');
+-- Clearing configurations of the demo brokers: Hong Kong stocks and funds of the securities broker cleared through
+-- CCASS, foreign futures of the futures broker; the dictionaries of networks, clearing agents and OMGEO amounts.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60366, '!', '网络类型', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60366, '0', '单点直连', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60366, '1', 'Nyfix网络', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60366, '2', 'Reuters网络', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60366, '3', '彭博POSX平台', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60029, '!', '清算机构', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60029, '1', 'CCASS', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60029, '2', 'DTC', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60698, '!', 'OMGEO对账成交总金额计算模式', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60698, '1', '成交金额', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60698, '2', '成交金额+费用', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60698, '3', '成交均价×数量', '2');
+insert into tbrokerclearconfig (vc_broker_no, c_market_no, vc_stock_type, vc_clear_broker_no, vc_clear_place,
+    vc_clear_place_market_no, vc_clear_agent_code, vc_clear_broker_account, c_clear_type, c_clear_price_type,
+    vc_clear_bic_code, vc_clear_broker_name, c_clear_balance_type, c_send_flag, vc_omgeo_broker_type,
+    vc_omgeo_broker_code, vc_omgeo_brmg)
+    values ('B001', 'a', '1,3', 'GSHK', 'CCASS', 'XHKG', '1', 'B01234', '1', '1', 'GOLDHKHH', '高盛亚洲', '3', '1',
+    'BIC', 'GOLDHKHH', 'GSAP');
+insert into tbrokerclearconfig (vc_broker_no, c_market_no, vc_stock_type, vc_clear_broker_no, vc_clear_place,
+    vc_clear_place_market_no, vc_clear_agent_code, vc_clear_broker_account, c_clear_type, c_clear_price_type,
+    vc_clear_bic_code, vc_clear_broker_name, c_clear_balance_type, c_send_flag, vc_omgeo_broker_type,
+    vc_omgeo_broker_code, vc_omgeo_brmg)
+    values ('F001', '8', 'R', 'IBLLC', 'CME', 'XCME', '2', 'IB7788', '2', '0', 'IBKRUS33', '盈透清算', '1', '0', 'OG',
+    'IBKR01', null);
+
+-- The mail settings of the administrator (1) and the fund manager (1001): private and public members, a private
+-- and a public group, the fields of the mail bodies, a template and processing rules, one for every broker.
+insert into tmailmember (l_member_id, vc_member_name, vc_member_mail_address, vc_member_remark, l_operator_no,
+    c_private, l_update_date) values (1, '高盛交易台', 'desk@gs.example.com', '港美股交易', 1, '2', 20261201);
+insert into tmailmember (l_member_id, vc_member_name, vc_member_mail_address, vc_member_remark, l_operator_no,
+    c_private, l_update_date) values (2, '盈透客服', 'support@ib.example.com', null, 1, '1', 20261201);
+insert into tmailmember (l_member_id, vc_member_name, vc_member_mail_address, vc_member_remark, l_operator_no,
+    c_private, l_update_date) values (3, '清算组', 'clearing@fund.example.com', '清算通知', 1001, '2', 20261202);
+insert into tmailmember (l_member_id, vc_member_name, vc_member_mail_address, vc_member_remark, l_operator_no,
+    c_private, l_update_date) values (4, '张伟私人', 'zhangwei@fund.example.com', null, 1001, '1', 20261202);
+insert into tmailcontactgroup (l_serial_no, vc_group_name, l_operator_no, c_private, l_update_date, vc_remark)
+    values (1, '交易通知组', 1, '2', 20261201, '券商交易通知');
+insert into tmailcontactgroup (l_serial_no, vc_group_name, l_operator_no, c_private, l_update_date, vc_remark)
+    values (2, '清算联系人', 1001, '1', 20261202, null);
+insert into tmailcontactgroupmember (l_serial_no, l_member_id) values (1, 1);
+insert into tmailcontactgroupmember (l_serial_no, l_member_id) values (1, 3);
+insert into tmailcontactgroupmember (l_serial_no, l_member_id) values (2, 3);
+insert into tmailcontactgroupmember (l_serial_no, l_member_id) values (2, 4);
+insert into tmailfielddefine (l_field_no, vc_field_name) values (1, 'ORDER_ID');
+insert into tmailfielddefine (l_field_no, vc_field_name) values (2, 'STOCK_CODE');
+insert into tmailfielddefine (l_field_no, vc_field_name) values (3, 'ENTRUST_AMOUNT');
+insert into tmailfielddefine (l_field_no, vc_field_name) values (4, 'ENTRUST_PRICE');
+insert into tmailsendtemplate (l_template_id, vc_template_name, vc_broker_no, c_mail_type, vc_mail_title, vc_mail_text,
+    vc_addressee_operator, vc_cc_operator, l_operator, d_datetime, vc_remark)
+    values (1, '高盛FIX订单通知', 'B001', '1', 'FIX订单[ORDER_ID]', '证券[STOCK_CODE]委托数量[ENTRUST_AMOUNT]，价格[ENTRUST_PRICE]',
+    'desk@gs.example.com;', 'clearing@fund.example.com;', 1, to_date('2026-12-01 09:30:00', 'yyyy-mm-dd hh24:mi:ss'),
+    null);
+insert into tmaildealrule (l_field_no, vc_broker_no, l_rule_serial_no, vc_filter_regular_expression,
+    c_abstract_regular_type, vc_abstract_regular_expression, vc_replace_regular_expression, vc_remark)
+    values (2, '-1', 1, '^[0-9A-Z]+$', '1', '[0-9A-Z]+', null, '取证券代码');
+insert into tmaildealrule (l_field_no, vc_broker_no, l_rule_serial_no, vc_filter_regular_expression,
+    c_abstract_regular_type, vc_abstract_regular_expression, vc_replace_regular_expression, vc_remark)
+    values (2, 'B001', 1, '\.HK$', '2', '\.HK$', '', '去掉港股后缀');
+insert into tmaildealrule (l_field_no, vc_broker_no, l_rule_serial_no, vc_filter_regular_expression,
+    c_abstract_regular_type, vc_abstract_regular_expression, vc_replace_regular_expression, vc_remark)
+    values (4, 'F001', 1, null, '1', '[0-9]+(\.[0-9]+)?', null, '取价格数字');
+
+-- The combi dialog's lists: a public weight template, a dimension class with a two-level tree whose items hold
+-- members, a subscription dimension (type '0') and an index (type '3') with its constituents' weights.
+insert into tcombibaseparam (l_param_id, vc_model_code, vc_model_name, l_fund_id, c_cal_type, c_coeficient_class,
+    c_combi_class) values (2, 'GG01', '公共蓝筹模板', -1, '1', '3', '2');
+insert into tcombidetailparam (l_param_id, vc_inter_code, en_ratio) values (2, '600000SH', 0.5);
+insert into tcombidetailparam (l_param_id, vc_inter_code, en_ratio) values (2, '600036SH', 0.5);
+insert into tdimensionclass (c_dimension_code, vc_dimension_name) values ('1', '行业分类');
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_fund_id)
+    values (501, 'HY01', '金融行业', '1', 0, -1);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_fund_id)
+    values (502, 'HY0101', '银行', '1', 501, -1);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_fund_id)
+    values (503, 'HY0102', '保险', '1', 501, -1);
+insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (502, '600000SH', 1);
+insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (502, '600036SH', 1);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_fund_id)
+    values (511, 'WS01', '大盘股', '0', 0, -1);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id)
+    values (601, 'ZS300', '沪深300指数', '3', 0);
+insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (601, '600000SH', 0.6);
+insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (601, '600036SH', 0.4);

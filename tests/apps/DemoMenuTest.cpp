@@ -224,6 +224,8 @@ const char* const kDemoEditDialogs[] = {
     "SetGroupManageRiskMgnt:frmSAccountProductEdit",
     "SetBroker:BrokerEditForm",
     "SetBroker:EditSecHqAccountForm",
+    "SetBroker:BrokerConfigEditForm",
+    "SetBroker:BrokerchannelEditForm",
     "SetFundInfo:FundInfoEditForm",
     "SetCurrency:frmBaseMgntOptTemplate",
     "SetCurrencyRate:frmBaseMgntOptTemplate",

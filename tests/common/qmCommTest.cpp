@@ -375,6 +375,13 @@ TEST_F(QmCommTest, DefaultPasswordSettingThatIsNoSixDigitsRaises) {
     EXPECT_EQ(storedDefaultPassword(), QStringLiteral("12345"));
 }
 
+TEST_F(QmCommTest, TheCounterCipherKeyIsTheSitesSettingElseEmpty) {
+    EXPECT_EQ(GetCounterCipherKey(), QString());
+    mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("Counter"), QStringLiteral("CipherKey"),
+                          QStringLiteral("site-key"));
+    EXPECT_EQ(GetCounterCipherKey(), QStringLiteral("site-key"));
+}
+
 // ---- Host forwarders -----------------------------------------------------------------------------
 
 class RecordingHost : public mavu::host::HostApplication {

@@ -9,6 +9,7 @@
 #include "basedata/brokers/BrokerSecru.h"
 #include "basedata/brokers/BrokerSetFrame.h"
 #include "basedata/brokers/SecuritiesBranchSetFrame.h"
+#include "platform/base/Settings.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"
@@ -81,6 +82,24 @@ TEST_F(SecuritiesBranchEditTest, AnAddTakesTheNextSerialFillsTheSystemCodeAndEnc
     EXPECT_NE(stored, QStringLiteral("AUTH-123"));
     EXPECT_EQ(qmDecryptEx(4, QString(), stored, 2), QStringLiteral("AUTH-123"));
     EXPECT_TRUE(notices().contains(QStringLiteral("TSecuritiesBranch|8:1")));
+}
+
+TEST_F(SecuritiesBranchEditTest, TheCodeIsEncipheredWithTheSitesCounterKey) {
+    mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("Counter"), QStringLiteral("CipherKey"),
+                          QStringLiteral("site-key"));
+    auto window = open("F1");
+    m_ui.pushDialog([](QDialog& dialog) {
+        fillFuturesBranch(static_cast<TSecuritiesBranchEditForm&>(dialog), QStringLiteral("125"));
+        static_cast<TSecuritiesBranchEditForm&>(dialog).btnOk->click();
+    });
+    SecuritiesBranchFrame->btnAddClick();
+    const QStringList stored =
+        rows(QStringLiteral("select vc_auth_code from tsecuritiesbranch where vc_branch_code = '125'"));
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(qmDecryptEx(4, QStringLiteral("site-key"), stored.first(), 2), QStringLiteral("AUTH-123"));
+    bool ok = true;
+    qmDecryptEx(4, QString(), stored.first(), 2, ok);
+    EXPECT_FALSE(ok);
 }
 
 TEST_F(SecuritiesBranchEditTest, ARefusedSaveShowsThePlainCodeSoThatTheNextOkEnciphersItOnce) {

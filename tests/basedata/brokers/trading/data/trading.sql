@@ -44,7 +44,7 @@ insert into mavuaccounttemplate (l_account_template_id, vc_account_template_code
     l_create_date, l_account_group_id, c_account_type, vc_market_no, vc_future_type, c_account_type_status)
     values (103, 'FUT', '股指期货', 20261201, -1, '2', '8', 'ES', '1');
 insert into tbroker (vc_broker_no, vc_broker_name) values ('B001', '高盛国际');
-insert into tbrokerchannel (vc_channel_no, vc_channel_name, vc_broker_no) values ('CH01', '高盛通道', 'B001');
+insert into tbrokerchannel (l_serial_no, vc_channel_no, vc_channel_name, vc_broker_no) values (1, 'CH01', '高盛通道', 'B001');
 insert into mavuaccountgroup (l_account_group_id, vc_account_group_code, vc_account_group_name, l_create_date,
     c_account_group_status) values (11, 'G1', '第一组', 20261201, '0');
 insert into mavuaccountgroup (l_account_group_id, vc_account_group_code, vc_account_group_name, l_create_date,

@@ -1,0 +1,231 @@
+#include "platform/middleware/InstanceMoveServices.h"
+
+#include <optional>
+
+#include <QStringList>
+
+#include "platform/middleware/ServiceRegistry.h"
+#include "platform/sql/Binds.h"
+#include "platform/sql/Database.h"
+
+namespace {
+
+using mavu::sql::Binds;
+using mavu::sql::Value;
+
+const QString kMove = QStringLiteral("svc_mavu_insmove");
+
+/// Why one detail is not booked; it goes into the reply next to the detail's index.
+struct Refusal {
+    QString reason;
+};
+
+/// One detail of the request, read from its twelve fields.
+struct MoveDetail {
+    qint64 instance = 0;
+    qint64 combi = 0;
+    QString holder;
+    QString seat;
+    QString code;
+    QString flag;
+    QString invest;
+    qint64 targetInstance = 0;
+    qint64 targetCombi = 0;
+    double quantity = 0;
+};
+
+qint64 wholeNumber(const QString& text, const char* what) {
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    if (!ok) {
+        throw Refusal{QStringLiteral("%1[%2]有误").arg(QString::fromUtf8(what), text)};
+    }
+    return value;
+}
+
+/// The key columns default to a blank where the holding has no stockholder or seat.
+QString keyText(const QString& text) {
+    return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+MoveDetail parseDetail(const QString& record) {
+    const QStringList fields = record.split(QLatin1Char('|'));
+    if (fields.size() != 12) {
+        throw Refusal{QStringLiteral("划转明细格式有误")};
+    }
+    MoveDetail detail;
+    detail.instance = wholeNumber(fields[0], "源实例");
+    detail.combi = wholeNumber(fields[1], "源组合");
+    detail.holder = keyText(fields[2]);
+    detail.seat = keyText(fields[3]);
+    detail.code = fields[4];
+    detail.flag = fields[5];
+    detail.invest = fields[8];
+    detail.targetInstance = wholeNumber(fields[9], "目标实例");
+    detail.targetCombi = wholeNumber(fields[10], "目标组合");
+    bool ok = false;
+    detail.quantity = fields[11].trimmed().toDouble(&ok);
+    if (!ok || detail.quantity <= 0) {
+        throw Refusal{QStringLiteral("划转数量[%1]有误").arg(fields[11])};
+    }
+    if (detail.instance == detail.targetInstance && detail.combi == detail.targetCombi) {
+        throw Refusal{QStringLiteral("源和目标为同一实例持仓")};
+    }
+    return detail;
+}
+
+Binds detailBinds(const MoveDetail& detail, int fund, int operatorNo, qint64 date) {
+    Binds binds;
+    binds.set("fund", Value::integer(fund));
+    binds.set("inst", Value::integer(detail.instance));
+    binds.set("combi", Value::integer(detail.combi));
+    binds.set("tinst", Value::integer(detail.targetInstance));
+    binds.set("tcombi", Value::integer(detail.targetCombi));
+    binds.set("holder", Value::text(detail.holder.toStdString()));
+    binds.set("seat", Value::text(detail.seat.toStdString()));
+    binds.set("code", Value::text(detail.code.toStdString()));
+    binds.set("flag", Value::text(detail.flag.toStdString()));
+    binds.set("invest", Value::text(detail.invest.toStdString()));
+    binds.set("qty", Value::real(detail.quantity));
+    binds.set("op", Value::integer(operatorNo));
+    binds.set("date", Value::integer(date));
+    return binds;
+}
+
+const char* const kRest = " and l_fund_id = :fund and vc_stockholder_id = :holder and vc_bind_seat = :seat and "
+                          "vc_inter_code = :code and c_invest_type = :invest and c_position_flag = :flag";
+
+std::string holdingKey(const char* instance, const char* combi) {
+    return std::string(" where l_batch_serial_no = :") + instance + " and l_basecombi_id = :" + combi + kRest;
+}
+
+std::string unitKey(const char* combi) {
+    return std::string(" where l_date = :date and l_basecombi_id = :") + combi +
+           " and l_fund_id = :fund and vc_stockholder_id = :holder and vc_bind_seat = :seat and vc_inter_code = :code "
+           "and c_invest_type = :invest";
+}
+
+void checkRight(ServiceContext& context, const Binds& binds, const char* instance) {
+    const mavu::sql::ResultSet right = context.database.query(
+        std::string("select count(*) from mavutradeinstance i, mavuaccountrights r where i.l_instance_id = :") +
+            instance + " and r.l_account_group_id = i.l_account_group_id and r.l_operator_no = :op",
+        binds);
+    if (right.integer(0, 0) == 0) {
+        throw Refusal{QStringLiteral("交易实例不存在或操作员没有其账户组的权限")};
+    }
+}
+
+/// The source holding's unfrozen quantity and its sold part's share of the invested amount, per moved unit.
+struct Source {
+    double movable = 0;
+    double costPerUnit = 0;
+};
+
+Source sourceHolding(ServiceContext& context, const Binds& binds) {
+    const mavu::sql::ResultSet row = context.database.query(
+        "select nvl(l_current_amount, 0) - nvl(l_freezed_amount, 0), nvl(l_current_amount, 0) + nvl(l_sale_amount, "
+        "0), nvl(en_begin_invest, 0) + nvl(en_buy_balance, 0) + nvl(en_buy_fee, 0) from tinstancestock" +
+            holdingKey("inst", "combi"),
+        binds);
+    if (row.rowCount() == 0) {
+        throw Refusal{QStringLiteral("源实例持仓不存在")};
+    }
+    const double all = row.real(0, 1);
+    return {row.real(0, 0), all > 0 ? row.real(0, 2) / all : 0};
+}
+
+double unitQuantity(ServiceContext& context, const Binds& binds, const char* combi) {
+    const mavu::sql::ResultSet row =
+        context.database.query("select nvl(l_current_amount, 0) from tunitstock" + unitKey(combi), binds);
+    return row.rowCount() == 0 ? -1 : row.real(0, 0);
+}
+
+void moveCombiHolding(ServiceContext& context, Binds& binds, double quantity) {
+    if (unitQuantity(context, binds, "combi") < quantity) {
+        throw Refusal{QStringLiteral("源组合持仓数量不足")};
+    }
+    if (unitQuantity(context, binds, "tcombi") < 0) {
+        context.database.execute("insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, "
+                                 "c_invest_type, vc_stockholder_id, vc_bind_seat, c_position_flag) values (:date, "
+                                 ":fund, :tcombi, :code, :invest, :holder, :seat, :flag)",
+                                 &binds);
+    }
+    context.database.execute(
+        "update tunitstock set l_current_amount = nvl(l_current_amount, 0) - :qty" + unitKey("combi"), &binds);
+    context.database.execute(
+        "update tunitstock set l_current_amount = nvl(l_current_amount, 0) + :qty" + unitKey("tcombi"), &binds);
+}
+
+void bookDetail(ServiceContext& context, const MoveDetail& detail, Binds& binds) {
+    checkRight(context, binds, "inst");
+    checkRight(context, binds, "tinst");
+    const Source source = sourceHolding(context, binds);
+    if (source.movable < detail.quantity) {
+        throw Refusal{QStringLiteral("可划数量不足")};
+    }
+    // Every check is made before the first write, so a refused detail leaves nothing behind.
+    if (detail.targetCombi != detail.combi) {
+        moveCombiHolding(context, binds, detail.quantity);
+    }
+    const mavu::sql::ResultSet target =
+        context.database.query("select count(*) from tinstancestock" + holdingKey("tinst", "tcombi"), binds);
+    if (target.integer(0, 0) == 0) {
+        context.database.execute(
+            "insert into tinstancestock (l_batch_serial_no, l_date, l_fund_id, l_basecombi_id, c_market_no, "
+            "vc_inter_code, c_invest_type, c_position_flag, vc_stockholder_id, vc_bind_seat) select :tinst, :date, "
+            ":fund, :tcombi, (select max(c_market_no) from tstockinfo where vc_inter_code = :code), :code, :invest, "
+            ":flag, :holder, :seat from dual",
+            &binds);
+    }
+    binds.set("moved", Value::real(source.costPerUnit * detail.quantity));
+    context.database.execute("update tinstancestock set l_current_amount = nvl(l_current_amount, 0) - :qty, "
+                             "en_begin_invest = nvl(en_begin_invest, 0) - :moved" +
+                                 holdingKey("inst", "combi"),
+                             &binds);
+    // The target's holding cost is I * C / (C + S): its invested amount grows by moved * (C + S) / C.
+    context.database.execute("update tinstancestock set l_current_amount = nvl(l_current_amount, 0) + :qty, "
+                             "en_begin_invest = nvl(en_begin_invest, 0) + :moved * (nvl(l_current_amount, 0) + :qty "
+                             "+ nvl(l_sale_amount, 0)) / (nvl(l_current_amount, 0) + :qty)" +
+                                 holdingKey("tinst", "tcombi"),
+                             &binds);
+}
+
+int move(ServiceContext& context) {
+    int fund = 0;
+    int count = 0;
+    if (!context.request.GetItem(QStringLiteral("l_fund_id"), fund) ||
+        !context.request.GetItem(QStringLiteral("l_move_count"), count) || count < 0) {
+        context.reply.Add(QStringLiteral("ErrMsg"), QStringLiteral("划转请求的基金或划转个数有误"));
+        return -1;
+    }
+    const qint64 date = context.database.query("select l_init_date from tsysteminfo").integer(0, 0);
+    QStringList failures;
+    for (int index = 0; index < count; ++index) {
+        QString record;
+        try {
+            if (!context.request.GetItem(QStringLiteral("vc_record_%1").arg(index), record)) {
+                throw Refusal{QStringLiteral("缺少划转明细")};
+            }
+            const MoveDetail detail = parseDetail(record);
+            Binds binds = detailBinds(detail, fund, context.operatorNo, date);
+            bookDetail(context, detail, binds);
+        } catch (const Refusal& refusal) {
+            failures.append(QString::number(index) + QLatin1Char('|') + refusal.reason);
+        }
+    }
+    context.reply.Add(QStringLiteral("ErrCount"), int(failures.size()));
+    for (int j = 0; j < failures.size(); ++j) {
+        context.reply.Add(QStringLiteral("vc_record_%1").arg(j), failures[j]);
+    }
+    return 0;
+}
+
+} // namespace
+
+void registerInstanceMoveServices() {
+    ServiceRegistry::instance().registerService(kMove, move);
+}
+
+void unregisterInstanceMoveServices() {
+    ServiceRegistry::instance().unregisterService(kMove);
+}

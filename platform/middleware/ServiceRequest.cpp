@@ -1,0 +1,39 @@
+#include "platform/middleware/ServiceRequest.h"
+
+#include "platform/base/MavuError.h"
+#include "platform/sql/Binds.h"
+#include "platform/sql/Database.h"
+
+QString RequestText(const ServiceContext& context, const QString& name) {
+    QString value;
+    context.request.GetItem(name, value);
+    return value.trimmed();
+}
+
+int RequestInteger(const ServiceContext& context, const QString& name, const QString& what) {
+    bool ok = false;
+    const QString text = RequestText(context, name);
+    const int value = text.toInt(&ok);
+    if (!ok) {
+        throw MavuError(context.service + QStringLiteral("：") + what + QStringLiteral("[") + text +
+                        QStringLiteral("]有误"));
+    }
+    return value;
+}
+
+bool OperatorOperates(ServiceContext& context, const char* layer, int id) {
+    const char* column = *layer == '1' ? "l_fund_id" : *layer == '2' ? "l_asset_id" : "l_basecombi_id";
+    mavu::sql::Binds binds;
+    binds.set("layer", mavu::sql::Value::text(layer));
+    binds.set("id", mavu::sql::Value::integer(id));
+    binds.set("op", mavu::sql::Value::integer(context.operatorNo));
+    return context.database
+               .query(QStringLiteral("select count(*) from topfundright where c_layer = :layer and %1 = :id and "
+                                     "instr(vc_rights, '2') > 0 and ((l_role_id = -1 and l_operator_no = :op) or "
+                                     "(l_operator_no = -1 and l_role_id in (select l_role_id from toprolerights "
+                                     "where l_operator_no = :op)))")
+                          .arg(QString::fromLatin1(column))
+                          .toStdString(),
+                      binds)
+               .integer(0, 0) > 0;
+}

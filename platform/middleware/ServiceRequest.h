@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/middleware/ServiceRegistry.h"
+
+// What the server-side handlers read of a request and check of its operator.
+
+/// The request item `name`, trimmed; empty when absent.
+QString RequestText(const ServiceContext& context, const QString& name);
+/// The whole number of the request item `name`; refused with `what` in the message when it is not one.
+int RequestInteger(const ServiceContext& context, const QString& name, const QString& what);
+/// The session's operator holds the operate right '2' on the unit of the layer ('1' fund by l_fund_id, '2' asset
+/// unit by l_asset_id, '3' combi by l_basecombi_id), his own or his roles'.
+bool OperatorOperates(ServiceContext& context, const char* layer, int id);
