@@ -10,7 +10,7 @@ class TfmBaseMgntTemplateFrame;
 // What the counter-account units share: the operator's rights on the accounts and their subscriptions, the
 // password cipher and the plain message box.
 
-/// The cipher of counter passwords (qmEncryptEx and qmDecryptEx): kind 4, the empty key text, type 2.
+/// The cipher of counter passwords (qmEncryptEx and qmDecryptEx): kind 4, the key text GetCounterCipherKey, type 2.
 inline constexpr int kCounterCipherKind = 4;
 inline constexpr int kCounterCipherMode = 2;
 

@@ -85,7 +85,7 @@ bool TMAVUAccountVerifyFrameForm::exchange(QTreeWidgetItem* node, TOperation ope
     for (const QString& name : names) {
         packer.AddField(name, 'S', kFieldWidth, kFieldScale);
     }
-    QString password = DecryptPassword(kCounterCipherKind, QString(), info->Password);
+    QString password = DecryptPassword(kCounterCipherKind, GetCounterCipherKey(), info->Password);
     const QList<QVariant> values{QStringLiteral("1"), info->SysBranchCode, info->BranchCode, QString(), functionNo,
                                  info->BranchCode,    info->Name,          password,         verifyCode};
     for (int i = 0; i < names.size(); ++i) {

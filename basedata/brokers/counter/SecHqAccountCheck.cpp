@@ -2,6 +2,7 @@
 
 #include "basedata/brokers/counter/CounterPublic.h"
 #include "basedata/brokers/counter/SecHqAccountEdit.h"
+#include "common/comm/qmComm.h"
 #include "common/r7/BizPacket.h"
 #include "common/r7/CallR7Service.h"
 #include "common/syspublic/SysPublic.h"
@@ -46,7 +47,7 @@ void TEditSecHqAccountForm::btnPwdCheckClick() {
 QString TEditSecHqAccountForm::checkedPassword() const {
     if (Mode == TEditMode::Modify && edtQmEnsurePwd->GetAsString() == kPasswordPlaceholder) {
         bool ok = false;
-        return qmDecryptEx(kCounterCipherKind, QString(), StoredPassword, kCounterCipherMode, ok);
+        return qmDecryptEx(kCounterCipherKind, GetCounterCipherKey(), StoredPassword, kCounterCipherMode, ok);
     }
     return edtQmEnsurePwd->GetAsString();
 }

@@ -372,7 +372,7 @@ void TEditSecHqAccountForm::DoBeforeSave() {
         m_assetPasswordSQL.clear();
     } else {
         const QString enciphered =
-            qmEncryptEx(kCounterCipherKind, QString(), edtQmEnsurePwd->GetAsString(), kCounterCipherMode);
+            qmEncryptEx(kCounterCipherKind, GetCounterCipherKey(), edtQmEnsurePwd->GetAsString(), kCounterCipherMode);
         edtQmEnsurePwd->SetAsString(enciphered);
         m_assetPasswordSQL = marketDataAccount() ? QString() : assetPasswordSQL(enciphered);
     }
