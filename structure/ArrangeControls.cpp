@@ -34,9 +34,9 @@ bool countsAsRow(const QWidget* control) {
 }
 
 /// Places one control on its column; true when it took the row (labels and static texts do not).
-bool place(QWidget* control, int& y, int edge, int offset, const TArrangeSpec& spec) {
+bool place(QWidget* control, int& y, int edge, int offset, const TArrangeSpec& arrangement) {
     if (isLabel(control)) {
-        control->move(edge - control->width() - spec.EditWidth + offset, y + kLabelDrop);
+        control->move(edge - control->width() - arrangement.EditWidth + offset, y + kLabelDrop);
         return false;
     }
     if (isStaticText(control)) {
@@ -44,7 +44,7 @@ bool place(QWidget* control, int& y, int edge, int offset, const TArrangeSpec& s
         return false;
     }
     control->move(edge - control->width() + offset, y);
-    y += spec.RowHeight;
+    y += arrangement.RowHeight;
     return true;
 }
 
@@ -70,20 +70,27 @@ void SetControlTag(QWidget* control, int tag) {
     }
 }
 
-void InitArrangeSpec(TArrangeSpec& spec) {
-    spec = TArrangeSpec{0, 0, 8, 0, 0, 22, 0, 0};
+void InitArrangeSpec(TArrangeSpec& arrangement) {
+    arrangement = TArrangeSpec{.HeightRows = 0,
+                               .LeftRows = 0,
+                               .FirstTop = 8,
+                               .LeftColumnEdge = 0,
+                               .RightColumnEdge = 0,
+                               .RowHeight = 22,
+                               .EditWidth = 0,
+                               .ExtraHeight = 0};
 }
 
-void ArrangeControlsByTag(const QString& hiddenTags, TArrangeSpec& spec, QWidget* panel) {
+void ArrangeControlsByTag(const QString& hiddenTags, TArrangeSpec& arrangement, QWidget* panel) {
     THashList hidden(kHiddenBuckets);
     for (const QString& tag : hiddenTags.split(u',', Qt::SkipEmptyParts)) {
         // Any non-null value marks the tag as hidden.
         hidden.Add(tag.trimmed(), panel);
     }
-    DoArrangeControls(hidden, spec, panel);
+    DoArrangeControls(hidden, arrangement, panel);
 }
 
-void DoArrangeControls(const THashList& hidden, TArrangeSpec& spec, QWidget* panel) {
+void DoArrangeControls(const THashList& hidden, TArrangeSpec& arrangement, QWidget* panel) {
     THashList controls(kTagBuckets);
     const QList<QWidget*> children = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     int count = 0;
@@ -99,39 +106,40 @@ void DoArrangeControls(const THashList& hidden, TArrangeSpec& spec, QWidget* pan
         controls.Add(QString::number(tag), control);
     }
     const int half = static_cast<int>(std::trunc(count / 2.0 + 1e-6));
-    if (spec.HeightRows == 0 && spec.LeftRows == 0) {
-        spec.HeightRows = half + count % 2;
-        spec.LeftRows = spec.HeightRows;
-    } else if (spec.HeightRows - spec.LeftRows == 1) {
-        spec.HeightRows = half + count % 2;
-        spec.LeftRows = half;
+    if (arrangement.HeightRows == 0 && arrangement.LeftRows == 0) {
+        arrangement.HeightRows = half + count % 2;
+        arrangement.LeftRows = arrangement.HeightRows;
+    } else if (arrangement.HeightRows - arrangement.LeftRows == 1) {
+        arrangement.HeightRows = half + count % 2;
+        arrangement.LeftRows = half;
     }
     const int lastTag = static_cast<int>(children.size()) - 1;
-    int y = spec.FirstTop;
+    int y = arrangement.FirstTop;
     int placed = 0;
     int tag = 0;
     for (; tag <= lastTag; ++tag) {
         if (hiddenTag(hidden, tag)) {
             continue;
         }
-        if (placed >= spec.LeftRows) {
+        if (placed >= arrangement.LeftRows) {
             break;
         }
         // A tag without a control takes no place.
         if (auto* control = static_cast<QWidget*>(controls.ValueOf(QString::number(tag)))) {
-            placed += place(control, y, spec.LeftColumnEdge, kLeftOffset, spec) ? 1 : 0;
+            placed += place(control, y, arrangement.LeftColumnEdge, kLeftOffset, arrangement) ? 1 : 0;
         }
     }
-    y = spec.FirstTop;
+    y = arrangement.FirstTop;
     for (; tag <= lastTag; ++tag) {
         if (hiddenTag(hidden, tag)) {
             continue;
         }
         if (auto* control = static_cast<QWidget*>(controls.ValueOf(QString::number(tag)))) {
-            place(control, y, spec.RightColumnEdge, kRightOffset, spec);
+            place(control, y, arrangement.RightColumnEdge, kRightOffset, arrangement);
         }
     }
     if (QWidget* parent = panel->parentWidget()) {
-        parent->resize(parent->width(), spec.HeightRows * spec.RowHeight + spec.ExtraHeight + spec.FirstTop);
+        parent->resize(parent->width(),
+                       arrangement.HeightRows * arrangement.RowHeight + arrangement.ExtraHeight + arrangement.FirstTop);
     }
 }

@@ -37,12 +37,12 @@ int ControlTag(const QWidget* control);
 void SetControlTag(QWidget* control, int tag);
 
 /// Height rows 0, left rows 0, first top 8, column edges 0, row height 22, edit width 0, extra height 0.
-void InitArrangeSpec(TArrangeSpec& spec);
+void InitArrangeSpec(TArrangeSpec& arrangement);
 /// Hides the controls whose tags the ','-list names and lays out the others by DoArrangeControls.
-void ArrangeControlsByTag(const QString& hiddenTags, TArrangeSpec& spec, QWidget* panel);
+void ArrangeControlsByTag(const QString& hiddenTags, TArrangeSpec& arrangement, QWidget* panel);
 /// Places the panel's direct children in ascending tag order: the left column until it holds its rows, the right
 /// column with the rest; a label takes the row of the control after it (4 pixels lower) and sits the edit width
 /// further left. Controls are right-aligned on their column's edge. The children whose tags are in `hidden` are
-/// made invisible and take no place. Sets the height of the panel's parent; the row counts of `spec` are
-/// completed as the arrangement derives them.
-void DoArrangeControls(const THashList& hidden, TArrangeSpec& spec, QWidget* panel);
+/// made invisible and take no place. Sets the height of the panel's parent; the row counts of `arrangement` are
+/// completed as the placing derives them.
+void DoArrangeControls(const THashList& hidden, TArrangeSpec& arrangement, QWidget* panel);

@@ -292,15 +292,15 @@ void TfrmAssetOpt::LayoutAssetPage() {
                              !GetSysParameter(61011, "").trimmed().isEmpty(), m_custodianMode, foreign,
                              GetSysParameter(60386, false), GetSysParameter(60432, false),
                              GetSysParameter(60962, "2") == u"2", fastTradeMenu || GetSysParameter(60238, false)});
-    TArrangeSpec spec;
-    InitArrangeSpec(spec);
-    spec.LeftColumnEdge = 266;
-    spec.RightColumnEdge = 540;
-    spec.RowHeight = 24;
-    spec.EditWidth = edtAssetName->width();
-    spec.ExtraHeight = kBottomHeight + kTopHeight + 25;
-    ArrangeControlsByTag(m_hiddenTags, spec, pnlAsset);
-    const int panelHeight = spec.HeightRows * spec.RowHeight + spec.FirstTop + 8;
+    TArrangeSpec arrangement;
+    InitArrangeSpec(arrangement);
+    arrangement.LeftColumnEdge = 266;
+    arrangement.RightColumnEdge = 540;
+    arrangement.RowHeight = 24;
+    arrangement.EditWidth = edtAssetName->width();
+    arrangement.ExtraHeight = kBottomHeight + kTopHeight + 25;
+    ArrangeControlsByTag(m_hiddenTags, arrangement, pnlAsset);
+    const int panelHeight = arrangement.HeightRows * arrangement.RowHeight + arrangement.FirstTop + 8;
     pnlAsset->setFixedSize(600, panelHeight);
     resize(630, tsAsset->height() + 40);
 }

@@ -255,19 +255,19 @@ void TCombiEditForm::layoutPanel() {
                 .toInt() > 0;
     m_hiddenTags = CombiHiddenTags({Mode == 1, GetSysParameter(40301, "0"), GetSysParameter(20209, "").isEmpty(),
                                     GetSysParameter(60890, false), GetSysParameter(60959, false), riskGroups});
-    TArrangeSpec spec;
-    InitArrangeSpec(spec);
-    spec.HeightRows = 1;
-    spec.LeftRows = 0;
-    spec.FirstTop = 8;
-    spec.LeftColumnEdge = 255;
-    spec.RightColumnEdge = 524;
-    spec.RowHeight = 28;
-    spec.EditWidth = edtCombiNo->width();
-    spec.ExtraHeight = kBottomHeight + kTopHeight + 33;
-    ArrangeControlsByTag(m_hiddenTags, spec, pnlMain);
-    const int rows = (spec.LeftRows > 0 ? spec.LeftRows : spec.HeightRows) + 1;
-    pnlMain->setFixedSize(600, rows * spec.RowHeight + spec.FirstTop + 8);
+    TArrangeSpec arrangement;
+    InitArrangeSpec(arrangement);
+    arrangement.HeightRows = 1;
+    arrangement.LeftRows = 0;
+    arrangement.FirstTop = 8;
+    arrangement.LeftColumnEdge = 255;
+    arrangement.RightColumnEdge = 524;
+    arrangement.RowHeight = 28;
+    arrangement.EditWidth = edtCombiNo->width();
+    arrangement.ExtraHeight = kBottomHeight + kTopHeight + 33;
+    ArrangeControlsByTag(m_hiddenTags, arrangement, pnlMain);
+    const int rows = (arrangement.LeftRows > 0 ? arrangement.LeftRows : arrangement.HeightRows) + 1;
+    pnlMain->setFixedSize(600, rows * arrangement.RowHeight + arrangement.FirstTop + 8);
     resize(620, pnlMain->height() + kTopHeight + kBottomHeight + 20);
 }
 

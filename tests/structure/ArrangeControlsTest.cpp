@@ -41,8 +41,8 @@ public:
         }
     }
 
-    QStringList arrange(const QString& hiddenTags, TArrangeSpec& spec) {
-        ArrangeControlsByTag(hiddenTags, spec, m_panel);
+    QStringList arrange(const QString& hiddenTags, TArrangeSpec& arrangement) {
+        ArrangeControlsByTag(hiddenTags, arrangement, m_panel);
         QStringList positions;
         for (const QWidget* control : m_controls) {
             positions.append(QStringLiteral("%1,%2").arg(control->x()).arg(control->y()) +
@@ -152,15 +152,15 @@ class ArrangeControlsTest : public testing::TestWithParam<ArrangeCase> {};
 TEST_P(ArrangeControlsTest, PlacesEveryTagOnItsColumnAndRow) {
     const ArrangeCase& c = GetParam();
     ArrangedPanel panel(QString::fromLatin1(c.kinds));
-    TArrangeSpec spec;
-    InitArrangeSpec(spec);
-    spec.HeightRows = c.heightRows;
-    spec.LeftRows = c.leftRows;
-    spec.LeftColumnEdge = kLeftEdge;
-    spec.RightColumnEdge = kRightEdge;
-    spec.RowHeight = kRowHeight;
-    spec.EditWidth = kEditWidth;
-    EXPECT_EQ(panel.arrange(QString::fromLatin1(c.hiddenTags), spec), c.positions);
+    TArrangeSpec arrangement;
+    InitArrangeSpec(arrangement);
+    arrangement.HeightRows = c.heightRows;
+    arrangement.LeftRows = c.leftRows;
+    arrangement.LeftColumnEdge = kLeftEdge;
+    arrangement.RightColumnEdge = kRightEdge;
+    arrangement.RowHeight = kRowHeight;
+    arrangement.EditWidth = kEditWidth;
+    EXPECT_EQ(panel.arrange(QString::fromLatin1(c.hiddenTags), arrangement), c.positions);
     EXPECT_EQ(panel.parentHeight(), c.parentHeight);
 }
 
@@ -168,23 +168,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArrangeControlsTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<ArrangeCase>& info) { return info.param.name; });
 
 TEST(ArrangeSpecTest, DefaultsAndExtraHeight) {
-    TArrangeSpec spec;
-    InitArrangeSpec(spec);
-    EXPECT_EQ(spec.HeightRows, 0);
-    EXPECT_EQ(spec.LeftRows, 0);
-    EXPECT_EQ(spec.FirstTop, 8);
-    EXPECT_EQ(spec.LeftColumnEdge, 0);
-    EXPECT_EQ(spec.RightColumnEdge, 0);
-    EXPECT_EQ(spec.RowHeight, 22);
-    EXPECT_EQ(spec.EditWidth, 0);
-    EXPECT_EQ(spec.ExtraHeight, 0);
+    TArrangeSpec arrangement;
+    InitArrangeSpec(arrangement);
+    EXPECT_EQ(arrangement.HeightRows, 0);
+    EXPECT_EQ(arrangement.LeftRows, 0);
+    EXPECT_EQ(arrangement.FirstTop, 8);
+    EXPECT_EQ(arrangement.LeftColumnEdge, 0);
+    EXPECT_EQ(arrangement.RightColumnEdge, 0);
+    EXPECT_EQ(arrangement.RowHeight, 22);
+    EXPECT_EQ(arrangement.EditWidth, 0);
+    EXPECT_EQ(arrangement.ExtraHeight, 0);
     ArrangedPanel panel(QStringLiteral("LELE"));
-    spec.ExtraHeight = 100;
-    panel.arrange(QString(), spec);
+    arrangement.ExtraHeight = 100;
+    panel.arrange(QString(), arrangement);
     // One row of 22, the extra height and the first top.
     EXPECT_EQ(panel.parentHeight(), 22 + 100 + 8);
-    EXPECT_EQ(spec.HeightRows, 1);
-    EXPECT_EQ(spec.LeftRows, 1);
+    EXPECT_EQ(arrangement.HeightRows, 1);
+    EXPECT_EQ(arrangement.LeftRows, 1);
 }
 
 } // namespace
