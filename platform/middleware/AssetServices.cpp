@@ -9,6 +9,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/base/PasswordHash.h"
 #include "platform/middleware/PackEx.h"
+#include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
 
@@ -122,23 +123,6 @@ Value integerValue(const ServiceContext& context, const char* name) {
 /// The count of a "select count(*)" is above 0.
 bool counted(ServiceContext& context, std::string_view sql, const Binds& binds) {
     return context.database.query(sql, binds).integer(0, 0) > 0;
-}
-
-/// The operator holds the operate right '2' on the unit of the layer ('1' fund by l_fund_id, '2' asset unit by
-/// l_asset_id), his own or his roles'.
-bool operates(ServiceContext& context, const char* layer, const char* column, int id) {
-    Binds binds;
-    binds.set("layer", Value::text(layer));
-    binds.set("id", Value::integer(id));
-    binds.set("op", Value::integer(context.operatorNo));
-    return counted(context,
-                   QStringLiteral("select count(*) from topfundright where c_layer = :layer and %1 = :id and "
-                                  "instr(vc_rights, '2') > 0 and ((l_role_id = -1 and l_operator_no = :op) or "
-                                  "(l_operator_no = -1 and l_role_id in (select l_role_id from toprolerights "
-                                  "where l_operator_no = :op)))")
-                       .arg(QString::fromLatin1(column))
-                       .toStdString(),
-                   binds);
 }
 
 void bindAssetColumns(const ServiceContext& context, Binds& binds, QStringList& columns) {
@@ -300,7 +284,7 @@ void grantAssetRights(ServiceContext& context, int fund, int asset) {
 
 int addAsset(ServiceContext& context) {
     const int fund = integerField(context, QStringLiteral("l_fund_id"), QStringLiteral("产品序号"));
-    if (!operates(context, "1", "l_fund_id", fund)) {
+    if (!OperatorOperates(context, "1", fund)) {
         throw MavuError(QStringLiteral("操作员[%1]没有产品[%2]的操作权限").arg(context.operatorNo).arg(fund));
     }
     if (field(context, "vc_asset_name").isEmpty()) {
@@ -342,7 +326,7 @@ int modifyAsset(ServiceContext& context) {
     if (stored.rowCount() == 0) {
         throw MavuError(QStringLiteral("资产单元[%1]不存在").arg(asset));
     }
-    if (!operates(context, "2", "l_asset_id", asset)) {
+    if (!OperatorOperates(context, "2", asset)) {
         throw MavuError(QStringLiteral("操作员[%1]没有资产单元[%2]的操作权限").arg(context.operatorNo).arg(asset));
     }
     const int fund = static_cast<int>(stored.integer(0, 0));

@@ -7,6 +7,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/middleware/ServiceRegistry.h"
+#include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
 
@@ -47,7 +48,6 @@ struct CombiTemplate {
 CombiTemplate combiTemplate(ServiceContext& context, int combi) {
     Binds binds;
     binds.set("combi", Value::integer(combi));
-    binds.set("op", Value::integer(context.operatorNo));
     const mavu::sql::ResultSet found =
         context.database.query("select c.l_fund_id, c.c_combi_class, nvl(p.l_param_id, 0), nvl(p.l_fund_id, 0) "
                                "from tcombi c, tcombibaseparam p where c.l_combi_id = :combi "
@@ -56,15 +56,7 @@ CombiTemplate combiTemplate(ServiceContext& context, int combi) {
     if (found.rowCount() == 0) {
         throw MavuError(QStringLiteral("组合[%1]不存在").arg(combi));
     }
-    const bool permitted =
-        context.database
-            .query("select count(*) from topfundright where c_layer = '3' and l_basecombi_id = :combi "
-                   "and instr(vc_rights, '2') > 0 and ((l_role_id = -1 and l_operator_no = :op) or "
-                   "(l_operator_no = -1 and l_role_id in (select l_role_id from toprolerights "
-                   "where l_operator_no = :op)))",
-                   binds)
-            .integer(0, 0) > 0;
-    if (!permitted) {
+    if (!OperatorOperates(context, "3", combi)) {
         throw MavuError(QStringLiteral("操作员[%1]没有组合[%2]的操作权限").arg(context.operatorNo).arg(combi));
     }
     CombiTemplate combiTemplate;
