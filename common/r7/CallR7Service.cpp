@@ -8,6 +8,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
 #include "platform/host/HostLog.h"
+#include "platform/middleware/PackageLog.h"
 #include "platform/r7/J4Packet.h"
 #include "platform/tuxws/TuxWs.h"
 
@@ -35,11 +36,6 @@ void r7Log(const QString& text) {
     WriteR7Log(kLogLevel, text);
 }
 
-bool isSecretField(const QByteArray& name) {
-    const QByteArray lower = name.toLower();
-    return lower.contains("password") || lower.contains("pwd") || lower.contains("verify_code");
-}
-
 } // namespace
 
 QString R7PacketLogText(const QByteArray& bytes) {
@@ -52,7 +48,7 @@ QString R7PacketLogText(const QByteArray& bytes) {
         const qsizetype fieldCount = dataset->fields.size();
         for (qsizetype cell = dataset->cells.size() - 1; cell >= 0; --cell) {
             const mavu::r7::J4Field& field = dataset->fields.at(cell % fieldCount);
-            if (!isSecretField(field.name))
+            if (!IsSecretFieldName(QString::fromLatin1(field.name)))
                 continue;
             const qsizetype offset = dataset->cells.at(cell);
             const qsizetype start = offset + (field.type == 'R' ? 4 : 0);

@@ -168,12 +168,14 @@ TEST(PackageLogTest, ALoggedRequestHoldsNoPassword) {
     request.Add(QStringLiteral("VC_CAPITAL_PASSWORD_QH"), QStringLiteral("c2"));
     request.Add(QStringLiteral("vc_capital_password1"), QStringLiteral("c3"));
     request.Add(QStringLiteral("trade_pwd"), QStringLiteral("c4"));
+    request.Add(QStringLiteral("verify_code"), QStringLiteral("8888"));
     TqmPackage expected;
     expected.Add(QStringLiteral("l_operator_no"), QStringLiteral("1001"));
     expected.Add(QStringLiteral("vc_capital_password"), QStringLiteral("***"));
     expected.Add(QStringLiteral("VC_CAPITAL_PASSWORD_QH"), QStringLiteral("***"));
     expected.Add(QStringLiteral("vc_capital_password1"), QStringLiteral("***"));
     expected.Add(QStringLiteral("trade_pwd"), QStringLiteral("***"));
+    expected.Add(QStringLiteral("verify_code"), QStringLiteral("***"));
     EXPECT_EQ(LoggedPackageText(request), expected.GetText());
 }
 
