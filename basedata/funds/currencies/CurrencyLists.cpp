@@ -3,26 +3,12 @@
 #include <QFormLayout>
 #include <QWidget>
 
-#include "framework/templates/BaseMgntTemplate.h"
-#include "framework/templates/BaseMgntTemplateFrame.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/controls/PickerFrames.h"
 
 const char* const kMainCurrenciesSQL =
     "select vc_currency_no,vc_currency_name from tcurrencyinfo where c_use_flag = '1' "
     "and C_ISMAIN_CURRENCY = '1' order by vc_currency_no";
-
-void HideFrameButtons(TfmBaseMgntTemplateFrame* frame, const QList<QWidget*>& buttons) {
-    for (QWidget* button : buttons) {
-        button->setVisible(false);
-    }
-    for (QWidget* parent = frame->parentWidget(); parent; parent = parent->parentWidget()) {
-        if (auto* container = qobject_cast<TfrmBaseMgntTemplate*>(parent)) {
-            container->SyncToolbars(frame);
-            return;
-        }
-    }
-}
 
 void LayOutListFrames(QWidget* panel, const QList<TCaptionedFrame>& frames) {
     auto* layout = new QFormLayout(panel);

@@ -6,7 +6,6 @@
 #include "framework/templates/PickerLists.h"
 
 class QWidget;
-class TfmBaseMgntTemplateFrame;
 
 // What the currency, rate and exchange-code windows share: their lists of currencies and codes, and
 // the buttons they hide.
@@ -15,8 +14,6 @@ class TfmBaseMgntTemplateFrame;
 extern const char* const kMainCurrenciesSQL;
 /// The exchange codes' code types, "code|name".
 QStringList CodeTypeItems();
-/// Hides a frame's button and has its container's shared bar follow.
-void HideFrameButtons(TfmBaseMgntTemplateFrame* frame, const QList<QWidget*>& buttons);
 
 class TfmListFrame;
 

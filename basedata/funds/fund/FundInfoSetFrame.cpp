@@ -3,7 +3,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "basedata/funds/currencies/CurrencyLists.h"
 #include "basedata/funds/fund/FundInfoEdit.h"
 #include "basedata/funds/fund/FundInfoQuery.h"
 #include "basedata/funds/fund/FundInfoSetFrameGrid.h"
@@ -430,7 +429,7 @@ void TFundInfoSetFrameForm::btnBaseCopyClick() {
 void TFundInfoSetFrameForm::pgClientChange() {
     if (ReviewOn) {
         btnBaseCopy->setVisible(pgClient->currentIndex() == 0);
-        HideFrameButtons(this, {});
+        syncContainer();
     }
 }
 
