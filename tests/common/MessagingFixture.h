@@ -9,6 +9,7 @@
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/ServiceRegistry.h"
 #include "tests/common/CommonFixture.h"
+#include "tests/support/RefreshNotices.h"
 
 /// One call that reached the service bus.
 struct RecordedCall {
@@ -71,17 +72,7 @@ protected:
 
     /// The table-refresh notices sent, as the servers' memory refresh got them: table, '|' and the keys (none
     /// for a whole table), ':' and the refresh type.
-    QStringList notices() const {
-        QStringList sent;
-        for (const RecordedCall& call : m_calls) {
-            if (call.service == u"svc_ref_tabmem" || call.service == u"svc_ref_memex") {
-                const QString keys = call.field("vc_key_word");
-                sent.append(call.field("vc_table_name") + (keys.isEmpty() ? QString() : u'|' + keys) + u':' +
-                            call.field("c_refresh_type"));
-            }
-        }
-        return sent;
-    }
+    QStringList notices() const { return testsupport::RefreshNotices(m_calls); }
 
     std::vector<RecordedCall> m_calls;
     Answer m_answer;

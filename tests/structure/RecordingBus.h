@@ -9,6 +9,7 @@
 
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/ServiceRegistry.h"
+#include "tests/support/RefreshNotices.h"
 
 /// A recording fake of the service bus: every call is recorded; a service with an answer of the test's gets it,
 /// a forwarded one runs its registered handler, any other is answered with result 0 and an empty reply.
@@ -41,17 +42,7 @@ public:
         return nullptr;
     }
     /// The table-refresh notices, "keys:type" each.
-    QStringList notices() const {
-        QStringList sent;
-        for (const Call& call : m_calls) {
-            if (call.service == u"svc_ref_tabmem" || call.service == u"svc_ref_memex") {
-                const QString keys = call.field("vc_key_word");
-                sent.append(call.field("vc_table_name") + (keys.isEmpty() ? QString() : u'|' + keys) + u':' +
-                            call.field("c_refresh_type"));
-            }
-        }
-        return sent;
-    }
+    QStringList notices() const { return testsupport::RefreshNotices(m_calls); }
     QStringList services() const {
         QStringList names;
         for (const Call& call : m_calls) {
