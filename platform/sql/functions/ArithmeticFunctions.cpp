@@ -39,7 +39,8 @@ int64_t powerOfTen(int64_t n) {
 }
 
 /// ora_add(a, b, ...) and ora_mul(a, b, ...): Oracle's NUMBER sum and product, NULL when any value
-/// is; exact while the decimals fit, a double's once they no longer do.
+/// is; a product is exact to 38 digits (rounded beyond), a sum exact while its digits fit and a double's once they
+/// no longer do (as is either over a value that is no decimal).
 template <bool Product> void arithmetic(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     requireArguments(argc, 1);
     if (anyNull(argc, argv))
