@@ -61,6 +61,7 @@ create table tunitstock (
     l_fund_id                number(10) not null,
     l_basecombi_id           number(10) not null,
     vc_inter_code            varchar2(8) not null,
+    c_market_no              char(1),
     c_invest_type            char(1) not null,
     vc_stockholder_id        varchar2(20) default ' ' not null,
     vc_bind_seat             varchar2(16) default ' ' not null,

@@ -177,6 +177,7 @@ public:
     void btnAddClick();
     void btnMultiAddClick();
     void btnImportClick();
+    void btnMergeClick();
     void btnDelClick();
     void btnInstructionClick();
     void chkShow0AmountClick();

@@ -219,6 +219,7 @@ void TfrmCombiMgnt::buildStockPage() {
     connect(btnDel, &QPushButton::clicked, this, reported([this] { btnDelClick(); }));
     connect(btnMultiAdd, &QPushButton::clicked, this, reported([this] { btnMultiAddClick(); }));
     connect(btnImport, &QPushButton::clicked, this, reported([this] { btnImportClick(); }));
+    connect(btnMerge, &QPushButton::clicked, this, reported([this] { btnMergeClick(); }));
     connect(btnInstruction, &QPushButton::clicked, this, reported([this] { btnInstructionClick(); }));
     connect(chkShow0Amount, &QCheckBox::clicked, this, reported([this] { chkShow0AmountClick(); }));
     connect(btnPrint, &QPushButton::clicked, this, reported([this] { btnPrintClick(); }));

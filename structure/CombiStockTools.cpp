@@ -1,6 +1,8 @@
-// The constituent page's commands that open the combi tools: the batch add by dimension class and the import.
+// The constituent page's commands that open the combi tools: the batch add by dimension class, the import and the
+// merge.
 #include <QStringList>
 
+#include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/MarketTransfer.h"
@@ -14,6 +16,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 #include "structure/CombiMgnt.h"
+#include "structure/combi/CombiMerge.h"
 #include "structure/combi/CombiStockConfig.h"
 
 namespace {
@@ -155,4 +158,15 @@ void TfrmCombiMgnt::btnImportClick() {
                         CurCombiId + QStringLiteral(")证券批量导入 成功") + QString::number(counts.first) +
                         QStringLiteral("条，失败") + QString::number(counts.second) + QStringLiteral("条"));
     result.ShowModal();
+}
+
+void TfrmCombiMgnt::btnMergeClick() {
+    if (CombiA(CurCombiId.toInt()).c_futures_invest_type == u"c") {
+        ShowInfoBox(QStringLiteral("该组合的期货投资类型为c-套利,不允许进行组合合并"));
+        return;
+    }
+    if (ShowCombiMerge(CurFundId, CurCombiId) == 1) {
+        m_lastShown = nullptr;
+        ShowSelectedNode();
+    }
 }

@@ -245,13 +245,17 @@ void tourNodePages(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend
     }
 }
 
-/// A node clicked, and the edit dialogs its enabled "...Edit" buttons open (saved by the backend under `name`).
+/// A node clicked, and the dialogs that its enabled "...Edit" buttons and the fund structure's tool buttons open
+/// (saved by the backend under `name`).
 void editNode(QWidget& form, QTreeWidget& tree, QTreeWidgetItem& node, TourUiBackend& backend, const QString& name) {
+    static const QStringList tools = {QStringLiteral("btnMultiPlex"), QStringLiteral("btnrightequal"),
+                                      QStringLiteral("btnMultiAdd"), QStringLiteral("btnMerge")};
     tree.setCurrentItem(&node);
     emit tree.itemClicked(&node, 0);
     backend.name = name;
     for (QPushButton* edit : form.findChildren<QPushButton*>()) {
-        if (edit->objectName().endsWith(QStringLiteral("Edit")) && edit->isVisibleTo(&form) && edit->isEnabled())
+        if ((edit->objectName().endsWith(QStringLiteral("Edit")) || tools.contains(edit->objectName())) &&
+            edit->isVisibleTo(&form) && edit->isEnabled())
             edit->click();
     }
 }

@@ -268,6 +268,18 @@ TCurrencyInfo::TCurrencyInfo()
                                               {QStringLiteral("vc_currency_no")},
                                               [](const RCurrencyInfo& row) { return row.vc_currency_no; }}) {}
 
+TStockHolder::TStockHolder()
+    : CachedTable(TableLayout<std::pair<QString, QString>, RStockHolder>{
+          "tstockholder",
+          {{"vc_stockholder_id", &RStockHolder::vc_stockholder_id},
+           {"c_market_no", &RStockHolder::c_market_no},
+           {"vc_stockholder_name", &RStockHolder::vc_stockholder_name},
+           {"vc_fund_ids", &RStockHolder::vc_fund_ids},
+           {"c_stockholder_type", &RStockHolder::c_stockholder_type},
+           {"vc_bind_seat", &RStockHolder::vc_bind_seat}},
+          {QStringLiteral("vc_stockholder_id"), QStringLiteral("c_market_no")},
+          [](const RStockHolder& row) { return std::pair(row.vc_stockholder_id, row.c_market_no); }}) {}
+
 TOpConfigure::TOpConfigure()
     : CachedData(
           [](int operatorNo) {

@@ -116,6 +116,11 @@ public:
     TCurrencyInfo();
 };
 
+class TStockHolder : public mavu::memtable::CachedTable<std::pair<QString, QString>, RStockHolder> {
+public:
+    TStockHolder();
+};
+
 /// The login operator's own settings (topconfigure rows of role -1), under two keys.
 class TOpConfigure : public mavu::memtable::CachedData<QHash<std::pair<QString, QString>, ROpConfigure>> {
 public:

@@ -175,6 +175,15 @@ struct RFutureKind {
     QString c_stock_type;
 };
 
+struct RStockHolder {
+    QString vc_stockholder_id;
+    QString c_market_no;
+    QString vc_stockholder_name;
+    QString vc_fund_ids;
+    QString c_stockholder_type;
+    QString vc_bind_seat;
+};
+
 struct RCurrencyInfo {
     QString vc_currency_no;
     QString vc_currency_name;

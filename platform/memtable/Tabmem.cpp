@@ -43,6 +43,7 @@ struct Registry {
             {"tdictionary", &dictionary},
             {"tfuturekind", &futureKind},
             {"tcurrencyinfo", &currencyInfo},
+            {"tstockholder", &stockHolder},
         };
         for (const auto& [name, table] : tables) {
             byName[QString::fromLatin1(name)].push_back(table);
@@ -77,6 +78,7 @@ struct Registry {
     TDictionary dictionary;
     TFutureKind futureKind;
     TCurrencyInfo currencyInfo;
+    TStockHolder stockHolder;
     QHash<QString, std::vector<CachedTableBase*>> byName;
 
     RefreshVersions versions;
@@ -198,6 +200,10 @@ TCurrencyInfo& CurrencyInfo() {
     return registry().currencyInfo;
 }
 
+TStockHolder& StockHolder() {
+    return registry().stockHolder;
+}
+
 RFundInfo FundInfoA(int fund) {
     return FundInfo().GetFundInfo(fund);
 }
@@ -230,4 +236,7 @@ RFutureKind FutureKindA(int kind) {
 }
 RCurrencyInfo CurrencyInfoA(const QString& currency) {
     return CurrencyInfo().find(currency);
+}
+RStockHolder StockHolderA(const QString& stockholder, const QString& market) {
+    return StockHolder().find(std::pair(stockholder, market));
 }

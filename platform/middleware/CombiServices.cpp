@@ -1,5 +1,8 @@
 #include "platform/middleware/CombiServices.h"
 
+#include <cmath>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +19,13 @@ using mavu::sql::Binds;
 using mavu::sql::Value;
 
 enum class Kind { Text, Integer, Real };
+
+/// The combi positions merge into, with its fund and asset unit.
+struct RCombiTarget {
+    int combi = 0;
+    int fund = 0;
+    int asset = 0;
+};
 
 struct CombiColumn {
     const char* name;
@@ -210,10 +220,138 @@ int clearCombiPositions(ServiceContext& context) {
     return 0;
 }
 
+/// The columns of a position that move with its quantity, in proportion.
+constexpr const char* kMovedBalances[] = {"en_untransfered_invest", "en_buy_balance", "en_buy_fee",
+                                          "en_sale_balance",        "en_sale_fee",    "en_accumulate_profit",
+                                          "en_current_cost"};
+
+/// One position line of a merge request: "inter code|invest type|seat|stockholder|quantity|position flag".
+struct MergeLine {
+    QString interCode;
+    QString investType;
+    QString seat;
+    QString stockholder;
+    double quantity = 0;
+    QString positionFlag;
+};
+
+MergeLine mergeLine(const ServiceContext& context, int index) {
+    const QString name = QStringLiteral("stock%1").arg(index);
+    const QStringList fields = RequestText(context, name).split(u'|');
+    bool ok = fields.size() >= 6;
+    MergeLine line;
+    if (ok) {
+        line = {fields[0], fields[1], fields[2], fields[3], fields[4].toDouble(&ok), fields[5]};
+    }
+    if (!ok || line.interCode.isEmpty()) {
+        throw MavuError(context.service + QStringLiteral("：") + name + QStringLiteral("有误"));
+    }
+    return line;
+}
+
+Binds positionKey(const MergeLine& line, int combi) {
+    Binds binds;
+    binds.set("combi", Value::integer(combi));
+    binds.set("code", textValue(line.interCode));
+    binds.set("invest", textValue(line.investType));
+    binds.set("seat", textValue(line.seat.isEmpty() ? QStringLiteral(" ") : line.seat));
+    binds.set("holder", textValue(line.stockholder.isEmpty() ? QStringLiteral(" ") : line.stockholder));
+    binds.set("flag", textValue(line.positionFlag));
+    return binds;
+}
+
+constexpr const char* kPositionKey = " where l_basecombi_id = :combi and vc_inter_code = :code and c_invest_type = "
+                                     ":invest and vc_bind_seat = :seat and vc_stockholder_id = :holder and "
+                                     "nvl(c_position_flag, '1') = nvl(:flag, '1')";
+
+/// Moves one position of the source combi (its newest day's row) into the target combi: `quantity` of it, or
+/// `ratio` of it when `quantity` is negative; the balances follow in proportion.
+void mergePosition(ServiceContext& context, const MergeLine& line, int from, const RCombiTarget& target, double ratio) {
+    Binds binds = positionKey(line, from);
+    QString columns = QStringLiteral("l_date, c_market_no, nvl(l_current_amount, 0)");
+    for (const char* balance : kMovedBalances) {
+        columns += QStringLiteral(", nvl(%1, 0)").arg(QString::fromLatin1(balance));
+    }
+    const mavu::sql::ResultSet source =
+        context.database.query((QStringLiteral("select ") + columns + QStringLiteral(" from tunitstock") +
+                                QString::fromLatin1(kPositionKey) + QStringLiteral(" order by l_date desc"))
+                                   .toStdString(),
+                               binds);
+    if (source.rowCount() == 0) {
+        throw MavuError(QStringLiteral("源组合中没有证券[%1]的持仓").arg(line.interCode));
+    }
+    const double amount = source.real(0, 2);
+    const double moved = ratio < 0 ? line.quantity : std::round(amount * ratio);
+    if (moved < 0 || moved > amount) {
+        throw MavuError(QStringLiteral("证券[%1]的持仓数量不足").arg(line.interCode));
+    }
+    const double share = amount != 0 ? moved / amount : (ratio < 0 ? 1 : ratio);
+    binds.set("date", Value::integer(source.integer(0, 0)));
+    binds.set("market", source.isNull(0, 1) ? Value() : textValue(QString::fromUtf8(source.text(0, 1))));
+    binds.set("moved", Value::real(moved));
+    QStringList taken{QStringLiteral("l_current_amount = nvl(l_current_amount, 0) - :moved")};
+    QStringList given{QStringLiteral("l_current_amount = nvl(l_current_amount, 0) + :moved")};
+    for (size_t i = 0; i < std::size(kMovedBalances); ++i) {
+        const QString column = QString::fromLatin1(kMovedBalances[i]);
+        const std::string part = "part" + std::to_string(i);
+        binds.set(part, Value::real(std::round(source.real(0, i + 3) * share * 100) / 100));
+        taken.append(column + QStringLiteral(" = nvl(%1, 0) - :%2").arg(column, QString::fromStdString(part)));
+        given.append(column + QStringLiteral(" = nvl(%1, 0) + :%2").arg(column, QString::fromStdString(part)));
+    }
+    const QString dated = QString::fromLatin1(kPositionKey) + QStringLiteral(" and l_date = :date");
+    context.database.execute(
+        (QStringLiteral("update tunitstock set ") + taken.join(QStringLiteral(", ")) + dated).toStdString(), &binds);
+    binds.set("combi", Value::integer(target.combi));
+    binds.set("fund", Value::integer(target.fund));
+    binds.set("asset", Value::integer(target.asset));
+    if (context.database.query("select count(*) from tunitstock" + dated.toStdString(), binds).integer(0, 0) == 0) {
+        context.database.execute("insert into tunitstock (l_date, l_fund_id, l_basecombi_id, l_asset_id, "
+                                 "vc_inter_code, c_market_no, c_invest_type, vc_bind_seat, vc_stockholder_id, "
+                                 "c_position_flag) values (:date, :fund, :combi, :asset, :code, :market, :invest, "
+                                 ":seat, :holder, nvl(:flag, '1'))",
+                                 &binds);
+    }
+    context.database.execute(
+        (QStringLiteral("update tunitstock set ") + given.join(QStringLiteral(", ")) + dated).toStdString(), &binds);
+}
+
+int mergeCombis(ServiceContext& context) {
+    const int from = RequestInteger(context, QStringLiteral("l_from_id"), QStringLiteral("源组合序号"));
+    const int to = RequestInteger(context, QStringLiteral("l_to_id"), QStringLiteral("目标组合序号"));
+    const int whole = RequestInteger(context, QStringLiteral("l_merge_total"), QStringLiteral("合并方式"));
+    const int count = RequestInteger(context, QStringLiteral("l_stock_count"), QStringLiteral("证券个数"));
+    if (from == to) {
+        throw MavuError(QStringLiteral("源组合与目标组合相同"));
+    }
+    for (const int combi : {from, to}) {
+        storedClass(context, combi);
+        if (!OperatorOperates(context, "3", combi)) {
+            throw MavuError(QStringLiteral("操作员[%1]没有组合[%2]的操作权限").arg(context.operatorNo).arg(combi));
+        }
+    }
+    bool ok = true;
+    const double ratio = whole == 1 ? text(context, "en_ratio").toDouble(&ok) : -1;
+    if (!ok || (whole == 1 && (ratio <= 0 || ratio > 1))) {
+        throw MavuError(context.service + QStringLiteral("：合并比例[") + text(context, "en_ratio") +
+                        QStringLiteral("]有误"));
+    }
+    Binds binds;
+    binds.set("combi", Value::integer(to));
+    const mavu::sql::ResultSet target =
+        context.database.query("select l_fund_id, l_asset_id from tcombi where l_combi_id = :combi", binds);
+    const RCombiTarget into{to, static_cast<int>(target.integer(0, 0)), static_cast<int>(target.integer(0, 1))};
+    for (int i = 0; i < count; ++i) {
+        mergePosition(context, mergeLine(context, i), from, into, ratio);
+    }
+    context.reply.Add(QStringLiteral("l_combi_id"), to);
+    return 0;
+}
+
 std::vector<std::pair<QString, ServiceRegistry::Handler>> combiServices() {
     return {{QStringLiteral("svc_combi_add"), addCombi},
             {QStringLiteral("svc_combi_state"), modifyCombiState},
-            {QStringLiteral("svc_mul_combi"), clearCombiPositions}};
+            {QStringLiteral("svc_mul_combi"), clearCombiPositions},
+            {QStringLiteral("svc_merge"), mergeCombis}};
 }
 
 } // namespace

@@ -14,11 +14,11 @@
 //   of class from '2' to '1' removes the constituents of the combi's own (not public) template. Replies
 //   l_combi_id.
 // - svc_mul_combi (l_basecombi_id): clears the combi's position records (tunitstock), which must add up to 0.
-// - svc_merge (l_from_id, l_to_id, l_merge_total, en_ratio, and the positions as vc_inter_code<n>,
-//   c_invest_type<n>, vc_bind_seat<n>, vc_stockholder_id<n>, c_position_flag<n>, l_amount<n> for n = 1 to
-//   l_count): moves the positions into the target combi (created there when absent); a single position moves
-//   its amount, a whole-combi merge (l_merge_total 1) en_ratio of each; balances and costs move in proportion and
-//   the source keeps the rest.
+// - svc_merge (l_from_id, l_to_id, l_merge_total, en_ratio, l_stock_count and the positions stock0 … as
+//   "inter code|invest type|seat|stockholder|quantity|position flag"): moves each position of the source combi
+//   (its newest day's row) into the target combi, created there when absent: a single position (l_merge_total 0)
+//   its quantity, a whole-combi merge (l_merge_total 1) en_ratio of it; the balances and costs move in
+//   proportion and the source keeps the rest. The operator must operate both combis.
 // The common fields: l_param_id, c_invest_type, vc_stocktype_right, vc_entrdire_right, c_combi_class,
 // en_fund_value_ratio, vc_combi_identifier, vc_permit_market, vc_permit_busin_class, l_exponent_id,
 // c_futures_invest_type, vc_ws_tradelevel, vc_wx_tradelevel, vc_apply_busin_class, c_fair_trade,

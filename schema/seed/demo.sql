@@ -1541,6 +1541,7 @@ insert into tcheckgroupfundcombi (l_group_id, l_fund_id, l_asset_id, l_basecombi
 insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag)
     values (9101, 20261224, 93000, 1002, '1', '1');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60614, '1', '账户分组复核');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60765, '1', '启用组合复用');
 insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
     l_securities_branch_qh, c_trust)
     values (11, 1, 'A0011', '华海全球精选-美股', '1', '2', 0, 0, '1');
@@ -1640,6 +1641,8 @@ insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_nam
 insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
     l_param_id, l_setup_date, l_end_date, en_remark)
     values (124, 1, 12, 'C001204', '港股冻结组合', '3', '1', 0, 20260105, 0, 0);
+-- Combis saved by the combi dialog speculate unless told otherwise.
+update tcombi set c_futures_invest_type = 'a' where c_futures_invest_type is null;
 insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, l_current_amount,
     en_untransfered_invest) values (20261224, 1, 110, '000011CM', '1', 1000, 19800);
 insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, l_current_amount,
@@ -2123,7 +2126,7 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3324', '1234');
 -- The fund structure window's extra rights: 1 asset units, 3 fund accounts, 6 merge, 9 asset-unit edit, A combis,
 -- B constituents, C weights, D capital accounts, E asset-unit modify.
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '1345789ABCDEF');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '123456789ABCDEF');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1531', '12');
 -- The broker window's extra rights: 1 brokers and branches, 2 clearing configurations, 3 trading channels, 4 and 6
