@@ -245,13 +245,16 @@ void tourNodePages(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend
     }
 }
 
-/// A node clicked, and the edit dialogs its enabled "...Edit" buttons open (saved by the backend under `name`).
+/// A node clicked, and the edit dialogs its enabled "...Edit" and "...Modify" buttons open (saved by the backend under
+/// `name`).
 void editNode(QWidget& form, QTreeWidget& tree, QTreeWidgetItem& node, TourUiBackend& backend, const QString& name) {
     tree.setCurrentItem(&node);
     emit tree.itemClicked(&node, 0);
     backend.name = name;
     for (QPushButton* edit : form.findChildren<QPushButton*>()) {
-        if (edit->objectName().endsWith(QStringLiteral("Edit")) && edit->isVisibleTo(&form) && edit->isEnabled())
+        const QString button = edit->objectName();
+        if ((button.endsWith(QStringLiteral("Edit")) || button.endsWith(QStringLiteral("Modify"))) &&
+            edit->isVisibleTo(&form) && edit->isEnabled())
             edit->click();
     }
 }
