@@ -2382,7 +2382,7 @@ insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (601
 -- the credit unit 13, which keeps that unit from being deleted.
 insert into taccount (l_account_id, l_fund_id, vc_account_name, c_account_status, vc_remarks, c_distribution,
     l_securities_branch, vc_capital_account, vc_permit_market)
-    values (1, 1, '全球精选美股账户', '1', '美股交易', '1', 3, '880101', '12');
+    values (1, 1, '全球精选美股账户', '1', '美股交易', '1', 3, '880101', 'ab');
 insert into taccount (l_account_id, l_fund_id, vc_account_name, c_account_status, vc_remarks, c_distribution,
     l_securities_branch, vc_capital_account)
     values (2, 1, '全球精选港股账户', '2', '已注销', '3', 3, '880102');

@@ -100,6 +100,7 @@ void TAccountEditForm::buildLayout() {
     edtAccountId->setEnabled(false);
     edtAccountId->setText(QStringLiteral("自动编码"));
     edtAccountName->setMaxLength(20);
+    edtAccountName->setAllowEmpty(false);
     cbbCapitalAccount->SetStyle(csDropDown);
     cbbCapitalAccount->lineEdit()->setMaxLength(20);
     cbbCapitalAccount->setMinimumWidth(kFieldWidth);
@@ -208,6 +209,9 @@ void TAccountEditForm::FormShow() {
         }
         pnl4->hide();
     }
+    // The hidden panels give up their height.
+    layout()->activate();
+    adjustSize();
     m_loading = false;
 }
 

@@ -29,6 +29,18 @@ QString block(const QString& statements) {
            QStringLiteral(" commit; exception when others then rollback; raise; end;");
 }
 
+/// Sends the packet; false after the warning with the caption and the reply, else the reply's `idName` into `id`.
+bool callService(const QString& service, const TqmPackage& packet, const QString& caption, const char* idName,
+                 QString& id) {
+    QString reply;
+    if (Tuxedo::CallService(service, packet.GetText(), reply) < 0) {
+        ShowWarningBox(caption + QStringLiteral("出错：") + reply);
+        return false;
+    }
+    TqmPackage(reply).GetItem(QString::fromLatin1(idName), id);
+    return true;
+}
+
 QString nextValue(const char* sequence) {
     return ExecuteSQL(QStringLiteral("select %1.NextVal from dual").arg(QString::fromLatin1(sequence))).toString();
 }
@@ -37,6 +49,9 @@ QString nextValue(const char* sequence) {
 
 void TAccountEditForm::btnOkClick() {
     WriteHostLog(0, QStringLiteral("开始：") + QString::number(Mode));
+    if (!ValidateControl(edtAccountName)) {
+        return;
+    }
     if (!m_capitalMode) {
         saveFundAccount();
         return;
@@ -163,10 +178,8 @@ void TAccountEditForm::undoCapitalAdd() {
         TqmPackage request;
         AddServiceRequestHead(request);
         request.Add(QStringLiteral("l_asset_id"), DefaultAssetId);
-        QString reply;
-        if (Tuxedo::CallService(QStringLiteral("svc_dele_asset"), request.GetText(), reply) < 0) {
-            ShowWarningBox(windowTitle() + QStringLiteral("出错：") + reply);
-        } else {
+        QString removed;
+        if (callService(QStringLiteral("svc_dele_asset"), request, windowTitle(), "l_asset_id", removed)) {
             SysSendMsg(QStringLiteral("TAsset|") + DefaultAssetId, 2);
         }
     }
@@ -250,13 +263,10 @@ bool TAccountEditForm::SaveAssetUnit(int mode, const QString& assetNo) {
         packet.Add(QStringLiteral("l_asset_id"), DefaultAssetId);
     }
     WriteHostLog(0, QStringLiteral("Package.GetText:") + LoggedPackageText(packet));
-    QString reply;
-    const QString service = mode == 1 ? QStringLiteral("svc_asset_add") : QStringLiteral("svc_asset_modif");
-    if (Tuxedo::CallService(service, packet.GetText(), reply) < 0) {
-        ShowWarningBox(windowTitle() + QStringLiteral("出错：") + reply);
+    if (!callService(mode == 1 ? QStringLiteral("svc_asset_add") : QStringLiteral("svc_asset_modif"), packet,
+                     windowTitle(), "l_asset_id", DefaultAssetId)) {
         return false;
     }
-    TqmPackage(reply).GetItem(QStringLiteral("l_asset_id"), DefaultAssetId);
     grantDefaultRights(2, DefaultAssetId, QStringLiteral("资产单元"));
     SysSendMsg(QStringLiteral("TAsset|") + DefaultAssetId, 1);
     return true;
@@ -270,13 +280,10 @@ bool TAccountEditForm::SaveCombi(int mode, const QString& combiNo) {
         packet.Add(QStringLiteral("c_status"), QStringLiteral("1"));
     }
     WriteHostLog(0, QStringLiteral("sInParam:") + LoggedPackageText(packet));
-    QString reply;
-    const QString service = mode == 1 ? QStringLiteral("svc_combi_add") : QStringLiteral("svc_combi_state");
-    if (Tuxedo::CallService(service, packet.GetText(), reply) < 0) {
-        ShowWarningBox(windowTitle() + QStringLiteral("出错：") + reply);
+    if (!callService(mode == 1 ? QStringLiteral("svc_combi_add") : QStringLiteral("svc_combi_state"), packet,
+                     windowTitle(), "l_combi_id", DefaultCombiId)) {
         return false;
     }
-    TqmPackage(reply).GetItem(QStringLiteral("l_combi_id"), DefaultCombiId);
     if (mode == 1) {
         SysSendMsg(QStringLiteral("TCombi|") + DefaultCombiId, 1);
         grantDefaultRights(3, DefaultCombiId, QStringLiteral("组合"));

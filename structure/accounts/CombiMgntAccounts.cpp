@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/comm/RunSQLOnQuery.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/messaging/SysSendMsg.h"
@@ -35,10 +36,7 @@
 namespace {
 
 void openQuery(TQMQuery* query, const QString& sql) {
-    query->Close();
-    query->SQL().Clear();
-    query->SQL().Add(sql);
-    query->Open();
+    RunSQLOnQuery(*query, sql, 20, 0, 0, TSQLAction::Open);
 }
 
 QPushButton* newButton(const char* name, const QString& caption, QWidget* parent) {

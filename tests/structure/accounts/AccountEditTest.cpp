@@ -2,40 +2,30 @@
 
 #include <memory>
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
-#include "common/messaging/ServerServices.h"
+#include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
-#include "platform/host/UiDriver.h"
+#include "platform/host/HostLog.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/StructureNodeServices.h"
-#include "tests/holdings/common/HoldingsFixture.h"
 #include "tests/structure/QueryRows.h"
-#include "tests/structure/RecordingBus.h"
+#include "tests/structure/accounts/AccountWindowFixture.h"
 
 namespace {
 
 /// Fund 1 with account 5 (asset unit 11) and asset unit 12 of no account.
-class AccountEditTest : public HoldingsFixture {
+class AccountEditTest : public AccountWindowFixture {
 protected:
-    AccountEditTest() : HoldingsFixture(QStringLiteral(MAVU_STRUCTURE_DATA_DIR "/structure.sql")) {}
-
     void SetUp() override {
-        HoldingsFixture::SetUp();
-        mavu::host::UiDriver::setBackend(&m_ui);
+        AccountWindowFixture::SetUp();
         ExecuteSQLCmd(QStringLiteral("insert into tasset (l_asset_id, l_fund_id, vc_asset_name, c_asset_status) "
                                      "values (12, 1, '二号单元', '1')"));
-        m_bus.reset();
-        m_bus = std::make_unique<TRecordingBus>();
-    }
-    void TearDown() override {
-        m_bus.reset();
-        unregisterServerServices();
-        mavu::host::UiDriver::setBackend(nullptr);
-        HoldingsFixture::TearDown();
     }
 
     static void capitalMode() {
@@ -64,20 +54,10 @@ protected:
             return combiResult;
         });
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
     static QStringList links() {
         return QueryRows(QStringLiteral("select l_asset_id || ':' || nvl(l_account_id, 0) from tasset where "
                                         "l_fund_id = 1 order by 1"));
     }
-
-    mavu::host::ScriptedUiBackend m_ui;
-    std::unique_ptr<TRecordingBus> m_bus;
 };
 
 TEST_F(AccountEditTest, AFundAccountIsAddedWithItsChosenUnitsAndLogged) {
@@ -85,6 +65,9 @@ TEST_F(AccountEditTest, AFundAccountIsAddedWithItsChosenUnitsAndLogged) {
     EXPECT_TRUE(dialog->pnl3->isHidden());
     EXPECT_TRUE(dialog->pnl4->isHidden());
     EXPECT_EQ(dialog->AccountId, QStringLiteral("-1"));
+    dialog->btnOkClick();
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(boxTexts(), QStringList({"账户名称不能为空！"}));
     dialog->edtAccountName->setText(QStringLiteral("新账户"));
     dialog->fmAsset1->SetValue(QStringLiteral("12"));
     dialog->btnOkClick();
@@ -128,8 +111,7 @@ TEST_F(AccountEditTest, ACapitalAccountGetsItsGroupAndItsDefaultUnitAndCombiByDi
     };
     int group = 1001;
     for (const Case& c : {Case{"3", "1", "x"}, Case{"4", "3", "r"}}) {
-        m_bus.reset();
-        m_bus = std::make_unique<TRecordingBus>();
+        resetBus();
         answerAdds(0, 0);
         auto dialog = open(1, "");
         EXPECT_TRUE(dialog->pnl2->isHidden());
@@ -170,8 +152,7 @@ TEST_F(AccountEditTest, AFailingServiceLeavesNoPartialAccountAndKeepsTheDialogOp
     capitalMode();
     registerStructureNodeServices();
     for (const bool combiFails : {false, true}) {
-        m_bus.reset();
-        m_bus = std::make_unique<TRecordingBus>();
+        resetBus();
         answerAdds(combiFails ? 0 : -1, combiFails ? -1 : 0);
         auto dialog = open(1, "");
         dialog->edtAccountName->setText(QStringLiteral("新资金账户"));
@@ -207,8 +188,7 @@ TEST_F(AccountEditTest, ACapitalAccountNeedsANameFreeInTheFundAndAnUnusedNumber)
     for (const Case& c : {Case{" 主账户 ", "880001", "该基金下已存在相同名称的资金账户！"},
                           Case{"其他", "880005", "该资金账号已被其它产品或资金账户使用，请重新输入！"},
                           Case{"其他", "  ", "分仓设置，资金账号不能为空！"}}) {
-        m_bus.reset();
-        m_bus = std::make_unique<TRecordingBus>();
+        resetBus();
         auto dialog = open(1, "");
         dialog->edtAccountName->setText(QString::fromUtf8(c.name));
         dialog->cbbCapitalAccount->setEditText(QString::fromLatin1(c.number));
@@ -220,6 +200,48 @@ TEST_F(AccountEditTest, ACapitalAccountNeedsANameFreeInTheFundAndAnUnusedNumber)
     // The account's own number is accepted when it is modified.
     auto dialog = open(2, "5");
     EXPECT_TRUE(dialog->cbbCapitalAccountValidate());
+}
+
+TEST_F(AccountEditTest, AModifiedCapitalAccountSendsItsStoredPasswordsButNoLogShowsThem) {
+    capitalMode();
+    for (const char* sql :
+         {"insert into taccountgroup (l_group_id, vc_group_name, c_group_type) values (9, '主账户', 'f')",
+          "update taccount set c_distribution = '1', l_group_id = 9, l_default_asset = 11, l_default_combi = 101, "
+          "vc_capital_account = '880005' where l_account_id = 5",
+          "update tasset set vc_asset_no = 'A11', vc_capital_password = 'SECRET-A', vc_capital_password_qh = "
+          "'SECRET-B' where l_asset_id = 11"}) {
+        ExecuteSQLCmd(QString::fromUtf8(sql));
+    }
+    QFile log(mavu::host::HostLog::dayFile(QDate::currentDate()));
+    const qint64 start = log.exists() ? log.size() : 0;
+    auto dialog = open(2, "5");
+    EXPECT_TRUE(dialog->pnl4->isVisibleTo(dialog.get()));
+    EXPECT_EQ(dialog->cbbCapitalAccount->currentText(), QStringLiteral("880005"));
+    dialog->edtAccountName->setText(QStringLiteral("主账户二"));
+    dialog->fmdicpermitmarket->SetValue(QString());
+    dialog->btnOkClick();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u' ').toStdString();
+    const TRecordingBus::Call* asset = m_bus->first(QStringLiteral("svc_asset_modif"));
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->field("l_asset_id"), QStringLiteral("11"));
+    EXPECT_EQ(asset->field("vc_asset_no"), QStringLiteral("A11"));
+    EXPECT_EQ(asset->field("vc_capital_password"), QStringLiteral("SECRET-A"));
+    EXPECT_EQ(asset->field("vc_capital_password_qh"), QStringLiteral("SECRET-B"));
+    const TRecordingBus::Call* combi = m_bus->first(QStringLiteral("svc_combi_state"));
+    ASSERT_NE(combi, nullptr);
+    EXPECT_EQ(combi->field("l_combi_id"), QStringLiteral("101"));
+    EXPECT_EQ(combi->field("c_status"), QStringLiteral("1"));
+    EXPECT_EQ(QueryRows(QStringLiteral("select vc_account_name from taccount where l_account_id = 5")),
+              QStringList({"主账户二"}));
+    EXPECT_EQ(QueryRows(QStringLiteral("select vc_group_name from taccountgroup where l_group_id = 9")),
+              QStringList({"主账户二"}));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    log.seek(start);
+    const QString written = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral("Package.GetText:"))) << written.toStdString();
+    for (const QString& secret : {QStringLiteral("SECRET-A"), QStringLiteral("SECRET-B"), GetDefaultPassword()}) {
+        EXPECT_FALSE(written.contains(secret)) << secret.toStdString();
+    }
 }
 
 } // namespace

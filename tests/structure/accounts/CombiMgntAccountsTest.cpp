@@ -5,28 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include "common/messaging/ServerServices.h"
 #include "common/syspublic/SysPublic.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/dataset/QMQuery.h"
-#include "platform/host/UiDriver.h"
 #include "structure/CombiMgnt.h"
-#include "tests/holdings/common/HoldingsFixture.h"
 #include "tests/structure/QueryRows.h"
-#include "tests/structure/RecordingBus.h"
+#include "tests/structure/accounts/AccountWindowFixture.h"
 
 namespace {
 
-constexpr int kYes = 6;
-
 /// The window in the account mode: fund 1 with its accounts 5 (asset unit 11, combis 101 to 105) and 6 (no unit).
-class CombiMgntAccountsTest : public HoldingsFixture {
+class CombiMgntAccountsTest : public AccountWindowFixture {
 protected:
-    CombiMgntAccountsTest() : HoldingsFixture(QStringLiteral(MAVU_STRUCTURE_DATA_DIR "/structure.sql")) {}
-
     void SetUp() override {
-        HoldingsFixture::SetUp();
-        mavu::host::UiDriver::setBackend(&m_ui);
+        AccountWindowFixture::SetUp();
         for (const char* sql :
              {"insert into tsysparameter (l_serial_no, vc_value) values (61055, '1')",
               "update taccount set c_distribution = '1' where l_account_id = 5",
@@ -40,13 +32,6 @@ protected:
               "values ('B002', '1', '信用股东', '2')"}) {
             ExecuteSQLCmd(QString::fromUtf8(sql));
         }
-        m_bus = std::make_unique<TRecordingBus>();
-    }
-    void TearDown() override {
-        m_bus.reset();
-        unregisterServerServices();
-        mavu::host::UiDriver::setBackend(nullptr);
-        HoldingsFixture::TearDown();
     }
 
     static void showAccount(TfrmCombiMgnt& window, const char* account) {
@@ -64,20 +49,10 @@ protected:
         }
         return sent;
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
     static QStringList holders() {
         return QueryRows(QStringLiteral("select l_account_id || c_market_no || vc_stockholder_id from "
                                         "taccountholderinfo order by 1"));
     }
-
-    mavu::host::ScriptedUiBackend m_ui;
-    std::unique_ptr<TRecordingBus> m_bus;
 };
 
 TEST_F(CombiMgntAccountsTest, AFundShowsItsAccountsAndAnAccountItsHoldingsAndStockholders) {

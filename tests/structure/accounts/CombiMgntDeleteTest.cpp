@@ -4,38 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include "common/messaging/ServerServices.h"
 #include "common/syspublic/SysPublic.h"
-#include "platform/host/UiDriver.h"
 #include "platform/middleware/PackEx.h"
 #include "platform/middleware/StructureNodeServices.h"
 #include "structure/CombiMgnt.h"
-#include "tests/holdings/common/HoldingsFixture.h"
 #include "tests/structure/QueryRows.h"
-#include "tests/structure/RecordingBus.h"
+#include "tests/structure/accounts/AccountWindowFixture.h"
 
 namespace {
 
-constexpr int kYes = 6;
-
-class CombiMgntDeleteTest : public HoldingsFixture {
+class CombiMgntDeleteTest : public AccountWindowFixture {
 protected:
-    CombiMgntDeleteTest() : HoldingsFixture(QStringLiteral(MAVU_STRUCTURE_DATA_DIR "/structure.sql")) {}
-
     void SetUp() override {
-        HoldingsFixture::SetUp();
-        mavu::host::UiDriver::setBackend(&m_ui);
+        AccountWindowFixture::SetUp();
         registerStructureNodeServices();
-        m_bus.reset();
-        m_bus = std::make_unique<TRecordingBus>(
-            QStringList{QStringLiteral("svc_dele_asset"), QStringLiteral("svc_dele_combi")});
+        resetBus({QStringLiteral("svc_dele_asset"), QStringLiteral("svc_dele_combi")});
     }
     void TearDown() override {
-        m_bus.reset();
-        unregisterServerServices();
         unregisterStructureNodeServices();
-        mavu::host::UiDriver::setBackend(nullptr);
-        HoldingsFixture::TearDown();
+        AccountWindowFixture::TearDown();
     }
 
     /// Selects the node, answers the question with Yes and deletes.
@@ -44,13 +31,6 @@ protected:
         window.ShowSelectedNode();
         m_ui.pushAnswer(kYes);
         window.actDeleteExecute();
-    }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
     }
     /// The rights batches sent: type, then each row's operator/fund/asset/combi/role.
     QStringList rightsBatches() const {
@@ -75,9 +55,6 @@ protected:
     static QStringList logRows() {
         return QueryRows(QStringLiteral("select vc_opcontent || ':' || vc_remarks from tsystemlog order by 1"));
     }
-
-    mavu::host::ScriptedUiBackend m_ui;
-    std::unique_ptr<TRecordingBus> m_bus;
 };
 
 TEST_F(CombiMgntDeleteTest, AnAssetUnitWithMarginTradesIsRefusedBeforeTheService) {
@@ -124,8 +101,7 @@ TEST_F(CombiMgntDeleteTest, ABasicCombiAlsoRefreshesTheTemplatesAndAnIndividualO
         bool templates;
     };
     for (const Case& c : {Case{"101", true}, Case{"105", false}}) {
-        m_bus.reset();
-        m_bus = std::make_unique<TRecordingBus>(QStringList{QStringLiteral("svc_dele_combi")});
+        resetBus({QStringLiteral("svc_dele_combi")});
         deleteNode(window, 2, c.combi);
         ASSERT_NE(m_bus->first(QStringLiteral("svc_dele_combi")), nullptr) << boxTexts().join(u' ').toStdString();
         EXPECT_EQ(m_bus->first(QStringLiteral("svc_dele_combi"))->field("l_basecombi_id"),
