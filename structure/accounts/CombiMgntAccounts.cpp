@@ -295,6 +295,10 @@ void TfrmCombiMgnt::actF5Execute() {
 }
 
 void TfrmCombiMgnt::btnAccountAddClick() {
+    const QTreeWidgetItem* node = trvCombi->currentItem();
+    if (node == nullptr || NodeLevel(node) != m_levels.Fund) {
+        return;
+    }
     QString id;
     if (EditFundAccount(this, 1, CurFundId, id) == 1) {
         refreshTo(m_levels.Account, id);
