@@ -20,6 +20,7 @@
 #include "platform/middleware/CombiServices.h"
 #include "platform/middleware/InstanceMoveServices.h"
 #include "platform/middleware/InstanceServices.h"
+#include "platform/middleware/StructureNodeServices.h"
 #include "platform/middleware/StructureServices.h"
 
 namespace {
@@ -63,6 +64,7 @@ __attribute__((constructor)) void LibraryAttach() {
     registerAssetServices();
     registerInstanceMoveServices();
     registerCombiServices();
+    registerStructureNodeServices();
     // The first call that needs the database raises a failed connection again.
     startUnit(qmCommInitialize);
     SysPublicInitialize();
@@ -81,6 +83,7 @@ __attribute__((destructor)) void LibraryDetach() {
     unregisterAssetServices();
     unregisterInstanceMoveServices();
     unregisterCombiServices();
+    unregisterStructureNodeServices();
     // Without an application object Qt's globals may be gone already: the units' stops are then skipped.
     if (QCoreApplication::instance()) {
         qRemovePostRoutine(StopSettingsUnits);

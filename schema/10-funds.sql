@@ -359,7 +359,23 @@ create table taccount (
     l_group_id               number(10),
     l_default_asset          number(10),
     l_default_combi          number(10),
+    vc_remarks               varchar2(128),
+    c_distribution           char(1),
+    l_securities_branch      number(10),
+    vc_capital_account       varchar2(20),
+    vc_capital_password      varchar2(64),
+    vc_stocktype_right       varchar2(256),
+    vc_permit_market         varchar2(64),
+    vc_permit_busin_class    varchar2(256),
     constraint pk_taccount primary key (l_account_id)
+);
+
+-- Exchange stockholder accounts bound to a fund account (and through it to every combi of the account).
+create table taccountholderinfo (
+    l_account_id             number(10) not null,
+    c_market_no              char(1) not null,
+    vc_stockholder_id        varchar2(20) not null,
+    constraint pk_taccountholderinfo primary key (l_account_id, c_market_no, vc_stockholder_id)
 );
 
 -- Account groups (c_group_type 'f' the default group of a main account), set up by an operator, in a tree

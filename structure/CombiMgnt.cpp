@@ -106,6 +106,8 @@ TfrmCombiMgnt::TfrmCombiMgnt(QWidget* owner, const QString& params)
     buildLayout();
     buildPages();
     buildStockPage();
+    buildAccountPages();
+    connectAccountPages();
     connect(trvCombi, &QTreeWidget::itemClicked, this, reported([this] { trvCombiClick(); }));
     for (QCheckBox* box : {chkAssetExpire, chkAssetFrozen, chkStatus, chkFrozenStatus}) {
         connect(box, &QCheckBox::clicked, this, reported([this] { chkStatusClick(); }));
@@ -279,8 +281,9 @@ void TfrmCombiMgnt::FormClose() {
     if (m_closing) {
         return;
     }
-    qryCombiList->Close();
-    qryClient->Close();
+    for (TQMQuery* query : {qryCombiList, qryClient, qryAccount, qryAccountCombi, qryAccountHolder}) {
+        query->Close();
+    }
     clearTree();
     m_position.reset();
     m_closing = true;

@@ -13,6 +13,7 @@
 #include "framework/form/QMForm.h"
 #include "platform/memtable/Rows.h"
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -26,6 +27,7 @@ class TLayoutBtn;
 class TQMQuery;
 class TStockLog;
 class TfmDictionary;
+class TfmListFrame;
 class TfmWzStockCode;
 
 /// A group node's record: the funds placed below it (ids each followed by ','), its id (kNoGroupId for "无") and
@@ -116,6 +118,22 @@ public:
     TQMQuery* qryCombiList;
     TDBGridEh* dbgClient;
     TQMQuery* qryClient;
+    /// "删除资产单元/组合" (Delete): the three "删除" buttons' handler.
+    QAction* actDelete;
+    /// F5: reloads the account pages while the host shows this window.
+    QAction* actF5;
+
+    // The account pages of the account mode: a fund's accounts, and an account's holdings and stockholders.
+    TDBGridEh* dbgAccount;
+    TQMQuery* qryAccount;
+    TDBGridEh* dbgAccountCombi;
+    TQMQuery* qryAccountCombi;
+    TDBGridEh* dbgStockHolder;
+    TQMQuery* qryAccountHolder;
+    TfmListFrame* fmMarket;
+    TfmListFrame* fmStockHolder;
+    QPushButton* btnHoldAdd;
+    QPushButton* btnHoldDel;
 
     // The constituent page: the combi's header, its securities with target and actual weights, and its commands.
     QLabel* lblCombiId;
@@ -203,6 +221,23 @@ public:
     void btnsearchClick();
     void btnCloseClick();
     void dbgCombiDblClick();
+    void btnAccountAddClick();
+    void btnAccountModifyClick();
+
+    /// Deletes the selected fund account, asset unit or combi.
+    void actDeleteExecute();
+
+    void LoadFundAccounts();
+    void LoadAccountHoldings();
+    void LoadAccountHolders();
+    /// Binds (`add`) or unbinds the stockholder to every combi of the account through the services; true when
+    /// every call succeeded.
+    bool SyncAccountStockholders(const QString& accountId, const QString& marketNo, bool add,
+                                 const QString& stockholderId);
+    void btnHoldAddClick();
+    void btnHoldDelClick();
+    void fmMarketChange();
+    void actF5Execute();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -248,6 +283,19 @@ private:
     std::vector<QTreeWidgetItem*> levelNodes(int level) const;
     void clearTree();
     void showGroupPage(const RClient& group);
+    void buildAccountPages();
+    void connectAccountPages();
+    /// The account-mode pages of a fund and of an account node.
+    void showFundAccounts();
+    void showAccount(const RAccount& account);
+    /// The stockholder picker's list for the account's distribution kind and the picker's market.
+    void offerStockholders();
+    /// Runs one block of the account stockholders; false, after the warning with the error and the statement,
+    /// when it failed.
+    bool runHolderBlock(const QString& statement);
+    void deleteAccount(const RAccount& account);
+    void deleteAsset(const RAsset& asset);
+    void deleteCombi(const RCombi& combi);
     void setButtons(const QTreeWidgetItem* node);
     /// RebuildTree, then the node of that level and key selected and shown.
     void refreshTo(int level, const QString& key);
@@ -277,6 +325,8 @@ private:
     bool m_publicTemplate = false;
     bool m_markToggle = false;
     QString m_stockClass;
+    /// The stockholder picker's list kind: 0 every stockholder of the fund in the market, 2 its credit ones.
+    int m_holderListKind = 0;
 };
 
 /// The fund structure window on the host's parameter text; the host shows it.

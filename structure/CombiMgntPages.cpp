@@ -65,14 +65,18 @@ void TfrmCombiMgnt::ShowSelectedNode() {
         showGroupPage(std::get<RClient>(record));
     } else if (level == m_levels.Fund) {
         CurFundId = QString::number(std::get<RFundInfo>(record).l_fund_id);
-        if (!m_accountMode) {
+        if (m_accountMode) {
+            showFundAccounts();
+        } else {
             LoadCombiList(CurFundId, QStringLiteral("-1"), QStringLiteral("-1"));
         }
     } else if (level == m_levels.Account) {
         const RAccount& account = std::get<RAccount>(record);
         CurFundId = QString::number(account.FundId);
         CurAccountId = QString::number(account.AccountId);
-        if (!m_accountMode) {
+        if (m_accountMode) {
+            showAccount(account);
+        } else {
             LoadCombiList(QStringLiteral("-1"), CurAccountId, QStringLiteral("-1"));
         }
     } else if (level == m_levels.Asset) {

@@ -245,8 +245,8 @@ void tourNodePages(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend
     }
 }
 
-/// A node clicked, and the dialogs that its enabled "...Edit" buttons and the fund structure's tool buttons open
-/// (saved by the backend under `name`).
+/// A node clicked, and the dialogs that its enabled "...Edit" and "...Modify" buttons and the fund structure's tool
+/// buttons open (saved by the backend under `name`).
 void editNode(QWidget& form, QTreeWidget& tree, QTreeWidgetItem& node, TourUiBackend& backend, const QString& name) {
     static const QStringList tools = {QStringLiteral("btnMultiPlex"), QStringLiteral("btnrightequal"),
                                       QStringLiteral("btnMultiAdd"), QStringLiteral("btnMerge")};
@@ -254,7 +254,9 @@ void editNode(QWidget& form, QTreeWidget& tree, QTreeWidgetItem& node, TourUiBac
     emit tree.itemClicked(&node, 0);
     backend.name = name;
     for (QPushButton* edit : form.findChildren<QPushButton*>()) {
-        if ((edit->objectName().endsWith(QStringLiteral("Edit")) || tools.contains(edit->objectName())) &&
+        const QString button = edit->objectName();
+        if ((button.endsWith(QStringLiteral("Edit")) || button.endsWith(QStringLiteral("Modify")) ||
+             tools.contains(button)) &&
             edit->isVisibleTo(&form) && edit->isEnabled())
             edit->click();
     }

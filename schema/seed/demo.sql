@@ -2189,7 +2189,7 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3320', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3323', '1');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '3105', '1');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1502', 'AB4578F');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1502', 'AB34578F');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1531', '1');
@@ -2381,3 +2381,21 @@ insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, 
     values (601, 'ZS300', '沪深300指数', '3', 0);
 insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (601, '600000SH', 0.6);
 insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (601, '600036SH', 0.4);
+-- The two fund accounts of fund 1 (its US and Hong Kong units), the stockholders of an account, and a margin trade of
+-- the credit unit 13, which keeps that unit from being deleted.
+insert into taccount (l_account_id, l_fund_id, vc_account_name, c_account_status, vc_remarks, c_distribution,
+    l_securities_branch, vc_capital_account, vc_permit_market)
+    values (1, 1, '全球精选美股账户', '1', '美股交易', '1', 3, '880101', 'ab');
+insert into taccount (l_account_id, l_fund_id, vc_account_name, c_account_status, vc_remarks, c_distribution,
+    l_securities_branch, vc_capital_account)
+    values (2, 1, '全球精选港股账户', '2', '已注销', '3', 3, '880102');
+update tasset set l_account_id = 1 where l_asset_id = 11;
+update tasset set l_account_id = 2 where l_asset_id = 12;
+insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, c_stockholder_type)
+    values ('A100000001', '1', '华海全球精选沪市股东', '1');
+insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, c_stockholder_type)
+    values ('0100000001', '2', '华海全球精选深市股东', '1');
+insert into taccountholderinfo (l_account_id, c_market_no, vc_stockholder_id) values (1, '1', 'A100000001');
+insert into taccountholderinfo (l_account_id, c_market_no, vc_stockholder_id) values (1, '2', '0100000001');
+insert into tkrelcreditdetail (l_serial_no, l_asset_id, l_date, vc_currency_no, en_occur_balance)
+    values (1, 13, 20261224, 'HKD', 250000);
