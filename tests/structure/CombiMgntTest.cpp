@@ -7,13 +7,17 @@
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
 
 #include "common/syspublic/SysPublic.h"
+#include "import/Import.h"
+#include "import/ImportResult.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/dataset/Field.h"
@@ -24,6 +28,7 @@
 #include "platform/middleware/StructureServices.h"
 #include "tests/holdings/common/HoldingsFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/XlsWriter.h"
 
 namespace {
 
@@ -346,5 +351,66 @@ TEST_F(CombiStockPageTest, ACombiInstructionNeedsItsExtraRightAndReachesTheHosts
     EXPECT_EQ(host.messages, QStringList({"3224 1|101"}));
     mavu::host::HostInterface::setHost(nullptr);
 }
+
+/// The workbook kinds the import reads, written by their own writers.
+struct WorkbookCase : testsupport::LabelledCase {
+    const char* suffix;
+};
+
+class CombiImportTest : public CombiStockPageTest, public testing::WithParamInterface<WorkbookCase> {
+protected:
+    /// A workbook of the rows in the folder of the test.
+    QString workbook(const std::vector<std::vector<const char*>>& rows) {
+        const QString path = m_folder.filePath(QStringLiteral("stocks") + QString::fromLatin1(GetParam().suffix));
+        if (QString::fromLatin1(GetParam().suffix) == u".xls") {
+            EXPECT_TRUE(WriteXlsStrings(path, rows));
+            return path;
+        }
+        lxw_workbook* book = workbook_new(path.toUtf8().constData());
+        lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
+        for (size_t r = 0; r < rows.size(); ++r) {
+            for (size_t c = 0; c < rows[r].size(); ++c) {
+                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), rows[r][c], nullptr);
+            }
+        }
+        EXPECT_EQ(workbook_close(book), LXW_NO_ERROR);
+        return path;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_P(CombiImportTest, AWorkbooksSecuritiesJoinTheConstituentsWithTheirWeightsAndTheRestIsReported) {
+    const QString path =
+        workbook({{"市场", "代码", "权重"}, {"1", "600000", "0.25"}, {"1", "600001", "0.5"}, {"1", "999999", "0.1"}});
+    execute(QStringLiteral("update tfundinfo set vc_permit_market = '1A' where l_fund_id = 1"));
+    TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+    window.SelectNode(2, QStringLiteral("101"));
+    window.trvCombiClick();
+    m_ui.pushDialog([&path](QDialog& shown) {
+        auto& files = static_cast<TImportForm&>(shown);
+        files.SetFileName(path);
+        files.accept();
+    });
+    QString summary;
+    m_ui.pushDialog([&summary](QDialog& shown) {
+        summary = static_cast<TImportResultForm&>(shown).memDetail->toPlainText();
+        shown.accept();
+    });
+    window.btnImportClick();
+    EXPECT_EQ(column(window, "VC_INTER_CODE"), QStringList({"000001", "000002", "000003"}));
+    EXPECT_EQ(column(window, "EN_ADJUST_RATIO").mid(0, 2).join(u'/').toStdString(), "25/50");
+    EXPECT_EQ(column(window, "InCombi"), QStringList({"1", "1", "0"}));
+    EXPECT_TRUE(summary.contains(QStringLiteral("999999:证券代码不存在!"))) << summary.toStdString();
+    EXPECT_TRUE(window.btnSave->isEnabled());
+    EXPECT_EQ(rows(QStringLiteral("select vc_remarks from tsystemlog where vc_opcontent = '组合证券导入'"))
+                  .join(u'/')
+                  .toStdString(),
+              "组合[基本组合一](编号：101)证券批量导入 成功2条，失败1条");
+}
+
+INSTANTIATE_TEST_SUITE_P(Workbooks, CombiImportTest,
+                         testing::Values(WorkbookCase{{"Xls"}, ".xls"}, WorkbookCase{{"Xlsx"}, ".xlsx"}),
+                         testsupport::byLabel);
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <xlsxwriter.h>
 
-#include "tests/basedata/funds/XlsWriter.h"
+#include "tests/support/XlsWriter.h"
 
 namespace {
 

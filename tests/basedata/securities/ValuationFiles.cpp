@@ -4,7 +4,7 @@
 #include <xlsxwriter.h>
 
 #include "platform/base/Gbk.h"
-#include "tests/basedata/funds/XlsWriter.h"
+#include "tests/support/XlsWriter.h"
 
 bool WriteValuationWorkbook(const QString& path, const ValuationSheet& rows) {
     if (path.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive)) {

@@ -1,4 +1,4 @@
-#include "tests/basedata/funds/XlsWriter.h"
+#include "tests/support/XlsWriter.h"
 
 #include <QByteArray>
 #include <QStringList>
