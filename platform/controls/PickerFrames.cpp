@@ -168,9 +168,17 @@ void TfmListFrame::fill(const QStringList& items, const QString& codes) {
     control()->setValueAsString(codes);
 }
 
+void TfmFund::SetOrgID(const QString& org) {
+    m_org = org.trimmed();
+    Refresh();
+}
+
 QStringList TfmFund::ownItems() const {
     QStringList items;
     for (const RFundInfo& fund : listedFunds(ListMode())) {
+        if (!m_org.isEmpty() && QString::number(fund.l_org_id) != m_org) {
+            continue;
+        }
         items.append(QStringLiteral("%1|%2").arg(fund.l_fund_id).arg(fund.vc_fund_name));
     }
     return items;

@@ -91,9 +91,14 @@ class TfmFund : public TListModePicker<TfmListFrame> {
     Q_OBJECT
 public:
     using TListModePicker::TListModePicker;
+    /// Limits the list to the funds of the organisation (all when empty) and reloads it.
+    void SetOrgID(const QString& org);
 
 protected:
     QStringList ownItems() const override;
+
+private:
+    QString m_org;
 };
 
 /// Asset units: items "asset id|asset name", limited by the list mode and to the funds of SetFundID when it

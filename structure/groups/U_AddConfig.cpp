@@ -113,12 +113,12 @@ void TfmAddConfig::FormShow() {
     fmDicType->SetDictionaryNo(40301);
     fmDicClass->SetDictionaryNo(40396);
     fmMarket1->SetItems(PairItems(MarketPairs()));
-    fmFund1->Refresh();
+    fmFund1->SetOrgID(orgLimited ? LoginOrg : QString());
     fmOperator1->SetItems(
         QStringList{QString()} +
         SelectItems(
             QStringLiteral("select l_operator_no, vc_operator_name from toperator") +
-            (orgLimited ? QStringLiteral(" where l_org_id = ") + QString::number(LoginOrg.toInt()) : QString()) +
+            (LoginOrg != u"0" ? QStringLiteral(" where l_org_id = ") + QString::number(LoginOrg.toInt()) : QString()) +
             QStringLiteral(" order by l_operator_no")));
     LoadCandidates();
 }

@@ -17,6 +17,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
+#include "platform/memtable/Tabmem.h"
 #include "structure/groups/AccountGroupMgntFrame.h"
 #include "structure/groups/SAccountProductEdit.h"
 #include "structure/groups/U_AddConfig.h"
@@ -255,6 +256,35 @@ TEST_F(AccountGroupMgntTest, TheCombiNameFilterTakesAnUnderscoreLiterally) {
         combis.append(rows->FieldByName(QStringLiteral("l_combi_id"))->AsString());
     }
     EXPECT_EQ(combis, QStringList{QStringLiteral("102")});
+}
+
+TEST_F(AccountGroupMgntTest, UnderOrganisationIsolationTheMemberDialogOffersTheOrganisationsFundsAndOperators) {
+    execute(QStringLiteral("begin update tfundinfo set l_org_id = l_fund_id; update toperator set l_org_id = 1; "
+                           "update toperator set l_org_id = 2 where l_operator_no = 1002; end;"));
+    for (const char* isolation : {"0", "1"}) {
+        execute(QStringLiteral("delete from tsysparameter where l_serial_no = 61021"));
+        execute(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value) values (61021, '%1')")
+                    .arg(QString::fromLatin1(isolation)));
+        mavu::memtable::clearAll();
+        QStringList funds;
+        QStringList operators;
+        m_ui.pushDialog([&funds, &operators](QDialog& dialog) {
+            auto& add = static_cast<TfmAddConfig&>(dialog);
+            for (const QString& item : add.fmFund1->Items()) {
+                funds.append(item.section(u'|', 0, 0));
+            }
+            for (const QString& item : add.fmOperator1->Items()) {
+                operators.append(item.section(u'|', 0, 0));
+            }
+            add.btncancle->click();
+        });
+        QString key;
+        ShowAddMembersDialog(QStringLiteral("4"), QStringLiteral("4"), false, key);
+        EXPECT_EQ(funds, *isolation == '1' ? QStringList{QStringLiteral("1")}
+                                           : QStringList({QStringLiteral("1"), QStringLiteral("2")}))
+            << isolation;
+        EXPECT_EQ(operators, QStringList({QString(), QStringLiteral("1001")})) << isolation;
+    }
 }
 
 } // namespace
