@@ -17,6 +17,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/counter/R7Counter.h"
 #include "platform/middleware/AssetServices.h"
+#include "platform/middleware/CashServices.h"
 #include "platform/middleware/CombiServices.h"
 #include "platform/middleware/InstanceMoveServices.h"
 #include "platform/middleware/InstanceServices.h"
@@ -63,6 +64,7 @@ __attribute__((constructor)) void LibraryAttach() {
     registerAssetServices();
     registerInstanceMoveServices();
     registerCombiServices();
+    registerCashServices();
     // The first call that needs the database raises a failed connection again.
     startUnit(qmCommInitialize);
     SysPublicInitialize();
@@ -81,6 +83,7 @@ __attribute__((destructor)) void LibraryDetach() {
     unregisterAssetServices();
     unregisterInstanceMoveServices();
     unregisterCombiServices();
+    unregisterCashServices();
     // Without an application object Qt's globals may be gone already: the units' stops are then skipped.
     if (QCoreApplication::instance()) {
         qRemovePostRoutine(StopSettingsUnits);

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "platform/memtable/PriceInterval.h"
 #include "platform/memtable/RefreshVersions.h"
 
 namespace mavu::memtable {
@@ -43,6 +44,7 @@ struct Registry {
             {"tdictionary", &dictionary},
             {"tfuturekind", &futureKind},
             {"tcurrencyinfo", &currencyInfo},
+            {"tpriceinterval", &priceInterval},
         };
         for (const auto& [name, table] : tables) {
             byName[QString::fromLatin1(name)].push_back(table);
@@ -77,6 +79,7 @@ struct Registry {
     TDictionary dictionary;
     TFutureKind futureKind;
     TCurrencyInfo currencyInfo;
+    TPriceInterval priceInterval;
     QHash<QString, std::vector<CachedTableBase*>> byName;
 
     RefreshVersions versions;
@@ -196,6 +199,9 @@ TFutureKind& FutureKind() {
 }
 TCurrencyInfo& CurrencyInfo() {
     return registry().currencyInfo;
+}
+TPriceInterval& PriceInterval() {
+    return registry().priceInterval;
 }
 
 RFundInfo FundInfoA(int fund) {
