@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "common/comm/qmComm.h"
-#include "common/comm/qmCommLog.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"

@@ -1,6 +1,5 @@
 #include <memory>
 
-#include "common/comm/qmCommLog.h"
 #include "common/syspublic/SysPublic.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/common/FinPubFuncInternal.h"

@@ -4,7 +4,6 @@
 #include <QVariant>
 
 #include "common/comm/qmComm.h"
-#include "common/comm/qmCommLog.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/common/FinPubFuncInternal.h"
 #include "platform/base/MavuError.h"

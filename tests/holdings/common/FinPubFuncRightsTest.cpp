@@ -306,3 +306,37 @@ TEST_F(FinPubFuncFixture, PriceTickFollowsThePriceIntervalTable) {
 }
 
 } // namespace
+
+namespace {
+
+/// The database gone after the routines were first used: the memory tables and every statement fail.
+class FinPubFuncWithoutDatabaseTest : public FinPubFuncFixture {
+protected:
+    void SetUp() override {
+        FinPubFuncFixture::SetUp();
+        TQMDataBase::setConnectFailure(QStringLiteral("connection lost"));
+        mavu::memtable::clearAll();
+    }
+};
+
+TEST_F(FinPubFuncWithoutDatabaseTest, RightsAndListsAnswerFalseWithoutRaising) {
+    QStringList list{QStringLiteral("old")};
+    bool differ = true;
+    QString msg = QStringLiteral("kept");
+    EXPECT_NO_THROW({
+        EXPECT_FALSE(CheckObjectRight(QStringLiteral("1"), 1, QStringLiteral("2")));
+        EXPECT_FALSE(IsOperatorFund(QStringLiteral("1")));
+        EXPECT_FALSE(SkCheckStockTypeRight(QStringLiteral("101"), QStringLiteral("S1"), QStringLiteral("1002"),
+                                           QStringLiteral("600000"), 2, true));
+        EXPECT_FALSE(CheckFundDate(1, 20261224, true, msg, false, QStringLiteral("操作生效日期")));
+        EXPECT_FALSE(GetStockHolderList(list, QStringLiteral("1"), QStringLiteral("1"), QString()));
+        EXPECT_FALSE(GetSeatList(list, QStringLiteral("1"), QString(), QString(), QString()));
+        EXPECT_TRUE(GetFundDateList(list, QStringLiteral("1"), differ));
+    });
+    EXPECT_EQ(msg, QStringLiteral("kept"));
+    EXPECT_EQ(list.size(), 2);
+    EXPECT_FALSE(differ);
+    EXPECT_TRUE(boxTexts().isEmpty());
+}
+
+} // namespace

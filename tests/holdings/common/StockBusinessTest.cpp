@@ -75,8 +75,7 @@ TEST_F(StockBusinessTest, AFailedVoidLeavesBothRowsAsTheyWere) {
     const QStringList before = stockRows();
     EXPECT_FALSE(ModifyStockBusiness(501, changed()));
     EXPECT_EQ(stockRows(), before);
-    ASSERT_EQ(boxTexts().size(), 1);
-    EXPECT_TRUE(boxTexts().front().startsWith(QStringLiteral("修改证券类操作失败!\r\n")));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("修改证券类操作失败!\r\nvoid refused")});
 }
 
 TEST_F(StockBusinessTest, ARowPassedMeanwhileIsNotVoidedAndNothingIsWritten) {
