@@ -17,6 +17,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/counter/R7Counter.h"
 #include "platform/middleware/AssetServices.h"
+#include "platform/middleware/CashServices.h"
 #include "platform/middleware/CombiServices.h"
 #include "platform/middleware/InstanceMoveServices.h"
 #include "platform/middleware/InstanceServices.h"
@@ -65,6 +66,7 @@ __attribute__((constructor)) void LibraryAttach() {
     registerInstanceMoveServices();
     registerCombiServices();
     registerStructureNodeServices();
+    registerCashServices();
     // The first call that needs the database raises a failed connection again.
     startUnit(qmCommInitialize);
     SysPublicInitialize();
@@ -84,6 +86,7 @@ __attribute__((destructor)) void LibraryDetach() {
     unregisterInstanceMoveServices();
     unregisterCombiServices();
     unregisterStructureNodeServices();
+    unregisterCashServices();
     // Without an application object Qt's globals may be gone already: the units' stops are then skipped.
     if (QCoreApplication::instance()) {
         qRemovePostRoutine(StopSettingsUnits);

@@ -391,6 +391,7 @@ create table tstocktype (
     en_unit_value            number(18,4),
     en_face_values           number(18,4),
     c_default_price          char(1),
+    vc_invest_types          varchar2(32),
     c_unit_item              char(1),
     c_tax_type               char(1),
     en_interest_tax          number(20,8),

@@ -324,9 +324,17 @@ create table talterinvestclientinfo (
     constraint pk_talterinvestclientinfo primary key (l_fund_id, vc_client_id)
 );
 
+-- The cash journal: one row per applied cash operation, with the balance after it.
 create table tcurrents (
     l_serial_no              number(10) not null,
     l_fund_id                number(10) not null,
+    l_busin_no               number(10),
+    l_date                   number(10),
+    l_asset_id               number(10),
+    vc_currency_no           varchar2(3),
+    vc_busin_opflag          varchar2(8),
+    en_occur_balance         number(18,4) default 0,
+    en_post_balance          number(18,4) default 0,
     constraint pk_tcurrents primary key (l_serial_no)
 );
 

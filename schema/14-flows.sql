@@ -139,6 +139,7 @@ create table tstockholder (
     c_bind_status            char(1) default '1',
     c_stockholder_type       char(1),
     vc_bind_seat             varchar2(16),
+    vc_permit_stock_types    varchar2(512),
     constraint pk_tstockholder primary key (vc_stockholder_id, c_market_no)
 );
 

@@ -96,6 +96,8 @@ TFundInfo::TFundInfo()
                                                {"vc_currency_no", &RFundInfo::vc_currency_no},
                                                {"c_multi_currency", &RFundInfo::c_multi_currency},
                                                {"l_business_date", &RFundInfo::l_business_date},
+                                               {"l_liquidate_date", &RFundInfo::l_liquidate_date},
+                                               {"c_gx_cash_linked", &RFundInfo::c_gx_cash_linked},
                                                {"l_org_id", &RFundInfo::l_org_id},
                                                {"l_dept_id", &RFundInfo::l_dept_id},
                                                {"c_invest_type", &RFundInfo::c_invest_type},
@@ -187,7 +189,8 @@ TStockType::TStockType()
            {"c_unit_rule", &RStockType::c_unit_rule},
            {"en_unit_value", &RStockType::en_unit_value},
            {"en_face_values", &RStockType::en_face_values},
-           {"c_default_price", &RStockType::c_default_price}},
+           {"c_default_price", &RStockType::c_default_price},
+           {"vc_invest_types", &RStockType::vc_invest_types}},
           {QStringLiteral("c_market_no"), QStringLiteral("c_stock_type")},
           [](const RStockType& row) { return std::pair(row.c_market_no, row.c_stock_type); }}) {}
 

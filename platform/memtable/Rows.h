@@ -38,6 +38,8 @@ struct RFundInfo {
     QString vc_currency_no;
     QString c_multi_currency;
     int l_business_date = 0;
+    int l_liquidate_date = 0; ///< the settlement date
+    QString c_gx_cash_linked; ///< "1": cash operations are mirrored to the counter
     int l_org_id = 0;
     int l_dept_id = 0;
     QString c_invest_type;
@@ -105,6 +107,7 @@ struct RStockType {
     double en_unit_value = 0; ///< the trading unit's value
     double en_face_values = 0;
     QString c_default_price; ///< price mode
+    QString vc_invest_types; ///< the investment-type letters the type allows, one character each
 };
 
 struct RMarketInfo {

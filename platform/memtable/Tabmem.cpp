@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "platform/memtable/PriceInterval.h"
 #include "platform/memtable/RefreshVersions.h"
 
 namespace mavu::memtable {
@@ -44,6 +45,7 @@ struct Registry {
             {"tfuturekind", &futureKind},
             {"tcurrencyinfo", &currencyInfo},
             {"tstockholder", &stockHolder},
+            {"tpriceinterval", &priceInterval},
         };
         for (const auto& [name, table] : tables) {
             byName[QString::fromLatin1(name)].push_back(table);
@@ -79,6 +81,7 @@ struct Registry {
     TFutureKind futureKind;
     TCurrencyInfo currencyInfo;
     TStockHolder stockHolder;
+    TPriceInterval priceInterval;
     QHash<QString, std::vector<CachedTableBase*>> byName;
 
     RefreshVersions versions;
@@ -198,6 +201,9 @@ TFutureKind& FutureKind() {
 }
 TCurrencyInfo& CurrencyInfo() {
     return registry().currencyInfo;
+}
+TPriceInterval& PriceInterval() {
+    return registry().priceInterval;
 }
 
 TStockHolder& StockHolder() {

@@ -1,5 +1,7 @@
 #include "platform/middleware/ServiceRequest.h"
 
+#include <string>
+
 #include "platform/base/MavuError.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
@@ -22,14 +24,19 @@ int RequestInteger(const ServiceContext& context, const QString& name, const QSt
 }
 
 bool OperatorOperates(ServiceContext& context, const char* layer, int id) {
+    return OperatorHoldsRight(context, layer, id, '2');
+}
+
+bool OperatorHoldsRight(ServiceContext& context, const char* layer, int id, char right) {
     const char* column = *layer == '1' ? "l_fund_id" : *layer == '2' ? "l_asset_id" : "l_basecombi_id";
     mavu::sql::Binds binds;
     binds.set("layer", mavu::sql::Value::text(layer));
     binds.set("id", mavu::sql::Value::integer(id));
     binds.set("op", mavu::sql::Value::integer(context.operatorNo));
+    binds.set("right", mavu::sql::Value::text(std::string(1, right)));
     return context.database
                .query(QStringLiteral("select count(*) from topfundright where c_layer = :layer and %1 = :id and "
-                                     "instr(vc_rights, '2') > 0 and ((l_role_id = -1 and l_operator_no = :op) or "
+                                     "instr(vc_rights, :right) > 0 and ((l_role_id = -1 and l_operator_no = :op) or "
                                      "(l_operator_no = -1 and l_role_id in (select l_role_id from toprolerights "
                                      "where l_operator_no = :op)))")
                           .arg(QString::fromLatin1(column))

@@ -13,3 +13,5 @@ int RequestInteger(const ServiceContext& context, const QString& name, const QSt
 /// The session's operator holds the operate right '2' on the unit of the layer ('1' fund by l_fund_id, '2' asset
 /// unit by l_asset_id, '3' combi by l_basecombi_id), his own or his roles'.
 bool OperatorOperates(ServiceContext& context, const char* layer, int id);
+/// The session's operator holds the right character `right` on the unit of the layer, as OperatorOperates reads it.
+bool OperatorHoldsRight(ServiceContext& context, const char* layer, int id, char right);

@@ -1350,6 +1350,19 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, 'b', '套利', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40351, 'c', '投机', '2');
 
+-- Long and short positions of the holdings.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (40350, '!', '多空标志', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40350, '1', '多头', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40350, '2', '空头', '2');
+
+-- The market-code types of import files (system parameter 60520).
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (61083, '!', '市场代码类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (61083, '0', '市场内部编号', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (61083, '1', '市场代码', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (61083, '2', '市场ISO代码', '2');
+
 -- Foreign securities delivered by the data vendors, not yet added to the security master.
 insert into treutersstockinfo (c_source, vc_stock_code, l_trade_date, vc_exchange_code, vc_ticker_code, vc_ric_code,
     vc_bloomberg_code, vc_isin_code, vc_stock_name, vc_stock_fullname, vc_country_no, vc_currency_no, vc_company_name, en_open_price,

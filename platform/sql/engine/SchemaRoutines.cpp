@@ -10,6 +10,7 @@
 #include "platform/sql/engine/BondRoutines.h"
 #include "platform/sql/engine/DerivativeRoutines.h"
 #include "platform/sql/engine/FlowRoutines.h"
+#include "platform/sql/engine/HoldingRoutines.h"
 #include "platform/sql/engine/MarketRoutines.h"
 #include "platform/sql/engine/StockCheckRoutines.h"
 #include "platform/sql/engine/ValuationRoutines.h"
@@ -102,6 +103,7 @@ void registerSchemaRoutines(Database& db) {
     registerBondRoutines(db);
     registerDerivativeRoutines(db);
     registerFlowRoutines(db);
+    registerHoldingRoutines(db);
     registerMarketRoutines(db);
     registerStockCheckRoutines(db);
     registerValuationRoutines(db);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "platform/middleware/QmPackage.h"
+
+// The cash operation as every sender puts it into its packet: the operation codes with their services, the
+// common fields in their order, the review memos and the reply.
+
+/// One cash operation: an entry's values, or a stored tcashbusiness row's as the review listing shows them.
+/// Values travel as texts.
+struct TCashOperation {
+    QString BusinNo = QStringLiteral("0");
+    QString BatchNo = QStringLiteral("0");
+    QString Date;
+    QString FundId;
+    QString AssetId;
+    QString TargetFund = QStringLiteral("0");
+    QString TargetAsset = QStringLiteral("0");
+    QString OperateEnableDate;
+    QString EnablePoint = QStringLiteral("0");
+    QString OperateDisableDate = QStringLiteral("0");
+    /// Freezes only: "1" the amount becomes available again on expiry. An entry sends it when `SendEnableFlag`.
+    QString EnableFlag;
+    bool SendEnableFlag = false;
+    QString OperatorNo; ///< the maker of a stored row
+    QString FrozenNo = QStringLiteral("0");
+    QString OccurBalance = QStringLiteral("0");
+    QString BusinOpFlag;
+    QString OccurShare; ///< share operations 131 and 132 only
+    QString Memo;
+    QString CurrencyNo;
+};
+
+/// A leg of a transfer (code 107): its business number (0 for a new entry), asset unit, target and amount.
+struct TCashTransferLeg {
+    QString BusinNo = QStringLiteral("0");
+    QString AssetId;
+    QString TargetAsset;
+    QString Amount;
+};
+
+/// What the service answered.
+struct TCashReply {
+    QString Check;     ///< "1": stored as a pending row for review; anything else: carried out
+    QString BusinNo;   ///< the new row's business number
+    QString CurrentNo; ///< the cash journal row's serial
+    QString BatchNo;   ///< transfers
+};
+
+/// The service of an operation code: svc_change_ast, svc_fro_asset, svc_cancelfro, svc_move_asset or
+/// svc_mavu_Exchange; "" for a code without one.
+QString GetCashOpService(const QString& code);
+
+/// The packet of a new entry: the common fields in order, business and batch number "0", the login operator as
+/// maker, no reviewer, c_check_flag "2", an empty review memo, the workstation's identity. The memo is cut to 128
+/// bytes. Code-specific fields follow through Add.
+TqmPackage CashEntryPacket(const TCashOperation& entry);
+/// The packet that passes ("3") or refuses ("4") the stored row: its values, c_enable_flag as stored, its maker,
+/// the login operator as reviewer and the review memos of the reason (`batch`: a review of several rows).
+TqmPackage CashReviewPacket(const TCashOperation& stored, const QString& checkFlag, const QString& reason, bool batch);
+/// The memo a review sends: the stored memo + "." + reason (or + "(批量复核)"), cut to 128 bytes.
+QString CashReviewMemo(const QString& storedMemo, const QString& reason, bool batch);
+/// The review memo: the operation's name + ":" + reason (or + "(批量复核)"), cut to 64 bytes.
+QString CashReviewCheckMemo(const QString& code, const QString& reason, bool batch);
+/// The transfer legs of vc_exchange_string, each value followed by '|'.
+QString CashExchangeString(const QList<TCashTransferLeg>& legs);
+
+/// Sends the packet to the service; below 0 is a failure with the middleware's text in `reply`.
+int SendCashPacket(const QString& service, const TqmPackage& packet, QString& reply);
+TCashReply ReadCashReply(const QString& reply);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What the FinPubFunc bodies share among themselves.
+
+namespace finpubfunc {
+
+/// Writes a host-log line; a log writer that cannot be reached is ignored, so the routines that never raise
+/// keep to it.
+void LogQuietly(int level, const QString& text) noexcept;
+/// A comma-separated list of integers (blanks around items allowed); false for an empty text.
+bool IsIdList(const QString& ids);
+/// A comma-separated list of codes made of letters, digits, '_', '-' and '.'; false for an empty text.
+bool IsCodeList(const QString& codes);
+/// The ids or codes of a checked list as the items of an IN list: "1,2" or "'A','B'".
+QString InItems(const QString& list, bool quoted);
+
+} // namespace finpubfunc

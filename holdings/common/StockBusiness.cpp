@@ -1,0 +1,156 @@
+#include <vector>
+
+#include <QLocale>
+#include <QVariant>
+
+#include "common/comm/qmComm.h"
+#include "holdings/common/FinPubFunc.h"
+#include "holdings/common/FinPubFuncInternal.h"
+#include "platform/base/MavuError.h"
+#include "platform/base/QuotedStr.h"
+#include "platform/dataset/QMDataBase.h"
+#include "platform/sql/Database.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+/// A column of the new row with the value bound to it.
+struct RowValue {
+    const char* column;
+    QVariant value;
+};
+
+/// The row's values taken from the record, in the order of the insert; the statement's other columns are fixed.
+std::vector<RowValue> recordValues(const TStockBusiness& b) {
+    return {
+        {"l_date", b.Date},
+        {"vc_busin_opflag", b.BusinOpFlag},
+        {"l_fund_id", b.FundId},
+        {"l_basecombi_id", b.CombiId},
+        {"vc_stockholder_id", b.StockholderId},
+        {"vc_bind_seat", b.BindSeat},
+        {"c_invest_type", b.InvestType},
+        {"vc_inter_code", b.InterCode},
+        {"l_target_fund", b.TargetFund},
+        {"l_target_combi", b.TargetCombi},
+        {"c_target_invest_type", b.TargetInvestType},
+        {"en_occur_amount", b.OccurAmount},
+        {"en_price", b.Price},
+        {"vc_adjust_invest", b.AdjustInvest},
+        {"en_occur_cost", b.OccurCost},
+        {"en_occur_profit", b.OccurProfit},
+        {"l_operate_enable_date", b.OperateEnableDate},
+        {"l_operate_disable_date", b.OperateDisableDate},
+        {"l_operator_no", GetLoginOperNo().toInt()},
+        {"vc_memo", b.Memo},
+        {"l_frozen_no", b.FrozenNo},
+        {"vc_target_stock", b.TargetStock},
+        {"c_position_flag", b.PositionFlag},
+        {"c_influence_std_available", b.InfluenceStdAvailable},
+        {"l_detail_id", b.DetailId},
+        {"l_open_date", b.OpenDate},
+        {"l_open_time", b.OpenTime},
+        {"l_trade_date", b.TradeDate},
+        {"vc_deal_no", b.DealNo},
+        {"en_occur_intinvest", b.OccurIntInvest},
+        {"en_occur_intprofit", b.OccurIntProfit},
+        {"vc_adjust_intinvest", b.AdjustIntInvest},
+        {"vc_adjust_intprofit", b.AdjustIntProfit},
+    };
+}
+
+/// The columns every new row gets the same way: its own batch, the server time, not yet reviewed.
+const char* const kFixedColumns = "l_busin_no, l_batch_no, l_time, d_datetime, l_check_date, l_check_time, "
+                                  "l_check_operator, c_check_flag, vc_check_memo, c_deal_flag";
+const char* const kFixedValues =
+    "seqbusinno.nextval, seqbusinno.currval, sf_get_inttime, sysdate, 0, 0, 0, '1', '', '0'";
+
+QString literal(const QVariant& value) {
+    if (value.typeId() == QMetaType::QString) {
+        return QuotedStr(value.toString());
+    }
+    if (value.typeId() == QMetaType::Double) {
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    }
+    return value.toString();
+}
+
+/// The insert with binds (`rendered` false) or with the values written in through the quoting routine.
+QString insertText(const std::vector<RowValue>& values, bool rendered) {
+    QString columns = QString::fromLatin1(kFixedColumns);
+    QString items = QString::fromLatin1(kFixedValues);
+    for (const RowValue& value : values) {
+        columns += QStringLiteral(", ") + QString::fromLatin1(value.column);
+        items += QStringLiteral(", ") + (rendered ? literal(value.value) : u':' + QString::fromLatin1(value.column));
+    }
+    return QStringLiteral("insert into tstockbusiness (") + columns + QStringLiteral(") values (") + items + u')';
+}
+
+QString voidText(const QString& oldBusinNo) {
+    return QStringLiteral("UPDATE tstockbusiness a SET a.c_check_flag = '5' WHERE a.l_busin_no = ") + oldBusinNo +
+           QStringLiteral(" and a.c_check_flag = '1'");
+}
+
+/// The whole operation as one block, for the log.
+QString blockText(int oldBusinNo, const std::vector<RowValue>& values) {
+    return QStringLiteral("begin ") + kCrLf + insertText(values, true) + QStringLiteral(";") +
+           voidText(QString::number(oldBusinNo)) + QStringLiteral(";") + kCrLf +
+           QStringLiteral(" commit; exception when others then rollback; raise; end;");
+}
+
+/// Inserts the new row and voids the old one; raises when the old row is no longer pending.
+void writeReplacement(mavu::sql::Database& db, int oldBusinNo, const std::vector<RowValue>& values) {
+    mavu::sql::Binds row;
+    for (const RowValue& value : values) {
+        row.set(value.column, mavu::sql::Value::fromVariant(value.value));
+    }
+    db.execute(insertText(values, false).toStdString(), &row);
+    mavu::sql::Binds old;
+    old.set("old", mavu::sql::Value::integer(oldBusinNo));
+    if (db.execute(voidText(QStringLiteral(":old")).toStdString(), &old) == 0) {
+        throw MavuError(QStringLiteral("原操作[%1]已不是未复核状态,不能修改!").arg(oldBusinNo));
+    }
+}
+
+} // namespace
+
+void InitStockBusiness(TStockBusiness& business) {
+    QString dealNo = business.DealNo;
+    business = TStockBusiness();
+    business.DealNo = std::move(dealNo);
+    business.Date = GetBusinessDate();
+    business.InvestType = QStringLiteral("1");
+    business.TargetInvestType = QStringLiteral("1");
+    business.AdjustInvest = QStringLiteral("0");
+    business.AdjustIntInvest = QStringLiteral("0");
+    business.AdjustIntProfit = QStringLiteral("0");
+    business.PositionFlag = QStringLiteral("1");
+    business.InfluenceStdAvailable = QStringLiteral("0");
+}
+
+bool ModifyStockBusiness(int oldBusinNo, const TStockBusiness& business) {
+    const std::vector<RowValue> values = recordValues(business);
+    TQMDataBase* component = TQMDataBase::find(GetMainDatabaseName());
+    try {
+        if (component == nullptr) {
+            throw MavuError(QStringLiteral("Database '%1' not found").arg(GetMainDatabaseName()));
+        }
+        mavu::sql::Database& db = component->database();
+        db.begin();
+        try {
+            writeReplacement(db, oldBusinNo, values);
+            db.commit();
+        } catch (...) {
+            db.rollback();
+            throw;
+        }
+        return true;
+    } catch (const std::exception& error) {
+        const QString text = errorMessage(error);
+        finpubfunc::LogQuietly(0, QStringLiteral("修改证券类操作失败!(FinPubFunc)") + text +
+                                      QStringLiteral(" The Sql is:") + blockText(oldBusinNo, values));
+        ShowInfoBox(QStringLiteral("修改证券类操作失败!") + kCrLf + text);
+        return false;
+    }
+}

@@ -1,0 +1,88 @@
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include "holdings/common/FinPubFunc.h"
+#include "tests/holdings/common/FinPubFuncFixture.h"
+
+namespace {
+
+class StockBusinessTest : public FinPubFuncFixture {
+protected:
+    /// A new 202 of 600001 for fund 1 with texts that hold quotes.
+    TStockBusiness changed() const {
+        TStockBusiness business;
+        InitStockBusiness(business);
+        business.BusinOpFlag = QStringLiteral("202");
+        business.FundId = 1;
+        business.CombiId = 101;
+        business.StockholderId = QStringLiteral("S1");
+        business.InterCode = QStringLiteral("600001");
+        business.OccurAmount = 250.5;
+        business.Price = 10.25;
+        business.Memo = QStringLiteral("It's 改过的");
+        business.DealNo = QStringLiteral("D'7");
+        return business;
+    }
+
+    QStringList stockRows() {
+        return rows(QStringLiteral("select l_busin_no, c_check_flag, vc_memo from tstockbusiness order by l_busin_no"));
+    }
+
+    /// A trigger of the engine itself, so that the second statement fails.
+    void refuseUpdates() {
+        ASSERT_EQ(sqlite3_exec(database().handle(),
+                               "create trigger refuse_void before update on tstockbusiness begin "
+                               "select raise(abort, 'void refused'); end",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+};
+
+TEST_F(StockBusinessTest, InitSetsTheDefaultsAndKeepsTheDealNumber) {
+    TStockBusiness business;
+    business.FundId = 9;
+    business.Memo = QStringLiteral("x");
+    business.DealNo = QStringLiteral("D1");
+    InitStockBusiness(business);
+    EXPECT_EQ(business.Date, 20261224);
+    EXPECT_EQ(business.FundId, 0);
+    EXPECT_EQ(business.Memo, QString());
+    EXPECT_EQ(business.DealNo, QStringLiteral("D1"));
+    EXPECT_EQ(
+        QStringList({business.InvestType, business.TargetInvestType, business.AdjustInvest, business.AdjustIntInvest,
+                     business.AdjustIntProfit, business.PositionFlag, business.InfluenceStdAvailable}),
+        QStringList({"1", "1", "0", "0", "0", "1", "0"}));
+}
+
+TEST_F(StockBusinessTest, ModifyInsertsAPendingRowOfItsOwnBatchAndVoidsTheOldOne) {
+    login(1002);
+    ASSERT_TRUE(ModifyStockBusiness(501, changed()));
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(rows(QStringLiteral("select c_check_flag from tstockbusiness where l_busin_no = 501")),
+              QStringList{QStringLiteral("5")});
+    EXPECT_EQ(
+        rows(QStringLiteral(
+            "select case when l_batch_no = l_busin_no then 'own' else 'other' end, l_date, vc_busin_opflag, "
+            "l_fund_id, l_basecombi_id, vc_stockholder_id, vc_inter_code, en_occur_amount, en_price, "
+            "l_operator_no, c_check_flag, l_check_operator, c_deal_flag, vc_memo, vc_deal_no, c_invest_type, "
+            "c_position_flag from tstockbusiness where l_busin_no not in (501, 502)")),
+        QStringList{QStringLiteral("own|20261224|202|1|101|S1|600001|250.5|10.25|1002|1|0|0|It's 改过的|D'7|1|1")});
+}
+
+TEST_F(StockBusinessTest, AFailedVoidLeavesBothRowsAsTheyWere) {
+    refuseUpdates();
+    const QStringList before = stockRows();
+    EXPECT_FALSE(ModifyStockBusiness(501, changed()));
+    EXPECT_EQ(stockRows(), before);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("修改证券类操作失败!\r\nvoid refused")});
+}
+
+TEST_F(StockBusinessTest, ARowPassedMeanwhileIsNotVoidedAndNothingIsWritten) {
+    const QStringList before = stockRows();
+    EXPECT_FALSE(ModifyStockBusiness(502, changed()));
+    EXPECT_EQ(stockRows(), before);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("修改证券类操作失败!\r\n原操作[502]已不是未复核状态,不能修改!")});
+}
+
+} // namespace
