@@ -54,6 +54,7 @@ TFrmUserManager::TFrmUserManager(QWidget* owner)
       QmBitBtn2(button(this, "QmBitBtn2", QStringLiteral("▼"))), popfont(new QMenu(this)),
       popSelectAll(new QMenu(this)), N1(nullptr), N7(nullptr), actRefreshAll(new QAction(this)) {
     setObjectName(QStringLiteral("FrmUserManager"));
+    QmBitBtn2->setFixedWidth(24);
     setWindowTitle(QStringLiteral("人员维护"));
     dg_input->setObjectName(QStringLiteral("dg_input"));
     cbshow->setObjectName(QStringLiteral("cbshow"));
