@@ -139,7 +139,7 @@ create table toperator (
     l_last_login_date        number(10),
     constraint pk_toperator primary key (l_operator_no)
 );
-create index idx_toperator_login on toperator (vc_operator_no);
+create unique index idx_toperator_login on toperator (vc_operator_no);
 
 -- Roles; l_org_id -1 means all organisations.
 create table trole (

@@ -23,6 +23,10 @@ public:
     void setPageSizes(const QStringList& sizes);
     /// The page shown, from 1.
     int Page() const { return m_page; }
+    /// The number of pages of the last run (at least 1).
+    int PageCount() const { return m_pages; }
+    /// Moves to the next page as the next-page button does (ChangePage follows); nothing on the last.
+    void NextPage() { moveTo(m_page + 1); }
     /// Back to the first page.
     void Reset();
     /// Makes `sql` the query's text and opens it on the current page.

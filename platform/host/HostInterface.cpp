@@ -150,4 +150,9 @@ QWidget* HostInterface::GetActiveFormHandle() {
     return answer([](HostApplication& h) { return h.activeForm(); }).value_or(nullptr);
 }
 
+void HostInterface::LoginPasswordChanged(int operatorNo) {
+    if (HostApplication* host = HostInterface::host())
+        host->loginPasswordChanged(operatorNo);
+}
+
 } // namespace mavu::host

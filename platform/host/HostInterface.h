@@ -45,6 +45,9 @@ public:
     /// A window message with a text parameter for one of the host's own forms (the combi instruction form takes
     /// 3224 and 3225 with "fund id|combi id"); a host whose forms take none ignores it.
     virtual void postFormMessage(QWidget* /*form*/, int /*message*/, const QString& /*text*/) {}
+    /// The logged-in operator's password was changed in the module; the host renews what its session keeps.
+    /// Nothing of the password is passed.
+    virtual void loginPasswordChanged(int /*operatorNo*/) {}
 };
 
 /// The module's view of its host. The host kind is decided on every call from the executable's file name;
@@ -82,6 +85,8 @@ public:
     static void CloseHostForm(QWidget* form);
     /// Hands a window message with a text parameter to a form the host opened; nothing without a host.
     static void PostHostFormMessage(QWidget* form, int message, const QString& text);
+    /// Tells the host that the logged-in operator changed his password; nothing without a host.
+    static void LoginPasswordChanged(int operatorNo);
 };
 
 } // namespace mavu::host

@@ -231,6 +231,24 @@ TOperator::TOperator()
                                               {QStringLiteral("l_operator_no")},
                                               [](const ROperator& row) { return row.l_operator_no; }}) {}
 
+TOrganizationInfo::TOrganizationInfo()
+    : CachedTable(TableLayout<int, ROrganizationInfo>{"torganizationinfo",
+                                                      {{"l_org_id", &ROrganizationInfo::l_org_id},
+                                                       {"vc_org_code", &ROrganizationInfo::vc_org_code},
+                                                       {"vc_org_shortname", &ROrganizationInfo::vc_org_shortname},
+                                                       {"c_status", &ROrganizationInfo::c_status}},
+                                                      {QStringLiteral("l_org_id")},
+                                                      [](const ROrganizationInfo& row) { return row.l_org_id; }}) {}
+
+TDepartmentInfo::TDepartmentInfo()
+    : CachedTable(TableLayout<int, RDepartmentInfo>{"tdepartmentinfo",
+                                                    {{"l_dept_id", &RDepartmentInfo::l_dept_id},
+                                                     {"l_org_id", &RDepartmentInfo::l_org_id},
+                                                     {"vc_dept_shortname", &RDepartmentInfo::vc_dept_shortname},
+                                                     {"c_status", &RDepartmentInfo::c_status}},
+                                                    {QStringLiteral("l_dept_id")},
+                                                    [](const RDepartmentInfo& row) { return row.l_dept_id; }}) {}
+
 TDictionary::TDictionary()
     : CachedTable(TableLayout<std::pair<int, QString>, RDictionary>{
           "tdictionary",

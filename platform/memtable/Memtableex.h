@@ -101,6 +101,16 @@ public:
     ROperator GetOperator(int operatorNo) const { return find(operatorNo); }
 };
 
+class TOrganizationInfo : public mavu::memtable::CachedTable<int, ROrganizationInfo> {
+public:
+    TOrganizationInfo();
+};
+
+class TDepartmentInfo : public mavu::memtable::CachedTable<int, RDepartmentInfo> {
+public:
+    TDepartmentInfo();
+};
+
 class TDictionary : public mavu::memtable::CachedTable<std::pair<int, QString>, RDictionary> {
 public:
     TDictionary();

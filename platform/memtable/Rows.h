@@ -158,6 +158,20 @@ struct ROpConfigure {
     QString c_key_status;
 };
 
+struct ROrganizationInfo {
+    int l_org_id = 0;
+    QString vc_org_code;
+    QString vc_org_shortname;
+    QString c_status;
+};
+
+struct RDepartmentInfo {
+    int l_dept_id = 0;
+    int l_org_id = 0;
+    QString vc_dept_shortname;
+    QString c_status;
+};
+
 struct RDictionary {
     int l_dictionary_no = 0;
     QString c_lemma_item;

@@ -42,6 +42,8 @@ struct Registry {
             {"tmarkettradeday", &marketTradeDay},
             {"topconfigure", &opConfigure},
             {"tdictionary", &dictionary},
+            {"torganizationinfo", &organizationInfo},
+            {"tdepartmentinfo", &departmentInfo},
             {"tfuturekind", &futureKind},
             {"tcurrencyinfo", &currencyInfo},
             {"tstockholder", &stockHolder},
@@ -78,6 +80,8 @@ struct Registry {
     TMarketTradeDay marketTradeDay;
     TOpConfigure opConfigure;
     TDictionary dictionary;
+    TOrganizationInfo organizationInfo;
+    TDepartmentInfo departmentInfo;
     TFutureKind futureKind;
     TCurrencyInfo currencyInfo;
     TStockHolder stockHolder;
@@ -233,6 +237,12 @@ ROperator OperatorA(int operatorNo) {
 }
 RSysParameter SysParameterA(int number) {
     return SysParameter().GetSysParameter(number);
+}
+ROrganizationInfo OrganizationInfoA(int org) {
+    return registry().organizationInfo.find(org);
+}
+RDepartmentInfo DepartmentInfoA(int dept) {
+    return registry().departmentInfo.find(dept);
 }
 RDictionary DictionaryA(int dictionary, const QString& item) {
     return Dictionary().find(std::pair(dictionary, item));

@@ -35,6 +35,9 @@ RMarketInfo MarketInfoA(const QString& market);
 ROperator OperatorA(int operatorNo);
 RSysParameter SysParameterA(int number);
 RDictionary DictionaryA(int dictionary, const QString& item);
+/// The cached organisation and department rows; an empty row for an unknown number.
+ROrganizationInfo OrganizationInfoA(int org);
+RDepartmentInfo DepartmentInfoA(int dept);
 RFutureKind FutureKindA(int kind);
 RCurrencyInfo CurrencyInfoA(const QString& currency);
 RStockHolder StockHolderA(const QString& stockholder, const QString& market);

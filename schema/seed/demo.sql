@@ -1854,6 +1854,21 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('1702', '17', '邮件参数设置', '1', '1', 2);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('30', '30', '系统管理', '1', '1', 0);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3002', '30', '人员维护', '1', '1', 2);
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3002', '1', '功能菜单权限');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3002', '2', '增加和注销人员');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3002', '3', '冻结人员');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3002', '4', '解冻人员');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3002', '5', '重置密码');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3002', '6', '权限等同');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3002', '7', '操作基金权限');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3002', '8', '用户角色');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3002', '9', '证券池权限');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3002', 'A', '非投资类业务权限');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3002', 'B', '项目投资合同类型权限');
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('31', '31', '基础数据', '1', '1', 1);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3101', '31', '基金属性维护', '1', '1', 1);
@@ -2065,6 +2080,7 @@ insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market
 -- The frame openers behind the menus (kind 1 of the host's function table) and the flow steps (kind 3) with their
 -- parameter texts: the securities-lending step reads its run number from field 11.
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1502', 'SetCombi', '2');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3002', 'cr_Tfr_UserManager', '2');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1505', 'SetGroupManage', '2');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
     values ('1531', 'SetGroupManageRiskMgnt', '6', '6');
@@ -2140,6 +2156,7 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 -- The fund structure window's extra rights: 1 asset units, 3 fund accounts, 6 merge, 9 asset-unit edit, A combis,
 -- B constituents, C weights, D capital accounts, E asset-unit modify.
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1502', '123456789ABCDEF');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3002', '123456789AB');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1505', '12');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1531', '12');
 -- The broker window's extra rights: 1 brokers and branches, 2 clearing configurations, 3 trading channels, 4 and 6

@@ -48,21 +48,10 @@ QString instrTests(const QStringList& pieces, const QString& subject) {
     return text + QStringLiteral(" ) ");
 }
 
-/// The pattern literal of a like item's value: a quoted text with '\', '%' and '_' preceded by '\', so that
-/// each matches only itself under " escape '\'"; a number stays as it is.
+/// The pattern literal of a like item's value (LikePattern of its text); a number stays as it is.
 QString likeLiteral(const QString& literal) {
     const std::optional<QString> text = UnquoteLiteral(literal);
-    if (!text) {
-        return literal;
-    }
-    QString escaped;
-    for (const QChar c : *text) {
-        if (c == u'\\' || c == u'%' || c == u'_') {
-            escaped += u'\\';
-        }
-        escaped += c;
-    }
-    return QuotedStr(escaped);
+    return text ? LikePattern(*text) : literal;
 }
 
 const QString kLikeEscape = QStringLiteral(" escape '\\' ");
@@ -189,4 +178,15 @@ QString UnquoteConditionValue(const QString& value) {
         texts.append(UnquoteLiteral(literal).value_or(literal));
     }
     return texts.join(QLatin1Char(','));
+}
+
+QString LikePattern(const QString& text) {
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_') {
+            escaped += u'\\';
+        }
+        escaped += c;
+    }
+    return QuotedStr(escaped);
 }

@@ -32,3 +32,6 @@ std::optional<QString> FindConditionValue(const QString& condition, const QStrin
 /// A value as the controls take it back: the texts of its quoted literals joined by ','; a value
 /// that is not literals stays as it is.
 QString UnquoteConditionValue(const QString& value);
+/// A text as the quoted pattern of a LIKE with " escape '\'": '\', '%' and '_' preceded by '\', so that each
+/// matches only itself.
+QString LikePattern(const QString& text);

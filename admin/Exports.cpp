@@ -1,0 +1,7 @@
+// The entry points of the system administration subsystem.
+#include "admin/operators/U_UserManage.h"
+
+/// The operator manager window for the host's owner; the host shows and docks it.
+extern "C" QWidget* cr_Tfr_UserManager(QWidget* owner, const char* params) {
+    return cr_Tfr_UserManager(owner, QString::fromUtf8(params ? params : ""));
+}
