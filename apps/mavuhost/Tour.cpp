@@ -249,7 +249,8 @@ void tourNodePages(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend
 /// buttons open (saved by the backend under `name`).
 void editNode(QWidget& form, QTreeWidget& tree, QTreeWidgetItem& node, TourUiBackend& backend, const QString& name) {
     static const QStringList tools = {QStringLiteral("btnMultiPlex"), QStringLiteral("btnrightequal"),
-                                      QStringLiteral("btnMultiAdd"), QStringLiteral("btnMerge")};
+                                      QStringLiteral("btnMultiAdd"), QStringLiteral("btnMerge"),
+                                      QStringLiteral("btnCalRatio")};
     tree.setCurrentItem(&node);
     emit tree.itemClicked(&node, 0);
     backend.name = name;
@@ -260,6 +261,26 @@ void editNode(QWidget& form, QTreeWidget& tree, QTreeWidgetItem& node, TourUiBac
             edit->isVisibleTo(&form) && edit->isEnabled())
             edit->click();
     }
+}
+
+/// The child indices that lead from the tree's top level to the item.
+QList<int> placeOf(QTreeWidgetItem& item) {
+    QList<int> place;
+    for (QTreeWidgetItem* at = &item; at; at = at->parent()) {
+        place.prepend(at->parent() ? at->parent()->indexOfChild(at) : at->treeWidget()->indexOfTopLevelItem(at));
+    }
+    return place;
+}
+
+/// The item at that place of the tree; nullptr when the tree has none there.
+QTreeWidgetItem* itemAt(QTreeWidget& tree, const QList<int>& place) {
+    QTreeWidgetItem* item = nullptr;
+    for (const int index : place) {
+        item = item ? item->child(index) : tree.topLevelItem(index);
+        if (!item)
+            return nullptr;
+    }
+    return item;
 }
 
 /// A window whose tree decides its page: the tree's first node of its deepest level is clicked, as the operator
@@ -288,9 +309,12 @@ void tourTrees(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& ba
         emit tree->itemClicked(deepest, 0);
         backend.saved = savePicture(shown, dir, name + u'_' + tree->objectName()) && backend.saved;
         tourNodePages(form, shown, dir, backend, name + u'_' + tree->objectName());
-        // The deepest node's own edit dialogs, then those of its parent.
+        // The deepest node's own edit dialogs, then those of its parent. A dialog may rebuild the tree, so the
+        // parent is found again by its place.
+        const QList<int> parentPlace = placeOf(*deepest->parent());
         editNode(form, *tree, *deepest, backend, name + u'_' + tree->objectName());
-        editNode(form, *tree, *deepest->parent(), backend, name + u'_' + tree->objectName());
+        if (QTreeWidgetItem* parent = itemAt(*tree, parentPlace))
+            editNode(form, *tree, *parent, backend, name + u'_' + tree->objectName());
     }
 }
 

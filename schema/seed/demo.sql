@@ -1640,9 +1640,10 @@ insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_nam
     l_param_id, l_setup_date, l_end_date, en_remark)
     values (412, 4, 41, 'C004102', '主账户现金管理', '1', '1', 0, 20260105, 0, 0);
 
--- A basic combi of fund 1 on its own weight template, with holdings, and an expired and a frozen combi.
+-- A basic combi of fund 1 on its own weight template of weights typed by hand, with holdings, and an expired and a
+-- frozen combi.
 insert into tcombibaseparam (l_param_id, l_fund_id, c_cal_type, c_coeficient_class, c_combi_class)
-    values (1, 1, '5', '3', '2');
+    values (1, 1, '4', '3', '2');
 insert into tcombidetailparam (l_param_id, vc_inter_code, en_ratio) values (1, '000011CM', 0.6);
 insert into tcombidetailparam (l_param_id, vc_inter_code, en_ratio) values (1, '110011OF', 0.4);
 insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status, c_combi_class,
