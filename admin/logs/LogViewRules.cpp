@@ -1,7 +1,8 @@
 #include "admin/logs/LogViewRules.h"
 
+#include <QBoxLayout>
 #include <QLabel>
-#include <QLayout>
+#include <QTabWidget>
 
 #include "common/comm/qmComm.h"
 #include "common/reference/MarketClock.h"
@@ -35,7 +36,8 @@ QLabel* AddRemarkMemo(TfmBaseMgntTemplateFrame& frame) {
     memo->setObjectName(QStringLiteral("memRemarks"));
     memo->setWordWrap(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    frame.layout()->addWidget(memo);
+    auto* layout = static_cast<QBoxLayout*>(frame.layout());
+    layout->insertWidget(layout->indexOf(frame.pgClient) + 1, memo);
     return memo;
 }
 

@@ -17,7 +17,7 @@ QStringList ClientTypeItems();
 TFieldText OperatorNameText();
 /// The text below a log grid for the current row's remark: "操作说明:" + CR LF + four blanks + the text.
 QString RemarkMemoText(const QString& remark);
-/// A label under the frame's grid for the current row's remark.
+/// A label right under the frame's grid for the current row's remark.
 QLabel* AddRemarkMemo(TfmBaseMgntTemplateFrame& frame);
 /// Hides the whole page of a frame whose menu rights lack the page's digit.
 void HidePage(TfmBaseMgntTemplateFrame& frame);

@@ -123,7 +123,7 @@ void TSystemLogQueryForm::DoFormInit() {
     dtpEndDate->SetDateInt(GetBusinessDate());
     const QString org = LoginOrg();
     const bool orgShown = GetSysParameter(61021, false) || GetSysParameter(60673, false);
-    fmDicOrg->setVisible(orgShown);
+    static_cast<QFormLayout*>(pnlCtl->layout())->setRowVisible(fmDicOrg, orgShown);
     if (orgShown) {
         fmDicOrg->SetItems(SelectItems(org == u"0" ? QStringLiteral(" select a.l_org_id,a.vc_org_shortname from "
                                                                     "torganizationinfo a order by a.l_org_id ")

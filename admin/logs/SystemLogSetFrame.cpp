@@ -6,8 +6,8 @@
 #include "admin/logs/LogViewRules.h"
 #include "admin/logs/SystemLogQuery.h"
 #include "common/comm/qmComm.h"
-#include "common/syspublic/SysPublic.h"
 #include "common/reference/MarketClock.h"
+#include "common/syspublic/SysPublic.h"
 #include "common/valuation/MainQuery.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
@@ -116,6 +116,7 @@ TSystemLogSetFrameForm::TSystemLogSetFrameForm(QWidget* owner)
       btnHideLogin(NewBarButton(tbrExtraBtn, QStringLiteral("btnHideLogin"), QStringLiteral("隐藏登录日志"))),
       memRemarks(AddRemarkMemo(*this)) {
     btnHideLogin->setCheckable(true);
+    btnExport->setVisible(true);
     disconnect(btnQuery, &QToolButton::clicked, this, nullptr);
     connect(btnQuery, &QToolButton::clicked, this, reported([this] { btnQueryClick(); }));
     disconnect(btnDelete, &QToolButton::clicked, this, nullptr);

@@ -2414,6 +2414,7 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into tflow (l_flow_id, vc_flow_name, c_deal_flag, l_login_id, c_wait_type, l_wait_seconds, c_use_flag,
     c_enable_autoexe) values (60, '日终估值', '0', 3, '2', 30, '1', '1');
 update tflow set c_enable_autoexe = '1' where l_flow_id = 5;
+update tflow set l_next_flowid = 5 where l_flow_id = 45;
 insert into tfundflow (l_fund_id, l_flow_id, vc_flow_code, vc_flow_name, c_deal_flag, c_use_flag)
     values (-1, 6, 'T1CSH', 'T+1业务初始化', '0', '1');
 insert into tfundflow (l_fund_id, l_flow_id, vc_flow_code, vc_flow_name, c_deal_flag, c_use_flag)
