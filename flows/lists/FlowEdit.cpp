@@ -27,6 +27,7 @@ TFlowEditForm::TFlowEditForm(QWidget* owner)
     : TfrmBaseMgntOptTemplate(owner), edtFlowId(nullptr), edtFlowName(nullptr), cboDealFlag(nullptr),
       edtLoginId(nullptr), cbowaittype(nullptr), edtwaitseconds(nullptr), fmNextFlow(nullptr),
       m_flag(nullptr, nullptr, nullptr) {
+    setObjectName(QStringLiteral("frmFlowEdit"));
     setWindowTitle(QStringLiteral("修改流程控制处理标志"));
     auto* form = new QFormLayout(pnlCtl);
     edtFlowId = NewBoundRow<TQmEdit>(form, u"流程序号:", "edtFlowId", "l_flow_id");

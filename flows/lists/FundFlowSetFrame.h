@@ -12,11 +12,15 @@ public:
 class TFundFlowQueryForm : public TFundFlowQueryBase {
     Q_OBJECT
 public:
-    explicit TFundFlowQueryForm(QWidget* owner = nullptr) : TFundFlowQueryBase(owner, FundFlowTable()) {}
+    explicit TFundFlowQueryForm(QWidget* owner = nullptr) : TFundFlowQueryBase(owner, FundFlowTable()) {
+        setObjectName(QStringLiteral("frmFundFlowQuery"));
+    }
 };
 
 class TFundFlowEditForm : public TFundFlowEditBase {
     Q_OBJECT
 public:
-    explicit TFundFlowEditForm(QWidget* owner = nullptr) : TFundFlowEditBase(owner, FundFlowTable()) {}
+    explicit TFundFlowEditForm(QWidget* owner = nullptr) : TFundFlowEditBase(owner, FundFlowTable()) {
+        setObjectName(QStringLiteral("frmFundFlowEdit"));
+    }
 };

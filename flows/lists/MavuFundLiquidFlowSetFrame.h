@@ -13,11 +13,15 @@ public:
 class TMavuFundFlowQueryForm : public TFundFlowQueryBase {
     Q_OBJECT
 public:
-    explicit TMavuFundFlowQueryForm(QWidget* owner = nullptr) : TFundFlowQueryBase(owner, MavuFundFlowTable()) {}
+    explicit TMavuFundFlowQueryForm(QWidget* owner = nullptr) : TFundFlowQueryBase(owner, MavuFundFlowTable()) {
+        setObjectName(QStringLiteral("frmMavuFundFlowQuery"));
+    }
 };
 
 class TMavuFundFlowEdit : public TFundFlowEditBase {
     Q_OBJECT
 public:
-    explicit TMavuFundFlowEdit(QWidget* owner = nullptr) : TFundFlowEditBase(owner, MavuFundFlowTable()) {}
+    explicit TMavuFundFlowEdit(QWidget* owner = nullptr) : TFundFlowEditBase(owner, MavuFundFlowTable()) {
+        setObjectName(QStringLiteral("frmMavuFundFlowEdit"));
+    }
 };

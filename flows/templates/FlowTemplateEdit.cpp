@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "common/comm/qmComm.h"
-#include "common/syspublic/SysPublic.h"
 #include "common/sysmgr/SysMgrPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "flows/templates/FlowTemplateRules.h"
 #include "framework/templates/ControlBinding.h"
 #include "framework/templates/ControlValidation.h"
@@ -15,6 +15,7 @@
 #include "platform/dataset/QmDataSet.h"
 
 TfrmFlowTemplateEdit::TfrmFlowTemplateEdit(QWidget* owner) : TfrmBaseMgntOptTemplate(owner) {
+    setObjectName(QStringLiteral("frmFlowTemplateEdit"));
     auto* form = new QFormLayout(pnlCtl);
     edtTempId = NewBoundRow<TQmEdit>(form, u"模板序号:", "edtTempId", "L_TEMP_ID");
     edtTempName = NewBoundRow<TQmEdit>(form, u"模板名称:", "edtTempName", "VC_TEMP_NAME");

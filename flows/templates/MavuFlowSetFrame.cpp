@@ -4,8 +4,8 @@
 #include <QToolButton>
 
 #include "common/comm/qmComm.h"
-#include "common/syspublic/SysPublic.h"
 #include "common/sysmgr/SysMgrPublic.h"
+#include "common/syspublic/SysPublic.h"
 #include "common/valuation/MainQuery.h"
 #include "flows/templates/FlowTemplateEdit.h"
 #include "flows/templates/MAVUFlowView.h"
