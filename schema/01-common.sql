@@ -248,6 +248,7 @@ create table tsystemlog (
     constraint pk_tsystemlog primary key (l_serial_no)
 );
 create index idx_tsystemlog_date on tsystemlog (l_date, l_operator_no);
+create index idx_tsystemlog_operator on tsystemlog (l_operator_no);
 
 -- Data dictionary; per category a header row with item '!' and one row per item.
 create table tdictionary (

@@ -188,6 +188,7 @@ create table tfundflow (
     vc_depend_id2            varchar2(256),
     vc_before_id2            varchar2(256),
     l_nextid                 number(10),
+    l_login_id               number(10),
     constraint pk_tfundflow primary key (l_fund_id, l_flow_id)
 );
 

@@ -17,6 +17,17 @@ create table tflow (
     constraint pk_tflow primary key (l_flow_id)
 );
 
+-- Liquidation flows of the funds liquidated alone; the rows of fund -1 are the step catalogue.
+create table tmavufundflow (
+    l_fund_id                number(10) not null,
+    l_flow_id                number(10) not null,
+    vc_flow_name             varchar2(64),
+    c_deal_flag              char(1) default '0',
+    l_login_id               number(10),
+    c_use_flag               char(1) default '1',
+    constraint pk_tmavufundflow primary key (l_fund_id, l_flow_id)
+);
+
 create table tflowinfo (
     l_serial_no              number(12) not null,
     l_date                   number(10),

@@ -74,6 +74,9 @@ create table torientedproducts (
 create table tmavufundflowtemplate (
     l_temp_id                number(10) not null,
     vc_temp_name             varchar2(64),
+    vc_use_flow              varchar2(512),
+    vc_remarks               varchar2(256),
+    l_org_id                 number(10) default 0,
     constraint pk_tmavufundflowtemplate primary key (l_temp_id)
 );
 
@@ -89,6 +92,7 @@ create table triskcontrol (
 create table tdimensionlayer (
     l_dimlayer_id            number(10) not null,
     c_account_select_type    char(1),
+    vc_dimlayer_name         varchar2(64),
     constraint pk_tdimensionlayer primary key (l_dimlayer_id)
 );
 

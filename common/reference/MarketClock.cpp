@@ -106,3 +106,13 @@ bool CheckHisQueryRows(int rowCount, QString& msg) {
           QStringLiteral("条，其余记录已被过滤");
     return true;
 }
+
+int HisConditionDate(const QString& condition, const QString& marker) {
+    const int at = condition.indexOf(marker, 0, Qt::CaseInsensitive);
+    if (at < 0) {
+        return 0;
+    }
+    bool number = false;
+    const int date = condition.mid(at + marker.size(), 8).toInt(&number);
+    return number ? date : 0;
+}

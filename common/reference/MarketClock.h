@@ -23,3 +23,7 @@ bool CheckHisQueryDays(int beginDate, int endDate, QString& msg);
 int GetHisQueryMaxRows();
 /// True, with `msg` set, when a result of `rowCount` rows reached the row limit.
 bool CheckHisQueryRows(int rowCount, QString& msg);
+
+/// The begin (after "l_date >= ") or end (after "l_date <= ") date of a history condition; 0 when the
+/// condition names none or the 8 characters after the marker are no number.
+int HisConditionDate(const QString& condition, const QString& marker);

@@ -2,6 +2,10 @@
 
 #include "platform/memtable/Tabmem.h"
 
+QString qmFundRightLimitSQL(const QString& column, const QString& rights) {
+    return FundInfo().rights().limitSQL(column, rights, mavu::memtable::RightLayer::Fund);
+}
+
 QString qmAssetRightLimitSQL(const QString& column, const QString& rights) {
     return FundInfo().rights().limitSQL(column, rights, mavu::memtable::RightLayer::Asset);
 }

@@ -226,6 +226,14 @@ RCombi CombiA(int combi) {
 RStockInfo StockInfoA(const QString& interCode) {
     return StockInfo().GetStockInfo(interCode);
 }
+RStockInfo StockInfoB(const QString& reportCode, const QString& market) {
+    for (const RStockInfo& row : StockInfo().GetList()) {
+        if (row.vc_report_code == reportCode && row.c_market_no == market) {
+            return row;
+        }
+    }
+    return RStockInfo();
+}
 RStockType StockTypeA(const QString& market, const QString& stockType) {
     return StockType().find(std::pair(market, stockType));
 }

@@ -30,6 +30,8 @@ RFundInfo FundInfoA(int fund);
 RAsset AssetA(int asset);
 RCombi CombiA(int combi);
 RStockInfo StockInfoA(const QString& interCode);
+/// The cached security of a report code on a market; an empty row when none.
+RStockInfo StockInfoB(const QString& reportCode, const QString& market);
 RStockType StockTypeA(const QString& market, const QString& stockType);
 RMarketInfo MarketInfoA(const QString& market);
 ROperator OperatorA(int operatorNo);

@@ -2430,3 +2430,108 @@ insert into taccountholderinfo (l_account_id, c_market_no, vc_stockholder_id) va
 insert into taccountholderinfo (l_account_id, c_market_no, vc_stockholder_id) values (1, '2', '0100000001');
 insert into tkrelcreditdetail (l_serial_no, l_asset_id, l_date, vc_currency_no, en_occur_balance)
     values (1, 13, 20261224, 'HKD', 250000);
+
+-- The flow windows (menu 3201, frame kind 23): the system flows with a running step, the per-fund flows of funds 2 and
+-- 3 (fund 1 keeps a credit unit and is not listed), the liquidation flows of fund 2 with their step catalogue and
+-- two liquidation flow templates, one of the head office and one of the Hong Kong company.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3201', '32', '流程控制维护', '1', '1', 1);
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3201', '1', '修改系统流程');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3201', '2', '分基金流程控制');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3201', '3', '境外基金清算流程');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3201', '4', '境外基金清算流程模板');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3201', 'SetFlow', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3201', '1234');
+insert into tflow (l_flow_id, vc_flow_name, c_deal_flag, l_login_id, c_wait_type, l_wait_seconds, c_use_flag,
+    c_enable_autoexe) values (60, '日终估值', '0', 3, '2', 30, '1', '1');
+update tflow set c_enable_autoexe = '1' where l_flow_id = 5;
+update tflow set l_next_flowid = 5 where l_flow_id = 45;
+insert into tfundflow (l_fund_id, l_flow_id, vc_flow_code, vc_flow_name, c_deal_flag, c_use_flag)
+    values (-1, 6, 'T1CSH', 'T+1业务初始化', '0', '1');
+insert into tfundflow (l_fund_id, l_flow_id, vc_flow_code, vc_flow_name, c_deal_flag, c_use_flag)
+    values (2, 1, 'KSCL', '开市处理', '1', '1');
+insert into tfundflow (l_fund_id, l_flow_id, vc_flow_code, vc_flow_name, c_deal_flag, c_use_flag)
+    values (2, 6, 'T1CSH', 'T+1业务初始化', '0', '1');
+insert into tfundflow (l_fund_id, l_flow_id, vc_flow_code, vc_flow_name, c_deal_flag, c_use_flag, l_login_id)
+    values (3, 2, 'SJDR', '数据导入', '0', '1', 5);
+insert into tmavufundflow (l_fund_id, l_flow_id, vc_flow_name, c_deal_flag, c_use_flag) values (-1, 505, '清算初始化', '0', '1');
+insert into tmavufundflow (l_fund_id, l_flow_id, vc_flow_name, c_deal_flag, c_use_flag) values (-1, 531, '现货成交分配数据导入', '0', '1');
+insert into tmavufundflow (l_fund_id, l_flow_id, vc_flow_name, c_deal_flag, c_use_flag) values (-1, 535, '现货日结处理', '0', '1');
+insert into tmavufundflow (l_fund_id, l_flow_id, vc_flow_name, c_deal_flag, c_use_flag) values (-1, 537, '现货同步清算数据', '0', '1');
+insert into tmavufundflow (l_fund_id, l_flow_id, vc_flow_name, c_deal_flag, c_use_flag) values (-1, 541, '衍生品文件导入', '0', '1');
+insert into tmavufundflow (l_fund_id, l_flow_id, vc_flow_name, c_deal_flag, c_use_flag) values (-1, 543, '衍生品清算处理', '0', '1');
+insert into tmavufundflow (l_fund_id, l_flow_id, vc_flow_name, c_deal_flag, c_use_flag) values (-1, 545, '衍生品对账', '0', '1');
+insert into tmavufundflow (l_fund_id, l_flow_id, vc_flow_name, c_deal_flag, c_use_flag) values (-1, 547, '衍生品同步清算数据', '0', '1');
+insert into tmavufundflow (l_fund_id, l_flow_id, vc_flow_name, c_deal_flag, c_use_flag) values (-1, 561, '业务初始化', '0', '1');
+insert into tmavufundflow (l_fund_id, l_flow_id, vc_flow_name, c_deal_flag, c_use_flag) values (-1, 565, '置清算完成', '0', '1');
+insert into tmavufundflow (l_fund_id, l_flow_id, vc_flow_name, c_deal_flag, c_use_flag) values (2, 505, '清算初始化', '1', '1');
+insert into tmavufundflow (l_fund_id, l_flow_id, vc_flow_name, c_deal_flag, c_use_flag) values (2, 561, '业务初始化', '0', '1');
+insert into tmavufundflow (l_fund_id, l_flow_id, vc_flow_name, c_deal_flag, c_use_flag, l_login_id)
+    values (2, 535, '现货日结处理', '0', '1', 3);
+update tmavufundflowtemplate set vc_use_flow = '505,535,537,561,565', vc_remarks = '现货清算', l_org_id = 0
+    where l_temp_id = 1;
+insert into tmavufundflowtemplate (l_temp_id, vc_temp_name, vc_use_flow, vc_remarks, l_org_id)
+    values (2, '香港衍生品清算', '541,505,535,537,561,543,547,545,565', '衍生品与现货', 1);
+
+-- The log views (menu 3010, frame kind 16) and the operator status view (menu 3011, frame kind 230): log rows of the
+-- business day and the day before, dimension adjustments of both days, and four logins of three client types.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('30', '30', '系统管理', '1', '1', 0);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3010', '30', '操作日志查询', '1', '1', 10);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3011', '30', '操作员状态信息查询', '1', '1', 11);
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3010', '1', '查询所有人员日志');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3010', '2', '操作日志查询');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3010', '3', '维度调整日志查询');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3010', 'SetSystemLog', '1');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3011', 'QueryOperatorStatusInfo', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3010', '123');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3011', '');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3010', '2');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40105, '1', '允许删除操作日志');
+insert into tbusinflag (l_busin_flag, vc_busin_caption) values (10208, '操作员登录');
+insert into tbusinflagmenu (l_busin_flag, vc_menu_code) values (10208, '3010');
+insert into tsystemlog (l_serial_no, l_date, l_operator_no, vc_computer_name, vc_mac, l_time, vc_remarks, vc_opclass,
+    vc_opcontent, vc_ipaddress, vc_sysname, vc_menu_code, l_cancel_flag, c_client_type, l_busin_flag, en_time)
+    values (9001, 20261224, 1, 'WS-ADMIN', '00-1A-2B-3C-4D-5E', 91502, '登录成功', '登录日志', null, '10.0.0.11',
+    'MAVU', null, 0, '1', 10208, '2026-12-24 09:15:02');
+insert into tsystemlog (l_serial_no, l_date, l_operator_no, vc_computer_name, vc_mac, l_time, vc_remarks, vc_opclass,
+    vc_opcontent, vc_ipaddress, vc_sysname, vc_menu_code, l_cancel_flag, c_client_type, en_time)
+    values (9002, 20261224, 1, 'WS-ADMIN', '00-1A-2B-3C-4D-5E', 93011, '币种USD:换算单位 1->100', '基础数据维护',
+    '修改币种信息维护', '10.0.0.11', 'MAVU', '3102', 0, '1', '2026-12-24 09:30:11');
+insert into tsystemlog (l_serial_no, l_date, l_operator_no, vc_computer_name, vc_mac, l_time, vc_remarks, vc_opclass,
+    vc_opcontent, vc_ipaddress, vc_sysname, vc_menu_code, l_cancel_flag, c_client_type, en_time)
+    values (9003, 20261224, 1001, 'WS-ZHANG', '00-1A-2B-3C-4D-6F', 101544, '日初始化 处理标志更新:未处理 -> 已处理',
+    '流程操作', '修改流程控制', '10.0.0.21', 'MAVU', '3201', 0, '1', '2026-12-24 10:15:44');
+insert into thissystemlog (l_serial_no, l_date, l_operator_no, vc_computer_name, vc_mac, l_time, vc_remarks,
+    vc_opclass, vc_opcontent, vc_ipaddress, vc_sysname, vc_menu_code, l_cancel_flag, c_client_type, en_time)
+    values (8001, 20261223, 1002, 'WS-LI', '00-1A-2B-3C-4D-70', 143005, '汇率USD/CNY 7.1->7.2', '基础数据维护',
+    '修改汇率信息维护', '10.0.0.22', 'MAVU', '3103', 1, '2', '2026-12-23 14:30:05');
+insert into ttradestockadjust (l_date, l_time, l_operator_no, l_fund_id, c_trade_type, l_serial_id, vc_inter_code,
+    vc_opcontent, l_org_id) values (20261224, 100510, 1, -1, '1', 502, '600000SH', '浦发银行调入银行', 0);
+insert into ttradestockadjust (l_date, l_time, l_operator_no, l_fund_id, c_trade_type, l_serial_id, vc_inter_code,
+    vc_opcontent, l_org_id) values (20261224, 101020, 1001, 1, '1', 503, '600000SH', '浦发银行调入保险', 0);
+insert into thistradetypes (l_date, l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_fund_id)
+    values (20261218, 502, 'HY0101', '银行', '1', 501, -1);
+insert into thistradestockadjust (l_date, l_time, l_operator_no, l_fund_id, c_trade_type, l_serial_id, vc_inter_code,
+    vc_opcontent, l_org_id) values (20261218, 150000, 1, 2, '1', 502, '000011CM', '环球新股调入银行', 0);
+insert into tworkstation (vc_station_no, vc_station_name, vc_mac, vc_ip) values ('1', 'WS-ADMIN', '00-1A-2B-3C-4D-5E', '10.0.0.11');
+insert into tworkstation (vc_station_no, vc_station_name, vc_mac, vc_ip) values ('2', 'WS-ZHANG', '00-1A-2B-3C-4D-6F', '10.0.0.21');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (12010, '!', '用户状态', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (12010, '1', '已登录', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (12010, '2', '忙碌', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (12010, '3', '已退出', '2');
+insert into tuserstate (l_login_id, l_operator_no, l_login_date, l_login_time, c_state, vc_ip_address, l_refresh_date,
+    l_refresh_time, c_connect_type, c_client_type, vc_computer_name, vc_mac)
+    values (1, 1, 20261224, 90000, '1', '10.0.0.11', 20261224, 90000, '1', '1', 'WS-ADMIN', '00-1A-2B-3C-4D-5E');
+insert into tuserstate (l_login_id, l_operator_no, l_login_date, l_login_time, c_state, vc_ip_address, l_refresh_date,
+    l_refresh_time, c_connect_type, c_client_type, vc_computer_name, vc_mac)
+    values (2, 1001, 20261224, 91000, '1', '10.0.0.21', 20261224, 91500, '1', '1', 'WS-ZHANG', '00-1A-2B-3C-4D-6F');
+insert into tuserstate (l_login_id, l_operator_no, l_login_date, l_login_time, c_state, vc_ip_address, l_refresh_date,
+    l_refresh_time, c_connect_type, c_client_type, vc_computer_name, vc_mac)
+    values (3, 1002, 20261224, 92000, '2', '10.0.0.22', 20261224, 92000, '2', '2', 'WS-LI', '00-1A-2B-3C-4D-70');
+insert into tuserstate (l_login_id, l_operator_no, l_login_date, l_login_time, c_state, vc_ip_address, l_refresh_date,
+    l_refresh_time, c_connect_type, c_client_type, vc_computer_name, vc_mac)
+    values (4, 1003, 20261224, 80000, '1', '10.0.0.30', 20261224, 80000, '1', '6', 'AUTO-01', '00-1A-2B-3C-4D-80');

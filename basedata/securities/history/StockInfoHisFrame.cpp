@@ -132,16 +132,6 @@ TListFrameDescription description() {
 
 MAVU_REGISTER_FRAME(TStockInfoHisFrameForm)
 
-int HisConditionDate(const QString& condition, const QString& marker) {
-    const int at = condition.indexOf(marker, 0, Qt::CaseInsensitive);
-    if (at < 0) {
-        return 0;
-    }
-    bool number = false;
-    const int date = condition.mid(at + marker.size(), 8).toInt(&number);
-    return number ? date : 0;
-}
-
 TStockInfoHisFrameForm::TStockInfoHisFrameForm(QWidget* owner)
     : TfmBaseMgntTemplateFrame(owner, description()),
       btnAddHis(NewBarButton(tbrExtraBtn, QStringLiteral("btnAddHis"), QStringLiteral("补全历史行情"))) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/reference/MarketClock.h"
 #include "framework/templates/BaseMgntTemplateFrame.h"
 
 class QToolButton;
@@ -27,7 +28,3 @@ protected:
     void DoBeforeQuery() override;
     void DoAfterQuery() override;
 };
-
-/// The begin (after "l_date >= ") or end (after "l_date <= ") date of a history condition; 0 when the
-/// condition names none or the 8 characters after the marker are no number.
-int HisConditionDate(const QString& condition, const QString& marker);

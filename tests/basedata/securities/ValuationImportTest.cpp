@@ -47,9 +47,11 @@ TEST_P(ValuationImportDemoTest, RunsThroughTheCallersContract) {
     auto* parser = dynamic_cast<TValuationImport*>(created.get());
     ASSERT_NE(parser, nullptr);
     workbook(c.fileName, c.subtype, c.sheet);
+    // The demo's own log rows stay; the run adds one.
+    const int logged = rows(QStringLiteral("select count(*) from tsystemlog")).value(0).toInt();
     EXPECT_TRUE(run(*parser)) << log();
     EXPECT_EQ(rows(QString::fromUtf8(c.select)), QStringList({QString::fromLatin1(c.value)})) << log();
-    EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog")), QStringList({"1"}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog")), QStringList({QString::number(logged + 1)}));
     EXPECT_EQ(notices(), QStringList({"tstockinfo:0"}));
 }
 
