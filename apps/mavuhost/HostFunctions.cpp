@@ -14,7 +14,7 @@ std::vector<HostFunction> read(const mavu::sql::ResultSet& rows) {
     std::vector<HostFunction> functions;
     for (size_t r = 0; r < rows.rowCount(); ++r) {
         const int kind = cellString(rows, r, 2).trimmed().toInt();
-        if (kind < static_cast<int>(FunctionKind::FrameOpener) || kind > static_cast<int>(FunctionKind::EmbeddedOpener))
+        if (kind < static_cast<int>(FunctionKind::FrameOpener) || kind > static_cast<int>(FunctionKind::ControlFrameOpener))
             continue;
         functions.push_back({cellString(rows, r, 0), cellString(rows, r, 1).trimmed(), static_cast<FunctionKind>(kind),
                              cellString(rows, r, 3)});

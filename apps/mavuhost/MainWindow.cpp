@@ -1,6 +1,7 @@
 #include "apps/mavuhost/MainWindow.h"
 
 #include <functional>
+#include <memory>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -236,6 +237,13 @@ QWidget* MainWindow::runFunction(const HostFunction& function) {
         case FunctionKind::EmbeddedOpener: {
             QWidget* form = reinterpret_cast<ModuleLibrary::Opener>(entry)(this, params.constData());
             return form ? addForm(form, function.menuNo) : nullptr;
+        }
+        case FunctionKind::ControlFrameOpener: {
+            auto holder = std::make_unique<QWidget>();
+            holder->setObjectName(function.functionName);
+            if (!reinterpret_cast<ModuleLibrary::ControlFrameOpener>(entry)(holder.get()))
+                return nullptr;
+            return addForm(holder.release(), function.menuNo);
         }
         case FunctionKind::FlowStep: {
             const FlowStepResult result =

@@ -11,6 +11,8 @@ namespace mavuhost {
 class ModuleLibrary {
 public:
     using Opener = QWidget* (*)(QWidget* owner, const char* params);
+    /// A frame that another module embeds in its own control, its only argument.
+    using ControlFrameOpener = QWidget* (*)(QWidget* control);
     using FlowStep = int (*)(const char* params, char* message, int messageSize);
     using DialogOpener = int (*)(QWidget* owner, const char* params);
     /// A modal dialog that hands back a text (the finder's chosen inter code) through the caller's buffer.

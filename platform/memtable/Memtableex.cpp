@@ -268,6 +268,14 @@ TCurrencyInfo::TCurrencyInfo()
                                               {QStringLiteral("vc_currency_no")},
                                               [](const RCurrencyInfo& row) { return row.vc_currency_no; }}) {}
 
+TBankInfo::TBankInfo()
+    : CachedTable(TableLayout<int, RBankInfo>{"tbankinfo",
+                                              {{"l_bank_no", &RBankInfo::l_bank_no},
+                                               {"vc_bank_name", &RBankInfo::vc_bank_name},
+                                               {"vc_bank_no", &RBankInfo::vc_bank_no}},
+                                              {QStringLiteral("l_bank_no")},
+                                              [](const RBankInfo& row) { return row.l_bank_no; }}) {}
+
 TOpConfigure::TOpConfigure()
     : CachedData(
           [](int operatorNo) {

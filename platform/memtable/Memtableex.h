@@ -116,6 +116,11 @@ public:
     TCurrencyInfo();
 };
 
+class TBankInfo : public mavu::memtable::CachedTable<int, RBankInfo> {
+public:
+    TBankInfo();
+};
+
 /// The login operator's own settings (topconfigure rows of role -1), under two keys.
 class TOpConfigure : public mavu::memtable::CachedData<QHash<std::pair<QString, QString>, ROpConfigure>> {
 public:

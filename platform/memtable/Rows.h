@@ -175,6 +175,12 @@ struct RFutureKind {
     QString c_stock_type;
 };
 
+struct RBankInfo {
+    int l_bank_no = 0;
+    QString vc_bank_name;
+    QString vc_bank_no;
+};
+
 struct RCurrencyInfo {
     QString vc_currency_no;
     QString vc_currency_name;

@@ -43,6 +43,7 @@ struct Registry {
             {"tdictionary", &dictionary},
             {"tfuturekind", &futureKind},
             {"tcurrencyinfo", &currencyInfo},
+            {"tbankinfo", &bankInfo},
         };
         for (const auto& [name, table] : tables) {
             byName[QString::fromLatin1(name)].push_back(table);
@@ -77,6 +78,7 @@ struct Registry {
     TDictionary dictionary;
     TFutureKind futureKind;
     TCurrencyInfo currencyInfo;
+    TBankInfo bankInfo;
     QHash<QString, std::vector<CachedTableBase*>> byName;
 
     RefreshVersions versions;
@@ -197,6 +199,9 @@ TFutureKind& FutureKind() {
 TCurrencyInfo& CurrencyInfo() {
     return registry().currencyInfo;
 }
+TBankInfo& BankInfo() {
+    return registry().bankInfo;
+}
 
 RFundInfo FundInfoA(int fund) {
     return FundInfo().GetFundInfo(fund);
@@ -230,4 +235,7 @@ RFutureKind FutureKindA(int kind) {
 }
 RCurrencyInfo CurrencyInfoA(const QString& currency) {
     return CurrencyInfo().find(currency);
+}
+RBankInfo BankInfoA(int bank) {
+    return BankInfo().find(bank);
 }

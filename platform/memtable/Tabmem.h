@@ -24,6 +24,7 @@ TOpConfigure& OpConfigure();
 TDictionary& Dictionary();
 TFutureKind& FutureKind();
 TCurrencyInfo& CurrencyInfo();
+TBankInfo& BankInfo();
 
 RFundInfo FundInfoA(int fund);
 RAsset AssetA(int asset);
@@ -36,6 +37,7 @@ RSysParameter SysParameterA(int number);
 RDictionary DictionaryA(int dictionary, const QString& item);
 RFutureKind FutureKindA(int kind);
 RCurrencyInfo CurrencyInfoA(const QString& currency);
+RBankInfo BankInfoA(int bank);
 
 namespace mavu::memtable {
 

@@ -2378,3 +2378,50 @@ insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, 
     values (601, 'ZS300', '沪深300指数', '3', 0);
 insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (601, '600000SH', 0.6);
 insert into ttradestock (l_serial_id, vc_inter_code, en_stock_power) values (601, '600036SH', 0.4);
+
+-- Counterparties: the trade rival list (menu 1604, its rights the menu's extra-right digits) under double-entry
+-- review, with the synchronisation of the internal rivals; the administrator enters, operator 1002 reviews.
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60041, '1', '交易对手复核');
+update tsysparameter set vc_value = '1' where l_serial_no = 60620;
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('16', '16', '交易对手', '1', '1', 0);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('1604', '16', '交易对手维护', '1', '1', 4);
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '0', '交易对手基础信息');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '1', '新增交易对手');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '2', '复核交易对手');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '3', '修改交易对手');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '4', '删除交易对手');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '5', '注销和恢复交易对手');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '6', '导入交易对手');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '7', '交易对手分类');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '8', '维护交易对手分类');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '9', '交易对手使用设置');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', 'a', '维护交易对手使用设置');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', 'b', '债券排券偏好设置');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1604', 'SetTradeRivalFrame', '7');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1604', '0123456789ab');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1604', '02');
+insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, c_outer_appraise,
+    c_inside_appraise, c_appraise, l_bank_id, vc_market_types, c_status, en_capital, en_total_asset, en_net_asset,
+    l_bankhead_id, c_trade_class, c_chinabond_dvp, c_shclearing_dvp, vc_bank_account, l_issuer_id, vc_linkman)
+    values (1, 'ICBC01', '工商银行', '中国工商银行股份有限公司', '1', 'AAA', '1', 'AAA', 102001, '12', '1',
+    35640000000000, 99999999999999, 3000000000000, 1, '1', '1', '1', 'A0001', 4, '张经理');
+insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, c_outer_appraise,
+    c_inside_appraise, c_appraise, l_bank_id, vc_market_types, c_status, en_capital, en_total_asset, en_net_asset,
+    l_bankhead_id, c_trade_class, c_chinabond_dvp, c_shclearing_dvp)
+    values (2, 'BOC01', '中国银行', '中国银行股份有限公司', '1', 'AAA', '1', 'AA+', 102002, '125', '1',
+    29440000000000, 30000000000000, 2500000000000, 2, '1', '1', '0');
+insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, c_outer_appraise,
+    c_inside_appraise, c_appraise, l_bank_id, vc_market_types, c_status, en_capital, en_total_asset, en_net_asset,
+    c_trade_class, c_chinabond_dvp, c_shclearing_dvp, vc_phone)
+    values (3, 'ZXZQ', '中信证券', '中信证券股份有限公司', '2', 'AA+', '2', 'AA', 203001, '235', '1',
+    14820000000, 1400000000000, 260000000000, '1', '0', '0', '010-60838888');
+insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, c_outer_appraise,
+    c_inside_appraise, c_appraise, l_bank_id, vc_market_types, c_status, en_capital, en_total_asset, en_net_asset,
+    c_trade_class, c_chinabond_dvp, c_shclearing_dvp)
+    values (4, 'HXXT', '华信信托', '华信信托股份有限公司', '3', 'A', '3', 'A', 304001, '5', '2',
+    6600000000, 20000000000, 15000000000, '1', '0', '0');
+insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, l_bank_id, vc_market_types,
+    c_status, en_capital, en_total_asset, en_net_asset, c_trade_class, c_chinabond_dvp, c_shclearing_dvp)
+    values (-1, '-1', '全部对手', '全部交易对手', '5', -999999, '123456', '1', 0, 0, 0, '1', '0', '0');
