@@ -7,7 +7,7 @@
 #include "common/z9/Z9Public.h"
 #include "counterparties/rivals/TradeRivalMgntFrame.h"
 #include "counterparties/rivals/TradeRivalRules.h"
-#include "framework/form/RivalCheckConfirm.h"
+#include "framework/form/CheckConfirm.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "platform/base/MavuError.h"

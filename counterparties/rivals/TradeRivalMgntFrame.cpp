@@ -36,6 +36,7 @@ QString listSelect() {
                           "from TTRADERIVAL A, TISSUER B where A.L_ISSUER_ID = B.L_ISSUER_ID(+) ");
 }
 
+// The formatted review dates and times go under VC_ names: a field named L_ is read as an integer.
 QString checkSelect() {
     return QStringLiteral(" select ") + rivalFields(QStringLiteral("A.")) +
            QStringLiteral(",B.VC_ISSUER_NAME,decode(checktable.c_check_flag,'1',0,2) ischeck ,"
@@ -44,11 +45,11 @@ QString checkSelect() {
                           "decode(checktable.c_input_flag,'1','增加','2','删除','3','修改','4','注销','其它') "
                           "vc_input_flag,inputop.vc_operator_name INPUTOPERATORNAME,"
                           "checkop.vc_operator_name CHECKOPERATORNAME,") +
-           CheckDateSQL(QStringLiteral("checktable.l_input_date")) + QStringLiteral(" L_INPUT_DATE,") +
-           CheckTimeSQL(QStringLiteral("checktable.l_input_time")) + QStringLiteral(" L_INPUT_TIME,") +
-           CheckDateSQL(QStringLiteral("checktable.l_check_date")) + QStringLiteral(" L_CHECK_DATE,") +
+           CheckDateSQL(QStringLiteral("checktable.l_input_date")) + QStringLiteral(" VC_INPUT_DATE,") +
+           CheckTimeSQL(QStringLiteral("checktable.l_input_time")) + QStringLiteral(" VC_INPUT_TIME,") +
+           CheckDateSQL(QStringLiteral("checktable.l_check_date")) + QStringLiteral(" VC_CHECK_DATE,") +
            CheckTimeSQL(QStringLiteral("checktable.l_check_time")) +
-           QStringLiteral(" L_CHECK_TIME,checktable.l_input_no,checktable.c_input_flag,checktable.c_check_flag,"
+           QStringLiteral(" VC_CHECK_TIME,checktable.l_input_no,checktable.c_input_flag,checktable.c_check_flag,"
                           "checktable.l_input_operator,checktable.l_check_operator "
                           "from TCHECKTRADERIVAL A, TISSUER B, toperator inputop, toperator checkop, "
                           "tcheck checktable where A.L_ISSUER_ID = B.L_ISSUER_ID(+) "
@@ -100,9 +101,9 @@ QList<TColumnEh> checkColumns() {
     QList<TColumnEh> columns = {GridColumn(u"批量复核", "ISCHECK", 60), GridColumn(u"操作类型", "VC_INPUT_FLAG", 70),
                                 GridColumn(u"复核状态", "VC_CHECK_FLAG", 70)};
     columns << rivalColumns(true) << GridColumn(u"录入操作员", "INPUTOPERATORNAME", 80)
-            << GridColumn(u"录入日期", "L_INPUT_DATE", 80) << GridColumn(u"录入时间", "L_INPUT_TIME", 70)
-            << GridColumn(u"复核操作员", "CHECKOPERATORNAME", 80) << GridColumn(u"复核日期", "L_CHECK_DATE", 80)
-            << GridColumn(u"复核时间", "L_CHECK_TIME", 70);
+            << GridColumn(u"录入日期", "VC_INPUT_DATE", 80) << GridColumn(u"录入时间", "VC_INPUT_TIME", 70)
+            << GridColumn(u"复核操作员", "CHECKOPERATORNAME", 80) << GridColumn(u"复核日期", "VC_CHECK_DATE", 80)
+            << GridColumn(u"复核时间", "VC_CHECK_TIME", 70);
     return columns;
 }
 

@@ -12,7 +12,7 @@
 #include "common/sysmgr/SysMgrPublic.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
-#include "framework/form/RivalCheckConfirm.h"
+#include "framework/form/CheckConfirm.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/SqlLiteral.h"

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "counterparties/rivals/TradeRivalProcessDlg.h"
-#include "framework/form/RivalCheckConfirm.h"
+#include "framework/form/CheckConfirm.h"
+#include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
@@ -36,15 +38,6 @@ protected:
     TfmTradeRivalMgntFrame* open() {
         m_holder = std::make_unique<QWidget>();
         return static_cast<TfmTradeRivalMgntFrame*>(CreateTradeRivalFrame(m_holder.get()));
-    }
-    QStringList notices() const {
-        QStringList sent;
-        for (const RecordedCall& call : m_calls) {
-            if (call.service == u"svc_ref_tabmem") {
-                sent.append(call.field("vc_table_name") + u'|' + call.field("c_refresh_type"));
-            }
-        }
-        return sent;
     }
     /// Adds a rival named `name` through the edit dialog, its interbank ID and code left as the dialog sets them.
     void add(TfmTradeRivalMgntFrame* frame, const QString& name) {
@@ -73,7 +66,7 @@ TEST_F(TradeRivalMgntFrameTest, AnAddWithInterbankZeroTakesTheNumberAsCodeAndIts
     ASSERT_EQ(added.size(), 1);
     const QString number = added.first().section(u'|', 0, 0);
     EXPECT_EQ(added.first(), number + u'|' + number + QStringLiteral("|-") + number + QStringLiteral("|1|1"));
-    EXPECT_TRUE(notices().contains(QStringLiteral("TTradeRival|1")));
+    EXPECT_TRUE(notices().contains(QStringLiteral("TTradeRival|") + number + QStringLiteral(":1")));
     EXPECT_FALSE(rows(QStringLiteral("select count(*) from tsystemlog")).value(0) == u"0");
 }
 
@@ -114,6 +107,101 @@ TEST_F(TradeRivalMgntFrameTest, TheSynchronisationMirrorsTheActiveCombis) {
         done = done || box.text == QStringLiteral("同步内部交易对手完毕！");
     }
     EXPECT_TRUE(done);
+}
+
+/// Operator 1001 queues an add, a modify of rival 1 and a cancel of rival 2 under review; operator 1002 marks
+/// them all on the review page and decides them in one batch with the button `decide` of the confirmation.
+class TradeRivalBatchCheckTest : public TradeRivalMgntFrameTest {
+protected:
+    void SetUp() override {
+        TradeRivalMgntFrameTest::SetUp();
+        setParameter(60041, QStringLiteral("1"));
+        TfmTradeRivalMgntFrame* frame = open();
+        add(frame, QStringLiteral("丁基金"));
+        selectRival(frame, 1);
+        m_ui.pushDialog([](QDialog& dialog) {
+            auto& form = static_cast<TfrmTradeRivalProcessDlg&>(dialog);
+            form.edtPhone->setText(QStringLiteral("010-1"));
+            form.btnOk->click();
+        });
+        frame->btnModifyClick();
+        selectRival(frame, 2);
+        m_ui.pushAnswer(mavu::host::MbResult::Yes);
+        frame->btnLogoutClick();
+        ASSERT_EQ(pending(), u"3");
+        login(1002);
+        m_calls.clear();
+    }
+    static void selectRival(TfmTradeRivalMgntFrame* frame, int number) {
+        for (frame->queryInfo->First(); !frame->queryInfo->Eof(); frame->queryInfo->Next()) {
+            if (frame->queryInfo->FieldByName(QStringLiteral("L_RIVAL_ID"))->AsInteger() == number) {
+                frame->dbgridEhInfo->ClearSelection();
+                frame->dbgridEhInfo->MarkRow(frame->queryInfo->RecNo());
+                return;
+            }
+        }
+        FAIL() << "no rival " << number;
+    }
+    QString pending() { return rows(QStringLiteral("select count(*) from tcheck where c_check_flag = '1'")).value(0); }
+    /// Opens the review page with every row marked and presses the review button, answering the batch
+    /// confirmation with `decide`.
+    void decideAll(TQmBitBtn* TfrmCheckConfirm::*decide) {
+        TfmTradeRivalMgntFrame* frame = openMarked();
+        m_ui.pushDialog([decide](QDialog& dialog) { (static_cast<TfrmCheckConfirm&>(dialog).*decide)->click(); });
+        frame->btnCheckClick();
+    }
+    /// The frame on its review page with every review row marked.
+    TfmTradeRivalMgntFrame* openMarked() {
+        TfmTradeRivalMgntFrame* frame = open();
+        frame->pgClient->setCurrentIndex(1);
+        frame->RefreshQuery();
+        frame->mniSelectAllClick();
+        EXPECT_EQ(frame->CheckedCount, 3);
+        return frame;
+    }
+    QString rival(const QString& columns, const QString& where) {
+        return rows(QStringLiteral("select ") + columns + QStringLiteral(" from ttraderival where ") + where)
+            .join(u';');
+    }
+};
+
+TEST_F(TradeRivalBatchCheckTest, AnApprovalAppliesEveryMarkedChangeAndAnnouncesEachKeyWithItsType) {
+    const QString added = rows(QStringLiteral("select l_rival_id from tchecktraderival a, tcheck b where "
+                                              "a.l_input_no = b.l_input_no and b.c_input_flag = '1'"))
+                              .value(0);
+    decideAll(&TfrmCheckConfirm::qmBitAcess);
+    EXPECT_EQ(pending(), u"0");
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcheck where c_check_flag = '2' and l_check_operator = 1002"))
+                  .value(0),
+              u"3");
+    EXPECT_EQ(
+        rival(QStringLiteral("vc_name, c_status, en_capital, l_bank_id"), QStringLiteral("l_rival_id = ") + added),
+        QStringLiteral("丁基金|1|0|-") + added);
+    EXPECT_EQ(rival(QStringLiteral("vc_phone, vc_all_name, l_bank_id"), QStringLiteral("l_rival_id = 1")),
+              QStringLiteral("010-1|甲银行股份|11"));
+    EXPECT_EQ(rival(QStringLiteral("c_status"), QStringLiteral("l_rival_id = 2")), u"2");
+    EXPECT_EQ(notices(), QStringList({QStringLiteral("TTradeRival|") + added + QStringLiteral(":1"),
+                                      QStringLiteral("TTradeRival|1:3"), QStringLiteral("TTradeRival|2:3")}));
+}
+
+TEST_F(TradeRivalBatchCheckTest, ARefusalClosesTheEntriesAndChangesNoRival) {
+    decideAll(&TfrmCheckConfirm::QmBitReject);
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcheck where c_check_flag = '3'")).value(0), u"3");
+    EXPECT_EQ(rival(QStringLiteral("count(*)"), QStringLiteral("vc_name = '丁基金'")), u"0");
+    EXPECT_EQ(rival(QStringLiteral("coalesce(vc_phone, '-'), c_status"),
+                    QStringLiteral("l_rival_id in (1, 2) order by l_rival_id")),
+              QStringLiteral("-|1;-|1"));
+}
+
+TEST_F(TradeRivalBatchCheckTest, AnEntryDecidedMeanwhileStopsTheBatchBeforeAnythingIsWritten) {
+    TfmTradeRivalMgntFrame* frame = openMarked();
+    execute(QStringLiteral("update tcheck set c_check_flag = '4' where c_input_flag = '4'"));
+    m_ui.pushDialog([](QDialog& dialog) { static_cast<TfrmCheckConfirm&>(dialog).qmBitAcess->click(); });
+    frame->btnCheckClick();
+    EXPECT_TRUE(boxTexts().contains(QStringLiteral("交易对手[2]已经确认！")));
+    EXPECT_EQ(pending(), u"2");
+    EXPECT_EQ(rival(QStringLiteral("count(*)"), QStringLiteral("vc_name = '丁基金'")), u"0");
+    EXPECT_TRUE(notices().isEmpty());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "framework/form/RivalCheckConfirm.h"
+#include "framework/form/CheckConfirm.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
