@@ -2,15 +2,16 @@
 
 -- One row per trade rival. An interbank ID entered as 0 is stored as the negative of the rival number; the code is
 -- unique within a trade class ('1' external, the class of rivals written without one, '2' internal).
+-- The external and composite ratings hold codes of dictionary 110000, whose codes are longer than one character.
 create table ttraderival (
     l_rival_id               number(10) not null,
     vc_rival_code            varchar2(32) not null,
     vc_name                  varchar2(100) not null,
     vc_all_name              varchar2(256),
     c_rival_type             char(1),
-    c_outer_appraise         char(1),
+    c_outer_appraise         varchar2(32),
     c_inside_appraise        char(1),
-    c_appraise               char(1),
+    c_appraise               varchar2(32),
     vc_address               varchar2(256),
     vc_linkman               varchar2(16),
     vc_phone                 varchar2(32),
@@ -53,9 +54,9 @@ create table tchecktraderival (
     vc_name                  varchar2(100),
     vc_all_name              varchar2(256),
     c_rival_type             char(1),
-    c_outer_appraise         char(1),
+    c_outer_appraise         varchar2(32),
     c_inside_appraise        char(1),
-    c_appraise               char(1),
+    c_appraise               varchar2(32),
     vc_address               varchar2(256),
     vc_linkman               varchar2(16),
     vc_phone                 varchar2(32),
@@ -114,4 +115,47 @@ create table tifcounterpartyinfo (
     scdvp                    varchar2(1),
     glfx                     varchar2(128),
     gdsyjysdm                varchar2(3)
+);
+
+-- The bond allocation preference of a rival: at most one row per rival; the code lists separated by ",".
+create table trivalbondprefer (
+    l_rival_id               number(10) not null,
+    vc_bond_appraise         varchar2(1024),
+    vc_outer_appraise        varchar2(1024),
+    vc_stock_type            varchar2(1024),
+    vc_trustee               varchar2(1024),
+    c_compare_direction      char(1),
+    vc_rest_days             varchar2(1024),
+    vc_fxfl                  varchar2(1024),
+    constraint pk_trivalbondprefer primary key (l_rival_id)
+);
+
+-- The interbank traders of the rivals.
+create table trivaltrader (
+    l_rival_id               number(10) not null,
+    vc_trader_id             varchar2(32) not null,
+    l_org_id                 number(10) default 0 not null,
+    vc_trader_name           varchar2(100) not null,
+    vc_phone                 varchar2(32),
+    vc_fax                   varchar2(32),
+    vc_email                 varchar2(32),
+    vc_msn                   varchar2(50),
+    vc_address               varchar2(256),
+    vc_postcode              varchar2(6),
+    constraint pk_trivaltrader primary key (l_rival_id, vc_trader_id, l_org_id)
+);
+
+-- The exchange-side traders of the rivals; imported traders take the default organisation, the head office.
+create table tstockrivaltrader (
+    l_rival_id               number(10) not null,
+    vc_trader_id             varchar2(32) not null,
+    l_org_id                 number(10) default 0 not null,
+    vc_trader_name           varchar2(100) not null,
+    vc_phone                 varchar2(32),
+    vc_fax                   varchar2(32),
+    vc_email                 varchar2(32),
+    vc_msn                   varchar2(50),
+    vc_address               varchar2(256),
+    vc_postcode              varchar2(6),
+    constraint pk_tstockrivaltrader primary key (l_rival_id, vc_trader_id, l_org_id)
 );

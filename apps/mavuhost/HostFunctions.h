@@ -16,6 +16,8 @@ namespace mavuhost {
 /// and embeds in its control; the host stands in for that module and docks the window like the others.
 /// ControlFrameOpener: a frame opener whose one argument is the control that will hold it
 /// (QWidget* F(QWidget* control)); the host gives it a holder of its own and docks that.
+/// TextDialogOpener: a modal dialog that another module opens with one text of its own (vc_params alone) and
+/// that answers 0 or 1 (int F(const char* text)).
 enum class FunctionKind {
     FrameOpener = 1,
     WindowOpener = 2,
@@ -23,7 +25,8 @@ enum class FunctionKind {
     DialogOpener = 4,
     ResultDialogOpener = 5,
     EmbeddedOpener = 6,
-    ControlFrameOpener = 7
+    ControlFrameOpener = 7,
+    TextDialogOpener = 8
 };
 
 /// One row of thostfunction: the export a menu item runs.

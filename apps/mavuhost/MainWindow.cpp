@@ -259,6 +259,9 @@ QWidget* MainWindow::runFunction(const HostFunction& function) {
         case FunctionKind::DialogOpener:
             reinterpret_cast<ModuleLibrary::DialogOpener>(entry)(this, params.constData());
             return nullptr;
+        case FunctionKind::TextDialogOpener:
+            reinterpret_cast<ModuleLibrary::TextDialogOpener>(entry)(params.constData());
+            return nullptr;
         case FunctionKind::ResultDialogOpener: {
             // Opened from the menu the chosen text has no receiver; the buffer only keeps the call sound.
             char result[256] = {};

@@ -1,14 +1,16 @@
 // The trade rival list's commands on the list page: modify, delete, cancel and restore, and the
-// synchronisation of the internal rivals.
+// synchronisation of the internal rivals and the import.
 #include <QToolButton>
 
 #include "common/comm/qmComm.h"
 #include "common/messaging/SysSendMsg.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
+#include "counterparties/rivals/ObjTradeRivalImport.h"
 #include "counterparties/rivals/TradeRivalMgntFrame.h"
 #include "counterparties/rivals/TradeRivalRules.h"
 #include "framework/templates/core/SqlLiteral.h"
+#include "import/ParserLaunch.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/QMQuery.h"
@@ -156,6 +158,16 @@ void TfmTradeRivalMgntFrame::restore() {
     SysSendMsg(QStringLiteral("TTradeRival|") + number, 3);
     RefreshQuery();
     btnLogout->setText(QStringLiteral(" 注销(&R) "));
+}
+
+void TfmTradeRivalMgntFrame::btnImportClick() {
+    const TImportLaunch launch{btnImport, QStringLiteral("交易对手信息导入出错:")};
+    if (LaunchImportParser(
+            m_import, [this] { return new TTradeRivalImport(this); }, launch)) {
+        SysSendMsg(QStringLiteral("TTradeRival"), 0);
+        RefreshQuery();
+    }
+    btnImport->setEnabled(hasRight('6'));
 }
 
 void TfmTradeRivalMgntFrame::btnSyncClick() {

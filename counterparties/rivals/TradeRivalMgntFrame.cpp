@@ -1,5 +1,7 @@
 #include "counterparties/rivals/TradeRivalMgntFrame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
@@ -14,6 +16,8 @@
 #include "counterparties/rivals/TradeRivalProcessDlg.h"
 #include "counterparties/rivals/TradeRivalQueryDlg.h"
 #include "counterparties/rivals/TradeRivalRules.h"
+#include "counterparties/traders/RivalTradersFrame.h"
+#include "counterparties/traders/StockRivalTradersSetFrame.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"
 #include "framework/templates/TemplateFrameHelpers.h"
@@ -141,27 +145,52 @@ MAVU_REGISTER_FRAME(TfmTradeRivalMgntFrame)
 TfmTradeRivalMgntFrame::TfmTradeRivalMgntFrame(QWidget* owner)
     : TfmBaseMgntTemplateFrame(owner, description()), chkShowLogout(new QCheckBox(QStringLiteral("显示已注销"), this)),
       btnSync(NewBarButton(tbrExtraBtn, QStringLiteral("btnSync"), QStringLiteral("同步内部交易对手"))),
+      btnImport(NewBarButton(tbrExtraBtn, QStringLiteral("btnImport"), QStringLiteral(" 导入(&I) "))),
       pmselect(new QMenu(this)), mniSelectAll(pmselect->addAction(QStringLiteral("全选"))),
       mniNotSelect(pmselect->addAction(QStringLiteral("反选"))),
-      mniNoneSelect(pmselect->addAction(QStringLiteral("全不选"))) {
+      mniNoneSelect(pmselect->addAction(QStringLiteral("全不选"))), pnlTraders(new QWidget(this)),
+      pgcTraders(new QTabWidget(pnlTraders)), fmRivalTraders(new TfmRivalTradersMgnt(pgcTraders)),
+      fmStockRivalTraders(new TStockRivalTradersFrame(pgcTraders)) {
     chkShowLogout->setObjectName(QStringLiteral("chkShowLogout"));
     chkShowLogout->setStyleSheet(QStringLiteral("color: red;"));
     tabInfo->layout()->addWidget(chkShowLogout);
     pmselect->setObjectName(QStringLiteral("pmselect"));
     dbgridEhInfo->setMultiSelect(true);
     dbgridEhChkInfo->setPopupMenu(pmselect);
+    buildTraderPanel();
     connectCommands();
+}
+
+void TfmTradeRivalMgntFrame::buildTraderPanel() {
+    pnlTraders->setObjectName(QStringLiteral("pnlTraders"));
+    pgcTraders->setObjectName(QStringLiteral("pgcTraders"));
+    fmRivalTraders->setObjectName(QStringLiteral("fmRivalTraders"));
+    fmStockRivalTraders->setObjectName(QStringLiteral("fmStockRivalTraders"));
+    auto* layout = new QVBoxLayout(pnlTraders);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pgcTraders);
+    pnlTraders->setMinimumHeight(180);
+    tabInfo->layout()->addWidget(pnlTraders);
+}
+
+void TfmTradeRivalMgntFrame::followRival() {
+    const bool rows = queryInfo->Active() && !queryInfo->IsEmpty();
+    const QString rival = rows ? queryInfo->FieldByName(QStringLiteral("L_RIVAL_ID"))->AsString() : QString();
+    for (TRivalTradersFrameBase* traders :
+         std::initializer_list<TRivalTradersFrameBase*>{fmRivalTraders, fmStockRivalTraders}) {
+        if (pgcTraders->indexOf(traders) >= 0 && traders->RivalId() != rival) {
+            traders->SetRivalId(rival);
+        }
+    }
 }
 
 TfmTradeRivalMgntFrame::~TfmTradeRivalMgntFrame() = default;
 
 void TfmTradeRivalMgntFrame::connectCommands() {
     const std::pair<QToolButton*, void (TfmTradeRivalMgntFrame::*)()> buttons[] = {
-        {btnModify, &TfmTradeRivalMgntFrame::btnModifyClick},
-        {btnDelete, &TfmTradeRivalMgntFrame::btnDeleteClick},
-        {btnLogout, &TfmTradeRivalMgntFrame::btnLogoutClick},
-        {btnCheck, &TfmTradeRivalMgntFrame::btnCheckClick},
-        {btnSync, &TfmTradeRivalMgntFrame::btnSyncClick}};
+        {btnModify, &TfmTradeRivalMgntFrame::btnModifyClick}, {btnDelete, &TfmTradeRivalMgntFrame::btnDeleteClick},
+        {btnLogout, &TfmTradeRivalMgntFrame::btnLogoutClick}, {btnCheck, &TfmTradeRivalMgntFrame::btnCheckClick},
+        {btnSync, &TfmTradeRivalMgntFrame::btnSyncClick},     {btnImport, &TfmTradeRivalMgntFrame::btnImportClick}};
     for (const auto& [button, handler] : buttons) {
         disconnect(button, &QToolButton::clicked, this, nullptr);
         connect(button, &QToolButton::clicked, this, reported([this, handler] { (this->*handler)(); }));
@@ -176,7 +205,10 @@ void TfmTradeRivalMgntFrame::connectCommands() {
     dbgridEhChkInfo->OnCellClick = [this](int column) { dbgridEhChkInfoCellClick(column); };
     dbgridEhInfo->OnMouseDown = nullptr;
     connect(dbgridEhInfo, &QAbstractItemView::clicked, this, reported([this] { dbgridEhInfoMouseUp(); }));
-    connect(queryInfo, &TQmDataSet::scrolled, this, [this] { enableByCurrentRow(); });
+    connect(queryInfo, &TQmDataSet::scrolled, this, [this] {
+        enableByCurrentRow();
+        followRival();
+    });
     // A cancelled rival is drawn in red, read from its record since the status has no column.
     dbgridEhInfo->OnGetCellParams = [this](int, int row, QFont&, QColor&, QColor& text) {
         const TField* status = queryInfo->Active() ? queryInfo->FindField(QStringLiteral("C_STATUS")) : nullptr;
@@ -199,8 +231,23 @@ void TfmTradeRivalMgntFrame::DoInit(const QString& params) {
     btnModify->setEnabled(hasRight('3'));
     btnDelete->setEnabled(hasRight('4'));
     btnLogout->setEnabled(hasRight('5'));
+    btnImport->setEnabled(hasRight('6'));
     btnSync->setVisible(GetSysParameter(60620, false));
     CheckedCount = 0;
+    const auto anyOn = [](std::initializer_list<int> parameters) {
+        return std::any_of(parameters.begin(), parameters.end(), [](int p) { return GetSysParameter(p, false); });
+    };
+    if (anyOn({60724, 61230})) {
+        fmRivalTraders->InitFrame(QString());
+        pgcTraders->addTab(fmRivalTraders, QStringLiteral("银行间交易员信息"));
+    }
+    if (anyOn({40418, 40419, 61230, 61445})) {
+        fmStockRivalTraders->InitFrame(QString());
+        pgcTraders->addTab(fmStockRivalTraders, QStringLiteral("交易所交易员信息"));
+    }
+    fmRivalTraders->setVisible(pgcTraders->indexOf(fmRivalTraders) >= 0);
+    fmStockRivalTraders->setVisible(pgcTraders->indexOf(fmStockRivalTraders) >= 0);
+    pnlTraders->setVisible(pgcTraders->count() > 0);
 }
 
 bool TfmTradeRivalMgntFrame::hasRight(char digit) const {
@@ -218,6 +265,7 @@ void TfmTradeRivalMgntFrame::DoAfterQuery() {
         chkShowLogout->setEnabled(true);
     }
     enableByCurrentRow();
+    followRival();
     CheckedCount = 0;
 }
 
@@ -304,7 +352,7 @@ QWidget* CreateTradeRivalFrame(QWidget* owner) {
     frame->RefreshQuery();
     int width = 0;
     for (QToolButton* button : {frame->btnAdd, frame->btnModify, frame->btnDelete, frame->btnLogout, frame->btnCheck,
-                                frame->btnBaseCopy, frame->btnSync}) {
+                                frame->btnBaseCopy, frame->btnSync, frame->btnImport}) {
         width += button->isVisibleTo(frame) ? button->sizeHint().width() : 0;
     }
     frame->tbrOtherBtn->setMinimumWidth(width);

@@ -5,7 +5,11 @@
 class QAction;
 class QCheckBox;
 class QMenu;
+class QTabWidget;
+class TClsBase;
 class QToolButton;
+class TfmRivalTradersMgnt;
+class TStockRivalTradersFrame;
 
 /// The trade rival list: query, add, modify, delete, cancel and restore, review one by one or marked in a
 /// batch, and the synchronisation of the internal rivals with the combis. Its rights are the extra-right
@@ -18,10 +22,16 @@ public:
 
     QCheckBox* chkShowLogout;
     QToolButton* btnSync;
+    QToolButton* btnImport;
     QMenu* pmselect;
     QAction* mniSelectAll;
     QAction* mniNotSelect;
     QAction* mniNoneSelect;
+    /// The traders of the current rival: interbank and exchange-side pages.
+    QWidget* pnlTraders;
+    QTabWidget* pgcTraders;
+    TfmRivalTradersMgnt* fmRivalTraders;
+    TStockRivalTradersFrame* fmStockRivalTraders;
     /// The review rows marked for a batch review.
     int CheckedCount = 0;
     /// "删除" or "注销", set when delete or cancel is pressed.
@@ -32,6 +42,7 @@ public:
     void btnLogoutClick();
     void btnCheckClick();
     void btnSyncClick();
+    void btnImportClick();
     void mniSelectAllClick();
     void mniNotSelectClick();
     void mniNoneSelectClick();
@@ -67,8 +78,12 @@ private:
     void batchCheck();
     void applyBatch(const QString& flag);
     void reopenLists();
+    void buildTraderPanel();
+    /// Hands the rival under the cursor to the trader pages.
+    void followRival();
 
     QString m_rights;
+    TClsBase* m_import = nullptr;
 };
 
 /// The list frame alone, embedded in the host control `owner` and queried at once.

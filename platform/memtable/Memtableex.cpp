@@ -276,6 +276,21 @@ TBankInfo::TBankInfo()
                                               {QStringLiteral("l_bank_no")},
                                               [](const RBankInfo& row) { return row.l_bank_no; }}) {}
 
+TTradeRivalInfo::TTradeRivalInfo()
+    : CachedTable(TableLayout<int, RTradeRival>{"ttraderival",
+                                                {{"l_rival_id", &RTradeRival::l_rival_id},
+                                                 {"vc_rival_code", &RTradeRival::vc_rival_code},
+                                                 {"vc_name", &RTradeRival::vc_name}},
+                                                {QStringLiteral("l_rival_id")},
+                                                [](const RTradeRival& row) { return row.l_rival_id; }}) {}
+
+TOrganizationInfo::TOrganizationInfo()
+    : CachedTable(TableLayout<int, ROrganizationInfo>{
+          "torganizationinfo",
+          {{"l_org_id", &ROrganizationInfo::l_org_id}, {"vc_org_shortname", &ROrganizationInfo::vc_org_shortname}},
+          {QStringLiteral("l_org_id")},
+          [](const ROrganizationInfo& row) { return row.l_org_id; }}) {}
+
 TOpConfigure::TOpConfigure()
     : CachedData(
           [](int operatorNo) {

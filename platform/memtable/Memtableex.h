@@ -121,6 +121,16 @@ public:
     TBankInfo();
 };
 
+class TTradeRivalInfo : public mavu::memtable::CachedTable<int, RTradeRival> {
+public:
+    TTradeRivalInfo();
+};
+
+class TOrganizationInfo : public mavu::memtable::CachedTable<int, ROrganizationInfo> {
+public:
+    TOrganizationInfo();
+};
+
 /// The login operator's own settings (topconfigure rows of role -1), under two keys.
 class TOpConfigure : public mavu::memtable::CachedData<QHash<std::pair<QString, QString>, ROpConfigure>> {
 public:

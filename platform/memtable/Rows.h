@@ -181,6 +181,17 @@ struct RBankInfo {
     QString vc_bank_no;
 };
 
+struct RTradeRival {
+    int l_rival_id = 0;
+    QString vc_rival_code;
+    QString vc_name;
+};
+
+struct ROrganizationInfo {
+    int l_org_id = 0;
+    QString vc_org_shortname;
+};
+
 struct RCurrencyInfo {
     QString vc_currency_no;
     QString vc_currency_name;

@@ -44,6 +44,8 @@ struct Registry {
             {"tfuturekind", &futureKind},
             {"tcurrencyinfo", &currencyInfo},
             {"tbankinfo", &bankInfo},
+            {"ttraderival", &tradeRival},
+            {"torganizationinfo", &organizationInfo},
         };
         for (const auto& [name, table] : tables) {
             byName[QString::fromLatin1(name)].push_back(table);
@@ -79,6 +81,8 @@ struct Registry {
     TFutureKind futureKind;
     TCurrencyInfo currencyInfo;
     TBankInfo bankInfo;
+    TTradeRivalInfo tradeRival;
+    TOrganizationInfo organizationInfo;
     QHash<QString, std::vector<CachedTableBase*>> byName;
 
     RefreshVersions versions;
@@ -202,6 +206,12 @@ TCurrencyInfo& CurrencyInfo() {
 TBankInfo& BankInfo() {
     return registry().bankInfo;
 }
+TTradeRivalInfo& TradeRival() {
+    return registry().tradeRival;
+}
+TOrganizationInfo& OrganizationInfo() {
+    return registry().organizationInfo;
+}
 
 RFundInfo FundInfoA(int fund) {
     return FundInfo().GetFundInfo(fund);
@@ -238,4 +248,10 @@ RCurrencyInfo CurrencyInfoA(const QString& currency) {
 }
 RBankInfo BankInfoA(int bank) {
     return BankInfo().find(bank);
+}
+RTradeRival TradeRivalA(int rival) {
+    return TradeRival().find(rival);
+}
+ROrganizationInfo OrganizationInfoA(int org) {
+    return OrganizationInfo().find(org);
 }

@@ -25,6 +25,8 @@ TDictionary& Dictionary();
 TFutureKind& FutureKind();
 TCurrencyInfo& CurrencyInfo();
 TBankInfo& BankInfo();
+TTradeRivalInfo& TradeRival();
+TOrganizationInfo& OrganizationInfo();
 
 RFundInfo FundInfoA(int fund);
 RAsset AssetA(int asset);
@@ -38,6 +40,8 @@ RDictionary DictionaryA(int dictionary, const QString& item);
 RFutureKind FutureKindA(int kind);
 RCurrencyInfo CurrencyInfoA(const QString& currency);
 RBankInfo BankInfoA(int bank);
+RTradeRival TradeRivalA(int rival);
+ROrganizationInfo OrganizationInfoA(int org);
 
 namespace mavu::memtable {
 

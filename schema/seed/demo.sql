@@ -2425,3 +2425,34 @@ insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_riva
 insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, l_bank_id, vc_market_types,
     c_status, en_capital, en_total_asset, en_net_asset, c_trade_class, c_chinabond_dvp, c_shclearing_dvp)
     values (-1, '-1', '全部对手', '全部交易对手', '5', -999999, '123456', '1', 0, 0, 0, '1', '0', '0');
+
+-- Counterparties: the traders of the rivals under the rival list (pages of parameters 60724 and 40418), and the
+-- bond allocation preferences, whose dialog menu 1606 opens alone for rival 3 as another module would.
+update tsysparameter set vc_value = '1' where l_serial_no = 60724;
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40418, '1', '交易所交易员信息');
+insert into trivaltrader (l_rival_id, vc_trader_id, l_org_id, vc_trader_name, vc_phone, vc_email, vc_address,
+    vc_postcode) values (1, 'ICBC-T01', 0, '李明', '010-66106114', 'liming@icbc.cn', '北京市西城区复兴门内大街55号', '100140');
+insert into trivaltrader (l_rival_id, vc_trader_id, l_org_id, vc_trader_name, vc_phone)
+    values (1, 'ICBC-T02', 0, '王芳', '010-66106115');
+insert into trivaltrader (l_rival_id, vc_trader_id, l_org_id, vc_trader_name, vc_phone)
+    values (2, 'BOC-T01', 0, '陈刚', '010-66596688');
+insert into tstockrivaltrader (l_rival_id, vc_trader_id, l_org_id, vc_trader_name, vc_phone, vc_fax)
+    values (1, 'SH10001', 0, '赵强', '021-68808888', '021-68808889');
+insert into tstockrivaltrader (l_rival_id, vc_trader_id, l_org_id, vc_trader_name, vc_phone)
+    values (3, 'SZ20001', 0, '孙丽', '0755-23835888');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60701, '!', '比较方向', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60701, '1', '大于', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60701, '2', '小于', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10090, '!', '发行人分类', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10090, '1', '中央企业', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10090, '2', '地方国企', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10090, '3', '民营企业', '2');
+insert into trivalbondprefer (l_rival_id, vc_bond_appraise, vc_outer_appraise, vc_stock_type, vc_trustee,
+    c_compare_direction, vc_rest_days, vc_fxfl) values (1, 'AAA,AA+', 'AAA', '3,7', '1,2', '2', '365', '1,2');
+insert into trivalbondprefer (l_rival_id, vc_bond_appraise, vc_outer_appraise, vc_stock_type, vc_trustee,
+    c_compare_direction, vc_rest_days, vc_fxfl) values (2, 'AAA', 'AAA,AA+', null, '1', null, null, '1');
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('1606', '16', '债券排券偏好设置', '1', '1', 6);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
+    values ('1606', 'EditRivalBondPreferByOther', '8', '3');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1606', '0');
