@@ -2426,10 +2426,9 @@ insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_riva
     c_status, en_capital, en_total_asset, en_net_asset, c_trade_class, c_chinabond_dvp, c_shclearing_dvp)
     values (-1, '-1', '全部对手', '全部交易对手', '5', -999999, '123456', '1', 0, 0, 0, '1', '0', '0');
 
--- Counterparties: the traders of the rivals under the rival list (pages of parameters 60724 and 40418), and the
+-- Counterparties: the traders of the rivals under the rival list (both pages, parameter 61230), and the
 -- bond allocation preferences, whose dialog menu 1606 opens alone for rival 3 as another module would.
-update tsysparameter set vc_value = '1' where l_serial_no = 60724;
-insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40418, '1', '交易所交易员信息');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61230, '1', '交易员信息');
 insert into trivaltrader (l_rival_id, vc_trader_id, l_org_id, vc_trader_name, vc_phone, vc_email, vc_address,
     vc_postcode) values (1, 'ICBC-T01', 0, '李明', '010-66106114', 'liming@icbc.cn', '北京市西城区复兴门内大街55号', '100140');
 insert into trivaltrader (l_rival_id, vc_trader_id, l_org_id, vc_trader_name, vc_phone)
