@@ -1,6 +1,8 @@
 // The run of the import parsers that write their rows in SQL blocks.
 #include "import/BlockImportParser.h"
 
+#include <algorithm>
+
 #include "common/comm/qmCommLog.h"
 #include "common/syspublic/QMADOQuery.h"
 #include "import/DataFileParse.h"
@@ -37,23 +39,42 @@ bool RegisterImportParser(const QString& className, const TClsBase::Factory& fac
 }
 
 int TImportRowList::Append(const QString& key, std::unique_ptr<TImportRecord> record) {
-    int replaced = 0;
-    m_rows.push_back(std::move(record));
-    if (key.isEmpty()) {
-        return replaced;
+    return AppendAny({key}, std::move(record)).value(0);
+}
+
+QList<int> TImportRowList::AppendAny(const QStringList& keys, std::unique_ptr<TImportRecord> record) {
+    QList<Rows::iterator> earlier;
+    for (const QString& key : keys) {
+        const auto found = key.isEmpty() ? m_byKey.end() : m_byKey.find(key);
+        if (found != m_byKey.end() && !earlier.contains(found->second)) {
+            earlier.append(found->second);
+        }
     }
+    std::sort(earlier.begin(), earlier.end(),
+              [](Rows::iterator a, Rows::iterator b) { return (*a)->RowNo < (*b)->RowNo; });
+    QList<int> replaced;
+    for (const Rows::iterator row : earlier) {
+        replaced.append((*row)->RowNo);
+        for (const QString& key : m_keysOf[row->get()]) {
+            m_byKey.erase(key);
+        }
+        m_keysOf.erase(row->get());
+        m_rows.erase(row);
+    }
+    m_rows.push_back(std::move(record));
     const auto last = std::prev(m_rows.end());
-    const auto [it, added] = m_byKey.try_emplace(key, last);
-    if (!added) {
-        replaced = (*it->second)->RowNo;
-        m_rows.erase(it->second);
-        it->second = last;
+    QStringList& held = m_keysOf[last->get()];
+    for (const QString& key : keys) {
+        if (!key.isEmpty() && m_byKey.try_emplace(key, last).second) {
+            held.append(key);
+        }
     }
     return replaced;
 }
 
 void TImportRowList::Clear() {
     m_byKey.clear();
+    m_keysOf.clear();
     m_rows.clear();
 }
 
@@ -197,8 +218,8 @@ void TBlockImportParser::readTable(TQMADOQuery& table) {
 void TBlockImportParser::addRecord(std::unique_ptr<TImportRecord> record, int row) {
     if (record) {
         record->RowNo = row;
-        const QString key = RecordKey(*record);
-        if (const int earlier = m_records.Append(key, std::move(record))) {
+        const QStringList keys = RecordKeys(*record);
+        for (const int earlier : m_records.AppendAny(keys, std::move(record))) {
             RunLog().AddInfo(DuplicateText(earlier, row));
         }
     }

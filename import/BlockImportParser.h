@@ -5,7 +5,9 @@
 #include <memory>
 #include <unordered_map>
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "import/ImportRun.h"
 #include "import/ParserBase.h"
@@ -30,6 +32,9 @@ public:
     /// Appends the row; for a key already held, the row it replaced's number, else 0. An empty key is never
     /// a duplicate.
     int Append(const QString& key, std::unique_ptr<TImportRecord> record);
+    /// Appends the row; a row holding any of the keys is replaced (each key is compared with the same key
+    /// of the rows held). The numbers of the rows replaced, in list order; empty keys are never duplicates.
+    QList<int> AppendAny(const QStringList& keys, std::unique_ptr<TImportRecord> record);
     const Rows& rows() const { return m_rows; }
     int Count() const { return int(m_rows.size()); }
     void Clear();
@@ -37,6 +42,8 @@ public:
 private:
     Rows m_rows;
     std::unordered_map<QString, Rows::iterator> m_byKey;
+    /// The keys of each row held, so that a replaced row leaves no key behind.
+    std::unordered_map<const TImportRecord*, QStringList> m_keysOf;
 };
 
 /// Ends a run at once with a message logged in red and kept as the last error (a source in the wrong format).
@@ -82,6 +89,8 @@ protected:
     virtual std::unique_ptr<TImportRecord> ReadTableRecord(TQMADOQuery& table, int row) = 0;
     /// The key of a row for the replacement of duplicates; "" for none.
     virtual QString RecordKey(const TImportRecord& record) const = 0;
+    /// The keys of a row when a row may repeat an earlier one in several ways; by default its one key.
+    virtual QStringList RecordKeys(const TImportRecord& record) const { return {RecordKey(record)}; }
     /// The log line of a row replaced by a later one.
     virtual QString DuplicateText(int earlierRow, int laterRow) const;
     /// The line logged when every row is read.

@@ -1231,7 +1231,7 @@ create sequence seqmanagegroupno start with 1001 increment by 1 nocache nocycle;
 create sequence seqdeptid start with 1001 increment by 1 nocache nocycle;
 create sequence seq_lroleid start with 1001 increment by 1 maxvalue 99999999 nocache nocycle;
 create sequence seq_loperatorno start with 10001 increment by 1 maxvalue 99999999 nocache nocycle;
-create sequence seqtraderivalid start with 1 increment by 1 nocache nocycle;
+create sequence seqtraderivalid start with 1001 increment by 1 nocache nocycle;
 create sequence seqkrelrateno start with 1 increment by 1 nocache nocycle;
 create sequence swapcontractid start with 1 increment by 1 nocache nocycle;
 create sequence seq_mavuaccount_id start with 1 increment by 1 nocache nocycle;

@@ -4,7 +4,9 @@
 -- (QWidget* F(QWidget* owner, const char* params)), '3' flow step (int F(const char* params, char* message,
 -- int messageSize)), '4' modal dialog opener (int F(QWidget* owner, const char* params)), '5' modal dialog opener
 -- with a result buffer (int F(QWidget* owner, const char* params, char* result, int resultSize)). vc_params is the
--- second field of an opener's parameter string, or the parameter text of a flow step or a kind-5 opener.
+-- second field of an opener's parameter string, or the parameter text of a flow step or a kind-5 opener. '7' is a
+-- frame that the caller embeds in a control of its own, the only argument (QWidget* F(QWidget* control)); '8' a
+-- modal dialog that another module opens with one text, vc_params (int F(const char* text)).
 create table thostfunction (
     vc_menu_no               varchar2(32) not null,
     vc_function_name         varchar2(64) not null,

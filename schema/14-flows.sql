@@ -179,15 +179,6 @@ create table tfundaccount (
     constraint pk_tfundaccount primary key (l_issuer_id, vc_fund_account)
 );
 
-create table ttraderival (
-    l_rival_id               number(10) not null,
-    vc_rival_code            varchar2(32),
-    vc_name                  varchar2(64),
-    vc_all_name              varchar2(256),
-    c_rival_type             char(1),
-    constraint pk_ttraderival primary key (l_rival_id)
-);
-
 create table thgratio (
     vc_inter_code            varchar2(8) not null,
     c_parameter_type         char(1) not null,

@@ -14,7 +14,8 @@ std::vector<HostFunction> read(const mavu::sql::ResultSet& rows) {
     std::vector<HostFunction> functions;
     for (size_t r = 0; r < rows.rowCount(); ++r) {
         const int kind = cellString(rows, r, 2).trimmed().toInt();
-        if (kind < static_cast<int>(FunctionKind::FrameOpener) || kind > static_cast<int>(FunctionKind::EmbeddedOpener))
+        if (kind < static_cast<int>(FunctionKind::FrameOpener) ||
+            kind > static_cast<int>(FunctionKind::TextDialogOpener))
             continue;
         functions.push_back({cellString(rows, r, 0), cellString(rows, r, 1).trimmed(), static_cast<FunctionKind>(kind),
                              cellString(rows, r, 3)});
@@ -26,7 +27,7 @@ std::vector<HostFunction> read(const mavu::sql::ResultSet& rows) {
 
 QString HostFunction::callParams() const {
     if (kind == FunctionKind::FlowStep || kind == FunctionKind::ResultDialogOpener ||
-        kind == FunctionKind::EmbeddedOpener)
+        kind == FunctionKind::EmbeddedOpener || kind == FunctionKind::TextDialogOpener)
         return params;
     return menuNo + u';' + params + u';';
 }

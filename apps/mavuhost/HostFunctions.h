@@ -14,13 +14,19 @@ namespace mavuhost {
 /// Kinds of exports in the host's function table (thostfunction.c_function_kind).
 /// EmbeddedOpener: a window opener that another module calls with a parameter text of its own (vc_params alone),
 /// and embeds in its control; the host stands in for that module and docks the window like the others.
+/// ControlFrameOpener: a frame opener whose one argument is the control that will hold it
+/// (QWidget* F(QWidget* control)); the host gives it a holder of its own and docks that.
+/// TextDialogOpener: a modal dialog that another module opens with one text of its own (vc_params alone) and
+/// that answers 0 or 1 (int F(const char* text)).
 enum class FunctionKind {
     FrameOpener = 1,
     WindowOpener = 2,
     FlowStep = 3,
     DialogOpener = 4,
     ResultDialogOpener = 5,
-    EmbeddedOpener = 6
+    EmbeddedOpener = 6,
+    ControlFrameOpener = 7,
+    TextDialogOpener = 8
 };
 
 /// One row of thostfunction: the export a menu item runs.
@@ -32,7 +38,7 @@ struct HostFunction {
 
     bool opensWindow() const {
         return kind == FunctionKind::FrameOpener || kind == FunctionKind::WindowOpener ||
-               kind == FunctionKind::EmbeddedOpener;
+               kind == FunctionKind::EmbeddedOpener || kind == FunctionKind::ControlFrameOpener;
     }
     /// What the export receives: openers get the menu code and the second field (vc_params), each followed
     /// by ';'; flow steps get vc_params, their '|'-separated parameters, and so do dialog openers with a result

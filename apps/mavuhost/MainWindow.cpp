@@ -1,6 +1,7 @@
 #include "apps/mavuhost/MainWindow.h"
 
 #include <functional>
+#include <memory>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -237,6 +238,13 @@ QWidget* MainWindow::runFunction(const HostFunction& function) {
             QWidget* form = reinterpret_cast<ModuleLibrary::Opener>(entry)(this, params.constData());
             return form ? addForm(form, function.menuNo) : nullptr;
         }
+        case FunctionKind::ControlFrameOpener: {
+            auto holder = std::make_unique<QWidget>();
+            holder->setObjectName(function.functionName);
+            if (!reinterpret_cast<ModuleLibrary::ControlFrameOpener>(entry)(holder.get()))
+                return nullptr;
+            return addForm(holder.release(), function.menuNo);
+        }
         case FunctionKind::FlowStep: {
             const FlowStepResult result =
                 callFlowStep(reinterpret_cast<ModuleLibrary::FlowStep>(entry), params.constData());
@@ -250,6 +258,9 @@ QWidget* MainWindow::runFunction(const HostFunction& function) {
         }
         case FunctionKind::DialogOpener:
             reinterpret_cast<ModuleLibrary::DialogOpener>(entry)(this, params.constData());
+            return nullptr;
+        case FunctionKind::TextDialogOpener:
+            reinterpret_cast<ModuleLibrary::TextDialogOpener>(entry)(params.constData());
             return nullptr;
         case FunctionKind::ResultDialogOpener: {
             // Opened from the menu the chosen text has no receiver; the buffer only keeps the call sound.

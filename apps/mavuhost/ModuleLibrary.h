@@ -11,6 +11,10 @@ namespace mavuhost {
 class ModuleLibrary {
 public:
     using Opener = QWidget* (*)(QWidget* owner, const char* params);
+    /// A frame that another module embeds in its own control, its only argument.
+    using ControlFrameOpener = QWidget* (*)(QWidget* control);
+    /// A modal dialog opened with one text, answering 0 or 1.
+    using TextDialogOpener = int (*)(const char* text);
     using FlowStep = int (*)(const char* params, char* message, int messageSize);
     using DialogOpener = int (*)(QWidget* owner, const char* params);
     /// A modal dialog that hands back a text (the finder's chosen inter code) through the caller's buffer.

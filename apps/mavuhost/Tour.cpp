@@ -344,7 +344,8 @@ int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, 
     // Function names become file names: only plain identifiers, as exports are named.
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     for (const HostFunction& function : allHostFunctions(db)) {
-        const bool resultDialog = function.kind == FunctionKind::ResultDialogOpener;
+        const bool resultDialog =
+            function.kind == FunctionKind::ResultDialogOpener || function.kind == FunctionKind::TextDialogOpener;
         if (!(function.opensWindow() || resultDialog) || !identifier.match(function.functionName).hasMatch() ||
             !module.resolve(function.functionName))
             continue;

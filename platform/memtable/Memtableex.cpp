@@ -301,6 +301,22 @@ TStockHolder::TStockHolder()
           {QStringLiteral("vc_stockholder_id"), QStringLiteral("c_market_no")},
           [](const RStockHolder& row) { return std::pair(row.vc_stockholder_id, row.c_market_no); }}) {}
 
+TBankInfo::TBankInfo()
+    : CachedTable(TableLayout<int, RBankInfo>{"tbankinfo",
+                                              {{"l_bank_no", &RBankInfo::l_bank_no},
+                                               {"vc_bank_name", &RBankInfo::vc_bank_name},
+                                               {"vc_bank_no", &RBankInfo::vc_bank_no}},
+                                              {QStringLiteral("l_bank_no")},
+                                              [](const RBankInfo& row) { return row.l_bank_no; }}) {}
+
+TTradeRivalInfo::TTradeRivalInfo()
+    : CachedTable(TableLayout<int, RTradeRival>{"ttraderival",
+                                                {{"l_rival_id", &RTradeRival::l_rival_id},
+                                                 {"vc_rival_code", &RTradeRival::vc_rival_code},
+                                                 {"vc_name", &RTradeRival::vc_name}},
+                                                {QStringLiteral("l_rival_id")},
+                                                [](const RTradeRival& row) { return row.l_rival_id; }}) {}
+
 TOpConfigure::TOpConfigure()
     : CachedData(
           [](int operatorNo) {

@@ -131,6 +131,16 @@ public:
     TStockHolder();
 };
 
+class TBankInfo : public mavu::memtable::CachedTable<int, RBankInfo> {
+public:
+    TBankInfo();
+};
+
+class TTradeRivalInfo : public mavu::memtable::CachedTable<int, RTradeRival> {
+public:
+    TTradeRivalInfo();
+};
+
 /// The login operator's own settings (topconfigure rows of role -1), under two keys.
 class TOpConfigure : public mavu::memtable::CachedData<QHash<std::pair<QString, QString>, ROpConfigure>> {
 public:

@@ -201,6 +201,18 @@ struct RStockHolder {
     QString vc_bind_seat;
 };
 
+struct RBankInfo {
+    int l_bank_no = 0;
+    QString vc_bank_name;
+    QString vc_bank_no;
+};
+
+struct RTradeRival {
+    int l_rival_id = 0;
+    QString vc_rival_code;
+    QString vc_name;
+};
+
 struct RCurrencyInfo {
     QString vc_currency_no;
     QString vc_currency_name;

@@ -48,6 +48,8 @@ struct Registry {
             {"tcurrencyinfo", &currencyInfo},
             {"tstockholder", &stockHolder},
             {"tpriceinterval", &priceInterval},
+            {"tbankinfo", &bankInfo},
+            {"ttraderival", &tradeRival},
         };
         for (const auto& [name, table] : tables) {
             byName[QString::fromLatin1(name)].push_back(table);
@@ -86,6 +88,8 @@ struct Registry {
     TCurrencyInfo currencyInfo;
     TStockHolder stockHolder;
     TPriceInterval priceInterval;
+    TBankInfo bankInfo;
+    TTradeRivalInfo tradeRival;
     QHash<QString, std::vector<CachedTableBase*>> byName;
 
     RefreshVersions versions;
@@ -213,6 +217,12 @@ TPriceInterval& PriceInterval() {
 TStockHolder& StockHolder() {
     return registry().stockHolder;
 }
+TBankInfo& BankInfo() {
+    return registry().bankInfo;
+}
+TTradeRivalInfo& TradeRival() {
+    return registry().tradeRival;
+}
 
 RFundInfo FundInfoA(int fund) {
     return FundInfo().GetFundInfo(fund);
@@ -263,4 +273,10 @@ RCurrencyInfo CurrencyInfoA(const QString& currency) {
 }
 RStockHolder StockHolderA(const QString& stockholder, const QString& market) {
     return StockHolder().find(std::pair(stockholder, market));
+}
+RBankInfo BankInfoA(int bank) {
+    return BankInfo().find(bank);
+}
+RTradeRival TradeRivalA(int rival) {
+    return TradeRival().find(rival);
 }

@@ -25,6 +25,8 @@ TDictionary& Dictionary();
 TFutureKind& FutureKind();
 TCurrencyInfo& CurrencyInfo();
 TStockHolder& StockHolder();
+TBankInfo& BankInfo();
+TTradeRivalInfo& TradeRival();
 
 RFundInfo FundInfoA(int fund);
 RAsset AssetA(int asset);
@@ -43,6 +45,8 @@ RDepartmentInfo DepartmentInfoA(int dept);
 RFutureKind FutureKindA(int kind);
 RCurrencyInfo CurrencyInfoA(const QString& currency);
 RStockHolder StockHolderA(const QString& stockholder, const QString& market);
+RBankInfo BankInfoA(int bank);
+RTradeRival TradeRivalA(int rival);
 
 namespace mavu::memtable {
 

@@ -104,6 +104,11 @@ insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_pa
     values ('9', 'a', 'var/import/TZJJJZ_YYYYMMDD.xls', '1');
 insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify)
     values ('9', 'l', 'var/import/CHINABONDINFO_YYYYMMDD.xls', '1');
+-- Trade rivals and the exchange-side rival traders.
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify)
+    values ('9', 'f', 'var/import/JYDSXX_YYYYMMDD.xls', '1');
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify)
+    values ('9', '@', 'var/import/StockRivalTraders_YYYYMMDD.xls', '1');
 
 -- The system flow of the ETF transfer file.
 insert into tflow (l_flow_id, vc_flow_name, c_deal_flag, c_wait_type, l_wait_seconds, c_use_flag, c_enable_autoexe)
@@ -513,6 +518,12 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110001, '1', '一级', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110001, '2', '二级', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (110001, '3', '三级', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40388, '!', '交易对手类型', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40388, '1', '银行', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40388, '2', '券商', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40388, '3', '信托', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40388, '4', '基金', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40388, '5', '其他', '2');
 -- The order of the external grades: a greater key is a lower grade.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60153, '1', 'AAA', '1');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60153, '2', 'AA+', '1');

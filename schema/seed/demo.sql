@@ -2535,3 +2535,80 @@ insert into tuserstate (l_login_id, l_operator_no, l_login_date, l_login_time, c
 insert into tuserstate (l_login_id, l_operator_no, l_login_date, l_login_time, c_state, vc_ip_address, l_refresh_date,
     l_refresh_time, c_connect_type, c_client_type, vc_computer_name, vc_mac)
     values (4, 1003, 20261224, 80000, '1', '10.0.0.30', 20261224, 80000, '1', '6', 'AUTO-01', '00-1A-2B-3C-4D-80');
+
+-- Counterparties: the trade rival list (menu 1604, its rights the menu's extra-right digits) under double-entry
+-- review, with the synchronisation of the internal rivals; the administrator enters, operator 1002 reviews.
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60041, '1', '交易对手复核');
+update tsysparameter set vc_value = '1' where l_serial_no = 60620;
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('16', '16', '交易对手', '1', '1', 0);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('1604', '16', '交易对手维护', '1', '1', 4);
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '0', '交易对手基础信息');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '1', '新增交易对手');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '2', '复核交易对手');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '3', '修改交易对手');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '4', '删除交易对手');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '5', '注销和恢复交易对手');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '6', '导入交易对手');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '7', '交易对手分类');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '8', '维护交易对手分类');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '9', '交易对手使用设置');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', 'a', '维护交易对手使用设置');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', 'b', '债券排券偏好设置');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1604', 'SetTradeRivalFrame', '7');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1604', '0123456789ab');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1604', '02');
+insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, c_outer_appraise,
+    c_inside_appraise, c_appraise, l_bank_id, vc_market_types, c_status, en_capital, en_total_asset, en_net_asset,
+    l_bankhead_id, c_trade_class, c_chinabond_dvp, c_shclearing_dvp, vc_bank_account, l_issuer_id, vc_linkman)
+    values (1, 'ICBC01', '工商银行', '中国工商银行股份有限公司', '1', 'AAA', '1', 'AAA', 102001, '12', '1',
+    35640000000000, 99999999999999, 3000000000000, 1, '1', '1', '1', 'A0001', 4, '张经理');
+insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, c_outer_appraise,
+    c_inside_appraise, c_appraise, l_bank_id, vc_market_types, c_status, en_capital, en_total_asset, en_net_asset,
+    l_bankhead_id, c_trade_class, c_chinabond_dvp, c_shclearing_dvp)
+    values (2, 'BOC01', '中国银行', '中国银行股份有限公司', '1', 'AAA', '1', 'AA+', 102002, '125', '1',
+    29440000000000, 30000000000000, 2500000000000, 2, '1', '1', '0');
+insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, c_outer_appraise,
+    c_inside_appraise, c_appraise, l_bank_id, vc_market_types, c_status, en_capital, en_total_asset, en_net_asset,
+    c_trade_class, c_chinabond_dvp, c_shclearing_dvp, vc_phone)
+    values (3, 'ZXZQ', '中信证券', '中信证券股份有限公司', '2', 'AA+', '2', 'AA', 203001, '235', '1',
+    14820000000, 1400000000000, 260000000000, '1', '0', '0', '010-60838888');
+insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, c_outer_appraise,
+    c_inside_appraise, c_appraise, l_bank_id, vc_market_types, c_status, en_capital, en_total_asset, en_net_asset,
+    c_trade_class, c_chinabond_dvp, c_shclearing_dvp)
+    values (4, 'HXXT', '华信信托', '华信信托股份有限公司', '3', 'A', '3', 'A', 304001, '5', '2',
+    6600000000, 20000000000, 15000000000, '1', '0', '0');
+insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, l_bank_id, vc_market_types,
+    c_status, en_capital, en_total_asset, en_net_asset, c_trade_class, c_chinabond_dvp, c_shclearing_dvp)
+    values (-1, '-1', '全部对手', '全部交易对手', '5', -999999, '123456', '1', 0, 0, 0, '1', '0', '0');
+
+-- Counterparties: the traders of the rivals under the rival list (both pages, parameter 61230), and the
+-- bond allocation preferences, whose dialog menu 1606 opens alone for rival 3 as another module would.
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61230, '1', '交易员信息');
+insert into trivaltrader (l_rival_id, vc_trader_id, l_org_id, vc_trader_name, vc_phone, vc_email, vc_address,
+    vc_postcode) values (1, 'ICBC-T01', 0, '李明', '010-66106114', 'liming@icbc.cn', '北京市西城区复兴门内大街55号', '100140');
+insert into trivaltrader (l_rival_id, vc_trader_id, l_org_id, vc_trader_name, vc_phone)
+    values (1, 'ICBC-T02', 0, '王芳', '010-66106115');
+insert into trivaltrader (l_rival_id, vc_trader_id, l_org_id, vc_trader_name, vc_phone)
+    values (2, 'BOC-T01', 0, '陈刚', '010-66596688');
+insert into tstockrivaltrader (l_rival_id, vc_trader_id, l_org_id, vc_trader_name, vc_phone, vc_fax)
+    values (1, 'SH10001', 0, '赵强', '021-68808888', '021-68808889');
+insert into tstockrivaltrader (l_rival_id, vc_trader_id, l_org_id, vc_trader_name, vc_phone)
+    values (3, 'SZ20001', 0, '孙丽', '0755-23835888');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60701, '!', '比较方向', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60701, '1', '大于', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60701, '2', '小于', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10090, '!', '发行人分类', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10090, '1', '中央企业', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10090, '2', '地方国企', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10090, '3', '民营企业', '2');
+insert into trivalbondprefer (l_rival_id, vc_bond_appraise, vc_outer_appraise, vc_stock_type, vc_trustee,
+    c_compare_direction, vc_rest_days, vc_fxfl) values (1, 'AAA,AA+', 'AAA', '3,7', '1,2', '2', '365', '1,2');
+insert into trivalbondprefer (l_rival_id, vc_bond_appraise, vc_outer_appraise, vc_stock_type, vc_trustee,
+    c_compare_direction, vc_rest_days, vc_fxfl) values (2, 'AAA', 'AAA,AA+', null, '1', null, null, '1');
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('1606', '16', '债券排券偏好设置', '1', '1', 6);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
+    values ('1606', 'EditRivalBondPreferByOther', '8', '3');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1606', '0');

@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "basedata/securities/RivalCheckConfirm.h"
 #include "basedata/securities/SecurityNotices.h"
 #include "basedata/securities/history/CatalogueColumns.h"
 #include "basedata/securities/stockinfo/StockInfoSetFrame.h"
@@ -13,6 +12,7 @@
 #include "common/sysmgr/SysMgrPublic.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
+#include "framework/form/CheckConfirm.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/SqlLiteral.h"

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "basedata/securities/CheckLinkCode.h"
-#include "basedata/securities/RivalCheckConfirm.h"
 #include "basedata/securities/U_CheckBond.h"
 #include "basedata/securities/stockinfo/StockLockDaysSet.h"
+#include "framework/form/CheckConfirm.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmDateTimePicker.h"

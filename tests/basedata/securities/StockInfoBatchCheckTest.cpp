@@ -7,8 +7,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "basedata/securities/RivalCheckConfirm.h"
 #include "basedata/securities/stockinfo/StockInfoSetFrame.h"
+#include "framework/form/CheckConfirm.h"
 #include "framework/host/LoadFrameForm.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/dataset/QMQuery.h"

@@ -19,9 +19,9 @@ insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, l_business_date, v
 insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, l_business_date, vc_permit_market, vc_currency_no)
     values (12, 'F012', '基金12', 20241105, '7', 'USD');
 
-insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type) values (1, 'R1', '对手1', '对手一', '2');
-insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type) values (2, 'R2', '对手2', null, null);
-insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type) values (-1, 'RX', '全部', '全部', '1');
+insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, l_bank_id) values (1, 'R1', '对手1', '对手一', '2', 1);
+insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, l_bank_id) values (2, 'R2', '对手2', null, null, 2);
+insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, l_bank_id) values (-1, 'RX', '全部', '全部', '1', -1);
 
 insert into tbroker (vc_broker_no, vc_broker_name, vc_trade_member) values ('B1', '经纪商1', 'M01');
 insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, vc_fund_ids) values ('H7', '7', '期货账户', '12');

@@ -1,4 +1,4 @@
-#include "basedata/securities/RivalCheckConfirm.h"
+#include "framework/form/CheckConfirm.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,0 +1,195 @@
+#include "counterparties/traders/ObjStockRivalTradersImport.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "common/comm/qmComm.h"
+#include "common/syspublic/QMADOQuery.h"
+#include "framework/templates/core/SqlLiteral.h"
+#include "import/DataFileParse.h"
+#include "import/QmImportDataConfigfrm.h"
+#include "import/QmImportDataProgressFrm.h"
+#include "import/QmImportPublic.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("交易所交易员信息导入");
+
+const char* const kMemo[] = {
+    "交易所交易员导入接口说明：",
+    "EXCEL文件：*.xls  Tarnel自定义格式               文件名：StockRivalTraders_YYYYMMDD.XLS",
+    "  列1  DSBH    交易对手编号，必须在交易对手表中存在，否则不导入",
+    "  列2  JYYXH   交易员ID，系统中不允许存在相同的交易员ID，必填",
+    "  列3  JYYMC   交易员名称，必填",
+    "  列4  JYYDH   电话",
+    "  列5  FAX     传真",
+    "  列6  EMAIL   Email",
+    "  列7  MSN     MSN",
+    "  列8  TXDZ    通讯地址",
+    "  列9  YZBM    邮政编码",
+    "说明：1、EXCEL文件按列的顺序匹配字段；",
+    "      2、第一行为字段名，数据从第二行开始；",
+    "      3、数据中间不能有空行；",
+    "      4、导入EXCEL文件时本机须安装EXCEL；",
+    "      5、必填字段必须有值，其余字段可以为空。",
+};
+
+/// The optional columns of a trader with their values.
+QList<std::pair<const char*, QString>> optionalValues(const TStockRivalTraders& row) {
+    return {{"vc_phone", row.Phone}, {"vc_fax", row.Fax},         {"vc_email", row.Email},
+            {"vc_msn", row.Msn},     {"vc_address", row.Address}, {"vc_postcode", row.Postcode}};
+}
+
+QString rivalOfCode(const QString& code) {
+    return QStringLiteral("select l_rival_id from ttraderival where vc_rival_code = ") + QuotedStr(code);
+}
+
+} // namespace
+
+MAVU_REGISTER_IMPORT(TStockRivalTradersImport)
+
+TStockRivalTradersImport::TStockRivalTradersImport(QObject* owner)
+    : TBlockImportFrame(owner, QStringLiteral("@"), kTitle, 2) {
+    ProgressForm().setWindowTitle(kTitle);
+    ProgressForm().lblTitle->setText(kTitle);
+    PrepareConfig(ConfigForm());
+}
+
+void TStockRivalTradersImport::PrepareConfig(TQmImportDataConfigform& config) {
+    config.setWindowTitle(QStringLiteral("交易所交易员信息导入配置"));
+    config.Label1->setText(kTitle);
+    config.SetFileFilter(1);
+    QStringList memo;
+    for (const char* line : kMemo) {
+        memo.append(QString::fromUtf8(line));
+    }
+    config.mmMain->setPlainText(memo.join(u'\n'));
+}
+
+void TStockRivalTradersImport::PrepareRun() {
+    WriteHostLog(1, QStringLiteral("交易所交易员信息数据导入【读取数据预处理开始】"));
+    m_started = QDateTime::currentMSecsSinceEpoch();
+}
+
+std::unique_ptr<TImportRecord> TStockRivalTradersImport::ReadFileRecord(TDataFileParser& file, int row) {
+    auto record = std::make_unique<TStockRivalTraders>();
+    record->RowNo = row;
+    if (file.FileType() != TDataFileParser::ftExcel) {
+        return record;
+    }
+    QString* const fields[] = {&record->RivalCode, &record->TraderId, &record->TraderName,
+                               &record->Phone,     &record->Fax,      &record->Email,
+                               &record->Msn,       &record->Address,  &record->Postcode};
+    try {
+        for (int position = 0; position < 9; ++position) {
+            *fields[position] = file.GetField(position).GetValue().trimmed();
+        }
+    } catch (const MavuError&) {
+        throw TImportAbort(QStringLiteral("接口文件格式不正确，请检查！"));
+    }
+    return record;
+}
+
+std::unique_ptr<TImportRecord> TStockRivalTradersImport::ReadTableRecord(TQMADOQuery&, int) {
+    return nullptr;
+}
+
+QString TStockRivalTradersImport::RecordKey(const TImportRecord& record) const {
+    return static_cast<const TStockRivalTraders&>(record).TraderId;
+}
+
+QString TStockRivalTradersImport::ReadEndText() const {
+    return QStringLiteral("导入数据信息预处理结束，开始导入...");
+}
+
+void TStockRivalTradersImport::AfterReading() {
+    WriteHostLog(1, QStringLiteral("交易所交易员信息导入【读取数据预处理完成，耗时：") +
+                        QString::number(QDateTime::currentMSecsSinceEpoch() - m_started) + QStringLiteral("毫秒】"));
+}
+
+qint64 TStockRivalTradersImport::count(const QString& sql) {
+    return FetchSQL(Query(1), sql).toLongLong();
+}
+
+bool TStockRivalTradersImport::CheckRow(const TStockRivalTraders& row) {
+    const QString n = QString::number(row.RowNo);
+    const std::pair<const QString*, const char*> required[] = {
+        {&row.RivalCode, "交易对手编号"}, {&row.TraderId, "交易员ID"}, {&row.TraderName, "交易员名称"}};
+    for (const auto& [value, caption] : required) {
+        if (value->isEmpty()) {
+            ProgressForm().AddInfo(QStringLiteral("数据有误:第") + n + QStringLiteral("行:数据不完整,必须至少包含[") +
+                                   QString::fromUtf8(caption) + QStringLiteral("]字段！"));
+            return false;
+        }
+    }
+    const std::tuple<const QString*, const char*, int> lengths[] = {
+        {&row.RivalCode, "交易对手编号", 32}, {&row.TraderId, "交易员ID", 32}, {&row.TraderName, "交易员名称", 100}};
+    for (const auto& [value, caption, limit] : lengths) {
+        if (value->length() > limit) {
+            ProgressForm().AddRowError(row.RowNo, QString::fromUtf8(caption), *value,
+                                       QStringLiteral("长度超过了%1位").arg(limit));
+            return false;
+        }
+    }
+    const qint64 rivals =
+        count(QStringLiteral(" select count(*) from ttraderival where vc_rival_code = ") + QuotedStr(row.RivalCode));
+    if (rivals != 1) {
+        ProgressForm().AddRowError(row.RowNo, QStringLiteral("交易对手编号"), row.RivalCode,
+                                   rivals == 0 ? QStringLiteral("在系统中不存在")
+                                               : QStringLiteral("在交易对手表中存在多条数据，此条不导入，请检查"));
+        return false;
+    }
+    const QString id = QuotedStr(row.TraderId);
+    if (count(QStringLiteral("select count(*) from TSTOCKRIVALTRADER where vc_trader_id = ") + id) > 0 &&
+        FetchSQL(Query(1), QStringLiteral("select l_rival_id from TSTOCKRIVALTRADER where vc_trader_id = ") + id)
+                .toString() != FetchSQL(Query(1), rivalOfCode(row.RivalCode)).toString()) {
+        ProgressForm().AddRowError(row.RowNo, QStringLiteral("交易员ID"), row.TraderId,
+                                   QStringLiteral("在系统中已经存在，并且与系统中该记录的交易对手序号不一致，不导入"));
+        return false;
+    }
+    const std::tuple<const QString*, const char*, int> optional[] = {
+        {&row.Phone, "电话", 32}, {&row.Fax, "传真", 32},      {&row.Email, "Email", 32},
+        {&row.Msn, "MSN", 50},    {&row.Address, "地址", 256}, {&row.Postcode, "邮政编码", 6}};
+    for (const auto& [value, caption, limit] : optional) {
+        if (!value->isEmpty() && value->length() > limit) {
+            ProgressForm().AddRowError(row.RowNo, QString::fromUtf8(caption), *value,
+                                       QStringLiteral("长度超过%1位").arg(limit));
+            return false;
+        }
+    }
+    return true;
+}
+
+QString TStockRivalTradersImport::BuildRowSQL(const TStockRivalTraders& row) {
+    const QString rival = FetchSQL(Query(1), rivalOfCode(row.RivalCode)).toString();
+    const QString id = QuotedStr(row.TraderId);
+    if (count(QStringLiteral("select count(*) from TSTOCKRIVALTRADER where l_rival_id =") + rival +
+              QStringLiteral(" and vc_trader_id = ") + id) > 0) {
+        QString sql = QStringLiteral("update tstockrivaltrader set vc_trader_name = ") + QuotedStr(row.TraderName);
+        for (const auto& [column, value] : optionalValues(row)) {
+            if (!value.isEmpty()) {
+                sql += u',' + QString::fromLatin1(column) + QStringLiteral(" = ") + QuotedStr(value);
+            }
+        }
+        return sql + QStringLiteral(" where l_rival_id = ") + rival + QStringLiteral(" and vc_trader_id = ") + id +
+               u';';
+    }
+    QString columns = QStringLiteral("insert into tstockrivaltrader (l_rival_id,vc_trader_id,vc_trader_name");
+    QString values = QStringLiteral(") values ( ") + rival + u',' + id + u',' + QuotedStr(row.TraderName);
+    for (const auto& [column, value] : optionalValues(row)) {
+        if (!value.isEmpty()) {
+            columns += u',' + QString::fromLatin1(column) + u' ';
+            values += u',' + QuotedStr(value);
+        }
+    }
+    return columns + values + QStringLiteral(");");
+}
+
+TBlockImportParser::TRowCheck TStockRivalTradersImport::CheckRecord(TImportRecord& record) {
+    return CheckRow(static_cast<const TStockRivalTraders&>(record)) ? TRowCheck::Passed : TRowCheck::Failed;
+}
+
+QString TStockRivalTradersImport::RecordSQL(TImportRecord& record) {
+    return BuildRowSQL(static_cast<const TStockRivalTraders&>(record));
+}
