@@ -1,6 +1,7 @@
 #include "common/r7/QmSyncBar.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDate>
 
@@ -81,13 +82,13 @@ protected:
         }
         return package.GetText();
     }
-    /// A freeze of today booked at the counter for the account.
-    void bookJournal(int serialNo, const QString& remark) {
+    /// A freeze (operate type "0") or unfreeze ("1") of today booked at the counter for the account.
+    void bookJournal(int serialNo, const QString& remark, const QString& operateType = QStringLiteral("0")) {
         execute(QStringLiteral("insert into tcounterjournal (l_serial_no, vc_branch_no, vc_fund_account, "
                                "l_function_no, l_busin_date, c_operate_type, vc_remark_info, c_status) values "
-                               "(%1, '3301', '880001', 211, %2, '0', '%3', '0')")
+                               "(%1, '3301', '880001', 211, %2, '%3', '%4', '0')")
                     .arg(serialNo)
-                    .arg(today(), remark));
+                    .arg(today(), operateType, remark));
     }
     static QString today() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
 
@@ -269,6 +270,37 @@ TEST_F(QmSyncBarTest, TheJournalEntryOfTheBusinessIsCancelled) {
     EXPECT_TRUE(SyncBarCall(1005, freezeRequest(), error));
     EXPECT_EQ(error, QStringLiteral("柜台没有业务编号:9001,业务标志:101的冻结流水,没有取消任何数据!"));
 }
+
+struct CancelCase : testsupport::LabelledCase {
+    const char* businType;
+    const char* ending;
+};
+
+class QmSyncBarCancelTest : public QmSyncBarTest, public testing::WithParamInterface<CancelCase> {};
+
+// The counter lists the entry but no longer holds it booked when the cancel arrives, as when another desk
+// cancelled it first: the cancel's answer has no row and the call fails naming the entry.
+TEST_P(QmSyncBarCancelTest, ACancelTheCounterAnswersWithoutRowFailsAndSaysWhichEntry) {
+    const QString businType = QString::fromLatin1(GetParam().businType);
+    bookJournal(502, QStringLiteral("9001@101"), businType);
+    char* failure = nullptr;
+    sqlite3_exec(database().handle(),
+                 "create trigger cancelled_elsewhere before update on tcounterjournal begin select raise(ignore); end",
+                 nullptr, nullptr, &failure);
+    ASSERT_EQ(failure, nullptr) << failure;
+    QString error;
+    EXPECT_FALSE(SyncBarCall(
+        1006,
+        freezeRequest().replace(QStringLiteral("<c_busin_type>0<"), QStringLiteral("<c_busin_type>%1<").arg(businType)),
+        error));
+    EXPECT_EQ(error, QStringLiteral("资金冻结、解冻取消:没有在柜台查询到流水号为:502,业务编号为:") + today() +
+                         QStringLiteral("的") + QString::fromUtf8(GetParam().ending));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, QmSyncBarCancelTest,
+                         testing::Values(CancelCase{{"AFreeze"}, "0", "冻结数据!"},
+                                         CancelCase{{"AnUnfreeze"}, "1", "解冻数据!"}),
+                         testsupport::byLabel);
 
 TEST_F(QmSyncBarTest, AJournalWithoutTheBusinessCancelsNothingAndSaysSo) {
     bookJournal(501, QStringLiteral("8000@101"));

@@ -7,6 +7,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
+#include "tests/support/LabelledCase.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -82,12 +83,27 @@ TEST_F(SubscribeTest, WithoutSslThePasswordIsReadAndNeverRewritten) {
     EXPECT_EQ(testsupport::fileBytes(ini()), text);
 }
 
-TEST_F(SubscribeTest, ALongPlainPasswordIsUsedAsItStands) {
-    writeIni("[SSL]\nssl_level=ssl\nssl_pass=seventeen-letters\n");
+struct PlainPasswordCase : testsupport::LabelledCase {
+    const char* password;
+    bool enciphered;
+};
+
+class PlainPasswordTest : public SubscribeTest, public testing::WithParamInterface<PlainPasswordCase> {};
+
+TEST_P(PlainPasswordTest, APlainPasswordOfAtMostSixteenCharactersIsStoredEncipheredALongerOneAsItStands) {
+    const QString password = QString::fromLatin1(GetParam().password);
+    writeIni("[SSL]\nssl_level=ssl\nssl_pass=" + password.toLatin1() + '\n');
     TSubscribe subscribe;
-    EXPECT_EQ(subscribe.CertPwd(), QStringLiteral("seventeen-letters"));
-    EXPECT_EQ(storedPass(), QStringLiteral("seventeen-letters"));
+    EXPECT_EQ(subscribe.CertPwd(), password);
+    EXPECT_EQ(storedPass() != password, GetParam().enciphered);
+    EXPECT_EQ(TSubscribe().CertPwd(), password);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, PlainPasswordTest,
+    testing::Values(PlainPasswordCase{{"SixteenCharactersAreEnciphered"}, "sixteen-letters!", true},
+                    PlainPasswordCase{{"SeventeenStayAsTheyAre"}, "seventeen-letters", false}),
+    testsupport::byLabel);
 
 TEST_F(SubscribeTest, AMissingPasswordTakesTheConfiguredDefault) {
     writeIni("[SSL]\nssl_level=none\ndefault_ssl_pass=deploy\n");

@@ -226,14 +226,43 @@ TEST_F(FrameHostTest, KindWithoutItsFirstRightActivatesTheAlgorithmPageOnFirstSh
     EXPECT_EQ(host->pgBase->currentIndex(), 0) << "a second show keeps the active page";
 }
 
-TEST_F(FrameHostTest, FlowPagesFollowTheRightsAndParameter61818) {
-    database().executeScript("update tsysparameter set vc_value = '1' where l_serial_no = 61818;");
-    grant("234");
+struct FlowCase : LabelledCase {
+    const char* rights;
+    const char* parameter61818;
+    QStringList pages;
+};
+
+class FlowPagesTest : public FrameHostTest, public testing::WithParamInterface<FlowCase> {};
+
+// Each flow page follows its own digit of the extra rights; the fund-flow page also needs parameter 61818 off.
+TEST_P(FlowPagesTest, FlowPagesFollowTheRightsAndParameter61818) {
+    database().executeScript(QStringLiteral("update tsysparameter set vc_value = '%1' where l_serial_no = 61818;")
+                                 .arg(QLatin1String(GetParam().parameter61818))
+                                 .toStdString());
+    grant(GetParam().rights);
     auto host = open(23);
-    EXPECT_EQ(pages(*host), (QStringList{"tbsBase|流程控制维护|1", "mavuFundLiquidFlow|境外基金清算流程维护|1",
-                                         "mavuFlowSet|境外基金清算流程模板维护|1"}));
+    EXPECT_EQ(pages(*host), GetParam().pages);
     EXPECT_FALSE(host->pgBase->tabBar()->isHidden());
 }
+
+INSTANTIATE_TEST_SUITE_P(Rights, FlowPagesTest,
+                         testing::Values(FlowCase{{"AllDigitsWithTheFundFlowParameterOn"},
+                                                  "234",
+                                                  "1",
+                                                  {"tbsBase|流程控制维护|1",
+                                                   "mavuFundLiquidFlow|境外基金清算流程维护|1",
+                                                   "mavuFlowSet|境外基金清算流程模板维护|1"}},
+                                         FlowCase{{"FundFlowAndLiquidation"},
+                                                  "23",
+                                                  "0",
+                                                  {"tbsBase|流程控制维护|1", "tbsFundFlow|分基金流程控制维护|1",
+                                                   "mavuFundLiquidFlow|境外基金清算流程维护|1"}},
+                                         FlowCase{{"FundFlowAndTemplates"},
+                                                  "24",
+                                                  "0",
+                                                  {"tbsBase|流程控制维护|1", "tbsFundFlow|分基金流程控制维护|1",
+                                                   "mavuFlowSet|境外基金清算流程模板维护|1"}}),
+                         byLabel);
 
 TEST_F(FrameHostTest, RefreshKeyReopensEveryListOfTheActivePage) {
     grant("12");

@@ -234,6 +234,11 @@ TEST_F(TreeRecords, CurrentNodeCommandsAndChecks) {
     EXPECT_EQ(messageOf([&] { f.tree.GetCurrentCheckState(); }), QStringLiteral("找不到节点:-1"));
 }
 
+TEST_F(TreeRecords, AHiddenGroupIsNoVisibleGroupChild) {
+    f.tree.RootNode()->GetChild(1)->SetVisible(false);
+    EXPECT_EQ(f.tree.AllVisableGoupChildCount(), 1);
+}
+
 TEST_F(TreeRecords, ATextLongerThanItsFieldIsCut) {
     f.code->Size = 2;
     f.tree.ExpandCurrent(false);

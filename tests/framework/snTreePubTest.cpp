@@ -63,6 +63,16 @@ TEST_F(Summaries, CommonValueIsMixedForTextsAndEmptyOtherwise) {
     EXPECT_EQ(text(g, f.amount), QString());
 }
 
+// The sums are read, and so kept, before the delete.
+TEST_F(Summaries, DeletingALeafTakesItsAmountOutOfItsGroupAndTheRoot) {
+    ASSERT_EQ(text(g, f.amount), QStringLiteral("60"));
+    ASSERT_EQ(text(root(), f.amount), QStringLiteral("65"));
+    f.tree.DeleteNode(g->GetChild(1));
+    EXPECT_EQ(text(g, f.amount), QStringLiteral("40"));
+    EXPECT_EQ(text(root(), f.amount), QStringLiteral("45"));
+    EXPECT_EQ(g->ChildCount(), 2);
+}
+
 TEST_F(Summaries, AnEditedGroupSumIsSharedInProportion) {
     // Group "g" holds 10 and 20 once record 3 is moved out.
     delete g->GetChild(2);

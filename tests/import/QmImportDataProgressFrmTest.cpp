@@ -105,6 +105,8 @@ TEST_F(QmImportDataProgressFrmTest, DealdeskWritesToItsLogFolder) {
 
 struct StatisticsCase : testsupport::LabelledCase {
     int kind;
+    int total;
+    int valid;
     int success;
     int notImported;
     bool warning;
@@ -116,20 +118,23 @@ class ProgressStatisticsTest : public QmImportDataProgressFrmTest,
 
 TEST_P(ProgressStatisticsTest, WarnsWhenTheCountsDoNotAddUp) {
     const StatisticsCase& c = GetParam();
-    count({{TQmImportDataProgressFrm::ckTotal, 10},
-           {TQmImportDataProgressFrm::ckValid, 10},
+    count({{TQmImportDataProgressFrm::ckTotal, c.total},
+           {TQmImportDataProgressFrm::ckValid, c.valid},
            {TQmImportDataProgressFrm::ckSuccess, c.success},
            {TQmImportDataProgressFrm::ckNotImported, c.notImported}});
     QString text;
     m_form.ShowStatistics(c.kind, text);
     EXPECT_EQ(!m_form.WarningText().isEmpty(), c.warning);
-    EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.ending))) << text.toStdString();
+    // Without a total the statistics text is empty.
+    EXPECT_TRUE(c.total == 0 ? text.isEmpty() : text.endsWith(QString::fromUtf8(c.ending))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgressStatisticsTest,
-                         testing::Values(StatisticsCase{{"AllImported"}, 0, 10, 0, false, "异常：0条."},
-                                         StatisticsCase{{"OneShort"}, 0, 9, 0, true, "异常：0条."},
-                                         StatisticsCase{{"KindOneTellsNotImported"}, 1, 10, 2, true, ",未导：2条."}),
+                         testing::Values(StatisticsCase{{"AllImported"}, 0, 10, 10, 10, 0, false, "异常：0条."},
+                                         StatisticsCase{{"OneShort"}, 0, 10, 10, 9, 0, true, "异常：0条."},
+                                         StatisticsCase{
+                                             {"KindOneTellsNotImported"}, 1, 10, 10, 10, 2, true, ",未导：2条."},
+                                         StatisticsCase{{"AnEmptySourceIsDoubtful"}, 0, 0, 0, 0, 0, true, ""}),
                          testsupport::byLabel);
 
 TEST_F(QmImportDataProgressFrmTest, StopButtonStopsWhileRunningAndClosingIsRefused) {

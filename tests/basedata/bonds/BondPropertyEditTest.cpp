@@ -321,6 +321,33 @@ TEST_P(TradingDeadlineTest, TheEndDateSetsTheTradingDeadline) {
 
 INSTANTIATE_TEST_SUITE_P(Calendars, TradingDeadlineTest, testing::ValuesIn(kDeadlines), testsupport::byLabel);
 
+struct EndDateCase : testsupport::LabelledCase {
+    int end;
+    bool accepted;
+};
+
+const EndDateCase kEndDates[] = {
+    {{"TheDayBeforeTheIssueIsRefused"}, 20240613, false},
+    {{"TheIssueDayItselfIsAccepted"}, 20240614, true},
+    {{"TheDayAfterTheIssueIsAccepted"}, 20240615, true},
+};
+
+class EndDateTest : public BondPropertyEditTest, public testing::WithParamInterface<EndDateCase> {};
+
+TEST_P(EndDateTest, TheEndDateMayNotPrecedeTheIssueDate) {
+    bool accepted = false;
+    inspectAdd([&accepted](TForm& form) {
+        enter(form.dtpPublishDate, QStringLiteral("20240614"));
+        form.dtpEndDate->SetDateInt(GetParam().end);
+        form.dtpEndDate->reset();
+        accepted = form.dtpEndDate->validate();
+    });
+    EXPECT_EQ(accepted, GetParam().accepted);
+    EXPECT_EQ(boxTexts(), GetParam().accepted ? QStringList() : QStringList({"结束日期不能小于发行日期!"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, EndDateTest, testing::ValuesIn(kEndDates), testsupport::byLabel);
+
 TEST_F(BondPropertyEditTest, ATradingDeadlineAfterTheEndDateIsRefused) {
     inspectAdd([](TForm& form) {
         enter(form.dtpPublishDate, QStringLiteral("20200101"));

@@ -1,6 +1,7 @@
 // The rate dialog on the rate frame: a rate writes its reverse and unit rates in the same transaction.
 #include "basedata/funds/currencies/CurrencyRateEdit.h"
 
+#include <array>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -36,14 +37,18 @@ protected:
     }
     /// Adds source→target at `price` (bid, ask and direct) for 20261224 with the unit amount.
     void add(const char* source, const char* target, const char* price, const char* unit) {
+        add(source, target, {price, price, price}, unit);
+    }
+    /// Adds source→target at the bid, ask and direct price for 20261224 with the unit amount.
+    void add(const char* source, const char* target, std::array<const char*, 3> prices, const char* unit) {
         m_ui.pushDialog([=](QDialog& dialog) {
             auto& form = static_cast<TCurrencyRateEditForm&>(dialog);
             form.dtpDate->SetDateInt(20261224);
             form.cboCurrencySource->setValueAsString(QString::fromLatin1(source));
             form.cboCurrencyTarget->setValueAsString(QString::fromLatin1(target));
-            for (TQmEdit* edit : {form.edtBidPrice, form.edtAskPrice, form.edtDirectPrice}) {
-                edit->SetAsString(QString::fromLatin1(price));
-            }
+            form.edtBidPrice->SetAsString(QString::fromLatin1(prices[0]));
+            form.edtAskPrice->SetAsString(QString::fromLatin1(prices[1]));
+            form.edtDirectPrice->SetAsString(QString::fromLatin1(prices[2]));
             form.edtUnitAmount->SetAsString(QString::fromLatin1(unit));
             form.btnOk->click();
         });
@@ -71,6 +76,14 @@ TEST_F(CurrencyRateEditTest, AddWritesTheRateItsReverseAndBothUnitRatesAndAnnoun
     EXPECT_EQ(notices(), QStringList({"TCURRENCYRATE|1"}));
     ASSERT_TRUE(ChangedRateDates);
     EXPECT_EQ(*ChangedRateDates, QStringList({"20261224"}));
+}
+
+// The reverse bid is the unit over the ask and the reverse ask the unit over the bid.
+TEST_F(CurrencyRateEditTest, TheReverseRateDividesTheUnitByTheOppositePrices) {
+    add("USD", "CNY", {"7", "8", "7.5"}, "2");
+    EXPECT_EQ(rates(20261224),
+              QStringList({"CNY|CNY|1|1|1|1|1|0|0", "CNY|USD|.25|.285714285714|.266666666667|.266666666667|1|0|0",
+                           "USD|CNY|7|8|7.5|7.5|2|0|1", "USD|USD|1|1|1|1|1|0|0"}));
 }
 
 TEST_F(CurrencyRateEditTest, AFailingSaveOfTheRateLeavesNoneOfTheFourRows) {
@@ -122,6 +135,39 @@ INSTANTIATE_TEST_SUITE_P(Units, RateUnitTest,
                                          UnitCase{{"OneIsTheLeast"}, "1", {}},
                                          UnitCase{{"ALargeUnitWithinItsReverseRates"}, "99999999", {}}),
                          byLabel);
+
+struct ModifyCase : LabelledCase {
+    TQmEdit* TCurrencyRateEditForm::*edit;
+    const char* value;
+    QStringList dates;
+};
+
+class RateModifyTest : public CurrencyRateEditTest, public testing::WithParamInterface<ModifyCase> {};
+
+TEST_P(RateModifyTest, OnlyAChangedDirectOrMidPriceOrUnitAmountMarksTheDate) {
+    execute(QStringLiteral("insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, "
+                           "en_bid_price, en_ask_price, en_mid_price, en_direct_price, l_unit_amount) values "
+                           "(20261224, 0, 'USD', 'CNY', 7, 8, 7.5, 7.5, 1)"));
+    TCurrencyRateSetFrameForm* frame = open();
+    frame->RefreshQuery();
+    ASSERT_TRUE(ChangedRateDates);
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TCurrencyRateEditForm&>(dialog);
+        (form.*GetParam().edit)->SetAsString(QString::fromLatin1(GetParam().value));
+        form.btnOk->click();
+    });
+    frame->btnModifyClick();
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(*ChangedRateDates, GetParam().dates);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RateModifyTest,
+    testing::Values(ModifyCase{{"TheBidLeavesTheDate"}, &TCurrencyRateEditForm::edtBidPrice, "7.1", {}},
+                    ModifyCase{{"TheDirectMarksIt"}, &TCurrencyRateEditForm::edtDirectPrice, "7.6", {"20261224"}},
+                    ModifyCase{{"TheMidMarksIt"}, &TCurrencyRateEditForm::edtMidPrice, "7.6", {"20261224"}},
+                    ModifyCase{{"TheUnitAmountMarksIt"}, &TCurrencyRateEditForm::edtUnitAmount, "2", {"20261224"}}),
+    byLabel);
 
 TEST_F(CurrencyRateEditTest, AnOriginLongerThanItsColumnIsRefusedAtOk) {
     m_ui.pushDialog([](QDialog& dialog) {

@@ -188,6 +188,15 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "对于投资境外的基金,境外托管行不能为空！",
                     "tsOther"},
+        RefusalCase{{"AreaThreeWithoutCustodian"},
+                    1,
+                    nullptr,
+                    [](TFundInfoEditForm& form) {
+                        enterFund(form, "1001", "ABC", "3");
+                        form.SetValue(QStringLiteral("L_FOREIGN_CUSTODIAN"), QString());
+                    },
+                    "对于投资境外的基金,境外托管行不能为空！",
+                    "tsOther"},
         RefusalCase{{"FuturesClearingMustBeSplit"},
                     1,
                     [](FundInfoEditTest& t) { t.parameter(60352, "1"); },
