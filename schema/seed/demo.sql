@@ -2476,8 +2476,6 @@ insert into tmavufundflowtemplate (l_temp_id, vc_temp_name, vc_use_flow, vc_rema
 -- The log views (menu 3010, frame kind 16) and the operator status view (menu 3011, frame kind 230): log rows of the
 -- business day and the day before, dimension adjustments of both days, and four logins of three client types.
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('30', '30', '系统管理', '1', '1', 0);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3010', '30', '操作日志查询', '1', '1', 10);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3011', '30', '操作员状态信息查询', '1', '1', 11);

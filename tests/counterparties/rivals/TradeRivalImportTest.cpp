@@ -13,7 +13,7 @@
 #include "common/comm/qmComm.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "platform/base/MavuError.h"
-#include "tests/basedata/funds/XlsWriter.h"
+#include "tests/support/XlsWriter.h"
 #include "tests/basedata/securities/ImportFiles.h"
 #include "tests/common/CommonFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
