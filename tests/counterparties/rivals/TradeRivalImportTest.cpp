@@ -13,10 +13,10 @@
 #include "common/comm/qmComm.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "platform/base/MavuError.h"
-#include "tests/support/XlsWriter.h"
 #include "tests/basedata/securities/ImportFiles.h"
 #include "tests/common/CommonFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
+#include "tests/support/XlsWriter.h"
 
 namespace {
 
