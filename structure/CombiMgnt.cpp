@@ -20,6 +20,7 @@
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/LayoutBtn.h"
 #include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmButtons.h"
 #include "platform/controls/WzStockCode.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -27,12 +28,6 @@
 #include "structure/CombiMgntSQL.h"
 
 namespace {
-
-QPushButton* newButton(const char* name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
 
 QCheckBox* newCheckBox(const char* name, const QString& caption, QWidget* parent) {
     auto* box = new QCheckBox(caption, parent);
@@ -78,21 +73,21 @@ TfrmCombiMgnt::TfrmCombiMgnt(QWidget* owner, const QString& params)
       chkAssetFrozen(newCheckBox("chkAssetFrozen", QStringLiteral("隐藏冻结"), Panel5)),
       chkStatus(newCheckBox("chkStatus", QStringLiteral("隐藏过期"), Panel5)),
       chkFrozenStatus(newCheckBox("chkFrozenStatus", QStringLiteral("隐藏冻结"), Panel5)), pnlOpt(new QWidget(this)),
-      btnAssetAdd(newButton("btnAssetAdd", QStringLiteral("新增"), pnlOpt)),
-      btnAssetEdit(newButton("btnAssetEdit", QStringLiteral("修改"), pnlOpt)),
-      btnAssetDelete(newButton("btnAssetDelete", QStringLiteral("删除"), pnlOpt)),
+      btnAssetAdd(NamedButton("btnAssetAdd", QStringLiteral("新增"), pnlOpt)),
+      btnAssetEdit(NamedButton("btnAssetEdit", QStringLiteral("修改"), pnlOpt)),
+      btnAssetDelete(NamedButton("btnAssetDelete", QStringLiteral("删除"), pnlOpt)),
       lblCombi(new QLabel(QStringLiteral("组    合："), pnlOpt)),
-      btnCombiAdd(newButton("btnCombiAdd", QStringLiteral("新增"), pnlOpt)),
-      btnCombiEdit(newButton("btnCombiEdit", QStringLiteral("修改"), pnlOpt)),
-      btnCombiDelete(newButton("btnCombiDelete", QStringLiteral("删除"), pnlOpt)),
-      btnMultiPlex(newButton("btnMultiPlex", QStringLiteral("组合复用"), pnlOpt)),
-      btnsearch(newButton("btnsearch", QStringLiteral("组合查找"), pnlOpt)),
-      btnrightequal(newButton("btnrightequal", QStringLiteral("组合权限等同"), pnlOpt)),
+      btnCombiAdd(NamedButton("btnCombiAdd", QStringLiteral("新增"), pnlOpt)),
+      btnCombiEdit(NamedButton("btnCombiEdit", QStringLiteral("修改"), pnlOpt)),
+      btnCombiDelete(NamedButton("btnCombiDelete", QStringLiteral("删除"), pnlOpt)),
+      btnMultiPlex(NamedButton("btnMultiPlex", QStringLiteral("组合复用"), pnlOpt)),
+      btnsearch(NamedButton("btnsearch", QStringLiteral("组合查找"), pnlOpt)),
+      btnrightequal(NamedButton("btnrightequal", QStringLiteral("组合权限等同"), pnlOpt)),
       pnlAccountOpt(new QWidget(this)), lblAccount(new QLabel(QStringLiteral("账    户："), pnlAccountOpt)),
-      btnAccountAdd(newButton("btnAccountAdd", QStringLiteral("新增"), pnlAccountOpt)),
-      btnAccountModify(newButton("btnAccountModify", QStringLiteral("修改"), pnlAccountOpt)),
-      btnAccountDelete(newButton("btnAccountDelete", QStringLiteral("删除"), pnlAccountOpt)),
-      btnClose(newButton("btnClose", QStringLiteral("关闭(&X)"), this)), pgcCombi(new QStackedWidget(this)),
+      btnAccountAdd(NamedButton("btnAccountAdd", QStringLiteral("新增"), pnlAccountOpt)),
+      btnAccountModify(NamedButton("btnAccountModify", QStringLiteral("修改"), pnlAccountOpt)),
+      btnAccountDelete(NamedButton("btnAccountDelete", QStringLiteral("删除"), pnlAccountOpt)),
+      btnClose(NamedButton("btnClose", QStringLiteral("关闭(&X)"), this)), pgcCombi(new QStackedWidget(this)),
       tabCombi(new QWidget), tabCombiStock(new QWidget), tsAccount(new QWidget), tsAccountCombi(new QWidget),
       tsClient(new QWidget), dbgCombi(new TDBGridEh(tabCombi)), qryCombiList(new TQMQuery(this)),
       dbgClient(new TDBGridEh(tsClient)), qryClient(new TQMQuery(this)) {

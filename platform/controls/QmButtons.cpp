@@ -12,3 +12,9 @@ void TQmCheckBox::setValueAsString(const QString& value) {
     setChecked(value == QLatin1String("1"));
     valueSet();
 }
+
+QPushButton* NamedButton(const char* name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}

@@ -5,6 +5,9 @@
 
 #include "platform/controls/QmControl.h"
 
+/// A push button with its caption in `parent`, named `name` for the window's code and its tests.
+QPushButton* NamedButton(const char* name, const QString& caption, QWidget* parent);
+
 /// The typed check box: its value is "1" ticked, "0" not.
 class TQmCheckBox : public QCheckBox, public TQmControl {
     Q_OBJECT

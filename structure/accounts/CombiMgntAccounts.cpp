@@ -21,6 +21,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmButtons.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/HostInterface.h"
@@ -37,12 +38,6 @@ namespace {
 
 void openQuery(TQMQuery* query, const QString& sql) {
     RunSQLOnQuery(*query, sql, 20, 0, 0, TSQLAction::Open);
-}
-
-QPushButton* newButton(const char* name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
 }
 
 TDBGridEh* newGrid(const char* name, QWidget* page, TQMQuery* query) {
@@ -84,8 +79,8 @@ void TfrmCombiMgnt::buildAccountPages() {
     fmStockHolder = new TfmListFrame(holders);
     fmStockHolder->setObjectName(QStringLiteral("fmStockHolder"));
     fmStockHolder->SetCaption(QStringLiteral("股东代码:"));
-    btnHoldAdd = newButton("btnHoldAdd", QStringLiteral("新增"), holders);
-    btnHoldDel = newButton("btnHoldDel", QStringLiteral("删除"), holders);
+    btnHoldAdd = NamedButton("btnHoldAdd", QStringLiteral("新增"), holders);
+    btnHoldDel = NamedButton("btnHoldDel", QStringLiteral("删除"), holders);
     auto* pickers = new QHBoxLayout;
     pickers->addWidget(fmMarket);
     pickers->addWidget(fmStockHolder);

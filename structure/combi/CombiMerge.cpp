@@ -23,6 +23,7 @@
 #include "framework/templates/PickerLists.h"
 #include "holdings/common/voVadoverion.h"
 #include "platform/base/QuotedStr.h"
+#include "platform/controls/QmButtons.h"
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"
@@ -38,12 +39,6 @@ const QString kMergeClasses = QStringLiteral("2,3,4,5,6,7,8,9,a");
 const QString kFullRatio = QStringLiteral("100.00");
 
 enum Column { colReport, colName, colAmount, colValue, colSeat, colHolder, colInvest, colFlag, colRatio, colCount };
-
-QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* created = new QPushButton(caption, parent);
-    created->setObjectName(QString::fromLatin1(name));
-    return created;
-}
 
 QTableWidget* grid(const char* name, QWidget* parent) {
     auto* created = new QTableWidget(0, colCount, parent);
@@ -113,14 +108,14 @@ TfrmCombiMerge::TfrmCombiMerge(const QString& fundId, const QString& combiId, QW
       cboSrcFund(new TFundCombox(this)), cboSrcCombi(new TMergeSourceCombox(this)), cboMergeType(new QComboBox(this)),
       pgcMerge(new QStackedWidget(this)), cboAssetClass(new Tqmcheckcombo(this)),
       chkHideZero(new QCheckBox(QStringLiteral("隐藏零持仓证券"), this)), fmStockCode(new TfmWzStockCode(this)),
-      btnAdd(button("btnAdd", QStringLiteral("添加"), this)),
-      btnSelect(button("btnSelect", QStringLiteral("选定"), this)),
-      btnUnselect(button("btnUnselect", QStringLiteral("撤消"), this)),
-      btnSelectAll(button("btnSelectAll", QStringLiteral("全选"), this)),
-      btnUnselectAll(button("btnUnselectAll", QStringLiteral("全撤"), this)), dbgSource(grid("dbgSource", this)),
+      btnAdd(NamedButton("btnAdd", QStringLiteral("添加"), this)),
+      btnSelect(NamedButton("btnSelect", QStringLiteral("选定"), this)),
+      btnUnselect(NamedButton("btnUnselect", QStringLiteral("撤消"), this)),
+      btnSelectAll(NamedButton("btnSelectAll", QStringLiteral("全选"), this)),
+      btnUnselectAll(NamedButton("btnUnselectAll", QStringLiteral("全撤"), this)), dbgSource(grid("dbgSource", this)),
       dbgTarget(grid("dbgTarget", this)), edtRatio(new TQmEdit(this)), dbgSource2(grid("dbgSource2", this)),
-      btnOk(button("btnOk", QStringLiteral("确定"), this)),
-      btnCancel(button("btnCancel", QStringLiteral("取消"), this)), m_fundId(fundId), m_combiId(combiId) {
+      btnOk(NamedButton("btnOk", QStringLiteral("确定"), this)),
+      btnCancel(NamedButton("btnCancel", QStringLiteral("取消"), this)), m_fundId(fundId), m_combiId(combiId) {
     setObjectName(QStringLiteral("frmCombiMerge"));
     setWindowTitle(QStringLiteral("组合合并"));
     const std::pair<QWidget*, const char*> names[] = {{edtCurFund, "edtCurFund"},       {edtCurCombi, "edtCurCombi"},

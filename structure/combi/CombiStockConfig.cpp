@@ -17,6 +17,7 @@
 #include "framework/templates/PickerLists.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/QuotedStr.h"
+#include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/WzStockCode.h"
 #include "platform/dataset/Field.h"
@@ -30,12 +31,6 @@ const QString kAllowedClasses = QStringLiteral("2,3,4,7");
 
 enum StockColumn { scReport, scName, scPrice, scTurnover, scWeight };
 enum ConstituentColumn { ccReport, ccName, ccWeight, ccFlag };
-
-QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* created = new QPushButton(caption, parent);
-    created->setObjectName(QString::fromLatin1(name));
-    return created;
-}
 
 QTableWidget* table(const char* name, const QStringList& captions, QWidget* parent) {
     auto* created = new QTableWidget(0, static_cast<int>(captions.size()), parent);
@@ -76,16 +71,16 @@ TfrmCombiStockConfig::TfrmCombiStockConfig(const QString& fundId, const QString&
                      {QStringLiteral("证券代码"), QStringLiteral("证券名称"), QStringLiteral("均价"),
                       QStringLiteral("流通股本"), QStringLiteral("权重%")},
                      this)),
-      btnSelect(button("btnSelect", QStringLiteral("选定"), this)),
-      btnDelete(button("btnDelete", QStringLiteral("删除"), this)),
-      btnSelectAll(button("btnSelectAll", QStringLiteral("全选"), this)), fmStockCode(new TfmWzStockCode(this)),
-      btnAdd(button("btnAdd", QStringLiteral("添加"), this)),
+      btnSelect(NamedButton("btnSelect", QStringLiteral("选定"), this)),
+      btnDelete(NamedButton("btnDelete", QStringLiteral("删除"), this)),
+      btnSelectAll(NamedButton("btnSelectAll", QStringLiteral("全选"), this)), fmStockCode(new TfmWzStockCode(this)),
+      btnAdd(NamedButton("btnAdd", QStringLiteral("添加"), this)),
       dbgCombiStock(table("dbgCombiStock",
                           {QStringLiteral("证券代码"), QStringLiteral("证券名称"), QStringLiteral("目标权重%"),
                            QStringLiteral("多空标志")},
                           this)),
-      btnOk(button("btnOk", QStringLiteral("确定"), this)),
-      btnCancel(button("btnCancel", QStringLiteral("取消"), this)), m_fundId(fundId), m_combiId(combiId),
+      btnOk(NamedButton("btnOk", QStringLiteral("确定"), this)),
+      btnCancel(NamedButton("btnCancel", QStringLiteral("取消"), this)), m_fundId(fundId), m_combiId(combiId),
       m_lines(lines) {
     setObjectName(QStringLiteral("frmCombiStockConfig"));
     setWindowTitle(QStringLiteral("批量添加"));

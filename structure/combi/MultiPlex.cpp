@@ -13,6 +13,7 @@
 #include "framework/templates/HandlerErrors.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/GridRecords.h"
+#include "platform/controls/QmButtons.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
@@ -22,12 +23,6 @@
 #include "structure/combi/CombiEditRules.h"
 
 namespace {
-
-QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* created = new QPushButton(caption, parent);
-    created->setObjectName(QString::fromLatin1(name));
-    return created;
-}
 
 /// The index names, read once per list load.
 TFieldText cachedIndexNames(std::shared_ptr<QHash<QString, QString>> names) {
@@ -50,9 +45,9 @@ TFieldText cachedIndexNames(std::shared_ptr<QHash<QString, QString>> names) {
 
 TfrmMultiPlex::TfrmMultiPlex(const QString& assetId, QWidget* owner)
     : TQMForm(owner), dbgCombi(new TDBGridEh(this)), qryCombiList(new TQMQuery(this)),
-      btnAdd(button("btnAdd", QStringLiteral("新增"), this)),
-      btnMultiPlex(button("btnMultiPlex", QStringLiteral("复用"), this)),
-      btnClose(button("btnClose", QStringLiteral("关闭"), this)), m_assetId(assetId) {
+      btnAdd(NamedButton("btnAdd", QStringLiteral("新增"), this)),
+      btnMultiPlex(NamedButton("btnMultiPlex", QStringLiteral("复用"), this)),
+      btnClose(NamedButton("btnClose", QStringLiteral("关闭"), this)), m_assetId(assetId) {
     setObjectName(QStringLiteral("frmMultiPlex"));
     setWindowTitle(QStringLiteral("组合复用"));
     dbgCombi->setObjectName(QStringLiteral("dbgCombi"));
