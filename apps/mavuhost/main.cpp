@@ -18,6 +18,8 @@
 #include "platform/base/MavuError.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/host/UiDriver.h"
+#include "platform/sysinfo/SystemSources.h"
+#include "platform/tuxws/TuxWs.h"
 
 using mavuhost::printLine;
 
@@ -54,6 +56,18 @@ bool logIn(mavu::sql::Database& db, int operatorNo, const std::optional<QString>
     mavuhost::LoginDialog dialog(check);
     dialog.setOperatorNo(operatorNo);
     return mavu::host::UiDriver::instance().execDialog(dialog) == QDialog::Accepted;
+}
+
+/// The workstation's LAN address: the first adapter's with an IPv4 address, else the loopback's.
+QString lanAddress() {
+    mavu::sysinfo::LinuxSystemSources sources;
+    if (const auto adapters = sources.adapters()) {
+        for (const mavu::sysinfo::NetworkAdapter& adapter : *adapters) {
+            if (adapter.ipv4 != QLatin1String("0.0.0.0"))
+                return adapter.ipv4;
+        }
+    }
+    return QStringLiteral("127.0.0.1");
 }
 
 /// A failure before or outside the main window: stderr and the host log, and a box unless the run is a batch.
@@ -120,6 +134,9 @@ int main(int argc, char* argv[]) {
         mavu::host::UiDriver::setBackend(batchUi.get());
     }
 
+    // The middleware's workstation client is this process's own service bus, which also serves the brokers'
+    // counter: the module finds the client present, and the server sees the workstation at its LAN address.
+    mavu::tuxws::setLibrary(mavu::tuxws::Library::Present, lanAddress());
     mavuhost::ModuleLibrary module;
     if (!module.load(mavuhost::ModuleLibrary::locate(parser.value(options.module)))) {
         reportFailure(module.error(), !batchUi);
