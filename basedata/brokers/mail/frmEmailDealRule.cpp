@@ -48,13 +48,17 @@ TfrmEmailDealRule::TfrmEmailDealRule(QWidget* owner)
               }
               return type == u"2" ? QStringLiteral("根据提取正则表达式替换数据") : QString();
           }}});
+    QList<QPair<QString, QString>> brokers = ForeignBrokerPairs();
+    brokers.prepend({QStringLiteral("-1"), QStringLiteral("全部券商")});
     fmdicbroker->SetMultiSelect(true);
-    fmdicbroker->SetDataSource([] {
-        QList<QPair<QString, QString>> brokers = ForeignBrokerPairs();
-        brokers.prepend({QStringLiteral("-1"), QStringLiteral("全部券商")});
-        return brokers;
-    });
+    fmdicbroker->SetDataSource([brokers] { return brokers; });
     fmdicbroker->Refresh();
+    // Every entry starts chosen.
+    QStringList codes;
+    for (const auto& [code, name] : brokers) {
+        codes.append(code);
+    }
+    fmdicbroker->SetValue(codes.join(u','));
     connect(btn4, &QPushButton::clicked, this, reported([this] { btn4Click(); }));
     ReopenMailQuery(qry1, MailDealRuleListSQL(QString()));
 }

@@ -130,11 +130,14 @@ QStringList TfrmGroupMailList::ChosenAddresses() const {
 }
 
 void TfrmGroupMailList::addAddresses(bool all) {
-    for (int i = 0; i < dxtladdess->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* member = dxtladdess->topLevelItem(i);
-        if (!all && !member->isSelected()) {
-            continue;
-        }
+    // The selected members in the order they were selected, every member in list order.
+    QList<QTreeWidgetItem*> members = dxtladdess->selectedItems();
+    if (all) {
+        members.clear();
+        for (int i = 0; i < dxtladdess->topLevelItemCount(); ++i)
+            members.append(dxtladdess->topLevelItem(i));
+    }
+    for (const QTreeWidgetItem* member : members) {
         const QString address = member->text(1).trimmed();
         if (address.isEmpty()) {
             return;

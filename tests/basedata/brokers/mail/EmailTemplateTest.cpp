@@ -195,6 +195,18 @@ TEST_F(EmailTemplateTest, ThePickerRemovesTheSelectedAddresses) {
     EXPECT_TRUE(picker.ChosenAddresses().isEmpty());
 }
 
+TEST_F(EmailTemplateTest, TheArrowAddsTheSelectedMembersInTheOrderTheyWereSelected) {
+    TfrmGroupMailList picker;
+    picker.IniAllMailAddress(QString());
+    picker.dxtlgroup->setCurrentItem(picker.dxtlgroup->topLevelItem(1));
+    ASSERT_EQ(picker.dxtladdess->topLevelItemCount(), 2);
+    picker.dxtladdess->clearSelection();
+    picker.dxtladdess->topLevelItem(1)->setSelected(true);
+    picker.dxtladdess->topLevelItem(0)->setSelected(true);
+    picker.btnAddMailClick();
+    EXPECT_EQ(picker.ChosenAddresses(), QStringList({"b2@y.com", "a1@x.com"}));
+}
+
 TEST_F(EmailTemplateTest, TheRuleListNamesTheAllBrokersRulesAndFiltersByBroker) {
     TfrmEmailDealRule rules;
     EXPECT_EQ(listed(rules.qry1, "vc_broker_name"), QStringList({"盈透", "全部券商", "高盛"}));
@@ -202,6 +214,10 @@ TEST_F(EmailTemplateTest, TheRuleListNamesTheAllBrokersRulesAndFiltersByBroker) 
     EXPECT_EQ(records->displayText(0, 5), QStringLiteral("根据提取正则表达式提取数据"));
     EXPECT_EQ(records->displayText(2, 5), QStringLiteral("根据提取正则表达式替换数据"));
     EXPECT_EQ(rules.fmdicbroker->Items().first(), QStringLiteral("-1|全部券商"));
+    // Every entry is chosen at first: a query without a change keeps every rule.
+    EXPECT_EQ(rules.fmdicbroker->SelectedItems(), rules.fmdicbroker->Items());
+    rules.btn4Click();
+    EXPECT_EQ(listed(rules.qry1, "vc_broker_name"), QStringList({"盈透", "全部券商", "高盛"}));
     rules.fmdicbroker->SetValue(QStringLiteral("-1"));
     rules.btn4Click();
     EXPECT_EQ(listed(rules.qry1, "vc_broker_no"), QStringList({"-1"}));
