@@ -2285,14 +2285,17 @@ insert into tmavustockhqsubscribe (vc_broker_no, l_securities_branch, vc_capital
     c_stock_code_flag, c_status) values ('B001', 1, 'HQ101', '000005US', '1', '1');
 insert into tmavustockhqsubscribe (vc_broker_no, l_securities_branch, vc_capital_account, vc_inter_code,
     c_stock_code_flag, c_status) values ('B001', 1, 'HQ101', '000003HK', '5', '0');
+-- The counter's accounts: the trading account 880001 (password trade880001) and the futures account 990011
+-- (password future990011, second-factor code 135790). The asset units keep no password until one is entered in
+-- the capital-account dialog, which enciphers it with the installation's key.
 insert into tr7counteraccount (vc_sys_branch_code, vc_fund_account, vc_password_hash, c_second_factor,
     vc_verify_code_hash, c_login_status)
-    values ('101', '880001', '$argon2id$v=19$m=65536,t=2,p=1$RJwCMAD7X7+5C+DA52ucvg$N//ErePSiYYLzSdZL2EN5fIsOs0vbWYxkfJjgbU//mM',
+    values ('101', '880001', '$argon2id$v=19$m=65536,t=2,p=1$h6PvNZDp08kuw5On+NpPVw$GksU296VgMuzB3/g94RBz/gZAxPMpPtCfe1gGdWZc24',
     '0', null, '0');
 insert into tr7counteraccount (vc_sys_branch_code, vc_fund_account, vc_password_hash, c_second_factor,
     vc_verify_code_hash, c_login_status)
-    values ('401', '990011', '$argon2id$v=19$m=65536,t=2,p=1$sAzO0loR6pKMWmaKELBUQA$1TnTAyeKU/CnZTXfC2CSCk9KJMMlNWs+9IbaxrIHe6I',
-    '1', '$argon2id$v=19$m=65536,t=2,p=1$whnx1OfyWc1tW7ZjO+LdMQ$Q1ooSgir7et/YwppDgQsHhvYjseXL/gJjBLyobZrIjU', '0');
+    values ('401', '990011', '$argon2id$v=19$m=65536,t=2,p=1$kk1cDb4CNNEV5Y7zNmm3tA$wORHpN4tNJGHn6M5jdaC5rcOMaVSrdhge4vVpurp4wI',
+    '1', '$argon2id$v=19$m=65536,t=2,p=1$uOQj+nOlxhP3iYAaMMQt/w$T5w/ebn3bQTUadnVyR6VQXzW20lA+bGX3JXbY1DcqIA', '0');
 -- The demo operator 1001 keeps the capital accounts and logs them in (extra rights 4, 5 and 6 of the broker menu).
 update topmenurights set vc_menu_rights = '1456' where l_role_id = -1 and l_operator_no = 1001 and vc_menu_no = '1701';
 -- Asset-unit sub-accounts: the counter capital accounts of the brokers' branches 1 and 2 and the margin terms of
