@@ -43,15 +43,16 @@ TRivalBondPreferEdit::TRivalBondPreferEdit(QWidget* owner) : TfrmBaseMgntOptTemp
     fmDicBondAppraise = NewBoundRow<TfmDictionary>(form, u"债券评级:", "fmDicBondAppraise", "vc_bond_appraise");
     fmDicOuterAppraise =
         NewBoundRow<TfmDictionary>(form, u"发行人外部评级:", "fmDicOuterAppraise", "vc_outer_appraise");
-    fmStockType1 = NewBoundRow<TfmListFrame>(form, u"债券类别:", "fmStockType1", "vc_stock_type");
+    fmStockType1 = NewBoundRow<TfmStockType>(form, u"债券类别:", "fmStockType1", "vc_stock_type");
     fmDicTrustee = NewBoundRow<TfmDictionary>(form, u"托管机构:", "fmDicTrustee", "vc_trustee");
     fmDicCompareDirection =
         NewBoundRow<TfmDictionary>(form, u"剩余天数比较方向:", "fmDicCompareDirection", "c_compare_direction");
     EdtRestDays = NewBoundRow<TQmEdit>(form, u"剩余天数:", "EdtRestDays", "vc_rest_days");
     fmDicFxfl = NewBoundRow<TfmDictionary>(form, u"发行人分类:", "fmDicFxfl", "vc_fxfl");
     for (TfmListFrame* picker :
-         {static_cast<TfmListFrame*>(fmDicBondAppraise), static_cast<TfmListFrame*>(fmDicOuterAppraise), fmStockType1,
-          static_cast<TfmListFrame*>(fmDicTrustee), static_cast<TfmListFrame*>(fmDicFxfl)}) {
+         {static_cast<TfmListFrame*>(fmDicBondAppraise), static_cast<TfmListFrame*>(fmDicOuterAppraise),
+          static_cast<TfmListFrame*>(fmStockType1), static_cast<TfmListFrame*>(fmDicTrustee),
+          static_cast<TfmListFrame*>(fmDicFxfl)}) {
         picker->SetMultiSelect(true);
     }
     EdtRestDays->SetMaxLength(10);
@@ -82,7 +83,9 @@ void TRivalBondPreferEdit::DoFormInit() {
         QStringLiteral("select l_rival_id, vc_name from ttraderival where c_status = '1' order by l_rival_id")));
     fmDicBondAppraise->SetDictionaryNo(110000);
     fmDicOuterAppraise->SetDictionaryNo(110000);
-    fmStockType1->SetItems(PairItems(StockTypePairs(QStringLiteral("5"))));
+    // The bond types of the interbank market.
+    fmStockType1->SetMarketNo(QStringLiteral("5"));
+    fmStockType1->SetAssetClass(QStringLiteral("3"));
     QStringList others;
     for (const auto& [code, name] : DictionaryPairs(10075, QString(), QStringLiteral("1,2"))) {
         others.append(code);
@@ -106,8 +109,9 @@ bool TRivalBondPreferEdit::checkInput() {
         return false;
     }
     for (TfmListFrame* picker :
-         {static_cast<TfmListFrame*>(fmDicBondAppraise), static_cast<TfmListFrame*>(fmDicOuterAppraise), fmStockType1,
-          static_cast<TfmListFrame*>(fmDicTrustee), static_cast<TfmListFrame*>(fmDicFxfl)}) {
+         {static_cast<TfmListFrame*>(fmDicBondAppraise), static_cast<TfmListFrame*>(fmDicOuterAppraise),
+          static_cast<TfmListFrame*>(fmStockType1), static_cast<TfmListFrame*>(fmDicTrustee),
+          static_cast<TfmListFrame*>(fmDicFxfl)}) {
         if (picker->GetValue().length() > 1024) {
             ShowInfoBox(QStringLiteral("您选择的") + captionOf(form, picker) + QStringLiteral("长度限制超出！"));
             picker->setFocus();

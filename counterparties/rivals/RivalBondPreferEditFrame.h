@@ -3,7 +3,7 @@
 #include "framework/templates/BaseMgntOptTemplate.h"
 
 class TfmDictionary;
-class TfmListFrame;
+class TfmStockType;
 class TfmTradeRival;
 class TQmEdit;
 
@@ -17,7 +17,7 @@ public:
     TfmTradeRival* trdrvlcmbx;
     TfmDictionary* fmDicBondAppraise;
     TfmDictionary* fmDicOuterAppraise;
-    TfmListFrame* fmStockType1;
+    TfmStockType* fmStockType1;
     TfmDictionary* fmDicTrustee;
     TfmDictionary* fmDicCompareDirection;
     TQmEdit* EdtRestDays;

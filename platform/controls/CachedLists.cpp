@@ -1,6 +1,7 @@
 #include "platform/controls/CachedLists.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/memtable/Tabmem.h"
 
@@ -99,5 +100,18 @@ std::vector<RDictionary> listedDictionaryItems(int dictionary) {
             rows.push_back(item);
         }
     }
+    return rows;
+}
+
+std::vector<RStockType> listedStockTypes(const QStringList& markets, const QStringList& assetClasses) {
+    std::map<QString, RStockType> byType;
+    for (const RStockType& type : StockType().GetList()) {
+        if ((markets.isEmpty() || markets.contains(type.c_market_no)) &&
+            (assetClasses.isEmpty() || assetClasses.contains(type.c_asset_class)))
+            byType.try_emplace(type.c_stock_type, type);
+    }
+    std::vector<RStockType> rows;
+    for (auto& [code, type] : byType)
+        rows.push_back(std::move(type));
     return rows;
 }

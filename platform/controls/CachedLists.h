@@ -33,3 +33,6 @@ std::vector<RFundInfo> listedFunds(TListMode mode);
 std::vector<RAsset> listedAssets(const QStringList& funds, TListMode mode);
 std::vector<RCombi> listedCombis(const QStringList& funds, const QStringList& assets, TListMode mode);
 std::vector<RDictionary> listedDictionaryItems(int dictionary);
+/// The security types of the markets and asset classes (every one when a list is empty), one row per type code
+/// (its first market's), in type order.
+std::vector<RStockType> listedStockTypes(const QStringList& markets, const QStringList& assetClasses);

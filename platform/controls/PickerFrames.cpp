@@ -217,6 +217,24 @@ QStringList TfmCombi::ownItems() const {
     return items;
 }
 
+void TfmStockType::SetMarketNo(const QString& markets) {
+    m_markets = splitCodes(markets);
+    Refresh();
+}
+
+void TfmStockType::SetAssetClass(const QString& classes) {
+    m_assetClasses = splitCodes(classes);
+    Refresh();
+}
+
+QStringList TfmStockType::ownItems() const {
+    QStringList items;
+    for (const RStockType& type : listedStockTypes(m_markets, m_assetClasses)) {
+        items.append(type.c_stock_type + QLatin1Char('|') + type.vc_stocktype_name);
+    }
+    return items;
+}
+
 void TfmDictionary::SetDictionaryNo(int dictionary) {
     m_dictionary = dictionary;
     Refresh();

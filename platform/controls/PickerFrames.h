@@ -141,6 +141,25 @@ public:
     using TfmListFrame::TfmListFrame;
 };
 
+/// Security types: items "type|type name" of the markets of SetMarketNo and the asset classes of SetAssetClass
+/// (every one while a list is empty), once per type, in type order.
+class TfmStockType : public TfmListFrame {
+    Q_OBJECT
+public:
+    using TfmListFrame::TfmListFrame;
+    /// Lists the types of the ','-list of markets and reloads.
+    void SetMarketNo(const QString& markets);
+    /// Lists the types of the ','-list of asset classes and reloads.
+    void SetAssetClass(const QString& classes);
+
+protected:
+    QStringList ownItems() const override;
+
+private:
+    QStringList m_markets;
+    QStringList m_assetClasses;
+};
+
 /// The items of one dictionary, "item|item name", in item order.
 class TfmDictionary : public TfmListFrame {
     Q_OBJECT

@@ -97,6 +97,23 @@ TEST_F(RivalBondPreferTest, ASaveForARivalIsDoneOnceAndItsCodesAreListedByName) 
     EXPECT_EQ(textOf("VC_RIVLA_NAME"), QStringLiteral("乙证券"));
 }
 
+TEST_F(RivalBondPreferTest, TheBondTypesAreTheInterbankMarketsBondClassTypes) {
+    const char* const types[] = {"('5', 'A', '国债', '3')", "('5', 'B', '金融债', '3')", "('5', 'S', '利率互换', '9')",
+                                 "('1', 'C', '公司债', '3')"};
+    for (const char* type : types) {
+        execute(QStringLiteral("insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class) "
+                               "values %1")
+                    .arg(QString::fromUtf8(type)));
+    }
+    QStringList listed;
+    m_ui.pushDialog([&listed](QDialog& dialog) {
+        listed = static_cast<TRivalBondPreferEdit&>(dialog).fmStockType1->Items();
+        dialog.reject();
+    });
+    EditRivalBondPreferByOther("2");
+    EXPECT_EQ(listed, QStringList({QStringLiteral("A|国债"), QStringLiteral("B|金融债")}));
+}
+
 struct RestDaysCase {
     const char* name;
     const char* days;
