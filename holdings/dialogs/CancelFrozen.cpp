@@ -57,6 +57,7 @@ TfrCancelFrozen::TfrCancelFrozen(int kind, int fundId, const QString& prompt, QW
     frmSummary->InitRemark();
     frmSummary->LoadRemarks();
     FillDates(kind, fundId);
+    adjustSize();
 }
 
 void TfrCancelFrozen::FillDates(int kind, int fundId) {

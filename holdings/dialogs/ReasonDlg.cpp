@@ -51,6 +51,7 @@ TfrmReasonDlg::TfrmReasonDlg(QWidget* owner, int maxLength)
     connect(SpeedButton2, &QToolButton::clicked, this, reported([this] { SpeedButton2Click(); }));
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    adjustSize();
 }
 
 QString TfrmReasonDlg::Reason() const {

@@ -75,6 +75,7 @@ void TfmParamConfig::LayoutControls() {
     add(TParamControl::Asset, chkAsset);
     add(TParamControl::Asset, Row(grpParam, m_mode == u"3" ? lblEnable : nullptr, FieldsCombo()));
     (m_mode == u"3" ? cboAsset : chkEnable)->hide();
+    lblEnable->setVisible(m_mode == u"3");
     add(TParamControl::ShowCancelFund, chkShowCancelFund);
     add(TParamControl::ChangeFund, chkChangeFund);
     add(TParamControl::InsShow, chkInsShow);
@@ -93,6 +94,7 @@ void TfmParamConfig::LayoutControls() {
     layout->addWidget(grpParam, 1);
     layout->addLayout(buttons);
     setMinimumWidth(380);
+    adjustSize();
 }
 
 Tqmcheckcombo* TfmParamConfig::FieldsCombo() const {

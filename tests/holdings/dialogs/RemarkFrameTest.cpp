@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
 #include "holdings/dialogs/frmRemark.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
@@ -104,6 +108,36 @@ TEST_F(RemarkFrameTest, OpeningTheHistorySelectsTheTypedRemarkElseTheFirst) {
     frame->edtSummary->setText(QStringLiteral("别的"));
     frame->cboSummaryDropDown();
     EXPECT_EQ(frame->cboSummary->currentIndex(), 0);
+}
+
+TEST_F(RemarkFrameTest, TheDeleteKeyRemovesTheChosenEntry) {
+    StoreThree();
+    const auto frame = Frame();
+    frame->cboSummary->setCurrentIndex(0);
+    QTest::keyClick(frame->cboSummary, Qt::Key_Delete);
+    EXPECT_EQ(frame->History(), (QStringList{"1|第二条", "2|第十条"}));
+}
+
+TEST_F(RemarkFrameTest, EnteringAndLeavingTheFrameLoadsAndStores) {
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* frame = new TfrmSummary(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(other);
+    layout->addWidget(frame);
+    frame->sKey1 = kKey1;
+    frame->sKey2 = kKey2;
+    frame->InitRemark();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    storeConfig(kKey1, kKey2 + u'1', QStringLiteral("1|已有"));
+    frame->edtSummary->setFocus();
+    EXPECT_EQ(frame->History(), (QStringList{"1|已有"}));
+    QTest::keyClicks(frame->edtSummary, QStringLiteral("new note"));
+    other->setFocus();
+    EXPECT_EQ(configRows(kKey1), (QStringList{"CashChangeBZ1|1|已有", "CashChangeBZ2|2|new note"}));
 }
 
 TEST_F(RemarkFrameTest, DatabaseErrorsOnlyReachTheHostLog) {
