@@ -99,9 +99,9 @@ void TfrmReasonDlg::SpeedButton2Click() {
         cboReason->showPopup();
         return;
     }
-    const QString deleteRow = QStringLiteral("delete from topconfigure where l_operator_no = ") + GetLoginOperNo() +
-                              QStringLiteral(" and vc_key_no1 = ") + QuotedStr(ReasonSection) +
-                              QStringLiteral(" and vc_key_no2 = ");
+    const QString deleteRow = QStringLiteral("delete from topconfigure where l_operator_no = ") +
+                              QuotedStr(GetLoginOperNo()) + QStringLiteral(" and vc_key_no1 = ") +
+                              QuotedStr(ReasonSection) + QStringLiteral(" and vc_key_no2 = ");
     for (int i = 1; i <= count; ++i) {
         ExecuteSQLCmd(deleteRow + QuotedStr(ReasonKey(i)));
     }

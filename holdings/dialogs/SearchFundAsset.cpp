@@ -11,6 +11,7 @@
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplatePublic.h"
+#include "holdings/common/FinPubFuncInternal.h"
 #include "holdings/dialogs/FinderWidgets.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/OperatorPicker.h"
@@ -35,7 +36,7 @@ QStringList Rows(const QString& sql) {
     try {
         FillStringsFromSQLDefault(sql, rows, u'|');
     } catch (const std::exception& error) {
-        WriteNonEmptyLog(errorMessage(error));
+        finpubfunc::LogQuietly(0, errorMessage(error) + QStringLiteral("\r\nthe sql is:") + sql);
     }
     return rows;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QLabel>
 
 #include "holdings/dialogs/ExchangeSearch.h"
@@ -73,6 +75,10 @@ struct ExchangeRangeCase {
     const char* end;
     const char* message;
 };
+
+void PrintTo(const ExchangeRangeCase& c, std::ostream* os) {
+    *os << "mode " << c.mode << ' ' << c.start << '-' << c.end;
+}
 
 class ExchangeSearchRanges : public ExchangeSearchTest, public testing::WithParamInterface<ExchangeRangeCase> {};
 

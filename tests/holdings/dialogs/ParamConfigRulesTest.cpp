@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +54,10 @@ struct FlagCase {
     bool TParamConfigState::*flag;
     bool ticked;
 };
+
+void PrintTo(const FlagCase& c, std::ostream* os) {
+    *os << "mode " << c.mode << ' ' << c.key << "=\"" << c.value << '"';
+}
 
 class ParamConfigFlags : public testing::TestWithParam<FlagCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +102,10 @@ struct OkCase {
     const char* reason;
     bool accepted;
 };
+
+void PrintTo(const OkCase& c, std::ostream* os) {
+    *os << (c.optional ? "optional" : "required") << " reason \"" << c.reason << '"';
+}
 
 class ReasonDlgOk : public ReasonDlgTest, public testing::WithParamInterface<OkCase> {};
 

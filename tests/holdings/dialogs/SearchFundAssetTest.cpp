@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -106,6 +108,10 @@ struct RangeCase {
     const char* end;
     const char* message;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << "mode " << c.mode << ' ' << c.start << '-' << c.end;
+}
 
 class SearchFundAssetRanges : public SearchFundAssetTest, public testing::WithParamInterface<RangeCase> {};
 
