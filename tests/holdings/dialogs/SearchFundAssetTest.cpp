@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "holdings/dialogs/SearchFundAsset.h"
 #include "platform/controls/OperatorPicker.h"
@@ -147,6 +148,20 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{4, "dtpChkMinSh", "dtpChkMaxSh", "截止复核日期不能小于起始复核日期!"},
                     RangeCase{4, "dtpMinStartSh", "dtpMaxStartSh", "截止操作生效日期不能小于初始操作生效日期!"},
                     RangeCase{4, "dtpMinEndSh", "dtpMaxEndSh", "截止操作失效日期不能小于初始操作失效日期!"}));
+
+TEST_F(SearchFundAssetTest, ARefusedRangeTakesTheFocusToItsEndPicker) {
+    const auto finder = Finder(3);
+    finder->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finder.get()));
+    finder->btnOk->setFocus();
+    for (TQmDateTimePicker* picker : {finder->dtpChkMin, finder->dtpchkMax}) {
+        picker->SetChecked(true);
+    }
+    finder->dtpChkMin->SetDateInt(20261210);
+    finder->dtpchkMax->SetDateInt(20261201);
+    finder->btnOkClick();
+    EXPECT_TRUE(finder->dtpchkMax->hasFocus());
+}
 
 TEST_F(SearchFundAssetTest, TheFirstFailingRangeEndsTheClick) {
     const auto finder = Finder(4);
