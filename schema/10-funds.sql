@@ -438,5 +438,7 @@ create table taccountgrouptype (
     vc_fund_types            varchar2(32),
     c_risk                   char(1) default '0',
     c_risk_layer             char(1),
+    c_query                  char(1) default '1',
+    c_instruction            char(1) default '0',
     constraint pk_taccountgrouptype primary key (c_group_type)
 );

@@ -341,6 +341,13 @@ QString TOpConfigure::GetOpConfigure(const QString& key1, const QString& key2) c
     });
 }
 
+QString TOpConfigure::GetOpConfigure(const QString& key1, const QString& key2, const QString& missing) const {
+    return read([&](const QHash<std::pair<QString, QString>, ROpConfigure>& settings) {
+        const auto found = settings.constFind(std::pair(key1, key2));
+        return found == settings.constEnd() ? missing : found->vc_key_value;
+    });
+}
+
 void TOpConfigure::SetOpConfigure(const QString& key1, const QString& key2, const QString& value, int flag) {
     const int operatorNo = mavu::Session::operatorNo();
     if (operatorNo <= 0) {

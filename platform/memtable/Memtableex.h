@@ -147,6 +147,8 @@ public:
     TOpConfigure();
     /// The value stored under the two keys; empty when none.
     QString GetOpConfigure(const QString& key1, const QString& key2) const;
+    /// The value stored under the two keys; `missing` when no row holds them.
+    QString GetOpConfigure(const QString& key1, const QString& key2, const QString& missing) const;
     /// Stores the value under the two keys for the login operator, `flag` as the row's status, and
     /// announces the change; raises MavuError without a login operator, SqlError when the write fails.
     void SetOpConfigure(const QString& key1, const QString& key2, const QString& value, int flag);

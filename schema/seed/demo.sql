@@ -2613,3 +2613,21 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
     values ('1606', 'EditRivalBondPreferByOther', '8', '3');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1606', '0');
+
+-- The shared holdings dialogs (menu 3901): until the cash, exchange and holdings windows that open them exist, one
+-- opener shows each in turn. The administrator keeps a saved review reason and two remarks of cancelled freezes.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('39', '39', '持仓管理公共', '1', '1', 9);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3901', '39', '持仓公共对话框', '1', '1', 1);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3901', 'ShowHoldingsDialogs', '8');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3901', '');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3901', '');
+insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_key_value, c_key_status)
+    values (-1, 1, 'FinanceFrozen_Check', 'CheckReasonCount', '1', '1');
+insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_key_value, c_key_status)
+    values (-1, 1, 'FinanceFrozen_Check', 'CheckReason_1', '资料齐全,同意', '1');
+insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_key_value, c_key_status)
+    values (-1, 1, 'Frozen_Cancel', 'CancelFrozenReason1', '1|客户申请撤销冻结', '1');
+insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_key_value, c_key_status)
+    values (-1, 1, 'Frozen_Cancel', 'CancelFrozenReason2', '2|冻结金额录入有误', '1');
