@@ -62,7 +62,7 @@ TFrmUserManager::TFrmUserManager(QWidget* owner)
     pgPageGuidTemp->setObjectName(QStringLiteral("pgPageGuidTemp"));
     btnFund->setText(ReplaceAllStr(btnFund->text(), QStringLiteral("@JJ@"), FundWord()));
     // Windows of their own, wired when they are built.
-    for (QPushButton* pending : {btnAdd, btnEdit, qmbtnsame, qmbtntotal, btnuserrightview, btnFund, btnExport})
+    for (QPushButton* pending : {qmbtnsame, qmbtntotal, btnuserrightview, btnFund, btnExport})
         pending->hide();
     buildLayout();
     buildMenus();
