@@ -127,6 +127,3 @@ create table tinstructiondirector (
 
 -- Login and domain names identify one operator each; empty ones (stored as null) may repeat.
 create unique index uk_toperator_domain on toperator (vc_domain_name);
-
--- Operator numbers drawn when system parameter 61159 generates them.
-create sequence seq_loperatorno start with 1 increment by 1 nocache nocycle;

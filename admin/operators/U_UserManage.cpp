@@ -64,6 +64,8 @@ TFrmUserManager::TFrmUserManager(QWidget* owner)
     // Windows of their own, wired when they are built.
     for (QPushButton* pending : {qmbtnsame, qmbtntotal, btnuserrightview, btnFund, btnExport})
         pending->hide();
+    // The host's tour opens the operator dialog as the operator would.
+    setProperty("tourButtons", QStringList{QStringLiteral("btnAdd"), QStringLiteral("btnEdit")});
     buildLayout();
     buildMenus();
     setUpGrid();
@@ -88,6 +90,8 @@ void TFrmUserManager::buildLayout() {
     connect(qmbtnQuery, &QPushButton::clicked, this, reported([this] { qmbtnQueryClick(); }));
     connect(QmBitBtn2, &QPushButton::clicked, this,
             [this] { popSelectAll->popup(qmbtnQuery->mapToGlobal(QPoint(0, qmbtnQuery->height()))); });
+    connect(btnAdd, &QPushButton::clicked, this, reported([this] { btnAddClick(); }));
+    connect(btnEdit, &QPushButton::clicked, this, reported([this] { btnEditClick(); }));
     connect(btnDelete, &QPushButton::clicked, this, reported([this] { btnDeleteClick(); }));
     connect(qmbtnDJ, &QPushButton::clicked, this, reported([this] { qmbtnDJClick(); }));
     connect(qmbtnJD, &QPushButton::clicked, this, reported([this] { qmbtnJDClick(); }));

@@ -27,6 +27,7 @@
 namespace {
 
 const char* const kLabelClasses = "tlabel,tbutton,tpanel,tstatictext,TSpeedButton";
+constexpr int kGeneralWidth = 1000;
 
 QStringList comboItems(int dictionary) {
     QStringList items;
@@ -211,17 +212,28 @@ void TFrmUserModify::layOutGeneral() {
         if (row.caption) {
             auto* caption = new QLabel(QString::fromUtf8(row.caption), Panel3);
             caption->setObjectName(QStringLiteral("lbl") + row.control->objectName());
+            caption->adjustSize();
+            // The layout tells the label in front from those behind by where they stand before it.
+            caption->move(0, 0);
             setRowTag(caption, tag);
         }
         row.control->setFixedWidth(row.caption ? 180 : 300);
+        row.control->move(200, 0);
         setRowTag(row.control, tag);
         if (row.control == edtTransStamp || row.control == edtPreStamp) {
             QPushButton* file = row.control == edtTransStamp ? btnFile1 : btnFile2;
             file->setFixedWidth(24);
+            file->move(400, 0);
             setRowTag(file, tag);
         }
-        if (row.control == qmedtdays)
-            setRowTag(new QLabel(QStringLiteral("天"), Panel3), tag);
+        if (row.control == qmedtdays) {
+            auto* unit = new QLabel(QStringLiteral("天"), Panel3);
+            unit->adjustSize();
+            unit->move(400, 0);
+            setRowTag(unit, tag);
+        }
     }
+    Panel3->setMinimumWidth(kGeneralWidth);
+    Panel3->resize(kGeneralWidth, Panel3->height());
     SortControls(Panel3, 2, 30, 2, 8, 20, QString::fromLatin1(kLabelClasses));
 }
