@@ -66,6 +66,8 @@ QString FundRightsAfterChange(const QString& previous, const QString& chosen) {
     }
     if ((added("2") || added("3")) && !now.contains(QStringLiteral("1")))
         addInFront("1");
+    // The picker lists its items in digit order, and so does the stored text.
+    now.sort();
     return now.join(QString());
 }
 

@@ -22,8 +22,8 @@ struct TTimeWindow {
 QString TimeWindowRefusal(const std::vector<TTimeWindow>& existing, int begin, int end);
 
 /// The default fund-right digits after the picker went from `previous` to `chosen`: removing "1" removes "2",
-/// "3" and "5"; removing "2" removes "5"; adding "5" adds "2" and "1" in front; adding "2" or "3" without "1"
-/// adds "1" in front. Digits are joined without separator, as the column keeps them.
+/// "3" and "5"; removing "2" removes "5"; adding "5" adds "2" and "1"; adding "2" or "3" without "1"
+/// adds "1". The digits come back in order, joined without separator, as the column keeps them.
 QString FundRightsAfterChange(const QString& previous, const QString& chosen);
 
 /// The organisation code as a login-number prefix: left-padded with "0" to at least four characters.

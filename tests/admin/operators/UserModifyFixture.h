@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sqlite3.h>
+
 #include <functional>
 
 #include <QDialog>
@@ -12,6 +14,7 @@
 #include "platform/base/Settings.h"
 #include "platform/controls/QmEdit.h"
 #include "tests/admin/operators/OperatorsFixture.h"
+#include "tests/structure/RecordingBus.h"
 
 /// Receives the operator dialog's "operator added" signal, as the operator manager does.
 class TAddedReceiver : public QObject {
@@ -86,5 +89,13 @@ protected:
                         .arg(kind));
     }
 
+    /// Refuses every insert into `table` from now on, as a violated constraint would.
+    void refuseInserts(const char* table) {
+        const std::string sql = std::string("create trigger refuse_insert before insert on ") + table +
+                                " begin select raise(abort, 'refused by the test'); end";
+        ASSERT_EQ(sqlite3_exec(database().handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+
     bool m_saved = false;
+    TRecordingBus m_bus;
 };
