@@ -180,6 +180,8 @@ private:
     bool restrictedOrg() const;
     void activateGeneral(QWidget* focus);
     void connectGeneralHandlers();
+    /// Offers only the business classes and security types the organisation permits; chosen ones stay.
+    void limitToOrganisation(int org);
     void chooseStamp(TQmEdit* target);
 
     // Saving.

@@ -1,11 +1,13 @@
 // The operator dialog's general tab handlers: the organisation change, login numbers, the default fund rights
 // and the stamp files.
 #include <exception>
+#include <memory>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "admin/operators/dialog/OperatorRecordSQL.h"
 #include "admin/operators/dialog/u_UserModify.h"
@@ -13,14 +15,27 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/PickerLists.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmEdit.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
 
 namespace {
 
 const char* const kStampFilter =
     "JPEG文件 *.jpg|*.jpg|BMP文件 *.bmp|*.bmp|PNG文件 *.png|*.png|GIF文件 *.gif|*.gif|全部 *.*|*.*";
+
+/// The ','-separated items of an organisation's permission column; empty: everything is permitted.
+QStringList permittedItems(TQMQuery& row, const char* column) {
+    if (row.IsEmpty())
+        return {};
+    QStringList items = row.FieldByName(QString::fromLatin1(column))->AsString().split(u',', Qt::SkipEmptyParts);
+    for (QString& item : items)
+        item = item.trimmed();
+    return items;
+}
 
 } // namespace
 
@@ -32,6 +47,12 @@ void TFrmUserModify::connectGeneralHandlers() {
     }));
     connect(btnFile1, &QPushButton::clicked, this, reported([this] { chooseStamp(edtTransStamp); }));
     connect(btnFile2, &QPushButton::clicked, this, reported([this] { chooseStamp(edtPreStamp); }));
+    connect(qmedtphone, &QLineEdit::textEdited, this, [this](const QString& text) {
+        QString digits = text;
+        digits.remove(QRegularExpression(QStringLiteral("[A-Za-z]")));
+        if (digits != text)
+            qmedtphone->setText(digits);
+    });
     connect(qmedtoperid, &QLineEdit::editingFinished, this, [this] {
         if (!siteWithOrgCodes() && edtOpNo->text().isEmpty())
             edtOpNo->setText(qmedtoperid->text());
@@ -62,6 +83,7 @@ void TFrmUserModify::ApplyOrganisation(const QString& org) {
     const QString id = QString::number(org.toInt());
     const bool head = id == u"0";
     if (GetSysParameter(61021, false)) {
+        limitToOrganisation(id.toInt());
         if (head) {
             FMenuItemSource = QStringLiteral(" (select * from TMENUITEM where c_menuBeLong in ('1','2')) ");
             FMenuRightSource = QStringLiteral(" (select * from tmenurights where c_menuBeLong in ('1','2')) ");
@@ -78,6 +100,35 @@ void TFrmUserModify::ApplyOrganisation(const QString& org) {
     }
     FFundSource = head ? QStringLiteral(" tfundinfo ")
                        : QStringLiteral("( select f.*  from tfundinfo f where f.l_org_id =") + id + u')';
+}
+
+void TFrmUserModify::limitToOrganisation(int org) {
+    const std::unique_ptr<TQMQuery> row = ExecuteSQLQuery(
+        QStringLiteral("select vc_busin_classes, vc_stocktype_right from torganizationinfo where l_org_id = ") +
+        QString::number(org));
+    const QStringList classes = permittedItems(*row, "vc_busin_classes");
+    const QStringList types = permittedItems(*row, "vc_stocktype_right");
+    QStringList excluded = {QStringLiteral("!")};
+    if (!classes.isEmpty()) {
+        for (const auto& [code, name] :
+             SelectPairs(QStringLiteral("select c_lemma_item, vc_item_name from tdictionary "
+                                        "where l_dictionary_no = 40396 and c_lemma_item <> '!'"))) {
+            if (!classes.contains(code))
+                excluded.append(code);
+        }
+    }
+    fmDicBusiClass->SetExcludeItems(excluded.join(u','));
+    fmDicBusiClass->Refresh();
+    fmdctnryMANAGE_RIGHT->SetDataSource([types] {
+        QList<QPair<QString, QString>> kept;
+        for (const auto& pair : SelectPairs(QStringLiteral("select  distinct c_stock_type, t.vc_stocktype_name from "
+                                                           "tstocktype t order by c_stock_type"))) {
+            if (types.isEmpty() || types.contains(pair.first))
+                kept.append(pair);
+        }
+        return kept;
+    });
+    fmdctnryMANAGE_RIGHT->Refresh();
 }
 
 void TFrmUserModify::OrgChanged(bool fromChangeEvent) {

@@ -239,4 +239,40 @@ TEST_F(UserModifyTest, TheDefaultFundRightsPickerKeepsTheRightsTheOthersNeed) {
     });
 }
 
+TEST_F(UserModifyTest, AFailedInsertLogsTheStatementWithThePasswordPlaceholderOnly) {
+    refuseInserts("toperator");
+    withDialog(0, true, QStringLiteral("2"), [](TFrmUserModify& dialog) {
+        fillNew(dialog, QStringLiteral("9"), QStringLiteral("九号"));
+        dialog.qmbtnokClick();
+    });
+    EXPECT_EQ(boxTexts().last(), QStringLiteral("新增操作员信息出错!"));
+    bool logged = false;
+    for (const HostLogLine& line : hostLog()) {
+        if (!line.text.contains(QStringLiteral("insert into toperator")))
+            continue;
+        logged = true;
+        EXPECT_TRUE(line.text.contains(QStringLiteral(":vc_password"))) << line.text.toStdString();
+        EXPECT_FALSE(line.text.contains(QStringLiteral("$argon2"))) << line.text.toStdString();
+        EXPECT_FALSE(line.text.contains(QStringLiteral("405172"))) << line.text.toStdString();
+    }
+    EXPECT_TRUE(logged);
+    EXPECT_TRUE(logRowsOf(QStringLiteral("基础数据维护")).isEmpty());
+}
+
+TEST_F(UserModifyTest, AnOrganisationOffersOnlyItsPermittedBusinessClasses) {
+    setParameter(61021, QStringLiteral("1"));
+    execute(QStringLiteral("update torganizationinfo set vc_busin_classes = '1,3' where l_org_id = 2"));
+    withDialog(0, true, QStringLiteral("2"), [](TFrmUserModify& dialog) {
+        dialog.fmdctnryorg_id->SetValue(QStringLiteral("2"));
+        dialog.OrgChanged(true);
+        QStringList offered;
+        for (const QString& item : dialog.fmDicBusiClass->Items())
+            offered.append(item.section(u'|', 0, 0));
+        EXPECT_EQ(offered, (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+        dialog.fmdctnryorg_id->SetValue(QStringLiteral("3"));
+        dialog.OrgChanged(true);
+        EXPECT_GT(dialog.fmDicBusiClass->Items().size(), 2);
+    });
+}
+
 } // namespace
