@@ -237,7 +237,6 @@ private:
     QString m_orgAtLoading;
     QString m_deptAsLoaded;
     QString m_userTypeAsLoaded;
-    QString m_userTypeAtEnter;
     QString m_fundRightsBefore;
     QString FFundSource;
     QString FMenuItemSource;

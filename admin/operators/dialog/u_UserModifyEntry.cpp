@@ -53,10 +53,12 @@ void TFrmUserModify::Setup(int actionCode, int operatorCode, bool isAdd, const Q
         fmDicFundRights->SetExcludeItems(QStringLiteral("!,5"));
     fmDicFundRights->Refresh();
     lbl4->setText(QStringLiteral("提示:新增人员默认密码为") + GetDefaultPassword());
-    if (isAdd)
+    if (isAdd) {
         applyAddDefaults();
-    else
+    } else {
+        createMessageRightForm(QString::number(operatorCode));
         loadOperator(operatorCode);
+    }
     m_orgAtLoading = orgPicked();
     if (siteWithOrgCodes())
         edtOpNo->setToolTip(QStringLiteral("操作员编号格式：前4位为") + m_companyWord +

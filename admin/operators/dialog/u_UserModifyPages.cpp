@@ -1,6 +1,6 @@
 // The operator dialog's role, station, time and contract pages and the popup of their lists.
 #include <QAction>
-#include <QCheckBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -129,9 +129,15 @@ void TFrmUserModify::buildTimeTab() {
     qmedtend->SetKind(heInteger);
     BtnAdd = button(p, "BtnAdd", "确定");
     BtnDel = button(p, "BtnDel", "删除");
+    // The items are two columns of 20 characters: a fixed-pitch font keeps them under their headings.
+    lb_time->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QLabel* beginHeading = label(p, "起始时间");
+    beginHeading->setFixedWidth(QFontMetrics(lb_time->font()).horizontalAdvance(QString(20, u'0')) +
+                                lb_time->frameWidth() + 4);
     auto* header = new QHBoxLayout;
-    header->addWidget(label(p, "起始时间"));
-    header->addWidget(label(p, "终止时间"));
+    header->setSpacing(0);
+    header->addWidget(beginHeading);
+    header->addWidget(label(p, "终止时间"), 1);
     auto* entry = new QHBoxLayout;
     entry->addWidget(label(p, "起始时间"));
     entry->addWidget(qmedtbegin);
