@@ -62,8 +62,10 @@ TFrmUserManager::TFrmUserManager(QWidget* owner)
     pgPageGuidTemp->setObjectName(QStringLiteral("pgPageGuidTemp"));
     btnFund->setText(ReplaceAllStr(btnFund->text(), QStringLiteral("@JJ@"), FundWord()));
     // Windows of their own, wired when they are built.
-    for (QPushButton* pending : {btnAdd, btnEdit, qmbtnsame, qmbtntotal, btnuserrightview, btnFund, btnExport})
+    for (QPushButton* pending : {qmbtnsame, qmbtntotal, btnuserrightview, btnFund, btnExport})
         pending->hide();
+    // The host's tour opens the operator dialog as the operator would.
+    setProperty("tourButtons", QStringList{QStringLiteral("btnAdd"), QStringLiteral("btnEdit")});
     buildLayout();
     buildMenus();
     setUpGrid();
@@ -88,6 +90,8 @@ void TFrmUserManager::buildLayout() {
     connect(qmbtnQuery, &QPushButton::clicked, this, reported([this] { qmbtnQueryClick(); }));
     connect(QmBitBtn2, &QPushButton::clicked, this,
             [this] { popSelectAll->popup(qmbtnQuery->mapToGlobal(QPoint(0, qmbtnQuery->height()))); });
+    connect(btnAdd, &QPushButton::clicked, this, reported([this] { btnAddClick(); }));
+    connect(btnEdit, &QPushButton::clicked, this, reported([this] { btnEditClick(); }));
     connect(btnDelete, &QPushButton::clicked, this, reported([this] { btnDeleteClick(); }));
     connect(qmbtnDJ, &QPushButton::clicked, this, reported([this] { qmbtnDJClick(); }));
     connect(qmbtnJD, &QPushButton::clicked, this, reported([this] { qmbtnJDClick(); }));

@@ -12,8 +12,9 @@ class TDBGridEh;
 class TPageGuide;
 class TQMQuery;
 
-/// "人员维护": the operators page by page, with their cancel, freeze, unfreeze and password reset. The buttons of
-/// windows built elsewhere (operator dialog, rights same as, overviews, operate-fund rights, exports) stay hidden
+/// "人员维护": the operators page by page, added and changed in the operator dialog, with their cancel, freeze,
+/// unfreeze and password reset. The buttons of windows built elsewhere (rights same as, overviews, operate-fund
+/// rights, exports) stay hidden
 /// until those windows are wired here.
 class TFrmUserManager : public TQMForm {
     Q_OBJECT
@@ -59,6 +60,8 @@ public:
     void qmbtnCancelClick();
     void N1Click();
     void actRefreshAllExecute();
+
+public slots:
     /// The operator dialog saved operator `operatorNo`: the list is queried again and walked page by page to him.
     void OperatorAdded(int operatorNo);
 

@@ -8,6 +8,7 @@
 
 #include "admin/operators/OperatorStatusSQL.h"
 #include "admin/operators/UserLibraryCalls.h"
+#include "admin/operators/dialog/u_UserModify.h"
 #include "admin/operators/u_ClearPass.h"
 #include "admin/operators/u_UserCheck.h"
 #include "common/comm/qmComm.h"
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr int kYesDefault = 1;
+constexpr int kAddAction = 10201;
+constexpr int kModifyAction = 10203;
 
 } // namespace
 
@@ -51,14 +54,19 @@ bool TFrmUserManager::confirmInstructionDirector(int number, const char* questio
 }
 
 void TFrmUserManager::btnAddClick() {
-    allowed(btnAdd);
+    if (allowed(btnAdd))
+        ShowOperatorDialog(this, kAddAction, 0, true, FRights, false);
 }
 
 void TFrmUserManager::btnEditClick() {
     if (!hasRows())
         return;
-    if (focusedField("C_OPERATOR_STATUS") == u"3")
+    if (focusedField("C_OPERATOR_STATUS") == u"3") {
         ShowInfoBox(QStringLiteral("此操作员已被注销，不能修改其注册资料！"));
+        return;
+    }
+    if (ShowOperatorDialog(this, kModifyAction, focusedNumber(), false, FRights, false))
+        reopenKeepingRow();
 }
 
 void TFrmUserManager::btnDeleteClick() {

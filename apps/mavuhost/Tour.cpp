@@ -236,6 +236,20 @@ void tourOwnPages(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend&
     }
 }
 
+/// The dialogs that a window opens from the push buttons its property "tourButtons" names (object names, in order),
+/// each saved as <name>_<button>_<dialog>[_<its page>].png with every page shown as the operator would show it.
+void tourButtons(QWidget& form, TourUiBackend& backend, const QString& name) {
+    backend.everyPage = true;
+    for (const QString& button : form.property("tourButtons").toStringList()) {
+        auto* push = form.findChild<QPushButton*>(button);
+        if (!push || !push->isVisibleTo(&form) || !push->isEnabled())
+            continue;
+        backend.name = name + u'_' + button;
+        push->click();
+    }
+    backend.everyPage = false;
+}
+
 /// The first visible and enabled tool button of that name in the form.
 QToolButton* shownButton(QWidget& form, const QString& name) {
     for (QToolButton* button : form.findChildren<QToolButton*>(name)) {
@@ -387,6 +401,7 @@ int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, 
         tourPages(*form, target, backend, function.functionName);
         tourTrees(*form, *window.forms(), target, backend, function.functionName);
         tourOwnPages(*form, *window.forms(), target, backend, function.functionName);
+        tourButtons(*form, backend, function.functionName);
         window.closeHostForm(form);
     }
     mavu::host::UiDriver::setBackend(previous);

@@ -2631,3 +2631,42 @@ insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_k
     values (-1, 1, 'Frozen_Cancel', 'CancelFrozenReason1', '1|客户申请撤销冻结', '1');
 insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_key_value, c_key_status)
     values (-1, 1, 'Frozen_Cancel', 'CancelFrozenReason2', '2|冻结金额录入有误', '1');
+-- The operator dialog's choices (menu 3002): identity documents, password strengths, stock-pool types,
+-- project-investment contract types, positions, the ordinary user type, two connection-count templates and two
+-- login workstations named by network card and volume serial, one of the head office and one shared.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (10032, '!', '证件类别', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10032, '0', '身份证', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10032, '1', '护照', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10032, '2', '港澳通行证', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (10033, '!', '密码强度', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10033, '1', '不限制', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10033, '2', '两类字符', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10033, '3', '三类字符', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (10038, '!', '证券池类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10038, '1', '投资池', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10038, '2', '禁投池', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (40401, '!', '项目投资合同类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40401, '1', '股权投资', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40401, '2', '债权投资', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40401, '3', '信托计划', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60686, '!', '操作员岗位', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60686, '1', '投资经理', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60686, '2', '交易员', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60686, '3', '风控专员', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60672, '0', '普通用户', '2');
+insert into tconnectmould (l_mould_id, vc_mould_name, l_rc_connect_count, l_pwq_connect_count, l_plx_connect_count)
+    values (1, '标准连接', 5, 2, 2);
+insert into tconnectmould (l_mould_id, vc_mould_name, l_rc_connect_count, l_pwq_connect_count, l_plx_connect_count)
+    values (2, '交易员连接', 10, 4, 4);
+insert into tworkstation (vc_station_no, vc_station_name, vc_mac, vc_volserial_no, l_login_date, l_org_id, vc_ip)
+    values ('001A2B3C4D5E7C2D-11AF', '投资部工作站', '001A2B3C4D5E', '7C2D-11AF', 20261225, 0, '10.0.0.31');
+insert into tworkstation (vc_station_no, vc_station_name, vc_mac, vc_volserial_no, l_login_date, l_org_id, vc_ip)
+    values ('001A2B3C4D6F3E88-90B1', '交易室共享工作站', '001A2B3C4D6F', '3E88-90B1', 20261224, -1, '10.0.0.32');
+insert into topstation (l_role_id, l_operator_no, vc_station_no, vc_ip) values (-1, 1001, '001A2B3C4D5E7C2D-11AF', '');
+insert into toptimecontrol (l_role_id, l_operator_no, c_subsystem_no, vc_menu_no, l_begin_date, l_begin_time,
+    l_end_date, l_end_time) values (-1, 1001, '0', '-1', 0, 83000, 0, 180000);

@@ -100,6 +100,8 @@ void registerSchemaRoutines(Database& db) {
     // Clearing a terminated fund's trading rows is the trading system's; the call is accepted and changes
     // nothing here.
     db.registerProcedure("sp_fundlogoutclear", [](ProcedureCall&) {});
+    // The reminder modes an operator's roles give him are read from the roles at login; nothing is kept.
+    db.registerProcedure("sp_refresh_remindmode", [](ProcedureCall&) {});
     registerBondRoutines(db);
     registerDerivativeRoutines(db);
     registerFlowRoutines(db);

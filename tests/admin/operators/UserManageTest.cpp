@@ -1,4 +1,5 @@
 #include "admin/operators/U_UserManage.h"
+#include "admin/operators/dialog/u_UserModify.h"
 
 #include <sqlite3.h>
 
@@ -14,6 +15,9 @@
 #include "common/messaging/ServerServices.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PageGuide.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmComboBox.h"
+#include "platform/controls/QmEdit.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UserLibrary.h"
@@ -261,6 +265,26 @@ TEST_F(UserManageTest, AnAddedOperatorIsFoundOnItsPage) {
     window.OperatorAdded(250);
     EXPECT_EQ(window.pgPageGuidTemp->Page(), 1);
     EXPECT_EQ(focused(), 250);
+}
+
+TEST_F(UserManageTest, TheAddButtonOpensTheOperatorDialogWhoseAdditionTheListFocuses) {
+    execute(QStringLiteral("insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) "
+                           "values (10033, '1', '不限制')"));
+    TFrmUserManager& window = open();
+    m_ui.pushDialog([](QDialog& shown) {
+        auto& dialog = static_cast<TFrmUserModify&>(shown);
+        EXPECT_EQ(dialog.qmbtnok->isEnabled(), true);
+        dialog.qmedtoperid->setText(QStringLiteral("7"));
+        dialog.qmedtopername->setText(QStringLiteral("七号"));
+        dialog.qmcbopass->SetItemIndex(0);
+        dialog.qmedtdays->setText(QStringLiteral("30"));
+        dialog.edtPassMinLen->setText(QStringLiteral("6"));
+        dialog.fmdicConnectOrg->SetValue(QStringLiteral("1"));
+        dialog.qmbtnokClick();
+    });
+    window.btnAdd->click();
+    EXPECT_EQ(m_ui.dialogs().back().title, QStringLiteral("操作员管理"));
+    EXPECT_EQ(focused(), 7);
 }
 
 } // namespace

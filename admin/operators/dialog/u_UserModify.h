@@ -1,0 +1,269 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+#include "admin/operators/dialog/OperatorDialogRules.h"
+#include "admin/operators/dialog/RightsSavePipeline.h"
+#include "framework/form/QMForm.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class TQmComboBox;
+class TQmDateTimePicker;
+class TQmEdit;
+class TStationFilterModel;
+class TfmDictionary;
+class TfmListFrame;
+class QStandardItemModel;
+struct TOperatorRecord;
+
+/// "操作员管理": adds an operator or changes one, with his roles, login stations, login times, contract types and
+/// message rights, each on a tab of `pg_user` loaded when first shown. The tabs of the menu, fund, stock-pool,
+/// account-group-type and business rights are placed here and filled by their own units.
+class TFrmUserModify : public TQMForm {
+    Q_OBJECT
+public:
+    explicit TFrmUserModify(QWidget* owner = nullptr);
+    ~TFrmUserModify() override;
+
+    QTabWidget* pg_user;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
+    QWidget* TabSheet4;
+    QWidget* TabSheet5;
+    QWidget* TabSheet6;
+    QWidget* TabSheet9;
+    QWidget* tsMsgRightSet;
+    QWidget* tsOpGroup_right;
+    QWidget* tsBusiRight;
+    QWidget* tabInvestContractType;
+    QWidget* Panel3;
+
+    TQmEdit* qmedtoperid;
+    TQmEdit* qmedtopername;
+    TQmComboBox* qmcbopass;
+    TQmEdit* edtPassMinLen;
+    TQmEdit* qmedtdays;
+    QCheckBox* qmchkflag;
+    TQmComboBox* qmcbokind;
+    TQmEdit* qmedtcode;
+    TQmEdit* qmedtphone;
+    TQmEdit* qmedtaddress;
+    TQmEdit* qmedtemail;
+    TQmEdit* edtFax;
+    TQmEdit* edtTransStamp;
+    QPushButton* btnFile1;
+    TQmEdit* edtPreStamp;
+    QPushButton* btnFile2;
+    TQmEdit* edtOpNo;
+    TfmListFrame* fmdctnryorg_id;
+    TfmListFrame* fmdctnrydept;
+    TfmDictionary* fmDicBusiClass;
+    TfmListFrame* fmdctnryMANAGE_RIGHT;
+    TfmDictionary* fmDicstktype;
+    TfmListFrame* fmdicLoginType;
+    TQmEdit* edtDomain;
+    TQmComboBox* cboConnectType;
+    TQmDateTimePicker* dtpvalidity;
+    TfmListFrame* fmtransactor;
+    TQmEdit* edtTellerCode;
+    TfmDictionary* fmDicFundRights;
+    TfmListFrame* fmDicCombiRights;
+    TfmListFrame* fmdicc_CARightAddbyF;
+    TfmListFrame* fmDicAddStockpoolRights;
+    TfmDictionary* fmDicAddStockpoolType;
+    TfmDictionary* dicUserType;
+    TfmListFrame* fmdicConnectOrg;
+    TfmDictionary* dicPosition;
+    QCheckBox* qmchkRef_shm;
+    QCheckBox* ckAllowStationMSG;
+    QLabel* lbl4;
+
+    QListWidget* clb_role;
+    QListWidget* cbCheck;
+    QTableView* gridStation;
+    TQmEdit* edtStationNetCard;
+    TQmEdit* edtStationDiskSeral;
+    TQmEdit* edtStationName;
+    TQmEdit* edtStationNo;
+    TQmDateTimePicker* dtLastLoginTime;
+    TQmDateTimePicker* dtLastLoginTime2;
+    QPushButton* btnSearchStation;
+    QListWidget* lb_time;
+    QListWidget* lbcheck;
+    TQmEdit* qmedtbegin;
+    TQmEdit* qmedtend;
+    QPushButton* BtnAdd;
+    QPushButton* BtnDel;
+    QListWidget* chklstContract;
+    QListWidget* chklstCheckContract;
+    QMenu* PM_MUL;
+    QAction* N1;
+    QAction* N2;
+    QAction* N3;
+    QAction* N17;
+    QAction* N18;
+    QAction* N4;
+    QPushButton* qmbtnok;
+    QPushButton* BtnCancel;
+
+    /// Set up by the entry routine before showing.
+    void Setup(int actionCode, int operatorCode, bool isAdd, const QString& tabRights);
+    /// A modification was saved.
+    bool Saved() const { return FSaved; }
+    /// The operator number in hand: the one edited, the last added, or 0.
+    int OperatorCode() const { return m_code; }
+
+    void pg_userChange(int index);
+    void N1Click();
+    void N2Click();
+    void N3Click();
+    void BtnAddClick();
+    void BtnDelClick();
+    void qmbtnokClick();
+    void BtnCancelClick();
+    void btnSearchStationClick();
+    void N17Click();
+    void N18Click();
+    void N4Click();
+    bool RefreshRoleRight(const QString& code);
+    bool RefreshStationRight(const QString& code);
+    bool RefreshContractRight(const QString& code);
+    bool RefreshTimeRight(const QString& code);
+    /// The next login number of the organisation picked, or "" (after showing why).
+    QString GenerateOperatorNo();
+    void ApplyOrganisation(const QString& org);
+    void OrgChanged(bool fromChangeEvent);
+    void fmDicFundRightsChange();
+
+public slots:
+    /// The workstation dialog saved `stationNo`: the list is loaded again and positioned on it.
+    void stationSaved(const QString& stationNo);
+
+signals:
+    /// An operator was added and his rights saved.
+    void operatorAdded(int operatorNo);
+
+protected:
+    void FormShow() override;
+
+private:
+    void buildGeneralTab();
+    void buildRoleTab();
+    void buildStationTab();
+    void buildTimeTab();
+    void buildContractTab();
+    void buildRightPages();
+    void buildPopup();
+    void FormCreate();
+    /// Lays the general tab out in two columns, the controls hidden by then left out.
+    void layOutGeneral();
+    void createMessageRightForm(const QString& operatorNo);
+    void applyAddDefaults();
+    void applyPasswordDefaults();
+    /// The general tab's values as the change log compares them, by key.
+    QHash<QString, QString> currentValues() const;
+    void loadOperator(int code);
+    void fillDepartments(const QString& org);
+    QString orgPicked() const;
+    bool siteWithOrgCodes() const;
+    bool userTypeShown() const;
+    bool restrictedOrg() const;
+    void activateGeneral(QWidget* focus);
+    void connectGeneralHandlers();
+    /// Offers only the business classes and security types the organisation permits; chosen ones stay.
+    void limitToOrganisation(int org);
+    void chooseStamp(TQmEdit* target);
+
+    // Saving.
+    bool checkGeneral();
+    bool checkExclusiveRoles();
+    bool checkAddition();
+    bool checkModification();
+    /// Shows `message` (unless empty), activates the general tab and focuses `focus`; false.
+    bool refuse(const QString& message, QWidget* focus);
+    void generateOperatorNumber();
+    void saveAddition();
+    void saveModification();
+    TOperatorRecord recordValues() const;
+    QString additionLog() const;
+    QString modificationLog() const;
+    /// Steps 1 to 5 of the rights save; false (after the warning) when it failed.
+    bool saveRights(const QString& word);
+    TRightsSavePipeline rightsPipeline(const QString& word) const;
+    TRightsStep roleStep(const QString& word) const;
+    TRightsStep timeStep(const QString& word) const;
+    TRightsStep stationStep(const QString& word) const;
+    TRightsStep contractStep(const QString& word) const;
+    void resetForNextOperator();
+    void SyncUserInfo(int mode);
+
+    // Lists.
+    std::vector<TTimeWindow> timeWindows() const;
+    std::vector<int> tickedRoles() const;
+    void setAllTicks(QListWidget* list, int how);
+    void setStationTicks(int how);
+    /// 1 ticks every item of the current page's list, 2 unticks them, 3 inverts them.
+    void tickAll(int how);
+    void setWorkstationCommandsVisible(bool visible);
+    QString currentStation() const;
+    bool locateStation(const QString& stationNo);
+    QString stationParams() const;
+
+    QStandardItemModel* m_stationModel;
+    TStationFilterModel* m_stationFilter;
+    QHash<QString, bool> m_stationsAsLoaded;
+    QPointer<QWidget> m_msgRightForm;
+
+    int m_actionCode = 0;
+    int m_code = 0;
+    bool m_isAdd = false;
+    QString m_nameAsLoaded;
+    QString FTabRights;
+    QString m_companyWord;
+    QString FLoginOrg;
+    QString FOldOrg;
+    QString FCurOrg;
+    QString m_lastOrg;
+    QString m_orgAtLoading;
+    QString m_deptAsLoaded;
+    QString m_userTypeAsLoaded;
+    QString m_fundRightsBefore;
+    QString FFundSource;
+    QString FMenuItemSource;
+    QString FMenuRightSource;
+    QHash<QString, QString> m_asLoaded;
+    /// The captions of the tabs whose load failed: their rights are left out of the save.
+    QStringList m_failedTabs;
+    bool FMenusLoaded = false;
+    bool FRolesLoaded = false;
+    bool FStationsLoaded = false;
+    bool FTimesLoaded = false;
+    bool FFundsLoaded = false;
+    bool FStockPoolLoaded = false;
+    bool FGroupTypesLoaded = false;
+    bool FBusiRightsLoaded = false;
+    bool FContractsLoaded = false;
+    bool FReloadRoles = false;
+    bool FOrgChanged = false;
+    bool FMenuRightsEdited = false;
+    bool FSaved = false;
+    bool m_generatedNumbers = false;
+    bool m_settingUp = true;
+    int m_previousPage = 0;
+};
+
+/// Sets the operator dialog up and shows it modally. After each saved addition `receiver`'s slot
+/// OperatorAdded(int) gets the new number. Returns whether a modification was saved; with `readOnly` OK is
+/// disabled.
+bool ShowOperatorDialog(QObject* receiver, int actionCode, int operatorCode, bool isAdd, const QString& tabRights,
+                        bool readOnly);
