@@ -1,5 +1,7 @@
 #include "common/comm/qmComm.h"
 
+#include <functional>
+
 #include <memory>
 
 #include <QRandomGenerator>
@@ -160,27 +162,41 @@ QString GetCounterCipherKey() {
         .toString();
 }
 
-QString GetDefaultPassword() {
-    // Kept enciphered; an administrator may write six plain digits, which are enciphered on the next read.
+namespace {
+
+/// A password setting of `digits` decimal digits under [Operator] `key` of the host's ini, kept enciphered: an
+/// administrator may write the plain digits, which are enciphered on the next read; an unset one takes `initial`.
+QString digitsPasswordSetting(const QString& key, int digits, const std::function<QString()>& initial) {
     static const QString section = QStringLiteral("Operator");
-    static const QString key = QStringLiteral("DefaultPassword");
-    static const QString cipherKey = QStringLiteral("DefaultPassword");
-    static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
+    const QRegularExpression plain(QStringLiteral("^[0-9]{%1}$").arg(digits));
     const QString ini = mavu::Settings::hostIniPath();
     const QString stored = mavu::Settings::read(ini, section, key).toString();
     QString password;
-    if (sixDigits.match(stored).hasMatch()) {
+    if (plain.match(stored).hasMatch()) {
         password = stored;
     } else if (stored.isEmpty()) {
-        password = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
+        password = initial();
     } else {
         bool ok = false;
-        password = qmDecryptEx(3, cipherKey, stored, 2, ok);
-        if (!ok || !sixDigits.match(password).hasMatch()) {
-            throw MavuError(QStringLiteral("默认密码设置无效: [%1] %2 须为六位数字").arg(section, key));
+        password = qmDecryptEx(3, key, stored, 2, ok);
+        if (!ok || !plain.match(password).hasMatch()) {
+            throw MavuError(QStringLiteral("默认密码设置无效: [%1] %2 须为%3位数字")
+                                .arg(section, key, digits == 6 ? QStringLiteral("六") : QStringLiteral("八")));
         }
         return password;
     }
-    mavu::Settings::write(ini, section, key, qmEncryptEx(3, cipherKey, password, 2));
+    mavu::Settings::write(ini, section, key, qmEncryptEx(3, key, password, 2));
     return password;
+}
+
+} // namespace
+
+QString GetDefaultPassword() {
+    return digitsPasswordSetting(QStringLiteral("DefaultPassword"), 6, [] {
+        return QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
+    });
+}
+
+QString GetDefaultOperatorPassword() {
+    return digitsPasswordSetting(QStringLiteral("NewOperatorPassword"), 8, [] { return QStringLiteral("40517293"); });
 }

@@ -52,9 +52,12 @@ QDateTime GetServerSysDate();
 QString GetServerTimeStr();
 /// GetServerTimeStr as an integer (09:30:15 gives 93015).
 int GetServerTimeInt();
-/// The password new operators receive: six decimal digits from [Operator] DefaultPassword of the host's ini
-/// file, kept enciphered there; drawn at random and stored on first use when the setting is absent or bad.
+/// The default password of the middleware requests: six decimal digits from [Operator] DefaultPassword of the
+/// host's ini file, kept enciphered there; drawn at random and stored on first use when the setting is absent.
 QString GetDefaultPassword();
+/// The password new operators get: a setting of eight digits ([Operator] NewOperatorPassword of the host's ini,
+/// kept enciphered), "40517293" until one is set.
+QString GetDefaultOperatorPassword();
 /// The key text of the cipher that keeps the counter passwords and authentication codes recoverable (kind 4):
 /// [Counter] CipherKey of the host's ini file, empty (the counter link's own key text) when it is not set.
 QString GetCounterCipherKey();

@@ -375,6 +375,23 @@ TEST_F(QmCommTest, DefaultPasswordSettingThatIsNoSixDigitsRaises) {
     EXPECT_EQ(storedDefaultPassword(), QStringLiteral("12345"));
 }
 
+TEST_F(QmCommTest, TheNewOperatorsPasswordIsItsEightDigitSettingElse40517293) {
+    EXPECT_EQ(GetDefaultOperatorPassword(), QStringLiteral("40517293"));
+    const QString stored = mavu::Settings::read(mavu::Settings::hostIniPath(), QStringLiteral("Operator"),
+                                                QStringLiteral("NewOperatorPassword"))
+                               .toString();
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_NE(stored, QStringLiteral("40517293"));
+    for (const char* setting : {"1234567", "123456789"}) {
+        mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("Operator"),
+                              QStringLiteral("NewOperatorPassword"), QString::fromLatin1(setting));
+        EXPECT_THROW(GetDefaultOperatorPassword(), MavuError) << setting;
+    }
+    mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("Operator"),
+                          QStringLiteral("NewOperatorPassword"), QStringLiteral("24681357"));
+    EXPECT_EQ(GetDefaultOperatorPassword(), QStringLiteral("24681357"));
+}
+
 TEST_F(QmCommTest, TheCounterCipherKeyIsTheSitesSettingElseEmpty) {
     EXPECT_EQ(GetCounterCipherKey(), QString());
     mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("Counter"), QStringLiteral("CipherKey"),

@@ -52,7 +52,7 @@ void TFrmUserModify::Setup(int actionCode, int operatorCode, bool isAdd, const Q
     if (GetSysParameter(40112, 1) != 3)
         fmDicFundRights->SetExcludeItems(QStringLiteral("!,5"));
     fmDicFundRights->Refresh();
-    lbl4->setText(QStringLiteral("提示:新增人员默认密码为") + GetDefaultPassword());
+    lbl4->setText(QStringLiteral("提示:新增人员默认密码为") + GetDefaultOperatorPassword());
     if (isAdd) {
         applyAddDefaults();
     } else {

@@ -27,7 +27,7 @@ public slots:
 };
 
 /// The operators fixture with the dialog's rows of data/usermodify.sql, the business date 20261228, the default
-/// password "405172" and the connection template 1 for the dialog's required choice.
+/// password "24681357" and the connection template 1 for the dialog's required choice.
 class UserModifyFixture : public OperatorsFixture {
 protected:
     void SetUp() override {
@@ -36,7 +36,7 @@ protected:
             testsupport::fileBytes(QStringLiteral(MAVU_OPERATORS_DATA_DIR "/usermodify.sql")).toStdString());
         execute(QStringLiteral("update tsysteminfo set l_init_date = 20261228"));
         mavu::Settings::write(mavu::Settings::hostIniPath(), QStringLiteral("Operator"),
-                              QStringLiteral("DefaultPassword"), QStringLiteral("405172"));
+                              QStringLiteral("NewOperatorPassword"), QStringLiteral("24681357"));
         registerServerServices();
     }
     void TearDown() override {

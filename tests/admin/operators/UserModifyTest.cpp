@@ -30,7 +30,7 @@ TEST_F(UserModifyTest, AddingOperator007StoresNumber7WithTheDefaultPasswordHashA
         0, true, QStringLiteral("28"),
         [](TFrmUserModify& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("操作员管理"));
-            EXPECT_EQ(dialog.lbl4->text(), QStringLiteral("提示:新增人员默认密码为405172"));
+            EXPECT_EQ(dialog.lbl4->text(), QStringLiteral("提示:新增人员默认密码为24681357"));
             fillNew(dialog, QStringLiteral("007"), QStringLiteral("新人"));
             dialog.qmbtnokClick();
             EXPECT_TRUE(dialog.qmedtopername->text().isEmpty());
@@ -42,7 +42,7 @@ TEST_F(UserModifyTest, AddingOperator007StoresNumber7WithTheDefaultPasswordHashA
         "vc_operator_name from toperator where l_operator_no = 7"));
     EXPECT_EQ(row, QStringList{QStringLiteral("7|1|1|20261228|20261228|新人")});
     const QString hash = rows(QStringLiteral("select vc_password from toperator where l_operator_no = 7")).value(0);
-    EXPECT_TRUE(mavu::verifyPassword(hash, QStringLiteral("405172")));
+    EXPECT_TRUE(mavu::verifyPassword(hash, QStringLiteral("24681357")));
     EXPECT_EQ(receiver.added, QList<int>{7});
     EXPECT_TRUE(boxTexts().contains(QStringLiteral("人员新增成功!")));
     const QStringList logs = logRowsOf(QStringLiteral("基础数据维护"));
@@ -50,7 +50,7 @@ TEST_F(UserModifyTest, AddingOperator007StoresNumber7WithTheDefaultPasswordHashA
     EXPECT_TRUE(logs.first().startsWith(QStringLiteral("新增操作员信息|新增操作员信息:[7]")))
         << logs.first().toStdString();
     for (const QString& log : logs)
-        EXPECT_FALSE(log.contains(QStringLiteral("405172")));
+        EXPECT_FALSE(log.contains(QStringLiteral("24681357")));
 }
 
 TEST_F(UserModifyTest, ChangingOnlyTheDepartmentLogsTheDepartmentPartAlone) {
@@ -253,7 +253,7 @@ TEST_F(UserModifyTest, AFailedInsertLogsTheStatementWithThePasswordPlaceholderOn
         logged = true;
         EXPECT_TRUE(line.text.contains(QStringLiteral(":vc_password"))) << line.text.toStdString();
         EXPECT_FALSE(line.text.contains(QStringLiteral("$argon2"))) << line.text.toStdString();
-        EXPECT_FALSE(line.text.contains(QStringLiteral("405172"))) << line.text.toStdString();
+        EXPECT_FALSE(line.text.contains(QStringLiteral("24681357"))) << line.text.toStdString();
     }
     EXPECT_TRUE(logged);
     EXPECT_TRUE(logRowsOf(QStringLiteral("基础数据维护")).isEmpty());
