@@ -2,8 +2,10 @@
 // message centre calls them.
 #include <gtest/gtest.h>
 
+#include "platform/dataset/QMDataBase.h"
 #include "platform/msgclient/TqmMsg.h"
 #include "tests/holdings/cash/AvailableCheckFixture.h"
+#include "tests/holdings/common/ServiceFakes.h"
 
 extern "C" bool MsgRight_CashMg(TqmMsgRecord msg);
 extern "C" bool MsgRight_FundCashMg(TqmMsgRecord msg);
@@ -56,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CashCase>& info) { return info.param.name; });
 
 TEST_F(MsgRightFiltersTest, ABatchNumberThatIsNoNumberRunsNoStatement) {
-    execute(QStringLiteral("drop table tcashbusiness"));
+    ASSERT_TRUE(ask(MsgRight_CashMg, "434", "107|900|1|11|5|"));
+    // From here every statement fails: only a statement that runs shows the failure.
+    TQMDataBase::setConnectFailure(QStringLiteral("ORA-03113: end-of-file on communication channel"));
     EXPECT_FALSE(ask(MsgRight_CashMg, "434", "107|9;drop|1|11|5|"));
     EXPECT_TRUE(m_ui.boxes().empty());
     EXPECT_FALSE(ask(MsgRight_CashMg, "434", "107|900|1|11|5|"));

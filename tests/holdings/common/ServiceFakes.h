@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <stdexcept>
 #include <vector>
 
 #include <QString>
@@ -43,4 +45,9 @@ private:
 /// An answer that fails with the text (the bus rolls back and replies with it).
 inline RecordingService::Answer failingAnswer(const QString& text) {
     return [text](const TqmPackage&, TqmPackage&) -> int { throw std::runtime_error(text.toStdString()); };
+}
+
+/// Failed expectations show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
 }

@@ -28,7 +28,7 @@ insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_begin_c
     en_futures_balance, en_future_frozen_balance) values (21, 'CNY', 2, 20261224, 2000, 2000, 0, 0);
 
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, vc_rights) values (-1, 1001, '1', 1, '123');
-insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, vc_rights) values (-1, 1001, '1', 2, '13');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, vc_rights) values (-1, 1001, '1', 2, '1');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, vc_rights)
     values (-1, 1001, '2', 1, 11, '123');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, vc_rights)
