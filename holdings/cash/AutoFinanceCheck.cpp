@@ -50,15 +50,18 @@ int callAutoCheck(const QString& date, QString& reply) {
 /// The funds of the list whose own net value differs from the valuation table's on the business date, with
 /// their differences as text.
 void collectDifferences(const QStringList& ids, QStringList& funds, QStringList& differences) {
+    const QString comparison = GetDiffNetValueSQL(QString::number(GetBusinessDate()));
+    const auto queryText = [&comparison](const QString& inList) {
+        return QStringLiteral("select un.l_fund_id, un.diff_net_value from ( ") + comparison +
+               QStringLiteral(" ) un  where un.diff_net_value <> 0 and un.l_fund_id in (") + inList + u')';
+    };
     QStringList placeholders;
     for (int i = 0; i < ids.size(); ++i) {
         placeholders.append(QStringLiteral(":f%1").arg(i));
     }
-    const QString sql = QStringLiteral("select un.l_fund_id, un.diff_net_value from ( ") +
-                        GetDiffNetValueSQL(QString::number(GetBusinessDate())) +
-                        QStringLiteral(" ) un  where un.diff_net_value <> 0 and un.l_fund_id in (") +
-                        placeholders.join(u',') + u')';
-    WriteHostLog(0, QStringLiteral("sSqltmp:") + sql);
+    const QString sql = queryText(placeholders.join(u','));
+    // The log shows the statement with the fund ids it was given.
+    WriteHostLog(0, QStringLiteral("sSqltmp:") + queryText(ids.join(u',')));
     TQMQuery query;
     query.setDatabaseName(GetMainDatabaseName());
     query.SQL().Add(sql);

@@ -30,8 +30,7 @@ double frozenMargin(const TCashReviewRow& row) {
         throw MavuError(QStringLiteral("资产单元编号[%1]无效").arg(row.AssetId));
     }
     return ExecuteSQL(QStringLiteral("select a.en_future_frozen_balance from tassetday a where a.l_asset_id = ") +
-                      QString::number(asset) + QStringLiteral(" and a.vc_currency_no = ") +
-                      QuotedStr(row.CurrencyNo))
+                      QString::number(asset) + QStringLiteral(" and a.vc_currency_no = ") + QuotedStr(row.CurrencyNo))
         .toDouble();
 }
 
@@ -94,7 +93,8 @@ bool TCashAvailableChecker::CheckCashAvailable(const TCashReviewRow& row, QStrin
             return false;
         }
         if (row.Code == 108 && interactive && FloatLess(fundAvail, row.Amount)) {
-            return AskYesNo(1, QStringLiteral("该") + GetFundCaption() + QStringLiteral("的可用金额不足,您需要继续吗?"));
+            return AskYesNo(1,
+                            QStringLiteral("该") + GetFundCaption() + QStringLiteral("的可用金额不足,您需要继续吗?"));
         }
         return true;
     } catch (const std::exception& error) {

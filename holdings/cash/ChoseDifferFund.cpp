@@ -74,10 +74,11 @@ QString ownNetValue(const QString& day, bool withSecurities) {
 
 QString valuationNetValue(const QString& day, bool byNetSubject, bool faValue) {
     return QStringLiteral("select fa.l_date, fa.l_fund_id, ") +
-           (byNetSubject ? QStringLiteral("sum(fa.FIN_JZKM)")
-                         : QStringLiteral("sum(fa.V1 + fa.V2 + fa.V3 + fa.V4 + fa.V5 + fa.V7 + fa.V8 + fa.VA - fa.VB)")) +
-           QStringLiteral(" fin_net_value from (") + classSums(faValue) + QStringLiteral(") fa where fa.l_date = ") + day +
-           QStringLiteral(" group by fa.l_date, fa.l_fund_id");
+           (byNetSubject
+                ? QStringLiteral("sum(fa.FIN_JZKM)")
+                : QStringLiteral("sum(fa.V1 + fa.V2 + fa.V3 + fa.V4 + fa.V5 + fa.V7 + fa.V8 + fa.VA - fa.VB)")) +
+           QStringLiteral(" fin_net_value from (") + classSums(faValue) + QStringLiteral(") fa where fa.l_date = ") +
+           day + QStringLiteral(" group by fa.l_date, fa.l_fund_id");
 }
 
 QString fundsWithValuation(const QString& day, const QString& unitNetSubject) {

@@ -15,7 +15,8 @@
 
 namespace {
 
-const QString kBatchCount = QStringLiteral(" SELECT COUNT(*) FROM TCASHBUSINESS a WHERE a.l_batch_no = :l_batch_no AND ");
+const QString kBatchCount =
+    QStringLiteral(" SELECT COUNT(*) FROM TCASHBUSINESS a WHERE a.l_batch_no = :l_batch_no AND ");
 
 /// A whole number, or nothing.
 std::optional<qint64> wholeNumber(const QString& text) {

@@ -16,12 +16,12 @@ namespace {
 /// Which availability service answers T+0 and T+1.
 enum class TAvailSide { Entrust, Instruction };
 
-const QString kAssetDay = QStringLiteral(
-    "select b.c_credit_asset, a.en_current_cash, a.en_frozen_balance, a.en_unfrozen_balance, "
-    "a.en_basic_frozen_balance, a.en_current_cash - a.en_frozen_balance + a.en_unfrozen_balance, "
-    "a.en_futures_balance, nvl(b.c_overdraft,'1') from tassetday a, tasset b "
-    "where a.l_asset_id = b.l_asset_id and a.l_fund_id = :l_fund_id and a.l_asset_id = :l_asset_id "
-    "and a.vc_currency_no = :vc_currency_no");
+const QString kAssetDay =
+    QStringLiteral("select b.c_credit_asset, a.en_current_cash, a.en_frozen_balance, a.en_unfrozen_balance, "
+                   "a.en_basic_frozen_balance, a.en_current_cash - a.en_frozen_balance + a.en_unfrozen_balance, "
+                   "a.en_futures_balance, nvl(b.c_overdraft,'1') from tassetday a, tasset b "
+                   "where a.l_asset_id = b.l_asset_id and a.l_fund_id = :l_fund_id and a.l_asset_id = :l_asset_id "
+                   "and a.vc_currency_no = :vc_currency_no");
 
 /// The permit-market codes that switch the index-futures margin on.
 const QString kIndexFutureMarkets = QStringLiteral("3479k");
@@ -120,7 +120,8 @@ bool assetCashInfo(TGetAssetInfo& info, TAvailSide side) {
         // The index-futures business is always among the switched-on derivative businesses.
         readDerivativeMargin(info, fundId, statement);
         statement.clear();
-        const std::unique_ptr<QOUT_BALANCE_NEW> reply = askBalance(side, balanceRequest(fundId, assetId, info.CurrencyNo));
+        const std::unique_ptr<QOUT_BALANCE_NEW> reply =
+            askBalance(side, balanceRequest(fundId, assetId, info.CurrencyNo));
         info.T0Enable = reply->en_t0_balance;
         info.T1Enable = reply->en_tn_balance;
         if (side == TAvailSide::Entrust && info.CreditAsset.contains(u'3')) {

@@ -16,16 +16,18 @@ namespace {
 /// The eight inputs that name the position, on the unit-stock alias.
 QString positionCondition(const QString& alias) {
     const QString a = alias + u'.';
-    return a + QStringLiteral("L_BASECOMBI_ID = :l_basecombi_id and ") + a + QStringLiteral("L_FUND_ID = :l_fund_id and ") +
-           a + QStringLiteral("C_INVEST_TYPE = :c_invest_type and ") + a + QStringLiteral("VC_BIND_SEAT = :vc_bind_seat and ") +
-           a + QStringLiteral("VC_STOCKHOLDER_ID = :vc_stockholder_id and ") + a +
-           QStringLiteral("VC_INTER_CODE = :vc_inter_code and ") + a + QStringLiteral("c_position_flag = :c_position_flag and ") +
-           a + QStringLiteral("l_date = :l_date");
+    return a + QStringLiteral("L_BASECOMBI_ID = :l_basecombi_id and ") + a +
+           QStringLiteral("L_FUND_ID = :l_fund_id and ") + a + QStringLiteral("C_INVEST_TYPE = :c_invest_type and ") +
+           a + QStringLiteral("VC_BIND_SEAT = :vc_bind_seat and ") + a +
+           QStringLiteral("VC_STOCKHOLDER_ID = :vc_stockholder_id and ") + a +
+           QStringLiteral("VC_INTER_CODE = :vc_inter_code and ") + a +
+           QStringLiteral("c_position_flag = :c_position_flag and ") + a + QStringLiteral("l_date = :l_date");
 }
 
 QString unitStockSql(const QString& table) {
-    return QStringLiteral("select sum(a.L_CURRENT_AMOUNT), sum(a.L_FROZEN_AMOUNT), sum(a.L_UNFROZEN_AMOUNT), "
-                          "sum(nvl(a.en_current_impawn_amount,0) + nvl(a.en_impawn_amount,0) - nvl(a.en_return_amount,0)), ") +
+    return QStringLiteral(
+               "select sum(a.L_CURRENT_AMOUNT), sum(a.L_FROZEN_AMOUNT), sum(a.L_UNFROZEN_AMOUNT), "
+               "sum(nvl(a.en_current_impawn_amount,0) + nvl(a.en_impawn_amount,0) - nvl(a.en_return_amount,0)), ") +
            SumCostPriceSql(QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("1")) + QStringLiteral(", ") +
            SumHoldingCostSql(QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("0")) +
            QStringLiteral(", sum(a.en_current_lock_amount + a.en_lock_amount - a.en_unlock_amount - "
@@ -71,8 +73,8 @@ bool openPosition(TQMQuery& query, const QString& sql, const TGetStockInfo& info
 
 void zeroFigures(TGetStockInfo& info) {
     const TGetStockInfo empty;
-    const QStringList keys = {info.Date,          info.FundId,    info.CombiId,  info.InvestType,
-                              info.PositionFlag,  info.StockholderId, info.BindSeat, info.InterCode};
+    const QStringList keys = {info.Date,         info.FundId,        info.CombiId,  info.InvestType,
+                              info.PositionFlag, info.StockholderId, info.BindSeat, info.InterCode};
     info = empty;
     info.Date = keys[0];
     info.FundId = keys[1];
@@ -121,8 +123,8 @@ bool GetStockHoldingInfo(TGetStockInfo& info) {
     if (info.Date.isEmpty()) {
         info.Date = QString::number(GetBusinessDate());
     }
-    if (info.FundId.isEmpty() || info.CombiId.isEmpty() || info.StockholderId.isEmpty() ||
-        info.InvestType.isEmpty() || info.InterCode.isEmpty()) {
+    if (info.FundId.isEmpty() || info.CombiId.isEmpty() || info.StockholderId.isEmpty() || info.InvestType.isEmpty() ||
+        info.InterCode.isEmpty()) {
         return false;
     }
     QString statement;

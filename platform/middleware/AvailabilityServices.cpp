@@ -65,7 +65,8 @@ int futureBalance(ServiceContext& context) {
 // class.
 constexpr const char* kCashComparison =
     "select f.l_fund_id, f.vc_fund_name, (select nvl(sum(a.en_current_cash), 0) from tassetday a "
-    "where a.l_fund_id = f.l_fund_id and a.vc_currency_no = f.vc_currency_no), (select nvl(sum(decode(d.c_direction, '2', -1, 1) * "
+    "where a.l_fund_id = f.l_fund_id and a.vc_currency_no = f.vc_currency_no), (select nvl(sum(decode(d.c_direction, "
+    "'2', -1, 1) * "
     "nvl(d.en_fa_value, 0)), 0) from tfadata d where d.c_layer = '1' and d.l_layer_id = f.l_fund_id and "
     "d.l_date = :day and d.c_asset_class = '1') from tfundinfo f where exists (select 1 from tfadata d "
     "where d.c_layer = '1' and d.l_layer_id = f.l_fund_id and d.l_date = :day) order by f.l_fund_id";
@@ -83,10 +84,11 @@ int autoCheck(ServiceContext& context) {
         const double own = rows.real(r, 2);
         const double valuation = rows.real(r, 3);
         if (amountText(own) != amountText(valuation)) {
-            differing.append(QStringLiteral("%1(%2):%3/%4")
-                                 .arg(rows.integer(r, 0))
-                                 .arg(rows.isNull(r, 1) ? QString() : QString::fromStdString(std::string(rows.text(r, 1))),
-                                      amountText(own), amountText(valuation)));
+            differing.append(
+                QStringLiteral("%1(%2):%3/%4")
+                    .arg(rows.integer(r, 0))
+                    .arg(rows.isNull(r, 1) ? QString() : QString::fromStdString(std::string(rows.text(r, 1))),
+                         amountText(own), amountText(valuation)));
         }
     }
     context.reply.Add(QStringLiteral("vc_check_result"),

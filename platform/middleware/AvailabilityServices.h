@@ -10,8 +10,9 @@
 //   unit's day row in the currency: available en_futures_balance less en_future_frozen_balance, in use
 //   en_future_frozen_balance.
 // - svc_AutoCheck (l_date): for each fund with layer-'1' rows of tfadata on the date, compares its cash in its own
-//   currency (the sum of its asset units' en_current_cash) with the signed sum of the valuation table's cash class ('1'); vc_check_result names the
-//   funds that differ, or says that all agree. Refused for a date that is not yyyymmdd.
+//   currency (the sum of its asset units' en_current_cash) with the signed sum of the valuation table's cash class
+//   ('1'); vc_check_result names the funds that differ, or says that all agree. Refused for a date that is not
+//   yyyymmdd.
 // - svc_adjust_sub (l_fund_id, vc_currency_no, l_date, vc_busin_opflag, en_occur_balance): books a subject
 //   adjustment on the fund's tfundasset row of the currency, 301 raising en_other_profit, 302 raising
 //   en_other_expense, so that the fund's own net value moves up or down by the amount. Refused, nothing booked,

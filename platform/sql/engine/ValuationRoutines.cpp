@@ -60,10 +60,12 @@ constexpr const char* kRefreshHoldings =
     "where a.l_fund_id = :fund and a.vc_currency_no = (select f.vc_currency_no from tfundinfo f "
     "where f.l_fund_id = :fund)";
 
-// The value: cash, holdings and the other profit less the other expense that subject adjustments book.
+// The value of the fund's currency row: cash, holdings and the other profit less the other expense that subject
+// adjustments book; rows in other currencies keep theirs.
 constexpr const char* kRefreshValue =
     "update tfundasset a set en_fund_value = nvl(a.en_current_cash, 0) + nvl(a.en_stock_asset, 0) + "
-    "nvl(a.en_other_profit, 0) - nvl(a.en_other_expense, 0) where a.l_fund_id = :fund";
+    "nvl(a.en_other_profit, 0) - nvl(a.en_other_expense, 0) where a.l_fund_id = :fund and a.vc_currency_no = "
+    "(select f.vc_currency_no from tfundinfo f where f.l_fund_id = :fund)";
 
 void refreshFund(Database& db, const Value& fund) {
     Binds binds;

@@ -5,6 +5,8 @@
 #include "holdings/cash/AutoFinanceCheck.h"
 #include "holdings/cash/ChoseDifferFund.h"
 #include "platform/host/UiBackend.h"
+#include "platform/middleware/QmPackage.h"
+#include "platform/middleware/Tuxedo.h"
 #include "tests/holdings/cash/AvailableCheckFixture.h"
 #include "tests/holdings/common/ServiceFakes.h"
 
@@ -162,6 +164,58 @@ TEST_F(AutoFinanceCheckTest, TheExportLeavesItsMessageInTheBuffer) {
     char small[8];
     EXPECT_EQ(AutoFinanceCheck("20240105|", small, int(sizeof small)), -1);
     EXPECT_EQ(QString::fromUtf8(small), QStringLiteral("没有"));
+}
+
+TEST_F(AutoFinanceCheckTest, TheCheckNamesTheFundsWhoseCashDiffers) {
+    QString reply;
+    TqmPackage request;
+    request.Add(QStringLiteral("l_date"), QStringLiteral("20261224"));
+    ASSERT_EQ(Tuxedo::CallService(QStringLiteral("svc_AutoCheck"), request.GetText(), reply), 0) << reply.toStdString();
+    QString result;
+    TqmPackage(reply).GetItem(QStringLiteral("vc_check_result"), result);
+    EXPECT_EQ(result, QStringLiteral("资金与估值表不一致:2(平衡基金):2000.00/1990.00;3(他人基金):0.00/50.00"));
+    request.Clear();
+    request.Add(QStringLiteral("l_date"), QStringLiteral("2026122"));
+    EXPECT_LT(Tuxedo::CallService(QStringLiteral("svc_AutoCheck"), request.GetText(), reply), 0);
+}
+
+TEST_F(AutoFinanceCheckTest, AnAdjustmentIsBookedOnlyForAFundTheOperatorOperates) {
+    refreshFundAssets();
+    const auto adjust = [](const char* fund, const char* code, const char* amount) {
+        TqmPackage request;
+        request.Add(QStringLiteral("l_fund_id"), QString::fromLatin1(fund));
+        request.Add(QStringLiteral("l_date"), QStringLiteral("20261224"));
+        request.Add(QStringLiteral("vc_currency_no"), QStringLiteral("CNY"));
+        request.Add(QStringLiteral("vc_busin_opflag"), QString::fromLatin1(code));
+        request.Add(QStringLiteral("en_occur_balance"), QString::fromLatin1(amount));
+        QString reply;
+        return Tuxedo::CallService(QStringLiteral("svc_adjust_sub"), request.GetText(), reply);
+    };
+    EXPECT_LT(adjust("2", "302", "12.5"), 0);
+    EXPECT_LT(adjust("1", "303", "12.5"), 0);
+    EXPECT_LT(adjust("1", "301", "-12.5"), 0);
+    EXPECT_EQ(adjust("1", "301", "12.5"), 0);
+    EXPECT_EQ(adjust("1", "302", "2"), 0);
+    EXPECT_EQ(rows(QStringLiteral("select l_fund_id, en_other_profit, en_other_expense from tfundasset order by 1")),
+              (QStringList{QStringLiteral("1|12.5|2"), QStringLiteral("2|0|0")}));
+    EXPECT_EQ(differences(), (QStringList{QStringLiteral("1|-2"), QStringLiteral("2|12.5")}));
+}
+
+TEST_F(AutoFinanceCheckTest, TheBackfillRefusesAListThatIsNoFundList) {
+    const auto backfill = [this](const char* ids) {
+        mavu::sql::Binds binds;
+        binds.set("ids", mavu::sql::Value::text(ids));
+        binds.set("ok", mavu::sql::Value::integer(-1));
+        binds.set("code", mavu::sql::Value::integer(-1));
+        database().execute("begin\n sp_backfill_currents(:ids,:ok,:code); \nend;", &binds);
+        return QString::fromStdString(binds.find("ok")->toText());
+    };
+    EXPECT_EQ(backfill("1) or (1=1"), QStringLiteral("1"));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcurrents where en_post_balance is null")),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(backfill(" 1 , 2"), QStringLiteral("0"));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcurrents where en_post_balance is null")),
+              QStringList{QStringLiteral("0")});
 }
 
 struct ParameterCase {

@@ -78,20 +78,20 @@ TEST_P(CheckOneAvailableTest, AShortfallIsRefusedPassedOrAskedByTheOverdraftFlag
     EXPECT_EQ(boxTexts().join(u'/'), QString::fromUtf8(c.box));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CheckOneAvailableTest,
-    testing::Values(
-        OneCase{"Enough", "2", false, 100, 0, true, "", ""},
-        OneCase{"ShortBatch", "2", false, 99.5, 0, false, "该资产单元的可用金额不足,不允许继续进行期货保证金增加操作!", ""},
-        OneCase{"NegativeBatch", "2", false, -1, 0, false,
-                "该资产单元的可用金额已小于零,不允许继续进行期货保证金增加操作!", ""},
-        OneCase{"OverdraftBatch", "1", false, -1, 0, true, "", ""},
-        OneCase{"ShortShown", "2", true, 50, 0, false, "", "该资产单元的可用金额不足,不允许进行期货保证金增加操作!"},
-        OneCase{"OverdraftAskedYes", "1", true, 50, MbResult::Yes, true, "",
-                "该资产单元的可用金额不足,您需要继续进行期货保证金增加操作吗?"},
-        OneCase{"OverdraftAskedNo", "1", true, 50, MbResult::No, false, "",
-                "该资产单元的可用金额不足,您需要继续进行期货保证金增加操作吗?"}),
-    [](const testing::TestParamInfo<OneCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, CheckOneAvailableTest,
+                         testing::Values(OneCase{"Enough", "2", false, 100, 0, true, "", ""},
+                                         OneCase{"ShortBatch", "2", false, 99.5, 0, false,
+                                                 "该资产单元的可用金额不足,不允许继续进行期货保证金增加操作!", ""},
+                                         OneCase{"NegativeBatch", "2", false, -1, 0, false,
+                                                 "该资产单元的可用金额已小于零,不允许继续进行期货保证金增加操作!", ""},
+                                         OneCase{"OverdraftBatch", "1", false, -1, 0, true, "", ""},
+                                         OneCase{"ShortShown", "2", true, 50, 0, false, "",
+                                                 "该资产单元的可用金额不足,不允许进行期货保证金增加操作!"},
+                                         OneCase{"OverdraftAskedYes", "1", true, 50, MbResult::Yes, true, "",
+                                                 "该资产单元的可用金额不足,您需要继续进行期货保证金增加操作吗?"},
+                                         OneCase{"OverdraftAskedNo", "1", true, 50, MbResult::No, false, "",
+                                                 "该资产单元的可用金额不足,您需要继续进行期货保证金增加操作吗?"}),
+                         [](const testing::TestParamInfo<OneCase>& info) { return info.param.name; });
 
 TEST_F(CashAvailableCheckTest, AdjustmentsAndCashMarginMovesAlwaysPass) {
     TCashAvailableChecker checker{QString()};

@@ -40,22 +40,21 @@ TEST_P(CashMessageTest, ReviewRightsDecide) {
     EXPECT_TRUE(m_ui.boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CashMessageTest,
-    testing::Values(CashCase{"ReviewedFundAndUnit", 1001, "102|55|1|11|1|", true},
-                    CashCase{"UnitWithoutReview", 1001, "102|55|1|12|1|", false},
-                    CashCase{"FundWithoutReview", 1001, "102|55|2|21|1|", false},
-                    CashCase{"NoReviewDigit", 1002, "102|55|1|11|1|", false},
-                    CashCase{"BatchThroughAnyUnit", 1001, "107|900|3|31|5|", true},
-                    CashCase{"BatchWithoutReviewedUnit", 1001, "112|901|1|11|2|", false},
-                    CashCase{"NoReviewDigitForBatch", 1002, "107|900|1|11|5|", false},
-                    CashCase{"SingleTransferByItsUnit", 1001, "107|900|1|11|1|", true},
-                    CashCase{"SingleTransferOutsideRights", 1001, "107|900|3|31|1|", false},
-                    CashCase{"CountNoNumberIsOne", 1001, "107|900|1|11|5x|", true},
-                    CashCase{"CountNoNumberOutside", 1001, "107|900|3|31|x|", false},
-                    CashCase{"BatchNumberNoNumber", 1001, "107|900 or 1=1|1|11|5|", false},
-                    CashCase{"EmptyKey", 1001, "", false}),
-    [](const testing::TestParamInfo<CashCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, CashMessageTest,
+                         testing::Values(CashCase{"ReviewedFundAndUnit", 1001, "102|55|1|11|1|", true},
+                                         CashCase{"UnitWithoutReview", 1001, "102|55|1|12|1|", false},
+                                         CashCase{"FundWithoutReview", 1001, "102|55|2|21|1|", false},
+                                         CashCase{"NoReviewDigit", 1002, "102|55|1|11|1|", false},
+                                         CashCase{"BatchThroughAnyUnit", 1001, "107|900|3|31|5|", true},
+                                         CashCase{"BatchWithoutReviewedUnit", 1001, "112|901|1|11|2|", false},
+                                         CashCase{"NoReviewDigitForBatch", 1002, "107|900|1|11|5|", false},
+                                         CashCase{"SingleTransferByItsUnit", 1001, "107|900|1|11|1|", true},
+                                         CashCase{"SingleTransferOutsideRights", 1001, "107|900|3|31|1|", false},
+                                         CashCase{"CountNoNumberIsOne", 1001, "107|900|1|11|5x|", true},
+                                         CashCase{"CountNoNumberOutside", 1001, "107|900|3|31|x|", false},
+                                         CashCase{"BatchNumberNoNumber", 1001, "107|900 or 1=1|1|11|5|", false},
+                                         CashCase{"EmptyKey", 1001, "", false}),
+                         [](const testing::TestParamInfo<CashCase>& info) { return info.param.name; });
 
 TEST_F(MsgRightFiltersTest, ABatchNumberThatIsNoNumberRunsNoStatement) {
     ASSERT_TRUE(ask(MsgRight_CashMg, "434", "107|900|1|11|5|"));

@@ -217,8 +217,7 @@ TEST_P(FundCashEnableTest, BothSidesAreAskedAndTheModeChoosesTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FundCashEnableTest,
-                         testing::Values(FundModeCase{0, 100, 101}, FundModeCase{1, 200, 201},
-                                         FundModeCase{2, 0, 0}));
+                         testing::Values(FundModeCase{0, 100, 101}, FundModeCase{1, 200, 201}, FundModeCase{2, 0, 0}));
 
 TEST_F(FinPubFuncAvailabilityTest, TheWholeFundSumsItsUnitsAndAFailureReachesTheCaller) {
     QString currency;
