@@ -1,6 +1,4 @@
 // The figures of one security position on a date, from the current or the history holding tables.
-#include <QStringList>
-
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
@@ -71,19 +69,18 @@ bool openPosition(TQMQuery& query, const QString& sql, const TGetStockInfo& info
     return !query.IsEmpty();
 }
 
+/// The position's eight keys with every figure 0.
 void zeroFigures(TGetStockInfo& info) {
-    const TGetStockInfo empty;
-    const QStringList keys = {info.Date,         info.FundId,        info.CombiId,  info.InvestType,
-                              info.PositionFlag, info.StockholderId, info.BindSeat, info.InterCode};
-    info = empty;
-    info.Date = keys[0];
-    info.FundId = keys[1];
-    info.CombiId = keys[2];
-    info.InvestType = keys[3];
-    info.PositionFlag = keys[4];
-    info.StockholderId = keys[5];
-    info.BindSeat = keys[6];
-    info.InterCode = keys[7];
+    TGetStockInfo zeroed;
+    zeroed.Date = info.Date;
+    zeroed.FundId = info.FundId;
+    zeroed.CombiId = info.CombiId;
+    zeroed.InvestType = info.InvestType;
+    zeroed.PositionFlag = info.PositionFlag;
+    zeroed.StockholderId = info.StockholderId;
+    zeroed.BindSeat = info.BindSeat;
+    zeroed.InterCode = info.InterCode;
+    info = zeroed;
 }
 
 void readUnitFigures(TQMQuery& query, TGetStockInfo& info) {
