@@ -17,6 +17,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/counter/R7Counter.h"
 #include "platform/middleware/AssetServices.h"
+#include "platform/middleware/AvailabilityServices.h"
 #include "platform/middleware/CashServices.h"
 #include "platform/middleware/CombiServices.h"
 #include "platform/middleware/InstanceMoveServices.h"
@@ -67,6 +68,7 @@ __attribute__((constructor)) void LibraryAttach() {
     registerCombiServices();
     registerStructureNodeServices();
     registerCashServices();
+    registerAvailabilityServices();
     // The first call that needs the database raises a failed connection again.
     startUnit(qmCommInitialize);
     SysPublicInitialize();
@@ -87,6 +89,7 @@ __attribute__((destructor)) void LibraryDetach() {
     unregisterCombiServices();
     unregisterStructureNodeServices();
     unregisterCashServices();
+    unregisterAvailabilityServices();
     // Without an application object Qt's globals may be gone already: the units' stops are then skipped.
     if (QCoreApplication::instance()) {
         qRemovePostRoutine(StopSettingsUnits);

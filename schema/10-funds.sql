@@ -158,12 +158,16 @@ create table tfundasset (
     en_fund_value            number(18,4) default 0,
     en_nav                   number(18,4) default 0,
     en_total_nav             number(18,4) default 0,
+    en_rec_sec_asset         number(18,4) default 0,
+    en_pay_sec_asset         number(18,4) default 0,
     constraint pk_tfundasset primary key (l_fund_id, vc_currency_no)
 );
 
 -- A fund's asset row in its own currency (en_fund_value brought up to date by sp_refresh_fundasset).
 create view vfundasset as
-select a.l_date, a.l_fund_id, a.vc_currency_no, a.en_current_cash, a.en_fund_share, a.en_fund_value
+select a.l_date, a.l_fund_id, a.vc_currency_no, a.en_current_cash, a.en_fund_share, a.en_fund_value,
+    a.en_other_profit, a.en_other_expense, a.en_stock_asset, a.en_bond_asset, a.en_fund_asset, a.en_warrant_asset,
+    a.en_hg_asset, a.en_other_asset, a.en_rec_sec_asset, a.en_pay_sec_asset
 from tfundasset a, tfundinfo f
 where f.l_fund_id = a.l_fund_id and a.vc_currency_no = f.vc_currency_no;
 
@@ -355,6 +359,10 @@ create table tspecstock (
     l_increase_right_amount  number(18) default 0,
     l_uncirculated_amount    number(18) default 0,
     l_shareout_right         number(18) default 0,
+    l_date                   number(10),
+    l_yjuncirculated_amount  number(18) default 0,
+    en_total_dividend        number(18,4) default 0,
+    l_distribution_limit_amount number(18) default 0,
     constraint pk_tspecstock primary key (l_unit_id)
 );
 

@@ -106,6 +106,17 @@ create table tunitstock (
     en_return_amount         number(18,4),
     l_etf_apply_amount       number(18) default 0,
     l_etf_redeem_amount      number(18) default 0,
+    en_fund_value            number(20,2) default 0,
+    en_current_lock_amount   number(18,4) default 0,
+    en_lock_amount           number(18,4) default 0,
+    en_unlock_amount         number(18,4) default 0,
+    en_current_covered_amount number(18,4) default 0,
+    en_pre_unlock_amount     number(18,4) default 0,
+    en_pre_covered_amount    number(18,4) default 0,
+    en_turn_interest_invest  number(20,2) default 0,
+    en_interest_invest       number(20,2) default 0,
+    en_turn_interest_gain    number(20,2) default 0,
+    en_interest_gain         number(20,2) default 0,
     constraint pk_tunitstock primary key (l_date, l_basecombi_id, vc_inter_code, c_invest_type, vc_stockholder_id,
         vc_bind_seat)
 );

@@ -22,6 +22,7 @@
 #include "apps/mavuhost/ImportConfigAnswer.h"
 #include "apps/mavuhost/MenuRights.h"
 #include "apps/mavuhost/MessageCentre.h"
+#include "apps/mavuhost/MessageFilters.h"
 #include "apps/mavuhost/ModuleLibrary.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/Session.h"
@@ -193,6 +194,13 @@ void MainWindow::showMessage(int handle) {
     TqmMsg msg;
     if (!m_messages->GetMessage(msg, handle))
         return;
+    try {
+        if (!MessageVisible(m_db, m_module, msg))
+            return;
+    } catch (const std::exception& e) {
+        logHostError(errorMessage(e));
+        return;
+    }
     m_messageList->addItem(QStringLiteral("%1 %2 [%3] %4")
                                .arg(msg.MsgDate, msg.MsgTime, msg.SendOperator, MessageCentreText(msg))
                                .simplified());

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include "apps/mavuhost/BatchUiBackend.h"
 #include "apps/mavuhost/FlowRun.h"
 #include "apps/mavuhost/HostApplication.h"
 #include "apps/mavuhost/HostError.h"
@@ -130,7 +131,7 @@ int main(int argc, char* argv[]) {
     // A batch run answers its boxes and dialogs from a scripted backend, which uninstalls itself at the end.
     std::unique_ptr<mavu::host::ScriptedUiBackend> batchUi;
     if (flow || tour) {
-        batchUi = std::make_unique<mavu::host::ScriptedUiBackend>();
+        batchUi = std::make_unique<mavuhost::BatchUiBackend>();
         mavu::host::UiDriver::setBackend(batchUi.get());
     }
 

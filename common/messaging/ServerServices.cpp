@@ -82,48 +82,62 @@ ServiceRegistry::Handler unavailable(const QString& what) {
     };
 }
 
-/// The cash of an asset unit (or of every asset unit of the fund when none is given) in one currency, less
-/// what is frozen.
-double availableCash(ServiceContext& context, const QIN_BALANCE_NEW& request) {
+/// The usable cash (current less frozen plus unfrozen) of an asset unit, or of every asset unit of the fund
+/// when the request names none (0 or -1), one row per currency: the request's, or every currency the unit or
+/// fund holds for "N/A".
+std::vector<std::pair<QString, double>> availableCash(ServiceContext& context, const QIN_BALANCE_NEW& request) {
     Binds binds;
-    binds.set("currency", Value::text(request.vc_currency_no.toStdString()));
-    if (request.l_asset_id != 0) {
-        binds.set("asset", Value::integer(request.l_asset_id));
-        return context.database
-            .query("select nvl(sum(en_current_cash - en_frozen_balance), 0) from tassetday "
-                   "where l_asset_id = :asset and vc_currency_no = :currency",
-                   binds)
-            .real(0, 0);
+    QString sql = QStringLiteral("select vc_currency_no, nvl(sum(en_current_cash - en_frozen_balance + "
+                                 "en_unfrozen_balance), 0) from tassetday where ");
+    if (request.l_asset_id > 0) {
+        sql += QStringLiteral("l_asset_id = :id");
+        binds.set("id", Value::integer(request.l_asset_id));
+    } else {
+        sql += QStringLiteral("l_fund_id = :id");
+        binds.set("id", Value::integer(request.l_fund_id));
     }
-    binds.set("fund", Value::integer(request.l_fund_id));
-    return context.database
-        .query("select nvl(sum(en_current_cash - en_frozen_balance), 0) from tassetday "
-               "where l_fund_id = :fund and vc_currency_no = :currency",
-               binds)
-        .real(0, 0);
+    const bool allCurrencies = request.vc_currency_no == QLatin1String("N/A");
+    if (!allCurrencies) {
+        sql += QStringLiteral(" and vc_currency_no = :currency");
+        binds.set("currency", Value::text(request.vc_currency_no.toStdString()));
+    }
+    sql += QStringLiteral(" group by vc_currency_no order by vc_currency_no");
+    const mavu::sql::ResultSet rows = context.database.query(sql.toStdString(), binds);
+    std::vector<std::pair<QString, double>> cash;
+    for (size_t r = 0; r < rows.rowCount(); ++r) {
+        cash.emplace_back(QString::fromStdString(std::string(rows.text(r, 0))), rows.real(r, 1));
+    }
+    if (cash.empty() && !allCurrencies) {
+        cash.emplace_back(request.vc_currency_no, 0.0);
+    }
+    return cash;
 }
 
-/// Answers each request row "record<i>" with a reply row built from the request and its available cash.
+/// Answers each request row "record<i>" with reply rows built from the request and its usable cash per
+/// currency, numbered on in the reply.
 template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out&, double available)) {
     int count = 0;
     context.request.GetItem(QStringLiteral("l_query_count"), count);
+    int returned = 0;
     for (int i = 0; i < count; ++i) {
         QString rowText;
         context.request.GetItem(QStringLiteral("record") + QString::number(i), rowText);
         QIN_BALANCE_NEW request;
         DelimitedToObject(rowText, &request, u'|');
-        Out row;
-        row.l_fund_id = request.l_fund_id;
-        row.l_asset_id = request.l_asset_id;
-        row.vc_currency_no = request.vc_currency_no;
-        fill(row, availableCash(context, request));
-        QString text;
-        ObjectToDelimited(&row, u'|', text);
-        context.reply.Add(QStringLiteral("record") + QString::number(i), text);
+        for (const auto& [currency, available] : availableCash(context, request)) {
+            Out row;
+            row.l_fund_id = request.l_fund_id;
+            row.l_asset_id = request.l_asset_id;
+            row.vc_currency_no = currency;
+            fill(row, available);
+            QString text;
+            ObjectToDelimited(&row, u'|', text);
+            context.reply.Add(QStringLiteral("record") + QString::number(returned++), text);
+        }
     }
     context.reply.Add(QStringLiteral("ErrCode"), 0);
     context.reply.Add(QStringLiteral("ErrMsg"), QString());
-    context.reply.Add(QStringLiteral("l_return_count"), count);
+    context.reply.Add(QStringLiteral("l_return_count"), returned);
     return 0;
 }
 

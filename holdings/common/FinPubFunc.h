@@ -9,6 +9,57 @@ class TDBGridEh;
 class TQmComboBox;
 class Tqmcheckcombo;
 
+/// One asset unit's cash in one currency: FundId, AssetId and CurrencyNo are asked, the rest answered.
+struct TGetAssetInfo {
+    QString FundId;
+    QString AssetId;
+    double CurrentCash = 0;
+    double BasicFrozen = 0;
+    double T0Enable = 0;
+    double T1Enable = 0;
+    double Frozen = 0;
+    double Unfrozen = 0;
+    double FuturesBalance = 0;
+    double DerivativeEnable = 0; ///< index-futures or foreign-futures margin available
+    QString OverDraft = QStringLiteral("1");
+    QString CurrencyNo; ///< "CNY" when empty
+    /// "A" a foreign-futures asset unit; a value holding '3' an options asset unit.
+    QString CreditAsset;
+};
+
+/// One security position's figures on one date: the eight texts are asked, the figures answered.
+struct TGetStockInfo {
+    QString Date; ///< yyyymmdd; the business date when empty
+    QString FundId;
+    QString CombiId;
+    QString InvestType;
+    QString PositionFlag; ///< "1" when empty
+    QString StockholderId;
+    QString BindSeat;
+    QString InterCode;
+    double CurrentAmount = 0;
+    double EnableAmount = 0;
+    double FrozenAmount = 0;
+    double UnfrozenAmount = 0;
+    double DividendRightAmount = 0;
+    double UncirculatedAmount = 0;
+    double YjUncirculatedAmount = 0;
+    double UncirculatedAll = 0;
+    double Shareout = 0;
+    double TodayShareout = 0;
+    double TotalShareout = 0;
+    double TotalDividend = 0;
+    double ImpawnAmount = 0;
+    double CostPrice = 0;
+    double Cost = 0;
+    double DistributionLimitAmount = 0;
+    double LockEnable = 0;
+    double TurnInterestInvest = 0;
+    double InterestInvest = 0;
+    double TurnInterestProfit = 0;
+    double InterestProfit = 0;
+};
+
 // The plain routines the cash, security and futures holdings windows share. Rights, lists and checks never
 // raise: a failure of the database or of the memory tables gives false (or an empty text) and a host-log line.
 
@@ -52,6 +103,34 @@ QString GetFuturesBusinessParams();
 void GetCombiInvestType(const QString& combiId, bool& useInvestType, bool& forceDefault, QString& investType);
 /// The investment-type letters of the security type, one item each, joined by ','; "" when it has none.
 QString GetStockTypeInvestTypes(const QString& marketNo, const QString& stockType);
+
+// ---- Availability and holdings -------------------------------------------------------------------
+
+/// The asset unit's day balances in the currency with its trading-side T+0 and T+1 available, its derivative
+/// margin and, for an options asset unit, its options available. True also when the unit has no day row (all
+/// amounts 0); false for an empty fund or asset unit and after a logged failure.
+bool GetAssetCashInfo(TGetAssetInfo& info);
+/// GetAssetCashInfo with the instruction side's T+0 and T+1 available and without the options step.
+bool GetAssetInstrCashInfo(TGetAssetInfo& info);
+/// The trading-side T+0 available of the whole fund; `currencyNo` becomes "CNY" when empty. The service's
+/// failure is raised.
+double GetFundT0Enable(const QString& fundId, QString& currencyNo);
+/// The fund's T+0 and T+1 available of Info.FundId: mode 0 the trading side, 1 the instruction side, any
+/// other 0. Both sides are asked whatever the mode; a failure is raised after t0 and t1 were written.
+bool GetFundCashEnable(const TGetAssetInfo& info, QString& currencyNo, double& t0, double& t1, int mode);
+/// The index-futures margin available of the asset unit (svc_if_balance).
+bool GetIndexFutureEnable(const QString& assetId, double& value, bool showError);
+/// The options available of the asset unit (svc_if_balance, business class "r").
+bool GetOptionEnable(const QString& assetId, double& value, bool showError);
+/// The foreign-futures margin available of the asset unit in the currency (svc_mavu_futurebalce).
+bool GetForeignFutureEnable(const QString& currencyNo, const QString& assetId, double& value, bool showError);
+/// The foreign-futures margin available and in use of the asset unit in the currency (svc_mavu_futurebalce).
+bool FinGetmavuFutures(const QString& currencyNo, const QString& assetId, double& enable, double& occupied,
+                       bool showError);
+/// The position's figures on its date, from the history tables for a date other than the fund's business
+/// date. True also when the position has no rows (all figures 0); false for a missing key and after a logged
+/// failure.
+bool GetStockHoldingInfo(TGetStockInfo& info);
 
 // ---- Texts, numbers and SQL ----------------------------------------------------------------------
 

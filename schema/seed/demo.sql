@@ -2670,3 +2670,18 @@ insert into tworkstation (vc_station_no, vc_station_name, vc_mac, vc_volserial_n
 insert into topstation (l_role_id, l_operator_no, vc_station_no, vc_ip) values (-1, 1001, '001A2B3C4D5E7C2D-11AF', '');
 insert into toptimecontrol (l_role_id, l_operator_no, c_subsystem_no, vc_menu_no, l_begin_date, l_begin_time,
     l_end_date, l_end_time) values (-1, 1001, '0', '-1', 0, 83000, 0, 180000);
+-- The automatic cash check (menu 3209, a flow step) on the business day: the valuation table's cash of fund 3
+-- agrees with its asset units', that of fund 4 is 10000 short.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3209', '32', '资金自动核对', '1', '1', 9);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
+    values ('3209', 'AutoFinanceCheck', '3', '20261224|3,4');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3209', '1');
+insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
+    c_asset_class, c_valid_flag) values (20261224, '1', 3, '1002', '银行存款', 430000000.0, '1', '1', '1');
+insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
+    c_asset_class, c_valid_flag) values (20261224, '1', 3, '实收基金', '实收基金', 2000000000.0, '2', '6', '1');
+insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
+    c_asset_class, c_valid_flag) values (20261224, '1', 4, '1002', '银行存款', 44990000.0, '1', '1', '1');
+insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
+    c_asset_class, c_valid_flag) values (20261224, '1', 4, '实收基金', '实收基金', 300000000.0, '2', '6', '1');

@@ -12,6 +12,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/host/FlowProgress.h"
 #include "platform/host/UiDriver.h"
+#include "platform/msgclient/TqmMsg.h"
 
 namespace {
 
@@ -74,4 +75,9 @@ extern "C" int TestFlowStep(const char* params, char* message, int messageSize) 
         mavu::host::FlowAddInfo(0, QStringLiteral("TestFlowStep"), QStringLiteral("参数 ") + param, 0, 0);
     writeMessage(QStringLiteral("完成"), message, messageSize);
     return 0;
+}
+
+/// A message filter that lets through the messages whose key text is "yes".
+extern "C" bool TestMsgFilter(TqmMsgRecord msg) {
+    return msg.MsgText && std::strcmp(msg.MsgText, "yes") == 0;
 }

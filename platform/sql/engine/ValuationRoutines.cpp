@@ -18,15 +18,6 @@ constexpr const char* kRate =
     "where vc_currency_source = :source and vc_currency_target = :target and l_date <= :day "
     "and en_mid_price is not null order by l_date desc, l_set_no";
 
-// The fund's value in its own currency: its cash and its holdings of the asset row's day at their prices.
-constexpr const char* kRefresh =
-    "update tfundasset a set en_fund_value = nvl(a.en_current_cash, 0) + nvl((select sum(s.l_current_amount * "
-    "sf_mavu_avg_price(s.l_fund_id, s.vc_inter_code, s.c_invest_type, 0, 0, 0) * sf_currency_rate(s.l_date, "
-    "nvl(i.vc_currency_no, 'CNY'), a.vc_currency_no, s.l_fund_id)) from tunitstock s, tstockinfo i "
-    "where s.l_fund_id = a.l_fund_id and s.l_date = a.l_date and i.vc_inter_code (+) = s.vc_inter_code), 0) "
-    "where a.l_fund_id = :fund and a.vc_currency_no = (select f.vc_currency_no from tfundinfo f "
-    "where f.l_fund_id = :fund)";
-
 Value price(Database& db, std::span<const Value> args) {
     Binds binds;
     binds.set("code", args[1]);
@@ -46,10 +37,60 @@ Value rate(Database& db, std::span<const Value> args) {
     return found.rowCount() == 0 || found.isNull(0, 0) ? Value::integer(1) : Value::real(found.real(0, 0));
 }
 
-void refreshFundAsset(ProcedureCall& call) {
+// The fund's cash per currency from its asset units' day rows, when it has any, dated the fund's business date.
+constexpr const char* kRefreshCash =
+    "update tfundasset a set en_current_cash = (select nvl(sum(d.en_current_cash), 0) from tassetday d "
+    "where d.l_fund_id = a.l_fund_id and d.vc_currency_no = a.vc_currency_no), "
+    "l_date = nvl((select f.l_business_date from tfundinfo f where f.l_fund_id = a.l_fund_id), a.l_date) "
+    "where a.l_fund_id = :fund and exists (select 1 from tassetday d where d.l_fund_id = a.l_fund_id)";
+
+// The fund's currency rows its asset units hold cash in and tfundasset lacks.
+constexpr const char* kAddCashRows =
+    "insert into tfundasset (l_date, l_fund_id, vc_currency_no) select distinct f.l_business_date, d.l_fund_id, "
+    "d.vc_currency_no from tassetday d, tfundinfo f where d.l_fund_id = :fund and f.l_fund_id = d.l_fund_id "
+    "and not exists (select 1 from tfundasset a where a.l_fund_id = d.l_fund_id and "
+    "a.vc_currency_no = d.vc_currency_no)";
+
+// The holdings' value in the fund's currency, as en_stock_asset of the fund's currency row.
+constexpr const char* kRefreshHoldings =
+    "update tfundasset a set en_stock_asset = nvl((select sum(s.l_current_amount * "
+    "sf_mavu_avg_price(s.l_fund_id, s.vc_inter_code, s.c_invest_type, 0, 0, 0) * sf_currency_rate(s.l_date, "
+    "nvl(i.vc_currency_no, 'CNY'), a.vc_currency_no, s.l_fund_id)) from tunitstock s, tstockinfo i "
+    "where s.l_fund_id = a.l_fund_id and s.l_date = a.l_date and i.vc_inter_code (+) = s.vc_inter_code), 0) "
+    "where a.l_fund_id = :fund and a.vc_currency_no = (select f.vc_currency_no from tfundinfo f "
+    "where f.l_fund_id = :fund)";
+
+// The value of the fund's currency row: cash, holdings and the other profit less the other expense that subject
+// adjustments book; rows in other currencies keep theirs.
+constexpr const char* kRefreshValue =
+    "update tfundasset a set en_fund_value = nvl(a.en_current_cash, 0) + nvl(a.en_stock_asset, 0) + "
+    "nvl(a.en_other_profit, 0) - nvl(a.en_other_expense, 0) where a.l_fund_id = :fund and a.vc_currency_no = "
+    "(select f.vc_currency_no from tfundinfo f where f.l_fund_id = :fund)";
+
+void refreshFund(Database& db, const Value& fund) {
     Binds binds;
-    binds.set("fund", call.argument(0));
-    call.database().execute(kRefresh, &binds);
+    binds.set("fund", fund);
+    db.execute(kAddCashRows, &binds);
+    db.execute(kRefreshCash, &binds);
+    db.execute(kRefreshHoldings, &binds);
+    db.execute(kRefreshValue, &binds);
+}
+
+void refreshFundAsset(ProcedureCall& call) {
+    refreshFund(call.database(), call.argument(0));
+}
+
+/// No argument or a first argument '0': every fund; else the fund it names.
+void refreshFundAssets(ProcedureCall& call) {
+    const Value first = call.argumentCount() > 0 ? call.argument(0) : Value::text("0");
+    if (first.toText() != "0") {
+        refreshFund(call.database(), first);
+        return;
+    }
+    const ResultSet funds = call.database().query("select l_fund_id from tfundinfo order by l_fund_id");
+    for (size_t row = 0; row < funds.rowCount(); ++row) {
+        refreshFund(call.database(), Value::integer(funds.integer(row, 0)));
+    }
 }
 
 } // namespace
@@ -61,6 +102,7 @@ void registerValuationRoutines(Database& db) {
     }
     db.registerFunction("sf_currency_rate", 4, rate, true);
     db.registerProcedure("sp_refresh_fundasset", refreshFundAsset);
+    db.registerProcedure("sp_mavu_refresh_fundasset", refreshFundAssets);
 }
 
 } // namespace mavu::sql

@@ -11,9 +11,14 @@ class Database;
 /// - sf_currency_rate(date, from currency, to currency, fund): en_mid_price / l_unit_amount of the latest rate of the
 ///   pair on or before the yyyymmdd date (the lowest rate set of that date); 1 for one currency, for a missing rate
 ///   and for a null currency;
-/// - sp_refresh_fundasset(fund [, flag]): sets en_fund_value of the fund's tfundasset row in the fund's currency to
-///   its current cash plus the market value of its holdings (tunitstock of the row's date, at sf_mavu_avg_price,
-///   converted with sf_currency_rate into the fund's currency), which vfundasset shows.
+/// - sp_refresh_fundasset(fund [, flag]): recomputes the fund's tfundasset rows: when its asset units have day rows,
+///   en_current_cash per currency is their cash (rows added for currencies missing) and l_date the fund's business
+///   date; en_stock_asset of the fund's currency row is the market value of its holdings (tunitstock of the row's
+///   date, at sf_mavu_avg_price, converted with sf_currency_rate into the fund's currency); en_fund_value is cash
+///   plus holdings plus en_other_profit less en_other_expense (what subject adjustments book), on the fund's
+///   currency row alone; en_fund_share is kept. vfundasset shows the row in the fund's currency.
+/// - sp_mavu_refresh_fundasset([fund, flag]): the same for the fund, or for every fund when there is no argument or
+///   the first is '0'.
 void registerValuationRoutines(Database& db);
 
 } // namespace mavu::sql

@@ -205,10 +205,16 @@ std::string Parser::parseOptionalAlias() {
 }
 
 void Parser::parseTableRef(ast::TableRef& ref) {
-    if (isOperator("("))
-        ref.view = parseParenthesisedSelect();
-    else
+    if (isOperator("(") && peek(1).kind == TokenKind::Identifier && isOperator(")", 2)) {
+        // Oracle takes a table name in parentheses as the table itself.
+        expectOperator("(");
         ref.name = parseQualifiedName();
+        expectOperator(")");
+    } else if (isOperator("(")) {
+        ref.view = parseParenthesisedSelect();
+    } else {
+        ref.name = parseQualifiedName();
+    }
     const Token& t = peek();
     if (t.kind == TokenKind::QuotedIdentifier || (t.kind == TokenKind::Identifier && !isReservedWord(lowerText(t))))
         ref.alias = parseName();

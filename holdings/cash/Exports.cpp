@@ -1,0 +1,51 @@
+// The entry points of the fund cash subsystem: the cash-message filters and the automatic cash check.
+#include <cstring>
+
+#include <QByteArray>
+
+#include "holdings/cash/AutoFinanceCheck.h"
+#include "holdings/cash/MsgRightFilters.h"
+#include "platform/msgclient/TqmMsg.h"
+
+namespace {
+
+/// The message as UTF-8 in the caller's buffer, cut before a character that does not fit, zero-terminated.
+void putMessage(const QString& text, char* message, int messageSize) {
+    if (!message || messageSize <= 0) {
+        return;
+    }
+    QByteArray bytes = text.toUtf8();
+    int length = qMin(int(bytes.size()), messageSize - 1);
+    while (length > 0 && length < bytes.size() && (uchar(bytes[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    std::memcpy(message, bytes.constData(), size_t(length));
+    message[length] = '\0';
+}
+
+} // namespace
+
+extern "C" bool MsgRight_CashMg(TqmMsgRecord msg) {
+    return MsgRight_CashMg(TqmMsgFromRecord(msg));
+}
+
+extern "C" bool MsgRight_FundCashMg(TqmMsgRecord msg) {
+    return MsgRight_FundCashMg(TqmMsgFromRecord(msg));
+}
+
+extern "C" bool msgright_202_1(TqmMsgRecord msg) {
+    return msgright_202_1(TqmMsgFromRecord(msg));
+}
+
+/// 0 or -1, with the step's outcome in the caller's buffer.
+extern "C" int AutoFinanceCheck(const char* params, char* message, int messageSize) {
+    QString msg;
+    int result = -1;
+    try {
+        result = AutoFinanceCheck(QString::fromUtf8(params ? params : ""), msg);
+    } catch (const std::exception& error) {
+        msg = QString::fromUtf8(error.what());
+    }
+    putMessage(msg, message, messageSize);
+    return result;
+}
