@@ -175,7 +175,8 @@ void TFrmUserModify::saveAddition() {
     insert.setDatabaseName(GetMainDatabaseName());
     insert.SQL().Add(OperatorInsertSQL(code, recordValues()));
     try {
-        insert.ParamByName(QStringLiteral("vc_password"))->setAsString(mavu::hashPassword(GetDefaultOperatorPassword()));
+        insert.ParamByName(QStringLiteral("vc_password"))
+            ->setAsString(mavu::hashPassword(GetDefaultOperatorPassword()));
         insert.ExecSQL();
     } catch (const std::exception&) {
         WriteNonEmptyLog(insert.SqlText());
