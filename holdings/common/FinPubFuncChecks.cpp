@@ -4,7 +4,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
-#include "holdings/common/FinPubFuncInternal.h"
+#include "holdings/common/FinPubFuncChecks.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"

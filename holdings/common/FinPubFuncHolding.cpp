@@ -3,7 +3,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
-#include "holdings/common/FinPubFuncInternal.h"
+#include "holdings/common/FinPubFuncChecks.h"
 #include "holdings/common/voVadoverion.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/Field.h"

@@ -2,7 +2,7 @@
 
 #include "common/syspublic/SysPublic.h"
 #include "holdings/common/FinPubFunc.h"
-#include "holdings/common/FinPubFuncInternal.h"
+#include "holdings/common/FinPubFuncChecks.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/dataset/Field.h"

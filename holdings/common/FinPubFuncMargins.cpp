@@ -5,7 +5,7 @@
 
 #include "common/comm/qmComm.h"
 #include "holdings/common/FinPubFunc.h"
-#include "holdings/common/FinPubFuncInternal.h"
+#include "holdings/common/FinPubFuncChecks.h"
 #include "platform/base/MavuError.h"
 #include "platform/middleware/QmPackage.h"
 #include "platform/middleware/Tuxedo.h"

@@ -2,7 +2,7 @@
 #include "common/comm/qmCommLog.h"
 #include "common/syspublic/SysPublic.h"
 #include "holdings/common/FinPubFunc.h"
-#include "holdings/common/FinPubFuncInternal.h"
+#include "holdings/common/FinPubFuncChecks.h"
 #include "platform/base/MavuError.h"
 #include "platform/memtable/ObjectLists.h"
 

@@ -11,7 +11,7 @@
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplatePublic.h"
-#include "holdings/common/FinPubFuncInternal.h"
+#include "holdings/common/FinPubFuncChecks.h"
 #include "holdings/dialogs/FinderWidgets.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/OperatorPicker.h"

@@ -11,7 +11,7 @@
 #include <QLabel>
 
 #include "common/comm/qmComm.h"
-#include "holdings/common/FinPubFuncInternal.h"
+#include "holdings/common/FinPubFuncChecks.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/QmComboBox.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// What the FinPubFunc bodies share among themselves.
+// The list checks and the quiet host log of the holdings routines, which the holdings windows use too.
 
 namespace finpubfunc {
 
