@@ -7,6 +7,7 @@
 #include "admin/operators/dialog/u_UserModify.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
+#include "platform/msgclient/MessageClient.h"
 #include "tests/admin/operators/UserModifyFixture.h"
 
 namespace {
@@ -85,6 +86,18 @@ TEST_F(UserModifyTest, ASaveWithoutChangesWritesNoOperatorRowButRewritesTheLoade
                                   "l_operator_no = 15")),
               QStringList{QStringLiteral("120000|150000|0")});
     EXPECT_TRUE(m_bus.notices().contains(QStringLiteral("Toptimecontrol:0")));
+}
+
+TEST_F(UserModifyTest, TheMessageRightsEditedOnTheirPageAreSavedWithTheOperator) {
+    TMessageClient client(database());
+    withDialog(15, false, QStringLiteral("2"), [&client](TFrmUserModify& dialog) {
+        showPage(dialog, dialog.tsMsgRightSet);
+        client.setEditedRights({{QStringLiteral("432"), false}, {QStringLiteral("434"), true}});
+        dialog.qmbtnokClick();
+    });
+    client.LoadMsgRight(QStringLiteral("15"));
+    const QMap<QString, bool> saved{{QStringLiteral("432"), false}, {QStringLiteral("434"), true}};
+    EXPECT_EQ(client.editedRights(), saved);
 }
 
 TEST_F(UserModifyTest, TimeWindowsMayNotOverlapTheLoadedOnes) {
