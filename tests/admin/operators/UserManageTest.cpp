@@ -21,7 +21,9 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UserLibrary.h"
+#include "platform/msgclient/MessageClient.h"
 #include "tests/admin/operators/OperatorsFixture.h"
+#include "tests/structure/RecordingBus.h"
 
 namespace {
 
@@ -221,6 +223,20 @@ TEST_F(UserManageTest, FreezingANormalOperator) {
     EXPECT_EQ(operatorRow(15), QStringLiteral("2|0|"));
     EXPECT_EQ(boxTexts(), (QStringList{"真的冻结操作员：复核员？", "冻结操作员复核员成功！"}));
     EXPECT_EQ(logRows(), QStringList(QStringLiteral("1001|冻结|冻结操作员:用户编号:[15];用户姓名:[复核员]")));
+}
+
+TEST_F(UserManageTest, AStatusChangeAnnouncesTheOperatorsRowAndTheRightsReset) {
+    TRecordingBus bus;
+    TMessageClient client(database());
+    QStringList texts;
+    QObject::connect(&client, &TMessageClient::simpleMessageArrived,
+                     [&texts](const QString& text) { texts.append(text); });
+    TFrmUserManager& window = open();
+    focus(15);
+    window.qmbtnDJClick();
+    EXPECT_EQ(bus.notices(), QStringList{QStringLiteral("TOPERATOR|15:3")});
+    client.poll();
+    EXPECT_EQ(texts, QStringList{QStringLiteral("rEsEt")});
 }
 
 TEST_F(UserManageTest, ACancelledOperatorIsNeitherFrozenUnfrozenNorReset) {
