@@ -109,6 +109,7 @@ TTradeRivalDetailSet::TTradeRivalDetailSet(QWidget* owner)
     pmSelect->setObjectName(QStringLiteral("pmSelect"));
     dbgridEhChkInfo->setPopupMenu(pmSelect);
     dbgridEhInfo->setMultiSelect(true);
+    btnExport->setVisible(true);
     auto* status = new QStatusBar(tabInfo);
     status->setObjectName(QStringLiteral("stat1"));
     status->setSizeGripEnabled(false);
