@@ -2588,6 +2588,7 @@ insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_riva
 -- addition to the bank group (parameter 60725), entered by the administrator for operator 1002 to review. The ids lie
 -- above those the sequences give the rows added on the demo.
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60725, '1', '交易对手分类明细复核');
+update topmenurights set vc_menu_rights = '0278a' where l_operator_no = 1002 and vc_menu_no = '1604';
 insert into ttraderivalgroup (l_group_id, vc_group_no, vc_group_name, vc_remark, l_org_id, l_dept_id)
     values (901, 'YH', '银行类对手', '国有大型商业银行', 0, 0);
 insert into ttraderivalgroup (l_group_id, vc_group_no, vc_group_name, vc_remark, l_org_id, l_dept_id)
@@ -2606,7 +2607,7 @@ insert into tchecktraderivalgroupdetail (l_input_no, l_group_id, l_rival_id, l_a
 -- Counterparties: the rival group templates of the usage page (review on, 60648): fund 1 trades with the bank group,
 -- every fund type with all rivals, and the interbank account group with the bank and broker groups, for the
 -- interbank directions of the order list; a template of broker rivals awaits review. The account-group type 'b'
--- offers the account-group layer.
+-- offers the account-group layer; operator 1002 reviews it (digit 'a').
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60648, '1', '交易对手模板复核');
 insert into taccountgrouptype (c_group_type, vc_type_name, c_layer, c_single_own, c_self_creatuse, c_combi_param)
     values ('b', '交易对手分组', '1', '0', '0', '0');
