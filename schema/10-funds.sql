@@ -86,12 +86,15 @@ create table tbusinessdealconfig (
 );
 
 -- Order directions offered per market and security type (c_stock_type '!' for every type of the market).
+-- l_list_order orders them in the pickers; vc_busin_class holds the business classes (one character each) they serve.
 create table tentrustdirection (
     c_market_no              char(1) not null,
     c_stock_type             char(1) not null,
     c_entrust_direction      varchar2(4) not null,
     vc_direction_name        varchar2(32),
     c_stock_direction        char(1),
+    l_list_order             number(10),
+    vc_busin_class           varchar2(32),
     constraint pk_tentrustdirection primary key (c_market_no, c_stock_type, c_entrust_direction)
 );
 

@@ -159,3 +159,69 @@ create table tstockrivaltrader (
     vc_postcode              varchar2(6),
     constraint pk_tstockrivaltrader primary key (l_rival_id, vc_trader_id, l_org_id)
 );
+
+-- The rival groups: the unit in which rivals are allowed for trading. Codes may repeat, names may not (the member
+-- export and import name a workbook sheet by it). New ids come from seqgeneral.
+create table ttraderivalgroup (
+    l_group_id               number(10) not null,
+    vc_group_no              varchar2(8) not null,
+    vc_group_name            varchar2(40) not null,
+    vc_remark                varchar2(500),
+    l_org_id                 number(10) default 0,
+    l_dept_id                number(10) default 0,
+    constraint pk_ttraderivalgroup primary key (l_group_id)
+);
+create unique index idx_ttraderivalgroup_name on ttraderivalgroup (vc_group_name);
+
+-- The members of the rival groups, with the operator and business date of their entry.
+create table ttraderivalgroupdetail (
+    l_group_id               number(10) not null,
+    l_rival_id               number(10) not null,
+    l_add_operator_no        number(10),
+    l_add_date               number(10),
+    constraint pk_ttraderivalgroupdetail primary key (l_group_id, l_rival_id)
+);
+
+-- The members' additions and deletions awaiting review, one row per tcheck entry of the same l_input_no.
+create table tchecktraderivalgroupdetail (
+    l_input_no               number(12) not null,
+    l_group_id               number(10) not null,
+    l_rival_id               number(10) not null,
+    l_add_operator_no        number(10),
+    l_add_date               number(10),
+    constraint pk_tchecktraderivalgroupdetail primary key (l_input_no)
+);
+
+-- The rival group templates: the groups a fund ('1'), an account group of type 'b' ('2') or a fund type ('3', "-1"
+-- every type) may trade with, for which entrust directions. vc_group_ids is a ','-list of group ids or "-1" alone.
+create table trivalgrouptemplate (
+    l_serial_id              number(10) not null,
+    c_layer_type             char(1) not null,
+    vc_layer_id              varchar2(20) not null,
+    vc_group_ids             varchar2(1000),
+    vc_entrusts              varchar2(100),
+    c_buy_settlement         char(1),
+    c_sale_settlement        char(1),
+    vc_control_rights        varchar2(100) default '3',
+    vc_remark                varchar2(100),
+    l_org_id                 number(10) default 0,
+    l_dept_id                number(10) default 0,
+    constraint pk_trivalgrouptemplate primary key (l_serial_id)
+);
+
+-- The templates' changes awaiting review, one row per tcheck entry of the same l_input_no.
+create table tcheckrivalgrouptemplate (
+    l_input_no               number(12) not null,
+    l_serial_id              number(10) not null,
+    c_layer_type             char(1),
+    vc_layer_id              varchar2(20),
+    vc_group_ids             varchar2(1000),
+    vc_entrusts              varchar2(100),
+    c_buy_settlement         char(1),
+    c_sale_settlement        char(1),
+    vc_control_rights        varchar2(100),
+    vc_remark                varchar2(100),
+    l_org_id                 number(10),
+    l_dept_id                number(10),
+    constraint pk_tcheckrivalgrouptemplate primary key (l_input_no)
+);

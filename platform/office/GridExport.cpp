@@ -11,6 +11,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/base/Variant.h"
+#include "platform/office/SheetsExport.h"
 
 namespace mavu::office {
 
@@ -162,6 +163,15 @@ void ExportGridToExcel(const GridTable& grid, const QString& fileName, const Exp
             book.addSheet(partName(fileName, int(part)), grid, first, std::min(first + kPartRows, rowCount), callback,
                           1);
         }
+    }
+    book.close();
+}
+
+void ExportSheetsToExcel(const std::vector<NamedSheet>& sheets, const QString& fileName,
+                         const ExportCallback& callback) {
+    Workbook book(fileName);
+    for (const NamedSheet& sheet : sheets) {
+        book.addSheet(sheet.name, sheet.table, 0, qsizetype(sheet.table.rows.size()), callback, 0);
     }
     book.close();
 }

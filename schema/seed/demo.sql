@@ -2557,7 +2557,7 @@ insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '8
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', '9', '交易对手使用设置');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', 'a', '维护交易对手使用设置');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('1604', 'b', '债券排券偏好设置');
-insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1604', 'SetTradeRivalFrame', '7');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('1604', 'SetTradeRival', '2');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1604', '0123456789ab');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '1604', '02');
 insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, c_outer_appraise,
@@ -2583,6 +2583,61 @@ insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_riva
 insert into ttraderival (l_rival_id, vc_rival_code, vc_name, vc_all_name, c_rival_type, l_bank_id, vc_market_types,
     c_status, en_capital, en_total_asset, en_net_asset, c_trade_class, c_chinabond_dvp, c_shclearing_dvp)
     values (-1, '-1', '全部对手', '全部交易对手', '5', -999999, '123456', '1', 0, 0, 0, '1', '0', '0');
+
+-- Counterparties: the rival groups of the classification page with their members; rival 3 awaits review as an
+-- addition to the bank group (parameter 60725), entered by the administrator for operator 1002 to review. The ids lie
+-- above those the sequences give the rows added on the demo.
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60725, '1', '交易对手分类明细复核');
+update topmenurights set vc_menu_rights = '0278a' where l_operator_no = 1002 and vc_menu_no = '1604';
+insert into ttraderivalgroup (l_group_id, vc_group_no, vc_group_name, vc_remark, l_org_id, l_dept_id)
+    values (901, 'YH', '银行类对手', '国有大型商业银行', 0, 0);
+insert into ttraderivalgroup (l_group_id, vc_group_no, vc_group_name, vc_remark, l_org_id, l_dept_id)
+    values (902, 'QS', '券商类对手', null, 0, 0);
+insert into ttraderivalgroup (l_group_id, vc_group_no, vc_group_name, vc_remark, l_org_id, l_dept_id)
+    values (903, 'QT', '其他对手', '信托及其他机构', 1, 0);
+insert into ttraderivalgroupdetail (l_group_id, l_rival_id, l_add_operator_no, l_add_date) values (901, 1, 1, 20261201);
+insert into ttraderivalgroupdetail (l_group_id, l_rival_id, l_add_operator_no, l_add_date) values (901, 2, 1, 20261201);
+insert into ttraderivalgroupdetail (l_group_id, l_rival_id, l_add_operator_no, l_add_date) values (902, 3, 1, 20261202);
+insert into ttraderivalgroupdetail (l_group_id, l_rival_id, l_add_operator_no, l_add_date) values (903, 4, 1, 20261202);
+insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag)
+    values (9601, 20261224, 100000, 1, '1', '1');
+insert into tchecktraderivalgroupdetail (l_input_no, l_group_id, l_rival_id, l_add_operator_no, l_add_date)
+    values (9601, 901, 3, 1, 20261224);
+
+-- Counterparties: the rival group templates of the usage page (review on, 60648): fund 1 trades with the bank group,
+-- every fund type with all rivals, and the interbank account group with the bank and broker groups, for the
+-- interbank directions of the order list; a template of broker rivals awaits review. The account-group type 'b'
+-- offers the account-group layer; operator 1002 reviews it (digit 'a').
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60648, '1', '交易对手模板复核');
+insert into taccountgrouptype (c_group_type, vc_type_name, c_layer, c_single_own, c_self_creatuse, c_combi_param)
+    values ('b', '交易对手分组', '1', '0', '0', '0');
+insert into taccountgroup (l_group_id, vc_group_name, c_group_type, l_operator_no, l_setup_date, l_parent_id, l_org_id)
+    values (911, '银行间交易组', 'b', 1, 20261201, -1, 0);
+insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name, l_list_order,
+    vc_busin_class) values ('5', '!', '3', '融资回购', 1, '2');
+insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name, l_list_order,
+    vc_busin_class) values ('5', '!', '4', '融券回购', 2, '2');
+insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name, l_list_order,
+    vc_busin_class) values ('5', '!', '5', '现券买入', 3, 'C');
+insert into tentrustdirection (c_market_no, c_stock_type, c_entrust_direction, vc_direction_name, l_list_order,
+    vc_busin_class) values ('5', '!', '6', '现券卖出', 4, 'C');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40334, '!', '结算方式', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40334, '1', '见券付款', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40334, '2', '券款对付', '2');
+insert into trivalgrouptemplate (l_serial_id, c_layer_type, vc_layer_id, vc_group_ids, vc_entrusts, c_buy_settlement,
+    c_sale_settlement, vc_control_rights, vc_remark, l_org_id, l_dept_id)
+    values (921, '1', '1', '901', '3,4', '2', '1', '3', '只与银行做回购', 0, 0);
+insert into trivalgrouptemplate (l_serial_id, c_layer_type, vc_layer_id, vc_group_ids, vc_entrusts, c_buy_settlement,
+    c_sale_settlement, vc_control_rights, vc_remark, l_org_id, l_dept_id)
+    values (922, '3', '-1', '-1', '5,6', '2', '1', '3', null, 0, 0);
+insert into trivalgrouptemplate (l_serial_id, c_layer_type, vc_layer_id, vc_group_ids, vc_entrusts, c_buy_settlement,
+    c_sale_settlement, vc_control_rights, vc_remark, l_org_id, l_dept_id)
+    values (923, '2', '911', '901,902', '3,4,5,6', '2', '1', '3', null, 0, 0);
+insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag)
+    values (9602, 20261224, 101500, 1, '1', '1');
+insert into tcheckrivalgrouptemplate (l_input_no, l_serial_id, c_layer_type, vc_layer_id, vc_group_ids, vc_entrusts,
+    c_buy_settlement, c_sale_settlement, vc_control_rights, vc_remark, l_org_id, l_dept_id)
+    values (9602, 924, '1', '2', '902', '5,6', '2', '1', '3', '券商现券', 0, 0);
 
 -- Counterparties: the traders of the rivals under the rival list (both pages, parameter 61230), and the
 -- bond allocation preferences, whose dialog menu 1606 opens alone for rival 3 as another module would.

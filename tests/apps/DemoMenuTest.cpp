@@ -222,6 +222,10 @@ public:
 const char* const kDemoEditDialogs[] = {
     "SetGroupManage:frmSAccountProductEdit",
     "SetGroupManageRiskMgnt:frmSAccountProductEdit",
+    "SetTradeRival:frmBaseMgntOptTemplate",
+    "SetTradeRival:EditTraderivalGroup",
+    "SetTradeRival:EditRivalgroupTemplateForm",
+    "SetTradeRival:frmBaseMgntOptTemplate",
     "SetBroker:BrokerEditForm",
     "SetBroker:BrokerConfigEditForm",
     "SetBroker:BrokerchannelEditForm",

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/templates/BaseMgntTemplateFrame.h"
+
+/// The rival group templates ("交易对手使用设置"): which rival groups a fund, an account group or a fund type may
+/// trade with, under double-entry review when system parameter 60648 is on, within the login operator's
+/// organisation (and department) under organisation isolation.
+class TRivalgroupTemplateSet : public TfmBaseMgntTemplateFrame {
+    Q_OBJECT
+public:
+    explicit TRivalgroupTemplateSet(QWidget* owner = nullptr);
+
+    QString FOrgId;
+    bool FOrgRestricted = false;
+    bool FDeptOn = false;
+    QString FDeptId;
+
+protected:
+    void DoInit(const QString& params) override;
+    void DoBeforeQuery() override;
+    void DoAfterQuery() override;
+    void DoAfterAdd(const QString& key) override;
+    void DoAfterModify(const QString& key) override;
+    void DoAfterDelete() override;
+
+private:
+    QString m_savedWhere;
+    QString m_savedCheckWhere;
+};
