@@ -129,6 +129,26 @@ TEST_F(RivalTemplateTest, MinusOneAloneIsSavedAndWithOtherGroupsRefused) {
     EXPECT_EQ(notices(), QStringList({QStringLiteral("trivalgrouptemplate:0")}));
 }
 
+TEST_F(RivalTemplateTest, AModifyAndADeleteAnnounceTheTemplates) {
+    // The fund that template 1's layer names, among the funds its layer picker offers.
+    execute(QStringLiteral("insert into tfundinfo (l_fund_id, vc_fund_name, c_fund_status) values (1, '甲基金', '2')"));
+    auto frame = openTemplates();
+    ASSERT_EQ(frame->queryInfo->RecordCount(), 2);
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TEditRivalgroupTemplateForm&>(dialog);
+        form.fmEntrustDirection1->SetValue(QStringLiteral("1"));
+        form.btnOk->click();
+    });
+    frame->btnModifyClick();
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(notices(), QStringList({QStringLiteral("trivalgrouptemplate:0")}));
+    m_ui.pushAnswer(mavu::host::MbResult::Yes);
+    frame->btnDeleteClick(false);
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from trivalgrouptemplate")), QStringList({QStringLiteral("1")}));
+    EXPECT_EQ(notices(),
+              QStringList({QStringLiteral("trivalgrouptemplate:0"), QStringLiteral("trivalgrouptemplate:0")}));
+}
+
 TEST_F(RivalTemplateTest, UnderReviewAnAddIsQueuedAndTheReviewerSeesItsSerialId) {
     setParameter(60648, QStringLiteral("1"));
     auto frame = openTemplates();
