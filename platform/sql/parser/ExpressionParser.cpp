@@ -260,7 +260,7 @@ ExprPtr Parser::parseLiteral() {
 ExprPtr Parser::parseParenthesised() {
     const Nesting nesting = nest();
     ExprPtr e = makeExpr(ExprKind::Paren, advance().offset);
-    if (isSelectStart()) {
+    if (holdsQuery()) {
         e->kind = ExprKind::Subquery;
         e->select = parseSelect();
     } else {

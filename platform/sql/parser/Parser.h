@@ -118,6 +118,9 @@ private:
     void rejectForUpdate() const;
     void parseTableRef(ast::TableRef& ref);
     bool isSelectStart(size_t ahead = 0) const;
+    /// Whether the group whose '(' was just read holds a query ("(select …)", "((select …) union …)"), not
+    /// an expression that begins with a subquery ("((select count(*) …) > 0 or …)").
+    bool holdsQuery() const;
     std::string parseOptionalAlias();
 
     // Statements (DmlParser.cpp, DdlParser.cpp).

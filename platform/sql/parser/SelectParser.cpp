@@ -8,6 +8,25 @@ bool Parser::isSelectStart(size_t ahead) const {
     return isKeyword("select", ahead) || isKeyword("with", ahead);
 }
 
+bool Parser::holdsQuery() const {
+    if (!isSelectStart())
+        return false;
+    if (!isOperator("("))
+        return true;
+    // Past the inner group: a query goes on with a set operator, its ORDER BY or the closing ')'.
+    size_t ahead = 0;
+    int depth = 0;
+    do {
+        if (isOperator("(", ahead))
+            ++depth;
+        else if (isOperator(")", ahead))
+            --depth;
+        ++ahead;
+    } while (depth > 0 && peek(ahead).kind != TokenKind::End);
+    return isOperator(")", ahead) || isKeyword("union", ahead) || isKeyword("intersect", ahead) ||
+           isKeyword("minus", ahead) || isKeyword("except", ahead) || isKeyword("order", ahead);
+}
+
 std::shared_ptr<ast::Select> Parser::parseSelect() {
     auto select = parseSelectBody();
     parseOrderBy(*select);
