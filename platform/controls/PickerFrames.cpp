@@ -243,7 +243,8 @@ void TfmDictionary::SetDictionaryNo(int dictionary) {
 QStringList TfmDictionary::ownItems() const {
     QStringList items;
     for (const RDictionary& item : listedDictionaryItems(m_dictionary)) {
-        if (!m_excluded.contains(item.c_lemma_item)) {
+        // Item "!" names the dictionary itself and is no choice.
+        if (item.c_lemma_item != u"!" && !m_excluded.contains(item.c_lemma_item)) {
             items.append(item.c_lemma_item + QLatin1Char('|') + item.vc_item_name);
         }
     }

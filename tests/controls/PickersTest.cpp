@@ -198,7 +198,7 @@ TEST_F(Pickers, ReadOnlyFrameLocksItsControl) {
 TEST_F(Pickers, DictionaryFrameListsOneDictionaryInItemOrder) {
     TfmDictionary frame;
     frame.SetDictionaryNo(40351);
-    EXPECT_EQ(frame.Items(), (QStringList{"1|trading", "2|available for sale"}));
+    EXPECT_EQ(frame.Items(), (QStringList{"1|trading", "2|available for sale"})) << "item '!' names the dictionary";
     frame.SetExcludeItems(QStringLiteral("1"));
     frame.Refresh();
     EXPECT_EQ(frame.Items(), (QStringList{"2|available for sale"})) << "an excluded item is left out";

@@ -26,9 +26,6 @@
 
 namespace {
 
-/// The item naming a dictionary, which is no choice.
-const char* const kDictionaryHeader = "!";
-
 TQmEdit* edit(QWidget* owner, const char* name, int maxLength, EditKind kind = heString) {
     auto* control = new TQmEdit(owner);
     control->setObjectName(QString::fromLatin1(name));
@@ -48,7 +45,6 @@ template <class Picker> Picker* picker(QWidget* owner, const char* name, const c
 TfmDictionary* dictionary(QWidget* owner, const char* name, const char* caption, int number, bool several = false) {
     auto* control = picker<TfmDictionary>(owner, name, caption, several);
     control->SetDictionaryNo(number);
-    control->SetExcludeItems(QString::fromLatin1(kDictionaryHeader));
     return control;
 }
 
@@ -183,7 +179,7 @@ void TFrmUserModify::buildGeneralTab() {
     fmDicAddStockpoolType = dictionary(p, "fmDicAddStockpoolType", "默认赋权的\n证券池类型:", 10038, true);
     fmDicAddStockpoolType->setToolTip(QStringLiteral("不选择代表无权限"));
     dicUserType = dictionary(p, "dicUserType", "用户类型:", 60672);
-    dicUserType->SetExcludeItems(QString::fromLatin1(kDictionaryHeader) + QStringLiteral(",1"));
+    dicUserType->SetExcludeItems(QStringLiteral("1"));
     dicUserType->hide();
     fmdicConnectOrg = picker<TfmListFrame>(p, "fmdicConnectOrg", "连接数序号:");
     dicPosition = dictionary(p, "dicPosition", "岗位:", 60686);

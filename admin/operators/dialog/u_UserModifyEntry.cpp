@@ -50,7 +50,7 @@ void TFrmUserModify::Setup(int actionCode, int operatorCode, bool isAdd, const Q
     FCurOrg.clear();
     m_deptAsLoaded.clear();
     if (GetSysParameter(40112, 1) != 3)
-        fmDicFundRights->SetExcludeItems(QStringLiteral("!,5"));
+        fmDicFundRights->SetExcludeItems(QStringLiteral("5"));
     fmDicFundRights->Refresh();
     lbl4->setText(QStringLiteral("提示:新增人员默认密码为") + GetDefaultOperatorPassword());
     if (isAdd) {

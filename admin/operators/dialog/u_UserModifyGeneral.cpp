@@ -108,7 +108,7 @@ void TFrmUserModify::limitToOrganisation(int org) {
         QString::number(org));
     const QStringList classes = permittedItems(*row, "vc_busin_classes");
     const QStringList types = permittedItems(*row, "vc_stocktype_right");
-    QStringList excluded = {QStringLiteral("!")};
+    QStringList excluded;
     if (!classes.isEmpty()) {
         for (const auto& [code, name] :
              SelectPairs(QStringLiteral("select c_lemma_item, vc_item_name from tdictionary "

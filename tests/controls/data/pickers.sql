@@ -25,6 +25,7 @@ insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_nam
 
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40351, '2', 'available for sale');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40351, '1', 'trading');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40351, '!', 'invest type');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40350, '1', 'long');
 
 insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class)
