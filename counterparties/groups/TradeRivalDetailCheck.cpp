@@ -13,6 +13,7 @@
 #include "counterparties/groups/TradeRivalDetailSQL.h"
 #include "counterparties/groups/TradeRivalDetailSetFrame.h"
 #include "framework/form/CheckConfirm.h"
+#include "framework/templates/ReviewTicks.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/WaitCursor.h"
@@ -20,18 +21,6 @@
 #include "platform/host/UiDriver.h"
 
 namespace {
-
-const QString kTick = QStringLiteral("ISCHECK");
-
-int tickAll(int) {
-    return 1;
-}
-int tickNone(int) {
-    return 0;
-}
-int tickInverted(int tick) {
-    return 1 - tick;
-}
 
 QString text(TQmDataSet* row, const char* field) {
     return row->FieldByName(QString::fromLatin1(field))->AsString();
@@ -43,46 +32,27 @@ void TTradeRivalDetailSet::changeTicks(int (*change)(int tick)) {
     if (!queryChkInfo->Active() || queryChkInfo->IsEmpty()) {
         return;
     }
-    const int current = queryChkInfo->RecNo();
-    for (queryChkInfo->First(); !queryChkInfo->Eof(); queryChkInfo->Next()) {
-        const int tick = int(queryChkInfo->FieldByName(kTick)->AsInteger());
-        if (tick == 2 || change(tick) == tick) {
-            continue;
-        }
-        queryChkInfo->Edit();
-        queryChkInfo->FieldByName(kTick)->setAsInteger(change(tick));
-        queryChkInfo->Post();
-        FCheckedCount += tick == 0 ? 1 : -1;
-    }
-    if (current > 0) {
-        queryChkInfo->setRecNo(current);
-    }
+    FCheckedCount += ChangeReviewTicks(*queryChkInfo, change);
 }
 
 void TTradeRivalDetailSet::mniSelectAllClick() {
-    changeTicks(tickAll);
+    changeTicks(TickAll);
 }
 
 void TTradeRivalDetailSet::mniNoneSelectClick() {
-    changeTicks(tickNone);
+    changeTicks(TickNone);
 }
 
 void TTradeRivalDetailSet::mniNotSelectClick() {
-    changeTicks(tickInverted);
+    changeTicks(TickInverted);
 }
 
 void TTradeRivalDetailSet::dbgridEhChkInfoCellClick(int column) {
     if (!queryChkInfo->Active() || queryChkInfo->IsEmpty() ||
-        dbgridEhChkInfo->Columns().value(column).FieldName.compare(kTick, Qt::CaseInsensitive) != 0) {
+        dbgridEhChkInfo->Columns().value(column).FieldName.compare(kReviewTick, Qt::CaseInsensitive) != 0) {
         return;
     }
-    const int tick = int(queryChkInfo->FieldByName(kTick)->AsInteger());
-    if (tick != 2) {
-        queryChkInfo->Edit();
-        queryChkInfo->FieldByName(kTick)->setAsInteger(1 - tick);
-        queryChkInfo->Post();
-        FCheckedCount += tick == 0 ? 1 : -1;
-    }
+    FCheckedCount += ToggleReviewTick(*queryChkInfo);
 }
 
 void TTradeRivalDetailSet::dbgridEhChkInfoDblClick() {
@@ -99,8 +69,8 @@ bool TTradeRivalDetailSet::ticksOwnEntry() const {
     bool own = false;
     const int current = queryChkInfo->RecNo();
     for (queryChkInfo->First(); !queryChkInfo->Eof(); queryChkInfo->Next()) {
-        own = own ||
-              (queryChkInfo->FieldByName(kTick)->AsInteger() == 1 && text(queryChkInfo, "L_INPUT_OPERATOR") == login);
+        own = own || (queryChkInfo->FieldByName(kReviewTick)->AsInteger() == 1 &&
+                      text(queryChkInfo, "L_INPUT_OPERATOR") == login);
     }
     if (current > 0) {
         queryChkInfo->setRecNo(current);
@@ -138,7 +108,7 @@ void TTradeRivalDetailSet::BatchCheck(const QString& flag) {
         QString lastOperator;
         queryChkInfo->DisableControls();
         for (queryChkInfo->First(); !queryChkInfo->Eof(); queryChkInfo->Next()) {
-            if (queryChkInfo->FieldByName(kTick)->AsInteger() != 1) {
+            if (queryChkInfo->FieldByName(kReviewTick)->AsInteger() != 1) {
                 continue;
             }
             rows.append({text(queryChkInfo, "L_INPUT_NO"), text(queryChkInfo, "C_INPUT_FLAG"),

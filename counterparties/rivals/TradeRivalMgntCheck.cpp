@@ -8,6 +8,7 @@
 #include "counterparties/rivals/TradeRivalMgntFrame.h"
 #include "counterparties/rivals/TradeRivalRules.h"
 #include "framework/form/CheckConfirm.h"
+#include "framework/templates/ReviewTicks.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "platform/base/MavuError.h"
@@ -17,18 +18,6 @@
 #include "platform/host/UiDriver.h"
 
 namespace {
-
-const QString kMark = QStringLiteral("ISCHECK");
-
-int markAll(int) {
-    return 1;
-}
-int markNone(int) {
-    return 0;
-}
-int markInverted(int mark) {
-    return 1 - mark;
-}
 
 QString text(TQmDataSet* row, const QString& field) {
     return row->FieldByName(field)->AsString();
@@ -52,46 +41,27 @@ void TfmTradeRivalMgntFrame::changeMarks(int (*change)(int mark)) {
     if (pgClient->currentIndex() != 1 || !queryChkInfo->Active()) {
         return;
     }
-    const int current = queryChkInfo->RecNo();
-    for (queryChkInfo->First(); !queryChkInfo->Eof(); queryChkInfo->Next()) {
-        const int mark = int(queryChkInfo->FieldByName(kMark)->AsInteger());
-        if (mark == 2 || change(mark) == mark) {
-            continue;
-        }
-        queryChkInfo->Edit();
-        queryChkInfo->FieldByName(kMark)->setAsInteger(change(mark));
-        queryChkInfo->Post();
-        CheckedCount += mark == 0 ? 1 : -1;
-    }
-    if (current > 0) {
-        queryChkInfo->setRecNo(current);
-    }
+    CheckedCount += ChangeReviewTicks(*queryChkInfo, change);
 }
 
 void TfmTradeRivalMgntFrame::mniSelectAllClick() {
-    changeMarks(markAll);
+    changeMarks(TickAll);
 }
 
 void TfmTradeRivalMgntFrame::mniNoneSelectClick() {
-    changeMarks(markNone);
+    changeMarks(TickNone);
 }
 
 void TfmTradeRivalMgntFrame::mniNotSelectClick() {
-    changeMarks(markInverted);
+    changeMarks(TickInverted);
 }
 
 void TfmTradeRivalMgntFrame::dbgridEhChkInfoCellClick(int column) {
     if (!queryChkInfo->Active() || queryChkInfo->IsEmpty() ||
-        dbgridEhChkInfo->Columns().value(column).FieldName.compare(kMark, Qt::CaseInsensitive) != 0) {
+        dbgridEhChkInfo->Columns().value(column).FieldName.compare(kReviewTick, Qt::CaseInsensitive) != 0) {
         return;
     }
-    const int mark = int(queryChkInfo->FieldByName(kMark)->AsInteger());
-    if (mark != 2) {
-        queryChkInfo->Edit();
-        queryChkInfo->FieldByName(kMark)->setAsInteger(1 - mark);
-        queryChkInfo->Post();
-        CheckedCount += mark == 0 ? 1 : -1;
-    }
+    CheckedCount += ToggleReviewTick(*queryChkInfo);
 }
 
 void TfmTradeRivalMgntFrame::dbgridEhChkInfoDblClick() {
@@ -106,7 +76,7 @@ void TfmTradeRivalMgntFrame::btnCheckClick() {
         if (CheckedCount > 1) {
             const int current = queryChkInfo->RecNo();
             for (queryChkInfo->First(); !queryChkInfo->Eof(); queryChkInfo->Next()) {
-                own = own || (queryChkInfo->FieldByName(kMark)->AsInteger() == 1 &&
+                own = own || (queryChkInfo->FieldByName(kReviewTick)->AsInteger() == 1 &&
                               text(queryChkInfo, QStringLiteral("L_INPUT_OPERATOR")) == login);
             }
             queryChkInfo->setRecNo(current);
@@ -141,7 +111,7 @@ void TfmTradeRivalMgntFrame::applyBatch(const QString& flag) {
     QList<TBatchEntry> entries;
     queryChkInfo->DisableControls();
     for (queryChkInfo->First(); !queryChkInfo->Eof(); queryChkInfo->Next()) {
-        if (queryChkInfo->FieldByName(kMark)->AsInteger() != 1) {
+        if (queryChkInfo->FieldByName(kReviewTick)->AsInteger() != 1) {
             continue;
         }
         TBatchEntry entry{text(queryChkInfo, QStringLiteral("L_INPUT_NO")),

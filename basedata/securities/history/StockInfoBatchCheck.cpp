@@ -14,6 +14,7 @@
 #include "common/z9/Z9Public.h"
 #include "framework/form/CheckConfirm.h"
 #include "framework/templates/HandlerErrors.h"
+#include "framework/templates/ReviewTicks.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "platform/base/MavuError.h"
@@ -39,18 +40,6 @@ const QString kQuoteColumns =
     QStringLiteral(",EN_LAST_PRICE,EN_MAX_PRICE,EN_MIN_PRICE,EN_AVG_PRICE,EN_REFERENCE_PRICE,EN_UPLIMITED_PRICE,"
                    "EN_DOWNLIMITED_PRICE,C_STOP_FLAG,EN_YIELD_RATIO,EN_YESTERDAY_CLOSE_PRICE,EN_OPEN_PRICE");
 
-const QString kTick = QStringLiteral("ISCHECK");
-
-int tickAll(int) {
-    return 1;
-}
-int tickNone(int) {
-    return 0;
-}
-int tickInverted(int tick) {
-    return 1 - tick;
-}
-
 QString textOf(const TQmDataSet* row, const char* name) {
     return row->FieldByName(QString::fromLatin1(name))->AsString();
 }
@@ -71,7 +60,7 @@ void TStockInfoSetFrameForm::connectBatchCheck() {
     dbgridEhChkInfo->OnKeyPress = [this](QChar& key) {
         const int column = dbgridEhChkInfo->currentIndex().column();
         if ((key == u'0' || key == u'1') &&
-            dbgridEhChkInfo->Columns().value(column).FieldName.compare(kTick, Qt::CaseInsensitive) == 0) {
+            dbgridEhChkInfo->Columns().value(column).FieldName.compare(kReviewTick, Qt::CaseInsensitive) == 0) {
             fltfldChkInfoISCHECKSetText(QString(key));
             key = QChar();
         }
@@ -85,61 +74,40 @@ bool TStockInfoSetFrameForm::tickingAllowed() const {
     return pgClient->currentIndex() == 1 && queryChkInfo->Active() && queryChkInfo->RecordCount() > 0;
 }
 
-void TStockInfoSetFrameForm::setCurrentTick(int tick) {
-    queryChkInfo->Edit();
-    queryChkInfo->FieldByName(kTick)->setAsInteger(tick);
-    queryChkInfo->Post();
-}
-
 void TStockInfoSetFrameForm::changeTicks(int (*change)(int tick)) {
     if (!tickingAllowed()) {
         return;
     }
-    const int current = queryChkInfo->RecNo();
-    queryChkInfo->DisableControls();
-    for (queryChkInfo->First(); !queryChkInfo->Eof(); queryChkInfo->Next()) {
-        const int tick = int(queryChkInfo->FieldByName(kTick)->AsInteger());
-        if (tick == 2 || change(tick) == tick) {
-            continue;
-        }
-        setCurrentTick(change(tick));
-        CheckedCount += tick == 0 ? 1 : -1;
-    }
-    queryChkInfo->setRecNo(current);
-    queryChkInfo->EnableControls();
+    CheckedCount += ChangeReviewTicks(*queryChkInfo, change);
 }
 
 void TStockInfoSetFrameForm::mniSelectAllClick() {
-    changeTicks(tickAll);
+    changeTicks(TickAll);
 }
 
 void TStockInfoSetFrameForm::mniNoneSelectClick() {
-    changeTicks(tickNone);
+    changeTicks(TickNone);
 }
 
 void TStockInfoSetFrameForm::mniNotSelectClick() {
-    changeTicks(tickInverted);
+    changeTicks(TickInverted);
 }
 
 void TStockInfoSetFrameForm::dbgridEhChkInfoCellClick(int column) {
     if (!tickingAllowed() ||
-        dbgridEhChkInfo->Columns().value(column).FieldName.compare(kTick, Qt::CaseInsensitive) != 0) {
+        dbgridEhChkInfo->Columns().value(column).FieldName.compare(kReviewTick, Qt::CaseInsensitive) != 0) {
         return;
     }
-    const int tick = int(queryChkInfo->FieldByName(kTick)->AsInteger());
-    if (tick != 2) {
-        setCurrentTick(1 - tick);
-        CheckedCount += tick == 0 ? 1 : -1;
-    }
+    CheckedCount += ToggleReviewTick(*queryChkInfo);
 }
 
 void TStockInfoSetFrameForm::fltfldChkInfoISCHECKSetText(const QString& text) {
     if (!tickingAllowed()) {
         return;
     }
-    const int old = int(queryChkInfo->FieldByName(kTick)->AsInteger());
+    const int old = int(queryChkInfo->FieldByName(kReviewTick)->AsInteger());
     const int tick = textOf(queryChkInfo, "C_CHECK_FLAG") == u"1" && text == u"1" ? 1 : 0;
-    setCurrentTick(tick);
+    SetReviewTick(*queryChkInfo, tick);
     CheckedCount += (tick == 1 ? 1 : 0) - (old == 1 ? 1 : 0);
 }
 
@@ -163,7 +131,7 @@ void TStockInfoSetFrameForm::batchCheck() {
     if (!GetSysParameter(30301, false)) {
         const QString login = GetLoginOperNo();
         for (queryChkInfo->First(); !queryChkInfo->Eof(); queryChkInfo->Next()) {
-            if (queryChkInfo->FieldByName(kTick)->AsInteger() == 1 &&
+            if (queryChkInfo->FieldByName(kReviewTick)->AsInteger() == 1 &&
                 textOf(queryChkInfo, "L_INPUT_OPERATOR").toInt() == login.toInt()) {
                 ShowErrorBox(QStringLiteral("不能复核自己录入的记录"));
                 return;
@@ -185,7 +153,7 @@ void TStockInfoSetFrameForm::batchCheck() {
 void TStockInfoSetFrameForm::applyChecks(const QString& flag) {
     bool ticked = false;
     for (queryChkInfo->First(); !queryChkInfo->Eof() && !ticked; queryChkInfo->Next()) {
-        ticked = queryChkInfo->FieldByName(kTick)->AsInteger() == 1;
+        ticked = queryChkInfo->FieldByName(kReviewTick)->AsInteger() == 1;
     }
     if (!ticked) {
         ShowInfoBox(QStringLiteral("请选择您要%1的记录!").arg(QStringLiteral("复核")));
@@ -209,7 +177,7 @@ void TStockInfoSetFrameForm::applyChecks(const QString& flag) {
         const QString columns = CatalogueColumns(kCopiedColumnsSQL, QStringLiteral("TSTOCKINFO"));
         for (queryChkInfo->First(); !queryChkInfo->Eof(); queryChkInfo->Next()) {
             QCoreApplication::processEvents();
-            if (queryChkInfo->FieldByName(kTick)->AsInteger() != 1) {
+            if (queryChkInfo->FieldByName(kReviewTick)->AsInteger() != 1) {
                 continue;
             }
             try {

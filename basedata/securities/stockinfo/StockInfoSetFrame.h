@@ -106,7 +106,6 @@ private:
     bool tickingAllowed() const;
     /// Gives every tickable row the tick `change` makes of its old one (0 or 1), keeping the count.
     void changeTicks(int (*change)(int tick));
-    void setCurrentTick(int tick);
     void batchCheck();
     /// Approves ("2") or refuses ("3") every ticked row, each in its own transaction.
     void applyChecks(const QString& flag);
