@@ -172,7 +172,7 @@ void TfrExchangeSearch::BuildPanel1() {
     dtpMax = Named(new TQmDateTimePicker(pnl1), "dtpMax");
     fmCur = Named(new TfmDictionary(pnl1), "fmCur");
     TFinderGrid grid(pnl1);
-    grid.Picker(fmFundCash, GetFundCaption() + QStringLiteral("编号:"));
+    grid.Picker(fmFundCash, FundPickerCaption());
     grid.Picker(fmAssetCash, QStringLiteral("资产单元:"));
     grid.Labelled(QStringLiteral("起始日期:"), dtpMin);
     grid.Labelled(QStringLiteral("截止日期:"), dtpMax);
@@ -193,7 +193,7 @@ void TfrExchangeSearch::BuildPanel3() {
     fmSrcCurChk = Named(new TfmDictionary(pnl3), "fmSrcCurChk");
     fmDesCurChk = Named(new TfmDictionary(pnl3), "fmDesCurChk");
     TFinderGrid grid(pnl3);
-    grid.Picker(fmFundChk, GetFundCaption() + QStringLiteral("编号:"));
+    grid.Picker(fmFundChk, FundPickerCaption());
     grid.Picker(fmAssetChk, QStringLiteral("资产单元:"));
     grid.Picker(fmOperOper, QStringLiteral("操作员:"));
     grid.Picker(fmOperChk, QStringLiteral("复核操作员:"));
@@ -218,7 +218,7 @@ void TfrExchangeSearch::BuildPanel4() {
     fmSrcCurSh = Named(new TfmDictionary(pnl4), "fmSrcCurSh");
     fmDesCurSh = Named(new TfmDictionary(pnl4), "fmDesCurSh");
     TFinderGrid grid(pnl4);
-    grid.Picker(fmFundSh, GetFundCaption() + QStringLiteral("编号:"));
+    grid.Picker(fmFundSh, FundPickerCaption());
     grid.Picker(fmAssetSh, QStringLiteral("资产单元:"));
     grid.Picker(fmOperatorSh, QStringLiteral("操作员:"));
     grid.Picker(fmOperatorChkSh, QStringLiteral("复核操作员:"));

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "common/comm/qmComm.h"
+#include "common/z9/Z9Public.h"
 #include "holdings/dialogs/FinderChecks.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmDateTimePicker.h"
@@ -51,6 +52,10 @@ void TFinderGrid::Place(QWidget* caption, QWidget* control) {
     m_grid->addWidget(caption, row, column);
     m_grid->addWidget(control, row, column + 1);
     ++m_cell;
+}
+
+QString FundPickerCaption() {
+    return GetFundCaption() + QStringLiteral("编号:");
 }
 
 TQmDateTimePicker* TickedDatePicker(QWidget* parent, const char* name) {

@@ -35,6 +35,8 @@ private:
     int m_cell = 0;
 };
 
+/// The caption of a finder's fund picker: the fund word and "编号:".
+QString FundPickerCaption();
 /// A date picker with a tick box, unticked.
 TQmDateTimePicker* TickedDatePicker(QWidget* parent, const char* name);
 /// Sets every picker to the business date with the database server's time of day.

@@ -3,7 +3,6 @@
 
 #include <QLabel>
 
-#include "common/z9/Z9Public.h"
 #include "holdings/dialogs/FinderWidgets.h"
 #include "platform/controls/OperatorPicker.h"
 #include "platform/controls/PickerFrames.h"
@@ -17,10 +16,6 @@ namespace {
 QList<QWidget*> AddGroups(TFinderGrid& grid, TQmComboBox* groupType, Tqmcheckcombo* groups) {
     return {grid.Labelled(QStringLiteral("账户分组类型:"), groupType), groupType,
             grid.Labelled(QStringLiteral("账户组:"), groups), groups};
-}
-
-QString FundPickerCaption() {
-    return GetFundCaption() + QStringLiteral("编号:");
 }
 
 } // namespace
