@@ -61,14 +61,9 @@ bool logIn(mavu::sql::Database& db, int operatorNo, const std::optional<QString>
 
 /// The workstation's LAN address: the first adapter's with an IPv4 address, else the loopback's.
 QString lanAddress() {
-    mavu::sysinfo::LinuxSystemSources sources;
-    if (const auto adapters = sources.adapters()) {
-        for (const mavu::sysinfo::NetworkAdapter& adapter : *adapters) {
-            if (adapter.ipv4 != QLatin1String("0.0.0.0"))
-                return adapter.ipv4;
-        }
-    }
-    return QStringLiteral("127.0.0.1");
+    const auto adapters = mavu::sysinfo::sources().adapters();
+    const mavu::sysinfo::NetworkAdapter* adapter = adapters ? mavu::sysinfo::firstAddressedAdapter(*adapters) : nullptr;
+    return adapter ? adapter->ipv4 : QStringLiteral("127.0.0.1");
 }
 
 /// A failure before or outside the main window: stderr and the host log, and a box unless the run is a batch.

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <exception>
 
 #include <QElapsedTimer>
@@ -9,6 +8,7 @@
 #include "platform/sysinfo/SystemSources.h"
 #include "platform/tuxws/TuxWs.h"
 
+using mavu::sysinfo::firstAddressedAdapter;
 using mavu::sysinfo::NetworkAdapter;
 using mavu::sysinfo::sources;
 
@@ -30,12 +30,6 @@ QString readAndCacheProcessorId() {
     const QString id = GetProcessorId();
     sources().setEnvironment(kCpuIdVariable, id);
     return id;
-}
-
-const NetworkAdapter* firstAddressedAdapter(const std::vector<NetworkAdapter>& adapters) {
-    const auto found = std::find_if(adapters.begin(), adapters.end(),
-                                    [](const NetworkAdapter& adapter) { return adapter.ipv4 != kNoAddress; });
-    return found == adapters.end() ? nullptr : &*found;
 }
 
 } // namespace

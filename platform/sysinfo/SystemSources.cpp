@@ -1,5 +1,7 @@
 #include "platform/sysinfo/SystemSources.h"
 
+#include <algorithm>
+
 #include <QList>
 
 namespace mavu::sysinfo {
@@ -35,6 +37,12 @@ SystemSources& sources() {
 
 void setSources(std::unique_ptr<SystemSources> replacement) {
     current() = replacement ? std::move(replacement) : std::make_unique<LinuxSystemSources>();
+}
+
+const NetworkAdapter* firstAddressedAdapter(const std::vector<NetworkAdapter>& adapters) {
+    const auto found = std::find_if(adapters.begin(), adapters.end(),
+                                    [](const NetworkAdapter& adapter) { return adapter.ipv4 != u"0.0.0.0"; });
+    return found == adapters.end() ? nullptr : &*found;
 }
 
 QByteArray parseArpTable(QStringView table, QStringView ipv4) {

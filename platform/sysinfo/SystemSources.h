@@ -77,6 +77,9 @@ SystemSources& sources();
 /// Replaces the sources (tests install fakes); nullptr restores the Linux ones.
 void setSources(std::unique_ptr<SystemSources> replacement);
 
+/// The first adapter with an IPv4 address (not "0.0.0.0"); nullptr when none has one.
+const NetworkAdapter* firstAddressedAdapter(const std::vector<NetworkAdapter>& adapters);
+
 /// The hardware address of `ipv4` in a neighbour table in the text form of /proc/net/arp: six bytes, or empty
 /// when the address is not listed or its entry is incomplete.
 QByteArray parseArpTable(QStringView table, QStringView ipv4);
