@@ -103,6 +103,14 @@ QString TBlockImportParser::BlockErrorLabel() const {
     return QStringLiteral("错误:");
 }
 
+QString TBlockImportParser::ReadStartText() const {
+    return QStringLiteral("正在处理导入数据...");
+}
+
+QString TBlockImportParser::AbortText(const QString& message) const {
+    return runTitle(QStringLiteral("异常终止：")) + message;
+}
+
 bool TBlockImportParser::Execute() {
     TImportRunLog& progress = RunLog();
     m_records.Clear();
@@ -175,7 +183,7 @@ bool TBlockImportParser::run(bool tableSource, const QString& path) {
         }
     }
     try {
-        progress.AddInfo(QStringLiteral("正在处理导入数据..."));
+        progress.AddInfo(ReadStartText());
         if (m_file) {
             readFile(*m_file);
             endReading(m_file->RecordCount());
@@ -191,7 +199,7 @@ bool TBlockImportParser::run(bool tableSource, const QString& path) {
         progress.MarkLastLineRed();
     } catch (const std::exception& error) {
         LastError = errorMessage(error);
-        addRedLines(progress, runTitle(QStringLiteral("异常终止：")) + LastError);
+        addRedLines(progress, AbortText(LastError));
     }
     return false;
 }
@@ -294,19 +302,9 @@ void TBlockImportParser::finish() {
     progress.AddCount(TImportRunLog::ckNotImported, m_records.Count() - progress.Count(TImportRunLog::ckSuccess) -
                                                         progress.Count(TImportRunLog::ckFailure) -
                                                         progress.Count(TImportRunLog::ckException));
-    if (Stopped) {
-        progress.AddInfo(runTitle(QStringLiteral("被用户中止！")));
-        progress.MarkLastLineRed();
-    }
-    progress.AddInfo(runTitle(QStringLiteral("结束！")));
-    QString result;
-    progress.ShowStatistics(Stopped ? 1 : 0, result);
-    const QString& oper = m_operNo;
-    const QString remarks = result.isEmpty()
-                                ? runTitle(QStringLiteral(",导入用户:")) + oper + QStringLiteral(";导入0条信息.")
-                                : runTitle(QStringLiteral("详细信息为:导入用户:")) + oper + u';' + result;
+    const QString result = EndRunLog(progress, m_title, Stopped);
     try {
-        QmImportPublic::WriteOperateLog(5, m_title, remarks, Query());
+        QmImportPublic::WriteOperateLog(5, m_title, RunEndRemarks(m_title, m_operNo, result), Query());
     } catch (const std::exception& error) {
         progress.AddInfo(errorMessage(error));
     }

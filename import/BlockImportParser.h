@@ -93,6 +93,8 @@ protected:
     virtual QStringList RecordKeys(const TImportRecord& record) const { return {RecordKey(record)}; }
     /// The log line of a row replaced by a later one.
     virtual QString DuplicateText(int earlierRow, int laterRow) const;
+    /// The line logged before the rows are read.
+    virtual QString ReadStartText() const;
     /// The line logged when every row is read.
     virtual QString ReadEndText() const = 0;
     /// After reading, before the checks (lookup lists opened).
@@ -107,6 +109,9 @@ protected:
     virtual void ReleaseRun() {}
     /// The start of a failed block's operation-log text ("错误:" or "错误：").
     virtual QString BlockErrorLabel() const;
+    /// What is logged in red when an error ends the run after its source was opened; by default the title,
+    /// "异常终止：" and the message.
+    virtual QString AbortText(const QString& message) const;
 
     /// The rows of the current run.
     const TImportRowList& Records() const { return m_records; }

@@ -139,3 +139,19 @@ void TImportRunLog::SaveLog(const QString& name) {
         }
     }
 }
+
+QString EndRunLog(TImportRunLog& log, const QString& title, bool stopped) {
+    if (stopped) {
+        log.AddInfo(title + QStringLiteral("被用户中止！"));
+        log.MarkLastLineRed();
+    }
+    log.AddInfo(title + QStringLiteral("结束！"));
+    QString statistics;
+    log.ShowStatistics(stopped ? 1 : 0, statistics);
+    return statistics;
+}
+
+QString RunEndRemarks(const QString& title, const QString& operatorNo, const QString& statistics) {
+    return statistics.isEmpty() ? title + QStringLiteral(",导入用户:") + operatorNo + QStringLiteral(";导入0条信息.")
+                                : title + QStringLiteral("详细信息为:导入用户:") + operatorNo + u';' + statistics;
+}

@@ -72,3 +72,11 @@ private:
     QString m_resultText;
     QString m_warningText;
 };
+
+/// Ends a run's log as the imports do: title + "被用户中止！" (red) when the run was stopped, title + "结束！", then
+/// the statistics (of the kind that tells the rows not imported when stopped). The statistics text: "" when nothing was
+/// counted.
+QString EndRunLog(TImportRunLog& log, const QString& title, bool stopped);
+/// The remarks of a run's operation-log row: title + "详细信息为:导入用户:" + operator + ";" + the statistics, or
+/// title + ",导入用户:" + operator + ";导入0条信息." when nothing was counted.
+QString RunEndRemarks(const QString& title, const QString& operatorNo, const QString& statistics);

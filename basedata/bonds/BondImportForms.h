@@ -5,14 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "import/ImportModeConfigForm.h"
 #include "import/QmImportDataConfigfrm.h"
 #include "import/QmImportDataProgressFrm.h"
 
-class QComboBox;
-class QLabel;
-
-// The configuration dialogs of the bond imports: their memo documenting the source, and the import-mode choice
-// of the schedule imports.
+// The configuration dialogs of the bond imports: their memo documenting the source.
 
 /// What a configuration memo documents: its heading, the file names, the interface table, one line per column
 /// and the notes.
@@ -36,28 +33,4 @@ void SetUpBondImportConfig(TQmImportDataConfigform& form, const QString& caption
 class TBondImportProgressForm : public TQmImportDataProgressFrm {
 public:
     explicit TBondImportProgressForm(const QString& caption, QWidget* owner = nullptr);
-};
-
-/// A schedule import's configuration with the mode combo "导入模式:" (0 "追加模式" append, 1 "覆盖模式"
-/// overwrite): the operator's last choice is kept under two keys of the operator configuration (not while the
-/// independent path option is ticked) and, as the integer `key` + "_IMPTYPE", in the transfer configuration.
-class TImportModeConfigForm : public TQmImportDataConfigform {
-    Q_OBJECT
-public:
-    TImportModeConfigForm(QWidget* owner, std::uint8_t mode, const QString& interfaceSubType,
-                          const QString& interfaceType, const QString& key);
-
-    bool IsOverwrite() const;
-    void LoadConfig(TTranConfig& config) override;
-    void SaveConfig(TTranConfig& config) override;
-
-    QLabel* lblImportMode;
-    QComboBox* cbbImportMode;
-
-private:
-    /// After the dialog's own OK: stores the chosen mode.
-    void storeMode();
-    QString typeKey() const { return m_key + QStringLiteral("_IMPTYPE"); }
-
-    QString m_key;
 };

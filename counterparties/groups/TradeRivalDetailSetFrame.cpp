@@ -14,9 +14,12 @@
 #include "counterparties/groups/TradeRivalDetailCheckEdit.h"
 #include "counterparties/groups/TradeRivalDetailEdit.h"
 #include "counterparties/groups/TradeRivalDetailQuery.h"
+#include "counterparties/groups/objTradeRivalDetailImport.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"
+#include "framework/templates/TemplateBar.h"
 #include "framework/templates/core/SqlLiteral.h"
+#include "import/ParserLaunch.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/WaitCursor.h"
 #include "platform/dataset/QMQuery.h"
@@ -105,7 +108,8 @@ TTradeRivalDetailSet::TTradeRivalDetailSet(QWidget* owner)
     : TfmBaseMgntTemplateFrame(owner, description()), pmSelect(new QMenu(this)),
       mniSelectAll(pmSelect->addAction(QStringLiteral("全选"))),
       mniNotSelect(pmSelect->addAction(QStringLiteral("反选"))),
-      mniNoneSelect(pmSelect->addAction(QStringLiteral("全不选"))) {
+      mniNoneSelect(pmSelect->addAction(QStringLiteral("全不选"))),
+      btnImport(NewBarButton(tbrExtraBtn, QStringLiteral("btnImport"), QStringLiteral("交易对手分类明细导入"))) {
     pmSelect->setObjectName(QStringLiteral("pmSelect"));
     dbgridEhChkInfo->setPopupMenu(pmSelect);
     dbgridEhInfo->setMultiSelect(true);
@@ -126,7 +130,8 @@ void TTradeRivalDetailSet::connectCommands() {
         {btnAdd, &TTradeRivalDetailSet::btnAddClick},
         {btnCheck, &TTradeRivalDetailSet::btnCheckClick},
         {btnDelete, &TTradeRivalDetailSet::btnDeleteClick},
-        {btnExport, &TTradeRivalDetailSet::btnExportClick}};
+        {btnExport, &TTradeRivalDetailSet::btnExportClick},
+        {btnImport, &TTradeRivalDetailSet::btnImportClick}};
     for (const auto& [button, handler] : buttons) {
         disconnect(button, &QToolButton::clicked, this, nullptr);
         connect(button, &QToolButton::clicked, this, reported([this, handler] { (this->*handler)(); }));
@@ -156,6 +161,15 @@ void TTradeRivalDetailSet::btnAddClick() {
 void TTradeRivalDetailSet::btnDeleteClick() {
     const TWaitCursor wait;
     TfmBaseMgntTemplateFrame::btnDeleteClick(false);
+}
+
+void TTradeRivalDetailSet::btnImportClick() {
+    const TImportLaunch launch{btnImport, QStringLiteral("交易对手分类明细导入出错:")};
+    if (LaunchImportParser(
+            FImport, [this] { return new TTradeRivalDetailImport(this); }, launch)) {
+        SysSendMsg(QStringLiteral("ttraderival"), 0);
+        RefreshQuery();
+    }
 }
 
 void TTradeRivalDetailSet::SetGroup(const QString& groupId) {

@@ -4,6 +4,8 @@
 
 class QAction;
 class QMenu;
+class QToolButton;
+class TClsBase;
 
 /// The members of the rival group under the cursor of the group list ("交易对手分类明细"): added through the add
 /// dialog and deleted, under double-entry review when system parameter 60725 is on; never modified.
@@ -19,13 +21,18 @@ public:
     QAction* mniSelectAll;
     QAction* mniNotSelect;
     QAction* mniNoneSelect;
+    QToolButton* btnImport;
     /// The ticked review rows.
     int FCheckedCount = 0;
+    /// The member import, made on the first press and owned by the frame.
+    TClsBase* FImport = nullptr;
 
     void btnAddClick();
     void btnCheckClick();
     void btnDeleteClick();
     void btnExportClick();
+    /// Runs the member import, then tells the other clients and lists the members anew.
+    void btnImportClick();
     /// Writes one sheet per group with its members to `fileName`; true when written.
     bool ExportToXls(const QString& fileName);
     void mniSelectAllClick();

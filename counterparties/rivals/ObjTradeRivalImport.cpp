@@ -54,7 +54,7 @@ bool TTradeRivalImport::InitConnection(const QString& connectionText) {
 
 void TTradeRivalImport::PrepareConfig(TQmImportDataConfigform& config) {
     config.setWindowTitle(kTitle);
-    config.Label1->setText(QStringLiteral("交易对手信息导入配置"));
+    config.findChild<QLabel*>(QStringLiteral("lblTitle"))->setText(QStringLiteral("交易对手信息导入配置"));
     config.SetFileFilter(5);
     QStringList memo;
     for (const char* line : kMemo) {

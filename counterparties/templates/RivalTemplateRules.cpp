@@ -42,8 +42,8 @@ bool IsGroupIdList(const QString& groups) {
 namespace {
 
 /// The condition on the rows of alias `a` that a list takes: markets '1', '2', '5', '6' and '8', direction "j" left
-/// out, and a business class holding any of `classes` (one character each), or `extra`.
-QString listedRows(const QString& a, const char* classes, const QString& extra) {
+/// out unless `withJ`, and a business class holding any of `classes` (one character each), or `extra`.
+QString listedRows(const QString& a, const char* classes, const QString& extra, bool withJ) {
     QStringList parts;
     for (const char* c = classes; *c; ++c) {
         parts.append(QStringLiteral("instr(%1.vc_busin_class,'%2')>0").arg(a, QChar::fromLatin1(*c)));
@@ -51,17 +51,18 @@ QString listedRows(const QString& a, const char* classes, const QString& extra) 
     if (!extra.isEmpty()) {
         parts.append(extra.arg(a));
     }
-    return QStringLiteral("%1.c_market_no in ('1','2','5','6','8') and %1.c_entrust_direction <> 'j' and (").arg(a) +
+    return QStringLiteral("%1.c_market_no in ('1','2','5','6','8') and ").arg(a) +
+           (withJ ? QString() : QStringLiteral("%1.c_entrust_direction <> 'j' and ").arg(a)) + u'(' +
            parts.join(QStringLiteral(" or ")) + u')';
 }
 
 /// Per direction its first row (by list order, then market and security type) among the rows the list takes.
-QString firstPerDirection(const char* classes, const QString& extra, const char* orderBy) {
+QString firstPerDirection(const char* classes, const QString& extra, const char* orderBy, bool withJ = false) {
     return QStringLiteral("select a.c_entrust_direction,a.vc_direction_name from tentrustdirection a where ") +
-           listedRows(QStringLiteral("a"), classes, extra) +
+           listedRows(QStringLiteral("a"), classes, extra, withJ) +
            QStringLiteral(" and not exists (select 1 from tentrustdirection b where b.c_entrust_direction = "
                           "a.c_entrust_direction and ") +
-           listedRows(QStringLiteral("b"), classes, extra) +
+           listedRows(QStringLiteral("b"), classes, extra, withJ) +
            QStringLiteral(" and (nvl(b.l_list_order,0) < nvl(a.l_list_order,0) or (nvl(b.l_list_order,0) = "
                           "nvl(a.l_list_order,0) and (b.c_market_no < a.c_market_no or (b.c_market_no = "
                           "a.c_market_no and b.c_stock_type < a.c_stock_type))))) order by ") +
@@ -79,4 +80,8 @@ QString TemplateEntrustSQL() {
 
 QString ControlEntrustSQL() {
     return firstPerDirection("2CDNGEWP", QString(), "a.l_list_order,a.c_entrust_direction");
+}
+
+QString ImportEntrustSQL() {
+    return firstPerDirection("2CDNGEWBP", QString(), "a.c_entrust_direction", true);
 }

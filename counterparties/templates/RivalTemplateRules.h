@@ -22,5 +22,8 @@ bool IsGroupIdList(const QString& groups);
 /// The entrust directions of the template dialogs (list E1: every business class the templates concern, and the
 /// directions '15' and '16' of class 'I'), direction "j" left out.
 QString TemplateEntrustSQL();
+/// The entrust directions a template import may name (list E3): those of list E1's business classes other than
+/// 'I', direction "j" included.
+QString ImportEntrustSQL();
 /// The directions whose settlement method a template controls (list E2), direction "j" left out.
 QString ControlEntrustSQL();

@@ -1,6 +1,7 @@
 #include "counterparties/templates/RivalgroupTemplateSetFrame.h"
 
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "common/messaging/SysSendMsg.h"
 #include "common/z9/Z9Public.h"
@@ -8,7 +9,11 @@
 #include "counterparties/templates/RivalTemplateRules.h"
 #include "counterparties/templates/RivalgroupTemplateEdit.h"
 #include "counterparties/templates/RivalgroupTemplateQuery.h"
+#include "counterparties/templates/objRivalTemplateImport.h"
+#include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"
+#include "framework/templates/TemplateBar.h"
+#include "import/ParserLaunch.h"
 #include "platform/controls/DBGridEh.h"
 
 namespace {
@@ -65,7 +70,11 @@ TListFrameDescription description() {
 
 MAVU_REGISTER_FRAME(TRivalgroupTemplateSet)
 
-TRivalgroupTemplateSet::TRivalgroupTemplateSet(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {}
+TRivalgroupTemplateSet::TRivalgroupTemplateSet(QWidget* owner)
+    : TfmBaseMgntTemplateFrame(owner, description()),
+      btnImport(NewBarButton(tbrExtraBtn, QStringLiteral("btnImport"), QStringLiteral("导入(&I)"))) {
+    connect(btnImport, &QToolButton::clicked, this, reported([this] { btnImportClick(); }));
+}
 
 void TRivalgroupTemplateSet::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
@@ -96,6 +105,15 @@ void TRivalgroupTemplateSet::DoBeforeQuery() {
 void TRivalgroupTemplateSet::DoAfterQuery() {
     ListWhere = m_savedWhere;
     CheckWhere = m_savedCheckWhere;
+}
+
+// The import itself tells the other clients (it also runs without this window).
+void TRivalgroupTemplateSet::btnImportClick() {
+    const TImportLaunch launch{btnImport, QStringLiteral("交易对手模板导入出错:")};
+    if (LaunchImportParser(
+            FImport, [this] { return new TRivalTemplateImport(this); }, launch)) {
+        RefreshQuery();
+    }
 }
 
 void TRivalgroupTemplateSet::DoAfterAdd(const QString&) {

@@ -2,6 +2,9 @@
 
 #include "framework/templates/BaseMgntTemplateFrame.h"
 
+class QToolButton;
+class TClsBase;
+
 /// The rival group templates ("交易对手使用设置"): which rival groups a fund, an account group or a fund type may
 /// trade with, under double-entry review when system parameter 60648 is on, within the login operator's
 /// organisation (and department) under organisation isolation.
@@ -14,6 +17,11 @@ public:
     bool FOrgRestricted = false;
     bool FDeptOn = false;
     QString FDeptId;
+    QToolButton* btnImport;
+    /// The template import, made on the first press and owned by the frame.
+    TClsBase* FImport = nullptr;
+
+    void btnImportClick();
 
 protected:
     void DoInit(const QString& params) override;

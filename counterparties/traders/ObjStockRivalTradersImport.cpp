@@ -58,7 +58,7 @@ TStockRivalTradersImport::TStockRivalTradersImport(QObject* owner)
 
 void TStockRivalTradersImport::PrepareConfig(TQmImportDataConfigform& config) {
     config.setWindowTitle(QStringLiteral("交易所交易员信息导入配置"));
-    config.Label1->setText(kTitle);
+    config.findChild<QLabel*>(QStringLiteral("lblTitle"))->setText(kTitle);
     config.SetFileFilter(1);
     QStringList memo;
     for (const char* line : kMemo) {

@@ -22,14 +22,14 @@ public:
     virtual void readRow(int row, int columns, std::vector<QString>& cells) const;
 };
 
-/// Opens a worksheet of an .xls (BIFF8) or .xlsx file (chosen by the extension); `sheet` names it, "" takes the
+/// Opens a worksheet of an .xls (BIFF8) or .xlsx file (told apart by their content); `sheet` names it, "" takes the
 /// workbook's active sheet (the first of an .xls). Raises MavuError "文件[" + path + "]不存在或无法访问." for a
 /// file that does not exist or cannot be read, "工作表[" + sheet + "]不存在!" for a missing sheet, and an error
 /// naming the file for one that is not a workbook of its kind (with the sheet and cell of a bad cell where it
 /// has one).
 std::unique_ptr<SheetReader> openSheet(const QString& path, const QString& sheet);
 
-/// The names of a workbook's worksheets in their order (.xls or .xlsx by the extension). Raises the error of
+/// The names of a workbook's worksheets in their order (.xls or .xlsx by their content). Raises the error of
 /// openSheet for a file that is not a workbook of its kind.
 QStringList sheetNames(const QString& path);
 /// The reader over cells already read: rows of cells from row 1, column 1.

@@ -22,7 +22,8 @@ std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& s
 std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& sheet, std::size_t pieceBytes);
 QStringList xlsSheetNames(const QString& path);
 QStringList xlsxSheetNames(const QString& path);
-/// True for a name ending in ".xlsx" (any case).
+/// True for an .xlsx workbook: a file that begins as a zip archive does, whatever its name; for a file that
+/// cannot be read, a name ending in ".xlsx" (any case).
 bool isXlsx(const QString& path);
 
 } // namespace mavu::office

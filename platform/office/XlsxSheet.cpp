@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <QFile>
+
 #include "platform/base/Gbk.h"
 #include "platform/base/MavuError.h"
 #include "platform/office/CellText.h"
@@ -395,6 +397,12 @@ std::unique_ptr<SheetReader> openXlsxSheet(const QString& path, const QString& s
 }
 
 bool isXlsx(const QString& path) {
+    // The module's exports write .xlsx content under the ".xls" names the interfaces document, so the content
+    // decides: an .xlsx package is a zip archive, an .xls a compound file.
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        return file.read(4) == QByteArrayLiteral("PK\x03\x04");
+    }
     return path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
 }
 

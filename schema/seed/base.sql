@@ -56,6 +56,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60764, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60770, null, '债券外部评级下调提醒邮件地址');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60784, '0', '预赎提前冻结');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60810, '0', '手工录入汇率优先级为10');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60830, '1', '交易对手明细导入匹配方式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60878, '1', '修改时可改控制点');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60915, '0', '期货投资类型');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60961, null, '内存表刷新服务器列表');
@@ -109,6 +110,9 @@ insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_pa
     values ('9', 'f', 'var/import/JYDSXX_YYYYMMDD.xls', '1');
 insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify)
     values ('9', '@', 'var/import/StockRivalTraders_YYYYMMDD.xls', '1');
+-- The rival group members: one sheet per group.
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify)
+    values ('9', 'A', 'var/import/TRADERIVALDETAIL_YYYYMMDD.XLS', '1');
 
 -- The system flow of the ETF transfer file.
 insert into tflow (l_flow_id, vc_flow_name, c_deal_flag, c_wait_type, l_wait_seconds, c_use_flag, c_enable_autoexe)

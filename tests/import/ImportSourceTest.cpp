@@ -17,6 +17,9 @@ protected:
         mavu::memtable::clearAll();
     }
     void setInterface(const char* subtype, const QString& path) {
+        // The base seed may configure the subtype already.
+        execute(QStringLiteral("delete from tinterfacepath where c_interface_type = '9' and c_interface_subtype = '%1'")
+                    .arg(QLatin1String(subtype)));
         execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) values "
                                "('9', '%1', '%2')")
                     .arg(QLatin1String(subtype), path));

@@ -30,6 +30,9 @@ protected:
     }
 
     void setInterface(const char* subtype, const QString& path, const char* modify = "1", const char* sheet = "") {
+        // The base seed may configure the subtype already.
+        execute(QStringLiteral("delete from tinterfacepath where c_interface_type = '9' and c_interface_subtype = '%1'")
+                    .arg(QLatin1String(subtype)));
         execute(QStringLiteral("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, "
                                "c_path_modify, vc_sheet_name) values ('9', '%1', '%2', '%3', '%4')")
                     .arg(QLatin1String(subtype), path, QLatin1String(modify), QLatin1String(sheet)));

@@ -86,6 +86,14 @@ TEST_F(XlsxSheetTest, SheetNamesAreListedInTheirOrder) {
     EXPECT_EQ(mavu::office::sheetNames(book()), QStringList({"One", "Two"}));
 }
 
+TEST_F(XlsxSheetTest, AWorkbookUnderAnXlsNameIsReadByItsContent) {
+    // The module's exports write this content under the ".xls" names of the interfaces.
+    const QString xls = m_dir.filePath(QStringLiteral("export.xls"));
+    ASSERT_TRUE(QFile::rename(book(), xls));
+    EXPECT_EQ(mavu::office::sheetNames(xls), QStringList({"One", "Two"}));
+    EXPECT_EQ(mavu::office::openSheet(xls, QStringLiteral("Two"))->cell(2, 1), QStringLiteral("7"));
+}
+
 TEST_F(XlsxSheetTest, WithoutANameTheActiveSheetIsRead) {
     const auto sheet = mavu::office::openSheet(book(), QString());
     EXPECT_EQ(sheet->lastRow(), 2);

@@ -16,6 +16,7 @@
 #include "framework/templates/core/SqlLiteral.h"
 #include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
+#include "import/ImportRunLog.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "import/QmImportPublic.h"
 #include "import/QmImportRetry.h"
@@ -508,19 +509,11 @@ void TCurrencyRateImport::finish(bool stopped, int rowsRead) {
     using K = TQmImportDataProgressFrm;
     progress.AddCount(K::ckNotImported, rowsRead - progress.Count(K::ckSuccess) - progress.Count(K::ckFailure) -
                                             progress.Count(K::ckException));
-    if (stopped) {
-        progress.AddInfo(QStringLiteral("汇率信息导入被用户中止！"));
-        progress.MarkLastLineRed();
-    }
-    progress.AddInfo(QStringLiteral("汇率信息导入结束！"));
-    QString statistics;
-    progress.ShowStatistics(stopped ? 1 : 0, statistics);
-    const QString oper = QmImportPublic::GetLoginOperNo();
-    const QString text = statistics.isEmpty()
-                             ? QStringLiteral("汇率信息导入,导入用户:") + oper + QStringLiteral(";导入0条信息.")
-                             : QStringLiteral("汇率信息导入详细信息为:导入用户:") + oper + u';' + statistics;
+    const QString title = QStringLiteral("汇率信息导入");
+    const QString statistics = EndRunLog(progress, title, stopped);
     try {
-        QmImportPublic::WriteOperateLog(5, QStringLiteral("汇率信息导入"), text, *m_query);
+        QmImportPublic::WriteOperateLog(5, title, RunEndRemarks(title, QmImportPublic::GetLoginOperNo(), statistics),
+                                        *m_query);
     } catch (const MavuError& error) {
         progress.AddInfo(error.message());
     }

@@ -16,6 +16,7 @@
 #include "common/syspublic/QMADOQuery.h"
 #include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
+#include "import/ImportRunLog.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/QMQuery.h"
@@ -433,13 +434,7 @@ void TGBxxImport::finishRun() {
     TGBxxImpProgressForm& form = *m_progress;
     form.AddCount(Kind::ckNotImported, m_rowsRead - form.Count(Kind::ckSuccess) - form.Count(Kind::ckFailure) -
                                            form.Count(Kind::ckException));
-    if (Stopped) {
-        form.AddInfo(kTitle + QStringLiteral("被用户中止！"));
-        form.MarkLastLineRed();
-    }
-    form.AddInfo(kTitle + QStringLiteral("结束！"));
-    QString statistics;
-    form.ShowStatistics(Stopped ? 1 : 0, statistics);
+    const QString statistics = EndRunLog(form, kTitle, Stopped);
     if (m_zeroCapital) {
         form.AddInfo(QStringLiteral(" 股票中存在股本为0的证券，具体请看导入的详细日志!"));
         form.MarkLastLineRed();
@@ -447,12 +442,7 @@ void TGBxxImport::finishRun() {
     const QString oper = QmImportPublic::GetLoginOperNo();
     try {
         if (m_query1) {
-            QmImportPublic::WriteOperateLog(
-                5, kTitle,
-                statistics.isEmpty()
-                    ? kTitle + QStringLiteral(",导入用户:") + oper + u';' + QStringLiteral("导入0条信息.")
-                    : kTitle + QStringLiteral("详细信息为:导入用户:") + oper + u';' + statistics,
-                *m_query1);
+            QmImportPublic::WriteOperateLog(5, kTitle, RunEndRemarks(kTitle, oper, statistics), *m_query1);
         }
     } catch (const MavuError& error) {
         form.AddInfo(error.message());

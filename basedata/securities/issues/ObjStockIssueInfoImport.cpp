@@ -8,6 +8,7 @@
 #include "common/syspublic/QMADOQuery.h"
 #include "import/BlockImportParser.h"
 #include "import/DataFileParse.h"
+#include "import/ImportRunLog.h"
 #include "import/QmImportPublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/Field.h"
@@ -322,19 +323,10 @@ void TStockIssueInfoImport::finish(bool stopped) {
     using K = TQmImportDataProgressFrm;
     progress.AddCount(K::ckNotImported, progress.Count(K::ckValid) - progress.Count(K::ckSuccess) -
                                             progress.Count(K::ckFailure) - progress.Count(K::ckException));
-    if (stopped) {
-        progress.AddInfo(QStringLiteral("证券发行信息导入被用户中止！"));
-        progress.MarkLastLineRed();
-    }
-    progress.AddInfo(QStringLiteral("证券发行信息导入结束！"));
-    QString statistics;
-    progress.ShowStatistics(stopped ? 1 : 0, statistics);
-    const QString text =
-        statistics.isEmpty()
-            ? QStringLiteral("证券发行信息导入,导入用户:") + m_operator + QStringLiteral(";导入0条信息.")
-            : QStringLiteral("证券发行信息导入详细信息为:导入用户:") + m_operator + u';' + statistics;
+    const QString title = QStringLiteral("证券发行信息导入");
+    const QString statistics = EndRunLog(progress, title, stopped);
     try {
-        QmImportPublic::WriteOperateLog(5, QStringLiteral("证券发行信息导入"), text, *m_query);
+        QmImportPublic::WriteOperateLog(5, title, RunEndRemarks(title, m_operator, statistics), *m_query);
     } catch (const MavuError& error) {
         progress.AddInfo(error.message());
     }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -19,20 +18,13 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
-#include "tests/common/MessagingFixture.h"
+#include "tests/counterparties/groups/GroupsFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
 
 namespace {
 
-class RivalGroupTest : public MessagingFixture {
+class RivalGroupTest : public GroupsFixture {
 protected:
-    void SetUp() override {
-        MessagingFixture::SetUp();
-        QFile file(QStringLiteral(MAVU_GROUPS_DATA_DIR "/groups.sql"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        database().executeScript(file.readAll().toStdString());
-        login(1001);
-    }
     std::unique_ptr<TTraderivalGroupSet> openGroups() {
         auto frame = std::make_unique<TTraderivalGroupSet>();
         frame->InitFrame(QString());

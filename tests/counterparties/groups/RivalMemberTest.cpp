@@ -20,20 +20,13 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
 #include "platform/office/SheetReader.h"
-#include "tests/common/MessagingFixture.h"
+#include "tests/counterparties/groups/GroupsFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
 
 namespace {
 
-class RivalMemberTest : public MessagingFixture {
+class RivalMemberTest : public GroupsFixture {
 protected:
-    void SetUp() override {
-        MessagingFixture::SetUp();
-        QFile file(QStringLiteral(MAVU_GROUPS_DATA_DIR "/groups.sql"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        database().executeScript(file.readAll().toStdString());
-        login(1001);
-    }
     std::unique_ptr<TTradeRivalDetailSet> openMembers(const QString& group) {
         auto frame = std::make_unique<TTradeRivalDetailSet>();
         frame->InitFrame(QString());

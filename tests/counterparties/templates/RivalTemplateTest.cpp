@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "counterparties/templates/RivalTemplateRules.h"
 #include "counterparties/templates/RivalgroupTemplateEdit.h"
 #include "counterparties/templates/RivalgroupTemplateSetFrame.h"
@@ -16,7 +14,7 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
-#include "tests/common/MessagingFixture.h"
+#include "tests/counterparties/groups/GroupsFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
 
 namespace {
@@ -47,15 +45,8 @@ TEST(RivalTemplateRulesTest, MinusOneStandsAloneAndTheListKeepsToItsColumn) {
     }
 }
 
-class RivalTemplateTest : public MessagingFixture {
+class RivalTemplateTest : public GroupsFixture {
 protected:
-    void SetUp() override {
-        MessagingFixture::SetUp();
-        QFile file(QStringLiteral(MAVU_GROUPS_DATA_DIR "/groups.sql"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        database().executeScript(file.readAll().toStdString());
-        login(1001);
-    }
     std::unique_ptr<TRivalgroupTemplateSet> openTemplates() {
         auto frame = std::make_unique<TRivalgroupTemplateSet>();
         frame->InitFrame(QString());

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "import/QmImportDataProgressFrm.h"
+
+/// The progress of a rival group template import.
+class TRivalTemplateProgressForm : public TQmImportDataProgressFrm {
+public:
+    explicit TRivalTemplateProgressForm(QWidget* owner = nullptr) : TQmImportDataProgressFrm(owner) {
+        setWindowTitle(QStringLiteral("交易对手模板"));
+        SetTitle(windowTitle());
+    }
+};
