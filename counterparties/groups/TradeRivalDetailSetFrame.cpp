@@ -149,7 +149,8 @@ void TTradeRivalDetailSet::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
     CanEdit = true;
     ContinueAdd = true;
-    CanCheck = HaveExtraRight(QStringLiteral("1604"), QStringLiteral("8"));
+    ReviewRight = QStringLiteral("8");
+    CanCheck = HaveExtraRight(QStringLiteral("1604"), ReviewRight);
     FCheckedCount = 0;
 }
 

@@ -88,7 +88,8 @@ void TRivalgroupTemplateSet::DoInit(const QString& params) {
     HideOwnerColumns(*dbgridEhChkInfo, owner);
     CanEdit = true;
     btnAdd->setEnabled(true);
-    CanCheck = HaveExtraRight(QStringLiteral("1604"), QStringLiteral("a"));
+    ReviewRight = QStringLiteral("a");
+    CanCheck = HaveExtraRight(QStringLiteral("1604"), ReviewRight);
 }
 
 // Every query of both lists keeps to the operator's organisation, also under a saved or restored condition.

@@ -169,7 +169,7 @@ QString TfrmBaseMgntOptTemplate::reviewRefusal() const {
     if (const QString refusal = CheckDecisionRefusal(inputNo(), EntityCaption); !refusal.isEmpty()) {
         return refusal;
     }
-    if (!HaveExtraRight(MenuCode, QStringLiteral("2"))) {
+    if (!HaveExtraRight(MenuCode, Params.ReviewRight)) {
         return QStringLiteral("没有该菜单的复核权限,不能复核");
     }
     return QString();

@@ -142,6 +142,9 @@ public:
     TEditDialogFunc EditDialogFunc;
     bool CanEdit = false;
     bool CanCheck = false;
+    /// The extra right of the frame's menu that CanCheck stands for; its edit dialog checks it again before a
+    /// decision. A frame reviewing under another digit sets both.
+    QString ReviewRight = QStringLiteral("2");
     bool FixedCheckFilter = true;
     bool ShowCopy = false;
     bool TitleLayoutMenu = false;

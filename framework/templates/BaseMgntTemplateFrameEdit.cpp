@@ -93,6 +93,7 @@ TEditDlgParams TfmBaseMgntTemplateFrame::editParams(TEditMode mode, TQmDataSet* 
     params.MaxCount = MaxCount;
     params.MaxCountMessage = MaxCountMessage;
     params.CopyText = mode == TEditMode::Copy ? CopyText : QString();
+    params.ReviewRight = ReviewRight;
     return params;
 }
 

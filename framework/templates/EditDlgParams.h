@@ -32,6 +32,8 @@ struct TEditDlgParams {
     QString MaxCountMessage = QStringLiteral("已达到最大数量限制，不能再新增");
     /// Fields not copied in copy mode, separated by '|' (any case).
     QString CopyText;
+    /// The extra right of the menu that lets the operator review, checked again before a decision.
+    QString ReviewRight = QStringLiteral("2");
 };
 
 /// The flags handed to an edit-dialog function, in order.

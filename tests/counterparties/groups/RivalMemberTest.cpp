@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "counterparties/groups/GroupSheetNames.h"
+#include "counterparties/groups/TradeRivalDetailCheckEdit.h"
 #include "counterparties/groups/TradeRivalDetailEdit.h"
 #include "counterparties/groups/TradeRivalDetailSetFrame.h"
 #include "framework/form/CheckConfirm.h"
@@ -29,7 +30,7 @@ class RivalMemberTest : public GroupsFixture {
 protected:
     std::unique_ptr<TTradeRivalDetailSet> openMembers(const QString& group) {
         auto frame = std::make_unique<TTradeRivalDetailSet>();
-        frame->InitFrame(QString());
+        frame->InitFrame(QStringLiteral("1604"));
         frame->SetGroup(group);
         return frame;
     }
@@ -198,6 +199,48 @@ TEST_F(RivalMemberTest, TheBatchReviewOfOwnEntriesIsRefusedAndARefusalChangesOnl
               QStringList({QStringLiteral("3"), QStringLiteral("3")}));
     EXPECT_EQ(rows(QStringLiteral("select vc_opcontent from tsystemlog")),
               QStringList({QStringLiteral("交易对手分类明细,[复核拒绝]")}));
+}
+
+TEST_F(RivalMemberTest, OneTickedRowReviewsTheRowUnderTheCursor) {
+    setParameter(60725, QStringLiteral("1"));
+    database().executeScript(
+        "insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag) "
+        "values (71, 20261201, 90000, 1001, '1', '1');"
+        "insert into tchecktraderivalgroupdetail (l_input_no, l_group_id, l_rival_id, l_add_operator_no, l_add_date) "
+        "values (71, 3, 3, 1001, 20261130);"
+        "insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, c_input_flag, c_check_flag) "
+        "values (72, 20261201, 90000, 1001, '2', '1');"
+        "insert into tchecktraderivalgroupdetail (l_input_no, l_group_id, l_rival_id, l_add_operator_no, l_add_date) "
+        "values (72, 1, 2, 1001, 20261201);");
+    login(1003);
+    auto frame = openMembers(QStringLiteral("1"));
+    frame->ListMode = QStringLiteral("2");
+    frame->RefreshQuery();
+    // The addition to group 3 is ticked, the cursor then stands on the deletion from group 1.
+    const auto moveTo = [&frame](const char* inputNo) {
+        for (frame->queryChkInfo->First(); !frame->queryChkInfo->Eof(); frame->queryChkInfo->Next()) {
+            if (frame->queryChkInfo->FieldByName(QStringLiteral("L_INPUT_NO"))->AsString() == QLatin1String(inputNo)) {
+                return;
+            }
+        }
+    };
+    moveTo("71");
+    frame->dbgridEhChkInfoCellClick(0);
+    ASSERT_EQ(frame->FCheckedCount, 1);
+    moveTo("72");
+    QString reviewed;
+    m_ui.pushDialog([&reviewed](QDialog& dialog) {
+        auto& form = static_cast<TTradeRivalDetailCheckEditForm&>(dialog);
+        reviewed = form.fmDicGroupNo->GetValue() + u':' + form.fmDicTradeNo->GetValue();
+        form.btnCheck->click();
+    });
+    frame->btnCheckClick();
+    EXPECT_EQ(reviewed, QStringLiteral("1:2")) << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(members(), QStringList({QStringLiteral("1:1")}));
+    EXPECT_EQ(rows(QStringLiteral("select l_input_no||c_check_flag from tcheck where l_input_no in (71,72) "
+                                  "order by 1")),
+              QStringList({QStringLiteral("711"), QStringLiteral("722")}));
+    EXPECT_TRUE(notices().contains(QStringLiteral("ttraderival:0")));
 }
 
 TEST(GroupSheetNamesTest, AGroupNameMustNameASheetAndNoTwoAlike) {

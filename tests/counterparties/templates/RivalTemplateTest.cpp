@@ -2,6 +2,7 @@
 // group checks offscreen, on the rows of groups/data/groups.sql.
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ class RivalTemplateTest : public GroupsFixture {
 protected:
     std::unique_ptr<TRivalgroupTemplateSet> openTemplates() {
         auto frame = std::make_unique<TRivalgroupTemplateSet>();
-        frame->InitFrame(QString());
+        frame->InitFrame(QStringLiteral("1604"));
         frame->RefreshQuery();
         return frame;
     }
@@ -148,6 +149,8 @@ TEST_F(RivalTemplateTest, UnderReviewAnAddIsQueuedAndTheReviewerSeesItsSerialId)
     const QStringList queued = rows(QStringLiteral("select l_serial_id from tcheckrivalgrouptemplate"));
     ASSERT_EQ(queued.size(), 1);
     EXPECT_EQ(notices(), QStringList());
+    // The templates' review right is 'a' of menu 1604.
+    execute(QStringLiteral("update topmenurights set vc_menu_rights = '078a' where l_operator_no = 1003"));
     login(1003);
     auto review = openTemplates();
     review->ListMode = QStringLiteral("2");
@@ -157,6 +160,38 @@ TEST_F(RivalTemplateTest, UnderReviewAnAddIsQueuedAndTheReviewerSeesItsSerialId)
         [&shown](QDialog& dialog) { shown = static_cast<TEditRivalgroupTemplateForm&>(dialog).edtSerialId->text(); });
     review->btnCheckClick();
     EXPECT_EQ(shown, queued.first());
+    EXPECT_EQ(notices(), QStringList());
+    // Approved, the template is live and the other clients reload the templates.
+    m_ui.pushDialog([](QDialog& dialog) { static_cast<TEditRivalgroupTemplateForm&>(dialog).btnCheck->click(); });
+    review->btnCheckClick();
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from trivalgrouptemplate")), QStringList({QStringLiteral("3")}));
+    EXPECT_EQ(notices(), QStringList({QStringLiteral("trivalgrouptemplate:0")}));
+}
+
+TEST_F(RivalTemplateTest, UnderIsolationTheReviewListHoldsOnlyTheOperatorsOwnEntries) {
+    setParameter(60648, QStringLiteral("1"));
+    setParameter(61021, QStringLiteral("1"));
+    setParameter(61068, QStringLiteral("1"));
+    for (const auto& [input, org, dept] : {std::tuple{81, 0, 0}, std::tuple{82, 3, 31}, std::tuple{83, 3, 32}}) {
+        execute(QStringLiteral("insert into tcheck (l_input_no, l_input_date, l_input_time, l_input_operator, "
+                               "c_input_flag, c_check_flag) values (%1, 20261201, 90000, 1001, '1', '1')")
+                    .arg(input));
+        execute(QStringLiteral("insert into tcheckrivalgrouptemplate (l_input_no, l_serial_id, c_layer_type, "
+                               "vc_layer_id, vc_group_ids, l_org_id, l_dept_id) values (%1, %1, '3', '-1', '-1', %2, "
+                               "%3)")
+                    .arg(input)
+                    .arg(org)
+                    .arg(dept));
+    }
+    login(1003);
+    auto review = openTemplates();
+    review->ListMode = QStringLiteral("2");
+    review->RefreshQuery();
+    QStringList listed;
+    for (review->queryChkInfo->First(); !review->queryChkInfo->Eof(); review->queryChkInfo->Next()) {
+        listed.append(review->queryChkInfo->FieldByName(QStringLiteral("L_INPUT_NO"))->AsString());
+    }
+    EXPECT_EQ(listed, QStringList({QStringLiteral("82")}));
 }
 
 } // namespace
