@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include "common/comm/qmComm.h"
@@ -150,6 +151,20 @@ TEST_F(RivalMemberImportTest, OverwriteReplacesEachGroupInItsOwnTransaction) {
                       QStringLiteral("导入记录统计，总计：4条，有效记录：3条，成功：1条，失败：1条，异常：2条.")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '导入交易对手分类出错'")),
               QStringList{QStringLiteral("1")});
+}
+
+TEST_F(RivalMemberImportTest, AStopInOverwriteModeKeepsTheGroupInProgress) {
+    setParameter(60830, QStringLiteral("3"));
+    writeBook({{QStringLiteral("银行"), {{3, QString()}, {2, QString()}}}});
+    TTradeRivalDetailImport import;
+    ASSERT_TRUE(import.InitConnection(GetMainDatabaseName()));
+    import.ConfigForm().cbbImportType->setCurrentIndex(1);
+    // The stop button is pressed while the first row is written.
+    QTimer::singleShot(0, &import, [&import] { import.ProgressForm().OnStop(); });
+    EXPECT_FALSE(import.Execute());
+    EXPECT_EQ(members(), QStringList({QStringLiteral("1:1"), QStringLiteral("1:2")}));
+    EXPECT_TRUE(
+        import.ProgressForm().LogLines().join(u'\n').contains(QStringLiteral("交易对手分类明细导入被用户中止！")));
 }
 
 TEST_F(RivalMemberImportTest, AWorkbookThatCannotBeOpenedOrATableSourceEndsTheRun) {
