@@ -58,6 +58,12 @@ TQmImportDataProgressFrm::TQmImportDataProgressFrm(QWidget* owner) : QDialog(own
     connect(btnexport, &QPushButton::clicked, this, &TQmImportDataProgressFrm::btnexportClick);
 }
 
+TQmImportDataProgressFrm::TQmImportDataProgressFrm(const QString& caption, QWidget* owner)
+    : TQmImportDataProgressFrm(owner) {
+    setWindowTitle(caption);
+    SetTitle(caption);
+}
+
 QString TQmImportDataProgressFrm::Title() const {
     return lblTitle->text();
 }

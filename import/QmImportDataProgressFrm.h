@@ -18,6 +18,8 @@ class TQmImportDataProgressFrm : public QDialog, public TImportRunLog {
     Q_OBJECT
 public:
     explicit TQmImportDataProgressFrm(QWidget* owner = nullptr);
+    /// A parser's own form, `caption` also its title.
+    explicit TQmImportDataProgressFrm(const QString& caption, QWidget* owner = nullptr);
 
     QString Title() const override;
     void SetTitle(const QString& title) override;

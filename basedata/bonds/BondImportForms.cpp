@@ -46,7 +46,4 @@ void SetUpBondImportConfig(TQmImportDataConfigform& form, const QString& caption
 }
 
 TBondImportProgressForm::TBondImportProgressForm(const QString& caption, QWidget* owner)
-    : TQmImportDataProgressFrm(owner) {
-    setWindowTitle(caption);
-    lblTitle->setText(caption);
-}
+    : TQmImportDataProgressFrm(caption, owner) {}

@@ -5,8 +5,6 @@
 /// The progress of a rival group template import.
 class TRivalTemplateProgressForm : public TQmImportDataProgressFrm {
 public:
-    explicit TRivalTemplateProgressForm(QWidget* owner = nullptr) : TQmImportDataProgressFrm(owner) {
-        setWindowTitle(QStringLiteral("交易对手模板"));
-        SetTitle(windowTitle());
-    }
+    explicit TRivalTemplateProgressForm(QWidget* owner = nullptr)
+        : TQmImportDataProgressFrm(QStringLiteral("交易对手模板"), owner) {}
 };

@@ -27,7 +27,6 @@ public:
     QString BuildRowSQL(const TStockRivalTraders& row);
 
 protected:
-    void PrepareConfig(TQmImportDataConfigform& config) override;
     void PrepareRun() override;
     std::unique_ptr<TImportRecord> ReadFileRecord(TDataFileParser& file, int row) override;
     /// A table source reads no rows.

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "counterparties/rivals/TradeRivalProcessDlg.h"
 #include "framework/form/CheckConfirm.h"
+#include "import/QmImportDataConfigfrm.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
@@ -47,6 +50,16 @@ protected:
             form.btnOk->click();
         });
         frame->btnAddClick();
+    }
+    static void selectRival(TfmTradeRivalMgntFrame* frame, int number) {
+        for (frame->queryInfo->First(); !frame->queryInfo->Eof(); frame->queryInfo->Next()) {
+            if (frame->queryInfo->FieldByName(QStringLiteral("L_RIVAL_ID"))->AsInteger() == number) {
+                frame->dbgridEhInfo->ClearSelection();
+                frame->dbgridEhInfo->MarkRow(frame->queryInfo->RecNo());
+                return;
+            }
+        }
+        FAIL() << "no rival " << number;
     }
     std::unique_ptr<QWidget> m_holder;
 };
@@ -109,6 +122,42 @@ TEST_F(TradeRivalMgntFrameTest, TheSynchronisationMirrorsTheActiveCombis) {
     EXPECT_TRUE(done);
 }
 
+TEST_F(TradeRivalMgntFrameTest, ACancelAndARestoreChangeTheStatusAndAnnounceTheRival) {
+    TfmTradeRivalMgntFrame* frame = open();
+    selectRival(frame, 2);
+    m_ui.pushAnswer(mavu::host::MbResult::Yes);
+    frame->btnLogoutClick();
+    EXPECT_EQ(rows(QStringLiteral("select c_status from ttraderival where l_rival_id = 2")),
+              QStringList({QStringLiteral("2")}));
+    EXPECT_TRUE(notices().contains(QStringLiteral("TTradeRival|2:3"))) << notices().join(u',').toStdString();
+    // A restore changes the rival at once, also under review.
+    setParameter(60041, QStringLiteral("1"));
+    m_calls.clear();
+    frame = open();
+    frame->chkShowLogout->setChecked(true);
+    frame->RefreshQuery();
+    selectRival(frame, 3);
+    frame->dbgridEhInfoMouseUp();
+    ASSERT_TRUE(frame->btnLogout->text().contains(QStringLiteral("恢复")));
+    m_ui.pushAnswer(mavu::host::MbResult::Yes);
+    frame->btnLogoutClick();
+    EXPECT_EQ(rows(QStringLiteral("select c_status from ttraderival where l_rival_id = 3")),
+              QStringList({QStringLiteral("1")}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcheck")), QStringList({QStringLiteral("0")}));
+    EXPECT_EQ(rows(QStringLiteral("select vc_opcontent from tsystemlog where vc_opcontent = '恢复交易对手'")),
+              QStringList({QStringLiteral("恢复交易对手")}));
+    EXPECT_EQ(notices(), QStringList({QStringLiteral("TTradeRival|3:3")}));
+}
+
+TEST_F(TradeRivalMgntFrameTest, EveryImportRunIsFollowedByTheWholeTableRefresh) {
+    TfmTradeRivalMgntFrame* frame = open();
+    m_calls.clear();
+    m_ui.pushDialog([](QDialog& dialog) { static_cast<TQmImportDataConfigform&>(dialog).btnOK->click(); });
+    frame->btnImportClick();
+    EXPECT_EQ(notices(), QStringList({QStringLiteral("TTradeRival:0")}));
+    EXPECT_TRUE(frame->btnImport->isEnabled());
+}
+
 /// Operator 1001 queues an add, a modify of rival 1 and a cancel of rival 2 under review; operator 1002 marks
 /// them all on the review page and decides them in one batch with the button `decide` of the confirmation.
 class TradeRivalBatchCheckTest : public TradeRivalMgntFrameTest {
@@ -131,16 +180,6 @@ protected:
         ASSERT_EQ(pending(), u"3");
         login(1002);
         m_calls.clear();
-    }
-    static void selectRival(TfmTradeRivalMgntFrame* frame, int number) {
-        for (frame->queryInfo->First(); !frame->queryInfo->Eof(); frame->queryInfo->Next()) {
-            if (frame->queryInfo->FieldByName(QStringLiteral("L_RIVAL_ID"))->AsInteger() == number) {
-                frame->dbgridEhInfo->ClearSelection();
-                frame->dbgridEhInfo->MarkRow(frame->queryInfo->RecNo());
-                return;
-            }
-        }
-        FAIL() << "no rival " << number;
     }
     QString pending() { return rows(QStringLiteral("select count(*) from tcheck where c_check_flag = '1'")).value(0); }
     /// Opens the review page with every row marked and presses the review button, answering the batch
