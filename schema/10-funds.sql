@@ -349,6 +349,22 @@ create table tcurrents (
 create table tpendsettle (
     l_serial_no              number(10) not null,
     l_fund_id                number(10) not null,
+    l_basecombi_id           number(10),
+    vc_inter_code            varchar2(8),
+    vc_stockholder_id        varchar2(20),
+    vc_bind_seat             varchar2(16),
+    c_invest_type            char(1),
+    c_status                 char(1),
+    c_entrust_direction      char(1),
+    c_stock_direction        char(1),
+    c_stock_enable_change_flag char(1),
+    c_asset_settle_flag      char(1),
+    c_clear_speed            char(1),
+    l_trade_date             number(10),
+    l_settle_date            number(10),
+    l_settle_amount          number(18) default 0,
+    en_net_balance           number(20,2) default 0,
+    en_fee_total             number(20,2) default 0,
     constraint pk_tpendsettle primary key (l_serial_no)
 );
 
@@ -366,8 +382,10 @@ create table tspecstock (
     l_yjuncirculated_amount  number(18) default 0,
     en_total_dividend        number(18,4) default 0,
     l_distribution_limit_amount number(18) default 0,
+    en_ontheway_dividend     number(18,4) default 0,
     constraint pk_tspecstock primary key (l_unit_id)
 );
+create index idx_tspecstock_unit on tspecstock (l_date, l_unit_id);
 
 -- Accounts of the account-based funds: a new fund's default main account with its own account group and
 -- its default asset unit and combi.

@@ -117,9 +117,26 @@ create table tunitstock (
     en_interest_invest       number(20,2) default 0,
     en_turn_interest_gain    number(20,2) default 0,
     en_interest_gain         number(20,2) default 0,
+    en_real_buy_fee          number(20,2) default 0,
+    en_real_sale_fee         number(20,2) default 0,
+    en_turn_invest           number(20,2) default 0,
+    en_turn_profit           number(20,2) default 0,
+    en_real_cost             number(20,2) default 0,
+    en_net_gain              number(20,2) default 0,
+    en_uncarryover_real_cost number(20,2) default 0,
+    en_uncarryover_net_gain  number(20,2) default 0,
+    en_untransfered_invest_new number(20,2) default 0,
+    en_turn_invest_new       number(20,2) default 0,
+    en_accumulate_profit_new number(20,2) default 0,
+    en_turn_profit_new       number(20,2) default 0,
+    l_begin_amount           number(18) default 0,
+    en_buy_unsettle_balance  number(20,2) default 0,
+    en_sale_unsettle_balance number(20,2) default 0,
+    en_today_profit          number(20,2) default 0,
     constraint pk_tunitstock primary key (l_date, l_basecombi_id, vc_inter_code, c_invest_type, vc_stockholder_id,
-        vc_bind_seat)
+        vc_bind_seat, c_position_flag)
 );
+create index idx_tunitstock_combi on tunitstock (l_date, l_fund_id, l_basecombi_id);
 
 -- base tables read by the valuation refill
 

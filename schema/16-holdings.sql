@@ -47,8 +47,25 @@ create table tstockbusiness (
     en_occur_intprofit       number(18,4) default 0,
     vc_adjust_intinvest      varchar2(8),
     vc_adjust_intprofit      varchar2(8),
+    en_occur_cost_hk         number(18,4) default 0,
+    en_occur_profit_hk       number(18,4) default 0,
+    en_occur_cost_new        number(18,4) default 0,
+    en_occur_profit_new      number(18,4) default 0,
+    vc_adjust_profit         varchar2(8),
+    c_del_status             char(1) default '0',
+    l_del_operator           number(10),
+    l_del_date               number(10),
+    l_del_time               number(10),
+    l_return_date            number(10),
+    c_return_point           char(1),
+    c_return_deal_flag       char(1),
     constraint pk_tstockbusiness primary key (l_busin_no)
 );
+
+-- The review page lists by batch and state, the freeze cancellation finds its record's operations.
+create index idx_tstockbusiness_batch on tstockbusiness (l_batch_no);
+create index idx_tstockbusiness_check on tstockbusiness (c_check_flag, c_del_status);
+create index idx_tstockbusiness_frozen on tstockbusiness (l_frozen_no);
 
 -- A cash operation: c_check_flag '1' pending, '2' no review needed, '3' passed, '4' refused, '5' void.
 create table tcashbusiness (

@@ -51,9 +51,26 @@ create table thisunitstock (
     en_interest_invest       number(20,2) default 0,
     en_turn_interest_gain    number(20,2) default 0,
     en_interest_gain         number(20,2) default 0,
+    en_real_buy_fee          number(20,2) default 0,
+    en_real_sale_fee         number(20,2) default 0,
+    en_turn_invest           number(20,2) default 0,
+    en_turn_profit           number(20,2) default 0,
+    en_real_cost             number(20,2) default 0,
+    en_net_gain              number(20,2) default 0,
+    en_uncarryover_real_cost number(20,2) default 0,
+    en_uncarryover_net_gain  number(20,2) default 0,
+    en_untransfered_invest_new number(20,2) default 0,
+    en_turn_invest_new       number(20,2) default 0,
+    en_accumulate_profit_new number(20,2) default 0,
+    en_turn_profit_new       number(20,2) default 0,
+    l_begin_amount           number(18) default 0,
+    en_buy_unsettle_balance  number(20,2) default 0,
+    en_sale_unsettle_balance number(20,2) default 0,
+    en_today_profit          number(20,2) default 0,
     constraint pk_thisunitstock primary key (l_date, l_basecombi_id, vc_inter_code, c_invest_type, vc_stockholder_id,
-        vc_bind_seat)
+        vc_bind_seat, c_position_flag)
 );
+create index idx_thisunitstock_combi on thisunitstock (l_date, l_fund_id, l_basecombi_id);
 
 -- The special holding figures of earlier days (tspecstock's columns).
 create table thisspecstock (
@@ -70,6 +87,7 @@ create table thisspecstock (
     l_yjuncirculated_amount  number(18) default 0,
     en_total_dividend        number(18,4) default 0,
     l_distribution_limit_amount number(18) default 0,
+    en_ontheway_dividend     number(18,4) default 0,
     constraint pk_thisspecstock primary key (l_date, l_unit_id)
 );
 

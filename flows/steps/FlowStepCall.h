@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "common/comm/FlowStepRun.h"
 #include "common/valuation/MainQuery.h"
 
 // What every flow step shares: the parameter record, progress lines and the rows of TFlowInfo.
@@ -44,11 +45,3 @@ QString BracketQuotes(const QString& text);
 /// neither "0" nor a list of integers.
 void BuildFlowInfoSQL(const QString& infoType, const QString& flowName, const QString& text, const QString& fundIds,
                       QString& sql);
-
-/// The flow step's message written into the caller's buffer (UTF-8, cut at a character, zero-terminated).
-void PutStepMessage(const QString& text, char* message, int messageSize);
-
-/// Runs a step on the host's texts: the parameters and the message buffer (its text the step's ErrMsg on entry,
-/// its message on return). An exception that leaves the step gives -1 with its text as the message.
-int RunFlowStep(int (*step)(const QString& params, QString& errMsg), const char* params, char* message,
-                int messageSize);

@@ -155,6 +155,7 @@ TStockInfo::TStockInfo()
                                                     {"vc_currency_no", &RStockInfo::vc_currency_no},
                                                     {"vc_trade_currency_no", &RStockInfo::vc_trade_currency_no},
                                                     {"vc_assign_code", &RStockInfo::vc_assign_code},
+                                                    {"vc_asset_relative_code", &RStockInfo::vc_asset_relative_code},
                                                     {"l_buy_unit", &RStockInfo::l_buy_unit},
                                                     {"l_sale_unit", &RStockInfo::l_sale_unit},
                                                     {"l_amount_per_hand", &RStockInfo::l_amount_per_hand},
@@ -190,7 +191,8 @@ TStockType::TStockType()
            {"en_unit_value", &RStockType::en_unit_value},
            {"en_face_values", &RStockType::en_face_values},
            {"c_default_price", &RStockType::c_default_price},
-           {"vc_invest_types", &RStockType::vc_invest_types}},
+           {"vc_invest_types", &RStockType::vc_invest_types},
+           {"c_unit_item", &RStockType::c_unit_item}},
           {QStringLiteral("c_market_no"), QStringLiteral("c_stock_type")},
           [](const RStockType& row) { return std::pair(row.c_market_no, row.c_stock_type); }}) {}
 

@@ -25,6 +25,12 @@ QString listOf(std::vector<Row> rows, Id id, RightLayer layer, const QString& ri
     return items.join(u',');
 }
 
+QString combiItem(const RCombi& combi) {
+    return QStringList{QString::number(combi.l_fund_id), QString::number(combi.l_asset_id),
+                       QString::number(combi.l_combi_id), combi.vc_combi_name}
+        .join(u'|');
+}
+
 } // namespace
 
 QString qmGetFundList(const QString& right) {
@@ -41,11 +47,24 @@ QString qmGetFundAssetUnitList(const QString& right) {
 }
 
 QString qmGetFundCombiList(const QString& right) {
-    return listOf(Combi().GetList(), &RCombi::l_combi_id, RightLayer::Combi, right, [](const RCombi& combi) {
-        return QStringList{QString::number(combi.l_fund_id), QString::number(combi.l_asset_id),
-                           QString::number(combi.l_combi_id), combi.vc_combi_name}
-            .join(u'|');
-    });
+    return listOf(Combi().GetList(), &RCombi::l_combi_id, RightLayer::Combi, right, combiItem);
+}
+
+QString qmGetFundCombiList(int fund) {
+    std::vector<RCombi> combis = Combi().GetList();
+    std::sort(combis.begin(), combis.end(),
+              [](const RCombi& a, const RCombi& b) { return a.l_combi_id < b.l_combi_id; });
+    QStringList items;
+    for (const RCombi& combi : combis) {
+        if (combi.l_fund_id == fund) {
+            items.append(combiItem(combi));
+        }
+    }
+    return items.join(u',');
+}
+
+QString qmGetAssetUnitName(int asset) {
+    return AssetA(asset).vc_asset_name;
 }
 
 QString qmGetStockType(const QString& interCode) {

@@ -11,5 +11,9 @@ QString qmGetFundList(const QString& right);
 QString qmGetFundAssetUnitList(const QString& right);
 /// "fund id|asset id|combi id|combi name" of the combis on which he holds `right`.
 QString qmGetFundCombiList(const QString& right);
+/// The same items of the combis of the fund, whatever the operator's rights.
+QString qmGetFundCombiList(int fund);
+/// The name of the cached asset unit; "" for an unknown one.
+QString qmGetAssetUnitName(int asset);
 /// The security type of the cached security; "" for an unknown one.
 QString qmGetStockType(const QString& interCode);

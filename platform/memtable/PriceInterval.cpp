@@ -40,19 +40,33 @@ bool TPriceInterval::CheckPriceInterval(const QString& market, const QString& st
                                         const QString&) const {
     msg.clear();
     return read([&](const std::vector<RPriceInterval>& rows) {
-        for (const RPriceInterval& row : rows) {
-            if (row.c_market_no != market || row.c_stock_type != stockType || row.vc_currency_no != currencyKey ||
-                row.l_kind_no != kind || (!optionType.isEmpty() && row.vc_option_type != optionType) ||
-                price < row.en_price_min || price >= row.en_price_max) {
-                continue;
-            }
-            if (onStep(price, row)) {
-                return true;
-            }
-            msg = QStringLiteral("价格[%1]不是最小变动价位[%2]的整数倍!")
-                      .arg(QString::number(price, 'g', 15), QString::number(row.en_price_interval, 'g', 15));
-            return false;
+        const RPriceInterval* row = rowFor(rows, market, stockType, currencyKey, price, kind, optionType);
+        if (!row || onStep(price, *row)) {
+            return true;
         }
-        return true;
+        msg = QStringLiteral("价格[%1]不是最小变动价位[%2]的整数倍!")
+                  .arg(QString::number(price, 'g', 15), QString::number(row->en_price_interval, 'g', 15));
+        return false;
     });
+}
+
+double TPriceInterval::GetPriceInterval(const QString& market, const QString& stockType, const QString& currencyKey,
+                                        double price, const QString& optionType, const QString&, int kind) const {
+    return read([&](const std::vector<RPriceInterval>& rows) {
+        const RPriceInterval* row = rowFor(rows, market, stockType, currencyKey, price, kind, optionType);
+        return row ? row->en_price_interval : 0.0;
+    });
+}
+
+const RPriceInterval* TPriceInterval::rowFor(const std::vector<RPriceInterval>& rows, const QString& market,
+                                             const QString& stockType, const QString& currencyKey, double price,
+                                             int kind, const QString& optionType) {
+    for (const RPriceInterval& row : rows) {
+        if (row.c_market_no == market && row.c_stock_type == stockType && row.vc_currency_no == currencyKey &&
+            row.l_kind_no == kind && (optionType.isEmpty() || row.vc_option_type == optionType) &&
+            price >= row.en_price_min && price < row.en_price_max) {
+            return &row;
+        }
+    }
+    return nullptr;
 }

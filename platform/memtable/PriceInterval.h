@@ -28,6 +28,17 @@ public:
     /// by hand, the only one there is.
     bool CheckPriceInterval(const QString& market, const QString& stockType, const QString& currencyKey, double price,
                             QString& msg, int kind, const QString& optionType, const QString& flag) const;
+    /// The price step of the row of market, type, currency key and underlying type (`kind`) whose range holds
+    /// the price (rows of every option type when `optionType` is empty); 0 when no row holds it. `flag` as for
+    /// CheckPriceInterval.
+    double GetPriceInterval(const QString& market, const QString& stockType, const QString& currencyKey, double price,
+                            const QString& optionType, const QString& flag, int kind = 0) const;
+
+private:
+    /// The row that holds the price; nullptr when none.
+    static const RPriceInterval* rowFor(const std::vector<RPriceInterval>& rows, const QString& market,
+                                        const QString& stockType, const QString& currencyKey, double price, int kind,
+                                        const QString& optionType);
 };
 
 TPriceInterval& PriceInterval();

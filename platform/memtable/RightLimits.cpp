@@ -6,6 +6,10 @@ QString qmFundRightLimitSQL(const QString& column, const QString& rights) {
     return FundInfo().rights().limitSQL(column, rights, mavu::memtable::RightLayer::Fund);
 }
 
+QString qmCombiRightLimitSQL(const QString& column, const QString& rights) {
+    return FundInfo().rights().limitSQL(column, rights, mavu::memtable::RightLayer::Combi);
+}
+
 QString qmAssetRightLimitSQL(const QString& column, const QString& rights) {
     return FundInfo().rights().limitSQL(column, rights, mavu::memtable::RightLayer::Asset);
 }

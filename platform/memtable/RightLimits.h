@@ -5,6 +5,9 @@
 /// The condition limiting `column` (a column name of the caller's statement) to the funds on which the login
 /// operator holds every right of `rights`, e.g. "(T.l_fund_id in (1,7))"; "(1 = 0)" when he holds none.
 QString qmFundRightLimitSQL(const QString& column, const QString& rights);
+/// The condition limiting `column` (a column name of the caller's statement) to the combis on which the login
+/// operator holds every right of `rights`, e.g. "(a.l_combi_id in (111,112))"; "(1 = 0)" when he holds none.
+QString qmCombiRightLimitSQL(const QString& column, const QString& rights);
 /// The condition limiting `column` (a column name of the caller's statement) to the asset units on which the
 /// login operator holds every right of `rights`, e.g. "(l_asset_id in (11,12))"; "(1 = 0)" when he holds none.
 QString qmAssetRightLimitSQL(const QString& column, const QString& rights);

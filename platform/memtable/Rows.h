@@ -46,6 +46,9 @@ struct RFundInfo {
     QString c_futures_invest_type;
     int l_default_asset = 0;
     int l_default_combi = 0;
+    /// The first date whose holdings are in the current holding tables: day processing moves every earlier date
+    /// to the history tables, so this is the business date.
+    int CurrentHoldingsDate() const { return l_business_date; }
 };
 
 struct RAsset {
@@ -83,6 +86,7 @@ struct RStockInfo {
     QString vc_currency_no;
     QString vc_trade_currency_no;
     QString vc_assign_code;
+    QString vc_asset_relative_code; ///< the related security
     int l_buy_unit = 0;
     int l_sale_unit = 0;
     int l_amount_per_hand = 0;
@@ -108,6 +112,7 @@ struct RStockType {
     double en_face_values = 0;
     QString c_default_price; ///< price mode
     QString vc_invest_types; ///< the investment-type letters the type allows, one character each
+    QString c_unit_item;     ///< the unit flag: what the amount unit counts
 };
 
 struct RMarketInfo {

@@ -70,20 +70,12 @@ std::optional<Effect> effectOf(const QString& code) {
     return std::nullopt;
 }
 
-QString parameter(mavu::sql::Database& db, int number) {
-    Binds binds;
-    binds.set("no", Value::integer(number));
-    const mavu::sql::ResultSet found = db.query("select vc_value from tsysparameter where l_serial_no = :no", binds);
-    return found.rowCount() == 0 || found.isNull(0, 0) ? QString()
-                                                       : QString::fromStdString(std::string(found.text(0, 0)));
-}
-
 bool waitsForReview(mavu::sql::Database& db, const QString& code) {
     if (!kReviewedCodes.contains(code)) {
         return false;
     }
     for (const int number : kReviewParameters) {
-        const QString value = parameter(db, number);
+        const QString value = ServiceParameter(db, number);
         if (!value.isEmpty() && value != u"0") {
             return true;
         }
@@ -95,7 +87,7 @@ bool waitsForReview(mavu::sql::Database& db, const QString& code) {
 /// linkage is on (60301), else '0'.
 QString linkedStatus(mavu::sql::Database& db, const Operation& op) {
     const int code = op.code.toInt();
-    if (code < 101 || code > 106 || parameter(db, 60301) != u"1") {
+    if (code < 101 || code > 106 || ServiceParameter(db, 60301) != u"1") {
         return QStringLiteral("0");
     }
     Binds binds;

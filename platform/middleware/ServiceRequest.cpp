@@ -23,6 +23,14 @@ int RequestInteger(const ServiceContext& context, const QString& name, const QSt
     return value;
 }
 
+QString ServiceParameter(mavu::sql::Database& db, int number) {
+    mavu::sql::Binds binds;
+    binds.set("no", mavu::sql::Value::integer(number));
+    const mavu::sql::ResultSet found = db.query("select vc_value from tsysparameter where l_serial_no = :no", binds);
+    return found.rowCount() == 0 || found.isNull(0, 0) ? QString()
+                                                       : QString::fromStdString(std::string(found.text(0, 0)));
+}
+
 bool OperatorOperates(ServiceContext& context, const char* layer, int id) {
     return OperatorHoldsRight(context, layer, id, '2');
 }

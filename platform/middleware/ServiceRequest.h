@@ -10,6 +10,8 @@
 QString RequestText(const ServiceContext& context, const QString& name);
 /// The whole number of the request item `name`; refused with `what` in the message when it is not one.
 int RequestInteger(const ServiceContext& context, const QString& name, const QString& what);
+/// The global value of a system parameter (tsysparameter); "" when it has none.
+QString ServiceParameter(mavu::sql::Database& db, int number);
 /// The session's operator holds the operate right '2' on the unit of the layer ('1' fund by l_fund_id, '2' asset
 /// unit by l_asset_id, '3' combi by l_basecombi_id), his own or his roles'.
 bool OperatorOperates(ServiceContext& context, const char* layer, int id);

@@ -15,6 +15,11 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30116, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30119, '0', '证券信息维护需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30120, '0', '币种维护需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30121, '0', '发送复核提醒消息');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30208, '0', '证券调整需复核');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30209, '0', '证券冻结解冻需复核');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30213, '0', '证券划转需复核');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30214, '0', '新股内部上市需复核');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30219, '0', '证券代码合并需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30301, '0', '允许复核自己录入的记录');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40112, '3', '权限控制层级');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40301, '0', '组合投资类型控制');
@@ -30,6 +35,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60025, '1
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60030, '0', '使用松头寸');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60077, '基金', '基金称谓');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60113, '1', '同步风控关联代码行情');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60189, '0', '证券批量划转需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60208, '0', '估值接口推送');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60213, '0', '默认期货保证金比例(%)');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60233, null, '新增基金自动赋权的角色');
@@ -593,6 +599,7 @@ insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values (
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('221', '新股内部上市(手工)', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('222', '红股内部上市(手工)', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('223', '配股内部上市(手工)', '2');
+insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('224', '同资金账号下证券批量划转', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('225', '分销额度增加(手工)', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('226', '分销额度减少(手工)', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('231', '证券代码合并(手工)', '2');
@@ -602,6 +609,8 @@ insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values (
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('252', '证券收益调整(手工)', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('253', '个股期权标的券锁定(手工)', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('254', '个股期权标的券解锁(手工)', '2');
+insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('261', '证券可用划转', '2');
+insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('262', '证券可用划转回溯', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('272', '证券利息成本调整(手工)', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('273', '证券利息收益调整(手工)', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('301', '科目余额增加(手工)', '2');

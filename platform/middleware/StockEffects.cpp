@@ -1,0 +1,347 @@
+#include "platform/middleware/StockEffects.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/base/MavuError.h"
+#include "platform/middleware/StockPositions.h"
+
+namespace {
+
+using mavu::sql::Binds;
+using mavu::sql::Value;
+
+using Apply = void (*)(StockPositions& positions, const StockRow& row, const QString& frozenMemo);
+
+double amountOf(const StockRow& row) {
+    return RowReal(row, "en_occur_amount");
+}
+
+/// The figures a code merge carries from one security to the other.
+constexpr std::array kUnitFigures = {"l_current_amount",
+                                     "en_untransfered_invest",
+                                     "en_buy_balance",
+                                     "en_buy_fee",
+                                     "en_sale_balance",
+                                     "en_sale_fee",
+                                     "en_accumulate_profit",
+                                     "en_current_cost",
+                                     "l_frozen_amount",
+                                     "l_unfrozen_amount",
+                                     "l_buy_amount",
+                                     "l_sale_amount",
+                                     "en_real_buy_fee",
+                                     "en_real_sale_fee",
+                                     "en_turn_invest",
+                                     "en_turn_profit",
+                                     "en_real_cost",
+                                     "en_net_gain",
+                                     "en_uncarryover_real_cost",
+                                     "en_uncarryover_net_gain",
+                                     "en_current_impawn_amount",
+                                     "en_lock_amount",
+                                     "en_unlock_amount"};
+constexpr std::array kSpecFigures = {"l_dividend_right_amount", "l_today_shareout",
+                                     "l_total_shareout",        "l_uncirculated_amount",
+                                     "l_yjuncirculated_amount", "l_distribution_limit_amount",
+                                     "en_today_dividend",       "en_total_dividend"};
+
+/// The columns of a cost and profit basis ('1' to '4'); the new-basis columns exist for the first two only.
+struct Basis {
+    char code;
+    const char* cost;
+    const char* profit;
+    const char* costNew;
+    const char* profitNew;
+};
+
+constexpr std::array<Basis, 4> kBases = {{
+    {'1', "en_untransfered_invest", "en_accumulate_profit", "en_untransfered_invest_new", "en_accumulate_profit_new"},
+    {'2', "en_turn_invest", "en_turn_profit", "en_turn_invest_new", "en_turn_profit_new"},
+    {'3', "en_real_cost", "en_net_gain", "en_untransfered_invest_new", "en_accumulate_profit_new"},
+    {'4', "en_uncarryover_real_cost", "en_uncarryover_net_gain", "en_untransfered_invest_new",
+     "en_accumulate_profit_new"},
+}};
+
+/// The bases a basis text names ("1", "2,3"); "0", "" or no basis code names the first.
+std::vector<Basis> basesOf(const QString& text) {
+    std::vector<Basis> bases;
+    for (const Basis& basis : kBases) {
+        if (text.contains(QLatin1Char(basis.code))) {
+            bases.push_back(basis);
+        }
+    }
+    if (bases.empty()) {
+        bases.push_back(kBases[0]);
+    }
+    return bases;
+}
+
+void changeHoldingDetail(StockPositions& positions, const StockRow& row, double amount) {
+    const qint64 detail = RowInteger(row, "l_detail_id");
+    Binds binds;
+    binds.set("amount", Value::real(amount));
+    if (detail > 0) {
+        binds.set("detail", Value::integer(detail));
+        if (positions.Database().execute("update tmavuholdingdetail set l_holding_amount = nvl(l_holding_amount, 0) "
+                                         "+ :amount where l_detail_id = :detail",
+                                         &binds) == 0) {
+            throw MavuError(QStringLiteral("持仓明细[%1]不存在").arg(detail));
+        }
+        return;
+    }
+    if (RowText(row, "vc_busin_opflag") != u"201" || RowInteger(row, "l_open_date") == 0) {
+        return;
+    }
+    for (const char* column :
+         {"l_fund_id", "l_basecombi_id", "vc_stockholder_id", "vc_bind_seat", "c_invest_type", "vc_inter_code",
+          "c_position_flag", "l_open_date", "l_open_time", "en_price", "vc_deal_no"}) {
+        binds.set(column, *row.find(column));
+    }
+    binds.set("bdate", Value::integer(positions.BusinessDate(RowInteger(row, "l_fund_id"))));
+    positions.Database().execute(
+        "insert into tmavuholdingdetail (l_detail_id, l_date, l_fund_id, l_asset_id, l_basecombi_id, "
+        "vc_stockholder_id, vc_bind_seat, c_invest_type, vc_inter_code, c_market_no, c_position_flag, c_status, "
+        "l_open_date, l_open_time, l_business_open_date, en_open_price, l_open_amount, l_holding_amount, vc_deal_no) "
+        "select seqmavuholdingdetail.nextval, :bdate, :l_fund_id, c.l_asset_id, :l_basecombi_id, :vc_stockholder_id, "
+        ":vc_bind_seat, :c_invest_type, :vc_inter_code, s.c_market_no, nvl(:c_position_flag, '1'), '1', :l_open_date, "
+        ":l_open_time, :bdate, :en_price, :amount, :amount, :vc_deal_no from tcombi c, tstockinfo s where "
+        "c.l_combi_id = :l_basecombi_id and s.vc_inter_code = :vc_inter_code",
+        &binds);
+}
+
+void adjustQuantity(StockPositions& positions, const StockRow& row, double sign) {
+    const double amount = sign * amountOf(row);
+    std::vector<Delta> deltas = {{"l_current_amount", amount},
+                                 {"en_accumulate_profit", RowReal(row, "en_occur_profit")}};
+    if (RowText(row, "vc_adjust_invest") != u"0") {
+        deltas.push_back({"en_untransfered_invest", RowReal(row, "en_occur_cost")});
+        deltas.push_back({"en_current_cost", RowReal(row, "en_occur_cost")});
+    }
+    positions.AddUnit(SourceKey(row), deltas);
+    changeHoldingDetail(positions, row, amount);
+}
+
+void freeze(StockPositions& positions, const StockRow& row, const QString& memo, const char* backFlag,
+            const char* column) {
+    Binds binds;
+    for (const char* name :
+         {"l_date", "l_fund_id", "l_basecombi_id", "vc_stockholder_id", "vc_bind_seat", "c_invest_type",
+          "vc_inter_code", "c_position_flag", "l_operate_disable_date", "l_operator_no", "l_busin_no"}) {
+        binds.set(name, *row.find(name));
+    }
+    binds.set("flag", Value::text(backFlag));
+    binds.set("amount", Value::real(amountOf(row)));
+    binds.set("memo", Value::text(memo.toStdString()));
+    positions.Database().execute(
+        "insert into tstockfrozendetail (l_serial_no, l_date, l_fund_id, l_basecombi_id, vc_stockholder_id, "
+        "vc_bind_seat, c_invest_type, vc_inter_code, c_position_flag, c_stock_back_flag, c_status, l_bail_amount, "
+        "l_stock_expire_date, l_operator_no, l_busin_no, vc_remarks) values (seqstockfrozendetail.nextval, :l_date, "
+        ":l_fund_id, :l_basecombi_id, :vc_stockholder_id, :vc_bind_seat, :c_invest_type, :vc_inter_code, "
+        "nvl(:c_position_flag, '1'), :flag, '1', :amount, :l_operate_disable_date, :l_operator_no, :l_busin_no, :memo)",
+        &binds);
+    positions.AddUnit(SourceKey(row), {{column, amountOf(row)}});
+}
+
+/// Cancels the freeze record the row names; the record must be in force and of the code's kind.
+void cancelFreeze(StockPositions& positions, const StockRow& row, const char* backFlag, const char* column) {
+    Binds binds;
+    binds.set("serial", Value::integer(RowInteger(row, "l_frozen_no")));
+    binds.set("flag", Value::text(backFlag));
+    const mavu::sql::ResultSet record = positions.Database().query(
+        "select l_fund_id, l_basecombi_id, vc_stockholder_id, vc_bind_seat, c_invest_type, vc_inter_code, "
+        "c_position_flag, l_bail_amount from tstockfrozendetail where l_serial_no = :serial and c_status = '1' and "
+        "c_stock_back_flag = :flag",
+        binds);
+    if (record.rowCount() == 0) {
+        throw MavuError(QStringLiteral("冻结记录[%1]不存在或已取消").arg(RowInteger(row, "l_frozen_no")));
+    }
+    StockRow key;
+    for (size_t c = 0; c < record.columnCount(); ++c) {
+        key.set(record.columns()[c].name, record.value(0, c));
+    }
+    binds.set("cdate", Value::integer(RowInteger(row, "l_date")));
+    positions.Database().execute(
+        "update tstockfrozendetail set c_status = '2', l_stock_cancel_date = :cdate where l_serial_no = :serial",
+        &binds);
+    positions.AddUnit(SourceKey(key), {{column, -RowReal(key, "l_bail_amount")}});
+}
+
+void transfer(StockPositions& positions, const StockRow& row) {
+    const PositionKey source = SourceKey(row);
+    positions.UnitFigure(source, "l_current_amount");
+    const double amount = amountOf(row);
+    const double cost = RowReal(row, "en_occur_cost");
+    const double profit = RowReal(row, "en_occur_profit");
+    positions.AddUnit(source, {{"l_current_amount", -amount},
+                               {"en_untransfered_invest", -cost},
+                               {"en_current_cost", -cost},
+                               {"en_accumulate_profit", -profit}});
+    positions.AddUnit(TargetKey(row), {{"l_current_amount", amount},
+                                       {"en_untransfered_invest", cost},
+                                       {"en_current_cost", cost},
+                                       {"en_accumulate_profit", profit}});
+}
+
+/// The source sells to the target at the row's price.
+void internalTrade(StockPositions& positions, const StockRow& row) {
+    const PositionKey source = SourceKey(row);
+    positions.UnitFigure(source, "l_current_amount");
+    const double amount = amountOf(row);
+    const double cost = RowReal(row, "en_occur_cost");
+    const double bought = amount * RowReal(row, "en_price");
+    positions.AddUnit(source, {{"l_current_amount", -amount},
+                               {"en_untransfered_invest", -cost},
+                               {"en_current_cost", -cost},
+                               {"en_accumulate_profit", RowReal(row, "en_occur_profit")}});
+    positions.AddUnit(TargetKey(row),
+                      {{"l_current_amount", amount}, {"en_untransfered_invest", bought}, {"en_current_cost", bought}});
+}
+
+void moveSpecial(StockPositions& positions, const StockRow& row, const char* column) {
+    positions.UnitFigure(SourceKey(row), "l_current_amount");
+    positions.AddSpec(SourceKey(row), {{column, -amountOf(row)}});
+    positions.AddSpec(TargetKey(row), {{column, amountOf(row)}});
+}
+
+/// Cost (209) and profit (252) adjustments on the bases the row names.
+void adjustBasis(StockPositions& positions, const StockRow& row) {
+    const PositionKey key = SourceKey(row);
+    if (RowText(row, "vc_busin_opflag") == u"209" && RowInteger(row, "l_detail_id") == -1) {
+        positions.AddUnit(key, {{"en_current_cost", RowReal(row, "en_occur_cost")}});
+        return;
+    }
+    std::vector<Delta> unit;
+    std::vector<Delta> settle;
+    for (const Basis& basis : basesOf(RowText(row, "vc_adjust_invest"))) {
+        unit.push_back({basis.cost, RowReal(row, "en_occur_cost")});
+        unit.push_back({basis.costNew, RowReal(row, "en_occur_cost_new")});
+        settle.push_back({basis.cost, RowReal(row, "en_occur_cost_hk")});
+    }
+    for (const Basis& basis : basesOf(RowText(row, "vc_adjust_profit"))) {
+        unit.push_back({basis.profit, RowReal(row, "en_occur_profit")});
+        unit.push_back({basis.profitNew, RowReal(row, "en_occur_profit_new")});
+        settle.push_back({basis.profit, RowReal(row, "en_occur_profit_hk")});
+    }
+    positions.AddUnit(key, unit);
+    if (RowReal(row, "en_occur_cost_hk") != 0 || RowReal(row, "en_occur_profit_hk") != 0) {
+        positions.AddSettle(key, settle);
+    }
+}
+
+/// Listing moves the amount from the first special figure, then the second, into the current amount.
+void list(StockPositions& positions, const StockRow& row, const char* first, const char* second) {
+    const PositionKey key = SourceKey(row);
+    const double amount = amountOf(row);
+    const double fromFirst = std::min(amount, positions.SpecFigure(key, first));
+    const double fromSecond = amount - fromFirst;
+    if (fromSecond > 0 && (!second || positions.SpecFigure(key, second) < fromSecond)) {
+        throw MavuError(QStringLiteral("证券[") + key.code + QStringLiteral("]的待上市数量不足"));
+    }
+    std::vector<Delta> spec = {{first, -fromFirst}};
+    if (second) {
+        spec.push_back({second, -fromSecond});
+    }
+    positions.AddSpec(key, spec);
+    positions.AddUnit(key, {{"l_current_amount", amount}});
+}
+
+/// Every figure of the source security's position joins the target security's and is zeroed on the source.
+void mergeCodes(StockPositions& positions, const StockRow& row) {
+    const PositionKey source = SourceKey(row);
+    const PositionKey target = WithCode(source, RowText(row, "vc_target_stock"));
+    std::vector<Delta> unit;
+    for (const char* column : kUnitFigures) {
+        unit.push_back({column, positions.UnitFigure(source, column)});
+    }
+    std::vector<Delta> spec;
+    for (const char* column : kSpecFigures) {
+        spec.push_back({column, positions.SpecFigure(source, column)});
+    }
+    positions.AddUnit(target, unit);
+    positions.AddSpec(target, spec);
+    for (Delta& delta : unit) {
+        delta.amount = -delta.amount;
+    }
+    for (Delta& delta : spec) {
+        delta.amount = -delta.amount;
+    }
+    positions.AddUnit(source, unit);
+    positions.AddSpec(source, spec);
+}
+
+template <int Sign, const char* Column>
+void specQuantity(StockPositions& positions, const StockRow& row, const QString&) {
+    positions.AddSpec(SourceKey(row), {{Column, Sign * amountOf(row)}});
+}
+
+template <int Sign, const char* Column>
+void unitQuantity(StockPositions& positions, const StockRow& row, const QString&) {
+    positions.AddUnit(SourceKey(row), {{Column, Sign * amountOf(row)}});
+}
+
+constexpr char kUncirculated[] = "l_uncirculated_amount";
+constexpr char kTotalShareout[] = "l_total_shareout";
+constexpr char kTodayShareout[] = "l_today_shareout";
+constexpr char kDividendRight[] = "l_dividend_right_amount";
+constexpr char kYjUncirculated[] = "l_yjuncirculated_amount";
+constexpr char kDistribution[] = "l_distribution_limit_amount";
+constexpr char kImpawn[] = "en_current_impawn_amount";
+constexpr char kLock[] = "en_lock_amount";
+constexpr char kUnlock[] = "en_unlock_amount";
+
+struct Effect {
+    int code;
+    Apply apply;
+};
+
+const std::array<Effect, 33> kEffects = {{
+    {201, [](StockPositions& p, const StockRow& r, const QString&) { adjustQuantity(p, r, 1); }},
+    {202, [](StockPositions& p, const StockRow& r, const QString&) { adjustQuantity(p, r, -1); }},
+    {203, [](StockPositions& p, const StockRow& r, const QString& m) { freeze(p, r, m, "1", "l_frozen_amount"); }},
+    {204, [](StockPositions& p, const StockRow& r, const QString& m) { freeze(p, r, m, "2", "l_unfrozen_amount"); }},
+    {205, [](StockPositions& p, const StockRow& r, const QString&) { cancelFreeze(p, r, "1", "l_frozen_amount"); }},
+    {206, [](StockPositions& p, const StockRow& r, const QString&) { cancelFreeze(p, r, "2", "l_unfrozen_amount"); }},
+    {207, [](StockPositions& p, const StockRow& r, const QString&) { transfer(p, r); }},
+    {224, [](StockPositions& p, const StockRow& r, const QString&) { transfer(p, r); }},
+    {251, [](StockPositions& p, const StockRow& r, const QString&) { internalTrade(p, r); }},
+    {208, [](StockPositions& p, const StockRow& r, const QString&) { moveSpecial(p, r, kUncirculated); }},
+    {210, [](StockPositions& p, const StockRow& r, const QString&) { moveSpecial(p, r, kYjUncirculated); }},
+    {209, [](StockPositions& p, const StockRow& r, const QString&) { adjustBasis(p, r); }},
+    {252, [](StockPositions& p, const StockRow& r, const QString&) { adjustBasis(p, r); }},
+    {211, specQuantity<1, kUncirculated>},
+    {212, specQuantity<-1, kUncirculated>},
+    {213, specQuantity<1, kTotalShareout>},
+    {214, specQuantity<-1, kTotalShareout>},
+    {215, specQuantity<1, kTodayShareout>},
+    {216, specQuantity<-1, kTodayShareout>},
+    {217, specQuantity<1, kDividendRight>},
+    {218, specQuantity<-1, kDividendRight>},
+    {219, specQuantity<1, kYjUncirculated>},
+    {220, specQuantity<-1, kYjUncirculated>},
+    {225, specQuantity<1, kDistribution>},
+    {226, specQuantity<-1, kDistribution>},
+    {241, unitQuantity<1, kImpawn>},
+    {242, unitQuantity<-1, kImpawn>},
+    {253, unitQuantity<1, kLock>},
+    {254, unitQuantity<1, kUnlock>},
+    {221, [](StockPositions& p, const StockRow& r, const QString&) { list(p, r, kUncirculated, kYjUncirculated); }},
+    {222, [](StockPositions& p, const StockRow& r, const QString&) { list(p, r, kDividendRight, nullptr); }},
+    {223, [](StockPositions& p, const StockRow& r, const QString&) { list(p, r, kTodayShareout, kTotalShareout); }},
+    {231, [](StockPositions& p, const StockRow& r, const QString&) { mergeCodes(p, r); }},
+}};
+
+} // namespace
+
+void ApplyStockRow(mavu::sql::Database& db, const StockRow& row, const QString& frozenMemo) {
+    const QString code = RowText(row, "vc_busin_opflag");
+    for (const Effect& effect : kEffects) {
+        if (code == QString::number(effect.code)) {
+            StockPositions positions(db);
+            effect.apply(positions, row, frozenMemo);
+            return;
+        }
+    }
+    throw MavuError(QStringLiteral("业务类别[") + code + QStringLiteral("]的证券处理尚未开通"));
+}
