@@ -67,6 +67,7 @@ void TfmTradeRivalMgntFrame::dbgridEhChkInfoCellClick(int column) {
 void TfmTradeRivalMgntFrame::dbgridEhChkInfoDblClick() {
     mniNoneSelectClick();
     TfmBaseMgntTemplateFrame::btnCheckClick();
+    reopenLists();
 }
 
 void TfmTradeRivalMgntFrame::btnCheckClick() {
@@ -92,7 +93,8 @@ void TfmTradeRivalMgntFrame::btnCheckClick() {
     }
     mniNoneSelectClick();
     TfmBaseMgntTemplateFrame::btnCheckClick();
-    RefreshQuery();
+    // The decision changed the rival list too: both lists are read again, as after a batch.
+    reopenLists();
 }
 
 void TfmTradeRivalMgntFrame::batchCheck() {
