@@ -22,6 +22,7 @@
 #include "platform/middleware/CombiServices.h"
 #include "platform/middleware/InstanceMoveServices.h"
 #include "platform/middleware/InstanceServices.h"
+#include "platform/middleware/MarginQueryServices.h"
 #include "platform/middleware/StructureNodeServices.h"
 #include "platform/middleware/StructureServices.h"
 
@@ -69,6 +70,7 @@ __attribute__((constructor)) void LibraryAttach() {
     registerStructureNodeServices();
     registerCashServices();
     registerAvailabilityServices();
+    registerMarginQueryServices();
     // The first call that needs the database raises a failed connection again.
     startUnit(qmCommInitialize);
     SysPublicInitialize();
@@ -90,6 +92,7 @@ __attribute__((destructor)) void LibraryDetach() {
     unregisterStructureNodeServices();
     unregisterCashServices();
     unregisterAvailabilityServices();
+    unregisterMarginQueryServices();
     // Without an application object Qt's globals may be gone already: the units' stops are then skipped.
     if (QCoreApplication::instance()) {
         qRemovePostRoutine(StopSettingsUnits);
