@@ -35,10 +35,11 @@ constexpr std::pair<int, const char*> kSettings[] = {
     {60865, "0"}, {61055, "0"}, {61054, "0"}, {61029, "0"}, {61214, "0"}, {61149, "0"},
     {61155, "0"}, {30206, "0"}, {30207, "0"}, {30212, "0"}, {30215, "0"}, {30223, "0"}};
 
-/// The print preview of a grid: landscape, under its title.
+/// The print preview of a grid: landscape with 2 mm margins, under its title.
 void PrintGrid(TDBGridEh* grid, const QString& title) {
     TPrintDBGridEh print(grid);
     print.Landscape = true;
+    print.Margins = QMarginsF(2, 2, 2, 2);
     print.Title = title;
     print.Preview();
 }
@@ -55,6 +56,8 @@ TfrFundCashMg::TfrFundCashMg(QWidget* owner, const QString& menuNo) : TQMForm(ow
     connectHandlers();
     resize(1200, 700);
     FormCreate();
+    // The host announces each arriving request for review of a cash operation to the window (HostMessage).
+    RegisterMsgWindow(this, {QStringLiteral("434")});
 }
 
 TfrFundCashMg::~TfrFundCashMg() = default;
@@ -217,7 +220,6 @@ void TfrFundCashMg::connectHandlers() {
     connect(pg1, &QTabWidget::currentChanged, this, reported([this] { pg1Change(); }));
     connect(pgd1, &TPageGuide::ChangePage, this, reported([this] { pgd1ChangePage(); }));
     connect(btnSearch, &QPushButton::clicked, this, reported([this] { btnSearchClick(); }));
-    connect(btnChange, &QPushButton::clicked, this, reported([this] { btnChangeClick(); }));
     connect(btnRefresh, &QPushButton::clicked, this, reported([this] { ReOpernqryCash(); }));
     connect(btnPrint, &QPushButton::clicked, this,
             reported([this] { PrintGrid(dbehCash, QStringLiteral("资金管理")); }));

@@ -69,6 +69,31 @@ TEST_F(CashAvailFillsTest, TradeAvailabilityIsAskedPerBusinessDateAndLandsOnTheL
     EXPECT_EQ(column("EN_T1_CASH"), (QStringList{"11|JPY|0", "11|CNY|12", "11|HK1|0", "11|USD|111", "21|CNY|22"}));
 }
 
+TEST_F(CashAvailFillsTest, RequestsGoAtMostFourHundredACallAndBreakAtEachBusinessDate) {
+    // 449 more units of fund 1 make 450 of its business date ahead of fund 2's two.
+    for (int asset = 1000; asset < 1449; ++asset) {
+        const QString id = QString::number(asset);
+        execute(QStringLiteral("insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_credit_asset) "
+                               "values (") +
+                id + QStringLiteral(", 1, 'B") + id + QStringLiteral("', '批量") + id + QStringLiteral("', 'A')"));
+        execute(QStringLiteral("insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, "
+                               "vc_rights) values (-1, 1001, '2', 1, ") +
+                id + QStringLiteral(", '1')"));
+    }
+    mavu::memtable::clearAll();
+    RecordingService balances(QStringLiteral("svc_mavu_qrybalce"), [](const TqmPackage& request, TqmPackage& reply) {
+        return balanceAnswer(request, reply, false);
+    });
+    cashfills::FillByBusinessDate(list, cashfills::TBusinessDateFill::Trade);
+    QStringList counts;
+    for (size_t i = 0; i < balances.requests().size(); ++i) {
+        counts.append(balances.item(i, "l_query_count"));
+    }
+    EXPECT_EQ(counts, (QStringList{"400", "50", "2"}));
+    EXPECT_EQ(column("EN_USABLE_CASH").at(1), QStringLiteral("11|CNY|11"));
+    EXPECT_EQ(column("EN_USABLE_CASH").at(4), QStringLiteral("21|CNY|21"));
+}
+
 TEST_F(CashAvailFillsTest, StockConnectValuesLandOnTheCnyAndTheConnectCurrencyRows) {
     RecordingService balances(QStringLiteral("svc_qry_T2blnc"), [](const TqmPackage& request, TqmPackage& reply) {
         return balanceAnswer(request, reply, true);

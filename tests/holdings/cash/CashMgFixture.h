@@ -4,13 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/messaging/ServerServices.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/middleware/MarginQueryServices.h"
 #include "tests/common/CommonFixture.h"
 
-/// The schema, the base seed and data/cashmg.sql on the module's database component, the margin query services on
-/// the bus; operator 1001 logged in.
+/// The schema, the base seed and data/cashmg.sql on the module's database component, the availability and margin
+/// query services on the bus; operator 1001 logged in.
 class CashMgFixture : public CommonFixture {
 protected:
     void SetUp() override {
@@ -19,10 +20,12 @@ protected:
         ASSERT_TRUE(script.open(QIODevice::ReadOnly));
         database().executeScript(script.readAll().toStdString());
         mavu::memtable::clearAll();
+        registerServerServices();
         registerMarginQueryServices();
     }
     void TearDown() override {
         unregisterMarginQueryServices();
+        unregisterServerServices();
         CommonFixture::TearDown();
     }
 

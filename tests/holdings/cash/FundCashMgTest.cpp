@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "common/messaging/qmMsgClient.h"
 #include "holdings/cash/CashDisplayTexts.h"
 #include "holdings/cash/FundCashMg.h"
 #include "holdings/dialogs/SearchFundAsset.h"
@@ -14,7 +17,9 @@
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Memtableex.h"
+#include "platform/msgclient/MessageClient.h"
 #include "tests/holdings/cash/CashMgFixture.h"
+#include "tests/holdings/common/ServiceFakes.h"
 
 namespace {
 
@@ -85,6 +90,7 @@ TEST_F(FundCashMgTest, WithoutPagingThereIsNoNavigatorAndTheFirstQueryListsThePo
     EXPECT_FALSE(window->pgd1->Paging());
     EXPECT_TRUE(window->qryCash->Active());
     EXPECT_EQ(window->qryCash->RecordCount(), 5);
+    EXPECT_TRUE(m_ui.boxes().empty()) << m_ui.boxes().front().text.toStdString();
 }
 
 TEST_F(FundCashMgTest, TheCounterLinkageTakesThePlaceOfThePaymentOrders) {
@@ -111,9 +117,22 @@ TEST_F(FundCashMgTest, AHistoryRowShowsNaInTheAvailableColumnsAndItsBalancesAsAm
     EXPECT_EQ(cell(*window, 1, QStringLiteral("EN_CURRENT_CASH")), QStringLiteral("1,000.00"));
 }
 
+TEST_F(FundCashMgTest, AFailingTradeSideServiceIsShownAndTheOtherFillsStillRun) {
+    RecordingService balances(QStringLiteral("svc_mavu_qrybalce"), failingAnswer(QStringLiteral("服务忙")));
+    const auto window = openWindow();
+    ASSERT_EQ(m_ui.boxes().size(), 2u);
+    EXPECT_TRUE(m_ui.boxes()[0].text.startsWith(QStringLiteral("取可用服务失败!\n")))
+        << m_ui.boxes()[0].text.toStdString();
+    EXPECT_TRUE(m_ui.boxes()[0].text.contains(QStringLiteral("服务忙")));
+    EXPECT_TRUE(m_ui.boxes()[1].text.startsWith(QStringLiteral("取境外可用服务失败!\n")));
+    // The index-futures fill after them still answers unit 11's CNY row.
+    EXPECT_EQ(cell(*window, 1, QStringLiteral("en_futures_enable")), QStringLiteral("300.00"));
+    EXPECT_EQ(cell(*window, 1, QStringLiteral("EN_USABLE_CASH")), QStringLiteral("910.00"));
+}
+
 TEST_F(FundCashMgTest, ARangeAcrossTheBusinessDateAsksAgainAndCancellingKeepsTheList) {
     const auto window = openWindow();
-    const QString before = window->LastCashSql();
+    const QString before = window->LastCashSQL();
     m_ui.pushDialog([](QDialog& dialog) {
         auto& finder = static_cast<TfrSearchFundAsset&>(dialog);
         finder.dtpMin->SetDateInt(20261222);
@@ -124,7 +143,7 @@ TEST_F(FundCashMgTest, ARangeAcrossTheBusinessDateAsksAgainAndCancellingKeepsThe
     ASSERT_EQ(m_ui.boxes().size(), 1u);
     EXPECT_EQ(m_ui.boxes()[0].text, QStringLiteral("不能同时查询当前数据和历史数据!\n请重新选择日期!"));
     EXPECT_EQ(m_ui.dialogs().size(), 2u);
-    EXPECT_EQ(window->LastCashSql(), before);
+    EXPECT_EQ(window->LastCashSQL(), before);
     EXPECT_EQ(window->qryCash->RecordCount(), 5);
 }
 
@@ -184,6 +203,18 @@ TEST_F(FundCashMgTest, TheDetailPanelShowsTheReviewRowAndClearsForAnEmptyList) {
     for (const QLabel* value : window->ChkDetailValues) {
         EXPECT_TRUE(value->text().isEmpty());
     }
+}
+
+TEST_F(FundCashMgTest, AnArrivingRequestForReviewOpensTheReviewPage) {
+    setParameter(30206, QStringLiteral("1"));
+    TMessageClient client(database());
+    const auto window = openWindow();
+    ASSERT_EQ(window->pg1->currentWidget(), window->tsCash);
+    ASSERT_TRUE(SendBusinessMsg(QStringLiteral("434"), QStringLiteral("1001"),
+                                QStringLiteral("基金 境外资金调整需要复核!"), QStringLiteral("108|123|1|11|1|")));
+    client.poll();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window->pg1->currentWidget(), window->tsChk);
 }
 
 TEST_F(FundCashMgTest, TheHostsMessageOpensTheReviewPage) {
