@@ -142,6 +142,14 @@ void TfrFundCashMg::FormShow() {
     for (int i = 0; i < ChkDetailLabels.size(); ++i) {
         ChkDetailLabels[i]->setText(ReplaceFundWord(cashtexts::CheckDetailFields().at(i).label));
     }
+    // The grids' titles are their columns' captions, which the form's own word replacement does not reach.
+    for (TDBGridEh* grid : {dbehCash, dbehChk, dbehSh}) {
+        QList<TColumnEh> columns = grid->Columns();
+        for (TColumnEh& column : columns) {
+            column.Caption = ReplaceFundWord(column.Caption);
+        }
+        grid->setColumns(columns);
+    }
 }
 
 void TfrFundCashMg::pg1Change() {

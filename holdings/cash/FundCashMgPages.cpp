@@ -69,6 +69,7 @@ QHBoxLayout* ToolRow(std::initializer_list<QWidget*> buttons) {
 
 TColumnEh Summed(TColumnEh column) {
     column.FooterValueType = fvtSum;
+    column.FooterText = QStringLiteral("#,##0.00");
     return column.aligned(1);
 }
 
@@ -85,7 +86,7 @@ QList<TColumnEh> CashColumns() {
             GridColumn(u"资产单元", "VC_ASSET_NAME", 140),
             GridColumn(u"币种", "vc_currency_no", 60),
             Summed(GridColumn(u"期初现金余额", "EN_BEGIN_CASH", 110)),
-            Summed(GridColumn(u"交易保证金", "EN_BASIC_FROZEN_BALANCE", 100)),
+            Summed(GridColumn(u"交易保证金", "EN_BASIC_FROZEN_BALANCE", 110)),
             Summed(GridColumn(u"当前现金余额", "EN_CURRENT_CASH", 110)),
             Summed(GridColumn(u"T+0交易可用", "EN_USABLE_CASH", 110)),
             Amount(GridColumn(u"银行间T+0交易可用", "EN_BANKTRADET0", 120)),
@@ -94,10 +95,10 @@ QList<TColumnEh> CashColumns() {
             Amount(GridColumn(u"T+0指令可用", "en_t0Ins_cash", 110)),
             Amount(GridColumn(u"T+1指令可用", "en_t1Ins_cash", 110)),
             Amount(GridColumn(u"不包含T+1变化的T+0指令端可用", "en_new_t0_enable", 180)),
-            Summed(GridColumn(u"冻结金额", "EN_FROZEN_BALANCE", 100)),
-            Summed(GridColumn(u"解冻金额", "EN_UNFROZEN_BALANCE", 100)),
-            Summed(GridColumn(u"当日买金额", "en_buy_balance", 100)),
-            Summed(GridColumn(u"当日卖金额", "en_sale_balance", 100)),
+            Summed(GridColumn(u"冻结金额", "EN_FROZEN_BALANCE", 110)),
+            Summed(GridColumn(u"解冻金额", "EN_UNFROZEN_BALANCE", 110)),
+            Summed(GridColumn(u"当日买金额", "en_buy_balance", 110)),
+            Summed(GridColumn(u"当日卖金额", "en_sale_balance", 110)),
             GridColumn(u"状态", "vc_check_flag", 60).hidden(),
             Amount(GridColumn(u"期初保证金余额", "EN_BEGIN_FUTURE_RIGHTS", 110)),
             Summed(GridColumn(u"期货保证金余额", "en_futures_balance", 110)),

@@ -93,6 +93,18 @@ TEST_F(FundCashMgTest, WithoutPagingThereIsNoNavigatorAndTheFirstQueryListsThePo
     EXPECT_TRUE(m_ui.boxes().empty()) << m_ui.boxes().front().text.toStdString();
 }
 
+TEST_F(FundCashMgTest, ShownTheTitlesAndDetailLabelsCarryTheFundWordAndTheFootersSumAsAmounts) {
+    const auto window = openWindow();
+    window->show();
+    const QString fundWord = window->FundWord();
+    ASSERT_FALSE(fundWord.isEmpty());
+    EXPECT_EQ(window->dbehCash->Columns().at(1).Caption, fundWord + QStringLiteral("序号"));
+    EXPECT_EQ(window->dbehSh->Columns().at(10).Caption, QStringLiteral("目标") + fundWord);
+    EXPECT_EQ(window->ChkDetailLabels.at(5)->text(), fundWord + QStringLiteral("序号:"));
+    // Opening cash 70 + 900 + 300 + 1900 + 0.
+    EXPECT_EQ(window->dbehCash->FooterText(7), QStringLiteral("3,170.00"));
+}
+
 TEST_F(FundCashMgTest, TheCounterLinkageTakesThePlaceOfThePaymentOrders) {
     setParameter(60301, QStringLiteral("1"));
     const auto window = openWindow();
