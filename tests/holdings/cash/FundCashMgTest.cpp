@@ -105,6 +105,28 @@ TEST_F(FundCashMgTest, ShownTheTitlesAndDetailLabelsCarryTheFundWordAndTheFooter
     EXPECT_EQ(window->dbehCash->FooterText(7), QStringLiteral("3,170.00"));
 }
 
+TEST_F(FundCashMgTest, TheShowFiledDigitsDrawTheirNegativeAmountsRed) {
+    // Row 3 is unit 11's USD row, whose current cash is negative and opening cash positive.
+    const auto colour = [this](const char* digits, const char* field) {
+        OpConfigure().SetOpConfigure(
+            QStringLiteral("FundCashMg"), QStringLiteral("mavuSysMgr.dll"),
+            QStringLiteral("<showFiled>") + QString::fromLatin1(digits) + QStringLiteral("</showFiled>"), 0);
+        const auto window = openWindow();
+        int column = 0;
+        while (window->dbehCash->Columns().at(column).FieldName.compare(QLatin1String(field), Qt::CaseInsensitive)) {
+            ++column;
+        }
+        QFont font;
+        QColor background = Qt::white;
+        QColor text = Qt::black;
+        window->dbehCash->OnGetCellParams(column, 3, font, background, text);
+        return text;
+    };
+    EXPECT_EQ(colour("2", "EN_CURRENT_CASH"), QColor(Qt::red));
+    EXPECT_EQ(colour("1", "EN_CURRENT_CASH"), QColor(Qt::black));
+    EXPECT_EQ(colour("1,2", "EN_BEGIN_CASH"), QColor(Qt::black));
+}
+
 TEST_F(FundCashMgTest, TheCounterLinkageTakesThePlaceOfThePaymentOrders) {
     setParameter(60301, QStringLiteral("1"));
     const auto window = openWindow();
