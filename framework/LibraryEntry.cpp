@@ -22,6 +22,7 @@
 #include "platform/middleware/CombiServices.h"
 #include "platform/middleware/InstanceMoveServices.h"
 #include "platform/middleware/InstanceServices.h"
+#include "platform/middleware/MarginQueryServices.h"
 #include "platform/middleware/StockServices.h"
 #include "platform/middleware/StructureNodeServices.h"
 #include "platform/middleware/StructureServices.h"
@@ -71,6 +72,7 @@ __attribute__((constructor)) void LibraryAttach() {
     registerCashServices();
     registerAvailabilityServices();
     registerStockServices();
+    registerMarginQueryServices();
     // The first call that needs the database raises a failed connection again.
     startUnit(qmCommInitialize);
     SysPublicInitialize();
@@ -93,6 +95,7 @@ __attribute__((destructor)) void LibraryDetach() {
     unregisterCashServices();
     unregisterAvailabilityServices();
     unregisterStockServices();
+    unregisterMarginQueryServices();
     // Without an application object Qt's globals may be gone already: the units' stops are then skipped.
     if (QCoreApplication::instance()) {
         qRemovePostRoutine(StopSettingsUnits);

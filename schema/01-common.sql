@@ -935,6 +935,11 @@ create table tassetday (
     en_payout_balance        number(18,4) default 0,
     en_payin_total           number(18,4) default 0,
     en_payout_total          number(18,4) default 0,
+    en_begin_future_rights   number(18,4) default 0,
+    en_begin_t0_enable       number(18,4) default 0,
+    en_begin_t1_enable       number(18,4) default 0,
+    en_secacc_bonus          number(18,4) default 0,
+    en_preipo_deposit        number(18,4) default 0,
     constraint pk_tassetday primary key (l_asset_id, vc_currency_no)
 );
 

@@ -172,3 +172,32 @@ insert into thostmsgfilter (vc_msg_type, vc_msg_subtype, vc_function_name) value
 insert into thostmsgfilter (vc_msg_type, vc_msg_subtype, vc_function_name) values ('203', '1', 'MsgRight_CashMg');
 insert into thostmsgfilter (vc_msg_type, vc_msg_subtype, vc_function_name) values ('435', '1', 'MsgRight_FundCashMg');
 insert into thostmsgfilter (vc_msg_type, vc_msg_subtype, vc_function_name) values ('202', '1', 'msgright_202_1');
+
+-- The cash positions of earlier days: tassetday's columns as the cash window lists them, per date, with the bank
+-- deposit of the day.
+create table thisassetday (
+    l_date                   number(10) not null,
+    l_asset_id               number(10) not null,
+    vc_currency_no           varchar2(3) default 'CNY' not null,
+    l_fund_id                number(10),
+    en_begin_cash            number(18,4) default 0,
+    en_current_cash          number(18,4) default 0,
+    en_frozen_balance        number(18,4) default 0,
+    en_unfrozen_balance      number(18,4) default 0,
+    en_basic_frozen_balance  number(18,4) default 0,
+    en_future_frozen_balance number(18,4) default 0,
+    en_futures_balance       number(18,4) default 0,
+    en_buy_balance           number(18,4) default 0,
+    en_sale_balance          number(18,4) default 0,
+    en_payin_balance         number(18,4) default 0,
+    en_payout_balance        number(18,4) default 0,
+    en_payin_total           number(18,4) default 0,
+    en_payout_total          number(18,4) default 0,
+    en_begin_future_rights   number(18,4) default 0,
+    en_begin_t0_enable       number(18,4) default 0,
+    en_begin_t1_enable       number(18,4) default 0,
+    en_secacc_bonus          number(18,4) default 0,
+    en_preipo_deposit        number(18,4) default 0,
+    en_deposit_balance       number(18,4) default 0,
+    constraint pk_thisassetday primary key (l_date, l_asset_id, vc_currency_no)
+);

@@ -1,9 +1,11 @@
-// The entry points of the fund cash subsystem: the cash-message filters and the automatic cash check.
+// The entry points of the fund cash subsystem: the cash management window, the cash-message filters and the automatic
+// cash check.
 #include <cstring>
 
 #include <QByteArray>
 
 #include "holdings/cash/AutoFinanceCheck.h"
+#include "holdings/cash/FundCashMg.h"
 #include "holdings/cash/MsgRightFilters.h"
 #include "platform/msgclient/TqmMsg.h"
 
@@ -24,6 +26,11 @@ void putMessage(const QString& text, char* message, int messageSize) {
 }
 
 } // namespace
+
+/// The cash management window on the host's parameter text; the host shows and docks it.
+extern "C" QWidget* CashManage(QWidget* owner, const char* params) {
+    return CashManage(owner, QString::fromUtf8(params ? params : ""));
+}
 
 extern "C" bool MsgRight_CashMg(TqmMsgRecord msg) {
     return MsgRight_CashMg(TqmMsgFromRecord(msg));

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -14,6 +15,22 @@
 #include "platform/controls/DBGridEhDelegate.h"
 #include "platform/controls/DBGridEhFooter.h"
 #include "platform/host/UiDriver.h"
+
+namespace {
+
+/// A footer sum in its display format: grouped digits when it holds ',', the decimals of its '0's after '.'.
+QString formattedSum(double sum, const QString& format) {
+    const qsizetype point = format.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(format.mid(point + 1).count(u'0'));
+    if (!format.contains(u',')) {
+        return QString::number(sum, 'f', decimals);
+    }
+    QLocale grouped(QLocale::English, QLocale::UnitedStates);
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    return grouped.toString(sum, 'f', decimals);
+}
+
+} // namespace
 
 TDBGridEh::TDBGridEh(QWidget* parent) : QTableView(parent), m_model(this) {
     setItemDelegate(new TDBGridEhDelegate(this));
@@ -195,7 +212,7 @@ QString TDBGridEh::FooterText(int column) const {
         for (int row = 0; row < m_records->rowCount(); ++row) {
             sum += m_records->cellText(row, column).toDouble();
         }
-        return QString::number(sum, 'g', 15);
+        return c.FooterText.isEmpty() ? QString::number(sum, 'g', 15) : formattedSum(sum, c.FooterText);
     }
     case fvtCount: {
         const QString count = QString::number(m_records->rowCount());

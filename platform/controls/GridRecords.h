@@ -39,7 +39,9 @@ struct TColumnEh {
     int Tag = 0;
     bool OwnerDraw = false;
     TFooterValueType FooterValueType = fvtNon;
-    /// The static text of the footer; for a count, its format when not empty, "#" standing for the number.
+    /// The static text of the footer; for a count, its format when not empty, "#" standing for the number; for a
+    /// sum, its display format when not empty ("#,##0.00": digits grouped by ',', as many decimals as '0's after
+    /// the point).
     QString FooterText;
     /// Called after a click toggled the column's check box, with the column's index.
     std::function<void(int column)> OnCheckClick;

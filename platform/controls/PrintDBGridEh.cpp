@@ -93,6 +93,9 @@ void TPrintDBGridEh::paint(QPrinter* printer) const {
     // The document is laid out in grid pixels on a page enlarged by 1 / scale; printing maps that page onto
     // the printer's, which scales the table down to the page width. Columns that still do not fit go on
     // further pages, a band of columns at a time.
+    if (Margins) {
+        printer->setPageMargins(*Margins, QPageLayout::Millimeter);
+    }
     const int dpi = m_grid->logicalDpiX();
     const QSizeF table = tableSize();
     const QSizeF page = pageSize(*printer, dpi);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QMarginsF>
 #include <QObject>
 #include <QSizeF>
 #include <QString>
@@ -26,6 +29,8 @@ public:
     bool TitleAllPage = false;
     bool FitWidth = false;
     bool Centred = false;
+    /// Page margins in millimetres; unset, the printer's own.
+    std::optional<QMarginsF> Margins;
     /// Lines of the title, separated by line breaks.
     QString Title;
     QFont TitleFont;

@@ -2759,3 +2759,63 @@ insert into tetfbasicinfoserver (l_fund_id, vc_inter_code2, c_market_no, c_etf_t
 insert into tetfbasicinfoserver (l_fund_id, vc_inter_code2, c_market_no, c_etf_type, c_exec_type, vc_stockholder_id,
     vc_liquidateseat_id, l_basecombi_id, l_fillstock_combi_id)
     values (1, '510300SH', '1', '1', '1', null, null, 123, 124);
+
+-- The cash management window (menu 3801): the first operator enters cash operations (digits 1, 4, 7, f), the third
+-- reviews them (2, 4, f); 30206 keeps the review page. Fund 8, an overseas futures fund, holds two margin asset units
+-- with positions in several currencies and one earlier day in the history table.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('38', '38', '资金管理', '1', '1', 8);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3801', '38', '境外资金管理', '1', '1', 1);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3801', 'CashManage', '2');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3801', '12479af');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3801', '147f');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1003, '3801', '24f');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30206, '1', '资金复核方式');
+insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, en_fund_share, c_fund_type,
+    c_fund_status, l_default_asset, l_default_combi, l_open_date, l_end_date, l_business_date, l_org_id, l_dept_id,
+    c_multi_currency, vc_currency_no, vc_collect_currency_no, c_market_type, vc_permit_market, c_zzd_type,
+    en_fund_facevalue, c_need_fa, l_local_custodian)
+    values (8, 'QD0008', '华海全球期货', '华海全球商品期货证券投资基金（QDII）', 600000000.0, '2', '2', 81, 0, 20260105, 0,
+    20261224, 0, 1, '1', 'CNY', 'CNY', '2', 'a3', '1', 1, '0', 1);
+insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
+    l_securities_branch_qh, c_trust, c_credit_asset, l_local_custodian, vc_remarks)
+    values (81, 8, 'A0081', '华海全球期货-保证金', '1', '2', 0, 0, '1', 'A', 1, '境外期货保证金账户');
+insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_asset_status, c_overdraft, l_securities_branch,
+    l_securities_branch_qh, c_trust, c_credit_asset, l_local_custodian)
+    values (82, 8, 'A0082', '华海全球期货-期权', '1', '2', 0, 0, '1', 'A', 1);
+insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_begin_cash, en_current_cash,
+    en_frozen_balance, en_unfrozen_balance, en_basic_frozen_balance, en_futures_balance, en_future_frozen_balance,
+    en_buy_balance, en_sale_balance, en_payin_balance, en_payin_total)
+    values (81, 'CNY', 8, 20261224, 120000000.0, 118500000.0, 500000.0, 0, 2000000.0, 30000000.0, 12000000.0,
+    1500000.0, 0, 0, 120000000.0);
+insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_begin_cash, en_current_cash,
+    en_frozen_balance, en_unfrozen_balance, en_futures_balance, en_future_frozen_balance, en_sale_balance)
+    values (81, 'USD', 8, 20261224, 15000000.0, 15800000.0, 0, 0, 6000000.0, 2500000.0, 800000.0);
+insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_begin_cash, en_current_cash,
+    en_frozen_balance, en_unfrozen_balance, en_futures_balance)
+    values (81, 'HKD', 8, 20261224, 40000000.0, 39200000.0, 200000.0, 0, 0);
+insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_begin_cash, en_current_cash,
+    en_frozen_balance, en_unfrozen_balance)
+    values (82, 'USD', 8, 20261224, 3000000.0, 2950000.0, 0, 0);
+insert into thisassetday (l_date, l_asset_id, vc_currency_no, l_fund_id, en_begin_cash, en_current_cash,
+    en_futures_balance, en_deposit_balance)
+    values (20261223, 81, 'CNY', 8, 121000000.0, 120000000.0, 29000000.0, 119000000.0);
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '1', 8, -1, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '2', 8, 81, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1, '2', 8, 82, -1, '12345');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '1', 8, -1, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '2', 8, 81, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '2', 8, 82, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1003, '1', 8, -1, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1003, '2', 8, 81, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1003, '2', 8, 82, -1, '12');

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -101,6 +103,11 @@ TEST_F(Grid, FootersShowTextsSumsAndCounts) {
     EXPECT_EQ(grid.FooterText(1), QStringLiteral("180"));
     EXPECT_EQ(grid.FooterText(2), QStringLiteral("5"));
     EXPECT_EQ(grid.FooterText(3), QString());
+    for (const auto& [format, shown] : {std::pair{"#,##0.00", "180.00"}, {"0.0", "180.0"}, {"#,##0", "180"}}) {
+        grid.Column(1).FooterText = QString::fromLatin1(format);
+        EXPECT_EQ(grid.FooterText(1), QString::fromLatin1(shown)) << format;
+    }
+    grid.Column(1).FooterText.clear();
     grid.Footer()->grab();
     EXPECT_EQ(drawn, (QList<int>{0, 1, 2, 3}));
     EXPECT_LT(grid.viewport()->geometry().bottom(), grid.Footer()->geometry().top());

@@ -75,15 +75,18 @@ public:
     }
     std::vector<mavu::host::PageOrientation> orientations;
     std::vector<int> pages;
+    /// The page margins each preview printed with, in millimetres.
+    std::vector<QMarginsF> margins;
 
 private:
-    static int pageCount(const mavu::host::PaintPages& paint, mavu::host::PageOrientation orientation) {
+    int pageCount(const mavu::host::PaintPages& paint, mavu::host::PageOrientation orientation) {
         QTemporaryDir folder;
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath(QStringLiteral("pages.pdf")));
         printer.setPageOrientation(mavu::host::pageLayoutOrientation(orientation));
         paint(&printer);
+        margins.push_back(printer.pageLayout().margins(QPageLayout::Millimeter));
         QFile pdf(printer.outputFileName());
         if (!pdf.open(QIODevice::ReadOnly)) {
             return -1;
@@ -136,6 +139,16 @@ TEST_F(PrintPreview, AWideGridOpensOnLandscapePagesAndANarrowOneOnPortraitOnes) 
                                                              PageOrientation::Landscape}));
     EXPECT_EQ(ui.previews(), (std::vector<QString>(3, QStringLiteral("证券信息"))));
     EXPECT_EQ(ui.pages, (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(PrintPreview, MarginsWhenSetAreThePagesAndOtherwiseThePrintersOwn) {
+    grid.setColumns(columnsOf(20));
+    print.Preview();
+    print.Margins = QMarginsF(2, 3, 4, 5);
+    print.Preview();
+    ASSERT_EQ(ui.margins.size(), 2u);
+    EXPECT_NE(ui.margins[0], QMarginsF(2, 3, 4, 5));
+    EXPECT_EQ(ui.margins[1], QMarginsF(2, 3, 4, 5));
 }
 
 TEST_F(PrintPreview, ColumnsWiderThanAPageAtAReadableSizeGoOnFurtherPages) {

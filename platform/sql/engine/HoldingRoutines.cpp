@@ -66,6 +66,7 @@ void registerHoldingRoutines(Database& db) {
         const QTime time = database.now().time();
         return Value::integer(time.hour() * 10000 + time.minute() * 100 + time.second());
     });
+    db.registerFunction("sf_account_deposit", 5, [](Database&, std::span<const Value>) { return Value::integer(0); });
     db.registerProcedure("sp_backfill_currents", backfillCurrents);
 }
 

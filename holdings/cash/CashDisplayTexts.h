@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "platform/controls/GridRecords.h"
+
+// The display rules of the cash window's grids: what a cell shows for its stored value. Sorting, export and the
+// values other code reads stay the stored ones.
+
+namespace cashtexts {
+
+/// A display rule: the stored text of a field and the row it lies on give the shown text.
+using TRule = TFieldText;
+
+TRule DateText();
+TRule TimeText();
+TRule AmountText();
+/// "N/A" on a row whose date is not its fund's business date, else the amount.
+TRule BusinessDayAmountText();
+TRule CurrencyText();
+TRule FundNameText();
+TRule DealFlagText();
+TRule DelStatusText();
+TRule EnablePointText();
+TRule ReturnPointText();
+TRule ReturnStateText();
+TRule ExpiryEffectText();
+TRule ShareChangeText();
+/// The T+0 influence texts; each use writes `logPrefix` + the value to the host log at level 5.
+TRule InfluenceT0Text(const QString& logPrefix);
+TRule LinkStateText();
+TRule YesNoText();
+
+/// The rules of the position list's columns.
+TFieldTexts PositionTexts();
+/// The rules of the review list's columns.
+TFieldTexts ReviewTexts();
+/// The rules of the operation query's columns.
+TFieldTexts OperationTexts();
+
+/// One field of the review detail panel: its label, the row's field and the rule of its text (none: as stored).
+struct TDetailField {
+    QString label;
+    QString field;
+    TRule rule;
+};
+/// The 36 fields of the review detail panel in their order.
+const QList<TDetailField>& CheckDetailFields();
+
+} // namespace cashtexts

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "common/messaging/ServicePackets.h"
+#include "holdings/cash/CashAvailFills.h"
+#include "holdings/cash/CashPositionSQL.h"
+#include "tests/holdings/cash/CashMgFixture.h"
+#include "tests/holdings/common/ServiceFakes.h"
+
+namespace {
+
+/// Answers every request record with a CNY and a USD row worth the asset id (CNY) and ten times it (USD).
+int balanceAnswer(const TqmPackage& request, TqmPackage& reply, bool t2) {
+    int count = 0;
+    request.GetItem(QStringLiteral("l_query_count"), count);
+    int returned = 0;
+    for (int i = 0; i < count; ++i) {
+        QString text;
+        request.GetItem(QStringLiteral("record") + QString::number(i), text);
+        QIN_BALANCE_NEW in;
+        DelimitedToObject(text, &in, u'|');
+        for (const auto& [currency, factor] : {std::pair{"CNY", 1}, {"USD", 10}}) {
+            QString row;
+            if (t2) {
+                QOUT_BALANCET2_NEW out;
+                out.l_fund_id = in.l_fund_id;
+                out.l_asset_id = in.l_asset_id;
+                out.vc_currency_no = QString::fromLatin1(currency);
+                out.en_t2_balance_js = in.l_asset_id * factor;
+                ObjectToDelimited(&out, u'|', row);
+            } else {
+                QOUT_BALANCE_NEW out;
+                out.l_fund_id = in.l_fund_id;
+                out.l_asset_id = in.l_asset_id;
+                out.vc_currency_no = QString::fromLatin1(currency);
+                out.en_t0_balance = in.l_asset_id * factor;
+                out.en_tn_balance = in.l_asset_id * factor + 1;
+                ObjectToDelimited(&out, u'|', row);
+            }
+            reply.Add(QStringLiteral("record") + QString::number(returned++), row);
+        }
+    }
+    reply.Add(QStringLiteral("ErrCode"), 0);
+    reply.Add(QStringLiteral("l_return_count"), returned);
+    return 0;
+}
+
+class CashAvailFillsTest : public CashMgFixture {
+protected:
+    void SetUp() override {
+        CashMgFixture::SetUp();
+        open(list, CashPositionSQL({}));
+    }
+    QStringList column(const char* field) { return records(list, {"L_ASSET_ID", "VC_CURRENCY_NO", field}); }
+
+    TQMQuery list;
+};
+
+TEST_F(CashAvailFillsTest, TradeAvailabilityIsAskedPerBusinessDateAndLandsOnTheListedRowsOfThatDate) {
+    RecordingService balances(QStringLiteral("svc_mavu_qrybalce"), [](const TqmPackage& request, TqmPackage& reply) {
+        return balanceAnswer(request, reply, false);
+    });
+    cashfills::FillByBusinessDate(list, cashfills::TBusinessDateFill::Trade);
+    ASSERT_EQ(balances.requests().size(), 2u);
+    EXPECT_EQ(balances.item(0, "l_query_count"), QStringLiteral("1"));
+    EXPECT_EQ(balances.item(1, "l_query_count"), QStringLiteral("2"));
+    // The JPY row is of an earlier day; unit 22, answered too, is not listed.
+    EXPECT_EQ(column("EN_USABLE_CASH"),
+              (QStringList{"11|JPY|0", "11|CNY|11", "11|HK1|300", "11|USD|110", "21|CNY|21"}));
+    EXPECT_EQ(column("EN_T1_CASH"), (QStringList{"11|JPY|0", "11|CNY|12", "11|HK1|0", "11|USD|111", "21|CNY|22"}));
+}
+
+TEST_F(CashAvailFillsTest, RequestsGoAtMostFourHundredACallAndBreakAtEachBusinessDate) {
+    // 449 more units of fund 1 make 450 of its business date ahead of fund 2's two.
+    for (int asset = 1000; asset < 1449; ++asset) {
+        const QString id = QString::number(asset);
+        execute(QStringLiteral("insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_credit_asset) "
+                               "values (") +
+                id + QStringLiteral(", 1, 'B") + id + QStringLiteral("', '批量") + id + QStringLiteral("', 'A')"));
+        execute(QStringLiteral("insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, "
+                               "vc_rights) values (-1, 1001, '2', 1, ") +
+                id + QStringLiteral(", '1')"));
+    }
+    mavu::memtable::clearAll();
+    RecordingService balances(QStringLiteral("svc_mavu_qrybalce"), [](const TqmPackage& request, TqmPackage& reply) {
+        return balanceAnswer(request, reply, false);
+    });
+    cashfills::FillByBusinessDate(list, cashfills::TBusinessDateFill::Trade);
+    QStringList counts;
+    for (size_t i = 0; i < balances.requests().size(); ++i) {
+        counts.append(balances.item(i, "l_query_count"));
+    }
+    EXPECT_EQ(counts, (QStringList{"400", "50", "2"}));
+    EXPECT_EQ(column("EN_USABLE_CASH").at(1), QStringLiteral("11|CNY|11"));
+    EXPECT_EQ(column("EN_USABLE_CASH").at(4), QStringLiteral("21|CNY|21"));
+}
+
+TEST_F(CashAvailFillsTest, StockConnectValuesLandOnTheCnyAndTheConnectCurrencyRows) {
+    RecordingService balances(QStringLiteral("svc_qry_T2blnc"), [](const TqmPackage& request, TqmPackage& reply) {
+        return balanceAnswer(request, reply, true);
+    });
+    cashfills::FillByBusinessDate(list, cashfills::TBusinessDateFill::ShHkTrade);
+    EXPECT_EQ(column("EN_CASH_ENABLE_HK"),
+              (QStringList{"11|JPY|0", "11|CNY|110", "11|HK1|110", "11|USD|0", "21|CNY|210"}));
+}
+
+TEST_F(CashAvailFillsTest, AFailingServiceShowsItsBoxAndChangesNoRow) {
+    RecordingService balances(QStringLiteral("svc_mavu_qrybalce"), failingAnswer(QStringLiteral("服务忙")));
+    cashfills::FillByBusinessDate(list, cashfills::TBusinessDateFill::Trade);
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_TRUE(m_ui.boxes()[0].text.startsWith(QStringLiteral("取可用服务失败!\n")));
+    EXPECT_EQ(column("EN_USABLE_CASH").at(1), QStringLiteral("11|CNY|910"));
+}
+
+TEST_F(CashAvailFillsTest, IndexFuturesAvailableReplacesThePartOfTheMarginInUse) {
+    cashfills::FillIndexFuturesAvailable(list, QString());
+    // Fund 2 trades no index futures: its unit gets 0 available and keeps its margin in use.
+    EXPECT_EQ(column("EN_FUTURES_ENABLE"), (QStringList{"11|JPY|0", "11|CNY|300", "11|HK1|0", "11|USD|0", "21|CNY|0"}));
+    EXPECT_EQ(column("EN_OCCUPYFUTURE"), (QStringList{"11|JPY|0", "11|CNY|200", "11|HK1|0", "11|USD|0", "21|CNY|40"}));
+}
+
+TEST_F(CashAvailFillsTest, ForeignFuturesValuesStandOverTheIndexFuturesOnes) {
+    RecordingService futures(QStringLiteral("svc_mavu_futurebalce"), [](const TqmPackage& request, TqmPackage& reply) {
+        QString record;
+        request.GetItem(QStringLiteral("record0"), record);
+        reply.Add(QStringLiteral("record0"), record.section(u'|', 0, 1) + QStringLiteral("|7|9|2|"));
+        return 0;
+    });
+    cashfills::FillIndexFuturesAvailable(list, QString());
+    cashfills::FillForeignFuturesAvailable(list);
+    EXPECT_EQ(futures.requests().size(), 5u);
+    EXPECT_EQ(column("EN_FUTURES_ENABLE").at(1), QStringLiteral("11|CNY|7"));
+    EXPECT_EQ(column("EN_OCCUPYFUTURE").at(1), QStringLiteral("11|CNY|2"));
+}
+
+TEST_F(CashAvailFillsTest, AnOptionUnitTakesItsUsableCashAndZeroesItsOtherAvailability) {
+    TQMQuery options;
+    open(options,
+         QStringLiteral("select 20261224 l_date, 11 l_asset_id, 'CNY' vc_currency_no, '3' c_credit_asset, 5.0 "
+                        "en_usable_cash, 6.0 en_t1_cash, 7.0 en_t0ins_cash, 8.0 en_t1ins_cash, 9.0 en_futures_enable "
+                        "from dual union all select 20261224, 21, 'CNY', 'A', 5.0, 6.0, 7.0, 8.0, 9.0 from dual"));
+    cashfills::FillOptionsAvailable(options);
+    EXPECT_EQ(records(options, {"L_ASSET_ID", "EN_USABLE_CASH", "EN_T1_CASH", "EN_T0INS_CASH", "EN_FUTURES_ENABLE"}),
+              (QStringList{"11|910|0|0|0", "21|5|6|7|9"}));
+}
+
+} // namespace
