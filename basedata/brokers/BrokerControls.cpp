@@ -1,53 +1,6 @@
 #include "basedata/brokers/BrokerControls.h"
 
-#include <QFrame>
-
 #include "common/comm/qmComm.h"
-#include "framework/form/ControlSort.h"
-#include "framework/templates/TemplateLayout.h"
-
-namespace {
-
-/// Two columns of a caption up to 170 pixels, the gap and a 180-pixel control, and the right margin.
-constexpr int kPanelWidth = 2 * (170 + 2 + 180 + 20) + 30;
-constexpr int kRightMargin = 30;
-constexpr int kTopMargin = 10;
-constexpr int kRowGap = 4;
-constexpr int kLabelGap = 2;
-/// The dialog's title and button rows around the panel.
-constexpr int kDialogChrome = 150;
-
-} // namespace
-
-QLabel* NewTaggedLabel(QWidget* panel, const QString& caption, int tag) {
-    auto* label = new QLabel(caption, panel);
-    label->setProperty("Tag", tag);
-    label->adjustSize();
-    return label;
-}
-
-QLabel* TaggedCaption(QWidget* control) {
-    for (QLabel* label : control->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (label->buddy() == control) {
-            return label;
-        }
-    }
-    return nullptr;
-}
-
-void SortDialogRows(TfrmBaseMgntOptTemplate& dialog, const QList<int>& hiddenTags) {
-    QFrame* panel = dialog.pnlCtl;
-    panel->setMinimumWidth(kPanelWidth);
-    panel->setMinimumHeight(0);
-    panel->resize(kPanelWidth, panel->height());
-    const int spare =
-        SortControlsEx(panel, 2, hiddenTags, kRightMargin, kTopMargin, kRowGap, kLabelGap, kBrokerCaptionClasses);
-    const int height = panel->height() - spare;
-    panel->setMinimumHeight(height);
-    panel->resize(kPanelWidth, height);
-    dialog.SetClientSize(QSize(kPanelWidth + 30, height + kDialogChrome));
-    FitTemplateDialog(dialog, QSize(kPanelWidth + 30, height + kDialogChrome));
-}
 
 bool CheckOMGEOCode(const QString& type, const QString& code) {
     if (type == u"BIC" && !code.isEmpty() && code.size() != 8 && code.size() != 11) {
