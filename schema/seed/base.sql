@@ -275,6 +275,10 @@ insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_pa
     values ('9', 'h', 'var/import/ZQFXXX_YYYYMMDD.xls', '1', null);
 -- Swap categories of the swap coefficients and contracts.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (60645, '!', '公司类型', '2', 4);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60645, '1', '基金管理公司', '1');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60645, '2', '资产管理公司', '1');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (60726, '!', '互换类别', '1', 32);
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60726, '0', '普通收益互换', '1');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (60726, '1', '杠杆收益互换', '1');

@@ -2819,3 +2819,11 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
     values (-1, 1003, '2', 8, 81, -1, '12');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1003, '2', 8, 82, -1, '12');
+
+-- The organisation and department window (menu 3003): without organisation isolation it keeps the head office's
+-- departments; digit '3' allows changes.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3003', '30', '公司信息维护', '1', '1', 3);
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3003', '3', '修改公司信息');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3003', 'SetOrganizationInfo', '2');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3003', '3');

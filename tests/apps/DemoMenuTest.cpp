@@ -230,6 +230,7 @@ const char* const kDemoEditDialogs[] = {
     "SetBroker:BrokerConfigEditForm",
     "SetBroker:BrokerchannelEditForm",
     "SetBroker:EditSecHqAccountForm",
+    "SetOrganizationInfo:DeptInfoEditFrm",
     "SetFundInfo:FundInfoEditForm",
     "SetCurrency:frmBaseMgntOptTemplate",
     "SetCurrencyRate:frmBaseMgntOptTemplate",
