@@ -35,6 +35,14 @@ create table tbusinflag (
     constraint pk_tbusinflag primary key (l_busin_flag)
 );
 
+-- The businesses offered outside investment: per business flag its class ('M' the non-investment ones the
+-- operators get rights on).
+create table toutbusinessconfig (
+    l_busin_flag             number(10) not null,
+    c_busin_class            char(1),
+    constraint pk_toutbusinessconfig primary key (l_busin_flag)
+);
+
 -- The menu a business flag belongs to.
 create table tbusinflagmenu (
     l_busin_flag             number(10) not null,

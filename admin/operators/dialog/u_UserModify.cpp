@@ -96,6 +96,9 @@ TFrmUserModify::TFrmUserModify(QWidget* owner)
     buildStationTab();
     buildTimeTab();
     buildContractTab();
+    buildFundTab();
+    buildGroupTab();
+    buildBusiTab();
     buildPopup();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

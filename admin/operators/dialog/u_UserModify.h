@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "admin/operators/VTreePublic.h"
+#include "admin/operators/dialog/FundRightSQL.h"
 #include "admin/operators/dialog/OperatorDialogRules.h"
 #include "admin/operators/dialog/RightsSavePipeline.h"
 #include "framework/form/QMForm.h"
@@ -19,6 +21,7 @@ class QTableView;
 class TQmComboBox;
 class TQmDateTimePicker;
 class TQmEdit;
+class TRightTreeView;
 class TStationFilterModel;
 class TfmDictionary;
 class TfmListFrame;
@@ -116,6 +119,25 @@ public:
     QPushButton* qmbtnok;
     QPushButton* BtnCancel;
 
+    // The fund, asset-unit and combi tab.
+    TRightTreeView* VsTreeRight;
+    QMenu* PM_OpFundRight;
+    QAction* MenuOpFundSelect;
+    QAction* MenuOpFundNone;
+    QAction* MenuFundExpand;
+    QAction* MenuFundCollapse;
+    QAction* N19;
+    QAction* N20;
+    TFundRightTree FundTree;
+
+    // The account-group-type and business tabs.
+    TRightTreeView* VrGroup_Right;
+    TRightTreeView* VrBusi_Right;
+    QMenu* pmGroup;
+    QMenu* pmBusi;
+    TGroupRightTree GroupTree;
+    TBusiRightTree BusiTree;
+
     /// Set up by the entry routine before showing.
     void Setup(int actionCode, int operatorCode, bool isAdd, const QString& tabRights);
     /// A modification was saved.
@@ -144,6 +166,21 @@ public:
     void ApplyOrganisation(const QString& org);
     void OrgChanged(bool fromChangeEvent);
     void fmDicFundRightsChange();
+    /// (Re)builds the fund tree from the organisations down to the first organisation's funds; false when a
+    /// layer failed.
+    bool LoadFund();
+    void VsTreeRightFocusChanged();
+    void VsTreeRightColumnClick(int column);
+    void SetFocusedRights(int column, int value);
+    void LoadSubtree();
+    void N19Click();
+    void N20Click();
+    /// The working set of the fund tree: one row per loaded fund, asset-unit or combi node.
+    const std::vector<TFundRightRow>& FundRights() const { return cdsFundRights; }
+    bool RefreshGroupType(const QString& code);
+    bool RefreshBusiRight(const QString& code);
+    void VrGroup_RightColumnClick(int column);
+    void VrBusi_RightColumnClick(int column);
 
 public slots:
     /// The workstation dialog saved `stationNo`: the list is loaded again and positioned on it.
@@ -164,6 +201,13 @@ private:
     void buildContractTab();
     void buildRightPages();
     void buildPopup();
+    void buildFundTab();
+    void buildGroupTab();
+    void buildBusiTab();
+    /// Loads the right tab `sheet` when it is one of the trees' tabs not loaded yet; false for other sheets.
+    bool loadRightTab(QWidget* sheet, const QString& code);
+    /// Notes the outcome of a tab's load: a failed tab is named to the operator at the save.
+    void noteTabLoad(QWidget* sheet, bool loaded);
     void FormCreate();
     /// Lays the general tab out in two columns, the controls hidden by then left out.
     void layOutGeneral();
@@ -204,6 +248,9 @@ private:
     TRightsStep timeStep(const QString& word) const;
     TRightsStep stationStep(const QString& word) const;
     TRightsStep contractStep(const QString& word) const;
+    TRightsStep fundStep() const;
+    TRightsStep groupStep() const;
+    TRightsStep busiStep() const;
     void resetForNextOperator();
     void SyncUserInfo(int mode);
 
@@ -222,6 +269,25 @@ private:
     QStandardItemModel* m_stationModel;
     TStationFilterModel* m_stationFilter;
     QHash<QString, bool> m_stationsAsLoaded;
+    /// Adds one layer under the nodes registered for its parent keys; false when the layer query failed.
+    bool AddFundRightNodes(const QString& sql, int layer);
+    /// Loads the next layer under `node` when it has none yet.
+    bool loadNextLayer(TFundRightNode* node);
+    void GrantUpward(int column, TFundRightNode* node);
+    void RevokeDownward(int column, int value, TFundRightNode* node);
+    void AdjustNewRights(TFundRightNode* node, bool add, const QString& digits);
+    void companyRights(bool all);
+    void setFundCommandsEnabled(bool enabled);
+
+    std::vector<TFundRightRow> cdsFundRights;
+    TRightNodeList<TRithtInfo> FFundNodeIndex;
+    bool FAllCompanyRights = false;
+    bool FNoCompanyRights = false;
+    bool FStopLoading = false;
+    int FFundColumn = 0;
+    int m_fundDepth = 3;
+    TRightNodeList<TGroupRight> m_groupNodes;
+    TRightNodeList<TBusiRight> m_busiNodes;
     QPointer<QWidget> m_msgRightForm;
 
     int m_actionCode = 0;

@@ -125,6 +125,12 @@ TRightsSavePipeline TFrmUserModify::rightsPipeline(const QString& word) const {
         pipeline.add(stationStep(word));
     if (FTabRights.contains(u'2') && FContractsLoaded)
         pipeline.add(contractStep(word));
+    if (FTabRights.contains(u'2'))
+        pipeline.add(fundStep());
+    if (FTabRights.contains(u'2') && FGroupTypesLoaded)
+        pipeline.add(groupStep());
+    if (FTabRights.contains(u'2') && FBusiRightsLoaded)
+        pipeline.add(busiStep());
     return pipeline;
 }
 

@@ -107,6 +107,8 @@ void TFrmUserModify::pg_userChange(int index) {
             FContractsLoaded = true;
         }
         setWorkstationCommandsVisible(false);
+    } else {
+        loadRightTab(sheet, code);
     }
     m_previousPage = index;
 }

@@ -1,0 +1,35 @@
+-- The rights tabs of the operator dialog: funds 1 and 2 of the head office and 3 of organisation 2, asset units
+-- 11 and 21, combi 111; operator 15 holds fund 1 with "123", asset unit 11 with "12" and combi 111 with "125",
+-- and fund 3 with "1". Group types '1' (used by all), '2' (used by its creator) and 'f' (never listed); business
+-- flags 501 and 502 of class 'M', 40101 and 601 of other kinds.
+insert into tfundinfo (l_fund_id, vc_fund_name, c_fund_status, l_org_id) values (1, '一号基金', '2', 0);
+insert into tfundinfo (l_fund_id, vc_fund_name, c_fund_status, l_org_id) values (2, '二号基金', '2', 0);
+insert into tfundinfo (l_fund_id, vc_fund_name, c_fund_status, l_org_id) values (3, '三号基金', '2', 2);
+insert into tasset (l_asset_id, l_fund_id, vc_asset_name, c_asset_status) values (11, 1, '一号单元', '1');
+insert into tasset (l_asset_id, l_fund_id, vc_asset_name, c_asset_status) values (21, 2, '二号单元', '1');
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_name, c_combi_status) values (111, 1, 11, '一号组合', '1');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 15, '1', 1, -1, -1, '123');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 15, '2', 1, 11, -1, '12');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 15, '3', 1, 11, 111, '125');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 15, '1', 3, -1, -1, '1');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 151, '1', 1, -1, -1, '12');
+insert into taccountgrouptype (c_group_type, vc_type_name, c_self_creatuse) values ('1', '产品组', '0');
+insert into taccountgrouptype (c_group_type, vc_type_name, c_self_creatuse) values ('2', '自建组', '1');
+insert into taccountgrouptype (c_group_type, vc_type_name, c_self_creatuse) values ('f', '主账户组', '0');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 15, '1', '12');
+insert into topgrouptyperight (l_role_id, l_operator_no, c_group_type, vc_rights) values (-1, 15, 'f', '1');
+insert into tbusinflag (l_busin_flag, vc_busin_caption) values (501, '费用支付');
+insert into tbusinflag (l_busin_flag, vc_busin_caption) values (502, '资金划拨');
+insert into tbusinflag (l_busin_flag, vc_busin_caption) values (601, '投资指令');
+insert into tbusinflag (l_busin_flag, vc_busin_caption) values (40101, '申购');
+insert into toutbusinessconfig (l_busin_flag, c_busin_class) values (501, 'M');
+insert into toutbusinessconfig (l_busin_flag, c_busin_class) values (502, 'M');
+insert into toutbusinessconfig (l_busin_flag, c_busin_class) values (601, 'T');
+insert into toutbusinessconfig (l_busin_flag, c_busin_class) values (40101, 'M');
+insert into topbusinessright (l_role_id, l_operator_no, l_busin_flag, vc_rights) values (-1, 15, 502, '123');
+insert into topbusinessright (l_role_id, l_operator_no, l_busin_flag, vc_rights) values (-1, 15, 40101, '1');
