@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kIconSize = 14;
 
-/// The state icons: an empty box, a ticked box, a crossed box.
+/// The state icons: an empty box, a ticked box, a crossed box, and the blue box of a right held through a role.
 QIcon stateIcon(int state) {
     static const auto draw = [](int kind) {
         QPixmap pixmap(kIconSize, kIconSize);
@@ -27,6 +27,10 @@ QIcon stateIcon(int state) {
         if (kind == rsTicked) {
             painter.setPen(QPen(QColor(0, 128, 0), 2));
             painter.drawPolyline(QPolygon({QPoint(3, 7), QPoint(6, 10), QPoint(11, 3)}));
+        } else if (kind == msRole) {
+            painter.fillRect(2, 2, kIconSize - 4, kIconSize - 4, QColor(70, 110, 200));
+            painter.setPen(QPen(Qt::white, 2));
+            painter.drawPolyline(QPolygon({QPoint(3, 7), QPoint(6, 10), QPoint(11, 3)}));
         } else if (kind == rsCrossed) {
             painter.setPen(QPen(QColor(192, 0, 0), 2));
             painter.drawLine(4, 4, 9, 9);
@@ -34,8 +38,8 @@ QIcon stateIcon(int state) {
         }
         return QIcon(pixmap);
     };
-    static const QIcon icons[] = {draw(rsUnticked), draw(rsTicked), draw(rsCrossed)};
-    return state >= rsUnticked && state <= rsCrossed ? icons[state] : QIcon();
+    static const QIcon icons[] = {draw(rsUnticked), draw(rsTicked), draw(rsCrossed), QIcon(), draw(msRole)};
+    return state >= rsUnticked && state <= msRole ? icons[state] : QIcon();
 }
 
 template <typename Data> class TTreeAdapter : public TRightTreeAdapter {
@@ -119,6 +123,47 @@ template <> QString TTreeAdapter<TBusiRight>::rightName(const TBusiRight&, int r
     return BusiRightNames[std::size_t(right)];
 }
 
+/// A menu tree below a hidden root (nullptr) whose one child is the subsystem's root.
+class TMenuAdapter : public TRightTreeAdapter {
+public:
+    explicit TMenuAdapter(TMenuTree& tree) : m_tree(tree) {}
+
+    int childCount(const void* node) const override { return node ? int(of(node)->Children.size()) : 1; }
+    void* child(const void* node, int row) const override {
+        return node ? of(node)->Children[std::size_t(row)].get() : m_tree.Root();
+    }
+    void* parent(const void* node) const override { return of(node)->Parent; }
+    int row(const void* node) const override {
+        const TMenuNode* self = of(node);
+        if (!self->Parent)
+            return 0;
+        const auto& siblings = self->Parent->Children;
+        for (std::size_t i = 0; i < siblings.size(); ++i) {
+            if (siblings[i].get() == self)
+                return int(i);
+        }
+        return 0;
+    }
+    bool expanded(const void* node) const override { return of(node)->Expanded; }
+    void setExpanded(void* node, bool expanded) const override { of(node)->Expanded = expanded; }
+    void* focused() const override { return m_tree.Focused; }
+    void setFocused(void* node) const override { m_tree.Focused = of(node); }
+    QString text(const void* node, int) const override {
+        const TMenuNode* menu = of(node);
+        return menu->isRoot() ? m_tree.Caption() : menu->Data.Caption;
+    }
+    /// "No right" shows the empty box of an unticked right.
+    int state(const void* node, int) const override {
+        const int menuState = of(node)->State;
+        return menuState == msNone ? int(rsUnticked) : menuState;
+    }
+    QVariant colour(const void*) const override { return {}; }
+
+private:
+    static TMenuNode* of(const void* node) { return static_cast<TMenuNode*>(const_cast<void*>(node)); }
+    TMenuTree& m_tree;
+};
+
 QStringList heads(const QStringList& rights) {
     return QStringList{QString()} + rights;
 }
@@ -164,8 +209,10 @@ QVariant TRightTreeModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return m_adapter->text(node, index.column());
-    case Qt::DecorationRole:
-        return index.column() == 0 ? QVariant() : QVariant(stateIcon(m_adapter->state(node, index.column())));
+    case Qt::DecorationRole: {
+        const QIcon icon = stateIcon(m_adapter->state(node, index.column()));
+        return icon.isNull() ? QVariant() : QVariant(icon);
+    }
     case Qt::ForegroundRole:
         return index.column() == 0 ? m_adapter->colour(node) : QVariant();
     case Qt::UserRole:
@@ -209,6 +256,14 @@ TRightTreeView* TRightTreeView::busiTree(TBusiRightTree& tree, QWidget* owner) {
         std::make_unique<TTreeAdapter<TBusiRight>>(tree),
         heads({QStringLiteral("查询权限"), QStringLiteral("操作权限"), QStringLiteral("复核权限")}), owner);
     view->setColumnWidth(0, 260);
+    return view;
+}
+
+TRightTreeView* TRightTreeView::menuTree(TMenuTree& tree, QWidget* owner) {
+    auto* view = new TRightTreeView(std::make_unique<TMenuAdapter>(tree), {QString()}, owner);
+    view->m_imageColumn0 = true;
+    view->setHeaderHidden(true);
+    view->header()->setStretchLastSection(true);
     return view;
 }
 
@@ -273,7 +328,7 @@ void TRightTreeView::mousePressEvent(QMouseEvent* event) {
     m_lastRightButton = event->button() == Qt::RightButton;
     m_lastColumn = index.isValid() ? index.column() : 0;
     QTreeView::mousePressEvent(event);
-    if (!index.isValid() || m_lastRightButton || m_lastColumn == 0 ||
+    if (!index.isValid() || m_lastRightButton || (m_lastColumn == 0 && !m_imageColumn0) ||
         index.data(Qt::UserRole).toInt() == rsNotApplicable || !hitsIcon(index, event->position().toPoint()))
         return;
     emit rightClicked(m_lastColumn);

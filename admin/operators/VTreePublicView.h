@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include "admin/operators/MenuRightTree.h"
 #include "admin/operators/VTreePublic.h"
 
 class TfrmWaitTipBox;
@@ -26,7 +27,8 @@ public:
     virtual void setFocused(void* node) const = 0;
     /// Column 0 the node's text, columns 1 on " " + the right's name; empty where the node has no such cell.
     virtual QString text(const void* node, int column) const = 0;
-    /// The state of the cell's right, or rsNotApplicable where no icon shows.
+    /// The state image of the cell (a right state, or a menu state of column 0), or rsNotApplicable where no
+    /// icon shows.
     virtual int state(const void* node, int column) const = 0;
     /// The colour of column 0, invalid for the default.
     virtual QVariant colour(const void* node) const = 0;
@@ -64,6 +66,9 @@ public:
     static TRightTreeView* groupTree(TGroupRightTree& tree, QWidget* owner);
     /// A view of a non-investment business tree: "查询权限", "操作权限", "复核权限".
     static TRightTreeView* busiTree(TBusiRightTree& tree, QWidget* owner);
+    /// A view of a menu-rights tree: one column, the subsystem's root on top, the menu states as images; a click
+    /// on an image reports column 0.
+    static TRightTreeView* menuTree(TMenuTree& tree, QWidget* owner);
 
     TRightTreeView(std::unique_ptr<TRightTreeAdapter> adapter, const QStringList& heads, QWidget* owner);
 
@@ -76,7 +81,7 @@ public:
 signals:
     /// The focused node changed through the view.
     void focusChanged();
-    /// A left click hit the state icon of a right column.
+    /// A left click hit a state icon.
     void rightClicked(int column);
 
 protected:
@@ -88,6 +93,7 @@ private:
 
     TRightTreeModel* m_model;
     bool m_syncing = false;
+    bool m_imageColumn0 = false;
     int m_lastColumn = 0;
     bool m_lastRightButton = false;
 };
@@ -112,4 +118,12 @@ template <typename Data> void BindRightTree(TRightTree<Data>& tree, TRightTreeVi
     };
     if (owner)
         tree.Progress = TFillWaitBox(owner);
+}
+
+/// Binds `view` to a menu tree's repaint hook.
+inline void BindMenuTree(TMenuTree& tree, TRightTreeView* view) {
+    tree.Changed = [view = QPointer<TRightTreeView>(view)] {
+        if (view)
+            view->reload();
+    };
 }

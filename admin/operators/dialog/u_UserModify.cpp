@@ -96,6 +96,7 @@ TFrmUserModify::TFrmUserModify(QWidget* owner)
     buildStationTab();
     buildTimeTab();
     buildContractTab();
+    buildMenuTab();
     buildFundTab();
     buildGroupTab();
     buildBusiTab();

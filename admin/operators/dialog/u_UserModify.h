@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <QHash>
 #include <QPointer>
 #include <QString>
 
 #include "admin/operators/VTreePublic.h"
 #include "admin/operators/dialog/FundRightSQL.h"
+#include "admin/operators/dialog/MenuRightsSQL.h"
 #include "admin/operators/dialog/OperatorDialogRules.h"
 #include "admin/operators/dialog/RightsSavePipeline.h"
 #include "framework/form/QMForm.h"
@@ -119,6 +123,11 @@ public:
     QPushButton* qmbtnok;
     QPushButton* BtnCancel;
 
+    // The menu tab: the subsystems and one tree per subsystem, "tv_" + index, in TreePanel.
+    QListWidget* lbSubSystem;
+    QWidget* TreePanel;
+    QMenu* PM_Menu;
+
     // The fund, asset-unit and combi tab.
     TRightTreeView* VsTreeRight;
     QMenu* PM_OpFundRight;
@@ -166,6 +175,13 @@ public:
     void ApplyOrganisation(const QString& org);
     void OrgChanged(bool fromChangeEvent);
     void fmDicFundRightsChange();
+    /// Lists the subsystems, creates their trees and shows the first.
+    void LoadMenu();
+    void lbSubSystemClick();
+    /// A click on the state image of the shown tree's focused node.
+    void MenuTreeMouseDown();
+    /// The menu tree of the subsystem at `index` of lbSubSystem, nullptr when there is none.
+    TMenuTree* MenuTree(int index) const;
     /// (Re)builds the fund tree from the organisations down to the first organisation's funds; false when a
     /// layer failed.
     bool LoadFund();
@@ -201,6 +217,12 @@ private:
     void buildContractTab();
     void buildRightPages();
     void buildPopup();
+    void buildMenuTab();
+    void freeMenuTrees();
+    /// The ticked role ids joined by ",", as the menu trees were loaded with them.
+    QString tickedRoleText() const;
+    TMenuFilter menuFilter() const;
+    bool approveHead() const;
     void buildFundTab();
     void buildGroupTab();
     void buildBusiTab();
@@ -244,11 +266,15 @@ private:
     /// Steps 1 to 5 of the rights save; false (after the warning) when it failed.
     bool saveRights(const QString& word);
     TRightsSavePipeline rightsPipeline(const QString& word) const;
+    /// After a menu step that took an extra right of menu 5801 from a super administrator on a site with
+    /// organisation codes: the advice not to; the save goes on.
+    void warnSuperAdministratorMenus();
     TRightsStep roleStep(const QString& word) const;
     TRightsStep timeStep(const QString& word) const;
     TRightsStep stationStep(const QString& word) const;
     TRightsStep contractStep(const QString& word) const;
     TRightsStep fundStep() const;
+    TRightsStep menuStep() const;
     TRightsStep groupStep() const;
     TRightsStep busiStep() const;
     void resetForNextOperator();
@@ -279,6 +305,12 @@ private:
     void companyRights(bool all);
     void setFundCommandsEnabled(bool enabled);
 
+    std::vector<std::unique_ptr<TMenuTree>> m_menuTrees;
+    std::vector<TRightTreeView*> m_menuViews;
+    std::vector<bool> m_menuTreeLoaded;
+    QString FRolesAtMenuLoad;
+    /// Set by the menu step when it takes an extra right of menu 5801 away.
+    mutable bool m_removed5801 = false;
     std::vector<TFundRightRow> cdsFundRights;
     TRightNodeList<TRithtInfo> FFundNodeIndex;
     bool FAllCompanyRights = false;

@@ -173,6 +173,20 @@ void TFrmUserModify::noteTabLoad(QWidget* sheet, bool loaded) {
 }
 
 bool TFrmUserModify::loadRightTab(QWidget* sheet, const QString& code) {
+    if (sheet == TabSheet2) {
+        if (FRolesLoaded && tickedRoleText() != FRolesAtMenuLoad) {
+            FRolesAtMenuLoad = tickedRoleText();
+            FMenusLoaded = false;
+            freeMenuTrees();
+        }
+        if (FMenusLoaded) {
+            lbSubSystemClick();
+        } else {
+            const TWaitCursor wait;
+            LoadMenu();
+        }
+        return true;
+    }
     if (sheet == TabSheet6) {
         if (!FFundsLoaded) {
             const TWaitCursor wait;

@@ -33,3 +33,37 @@ insert into toutbusinessconfig (l_busin_flag, c_busin_class) values (601, 'T');
 insert into toutbusinessconfig (l_busin_flag, c_busin_class) values (40101, 'M');
 insert into topbusinessright (l_role_id, l_operator_no, l_busin_flag, vc_rights) values (-1, 15, 502, '123');
 insert into topbusinessright (l_role_id, l_operator_no, l_busin_flag, vc_rights) values (-1, 15, 40101, '1');
+-- Menus of two subsystems: top menu 30 with its submenus (3101 read before its parent 31, 5813 never shown,
+-- 3003 a separator) and 40 of the second subsystem. Operator 15 holds 3002 with letter '1', 5801 with 'A' and
+-- 4001 himself, and through his role 5 menu 3001 and 3002 with letter '2'.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10002, '!', '子系统');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10002, '1', '系统管理');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (10002, '2', '基金管理');
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('30', '30', '系统维护', '1', '1', 1);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3001', '30', '角色维护', '1', '1', 1);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3002', '30', '人员维护', '1', '1', 2);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3003', '30', '-', '1', '1', 3);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('5801', '30', '超管设置', '1', '1', 4);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('5813', '30', '审批设置', '1', '1', 5);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3101', '31', '分组明细', '1', '1', 0);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('31', '30', '分组', '1', '1', 9);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('40', '40', '基金', '1', '2', 1);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('4001', '40', '基金设置', '1', '2', 1);
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3002', '1', '功能菜单权限');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3002', '2', '增加和注销人员');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('5801', 'A', '超管附加');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 15, '3002', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 15, '5801', 'A');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 15, '4001', '');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (5, -1, '3001', '');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (5, -1, '3002', '2');
