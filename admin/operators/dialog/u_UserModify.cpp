@@ -98,6 +98,7 @@ TFrmUserModify::TFrmUserModify(QWidget* owner)
     buildContractTab();
     buildMenuTab();
     buildFundTab();
+    buildStockPoolTab();
     buildGroupTab();
     buildBusiTab();
     buildPopup();

@@ -12,6 +12,7 @@
 #include "admin/operators/dialog/MenuRightsSQL.h"
 #include "admin/operators/dialog/OperatorDialogRules.h"
 #include "admin/operators/dialog/RightsSavePipeline.h"
+#include "admin/operators/dialog/StockPoolSQL.h"
 #include "framework/form/QMForm.h"
 
 class QAction;
@@ -22,6 +23,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class QTreeView;
 class TQmComboBox;
 class TQmDateTimePicker;
 class TQmEdit;
@@ -128,6 +130,10 @@ public:
     QWidget* TreePanel;
     QMenu* PM_Menu;
 
+    // The stock-pool tab.
+    QTreeView* dxtreeType;
+    QMenu* PMTrade;
+
     // The fund, asset-unit and combi tab.
     TRightTreeView* VsTreeRight;
     QMenu* PM_OpFundRight;
@@ -193,6 +199,15 @@ public:
     void N20Click();
     /// The working set of the fund tree: one row per loaded fund, asset-unit or combi node.
     const std::vector<TFundRightRow>& FundRights() const { return cdsFundRights; }
+    /// Builds the stock-pool tree with the operator's ticks; false (after the message) when its query failed.
+    bool RefreshStockPool(const QString& code);
+    /// A click on the check box of the tree row `index`.
+    void dxtreeTypeClick(int index);
+    void SetStockPoolRights(bool tick);
+    void fmDicAddStockpoolRightsChange();
+    const std::vector<TStockPoolRow>& StockPoolRows() const { return m_stockPoolRows; }
+    /// Puts the tree's cursor on row `index`.
+    void focusStockPoolRow(int index);
     bool RefreshGroupType(const QString& code);
     bool RefreshBusiRight(const QString& code);
     void VrGroup_RightColumnClick(int column);
@@ -223,6 +238,9 @@ private:
     QString tickedRoleText() const;
     TMenuFilter menuFilter() const;
     bool approveHead() const;
+    void buildStockPoolTab();
+    void showStockPoolRows();
+    int focusedStockPoolRow() const;
     void buildFundTab();
     void buildGroupTab();
     void buildBusiTab();
@@ -275,6 +293,7 @@ private:
     TRightsStep contractStep(const QString& word) const;
     TRightsStep fundStep() const;
     TRightsStep menuStep() const;
+    TRightsStep tradeStep() const;
     TRightsStep groupStep() const;
     TRightsStep busiStep() const;
     void resetForNextOperator();
@@ -311,6 +330,10 @@ private:
     QString FRolesAtMenuLoad;
     /// Set by the menu step when it takes an extra right of menu 5801 away.
     mutable bool m_removed5801 = false;
+    std::vector<TStockPoolRow> m_stockPoolRows;
+    QStandardItemModel* m_stockPoolModel = nullptr;
+    bool m_showingStockPools = false;
+    QString m_stockPoolRightsBefore;
     std::vector<TFundRightRow> cdsFundRights;
     TRightNodeList<TRithtInfo> FFundNodeIndex;
     bool FAllCompanyRights = false;

@@ -203,6 +203,13 @@ bool TFrmUserModify::loadRightTab(QWidget* sheet, const QString& code) {
         }
         return true;
     }
+    if (sheet == TabSheet9) {
+        if (!FStockPoolLoaded) {
+            FStockPoolLoaded = RefreshStockPool(code);
+            noteTabLoad(sheet, FStockPoolLoaded);
+        }
+        return true;
+    }
     if (sheet == tsOpGroup_right) {
         if (!FGroupTypesLoaded) {
             FGroupTypesLoaded = RefreshGroupType(code);

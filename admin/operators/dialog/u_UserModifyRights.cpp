@@ -129,6 +129,8 @@ TRightsSavePipeline TFrmUserModify::rightsPipeline(const QString& word) const {
         pipeline.add(fundStep());
     if (FTabRights.contains(u'1') && FMenusLoaded)
         pipeline.add(menuStep());
+    if (FTabRights.contains(u'2') && FStockPoolLoaded)
+        pipeline.add(tradeStep());
     if (FTabRights.contains(u'2') && FGroupTypesLoaded)
         pipeline.add(groupStep());
     if (FTabRights.contains(u'2') && FBusiRightsLoaded)

@@ -67,3 +67,29 @@ insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights)
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 15, '4001', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (5, -1, '3001', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (5, -1, '3002', '2');
+-- Stock pools: company pool 101 with its child 102, pool 201 of fund 1, 301 of fund 3 (organisation 2), 601 of
+-- fund 4 (organisation 3), 401 in dimension layer 7 owned by -999, and 501 that is no stock pool. Operator 15 holds
+-- both rights of 101 and right 2 of 201; operator 151 query rights on funds 1 and 4.
+insert into tfundinfo (l_fund_id, vc_fund_name, c_fund_status, l_org_id) values (4, '四号基金', '2', 3);
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 151, '1', 4, -1, -1, '1');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (12009, '!', '证券池权限');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (12009, '1', '增删改');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (12009, '2', '查询');
+insert into tdimensionlayer (l_dimlayer_id, vc_dimlayer_name, l_org_id) values (7, '行业维度', 0);
+insert into ttradetypes (l_serial_id, vc_trade_name, c_trade_type, l_parent_id, l_dimlayer_id, l_fund_id, c_stockpool_type)
+    values (101, '公司池', '5', -1, 0, -1, '1');
+insert into ttradetypes (l_serial_id, vc_trade_name, c_trade_type, l_parent_id, l_dimlayer_id, l_fund_id, c_stockpool_type)
+    values (102, '公司子池', '5', 101, 0, -1, '1');
+insert into ttradetypes (l_serial_id, vc_trade_name, c_trade_type, l_parent_id, l_dimlayer_id, l_fund_id, c_stockpool_type)
+    values (201, '一号池', '5', -1, 0, 1, '1');
+insert into ttradetypes (l_serial_id, vc_trade_name, c_trade_type, l_parent_id, l_dimlayer_id, l_fund_id, c_stockpool_type)
+    values (301, '三号池', '5', -1, 0, 3, '1');
+insert into ttradetypes (l_serial_id, vc_trade_name, c_trade_type, l_parent_id, l_dimlayer_id, l_fund_id, c_stockpool_type)
+    values (601, '四号池', '5', -1, 0, 4, '1');
+insert into ttradetypes (l_serial_id, vc_trade_name, c_trade_type, l_parent_id, l_dimlayer_id, l_fund_id, c_stockpool_type)
+    values (401, '维度池', '5', -1, 7, -999, '2');
+insert into ttradetypes (l_serial_id, vc_trade_name, c_trade_type, l_parent_id, l_dimlayer_id, l_fund_id, c_stockpool_type)
+    values (501, '指数', '1', -1, 0, -1, '1');
+insert into toptradetype (l_role_id, l_operator_no, l_serial_id, vc_right) values (-1, 15, 101, '12');
+insert into toptradetype (l_role_id, l_operator_no, l_serial_id, vc_right) values (-1, 15, 201, '2');
