@@ -168,7 +168,7 @@ TEST_F(RightTabsSQLTest, AnOrganisationChangeUnderIsolationRemovesEveryStoredRow
     std::vector<TFundRightRow> working;
     run(FundRightStep(moved, working));
     EXPECT_TRUE(fundRights().isEmpty());
-    EXPECT_EQ(fundRights(151), QStringList{QStringLiteral("1|1|-1|-1|12")});
+    EXPECT_EQ(fundRights(151), (QStringList{QStringLiteral("1|1|-1|-1|12"), QStringLiteral("1|4|-1|-1|1")}));
 }
 
 TEST_F(RightTabsSQLTest, AllCompanyRightsReplaceEveryRightAndAnnounceTheKeysInOrder) {
@@ -180,13 +180,14 @@ TEST_F(RightTabsSQLTest, AllCompanyRightsReplaceEveryRightAndAnnounceTheKeysInOr
     run(step);
     EXPECT_EQ(fundRights(), (QStringList{QStringLiteral("1|1|-1|-1|1234"), QStringLiteral("2|1|11|-1|1234"),
                                          QStringLiteral("3|1|11|111|1"), QStringLiteral("1|2|-1|-1|1234"),
-                                         QStringLiteral("2|2|21|-1|1234"), QStringLiteral("1|3|-1|-1|1234")}));
+                                         QStringLiteral("2|2|21|-1|1234"), QStringLiteral("1|3|-1|-1|1234"),
+                                         QStringLiteral("1|4|-1|-1|1234")}));
     QStringList batches;
     for (const TRightsBatch& batch : step.Batches)
         batches.append(QString::number(batch.RefreshType) + u':' + batch.Keys.join(u' '));
     EXPECT_EQ(batches, (QStringList{QStringLiteral("2:15,1,-1,-1 15,1,11,-1 15,1,11,111 15,3,-1,-1"),
-                                    QStringLiteral("1:15,1,-1,-1 15,2,-1,-1 15,3,-1,-1 15,1,11,-1 15,2,21,-1 "
-                                                   "15,1,11,111"),
+                                    QStringLiteral("1:15,1,-1,-1 15,2,-1,-1 15,3,-1,-1 15,4,-1,-1 15,1,11,-1 "
+                                                   "15,2,21,-1 15,1,11,111"),
                                     QStringLiteral("1:"), QStringLiteral("3:15,1,11,111"), QStringLiteral("2:")}));
     EXPECT_TRUE(m_bus.notices().contains(QStringLiteral("TCombi|111:3"))) << m_bus.notices().join(u' ').toStdString();
     EXPECT_TRUE(m_bus.notices().contains(QStringLiteral("TFundInfo:0")));
