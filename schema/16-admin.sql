@@ -27,6 +27,9 @@ create table thissystemlog (
 create index idx_thissystemlog_date on thissystemlog (l_date, l_operator_no);
 create index idx_thissystemlog_operator on thissystemlog (l_operator_no);
 create index idx_thissystemlog_serial on thissystemlog (l_serial_no);
+-- The last login date of an operator (the role user report).
+create index idx_tsystemlog_operator_date on tsystemlog (l_operator_no, l_date);
+create index idx_thissystemlog_operator_date on thissystemlog (l_operator_no, l_date);
 
 -- Business flags of the log rows: the caption written when a row has no content of its own.
 create table tbusinflag (
