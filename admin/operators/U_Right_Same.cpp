@@ -96,7 +96,10 @@ TFrmRightSame::TFrmRightSame(QWidget* owner)
     layout->addWidget(fmprtrSrc);
     layout->addWidget(fmprtrDes);
     layout->addWidget(group);
+    layout->addStretch(1);
     layout->addLayout(buttons);
+    for (TfmListFrame* picker : {fmprtrSrc, fmprtrDes})
+        picker->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(qmbtnOk, &QPushButton::clicked, this, reported([this] { qmbtnOkClick(); }));
     connect(btnQuick, &QPushButton::clicked, this, &QDialog::reject);
     fmprtrSrc->setOnChange(reported([this] { fmprtrSrcChange(); }));

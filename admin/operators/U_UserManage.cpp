@@ -66,7 +66,9 @@ TFrmUserManager::TFrmUserManager(QWidget* owner)
     // The operate-fund rights window is wired when it is built.
     btnFund->hide();
     // The host's tour opens the operator dialog as the operator would.
-    setProperty("tourButtons", QStringList{QStringLiteral("btnAdd"), QStringLiteral("btnEdit")});
+    setProperty("tourButtons",
+                QStringList{QStringLiteral("btnAdd"), QStringLiteral("btnEdit"), QStringLiteral("qmbtnsame"),
+                            QStringLiteral("qmbtntotal"), QStringLiteral("btnuserrightview")});
     buildLayout();
     buildMenus();
     setUpGrid();

@@ -223,6 +223,8 @@ signals:
 
 protected:
     void FormShow() override;
+    /// A right tab made current without the page-change notice (its signals blocked) loads as it is shown.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildGeneralTab();

@@ -1,6 +1,7 @@
 // The operator dialog's account-group-type and business right tabs: their trees, clicks, popup commands and the
 // steps they add to the rights save.
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -162,6 +163,16 @@ TRightsStep TFrmUserModify::groupStep() const {
 
 TRightsStep TFrmUserModify::busiStep() const {
     return GetBusiRightSQL(m_code, m_isAdd, records(BusiTree));
+}
+
+bool TFrmUserModify::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && !m_settingUp && pg_user->signalsBlocked()) {
+        for (QWidget* sheet : {TabSheet2, TabSheet6, TabSheet9, tsOpGroup_right, tsBusiRight}) {
+            if (watched == sheet)
+                loadRightTab(sheet, QString::number(m_code));
+        }
+    }
+    return TQMForm::eventFilter(watched, event);
 }
 
 void TFrmUserModify::noteTabLoad(QWidget* sheet, bool loaded) {
