@@ -18,3 +18,10 @@ QString OperatorMenuRightsSelect(const QString& condition, const QString& menuSo
 QString OperatorMenuRightsExportSelect(const QString& condition, const QString& menuSource);
 /// The list's status condition on alias `alias`: cancelled operators unless `cancelled`, frozen unless `frozen`.
 QString OperatorStatusCondition(const QString& alias, bool cancelled, bool frozen);
+
+/// The twelve sections of an operator's other rights: heading rows (even sections) with the title in
+/// vc_role_name and the column names, then his roles, stations, time windows, funds, stock pools and message
+/// rights; the section in l_role_id, up to four texts in vc_item_name, vc_menu_no, vc_menu_name, vc_remarks.
+QString OperatorOtherInfoSelect(int code, const QString& fundWord);
+/// The catalogue of the menus and extra rights offered by the two sources, with the subsystem name.
+QString MenuCatalogueSelect(const QString& menuSource, const QString& rightSource);

@@ -1,5 +1,7 @@
 #include "admin/operators/U_RightTotal.h"
 
+#include <exception>
+
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -37,7 +39,11 @@ TFrmRightTotal::TFrmRightTotal(QWidget* owner)
     : TQMForm(owner), lbSubSystem(new QListWidget(this)), TreePanel(new QWidget(this)),
       QmBitBtn6(button(this, "QmBitBtn6", "取消(&C)")), QmBitBtn1(button(this, "QmBitBtn1", "打印预览(&V)")),
       btnPrintAll(button(this, "btnPrintAll", "打印全部(&A)")), QmBitBtn2(button(this, "QmBitBtn2", "打印当前(&P)")),
-      btnrightout(button(this, "btnrightout", "权限导出")) {
+      btnrightout(button(this, "btnrightout", "权限导出")),
+      btnuserinfoview(button(this, "btnuserinfoview", "其它信息查看")),
+      btnuserinfoprint(button(this, "btnuserinfoprint", "其它信息打印")),
+      btnuserinfoout(button(this, "btnuserinfoout", "其它信息导出")),
+      btnFundOutMenu(button(this, "btnFundOutMenu", "菜单权限列表导出")) {
     setObjectName(QStringLiteral("FrmRightTotal"));
     setWindowTitle(QStringLiteral("权限总览"));
     lbSubSystem->setObjectName(QStringLiteral("lbSubSystem"));
@@ -48,19 +54,25 @@ TFrmRightTotal::TFrmRightTotal(QWidget* owner)
     trees->addWidget(lbSubSystem);
     trees->addWidget(TreePanel, 1);
     auto* buttons = new QHBoxLayout;
+    for (QPushButton* command : {btnuserinfoview, btnuserinfoprint, btnuserinfoout, btnFundOutMenu})
+        buttons->addWidget(command);
     buttons->addStretch(1);
     for (QPushButton* command : {QmBitBtn1, btnPrintAll, QmBitBtn2, btnrightout, QmBitBtn6})
         buttons->addWidget(command);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(trees, 1);
     layout->addLayout(buttons);
-    resize(720, 520);
+    resize(900, 560);
     connect(lbSubSystem, &QListWidget::currentRowChanged, this, reported([this] { lbSubSystemClick(); }));
     connect(QmBitBtn6, &QPushButton::clicked, this, &QDialog::reject);
     connect(QmBitBtn1, &QPushButton::clicked, this, reported([this] { QmBitBtn1Click(); }));
     connect(btnPrintAll, &QPushButton::clicked, this, reported([this] { btnPrintAllClick(); }));
     connect(QmBitBtn2, &QPushButton::clicked, this, reported([this] { QmBitBtn2Click(); }));
     connect(btnrightout, &QPushButton::clicked, this, reported([this] { btnrightoutClick(); }));
+    connect(btnuserinfoview, &QPushButton::clicked, this, reported([this] { btnuserinfoviewClick(); }));
+    connect(btnuserinfoprint, &QPushButton::clicked, this, reported([this] { btnuserinfoprintClick(); }));
+    connect(btnuserinfoout, &QPushButton::clicked, this, reported([this] { btnuserinfooutClick(); }));
+    connect(btnFundOutMenu, &QPushButton::clicked, this, reported([this] { btnFundOutMenuClick(); }));
 }
 
 TFrmRightTotal::~TFrmRightTotal() = default;
@@ -172,4 +184,62 @@ void TFrmRightTotal::btnrightoutClick() {
                                                                 FMenuTable),
                                  MenuRightFields(), MenuRightHeads()),
                      file);
+}
+
+std::unique_ptr<TFrmRolePrint> TFrmRightTotal::OtherInfoReport() const {
+    auto report = std::make_unique<TFrmRolePrint>();
+    report->Title = FOperatorName + QStringLiteral("其它信息查看");
+    report->GroupLabel.clear();
+    report->HideHeads = true;
+    report->Columns = {{QString(), QStringLiteral("VC_ITEM_NAME"), 3},
+                       {QString(), QStringLiteral("VC_MENU_NO"), 3},
+                       {QString(), QStringLiteral("VC_MENU_NAME"), 3},
+                       {QString(), QStringLiteral("VC_REMARKS"), 3}};
+    report->SQL = OperatorOtherInfoSelect(FOperatorNo.toInt(), GetSysParameter(60077, "基金"));
+    report->Open();
+    return report;
+}
+
+void TFrmRightTotal::btnuserinfoviewClick() {
+    OtherInfoReport()->Preview(this);
+}
+
+void TFrmRightTotal::btnuserinfoprintClick() {
+    if (PrinterInstalled())
+        OtherInfoReport()->Print(this);
+}
+
+void TFrmRightTotal::btnuserinfooutClick() {
+    const QString file = ChooseExportFile(this, QStringLiteral("Excel 工作簿 (*.xls)"));
+    if (file.isEmpty())
+        return;
+    WriteRightExport(
+        SelectTable(OperatorOtherInfoSelect(FOperatorNo.toInt(), GetSysParameter(60077, "基金")),
+                    {QStringLiteral("vc_role_name"), QStringLiteral("vc_item_name"), QStringLiteral("vc_menu_no"),
+                     QStringLiteral("vc_menu_name"), QStringLiteral("vc_remarks")},
+                    {QStringLiteral("第一列"), QStringLiteral("第二列"), QStringLiteral("第三列"),
+                     QStringLiteral("第四列"), QStringLiteral("第五列")}),
+        file);
+}
+
+void TFrmRightTotal::btnFundOutMenuClick() {
+    const QString file = ChooseExportFile(this, QStringLiteral("Excel 工作簿 (*.xls)"));
+    if (file.isEmpty())
+        return;
+    const QStringList fields = MenuRightFields().mid(2);
+    const QStringList heads = MenuRightHeads().mid(2);
+    mavu::office::GridTable grid;
+    try {
+        grid = SelectTable(MenuCatalogueSelect(FMenuTable, FRightTable), fields, heads);
+    } catch (const std::exception&) {
+        ShowInfoBox(QStringLiteral("文件导出出错，请联系管理员！"));
+        return;
+    }
+    try {
+        mavu::office::ExportGridToExcel(grid, file);
+    } catch (const std::exception&) {
+        ShowInfoBox(QStringLiteral("文件导出出错，请联系管理员！"));
+        return;
+    }
+    ShowInfoBox(QStringLiteral("文件导出成功！"));
 }

@@ -33,6 +33,10 @@ public:
     QPushButton* btnPrintAll;
     QPushButton* QmBitBtn2;
     QPushButton* btnrightout;
+    QPushButton* btnuserinfoview;
+    QPushButton* btnuserinfoprint;
+    QPushButton* btnuserinfoout;
+    QPushButton* btnFundOutMenu;
 
     /// The tree of the subsystem at `index`, nullptr when there is none.
     TMenuTree* MenuTree(int index) const;
@@ -45,6 +49,14 @@ public:
     void QmBitBtn2Click();
     /// "权限导出".
     void btnrightoutClick();
+    /// "其它信息查看", "其它信息打印" (after the printer check) and "其它信息导出".
+    void btnuserinfoviewClick();
+    void btnuserinfoprintClick();
+    void btnuserinfooutClick();
+    /// "菜单权限列表导出": the menus and extra rights offered, not the operator's.
+    void btnFundOutMenuClick();
+    /// The report of the operator's other rights, twelve sections.
+    std::unique_ptr<TFrmRolePrint> OtherInfoReport() const;
     /// The rights report of one operator, as the print buttons print it.
     std::unique_ptr<TFrmRolePrint> RightsReport(const QString& operatorNo, const QString& name) const;
 

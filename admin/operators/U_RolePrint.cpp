@@ -93,7 +93,8 @@ void TReportForm::Paint(QPrinter* printer) const {
             ++c.Number;
             top();
         }
-        if (!GroupKey.isEmpty() && value(row, GroupKey) != group) {
+        if (!GroupKey.isEmpty() && value(row, GroupKey) != group && !value(row, GroupName).isEmpty()) {
+            // A group without a name (a section's rows under its heading) starts no band of its own.
             group = value(row, GroupKey);
             painter.drawText(QRect(c.Page.left(), c.Y, c.Page.width(), c.Line), Qt::AlignLeft | Qt::AlignVCenter,
                              GroupLabel + value(row, GroupName));

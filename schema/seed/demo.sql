@@ -2740,26 +2740,13 @@ insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject
     c_asset_class, c_valid_flag) values (20261224, '1', 4, '1002', '银行存款', 44990000.0, '1', '1', '1');
 insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
     c_asset_class, c_valid_flag) values (20261224, '1', 4, '实收基金', '实收基金', 300000000.0, '2', '6', '1');
--- The operator dialog's right tabs: a second subsystem with its menus and extra rights, own menu rights of the
--- administrator and the fund manager; stock pools of the company, of funds 1 and 2 and of an industry dimension
+-- The operator dialog's right tabs: the broker menus as a second subsystem, an own menu right of the
+-- administrator beside his role's; stock pools of the company, of funds 1 and 2 and of an industry dimension
 -- with the rights of dictionary 12009; non-investment business rights (the account-group-type rights are
 -- above).
-insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10002, '2', '基础数据', '2');
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('20', '20', '基础数据', '1', '2', 0);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('2001', '20', '证券信息维护', '1', '2', 1);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('2002', '20', '交易日历', '1', '2', 2);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('2003', '20', '证券池维护', '1', '2', 3);
-insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('2001', '1', '新增证券');
-insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('2001', '2', '修改证券');
-insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('2003', '1', '维护证券池');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1, '2001', '12');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1, '2002', '');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '2001', '1');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '1502', '');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10002, '2', '券商管理', '2');
+update tmenuitem set c_subsystem_no = '2' where vc_menu_no in ('17', '1701', '1702');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1, '3002', '12');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (12009, '!', '证券池权限', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (12009, '1', '增删改', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (12009, '2', '查询', '2');

@@ -69,6 +69,38 @@ TEST_F(RightOverviewTest, TheRightsListHoldsEachMenuOnceAndOneRowPerExtraRight) 
                                   QStringLiteral("4001/")}));
 }
 
+TEST_F(RightOverviewTest, TheOtherInformationListsTheTwelveSections) {
+    execute(QStringLiteral("insert into tmessagetype (l_message_type, vc_message_name, c_message_right) values (9, "
+                           "'指令提醒', '1')"));
+    execute(QStringLiteral("insert into topmsgrights (l_role_id, l_operator_no, l_message_type) values (-1, 15, 9)"));
+    QStringList sections;
+    for (const QString& row : rows(OperatorOtherInfoSelect(15, QStringLiteral("基金"))))
+        sections.append(row.section(u'|', 0, 0) + u':' + row.section(u'|', 2, 5).remove(u'|'));
+    // The rights of one pool tie in the order; the sections are compared as a set of rows.
+    sections.sort();
+    QStringList expected{QStringLiteral("0:角色编号角色名称"), QStringLiteral("1:5经办"),
+                         QStringLiteral("2:MAC地址机器名"),    QStringLiteral("3:AAAAAAAAAAAA1O'Brien站"),
+                         QStringLiteral("4:起始时间终止时间"), QStringLiteral("5:120000150000"),
+                         QStringLiteral("6:基金编号基金名称"), QStringLiteral("7:1一号基金"),
+                         QStringLiteral("7:3三号基金"),        QStringLiteral("8:基金名称股票池编号股票池名称权限"),
+                         QStringLiteral("9:全公司101增删改"),  QStringLiteral("9:全公司101查询"),
+                         QStringLiteral("9:一号基金201查询"),  QStringLiteral("10:消息类型消息名称"),
+                         QStringLiteral("11:9指令提醒")};
+    expected.sort();
+    EXPECT_EQ(sections, expected);
+    overview(QStringLiteral("15"), [](TFrmRightTotal& form) { form.btnuserinfoviewClick(); });
+}
+
+TEST_F(RightOverviewTest, TheMenuCatalogueListsWhatIsOfferedNotWhatIsHeld) {
+    QStringList menus;
+    for (const QString& row : rows(MenuCatalogueSelect(QStringLiteral(" TMENUITEM "), QStringLiteral("tmenurights"))))
+        menus.append(row.section(u'|', 3, 3) + u'/' + row.section(u'|', 7, 7).trimmed());
+    EXPECT_EQ(menus.size(), 12);
+    EXPECT_TRUE(menus.contains(QStringLiteral("5813/")));
+    EXPECT_TRUE(menus.contains(QStringLiteral("3002/2")));
+    EXPECT_FALSE(menus.contains(QStringLiteral("3003/")));
+}
+
 TEST_F(RightOverviewTest, PrintingWithoutAPrinterIsRefused) {
     overview(QStringLiteral("15"), [](TFrmRightTotal& form) { form.btnPrintAllClick(); });
     EXPECT_EQ(boxTexts().last(), QStringLiteral("对不起，您的机器没有安装打印机。请安装打印机后重试！"));
