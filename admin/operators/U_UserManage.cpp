@@ -84,11 +84,15 @@ void TFrmUserManager::buildLayout() {
         buttons->addWidget(command);
     buttons->addWidget(QmBitBtn1);
     buttons->addStretch(1);
-    buttons->addWidget(cbshow);
-    buttons->addWidget(cbShowFreeze);
     buttons->addWidget(qmbtnCancel);
+    // The status boxes in a row of their own, so that the commands keep their captions whole.
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(cbshow);
+    filters->addWidget(cbShowFreeze);
+    filters->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addLayout(filters);
     layout->addWidget(dg_input, 1);
     layout->addWidget(pgPageGuidTemp);
     connect(qmbtnQuery, &QPushButton::clicked, this, reported([this] { qmbtnQueryClick(); }));
