@@ -1104,6 +1104,7 @@ create table ttradetypes (
     vc_account_id            varchar2(256),
     c_stockpool_type         char(1),
     l_fund_id                number(10),
+    l_root_id                number(10),
     constraint pk_ttradetypes primary key (l_serial_id)
 );
 

@@ -93,6 +93,7 @@ create table tdimensionlayer (
     l_dimlayer_id            number(10) not null,
     c_account_select_type    char(1),
     vc_dimlayer_name         varchar2(64),
+    l_org_id                 number(10),
     constraint pk_tdimensionlayer primary key (l_dimlayer_id)
 );
 

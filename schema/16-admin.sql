@@ -27,12 +27,23 @@ create table thissystemlog (
 create index idx_thissystemlog_date on thissystemlog (l_date, l_operator_no);
 create index idx_thissystemlog_operator on thissystemlog (l_operator_no);
 create index idx_thissystemlog_serial on thissystemlog (l_serial_no);
+-- The last login date of an operator (the role user report).
+create index idx_tsystemlog_operator_date on tsystemlog (l_operator_no, l_date);
+create index idx_thissystemlog_operator_date on thissystemlog (l_operator_no, l_date);
 
 -- Business flags of the log rows: the caption written when a row has no content of its own.
 create table tbusinflag (
     l_busin_flag             number(10) not null,
     vc_busin_caption         varchar2(128),
     constraint pk_tbusinflag primary key (l_busin_flag)
+);
+
+-- The businesses offered outside investment: per business flag its class ('M' the non-investment ones the
+-- operators get rights on).
+create table toutbusinessconfig (
+    l_busin_flag             number(10) not null,
+    c_busin_class            char(1),
+    constraint pk_toutbusinessconfig primary key (l_busin_flag)
 );
 
 -- The menu a business flag belongs to.

@@ -82,6 +82,14 @@ create table topmsgrights (
     constraint pk_topmsgrights primary key (l_role_id, l_operator_no, l_message_type)
 );
 
+-- Business message types; those with c_message_right '1' are granted per operator (topmsgrights).
+create table tmessagetype (
+    l_message_type           number(10) not null,
+    vc_message_name          varchar2(64),
+    c_message_right          char(1) default '1',
+    constraint pk_tmessagetype primary key (l_message_type)
+);
+
 -- Rights on non-investment businesses (tbusinflag): '1' query, '2' operate, '3' review.
 create table topbusinessright (
     l_role_id                number(10) default -1 not null,

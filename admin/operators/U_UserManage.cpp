@@ -51,21 +51,24 @@ TFrmUserManager::TFrmUserManager(QWidget* owner)
       btnFund(button(this, "btnFund", QStringLiteral("操作@JJ@权限(&J)"))),
       btnExport(button(this, "btnExport", QStringLiteral("数据导出(&O)"))),
       qmbtnCancel(button(this, "qmbtnCancel", QStringLiteral("关闭(&C)"))),
-      QmBitBtn2(button(this, "QmBitBtn2", QStringLiteral("▼"))), popfont(new QMenu(this)),
+      QmBitBtn2(button(this, "QmBitBtn2", QStringLiteral("▼"))),
+      QmBitBtn1(button(this, "QmBitBtn1", QStringLiteral("▼"))), popfont(new QMenu(this)), popExport(new QMenu(this)),
       popSelectAll(new QMenu(this)), N1(nullptr), N7(nullptr), actRefreshAll(new QAction(this)) {
     setObjectName(QStringLiteral("FrmUserManager"));
     QmBitBtn2->setFixedWidth(24);
+    QmBitBtn1->setFixedWidth(24);
     setWindowTitle(QStringLiteral("人员维护"));
     dg_input->setObjectName(QStringLiteral("dg_input"));
     cbshow->setObjectName(QStringLiteral("cbshow"));
     cbShowFreeze->setObjectName(QStringLiteral("cbShowFreeze"));
     pgPageGuidTemp->setObjectName(QStringLiteral("pgPageGuidTemp"));
     btnFund->setText(ReplaceAllStr(btnFund->text(), QStringLiteral("@JJ@"), FundWord()));
-    // Windows of their own, wired when they are built.
-    for (QPushButton* pending : {qmbtnsame, qmbtntotal, btnuserrightview, btnFund, btnExport})
-        pending->hide();
+    // The operate-fund rights window is wired when it is built.
+    btnFund->hide();
     // The host's tour opens the operator dialog as the operator would.
-    setProperty("tourButtons", QStringList{QStringLiteral("btnAdd"), QStringLiteral("btnEdit")});
+    setProperty("tourButtons",
+                QStringList{QStringLiteral("btnAdd"), QStringLiteral("btnEdit"), QStringLiteral("qmbtnsame"),
+                            QStringLiteral("qmbtntotal"), QStringLiteral("btnuserrightview")});
     buildLayout();
     buildMenus();
     setUpGrid();
@@ -79,17 +82,28 @@ void TFrmUserManager::buildLayout() {
     for (QPushButton* command : {btnAdd, btnEdit, btnDelete, qmbtnDJ, qmbtnJD, qmbtnclear, qmbtnsame, qmbtntotal,
                                  btnuserrightview, btnFund, btnExport})
         buttons->addWidget(command);
+    buttons->addWidget(QmBitBtn1);
     buttons->addStretch(1);
-    buttons->addWidget(cbshow);
-    buttons->addWidget(cbShowFreeze);
     buttons->addWidget(qmbtnCancel);
+    // The status boxes in a row of their own, so that the commands keep their captions whole.
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(cbshow);
+    filters->addWidget(cbShowFreeze);
+    filters->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addLayout(filters);
     layout->addWidget(dg_input, 1);
     layout->addWidget(pgPageGuidTemp);
     connect(qmbtnQuery, &QPushButton::clicked, this, reported([this] { qmbtnQueryClick(); }));
     connect(QmBitBtn2, &QPushButton::clicked, this,
             [this] { popSelectAll->popup(qmbtnQuery->mapToGlobal(QPoint(0, qmbtnQuery->height()))); });
+    connect(QmBitBtn1, &QPushButton::clicked, this,
+            [this] { popExport->popup(btnExport->mapToGlobal(QPoint(0, btnExport->height()))); });
+    connect(qmbtnsame, &QPushButton::clicked, this, reported([this] { qmbtnsameClick(); }));
+    connect(qmbtntotal, &QPushButton::clicked, this, reported([this] { qmbtntotalClick(); }));
+    connect(btnuserrightview, &QPushButton::clicked, this, reported([this] { btnuserrightviewClick(); }));
+    connect(btnExport, &QPushButton::clicked, this, reported([this] { btnExpClick(); }));
     connect(btnAdd, &QPushButton::clicked, this, reported([this] { btnAddClick(); }));
     connect(btnEdit, &QPushButton::clicked, this, reported([this] { btnEditClick(); }));
     connect(btnDelete, &QPushButton::clicked, this, reported([this] { btnDeleteClick(); }));
@@ -120,6 +134,10 @@ void TFrmUserManager::buildMenus() {
     N1 = item(QStringLiteral("大字体"), QKeySequence(Qt::ALT | Qt::Key_F), [this] { N1Click(); });
     N1->setCheckable(true);
     dg_input->setPopupMenu(popfont);
+    popExport->setObjectName(QStringLiteral("popExport"));
+    popExport->addAction(QStringLiteral("操作员数据导出"), this, reported([this] { btnExpClick(); }));
+    popExport->addAction(QStringLiteral("全部人员菜单权限导出"), this, reported([this] { btnoutalluserClick(); }));
+    popExport->addAction(QStringLiteral("全部人员股票池权限导出"), this, reported([this] { btnStockPoolClick(); }));
     N7 = popSelectAll->addAction(QStringLiteral("查询全部"), this, reported([this] { N7Click(); }));
     actRefreshAll->setShortcut(QKeySequence(Qt::Key_F5));
     actRefreshAll->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -13,9 +13,8 @@ class TPageGuide;
 class TQMQuery;
 
 /// "人员维护": the operators page by page, added and changed in the operator dialog, with their cancel, freeze,
-/// unfreeze and password reset. The buttons of windows built elsewhere (rights same as, overviews, operate-fund
-/// rights, exports) stay hidden
-/// until those windows are wired here.
+/// unfreeze and password reset, rights same as another operator, the rights overview, the printed rights list and
+/// the exports. The operate-fund rights button stays hidden until its window is wired here.
 class TFrmUserManager : public TQMForm {
     Q_OBJECT
 public:
@@ -40,7 +39,9 @@ public:
     QPushButton* btnExport;
     QPushButton* qmbtnCancel;
     QPushButton* QmBitBtn2;
+    QPushButton* QmBitBtn1;
     QMenu* popfont;
+    QMenu* popExport;
     QMenu* popSelectAll;
     QAction* N1; ///< "大字体"
     QAction* N7; ///< "查询全部"
@@ -60,6 +61,16 @@ public:
     void qmbtnCancelClick();
     void N1Click();
     void actRefreshAllExecute();
+    void qmbtnsameClick();
+    void qmbtntotalClick();
+    /// The printed rights list of every operator the list's filters show.
+    void btnuserrightviewClick();
+    /// "操作员数据导出": the list as shown.
+    void btnExpClick();
+    /// "全部人员菜单权限导出".
+    void btnoutalluserClick();
+    /// "全部人员股票池权限导出".
+    void btnStockPoolClick();
 
 public slots:
     /// The operator dialog saved operator `operatorNo`: the list is queried again and walked page by page to him.
@@ -86,6 +97,8 @@ private:
     int focusedNumber() const;
     /// Shows "您无权进行此操作!" when the button is disabled.
     bool allowed(const QPushButton* button) const;
+    /// The status check boxes' condition on the operator alias.
+    QString statusCondition(const QString& alias) const;
     bool confirmInstructionDirector(int number, const char* question);
     void setStatus(const char* word, const QString& sql, const char* status, const char* failure);
 

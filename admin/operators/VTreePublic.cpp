@@ -184,13 +184,14 @@ TRithtInfo fundRow(const TQMQuery& query, int parentColumn, int keyColumn, int l
 
 } // namespace
 
-void FillFundRightTree(TRightNodeList<TRithtInfo>& List, int ParentColumn, int KeyColumn, int Layer, const QString& SQL,
+bool FillFundRightTree(TRightNodeList<TRithtInfo>& List, int ParentColumn, int KeyColumn, int Layer, const QString& SQL,
                        TFundRightTree& Tree, const QString& WaitText) {
     const bool firstLayer = ParentColumn == -1;
     const bool benchmarkOn = GetSysParameter(60388, "0") == u"1";
     if (!WaitText.isEmpty())
         Tree.Progress(u' ' + WaitText + QStringLiteral("...."), 0, 0);
     TFundRightNode* top = nullptr;
+    bool complete = true;
     try {
         if (firstLayer) {
             Tree.Clear();
@@ -209,16 +210,18 @@ void FillFundRightTree(TRightNodeList<TRithtInfo>& List, int ParentColumn, int K
         }
     } catch (const std::exception& error) {
         ShowInfoBox(errorMessage(error));
+        complete = false;
     }
     Tree.Progress(QString(), 0, 0);
     Tree.Invalidate();
+    return complete;
 }
 
 namespace {
 
 /// The rows of `sql` under one top node of `caption`; `build` makes the record of the current row.
 template <typename Data>
-void fillFlatTree(TRightNodeList<Data>& list, const QString& sql, TRightTree<Data>& tree, const QString& caption,
+bool fillFlatTree(TRightNodeList<Data>& list, const QString& sql, TRightTree<Data>& tree, const QString& caption,
                   const std::function<Data(const TQMQuery&)>& build) {
     try {
         tree.Clear();
@@ -233,8 +236,11 @@ void fillFlatTree(TRightNodeList<Data>& list, const QString& sql, TRightTree<Dat
         }
     } catch (const std::exception& error) {
         ShowInfoBox(errorMessage(error));
+        tree.Invalidate();
+        return false;
     }
     tree.Invalidate();
+    return true;
 }
 
 int ownCreationFlag(const QString& text) {
@@ -247,8 +253,8 @@ int ownCreationFlag(const QString& text) {
 
 } // namespace
 
-void FillGroupTypeRightTree(TRightNodeList<TGroupRight>& List, const QString& SQL, TGroupRightTree& Tree) {
-    fillFlatTree<TGroupRight>(List, SQL, Tree, QStringLiteral("账户分组类型"), [](const TQMQuery& query) {
+bool FillGroupTypeRightTree(TRightNodeList<TGroupRight>& List, const QString& SQL, TGroupRightTree& Tree) {
+    return fillFlatTree<TGroupRight>(List, SQL, Tree, QStringLiteral("账户分组类型"), [](const TQMQuery& query) {
         TGroupRight data;
         data.Key = column(query, 0);
         data.Caption = column(query, 1);
@@ -264,8 +270,8 @@ void FillGroupTypeRightTree(TRightNodeList<TGroupRight>& List, const QString& SQ
     });
 }
 
-void FillBusiRightTree(TRightNodeList<TBusiRight>& List, const QString& SQL, TBusiRightTree& Tree) {
-    fillFlatTree<TBusiRight>(List, SQL, Tree, QStringLiteral("非投资类业务"), [](const TQMQuery& query) {
+bool FillBusiRightTree(TRightNodeList<TBusiRight>& List, const QString& SQL, TBusiRightTree& Tree) {
+    return fillFlatTree<TBusiRight>(List, SQL, Tree, QStringLiteral("非投资类业务"), [](const TQMQuery& query) {
         TBusiRight data;
         data.Key = column(query, 0);
         data.Caption = column(query, 1);

@@ -126,13 +126,14 @@ template <typename Data> using TRightNodeList = QHash<QString, TRightNode<Data>*
 /// rows of `sql`: ParentColumn the parent's key (-1 on the first layer, which clears the tree and adds the top
 /// node), KeyColumn the key, then the name, the right digits and the fund status. A node is registered under its
 /// key + "层次" + layer; one whose parent is not registered becomes a top-level node. A failure is shown in an
-/// information box and the nodes added so far stay.
-void FillFundRightTree(TRightNodeList<TRithtInfo>& List, int ParentColumn, int KeyColumn, int Layer, const QString& SQL,
+/// information box and the nodes added so far stay; false then.
+bool FillFundRightTree(TRightNodeList<TRithtInfo>& List, int ParentColumn, int KeyColumn, int Layer, const QString& SQL,
                        TFundRightTree& Tree, const QString& WaitText);
-/// Fills an account-group-type tree: columns type code, type name, right digits, own-creation flag.
-void FillGroupTypeRightTree(TRightNodeList<TGroupRight>& List, const QString& SQL, TGroupRightTree& Tree);
-/// Fills a non-investment business tree: columns business flag, caption, right digits.
-void FillBusiRightTree(TRightNodeList<TBusiRight>& List, const QString& SQL, TBusiRightTree& Tree);
+/// Fills an account-group-type tree: columns type code, type name, right digits, own-creation flag. False when
+/// the fill failed (shown in an information box).
+bool FillGroupTypeRightTree(TRightNodeList<TGroupRight>& List, const QString& SQL, TGroupRightTree& Tree);
+/// Fills a non-investment business tree: columns business flag, caption, right digits; false when it failed.
+bool FillBusiRightTree(TRightNodeList<TBusiRight>& List, const QString& SQL, TBusiRightTree& Tree);
 
 /// Sets right `Right` (1 to 5, 0 all five) of the focused node to `Value` and carries it down, and a grant up.
 void SetFocusedRight(TFundRightTree& Tree, int Right, int Value);

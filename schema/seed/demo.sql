@@ -2827,3 +2827,36 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3003', '3', '修改公司信息');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3003', 'SetOrganizationInfo', '2');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3003', '3');
+-- The operator dialog's right tabs: the broker menus as a second subsystem, an own menu right of the
+-- administrator beside his role's; stock pools of the company, of funds 1 and 2 and of an industry dimension
+-- with the rights of dictionary 12009; non-investment business rights (the account-group-type rights are
+-- above).
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (10002, '2', '券商管理', '2');
+update tmenuitem set c_subsystem_no = '2' where vc_menu_no in ('17', '1701', '1702');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1, '3002', '12');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (12009, '!', '证券池权限', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (12009, '1', '增删改', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (12009, '2', '查询', '2');
+insert into tdimensionlayer (l_dimlayer_id, vc_dimlayer_name, l_org_id) values (1, '行业维度', 0);
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_dimlayer_id, l_fund_id,
+    c_stockpool_type) values (701, 'GC01', '公司核心池', '5', -1, 0, -1, '1');
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_dimlayer_id, l_fund_id,
+    c_stockpool_type) values (702, 'GC0101', '公司备选池', '5', 701, 0, -1, '1');
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_dimlayer_id, l_fund_id,
+    c_stockpool_type) values (711, 'JJ01', '一号基金股票池', '5', -1, 0, 1, '1');
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_dimlayer_id, l_fund_id,
+    c_stockpool_type) values (712, 'JJ02', '二号基金股票池', '5', -1, 0, 2, '1');
+insert into ttradetypes (l_serial_id, vc_trade_no, vc_trade_name, c_trade_type, l_parent_id, l_dimlayer_id, l_fund_id,
+    c_stockpool_type) values (721, 'WD01', '金融行业池', '5', -1, 1, -999, '2');
+insert into toptradetype (l_role_id, l_operator_no, l_serial_id, vc_right) values (-1, 1, 701, '12');
+insert into toptradetype (l_role_id, l_operator_no, l_serial_id, vc_right) values (-1, 1, 711, '2');
+insert into toptradetype (l_role_id, l_operator_no, l_serial_id, vc_right) values (-1, 1001, 711, '12');
+insert into tbusinflag (l_busin_flag, vc_busin_caption) values (50101, '费用支付');
+insert into tbusinflag (l_busin_flag, vc_busin_caption) values (50102, '资金划拨');
+insert into tbusinflag (l_busin_flag, vc_busin_caption) values (50103, '银行间资金清算');
+insert into toutbusinessconfig (l_busin_flag, c_busin_class) values (50101, 'M');
+insert into toutbusinessconfig (l_busin_flag, c_busin_class) values (50102, 'M');
+insert into toutbusinessconfig (l_busin_flag, c_busin_class) values (50103, 'M');
+insert into topbusinessright (l_role_id, l_operator_no, l_busin_flag, vc_rights) values (-1, 1, 50101, '123');
+insert into topbusinessright (l_role_id, l_operator_no, l_busin_flag, vc_rights) values (-1, 1, 50102, '12');
+insert into topbusinessright (l_role_id, l_operator_no, l_busin_flag, vc_rights) values (-1, 1001, 50101, '1');

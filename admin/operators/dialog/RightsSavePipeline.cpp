@@ -1,8 +1,34 @@
 #include "admin/operators/dialog/RightsSavePipeline.h"
 
 #include "common/comm/qmCommLog.h"
+#include "common/messaging/BatchSendMsg.h"
 #include "common/messaging/SysSendMsg.h"
 #include "common/syspublic/SysPublic.h"
+#include "platform/middleware/PackEx.h"
+
+namespace {
+
+const QStringList kRightKeyFields = {QStringLiteral("l_operator_no"), QStringLiteral("l_fund_id"),
+                                     QStringLiteral("l_asset_id"), QStringLiteral("l_basecombi_id"),
+                                     QStringLiteral("l_role_id")};
+
+void sendBatch(const TRightsBatch& batch) {
+    if (batch.Keys.isEmpty())
+        return;
+    TPackEx pack(true);
+    pack.SetRange(int(kRightKeyFields.size()), int(batch.Keys.size()));
+    for (const QString& field : kRightKeyFields)
+        pack.AddField(field);
+    for (const QString& key : batch.Keys) {
+        const QStringList parts = key.split(u',');
+        for (int i = 0; i < 4; ++i)
+            pack.AddValue(parts.value(i));
+        pack.AddValue(QStringLiteral("-1"));
+    }
+    SysSendMsgBatch(batch.Table, batch.RefreshType, pack);
+}
+
+} // namespace
 
 QString TRightsSavePipeline::statements() const {
     QString text;
@@ -25,5 +51,9 @@ void TRightsSavePipeline::run(const QString& word) const {
     for (const TRightsStep& step : m_steps) {
         for (const TRightsNotice& notice : step.Notices)
             SysSendMsg(notice.Text, notice.RefreshType);
+    }
+    for (const TRightsStep& step : m_steps) {
+        for (const TRightsBatch& batch : step.Batches)
+            sendBatch(batch);
     }
 }

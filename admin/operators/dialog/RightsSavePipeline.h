@@ -11,17 +11,27 @@ struct TRightsNotice {
     int RefreshType = 0;
 };
 
+/// A batch notification of changed right rows of one table: keys "operator,fund,asset unit,combi", each sent
+/// with the role "-1".
+struct TRightsBatch {
+    QString Table;
+    int RefreshType = 0;
+    QStringList Keys;
+};
+
 /// What one loaded tab contributes to the save of an operator's rights: its statements (each ending with ";"),
 /// its change-log texts and its notifications.
 struct TRightsStep {
     QString Statements;
     QStringList Logs;
     std::vector<TRightsNotice> Notices;
+    std::vector<TRightsBatch> Batches;
 };
 
 /// The save of the rights tabs as one transaction: every step's statements in one block, which rolls back
 /// entirely and raises on any failure; only after the commit the change-log rows (kind 5, operation word
-/// `word`) and the notifications. Raises the database failure, having written and sent nothing.
+/// `word`), the notifications and then the batch notifications, each in the order of the steps. Raises the database
+/// failure, having written and sent nothing.
 class TRightsSavePipeline {
 public:
     void add(TRightsStep step) { m_steps.push_back(std::move(step)); }

@@ -96,6 +96,11 @@ TFrmUserModify::TFrmUserModify(QWidget* owner)
     buildStationTab();
     buildTimeTab();
     buildContractTab();
+    buildMenuTab();
+    buildFundTab();
+    buildStockPoolTab();
+    buildGroupTab();
+    buildBusiTab();
     buildPopup();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -110,6 +115,8 @@ TFrmUserModify::TFrmUserModify(QWidget* owner)
             [this](int index) { reportErrors([this, index] { pg_userChange(index); }); });
     FormCreate();
     connectGeneralHandlers();
+    for (QWidget* sheet : {TabSheet2, TabSheet6, TabSheet9, tsOpGroup_right, tsBusiRight})
+        sheet->installEventFilter(this);
 }
 
 TFrmUserModify::~TFrmUserModify() {

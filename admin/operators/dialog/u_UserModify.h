@@ -1,11 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <QHash>
 #include <QPointer>
 #include <QString>
 
+#include "admin/operators/VTreePublic.h"
+#include "admin/operators/dialog/FundRightSQL.h"
+#include "admin/operators/dialog/MenuRightsSQL.h"
 #include "admin/operators/dialog/OperatorDialogRules.h"
 #include "admin/operators/dialog/RightsSavePipeline.h"
+#include "admin/operators/dialog/StockPoolSQL.h"
 #include "framework/form/QMForm.h"
 
 class QAction;
@@ -16,9 +23,11 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class QTreeView;
 class TQmComboBox;
 class TQmDateTimePicker;
 class TQmEdit;
+class TRightTreeView;
 class TStationFilterModel;
 class TfmDictionary;
 class TfmListFrame;
@@ -116,6 +125,34 @@ public:
     QPushButton* qmbtnok;
     QPushButton* BtnCancel;
 
+    // The menu tab: the subsystems and one tree per subsystem, "tv_" + index, in TreePanel.
+    QListWidget* lbSubSystem;
+    QWidget* TreePanel;
+    QMenu* PM_Menu;
+
+    // The stock-pool tab.
+    QTreeView* dxtreeType;
+    QMenu* PMTrade;
+
+    // The fund, asset-unit and combi tab.
+    TRightTreeView* VsTreeRight;
+    QMenu* PM_OpFundRight;
+    QAction* MenuOpFundSelect;
+    QAction* MenuOpFundNone;
+    QAction* MenuFundExpand;
+    QAction* MenuFundCollapse;
+    QAction* N19;
+    QAction* N20;
+    TFundRightTree FundTree;
+
+    // The account-group-type and business tabs.
+    TRightTreeView* VrGroup_Right;
+    TRightTreeView* VrBusi_Right;
+    QMenu* pmGroup;
+    QMenu* pmBusi;
+    TGroupRightTree GroupTree;
+    TBusiRightTree BusiTree;
+
     /// Set up by the entry routine before showing.
     void Setup(int actionCode, int operatorCode, bool isAdd, const QString& tabRights);
     /// A modification was saved.
@@ -144,6 +181,37 @@ public:
     void ApplyOrganisation(const QString& org);
     void OrgChanged(bool fromChangeEvent);
     void fmDicFundRightsChange();
+    /// Lists the subsystems, creates their trees and shows the first.
+    void LoadMenu();
+    void lbSubSystemClick();
+    /// A click on the state image of the shown tree's focused node.
+    void MenuTreeMouseDown();
+    /// The menu tree of the subsystem at `index` of lbSubSystem, nullptr when there is none.
+    TMenuTree* MenuTree(int index) const;
+    /// (Re)builds the fund tree from the organisations down to the first organisation's funds; false when a
+    /// layer failed.
+    bool LoadFund();
+    void VsTreeRightFocusChanged();
+    void VsTreeRightColumnClick(int column);
+    void SetFocusedRights(int column, int value);
+    void LoadSubtree();
+    void N19Click();
+    void N20Click();
+    /// The working set of the fund tree: one row per loaded fund, asset-unit or combi node.
+    const std::vector<TFundRightRow>& FundRights() const { return cdsFundRights; }
+    /// Builds the stock-pool tree with the operator's ticks; false (after the message) when its query failed.
+    bool RefreshStockPool(const QString& code);
+    /// A click on the check box of the tree row `index`.
+    void dxtreeTypeClick(int index);
+    void SetStockPoolRights(bool tick);
+    void fmDicAddStockpoolRightsChange();
+    const std::vector<TStockPoolRow>& StockPoolRows() const { return m_stockPoolRows; }
+    /// Puts the tree's cursor on row `index`.
+    void focusStockPoolRow(int index);
+    bool RefreshGroupType(const QString& code);
+    bool RefreshBusiRight(const QString& code);
+    void VrGroup_RightColumnClick(int column);
+    void VrBusi_RightColumnClick(int column);
 
 public slots:
     /// The workstation dialog saved `stationNo`: the list is loaded again and positioned on it.
@@ -155,6 +223,8 @@ signals:
 
 protected:
     void FormShow() override;
+    /// A right tab made current without the page-change notice (its signals blocked) loads as it is shown.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildGeneralTab();
@@ -164,6 +234,22 @@ private:
     void buildContractTab();
     void buildRightPages();
     void buildPopup();
+    void buildMenuTab();
+    void freeMenuTrees();
+    /// The ticked role ids joined by ",", as the menu trees were loaded with them.
+    QString tickedRoleText() const;
+    TMenuFilter menuFilter() const;
+    bool approveHead() const;
+    void buildStockPoolTab();
+    void showStockPoolRows();
+    int focusedStockPoolRow() const;
+    void buildFundTab();
+    void buildGroupTab();
+    void buildBusiTab();
+    /// Loads the right tab `sheet` when it is one of the trees' tabs not loaded yet; false for other sheets.
+    bool loadRightTab(QWidget* sheet, const QString& code);
+    /// Notes the outcome of a tab's load: a failed tab is named to the operator at the save.
+    void noteTabLoad(QWidget* sheet, bool loaded);
     void FormCreate();
     /// Lays the general tab out in two columns, the controls hidden by then left out.
     void layOutGeneral();
@@ -200,10 +286,18 @@ private:
     /// Steps 1 to 5 of the rights save; false (after the warning) when it failed.
     bool saveRights(const QString& word);
     TRightsSavePipeline rightsPipeline(const QString& word) const;
+    /// After a menu step that took an extra right of menu 5801 from a super administrator on a site with
+    /// organisation codes: the advice not to; the save goes on.
+    void warnSuperAdministratorMenus();
     TRightsStep roleStep(const QString& word) const;
     TRightsStep timeStep(const QString& word) const;
     TRightsStep stationStep(const QString& word) const;
     TRightsStep contractStep(const QString& word) const;
+    TRightsStep fundStep() const;
+    TRightsStep menuStep() const;
+    TRightsStep tradeStep() const;
+    TRightsStep groupStep() const;
+    TRightsStep busiStep() const;
     void resetForNextOperator();
     void SyncUserInfo(int mode);
 
@@ -222,6 +316,35 @@ private:
     QStandardItemModel* m_stationModel;
     TStationFilterModel* m_stationFilter;
     QHash<QString, bool> m_stationsAsLoaded;
+    /// Adds one layer under the nodes registered for its parent keys; false when the layer query failed.
+    bool AddFundRightNodes(const QString& sql, int layer);
+    /// Loads the next layer under `node` when it has none yet.
+    bool loadNextLayer(TFundRightNode* node);
+    void GrantUpward(int column, TFundRightNode* node);
+    void RevokeDownward(int column, int value, TFundRightNode* node);
+    void AdjustNewRights(TFundRightNode* node, bool add, const QString& digits);
+    void companyRights(bool all);
+    void setFundCommandsEnabled(bool enabled);
+
+    std::vector<std::unique_ptr<TMenuTree>> m_menuTrees;
+    std::vector<TRightTreeView*> m_menuViews;
+    std::vector<bool> m_menuTreeLoaded;
+    QString FRolesAtMenuLoad;
+    /// Set by the menu step when it takes an extra right of menu 5801 away.
+    mutable bool m_removed5801 = false;
+    std::vector<TStockPoolRow> m_stockPoolRows;
+    QStandardItemModel* m_stockPoolModel = nullptr;
+    bool m_showingStockPools = false;
+    QString m_stockPoolRightsBefore;
+    std::vector<TFundRightRow> cdsFundRights;
+    TRightNodeList<TRithtInfo> FFundNodeIndex;
+    bool FAllCompanyRights = false;
+    bool FNoCompanyRights = false;
+    bool FStopLoading = false;
+    int FFundColumn = 0;
+    int m_fundDepth = 3;
+    TRightNodeList<TGroupRight> m_groupNodes;
+    TRightNodeList<TBusiRight> m_busiNodes;
     QPointer<QWidget> m_msgRightForm;
 
     int m_actionCode = 0;

@@ -11,6 +11,7 @@
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
+#include "framework/templates/HandlerErrors.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmDateTimePicker.h"
@@ -178,6 +179,8 @@ void TFrmUserModify::FormShow() {
     else if (edtOpNo->isEnabled() && edtOpNo->isVisible())
         edtOpNo->setFocus();
     fmdctnryorg_id->SetCaption(fmdctnryorg_id->GetCaption().replace(QStringLiteral("公司"), m_companyWord));
+    m_stockPoolRightsBefore = fmDicAddStockpoolRights->GetValue();
+    fmDicAddStockpoolRights->setOnChange(reported([this] { fmDicAddStockpoolRightsChange(); }));
     if (!siteWithOrgCodes() && FLoginOrg != u"0" && !m_isAdd)
         OrgChanged(false);
     FMenuRightsEdited = false;

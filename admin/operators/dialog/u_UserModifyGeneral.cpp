@@ -183,6 +183,7 @@ void TFrmUserModify::chooseStamp(TQmEdit* target) {
 }
 
 void TFrmUserModify::BtnCancelClick() {
+    FStopLoading = true;
     delete m_msgRightForm;
     reject();
 }

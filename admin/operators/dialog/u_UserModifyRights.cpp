@@ -125,6 +125,16 @@ TRightsSavePipeline TFrmUserModify::rightsPipeline(const QString& word) const {
         pipeline.add(stationStep(word));
     if (FTabRights.contains(u'2') && FContractsLoaded)
         pipeline.add(contractStep(word));
+    if (FTabRights.contains(u'2'))
+        pipeline.add(fundStep());
+    if (FTabRights.contains(u'1') && FMenusLoaded)
+        pipeline.add(menuStep());
+    if (FTabRights.contains(u'2') && FStockPoolLoaded)
+        pipeline.add(tradeStep());
+    if (FTabRights.contains(u'2') && FGroupTypesLoaded)
+        pipeline.add(groupStep());
+    if (FTabRights.contains(u'2') && FBusiRightsLoaded)
+        pipeline.add(busiStep());
     return pipeline;
 }
 
@@ -133,6 +143,7 @@ bool TFrmUserModify::saveRights(const QString& word) {
     TRightsSavePipeline pipeline;
     try {
         pipeline = rightsPipeline(word);
+        warnSuperAdministratorMenus();
         pipeline.run(word);
         if (FTabRights.contains(u'2'))
             UpdateMsgRight(QString::number(m_code));
@@ -145,6 +156,18 @@ bool TFrmUserModify::saveRights(const QString& word) {
         ShowInfoBox(QStringLiteral("以下页面未能加载，其权限未保存：") + m_failedTabs.join(QStringLiteral("、")));
     }
     return true;
+}
+
+void TFrmUserModify::warnSuperAdministratorMenus() {
+    if (m_isAdd || !m_removed5801 || !siteWithOrgCodes())
+        return;
+    const QString isAdmin = ExecuteSQL(QStringLiteral("select c_isadmin from toperator t where t.l_operator_no = ") +
+                                       QString::number(m_code))
+                                .toString()
+                                .trimmed();
+    if (isAdmin == u"1")
+        ShowInfoBox(QStringLiteral("不建议修改") + m_companyWord + QStringLiteral("超管的功能菜单权限!"));
+    m_removed5801 = false;
 }
 
 void TFrmUserModify::resetForNextOperator() {

@@ -77,6 +77,14 @@ void TFrmUserModify::pg_userChange(int index) {
     }
     const QString code = QString::number(m_code);
     if (sheet == TabSheet3) {
+        if (FMenusLoaded && FMenuRightsEdited) {
+            if (!AskYesNo(1, QStringLiteral("修改所属角色后可能清除未保存的操作员菜单权限，继续吗？"))) {
+                const QSignalBlocker quiet(pg_user);
+                pg_user->setCurrentIndex(m_previousPage);
+                return;
+            }
+            FMenuRightsEdited = false;
+        }
         if (!FRolesLoaded || FReloadRoles) {
             clb_role->clear();
             if (RefreshRoleRight(code)) {
@@ -88,6 +96,7 @@ void TFrmUserModify::pg_userChange(int index) {
                 m_failedTabs.append(pg_user->tabText(index));
             }
         }
+        FRolesAtMenuLoad = tickedRoleText();
         setWorkstationCommandsVisible(false);
     } else if (sheet == TabSheet4) {
         if (!FStationsLoaded) {
@@ -107,6 +116,8 @@ void TFrmUserModify::pg_userChange(int index) {
             FContractsLoaded = true;
         }
         setWorkstationCommandsVisible(false);
+    } else {
+        loadRightTab(sheet, code);
     }
     m_previousPage = index;
 }

@@ -58,6 +58,21 @@ Value strExists(Database&, std::span<const Value> args) {
     return Value::integer(0);
 }
 
+/// sf_gethavefundrights(kind, operator, fund, layer): 1 when the operator holds the query right '1' on the fund
+/// (layer '1') through his own rows or his roles' rows of topfundright, else 0. The kind and layer arguments
+/// are passed as 1 by every caller.
+Value haveFundRights(Database& db, std::span<const Value> args) {
+    Binds binds;
+    binds.set("op", Value::integer(args[1].toInt()));
+    binds.set("fund", Value::integer(args[2].toInt()));
+    const ResultSet rows = db.query(
+        "select count(*) from topfundright r where r.l_fund_id = :fund and r.c_layer = '1' "
+        "and instr(r.vc_rights, '1') > 0 and ((r.l_role_id = -1 and r.l_operator_no = :op) or "
+        "(r.l_operator_no = -1 and r.l_role_id in (select l_role_id from toprolerights where l_operator_no = :op)))",
+        binds);
+    return Value::integer(rows.rowCount() > 0 && rows.integer(0, 0) > 0 ? 1 : 0);
+}
+
 /// Deletes the fund's rows of table whose column names a unit (other than -1) the fund no longer has.
 void removeRowsOfGoneUnits(ProcedureCall& call, const std::string& table, const std::string& column,
                            const std::string& units, const std::string& unitId) {
@@ -74,6 +89,7 @@ void registerSchemaRoutines(Database& db) {
     db.registerFunction("sf_str_add", 2, strAdd, true);
     db.registerFunction("sf_str_minus", 2, strMinus, true);
     db.registerFunction("sf_str_exists", 2, strExists, true);
+    db.registerFunction("sf_gethavefundrights", 4, haveFundRights);
     registerConcatAggregate(db.handle(), "sf_z9_concat");
     // Both refreshes bring a fund's order stockholders and trading seats in line with its structure: rows of
     // asset units and combis that are gone go; fund-level rows (-1) stay.

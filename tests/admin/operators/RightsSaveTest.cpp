@@ -12,7 +12,7 @@ class RightsSaveTest : public UserModifyFixture {
 protected:
     void runStep(const QString& statements, const QStringList& logs = {}) {
         TRightsSavePipeline pipeline;
-        pipeline.add({statements, logs, {{QStringLiteral("toprolerights"), 0}}});
+        pipeline.add({statements, logs, {{QStringLiteral("toprolerights"), 0}}, {}});
         pipeline.run(QStringLiteral("修改操作员"));
     }
     QStringList roles() {

@@ -1,0 +1,161 @@
+#include "admin/operators/U_RolePrint.h"
+
+#include <memory>
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/host/UiDriver.h"
+
+namespace {
+
+constexpr int kMargin = 40;
+
+/// The painter's state while the pages are drawn.
+struct TPageCursor {
+    QPainter& Painter;
+    QPrinter* Printer;
+    QRect Page;
+    int Y = 0;
+    int Number = 1;
+    int Line = 0;
+};
+
+void footer(TPageCursor& c) {
+    c.Painter.drawText(QRect(c.Page.left(), c.Page.bottom() - c.Line, c.Page.width(), c.Line), Qt::AlignCenter,
+                       QStringLiteral("第") + QString::number(c.Number) + QStringLiteral("页"));
+}
+
+} // namespace
+
+void TReportForm::Open() {
+    m_rows.clear();
+    m_fields.clear();
+    const std::unique_ptr<TQMQuery> query = ExecuteSQLQuery(SQL);
+    for (int i = 0; i < query->FieldCount(); ++i)
+        m_fields.append(query->Fields(i)->FieldName().toUpper());
+    for (; !query->Eof(); query->Next()) {
+        QStringList row;
+        for (int i = 0; i < query->FieldCount(); ++i)
+            row.append(query->Fields(i)->AsString().trimmed());
+        m_rows.push_back(row);
+    }
+}
+
+void TReportForm::Paint(QPrinter* printer) const {
+    QPainter painter(printer);
+    TPageCursor c{painter, printer, painter.viewport().adjusted(kMargin, kMargin, -kMargin, -kMargin)};
+    c.Line = painter.fontMetrics().height() + 6;
+    const auto value = [this](const QStringList& row, const QString& field) {
+        const qsizetype at = m_fields.indexOf(field.toUpper());
+        return at < 0 ? QString() : row.value(at);
+    };
+    int total = 0;
+    for (const TReportColumn& column : Columns)
+        total += column.Width;
+    const auto cells = [&](const QStringList& texts) {
+        int x = c.Page.left();
+        for (std::size_t i = 0; i < Columns.size(); ++i) {
+            const int width = c.Page.width() * Columns[i].Width / std::max(total, 1);
+            painter.drawText(QRect(x, c.Y, width, c.Line), Qt::AlignLeft | Qt::AlignVCenter, texts.value(qsizetype(i)));
+            x += width;
+        }
+        c.Y += c.Line;
+    };
+    const auto heads = [&] {
+        QStringList texts;
+        for (const TReportColumn& column : Columns)
+            texts.append(HideHeads ? QString() : column.Head);
+        cells(texts);
+        painter.drawLine(c.Page.left(), c.Y, c.Page.right(), c.Y);
+    };
+    const auto top = [&] {
+        QFont big = painter.font();
+        big.setPointSize(big.pointSize() + 6);
+        painter.save();
+        painter.setFont(big);
+        painter.drawText(QRect(c.Page.left(), c.Page.top(), c.Page.width(), c.Line * 2), Qt::AlignCenter, Title);
+        painter.restore();
+        c.Y = c.Page.top() + c.Line * 2;
+        heads();
+    };
+    top();
+    QString group;
+    for (const QStringList& row : m_rows) {
+        if (c.Y + c.Line * 3 > c.Page.bottom()) {
+            footer(c);
+            printer->newPage();
+            ++c.Number;
+            top();
+        }
+        if (!GroupKey.isEmpty() && value(row, GroupKey) != group && !value(row, GroupName).isEmpty()) {
+            // A group without a name (a section's rows under its heading) starts no band of its own.
+            group = value(row, GroupKey);
+            painter.drawText(QRect(c.Page.left(), c.Y, c.Page.width(), c.Line), Qt::AlignLeft | Qt::AlignVCenter,
+                             GroupLabel + value(row, GroupName));
+            c.Y += c.Line;
+        }
+        QStringList texts;
+        for (const TReportColumn& column : Columns)
+            texts.append(value(row, column.Field));
+        cells(texts);
+    }
+    footer(c);
+}
+
+void TReportForm::Preview(QWidget* parent) const {
+    mavu::host::UiDriver::instance().printPreview(parent, Title, [this](QPrinter* printer) { Paint(printer); });
+}
+
+bool TReportForm::Print(QWidget*) const {
+    if (!PrinterInstalled())
+        return false;
+    QPrinter printer(QPrinterInfo::defaultPrinter());
+    Paint(&printer);
+    return true;
+}
+
+TFrmRolePrint::TFrmRolePrint() {
+    Title = QStringLiteral("人员权限清单");
+    GroupLabel = QStringLiteral("角色名称：");
+    GroupKey = QStringLiteral("L_ROLE_ID");
+    GroupName = QStringLiteral("VC_ROLE_NAME");
+    Columns = {{QStringLiteral("系统名称"), QStringLiteral("VC_ITEM_NAME"), 3},
+               {QStringLiteral("菜单编号"), QStringLiteral("VC_MENU_NO"), 2},
+               {QStringLiteral("菜单名称"), QStringLiteral("VC_MENU_NAME"), 4},
+               {QStringLiteral("附加权限"), QStringLiteral("VC_REMARKS"), 4}};
+}
+
+TFrmOperprint::TFrmOperprint() {
+    Title = QStringLiteral("角色用户清单");
+    Columns = {{QStringLiteral("角色名称"), QStringLiteral("VC_ROLE_NAME"), 3},
+               {QStringLiteral("操作员代码"), QStringLiteral("L_OPERATOR_NO"), 2},
+               {QStringLiteral("操作员姓名"), QStringLiteral("VC_OPERATOR_NAME"), 2},
+               {QStringLiteral("密码强度"), QStringLiteral("VC_PASSWORD_TYPE_NAME"), 2},
+               {QStringLiteral("密码最小长度"), QStringLiteral("L_PASSWORD_MINLENGTH"), 2},
+               {QStringLiteral("密码有效期"), QStringLiteral("L_EXPIRE_DAYS"), 2},
+               {QStringLiteral("用户状态"), QStringLiteral("VC_STATUS"), 2},
+               {QStringLiteral("最近登录日期"), QStringLiteral("L_DATE"), 2}};
+    // The password type goes by its name under an alias of its own; no stored password is read.
+    SQL = QStringLiteral(
+        "select aa.l_role_id, aa.vc_role_name, o.l_operator_no, o.vc_operator_name, p.vc_item_name "
+        "vc_password_type_name, o.l_password_minlength, o.l_expire_days, s.vc_item_name vc_status, (select "
+        "max(g.l_date) from (select l_operator_no, l_date from tsystemlog union all select l_operator_no, l_date "
+        "from thissystemlog) g where g.l_operator_no = o.l_operator_no) l_date from trole aa, toprolerights r, "
+        "toperator o, (select c_lemma_item, vc_item_name from tdictionary where l_dictionary_no = 10033) p, (select "
+        "c_lemma_item, vc_item_name from tdictionary where l_dictionary_no = 10034) s where aa.l_role_id = "
+        "r.l_role_id(+) and r.l_operator_no = o.l_operator_no(+) and o.c_password_type = p.c_lemma_item(+) and "
+        "o.c_operator_status = s.c_lemma_item(+)");
+}
+
+bool PrinterInstalled() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        return true;
+    ShowInfoBox(QStringLiteral("对不起，您的机器没有安装打印机。请安装打印机后重试！"));
+    return false;
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+
+#include <QAbstractItemModel>
+#include <QPointer>
+#include <QStringList>
+#include <QTreeView>
+
+#include "admin/operators/MenuRightTree.h"
+#include "admin/operators/VTreePublic.h"
+
+class TfrmWaitTipBox;
+
+/// What a rights view reads of its tree, whatever the node record: nodes are opaque pointers, the hidden root
+/// is nullptr.
+class TRightTreeAdapter {
+public:
+    virtual ~TRightTreeAdapter() = default;
+    virtual int childCount(const void* node) const = 0;
+    virtual void* child(const void* node, int row) const = 0;
+    virtual void* parent(const void* node) const = 0;
+    virtual int row(const void* node) const = 0;
+    virtual bool expanded(const void* node) const = 0;
+    virtual void setExpanded(void* node, bool expanded) const = 0;
+    virtual void* focused() const = 0;
+    virtual void setFocused(void* node) const = 0;
+    /// Column 0 the node's text, columns 1 on " " + the right's name; empty where the node has no such cell.
+    virtual QString text(const void* node, int column) const = 0;
+    /// The state image of the cell (a right state, or a menu state of column 0), or rsNotApplicable where no
+    /// icon shows.
+    virtual int state(const void* node, int column) const = 0;
+    /// The colour of column 0, invalid for the default.
+    virtual QVariant colour(const void* node) const = 0;
+};
+
+/// The item model of a rights view: reset whenever the tree reports a change.
+class TRightTreeModel : public QAbstractItemModel {
+public:
+    TRightTreeModel(std::unique_ptr<TRightTreeAdapter> adapter, QStringList heads, QObject* owner);
+
+    const TRightTreeAdapter& adapter() const { return *m_adapter; }
+    void reset();
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QModelIndex indexOf(void* node) const;
+
+private:
+    std::unique_ptr<TRightTreeAdapter> m_adapter;
+    QStringList m_heads;
+};
+
+/// A rights tree shown as a tree view: column 0 the node, then one column per right with its state icon. The view
+/// follows the tree's focused node and expansion both ways; a click on a state icon reports its column.
+class TRightTreeView : public QTreeView {
+    Q_OBJECT
+public:
+    /// A view of the fund, asset-unit and combi tree: the node and "查询权限" to "维护权限".
+    static TRightTreeView* fundTree(TFundRightTree& tree, QWidget* owner);
+    /// A view of an account-group-type tree: "查询权限", "操作权限", "其他权限".
+    static TRightTreeView* groupTree(TGroupRightTree& tree, QWidget* owner);
+    /// A view of a non-investment business tree: "查询权限", "操作权限", "复核权限".
+    static TRightTreeView* busiTree(TBusiRightTree& tree, QWidget* owner);
+    /// A view of a menu-rights tree: one column, the subsystem's root on top, the menu states as images; a click
+    /// on an image reports column 0.
+    static TRightTreeView* menuTree(TMenuTree& tree, QWidget* owner);
+
+    TRightTreeView(std::unique_ptr<TRightTreeAdapter> adapter, const QStringList& heads, QWidget* owner);
+
+    /// Takes the tree's state anew: its nodes, expansion and focused node.
+    void reload();
+    /// The right column of the last click (0 for the node column), and whether it was the right button.
+    int lastColumn() const { return m_lastColumn; }
+    bool lastWasRightButton() const { return m_lastRightButton; }
+
+signals:
+    /// The focused node changed through the view.
+    void focusChanged();
+    /// A left click hit a state icon.
+    void rightClicked(int column);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool hitsIcon(const QModelIndex& index, const QPoint& at) const;
+    void syncExpansion(const QModelIndex& parent);
+
+    TRightTreeModel* m_model;
+    bool m_syncing = false;
+    bool m_imageColumn0 = false;
+    int m_lastColumn = 0;
+    bool m_lastRightButton = false;
+};
+
+/// The wait box of a tree fill: shown stay-on-top with its gauge at the first progress text, advanced (with
+/// pending events processed) per row, closed by the empty text that ends the fill.
+class TFillWaitBox {
+public:
+    explicit TFillWaitBox(QWidget* owner) : m_owner(owner) {}
+    void operator()(const QString& text, int row, int count);
+
+private:
+    QPointer<QWidget> m_owner;
+    std::shared_ptr<QPointer<TfrmWaitTipBox>> m_box = std::make_shared<QPointer<TfrmWaitTipBox>>();
+};
+
+/// Binds `view` to `tree`'s repaint hook and, when `owner` is given, the tree's progress to a wait box.
+template <typename Data> void BindRightTree(TRightTree<Data>& tree, TRightTreeView* view, QWidget* owner = nullptr) {
+    tree.Changed = [view = QPointer<TRightTreeView>(view)] {
+        if (view)
+            view->reload();
+    };
+    if (owner)
+        tree.Progress = TFillWaitBox(owner);
+}
+
+/// Binds `view` to a menu tree's repaint hook.
+inline void BindMenuTree(TMenuTree& tree, TRightTreeView* view) {
+    tree.Changed = [view = QPointer<TRightTreeView>(view)] {
+        if (view)
+            view->reload();
+    };
+}

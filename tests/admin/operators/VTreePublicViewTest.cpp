@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "admin/operators/VTreePublicView.h"
+#include "framework/form/WaitTipBox.h"
+
+namespace {
+
+TRithtInfo node(int layer, const char* key, std::array<int, 5> rights, const char* status = "2") {
+    TRithtInfo data;
+    data.Layer = layer;
+    data.Key = QString::fromLatin1(key);
+    data.Caption = QStringLiteral("名称");
+    data.Rights = rights;
+    data.Status = QString::fromLatin1(status);
+    return data;
+}
+
+TEST(VTreePublicViewTest, TheFundViewShowsSixColumnsStateIconsAndStatusColours) {
+    TFundRightTree tree;
+    TRithtInfo top;
+    top.IsData = QStringLiteral("0");
+    top.Caption = QStringLiteral("基金");
+    TFundRightNode* root = tree.AddChild(nullptr, top);
+    TFundRightNode* fund = tree.AddChild(root, node(1, "1", {1, 0, 0, 1, rsNotApplicable}, "5"));
+    tree.AddChild(fund, node(3, "11", {1, 1, 0, 0, 0}));
+    root->Expanded = fund->Expanded = true;
+    TRightTreeView* view = TRightTreeView::fundTree(tree, nullptr);
+    BindRightTree(tree, view);
+    tree.Invalidate();
+    QAbstractItemModel* model = view->model();
+    ASSERT_EQ(model->columnCount(), 6);
+    EXPECT_EQ(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("维护权限"));
+    const QModelIndex topIndex = model->index(0, 0);
+    const QModelIndex fundIndex = model->index(0, 0, topIndex);
+    const QModelIndex combiIndex = model->index(0, 0, fundIndex);
+    EXPECT_EQ(fundIndex.data().toString(), QStringLiteral("1 名称"));
+    EXPECT_EQ(fundIndex.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    // The top node and the benchmark cell of a fund show nothing; a combi's benchmark cell shows its state.
+    EXPECT_TRUE(model->index(0, 1).data().toString().isEmpty());
+    EXPECT_EQ(fundIndex.siblingAtColumn(1).data().toString(), QStringLiteral(" 查询"));
+    EXPECT_FALSE(fundIndex.siblingAtColumn(1).data(Qt::DecorationRole).isNull());
+    EXPECT_TRUE(fundIndex.siblingAtColumn(5).data().toString().isEmpty());
+    EXPECT_EQ(combiIndex.siblingAtColumn(5).data(Qt::UserRole).toInt(), 0);
+    EXPECT_TRUE(view->isExpanded(fundIndex));
+    delete view;
+}
+
+TEST(VTreePublicViewTest, AClickOnAStateIconReportsItsColumnAndFocusesTheNode) {
+    TGroupRightTree tree;
+    TRightNode<TGroupRight>* top = tree.AddChild(nullptr, TGroupRight{});
+    TGroupRight item;
+    item.Key = QStringLiteral("1");
+    item.Caption = QStringLiteral("产品组");
+    item.SelfCreateUse = QStringLiteral("1");
+    TRightNode<TGroupRight>* child = tree.AddChild(top, item);
+    top->Expanded = true;
+    TRightTreeView* view = TRightTreeView::groupTree(tree, nullptr);
+    BindRightTree(tree, view);
+    tree.Invalidate();
+    view->resize(700, 300);
+    view->show();
+    QSignalSpy clicks(view, &TRightTreeView::rightClicked);
+    const QModelIndex cell = view->model()->index(0, 3, view->model()->index(0, 0));
+    EXPECT_EQ(cell.data().toString(), QStringLiteral(" 查询他人账户分组"));
+    const QRect rect = view->visualRect(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 8, rect.center().y()));
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks.front().front().toInt(), 3);
+    EXPECT_EQ(tree.FocusedNode(), child);
+    // A click on the text beside the icon reports nothing.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 4, rect.center().y()));
+    EXPECT_EQ(clicks.size(), 1);
+    delete view;
+}
+
+TEST(VTreePublicViewTest, TheFillProgressShowsAWaitBoxUntilTheFillEnds) {
+    QWidget owner;
+    TFillWaitBox box(&owner);
+    box(QStringLiteral(" 正在准备基金数据...."), 1, 4);
+    ASSERT_EQ(owner.findChildren<TfrmWaitTipBox*>().size(), 1);
+    box(QStringLiteral(" 正在准备基金数据...."), 2, 4);
+    EXPECT_EQ(owner.findChildren<TfrmWaitTipBox*>().size(), 1);
+    box(QString(), 0, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(owner.findChildren<TfrmWaitTipBox*>().isEmpty());
+}
+
+} // namespace
