@@ -50,11 +50,5 @@ public:
     TFrmRolePrint();
 };
 
-/// "角色用户清单": the operators of each role with their password type, lengths, status and last login date.
-class TFrmOperprint : public TReportForm {
-public:
-    TFrmOperprint();
-};
-
 /// Whether a printer is installed; shows "对不起，您的机器没有安装打印机。请安装打印机后重试！" when not.
 bool PrinterInstalled();

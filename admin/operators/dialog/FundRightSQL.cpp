@@ -196,12 +196,17 @@ TRightsStep FundRightStep(const TFundRightSave& save, std::vector<TFundRightRow>
     for (const TFundRightRow& row : rows) {
         if (SameRights(row.Rights, row.NewRights))
             continue;
+        const QString tail = QStringLiteral("]SysSendMsg:基金：") + number(row.Fund) + QStringLiteral("资产单元：") +
+                             number(row.Asset) + QStringLiteral("组合：") + number(row.Combi);
         if (row.Combi != -1)
-            step.Notices.push_back({QStringLiteral("TCombi|") + number(row.Combi), 3});
+            step.Notices.push_back(
+                {QStringLiteral("TCombi|") + number(row.Combi), 3, QStringLiteral("刷新【TCombi】开始["), tail});
         else if (row.Asset != -1)
-            step.Notices.push_back({QStringLiteral("TAsset|") + number(row.Asset), 3});
+            step.Notices.push_back(
+                {QStringLiteral("TAsset|") + number(row.Asset), 3, QStringLiteral("刷新【TAsset】开始["), tail});
         else
-            step.Notices.push_back({QStringLiteral("TFundInfo|") + number(row.Fund), 3});
+            step.Notices.push_back({QStringLiteral("TFundInfo|") + number(row.Fund), 3,
+                                    QStringLiteral("刷新【TFundInfo】开始ADD["), tail});
         const QString rowKey = key(save.Code, row.Fund, row.Asset, row.Combi);
         (row.Rights.isEmpty() ? added : row.NewRights.isEmpty() ? removed : modified).append(rowKey);
     }

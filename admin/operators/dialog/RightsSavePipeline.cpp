@@ -1,5 +1,7 @@
 #include "admin/operators/dialog/RightsSavePipeline.h"
 
+#include <QTime>
+
 #include "common/comm/qmCommLog.h"
 #include "common/messaging/BatchSendMsg.h"
 #include "common/messaging/SysSendMsg.h"
@@ -37,6 +39,22 @@ QString TRightsSavePipeline::statements() const {
     return text;
 }
 
+namespace {
+
+QString logTime() {
+    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz"));
+}
+
+void sendNotice(const TRightsNotice& notice) {
+    if (!notice.LogStart.isEmpty())
+        WriteHostLog(5, notice.LogStart + logTime() + notice.LogTail);
+    SysSendMsg(notice.Text, notice.RefreshType);
+    if (!notice.LogStart.isEmpty())
+        WriteHostLog(5, QStringLiteral("刷新基金信息结束[") + logTime() + notice.LogTail);
+}
+
+} // namespace
+
 void TRightsSavePipeline::run(const QString& word) const {
     const QString sql = statements();
     WriteHostLog(5, QStringLiteral("修改人员信息的全部SQL：") + sql);
@@ -50,7 +68,7 @@ void TRightsSavePipeline::run(const QString& word) const {
     }
     for (const TRightsStep& step : m_steps) {
         for (const TRightsNotice& notice : step.Notices)
-            SysSendMsg(notice.Text, notice.RefreshType);
+            sendNotice(notice);
     }
     for (const TRightsStep& step : m_steps) {
         for (const TRightsBatch& batch : step.Batches)

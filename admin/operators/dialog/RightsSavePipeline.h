@@ -1,14 +1,22 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
 
-/// A table-refresh notification: the text of SysSendMsg ("TABLE|keys") and its refresh type.
+/// A table-refresh notification: the text of SysSendMsg ("TABLE|keys") and its refresh type. With a log start
+/// the notification is written to the host log (level 5) before it is sent, as the start, the time and the tail,
+/// and after it, as "刷新基金信息结束[", the time and the tail.
 struct TRightsNotice {
+    TRightsNotice(QString text, int refreshType, QString logStart = {}, QString logTail = {})
+        : Text(std::move(text)), RefreshType(refreshType), LogStart(std::move(logStart)), LogTail(std::move(logTail)) {}
+
     QString Text;
     int RefreshType = 0;
+    QString LogStart;
+    QString LogTail;
 };
 
 /// A batch notification of changed right rows of one table: keys "operator,fund,asset unit,combi", each sent

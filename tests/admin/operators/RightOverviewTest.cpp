@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "admin/operators/OperatorExportSQL.h"
+#include "admin/operators/U_OperPrint.h"
 #include "admin/operators/U_RightTotal.h"
 #include "admin/operators/U_RolePrint.h"
 #include "admin/operators/U_UserManage.h"
