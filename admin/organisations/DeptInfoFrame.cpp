@@ -1,4 +1,5 @@
 #include "admin/organisations/DeptInfoFrame.h"
+#include "admin/organisations/OrgFrameCommands.h"
 
 #include <QToolButton>
 
@@ -99,16 +100,8 @@ QString DeptDeleteRefusal(const QString& dept, const QString& fundWord) {
 }
 
 TDeptInfoFrameFrm::TDeptInfoFrameFrm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {
-    for (const auto& [button, cancel] : {std::pair{btnDelete, false}, std::pair{btnLogout, true}}) {
-        disconnect(button, &QToolButton::clicked, this, nullptr);
-        connect(button, &QToolButton::clicked, this, reported([this, cancel] { btnDeleteClick(cancel); }));
-    }
-    const int status = dbgridEhInfo->Columns().size() - 1;
-    dbgridEhInfo->OnGetCellParams = [this, status](int, int row, QFont&, QColor&, QColor& text) {
-        if (dbgridEhInfo->Records()->cellText(row, status).trimmed() == u"2") {
-            text = QColor(Qt::red);
-        }
-    };
+    RouteDeleteAndCancel(*this, [this](bool cancel) { btnDeleteClick(cancel); });
+    MarkCancelledRowsRed(*dbgridEhInfo, QStringLiteral("C_STATUS"));
 }
 
 void TDeptInfoFrameFrm::DoInit(const QString& params) {
@@ -126,18 +119,11 @@ void TDeptInfoFrameFrm::DoInit(const QString& params) {
         dbgridEhInfo->setColumns(columns);
     }
     FExtraRights = MenuRight().GetExtraRight(SplitField(params, 0, u';'));
-    applyRights();
-}
-
-void TDeptInfoFrameFrm::applyRights() {
-    const bool rights = FExtraRights.contains(u'3');
-    for (QToolButton* button : {btnModify, btnDelete, btnLogout}) {
-        button->setEnabled(rights && button->isEnabled());
-    }
+    EnableChangesByDigitThree(*this, FExtraRights);
 }
 
 void TDeptInfoFrameFrm::DoAfterQuery() {
-    applyRights();
+    EnableChangesByDigitThree(*this, FExtraRights);
 }
 
 void TDeptInfoFrameFrm::btnDeleteClick(bool cancel) {

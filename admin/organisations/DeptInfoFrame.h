@@ -24,11 +24,6 @@ protected:
     void DoAfterModify(const QString& key) override;
     void DoAfterDelete() override;
     void DoAfterLogout() override;
-
-private:
-    void applyRights();
-    /// Why the department may not be deleted; empty when it may.
-    QString deleteRefusal(const QString& dept) const;
 };
 
 /// Why department `dept` may not be deleted; empty when it may. The fund word names the funds.

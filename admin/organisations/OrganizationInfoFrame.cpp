@@ -1,4 +1,5 @@
 #include "admin/organisations/OrganizationInfoFrame.h"
+#include "admin/organisations/OrgFrameCommands.h"
 
 #include <QToolButton>
 
@@ -154,19 +155,8 @@ QString OrgRemovalRefusal(const QString& org, bool cancel, const QString& word, 
 }
 
 TOrganizationInfoFrameFrm::TOrganizationInfoFrameFrm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {
-    for (const auto& [button, cancel] : {std::pair{btnDelete, false}, std::pair{btnLogout, true}}) {
-        disconnect(button, &QToolButton::clicked, this, nullptr);
-        connect(button, &QToolButton::clicked, this, reported([this, cancel] { btnDeleteClick(cancel); }));
-    }
-    int status = 0;
-    while (dbgridEhInfo->Columns()[status].FieldName != u"C_STATUS") {
-        ++status;
-    }
-    dbgridEhInfo->OnGetCellParams = [this, status](int, int row, QFont&, QColor&, QColor& text) {
-        if (dbgridEhInfo->Records()->cellText(row, status).trimmed() == u"2") {
-            text = QColor(Qt::red);
-        }
-    };
+    RouteDeleteAndCancel(*this, [this](bool cancel) { btnDeleteClick(cancel); });
+    MarkCancelledRowsRed(*dbgridEhInfo, QStringLiteral("C_STATUS"));
 }
 
 void TOrganizationInfoFrameFrm::hideColumns(const QStringList& fields) {
@@ -229,18 +219,11 @@ void TOrganizationInfoFrameFrm::DoInit(const QString& params) {
     for (QToolButton* button : {btnAdd, btnModify}) {
         button->setVisible(false);
     }
-    applyRights();
-}
-
-void TOrganizationInfoFrameFrm::applyRights() {
-    const bool rights = FExtraRights.contains(u'3');
-    for (QToolButton* button : {btnModify, btnDelete, btnLogout}) {
-        button->setEnabled(rights && button->isEnabled());
-    }
+    EnableChangesByDigitThree(*this, FExtraRights);
 }
 
 void TOrganizationInfoFrameFrm::DoAfterQuery() {
-    applyRights();
+    EnableChangesByDigitThree(*this, FExtraRights);
 }
 
 void TOrganizationInfoFrameFrm::btnDeleteClick(bool cancel) {

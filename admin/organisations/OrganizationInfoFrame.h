@@ -29,7 +29,6 @@ protected:
 
 private:
     void hideColumns(const QStringList& fields);
-    void applyRights();
 };
 
 /// Why organisation `org` may not be cancelled (`cancel`) or deleted; empty when it may. `word` is the
