@@ -55,6 +55,16 @@ TRivalTemplateImport::TRivalTemplateImport(QObject* owner)
           [](std::uint8_t mode) { return std::make_unique<TRivalTemplateConfigForm>(nullptr, mode); },
           std::make_unique<TRivalTemplateProgressForm>()) {}
 
+bool TRivalTemplateImport::ShowConfig(int mode) {
+    if (mode != 0) {
+        return TBlockImportFrame::ShowConfig(mode);
+    }
+    QString path;
+    GetFilePath(path);
+    ConfigForm().show();
+    return false;
+}
+
 void TRivalTemplateImport::PrepareRun() {
     const QString operatorNo = QmImportPublic::GetLoginOperNo();
     FOrgId = QString::number(OperatorA(operatorNo.toInt()).l_org_id);

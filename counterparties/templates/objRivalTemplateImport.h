@@ -23,6 +23,10 @@ class TRivalTemplateImport : public TBlockImportFrame {
 public:
     explicit TRivalTemplateImport(QObject* owner);
 
+    /// Mode 0 shows the configuration dialog with the resolved path without waiting (false); other modes as the
+    /// parsers' dialogs do.
+    bool ShowConfig(int mode) override;
+
     /// True when the row may be written, having logged why not.
     bool CheckRow(myRTInfo& row);
     /// The insert or update of a checked row; "" when there is nothing to write.

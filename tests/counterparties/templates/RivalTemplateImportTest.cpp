@@ -115,6 +115,16 @@ TEST_P(RivalTemplateImportTest, RowsCreateOrUpdateTheImportersTemplates) {
     EXPECT_EQ(notices(), QStringList{QStringLiteral("trivalgrouptemplate:0")});
 }
 
+class RivalTemplateConfigTest : public GroupsFixture {};
+
+TEST_F(RivalTemplateConfigTest, TheHostsConfigurationShowsTheDialogWithoutWaiting) {
+    TRivalTemplateImport import(nullptr);
+    ASSERT_TRUE(import.InitConnection(GetMainDatabaseName()));
+    EXPECT_FALSE(import.ShowConfig(0));
+    EXPECT_TRUE(import.ConfigForm().isVisible());
+    EXPECT_TRUE(m_ui.dialogs().empty());
+}
+
 std::string sourceName(const ::testing::TestParamInfo<Source>& info) {
     return info.param == Source::Xlsx ? "xlsx" : "dbf";
 }
