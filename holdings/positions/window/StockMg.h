@@ -172,6 +172,7 @@ private:
     void BindOtherHandlers();
     void BindShortcuts();
     void FormCreate();
+    void BindLayouts();
     void ReadRights();
     void SetupPaging();
     void ApplyRights();

@@ -46,8 +46,7 @@ bool DerivativeBusinessOn() {
 
 void TfrStockMg::FormCreate() {
     m_custodianSource = GetSysParameter(40711, "0");
-    for (TLayoutBtn* button : {lytbtnStock, lytbtnChk, lytbtnFZ, lytbtnOper})
-        button->LoadDefaultLayouts();
+    BindLayouts();
     m_pagingWithDialog = false;
     ReadRights();
     SetupPaging();
@@ -66,6 +65,17 @@ void TfrStockMg::FormCreate() {
     lytbtnOper->SetActiveDBGridEh(dbehOper);
     ApplyDockedPages();
     ApplyParameters();
+}
+
+void TfrStockMg::BindLayouts() {
+    lytbtnStock->HiddenFields = QStringLiteral("vc_currency_no|en_local_asset|VC_INTERNATIONAL_CODE|VC_RIC_CODE|"
+                                               "VC_SEDOL_CODE|VC_CUSIP_CODE|VC_BLOOMBERG_CODE");
+    lytbtnStock->AddDBGridEh(dbehStock, QStringLiteral("stockholddisplay"), QStringLiteral("stockMg"));
+    lytbtnFZ->AddDBGridEh(dbehFZ, QStringLiteral("FrozenSearch"), QStringLiteral("StockMg"));
+    lytbtnChk->AddDBGridEh(dbehChk, QStringLiteral("CheckDisplay"), QStringLiteral("StockMg"));
+    lytbtnOper->AddDBGridEh(dbehOper, QStringLiteral("OperSearch"), QStringLiteral("StockMg"));
+    for (TLayoutBtn* button : {lytbtnStock, lytbtnChk, lytbtnFZ, lytbtnOper})
+        button->LoadDefaultLayouts();
 }
 
 void TfrStockMg::ReadRights() {

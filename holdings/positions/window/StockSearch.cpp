@@ -27,8 +27,7 @@
 
 namespace {
 
-/// The panel's top edge below the title band, and what the dialog adds to a panel's height.
-constexpr int kPanelTop = 60;
+/// What the dialog adds to its panel's height: the title band above and the buttons below.
 constexpr int kFrameHeight = 139;
 
 const QString kOpTypesSQL = QStringLiteral(
@@ -186,7 +185,8 @@ void TfrStockSearch::FormShow() {
         return;
     lblTitleDetail->setText(m_mode == 5 ? QStringLiteral("设置新股申购权益查询条件")
                                         : m_cascades.at(m_mode - 1).detail);
-    shown->move(0, kPanelTop);
+    // The layout's minimum still counts the panels shown before; it must learn the new one before the resize.
+    layout()->activate();
     resize(shown->sizeHint().width(), shown->sizeHint().height() + kFrameHeight);
     btnOk->setFocus();
 }

@@ -14,6 +14,7 @@
 #include "holdings/positions/window/StockMg.h"
 #include "holdings/positions/window/StockSearch.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/LayoutBtn.h"
 #include "platform/controls/PageGuide.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/dataset/Field.h"
@@ -141,6 +142,29 @@ TEST_F(StockMgTest, ParametersSetTheColumnsAndTheUsableTransfer) {
     EXPECT_FALSE(window.btnUsedMove->isHidden());
     EXPECT_EQ(rowCount(window), 6);
     EXPECT_EQ(window.qryStock->FieldByName(QStringLiteral("vc_bank_name"))->AsString(), QString());
+}
+
+TEST_F(StockMgTest, EachLayoutButtonKeepsItsGridUnderItsKeys) {
+    TfrStockMg& window = open();
+    const struct {
+        TLayoutBtn* button;
+        TDBGridEh* grid;
+        const char* owner;
+        const char* name;
+    } cases[] = {{window.lytbtnStock, window.dbehStock, "stockMg", "stockholddisplay"},
+                 {window.lytbtnFZ, window.dbehFZ, "StockMg", "FrozenSearch"},
+                 {window.lytbtnChk, window.dbehChk, "StockMg", "CheckDisplay"},
+                 {window.lytbtnOper, window.dbehOper, "StockMg", "OperSearch"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.button->DBGridEhList().size(), 1);
+        const TLayoutGridItem& item = c.button->DBGridEhList().at(0);
+        EXPECT_EQ(item.Grid, c.grid);
+        EXPECT_EQ(item.OwnerName, QLatin1String(c.owner));
+        EXPECT_EQ(item.GridName, QLatin1String(c.name));
+        EXPECT_EQ(c.button->ActiveDBGridEh(), c.grid);
+    }
+    EXPECT_TRUE(window.lytbtnStock->IsHiddenField(QStringLiteral("vc_bloomberg_code")));
+    EXPECT_FALSE(window.lytbtnFZ->IsHiddenField(QStringLiteral("vc_bloomberg_code")));
 }
 
 TEST_F(StockMgTest, F5RebuildsTheListPagesAndLeavesTheBatchPagesAlone) {
