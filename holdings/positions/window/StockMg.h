@@ -45,7 +45,6 @@ public:
     QString CodeDisplayType() const { return m_codeDisplayType; }
     /// The query dialog; none before the first "查询".
     TfrStockSearch* SearchDialog() const { return m_search.get(); }
-    const TqmPackage& Settings() const { return *m_settings; }
 
     QTabWidget* pg1;
     QWidget* ts1;
@@ -199,7 +198,6 @@ private:
     bool m_deleteModifyRight = false;
     QString m_custodianSource;
     QString m_codeDisplayType;
-    int m_costBasis = 2;
     bool m_paging = false;
     bool m_pagingWithDialog = false;
     std::unique_ptr<TfrStockSearch> m_search;

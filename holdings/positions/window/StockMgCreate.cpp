@@ -22,8 +22,6 @@
 namespace {
 
 constexpr int kPageSize = 100;
-/// How far the buttons after "证券可用划转" move when it shows.
-constexpr int kUsedMoveShift = 120;
 const QString kSection = QStringLiteral("StcokMg");
 const QString kModule = QStringLiteral("mavuSysMgr.dll");
 
@@ -150,18 +148,14 @@ void TfrStockMg::ApplyParameters() {
     }
     if (m_codeDisplayType.isEmpty())
         m_codeDisplayType = QStringLiteral("0");
-    m_costBasis = GetSysParameter(60158, 2);
-    if (m_costBasis == 2) {
+    if (GetSysParameter(60158, 2) == 2) {
         SetColumnShown(dbehStock, QStringLiteral("en_fact_cost"), false);
         SetColumnShown(dbehStock, QStringLiteral("en_profit"), false);
     }
+    // The toolbar's layout moves the buttons after "证券可用划转" aside when it shows.
     const bool usedMove = GetSysParameter(61044, 0) == 1;
     btnUsedMove->setVisible(usedMove);
     btnDownEnable->setVisible(usedMove);
-    if (usedMove) {
-        for (QWidget* control : std::initializer_list<QWidget*>{btn8, btn9, btn10, btn11, lytbtnStock, btnPersonSet})
-            control->move(control->x() + kUsedMoveShift, control->y());
-    }
     if (GetSysParameter(61055, "0") == u"1") {
         pg1->setTabVisible(pgBatchMove, false);
         for (QWidget* control : std::initializer_list<QWidget*>{btn2, btn1, btnStockcodesMove})
