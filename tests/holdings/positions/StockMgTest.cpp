@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -93,6 +94,7 @@ TEST_F(StockMgTest, EveryDigitEnablesItsButtonsButTheFuturesTabNeedsADerivativeB
                                                            window.btn2, window.btnStockcodesMove, window.btnExchange})
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
     EXPECT_FALSE(window.btnBatchMove->isHidden());
+    EXPECT_TRUE(window.N5->isVisible());
     EXPECT_TRUE(window.dbehChk->Columns().at(0).Visible);
     EXPECT_FALSE(window.pg1->isTabVisible(TfrStockMg::pgFutures));
     EXPECT_FALSE(window.dbehChk->Columns().at(1).Visible);
@@ -234,6 +236,25 @@ TEST_F(StockMgTest, ACancelledQueryLeavesTheListAndAnEarlierDateReadsTheHistory)
     EXPECT_EQ(rowCount(window), 1);
     EXPECT_EQ(window.qryStock->BeginDate(), 20261223);
     EXPECT_EQ(window.qryStock->EndDate(), 20261223);
+}
+
+TEST_F(StockMgTest, AFailingListIsReportedAndLeftClosed) {
+    TfrStockMg& window = open();
+    window.pg1->setCurrentIndex(TfrStockMg::pgStock);
+    ASSERT_EQ(sqlite3_exec(database().handle(), "drop table toptionproperty", nullptr, nullptr, nullptr), SQLITE_OK);
+    window.act2->trigger();
+    window.btn9->click();
+    ASSERT_EQ(m_ui.boxes().size(), 2u);
+    EXPECT_TRUE(m_ui.boxes().at(0).text.startsWith(QStringLiteral("刷新证券信息失败!\r\n")));
+    EXPECT_TRUE(m_ui.boxes().at(1).text.startsWith(QStringLiteral("证券管理数据查询失败!")));
+    EXPECT_FALSE(window.qryStock->Active());
+    QStringList logged;
+    for (const HostLogLine& line : hostLog()) {
+        if (line.level == 0 && line.text.contains(QStringLiteral(" The Sql is:select ")))
+            logged << line.text.section(u')', 0, 0) + u')';
+    }
+    EXPECT_EQ(logged, (QStringList{"刷新证券信息失败!(StockMg/ReOpernqryStock)",
+                                   "证券管理数据查询失败!(StockMg/RefreshStock)"}));
 }
 
 TEST_F(StockMgTest, TheTransferRefusesSingleStockOptions) {
