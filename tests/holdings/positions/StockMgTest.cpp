@@ -304,6 +304,29 @@ TEST_F(StockMgTest, TheBatchMergeTakesOnlyTheSecurityAndNeverRebuilds) {
     EXPECT_EQ(rowCount(window), 6);
 }
 
+TEST_F(StockMgTest, TheGridShowsDatesFlagsAndAmountsAsTheListSays) {
+    execute(QStringLiteral("update tunitstock set c_position_flag = 'b' where l_unit_id = 6"));
+    execute(QStringLiteral("update tunitstock set c_position_flag = 'x', l_date = -1 where l_unit_id = 4"));
+    TfrStockMg& window = open();
+    TDataSetModel& model = window.dbehStock->model();
+    const auto cell = [&](int row, const char* field) {
+        for (int column = 0; column < window.dbehStock->Columns().size(); ++column) {
+            if (window.dbehStock->Columns().at(column).FieldName.compare(QLatin1String(field), Qt::CaseInsensitive) ==
+                0)
+                return model.index(row, column).data().toString();
+        }
+        return QStringLiteral("<no column>");
+    };
+    EXPECT_EQ(cell(0, "L_DATE"), QStringLiteral("2026-12-24"));
+    EXPECT_EQ(cell(0, "c_position_flag"), QStringLiteral("多仓"));
+    EXPECT_EQ(cell(0, "en_cost_price"), QStringLiteral("5.0000"));
+    EXPECT_EQ(cell(0, "en_real_cost"), QStringLiteral("0.00"));
+    EXPECT_EQ(cell(3, "c_position_flag"), QStringLiteral("备兑空仓"));
+    EXPECT_EQ(cell(5, "L_DATE"), QString());
+    EXPECT_EQ(cell(5, "c_position_flag"), QStringLiteral("x"));
+    EXPECT_EQ(cell(5, "en_invest_cost"), QStringLiteral("600,000.00"));
+}
+
 TEST_F(StockMgTest, ThePositionPageRendersThePositions) {
     TfrStockMg& window = open();
     window.resize(1200, 600);
