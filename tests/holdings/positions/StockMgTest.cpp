@@ -304,6 +304,42 @@ TEST_F(StockMgTest, TheBatchMergeTakesOnlyTheSecurityAndNeverRebuilds) {
     EXPECT_EQ(rowCount(window), 6);
 }
 
+TEST_F(StockMgTest, ShowUsableAsksForTheCurrentPositionsQuantities) {
+    std::vector<TStockEnableRequest> asked;
+    SetStockEnableDisplay([&](const TStockEnableRequest& request) { asked.push_back(request); });
+    TfrStockMg& window = open();
+    moveTo(window, QStringLiteral("ESH7CM"), QStringLiteral("13"));
+    window.btnUsed->click();
+    SetStockEnableDisplay(nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    const TStockEnableRequest& request = asked.at(0);
+    EXPECT_EQ(request.Request.c_entrust_direction, QStringLiteral("2"));
+    EXPECT_EQ(request.Request.l_basecombi_id, 13);
+    EXPECT_EQ(QStringList({request.Request.vc_inter_code, request.Request.vc_stockholder_id, request.Request.vc_seat_no,
+                           request.Request.c_invest_type}),
+              (QStringList{"ESH7CM", "CME1", "F01", "c"}));
+    EXPECT_EQ(QStringList({request.FundId, request.FundName, request.Combi, request.Security, request.StockType,
+                           request.PositionFlag, request.MarketNo}),
+              (QStringList{"1", "成长基金", "13-备用组合", "ESH7-标普2703", "R", "1", "8"}));
+}
+
+TEST_F(StockMgTest, TheUsableTransferOpensWithoutARowAndWithoutARebuild) {
+    setParameter(61044, QStringLiteral("1"));
+    SetStockDialogMaker(TStockDialogKind::UsedMove, [this](QWidget*, const TStockPosition& position) {
+        m_made.push_back(position);
+        auto dialog = std::make_unique<FakeDialog>();
+        dialog->done = true;
+        return dialog;
+    });
+    TfrStockMg& window = open();
+    addPosition();
+    window.btnUsedMove->click();
+    SetStockDialogMaker(TStockDialogKind::UsedMove, nullptr);
+    ASSERT_EQ(m_made.size(), 1u);
+    EXPECT_TRUE(m_made.at(0).Empty);
+    EXPECT_EQ(rowCount(window), 6);
+}
+
 TEST_F(StockMgTest, TheGridShowsDatesFlagsAndAmountsAsTheListSays) {
     execute(QStringLiteral("update tunitstock set c_position_flag = 'b' where l_unit_id = 6"));
     execute(QStringLiteral("update tunitstock set c_position_flag = 'x', l_date = -1 where l_unit_id = 4"));
