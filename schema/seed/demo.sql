@@ -2733,33 +2733,6 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
     values ('3209', 'AutoFinanceCheck', '3', '20261224|3,4');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3209', '1');
-insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
-    c_asset_class, c_valid_flag) values (20261224, '1', 3, '1002', '银行存款', 430000000.0, '1', '1', '1');
-insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
-    c_asset_class, c_valid_flag) values (20261224, '1', 3, '实收基金', '实收基金', 2000000000.0, '2', '6', '1');
-insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
-    c_asset_class, c_valid_flag) values (20261224, '1', 4, '1002', '银行存款', 44990000.0, '1', '1', '1');
-insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
-    c_asset_class, c_valid_flag) values (20261224, '1', 4, '实收基金', '实收基金', 300000000.0, '2', '6', '1');
--- The ETF quantity move (menu 3210, a flow step) for flow run 9001 of funds 1, 3 and 4: funds 3 and 4 move the ETF
--- holdings of their stock combis; fund 1's only ETF combi has expired and is passed over.
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('3210', '32', 'ETF主动组合证券划转', '1', '1', 10);
-insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
-    values ('3210', 'StockQuantityMove', '3', '20261224|1,3,4||||||||||9001');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3210', '1');
-insert into tflowfundinfo (l_session_no, l_fund_id) values (9001, 1);
-insert into tflowfundinfo (l_session_no, l_fund_id) values (9001, 3);
-insert into tflowfundinfo (l_session_no, l_fund_id) values (9001, 4);
-insert into tetfbasicinfoserver (l_fund_id, vc_inter_code2, c_market_no, c_etf_type, c_exec_type, vc_stockholder_id,
-    vc_liquidateseat_id, l_basecombi_id, l_fillstock_combi_id)
-    values (3, '510300SH', '1', '1', '1', null, null, 311, 312);
-insert into tetfbasicinfoserver (l_fund_id, vc_inter_code2, c_market_no, c_etf_type, c_exec_type, vc_stockholder_id,
-    vc_liquidateseat_id, l_basecombi_id, l_fillstock_combi_id)
-    values (4, '510300SH', '1', '1', '1', null, null, 411, 412);
-insert into tetfbasicinfoserver (l_fund_id, vc_inter_code2, c_market_no, c_etf_type, c_exec_type, vc_stockholder_id,
-    vc_liquidateseat_id, l_basecombi_id, l_fillstock_combi_id)
-    values (1, '510300SH', '1', '1', '1', null, null, 123, 124);
 -- The security holdings window (menu 6426): every extra right for the administrators, review and transfers for
 -- 1002; positions of funds 1 and 2 in US and Hong Kong shares, one sold out, one partly frozen with bonus shares.
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
@@ -2807,3 +2780,30 @@ insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_mark
     values (20261224, 2, 211, '000006US', 'b', '1', 'NY0002', 'NY01', '1', 1200, 1200, 480000, 480000, 480000,
     76005, 21);
 insert into tspecstock (l_unit_id, l_date, l_dividend_right_amount) values (76003, 20261224, 400);
+insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
+    c_asset_class, c_valid_flag) values (20261224, '1', 3, '1002', '银行存款', 430000000.0, '1', '1', '1');
+insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
+    c_asset_class, c_valid_flag) values (20261224, '1', 3, '实收基金', '实收基金', 2000000000.0, '2', '6', '1');
+insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
+    c_asset_class, c_valid_flag) values (20261224, '1', 4, '1002', '银行存款', 44990000.0, '1', '1', '1');
+insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
+    c_asset_class, c_valid_flag) values (20261224, '1', 4, '实收基金', '实收基金', 300000000.0, '2', '6', '1');
+-- The ETF quantity move (menu 3210, a flow step) for flow run 9001 of funds 1, 3 and 4: funds 3 and 4 move the ETF
+-- holdings of their stock combis; fund 1's only ETF combi has expired and is passed over.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3210', '32', 'ETF主动组合证券划转', '1', '1', 10);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
+    values ('3210', 'StockQuantityMove', '3', '20261224|1,3,4||||||||||9001');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3210', '1');
+insert into tflowfundinfo (l_session_no, l_fund_id) values (9001, 1);
+insert into tflowfundinfo (l_session_no, l_fund_id) values (9001, 3);
+insert into tflowfundinfo (l_session_no, l_fund_id) values (9001, 4);
+insert into tetfbasicinfoserver (l_fund_id, vc_inter_code2, c_market_no, c_etf_type, c_exec_type, vc_stockholder_id,
+    vc_liquidateseat_id, l_basecombi_id, l_fillstock_combi_id)
+    values (3, '510300SH', '1', '1', '1', null, null, 311, 312);
+insert into tetfbasicinfoserver (l_fund_id, vc_inter_code2, c_market_no, c_etf_type, c_exec_type, vc_stockholder_id,
+    vc_liquidateseat_id, l_basecombi_id, l_fillstock_combi_id)
+    values (4, '510300SH', '1', '1', '1', null, null, 411, 412);
+insert into tetfbasicinfoserver (l_fund_id, vc_inter_code2, c_market_no, c_etf_type, c_exec_type, vc_stockholder_id,
+    vc_liquidateseat_id, l_basecombi_id, l_fillstock_combi_id)
+    values (1, '510300SH', '1', '1', '1', null, null, 123, 124);
