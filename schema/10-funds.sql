@@ -383,6 +383,8 @@ create table tspecstock (
     en_total_dividend        number(18,4) default 0,
     l_distribution_limit_amount number(18) default 0,
     en_ontheway_dividend     number(18,4) default 0,
+    en_bond_interest_invest  number(20,2) default 0,
+    en_bond_interest_profit  number(20,2) default 0,
     constraint pk_tspecstock primary key (l_unit_id)
 );
 create index idx_tspecstock_unit on tspecstock (l_date, l_unit_id);

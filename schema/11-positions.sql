@@ -285,3 +285,10 @@ create table thismavuholdingdetail (
 
 -- The position number (l_unit_id) of a position row a service creates; the special position shares it.
 create sequence sequnitstock start with 100001 increment by 1 nocache nocycle;
+
+-- Exchange options by security: the contract multiplier the position list divides the cost price by.
+create table toptionproperty (
+    vc_inter_code            varchar2(8) not null,
+    l_multiplier_unit        number(10),
+    constraint pk_toptionproperty primary key (vc_inter_code)
+);

@@ -203,33 +203,38 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
 }
 
 /// The buttons of a window's own pages that open a dialog, as "<page>/<button>", by function: the same names
-/// elsewhere write at once (the mail window's "btn4" of its group page saves the group).
+/// elsewhere write at once (the mail window's "btn4" of its group page saves the group). The security holdings
+/// window's "查询" buttons show its query dialog in the mode of their page, also on the pages whose tabs it hides.
 QStringList ownPageDialogButtons(const QString& functionName) {
     if (functionName == u"SetEmail")
         return {QStringLiteral("ts2/btn1"), QStringLiteral("ts3/btn_modif"), QStringLiteral("ts3/btn4")};
+    if (functionName == u"StockManage")
+        return {QStringLiteral("ts1/btn8"), QStringLiteral("ts2/btn13"), QStringLiteral("ts3/btn18"),
+                QStringLiteral("ts4/btn23")};
     return {};
 }
 
 /// The page control of a window that is no frame host (a tab widget of the window itself): each further visible
 /// page is shown, as the operator would show it, and saved as <name>_<page name>.png, and the dialogs its buttons
-/// open are saved.
+/// open are saved; on a page whose tab the window hides, only those dialogs.
 void tourOwnPages(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& backend, const QString& name) {
     const QStringList dialogButtons = ownPageDialogButtons(name);
     for (QTabWidget* pages : form.findChildren<QTabWidget*>(Qt::FindDirectChildrenOnly)) {
         if (pages->objectName() == u"pgBase")
             continue;
         for (int i = 0; i < pages->count(); ++i) {
-            if (!pages->isTabVisible(i))
-                continue;
-            pages->setCurrentIndex(i);
+            const bool tabShown = pages->isTabVisible(i);
             QWidget* page = pages->widget(i);
             const QString pageName = name + u'_' + page->objectName();
-            if (i > 0)
-                backend.saved = savePicture(shown, dir, pageName) && backend.saved;
+            if (tabShown) {
+                pages->setCurrentIndex(i);
+                if (i > 0)
+                    backend.saved = savePicture(shown, dir, pageName) && backend.saved;
+            }
             backend.name = pageName;
             for (QPushButton* button : page->findChildren<QPushButton*>()) {
                 if (dialogButtons.contains(page->objectName() + u'/' + button->objectName()) &&
-                    button->isVisibleTo(page) && button->isEnabled())
+                    (tabShown ? button->isVisibleTo(page) : !button->isHidden()) && button->isEnabled())
                     button->click();
             }
         }

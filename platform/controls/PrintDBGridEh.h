@@ -24,6 +24,8 @@ public:
     explicit TPrintDBGridEh(TDBGridEh* grid, QObject* parent = nullptr);
 
     TDBGridEh* Grid() const { return m_grid; }
+    /// Makes another grid the one printed, as a component shared by the pages of a window does.
+    void SetGrid(TDBGridEh* grid) { m_grid = grid; }
 
     bool Landscape = false;
     bool TitleAllPage = false;

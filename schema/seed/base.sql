@@ -34,7 +34,9 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (50908, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60025, '1', '调用存储过程刷新委托股东');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60030, '0', '使用松头寸');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60077, '基金', '基金称谓');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60107, '1', '持仓成本显示方式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60113, '1', '同步风控关联代码行情');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60158, '2', '证券成本计算方式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60189, '0', '证券批量划转需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60208, '0', '估值接口推送');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60213, '0', '默认期货保证金比例(%)');
@@ -48,6 +50,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60301, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60352, '0', '期货必须分仓清算');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60388, '0', '启用基准维护权限');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60404, '0', '融资限额');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60410, '0', '成本调整明细显示');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60413, null, '证券导入可更新的证券类别');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60432, '0', '股指期货止损比例');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60520, '0', '合约规则导入市场列(0内部编号,1市场代码,2市场ISO代码)');
@@ -57,11 +60,13 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60591, nu
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60620, '0', '交易类别');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60673, '0', '按公司控制操作员权限');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60679, '0', '银行间账户检查');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60701, '0', '批量业务复核方式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60724, '0', '银行间托管账号检查');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60764, '0', '债券外部评级下调持仓邮件提醒');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60770, null, '债券外部评级下调提醒邮件地址');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60784, '0', '预赎提前冻结');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60810, '0', '手工录入汇率优先级为10');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60817, '0', '收益调整明细显示');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60830, '1', '交易对手明细导入匹配方式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60878, '1', '修改时可改控制点');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60915, '0', '期货投资类型');
@@ -69,6 +74,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60961, nu
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61020, '公司', '公司称谓');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61021, '0', '机构隔离');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61022, '0', '站点类型');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61044, '0', '证券可用划转');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61046, '0', '组合费用设置方式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61054, '0', '新增组合继承资产单元权限');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61055, '0', '按账户结构维护基金');

@@ -1353,8 +1353,9 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 -- Long and short positions of the holdings.
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (40350, '!', '多空标志', '2', 1);
-insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40350, '1', '多头', '2');
-insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40350, '2', '空头', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40350, '1', '多仓', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40350, '2', '空仓', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40350, 'b', '备兑空仓', '2');
 
 -- The market-code types of import files (system parameter 60520).
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
@@ -2732,6 +2733,53 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
     values ('3209', 'AutoFinanceCheck', '3', '20261224|3,4');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3209', '1');
+-- The security holdings window (menu 6426): every extra right for the administrators, review and transfers for
+-- 1002; positions of funds 1 and 2 in US and Hong Kong shares, one sold out, one partly frozen with bonus shares.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('64', '64', '持仓管理', '1', '1', 0);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('6426', '64', '证券管理', '1', '1', 26);
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', '1', '调整证券');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', '2', '复核证券');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', '3', '复核勾选');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', '4', '批量业务处理');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', '5', '划转证券');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', '6', '删除和修改证券操作');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', '7', '调整证券收益');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', '8', '期货调整');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', '9', '批量证券划转');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', 'a', '同资金账号下证券批量划转');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', 'c', '新股申购权益管理');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('6426', 'StockManage', '2');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '6426', '123456789abcd');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '6426', '2356');
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_market_no, c_invest_type,
+    vc_stockholder_id, vc_bind_seat, c_position_flag, l_begin_amount, l_current_amount, l_buy_amount,
+    en_untransfered_invest, en_buy_balance, en_buy_fee, en_accumulate_profit, en_current_cost, en_real_cost,
+    en_real_buy_fee, l_unit_id, l_asset_id)
+    values (20261224, 1, 111, '000005US', 'b', '1', 'NY0001', 'NY01', '1', 4800, 5000, 200, 850000, 36000, 120,
+    12000, 886120, 850000, 150, 76001, 11);
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_market_no, c_invest_type,
+    vc_stockholder_id, vc_bind_seat, c_position_flag, l_begin_amount, l_current_amount, en_untransfered_invest,
+    en_accumulate_profit, en_current_cost, en_real_cost, l_unit_id, l_asset_id)
+    values (20261224, 1, 111, '000007US', 'b', '1', 'NY0001', 'NY01', '1', 3000, 3000, 420000, 5500, 420000, 420000,
+    76002, 11);
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_market_no, c_invest_type,
+    vc_stockholder_id, vc_bind_seat, c_position_flag, l_begin_amount, l_current_amount, l_frozen_amount,
+    en_untransfered_invest, en_current_cost, en_real_cost, l_unit_id, l_asset_id)
+    values (20261224, 1, 121, '000002HK', 'a', '1', 'HK0001', '001', '1', 8000, 8000, 1000, 520000, 520000, 520000,
+    76003, 12);
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_market_no, c_invest_type,
+    vc_stockholder_id, vc_bind_seat, c_position_flag, l_begin_amount, l_current_amount, l_sale_amount,
+    en_untransfered_invest, en_sale_balance, en_sale_fee, en_real_cost, l_unit_id, l_asset_id)
+    values (20261224, 1, 121, '000003HK', 'a', '1', 'HK0001', '001', '1', 2000, 0, 2000, 160000, 171000, 180,
+    160000, 76004, 12);
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_market_no, c_invest_type,
+    vc_stockholder_id, vc_bind_seat, c_position_flag, l_begin_amount, l_current_amount, en_untransfered_invest,
+    en_current_cost, en_real_cost, l_unit_id, l_asset_id)
+    values (20261224, 2, 211, '000006US', 'b', '1', 'NY0002', 'NY01', '1', 1200, 1200, 480000, 480000, 480000,
+    76005, 21);
+insert into tspecstock (l_unit_id, l_date, l_dividend_right_amount) values (76003, 20261224, 400);
 insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
     c_asset_class, c_valid_flag) values (20261224, '1', 3, '1002', '银行存款', 430000000.0, '1', '1', '1');
 insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,

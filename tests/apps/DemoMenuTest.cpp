@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QSet>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include "apps/mavuhost/HostFunctions.h"
@@ -126,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Readme, DemoRightsTest,
                                          RightsCase{{"AdministratorSecurities"}, 1, "3106", "1234", ""},
                                          RightsCase{{"AdministratorCashAvailability"}, 1, "3308", "12", ""},
                                          RightsCase{{"AdministratorQuotas"}, 1, "6576", "ab", ""},
+                                         RightsCase{{"AdministratorStocks"}, 1, "6426", "123456789abcd", ""},
+                                         RightsCase{{"TraderStocks"}, 1002, "6426", "2356", "1"},
                                          RightsCase{{"FundManagerCurrencies"}, 1001, "3102", "1", ""},
                                          RightsCase{{"FundManagerRatesAndCodes"}, 1001, "3103", "13", ""},
                                          RightsCase{{"FundManagerQuotas"}, 1001, "6576", "ab", ""},
@@ -192,6 +195,36 @@ TEST_F(DemoTest, RightsOfMenusOfOtherLibrariesAreHeldOutsideTheMenu) {
     EXPECT_TRUE(mavuhost::holdsMenuRight(demo(), 1001, QStringLiteral("6131")));
     EXPECT_FALSE(mavuhost::holdsMenuRight(demo(), 1003, QStringLiteral("6131")));
     EXPECT_TRUE(mavuhost::holdsMenuRight(demo(), 1, QStringLiteral("6131")));
+}
+
+/// The security holdings window opens from its menu on the operation page and renders its hidden position page
+/// with the demo positions of a known market.
+TEST_F(DemoTest, TheSecurityHoldingsWindowListsTheDemoPositions) {
+    qputenv("MAVU_DB", m_dir.filePath(QStringLiteral("demo.db")).toUtf8());
+    mavu::host::ScriptedUiBackend ui;
+    mavu::host::UiDriver::setBackend(&ui);
+    mavuhost::ModuleLibrary module;
+    ASSERT_TRUE(module.load(mavuhost::ModuleLibrary::locate({}))) << module.error().toStdString();
+    mavu::Session::setOperator(1, QStringLiteral("系统管理员"));
+    {
+        mavuhost::MainWindow window(demo(), module);
+        QWidget* form = window.activateMenu(QStringLiteral("6426"));
+        ASSERT_NE(form, nullptr);
+        auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pg1"));
+        ASSERT_NE(pages, nullptr);
+        EXPECT_EQ(pages->tabText(pages->currentIndex()), QStringLiteral("证券类操作查询"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("dbehStock"));
+        ASSERT_NE(grid, nullptr);
+        QStringList names;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            names << grid->model()->index(row, 15).data().toString();
+        EXPECT_EQ(names, (QStringList{"苹果", "英伟达", "汇丰控股", "阿里巴巴-W", "微软"}));
+        QWidget* page = form->findChild<QWidget*>(QStringLiteral("ts1"));
+        page->resize(1200, 500);
+        EXPECT_FALSE(page->grab().isNull());
+    }
+    mavu::host::UiDriver::setBackend(nullptr);
+    qunsetenv("MAVU_DB");
 }
 
 /// Opens the edit dialog that the next dialog shown is, presses its OK and records whether it closed saved;

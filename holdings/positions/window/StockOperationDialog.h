@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QString>
+
+#include "common/messaging/ServicePackets.h"
+
+class QWidget;
+
+// What the security holdings window needs of the operation dialogs it opens from its position page: one interface,
+// one maker per dialog. The dialogs' own folders provide the makers; a dialog without a maker is not opened.
+
+/// The position an operation dialog starts from: the current row of the position list.
+struct TStockPosition {
+    bool Empty = true; ///< the list had no row: the dialog's fields stay empty for the operator to fill
+    QString FundId;
+    QString CombiId;
+    QString StockholderId;
+    QString BindSeat;
+    QString InvestType;
+    QString InterCode;
+    QString PositionFlag; ///< only for the adjust dialog
+};
+
+/// An operation dialog as the window drives it: shown modally, then asked whether the list needs rebuilding.
+class TStockOperationDialog {
+public:
+    virtual ~TStockOperationDialog() = default;
+    virtual int ShowModal() = 0;
+    /// True when the position list should be rebuilt (the dialog recorded an operation).
+    virtual bool Done() const = 0;
+};
+
+/// The dialogs of the position page's buttons and menus.
+enum class TStockDialogKind {
+    Change,     ///< "调整证券"
+    Frozen,     ///< "冻结解冻"
+    Move,       ///< "划转证券"
+    CostModify, ///< "调整成本", mode 0
+    Profit,     ///< "调整收益", mode 1
+    Uptrade,    ///< "内部上市"
+    CodesMove,  ///< "代码合并"
+    BatchCodes, ///< "批量合并": the security only, no refresh
+    BatchMove,  ///< "批量证券划转": fund and combi only
+    UsedMove,   ///< "证券可用划转": no row, no refresh
+    ReBack      ///< "证券可用划转回溯": no row, no refresh
+};
+
+/// Makes the dialog of a kind for the window (its owner) and the position.
+using TStockDialogMaker =
+    std::function<std::unique_ptr<TStockOperationDialog>(QWidget* owner, const TStockPosition& position)>;
+/// Registers the maker of a kind; an empty function removes it.
+void SetStockDialogMaker(TStockDialogKind kind, TStockDialogMaker maker);
+/// The maker of a kind; empty when none is registered.
+TStockDialogMaker StockDialogMaker(TStockDialogKind kind);
+/// Whether the window rebuilds the position list after a dialog of this kind set Done.
+bool RefreshesAfter(TStockDialogKind kind);
+
+/// "显示可用": the availability request of the current position with the texts the display shows.
+struct TStockEnableRequest {
+    QIN_AMOUNT_NEW Request;
+    QString FundId;
+    QString FundName;
+    QString Combi;    ///< combi id and name joined by "-"
+    QString Security; ///< report code and stock name joined by "-"
+    QString StockholderId;
+    QString BindSeat;
+    QString InvestType;
+    QString StockType;
+    QString PositionFlag;
+    QString MarketNo;
+};
+/// Shows the usable quantities of a position; the display's own folder registers it.
+using TStockEnableDisplay = std::function<void(const TStockEnableRequest& request)>;
+void SetStockEnableDisplay(TStockEnableDisplay display);
+TStockEnableDisplay StockEnableDisplay();
