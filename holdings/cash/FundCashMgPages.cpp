@@ -429,6 +429,7 @@ void TfrFundCashMg::applyColumnSettings() {
 
 void TfrFundCashMg::dsChkDataChange() {
     ShowCheckDetail();
+    setCheckButtons();
 }
 
 void TfrFundCashMg::ShowCheckDetail() {

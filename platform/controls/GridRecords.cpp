@@ -79,7 +79,8 @@ QVariant TGridRecords::data(const QModelIndex& index, int role) const {
         return check ? QVariant() : QVariant(displayText(index.row(), index.column()));
     }
     if (role == Qt::CheckStateRole && check) {
-        return cellChecked(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked;
+        const bool checked = cellChecked(index.row(), index.column()) != m_columns[index.column()].CheckedWhenZero;
+        return checked ? Qt::Checked : Qt::Unchecked;
     }
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(cellAlignment(index.column()));
@@ -92,7 +93,11 @@ bool TGridRecords::setData(const QModelIndex& index, const QVariant& value, int 
         m_columns[index.column()].ReadOnly) {
         return false;
     }
-    if (!setCellChecked(index.row(), index.column(), value.toInt() == Qt::Checked)) {
+    const TColumnEh& column = m_columns[index.column()];
+    if (column.CanCheck && !column.CanCheck(index.row())) {
+        return false;
+    }
+    if (!setCellChecked(index.row(), index.column(), (value.toInt() == Qt::Checked) != column.CheckedWhenZero)) {
         return false;
     }
     emit dataChanged(index, index, {Qt::CheckStateRole});
