@@ -98,6 +98,7 @@ void TfrCashChangeDlg::buildControls() {
     edtDesAsset = AmountEdit(this, "edtDesAsset", -kAmountLimit);
     frmSummary = Named(new TfrmSummary(this), "frmSummary");
     chkSender = Named(new QCheckBox(QStringLiteral("发送到GRUN接口"), this), "chkSender");
+    chkSender->hide();
     txtCurCash = Figure(this, "txtCurCash");
     txtT0Enable = Figure(this, "txtT0Enable");
     txtT1Enable = Figure(this, "txtT1Enable");

@@ -182,6 +182,8 @@ private:
     void setCheckButtons();
     bool askFinder(int mode);
     void openList(TQMQuery* query, const QString& sql, bool review);
+    /// The review grid's tick column: 0 ticked, only tickable rows change; read-only for an empty list.
+    void applyTickColumn(bool readOnly);
     QString chkText(const char* field) const;
     QString shText(const char* field) const;
     /// Moves to the rows an action works on: false when there are two or more ticked rows (then `batch` runs

@@ -122,17 +122,24 @@ void TfrFundCashMg::openList(TQMQuery* query, const QString& sql, bool review) {
     query->SQL().Add(sql);
     query->Open();
     if (review) {
-        QList<TColumnEh> columns = dbehChk->Columns();
-        for (TColumnEh& column : columns) {
-            if (column.Checkboxes) {
-                column.ReadOnly = query->IsEmpty();
-            }
-        }
-        dbehChk->setColumns(columns);
+        applyTickColumn(query->IsEmpty());
     }
     if (recNo >= 1 && recNo <= query->RecordCount()) {
         query->setRecNo(recNo);
     }
+}
+
+void TfrFundCashMg::applyTickColumn(bool readOnly) {
+    // Set on every listing: a layout the operator loads brings columns of its own.
+    QList<TColumnEh> columns = dbehChk->Columns();
+    for (TColumnEh& column : columns) {
+        if (column.Checkboxes) {
+            column.CheckedWhenZero = true;
+            column.CanCheck = [this](int row) { return Tickable(dbehChk->model().recordOfRow(row)); };
+            column.ReadOnly = readOnly;
+        }
+    }
+    dbehChk->setColumns(columns);
 }
 
 void TfrFundCashMg::RefreshCheckData(bool showFinder) {
@@ -339,14 +346,7 @@ bool TfrFundCashMg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrFundCashMg::connectReviewHandlers() {
-    QList<TColumnEh> columns = dbehChk->Columns();
-    for (TColumnEh& column : columns) {
-        if (column.Checkboxes) {
-            column.CheckedWhenZero = true;
-            column.CanCheck = [this](int row) { return Tickable(dbehChk->model().recordOfRow(row)); };
-        }
-    }
-    dbehChk->setColumns(columns);
+    applyTickColumn(true);
     dbehChk->ReadOnly = false;
     dbehChk->installEventFilter(this);
     dbehChk->viewport()->installEventFilter(this);

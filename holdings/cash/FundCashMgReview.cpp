@@ -168,7 +168,7 @@ bool TfrFundCashMg::SendCheckPackage(const QString& reason, const QString& check
     if (!sent) {
         ShowInfoBox(QStringLiteral("复核失败!\r\n") + reply);
         WriteNonEmptyLog(reply);
-    } else if (checkFlag == u"3" && row.Code == 108 && fundT0Negative(row)) {
+    } else if (checkFlag == u"3" && fundT0Negative(row) && row.Code == 108) {
         SendNegativeCashNotice(row, QStringLiteral("期货保证金增加操作"));
     }
     RefreshCheckData(false);

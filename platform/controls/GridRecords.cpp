@@ -21,10 +21,12 @@ int TGridRecords::columnCount(const QModelIndex& parent) const {
 }
 
 bool TGridRecords::isCheckColumn(int column) const {
-    // A whole-number field takes 1 for ticked and 0 for not, as a flag column of a select gives them.
+    // A whole-number field takes 1 for ticked and 0 for not, as a flag column of a select gives them; a column
+    // whose 0 stands for ticked may also be a flag text.
     const TFieldType type = column >= 0 && column < m_columns.size() ? fieldType(column) : ftUnknown;
     return type != ftUnknown && m_columns[column].Checkboxes &&
-           (type == ftBoolean || type == ftSmallint || type == ftInteger);
+           (type == ftBoolean || type == ftSmallint || type == ftInteger ||
+            (type == ftString && m_columns[column].CheckedWhenZero));
 }
 
 QString TGridRecords::rowFieldText(int row, const QString& field) const {
@@ -79,8 +81,7 @@ QVariant TGridRecords::data(const QModelIndex& index, int role) const {
         return check ? QVariant() : QVariant(displayText(index.row(), index.column()));
     }
     if (role == Qt::CheckStateRole && check) {
-        const bool checked = cellChecked(index.row(), index.column()) != m_columns[index.column()].CheckedWhenZero;
-        return checked ? Qt::Checked : Qt::Unchecked;
+        return cellChecked(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked;
     }
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(cellAlignment(index.column()));
@@ -97,7 +98,7 @@ bool TGridRecords::setData(const QModelIndex& index, const QVariant& value, int 
     if (column.CanCheck && !column.CanCheck(index.row())) {
         return false;
     }
-    if (!setCellChecked(index.row(), index.column(), (value.toInt() == Qt::Checked) != column.CheckedWhenZero)) {
+    if (!setCellChecked(index.row(), index.column(), value.toInt() == Qt::Checked)) {
         return false;
     }
     emit dataChanged(index, index, {Qt::CheckStateRole});

@@ -45,7 +45,7 @@ struct TColumnEh {
     QString FooterText;
     /// Called after a click toggled the column's check box, with the column's index.
     std::function<void(int column)> OnCheckClick;
-    /// A whole-number check column whose 0 stands for ticked and 1 for unticked.
+    /// A check column (a whole number or a flag text) whose 0 stands for ticked and 1 for unticked.
     bool CheckedWhenZero = false;
     /// Whether the check box of row `row` may change; every row may when not given.
     std::function<bool(int row)> CanCheck;
