@@ -162,6 +162,15 @@ create table thiscurrents (
     constraint pk_thiscurrents primary key (l_serial_no)
 );
 
+-- The cash freezes, by serial: a cancellation's tcashbusiness.l_frozen_no names the freeze it refers to.
+create table tcashfrozendetail (
+    l_serial_no              number(10) not null,
+    l_date                   number(10),
+    l_cash_expire_date       number(10),
+    vc_remarks               varchar2(256),
+    constraint pk_tcashfrozendetail primary key (l_serial_no)
+);
+
 -- The business operation codes with their names: c_busin_type '1' cash, '2' security operations.
 create table tbusinopflag (
     vc_busin_opflag          varchar2(8) not null,

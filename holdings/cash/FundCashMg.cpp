@@ -115,7 +115,7 @@ void TfrFundCashMg::FormCreate() {
         pgd1->setPaging(true);
     }
     applyRights();
-    m_checkedBatches.clear();
+    m_checker = std::make_unique<TCashAvailableChecker>(Setting(60604));
     readPersonalParams();
     btnLayout->LoadDefaultLayouts();
     showColumn(dbehCash, "en_new_t0_enable", Setting(60169) == u"1");
@@ -166,14 +166,6 @@ void TfrFundCashMg::pg1Change() {
     } else if (page == tsSh && !qrySh->Active()) {
         RefresOperSearch(false);
     }
-}
-
-void TfrFundCashMg::RefreshCheckData(bool showFinder) {
-    static_cast<void>(showFinder);
-}
-
-void TfrFundCashMg::RefresOperSearch(bool showFinder) {
-    static_cast<void>(showFinder);
 }
 
 void TfrFundCashMg::refreshActivePage() {
@@ -251,6 +243,7 @@ void TfrFundCashMg::connectHandlers() {
     connect(qryChk, &TQmDataSet::dataChanged, this, [this] { dsChkDataChange(); });
     connect(actShowSQL, &QAction::triggered, this, reported([this] { showActiveSQL(); }));
     connect(actRefresh, &QAction::triggered, this, reported([this] { refreshActivePage(); }));
+    connectReviewHandlers();
 }
 
 QWidget* CashManage(QWidget* owner, const QString& params) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "framework/form/QMForm.h"
+#include "holdings/cash/CashAvailableCheck.h"
 
 class QAction;
 class QLabel;
@@ -126,16 +127,35 @@ public:
     void ApplyAvailColumnSwitches();
     /// Shows the review list's current row in the detail panel; clears it for an empty list.
     void ShowCheckDetail();
-    /// The review queue and the operation query: their statements come with the review of cash operations; here
-    /// they are the points the window refreshes them through.
+    /// Builds and runs the review queue; `showFinder` asks the finder first.
     void RefreshCheckData(bool showFinder);
+    /// Builds and runs the operation query; `showFinder` asks the finder first.
     void RefresOperSearch(bool showFinder);
+    /// The ticked rows of the review queue; the current row stays.
+    int GetCheckedCount();
+    /// The review row `recNo` may be ticked: not deleted, not processed, dated on or after its fund's clearing date.
+    bool Tickable(int recNo) const;
+    /// Ticks every tickable row between the records, in either direction.
+    void TickRange(int fromRecNo, int toRecNo);
+    void dsShDataChange();
+    /// The review queue's current row as the availability check reads it.
+    TCashReviewRow ReviewRow() const;
+
+    // The review page's actions and the operations page's delete.
+    void btn4Click();
+    void btn5Click();
+    void btn3Click();
+    void btnModifyClick();
+    void btnDelClick();
+    /// Opens the cash change dialog on the position page's current row; refreshes the positions when it changed.
+    void btnChangeClick();
     /// The host announced message `handle` of the cash business: the review page on that operation.
     void HostMessage(int handle);
 
 protected:
     void FormShow() override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildPages();
@@ -156,6 +176,34 @@ private:
     void runCashStatement(const QString& sql);
     void refreshActivePage();
     void showActiveSQL();
+    void connectReviewHandlers();
+    void checkGridKey(bool pressed);
+    void checkGridMouse(Qt::MouseButton button, bool pressed);
+    void setCheckButtons();
+    bool askFinder(int mode);
+    void openList(TQMQuery* query, const QString& sql, bool review);
+    /// The review grid's tick column: 0 ticked, only tickable rows change; read-only for an empty list.
+    void applyTickColumn(bool readOnly);
+    QString chkText(const char* field) const;
+    QString shText(const char* field) const;
+    /// Moves to the rows an action works on: false when there are two or more ticked rows (then `batch` runs
+    /// after the question) or the queue is empty.
+    bool chooseRow(const QString& question, int mode);
+    bool CheckRecordState(int kind);
+    bool IsCheckFlagPending();
+    /// The current review row is not the operator's own, or his own within the self-review limit.
+    bool ownOperationAllowed(QString& refusal);
+    bool beforeBusinessDate() const;
+    bool rightsAllowed(const QString& right, const QString& fundText, const QString& assetText);
+    void PassCashChange();
+    bool SendCheckPackage(const QString& reason, const QString& checkFlag);
+    void BatchCheck(int mode);
+    QString batchRowRefusal(int mode, QStringList& handled, bool& skip);
+    void batchSend(int mode, QString& result);
+    /// The fund's T+0 available after a pass is below 0; a failed read is logged and answers false.
+    bool fundT0Negative(const TCashReviewRow& row);
+    /// Host message 203/1 to the maker.
+    void sendReviewMessage(const QString& maker, const QString& title);
 
     QString m_menuNo;
     QString m_extraRights;
@@ -167,7 +215,12 @@ private:
     QString m_lastCashSql;
     bool m_asked = false;
     std::unique_ptr<TfrSearchFundAsset> m_finder;
-    QStringList m_checkedBatches;
+    std::unique_ptr<TCashAvailableChecker> m_checker;
+    // Range ticking of the review grid.
+    bool m_rangeMode = false;
+    int m_rangeAnchor = 0;
+    int m_rangeEnd = 0;
+    bool m_leftHeld = false;
 };
 
 /// The cash management window on the host's parameter text, whose field 0 (split at ';') is the menu code.

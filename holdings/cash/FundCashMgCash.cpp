@@ -6,6 +6,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/cash/CashAvailFills.h"
+#include "holdings/cash/CashChangeDlg.h"
 #include "holdings/cash/CashPositionSQL.h"
 #include "holdings/cash/FundCashMg.h"
 #include "holdings/dialogs/SearchFundAsset.h"
@@ -17,6 +18,7 @@
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/WaitCursor.h"
+#include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Memtableex.h"
 #include "platform/memtable/Tabmem.h"
@@ -212,5 +214,17 @@ void TfrFundCashMg::btnParamClick() {
 void TfrFundCashMg::btnShParamClick() {
     if (ShowParamConfig(*m_params, QStringLiteral("4"))) {
         storePersonalParams();
+    }
+}
+
+void TfrFundCashMg::btnChangeClick() {
+    const bool listed = qryCash->Active() && !qryCash->IsEmpty();
+    const auto text = [this, listed](const char* field) {
+        return listed ? qryCash->FieldByName(QLatin1String(field))->AsString().trimmed() : QString();
+    };
+    bool changed = false;
+    ShowCashChangeDlg(0, text("l_fund_id"), text("l_asset_id"), text("vc_currency_no"), changed);
+    if (changed) {
+        ReOpernqryCash();
     }
 }

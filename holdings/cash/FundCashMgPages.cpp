@@ -129,7 +129,7 @@ QList<TColumnEh> CheckColumns() {
             GridColumn(u"发生日期", "L_DATE", 80),
             GridColumn(u"时间", "L_TIME", 70),
             GridColumn(u"操作员", "VC_OPERATOR_NAME", 70),
-            GridColumn(u"操作类型", "VC_BUSIN_NAME", 100),
+            GridColumn(u"操作类型", "VC_BUSIN_NAME", 170),
             GridColumn(u"@JJ@序号", "L_FUND_ID", 60),
             GridColumn(u"@JJ@代码", "vc_fund_code", 70),
             GridColumn(u"@JJ@名称", "VC_FUND_NAME", 120),
@@ -169,7 +169,7 @@ QList<TColumnEh> OperationColumns() {
             GridColumn(u"发生日期", "L_DATE", 80),
             GridColumn(u"操作时间", "L_TIME", 70),
             GridColumn(u"操作员", "VC_OPERATOR_NAME", 70),
-            GridColumn(u"操作类型", "VC_BUSIN_NAME", 100),
+            GridColumn(u"操作类型", "VC_BUSIN_NAME", 170),
             GridColumn(u"@JJ@序号", "L_FUND_ID", 60),
             GridColumn(u"@JJ@代码", "vc_fund_code", 70),
             GridColumn(u"@JJ@名称", "VC_FUND_NAME", 120),
@@ -429,6 +429,7 @@ void TfrFundCashMg::applyColumnSettings() {
 
 void TfrFundCashMg::dsChkDataChange() {
     ShowCheckDetail();
+    setCheckButtons();
 }
 
 void TfrFundCashMg::ShowCheckDetail() {

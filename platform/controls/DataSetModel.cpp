@@ -104,6 +104,9 @@ bool TDataSetModel::cellChecked(int row, int column) const {
         return false;
     }
     const RecordVisit visit(m_dataSet, recordOfRow(row));
+    if (columns()[column].CheckedWhenZero) {
+        return field->AsString().trimmed() == u"0";
+    }
     return field->AsBoolean();
 }
 
@@ -114,7 +117,11 @@ bool TDataSetModel::setCellChecked(int row, int column, bool checked) {
     }
     const RecordVisit visit(m_dataSet, recordOfRow(row));
     m_dataSet->Edit();
-    field->setAsBoolean(checked);
+    if (columns()[column].CheckedWhenZero) {
+        field->setAsInteger(checked ? 0 : 1);
+    } else {
+        field->setAsBoolean(checked);
+    }
     m_dataSet->Post();
     return true;
 }

@@ -21,10 +21,12 @@ int TGridRecords::columnCount(const QModelIndex& parent) const {
 }
 
 bool TGridRecords::isCheckColumn(int column) const {
-    // A whole-number field takes 1 for ticked and 0 for not, as a flag column of a select gives them.
+    // A whole-number field takes 1 for ticked and 0 for not, as a flag column of a select gives them; a column
+    // whose 0 stands for ticked may also be a flag text.
     const TFieldType type = column >= 0 && column < m_columns.size() ? fieldType(column) : ftUnknown;
     return type != ftUnknown && m_columns[column].Checkboxes &&
-           (type == ftBoolean || type == ftSmallint || type == ftInteger);
+           (type == ftBoolean || type == ftSmallint || type == ftInteger ||
+            (type == ftString && m_columns[column].CheckedWhenZero));
 }
 
 QString TGridRecords::rowFieldText(int row, const QString& field) const {
@@ -90,6 +92,10 @@ QVariant TGridRecords::data(const QModelIndex& index, int role) const {
 bool TGridRecords::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::CheckStateRole || !index.isValid() || !isCheckColumn(index.column()) ||
         m_columns[index.column()].ReadOnly) {
+        return false;
+    }
+    const TColumnEh& column = m_columns[index.column()];
+    if (column.CanCheck && !column.CanCheck(index.row())) {
         return false;
     }
     if (!setCellChecked(index.row(), index.column(), value.toInt() == Qt::Checked)) {

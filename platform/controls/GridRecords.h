@@ -45,6 +45,10 @@ struct TColumnEh {
     QString FooterText;
     /// Called after a click toggled the column's check box, with the column's index.
     std::function<void(int column)> OnCheckClick;
+    /// A check column (a whole number or a flag text) whose 0 stands for ticked and 1 for unticked.
+    bool CheckedWhenZero = false;
+    /// Whether the check box of row `row` may change; every row may when not given.
+    std::function<bool(int row)> CanCheck;
 
     // Copies with one setting changed, so that a column is written in one expression:
     // GridColumn(u"换算单位", "EN_EXCHANGE_UNIT", 80).aligned(2).

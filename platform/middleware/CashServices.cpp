@@ -245,13 +245,14 @@ int enter(ServiceContext& context) {
     return 0;
 }
 
-/// The stored row, while it is pending and not deleted.
+/// The stored row, while it is pending, not deleted and not processed.
 Operation pendingRow(ServiceContext& context, qint64 businNo) {
     Binds binds;
     binds.set("busin", Value::integer(businNo));
     const mavu::sql::ResultSet row = context.database.query(
         "select l_batch_no, l_date, vc_busin_opflag, l_fund_id, l_asset_id, vc_currency_no, en_occur_balance "
-        "from tcashbusiness where l_busin_no = :busin and c_check_flag = '1' and nvl(c_del_status, '0') = '0'",
+        "from tcashbusiness where l_busin_no = :busin and c_check_flag = '1' and nvl(c_del_status, '0') = '0' "
+        "and nvl(c_deal_flag, '0') = '0'",
         binds);
     if (row.rowCount() == 0) {
         throw MavuError(QStringLiteral("业务[%1]不是未复核的记录,不能复核").arg(businNo));

@@ -2862,11 +2862,11 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1001, '2', 8, 82, -1, '12');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
-    values (-1, 1003, '1', 8, -1, -1, '12');
+    values (-1, 1003, '1', 8, -1, -1, '123');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
-    values (-1, 1003, '2', 8, 81, -1, '12');
+    values (-1, 1003, '2', 8, 81, -1, '123');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
-    values (-1, 1003, '2', 8, 82, -1, '12');
+    values (-1, 1003, '2', 8, 82, -1, '123');
 
 -- The organisation and department window (menu 3003): without organisation isolation it keeps the head office's
 -- departments; digit '3' allows changes.
@@ -2908,3 +2908,21 @@ insert into toutbusinessconfig (l_busin_flag, c_busin_class) values (50103, 'M')
 insert into topbusinessright (l_role_id, l_operator_no, l_busin_flag, vc_rights) values (-1, 1, 50101, '123');
 insert into topbusinessright (l_role_id, l_operator_no, l_busin_flag, vc_rights) values (-1, 1, 50102, '12');
 insert into topbusinessright (l_role_id, l_operator_no, l_busin_flag, vc_rights) values (-1, 1001, 50101, '1');
+-- Futures margin may be adjusted (60543). The first operator's margin increase waits on the review page; the
+-- operations page lists the day's adjustment that the reviewer passed and one that needed no review.
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60543, '1', '境外期货业务');
+insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, l_fund_id, l_asset_id,
+    en_occur_balance, vc_currency_no, l_operate_enable_date, c_enable_point, l_operate_disable_date, l_operator_no,
+    vc_memo, c_check_flag, l_check_date, l_check_time, l_check_operator, c_deal_flag, c_del_status)
+    values (900001, 900001, 20261224, 93015, '108', 8, 81, 500000.0, 'CNY', 20261224, '0', 0, 1001,
+    '期货保证金增加(手工):追加保证金', '1', 0, 0, 0, '0', '0');
+insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, l_fund_id, l_asset_id,
+    en_occur_balance, vc_currency_no, l_operate_enable_date, c_enable_point, l_operate_disable_date, l_operator_no,
+    vc_memo, c_check_flag, l_check_date, l_check_time, l_check_operator, vc_check_memo, c_deal_flag, c_del_status)
+    values (900002, 900002, 20261224, 91000, '109', 8, 81, 200000.0, 'USD', 20261224, '0', 0, 1001,
+    '期货保证金减少(手工):释放保证金', '3', 20261224, 92000, 1003, '期货保证金减少(手工):同意', '0', '0');
+insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, l_fund_id, l_asset_id,
+    en_occur_balance, vc_currency_no, l_operate_enable_date, c_enable_point, l_operate_disable_date, l_operator_no,
+    vc_memo, c_check_flag, l_check_date, l_check_time, l_check_operator, c_deal_flag, c_del_status)
+    values (900003, 900003, 20261224, 90500, '110', 8, 81, 100000.0, 'CNY', 20261224, '0', 0, 1001,
+    '期货保证金调增(手工):盘前调整', '2', 0, 0, 0, '0', '0');

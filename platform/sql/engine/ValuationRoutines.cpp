@@ -1,6 +1,7 @@
 // The valuation prices, the currency rates and the fund value refresh of the holding lists.
 #include "platform/sql/engine/ValuationRoutines.h"
 
+#include <cstdlib>
 #include <span>
 
 #include "platform/sql/Database.h"
@@ -93,6 +94,34 @@ void refreshFundAssets(ProcedureCall& call) {
     }
 }
 
+// An asset unit's value on its day rows: its cash and every holding figure of the row.
+constexpr const char* kAssetValue =
+    "update tassetday set en_asset_value = nvl(en_current_cash, 0) + nvl(en_stock_asset, 0) + "
+    "nvl(en_bond_asset, 0) + nvl(en_fund_asset, 0) + nvl(en_hg_asset, 0) + nvl(en_warrant_asset, 0) + "
+    "nvl(en_other_asset, 0) + nvl(en_futures_asset, 0) where (:fund = 0 or l_fund_id = :fund) and "
+    "(:asset = 0 or l_asset_id = :asset)";
+
+// Its share in percent of the value of all its fund's units; 0 for a fund whose units are worth nothing.
+constexpr const char* kAssetRatio =
+    "update tassetday a set en_ratio = nvl((select decode(sum(b.en_asset_value), 0, 0, "
+    "a.en_asset_value * 100 / sum(b.en_asset_value)) from tassetday b where b.l_fund_id = a.l_fund_id), 0) "
+    "where (:fund = 0 or a.l_fund_id = :fund) and (:asset = 0 or a.l_asset_id = :asset)";
+
+/// ('0' [, fund [, unit]]): every unit, the fund's units or the one unit; an empty or '0' fund or unit does
+/// not narrow.
+void refreshAssetDays(ProcedureCall& call) {
+    const auto narrowing = [&call](size_t index) {
+        return Value::integer(call.argumentCount() > index && !call.argument(index).isNull()
+                                  ? std::atoll(call.argument(index).toText().c_str())
+                                  : 0);
+    };
+    Binds binds;
+    binds.set("fund", narrowing(1));
+    binds.set("asset", narrowing(2));
+    call.database().execute(kAssetValue, &binds);
+    call.database().execute(kAssetRatio, &binds);
+}
+
 } // namespace
 
 void registerValuationRoutines(Database& db) {
@@ -103,6 +132,7 @@ void registerValuationRoutines(Database& db) {
     db.registerFunction("sf_currency_rate", 4, rate, true);
     db.registerProcedure("sp_refresh_fundasset", refreshFundAsset);
     db.registerProcedure("sp_mavu_refresh_fundasset", refreshFundAssets);
+    db.registerProcedure("sp_mavu_refresh_assetday", refreshAssetDays);
 }
 
 } // namespace mavu::sql

@@ -19,6 +19,9 @@ class Database;
 ///   currency row alone; en_fund_share is kept. vfundasset shows the row in the fund's currency.
 /// - sp_mavu_refresh_fundasset([fund, flag]): the same for the fund, or for every fund when there is no argument or
 ///   the first is '0'.
+/// - sp_mavu_refresh_assetday(['0' [, fund [, unit]]]): recomputes en_asset_value of the day rows of every unit,
+///   of the fund's units or of the one unit (cash plus every holding figure of the row) and en_ratio, the row's
+///   share in percent of the value of all its fund's units.
 void registerValuationRoutines(Database& db);
 
 } // namespace mavu::sql

@@ -167,13 +167,16 @@ TEST_F(CashServicesTest, AReviewNeedsTheReviewRight) {
     EXPECT_EQ(unitCash(), kCashBefore);
 }
 
-TEST_F(CashServicesTest, ADeletedRowCannotBeReviewed) {
+TEST_F(CashServicesTest, ADeletedOrProcessedRowCannotBeReviewed) {
     reviewOn();
-    const QString businNo = enter("108", "500").BusinNo;
-    execute(QStringLiteral("update tcashbusiness set c_del_status = '1' where l_busin_no = ") + businNo);
-    QString reply;
-    EXPECT_LT(send(reviewOf(businNo, "4"), reply), 0);
-    EXPECT_EQ(operation(businNo).value(0).split(u'|').value(3), QStringLiteral("1"));
+    for (const char* mark : {"c_del_status", "c_deal_flag"}) {
+        const QString businNo = enter("108", "500").BusinNo;
+        execute(QStringLiteral("update tcashbusiness set %1 = '1' where l_busin_no = ").arg(QLatin1String(mark)) +
+                businNo);
+        QString reply;
+        EXPECT_LT(send(reviewOf(businNo, "4"), reply), 0) << mark;
+        EXPECT_EQ(operation(businNo).value(0).split(u'|').value(3), QStringLiteral("1")) << mark;
+    }
 }
 
 } // namespace

@@ -1,0 +1,368 @@
+// The review queue and the operation query of the cash window: their statements, the tick column with its range
+// ticking, the enabling of the pages' buttons and the row colours.
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "common/comm/qmComm.h"
+#include "framework/templates/HandlerErrors.h"
+#include "holdings/cash/CashCheckSQL.h"
+#include "holdings/cash/FundCashMg.h"
+#include "holdings/common/FinPubFunc.h"
+#include "holdings/dialogs/SearchFundAsset.h"
+#include "platform/base/MavuError.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/controls/OperatorPicker.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmCheckCombo.h"
+#include "platform/controls/QmComboBox.h"
+#include "platform/controls/QmDateTimePicker.h"
+#include "platform/controls/WaitCursor.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/memtable/Tabmem.h"
+
+namespace {
+
+int ticked(const TQmDateTimePicker* picker) {
+    return picker->Checked() ? picker->DateInt() : 0;
+}
+
+TCashCheckFinder reviewFinder(const TfrSearchFundAsset& finder) {
+    TCashCheckFinder conditions;
+    conditions.groupAssetSubquery = finder.GetGroupAssetSubquery();
+    conditions.groupFundSubquery = finder.GetGroupFundSubquery();
+    conditions.fundIds = finder.fmFundChk->GetValue();
+    conditions.assetIds = finder.fmAssetChk->GetValue();
+    conditions.currencies = finder.fmDictCurrencyChk->GetValue();
+    conditions.opFlags = finder.cboOperTypeChk->GetValue();
+    conditions.checkFlags = finder.cboChkStatus->GetValue();
+    conditions.operators = finder.fmOperOper->GetValue();
+    conditions.checkOperators = finder.fmOperChk->GetValue();
+    conditions.delStatus = finder.DelStatus1->GetAsString();
+    conditions.custodianIds = finder.fmDictCustodianChk->GetValue();
+    conditions.entryFrom = ticked(finder.dtpOperMin);
+    conditions.entryTo = ticked(finder.dtpOperMax);
+    conditions.checkFrom = ticked(finder.dtpChkMin);
+    conditions.checkTo = ticked(finder.dtpchkMax);
+    conditions.enableFrom = ticked(finder.dtpEnableMin);
+    conditions.enableTo = ticked(finder.dtpEnableMax);
+    return conditions;
+}
+
+TCashCheckFinder operationsFinder(const TfrSearchFundAsset& finder) {
+    TCashCheckFinder conditions;
+    conditions.groupAssetSubquery = finder.GetGroupAssetSubquery();
+    conditions.groupFundSubquery = finder.GetGroupFundSubquery();
+    conditions.fundIds = finder.fmFundSh->GetValue();
+    conditions.assetIds = finder.fmAssetSh->GetValue();
+    conditions.currencies = finder.fmDictCurrencySh->GetValue();
+    conditions.opFlags = finder.cboOpTypeSh->GetValue();
+    conditions.checkFlags = finder.cboChkStatusSh->GetValue();
+    conditions.operators = finder.fmOperatorSh->GetValue();
+    conditions.checkOperators = finder.fmOperatorChkSh->GetValue();
+    conditions.delStatus = finder.DelStatus2->GetAsString();
+    conditions.custodianIds = finder.fmDictCustodianSh->GetValue();
+    conditions.entryFrom = ticked(finder.dtpMinSh);
+    conditions.entryTo = ticked(finder.dtpMaxSh);
+    conditions.checkFrom = ticked(finder.dtpChkMinSh);
+    conditions.checkTo = ticked(finder.dtpChkMaxSh);
+    conditions.enableFrom = ticked(finder.dtpMinStartSh);
+    conditions.enableTo = ticked(finder.dtpMaxStartSh);
+    conditions.disableFrom = ticked(finder.dtpMinEndSh);
+    conditions.disableTo = ticked(finder.dtpMaxEndSh);
+    return conditions;
+}
+
+/// Not deleted, not processed and dated on or after the fund's clearing date.
+bool tickableValues(const QString& deleted, const QString& dealt, const QString& date, const QString& fund) {
+    return (deleted.isEmpty() || deleted == u"0") && dealt == u"0" &&
+           date.toInt() >= FundInfoA(fund.toInt()).l_liquidate_date;
+}
+
+/// Olive for a void or deleted row, blue for a passed one, red for a refused one where the grid shows them.
+void rowColour(const TRowField& row, bool refusedRed, QColor& text) {
+    const QString check = row(QStringLiteral("c_check_flag"));
+    if (check == u"5" || row(QStringLiteral("c_del_status")) == u"1") {
+        text = QColor(0x80, 0x80, 0x00);
+    } else if (check == u"3") {
+        text = Qt::blue;
+    } else if (check == u"4" && refusedRed) {
+        text = Qt::red;
+    }
+}
+
+/// The fields a grid's row colour reads, which need not be columns of the grid.
+TRowField recordOf(TDBGridEh* grid, TQmDataSet* dataSet, int row) {
+    const int recNo = grid->model().recordOfRow(row);
+    return [dataSet, recNo](const QString& field) {
+        const TField* found = dataSet->FindField(field);
+        return found ? dataSet->RecordText(recNo, found->Index()) : QString();
+    };
+}
+
+} // namespace
+
+bool TfrFundCashMg::askFinder(int mode) {
+    if (!m_finder) {
+        m_finder = std::make_unique<TfrSearchFundAsset>(this, mode);
+    } else {
+        m_finder->SetSearchMode(mode);
+    }
+    return m_finder->ShowModal() == QDialog::Accepted;
+}
+
+void TfrFundCashMg::openList(TQMQuery* query, const QString& sql, bool review) {
+    const TWaitCursor wait;
+    const int recNo = query->Active() ? query->RecNo() : 0;
+    query->Close();
+    query->SQL().Clear();
+    query->SQL().Add(sql);
+    query->Open();
+    if (review) {
+        applyTickColumn(query->IsEmpty());
+    }
+    if (recNo >= 1 && recNo <= query->RecordCount()) {
+        query->setRecNo(recNo);
+    }
+}
+
+void TfrFundCashMg::applyTickColumn(bool readOnly) {
+    // Set on every listing: a layout the operator loads brings columns of its own.
+    QList<TColumnEh> columns = dbehChk->Columns();
+    for (TColumnEh& column : columns) {
+        if (column.Checkboxes) {
+            column.CheckedWhenZero = true;
+            column.CanCheck = [this](int row) { return Tickable(dbehChk->model().recordOfRow(row)); };
+            column.ReadOnly = readOnly;
+        }
+    }
+    dbehChk->setColumns(columns);
+}
+
+void TfrFundCashMg::RefreshCheckData(bool showFinder) {
+    if (showFinder && !askFinder(3)) {
+        return;
+    }
+    QString sql;
+    try {
+        TCashCheckRequest request;
+        request.custodianSetting = Setting(40711);
+        if (m_finder && m_finder->SearchMode() == 3) {
+            request.finder = reviewFinder(*m_finder);
+            const auto [begin, end] = CashCheckDates(*request.finder, TCashCheckList::Review);
+            qryChk->SetBeginDate(begin);
+            qryChk->SetEndDate(end);
+        }
+        sql = CashCheckSQL(request);
+        for (QPushButton* button : {btnChkModify, btnChkDel, btnChkPass, btnChkRefuse}) {
+            button->setEnabled(false);
+        }
+        openList(qryChk, sql, true);
+        setCheckButtons();
+    } catch (const std::exception& error) {
+        ShowInfoBox(QStringLiteral("查询资金复核信息失败!") + errorMessage(error));
+        WriteHostLog(0, QStringLiteral("查询资金复核信息失败失败!(FundCashMg/RefreshCheckData)") + errorMessage(error) +
+                            QStringLiteral(" The Sql is:") + sql);
+    }
+}
+
+void TfrFundCashMg::RefresOperSearch(bool showFinder) {
+    if (showFinder && !askFinder(4)) {
+        return;
+    }
+    QString sql;
+    try {
+        TCashCheckRequest request;
+        request.list = TCashCheckList::Operations;
+        request.custodianSetting = Setting(40711);
+        request.businessDate = GetBusinessDate();
+        if (m_finder && m_finder->SearchMode() == 4) {
+            request.finder = operationsFinder(*m_finder);
+            const auto [begin, end] = CashCheckDates(*request.finder, TCashCheckList::Operations);
+            qrySh->SetBeginDate(begin);
+            qrySh->SetEndDate(end);
+        }
+        sql = CashCheckSQL(request);
+        openList(qrySh, sql, false);
+        dsShDataChange();
+    } catch (const std::exception& error) {
+        ShowInfoBox(QStringLiteral("查询资金类操作信息失败!") + errorMessage(error));
+        WriteHostLog(0, QStringLiteral("查询资金类操作信息失败!(FundCashMg/RefresOperSearch)") + errorMessage(error) +
+                            QStringLiteral(" The Sql is:") + sql);
+    }
+}
+
+QString TfrFundCashMg::chkText(const char* field) const {
+    const TField* found = qryChk->FindField(QLatin1String(field));
+    return found && qryChk->Active() ? qryChk->RecordText(qryChk->RecNo(), found->Index()).trimmed() : QString();
+}
+
+QString TfrFundCashMg::shText(const char* field) const {
+    const TField* found = qrySh->FindField(QLatin1String(field));
+    return found && qrySh->Active() ? qrySh->RecordText(qrySh->RecNo(), found->Index()).trimmed() : QString();
+}
+
+bool TfrFundCashMg::Tickable(int recNo) const {
+    const auto text = [this, recNo](const char* field) {
+        return qryChk->RecordText(recNo, qryChk->FieldByName(QLatin1String(field))->Index()).trimmed();
+    };
+    return tickableValues(text("c_del_status"), text("c_deal_flag"), text("l_date"), text("l_fund_id"));
+}
+
+void TfrFundCashMg::TickRange(int fromRecNo, int toRecNo) {
+    const int recNo = qryChk->RecNo();
+    qryChk->DisableControls();
+    for (int at = std::min(fromRecNo, toRecNo); at <= std::max(fromRecNo, toRecNo); ++at) {
+        if (at >= 1 && at <= qryChk->RecordCount() && Tickable(at)) {
+            qryChk->setRecNo(at);
+            qryChk->Edit();
+            qryChk->FieldByName(QStringLiteral("c_check_box"))->setAsInteger(0);
+            qryChk->Post();
+        }
+    }
+    qryChk->setRecNo(recNo);
+    qryChk->EnableControls();
+}
+
+int TfrFundCashMg::GetCheckedCount() {
+    if (!qryChk->Active()) {
+        return 0;
+    }
+    const int field = qryChk->FieldByName(QStringLiteral("c_check_box"))->Index();
+    int count = 0;
+    for (int recNo = 1; recNo <= qryChk->RecordCount(); ++recNo) {
+        count += qryChk->RecordText(recNo, field).trimmed() == u"0" ? 1 : 0;
+    }
+    return count;
+}
+
+void TfrFundCashMg::setCheckButtons() {
+    if (!qryChk->Active() || qryChk->IsEmpty()) {
+        return;
+    }
+    const QList<QPushButton*> all = {btnChkPass, btnChkRefuse, btnChkDel, btnChkModify};
+    const QString check = chkText("c_check_flag");
+    if (check.isEmpty() || check == u"1") {
+        for (QPushButton* button : all) {
+            button->setEnabled(check == u"1");
+        }
+    } else if (check != u"2") {
+        for (QPushButton* button : all) {
+            button->setEnabled(button == btnChkDel);
+        }
+    }
+    if (chkText("c_deal_flag") == u"1" || chkText("c_del_status") == u"1") {
+        for (QPushButton* button : all) {
+            button->setEnabled(false);
+        }
+    }
+    if (!m_extraRights.contains(u'2')) {
+        btnChkPass->setEnabled(false);
+        btnChkRefuse->setEnabled(false);
+    }
+    if (!m_extraRights.contains(u'1')) {
+        btnChkModify->setEnabled(false);
+        btnChkDel->setEnabled(false);
+    }
+}
+
+void TfrFundCashMg::dsShDataChange() {
+    btnShArrive->setEnabled(false);
+    btnShReturn->setEnabled(false);
+    btnPrintPaper->setEnabled(false);
+    const bool empty = !qrySh->Active() || qrySh->IsEmpty();
+    btnShDel->setEnabled(!empty && shText("l_operator_no") == GetLoginOperNo() && shText("c_del_status") != u"1" &&
+                         shText("c_deal_flag") != u"1" && m_extraRights.contains(u'1'));
+    btnSyncBranch->setEnabled(!empty && Setting(60301) == u"1" &&
+                              FundInfoA(shText("l_fund_id").toInt()).c_gx_cash_linked == u"1" &&
+                              shText("c_gx_cash_linked_status") == u"6");
+}
+
+void TfrFundCashMg::checkGridKey(bool pressed) {
+    if (pressed) {
+        if (qryChk->Active() && !qryChk->IsEmpty()) {
+            m_rangeMode = true;
+            m_rangeAnchor = qryChk->RecNo();
+            m_rangeEnd = 0;
+        }
+        return;
+    }
+    if (m_rangeMode) {
+        m_rangeMode = false;
+        m_rangeAnchor = m_rangeEnd = 0;
+    }
+}
+
+void TfrFundCashMg::checkGridMouse(Qt::MouseButton button, bool pressed) {
+    if (button != Qt::LeftButton) {
+        return;
+    }
+    if (pressed) {
+        m_leftHeld = true;
+        return;
+    }
+    if (m_leftHeld && QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) && qryChk->Active()) {
+        if (!m_rangeMode) {
+            m_rangeMode = true;
+            m_rangeAnchor = 1;
+        }
+        m_rangeEnd = qryChk->RecNo();
+        if (m_rangeAnchor > 0 && m_rangeEnd > 0) {
+            TickRange(m_rangeAnchor, m_rangeEnd);
+        }
+    }
+    m_leftHeld = false;
+}
+
+TCashReviewRow TfrFundCashMg::ReviewRow() const {
+    TCashReviewRow row;
+    row.Code = chkText("vc_busin_opflag").toInt();
+    row.Amount = chkText("en_occur_balance").toDouble();
+    row.BatchNo = chkText("l_batch_no");
+    row.FundId = chkText("l_fund_id");
+    row.AssetId = chkText("l_asset_id");
+    row.CurrencyNo = chkText("vc_currency_no");
+    row.OperateEnableDate = chkText("l_operate_enable_date").toInt();
+    row.FundName = chkText("vc_fund_name");
+    row.AssetName = chkText("vc_asset_name");
+    row.CurrencyName = chkText("vc_currency_name");
+    return row;
+}
+
+bool TfrFundCashMg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dbehChk) {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            checkGridKey(event->type() == QEvent::KeyPress);
+        }
+    } else if (watched == dbehChk->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+            checkGridMouse(static_cast<QMouseEvent*>(event)->button(), event->type() == QEvent::MouseButtonPress);
+        }
+    }
+    return TQMForm::eventFilter(watched, event);
+}
+
+void TfrFundCashMg::connectReviewHandlers() {
+    applyTickColumn(true);
+    dbehChk->ReadOnly = false;
+    dbehChk->installEventFilter(this);
+    dbehChk->viewport()->installEventFilter(this);
+    dbehChk->OnTitleClick = [this](int) { m_rangeAnchor = qryChk->Active() ? qryChk->RecNo() : 0; };
+    dbehChk->OnGetCellParams = [this](int, int row, QFont&, QColor&, QColor& text) {
+        rowColour(recordOf(dbehChk, qryChk, row), true, text);
+    };
+    dbehSh->OnGetCellParams = [this](int, int row, QFont&, QColor&, QColor& text) {
+        rowColour(recordOf(dbehSh, qrySh, row), false, text);
+    };
+    connect(qrySh, &TQmDataSet::scrolled, this, [this] { dsShDataChange(); });
+    connect(qrySh, &TQmDataSet::dataChanged, this, [this] { dsShDataChange(); });
+    connect(btnChkPass, &QPushButton::clicked, this, reported([this] { btn4Click(); }));
+    connect(btnChkRefuse, &QPushButton::clicked, this, reported([this] { btn5Click(); }));
+    connect(btnChkDel, &QPushButton::clicked, this, reported([this] { btn3Click(); }));
+    connect(btnChkModify, &QPushButton::clicked, this, reported([this] { btnModifyClick(); }));
+    connect(btnShDel, &QPushButton::clicked, this, reported([this] { btnDelClick(); }));
+    connect(btnChange, &QPushButton::clicked, this, reported([this] { btnChangeClick(); }));
+}
