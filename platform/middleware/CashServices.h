@@ -10,8 +10,8 @@
 //   c_check_flag '2', its effect on the unit's tassetday row of the currency and a tcurrents journal row, answered
 //   with l_busin_no, l_batch_no and l_current_no (the journal serial).
 // - A review (c_check_flag "3" pass, "4" refuse, needing the review right '3' on the asset unit) works on the
-//   stored row l_busin_no while it is pending, not deleted and not processed: "3" applies the stored row's effect, "4" changes no
-//   balance; both record the reviewer, the review time and memo and the packet's memo.
+//   stored row l_busin_no while it is pending, not deleted and not processed: "3" applies the stored row's effect, "4"
+//   changes no balance; both record the reviewer, the review time and memo and the packet's memo.
 // An entry waits when the cash window shows its review page (any of parameters 30206, 30207, 30212, 30215, 30223
 // not "0") and its code is a futures-margin code (108-111, 151, 152, 171, 172) or the batch transfer 112; every
 // other entry is applied at once. The effects served are those of the futures-margin codes on en_current_cash,
