@@ -12,6 +12,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -72,6 +73,7 @@ public:
     QPushButton* btnChkPrint;
     QPushButton* btnChkExport;
     TDBGridEh* dbehChk;
+    QMenu* pmChk = nullptr;
     TQMQuery* qryChk;
     QWidget* pnlChkDetail;
     /// The values of the detail panel, one per field of cashtexts::CheckDetailFields.
@@ -137,6 +139,11 @@ public:
     bool Tickable(int recNo) const;
     /// Ticks every tickable row between the records, in either direction.
     void TickRange(int fromRecNo, int toRecNo);
+    /// The review grid's popup: every tickable row ticked ("全选"), unticked ("撤消选择") or swapped ("反选"); the
+    /// other rows keep their tick and the current row stays.
+    void SelectAllClick();
+    void UndoSelectClick();
+    void InvertSelectClick();
     void dsShDataChange();
     /// The review queue's current row as the availability check reads it.
     TCashReviewRow ReviewRow() const;
@@ -158,6 +165,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Sets the tick of every tickable row from `fromRecNo` to `toRecNo` to `change` of its tick (0 ticked).
+    void retick(int fromRecNo, int toRecNo, int (*change)(int tick));
     void buildPages();
     void buildCashPage();
     void buildCheckPage();

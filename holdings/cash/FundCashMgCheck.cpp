@@ -1,8 +1,10 @@
 // The review queue and the operation query of the cash window: their statements, the tick column with its range
 // ticking, the enabling of the pages' buttons and the row colours.
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -212,19 +214,40 @@ bool TfrFundCashMg::Tickable(int recNo) const {
     return tickableValues(text("c_del_status"), text("c_deal_flag"), text("l_date"), text("l_fund_id"));
 }
 
-void TfrFundCashMg::TickRange(int fromRecNo, int toRecNo) {
+void TfrFundCashMg::retick(int fromRecNo, int toRecNo, int (*change)(int tick)) {
+    if (!qryChk->Active() || qryChk->IsEmpty()) {
+        return;
+    }
     const int recNo = qryChk->RecNo();
     qryChk->DisableControls();
-    for (int at = std::min(fromRecNo, toRecNo); at <= std::max(fromRecNo, toRecNo); ++at) {
-        if (at >= 1 && at <= qryChk->RecordCount() && Tickable(at)) {
+    for (int at = std::max(std::min(fromRecNo, toRecNo), 1);
+         at <= std::min(std::max(fromRecNo, toRecNo), qryChk->RecordCount()); ++at) {
+        if (Tickable(at)) {
             qryChk->setRecNo(at);
+            TField* tick = qryChk->FieldByName(QStringLiteral("c_check_box"));
             qryChk->Edit();
-            qryChk->FieldByName(QStringLiteral("c_check_box"))->setAsInteger(0);
+            tick->setAsInteger(change(int(tick->AsInteger())));
             qryChk->Post();
         }
     }
-    qryChk->setRecNo(recNo);
+    qryChk->setRecNo(recNo >= 1 && recNo <= qryChk->RecordCount() ? recNo : 1);
     qryChk->EnableControls();
+}
+
+void TfrFundCashMg::TickRange(int fromRecNo, int toRecNo) {
+    retick(fromRecNo, toRecNo, [](int) { return 0; });
+}
+
+void TfrFundCashMg::SelectAllClick() {
+    retick(1, qryChk->RecordCount(), [](int) { return 0; });
+}
+
+void TfrFundCashMg::UndoSelectClick() {
+    retick(1, qryChk->RecordCount(), [](int) { return 1; });
+}
+
+void TfrFundCashMg::InvertSelectClick() {
+    retick(1, qryChk->RecordCount(), [](int tick) { return tick == 0 ? 1 : 0; });
 }
 
 int TfrFundCashMg::GetCheckedCount() {
@@ -346,6 +369,12 @@ bool TfrFundCashMg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrFundCashMg::connectReviewHandlers() {
+    pmChk = new QMenu(this);
+    pmChk->setObjectName(QStringLiteral("pmChk"));
+    connect(pmChk->addAction(QStringLiteral("全选")), &QAction::triggered, this, [this] { SelectAllClick(); });
+    connect(pmChk->addAction(QStringLiteral("撤消选择")), &QAction::triggered, this, [this] { UndoSelectClick(); });
+    connect(pmChk->addAction(QStringLiteral("反选")), &QAction::triggered, this, [this] { InvertSelectClick(); });
+    dbehChk->setPopupMenu(pmChk);
     applyTickColumn(true);
     dbehChk->ReadOnly = false;
     dbehChk->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -102,6 +103,24 @@ TEST_F(CashReviewTest, OnlyTickableRowsAreTickedByClickOrRange) {
     EXPECT_EQ(window->GetCheckedCount(), 3);
     EXPECT_EQ(records(*window->qryChk, {"l_busin_no", "c_check_box"}),
               (QStringList{"201|0", "111|1", "103|1", "102|0", "101|0"}));
+}
+
+TEST_F(CashReviewTest, ThePopupTicksUnticksAndSwapsOnlyTheTickableRows) {
+    login(1002);
+    const auto window = openReview();
+    ASSERT_EQ(window->qryChk->RecordCount(), 5);
+    window->qryChk->setRecNo(3);
+    window->TickRange(1, 1);
+    window->InvertSelectClick();
+    EXPECT_EQ(records(*window->qryChk, {"l_busin_no", "c_check_box"}),
+              (QStringList{"201|1", "111|1", "103|1", "102|0", "101|0"}));
+    EXPECT_EQ(window->qryChk->RecNo(), 3);
+    window->SelectAllClick();
+    EXPECT_EQ(window->GetCheckedCount(), 3);
+    window->UndoSelectClick();
+    EXPECT_EQ(window->GetCheckedCount(), 0);
+    ASSERT_NE(window->pmChk, nullptr);
+    EXPECT_EQ(window->pmChk->actions().size(), 3);
 }
 
 struct ButtonCase {
