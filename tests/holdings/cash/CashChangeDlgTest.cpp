@@ -120,6 +120,19 @@ TEST_F(CashChangeDlgTest, AQueuedEntryAsksForReviewAndChangesNothing) {
     EXPECT_FALSE(dialog->Changed());
 }
 
+TEST_F(CashChangeDlgTest, AnAppliedIncreaseThatLeavesTheFundShortTellsEveryone) {
+    setParameter(30206, QStringLiteral("0"));
+    execute(QStringLiteral("update tasset set c_overdraft = '1' where l_asset_id = 11"));
+    mavu::memtable::clearAll();
+    TMessageClient client(database());
+    const auto dialog = openDialog();
+    enter(*dialog, "108", "999999999");
+    dialog->btnOkClick();
+    EXPECT_EQ(rows(QStringLiteral("select vc_msg_type||'|'||l_receiver||'|'||vc_msg_text from tmavumessage")),
+              QStringList{QStringLiteral("435|-1|1")})
+        << boxTexts().join(u'/').toStdString();
+}
+
 TEST_F(CashChangeDlgTest, ATargetEqualToTheBaseIsRefused) {
     const auto dialog = openDialog();
     dialog->btnTo->click();
