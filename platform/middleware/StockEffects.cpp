@@ -42,10 +42,10 @@ constexpr std::array kUnitFigures = {"l_current_amount",
                                      "en_current_impawn_amount",
                                      "en_lock_amount",
                                      "en_unlock_amount"};
-constexpr std::array kSpecFigures = {"l_dividend_right_amount", "l_today_shareout",
-                                     "l_total_shareout",        "l_uncirculated_amount",
-                                     "l_yjuncirculated_amount", "l_distribution_limit_amount",
-                                     "en_today_dividend",       "en_total_dividend"};
+constexpr std::array kSpecialFigures = {"l_dividend_right_amount", "l_today_shareout",
+                                        "l_total_shareout",        "l_uncirculated_amount",
+                                        "l_yjuncirculated_amount", "l_distribution_limit_amount",
+                                        "en_today_dividend",       "en_total_dividend"};
 
 /// The columns of a cost and profit basis ('1' to '4'); the new-basis columns exist for the first two only.
 struct Basis {
@@ -201,8 +201,8 @@ void internalTrade(StockPositions& positions, const StockRow& row) {
 
 void moveSpecial(StockPositions& positions, const StockRow& row, const char* column) {
     positions.UnitFigure(SourceKey(row), "l_current_amount");
-    positions.AddSpec(SourceKey(row), {{column, -amountOf(row)}});
-    positions.AddSpec(TargetKey(row), {{column, amountOf(row)}});
+    positions.AddSpecial(SourceKey(row), {{column, -amountOf(row)}});
+    positions.AddSpecial(TargetKey(row), {{column, amountOf(row)}});
 }
 
 /// Cost (209) and profit (252) adjustments on the bases the row names.
@@ -234,16 +234,16 @@ void adjustBasis(StockPositions& positions, const StockRow& row) {
 void list(StockPositions& positions, const StockRow& row, const char* first, const char* second) {
     const PositionKey key = SourceKey(row);
     const double amount = amountOf(row);
-    const double fromFirst = std::min(amount, positions.SpecFigure(key, first));
+    const double fromFirst = std::min(amount, positions.SpecialFigure(key, first));
     const double fromSecond = amount - fromFirst;
-    if (fromSecond > 0 && (!second || positions.SpecFigure(key, second) < fromSecond)) {
+    if (fromSecond > 0 && (!second || positions.SpecialFigure(key, second) < fromSecond)) {
         throw MavuError(QStringLiteral("证券[") + key.code + QStringLiteral("]的待上市数量不足"));
     }
-    std::vector<Delta> spec = {{first, -fromFirst}};
+    std::vector<Delta> special = {{first, -fromFirst}};
     if (second) {
-        spec.push_back({second, -fromSecond});
+        special.push_back({second, -fromSecond});
     }
-    positions.AddSpec(key, spec);
+    positions.AddSpecial(key, special);
     positions.AddUnit(key, {{"l_current_amount", amount}});
 }
 
@@ -255,25 +255,24 @@ void mergeCodes(StockPositions& positions, const StockRow& row) {
     for (const char* column : kUnitFigures) {
         unit.push_back({column, positions.UnitFigure(source, column)});
     }
-    std::vector<Delta> spec;
-    for (const char* column : kSpecFigures) {
-        spec.push_back({column, positions.SpecFigure(source, column)});
+    std::vector<Delta> special;
+    for (const char* column : kSpecialFigures) {
+        special.push_back({column, positions.SpecialFigure(source, column)});
     }
     positions.AddUnit(target, unit);
-    positions.AddSpec(target, spec);
-    for (Delta& delta : unit) {
-        delta.amount = -delta.amount;
-    }
-    for (Delta& delta : spec) {
-        delta.amount = -delta.amount;
+    positions.AddSpecial(target, special);
+    for (std::vector<Delta>* deltas : {&unit, &special}) {
+        for (Delta& delta : *deltas) {
+            delta.amount = -delta.amount;
+        }
     }
     positions.AddUnit(source, unit);
-    positions.AddSpec(source, spec);
+    positions.AddSpecial(source, special);
 }
 
 template <int Sign, const char* Column>
-void specQuantity(StockPositions& positions, const StockRow& row, const QString&) {
-    positions.AddSpec(SourceKey(row), {{Column, Sign * amountOf(row)}});
+void specialQuantity(StockPositions& positions, const StockRow& row, const QString&) {
+    positions.AddSpecial(SourceKey(row), {{Column, Sign * amountOf(row)}});
 }
 
 template <int Sign, const char* Column>
@@ -310,18 +309,18 @@ const std::array<Effect, 33> kEffects = {{
     {210, [](StockPositions& p, const StockRow& r, const QString&) { moveSpecial(p, r, kYjUncirculated); }},
     {209, [](StockPositions& p, const StockRow& r, const QString&) { adjustBasis(p, r); }},
     {252, [](StockPositions& p, const StockRow& r, const QString&) { adjustBasis(p, r); }},
-    {211, specQuantity<1, kUncirculated>},
-    {212, specQuantity<-1, kUncirculated>},
-    {213, specQuantity<1, kTotalShareout>},
-    {214, specQuantity<-1, kTotalShareout>},
-    {215, specQuantity<1, kTodayShareout>},
-    {216, specQuantity<-1, kTodayShareout>},
-    {217, specQuantity<1, kDividendRight>},
-    {218, specQuantity<-1, kDividendRight>},
-    {219, specQuantity<1, kYjUncirculated>},
-    {220, specQuantity<-1, kYjUncirculated>},
-    {225, specQuantity<1, kDistribution>},
-    {226, specQuantity<-1, kDistribution>},
+    {211, specialQuantity<1, kUncirculated>},
+    {212, specialQuantity<-1, kUncirculated>},
+    {213, specialQuantity<1, kTotalShareout>},
+    {214, specialQuantity<-1, kTotalShareout>},
+    {215, specialQuantity<1, kTodayShareout>},
+    {216, specialQuantity<-1, kTodayShareout>},
+    {217, specialQuantity<1, kDividendRight>},
+    {218, specialQuantity<-1, kDividendRight>},
+    {219, specialQuantity<1, kYjUncirculated>},
+    {220, specialQuantity<-1, kYjUncirculated>},
+    {225, specialQuantity<1, kDistribution>},
+    {226, specialQuantity<-1, kDistribution>},
     {241, unitQuantity<1, kImpawn>},
     {242, unitQuantity<-1, kImpawn>},
     {253, unitQuantity<1, kLock>},

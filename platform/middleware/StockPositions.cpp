@@ -134,7 +134,7 @@ void StockPositions::AddSettle(const PositionKey& key, const std::vector<Delta>&
     add("tsettleunitstock", kKeyWhere, keyBinds(key), deltas);
 }
 
-void StockPositions::AddSpec(const PositionKey& key, const std::vector<Delta>& deltas) {
+void StockPositions::AddSpecial(const PositionKey& key, const std::vector<Delta>& deltas) {
     Binds binds;
     binds.set("unit", Value::integer(ensureRow("tunitstock", key)));
     binds.set("pdate", Value::integer(BusinessDate(key.fund)));
@@ -153,7 +153,7 @@ double StockPositions::UnitFigure(const PositionKey& key, const char* column) {
     return rows.real(0, 0);
 }
 
-double StockPositions::SpecFigure(const PositionKey& key, const char* column) {
+double StockPositions::SpecialFigure(const PositionKey& key, const char* column) {
     const mavu::sql::ResultSet rows =
         m_db.query(std::string("select nvl(b.") + column +
                        ", 0) from tunitstock a, tspecstock b where a.l_unit_id = "

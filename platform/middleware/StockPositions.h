@@ -43,13 +43,13 @@ public:
     /// Adds the changes to the tunitstock row of the key, created when missing.
     void AddUnit(const PositionKey& key, const std::vector<Delta>& deltas);
     /// Adds the changes to the tspecstock row of the key's position, both created when missing.
-    void AddSpec(const PositionKey& key, const std::vector<Delta>& deltas);
+    void AddSpecial(const PositionKey& key, const std::vector<Delta>& deltas);
     /// Adds the changes to the tsettleunitstock row of the key, created when missing.
     void AddSettle(const PositionKey& key, const std::vector<Delta>& deltas);
     /// A figure of the existing tunitstock row; a missing row is refused with "证券持仓不存在".
     double UnitFigure(const PositionKey& key, const char* column);
     /// A figure of the position's tspecstock row; 0 when it has none.
-    double SpecFigure(const PositionKey& key, const char* column);
+    double SpecialFigure(const PositionKey& key, const char* column);
     /// The fund's business date; an unknown fund is refused.
     qint64 BusinessDate(qint64 fund);
     mavu::sql::Database& Database() { return m_db; }
