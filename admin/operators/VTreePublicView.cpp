@@ -12,6 +12,15 @@
 
 namespace {
 
+/// The place of `self` among its parent's children (owned by unique pointers); 0 when it is not there.
+template <typename Children, typename Node> int indexAmong(const Children& siblings, const Node* self) {
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == self)
+            return int(i);
+    }
+    return 0;
+}
+
 constexpr int kIconSize = 14;
 
 /// The state icons: an empty box, a ticked box, a crossed box, and the blue box of a right held through a role.
@@ -55,12 +64,7 @@ public:
     }
     int row(const void* node) const override {
         const Node* self = of(node);
-        const auto& siblings = self->Parent->Children;
-        for (std::size_t i = 0; i < siblings.size(); ++i) {
-            if (siblings[i].get() == self)
-                return int(i);
-        }
-        return 0;
+        return indexAmong(self->Parent->Children, self);
     }
     bool expanded(const void* node) const override { return of(node)->Expanded; }
     void setExpanded(void* node, bool expanded) const override { of(node)->Expanded = expanded; }
@@ -137,12 +141,7 @@ public:
         const TMenuNode* self = of(node);
         if (!self->Parent)
             return 0;
-        const auto& siblings = self->Parent->Children;
-        for (std::size_t i = 0; i < siblings.size(); ++i) {
-            if (siblings[i].get() == self)
-                return int(i);
-        }
-        return 0;
+        return indexAmong(self->Parent->Children, self);
     }
     bool expanded(const void* node) const override { return of(node)->Expanded; }
     void setExpanded(void* node, bool expanded) const override { of(node)->Expanded = expanded; }
