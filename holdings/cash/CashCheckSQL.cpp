@@ -4,7 +4,6 @@
 
 #include "common/syspublic/SysPublic.h"
 #include "holdings/common/FinPubFuncChecks.h"
-#include "platform/base/MavuError.h"
 #include "platform/memtable/RightLimits.h"
 
 namespace {
@@ -34,25 +33,6 @@ constexpr const char16_t* kTables =
 constexpr const char16_t* kFuturesCodes =
     u" and c.c_market_type <> '1' and b.vc_busin_opflag in('108','109','110','111','151','152','171','172')";
 
-QString idItems(const QString& ids) {
-    if (!finpubfunc::IsIdList(ids)) {
-        throw MavuError(QStringLiteral("序号列表[") + ids + QStringLiteral("]有误"));
-    }
-    return finpubfunc::InItems(ids, false);
-}
-
-QString codeItems(const QString& codes) {
-    if (!finpubfunc::IsCodeList(codes)) {
-        throw MavuError(QStringLiteral("代码列表[") + codes + QStringLiteral("]有误"));
-    }
-    return finpubfunc::InItems(codes, true);
-}
-
-/// A group sub-query counts unless it is empty or its first value is -1.
-bool groupNarrows(const QString& subquery) {
-    return !subquery.isEmpty() && ExecuteSQL(subquery).toString().trimmed() != u"-1";
-}
-
 /// " and column>=from" and " and column<=to" for the ticked bounds.
 QString dateBounds(const char* column, int from, int to) {
     QString sql;
@@ -68,17 +48,12 @@ QString dateBounds(const char* column, int from, int to) {
 /// The finder's conditions; the group sub-queries are run once and their conditions reused for both tables.
 QString finderConditions(const TCashCheckFinder& finder, TCashCheckList list) {
     QString sql;
-    if (groupNarrows(finder.groupAssetSubquery)) {
-        sql += QStringLiteral(" and a.l_asset_id in (") + finder.groupAssetSubquery + u')';
-    }
-    if (groupNarrows(finder.groupFundSubquery)) {
-        sql += QStringLiteral(" and a.l_fund_id in (") + finder.groupFundSubquery + u')';
-    }
+    sql += finpubfunc::GroupConditions(finder.groupAssetSubquery, finder.groupFundSubquery);
     const std::pair<const char*, const QString*> idLists[] = {{" and a.l_fund_id in(", &finder.fundIds},
                                                               {" and a.l_asset_id in(", &finder.assetIds}};
     for (const auto& [prefix, ids] : idLists) {
         if (!ids->isEmpty()) {
-            sql += QLatin1String(prefix) + idItems(*ids) + u')';
+            sql += QLatin1String(prefix) + finpubfunc::CheckedIdItems(*ids) + u')';
         }
     }
     const std::pair<const char*, const QString*> codeLists[] = {{" and a.vc_currency_no in (", &finder.currencies},
@@ -86,14 +61,14 @@ QString finderConditions(const TCashCheckFinder& finder, TCashCheckList list) {
                                                                 {" and a.c_check_flag in (", &finder.checkFlags}};
     for (const auto& [prefix, codes] : codeLists) {
         if (!codes->isEmpty()) {
-            sql += QLatin1String(prefix) + codeItems(*codes) + u')';
+            sql += QLatin1String(prefix) + finpubfunc::CheckedCodeItems(*codes, QStringLiteral("代码")) + u')';
         }
     }
     const std::pair<const char*, const QString*> operatorLists[] = {
         {" and a.l_operator_no in (", &finder.operators}, {" and a.l_check_operator in (", &finder.checkOperators}};
     for (const auto& [prefix, ids] : operatorLists) {
         if (!ids->isEmpty()) {
-            sql += QLatin1String(prefix) + idItems(*ids) + u')';
+            sql += QLatin1String(prefix) + finpubfunc::CheckedIdItems(*ids) + u')';
         }
     }
     sql += dateBounds("a.l_date", finder.entryFrom, finder.entryTo);
@@ -103,10 +78,12 @@ QString finderConditions(const TCashCheckFinder& finder, TCashCheckList list) {
         sql += dateBounds("a.l_operate_disable_date", finder.disableFrom, finder.disableTo);
     }
     if (!finder.delStatus.isEmpty()) {
-        sql += QStringLiteral(" and nvl(a.c_del_status,'0') in (") + codeItems(finder.delStatus) + u')';
+        sql += QStringLiteral(" and nvl(a.c_del_status,'0') in (") +
+               finpubfunc::CheckedCodeItems(finder.delStatus, QStringLiteral("代码")) + u')';
     }
     if (!finder.custodianIds.isEmpty()) {
-        sql += QStringLiteral(" and bk.l_bank_no in (") + idItems(finder.custodianIds) + QStringLiteral(") ");
+        sql += QStringLiteral(" and bk.l_bank_no in (") + finpubfunc::CheckedIdItems(finder.custodianIds) +
+               QStringLiteral(") ");
     }
     return sql;
 }

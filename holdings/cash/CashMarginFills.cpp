@@ -94,10 +94,7 @@ QStringList indexFuturesUnits(const QString& chosenFundIds) {
                                  "a.c_market_type <> '1' and b.c_credit_asset = 'A' and ") +
                   qmAssetRightLimitSQL(QStringLiteral("b.l_asset_id"), QStringLiteral("1"));
     if (!chosenFundIds.isEmpty()) {
-        if (!finpubfunc::IsIdList(chosenFundIds)) {
-            throw MavuError(QStringLiteral("序号列表[") + chosenFundIds + QStringLiteral("]有误"));
-        }
-        sql += QStringLiteral(" and a.l_fund_id in (") + finpubfunc::InItems(chosenFundIds, false) + u')';
+        sql += QStringLiteral(" and a.l_fund_id in (") + finpubfunc::CheckedIdItems(chosenFundIds) + u')';
     }
     sql += QStringLiteral(" order by a.l_business_date, a.l_fund_id, b.l_asset_id");
     const std::unique_ptr<TQMQuery> units = ExecuteSQLQuery(sql);

@@ -30,47 +30,24 @@ QString bankExpression(const QString& table) {
                : QStringLiteral("nvl(a.en_deposit_balance,0)");
 }
 
-/// The ids of a picker as the items of an IN list; raises for anything but integers.
-QString idItems(const QString& ids) {
-    if (!finpubfunc::IsIdList(ids)) {
-        throw MavuError(QStringLiteral("序号列表[") + ids + QStringLiteral("]有误"));
-    }
-    return finpubfunc::InItems(ids, false);
-}
-
-QString codeItems(const QString& codes) {
-    if (!finpubfunc::IsCodeList(codes)) {
-        throw MavuError(QStringLiteral("币种列表[") + codes + QStringLiteral("]有误"));
-    }
-    return finpubfunc::InItems(codes, true);
-}
-
-/// A group sub-query counts unless it is empty or its first value is -1.
-bool groupNarrows(const QString& subquery) {
-    return !subquery.isEmpty() && ExecuteSQL(subquery).toString().trimmed() != u"-1";
-}
-
 QString finderConditions(const TCashPositionFinder& finder, bool showCancelFund) {
     QString sql;
-    if (groupNarrows(finder.groupAssetSubquery)) {
-        sql += QStringLiteral(" and a.l_asset_id in (") + finder.groupAssetSubquery + u')';
-    }
-    if (groupNarrows(finder.groupFundSubquery)) {
-        sql += QStringLiteral(" and a.l_fund_id in (") + finder.groupFundSubquery + u')';
-    }
+    sql += finpubfunc::GroupConditions(finder.groupAssetSubquery, finder.groupFundSubquery);
     if (!finder.fundIds.isEmpty()) {
-        sql += QStringLiteral(" and a.l_fund_id in (") + idItems(finder.fundIds) + u')';
+        sql += QStringLiteral(" and a.l_fund_id in (") + finpubfunc::CheckedIdItems(finder.fundIds) + u')';
     } else if (showCancelFund) {
         sql += QStringLiteral(" and b.c_fund_status not in ('4','5') ");
     }
     if (!finder.assetIds.isEmpty()) {
-        sql += QStringLiteral(" and a.l_asset_id in (") + idItems(finder.assetIds) + u')';
+        sql += QStringLiteral(" and a.l_asset_id in (") + finpubfunc::CheckedIdItems(finder.assetIds) + u')';
     }
     if (!finder.currencies.isEmpty()) {
-        sql += QStringLiteral(" and a.vc_currency_no in (") + codeItems(finder.currencies) + u')';
+        sql += QStringLiteral(" and a.vc_currency_no in (") +
+               finpubfunc::CheckedCodeItems(finder.currencies, QStringLiteral("币种")) + u')';
     }
     if (!finder.custodianIds.isEmpty()) {
-        sql += QStringLiteral(" and bk.l_bank_no in (") + idItems(finder.custodianIds) + QStringLiteral(") ");
+        sql += QStringLiteral(" and bk.l_bank_no in (") + finpubfunc::CheckedIdItems(finder.custodianIds) +
+               QStringLiteral(") ");
     }
     return sql;
 }

@@ -122,3 +122,31 @@ QString GetStockTypeInvestTypes(const QString& marketNo, const QString& stockTyp
         return QString();
     }
 }
+
+QString finpubfunc::CheckedIdItems(const QString& ids) {
+    if (!IsIdList(ids)) {
+        throw MavuError(QStringLiteral("序号列表[") + ids + QStringLiteral("]有误"));
+    }
+    return InItems(ids, false);
+}
+
+QString finpubfunc::CheckedCodeItems(const QString& codes, const QString& word) {
+    if (!IsCodeList(codes)) {
+        throw MavuError(word + QStringLiteral("列表[") + codes + QStringLiteral("]有误"));
+    }
+    return InItems(codes, true);
+}
+
+QString finpubfunc::GroupConditions(const QString& assetSubquery, const QString& fundSubquery) {
+    const auto narrows = [](const QString& subquery) {
+        return !subquery.isEmpty() && ExecuteSQL(subquery).toString().trimmed() != u"-1";
+    };
+    QString sql;
+    if (narrows(assetSubquery)) {
+        sql += QStringLiteral(" and a.l_asset_id in (") + assetSubquery + u')';
+    }
+    if (narrows(fundSubquery)) {
+        sql += QStringLiteral(" and a.l_fund_id in (") + fundSubquery + u')';
+    }
+    return sql;
+}

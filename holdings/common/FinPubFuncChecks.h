@@ -15,5 +15,12 @@ bool IsIdList(const QString& ids);
 bool IsCodeList(const QString& codes);
 /// The ids or codes of a checked list as the items of an IN list: "1,2" or "'A','B'".
 QString InItems(const QString& list, bool quoted);
+/// The items of an IN list of ids; raises "序号列表[" + ids + "]有误" for anything but a list of integers.
+QString CheckedIdItems(const QString& ids);
+/// The items of an IN list of codes; raises `word` + "列表[" + codes + "]有误" for anything but a list of codes.
+QString CheckedCodeItems(const QString& codes, const QString& word);
+/// The conditions of a finder's group sub-queries on `a.l_asset_id` and `a.l_fund_id`: a sub-query counts unless
+/// it is empty or its first value is -1 (each is run once).
+QString GroupConditions(const QString& assetSubquery, const QString& fundSubquery);
 
 } // namespace finpubfunc
