@@ -114,9 +114,7 @@ void TDeptInfoFrameFrm::DoInit(const QString& params) {
         ListExtraWhere = QStringLiteral("   and  l_org_id =") + ColumnLiteral(false, FLoginOrg) + u' ';
     } else if (!isolated) {
         ListExtraWhere = QStringLiteral("   and  l_org_id = 0 ");
-        QList<TColumnEh> columns = dbgridEhInfo->Columns();
-        columns.first() = columns.first().hidden();
-        dbgridEhInfo->setColumns(columns);
+        HideColumns(*dbgridEhInfo, {QStringLiteral("L_ORG_ID")});
     }
     FExtraRights = MenuRight().GetExtraRight(SplitField(params, 0, u';'));
     EnableChangesByDigitThree(*this, FExtraRights);

@@ -21,6 +21,16 @@ void EnableChangesByDigitThree(TfmBaseMgntTemplateFrame& frame, const QString& e
     }
 }
 
+void HideColumns(TDBGridEh& grid, const QStringList& fields) {
+    QList<TColumnEh> columns = grid.Columns();
+    for (TColumnEh& column : columns) {
+        if (fields.contains(column.FieldName, Qt::CaseInsensitive)) {
+            column = column.hidden();
+        }
+    }
+    grid.setColumns(columns);
+}
+
 void MarkCancelledRowsRed(TDBGridEh& grid, const QString& statusField) {
     int status = 0;
     while (status < grid.Columns().size() && grid.Columns()[status].FieldName != statusField) {

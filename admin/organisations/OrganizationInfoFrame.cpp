@@ -159,16 +159,6 @@ TOrganizationInfoFrameFrm::TOrganizationInfoFrameFrm(QWidget* owner) : TfmBaseMg
     MarkCancelledRowsRed(*dbgridEhInfo, QStringLiteral("C_STATUS"));
 }
 
-void TOrganizationInfoFrameFrm::hideColumns(const QStringList& fields) {
-    QList<TColumnEh> columns = dbgridEhInfo->Columns();
-    for (TColumnEh& column : columns) {
-        if (fields.contains(column.FieldName, Qt::CaseInsensitive)) {
-            column = column.hidden();
-        }
-    }
-    dbgridEhInfo->setColumns(columns);
-}
-
 void TOrganizationInfoFrameFrm::DoInit(const QString& params) {
     TfmBaseMgntTemplateFrame::DoInit(params);
     const QString site = GetSysParameter(61022, QStringLiteral("0"));
@@ -181,10 +171,10 @@ void TOrganizationInfoFrameFrm::DoInit(const QString& params) {
         ListExtraWhere = QStringLiteral(" and l_org_id <> '0'");
     }
     if (!isolated) {
-        hideColumns({QStringLiteral("VC_BUSIN_CLASSES"), QStringLiteral("VC_STOCKTYPE_RIGHT"),
-                     QStringLiteral("VC_ENTRDIRE_RIGHT"), QStringLiteral("VC_PERMIT_MARKET"),
-                     QStringLiteral("L_RC_CONNECT_COUNT"), QStringLiteral("L_PWQ_CONNECT_COUNT"),
-                     QStringLiteral("L_PLAX_CONNECT_COUNT")});
+        HideColumns(*dbgridEhInfo, {QStringLiteral("VC_BUSIN_CLASSES"), QStringLiteral("VC_STOCKTYPE_RIGHT"),
+                                    QStringLiteral("VC_ENTRDIRE_RIGHT"), QStringLiteral("VC_PERMIT_MARKET"),
+                                    QStringLiteral("L_RC_CONNECT_COUNT"), QStringLiteral("L_PWQ_CONNECT_COUNT"),
+                                    QStringLiteral("L_PLAX_CONNECT_COUNT")});
     } else if (FLoginOrg != u"0") {
         ListExtraWhere += QStringLiteral("   and  l_org_id =") + ColumnLiteral(false, FLoginOrg) + u' ';
     }
@@ -197,14 +187,14 @@ void TOrganizationInfoFrameFrm::DoInit(const QString& params) {
             }
         }
         dbgridEhInfo->setColumns(columns);
-        hideColumns({QStringLiteral("L_PWQ_CONNECT_COUNT"), QStringLiteral("L_PLAX_CONNECT_COUNT"),
-                     QStringLiteral("L_ENTRUST_PUR_SECONDS"), QStringLiteral("L_QUERY_PUR_SECONDS"),
-                     QStringLiteral("L_TOTAL_ENTRUST_DAILY")});
+        HideColumns(*dbgridEhInfo, {QStringLiteral("L_PWQ_CONNECT_COUNT"), QStringLiteral("L_PLAX_CONNECT_COUNT"),
+                                    QStringLiteral("L_ENTRUST_PUR_SECONDS"), QStringLiteral("L_QUERY_PUR_SECONDS"),
+                                    QStringLiteral("L_TOTAL_ENTRUST_DAILY")});
     } else if (site == u"7") {
-        hideColumns({QStringLiteral("L_PLAX_CONNECT_COUNT")});
+        HideColumns(*dbgridEhInfo, {QStringLiteral("L_PLAX_CONNECT_COUNT")});
     }
     if (GetSysParameter(61234, QStringLiteral("2")) == u"2") {
-        hideColumns({QStringLiteral("C_APPROVE_TYPE")});
+        HideColumns(*dbgridEhInfo, {QStringLiteral("C_APPROVE_TYPE")});
     }
     if (!isolated) {
         ListExtraWhere = QStringLiteral(" and l_org_id = '0'");
@@ -213,7 +203,7 @@ void TOrganizationInfoFrameFrm::DoInit(const QString& params) {
         }
     }
     if (!GetSysParameter(40103, false) && !GetSysParameter(55009, false)) {
-        hideColumns({QStringLiteral("C_USE_IP_CONTROL")});
+        HideColumns(*dbgridEhInfo, {QStringLiteral("C_USE_IP_CONTROL")});
     }
     // Adding an organisation, modifying it and its import come with the organisation dialog.
     for (QToolButton* button : {btnAdd, btnModify}) {

@@ -26,9 +26,6 @@ protected:
     void GetLogoutSQL(TQmDataSet* dataSet, QString& sql) override;
     void DoAfterDelete() override;
     void DoAfterLogout() override;
-
-private:
-    void hideColumns(const QStringList& fields);
 };
 
 /// Why organisation `org` may not be cancelled (`cancel`) or deleted; empty when it may. `word` is the
