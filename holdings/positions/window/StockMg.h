@@ -162,6 +162,9 @@ protected:
     void FormClose(TCloseAction& action) override;
 
 private:
+    /// Runs the position list's select through the page guide, the current row kept by its key; a failure closes
+    /// the list, shows `failureBox` and logs `failureLog`, each followed by the error.
+    void runStockList(const QString& sql, const QString& failureBox, const QString& failureLog);
     void BuildStockPage();
     void BuildFrozenPage();
     void BuildCheckPage();

@@ -63,21 +63,8 @@ void TfrStockMg::RefreshStock(bool showDialog) {
         qryStock->SetBeginDate(query.HistoryDate);
         qryStock->SetEndDate(query.HistoryDate);
     }
-    const QString sql = StockListSQL(query);
-    TKeyFields keys;
-    GetKeyFieldValues(qryStock, kPositionKey, keys);
-    try {
-        const TWaitCursor wait(Qt::BusyCursor);
-        qryStock->Close();
-        pgd1->RunSQL(qryStock, sql);
-    } catch (const MavuError& error) {
-        qryStock->Close();
-        ShowInfoBox(QStringLiteral("证券管理数据查询失败!") + error.message());
-        WriteHostLog(0, QStringLiteral("证券管理数据查询失败!(StockMg/RefreshStock)") + error.message() +
-                            QStringLiteral(" The Sql is:") + sql);
-        return;
-    }
-    LocateKeyFields(qryStock, keys);
+    runStockList(StockListSQL(query), QStringLiteral("证券管理数据查询失败!"),
+                 QStringLiteral("证券管理数据查询失败!(StockMg/RefreshStock)"));
 }
 
 void TfrStockMg::ReOpernqryStock() {
@@ -88,6 +75,11 @@ void TfrStockMg::ReOpernqryStock() {
         RefreshStock(false);
         return;
     }
+    runStockList(sql, QStringLiteral("刷新证券信息失败!\r\n"),
+                 QStringLiteral("刷新证券信息失败!(StockMg/ReOpernqryStock)"));
+}
+
+void TfrStockMg::runStockList(const QString& sql, const QString& failureBox, const QString& failureLog) {
     TKeyFields keys;
     GetKeyFieldValues(qryStock, kPositionKey, keys);
     try {
@@ -96,9 +88,8 @@ void TfrStockMg::ReOpernqryStock() {
         pgd1->RunSQL(qryStock, sql);
     } catch (const MavuError& error) {
         qryStock->Close();
-        ShowInfoBox(QStringLiteral("刷新证券信息失败!\r\n") + error.message());
-        WriteHostLog(0, QStringLiteral("刷新证券信息失败!(StockMg/ReOpernqryStock)") + error.message() +
-                            QStringLiteral(" The Sql is:") + sql);
+        ShowInfoBox(failureBox + error.message());
+        WriteHostLog(0, failureLog + error.message() + QStringLiteral(" The Sql is:") + sql);
         return;
     }
     // The list reopens on its first row, where it stays when the remembered one is gone.
