@@ -161,17 +161,21 @@ create table tfadata (
 create index idx_tcashbusiness_batch on tcashbusiness (l_batch_no);
 
 -- The host's message routing: the module export the message centre asks whether the logged-in operator may see
--- a message of that code and kind (bool F(TqmMsgRecord)). A message without a row is shown.
+-- a message of that code and kind (bool F(TqmMsgRecord)), and the menu whose window the message opens into when
+-- the operator opens it (none: the message only shows). A message without a row is shown.
 create table thostmsgfilter (
     vc_msg_type              varchar2(8) not null,
     vc_msg_subtype           varchar2(8) not null,
     vc_function_name         varchar2(64) not null,
+    vc_menu_no               varchar2(16),
     constraint pk_thostmsgfilter primary key (vc_msg_type, vc_msg_subtype)
 );
 
--- Cash messages: pending and reviewed operations, fund-keyed notices, investment and withdrawal notices.
-insert into thostmsgfilter (vc_msg_type, vc_msg_subtype, vc_function_name) values ('434', '1', 'MsgRight_CashMg');
-insert into thostmsgfilter (vc_msg_type, vc_msg_subtype, vc_function_name) values ('203', '1', 'MsgRight_CashMg');
+-- Cash messages: pending operations, fund-keyed notices, investment and withdrawal notices. A pending operation
+-- opens the cash window on its review page. The verdict 203/1 has no route: it goes to the maker alone and carries
+-- no key text for a filter to judge.
+insert into thostmsgfilter (vc_msg_type, vc_msg_subtype, vc_function_name, vc_menu_no)
+    values ('434', '1', 'MsgRight_CashMg', '3801');
 insert into thostmsgfilter (vc_msg_type, vc_msg_subtype, vc_function_name) values ('435', '1', 'MsgRight_FundCashMg');
 insert into thostmsgfilter (vc_msg_type, vc_msg_subtype, vc_function_name) values ('202', '1', 'msgright_202_1');
 

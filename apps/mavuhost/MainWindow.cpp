@@ -131,6 +131,7 @@ QDockWidget* MainWindow::buildMessageDock() {
 
     m_messages = new TMessageClient(m_db, this);
     connect(m_messages, &TMessageClient::messageArrived, this, &MainWindow::showMessage);
+    connect(m_messageList, &QListWidget::itemActivated, this, &MainWindow::openMessage);
     connect(m_messages, &TMessageClient::rightsReset, this, &MainWindow::rebuildMenuTree);
     m_messages->start();
     return dock;
@@ -201,10 +202,38 @@ void MainWindow::showMessage(int handle) {
         logHostError(errorMessage(e));
         return;
     }
-    m_messageList->addItem(QStringLiteral("%1 %2 [%3] %4")
-                               .arg(msg.MsgDate, msg.MsgTime, msg.SendOperator, MessageCentreText(msg))
-                               .simplified());
+    auto* item = new QListWidgetItem(QStringLiteral("%1 %2 [%3] %4")
+                                         .arg(msg.MsgDate, msg.MsgTime, msg.SendOperator, MessageCentreText(msg))
+                                         .simplified(),
+                                     m_messageList);
+    item->setData(Qt::UserRole, handle);
     m_messageList->scrollToBottom();
+}
+
+void MainWindow::openMessage(QListWidgetItem* item) {
+    const int handle = item->data(Qt::UserRole).toInt();
+    TqmMsg msg;
+    if (!m_messages->GetMessage(msg, handle))
+        return;
+    try {
+        const QString menuNo = MessageWindowMenu(m_db, msg);
+        if (!menuNo.isEmpty() && !raiseFormOfMenu(menuNo))
+            activateMenu(menuNo);
+    } catch (const std::exception& e) {
+        reportHostError(errorMessage(e));
+        return;
+    }
+    m_messages->OpenMessage(handle);
+}
+
+QWidget* MainWindow::raiseFormOfMenu(const QString& menuNo) {
+    for (int i = 0; i < m_forms->count(); ++i) {
+        if (m_forms->widget(i)->property(kMenuNoProperty).toString() == menuNo) {
+            m_forms->setCurrentIndex(i);
+            return m_forms->widget(i);
+        }
+    }
+    return nullptr;
 }
 
 void MainWindow::menuItemActivated(QTreeWidgetItem* item) {

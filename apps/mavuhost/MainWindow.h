@@ -10,6 +10,7 @@ class QCloseEvent;
 class QDockWidget;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -81,6 +82,11 @@ private:
     void closeTab(int index);
     void menuItemActivated(QTreeWidgetItem* item);
     void showMessage(int handle);
+    /// The operator opened a message of the list: the window its route names is raised, or opened from its menu,
+    /// and the message is announced to the windows registered for its code.
+    void openMessage(QListWidgetItem* item);
+    /// The tab of the menu's window made current; nullptr when none is open.
+    QWidget* raiseFormOfMenu(const QString& menuNo);
 
     mavu::sql::Database& m_db;
     ModuleLibrary& m_module;

@@ -18,4 +18,8 @@ using MessageFilter = bool (*)(TqmMsgRecord msg);
 /// route whose export the module lacks hides the message and is logged.
 bool MessageVisible(mavu::sql::Database& db, ModuleLibrary& module, const TqmMsg& msg);
 
+/// The menu whose window a message of its code and kind opens into when the operator opens it; empty when the
+/// routing table names none.
+QString MessageWindowMenu(mavu::sql::Database& db, const TqmMsg& msg);
+
 } // namespace mavuhost

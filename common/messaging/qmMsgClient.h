@@ -25,8 +25,8 @@ int UpdateMsgRight(const QString& operatorNo);
 int SendSimpleMsg(const QString& text);
 
 /// Has window message 3125 (HostEvent::MessageArrived, the message's handle as value) posted to `window`
-/// for every message of one of the codes that arrives for the logged-in operator, until the window is
-/// destroyed; the window then fetches the record with GetMessage. False without the client.
+/// for every message of one of the codes that the logged-in operator opens in the host's message list, until
+/// the window is destroyed; the window then fetches the record with GetMessage. False without the client.
 bool RegisterMsgWindow(QObject* window, const QStringList& msgTypes);
 
 /// Sends a business notice: code `msgType`, `receivers` one operator number or "-1", the sentence and the

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -28,7 +29,8 @@ constexpr const char* kRightsReset = "rEsEt";
 const std::array<const char*, 5> kExports = {"SendMsg", "GetMessage", "MessageRight", "UpdateMsgRight",
                                              "SendSimpleMsg"};
 
-TMessageClient* g_instance = nullptr;
+/// The living clients in the order they were created.
+std::vector<TMessageClient*> g_clients;
 
 /// The record's fields that are stored as sent, with their columns. The sender fields are not among them:
 /// the sender is the logged-in operator of the sending host.
@@ -117,16 +119,15 @@ TMessageClient::TMessageClient(Database& db, QObject* parent) : QObject(parent),
     m_broadcastFloor = m_db.query("select nvl(max(l_msg_no), 0) from tmavumessage").integer(0, 0);
     m_timer.setInterval(kPollIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &TMessageClient::pollFromTimer);
-    g_instance = this;
+    g_clients.push_back(this);
 }
 
 TMessageClient::~TMessageClient() {
-    if (g_instance == this)
-        g_instance = nullptr;
+    std::erase(g_clients, this);
 }
 
 TMessageClient* TMessageClient::instance() {
-    return g_instance;
+    return g_clients.empty() ? nullptr : g_clients.back();
 }
 
 bool TMessageClient::GetQuillnetProc(const QString& name) const {
@@ -265,8 +266,7 @@ void TMessageClient::poll() {
     binds.set("operator", Value::integer(op));
     binds.set("floor", Value::integer(m_broadcastFloor));
     const ResultSet rows =
-        m_db.query("select m.l_msg_no, m.c_msg_kind, m.l_receiver, m.vc_msg_text, nvl(g.c_receive, '1'), "
-                   "m.vc_msg_type "
+        m_db.query("select m.l_msg_no, m.c_msg_kind, m.l_receiver, m.vc_msg_text, nvl(g.c_receive, '1') "
                    "from tmavumessage m, tmavumsgright g "
                    "where g.l_operator_no(+) = :operator and g.vc_msg_type(+) = m.vc_msg_type "
                    "and (m.l_receiver = :operator or (m.l_receiver = -1 and m.l_msg_no > :floor)) "
@@ -292,16 +292,19 @@ void TMessageClient::poll() {
             if (text == QLatin1String(kRightsReset))
                 emit rightsReset();
         } else {
-            announce(static_cast<int>(rows.integer(r, 0)), cellString(rows, r, 5));
+            emit messageArrived(static_cast<int>(rows.integer(r, 0)));
         }
     }
 }
 
-void TMessageClient::announce(int handle, const QString& msgType) {
-    emit messageArrived(handle);
+bool TMessageClient::OpenMessage(int handle) {
+    TqmMsg msg;
+    if (!GetMessage(msg, handle))
+        return false;
     for (const MsgWindow& w : m_windows) {
-        if (w.window && w.msgTypes.contains(msgType))
+        if (w.window && w.msgTypes.contains(msg.MsgType))
             QCoreApplication::postEvent(
                 w.window, new mavu::host::HostMessageEvent(mavu::host::HostEvent::MessageArrived, handle));
     }
+    return true;
 }

@@ -77,11 +77,14 @@ public:
     /// The message codes the installation knows, with their names, in code order.
     QList<QPair<QString, QString>> MsgTypes() const;
 
-    /// Posts window message 3125 (HostEvent::MessageArrived, the message's handle as value) to `window` for
-    /// every arriving message of one of the codes, from the next poll on; again for the same window replaces
-    /// its codes. A destroyed window is dropped.
+    /// Has window message 3125 (HostEvent::MessageArrived, the message's handle as value) posted to `window`
+    /// for every message of one of the codes that the operator opens (OpenMessage); again for the same window
+    /// replaces its codes. A destroyed window is dropped.
     void RegisterMsgWindow(QObject* window, const QStringList& msgTypes);
     void UnregisterMsgWindow(QObject* window);
+    /// The operator opened message `handle`: announces it to the windows registered for its code. False when
+    /// the message is not the logged-in operator's.
+    bool OpenMessage(int handle);
 
     /// Starts polling every second.
     void start();
@@ -103,7 +106,6 @@ private:
 
     int insertMessage(char kind, int receiver, const TqmMsg& msg);
     void pollFromTimer();
-    void announce(int handle, const QString& msgType);
 
     mavu::sql::Database& m_db;
     QTimer m_timer;

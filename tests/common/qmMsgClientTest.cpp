@@ -119,13 +119,22 @@ protected:
     }
 };
 
-TEST_F(qmMsgClientTest, ARegisteredWindowGetsTheHandleItFetchesTheRecordWith) {
+TEST_F(qmMsgClientTest, ARegisteredWindowGetsTheHandleOfAnOpenedMessageItFetchesTheRecordWith) {
     ArrivalWindow window;
+    ArrivalWindow other;
     ASSERT_TRUE(RegisterMsgWindow(&window, {QStringLiteral("434")}));
+    ASSERT_TRUE(RegisterMsgWindow(&other, {QStringLiteral("432")}));
+    QList<int> arrived;
+    QObject::connect(m_client.get(), &TMessageClient::messageArrived, [&arrived](int handle) { arrived << handle; });
     ASSERT_TRUE(SendBusinessMsg(QStringLiteral("434"), QStringLiteral("1001"),
                                 QStringLiteral("基金 境外资金调整需要复核!"), QStringLiteral("101|123|7|15|1|")));
     m_client->poll();
     QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(arrived.size(), 1);
+    EXPECT_TRUE(window.handles.isEmpty()) << "an arrival alone is not announced to the window";
+    ASSERT_TRUE(m_client->OpenMessage(arrived[0]));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(other.handles.isEmpty());
     ASSERT_EQ(window.handles.size(), 1);
     TqmMsg received;
     ASSERT_EQ(GetMessage(received, static_cast<int>(window.handles[0])), 1);

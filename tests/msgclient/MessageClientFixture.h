@@ -56,6 +56,11 @@ protected:
         client->poll();
         return arrivals.handles;
     }
+    /// Opens each message, as the operator does in the host's message list.
+    void openAll(const std::vector<int>& handles) {
+        for (const int handle : handles)
+            client->OpenMessage(handle);
+    }
 
     static TqmMsg notice(const QString& receivers, const QString& type = QStringLiteral("432")) {
         TqmMsg msg;

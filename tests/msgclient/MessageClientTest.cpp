@@ -167,7 +167,7 @@ TEST_F(MessageClientTest, UpdateMsgRightReplacesTheOperatorsRights) {
     EXPECT_EQ(client->editedRights(), expected);
 }
 
-/// Records the arrival messages posted to it.
+/// Records the window messages of opened messages posted to it.
 class ArrivalRecorder : public QObject {
 public:
     std::vector<qint64> handles;
@@ -181,7 +181,7 @@ protected:
     }
 };
 
-TEST_F(MessageClientTest, RegisteredWindowsAreSentArrivalsOfTheirCodes) {
+TEST_F(MessageClientTest, RegisteredWindowsAreToldOfTheOpenedMessagesOfTheirCodes) {
     ArrivalRecorder cash;
     ArrivalRecorder holdings;
     ArrivalRecorder unregistered;
@@ -190,8 +190,13 @@ TEST_F(MessageClientTest, RegisteredWindowsAreSentArrivalsOfTheirCodes) {
     const int cashNotice = client->SendMsg(notice(QString::number(kAddressee), QStringLiteral("434")));
     const int holdingNotice = client->SendMsg(notice(QStringLiteral("-1"), QStringLiteral("432")));
     client->SendMsg(notice(QString::number(kAddressee), QStringLiteral("301")));
-    client->SendMsg(notice(QString::number(kBystander), QStringLiteral("435")));
-    pollAs(kAddressee);
+    const int elsewhere = client->SendMsg(notice(QString::number(kBystander), QStringLiteral("435")));
+    const std::vector<int> arrived = pollAs(kAddressee);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(cash.handles.empty()) << "an arrival alone tells no window";
+    for (const int handle : arrived)
+        EXPECT_TRUE(client->OpenMessage(handle));
+    EXPECT_FALSE(client->OpenMessage(elsewhere)) << "another operator's message is not opened";
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(cash.handles, std::vector<qint64>{cashNotice});
     EXPECT_EQ(holdings.handles, std::vector<qint64>{holdingNotice});
@@ -204,13 +209,13 @@ TEST_F(MessageClientTest, RegisteringAgainReplacesTheCodesAndUnregisteringEndsTh
     client->RegisterMsgWindow(&window, {QStringLiteral("432")});
     client->SendMsg(notice(QString::number(kAddressee), QStringLiteral("434")));
     const int handle = client->SendMsg(notice(QString::number(kAddressee), QStringLiteral("432")));
-    pollAs(kAddressee);
+    openAll(pollAs(kAddressee));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(window.handles, std::vector<qint64>{handle});
 
     client->UnregisterMsgWindow(&window);
     client->SendMsg(notice(QString::number(kAddressee), QStringLiteral("432")));
-    pollAs(kAddressee);
+    openAll(pollAs(kAddressee));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(window.handles.size(), 1u);
 }
@@ -223,6 +228,7 @@ TEST_F(MessageClientTest, ADestroyedWindowIsPassedOver) {
     gone.reset();
     const int handle = client->SendMsg(notice(QString::number(kAddressee)));
     EXPECT_EQ(pollAs(kAddressee), std::vector<int>{handle});
+    EXPECT_TRUE(client->OpenMessage(handle));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(kept.handles, std::vector<qint64>{handle});
 }

@@ -120,6 +120,28 @@ TEST_F(CashChangeDlgTest, AQueuedEntryAsksForReviewAndChangesNothing) {
     EXPECT_FALSE(dialog->Changed());
 }
 
+TEST_F(CashChangeDlgTest, TheGrunBoxShownAtOpeningMarksTheMemoWhenUntickedAndHidesOnATypeChange) {
+    setParameter(60167, QStringLiteral("1"));
+    execute(QStringLiteral("update tasset set c_overdraft = '1' where l_asset_id = 11"));
+    mavu::memtable::clearAll();
+    TMessageClient client(database());
+    const auto dialog = openDialog();
+    dialog->show();
+    ASSERT_TRUE(dialog->chkSender->isVisible());
+    EXPECT_TRUE(dialog->chkSender->isChecked());
+    dialog->chkSender->setChecked(false);
+    dialog->edtAsset->SetAsString(QStringLiteral("10"));
+    dialog->btnOkClick();
+    EXPECT_EQ(newRows(), QStringList{"108|10|1|期货保证金增加(手工)(不传GRUN)|1001"});
+
+    // The offered types are neither 101 nor 102: a type change hides the box and unticks it.
+    const auto again = openDialog();
+    again->show();
+    enter(*again, "109", "10");
+    EXPECT_FALSE(again->chkSender->isVisible());
+    EXPECT_FALSE(again->chkSender->isChecked());
+}
+
 TEST_F(CashChangeDlgTest, AnAppliedIncreaseThatLeavesTheFundShortTellsEveryone) {
     setParameter(30206, QStringLiteral("0"));
     execute(QStringLiteral("update tasset set c_overdraft = '1' where l_asset_id = 11"));

@@ -239,14 +239,20 @@ TEST_F(FundCashMgTest, TheDetailPanelShowsTheReviewRowAndClearsForAnEmptyList) {
     }
 }
 
-TEST_F(FundCashMgTest, AnArrivingRequestForReviewOpensTheReviewPage) {
+TEST_F(FundCashMgTest, AnOpenedRequestForReviewOpensTheReviewPage) {
     setParameter(30206, QStringLiteral("1"));
     TMessageClient client(database());
     const auto window = openWindow();
     ASSERT_EQ(window->pg1->currentWidget(), window->tsCash);
     ASSERT_TRUE(SendBusinessMsg(QStringLiteral("434"), QStringLiteral("1001"),
                                 QStringLiteral("基金 境外资金调整需要复核!"), QStringLiteral("108|123|1|11|1|")));
+    QList<int> arrived;
+    QObject::connect(&client, &TMessageClient::messageArrived, [&arrived](int handle) { arrived << handle; });
     client.poll();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(arrived.size(), 1);
+    EXPECT_EQ(window->pg1->currentWidget(), window->tsCash) << "an arrival alone leaves the page";
+    ASSERT_TRUE(client.OpenMessage(arrived[0]));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(window->pg1->currentWidget(), window->tsChk);
 }
