@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -59,6 +60,8 @@ TFundRights::TFundRights(QWidget* owner) : TQMForm(owner), pgc(new QTabWidget(th
     buildSettingTab();
     resize(980, 640);
     connect(pgc, &QTabWidget::currentChanged, this, reported([this] { pgcChange(); }));
+    // The host's tour runs the query as the operator would.
+    setProperty("tourSearch", QStringList{QStringLiteral("btnView")});
     FormCreate();
 }
 

@@ -93,7 +93,7 @@ public:
 
     // The fund setting tab.
     TfmListFrame* cbbShowLevel1;
-    TfmDictionary* fmdctnryFundType1;
+    TfmListFrame* fmdctnryFundType1;
     QCheckBox* chkExpireFund;
     QCheckBox* chkExpireCombi;
     QPushButton* btnFundRightOut;

@@ -64,7 +64,7 @@ void writeCsv(const QStringList& lines, const QString& file) {
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("cannot write the file");
     const QString text = lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    if (out.write(mavu::toGbk(text)) < 0)
+    if (out.write(toGbk(text)) < 0)
         throw std::runtime_error("cannot write the file");
 }
 

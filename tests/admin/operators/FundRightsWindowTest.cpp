@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QListWidget>
@@ -320,7 +321,7 @@ TEST_F(FundRightsWindowTest, TheCsvExportWritesFullWidthSeparatorsOrAnEmptyFile)
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines = mavu::fromGbk(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines = fromGbk(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     file.close();
     EXPECT_EQ(lines, (QStringList{QStringLiteral("序号,操作员名称,基金名称,权限"),
                                   QStringLiteral("1,甲，乙　丙,一号基金,查询操作权限"),
