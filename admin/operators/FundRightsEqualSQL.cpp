@@ -3,6 +3,7 @@
 
 #include "admin/operators/FundRightsBatchSQL.h"
 #include "common/syspublic/SysPublic.h"
+#include "platform/base/MavuError.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 
@@ -12,10 +13,16 @@ QString num(int value) {
     return QString::number(value);
 }
 
-/// The right text of the first row of `sql` ("" for no row or no text).
+/// The right text of the first row of `sql` ("" for no row or no text), checked to hold digits only, since it
+/// goes into the statements again.
 QString rightsOf(const QString& sql) {
     const std::unique_ptr<TQMQuery> query = ExecuteSQLQuery(sql);
-    return query->Eof() ? QString() : query->Fields(0)->AsString().trimmed();
+    const QString rights = query->Eof() ? QString() : query->Fields(0)->AsString().trimmed();
+    for (const QChar c : rights) {
+        if (!c.isDigit())
+            throw MavuError(QStringLiteral("权限不正确：") + rights);
+    }
+    return rights;
 }
 
 bool hasRow(const QString& sql) {

@@ -26,6 +26,13 @@ QString inList(const QStringList& items) {
     return QStringLiteral(" in (") + items.join(u',') + u')';
 }
 
+/// The funds of the source of status '1', '2', '3', '5' and '6', narrowed by the fund status condition.
+QString liveSourceFunds(const TFundRightsFilter& f) {
+    return QStringLiteral(" in (select s.l_fund_id from ") + f.FundSource +
+           QStringLiteral(" s where s.c_fund_status in ") + kLiveFunds +
+           (f.FundStatusCond.isEmpty() ? QString() : QStringLiteral(" and s.") + f.FundStatusCond) + u')';
+}
+
 /// " and " + alias + "." + condition, empty for no condition.
 QString andOn(const QString& alias, const QString& condition) {
     return condition.isEmpty() ? QString() : QStringLiteral(" and ") + alias + u'.' + condition;
@@ -95,6 +102,16 @@ QString OrgCondOn(const TFundRightsFilter& filter, const QString& alias) {
     return andOn(alias, filter.OrgCond);
 }
 
+QString ChosenUnits(const TFundRightsFilter& f, const QString& alias, const QString& combiColumn, bool assets) {
+    if (!combiColumn.isEmpty() && !f.Combis.isEmpty())
+        return QStringLiteral(" and ") + alias + u'.' + combiColumn + inList(f.Combis);
+    if (assets && !f.Assets.isEmpty())
+        return QStringLiteral(" and ") + alias + QStringLiteral(".l_asset_id") + inList(f.Assets);
+    if (!f.Funds.isEmpty())
+        return QStringLiteral(" and ") + alias + QStringLiteral(".l_fund_id") + inList(f.Funds);
+    return {};
+}
+
 QString CombiNameWithStatus(const QString& alias) {
     return QStringLiteral("(case ") + alias + QStringLiteral(".c_combi_status when '2' then ") + alias +
            QStringLiteral(".vc_combi_name||'(已经过期)' when '3' then ") + alias +
@@ -159,32 +176,17 @@ QString FundNodesSelect(const TFundRightsFilter& f) {
 }
 
 QString AssetNodesSelect(const TFundRightsFilter& f) {
-    QString condition;
-    if (!f.Assets.isEmpty())
-        condition = QStringLiteral(" and a.l_asset_id") + inList(f.Assets);
-    else if (!f.Funds.isEmpty())
-        condition = QStringLiteral(" and a.l_fund_id") + inList(f.Funds);
-    return QStringLiteral(" select a.l_fund_id,a.l_asset_id,a.vc_asset_name from tasset a where a.l_fund_id in "
-                          "(select s.l_fund_id from ") +
-           f.FundSource + QStringLiteral(" s where s.c_fund_status in ") + kLiveFunds +
-           andOn(QStringLiteral("s"), f.FundStatusCond) + u')' + condition +
+    return QStringLiteral(" select a.l_fund_id,a.l_asset_id,a.vc_asset_name from tasset a where a.l_fund_id") +
+           liveSourceFunds(f) + ChosenUnits(f, QStringLiteral("a"), QString()) +
            andOn(QStringLiteral("a"), f.AssetStatusCond) +
            StatusNarrowing(f, QStringLiteral("a.l_asset_id"), false, f.Level >= 3) +
            QStringLiteral(" order by a.l_fund_id,a.l_asset_id ");
 }
 
 QString CombiNodesSelect(const TFundRightsFilter& f) {
-    QString condition;
-    if (!f.Combis.isEmpty())
-        condition = QStringLiteral(" and a.l_combi_id") + inList(f.Combis);
-    else if (!f.Assets.isEmpty())
-        condition = QStringLiteral(" and a.l_asset_id") + inList(f.Assets);
-    else if (!f.Funds.isEmpty())
-        condition = QStringLiteral(" and a.l_fund_id") + inList(f.Funds);
     return QStringLiteral(" select a.l_asset_id,a.l_combi_id,") + CombiNameWithStatus(QStringLiteral("a")) +
-           QStringLiteral(" vc_combi_name from tcombi a where a.l_fund_id in (select s.l_fund_id from ") +
-           f.FundSource + QStringLiteral(" s where s.c_fund_status in ") + kLiveFunds +
-           andOn(QStringLiteral("s"), f.FundStatusCond) + u')' + condition +
+           QStringLiteral(" vc_combi_name from tcombi a where a.l_fund_id") + liveSourceFunds(f) +
+           ChosenUnits(f, QStringLiteral("a"), QStringLiteral("l_combi_id")) +
            StatusNarrowing(f, QStringLiteral("a.l_asset_id"), true, false) +
            andOn(QStringLiteral("a"), f.CombiStatusCond) +
            QStringLiteral(" order by a.l_fund_id,a.l_asset_id,a.l_combi_id ");
@@ -211,12 +213,8 @@ QString FundOperatorRowsSelect(const TFundRightsFilter& f) {
                       andOn(QStringLiteral("c"), f.CombiStatusCond);
         parents = QStringLiteral(" b.l_fund_id, b.l_asset_id,");
     }
-    if (level >= 3 && !f.Combis.isEmpty())
-        conditions += QStringLiteral(" and b.l_basecombi_id") + inList(f.Combis);
-    else if (level >= 2 && !f.Assets.isEmpty())
-        conditions += QStringLiteral(" and b.l_asset_id") + inList(f.Assets);
-    else if (!f.Funds.isEmpty())
-        conditions += QStringLiteral(" and b.l_fund_id") + inList(f.Funds);
+    conditions +=
+        ChosenUnits(f, QStringLiteral("b"), level >= 3 ? QStringLiteral("l_basecombi_id") : QString(), level >= 2);
     if (!f.OperStatuses.isEmpty())
         conditions += QStringLiteral(" and") + InstrListTest(f.OperStatuses, QStringLiteral("a.c_operator_status"));
     return QStringLiteral(" select    b.") + key + QStringLiteral(" ,a.l_operator_no,a.vc_operator_name ,") +

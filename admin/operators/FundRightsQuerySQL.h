@@ -39,6 +39,11 @@ QString OrgCondOn(const TFundRightsFilter& filter, const QString& alias);
 /// `column` (an alias and a column name: "a.l_fund_id").
 QString StatusNarrowing(const TFundRightsFilter& filter, const QString& column, bool assets, bool combis);
 
+/// The narrowest choice as a condition on `alias`: the chosen combis in `combiColumn` (none when it is empty),
+/// else the chosen asset units (with `assets`), else the chosen funds; empty without a choice.
+QString ChosenUnits(const TFundRightsFilter& filter, const QString& alias, const QString& combiColumn,
+                    bool assets = true);
+
 // By operator: the operators, then per layer the rows of all of them (operator number in the named column).
 
 /// Columns l_operator_no, vc_operator_name.

@@ -38,14 +38,9 @@ QString layerRows(const TFundRightsFilter& f, int layer, bool byFund) {
     if (layer == 3 && !f.CombiStatusCond.isEmpty())
         sql += QStringLiteral(" and d.") + f.CombiStatusCond;
     sql += StatusNarrowing(f, QStringLiteral("b.l_fund_id"), layer < 2, layer < 3) + OrgCondOn(f, QStringLiteral("a"));
-    if (byFund) {
-        if (layer == 3 && !f.Combis.isEmpty())
-            sql += QStringLiteral(" and b.l_basecombi_id in (") + f.Combis.join(u',') + u')';
-        else if (layer >= 2 && !f.Assets.isEmpty())
-            sql += QStringLiteral(" and b.l_asset_id in (") + f.Assets.join(u',') + u')';
-        else if (!f.Funds.isEmpty())
-            sql += QStringLiteral(" and b.l_fund_id in (") + f.Funds.join(u',') + u')';
-    }
+    if (byFund)
+        sql +=
+            ChosenUnits(f, QStringLiteral("b"), layer == 3 ? QStringLiteral("l_basecombi_id") : QString(), layer >= 2);
     return sql;
 }
 

@@ -1,11 +1,23 @@
 #include "admin/operators/U_FundPrint.h"
 
+#include <vector>
+
 namespace {
 
 const TReportColumn kEmpty{QString(), QString(), 2};
 
 TReportColumn column(const QString& head, const char* field, int width = 2, int left = -1) {
     return {head, QString::fromLatin1(field), width, left};
+}
+
+/// The four columns of a level: the asset-unit column from level 2 and the combi column at level 3, the others
+/// moved up and the freed places left empty.
+std::vector<TReportColumn> byLevel(int level, std::vector<TReportColumn> columns) {
+    std::erase_if(columns, [level](const TReportColumn& c) {
+        return (level < 3 && c.Field == u"VC_COMBI_NAME") || (level < 2 && c.Field == u"VC_ASSET_NAME");
+    });
+    columns.resize(4, kEmpty);
+    return columns;
 }
 
 } // namespace
@@ -16,16 +28,10 @@ TFrmFundPrint::TFrmFundPrint(int level, const QString& fundWord) {
     GroupKey = QStringLiteral("L_FUND_ID");
     GroupName = QStringLiteral("VC_FUND_NAME");
     BlankRepeats = {QStringLiteral("VC_ASSET_NAME"), QStringLiteral("VC_COMBI_NAME")};
-    const TReportColumn asset = column(QStringLiteral("资产单元名称"), "VC_ASSET_NAME");
-    const TReportColumn combi = column(QStringLiteral("组合名称"), "VC_COMBI_NAME");
-    const TReportColumn op = column(QStringLiteral("操作员名称"), "VC_OPERATOR_NAME1");
-    const TReportColumn rights = column(QStringLiteral("权限"), "VC_RIGHTS");
-    if (level <= 1)
-        Columns = {op, rights, kEmpty, kEmpty};
-    else if (level == 2)
-        Columns = {asset, op, rights, kEmpty};
-    else
-        Columns = {asset, combi, op, rights};
+    Columns = byLevel(level, {column(QStringLiteral("资产单元名称"), "VC_ASSET_NAME"),
+                              column(QStringLiteral("组合名称"), "VC_COMBI_NAME"),
+                              column(QStringLiteral("操作员名称"), "VC_OPERATOR_NAME1"),
+                              column(QStringLiteral("权限"), "VC_RIGHTS")});
 }
 
 TFrmOperFundPrint::TFrmOperFundPrint(int level, const QString& fundWord) {
@@ -33,16 +39,10 @@ TFrmOperFundPrint::TFrmOperFundPrint(int level, const QString& fundWord) {
     GroupLabel = QStringLiteral("操作员名称：");
     GroupKey = QStringLiteral("L_OPERATOR_NO");
     GroupName = QStringLiteral("VC_OPERATOR_NAME");
-    const TReportColumn fund = column(fundWord + QStringLiteral("名称"), "VC_FUND_NAME");
-    const TReportColumn asset = column(QStringLiteral("资产单元名称"), "VC_ASSET_NAME");
-    const TReportColumn combi = column(QStringLiteral("组合名称"), "VC_COMBI_NAME");
-    const TReportColumn rights = column(QStringLiteral("权限"), "VC_RIGHTS");
-    if (level <= 1)
-        Columns = {fund, rights, kEmpty, kEmpty};
-    else if (level == 2)
-        Columns = {fund, asset, rights, kEmpty};
-    else
-        Columns = {fund, asset, combi, rights};
+    Columns = byLevel(level, {column(fundWord + QStringLiteral("名称"), "VC_FUND_NAME"),
+                              column(QStringLiteral("资产单元名称"), "VC_ASSET_NAME"),
+                              column(QStringLiteral("组合名称"), "VC_COMBI_NAME"),
+                              column(QStringLiteral("权限"), "VC_RIGHTS")});
 }
 
 TfrmFundRightPrint::TfrmFundRightPrint(int level, const QString& fundWord) {

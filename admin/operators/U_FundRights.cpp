@@ -185,7 +185,6 @@ void TFundRights::fmdicOrgChange() {
                                                     FOrgFilter + QStringLiteral(" order by l_operator_no");
     }
     offerOperators(FOperatorLimit);
-    FFundListLoaded = false;
 }
 
 void TFundRights::closeLayerQueries() {
@@ -234,6 +233,12 @@ void TFundRights::pgcChange() {
         }
         (layerCount() != 1 ? static_cast<QWidget*>(fmdiclevel) : FundCombox1)->setFocus();
     }
+}
+
+void OfferRows(TfmListFrame* picker, const QString& sql) {
+    picker->SetDataSource([sql] { return SelectPairs(sql); });
+    picker->Refresh();
+    picker->SetValue(QString());
 }
 
 void OpenFundRights() {

@@ -201,5 +201,8 @@ private:
     std::unique_ptr<TQMQuery> CombQuery;
 };
 
+/// Lists the rows of `sql` ("id, name") in `picker` and clears its choice.
+void OfferRows(TfmListFrame* picker, const QString& sql);
+
 /// Shows the operate-fund rights window modally and frees it.
 void OpenFundRights();

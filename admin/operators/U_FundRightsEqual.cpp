@@ -34,13 +34,6 @@ TfmListFrame* single(QWidget* owner, const char* name, const QString& caption) {
     return created;
 }
 
-/// Lists the asset units of a fund (or the combis of an asset unit) in `picker` and clears its choice.
-void limitTo(TfmListFrame* picker, const QString& sql) {
-    picker->SetDataSource([sql] { return SelectPairs(sql); });
-    picker->Refresh();
-    picker->SetValue(QString());
-}
-
 QString assetsOf(const QString& fund) {
     return QStringLiteral("select l_asset_id,vc_asset_name from tasset where l_fund_id = ") +
            QString::number(fund.toInt()) + QStringLiteral(" order by l_asset_id");
@@ -141,23 +134,23 @@ void TFundRights::fmdiclevelChange() {
 }
 
 void TFundRights::fmFund11Change() {
-    limitTo(fmAssetSourse, assetsOf(FundCombox1->GetValue()));
-    limitTo(fmCombiSourse, combisOf(QString()));
+    OfferRows(fmAssetSourse, assetsOf(FundCombox1->GetValue()));
+    OfferRows(fmCombiSourse, combisOf(QString()));
     refreshSourceGrid();
 }
 
 void TFundRights::fmAssetSourseChange() {
-    limitTo(fmCombiSourse, combisOf(fmAssetSourse->GetValue()));
+    OfferRows(fmCombiSourse, combisOf(fmAssetSourse->GetValue()));
     refreshSourceGrid();
 }
 
 void TFundRights::fmFund21Change() {
-    limitTo(fmAssetAim, assetsOf(FundCombox2->GetValue()));
-    limitTo(fmCombiAim, combisOf(QString()));
+    OfferRows(fmAssetAim, assetsOf(FundCombox2->GetValue()));
+    OfferRows(fmCombiAim, combisOf(QString()));
 }
 
 void TFundRights::fmAssetAimChange() {
-    limitTo(fmCombiAim, combisOf(fmAssetAim->GetValue()));
+    OfferRows(fmCombiAim, combisOf(fmAssetAim->GetValue()));
 }
 
 void TFundRights::refreshSourceGrid() {

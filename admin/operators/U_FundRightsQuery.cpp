@@ -204,23 +204,16 @@ void TFundRights::fmdicFundChange() {
         QStringLiteral("select l_asset_id,vc_asset_name from tasset") + limit + QStringLiteral(" order by l_asset_id");
     const QString combis =
         QStringLiteral("select l_combi_id,vc_combi_name from tcombi") + limit + QStringLiteral(" order by l_combi_id");
-    AssetCombox->SetDataSource([assets] { return SelectPairs(assets); });
-    CombiCombox->SetDataSource([combis] { return SelectPairs(combis); });
-    AssetCombox->Refresh();
-    CombiCombox->Refresh();
-    AssetCombox->SetValue(QString());
-    CombiCombox->SetValue(QString());
+    OfferRows(AssetCombox, assets);
+    OfferRows(CombiCombox, combis);
 }
 
 void TFundRights::AssetComboxChange() {
     const QStringList chosen = CheckedNumbers(AssetCombox->GetValue(), QStringLiteral("资产单元"));
     if (chosen.isEmpty())
         return fmdicFundChange();
-    const QString combis = QStringLiteral("select l_combi_id,vc_combi_name from tcombi where l_asset_id in (") +
-                           chosen.join(u',') + QStringLiteral(") order by l_combi_id");
-    CombiCombox->SetDataSource([combis] { return SelectPairs(combis); });
-    CombiCombox->Refresh();
-    CombiCombox->SetValue(QString());
+    OfferRows(CombiCombox, QStringLiteral("select l_combi_id,vc_combi_name from tcombi where l_asset_id in (") +
+                               chosen.join(u',') + QStringLiteral(") order by l_combi_id"));
 }
 
 void TFundRights::fmdicOperStatusChange() {

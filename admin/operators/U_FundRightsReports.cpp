@@ -59,6 +59,18 @@ QStringList csvLines(const QString& sql, int level, bool byFund, QWidget* owner)
     return lines;
 }
 
+/// The asset-unit column from level 2 and the combi column at level 3.
+void addLayerColumns(int level, QStringList& fields, QStringList& heads) {
+    if (level >= 2) {
+        fields.append(QStringLiteral("vc_asset_name"));
+        heads.append(QStringLiteral("资产单元名称"));
+    }
+    if (level >= 3) {
+        fields.append(QStringLiteral("vc_combi_name"));
+        heads.append(GetSysParameter(61057, "组合") + QStringLiteral("名称"));
+    }
+}
+
 void writeCsv(const QStringList& lines, const QString& file) {
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -120,14 +132,7 @@ void TFundRights::btnoutClick(bool csv) {
     QStringList fields{byFund ? QStringLiteral("vc_operator_name1") : QStringLiteral("vc_operator_name"),
                        QStringLiteral("vc_fund_name")};
     QStringList heads{QStringLiteral("操作员名称"), GetSysParameter(60077, "基金") + QStringLiteral("名称")};
-    if (level >= 2) {
-        fields.append(QStringLiteral("vc_asset_name"));
-        heads.append(QStringLiteral("资产单元名称"));
-    }
-    if (level >= 3) {
-        fields.append(QStringLiteral("vc_combi_name"));
-        heads.append(GetSysParameter(61057, "组合") + QStringLiteral("名称"));
-    }
+    addLayerColumns(level, fields, heads);
     fields.append(QStringLiteral("vc_rights"));
     heads.append(QStringLiteral("权限"));
     const QString file = ChooseExportFile(this, kXlsFilter);
@@ -194,14 +199,7 @@ void TFundRights::btnFundRightOutClick() {
     const QString fund = GetSysParameter(60077, "基金");
     QStringList fields{QStringLiteral("vc_fund_name")};
     QStringList heads{fund + QStringLiteral("名称")};
-    if (level >= 2) {
-        fields.append(QStringLiteral("vc_asset_name"));
-        heads.append(QStringLiteral("资产单元名称"));
-    }
-    if (level >= 3) {
-        fields.append(QStringLiteral("vc_combi_name"));
-        heads.append(GetSysParameter(61057, "组合") + QStringLiteral("名称"));
-    }
+    addLayerColumns(level, fields, heads);
     fields << QStringLiteral("v_right_query") << QStringLiteral("v_right_oper") << QStringLiteral("v_right_check")
            << QStringLiteral("v_right_audit");
     heads << QStringLiteral("查询权限") << QStringLiteral("操作权限") << QStringLiteral("复核权限")
