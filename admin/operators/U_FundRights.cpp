@@ -86,7 +86,7 @@ void TFundRights::FormCreate() {
         fmdicOrg->SetValue(FLoginOrg);
         fmdicOrg->setEnabled(FLoginOrg == u"0");
         m_orgPickerOn = true;
-        const QString org = fmdicOrg->GetValue().trimmed();
+        const QString org = CheckedNumbers(fmdicOrg->GetValue(), QStringLiteral("所属公司")).value(0);
         if (!org.isEmpty()) {
             FOrgFilter = QStringLiteral(" and l_org_id = ") + org + u' ';
             FOrgCond = QStringLiteral("l_org_id = ") + org + u' ';
