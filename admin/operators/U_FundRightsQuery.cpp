@@ -55,7 +55,7 @@ QString text(const TQMQuery& query, int column) {
     return query.Fields(column)->AsString().trimmed();
 }
 
-/// A node of a query tree; with `rights` it carries the loaded digits, else no right cells.
+/// A node of a query tree without right cells.
 TRithtInfo queryNode(int layer, const QString& key, const QString& caption, const QString& parentKey) {
     TRithtInfo data;
     data.Layer = layer;
@@ -66,21 +66,12 @@ TRithtInfo queryNode(int layer, const QString& key, const QString& caption, cons
     return data;
 }
 
+/// A node of a query tree with the digits it holds.
 TRithtInfo rightsNode(int layer, const QString& key, const QString& caption, const QString& parentKey,
                       const QString& digits, bool benchmark) {
     TRithtInfo data = queryNode(layer, key, caption, parentKey);
     data.IsData = QStringLiteral("1");
-    data.RightText = digits == u"0" ? QString() : digits;
-    QStringList names;
-    for (int i = 1; i <= kFundRightCount; ++i) {
-        const bool held = data.RightText.contains(QString::number(i));
-        data.Rights[std::size_t(i - 1)] = data.OrgRights[std::size_t(i - 1)] = held ? rsTicked : rsUnticked;
-        if (held)
-            names.append(FundRightNames[std::size_t(i - 1)]);
-    }
-    data.RightCaption = names.join(u',');
-    if (!benchmark)
-        data.Rights[kFundRightCount - 1] = rsNotApplicable;
+    LoadNodeRights(data, digits, benchmark);
     return data;
 }
 
