@@ -58,9 +58,12 @@ void TReportForm::Paint(QPrinter* printer) const {
     int total = 0;
     for (const TReportColumn& column : Columns)
         total += column.Width;
+    const double pixel = printer->resolution() / 96.0;
     const auto cells = [&](const QStringList& texts) {
         int x = c.Page.left();
         for (std::size_t i = 0; i < Columns.size(); ++i) {
+            if (Columns[i].Left >= 0)
+                x = c.Page.left() + int(Columns[i].Left * pixel);
             const int width = c.Page.width() * Columns[i].Width / std::max(total, 1);
             painter.drawText(QRect(x, c.Y, width, c.Line), Qt::AlignLeft | Qt::AlignVCenter, texts.value(qsizetype(i)));
             x += width;
@@ -86,6 +89,7 @@ void TReportForm::Paint(QPrinter* printer) const {
     };
     top();
     QString group;
+    const QStringList* previous = nullptr;
     for (const QStringList& row : m_rows) {
         if (c.Y + c.Line * 3 > c.Page.bottom()) {
             footer(c);
@@ -100,16 +104,22 @@ void TReportForm::Paint(QPrinter* printer) const {
                              GroupLabel + value(row, GroupName));
             c.Y += c.Line;
         }
+        const bool sameGroup = previous && (GroupKey.isEmpty() || value(*previous, GroupKey) == value(row, GroupKey));
         QStringList texts;
-        for (const TReportColumn& column : Columns)
-            texts.append(value(row, column.Field));
+        for (const TReportColumn& column : Columns) {
+            const bool repeated = sameGroup && BlankRepeats.contains(column.Field) &&
+                                  value(*previous, column.Field) == value(row, column.Field);
+            texts.append(repeated ? QString() : value(row, column.Field));
+        }
         cells(texts);
+        previous = &row;
     }
     footer(c);
 }
 
 void TReportForm::Preview(QWidget* parent) const {
-    mavu::host::UiDriver::instance().printPreview(parent, Title, [this](QPrinter* printer) { Paint(printer); });
+    mavu::host::UiDriver::instance().printPreview(parent, Caption.isEmpty() ? Title : Caption,
+                                                  [this](QPrinter* printer) { Paint(printer); });
 }
 
 bool TReportForm::Print(QWidget*) const {

@@ -14,6 +14,7 @@ struct TReportColumn {
     QString Head;
     QString Field;
     int Width = 1;
+    int Left = -1; ///< the left edge in pixels of 96 per inch from the page's left margin; -1 after the column before
 };
 
 /// A printed report over the rows of one select: a title, column heads, a group band on a key field, the rows
@@ -21,10 +22,13 @@ struct TReportColumn {
 class TReportForm {
 public:
     QString Title;
+    QString Caption;    ///< the preview's caption; the title when empty
     QString GroupLabel; ///< before the group band's name
     QString GroupKey;   ///< the field the group band breaks on; empty: no band
     QString GroupName;  ///< the field the band shows
     bool HideHeads = false;
+    /// Fields whose value is left blank on a row that repeats the row before it within the same group.
+    QStringList BlankRepeats;
     std::vector<TReportColumn> Columns;
     QString SQL;
 

@@ -12,6 +12,7 @@
 #include "admin/operators/OperatorListSQL.h"
 #include "admin/operators/OperatorQuery.h"
 #include "admin/operators/OperatorStatusSQL.h"
+#include "admin/operators/U_FundRights.h"
 #include "common/comm/qmComm.h"
 #include "common/sysmgr/SysMgrPublic.h"
 #include "common/syspublic/SysPublic.h"
@@ -63,12 +64,10 @@ TFrmUserManager::TFrmUserManager(QWidget* owner)
     cbShowFreeze->setObjectName(QStringLiteral("cbShowFreeze"));
     pgPageGuidTemp->setObjectName(QStringLiteral("pgPageGuidTemp"));
     btnFund->setText(ReplaceAllStr(btnFund->text(), QStringLiteral("@JJ@"), FundWord()));
-    // The operate-fund rights window is wired when it is built.
-    btnFund->hide();
     // The host's tour opens the operator dialog as the operator would.
-    setProperty("tourButtons",
-                QStringList{QStringLiteral("btnAdd"), QStringLiteral("btnEdit"), QStringLiteral("qmbtnsame"),
-                            QStringLiteral("qmbtntotal"), QStringLiteral("btnuserrightview")});
+    setProperty("tourButtons", QStringList{QStringLiteral("btnAdd"), QStringLiteral("btnEdit"),
+                                           QStringLiteral("qmbtnsame"), QStringLiteral("qmbtntotal"),
+                                           QStringLiteral("btnuserrightview"), QStringLiteral("btnFund")});
     buildLayout();
     buildMenus();
     setUpGrid();
@@ -103,6 +102,7 @@ void TFrmUserManager::buildLayout() {
     connect(qmbtnsame, &QPushButton::clicked, this, reported([this] { qmbtnsameClick(); }));
     connect(qmbtntotal, &QPushButton::clicked, this, reported([this] { qmbtntotalClick(); }));
     connect(btnuserrightview, &QPushButton::clicked, this, reported([this] { btnuserrightviewClick(); }));
+    connect(btnFund, &QPushButton::clicked, this, reported([] { OpenFundRights(); }));
     connect(btnExport, &QPushButton::clicked, this, reported([this] { btnExpClick(); }));
     connect(btnAdd, &QPushButton::clicked, this, reported([this] { btnAddClick(); }));
     connect(btnEdit, &QPushButton::clicked, this, reported([this] { btnEditClick(); }));

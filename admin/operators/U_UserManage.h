@@ -14,7 +14,7 @@ class TQMQuery;
 
 /// "人员维护": the operators page by page, added and changed in the operator dialog, with their cancel, freeze,
 /// unfreeze and password reset, rights same as another operator, the rights overview, the printed rights list and
-/// the exports. The operate-fund rights button stays hidden until its window is wired here.
+/// the exports, and the operate-fund rights window.
 class TFrmUserManager : public TQMForm {
     Q_OBJECT
 public:

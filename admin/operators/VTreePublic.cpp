@@ -172,17 +172,20 @@ TRithtInfo fundRow(const TQMQuery& query, int parentColumn, int keyColumn, int l
     data.Caption = column(query, keyColumn + 1);
     data.ParentKey = parentColumn < 0 ? QStringLiteral("-1") : column(query, parentColumn);
     data.Status = column(query, keyColumn + 3);
-    const QString text = column(query, keyColumn + 2);
-    data.RightText = loadedText(text);
-    loadRights(
-        text, FundRightDigits, [](int i) { return FundRightNames[std::size_t(i)]; }, data.Rights, data.OrgRights,
-        data.RightCaption);
-    if (layer != 3 || !benchmarkOn)
-        data.Rights[kBenchmark - 1] = rsNotApplicable;
+    LoadNodeRights(data, column(query, keyColumn + 2), layer == 3 && benchmarkOn);
     return data;
 }
 
 } // namespace
+
+void LoadNodeRights(TRithtInfo& data, const QString& text, bool benchmark) {
+    data.RightText = loadedText(text);
+    loadRights(
+        text, FundRightDigits, [](int i) { return FundRightNames[std::size_t(i)]; }, data.Rights, data.OrgRights,
+        data.RightCaption);
+    if (!benchmark)
+        data.Rights[kBenchmark - 1] = rsNotApplicable;
+}
 
 bool FillFundRightTree(TRightNodeList<TRithtInfo>& List, int ParentColumn, int KeyColumn, int Layer, const QString& SQL,
                        TFundRightTree& Tree, const QString& WaitText) {

@@ -122,6 +122,10 @@ using TBusiRightTree = TRightTree<TBusiRight>;
 /// The caller's list of the nodes the fills added, by lookup key.
 template <typename Data> using TRightNodeList = QHash<QString, TRightNode<Data>*>;
 
+/// Loads a right text into a node: its digits ticked in both state arrays and named in RightCaption (a text "0"
+/// holds none); benchmark maintenance (right 5) does not apply unless `benchmark`.
+void LoadNodeRights(TRithtInfo& data, const QString& text, bool benchmark);
+
 /// Adds one layer (1 funds, then 2 asset units, then 3 combis, with the same list) of a fund rights tree from the
 /// rows of `sql`: ParentColumn the parent's key (-1 on the first layer, which clears the tree and adds the top
 /// node), KeyColumn the key, then the name, the right digits and the fund status. A node is registered under its

@@ -54,7 +54,8 @@ QIcon stateIcon(int state) {
 template <typename Data> class TTreeAdapter : public TRightTreeAdapter {
 public:
     using Node = TRightNode<Data>;
-    explicit TTreeAdapter(TRightTree<Data>& tree) : m_tree(tree) {}
+    explicit TTreeAdapter(TRightTree<Data>& tree, QString keyGap = QStringLiteral(" "))
+        : m_tree(tree), m_keyGap(std::move(keyGap)) {}
 
     int childCount(const void* node) const override { return int(of(node)->Children.size()); }
     void* child(const void* node, int row) const override { return of(node)->Children[std::size_t(row)].get(); }
@@ -73,7 +74,7 @@ public:
     QString text(const void* node, int column) const override {
         const Data& data = of(node)->Data_;
         if (column == 0)
-            return (data.Key + u' ' + data.Caption).trimmed();
+            return (data.Key + m_keyGap + data.Caption).trimmed();
         return hasCell(of(node), column) ? u' ' + rightName(data, column - 1) : QString();
     }
     int state(const void* node, int column) const override {
@@ -92,13 +93,15 @@ private:
     static QVariant statusColour(const Data&) { return {}; }
 
     TRightTree<Data>& m_tree;
+    QString m_keyGap;
 };
 
 template <> bool TTreeAdapter<TRithtInfo>::hasCell(const Node* node, int column) const {
     const TRithtInfo& data = node->Data_;
     if (data.IsData != u"1" || data.Rights[std::size_t(column - 1)] == rsNotApplicable)
         return false;
-    return column < kFundRightCount || data.isCombi();
+    // Benchmark maintenance is a combi's right; an operator node under a combi shows it too.
+    return column < kFundRightCount || data.isCombi() || data.Layer == 0;
 }
 template <> QString TTreeAdapter<TRithtInfo>::rightName(const TRithtInfo&, int right) {
     return FundRightNames[std::size_t(right)];
@@ -231,9 +234,9 @@ QModelIndex TRightTreeModel::indexOf(void* node) const {
     return node ? createIndex(m_adapter->row(node), 0, node) : QModelIndex();
 }
 
-TRightTreeView* TRightTreeView::fundTree(TFundRightTree& tree, QWidget* owner) {
+TRightTreeView* TRightTreeView::fundTree(TFundRightTree& tree, QWidget* owner, const QString& keyGap) {
     auto* view =
-        new TRightTreeView(std::make_unique<TTreeAdapter<TRithtInfo>>(tree),
+        new TRightTreeView(std::make_unique<TTreeAdapter<TRithtInfo>>(tree, keyGap),
                            heads({QStringLiteral("查询权限"), QStringLiteral("操作权限"), QStringLiteral("复核权限"),
                                   QStringLiteral("审批权限"), QStringLiteral("维护权限")}),
                            owner);
@@ -276,14 +279,8 @@ TRightTreeView::TRightTreeView(std::unique_ptr<TRightTreeAdapter> adapter, const
     header()->setStretchLastSection(false);
     for (int column = 1; column < heads.size(); ++column)
         setColumnWidth(column, 90);
-    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) {
-        if (!m_syncing)
-            m_model->adapter().setExpanded(index.internalPointer(), true);
-    });
-    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
-        if (!m_syncing)
-            m_model->adapter().setExpanded(index.internalPointer(), false);
-    });
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { followExpansion(index, true); });
+    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { followExpansion(index, false); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
         if (m_syncing || !current.isValid())
             return;
@@ -293,6 +290,19 @@ TRightTreeView::TRightTreeView(std::unique_ptr<TRightTreeAdapter> adapter, const
         m_model->adapter().setFocused(row.internalPointer());
         emit focusChanged();
     });
+}
+
+void TRightTreeView::followExpansion(const QModelIndex& index, bool expanded) {
+    if (m_syncing)
+        return;
+    if (ExpandAllowed && !ExpandAllowed()) {
+        // Refused: the view goes back to the node's state.
+        m_syncing = true;
+        setExpanded(index, !expanded);
+        m_syncing = false;
+        return;
+    }
+    m_model->adapter().setExpanded(index.internalPointer(), expanded);
 }
 
 void TRightTreeView::reload() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QAbstractItemModel>
@@ -60,8 +61,9 @@ private:
 class TRightTreeView : public QTreeView {
     Q_OBJECT
 public:
-    /// A view of the fund, asset-unit and combi tree: the node and "查询权限" to "维护权限".
-    static TRightTreeView* fundTree(TFundRightTree& tree, QWidget* owner);
+    /// A view of the fund, asset-unit and combi tree: the node (its key, `keyGap` and its caption) and "查询权限"
+    /// to "维护权限".
+    static TRightTreeView* fundTree(TFundRightTree& tree, QWidget* owner, const QString& keyGap = QStringLiteral(" "));
     /// A view of an account-group-type tree: "查询权限", "操作权限", "其他权限".
     static TRightTreeView* groupTree(TGroupRightTree& tree, QWidget* owner);
     /// A view of a non-investment business tree: "查询权限", "操作权限", "复核权限".
@@ -77,6 +79,8 @@ public:
     /// The right column of the last click (0 for the node column), and whether it was the right button.
     int lastColumn() const { return m_lastColumn; }
     bool lastWasRightButton() const { return m_lastRightButton; }
+    /// Asked before the view follows an expansion or collapse by the operator; false refuses it.
+    std::function<bool()> ExpandAllowed;
 
 signals:
     /// The focused node changed through the view.
@@ -89,6 +93,7 @@ protected:
 
 private:
     bool hitsIcon(const QModelIndex& index, const QPoint& at) const;
+    void followExpansion(const QModelIndex& index, bool expanded);
     void syncExpansion(const QModelIndex& parent);
 
     TRightTreeModel* m_model;

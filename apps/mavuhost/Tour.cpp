@@ -55,12 +55,13 @@ bool savePicture(QWidget& widget, const QDir& dir, const QString& name) {
 }
 
 /// Each visible page of the dialog's page controls: the first as <prefix>.png, the others as <prefix>_<page
-/// name>.png. With `search` set, the page's search buttons ("btnFind...") are clicked first, so that its grid
-/// shows rows; without it the pages are shown as they are, without the dialog's page-change handlers (an edit
-/// dialog's check of the page it leaves).
+/// name>.png. With `search` set, the page's search buttons ("btnFind...", and those its property "tourSearch"
+/// names) are clicked first, so that its grid shows rows; without it the pages are shown as they are, without the
+/// dialog's page-change handlers (an edit dialog's check of the page it leaves).
 bool savePages(QDialog& dialog, const QDir& dir, const QString& prefix, bool search) {
     bool saved = true;
     bool first = true;
+    const QStringList named = dialog.property("tourSearch").toStringList();
     for (QTabWidget* pages : dialog.findChildren<QTabWidget*>()) {
         for (int i = 0; i < pages->count(); ++i) {
             if (!pages->isTabVisible(i))
@@ -71,8 +72,9 @@ bool savePages(QDialog& dialog, const QDir& dir, const QString& prefix, bool sea
             }
             QWidget* page = pages->widget(i);
             for (QAbstractButton* find : page->findChildren<QAbstractButton*>()) {
-                if (search && find->objectName().startsWith(QStringLiteral("btnFind")) && find->isVisibleTo(page) &&
-                    find->isEnabled())
+                if (search &&
+                    (find->objectName().startsWith(QStringLiteral("btnFind")) || named.contains(find->objectName())) &&
+                    find->isVisibleTo(page) && find->isEnabled())
                     find->click();
             }
             const QString name =

@@ -14,8 +14,10 @@ const QStringList kRightKeyFields = {QStringLiteral("l_operator_no"), QStringLit
                                      QStringLiteral("l_asset_id"), QStringLiteral("l_basecombi_id"),
                                      QStringLiteral("l_role_id")};
 
-void sendBatch(const TRightsBatch& batch) {
-    if (batch.Keys.isEmpty())
+} // namespace
+
+void SendRightsBatch(const TRightsBatch& batch) {
+    if (batch.Keys.isEmpty() && !batch.SendEmpty)
         return;
     TPackEx pack(true);
     pack.SetRange(int(kRightKeyFields.size()), int(batch.Keys.size()));
@@ -29,8 +31,6 @@ void sendBatch(const TRightsBatch& batch) {
     }
     SysSendMsgBatch(batch.Table, batch.RefreshType, pack);
 }
-
-} // namespace
 
 QString TRightsSavePipeline::statements() const {
     QString text;
@@ -72,6 +72,6 @@ void TRightsSavePipeline::run(const QString& word) const {
     }
     for (const TRightsStep& step : m_steps) {
         for (const TRightsBatch& batch : step.Batches)
-            sendBatch(batch);
+            SendRightsBatch(batch);
     }
 }

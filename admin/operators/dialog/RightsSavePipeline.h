@@ -25,7 +25,11 @@ struct TRightsBatch {
     QString Table;
     int RefreshType = 0;
     QStringList Keys;
+    bool SendEmpty = false; ///< an empty key list still sends its packet
 };
+
+/// Sends one batch notification (svc_batchmsg); an empty key list sends nothing unless SendEmpty is set.
+void SendRightsBatch(const TRightsBatch& batch);
 
 /// What one loaded tab contributes to the save of an operator's rights: its statements (each ending with ";"),
 /// its change-log texts and its notifications.
