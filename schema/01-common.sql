@@ -92,6 +92,7 @@ create table tdepartmentinfo (
     constraint pk_tdepartmentinfo primary key (l_dept_id)
 );
 create index idx_tdepartmentinfo_org on tdepartmentinfo (l_org_id);
+create unique index idx_tdepartmentinfo_code on tdepartmentinfo (vc_dept_code);
 
 -- Operators; numbers of 0 and below are not operators. vc_password holds a password hash.
 create table toperator (
