@@ -19,10 +19,9 @@ const QString kTitle = QStringLiteral("机构信息导入");
 constexpr qint64 kMaxOrgId = 9999999999LL;
 
 /// The columns of file columns 2 to 16, and their update texts.
-const char* const kColumns[] = {"vc_org_code",       "vc_org_shortname", "vc_org_name",   "vc_org_type",
-                                "vc_org_address",    "vc_contacts_name1", "vc_cellphone1", "vc_phone1",
-                                "vc_email1",         "vc_qq1",            "vc_contacts_name2", "vc_cellphone2",
-                                "vc_phone2",         "vc_email2",         "vc_qq2"};
+const char* const kColumns[] = {"vc_org_code",       "vc_org_shortname", "vc_org_name", "vc_org_type", "vc_org_address",
+                                "vc_contacts_name1", "vc_cellphone1",    "vc_phone1",   "vc_email1",   "vc_qq1",
+                                "vc_contacts_name2", "vc_cellphone2",    "vc_phone2",   "vc_email2",   "vc_qq2"};
 
 /// A length test of file column `column`: its maximum bytes, its caption (W: the organisation word in front)
 /// and its message after the caption.
@@ -36,8 +35,8 @@ struct TLengthCheck {
 
 const TLengthCheck kLengthChecks[] = {
     {6, 1024, true, "地址", "超出长度范围"},       {7, 32, false, "联系人", "超出长度范围"},
-    {8, 32, false, "手机", "超出长度范围"},         {9, 32, false, "电话", "超出长度范围"},
-    {10, 128, false, "邮箱", "超出长度范围"},       {11, 32, false, "QQ", "超出长度范围"},
+    {8, 32, false, "手机", "超出长度范围"},        {9, 32, false, "电话", "超出长度范围"},
+    {10, 128, false, "邮箱", "超出长度范围"},      {11, 32, false, "QQ", "超出长度范围"},
     {12, 32, false, "备用联系人", "超出长度范围"}, {13, 32, false, "备用手机", "超出长度范围"},
     {14, 32, false, "备用电话", "超出长度范围"},   {15, 128, false, "备用邮箱", "超出长度范围"},
     {16, 32, false, "备用QQ", "超出长度范围"},
@@ -114,8 +113,8 @@ QString TOrganizationImport::ReadStartText() const {
 }
 
 QString TOrganizationImport::ReadEndText() const {
-    WriteHostLog(5, kTitle + QStringLiteral("【读取数据预处理完成，耗时：") +
-                        QString::number(m_batchTimer.elapsed()) + QStringLiteral("毫秒】"));
+    WriteHostLog(5, kTitle + QStringLiteral("【读取数据预处理完成，耗时：") + QString::number(m_batchTimer.elapsed()) +
+                        QStringLiteral("毫秒】"));
     return QStringLiteral("导入数据信息预处理结束，开始导入...");
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
+#include "common/z9/Z9Public.h"
 #include "framework/templates/core/SqlLiteral.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/dataset/Field.h"
@@ -38,7 +39,9 @@ QList<TColumn> columns(std::initializer_list<TColumn> head, bool contacts, std::
             list.append({contact, true});
         }
     }
-    list.append(tail);
+    for (const TColumn& column : tail) {
+        list.append(column);
+    }
     return list;
 }
 
@@ -139,8 +142,8 @@ QString charCondition(const char* column, const QString& code) {
 /// One restriction list of the removal check.
 struct TRemovalCheck {
     const char* column;
-    const char* title;        ///< "业务分类权限" and the like
-    const char* combiColumn;  ///< the combi column, searched as a ','-list (`listSearch`) or by character
+    const char* title;       ///< "业务分类权限" and the like
+    const char* combiColumn; ///< the combi column, searched as a ','-list (`listSearch`) or by character
     bool listSearch;
     const char* operatorColumn; ///< nullptr when operators are not looked at
     bool operatorListSearch;
@@ -157,15 +160,27 @@ const TRemovalCheck kRemovalChecks[] = {
 } // namespace
 
 QString OrgInsertSQL(const QString& org, const TOrgRec& rec) {
-    const QList<TColumn> list =
-        columns({{"vc_org_name", true}, {"vc_org_shortname", true}, {"vc_org_type", true}, {"vc_org_code", true},
-                 {"vc_org_address", true}},
-                true,
-                {{"l_rc_connect_count", false},      {"l_pwq_connect_count", false},   {"vc_invest_types", true},
-                 {"vc_futures_invest_types", true},  {"vc_busin_classes", true},       {"vc_stocktype_right", true},
-                 {"vc_entrdire_right", true},        {"vc_permit_market", true},       {"vc_remarks", true},
-                 {"l_plax_connect_count", false},    {"l_entrust_pur_seconds", false}, {"l_query_pur_seconds", false},
-                 {"l_total_entrust_daily", false},   {"vc_kj_customer_acco", true},    {"c_approve_type", true}});
+    const QList<TColumn> list = columns({{"vc_org_name", true},
+                                         {"vc_org_shortname", true},
+                                         {"vc_org_type", true},
+                                         {"vc_org_code", true},
+                                         {"vc_org_address", true}},
+                                        true,
+                                        {{"l_rc_connect_count", false},
+                                         {"l_pwq_connect_count", false},
+                                         {"vc_invest_types", true},
+                                         {"vc_futures_invest_types", true},
+                                         {"vc_busin_classes", true},
+                                         {"vc_stocktype_right", true},
+                                         {"vc_entrdire_right", true},
+                                         {"vc_permit_market", true},
+                                         {"vc_remarks", true},
+                                         {"l_plax_connect_count", false},
+                                         {"l_entrust_pur_seconds", false},
+                                         {"l_query_pur_seconds", false},
+                                         {"l_total_entrust_daily", false},
+                                         {"vc_kj_customer_acco", true},
+                                         {"c_approve_type", true}});
     const QString number = ColumnLiteral(false, org);
     QStringList names{QStringLiteral("l_org_id")};
     QStringList values{number};
@@ -182,16 +197,28 @@ QString OrgInsertSQL(const QString& org, const TOrgRec& rec) {
 }
 
 QString OrgUpdateSQL(const QString& org, const TOrgRec& rec) {
-    const QList<TColumn> list = columns(
-        {{"vc_org_name", true}, {"vc_org_shortname", true}, {"vc_org_type", true}, {"vc_org_code", true},
-         {"vc_org_address", true}},
-        true,
-        {{"vc_remarks", true},           {"l_rc_connect_count", false},   {"l_pwq_connect_count", false},
-         {"vc_invest_types", true},      {"vc_futures_invest_types", true}, {"vc_busin_classes", true},
-         {"vc_stocktype_right", true},   {"vc_entrdire_right", true},     {"vc_permit_market", true},
-         {"l_plax_connect_count", false}, {"l_entrust_pur_seconds", false}, {"l_query_pur_seconds", false},
-         {"l_total_entrust_daily", false}, {"vc_kj_customer_acco", true},  {"c_approve_type", true},
-         {"c_use_ip_control", true}});
+    const QList<TColumn> list = columns({{"vc_org_name", true},
+                                         {"vc_org_shortname", true},
+                                         {"vc_org_type", true},
+                                         {"vc_org_code", true},
+                                         {"vc_org_address", true}},
+                                        true,
+                                        {{"vc_remarks", true},
+                                         {"l_rc_connect_count", false},
+                                         {"l_pwq_connect_count", false},
+                                         {"vc_invest_types", true},
+                                         {"vc_futures_invest_types", true},
+                                         {"vc_busin_classes", true},
+                                         {"vc_stocktype_right", true},
+                                         {"vc_entrdire_right", true},
+                                         {"vc_permit_market", true},
+                                         {"l_plax_connect_count", false},
+                                         {"l_entrust_pur_seconds", false},
+                                         {"l_query_pur_seconds", false},
+                                         {"l_total_entrust_daily", false},
+                                         {"vc_kj_customer_acco", true},
+                                         {"c_approve_type", true},
+                                         {"c_use_ip_control", true}});
     const QString number = ColumnLiteral(false, org);
     QStringList sets;
     for (const TColumn& column : list) {
@@ -212,8 +239,8 @@ QString BuildOrgLogText(bool add, const QString& org, const QString& word, const
                        value(current, "vc_org_shortname") + QStringLiteral("];");
         for (const TLogField& field : kLogFields) {
             const QString now = value(current, field.column).trimmed();
-            const bool always = qstrcmp(field.column, "c_approve_type") == 0 ||
-                                qstrcmp(field.column, "c_use_ip_control") == 0;
+            const bool always =
+                qstrcmp(field.column, "c_approve_type") == 0 || qstrcmp(field.column, "c_use_ip_control") == 0;
             if (qstrcmp(field.column, "vc_org_shortname") != 0 && (always || !now.isEmpty())) {
                 text += caption(field) + u':' + now + u';';
             }
@@ -253,11 +280,11 @@ QString CheckRemovedRightsInUse(const QString& org, const TOrgRec& loaded, const
             const QString combis = combisUsing(number, check.listSearch ? listCondition(check.combiColumn, code)
                                                                         : charCondition(check.combiColumn, code));
             if (!combis.isEmpty()) {
-                return market ? item + combiWord + u':' + combis + QStringLiteral("等使用,请先删除对应") + combiWord +
-                                    QStringLiteral("上该投资市场！")
-                              : item + combiWord + QStringLiteral("：") + combis +
-                                    QStringLiteral("等使用,请先删除对应") + combiWord + QStringLiteral("上的该") +
-                                    title + QStringLiteral("！");
+                return market
+                           ? item + combiWord + u':' + combis + QStringLiteral("等使用,请先删除对应") + combiWord +
+                                 QStringLiteral("上该投资市场！")
+                           : item + combiWord + QStringLiteral("：") + combis + QStringLiteral("等使用,请先删除对应") +
+                                 combiWord + QStringLiteral("上的该") + title + QStringLiteral("！");
             }
             if (check.operatorColumn) {
                 const QString operators =

@@ -136,9 +136,8 @@ QString OrgStationSQL(const QString& org, const QStringList& ticked, bool listHa
         sql += QStringLiteral("insert into TOPSTATION (l_role_id, l_operator_no, vc_station_no, l_org_id)  values "
                               "(-1,-1, ") +
                QuotedStr(station) + QStringLiteral(", ") + id + QStringLiteral(");") + kCrLf;
-        sql += QStringLiteral("update tworkstation set l_org_id = ") + id +
-               QStringLiteral(" where vc_station_no = ") + QuotedStr(station) +
-               QStringLiteral(" and l_org_id = -1; ") + kCrLf;
+        sql += QStringLiteral("update tworkstation set l_org_id = ") + id + QStringLiteral(" where vc_station_no = ") +
+               QuotedStr(station) + QStringLiteral(" and l_org_id = -1; ") + kCrLf;
     }
     return sql;
 }

@@ -17,10 +17,10 @@ QString OrgExtraRightSelect(const QString& org);
 /// What the menu statements depend on beside the tree.
 struct TOrgMenuSave {
     QString Org;
-    QString Word;         ///< the organisation word
-    bool Add = false;     ///< "新增" or "修改" in the change texts
+    QString Word;     ///< the organisation word
+    bool Add = false; ///< "新增" or "修改" in the change texts
     bool Withhold5813 = false;
-    QString OperatorSQL;  ///< the organisation's operators (GetOrgOperatorSQL)
+    QString OperatorSQL; ///< the organisation's operators (GetOrgOperatorSQL)
 };
 
 /// The statements rewriting the organisation's menus of one completely filled subsystem tree, with the cascade

@@ -1,6 +1,7 @@
 #include "admin/organisations/OrgSetupSQL.h"
 
 #include <memory>
+#include <utility>
 
 #include <QRegularExpression>
 
@@ -67,9 +68,10 @@ QString NextDeptId() {
 
 QString NextAdminDeptCode(const QString& orgCode) {
     for (int counter = 0;; ++counter) {
-        const QString code = orgCode.trimmed() + QStringLiteral("zdqs_") +
-                             (QStringLiteral("0000") + QString::number(counter)).right(4);
-        if (!found(QStringLiteral("select count(1) from tdepartmentinfo t where t.vc_dept_code = ") + QuotedStr(code))) {
+        const QString code =
+            orgCode.trimmed() + QStringLiteral("zdqs_") + (QStringLiteral("0000") + QString::number(counter)).right(4);
+        if (!found(QStringLiteral("select count(1) from tdepartmentinfo t where t.vc_dept_code = ") +
+                   QuotedStr(code))) {
             return code;
         }
     }
@@ -82,31 +84,30 @@ QString BuildOrgAdminSQL(const TOrgAdmin& admin, QString& newDeptId) {
     const QString dept = newDeptId;
     const QString deptCode = NextAdminDeptCode(admin.OrgCode);
     const QString date = QString::number(GetBusinessDate());
-    QString sql =
-        QStringLiteral(" insert into tdepartmentinfo(l_org_id, l_dept_id, l_dept_parent, vc_dept_name, "
-                       "vc_dept_shortname, vc_dept_code ,vc_layer,c_status) values (") +
-        org + QStringLiteral(", ") + dept + QStringLiteral(", 0, ") +
-        QuotedStr(admin.DeptName.trimmed() + QStringLiteral("超管部门")) + QStringLiteral(", ") +
-        QuotedStr(admin.DeptShortName.trimmed() + QStringLiteral("超管部门")) + QStringLiteral(", ") +
-        QuotedStr(deptCode) + QStringLiteral(",','||to_char(") + dept + QStringLiteral(")||',','1'); ") + kCrLf;
+    QString sql = QStringLiteral(" insert into tdepartmentinfo(l_org_id, l_dept_id, l_dept_parent, vc_dept_name, "
+                                 "vc_dept_shortname, vc_dept_code ,vc_layer,c_status) values (") +
+                  org + QStringLiteral(", ") + dept + QStringLiteral(", 0, ") +
+                  QuotedStr(admin.DeptName.trimmed() + QStringLiteral("超管部门")) + QStringLiteral(", ") +
+                  QuotedStr(admin.DeptShortName.trimmed() + QStringLiteral("超管部门")) + QStringLiteral(", ") +
+                  QuotedStr(deptCode) + QStringLiteral(",','||to_char(") + dept + QStringLiteral(")||',','1'); ") +
+                  kCrLf;
     const bool mould = !admin.MouldId.isEmpty();
-    sql += QStringLiteral(
-               "Insert Into TOPERATOR (l_operator_no, vc_operator_name, vc_password, vc_address, vc_email, "
-               "vc_tel_no, c_card_type, vc_card_no, c_password_type, l_modi_password, l_expire_days, "
-               "c_operator_status, vc_manage_right, l_register_date, l_cancel_date, c_force_chg_password, "
-               "vc_domain_name, vc_operator_no, c_connect_type, vc_busin_classes, l_password_minlength, "
-               "C_STOCKCODE_TYPE, vc_fax, vc_stamp, vc_pre_stamp, l_fund_validity, l_transactor_no, c_ref_shm, "
-               "vc_teller_code, c_login_type, vc_fund_def_rights, l_org_id, l_dept_id, C_COMBI_ASSET_RIGHTS, "
-               "VC_ADD_STOCKPOOL_RIGHTS, VC_ADD_STOCKPOOL_TYPE, c_isadmin, c_CARightAddbyF") +
-           (mould ? QStringLiteral(", l_mould_id") : QString()) + QStringLiteral(") values (") + operatorNo +
-           QStringLiteral(", ") + QuotedStr(admin.OrgCode.trimmed() + QStringLiteral("超管")) + QStringLiteral(", :") +
-           kAdminPasswordParam + QStringLiteral(", '', '', '', '', '', '2', ") + date +
-           QStringLiteral(", 90, '1', '', ") + date + QStringLiteral(", 0, '1', '', ") + QuotedStr(admin.LoginNo) +
-           QStringLiteral(", '2', '', 2, '0', '', '', '', 0, '', '0', '', '0', '', ") +
-           QuotedStr(admin.Org.trimmed()) + QStringLiteral(", ") + QuotedStr(dept) +
-           QStringLiteral(", '0', '', '', '1', '1'") +
-           (mould ? QStringLiteral(", ") + checkedNumber(admin.MouldId, "连接模板") : QString()) +
-           QStringLiteral(");") + kCrLf;
+    sql +=
+        QStringLiteral("Insert Into TOPERATOR (l_operator_no, vc_operator_name, vc_password, vc_address, vc_email, "
+                       "vc_tel_no, c_card_type, vc_card_no, c_password_type, l_modi_password, l_expire_days, "
+                       "c_operator_status, vc_manage_right, l_register_date, l_cancel_date, c_force_chg_password, "
+                       "vc_domain_name, vc_operator_no, c_connect_type, vc_busin_classes, l_password_minlength, "
+                       "C_STOCKCODE_TYPE, vc_fax, vc_stamp, vc_pre_stamp, l_fund_validity, l_transactor_no, c_ref_shm, "
+                       "vc_teller_code, c_login_type, vc_fund_def_rights, l_org_id, l_dept_id, C_COMBI_ASSET_RIGHTS, "
+                       "VC_ADD_STOCKPOOL_RIGHTS, VC_ADD_STOCKPOOL_TYPE, c_isadmin, c_CARightAddbyF") +
+        (mould ? QStringLiteral(", l_mould_id") : QString()) + QStringLiteral(") values (") + operatorNo +
+        QStringLiteral(", ") + QuotedStr(admin.OrgCode.trimmed() + QStringLiteral("超管")) + QStringLiteral(", :") +
+        kAdminPasswordParam + QStringLiteral(", '', '', '', '', '', '2', ") + date + QStringLiteral(", 90, '1', '', ") +
+        date + QStringLiteral(", 0, '1', '', ") + QuotedStr(admin.LoginNo) +
+        QStringLiteral(", '2', '', 2, '0', '', '', '', 0, '', '0', '', '0', '', ") + QuotedStr(admin.Org.trimmed()) +
+        QStringLiteral(", ") + QuotedStr(dept) + QStringLiteral(", '0', '', '', '1', '1'") +
+        (mould ? QStringLiteral(", ") + checkedNumber(admin.MouldId, "连接模板") : QString()) + QStringLiteral(");") +
+        kCrLf;
     if (admin.Station && !found(QStringLiteral("select count(*) from TOPSTATION where vc_station_no = '-1' and "
                                                "l_operator_no = ") +
                                 operatorNo)) {
@@ -159,8 +160,8 @@ QString BuildOrgAdminSetupSQL(const QString& org, const QString& orgCode, const 
                               const QString& deptShortName, bool add, QString& newDeptId) {
     newDeptId.clear();
     const QString paddedOrg = PadOrgId(org);
-    const QString adminOf = QStringLiteral(" from toperator t where t.l_org_id = ") + paddedOrg +
-                            QStringLiteral(" and c_isadmin = '1' ");
+    const QString adminOf =
+        QStringLiteral(" from toperator t where t.l_org_id = ") + paddedOrg + QStringLiteral(" and c_isadmin = '1' ");
     if (!add && found(QStringLiteral("select count(*)") + adminOf)) {
         const QString admin = ExecuteSQL(QStringLiteral("select l_operator_no") + adminOf).toString();
         return BuildAdminMenuSQL(admin, paddedOrg);
@@ -171,7 +172,9 @@ QString BuildOrgAdminSetupSQL(const QString& org, const QString& orgCode, const 
                           .Org = org,
                           .OrgCode = orgCode,
                           .DeptName = deptName,
-                          .DeptShortName = deptShortName};
+                          .DeptShortName = deptShortName,
+                          .Station = true,
+                          .MouldId = {}};
     return BuildOrgAdminSQL(admin, newDeptId) + BuildAdminMenuSQL(admin.OperatorNo, paddedOrg);
 }
 
@@ -183,16 +186,15 @@ QString ConnectMouldSQL(const QString& org, const QString& shortName, const TCon
     if (!found(QStringLiteral("select count(*) from tconnectmould where l_mould_id =") + number)) {
         return QStringLiteral("insert into tconnectmould(l_mould_id, vc_mould_name, l_rc_connect_count, "
                               "l_pwq_connect_count, l_plx_connect_count) values (") +
-               number + QStringLiteral(", ") + QuotedStr(shortName) + QStringLiteral(", ") + rc +
-               QStringLiteral(", ") + pwq + QStringLiteral(", ") + plx + QStringLiteral(");");
+               number + QStringLiteral(", ") + QuotedStr(shortName) + QStringLiteral(", ") + rc + QStringLiteral(", ") +
+               pwq + QStringLiteral(", ") + plx + QStringLiteral(");");
     }
     if (!update) {
         return {};
     }
     return QStringLiteral(" update tconnectmould set  vc_mould_name =") + QuotedStr(shortName) +
            QStringLiteral(" ,l_rc_connect_count=") + rc + QStringLiteral(" ,l_pwq_connect_count=") + pwq +
-           QStringLiteral(" ,l_plx_connect_count=") + plx + QStringLiteral(" where l_mould_id = ") + number +
-           u';';
+           QStringLiteral(" ,l_plx_connect_count=") + plx + QStringLiteral(" where l_mould_id = ") + number + u';';
 }
 
 QString ConnectCountsSQL(const QString& org, const TConnectCounts& counts) {

@@ -3,13 +3,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "admin/dictionary/SysMgrDictionaryForm.h"
 #include "admin/logs/LogViewRules.h"
+#include "admin/operators/MenuRightTree.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
@@ -214,8 +216,8 @@ void TOrganizationInfoEditFrm::buildBasePage() {
     edtorg_code = textRow(pnlBase, {3, "公司代码:", "edtorg_code", "vc_org_code", 64});
     edtshortname = textRow(pnlBase, {4, "公司简称:", "edtshortname", "vc_org_shortname", 256});
     edtname = textRow(pnlBase, {5, "公司全称:", "edtname", "vc_org_name", 256});
-    fmdicOrgType = pickerRow(pnlBase, {6, "公司类型:", "fmdicOrgType", "vc_org_type", 0}, DictionaryPairs(60645),
-                             false, nullptr);
+    fmdicOrgType =
+        pickerRow(pnlBase, {6, "公司类型:", "fmdicOrgType", "vc_org_type", 0}, DictionaryPairs(60645), false, nullptr);
     btnAddDictionary = new QPushButton(QStringLiteral("..."), pnlBase);
     btnAddDictionary->setObjectName(QStringLiteral("btnAddDictionary"));
     btnAddDictionary->setFixedWidth(24);
@@ -230,11 +232,11 @@ void TOrganizationInfoEditFrm::buildBasePage() {
                                 DictionaryPairs(40396), true, "为空表示拥有所有业务分类权限");
     fmdicStockType = pickerRow(pnlBase, {10, "证券类别权限:", "fmdicStockType", "vc_stocktype_right", 0},
                                uniqueCodes(StockTypePairs(QString())), true, "为空表示拥有所有证券类别权限");
-    fmdicEntrDire = pickerRow(pnlBase, {11, "委托方向权限:", "fmdicEntrDire", "vc_entrdire_right", 0},
-                              uniqueCodes(EntrustDirectionPairs(QString(), QString())), true,
-                              "为空表示拥有所有委托方向权限");
-    fmdicMarket = pickerRow(pnlBase, {12, "允许投资的市场:", "fmdicMarket", "vc_permit_market", 0}, MarketPairs(), true,
-                            nullptr);
+    fmdicEntrDire =
+        pickerRow(pnlBase, {11, "委托方向权限:", "fmdicEntrDire", "vc_entrdire_right", 0},
+                  uniqueCodes(EntrustDirectionPairs(QString(), QString())), true, "为空表示拥有所有委托方向权限");
+    fmdicMarket =
+        pickerRow(pnlBase, {12, "允许投资的市场:", "fmdicMarket", "vc_permit_market", 0}, MarketPairs(), true, nullptr);
     fmdicMarket->setToolTip(QStringLiteral("允许投资市场的值域根据投资市场过滤，当\n允许投资市场为空时") +
                             GetFundCaption() + QStringLiteral("没有市场权限"));
     auto* invest = pickerRow(pnlBase, {13, "投资类型:", "fmdicInvest", "vc_invest_types", 0},
@@ -262,8 +264,8 @@ void TOrganizationInfoEditFrm::buildBasePage() {
     edtStoredPassword = new TQmEdit(pnlBase);
     edtStoredPassword->setObjectName(QStringLiteral("edtStoredPassword"));
     edtStoredPassword->hide();
-    fmdicApproveType = pickerRow(pnlBase, {39, "允许快速审批:", "fmdicApproveType", "c_approve_type", 0}, {}, false,
-                                 "允许快速审批");
+    fmdicApproveType =
+        pickerRow(pnlBase, {39, "允许快速审批:", "fmdicApproveType", "c_approve_type", 0}, {}, false, "允许快速审批");
     fmdicApproveType->SetItems({QStringLiteral("1|不允许"), QStringLiteral("2|允许")});
     fmdicApproveType->SetValue(QStringLiteral("1"));
     fmdicUseIp = pickerRow(pnlBase, {40, "站点使用IP控制:", "fmdicUseIp", "c_use_ip_control", 0}, {}, false,
@@ -329,7 +331,8 @@ void TOrganizationInfoEditFrm::FormShow() {
     }
     pg_user->setTabText(pg_user->indexOf(tsBase), FOrgWord + QStringLiteral("信息"));
     if (GetSysParameter(61022, QStringLiteral("0")) == u"9") {
-        TaggedCaption(pnlBase->findChild<QWidget*>(QStringLiteral("edtrc")))->setText(QStringLiteral("最大终端接入数:"));
+        TaggedCaption(pnlBase->findChild<QWidget*>(QStringLiteral("edtrc")))
+            ->setText(QStringLiteral("最大终端接入数:"));
         for (const char* name : {"edtpwq", "fmdicInvest", "edtentrust", "edtquery", "edttotal"}) {
             showRow(pnlBase->findChild<QWidget*>(QLatin1String(name)), false);
         }
@@ -368,9 +371,9 @@ TOrgRec TOrganizationInfoEditFrm::currentValues() const {
 
 QString TOrganizationInfoEditFrm::nextOrgId() const {
     qint64 number = ExecuteSQL(QStringLiteral("select max(l_org_id) from torganizationinfo")).toLongLong() + 1;
-    while (ExecuteSQL(QStringLiteral("select count(1) from torganizationinfo where l_org_id= ") +
-                      QString::number(number))
-               .toLongLong() > 0) {
+    while (
+        ExecuteSQL(QStringLiteral("select count(1) from torganizationinfo where l_org_id= ") + QString::number(number))
+            .toLongLong() > 0) {
         ++number;
     }
     return QString::number(number);

@@ -1,10 +1,12 @@
 // The organisation dialog's menu page (one menu-rights tree per subsystem, filled on first use) and its login
 // station page (the workstations with the organisation's right on each, and their commands).
+#include <functional>
 #include <memory>
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QMenu>
 #include <QStandardItemModel>
@@ -145,8 +147,8 @@ bool TOrganizationInfoEditFrm::LoadSubsystemMenuTree(int index) {
             .toString()
             .left(1);
     // A tree that did not fill completely stays out of the save (D3): its subsystem is not rewritten.
-    const bool loaded = LoadMenuTree(tree, OrgMenuTreeSelect(FOrgId, letter, approvalWithheld()),
-                                     OrgExtraRightSelect(FOrgId));
+    const bool loaded =
+        LoadMenuTree(tree, OrgMenuTreeSelect(FOrgId, letter, approvalWithheld()), OrgExtraRightSelect(FOrgId));
     FLoading = false;
     if (!loaded) {
         ShowWarningBox(tree.Caption() + QStringLiteral("菜单读取失败，保存时不修改该子系统的菜单权限"));
@@ -303,9 +305,10 @@ void TOrganizationInfoEditFrm::DeleteStationClick() {
     }
     const QString org = QString::number(FOrgId.toLongLong());
     const QString quoted = QuotedStr(station);
-    if (ExecuteSQL(QStringLiteral("select count(1) from topstation t where t.vc_station_no = ") + quoted +
-                   QStringLiteral(" and l_operator_no in (select o.l_operator_no from toperator o where o.l_org_id = ") +
-                   org + u')')
+    if (ExecuteSQL(
+            QStringLiteral("select count(1) from topstation t where t.vc_station_no = ") + quoted +
+            QStringLiteral(" and l_operator_no in (select o.l_operator_no from toperator o where o.l_org_id = ") + org +
+            u')')
             .toLongLong() > 0) {
         ShowInfoBox(QStringLiteral("有操作员或公司在使用此站点，不允许删除"));
         return;
@@ -313,10 +316,10 @@ void TOrganizationInfoEditFrm::DeleteStationClick() {
     if (!AskYesNo(1, QStringLiteral("确定要删除工作站[") + station + QStringLiteral("]吗?"))) {
         return;
     }
-    ExecuteSQLCmd(QStringLiteral("begin delete tworkstation where vc_station_no=") + quoted +
-                  QStringLiteral(" and l_org_id = ") + org + QStringLiteral("; delete topstation where vc_station_no=") +
-                  quoted + QStringLiteral(" and l_org_id = ") + org +
-                  QStringLiteral("; commit; exception when others then rollback; raise; end; "));
+    ExecuteSQLCmd(
+        QStringLiteral("begin delete tworkstation where vc_station_no=") + quoted + QStringLiteral(" and l_org_id = ") +
+        org + QStringLiteral("; delete topstation where vc_station_no=") + quoted + QStringLiteral(" and l_org_id = ") +
+        org + QStringLiteral("; commit; exception when others then rollback; raise; end; "));
     WriteOperateLog(3, QStringLiteral("删除工作站"),
                     QStringLiteral("删除工作站[") + station + QStringLiteral("],并删除所有操作员的此站点登录权限!"));
     m_stationModel->removeRow(row);

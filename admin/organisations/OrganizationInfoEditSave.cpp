@@ -78,8 +78,8 @@ bool TOrganizationInfoEditFrm::buildStatements(QString& sql, QStringList& logs, 
         FOrgId = QString::number(number);
         sql = OrgInsertSQL(FOrgId, current) + ConnectMouldSQL(FOrgId, value("vc_org_shortname"), counts, isolated);
         if (FOrgId != m_shownOrgId) {
-            ShowInfoBox(QStringLiteral("公司序号【") + m_shownOrgId + QStringLiteral("】已存在，已切换为【") +
-                        FOrgId + QStringLiteral("】!"));
+            ShowInfoBox(QStringLiteral("公司序号【") + m_shownOrgId + QStringLiteral("】已存在，已切换为【") + FOrgId +
+                        QStringLiteral("】!"));
         }
         logText = BuildOrgLogText(true, FOrgId, FOrgWord, FLoaded, current);
     } else {
@@ -105,14 +105,14 @@ bool TOrganizationInfoEditFrm::buildStatements(QString& sql, QStringList& logs, 
         if (FMenuPageBuilt) {
             sql += BuildOrgMenuRightsSQL(logs);
         }
-        const QString refusal = CheckRemovedRightsInUse(FOrgId, FLoaded, current, [this](const QString& column,
-                                                                                         const QString& code) {
-            const TfmListFrame* picker = column == u"vc_busin_classes"     ? fmdicBusinClass
-                                         : column == u"vc_stocktype_right" ? fmdicStockType
-                                         : column == u"vc_entrdire_right"  ? fmdicEntrDire
-                                                                           : fmdicMarket;
-            return itemName(*picker, code);
-        });
+        const QString refusal =
+            CheckRemovedRightsInUse(FOrgId, FLoaded, current, [this](const QString& column, const QString& code) {
+                const TfmListFrame* picker = column == u"vc_busin_classes"     ? fmdicBusinClass
+                                             : column == u"vc_stocktype_right" ? fmdicStockType
+                                             : column == u"vc_entrdire_right"  ? fmdicEntrDire
+                                                                               : fmdicMarket;
+                return itemName(*picker, code);
+            });
         if (!refusal.isEmpty()) {
             ShowInfoBox(refusal);
             return false;
@@ -159,8 +159,8 @@ void TOrganizationInfoEditFrm::qmbtnokClick() {
                                                          : qmEncryptEx(4, QString(), edtStoredPassword->text(), 2);
     try {
         const TWaitCursor wait;
-        RunOrgStatements(sql, {{kAdminPasswordParam, mavu::hashPassword(GetDefaultOperatorPassword())},
-                               {kKjPasswordParam, cipher}});
+        RunOrgStatements(
+            sql, {{kAdminPasswordParam, mavu::hashPassword(GetDefaultOperatorPassword())}, {kKjPasswordParam, cipher}});
     } catch (const std::exception& error) {
         // The text holds the placeholders, never the passwords.
         WriteNonEmptyLog(sql);

@@ -2,9 +2,15 @@
 // statements of the set-up, the menus, the template and the default departments run on a fixture database.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTableView>
+
+#include "common/syspublic/SysPublic.h"
+
 #include "admin/organisations/OrgSetupSQL.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/PasswordHash.h"
+#include "tests/admin/organisations/OrgRowsScript.h"
 #include "tests/common/CommonFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
 
@@ -12,16 +18,19 @@ namespace {
 
 class OrgSetupSQLTest : public CommonFixture {
 protected:
+    void script(const QString& text) {
+        RunRowsScript(text, [this](const QString& statement) { execute(statement); });
+    }
     void SetUp() override {
         CommonFixture::SetUp();
-        execute(QStringLiteral("delete from torganizationinfo; delete from tdepartmentinfo; delete from toperator; "
-                               "delete from topstation; delete from topmenurights; delete from torgmenurights; "
-                               "delete from tconnectmould"));
+        script(QStringLiteral("delete from torganizationinfo; delete from tdepartmentinfo; delete from toperator; "
+                              "delete from topstation; delete from topmenurights; delete from torgmenurights; "
+                              "delete from tconnectmould"));
     }
     void run(const QString& sql) { RunOrgStatements(sql, {{kAdminPasswordParam, mavu::hashPassword("40517293")}}); }
     void addOperator(const char* number, const char* login) {
-        execute(QStringLiteral("insert into toperator (l_operator_no, vc_operator_no, l_org_id) values (%1, '%2', 0)")
-                    .arg(QLatin1String(number), QLatin1String(login)));
+        script(QStringLiteral("insert into toperator (l_operator_no, vc_operator_no, l_org_id) values (%1, '%2', 0)")
+                   .arg(QLatin1String(number), QLatin1String(login)));
     }
 };
 
@@ -49,7 +58,7 @@ TEST_F(OrgSetupSQLTest, AdministratorNumbersSkipTakenNumbersAndLoginNumbersApart
         {"1234", {{"1", "12340000"}}, "12340000", "12340001"},
     };
     for (const auto& c : cases) {
-        execute(QStringLiteral("delete from toperator"));
+        script(QStringLiteral("delete from toperator"));
         for (const auto& [number, login] : c.taken) {
             addOperator(number, login);
         }
@@ -60,19 +69,19 @@ TEST_F(OrgSetupSQLTest, AdministratorNumbersSkipTakenNumbersAndLoginNumbersApart
 }
 
 TEST_F(OrgSetupSQLTest, DepartmentCodesAndNumbersSkipTakenOnes) {
-    execute(QStringLiteral("insert into tdepartmentinfo (l_dept_id, l_org_id, vc_dept_code) values "
-                           "(5000, 1, '0007zdqs_0000'), (5001, 1, '0007zdqs_0001')"));
+    script(QStringLiteral("insert into tdepartmentinfo (l_dept_id, l_org_id, vc_dept_code) values "
+                          "(5000, 1, '0007zdqs_0000'), (5001, 1, '0007zdqs_0001')"));
     EXPECT_EQ(NextAdminDeptCode(QStringLiteral("0007")), QStringLiteral("0007zdqs_0002"));
     EXPECT_EQ(NextAdminDeptCode(QStringLiteral("0008")), QStringLiteral("0008zdqs_0000"));
     const QString first = NextDeptId();
-    execute(QStringLiteral("insert into tdepartmentinfo (l_dept_id, l_org_id) values (%1, 1)")
-                .arg(first.toLongLong() + 1));
+    script(
+        QStringLiteral("insert into tdepartmentinfo (l_dept_id, l_org_id) values (%1, 1)").arg(first.toLongLong() + 1));
     EXPECT_EQ(NextDeptId().toLongLong(), first.toLongLong() + 2);
 }
 
 TEST_F(OrgSetupSQLTest, NewOrganisationGetsItsAdministratorWithStationAndTheMenusItHolds) {
-    execute(QStringLiteral("insert into torgmenurights (l_org_id, vc_menu_no, vc_menu_rights) values "
-                           "(8, '58', ''), (8, '5801', '12')"));
+    script(QStringLiteral("insert into torgmenurights (l_org_id, vc_menu_no, vc_menu_rights) values "
+                          "(8, '58', ''), (8, '5801', '12')"));
     QString dept;
     run(BuildOrgAdminSetupSQL(QStringLiteral("8"), QStringLiteral("0008"), QStringLiteral("八分公司"),
                               QStringLiteral("八分"), true, dept));
@@ -93,11 +102,11 @@ TEST_F(OrgSetupSQLTest, NewOrganisationGetsItsAdministratorWithStationAndTheMenu
 }
 
 TEST_F(OrgSetupSQLTest, ModifyRenewsTheMenusOfAnExistingAdministratorOnly) {
-    execute(QStringLiteral("insert into toperator (l_operator_no, vc_operator_no, l_org_id, c_isadmin) values "
-                           "(80000, '00080000', 8, '1');"
-                           "insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values "
-                           "(-1, 80000, '5801', '1');"
-                           "insert into torgmenurights (l_org_id, vc_menu_no, vc_menu_rights) values (8, '58', '')"));
+    script(QStringLiteral("insert into toperator (l_operator_no, vc_operator_no, l_org_id, c_isadmin) values "
+                          "(80000, '00080000', 8, '1');"
+                          "insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values "
+                          "(-1, 80000, '5801', '1');"
+                          "insert into torgmenurights (l_org_id, vc_menu_no, vc_menu_rights) values (8, '58', '')"));
     QString dept = QStringLiteral("x");
     run(BuildOrgAdminSetupSQL(QStringLiteral("8"), QStringLiteral("0008"), QStringLiteral("八分公司"),
                               QStringLiteral("八分"), false, dept));
@@ -108,20 +117,19 @@ TEST_F(OrgSetupSQLTest, ModifyRenewsTheMenusOfAnExistingAdministratorOnly) {
 }
 
 TEST_F(OrgSetupSQLTest, AllMenusOfBelongClassesZeroAndTwoWithTheirLetters) {
-    execute(QStringLiteral("delete from tmenuitem; delete from tmenurights;"
-                           "insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menubelong) values "
-                           "('A1', 'A1', 'a', '0'), ('A2', 'A1', 'b', '2'), ('A3', 'A1', 'c', '1');"
-                           "insert into tmenurights (vc_menu_no, c_rights_id, c_menubelong) values "
-                           "('A2', '1', '2'), ('A2', '3', '2'), ('A3', '1', '1')"));
+    script(QStringLiteral("delete from tmenuitem; delete from tmenurights;"
+                          "insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menubelong) values "
+                          "('A1', 'A1', 'a', '0'), ('A2', 'A1', 'b', '2'), ('A3', 'A1', 'c', '1');"
+                          "insert into tmenurights (vc_menu_no, c_rights_id, c_menubelong) values "
+                          "('A2', '1', '2'), ('A2', '3', '2'), ('A3', '1', '1')"));
     run(BuildAllMenuRightsSQL(QStringLiteral("8")));
     EXPECT_EQ(rows(QStringLiteral("select l_org_id, vc_menu_no, vc_menu_rights from torgmenurights order by 2")),
               QStringList({QStringLiteral("8|A1|"), QStringLiteral("8|A2|13")}));
 }
 
 TEST_F(OrgSetupSQLTest, ConnectionTemplateIsInsertedThenRewritten) {
-    run(ConnectMouldSQL(QStringLiteral("8"), QStringLiteral("八'分"), {QStringLiteral("3"), QStringLiteral("4"),
-                                                                      QStringLiteral("5")},
-                        true));
+    run(ConnectMouldSQL(QStringLiteral("8"), QStringLiteral("八'分"),
+                        {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}, true));
     EXPECT_EQ(rows(QStringLiteral("select * from tconnectmould")), QStringList({QStringLiteral("8|八'分|3|4|5")}));
     run(ConnectMouldSQL(QStringLiteral("8"), QStringLiteral("八"), {}, true));
     run(ConnectCountsSQL(QStringLiteral("8"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
@@ -130,9 +138,9 @@ TEST_F(OrgSetupSQLTest, ConnectionTemplateIsInsertedThenRewritten) {
 }
 
 TEST_F(OrgSetupSQLTest, DefaultDepartmentsForEveryOrganisationWithoutOne) {
-    execute(QStringLiteral("insert into torganizationinfo (l_org_id, vc_org_code, vc_org_name, vc_org_shortname) "
-                           "values (1, 'A', '甲公司', '甲'), (2, 'B', '乙公司', '乙'), (3, 'C', '丙公司', '丙');"
-                           "insert into tdepartmentinfo (l_dept_id, l_org_id, vc_dept_code) values (7, 3, 'x')"));
+    script(QStringLiteral("insert into torganizationinfo (l_org_id, vc_org_code, vc_org_name, vc_org_shortname) "
+                          "values (1, 'A', '甲公司', '甲'), (2, 'B', '乙公司', '乙'), (3, 'C', '丙公司', '丙');"
+                          "insert into tdepartmentinfo (l_dept_id, l_org_id, vc_dept_code) values (7, 3, 'x')"));
     ExecuteSQLCmd(DefaultDepartmentSQL());
     const QStringList made = rows(QStringLiteral("select l_org_id, l_dept_id, vc_dept_name, vc_dept_shortname, "
                                                  "vc_dept_code, vc_layer from tdepartmentinfo where l_org_id < 3 "

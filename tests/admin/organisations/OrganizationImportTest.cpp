@@ -12,6 +12,7 @@
 #include "common/comm/qmComm.h"
 #include "import/QmImportDataConfigfrm.h"
 #include "import/QmImportDataProgressFrm.h"
+#include "tests/admin/organisations/OrgRowsScript.h"
 #include "tests/basedata/securities/ImportFiles.h"
 #include "tests/common/MessagingFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
@@ -21,20 +22,23 @@ namespace {
 
 enum class Format { Xls, Xlsx };
 
-const QStringList kHeader = {"SJDM", "GSDM", "GSJC", "GSQC", "GSLX", "DZ",   "LXR",   "SJ",
-                             "DH",   "YX",   "QQ",   "LXR2", "SJ2",  "DH2", "YX2",  "QQ2"};
+const QStringList kHeader = {"SJDM", "GSDM", "GSJC", "GSQC", "GSLX", "DZ",  "LXR", "SJ",
+                             "DH",   "YX",   "QQ",   "LXR2", "SJ2",  "DH2", "YX2", "QQ2"};
 
 class OrganizationImportTest : public MessagingFixture, public ::testing::WithParamInterface<Format> {
 protected:
+    void script(const QString& text) {
+        RunRowsScript(text, [this](const QString& statement) { execute(statement); });
+    }
     void SetUp() override {
         MessagingFixture::SetUp();
-        database().executeScript(
+        script(QStringLiteral(
             "delete from torganizationinfo; delete from tdepartmentinfo; delete from toperator;"
             "delete from torgmenurights; delete from tconnectmould;"
             "insert into torganizationinfo (l_org_id, vc_org_code, vc_org_name, vc_org_shortname) values "
             "(0, '0', '总公司', '总公司'), (5, '0005', '五公司', '五');"
             "insert into toperator (l_operator_no, vc_operator_no, c_operator_status, l_org_id) values "
-            "(1001, '1001', '1', 0);");
+            "(1001, '1001', '1', 0);"));
         setServerClock(QDateTime(QDate(2026, 12, 28), QTime(9, 30)));
         login(1001);
     }
@@ -105,8 +109,8 @@ TEST_P(OrganizationImportTest, NewOrganisationsGetDefaultDepartmentsAndTheLaterO
               QStringList({QStringLiteral("6|O'Brien|0|0|0"), QStringLiteral("7|甲二|0|0|0")}));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from toperator where c_isadmin = '1'")),
               QStringList({QStringLiteral("0")}));
-    for (const QString& line : {QStringLiteral("第2行数据与第4 行数据相同。"),
-                                QStringLiteral("公司简称超出长度范围(1-256)")}) {
+    for (const QString& line :
+         {QStringLiteral("第2行数据与第4 行数据相同。"), QStringLiteral("公司简称超出长度范围(1-256)")}) {
         EXPECT_TRUE(log.contains(line)) << line.toStdString() << '\n' << log.toStdString();
     }
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '机构信息导入'")),
@@ -122,17 +126,18 @@ TEST_P(OrganizationImportTest, OnBranchSitesNewOrganisationsGetAnAdministratorNu
         const char* login;
     } cases[] = {{nullptr, "70000", "00070000"}, {"70000", "70001", "00070001"}};
     for (const auto& c : cases) {
-        execute(QStringLiteral("delete from torganizationinfo where l_org_id > 5; delete from toperator where "
-                               "l_operator_no > 1001; delete from tdepartmentinfo"));
+        script(QStringLiteral("delete from torganizationinfo where l_org_id > 5; delete from toperator where "
+                              "l_operator_no > 1001; delete from tdepartmentinfo"));
         if (c.taken) {
-            execute(QStringLiteral("insert into toperator (l_operator_no, vc_operator_no, l_org_id) values (%1, "
-                                   "'00070000', 0)")
-                        .arg(QLatin1String(c.taken)));
+            script(QStringLiteral("insert into toperator (l_operator_no, vc_operator_no, l_org_id) values (%1, "
+                                  "'00070000', 0)")
+                       .arg(QLatin1String(c.taken)));
         }
         const QString log = run({row("7", QStringLiteral("七"), QStringLiteral("七营业部"))});
-        EXPECT_EQ(rows(QStringLiteral("select l_operator_no, vc_operator_no, vc_operator_name, l_org_id, l_mould_id, "
-                                      "c_force_chg_password from toperator where c_isadmin = '1'")),
-                  QStringList({QStringLiteral("%1|%2|7超管|6|6|1").arg(QLatin1String(c.number), QLatin1String(c.login))}))
+        EXPECT_EQ(
+            rows(QStringLiteral("select l_operator_no, vc_operator_no, vc_operator_name, l_org_id, l_mould_id, "
+                                "c_force_chg_password from toperator where c_isadmin = '1'")),
+            QStringList({QStringLiteral("%1|%2|7超管|6|6|1").arg(QLatin1String(c.number), QLatin1String(c.login))}))
             << log.toStdString();
         EXPECT_EQ(rows(QStringLiteral("select vc_dept_code, vc_dept_name from tdepartmentinfo")),
                   QStringList({QStringLiteral("7zdqs_0000|七超管部门")}));
@@ -141,8 +146,8 @@ TEST_P(OrganizationImportTest, OnBranchSitesNewOrganisationsGetAnAdministratorNu
 }
 
 TEST_P(OrganizationImportTest, ANumberPastTheLimitYieldsNoStatement) {
-    execute(QStringLiteral("insert into torganizationinfo (l_org_id, vc_org_code, vc_org_name, vc_org_shortname) "
-                           "values (9999999999, 'MAX', '最大', '最大')"));
+    script(QStringLiteral("insert into torganizationinfo (l_org_id, vc_org_code, vc_org_name, vc_org_shortname) "
+                          "values (9999999999, 'MAX', '最大', '最大')"));
     run({row("X1", QStringLiteral("甲"), QStringLiteral("甲公司"))});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from torganizationinfo where vc_org_code = 'X1'")),
               QStringList({QStringLiteral("0")}));
@@ -157,11 +162,14 @@ TEST_P(OrganizationImportTest, AFailedBatchIsLoggedWithThePasswordPlaceholder) {
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     run({row("7", QStringLiteral("七"), QStringLiteral("七营业部"))});
-    const QStringList logged =
-        rows(QStringLiteral("select vc_remarks from tsystemlog where vc_opcontent = '机构信息导入出错'"));
-    ASSERT_EQ(logged.size(), 1);
-    EXPECT_TRUE(logged[0].contains(QStringLiteral(":admin_password")));
-    EXPECT_FALSE(logged[0].contains(QStringLiteral("$argon2")));
+    // A long text is logged in pieces.
+    const QString logged =
+        rows(QStringLiteral("select vc_remarks from tsystemlog where vc_opcontent = '机构信息导入出错' order by "
+                            "l_serial_no"))
+            .join(QString());
+    EXPECT_TRUE(logged.startsWith(QStringLiteral("错误:"))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral(":admin_password")));
+    EXPECT_FALSE(logged.contains(QStringLiteral("$argon2")));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from torganizationinfo where vc_org_code = '7'")),
               QStringList({QStringLiteral("0")}));
 }

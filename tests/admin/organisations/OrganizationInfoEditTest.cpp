@@ -5,10 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTableView>
+
+#include "common/syspublic/SysPublic.h"
+
 #include <QListWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
 
+#include "admin/dictionary/SysMgrDictionaryForm.h"
+#include "admin/dictionary/SysMgrEditDictionary.h"
 #include "admin/operators/MenuRightTree.h"
 #include "admin/organisations/OrgMenuRightsSQL.h"
 #include "admin/organisations/OrganizationInfoEdit.h"
@@ -17,6 +24,7 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/host/UiDriver.h"
 #include "platform/middleware/Cipher.h"
+#include "tests/admin/organisations/OrgRowsScript.h"
 #include "tests/common/MessagingFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
 
@@ -53,13 +61,17 @@ const char* const kRows =
     "insert into tfundinfo (l_fund_id, vc_fund_name, c_fund_status, l_org_id) values (10, '一号基金', '2', 1);"
     "insert into tasset (l_asset_id, l_fund_id, vc_asset_name) values (100, 10, '单元一');"
     "insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_name, vc_permit_busin_class) values "
-    "(1000, 10, 100, '组合一', '2');";
+    "(1000, 10, 100, '组合一', '2');"
+    "delete from tmarketinfo; insert into tmarketinfo (c_market_no, vc_market_name) values ('1', '上交所');";
 
 class OrganizationInfoEditTest : public MessagingFixture {
 protected:
+    void script(const QString& text) {
+        RunRowsScript(text, [this](const QString& statement) { execute(statement); });
+    }
     void SetUp() override {
         MessagingFixture::SetUp();
-        database().executeScript(kRows);
+        script(QString::fromUtf8(kRows));
         setParameter(61021, QStringLiteral("1"));
         login(1001);
     }
@@ -78,6 +90,7 @@ protected:
         form.edtorg_code->SetAsString(QString::fromLatin1(code));
         form.edtshortname->setText(QStringLiteral("十二"));
         form.edtname->setText(QStringLiteral("十二营业部"));
+        form.fmdicMarket->SetValue(form.fmdicMarket->Items().value(0).section(u'|', 0, 0));
     }
     void refuseInserts(const char* table) {
         const std::string sql = std::string("create trigger refuse_insert before insert on ") + table +
@@ -85,11 +98,12 @@ protected:
         ASSERT_EQ(sqlite3_exec(database().handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
     QStringList setUpRows() {
-        return rows(QStringLiteral("select 'org', l_org_id from torganizationinfo where l_org_id > 7 union all "
-                                   "select 'mould', l_mould_id from tconnectmould union all select 'dept', "
-                                   "vc_dept_code from tdepartmentinfo union all select 'op', l_operator_no from "
-                                   "toperator where c_isadmin = '1' union all select 'station', l_operator_no from "
-                                   "topstation where vc_station_no = '-1'"));
+        return rows(
+            QStringLiteral("select 'org', to_char(l_org_id) from torganizationinfo where l_org_id > 7 union all "
+                           "select 'mould', to_char(l_mould_id) from tconnectmould union all select 'dept', "
+                           "vc_dept_code from tdepartmentinfo union all select 'op', to_char(l_operator_no) from "
+                           "toperator where c_isadmin = '1' union all select 'station', to_char(l_operator_no) from "
+                           "topstation where vc_station_no = '-1'"));
     }
     /// Unticks (or ticks) menu `key` of the first subsystem on the menu page.
     static void clickMenu(TOrganizationInfoEditFrm& form, const char* key) {
@@ -108,7 +122,7 @@ TEST_F(OrganizationInfoEditTest, ANewBranchGetsItsAdministratorInOneTransaction)
     QString shown;
     EXPECT_TRUE(show(-1, 1, [&](TOrganizationInfoEditFrm& form) {
         shown = form.edtorg_id->GetAsString();
-        execute(QStringLiteral("insert into torganizationinfo (l_org_id, vc_org_code) values (8, '0100')"));
+        script(QStringLiteral("insert into torganizationinfo (l_org_id, vc_org_code) values (8, '0100')"));
         fill(form, "0012");
         form.qmbtnok->click();
     }));
@@ -131,12 +145,13 @@ TEST_F(OrganizationInfoEditTest, ANewBranchGetsItsAdministratorInOneTransaction)
     EXPECT_EQ(rows(QStringLiteral("select vc_menu_no, vc_menu_rights from topmenurights where l_operator_no = "
                                   "120000 order by vc_menu_no")),
               QStringList({QStringLiteral("58|"), QStringLiteral("5801|1234567")}));
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("公司序号【8】已存在，已切换为【9】!"),
-                                       QStringLiteral("数据保存成功!")}));
+    EXPECT_EQ(boxTexts(),
+              QStringList({QStringLiteral("公司序号【8】已存在，已切换为【9】!"), QStringLiteral("数据保存成功!")}));
     const QStringList sent = notices();
     EXPECT_TRUE(sent.contains(QStringLiteral("torganizationinfo|9:1"))) << sent.join(u' ').toStdString();
     EXPECT_TRUE(sent.contains(QStringLiteral("TOPERATOR:0"))) << sent.join(u' ').toStdString();
-    EXPECT_TRUE(sent.contains(QStringLiteral("tdepartmentinfo|") + dept + QStringLiteral(":1")))
+    // The departments' memory refresh takes the key, not the kind of change.
+    EXPECT_TRUE(sent.contains(QStringLiteral("tdepartmentinfo|") + dept + QStringLiteral(":0")))
         << sent.join(u' ').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '新增营业部'")),
               QStringList({QStringLiteral("1")}));
@@ -197,11 +212,10 @@ TEST_F(OrganizationInfoEditTest, AMenuTakenAwayLeavesTheOperatorsAndIsLoggedAfte
     }));
     EXPECT_EQ(rows(QStringLiteral("select vc_menu_no from torgmenurights where l_org_id = 1 order by 1")),
               QStringList({QStringLiteral("M0"), QStringLiteral("M2")}));
-    EXPECT_EQ(rows(QStringLiteral("select vc_menu_no from topmenurights where l_operator_no = 1101")),
-              QStringList());
+    EXPECT_EQ(rows(QStringLiteral("select vc_menu_no from topmenurights where l_operator_no = 1101")), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select vc_remarks from tsystemlog where vc_remarks like '%删除菜单权限%'")),
               QStringList({QStringLiteral("修改公司:1,删除菜单权限:菜单编号:M1,菜单名称:菜单一,同步删除此公司所属人员"
-                                          "菜单权限.")}));
+                                          "菜单权限;删除附加权限:12.")}));
 }
 
 TEST_F(OrganizationInfoEditTest, FastApprovalOffWithdrawsMenu5813AndIpControlOffClearsStationIps) {
@@ -222,7 +236,7 @@ TEST_F(OrganizationInfoEditTest, FastApprovalOffWithdrawsMenu5813AndIpControlOff
 TEST_F(OrganizationInfoEditTest, TheRegistrarPasswordIsKeptOrEnciphered) {
     setParameter(61184, QStringLiteral("1"));
     const QString stored = qmEncryptEx(4, QString(), QStringLiteral("old"), 2);
-    execute(QStringLiteral("update torganizationinfo set vc_kj_password = '%1' where l_org_id = 1").arg(stored));
+    script(QStringLiteral("update torganizationinfo set vc_kj_password = '%1' where l_org_id = 1").arg(stored));
     EXPECT_TRUE(show(1, 2, [&](TOrganizationInfoEditFrm& form) {
         EXPECT_EQ(form.edtkjpassword->text(), QStringLiteral("qingshuru!"));
         form.qmbtnok->click();
@@ -241,24 +255,49 @@ TEST_F(OrganizationInfoEditTest, TheRegistrarPasswordIsKeptOrEnciphered) {
 }
 
 TEST_F(OrganizationInfoEditTest, ASubsystemWhoseTreeFailedToFillIsNotRewritten) {
+    setParameter(61234, QStringLiteral("1"));
     ASSERT_EQ(sqlite3_exec(database().handle(), "drop table tmenurights", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_TRUE(show(1, 2, [&](TOrganizationInfoEditFrm& form) {
+        form.fmdicApproveType->SetValue(QStringLiteral("2"));
         form.pg_user->setCurrentWidget(form.tsMenu);
         form.qmbtnok->click();
     }));
-    EXPECT_EQ(rows(QStringLiteral("select vc_menu_no, vc_menu_rights from torgmenurights where l_org_id = 1 order "
-                                  "by 1")),
-              QStringList({QStringLiteral("5813|"), QStringLiteral("M0|"), QStringLiteral("M1|12"),
-                           QStringLiteral("M2|")}));
+    EXPECT_EQ(
+        rows(QStringLiteral("select vc_menu_no, vc_menu_rights from torgmenurights where l_org_id = 1 order "
+                            "by 1")),
+        QStringList({QStringLiteral("5813|"), QStringLiteral("M0|"), QStringLiteral("M1|12"), QStringLiteral("M2|")}));
     EXPECT_GE(boxTexts().size(), 2);
+}
+
+TEST_F(OrganizationInfoEditTest, AnOrganisationTypeAddedInTheDictionaryIsPreselected) {
+    QString chosen;
+    show(1, 2, [&](TOrganizationInfoEditFrm& form) {
+        m_ui.pushDialog([this](QDialog& dialog) {
+            m_ui.pushDialog([](QDialog& entryDialog) {
+                auto& entry = static_cast<TfmSysMgrEditDictionary&>(entryDialog);
+                entry.edtLemmaItem->setText(QStringLiteral("X"));
+                entry.edtItemName->setText(QStringLiteral("新类型"));
+                entry.btnOK->click();
+            });
+            auto& dictionary = static_cast<TSysMgrDictionaryForm&>(dialog);
+            dictionary.btnAdd->click();
+            dictionary.btnClose->click();
+        });
+        form.btnAddDictionaryClick();
+        chosen = form.fmdicOrgType->GetValue();
+    });
+    EXPECT_EQ(chosen, QStringLiteral("X"));
+    EXPECT_EQ(rows(QStringLiteral("select vc_item_name, c_allow_edit from tdictionary where l_dictionary_no = 60645 "
+                                  "and c_lemma_item = 'X'")),
+              QStringList({QStringLiteral("新类型|1")}));
 }
 
 TEST_F(OrganizationInfoEditTest, StationsInUseOrForAllAreNotDeletedAndSharedOnesAreNotListed) {
     setParameter(61021, QStringLiteral("0"));
-    execute(QStringLiteral("insert into tworkstation (vc_station_no, vc_station_name, l_org_id) values "
-                           "('S1', '一号', 1), ('S2', '二号', 2), ('S3', '共享', -1), ('-1', '全部', 0);"
-                           "insert into topstation (l_role_id, l_operator_no, vc_station_no, l_org_id) values "
-                           "(-1, -1, 'S2', 1)"));
+    script(QStringLiteral("insert into tworkstation (vc_station_no, vc_station_name, l_org_id) values "
+                          "('S1', '一号', 1), ('S2', '二号', 2), ('S3', '共享', -1), ('-1', '全部', 0);"
+                          "insert into topstation (l_role_id, l_operator_no, vc_station_no, l_org_id) values "
+                          "(-1, -1, 'S2', 1)"));
     QStringList listed;
     EXPECT_FALSE(show(1, 2, [&](TOrganizationInfoEditFrm& form) {
         form.pg_user->setCurrentWidget(form.tsStation);
@@ -282,9 +321,9 @@ TEST_F(OrganizationInfoEditTest, StationsInUseOrForAllAreNotDeletedAndSharedOnes
 }
 
 TEST_F(OrganizationInfoEditTest, ATickedSharedStationBecomesTheOrganisations) {
-    execute(QStringLiteral("insert into tworkstation (vc_station_no, l_org_id) values ('S3', -1), ('S4', 1);"
-                           "insert into topstation (l_role_id, l_operator_no, vc_station_no, l_org_id) values "
-                           "(-1, -1, 'S4', 1)"));
+    script(QStringLiteral("insert into tworkstation (vc_station_no, l_org_id) values ('S3', -1), ('S4', 1);"
+                          "insert into topstation (l_role_id, l_operator_no, vc_station_no, l_org_id) values "
+                          "(-1, -1, 'S4', 1)"));
     ExecuteSQLCmd(QStringLiteral("begin ") + OrgStationSQL(QStringLiteral("1"), {QStringLiteral("S3")}, true) +
                   QStringLiteral(" end;"));
     EXPECT_EQ(rows(QStringLiteral("select vc_station_no, l_org_id from tworkstation order by 1")),
