@@ -125,6 +125,7 @@ TOrganizationInfoEditFrm::TOrganizationInfoEditFrm(int mode, const QString& org,
     pg_user->addTab(tsBase, QStringLiteral("公司信息"));
     pg_user->addTab(tsMenu, QStringLiteral(" 功能菜单 "));
     pg_user->addTab(tsStation, QStringLiteral("登录站点"));
+    m_shownPage = tsBase;
     buildBasePage();
     buildMenuPage();
     buildStationPage();
@@ -145,8 +146,10 @@ TOrganizationInfoEditFrm::TOrganizationInfoEditFrm(int mode, const QString& org,
     if (FOrgId == u"0") {
         pg_user->setTabVisible(pg_user->indexOf(tsMenu), false);
     }
-    if (FMode == 1 && GetSysParameter(61159, false)) {
-        pg_user->setTabVisible(pg_user->indexOf(tsMenu), false);
+    if (GetSysParameter(61159, false)) {
+        if (FMode == 1) {
+            pg_user->setTabVisible(pg_user->indexOf(tsMenu), false);
+        }
         if (stationsWithoutIp()) {
             pg_user->setTabVisible(pg_user->indexOf(tsStation), false);
         }
@@ -342,6 +345,9 @@ void TOrganizationInfoEditFrm::FormShow() {
     showRow(pnlBase->findChild<QWidget*>(QStringLiteral("edtplax")), false);
     showRow(pnlBase->findChild<QWidget*>(QStringLiteral("fmdicFutures")), false);
     showRow(pnlBase->findChild<QWidget*>(QStringLiteral("fmdicInvest")), false);
+    for (QLabel* label : pnlBase->findChildren<QLabel*>()) {
+        label->adjustSize();
+    }
     layoutBase();
     FNewDeptId.clear();
 }

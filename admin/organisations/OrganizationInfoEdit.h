@@ -123,6 +123,7 @@ private:
     std::vector<bool> m_treeLoaded;
     QStandardItemModel* m_stationModel;
     QString m_shownOrgId;
+    QWidget* m_shownPage = nullptr;
 };
 
 /// Adds (mode 1, organisation -1) or modifies (mode 2) an organisation; true when it was saved.

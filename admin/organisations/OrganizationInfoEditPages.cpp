@@ -23,6 +23,7 @@
 #include "common/comm/qmCommLog.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
+#include "framework/templates/ControlValidation.h"
 #include "framework/templates/HandlerErrors.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
@@ -85,6 +86,13 @@ void TOrganizationInfoEditFrm::freeMenuTrees() {
 }
 
 void TOrganizationInfoEditFrm::pg_userChange() {
+    // The base page is left only with every control valid.
+    if (m_shownPage == tsBase && pg_user->currentWidget() != tsBase && !ValidateBoundControls(pnlBase)) {
+        const QSignalBlocker quiet(pg_user);
+        pg_user->setCurrentWidget(tsBase);
+        return;
+    }
+    m_shownPage = pg_user->currentWidget();
     if (pg_user->currentWidget() == tsStation) {
         LoadOrgStations(FOrgId);
         return;
@@ -107,16 +115,8 @@ void TOrganizationInfoEditFrm::pg_userChange() {
             lbSubSystem->addItem(name);
         }
         m_menuTrees.push_back(std::make_unique<TMenuTree>(name));
-        TRightTreeView* view = TRightTreeView::menuTree(*m_menuTrees.back(), TreePanel);
-        view->setObjectName(QStringLiteral("tv_") + QString::number(m_menuViews.size()));
-        view->hide();
-        BindMenuTree(*m_menuTrees.back(), view);
-        view->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(view, &QWidget::customContextMenuRequested, this,
-                [this, view](const QPoint& at) { PM_Menu->popup(view->viewport()->mapToGlobal(at)); });
-        connect(view, &TRightTreeView::rightClicked, this, reported([this] { MenuTreeMouseDown(); }));
-        TreePanel->layout()->addWidget(view);
-        m_menuViews.push_back(view);
+        m_menuViews.push_back(NewMenuTreeView(*m_menuTrees.back(), int(m_menuViews.size()), TreePanel, PM_Menu,
+                                              reported([this] { MenuTreeMouseDown(); })));
         m_treeLoaded.push_back(false);
     }
     FMenuPageBuilt = true;
