@@ -1,5 +1,7 @@
 #include "admin/organisations/OrgEditRules.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include <QStringList>
@@ -32,16 +34,36 @@ QString literal(const TOrgRec& rec, const TColumn& column) {
     return column.quoted ? QuotedStr(text) : ColumnLiteral(false, text.trimmed());
 }
 
-QList<TColumn> columns(std::initializer_list<TColumn> head, bool contacts, std::initializer_list<TColumn> tail) {
-    QList<TColumn> list(head);
-    if (contacts) {
-        for (const char* contact : kContacts) {
-            list.append({contact, true});
-        }
+/// The columns the insert writes after the number, in its order: names, contacts, limits and restrictions.
+QList<TColumn> insertColumns() {
+    QList<TColumn> list{{"vc_org_name", true},
+                        {"vc_org_shortname", true},
+                        {"vc_org_type", true},
+                        {"vc_org_code", true},
+                        {"vc_org_address", true}};
+    for (const char* contact : kContacts) {
+        list.append({contact, true});
     }
-    for (const TColumn& column : tail) {
+    for (const TColumn& column :
+         {TColumn{"l_rc_connect_count", false}, TColumn{"l_pwq_connect_count", false}, TColumn{"vc_invest_types", true},
+          TColumn{"vc_futures_invest_types", true}, TColumn{"vc_busin_classes", true},
+          TColumn{"vc_stocktype_right", true}, TColumn{"vc_entrdire_right", true}, TColumn{"vc_permit_market", true},
+          TColumn{"vc_remarks", true}, TColumn{"l_plax_connect_count", false}, TColumn{"l_entrust_pur_seconds", false},
+          TColumn{"l_query_pur_seconds", false}, TColumn{"l_total_entrust_daily", false},
+          TColumn{"vc_kj_customer_acco", true}, TColumn{"c_approve_type", true}}) {
         list.append(column);
     }
+    return list;
+}
+
+/// The update's order: the remarks right after the contacts, the IP switch last.
+QList<TColumn> updateColumns() {
+    QList<TColumn> list = insertColumns();
+    const qsizetype contactsEnd = 5 + qsizetype(std::size(kContacts));
+    const auto remarks = std::find_if(list.begin(), list.end(),
+                                      [](const TColumn& column) { return qstrcmp(column.name, "vc_remarks") == 0; });
+    list.move(remarks - list.begin(), contactsEnd);
+    list.append({"c_use_ip_control", true});
     return list;
 }
 
@@ -160,27 +182,7 @@ const TRemovalCheck kRemovalChecks[] = {
 } // namespace
 
 QString OrgInsertSQL(const QString& org, const TOrgRec& rec) {
-    const QList<TColumn> list = columns({{"vc_org_name", true},
-                                         {"vc_org_shortname", true},
-                                         {"vc_org_type", true},
-                                         {"vc_org_code", true},
-                                         {"vc_org_address", true}},
-                                        true,
-                                        {{"l_rc_connect_count", false},
-                                         {"l_pwq_connect_count", false},
-                                         {"vc_invest_types", true},
-                                         {"vc_futures_invest_types", true},
-                                         {"vc_busin_classes", true},
-                                         {"vc_stocktype_right", true},
-                                         {"vc_entrdire_right", true},
-                                         {"vc_permit_market", true},
-                                         {"vc_remarks", true},
-                                         {"l_plax_connect_count", false},
-                                         {"l_entrust_pur_seconds", false},
-                                         {"l_query_pur_seconds", false},
-                                         {"l_total_entrust_daily", false},
-                                         {"vc_kj_customer_acco", true},
-                                         {"c_approve_type", true}});
+    const QList<TColumn> list = insertColumns();
     const QString number = ColumnLiteral(false, org);
     QStringList names{QStringLiteral("l_org_id")};
     QStringList values{number};
@@ -197,28 +199,7 @@ QString OrgInsertSQL(const QString& org, const TOrgRec& rec) {
 }
 
 QString OrgUpdateSQL(const QString& org, const TOrgRec& rec) {
-    const QList<TColumn> list = columns({{"vc_org_name", true},
-                                         {"vc_org_shortname", true},
-                                         {"vc_org_type", true},
-                                         {"vc_org_code", true},
-                                         {"vc_org_address", true}},
-                                        true,
-                                        {{"vc_remarks", true},
-                                         {"l_rc_connect_count", false},
-                                         {"l_pwq_connect_count", false},
-                                         {"vc_invest_types", true},
-                                         {"vc_futures_invest_types", true},
-                                         {"vc_busin_classes", true},
-                                         {"vc_stocktype_right", true},
-                                         {"vc_entrdire_right", true},
-                                         {"vc_permit_market", true},
-                                         {"l_plax_connect_count", false},
-                                         {"l_entrust_pur_seconds", false},
-                                         {"l_query_pur_seconds", false},
-                                         {"l_total_entrust_daily", false},
-                                         {"vc_kj_customer_acco", true},
-                                         {"c_approve_type", true},
-                                         {"c_use_ip_control", true}});
+    const QList<TColumn> list = updateColumns();
     const QString number = ColumnLiteral(false, org);
     QStringList sets;
     for (const TColumn& column : list) {
