@@ -120,13 +120,17 @@ TEST_F(OrganizationInfoEditTest, ANewBranchGetsItsAdministratorInOneTransaction)
     setParameter(61022, QStringLiteral("9"));
     setParameter(61159, QStringLiteral("1"));
     QString shown;
+    QString offeredCode;
     EXPECT_TRUE(show(-1, 1, [&](TOrganizationInfoEditFrm& form) {
         shown = form.edtorg_id->GetAsString();
+        offeredCode = form.edtorg_code->GetAsString();
         script(QStringLiteral("insert into torganizationinfo (l_org_id, vc_org_code) values (8, '0100')"));
         fill(form, "0012");
         form.qmbtnok->click();
     }));
     EXPECT_EQ(shown, QStringLiteral("8"));
+    // The first free code after the highest four-digit one.
+    EXPECT_EQ(offeredCode, QStringLiteral("0008"));
     const QString dept = rows(QStringLiteral("select l_dept_id from tdepartmentinfo")).value(0);
     EXPECT_EQ(rows(QStringLiteral("select l_org_id, vc_org_code, c_approve_type, l_mould_id from torganizationinfo "
                                   "where l_org_id = 9")),
