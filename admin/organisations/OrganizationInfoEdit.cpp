@@ -63,9 +63,6 @@ const TBaseRow kCountRows[] = {
     {18, "单日总委托笔数:", "edttotal", "l_total_entrust_daily", 0},
 };
 
-/// The placeholder of a stored registrar password left unchanged.
-const QString kPasswordPlaceholder = QStringLiteral("qingshuru!");
-
 TQmEdit* textRow(QWidget* panel, const TBaseRow& row) {
     auto* edit = NewTaggedRow<TQmEdit>(panel, row.caption, row.name, row.column, row.tag);
     if (row.width > 0) {

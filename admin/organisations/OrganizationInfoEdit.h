@@ -20,6 +20,9 @@ class TQmControl;
 class TQmEdit;
 class TRightTreeView;
 
+/// What the registrar password edits show while the stored password stays unchanged.
+inline const QString kPasswordPlaceholder = QStringLiteral("qingshuru!");
+
 /// "公司管理": adds or modifies one organisation with its restrictions, limits and contacts, its menus (" 功能菜单 ")
 /// and its login stations ("登录站点"). The save is one statement text run as one transaction: the row, its
 /// connection template, its menus with their cascade to the operators, the administrator set-up of a new

@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString kPasswordPlaceholder = QStringLiteral("qingshuru!");
-
 /// The name of a code among a picker's "code|name" items.
 QString itemName(const TfmListFrame& picker, const QString& code) {
     for (const QString& item : picker.Items()) {
