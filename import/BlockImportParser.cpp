@@ -278,8 +278,7 @@ bool TBlockImportParser::checkAndWrite() {
 void TBlockImportParser::flushBlock() {
     TImportRunLog& progress = RunLog();
     try {
-        ExecuteADOSQL(Query(), QStringLiteral(" begin ") + m_block +
-                                   QStringLiteral(" commit; exception when others then rollback; raise; end;"));
+        RunBlock(m_block);
         progress.AddCount(TImportRunLog::ckSuccess, m_blockRows);
     } catch (const std::exception& error) {
         progress.AddInfo(runTitle(QStringLiteral("出错,详细信息请查看操作日志！")));
@@ -295,6 +294,11 @@ void TBlockImportParser::flushBlock() {
     }
     m_block.clear();
     m_blockRows = 0;
+}
+
+void TBlockImportParser::RunBlock(const QString& block) {
+    ExecuteADOSQL(Query(), QStringLiteral(" begin ") + block +
+                               QStringLiteral(" commit; exception when others then rollback; raise; end;"));
 }
 
 void TBlockImportParser::finish() {

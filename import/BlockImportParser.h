@@ -107,6 +107,8 @@ protected:
     virtual void AfterWriting() {}
     /// At the end of every run.
     virtual void ReleaseRun() {}
+    /// Runs the joined statements of a block as one transaction, raising on failure; by default on the work query.
+    virtual void RunBlock(const QString& block);
     /// The start of a failed block's operation-log text ("错误:" or "错误：").
     virtual QString BlockErrorLabel() const;
     /// What is logged in red when an error ends the run after its source was opened; by default the title,

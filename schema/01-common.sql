@@ -45,12 +45,12 @@ create table torganizationinfo (
     vc_email2                varchar2(128),
     vc_qq2                   varchar2(32),
     c_status                 char(1) default '1',
-    l_rc_connect_count       number(10),
-    l_pwq_connect_count      number(10),
-    l_plax_connect_count     number(10),
-    l_entrust_pur_seconds    number(10),
-    l_query_pur_seconds      number(10),
-    l_total_entrust_daily    number(10),
+    l_rc_connect_count       number(10) default 0,
+    l_pwq_connect_count      number(10) default 0,
+    l_plax_connect_count     number(10) default 0,
+    l_entrust_pur_seconds    number(10) default 0,
+    l_query_pur_seconds      number(10) default 0,
+    l_total_entrust_daily    number(10) default 0,
     vc_remarks               varchar2(256),
     vc_invest_types          varchar2(128),
     vc_futures_invest_types  varchar2(32),
@@ -92,6 +92,7 @@ create table tdepartmentinfo (
     constraint pk_tdepartmentinfo primary key (l_dept_id)
 );
 create index idx_tdepartmentinfo_org on tdepartmentinfo (l_org_id);
+create unique index idx_tdepartmentinfo_code on tdepartmentinfo (vc_dept_code);
 
 -- Operators; numbers of 0 and below are not operators. vc_password holds a password hash.
 create table toperator (

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLayout>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -356,4 +358,18 @@ void TFillWaitBox::operator()(const QString& text, int row, int count) {
     }
     box->SetProgress(row, 0, count);
     QApplication::processEvents();
+}
+
+TRightTreeView* NewMenuTreeView(TMenuTree& tree, int index, QWidget* panel, QMenu* popup,
+                                const std::function<void()>& stateClick) {
+    TRightTreeView* view = TRightTreeView::menuTree(tree, panel);
+    view->setObjectName(QStringLiteral("tv_") + QString::number(index));
+    view->hide();
+    BindMenuTree(tree, view);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view, &QWidget::customContextMenuRequested, popup,
+                     [popup, view](const QPoint& at) { popup->popup(view->viewport()->mapToGlobal(at)); });
+    QObject::connect(view, &TRightTreeView::rightClicked, popup, stateClick);
+    panel->layout()->addWidget(view);
+    return view;
 }

@@ -11,6 +11,7 @@
 #include "admin/operators/MenuRightTree.h"
 #include "admin/operators/VTreePublic.h"
 
+class QMenu;
 class TfrmWaitTipBox;
 
 /// What a rights view reads of its tree, whatever the node record: nodes are opaque pointers, the hidden root
@@ -132,3 +133,8 @@ inline void BindMenuTree(TMenuTree& tree, TRightTreeView* view) {
             view->reload();
     };
 }
+
+/// A hidden view of one subsystem's menu tree, named "tv_" + `index`, added to `panel`'s layout and bound to the
+/// tree: a right click opens `popup`, a click on a state image calls `stateClick`.
+TRightTreeView* NewMenuTreeView(TMenuTree& tree, int index, QWidget* panel, QMenu* popup,
+                                const std::function<void()>& stateClick);

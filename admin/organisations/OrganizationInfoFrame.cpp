@@ -4,6 +4,9 @@
 #include <QToolButton>
 
 #include "admin/logs/LogViewRules.h"
+#include "admin/organisations/ObjOrganizationImport.h"
+#include "admin/organisations/OrgSetupSQL.h"
+#include "admin/organisations/OrganizationInfoEdit.h"
 #include "admin/organisations/OrganizationInfoQry.h"
 #include "common/comm/qmComm.h"
 #include "common/messaging/SysSendMsg.h"
@@ -12,8 +15,10 @@
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/ListFrameDescription.h"
+#include "framework/templates/TemplateBar.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/SqlLiteral.h"
+#include "import/ParserLaunch.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/GridRecords.h"
@@ -154,8 +159,22 @@ QString OrgRemovalRefusal(const QString& org, bool cancel, const QString& word, 
     return {};
 }
 
-TOrganizationInfoFrameFrm::TOrganizationInfoFrameFrm(QWidget* owner) : TfmBaseMgntTemplateFrame(owner, description()) {
+TOrganizationInfoFrameFrm::TOrganizationInfoFrameFrm(QWidget* owner)
+    : TfmBaseMgntTemplateFrame(owner, description()),
+      btnImport(NewBarButton(tbrExtraBtn, QStringLiteral("btnImport"), QStringLiteral("导入(&I)"))) {
     RouteDeleteAndCancel(*this, [this](bool cancel) { btnDeleteClick(cancel); });
+    for (QToolButton* button : {btnAdd, btnModify}) {
+        disconnect(button, &QToolButton::clicked, this, nullptr);
+    }
+    disconnect(dbgridEhInfo, &QAbstractItemView::doubleClicked, this, nullptr);
+    connect(btnAdd, &QToolButton::clicked, this, reported([this] { btnAddClick(); }));
+    connect(btnModify, &QToolButton::clicked, this, reported([this] { btnModifyClick(); }));
+    connect(btnImport, &QToolButton::clicked, this, reported([this] { btnImportClick(); }));
+    connect(dbgridEhInfo, &QAbstractItemView::doubleClicked, this, reported([this] {
+                if (btnModify->isVisible() && btnModify->isEnabled()) {
+                    btnModifyClick();
+                }
+            }));
     MarkCancelledRowsRed(*dbgridEhInfo, QStringLiteral("C_STATUS"));
 }
 
@@ -198,18 +217,57 @@ void TOrganizationInfoFrameFrm::DoInit(const QString& params) {
     }
     if (!isolated) {
         ListExtraWhere = QStringLiteral(" and l_org_id = '0'");
-        for (QToolButton* button : {btnBaseCopy, btnAdd, btnDelete, btnLogout}) {
+        for (QToolButton* button : {btnBaseCopy, btnAdd, btnDelete, btnLogout, btnImport}) {
             button->setVisible(false);
         }
     }
     if (!GetSysParameter(40103, false) && !GetSysParameter(55009, false)) {
         HideColumns(*dbgridEhInfo, {QStringLiteral("C_USE_IP_CONTROL")});
     }
-    // Adding an organisation, modifying it and its import come with the organisation dialog.
-    for (QToolButton* button : {btnAdd, btnModify}) {
-        button->setVisible(false);
+    btnImport->setEnabled(FExtraRights.contains(u'3'));
+    if (ExecuteSQL(QStringLiteral("select to_char(l_org_id) from toperator where l_operator_no=") +
+                   ColumnLiteral(false, GetLoginOperNo()))
+            .toString() != u"0") {
+        btnAdd->setEnabled(false);
     }
     EnableChangesByDigitThree(*this, FExtraRights);
+}
+
+void TOrganizationInfoFrameFrm::btnAddClick() {
+    if (!ShowOrganizationEditDlg(-1, 1)) {
+        return;
+    }
+    if (!GetSysParameter(61068, false)) {
+        ExecuteSQLCmd(DefaultDepartmentSQL());
+        SysSendMsg(QStringLiteral("tdepartmentinfo"), 0);
+    }
+    RefreshQuery();
+}
+
+void TOrganizationInfoFrameFrm::btnModifyClick() {
+    if (!queryInfo->Active() || queryInfo->IsEmpty()) {
+        return;
+    }
+    if (dbgridEhInfo->SelectedRows().size() >= 2) {
+        ShowInfoBox(QStringLiteral("请选择一条记录进行修改"));
+        return;
+    }
+    if (queryInfo->FieldByName(QStringLiteral("C_STATUS"))->AsString() == u"2") {
+        ShowInfoBox(QStringLiteral("此") + FOrgWord + QStringLiteral("已被注销，不能修改其资料！"));
+        return;
+    }
+    if (ShowOrganizationEditDlg(queryInfo->FieldByName(QStringLiteral("L_ORG_ID"))->AsInteger(), 2)) {
+        RefreshQuery();
+    }
+}
+
+void TOrganizationInfoFrameFrm::btnImportClick() {
+    const TImportLaunch launch{btnImport, QStringLiteral("导入出错:"), QStringLiteral("数据导入初始化失败")};
+    if (LaunchImportParser(
+            FImport, [this] { return new TOrganizationImport(this); }, launch)) {
+        SysSendMsg(QStringLiteral("torganizationinfo"), 0);
+        RefreshQuery();
+    }
 }
 
 void TOrganizationInfoFrameFrm::DoAfterQuery() {

@@ -89,16 +89,9 @@ void TFrmUserModify::LoadMenu() {
             lbSubSystem->addItem(name);
         }
         m_menuTrees.push_back(std::make_unique<TMenuTree>(name));
-        TRightTreeView* view = TRightTreeView::menuTree(*m_menuTrees.back(), TreePanel);
-        view->setObjectName(QStringLiteral("tv_") + QString::number(index));
+        TRightTreeView* view =
+            NewMenuTreeView(*m_menuTrees.back(), index, TreePanel, PM_Menu, reported([this] { MenuTreeMouseDown(); }));
         view->setFont(lbSubSystem->font());
-        view->hide();
-        BindMenuTree(*m_menuTrees.back(), view);
-        view->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(view, &QWidget::customContextMenuRequested, this,
-                [this, view](const QPoint& at) { PM_Menu->popup(view->viewport()->mapToGlobal(at)); });
-        connect(view, &TRightTreeView::rightClicked, this, reported([this] { MenuTreeMouseDown(); }));
-        TreePanel->layout()->addWidget(view);
         m_menuViews.push_back(view);
         m_menuTreeLoaded.push_back(false);
     }

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "admin/organisations/DeptInfoFrame.h"
 #include "admin/organisations/OrgDeptInfo.h"
+#include "admin/organisations/OrganizationInfoEdit.h"
 #include "admin/organisations/OrganizationInfoFrame.h"
+#include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/UiDriver.h"
 #include "tests/common/MessagingFixture.h"
@@ -135,6 +138,45 @@ TEST_F(OrganizationInfoTest, ActiveOperatorsAndNormalDepartmentsBlockTheCancel) 
     execute(QStringLiteral("update toperator set c_operator_status = '3' where l_operator_no = 1005"));
     frame->btnDeleteClick(true);
     EXPECT_EQ(boxTexts().last(), QStringLiteral("该公司下已存在状态正常的部门,不允许注销！"));
+}
+
+TEST_F(OrganizationInfoTest, WithoutDigitThreeNothingChangesAndOnlyTheHeadOfficeAdds) {
+    setParameter(61021, QStringLiteral("1"));
+    execute(QStringLiteral("insert into toperator (l_operator_no, vc_operator_name, c_operator_status, l_org_id) "
+                           "values (1007, '总部查询员', '1', 0)"));
+    const struct {
+        int login;
+        bool add;
+        bool changes;
+    } cases[] = {{1001, true, true}, {1007, true, false}, {1005, false, true}};
+    for (const auto& c : cases) {
+        login(c.login);
+        auto frame = open();
+        EXPECT_EQ(frame->btnAdd->isEnabled(), c.add) << c.login;
+        for (QToolButton* button : {frame->btnModify, frame->btnDelete, frame->btnLogout, frame->btnImport}) {
+            EXPECT_EQ(button->isEnabled(), c.changes) << c.login << button->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(OrganizationInfoTest, AnAddedOrganisationAndEveryOtherWithoutDepartmentGetsADefaultOne) {
+    setParameter(61021, QStringLiteral("1"));
+    auto frame = open();
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& form = static_cast<TOrganizationInfoEditFrm&>(dialog);
+        form.edtorg_code->setText(QStringLiteral("0008"));
+        form.edtshortname->setText(QStringLiteral("八"));
+        form.edtname->setText(QStringLiteral("八公司"));
+        form.qmbtnok->click();
+    });
+    frame->btnAddClick();
+    EXPECT_EQ(rows(QStringLiteral("select l_org_id, vc_dept_name from tdepartmentinfo where vc_dept_code like 'qy_%' "
+                                  "order by l_org_id")),
+              QStringList({QStringLiteral("0|总公司缺省部门"), QStringLiteral("6|六分公司缺省部门"),
+                           QStringLiteral("7|八公司缺省部门")}));
+    EXPECT_TRUE(notices().contains(QStringLiteral("tdepartmentinfo:0"))) << notices().join(u',').toStdString();
+    EXPECT_EQ(listed(*frame->queryInfo, "L_ORG_ID"),
+              QStringList({QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")}));
 }
 
 TEST_F(OrganizationInfoTest, TheWindowOffersThePagesIsolationAndTheDepartmentSwitchLeave) {
