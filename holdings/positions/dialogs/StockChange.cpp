@@ -70,6 +70,7 @@ TfrStockChange::TfrStockChange(QWidget* owner, int CheckBusinNo, const QString& 
 
 void TfrStockChange::buildControls() {
     buildPickers();
+    fmWzSC->SetStockTypeExcept(QStringLiteral("t,u,v,w,e,l,o,7,c,i,m"));
     cboOperType = Named(new TQmComboBox(this), "cboOperType");
     fmEnableDate = Named(new TQmDateTimePicker(this), "fmEnableDate");
     pnlStd = Named(new QWidget(this), "pnlStd");
