@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "holdings/positions/dialogs/StockChange.h"
+#include "holdings/positions/dialogs/StockCodesMove.h"
 #include "holdings/positions/dialogs/StockFrozen.h"
 #include "holdings/positions/window/StockOperationDialog.h"
 
@@ -39,5 +40,9 @@ void RegisterStockOperationDialogs() {
     SetStockDialogMaker(TStockDialogKind::Frozen, [](QWidget*, const TStockPosition& p) {
         return opening(std::make_unique<TfrStockFrozen>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
                                                         p.InvestType, p.InterCode, QString(), 0, 0, 0));
+    });
+    SetStockDialogMaker(TStockDialogKind::CodesMove, [](QWidget*, const TStockPosition& p) {
+        return opening(std::make_unique<TfrStockCodesMove>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
+                                                           p.InvestType, p.InterCode, QString(), 0, QString()));
     });
 }

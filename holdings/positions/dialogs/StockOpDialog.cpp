@@ -127,11 +127,15 @@ bool TfrStockOpDialog::fmStockHolderValidate() {
                                                                  stock.vc_inter_code, 1, m_showMessages)) {
         return false;
     }
-    fmSeat->SetItems(qmGetStockHolderSeat(fmStockHolder->GetValue(), stock.c_market_no, combiId().toInt())
-                         .split(u',', Qt::SkipEmptyParts));
-    ComboSelectFirst(fmSeat);
+    fillSeats();
     RevalidateDownstream(false);
     return true;
+}
+
+void TfrStockOpDialog::fillSeats() {
+    fmSeat->SetItems(qmGetStockHolderSeat(fmStockHolder->GetValue(), fmWzSC->Stock().c_market_no, combiId().toInt())
+                         .split(u',', Qt::SkipEmptyParts));
+    ComboSelectFirst(fmSeat);
 }
 
 void TfrStockOpDialog::ApplyCombiInvestType() {

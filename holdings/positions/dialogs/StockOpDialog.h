@@ -88,6 +88,8 @@ protected:
     void limitInvestTypes(const RStockInfo& stock);
     /// The order-side stockholders of the fund and combi in the security's market; the default one chosen.
     void fillStockholders(const RStockInfo& stock);
+    /// The seats of the chosen account in the security's market for the combi; the first one chosen.
+    void fillSeats();
     /// The investment type the security's type forces, or the combi's settings again when the force ends.
     void applyForcedInvestType(const RStockInfo& stock);
     /// The quantity decimals of the security's type (at least 2 for "F" and "U").
