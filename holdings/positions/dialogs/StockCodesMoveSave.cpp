@@ -8,7 +8,6 @@
 #include "holdings/positions/dialogs/StockCodesMove.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
 #include "holdings/positions/platform/StockService.h"
-#include "holdings/positions/review/StockOperationPacket.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
@@ -131,46 +130,19 @@ bool TfrStockCodesMove::CheckSourceHolding() {
 
 void TfrStockCodesMove::SaveMerge() {
     ShowHoldingInfo();
-    const TStockWorkstation workstation = CurrentStockWorkstation();
-    const QString zero = QStringLiteral("0");
-    const QString remark = frmsummary->edtSummary->text().trimmed();
-    const std::pair<const char*, QString> items[] = {
-        {"l_busin_no", zero},
-        {"l_batch_no", zero},
-        {"l_date", QString::number(FundInfoA(fmFund->GetValue().toInt()).l_business_date)},
-        {"l_fund_id", fmFund->GetValue()},
-        {"l_basecombi_id", combiId()},
-        {"l_target_fund", fmFund->GetValue()},
-        {"l_target_combi", zero},
-        {"l_operate_enable_date", enableDate()},
-        {"l_operate_disable_date", zero},
-        {"l_operator_no", GetLoginOperNo()},
-        {"l_check_operator", zero},
-        {"l_frozen_no", zero},
-        {"en_occur_amount", zero},
-        {"en_price", zero},
-        {"en_occur_cost", zero},
-        {"en_occur_profit", zero},
-        {"c_invest_type", investType()},
-        {"c_target_invest_type", QStringLiteral("1")},
-        {"c_adjust_invest", zero},
-        {"c_check_flag", QStringLiteral("2")},
-        {"c_deal_flag", zero},
-        {"vc_stockholder_id", fmStockHolder->GetValue()},
-        {"vc_bind_seat", fmSeat->GetValue()},
-        {"vc_busin_opflag", QString::number(kMergeCode)},
-        {"vc_inter_code", fmWzSCSrc->GetInterCode()},
-        {"vc_memo", StockOpMemo(GetBusinOpFlagName(kMergeCode, 0), remark, false)},
-        {"vc_check_memo", QString()},
-        {"vc_computer_name", workstation.ComputerName},
-        {"vc_mac", workstation.Mac},
-        {"vc_volserial_no", workstation.VolSerialNo},
-        {"vc_target_stock", fmWzSCDes->GetInterCode()}};
-    TqmPackage packet;
-    for (const auto& [name, value] : items) {
-        packet.Add(QString::fromLatin1(name), value);
-    }
-    packet.Add(QStringLiteral("l_trade_date"), dtpTradeDate->DateInt());
+    TCodeMergeEntry entry;
+    entry.Date = QString::number(FundInfoA(fmFund->GetValue().toInt()).l_business_date);
+    entry.FundId = fmFund->GetValue();
+    entry.CombiId = combiId();
+    entry.OperateEnableDate = enableDate();
+    entry.InvestType = investType();
+    entry.StockholderId = fmStockHolder->GetValue();
+    entry.BindSeat = fmSeat->GetValue();
+    entry.SourceCode = fmWzSCSrc->GetInterCode();
+    entry.TargetCode = fmWzSCDes->GetInterCode();
+    entry.Memo = StockOpMemo(GetBusinOpFlagName(kMergeCode, 0), frmsummary->edtSummary->text().trimmed(), false);
+    entry.TradeDate = dtpTradeDate->DateInt();
+    const TqmPackage packet = CodeMergePacket(entry);
     QString reply;
     if (CallStockService(QStringLiteral("svc_move_codes"), packet, reply) < 0) {
         ShowInfoBox(QStringLiteral("证券代码合并失败!\r\n") + reply);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "holdings/positions/dialogs/StockBatchMergeCodes.h"
 #include "holdings/positions/dialogs/StockChange.h"
 #include "holdings/positions/dialogs/StockCodesMove.h"
 #include "holdings/positions/dialogs/StockFrozen.h"
@@ -44,5 +45,8 @@ void RegisterStockOperationDialogs() {
     SetStockDialogMaker(TStockDialogKind::CodesMove, [](QWidget*, const TStockPosition& p) {
         return opening(std::make_unique<TfrStockCodesMove>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
                                                            p.InvestType, p.InterCode, QString(), 0, QString()));
+    });
+    SetStockDialogMaker(TStockDialogKind::BatchCodes, [](QWidget*, const TStockPosition& p) {
+        return opening(std::make_unique<TStockBMCodes>(p.InterCode));
     });
 }

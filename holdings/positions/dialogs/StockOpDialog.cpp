@@ -62,6 +62,21 @@ QVariant BoundValue(const QString& sql, const TSqlBinds& binds) {
     return query.IsEmpty() ? QVariant(0) : query.Fields(0)->Value();
 }
 
+void SendStockReviewNotice(const QString& code, const QString& businNo, const QString& fundId, const QString& combiId,
+                           const QString& title) {
+    try {
+        TqmMsg msg;
+        msg.MsgType = QStringLiteral("432");
+        msg.MsgSubType = QStringLiteral("1");
+        msg.Receivers = QStringLiteral("-1");
+        msg.MsgTitle = title;
+        msg.MsgText = code + u'|' + businNo + u'|' + fundId + u'|' + combiId + QStringLiteral("|1|");
+        SendMsg(msg);
+    } catch (...) {
+        // The operation stays queued whether the others hear of it or not.
+    }
+}
+
 TfrStockOpDialog::TfrStockOpDialog(QWidget* owner, int checkBusinNo, int businNo, const TStockOpPreset& preset)
     : TQMForm(owner), m_checkBusinNo(checkBusinNo), m_businNo(businNo), m_preset(preset) {}
 
@@ -292,17 +307,7 @@ QString TfrStockOpDialog::combiName() const {
 }
 
 void TfrStockOpDialog::SendReviewNotice(const QString& code, const QString& businNo, const QString& title) const {
-    try {
-        TqmMsg msg;
-        msg.MsgType = QStringLiteral("432");
-        msg.MsgSubType = QStringLiteral("1");
-        msg.Receivers = QStringLiteral("-1");
-        msg.MsgTitle = title;
-        msg.MsgText = code + u'|' + businNo + u'|' + fmFund->GetValue() + u'|' + combiId() + QStringLiteral("|1|");
-        SendMsg(msg);
-    } catch (...) {
-        // The operation stays queued whether the others hear of it or not.
-    }
+    SendStockReviewNotice(code, businNo, fmFund->GetValue(), combiId(), title);
 }
 
 bool TfrStockOpDialog::readPending(const QString& sql, const std::function<bool(TQMQuery&)>& compare) const {

@@ -26,6 +26,11 @@ QString RenderBinds(const QString& sql, const TSqlBinds& binds);
 /// The first value of a select run with `binds`; 0 without a row. Raises on a database error.
 QVariant BoundValue(const QString& sql, const TSqlBinds& binds);
 
+/// Host message 432/1 to every operator: the operation `code` numbered `businNo` of the fund and combi waits for
+/// review. A failure is ignored: the operation stays queued.
+void SendStockReviewNotice(const QString& code, const QString& businNo, const QString& fundId, const QString& combiId,
+                           const QString& title);
+
 /// The position a security operation dialog starts from, as its constructor receives it.
 struct TStockOpPreset {
     QString FundId;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "platform/middleware/QmPackage.h"
+
 // The rules of the security adjust and freeze dialogs that need no widgets: the operation types, the derived
 // investment type, the unit question, the quantity checks, the sign and price rules of the cost arithmetic, the
 // memo and the re-entry mismatch list.
@@ -66,3 +68,21 @@ bool StockOpMemoNotSent(const QString& memo);
 
 /// The re-entry mismatches: "\r\n" + text for each that differs.
 QString JoinMismatches(const std::vector<std::pair<bool, QString>>& checks);
+
+/// One code merge (231) as its request names it: no quantities, the source and target codes and the trade date.
+struct TCodeMergeEntry {
+    QString Date;
+    QString FundId;
+    QString CombiId;
+    QString OperateEnableDate;
+    QString InvestType;
+    QString StockholderId;
+    QString BindSeat;
+    QString SourceCode;
+    QString TargetCode;
+    QString Memo;
+    int TradeDate = 0;
+};
+/// The request of a code merge to svc_move_codes, its fields in their order, the login operator as its maker and
+/// the workstation of the moment.
+TqmPackage CodeMergePacket(const TCodeMergeEntry& entry);

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include <QPlainTextEdit>
+
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/positions/dialogs/StockBatchMergeCodes.h"
 #include "holdings/positions/dialogs/StockCodesMove.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmDateTimePicker.h"
@@ -121,6 +124,31 @@ TEST_F(StockCodesMoveTest, ATargetCodeWithAQuoteIsSimplyUnknown) {
     EXPECT_TRUE(dialog->fmWzSCDesValidate());
     EXPECT_TRUE(dialog->fmWzSCDes->GetInterCode().isEmpty());
     EXPECT_TRUE(boxTexts().isEmpty());
+}
+
+TEST_F(StockCodesMoveTest, TheBatchMergeOffersTheHoldingFundsAndSendsOneRequestPerHeldRow) {
+    execute(QStringLiteral("update tunitstock set l_current_amount = 0 where l_unit_id = 3"));
+    setParameter(30219, QStringLiteral("1"));
+    TMessageClient client(database());
+    recordCalls();
+    TStockBMCodes dialog(QStringLiteral("600000SH"));
+    dialog.show();
+    EXPECT_EQ(dialog.fmFund->Items(), QStringList{"1|成长基金"});
+    dialog.fmFund->SetItems({QStringLiteral("1|成长基金"), QStringLiteral("2|价值基金"), QStringLiteral("3|备用基金")});
+    dialog.fmFund->SetValue(QStringLiteral("1,2,3"));
+    dialog.fmwzstckcdWzSCDes->setValueAsString(QStringLiteral("600001"));
+    dialog.btnOkClick();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << boxTexts().join(u'/').toStdString();
+    ASSERT_EQ(m_requests.size(), 1);
+    EXPECT_EQ(item(TqmPackage(m_requests.at(0)), "vc_memo"), QStringLiteral("证券代码批量合并！"));
+    const QStringList log = dialog.mmo1->toPlainText().split(u'\n');
+    EXPECT_TRUE(log.contains(QStringLiteral("第2条数据: 基金编号 1组合编号 12当前持仓为0,无需合并.")));
+    EXPECT_TRUE(log.contains(QStringLiteral("第1条数据: 基金编号 1组合编号 11,需要复核,已成功插入复核队列!")));
+    EXPECT_TRUE(log.contains(QStringLiteral("总共批量处理了2数据。")));
+    const QString businNo = rows(QStringLiteral("select l_busin_no from tstockbusiness")).value(0);
+    EXPECT_EQ(
+        rows(QStringLiteral("select vc_msg_text, vc_msg_title from tmavumessage")),
+        QStringList{QStringLiteral("231|") + businNo + QStringLiteral("|1|11|1||成长基金 批量证券代码合并需要复核!")});
 }
 
 } // namespace
