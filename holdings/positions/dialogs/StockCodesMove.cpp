@@ -151,10 +151,7 @@ bool TfrStockCodesMove::fmCombiValidate() {
 }
 
 bool TfrStockCodesMove::fmStockHolderValidate() {
-    const RStockInfo source = fmWzSCSrc->Stock();
-    const bool allowed = SkCheckStockTypeRight(combiId(), fmStockHolder->GetValue(), GetLoginOperNo(),
-                                               source.vc_inter_code, 1, m_showMessages);
-    fillSeats();
+    const bool allowed = accountSeats(1);
     ResetSeat(false);
     return allowed;
 }

@@ -6,6 +6,7 @@
 #include "holdings/positions/dialogs/StockBatchMergeCodes.h"
 #include "holdings/positions/dialogs/StockChange.h"
 #include "holdings/positions/dialogs/StockCodesMove.h"
+#include "holdings/positions/dialogs/StockExchange.h"
 #include "holdings/positions/dialogs/StockFrozen.h"
 #include "holdings/positions/window/StockOperationDialog.h"
 
@@ -48,5 +49,10 @@ void RegisterStockOperationDialogs() {
     });
     SetStockDialogMaker(TStockDialogKind::BatchCodes, [](QWidget*, const TStockPosition& p) {
         return opening(std::make_unique<TStockBMCodes>(p.InterCode));
+    });
+    SetStockDialogMaker(TStockDialogKind::Move, [](QWidget*, const TStockPosition& p) {
+        return opening(std::make_unique<TfrStockMove>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
+                                                      p.InvestType, p.InterCode, QString(), 0, 0, QString(), 0, 0, 0,
+                                                      0));
     });
 }

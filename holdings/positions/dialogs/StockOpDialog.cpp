@@ -147,6 +147,13 @@ bool TfrStockOpDialog::fmStockHolderValidate() {
     return true;
 }
 
+bool TfrStockOpDialog::accountSeats(int role) {
+    const bool allowed = SkCheckStockTypeRight(combiId(), fmStockHolder->GetValue(), GetLoginOperNo(),
+                                               fmWzSC->Stock().vc_inter_code, role, m_showMessages);
+    fillSeats();
+    return allowed;
+}
+
 void TfrStockOpDialog::fillSeats() {
     fmSeat->SetItems(qmGetStockHolderSeat(fmStockHolder->GetValue(), fmWzSC->Stock().c_market_no, combiId().toInt())
                          .split(u',', Qt::SkipEmptyParts));
@@ -154,15 +161,19 @@ void TfrStockOpDialog::fillSeats() {
 }
 
 void TfrStockOpDialog::ApplyCombiInvestType() {
+    applyInvestType(combiId(), pnlInvest, fmInvestType);
+}
+
+void TfrStockOpDialog::applyInvestType(const QString& combiId, QWidget* panel, TfmDictionary* picker) {
     bool used = false;
     bool changeable = false;
     QString investType;
-    GetCombiInvestType(combiId(), used, changeable, investType);
-    pnlInvest->setHidden(!used);
+    GetCombiInvestType(combiId, used, changeable, investType);
+    panel->setHidden(!used);
     if (used) {
-        fmInvestType->setEnabled(true);
-        fmInvestType->SetValue(investType);
-        fmInvestType->setEnabled(changeable);
+        picker->setEnabled(true);
+        picker->SetValue(investType);
+        picker->setEnabled(changeable);
     }
 }
 
@@ -170,13 +181,13 @@ void TfrStockOpDialog::limitStockTypes() {
     fmWzSC->SetStockTypeLimit(SplitChars(CombiA(combiId().toInt()).vc_stocktype_right, QStringLiteral(",")));
 }
 
-void TfrStockOpDialog::limitInvestTypes(const RStockInfo& stock) {
-    const QString chosen = fmInvestType->GetValue();
-    fmInvestType->SetIncludeItems(GetStockTypeInvestTypes(stock.c_market_no, stock.c_stock_type));
-    fmInvestType->Refresh();
-    fmInvestType->SetValue(chosen);
-    if (fmInvestType->GetValue().isEmpty()) {
-        chooseFirst(fmInvestType);
+void TfrStockOpDialog::limitInvestTypes(TfmDictionary* picker, const RStockInfo& stock) {
+    const QString chosen = picker->GetValue();
+    picker->SetIncludeItems(GetStockTypeInvestTypes(stock.c_market_no, stock.c_stock_type));
+    picker->Refresh();
+    picker->SetValue(chosen);
+    if (picker->GetValue().isEmpty()) {
+        chooseFirst(picker);
     }
 }
 

@@ -87,14 +87,20 @@ protected:
 
     /// Shows the investment-type panel when types are used, with the combi's type, changeable as allowed.
     void ApplyCombiInvestType();
+    /// The same for the panel and picker of another combi.
+    static void applyInvestType(const QString& combiId, QWidget* panel, TfmDictionary* picker);
     /// The combi's stock-type rights as the security picker's limit.
     void limitStockTypes();
     /// Limits the investment types to those of the security's type, keeping the chosen one where it can.
-    void limitInvestTypes(const RStockInfo& stock);
+    void limitInvestTypes(const RStockInfo& stock) { limitInvestTypes(fmInvestType, stock); }
+    static void limitInvestTypes(TfmDictionary* picker, const RStockInfo& stock);
     /// The order-side stockholders of the fund and combi in the security's market; the default one chosen.
     void fillStockholders(const RStockInfo& stock);
     /// The seats of the chosen account in the security's market for the combi; the first one chosen.
     void fillSeats();
+    /// Whether the chosen account may hold the security's type for the combi in `role` (messages as the presets
+    /// allow); its seats are listed either way.
+    bool accountSeats(int role);
     /// The investment type the security's type forces, or the combi's settings again when the force ends.
     void applyForcedInvestType(const RStockInfo& stock);
     /// The quantity decimals of the security's type (at least 2 for "F" and "U").

@@ -4,12 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/messaging/ServerServices.h"
 #include "platform/middleware/AvailabilityServices.h"
 #include "platform/msgclient/MessageClient.h"
 #include "tests/holdings/positions/PositionsFixture.h"
 
 /// PositionsFixture with data/dialogs.sql (security types, an option on 600000SH, a bidding combi, unit cash) and
-/// the availability services on the bus; the review parameters at '0', so that operations apply at once.
+/// the availability and cash services on the bus; the review parameters at '0', so that operations apply at once.
 class StockDialogsFixture : public PositionsFixture {
 protected:
     void SetUp() override {
@@ -19,8 +20,10 @@ protected:
         database().executeScript(script.readAll().toStdString());
         mavu::memtable::clearAll();
         registerAvailabilityServices();
+        registerServerServices();
     }
     void TearDown() override {
+        unregisterServerServices();
         unregisterAvailabilityServices();
         PositionsFixture::TearDown();
     }

@@ -30,3 +30,18 @@ insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market
     c_default_status) values (1, 1, 11, '1', 'B''01', '0');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40351, '1', '交易类');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40351, 'c', '投机');
+-- Type a sells in lots of 100; combi 14 of fund 1 sits in asset unit 3, which may not overdraw and holds 100 of cash.
+update tstocktype set l_sale_unit = 100 where c_market_no = '1' and c_stock_type = 'a';
+insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_overdraft) values (3, 1, 'A3', '交易单元', '0');
+insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, c_combi_status)
+    values (14, 1, 3, 'C14', '交易组合', '1');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1001, '3', 1, 3, 14, '123');
+insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash) values (3, 'CNY', 1, 20261224,
+    100);
+-- Combis 12 and 14 take any security and order through account A001 too.
+update tcombi set c_combi_class = '1' where l_combi_id in (12, 14);
+insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market_no, vc_stockholder_id,
+    c_default_status) values (1, 1, 12, '1', 'A001', '1');
+insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market_no, vc_stockholder_id,
+    c_default_status) values (1, 3, 14, '1', 'A001', '1');
