@@ -205,7 +205,7 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
 /// The buttons of a window's own pages that open a dialog, as "<page>/<button>", by function: the same names
 /// elsewhere write at once (the mail window's "btn4" of its group page saves the group). The security holdings
 /// window's "查询" buttons show its query dialog in the mode of their page, also on the pages whose tabs it hides, and
-/// its position page's "调整证券", "冻结解冻", "代码合并" and "划转证券" their dialogs.
+/// its position page's "调整证券", "冻结解冻", "代码合并", "划转证券" and "内部上市" their dialogs.
 QStringList ownPageDialogButtons(const QString& functionName) {
     if (functionName == u"SetEmail")
         return {QStringLiteral("ts2/btn1"), QStringLiteral("ts3/btn_modif"), QStringLiteral("ts3/btn4")};

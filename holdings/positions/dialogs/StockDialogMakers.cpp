@@ -8,6 +8,7 @@
 #include "holdings/positions/dialogs/StockCodesMove.h"
 #include "holdings/positions/dialogs/StockExchange.h"
 #include "holdings/positions/dialogs/StockFrozen.h"
+#include "holdings/positions/dialogs/StockUptrade.h"
 #include "holdings/positions/window/StockOperationDialog.h"
 
 namespace {
@@ -54,5 +55,9 @@ void RegisterStockOperationDialogs() {
         return opening(std::make_unique<TfrStockMove>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
                                                       p.InvestType, p.InterCode, QString(), 0, 0, QString(), 0, 0, 0,
                                                       0));
+    });
+    SetStockDialogMaker(TStockDialogKind::Uptrade, [](QWidget*, const TStockPosition& p) {
+        return opening(std::make_unique<TfrStockUptrade>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
+                                                         p.InvestType, p.InterCode, QString(), 0, 0));
     });
 }

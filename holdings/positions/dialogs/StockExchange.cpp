@@ -220,7 +220,7 @@ void TfrStockMove::FormShow() {
 }
 
 void TfrStockMove::runPresets() {
-    if (!presetPosition()) {
+    if (!presetPosition(true)) {
         return;
     }
     if (investPanelShown() && fmSrcInvest->isEnabled() && !m_preset.InvestType.isEmpty()) {

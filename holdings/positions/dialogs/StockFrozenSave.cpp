@@ -11,7 +11,6 @@
 #include "holdings/positions/dialogs/StockFrozen.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
 #include "holdings/positions/platform/StockService.h"
-#include "holdings/positions/review/StockOperationPacket.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmDateTimePicker.h"
@@ -96,44 +95,20 @@ bool TfrStockFrozen::CheckAvailability() {
 }
 
 void TfrStockFrozen::RecordFreeze() {
-    const TStockWorkstation workstation = CurrentStockWorkstation();
-    const QString zero = QStringLiteral("0");
-    const QString amount = RemoveThousandSep(edtAmount->text()).trimmed();
-    const std::pair<const char*, QString> items[] = {
-        {"l_busin_no", zero},
-        {"l_batch_no", zero},
-        {"l_date", QString::number(m_businessDate)},
-        {"l_fund_id", fmFund->GetValue()},
-        {"l_basecombi_id", combiId()},
-        {"l_target_fund", zero},
-        {"l_target_combi", zero},
-        {"l_operate_enable_date", enableDate()},
-        {"l_operate_disable_date", QString::number(dtpEndDate->DateInt())},
-        {"l_operator_no", GetLoginOperNo()},
-        {"l_check_operator", zero},
-        {"l_frozen_no", zero},
-        {"en_occur_amount", amount},
-        {"en_price", zero},
-        {"en_occur_cost", zero},
-        {"en_occur_profit", zero},
-        {"c_invest_type", investType()},
-        {"c_target_invest_type", QStringLiteral("1")},
-        {"c_adjust_invest", zero},
-        {"c_check_flag", QStringLiteral("2")},
-        {"c_deal_flag", zero},
-        {"vc_stockholder_id", fmStockHolder->GetValue()},
-        {"vc_bind_seat", fmSeat->GetValue()},
-        {"vc_busin_opflag", QString::number(opCode())},
-        {"vc_inter_code", fmWzSC->GetInterCode()},
-        {"vc_memo", StockOpMemo(GetBusinOpFlagName(opCode(), 0), frmsummary->edtSummary->text().trimmed(), false)},
-        {"vc_check_memo", QString()},
-        {"vc_computer_name", workstation.ComputerName},
-        {"vc_mac", workstation.Mac},
-        {"vc_volserial_no", workstation.VolSerialNo}};
-    TqmPackage packet;
-    for (const auto& [name, value] : items) {
-        packet.Add(QString::fromLatin1(name), value);
-    }
+    TQuantityEntry entry;
+    entry.Date = QString::number(m_businessDate);
+    entry.FundId = fmFund->GetValue();
+    entry.CombiId = combiId();
+    entry.OperateEnableDate = enableDate();
+    entry.OperateDisableDate = QString::number(dtpEndDate->DateInt());
+    entry.Amount = RemoveThousandSep(edtAmount->text()).trimmed();
+    entry.InvestType = investType();
+    entry.StockholderId = fmStockHolder->GetValue();
+    entry.BindSeat = fmSeat->GetValue();
+    entry.BusinOpFlag = QString::number(opCode());
+    entry.InterCode = fmWzSC->GetInterCode();
+    entry.Memo = StockOpMemo(GetBusinOpFlagName(opCode(), 0), frmsummary->edtSummary->text().trimmed(), false);
+    const TqmPackage packet = QuantityEntryPacket(entry);
     QString reply;
     if (CallStockService(QStringLiteral("svc_frozen_stk"), packet, reply) < 0) {
         ShowInfoBox(opName() + QStringLiteral("失败!") + QStringLiteral("\r\n") + reply);

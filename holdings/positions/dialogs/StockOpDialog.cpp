@@ -244,7 +244,7 @@ void TfrStockOpDialog::cascade(const std::function<void()>& downstream) {
     downstream();
 }
 
-bool TfrStockOpDialog::presetPosition() {
+bool TfrStockOpDialog::presetPosition(bool stopOnTypeOne) {
     if (m_preset.FundId.isEmpty() || !ComboLocateValue(fmFund, m_preset.FundId) || !ComboCheckSelected(fmFund)) {
         return false;
     }
@@ -255,7 +255,9 @@ bool TfrStockOpDialog::presetPosition() {
     if (!ComboCheckSelected(fmCombi)) {
         return false;
     }
-    if (m_preset.InterCode.isEmpty() || StockInfoA(m_preset.InterCode).c_asset_class == u"9" ||
+    const RStockInfo preset = StockInfoA(m_preset.InterCode);
+    if (m_preset.InterCode.isEmpty() || preset.c_asset_class == u"9" ||
+        (stopOnTypeOne && ForcedInvestTypeOf(preset.c_stock_type) == u"1") ||
         !SkCheckStockTypeRight(combiId(), m_preset.StockholderId, GetLoginOperNo(), m_preset.InterCode, 1, false)) {
         return false;
     }

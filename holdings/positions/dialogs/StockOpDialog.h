@@ -110,8 +110,9 @@ protected:
     /// Runs `downstream` unless a cascade is already running it, in which case the panel is refreshed.
     void cascade(const std::function<void()>& downstream);
 
-    /// The presets of fund, combi, security, stockholder and seat; false at the first one skipped or failing.
-    bool presetPosition();
+    /// The presets of fund, combi, security, stockholder and seat; false at the first one skipped or failing
+    /// (with `stopOnTypeOne` also at a security of the types "A" and "x").
+    bool presetPosition(bool stopOnTypeOne = false);
     /// The messages of an empty fund, combi, stockholder, seat or investment type (each focusing its picker).
     bool checkFund();
     bool checkPositionKeys();

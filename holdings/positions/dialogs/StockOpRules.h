@@ -86,3 +86,22 @@ struct TCodeMergeEntry {
 /// The request of a code merge to svc_move_codes, its fields in their order, the login operator as its maker and
 /// the workstation of the moment.
 TqmPackage CodeMergePacket(const TCodeMergeEntry& entry);
+
+/// A freeze, an unfreeze or an internal listing as its request names it: a quantity, no price, cost or profit.
+struct TQuantityEntry {
+    QString Date;
+    QString FundId;
+    QString CombiId;
+    QString OperateEnableDate;
+    QString OperateDisableDate;
+    QString Amount;
+    QString InvestType;
+    QString StockholderId;
+    QString BindSeat;
+    QString BusinOpFlag;
+    QString InterCode;
+    QString Memo;
+};
+/// The request of a quantity operation, its fields in their order, the login operator as its maker and the
+/// workstation of the moment.
+TqmPackage QuantityEntryPacket(const TQuantityEntry& entry);
