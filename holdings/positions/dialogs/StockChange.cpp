@@ -18,6 +18,7 @@
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplatePublic.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/dialogs/FigureLabels.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
@@ -42,13 +43,6 @@ TQmEdit* NumberEdit(QWidget* parent, const char* name, int decimals, double min,
     edit->SetMin(min);
     edit->SetMax(max);
     return edit;
-}
-
-QLabel* Figure(QWidget* parent, const char* name) {
-    auto* label = Named(new QLabel(parent), name);
-    label->setMinimumWidth(110);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
 }
 
 } // namespace
@@ -93,28 +87,25 @@ void TfrStockChange::buildControls() {
     edtProfit->SetMin(-1e15);
     chkSender = Named(new QCheckBox(QStringLiteral("发送到TDMS接口"), this), "chkSender");
     frmsummary->setToolTip(QStringLiteral("选中下拉内容,按[Del]删除历史"));
-    grb1 = Named(new QGroupBox(QStringLiteral("证券数量信息"), this), "grb1");
-    auto* figures = new QFormLayout(grb1);
-    const std::pair<const char16_t*, QLabel**> rows[] = {{u"持仓数量:", &stxtCurAmount},
-                                                         {u"可用数量:", &stxtEnableAmount},
-                                                         {u"冻结数量:", &stxtFrozenAmount},
-                                                         {u"解冻数量:", &stxtUnFrozenAmount},
-                                                         {u"质押数量:", &txtCurImp},
-                                                         {u"网上新股待上市量:", &stxtUnCirAmount},
-                                                         {u"网下新股待上市量:", &stxtYjUnCirAmount},
-                                                         {u"配股待上市量:", &stxtTotalShareout},
-                                                         {u"当日配股数量:", &stxtTodayShareout},
-                                                         {u"红股待上市量:", &stxtDividendAmount},
-                                                         {u"分销额度数量:", &txtDistributionAmount},
-                                                         {u"备兑解锁可用:", &txtbdjsky}};
-    const char* const names[] = {
-        "stxtCurAmount",     "stxtEnableAmount",   "stxtFrozenAmount",      "stxtUnFrozenAmount",
-        "txtCurImp",         "stxtUnCirAmount",    "stxtYjUnCirAmount",     "stxtTotalShareout",
-        "stxtTodayShareout", "stxtDividendAmount", "txtDistributionAmount", "txtbdjsky"};
-    for (int i = 0; i < 12; ++i) {
-        *rows[i].second = Figure(grb1, names[i]);
-        figures->addRow(QString::fromUtf16(rows[i].first), *rows[i].second);
+    const std::pair<const char16_t*, std::pair<QLabel**, const char*>> rows[] = {
+        {u"持仓数量:", {&stxtCurAmount, "stxtCurAmount"}},
+        {u"可用数量:", {&stxtEnableAmount, "stxtEnableAmount"}},
+        {u"冻结数量:", {&stxtFrozenAmount, "stxtFrozenAmount"}},
+        {u"解冻数量:", {&stxtUnFrozenAmount, "stxtUnFrozenAmount"}},
+        {u"质押数量:", {&txtCurImp, "txtCurImp"}},
+        {u"网上新股待上市量:", {&stxtUnCirAmount, "stxtUnCirAmount"}},
+        {u"网下新股待上市量:", {&stxtYjUnCirAmount, "stxtYjUnCirAmount"}},
+        {u"配股待上市量:", {&stxtTotalShareout, "stxtTotalShareout"}},
+        {u"当日配股数量:", {&stxtTodayShareout, "stxtTodayShareout"}},
+        {u"红股待上市量:", {&stxtDividendAmount, "stxtDividendAmount"}},
+        {u"分销额度数量:", {&txtDistributionAmount, "txtDistributionAmount"}},
+        {u"备兑解锁可用:", {&txtbdjsky, "txtbdjsky"}}};
+    QList<std::pair<QString, QLabel*>> figures;
+    for (const auto& [caption, label] : rows) {
+        *label.first = FigureLabel(this, label.second);
+        figures.append({QString::fromUtf16(caption), *label.first});
     }
+    grb1 = FigureGroup(this, "grb1", QStringLiteral("证券数量信息"), figures);
 
     (new QHBoxLayout(pnlInvest))->addWidget(fmInvestType);
     (new QHBoxLayout(pnlStd))->addWidget(fmDictStd);

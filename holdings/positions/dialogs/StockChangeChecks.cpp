@@ -106,10 +106,7 @@ QString TfrStockChange::DerivedInvestType() const {
 
 bool TfrStockChange::fmWzSCValidate() {
     const QString code = fmWzSC->GetInterCode().isEmpty() ? fmWzSC->valueAsString() : fmWzSC->GetInterCode();
-    if (code.isEmpty() ||
-        BoundValue(QStringLiteral("select count(*) from tstockinfo ts where ts.vc_inter_code = :code"),
-                   {{QStringLiteral("code"), code}})
-                .toInt() == 0) {
+    if (code.isEmpty() || !securityListed(code)) {
         return true;
     }
     if (refuseSecurity()) {
@@ -180,14 +177,8 @@ void TfrStockChange::rebuildPositionFlags() {
 }
 
 void TfrStockChange::ShowHoldingInfo() {
-    TGetStockInfo info;
-    info.Date = QString::number(fmEnableDate->DateInt());
-    info.FundId = fmFund->GetValue();
-    info.CombiId = combiId();
-    info.StockholderId = fmStockHolder->GetValue();
-    info.BindSeat = fmSeat->GetValue();
-    info.InterCode = fmWzSC->GetInterCode();
-    info.InvestType = investTypeOr(DerivedInvestType());
+    TGetStockInfo info = positionInfo(QString::number(fmEnableDate->DateInt()), combiId(), fmWzSC->GetInterCode(),
+                                      investTypeOr(DerivedInvestType()));
     info.PositionFlag = fmDictHoldType->isEnabled() ? positionFlag() : QStringLiteral("1");
     GetStockHoldingInfo(info);
     const std::pair<QLabel*, double> figures[] = {{stxtCurAmount, info.CurrentAmount},

@@ -31,12 +31,6 @@ const QString kPendingSql =
                    "c_position_flag,nvl(c_influence_std_available,'0') c_influence_std_available,VC_MEMO from "
                    "tstockbusiness  where L_BUSIN_NO=");
 
-/// An amount edit's number as the packet carries it: without thousands separators, "0" when empty.
-QString amountText(const TQmEdit* edit) {
-    const QString text = RemoveThousandSep(edit->text()).trimmed();
-    return text.isEmpty() ? QStringLiteral("0") : text;
-}
-
 } // namespace
 
 void TfrStockChange::btnOkClick() {
@@ -126,10 +120,10 @@ void TfrStockChange::RecordAdjustment() {
         {"l_operator_no", GetLoginOperNo()},
         {"l_check_operator", zero},
         {"l_frozen_no", zero},
-        {"en_occur_amount", amountText(edtAmount)},
-        {"en_price", amountText(edtPrice)},
-        {"en_occur_cost", amountText(edtCost)},
-        {"en_occur_profit", amountText(edtProfit)},
+        {"en_occur_amount", EditNumberText(edtAmount->text())},
+        {"en_price", EditNumberText(edtPrice->text())},
+        {"en_occur_cost", EditNumberText(edtCost->text())},
+        {"en_occur_profit", EditNumberText(edtProfit->text())},
         {"c_invest_type", investTypeOr(DerivedInvestType())}};
     if (fmDictStd->isEnabled() && !fmDictStd->GetValue().isEmpty()) {
         items.emplace_back("c_influence_std_available", fmDictStd->GetValue());

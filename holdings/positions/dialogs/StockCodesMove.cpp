@@ -12,32 +12,13 @@
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/dialogs/FigureLabels.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/WzStockCode.h"
 #include "platform/memtable/Tabmem.h"
-
-namespace {
-
-QLabel* Figure(QWidget* parent, const char* name) {
-    auto* label = Named(new QLabel(parent), name);
-    label->setMinimumWidth(110);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QGroupBox* Figures(QWidget* parent, const QString& title, QLabel* current, QLabel* usable, QLabel* pending) {
-    auto* group = new QGroupBox(title, parent);
-    auto* rows = new QFormLayout(group);
-    rows->addRow(QStringLiteral("持仓数量:"), current);
-    rows->addRow(QStringLiteral("可用数量:"), usable);
-    rows->addRow(QStringLiteral("新股待上市量:"), pending);
-    return group;
-}
-
-} // namespace
 
 // The operation, pending number and target code of the shared constructor shape are passed empty by every caller.
 TfrStockCodesMove::TfrStockCodesMove(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
@@ -66,12 +47,12 @@ void TfrStockCodesMove::buildControls() {
     fmDate->SetCaption(QStringLiteral("操作生效日期:"));
     dtpTradeDate = Named(new TQmDateTimePicker(this), "dtpTradeDate");
     frmsummary->setToolTip(QStringLiteral("选中下拉内容,按[Del]删除历史"));
-    stxtCurAmount = Figure(this, "stxtCurAmount");
-    stxtEnableAmount = Figure(this, "stxtEnableAmount");
-    txtNewStockAmount = Figure(this, "txtNewStockAmount");
-    stxtCurAmount2 = Figure(this, "stxtCurAmount2");
-    stxtEnableAmount2 = Figure(this, "stxtEnableAmount2");
-    txtNewStockAmount2 = Figure(this, "txtNewStockAmount2");
+    stxtCurAmount = FigureLabel(this, "stxtCurAmount");
+    stxtEnableAmount = FigureLabel(this, "stxtEnableAmount");
+    txtNewStockAmount = FigureLabel(this, "txtNewStockAmount");
+    stxtCurAmount2 = FigureLabel(this, "stxtCurAmount2");
+    stxtEnableAmount2 = FigureLabel(this, "stxtEnableAmount2");
+    txtNewStockAmount2 = FigureLabel(this, "txtNewStockAmount2");
 
     auto* invest = new QHBoxLayout(pnlInvest1);
     invest->setContentsMargins(0, 0, 0, 0);
@@ -85,10 +66,14 @@ void TfrStockCodesMove::buildControls() {
         entry->addRow(row);
     }
     auto* figures = new QVBoxLayout;
+    const QString captions[] = {QStringLiteral("持仓数量:"), QStringLiteral("可用数量:"),
+                                QStringLiteral("新股待上市量:")};
     figures->addWidget(
-        Figures(this, QStringLiteral("证券数量信息"), stxtCurAmount, stxtEnableAmount, txtNewStockAmount));
-    figures->addWidget(
-        Figures(this, QStringLiteral("目标证券数量信息"), stxtCurAmount2, stxtEnableAmount2, txtNewStockAmount2));
+        FigureGroup(this, "grb1", QStringLiteral("证券数量信息"),
+                    {{captions[0], stxtCurAmount}, {captions[1], stxtEnableAmount}, {captions[2], txtNewStockAmount}}));
+    figures->addWidget(FigureGroup(
+        this, "grb2", QStringLiteral("目标证券数量信息"),
+        {{captions[0], stxtCurAmount2}, {captions[1], stxtEnableAmount2}, {captions[2], txtNewStockAmount2}}));
     auto* panels = new QHBoxLayout;
     panels->addLayout(entry, 1);
     panels->addLayout(figures);
@@ -130,14 +115,7 @@ void TfrStockCodesMove::FormShow() {
 }
 
 void TfrStockCodesMove::fundChosen() {
-    QStringList dates;
-    bool differ = false;
-    GetFundDateList(dates, fmFund->GetValue(), differ);
-    fmDate->SetItems(dates);
-    if (!dates.isEmpty()) {
-        fmDate->setColumnValue(2, qmGetCol(dates.first(), 2));
-    }
-    fmDate->setEnabled(differ);
+    fillFundDates(fmDate);
     dtpTradeDate->SetDateInt(m_businessDate);
 }
 
@@ -187,10 +165,7 @@ bool TfrStockCodesMove::fmWzSCValidate() {
 
 bool TfrStockCodesMove::fmWzSCDesValidate() {
     const QString target = fmWzSCDes->GetInterCode();
-    if (target.isEmpty() ||
-        BoundValue(QStringLiteral("select count(*) from tstockinfo ts where ts.vc_inter_code = :code"),
-                   {{QStringLiteral("code"), target}})
-                .toInt() == 0) {
+    if (target.isEmpty() || !securityListed(target)) {
         return true;
     }
     fillStockholders(fmWzSCSrc->Stock());
@@ -238,14 +213,8 @@ void TfrStockCodesMove::ShowHoldingInfo() {
 }
 
 void TfrStockCodesMove::ShowAmounts(int which) {
-    TGetStockInfo info;
-    info.Date = enableDate();
-    info.FundId = fmFund->GetValue();
-    info.CombiId = combiId();
-    info.StockholderId = fmStockHolder->GetValue();
-    info.BindSeat = fmSeat->GetValue();
-    info.InterCode = (which == 1 ? fmWzSCSrc : fmWzSCDes)->GetInterCode();
-    info.InvestType = investType();
+    TGetStockInfo info =
+        positionInfo(enableDate(), combiId(), (which == 1 ? fmWzSCSrc : fmWzSCDes)->GetInterCode(), investType());
     GetStockHoldingInfo(info);
     const std::pair<QLabel*, double> figures[] = {
         {which == 1 ? stxtCurAmount : stxtCurAmount2, info.CurrentAmount},

@@ -52,14 +52,7 @@ const QString kPendingSql = QStringLiteral(
 } // namespace
 
 void TfrStockCodesMove::btnOkClick() {
-    if (!checkFund()) {
-        return;
-    }
-    if (enableDate().isEmpty()) {
-        ShowInfoBox(QStringLiteral("发生日期不能为空!"));
-        return;
-    }
-    if (!checkPositionKeys()) {
+    if (!checkDatedKeys(enableDate(), fmDate)) {
         return;
     }
     const std::pair<TfmWzStockCode*, const char16_t*> codes[] = {{fmWzSCSrc, u"请输入正确的源证券代码!"},

@@ -13,6 +13,7 @@
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplatePublic.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/dialogs/FigureLabels.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
@@ -34,24 +35,6 @@ TQmEdit* Edit(QWidget* parent, const char* name, EditKind kind) {
     edit->SetKind(kind);
     edit->SetThousandSep(true);
     return edit;
-}
-
-QLabel* Figure(QWidget* parent, const char* name) {
-    auto* label = Named(new QLabel(parent), name);
-    label->setMinimumWidth(110);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QGroupBox* Figures(QWidget* parent, const QString& title, std::initializer_list<QLabel*> labels) {
-    auto* group = new QGroupBox(title, parent);
-    auto* rows = new QFormLayout(group);
-    const char16_t* captions[] = {u"持仓数量:", u"可用数量:", u"网上新股待上市量:", u"网下新股待上市量:"};
-    int i = 0;
-    for (QLabel* label : labels) {
-        rows->addRow(QString::fromUtf16(captions[i++]), label);
-    }
-    return group;
 }
 
 } // namespace
@@ -118,14 +101,14 @@ void TfrStockMove::buildControls() {
     fmdctnryDictReturnPoint->SetCaption(QStringLiteral("返还时点:"));
     fmdctnryDictReturnPoint->SetItems({QStringLiteral("1|日初"), QStringLiteral("2|日终")});
     frmsummary->setToolTip(QStringLiteral("选中下拉内容,按[Del]删除历史"));
-    stxtCurAmount = Figure(this, "stxtCurAmount");
-    stxtEnableAmount = Figure(this, "stxtEnableAmount");
-    stxtUncirAmount = Figure(this, "stxtUncirAmount");
-    stxtYjUncirAmount = Figure(this, "stxtYjUncirAmount");
-    stxtCurAmount2 = Figure(this, "stxtCurAmount2");
-    stxtEnableAmount2 = Figure(this, "stxtEnableAmount2");
-    stxtUncirAmount2 = Figure(this, "stxtUncirAmount2");
-    stxtYjUncirAmount2 = Figure(this, "stxtYjUncirAmount2");
+    stxtCurAmount = FigureLabel(this, "stxtCurAmount");
+    stxtEnableAmount = FigureLabel(this, "stxtEnableAmount");
+    stxtUncirAmount = FigureLabel(this, "stxtUncirAmount");
+    stxtYjUncirAmount = FigureLabel(this, "stxtYjUncirAmount");
+    stxtCurAmount2 = FigureLabel(this, "stxtCurAmount2");
+    stxtEnableAmount2 = FigureLabel(this, "stxtEnableAmount2");
+    stxtUncirAmount2 = FigureLabel(this, "stxtUncirAmount2");
+    stxtYjUncirAmount2 = FigureLabel(this, "stxtYjUncirAmount2");
 
     connect(btnOk, &QPushButton::clicked, this, reported([this] { btnOkClick(); }));
     fmStockHolder->setOnValidate([this] { return fmStockHolderValidate(); });
@@ -168,10 +151,18 @@ void TfrStockMove::buildLayout() {
     entry->addRow(lblReturnDate, qmdtmpckrReturnDate);
     entry->addRow(fmdctnryDictReturnPoint);
     auto* figures = new QVBoxLayout;
-    figures->addWidget(Figures(this, QStringLiteral("证券数量信息"),
-                               {stxtCurAmount, stxtEnableAmount, stxtUncirAmount, stxtYjUncirAmount}));
-    figures->addWidget(Figures(this, QStringLiteral("目标组合证券数量信息"),
-                               {stxtCurAmount2, stxtEnableAmount2, stxtUncirAmount2, stxtYjUncirAmount2}));
+    const QString captions[] = {QStringLiteral("持仓数量:"), QStringLiteral("可用数量:"),
+                                QStringLiteral("网上新股待上市量:"), QStringLiteral("网下新股待上市量:")};
+    figures->addWidget(FigureGroup(this, "grb1", QStringLiteral("证券数量信息"),
+                                   {{captions[0], stxtCurAmount},
+                                    {captions[1], stxtEnableAmount},
+                                    {captions[2], stxtUncirAmount},
+                                    {captions[3], stxtYjUncirAmount}}));
+    figures->addWidget(FigureGroup(this, "grb2", QStringLiteral("目标组合证券数量信息"),
+                                   {{captions[0], stxtCurAmount2},
+                                    {captions[1], stxtEnableAmount2},
+                                    {captions[2], stxtUncirAmount2},
+                                    {captions[3], stxtYjUncirAmount2}}));
     figures->addStretch(1);
     auto* panels = new QHBoxLayout;
     panels->addLayout(entry, 1);
@@ -247,23 +238,13 @@ void TfrStockMove::runPresets() {
             edit->SetAsFloat(value);
         }
     }
-    if (!Memo.isEmpty()) {
-        bool notSent = false;
-        frmsummary->edtSummary->setText(StockOpRemark(Memo, GetBusinOpFlagName(opCode(), 0), notSent));
-    }
+    presetRemark(opCode());
 }
 
 void TfrStockMove::fundChosen() {
     fmDesCombi->SetItems(fmSrcCombi->Items());
     ComboLocateValue(fmDesCombi, QStringLiteral("0"));
-    QStringList dates;
-    bool differ = false;
-    GetFundDateList(dates, fmFund->GetValue(), differ);
-    fmDate->SetItems(dates);
-    if (!dates.isEmpty()) {
-        fmDate->setColumnValue(2, qmGetCol(dates.first(), 2));
-    }
-    fmDate->setEnabled(differ);
+    fillFundDates(fmDate);
 }
 
 bool TfrStockMove::fmCombiValidate() {

@@ -48,9 +48,7 @@ bool TfrStockMove::fmWzSCValidate() {
         fmWzSC->setFocus();
         return true;
     }
-    if (BoundValue(QStringLiteral("select count(*) from tstockinfo ts where ts.vc_inter_code = :code"),
-                   {{QStringLiteral("code"), code}})
-            .toInt() == 0) {
+    if (!securityListed(code)) {
         return true;
     }
     fillStockholders(stock);
@@ -102,14 +100,7 @@ void TfrStockMove::ShowHoldingInfo() {
 void TfrStockMove::ShowAmounts(bool keepPrice) {
     const auto show = [this](const QString& combi, const QString& investType,
                              const std::array<QLabel*, 4>& labels) -> TGetStockInfo {
-        TGetStockInfo info;
-        info.Date = enableDate();
-        info.FundId = fmFund->GetValue();
-        info.CombiId = combi;
-        info.StockholderId = fmStockHolder->GetValue();
-        info.BindSeat = fmSeat->GetValue();
-        info.InterCode = fmWzSC->GetInterCode();
-        info.InvestType = investType;
+        TGetStockInfo info = positionInfo(enableDate(), combi, fmWzSC->GetInterCode(), investType);
         GetStockHoldingInfo(info);
         const double figures[] = {info.CurrentAmount, info.CurrentAmount - info.FrozenAmount + info.UnfrozenAmount,
                                   info.UncirculatedAmount, info.YjUncirculatedAmount};

@@ -30,11 +30,6 @@ const QString kPendingSql = QStringLiteral(
     "VC_INTER_CODE, L_TARGET_FUND, L_TARGET_COMBI, C_TARGET_INVEST_TYPE, EN_OCCUR_AMOUNT, EN_PRICE, EN_OCCUR_COST, "
     "EN_OCCUR_PROFIT,l_operate_enable_date,VC_ADJUST_INVEST from tstockbusiness  where L_BUSIN_NO=");
 
-QString amountText(const TQmEdit* edit) {
-    const QString text = RemoveThousandSep(edit->text()).trimmed();
-    return text.isEmpty() ? QStringLiteral("0") : text;
-}
-
 /// The words of the confirmation question between the security name and the source combi.
 QString questionWords(int code) {
     switch (code) {
@@ -52,14 +47,7 @@ QString questionWords(int code) {
 } // namespace
 
 bool TfrStockMove::checkEntry() {
-    if (!checkFund()) {
-        return false;
-    }
-    if (enableDate().isEmpty()) {
-        ShowInfoBox(QStringLiteral("发生日期不能为空!"));
-        return false;
-    }
-    if (!checkPositionKeys()) {
+    if (!checkDatedKeys(enableDate(), fmDate)) {
         return false;
     }
     if (desCombiId().isEmpty()) {
@@ -178,10 +166,10 @@ void TfrStockMove::SaveMove() {
         {"l_operator_no", GetLoginOperNo()},
         {"l_check_operator", zero},
         {"l_frozen_no", zero},
-        {"en_occur_amount", amountText(edtAmount)},
-        {"en_price", amountText(edtPrice)},
-        {"en_occur_cost", amountText(edtCost)},
-        {"en_occur_profit", amountText(edtProfit)},
+        {"en_occur_amount", EditNumberText(edtAmount->text())},
+        {"en_price", EditNumberText(edtPrice->text())},
+        {"en_occur_cost", EditNumberText(edtCost->text())},
+        {"en_occur_profit", EditNumberText(edtProfit->text())},
         {"c_invest_type", sourceInvestType()},
         {"c_target_invest_type", targetInvestType()},
         {"c_adjust_invest", adjustInvest()},

@@ -15,6 +15,7 @@
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/dialogs/FigureLabels.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
@@ -28,13 +29,6 @@
 namespace {
 
 constexpr int kOpenEnded = 99991231;
-
-QLabel* Figure(QWidget* parent, const char* name) {
-    auto* label = Named(new QLabel(parent), name);
-    label->setMinimumWidth(110);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
 
 } // namespace
 
@@ -65,16 +59,15 @@ void TfrStockFrozen::buildControls() {
     btnMode->setToolTip(QStringLiteral("按下时对冻结/解冻数量进行强增强减操作"));
     btnMode->setCheckable(true);
     dtpEndDate = Named(new TQmDateTimePicker(this), "dtpEndDate");
-    grb1 = Named(new QGroupBox(QStringLiteral("证券数量信息"), this), "grb1");
-    auto* figures = new QFormLayout(grb1);
-    stxtCurAmount = Figure(grb1, "stxtCurAmount");
-    stxtEnableAmount = Figure(grb1, "stxtEnableAmount");
-    stxtFrozenAmount = Figure(grb1, "stxtFrozenAmount");
-    stxtUnfrozenAmount = Figure(grb1, "stxtUnfrozenAmount");
-    figures->addRow(QStringLiteral("持仓数量:"), stxtCurAmount);
-    figures->addRow(QStringLiteral("可用数量:"), stxtEnableAmount);
-    figures->addRow(QStringLiteral("冻结数量:"), stxtFrozenAmount);
-    figures->addRow(QStringLiteral("解冻数量:"), stxtUnfrozenAmount);
+    stxtCurAmount = FigureLabel(this, "stxtCurAmount");
+    stxtEnableAmount = FigureLabel(this, "stxtEnableAmount");
+    stxtFrozenAmount = FigureLabel(this, "stxtFrozenAmount");
+    stxtUnfrozenAmount = FigureLabel(this, "stxtUnfrozenAmount");
+    grb1 = FigureGroup(this, "grb1", QStringLiteral("证券数量信息"),
+                       {{QStringLiteral("持仓数量:"), stxtCurAmount},
+                        {QStringLiteral("可用数量:"), stxtEnableAmount},
+                        {QStringLiteral("冻结数量:"), stxtFrozenAmount},
+                        {QStringLiteral("解冻数量:"), stxtUnfrozenAmount}});
 
     auto* invest = new QHBoxLayout(pnlInvest);
     invest->setContentsMargins(0, 0, 0, 0);
@@ -154,21 +147,11 @@ void TfrStockFrozen::runPresets() {
     if (!FloatEqual(m_occurAmount, 0)) {
         edtAmount->SetAsFloat(m_occurAmount);
     }
-    if (!Memo.isEmpty()) {
-        bool notSent = false;
-        frmsummary->edtSummary->setText(StockOpRemark(Memo, GetBusinOpFlagName(opCode(), 0), notSent));
-    }
+    presetRemark(opCode());
 }
 
 void TfrStockFrozen::fundChosen() {
-    QStringList dates;
-    bool differ = false;
-    GetFundDateList(dates, fmFund->GetValue(), differ);
-    fmDate->SetItems(dates);
-    if (!dates.isEmpty()) {
-        fmDate->setColumnValue(2, qmGetCol(dates.first(), 2));
-    }
-    fmDate->setEnabled(differ);
+    fillFundDates(fmDate);
 }
 
 bool TfrStockFrozen::fmCombiValidate() {
@@ -203,16 +186,13 @@ void TfrStockFrozen::RevalidateDownstream(bool clearCode) {
         if (clearCode) {
             fmWzSC->setValueAsString(QString());
         }
-        reset(investPanelShown() && fmInvestType->isEnabled() ? static_cast<QWidget*>(fmInvestType) : fmSeat);
+        resetInvestOrSeat();
     });
 }
 
 bool TfrStockFrozen::fmWzSCValidate() {
     const QString code = fmWzSC->GetInterCode().isEmpty() ? fmWzSC->valueAsString() : fmWzSC->GetInterCode();
-    if (code.isEmpty() ||
-        BoundValue(QStringLiteral("select count(*) from tstockinfo ts where ts.vc_inter_code = :code"),
-                   {{QStringLiteral("code"), code}})
-                .toInt() == 0) {
+    if (code.isEmpty() || !securityListed(code)) {
         return true;
     }
     const RStockInfo stock = fmWzSC->Stock();
@@ -231,14 +211,7 @@ QString TfrStockFrozen::investType() const {
 }
 
 void TfrStockFrozen::ShowHoldingInfo() {
-    TGetStockInfo info;
-    info.Date = QString::number(m_businessDate);
-    info.FundId = fmFund->GetValue();
-    info.CombiId = combiId();
-    info.StockholderId = fmStockHolder->GetValue();
-    info.BindSeat = fmSeat->GetValue();
-    info.InterCode = fmWzSC->GetInterCode();
-    info.InvestType = investType();
+    TGetStockInfo info = positionInfo(QString::number(m_businessDate), combiId(), fmWzSC->GetInterCode(), investType());
     GetStockHoldingInfo(info);
     stxtCurAmount->setText(FormatAmount(false, info.CurrentAmount));
     stxtEnableAmount->setText(FormatAmount(false, info.CurrentAmount - info.FrozenAmount + info.UnfrozenAmount));

@@ -29,17 +29,7 @@ const QString kPendingSql = QStringLiteral(
 } // namespace
 
 void TfrStockFrozen::btnOkClick() {
-    if (!checkFund()) {
-        return;
-    }
-    if (enableDate().isEmpty()) {
-        ShowInfoBox(QStringLiteral("发生日期不能为空!"));
-        if (fmDate->isEnabled()) {
-            fmDate->setFocus();
-        }
-        return;
-    }
-    if (!checkPositionKeys()) {
+    if (!checkDatedKeys(enableDate(), fmDate)) {
         return;
     }
     if (fmWzSC->GetInterCode().isEmpty()) {

@@ -17,6 +17,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -279,6 +280,62 @@ bool TfrStockOpDialog::checkFund() {
     ShowInfoBox(GetFundCaption() + QStringLiteral("编号不能为空!"));
     focusListed(fmFund);
     return false;
+}
+
+bool TfrStockOpDialog::checkDatedKeys(const QString& enableDate, QWidget* datePicker) {
+    if (!checkFund()) {
+        return false;
+    }
+    if (enableDate.isEmpty()) {
+        ShowInfoBox(QStringLiteral("发生日期不能为空!"));
+        if (datePicker->isEnabled()) {
+            datePicker->setFocus();
+        }
+        return false;
+    }
+    return checkPositionKeys();
+}
+
+void TfrStockOpDialog::fillFundDates(TfmDictionary* picker) {
+    QStringList dates;
+    bool differ = false;
+    GetFundDateList(dates, fmFund->GetValue(), differ);
+    picker->SetItems(dates);
+    if (!dates.isEmpty()) {
+        picker->setColumnValue(2, qmGetCol(dates.first(), 2));
+    }
+    picker->setEnabled(differ);
+}
+
+bool TfrStockOpDialog::securityListed(const QString& interCode) {
+    return !interCode.isEmpty() &&
+           BoundValue(QStringLiteral("select count(*) from tstockinfo ts where ts.vc_inter_code = :code"),
+                      {{QStringLiteral("code"), interCode}})
+                   .toInt() != 0;
+}
+
+TGetStockInfo TfrStockOpDialog::positionInfo(const QString& date, const QString& combi, const QString& interCode,
+                                             const QString& investType) const {
+    TGetStockInfo info;
+    info.Date = date;
+    info.FundId = fmFund->GetValue();
+    info.CombiId = combi;
+    info.StockholderId = fmStockHolder->GetValue();
+    info.BindSeat = fmSeat->GetValue();
+    info.InterCode = interCode;
+    info.InvestType = investType;
+    return info;
+}
+
+void TfrStockOpDialog::resetInvestOrSeat() {
+    reset(investPanelShown() && fmInvestType->isEnabled() ? static_cast<QWidget*>(fmInvestType) : fmSeat);
+}
+
+void TfrStockOpDialog::presetRemark(int code) {
+    if (!Memo.isEmpty()) {
+        bool notSent = false;
+        frmsummary->edtSummary->setText(StockOpRemark(Memo, GetBusinOpFlagName(code, 0), notSent));
+    }
 }
 
 bool TfrStockOpDialog::checkPositionKeys() {

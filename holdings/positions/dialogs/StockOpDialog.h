@@ -18,6 +18,7 @@ class TfmListFrame;
 class TfmWzStockCode;
 class TfrmSummary;
 struct RStockInfo;
+struct TGetStockInfo;
 
 /// The named text values of a statement's binds.
 using TSqlBinds = std::vector<std::pair<QString, QString>>;
@@ -116,6 +117,20 @@ protected:
     /// The messages of an empty fund, combi, stockholder, seat or investment type (each focusing its picker).
     bool checkFund();
     bool checkPositionKeys();
+    /// The checks of checkFund, an empty effective date ("发生日期不能为空!", focusing `datePicker` when it is
+    /// enabled) and checkPositionKeys.
+    bool checkDatedKeys(const QString& enableDate, QWidget* datePicker);
+    /// The fund's business and settlement dates in `picker`, the business date chosen; enabled when they differ.
+    void fillFundDates(TfmDictionary* picker);
+    /// The security is a row of tstockinfo (the code bound as typed).
+    static bool securityListed(const QString& interCode);
+    /// The figures of the chosen fund, account and seat in `combi` for the security and investment type.
+    TGetStockInfo positionInfo(const QString& date, const QString& combi, const QString& interCode,
+                               const QString& investType) const;
+    /// The check of the investment-type picker again when its panel is shown and it is enabled, else the seat's.
+    void resetInvestOrSeat();
+    /// The modify caller's memo without the business name of `code` and the character after it, as the remark.
+    void presetRemark(int code);
     /// The investment type of the position: the picker's when its panel is shown, else `derived`.
     QString investTypeOr(const QString& derived) const;
     bool investPanelShown() const;

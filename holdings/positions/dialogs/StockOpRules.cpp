@@ -267,6 +267,11 @@ bool StockOpMemoNotSent(const QString& memo) {
     return memo.contains(kNotSent);
 }
 
+QString EditNumberText(const QString& text) {
+    const QString number = RemoveThousandSep(text).trimmed();
+    return number.isEmpty() ? QStringLiteral("0") : number;
+}
+
 QString JoinMismatches(const std::vector<std::pair<bool, QString>>& checks) {
     QString list;
     for (const auto& [differs, text] : checks) {

@@ -66,6 +66,9 @@ QString StockOpRemark(const QString& memo, const QString& name, bool& notSent);
 /// The stored memo says the operation was not sent to TDMS.
 bool StockOpMemoNotSent(const QString& memo);
 
+/// An edit's number as a packet carries it: without thousands separators, "0" when empty.
+QString EditNumberText(const QString& text);
+
 /// The re-entry mismatches: "\r\n" + text for each that differs.
 QString JoinMismatches(const std::vector<std::pair<bool, QString>>& checks);
 

@@ -12,6 +12,7 @@
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/dialogs/FigureLabels.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
@@ -42,23 +43,20 @@ void TfrStockUptrade::buildControls() {
     edtAmount = Named(new TQmEdit(this), "edtAmount");
     edtAmount->SetKind(heNumeric);
     edtAmount->SetThousandSep(true);
-    grb1 = Named(new QGroupBox(QStringLiteral("证券数量信息"), this), "grb1");
-    auto* figures = new QFormLayout(grb1);
-    const std::pair<const char16_t*, QLabel**> rows[] = {{u"持仓数量:", &stxtCurAmount},
-                                                         {u"可用数量:", &stxtEnableAmount},
-                                                         {u"新股待上市数量:", &stxtNewStockAmount},
-                                                         {u"配股数量:", &stxtShareOutAmount},
-                                                         {u"红股数量:", &stxtDividendAmount},
-                                                         {u"网上新股待上市量:", &txtUncirculatedAmount},
-                                                         {u"网下新股待上市量:", &txtYjUncirculatedAmount}};
-    const char* const names[] = {"stxtCurAmount",          "stxtEnableAmount",   "stxtNewStockAmount",
-                                 "stxtShareOutAmount",     "stxtDividendAmount", "txtUncirculatedAmount",
-                                 "txtYjUncirculatedAmount"};
-    for (int i = 0; i < 7; ++i) {
-        *rows[i].second = Named(new QLabel(grb1), names[i]);
-        (*rows[i].second)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        figures->addRow(QString::fromUtf16(rows[i].first), *rows[i].second);
+    const std::pair<const char16_t*, std::pair<QLabel**, const char*>> rows[] = {
+        {u"持仓数量:", {&stxtCurAmount, "stxtCurAmount"}},
+        {u"可用数量:", {&stxtEnableAmount, "stxtEnableAmount"}},
+        {u"新股待上市数量:", {&stxtNewStockAmount, "stxtNewStockAmount"}},
+        {u"配股数量:", {&stxtShareOutAmount, "stxtShareOutAmount"}},
+        {u"红股数量:", {&stxtDividendAmount, "stxtDividendAmount"}},
+        {u"网上新股待上市量:", {&txtUncirculatedAmount, "txtUncirculatedAmount"}},
+        {u"网下新股待上市量:", {&txtYjUncirculatedAmount, "txtYjUncirculatedAmount"}}};
+    QList<std::pair<QString, QLabel*>> figures;
+    for (const auto& [caption, label] : rows) {
+        *label.first = FigureLabel(this, label.second);
+        figures.append({QString::fromUtf16(caption), *label.first});
     }
+    grb1 = FigureGroup(this, "grb1", QStringLiteral("证券数量信息"), figures);
     auto* invest = new QHBoxLayout(pnlInvest);
     invest->setContentsMargins(0, 0, 0, 0);
     invest->addWidget(fmInvestType);
@@ -110,9 +108,8 @@ void TfrStockUptrade::FormShow() {
         if (!FloatEqual(m_amount, 0)) {
             edtAmount->SetAsFloat(m_amount);
         }
-        if (modifyMode() && !Memo.isEmpty()) {
-            bool notSent = false;
-            frmsummary->edtSummary->setText(StockOpRemark(Memo, GetBusinOpFlagName(opCode(), 0), notSent));
+        if (modifyMode()) {
+            presetRemark(opCode());
         }
     };
     presets();
@@ -120,14 +117,7 @@ void TfrStockUptrade::FormShow() {
 }
 
 void TfrStockUptrade::fundChosen() {
-    QStringList dates;
-    bool differ = false;
-    GetFundDateList(dates, fmFund->GetValue(), differ);
-    fmDate->SetItems(dates);
-    if (!dates.isEmpty()) {
-        fmDate->setColumnValue(2, qmGetCol(dates.first(), 2));
-    }
-    fmDate->setEnabled(differ);
+    fillFundDates(fmDate);
 }
 
 bool TfrStockUptrade::fmCombiValidate() {
@@ -140,10 +130,7 @@ bool TfrStockUptrade::fmCombiValidate() {
 
 bool TfrStockUptrade::fmWzSCValidate() {
     const RStockInfo stock = fmWzSC->Stock();
-    if (stock.vc_inter_code.isEmpty() ||
-        BoundValue(QStringLiteral("select count(*) from tstockinfo ts where ts.vc_inter_code = :code"),
-                   {{QStringLiteral("code"), stock.vc_inter_code}})
-                .toInt() == 0) {
+    if (!securityListed(stock.vc_inter_code)) {
         return true;
     }
     fillStockholders(stock);
@@ -185,19 +172,12 @@ void TfrStockUptrade::RevalidateDownstream(bool clearCode) {
         if (clearCode) {
             fmWzSC->setValueAsString(QString());
         }
-        reset(investPanelShown() && fmInvestType->isEnabled() ? static_cast<QWidget*>(fmInvestType) : fmSeat);
+        resetInvestOrSeat();
     });
 }
 
 void TfrStockUptrade::ShowHoldingInfo() {
-    TGetStockInfo info;
-    info.Date = enableDate();
-    info.FundId = fmFund->GetValue();
-    info.CombiId = combiId();
-    info.StockholderId = fmStockHolder->GetValue();
-    info.BindSeat = fmSeat->GetValue();
-    info.InterCode = fmWzSC->GetInterCode();
-    info.InvestType = investType();
+    TGetStockInfo info = positionInfo(enableDate(), combiId(), fmWzSC->GetInterCode(), investType());
     GetStockHoldingInfo(info);
     const std::pair<QLabel*, double> figures[] = {
         {stxtCurAmount, info.CurrentAmount},

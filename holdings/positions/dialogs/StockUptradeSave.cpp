@@ -28,14 +28,7 @@ const QString kPendingSql = QStringLiteral(
 } // namespace
 
 bool TfrStockUptrade::checkEntry() {
-    if (!checkFund()) {
-        return false;
-    }
-    if (enableDate().isEmpty()) {
-        ShowInfoBox(QStringLiteral("发生日期不能为空!"));
-        return false;
-    }
-    if (!checkPositionKeys()) {
+    if (!checkDatedKeys(enableDate(), fmDate)) {
         return false;
     }
     if (fmWzSC->GetInterCode().isEmpty()) {
