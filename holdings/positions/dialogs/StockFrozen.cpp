@@ -181,15 +181,6 @@ bool TfrStockFrozen::fmDateValidate() {
     return true;
 }
 
-void TfrStockFrozen::RevalidateDownstream(bool clearCode) {
-    cascade([this, clearCode] {
-        if (clearCode) {
-            fmWzSC->setValueAsString(QString());
-        }
-        resetInvestOrSeat();
-    });
-}
-
 bool TfrStockFrozen::fmWzSCValidate() {
     const QString code = fmWzSC->GetInterCode().isEmpty() ? fmWzSC->valueAsString() : fmWzSC->GetInterCode();
     if (code.isEmpty() || !securityListed(code)) {

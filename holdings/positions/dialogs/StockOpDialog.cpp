@@ -327,6 +327,15 @@ TGetStockInfo TfrStockOpDialog::positionInfo(const QString& date, const QString&
     return info;
 }
 
+void TfrStockOpDialog::RevalidateDownstream(bool clearCode) {
+    cascade([this, clearCode] {
+        if (clearCode) {
+            fmWzSC->setValueAsString(QString());
+        }
+        resetInvestOrSeat();
+    });
+}
+
 void TfrStockOpDialog::resetInvestOrSeat() {
     reset(investPanelShown() && fmInvestType->isEnabled() ? static_cast<QWidget*>(fmInvestType) : fmSeat);
 }

@@ -80,7 +80,8 @@ protected:
     void preparePickers();
 
     virtual void ShowHoldingInfo() = 0;
-    virtual void RevalidateDownstream(bool clearCode) = 0;
+    /// The security cleared when asked, then the check of the investment type or the seat again.
+    virtual void RevalidateDownstream(bool clearCode);
     virtual bool fmCombiValidate() = 0;
     virtual bool fmWzSCValidate() = 0;
     /// After a fund change, once the business date is known.

@@ -167,15 +167,6 @@ bool TfrStockUptrade::fmDateValidate() {
     return true;
 }
 
-void TfrStockUptrade::RevalidateDownstream(bool clearCode) {
-    cascade([this, clearCode] {
-        if (clearCode) {
-            fmWzSC->setValueAsString(QString());
-        }
-        resetInvestOrSeat();
-    });
-}
-
 void TfrStockUptrade::ShowHoldingInfo() {
     TGetStockInfo info = positionInfo(enableDate(), combiId(), fmWzSC->GetInterCode(), investType());
     GetStockHoldingInfo(info);

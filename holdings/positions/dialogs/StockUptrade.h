@@ -41,7 +41,6 @@ public:
 protected:
     void FormShow() override;
     void ShowHoldingInfo() override;
-    void RevalidateDownstream(bool clearCode) override;
     void fundChosen() override;
 
 private:
