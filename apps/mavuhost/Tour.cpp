@@ -210,8 +210,11 @@ QStringList ownPageDialogButtons(const QString& functionName) {
     if (functionName == u"SetEmail")
         return {QStringLiteral("ts2/btn1"), QStringLiteral("ts3/btn_modif"), QStringLiteral("ts3/btn4")};
     if (functionName == u"StockManage")
-        return {QStringLiteral("ts1/btn8"),  QStringLiteral("ts2/btn13"),     QStringLiteral("ts3/btn18"),
-                QStringLiteral("ts4/btn23"), QStringLiteral("ts1/btnChange"), QStringLiteral("ts1/btnFrozen")};
+        return {QStringLiteral("ts1/btn8"),        QStringLiteral("ts2/btn13"),
+                QStringLiteral("ts3/btn18"),       QStringLiteral("ts4/btn23"),
+                QStringLiteral("ts1/btnChange"),   QStringLiteral("ts1/btnFrozen"),
+                QStringLiteral("ts1/btnExchange"), QStringLiteral("ts1/btnStockcodesMove"),
+                QStringLiteral("ts1/btn2")};
     return {};
 }
 
