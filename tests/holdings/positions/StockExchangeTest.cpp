@@ -180,4 +180,23 @@ TEST_F(StockExchangeTest, AReentryWithAnotherAmountIsListed) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
+TEST_F(StockExchangeTest, AnEtfFixesBothInvestTypesUntilAnotherSecurityIsChosen) {
+    setParameter(40301, QStringLiteral("1"));
+    const auto dialog = open("207");
+    ASSERT_FALSE(dialog->pnlInvest1->isHidden());
+    const auto choose = [&dialog](const char* code) {
+        dialog->fmWzSC->setValueAsString(QString::fromLatin1(code));
+        dialog->fmWzSCValidate();
+        dialog->fmDesCombiValidate();
+    };
+    choose("510050");
+    EXPECT_EQ(QStringList({dialog->fmSrcInvest->GetValue(), dialog->fmDesInvest->GetValue()}), (QStringList{"4", "4"}));
+    EXPECT_FALSE(dialog->fmSrcInvest->isEnabled());
+    EXPECT_FALSE(dialog->fmDesInvest->isEnabled());
+    choose("600000");
+    EXPECT_EQ(dialog->fmSrcInvest->GetValue(), QStringLiteral("1"));
+    EXPECT_TRUE(dialog->fmSrcInvest->isEnabled());
+    EXPECT_TRUE(dialog->fmDesInvest->isEnabled());
+}
+
 } // namespace

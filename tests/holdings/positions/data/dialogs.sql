@@ -45,3 +45,8 @@ insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market
     c_default_status) values (1, 1, 12, '1', 'A001', '1');
 insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market_no, vc_stockholder_id,
     c_default_status) values (1, 3, 14, '1', 'A001', '1');
+-- An ETF, whose type E keeps investment type 4.
+update tcombi set vc_stocktype_right = 'a,b,E,(,)' where l_combi_id = 11;
+insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class,
+    vc_currency_no) values ('510050SH', '1', '510050', '上证50ETF', 'E', '1', 'CNY');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40351, '4', '其他');
