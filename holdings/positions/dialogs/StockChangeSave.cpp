@@ -68,10 +68,7 @@ void TfrStockChange::btnOkClick() {
         return;
     }
     if (checkMode()) {
-        if (CheckAgainstPending()) {
-            m_done = true;
-            accept();
-        }
+        closeOn(CheckAgainstPending());
         return;
     }
     if (GetSysParameter(20901, "0") == u"1" &&
@@ -84,9 +81,8 @@ void TfrStockChange::btnOkClick() {
     if (m_businNo == 0) {
         m_done = true;
         RecordAdjustment();
-    } else if (ModifyPendingAdjustment()) {
-        m_done = true;
-        accept();
+    } else {
+        closeOn(ModifyPendingAdjustment());
     }
 }
 

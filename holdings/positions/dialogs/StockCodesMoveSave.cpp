@@ -69,10 +69,7 @@ void TfrStockCodesMove::btnOkClick() {
         return;
     }
     if (checkMode()) {
-        if (CompareReentry()) {
-            m_done = true;
-            accept();
-        }
+        closeOn(CompareReentry());
         return;
     }
     if (!CheckSourceHolding() ||

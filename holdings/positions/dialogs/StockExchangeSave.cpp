@@ -114,10 +114,7 @@ void TfrStockMove::btnOkClick() {
         return;
     }
     if (checkMode()) {
-        if (CompareReentry()) {
-            m_done = true;
-            accept();
-        }
+        closeOn(CompareReentry());
         return;
     }
     if (GetSysParameter(20901, "0") == u"1" &&
@@ -133,9 +130,8 @@ void TfrStockMove::btnOkClick() {
     if (m_businNo == 0) {
         m_done = true;
         SaveMove();
-    } else if (SaveModify()) {
-        m_done = true;
-        accept();
+    } else {
+        closeOn(SaveModify());
     }
 }
 

@@ -48,10 +48,7 @@ void TfrStockFrozen::btnOkClick() {
         return;
     }
     if (checkMode()) {
-        if (CheckAgainstPending()) {
-            m_done = true;
-            accept();
-        }
+        closeOn(CheckAgainstPending());
         return;
     }
     if (GetSysParameter(20901, "0") == u"1" &&
@@ -66,9 +63,8 @@ void TfrStockFrozen::btnOkClick() {
     if (m_businNo == 0) {
         m_done = true;
         RecordFreeze();
-    } else if (ModifyPendingFreeze()) {
-        m_done = true;
-        accept();
+    } else {
+        closeOn(ModifyPendingFreeze());
     }
 }
 
@@ -85,19 +81,10 @@ bool TfrStockFrozen::CheckAvailability() {
 }
 
 void TfrStockFrozen::RecordFreeze() {
-    TQuantityEntry entry;
-    entry.Date = QString::number(m_businessDate);
-    entry.FundId = fmFund->GetValue();
-    entry.CombiId = combiId();
-    entry.OperateEnableDate = enableDate();
+    TQuantityEntry entry =
+        quantityEntry(opCode(), enableDate(), edtAmount->text(), investType(),
+                      StockOpMemo(GetBusinOpFlagName(opCode(), 0), frmsummary->edtSummary->text().trimmed(), false));
     entry.OperateDisableDate = QString::number(dtpEndDate->DateInt());
-    entry.Amount = RemoveThousandSep(edtAmount->text()).trimmed();
-    entry.InvestType = investType();
-    entry.StockholderId = fmStockHolder->GetValue();
-    entry.BindSeat = fmSeat->GetValue();
-    entry.BusinOpFlag = QString::number(opCode());
-    entry.InterCode = fmWzSC->GetInterCode();
-    entry.Memo = StockOpMemo(GetBusinOpFlagName(opCode(), 0), frmsummary->edtSummary->text().trimmed(), false);
     const TqmPackage packet = QuantityEntryPacket(entry);
     QString reply;
     if (CallStockService(QStringLiteral("svc_frozen_stk"), packet, reply) < 0) {

@@ -336,6 +336,24 @@ void TfrStockOpDialog::RevalidateDownstream(bool clearCode) {
     });
 }
 
+TQuantityEntry TfrStockOpDialog::quantityEntry(int code, const QString& enableDate, const QString& amountText,
+                                               const QString& investType, const QString& memo) const {
+    TQuantityEntry entry;
+    entry.Date = QString::number(m_businessDate);
+    entry.FundId = fmFund->GetValue();
+    entry.CombiId = combiId();
+    entry.OperateEnableDate = enableDate;
+    entry.OperateDisableDate = QStringLiteral("0");
+    entry.Amount = RemoveThousandSep(amountText).trimmed();
+    entry.InvestType = investType;
+    entry.StockholderId = fmStockHolder->GetValue();
+    entry.BindSeat = fmSeat->GetValue();
+    entry.BusinOpFlag = QString::number(code);
+    entry.InterCode = fmWzSC->GetInterCode();
+    entry.Memo = memo;
+    return entry;
+}
+
 void TfrStockOpDialog::resetInvestOrSeat() {
     reset(investPanelShown() && fmInvestType->isEnabled() ? static_cast<QWidget*>(fmInvestType) : fmSeat);
 }
@@ -413,6 +431,13 @@ bool TfrStockOpDialog::reportMismatches(const QString& mismatches) {
     }
     ShowInfoBox(QStringLiteral("复核失败(") + mismatches + u')');
     return false;
+}
+
+void TfrStockOpDialog::closeOn(bool succeeded) {
+    if (succeeded) {
+        m_done = true;
+        accept();
+    }
 }
 
 void TfrStockOpDialog::closeAfterRecording() {

@@ -19,6 +19,7 @@ class TfmWzStockCode;
 class TfrmSummary;
 struct RStockInfo;
 struct TGetStockInfo;
+struct TQuantityEntry;
 
 /// The named text values of a statement's binds.
 using TSqlBinds = std::vector<std::pair<QString, QString>>;
@@ -128,6 +129,10 @@ protected:
     /// The figures of the chosen fund, account and seat in `combi` for the security and investment type.
     TGetStockInfo positionInfo(const QString& date, const QString& combi, const QString& interCode,
                                const QString& investType) const;
+    /// A quantity operation `code` of the chosen position on the fund's business date: effective date, amount
+    /// text, investment type and memo as given, no expiry.
+    TQuantityEntry quantityEntry(int code, const QString& enableDate, const QString& amountText,
+                                 const QString& investType, const QString& memo) const;
     /// The check of the investment-type picker again when its panel is shown and it is enabled, else the seat's.
     void resetInvestOrSeat();
     /// The modify caller's memo without the business name of `code` and the character after it, as the remark.
@@ -144,6 +149,8 @@ protected:
     bool readPending(const QString& sql, const std::function<bool(TQMQuery&)>& compare) const;
     /// Shows "复核失败(" + list + ")" when the list is not empty.
     static bool reportMismatches(const QString& mismatches);
+    /// A re-entry that matched or a replacement that was written: Done, and the dialog closes with OK.
+    void closeOn(bool succeeded);
     /// After a recorded operation: closes with OK when 20902 is "1".
     void closeAfterRecording();
 

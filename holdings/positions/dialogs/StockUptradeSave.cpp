@@ -61,10 +61,7 @@ void TfrStockUptrade::btnOkClick() {
         return;
     }
     if (checkMode()) {
-        if (CompareReentry()) {
-            m_done = true;
-            accept();
-        }
+        closeOn(CompareReentry());
         return;
     }
     const QString endings[] = {QStringLiteral("股新股内部上市吗?"), QStringLiteral("股红股内部上市吗?"),
@@ -80,26 +77,13 @@ void TfrStockUptrade::btnOkClick() {
     if (m_businNo == 0) {
         m_done = true;
         Send();
-    } else if (ModifyPending()) {
-        m_done = true;
-        accept();
+    } else {
+        closeOn(ModifyPending());
     }
 }
 
 void TfrStockUptrade::Send() {
-    TQuantityEntry entry;
-    entry.Date = QString::number(FundInfoA(fmFund->GetValue().toInt()).l_business_date);
-    entry.FundId = fmFund->GetValue();
-    entry.CombiId = combiId();
-    entry.OperateEnableDate = enableDate();
-    entry.OperateDisableDate = QStringLiteral("0");
-    entry.Amount = RemoveThousandSep(edtAmount->text()).trimmed();
-    entry.InvestType = investType();
-    entry.StockholderId = fmStockHolder->GetValue();
-    entry.BindSeat = fmSeat->GetValue();
-    entry.BusinOpFlag = QString::number(opCode());
-    entry.InterCode = fmWzSC->GetInterCode();
-    entry.Memo = memoText();
+    const TQuantityEntry entry = quantityEntry(opCode(), enableDate(), edtAmount->text(), investType(), memoText());
     QString reply;
     if (CallStockService(QStringLiteral("svc_uptrade_stk"), QuantityEntryPacket(entry), reply) < 0) {
         ShowInfoBox(opName() + QStringLiteral("失败!\r\n") + reply);
