@@ -286,9 +286,18 @@ create table thismavuholdingdetail (
 -- The position number (l_unit_id) of a position row a service creates; the special position shares it.
 create sequence sequnitstock start with 100001 increment by 1 nocache nocycle;
 
--- Exchange options by security: the contract multiplier the position list divides the cost price by.
+-- Exchange options by security: the contract multiplier the position list divides the cost price by, the
+-- underlying and the prices and deposit ratios of the margin an adjustment of a short position needs.
 create table toptionproperty (
     vc_inter_code            varchar2(8) not null,
     l_multiplier_unit        number(10),
+    vc_target_type           varchar2(4),
+    vc_target_code           varchar2(8),
+    c_warrant_type           char(1),
+    en_exercise_price        number(20,8) default 0,
+    en_settle_price          number(20,8) default 0,
+    en_yesterday_settle_price number(20,8) default 0,
+    en_deposit_rato1         number(20,8) default 0,
+    en_deposit_rato2         number(20,8) default 0,
     constraint pk_toptionproperty primary key (vc_inter_code)
 );

@@ -80,6 +80,8 @@ void ReplaceField(QString& text, const QString& newValue, int index, QChar separ
 QString qmIntToDate(int dateInt, const QString& separator);
 /// "#,##0.000" when threeDecimals, else "#,##0.00".
 QString FormatAmount(bool threeDecimals, double value);
+/// The value with `decimals` decimals and its digits grouped by ',' ("#,0.0000" for 4).
+QString FormatDecimals(int decimals, double value);
 /// "#,##0".
 QString FormatQuantity(qint64 value);
 QString RemoveThousandSep(const QString& text);

@@ -106,7 +106,11 @@ QString qmIntToDate(int dateInt, const QString& separator) {
 }
 
 QString FormatAmount(bool threeDecimals, double value) {
-    return groupNumberText(QString::number(value, 'f', threeDecimals ? 3 : 2));
+    return FormatDecimals(threeDecimals ? 3 : 2, value);
+}
+
+QString FormatDecimals(int decimals, double value) {
+    return groupNumberText(QString::number(value, 'f', decimals));
 }
 
 QString FormatQuantity(qint64 value) {

@@ -18,6 +18,7 @@
 #include "framework/templates/HandlerErrors.h"
 #include "holdings/cash/CashChangeRules.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/dialogs/FigureLabels.h"
 #include "holdings/dialogs/FinderWidgets.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/dialogs/frmRemark.h"
@@ -45,23 +46,6 @@ TQmEdit* AmountEdit(QWidget* parent, const char* name, double min) {
     edit->SetMin(min);
     edit->SetMaxLength(16);
     return edit;
-}
-
-QLabel* Figure(QWidget* parent, const char* name) {
-    auto* label = Named(new QLabel(parent), name);
-    label->setMinimumWidth(110);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QGroupBox* FigureGroup(QWidget* parent, const char* name, const QString& title,
-                       const QList<std::pair<QString, QLabel*>>& figures) {
-    auto* group = Named(new QGroupBox(title, parent), name);
-    auto* grid = new QFormLayout(group);
-    for (const auto& [caption, figure] : figures) {
-        grid->addRow(caption, figure);
-    }
-    return group;
 }
 
 } // namespace
@@ -99,13 +83,13 @@ void TfrCashChangeDlg::buildControls() {
     frmSummary = Named(new TfrmSummary(this), "frmSummary");
     chkSender = Named(new QCheckBox(QStringLiteral("发送到GRUN接口"), this), "chkSender");
     chkSender->hide();
-    txtCurCash = Figure(this, "txtCurCash");
-    txtT0Enable = Figure(this, "txtT0Enable");
-    txtT1Enable = Figure(this, "txtT1Enable");
-    txtFrozenCash = Figure(this, "txtFrozenCash");
-    txtUnFrozenCash = Figure(this, "txtUnFrozenCash");
-    txtFuturesBal = Figure(this, "txtFuturesBal");
-    txtFuturesEnable = Figure(this, "txtFuturesEnable");
+    txtCurCash = FigureLabel(this, "txtCurCash");
+    txtT0Enable = FigureLabel(this, "txtT0Enable");
+    txtT1Enable = FigureLabel(this, "txtT1Enable");
+    txtFrozenCash = FigureLabel(this, "txtFrozenCash");
+    txtUnFrozenCash = FigureLabel(this, "txtUnFrozenCash");
+    txtFuturesBal = FigureLabel(this, "txtFuturesBal");
+    txtFuturesEnable = FigureLabel(this, "txtFuturesEnable");
     grpgrb1 = FigureGroup(this, "grpgrb1", QStringLiteral("资金信息"),
                           {{QStringLiteral("当前现金:"), txtCurCash},
                            {QStringLiteral("T+0可用:"), txtT0Enable},
@@ -117,10 +101,10 @@ void TfrCashChangeDlg::buildControls() {
     auto* figures = static_cast<QFormLayout*>(grpgrb1->layout());
     lblT0Enable = static_cast<QLabel*>(figures->labelForField(txtT0Enable));
     lblT1Enable = static_cast<QLabel*>(figures->labelForField(txtT1Enable));
-    txtAdjustCurCash = Figure(this, "txtAdjustCurCash");
-    txtAdjustFuture = Figure(this, "txtAdjustFuture");
-    txtAdjustFrozen = Figure(this, "txtAdjustFrozen");
-    txtAdjustUnFrozen = Figure(this, "txtAdjustUnFrozen");
+    txtAdjustCurCash = FigureLabel(this, "txtAdjustCurCash");
+    txtAdjustFuture = FigureLabel(this, "txtAdjustFuture");
+    txtAdjustFrozen = FigureLabel(this, "txtAdjustFrozen");
+    txtAdjustUnFrozen = FigureLabel(this, "txtAdjustUnFrozen");
     grpAdjust = FigureGroup(this, "grpAdjust", QStringLiteral("预估调整后资金信息"),
                             {{QStringLiteral("当前现金:"), txtAdjustCurCash},
                              {QStringLiteral("期货保证金余额:"), txtAdjustFuture},

@@ -7,6 +7,7 @@
 
 class TDBGridEh;
 class TQmComboBox;
+class TfmListFrame;
 class Tqmcheckcombo;
 
 /// One asset unit's cash in one currency: FundId, AssetId and CurrencyNo are asked, the rest answered.
@@ -155,6 +156,11 @@ void ComboSelectFirst(TQmComboBox* combo);
 void ComboLocateByField(TQmComboBox* combo, const QString& value);
 /// With nothing selected: selects the first item and returns false; else true.
 bool ComboCheckSelected(TQmComboBox* combo);
+// The same on a picker frame's list.
+bool ComboLocateValue(TfmListFrame* picker, const QString& value);
+void ComboSelectFirst(TfmListFrame* picker);
+void ComboLocateByField(TfmListFrame* picker, const QString& value);
+bool ComboCheckSelected(TfmListFrame* picker);
 /// Field `fieldIndex` of the checked items in item order, joined by ','.
 QString GetCheckedItemsField(Tqmcheckcombo* combo, int fieldIndex);
 /// The first line whose trimmed '|'-field `fieldIndex` equals the trimmed value; -1 when none.

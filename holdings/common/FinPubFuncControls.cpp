@@ -1,34 +1,85 @@
 #include "holdings/common/FinPubFunc.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmComboBox.h"
 
-bool ComboLocateValue(TQmComboBox* combo, const QString& value) {
-    if (combo->count() == 0) {
+namespace {
+
+QString firstCode(const TQmComboBox* combo) {
+    return combo->Items().isEmpty() ? QString() : qmGetCol(combo->Items().first(), 0);
+}
+
+QString firstCode(const TfmListFrame* picker) {
+    return picker->Items().isEmpty() ? QString() : qmGetCol(picker->Items().first(), 0);
+}
+
+bool hasChoice(const TQmComboBox* combo) {
+    return combo->ItemIndex() >= 0;
+}
+
+bool hasChoice(const TfmListFrame* picker) {
+    return !picker->SelectedItems().isEmpty();
+}
+
+template <typename List> bool locateValue(List* list, const QString& value) {
+    if (list->Items().isEmpty()) {
         return false;
     }
-    combo->SetItemIndex(value == u"0" ? 0 : combo->FindRow(value, 0));
+    list->setColumnValue(0, value == u"0" ? firstCode(list) : value);
     return true;
+}
+
+template <typename List> void selectFirst(List* list) {
+    if (list->Items().isEmpty()) {
+        list->setColumnValue(0, QString());
+        return;
+    }
+    list->setColumnValue(0, firstCode(list));
+    list->validate();
+}
+
+template <typename List> bool checkSelected(List* list) {
+    if (!hasChoice(list)) {
+        selectFirst(list);
+        return false;
+    }
+    list->validate();
+    return true;
+}
+
+} // namespace
+
+bool ComboLocateValue(TQmComboBox* combo, const QString& value) {
+    return locateValue(combo, value);
 }
 
 void ComboSelectFirst(TQmComboBox* combo) {
-    combo->SetItemIndex(combo->count() == 0 ? -1 : 0);
-    if (combo->count() > 0) {
-        combo->validate();
-    }
+    selectFirst(combo);
 }
 
 void ComboLocateByField(TQmComboBox* combo, const QString& value) {
-    combo->SetItemIndex(combo->FindRow(value, 2));
+    combo->setColumnValue(2, value);
 }
 
 bool ComboCheckSelected(TQmComboBox* combo) {
-    if (combo->ItemIndex() < 0) {
-        ComboSelectFirst(combo);
-        return false;
-    }
-    combo->validate();
-    return true;
+    return checkSelected(combo);
+}
+
+bool ComboLocateValue(TfmListFrame* picker, const QString& value) {
+    return locateValue(picker, value);
+}
+
+void ComboSelectFirst(TfmListFrame* picker) {
+    selectFirst(picker);
+}
+
+void ComboLocateByField(TfmListFrame* picker, const QString& value) {
+    picker->setColumnValue(2, value);
+}
+
+bool ComboCheckSelected(TfmListFrame* picker) {
+    return checkSelected(picker);
 }
 
 QString GetCheckedItemsField(Tqmcheckcombo* combo, int fieldIndex) {

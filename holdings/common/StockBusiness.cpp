@@ -57,6 +57,9 @@ std::vector<RowValue> recordValues(const TStockBusiness& b) {
         {"en_occur_intprofit", b.OccurIntProfit},
         {"vc_adjust_intinvest", b.AdjustIntInvest},
         {"vc_adjust_intprofit", b.AdjustIntProfit},
+        {"l_return_date", b.ReturnDate},
+        {"c_return_point", b.ReturnPoint},
+        {"c_return_deal_flag", b.ReturnDealFlag},
     };
 }
 

@@ -37,4 +37,7 @@ struct TStockBusiness {
     int OpenTime = 0;              ///< l_open_time
     int TradeDate = 0;             ///< l_trade_date
     QString DealNo;                ///< vc_deal_no
+    int ReturnDate = 0;            ///< l_return_date of a transfer given back automatically
+    QString ReturnPoint;           ///< c_return_point
+    QString ReturnDealFlag;        ///< c_return_deal_flag
 };

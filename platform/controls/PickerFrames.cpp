@@ -244,7 +244,8 @@ QStringList TfmDictionary::ownItems() const {
     QStringList items;
     for (const RDictionary& item : listedDictionaryItems(m_dictionary)) {
         // Item "!" names the dictionary itself and is no choice.
-        if (item.c_lemma_item != u"!" && !m_excluded.contains(item.c_lemma_item)) {
+        if (item.c_lemma_item != u"!" && !m_excluded.contains(item.c_lemma_item) &&
+            (m_included.isEmpty() || m_included.contains(item.c_lemma_item))) {
             items.append(item.c_lemma_item + QLatin1Char('|') + item.vc_item_name);
         }
     }

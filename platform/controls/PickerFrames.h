@@ -170,6 +170,8 @@ public:
     void SetDictionaryNo(int dictionary);
     /// Leaves the items of the ','-list out of the dictionary's items; Refresh shows the change.
     void SetExcludeItems(const QString& items) { m_excluded = splitCodes(items); }
+    /// Lists only the items of the ','-list (every item when it is empty); Refresh shows the change.
+    void SetIncludeItems(const QString& items) { m_included = splitCodes(items); }
 
 protected:
     QStringList ownItems() const override;
@@ -177,4 +179,5 @@ protected:
 private:
     int m_dictionary = 0;
     QStringList m_excluded;
+    QStringList m_included;
 };

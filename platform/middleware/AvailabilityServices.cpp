@@ -61,6 +61,31 @@ int futureBalance(ServiceContext& context) {
     return 0;
 }
 
+/// The option-underlying lock still usable of one position: record0 names it as ")|0|0|combi|code|stockholder|seat|
+/// invest type".
+int lockAmount(ServiceContext& context) {
+    const QStringList fields = RequestText(context, QStringLiteral("record0")).split(u'|');
+    bool ok = false;
+    const int combi = fields.value(3).toInt(&ok);
+    if (!ok) {
+        throw MavuError(context.service + QStringLiteral("：组合[") + fields.value(3) + QStringLiteral("]有误"));
+    }
+    Binds binds;
+    binds.set("combi", Value::integer(combi));
+    const char* const keys[] = {"code", "holder", "seat", "invest"};
+    for (int i = 0; i < 4; ++i) {
+        binds.set(keys[i], Value::text(fields.value(4 + i).toStdString()));
+    }
+    const mavu::sql::ResultSet found = context.database.query(
+        "select nvl(sum(en_lock_amount - en_unlock_amount - en_current_covered_amount), 0) from tunitstock where "
+        "l_basecombi_id = :combi and vc_inter_code = :code and vc_stockholder_id = :holder and vc_bind_seat = :seat "
+        "and c_invest_type = :invest",
+        binds);
+    context.reply.Add(QStringLiteral("record0"),
+                      QString::number(combi) + u'|' + fields.value(4) + u'|' + amountText(found.real(0, 0)) + u'|');
+    return 0;
+}
+
 // Per fund with valuation rows of the date: its asset units' cash in its currency and the valuation table's cash
 // class.
 constexpr const char* kCashComparison =
@@ -138,9 +163,8 @@ int adjustSubject(ServiceContext& context) {
 
 std::vector<std::pair<QString, ServiceRegistry::Handler>> availabilityServices() {
     return {
-        {QStringLiteral("svc_if_balance"), ifBalance},
-        {QStringLiteral("svc_mavu_futurebalce"), futureBalance},
-        {QStringLiteral("svc_AutoCheck"), autoCheck},
+        {QStringLiteral("svc_if_balance"), ifBalance},     {QStringLiteral("svc_mavu_futurebalce"), futureBalance},
+        {QStringLiteral("svc_qry_amount"), lockAmount},    {QStringLiteral("svc_AutoCheck"), autoCheck},
         {QStringLiteral("svc_adjust_sub"), adjustSubject},
     };
 }

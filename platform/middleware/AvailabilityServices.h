@@ -9,6 +9,9 @@
 // - svc_mavu_futurebalce (record0 "asset|currency|..."): record0 "asset|currency|available|balance|in use|" of the
 //   unit's day row in the currency: available en_futures_balance less en_future_frozen_balance, in use
 //   en_future_frozen_balance.
+// - svc_qry_amount (record0 ")|0|0|combi|code|stockholder|seat|invest type"): record0 "combi|code|usable|" with the
+//   usable lock of that position, en_lock_amount less en_unlock_amount less en_current_covered_amount of tunitstock
+//   (0 without the row).
 // - svc_AutoCheck (l_date): for each fund with layer-'1' rows of tfadata on the date, compares its cash in its own
 //   currency (the sum of its asset units' en_current_cash) with the signed sum of the valuation table's cash class
 //   ('1'); vc_check_result names the funds that differ, or says that all agree. Refused for a date that is not

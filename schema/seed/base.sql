@@ -6,6 +6,8 @@ insert into tsysteminfo (l_init_date, l_lastinit_date, vc_version, en_time_zone)
 -- System parameters read by the shared services and the framework, with their default values.
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20401, '0', '组合批量操作按交易员处理');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20402, '0', '不检查禁投股票池');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20901, '0', '证券操作确认提示');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20902, '1', '证券操作后关闭窗口');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20907, null, '估值同义词模式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30101, '0', '复核修改时需二次录入');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30104, '0', '交易市场维护需复核');
@@ -37,6 +39,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60077, '�
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60107, '1', '持仓成本显示方式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60113, '1', '同步风控关联代码行情');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60158, '2', '证券成本计算方式');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60167, '0', 'TDMS接口开关');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60189, '0', '证券批量划转需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60208, '0', '估值接口推送');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60213, '0', '默认期货保证金比例(%)');
@@ -53,10 +56,12 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60404, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60410, '0', '成本调整明细显示');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60413, null, '证券导入可更新的证券类别');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60432, '0', '股指期货止损比例');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60519, '0', '上海分销额度');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60520, '0', '合约规则导入市场列(0内部编号,1市场代码,2市场ISO代码)');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60539, null, '其它评级一标题');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60540, null, '其它评级二标题');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60591, null, '财务净值名称模式');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60615, '0', '深圳分销额度');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60620, '0', '交易类别');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60673, '0', '按公司控制操作员权限');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60679, '0', '银行间账户检查');
@@ -69,6 +74,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60810, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60817, '0', '收益调整明细显示');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60830, '1', '交易对手明细导入匹配方式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60878, '1', '修改时可改控制点');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60890, '0', '个股期权标的券锁定');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60915, '0', '期货投资类型');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60961, null, '内存表刷新服务器列表');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61020, '公司', '公司称谓');

@@ -2753,6 +2753,12 @@ insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', 'c
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('6426', 'StockManage', '2');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '6426', '123456789abcd');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '6426', '2356');
+-- The New York account of fund 1's US shares on its seat, through which the adjust and freeze dialogs reach them.
+insert into tseat (vc_seat_id, c_market_no, vc_seat_name) values ('NY01', 'b', '纽约交易席位');
+insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, vc_fund_ids, c_bind_status,
+    vc_bind_seat) values ('NY0001', 'b', '华海全球精选美股账户', '1', '1', 'NY01');
+insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market_no, vc_stockholder_id,
+    c_default_status) values (1, -1, -1, 'b', 'NY0001', '1');
 insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_market_no, c_invest_type,
     vc_stockholder_id, vc_bind_seat, c_position_flag, l_begin_amount, l_current_amount, l_buy_amount,
     en_untransfered_invest, en_buy_balance, en_buy_fee, en_accumulate_profit, en_current_cost, en_real_cost,

@@ -67,6 +67,7 @@ void registerHoldingRoutines(Database& db) {
         return Value::integer(time.hour() * 10000 + time.minute() * 100 + time.second());
     });
     db.registerFunction("sf_account_deposit", 5, [](Database&, std::span<const Value>) { return Value::integer(0); });
+    db.registerFunction("sf_get_option_ratio", 7, [](Database&, std::span<const Value>) { return Value::integer(0); });
     db.registerProcedure("sp_backfill_currents", backfillCurrents);
 }
 

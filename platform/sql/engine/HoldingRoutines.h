@@ -13,6 +13,8 @@ class Database;
 /// - sf_account_deposit(fund, asset, kind, date, currency): the deposit an asset unit keeps at the bank, which the
 ///   cash window subtracts from its current cash for the bank balance. This database keeps no deposits apart from
 ///   the cash, so it is 0 and the bank balance is the current cash.
+/// - sf_get_option_ratio(fund, combi, option, '', '', target type, stock type): the adjustment added to 1 in an
+///   option's margin per unit. Nothing keeps such adjustments, so it is 0 and the margin is the exchange's.
 void registerHoldingRoutines(Database& db);
 
 } // namespace mavu::sql
