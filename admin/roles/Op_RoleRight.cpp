@@ -56,7 +56,9 @@ TfrmOp_RoleRightForm::TfrmOp_RoleRightForm(QWidget* owner, const QString& params
     fmOpRoleRight->btnClose->hide();
     fmOpRoleRight->btnModify->hide();
     fmRoleManage->FHostHandle = [this](const QString& roleId) { WMRoleAdded(roleId); };
-    connect(fmRoleManage->queryInfo, &TQmDataSet::dataChanged, this, reported([this] { RoleListDataChange(); }));
+    // The list's data source tells of changes and of moves alike.
+    for (auto signal : {&TQmDataSet::dataChanged, &TQmDataSet::scrolled})
+        connect(fmRoleManage->queryInfo, signal, this, reported([this] { RoleListDataChange(); }));
     connect(fmRoleManage->pgClient, &QTabWidget::currentChanged, this, [this](int page) { RoleTabChanging(page); });
     InitFrames(params);
 }

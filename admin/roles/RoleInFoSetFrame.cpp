@@ -25,7 +25,7 @@
 
 namespace {
 
-const char* const kFields = "L_ROLE_ID,L_ORG_ID,VC_ROLE_NAME,VC_REMARKS,C_RIGHT_FLAG,EXCLUSIVE_ROLES";
+const char* const kFields = "T.L_ROLE_ID,T.L_ORG_ID,T.VC_ROLE_NAME,T.VC_REMARKS,T.C_RIGHT_FLAG,T.EXCLUSIVE_ROLES";
 
 QString orgName(const QString& value) {
     if (value.trimmed().isEmpty())
@@ -44,10 +44,9 @@ TListFrameDescription description() {
     return {
         .name = QStringLiteral("fmRoleManage"),
         .listSQL = QStringLiteral(" select ") + QLatin1String(kFields) +
-                   QStringLiteral(",'' INROLETYPE,'正常' vc_input_flag,'正常' vc_check_flag from TROLE where 1=1 "),
-        .checkSQL = CheckListSelect(QStringLiteral("T.L_ROLE_ID,T.L_ORG_ID,T.VC_ROLE_NAME,T.VC_REMARKS,T.C_RIGHT_FLAG,"
-                                                   "T.EXCLUSIVE_ROLES,'' INROLETYPE"),
-                                    QStringLiteral("TCHECKROLE")),
+                   QStringLiteral(",'' INROLETYPE,'正常' vc_input_flag,'正常' vc_check_flag from TROLE T where 1=1 "),
+        .checkSQL =
+            CheckListSelect(QLatin1String(kFields) + QStringLiteral(",'' INROLETYPE"), QStringLiteral("TCHECKROLE")),
         .table = DescribeTable("TROLE", "L_ROLE_ID", "L_ORG_ID,VC_ROLE_NAME,VC_REMARKS,C_RIGHT_FLAG,EXCLUSIVE_ROLES"),
         .columns = {GridColumn(u"所属公司", "L_ORG_ID", 100), GridColumn(u"角色代码", "L_ROLE_ID", 70),
                     GridColumn(u"角色名称", "VC_ROLE_NAME", 110), GridColumn(u"权限状态", "C_RIGHT_FLAG", 70),
@@ -282,7 +281,7 @@ void TfmRoleManage::btnRightClick() {
         ShowInfoBox(QStringLiteral("请先复核角色信息再修改角色权限！"));
         return;
     }
-    const QString by = ExecuteSQL(PendingRightsOperatorSQL(id)).toString().trimmed();
+    const QString by = PendingRightsOperator(id);
     if (!by.isEmpty() && by != GetLoginOperNo()) {
         ShowInfoBox(QStringLiteral("该角色已有操作员：") + by +
                     QStringLiteral("的权限待复核记录，不允许再次修改权限！"));

@@ -3,6 +3,8 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "platform/base/QuotedStr.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/QMQuery.h"
 
 namespace {
 
@@ -202,9 +204,11 @@ QString PendingRoleCountSQL(const QString& roleId, char rightFlag) {
            QStringLiteral("' and a.l_input_no=b.l_input_no and b.c_check_flag='1'");
 }
 
-QString PendingRightsOperatorSQL(const QString& roleId) {
-    return QStringLiteral("select b.l_input_operator from tcheckrole a, tcheck b where a.l_role_id=") + number(roleId) +
-           QStringLiteral(" and a.c_right_flag= '2' and a.l_input_no=b.l_input_no and b.c_check_flag='1'");
+QString PendingRightsOperator(const QString& roleId) {
+    const auto entry = ExecuteSQLQuery(
+        QStringLiteral("select b.l_input_operator from tcheckrole a, tcheck b where a.l_role_id=") + number(roleId) +
+        QStringLiteral(" and a.c_right_flag= '2' and a.l_input_no=b.l_input_no and b.c_check_flag='1'"));
+    return entry->IsEmpty() ? QString() : entry->Fields(0)->AsString().trimmed();
 }
 
 TRoleMenuSources RoleMenuSources(int orgId) {

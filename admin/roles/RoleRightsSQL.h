@@ -25,8 +25,8 @@ QString ExclusionConflictSelect(const QString& roleId, const QString& chosen);
 QString NextRoleId();
 /// The count of the role's pending review entries of that kind ('1' the record, '2' its menu rights).
 QString PendingRoleCountSQL(const QString& roleId, char rightFlag);
-/// The entering operator of the role's pending rights review.
-QString PendingRightsOperatorSQL(const QString& roleId);
+/// The entering operator of the role's pending rights review; empty when none is pending.
+QString PendingRightsOperator(const QString& roleId);
 
 /// The menus and extra rights a role of organisation `orgId` may be given (0: the head office's).
 struct TRoleMenuSources {

@@ -94,7 +94,7 @@ void TFrmRightCheckSet_Edit::enter() {
     if (!SavedRole(role))
         return;
     // A copy target under another operator's pending review is refused as the role list refuses the role itself.
-    const QString pendingBy = ExecuteSQL(PendingRightsOperatorSQL(QString::number(role))).toString().trimmed();
+    const QString pendingBy = PendingRightsOperator(QString::number(role));
     if (!pendingBy.isEmpty() && pendingBy != GetLoginOperNo()) {
         ShowInfoBox(QStringLiteral("该角色已有操作员：") + pendingBy +
                     QStringLiteral("的权限待复核记录，不允许再次修改权限！"));
