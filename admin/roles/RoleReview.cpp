@@ -14,12 +14,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kBlockTail = QStringLiteral(" Commit; exception when others then rollback; Raise; end; ");
-
-QString number(const QString& text) {
-    return QString::number(text.trimmed().toLongLong());
-}
 
 /// The snapshot block: the statements between "declare" and the error handler, which hands the error on.
 QString snapshotBlock(const QString& statements) {
@@ -37,7 +32,7 @@ QString renewEntrySQL(const QString& role) {
 }
 
 QString newEntrySQL(const QString& role, const QString& operatorNo) {
-    const QString n = number(ExecuteSQL(QStringLiteral("select seqcheckinputno.nextval from dual")).toString());
+    const QString n = CheckedNumber(ExecuteSQL(QStringLiteral("select seqcheckinputno.nextval from dual")).toString());
     return QStringLiteral("begin ") +
            QStringLiteral(
                "Insert into tcheckrole (l_input_no,L_ROLE_ID,VC_ROLE_NAME,C_RIGHT_FLAG,VC_REMARKS,L_ORG_ID)") +
@@ -45,7 +40,7 @@ QString newEntrySQL(const QString& role, const QString& operatorNo) {
            QStringLiteral(" ,l_role_id,vc_role_name, '2',vc_remarks, L_ORG_ID from trole where l_role_id=") + role +
            u';' + QStringLiteral("insert into tcheck(l_input_no,l_input_date,l_input_time,l_input_operator, ") +
            QStringLiteral("  c_input_flag, c_check_flag)") + QStringLiteral(" values(") + n + u',' + GetInitDateStr() +
-           u',' + GetServerTimeStr() + u',' + number(operatorNo) + QStringLiteral(",'3','1'); ") + kBlockTail;
+           u',' + GetServerTimeStr() + u',' + CheckedNumber(operatorNo) + QStringLiteral(",'3','1'); ") + kBlockTail;
 }
 
 QString mismatchSelect(const QString& role) {
@@ -82,8 +77,8 @@ void runStep(const QString& sql, const QString& warning, QString& failure) {
 
 void SaveRoleRights(const QString& role, const TRoleRightsBlock& block) {
     QString failure;
-    runStep(snapshotBlock(QStringLiteral("delete TOPMENURIGHTS where l_role_id=") + number(role) + u';' + kCrLf +
-                          block.Statements),
+    runStep(snapshotBlock(QStringLiteral("delete TOPMENURIGHTS where l_role_id=") + CheckedNumber(role) + u';' +
+                          QStringLiteral("\r\n") + block.Statements),
             QStringLiteral("保存用户信息失败!"), failure);
     SysSendMsg(QStringLiteral("topmenurights"), 0);
     for (const QString& log : block.Logs)
@@ -91,7 +86,7 @@ void SaveRoleRights(const QString& role, const TRoleRightsBlock& block) {
 }
 
 void EnterRoleRights(const QString& role, const QString& operatorNo, const TRoleRightsBlock& block, QString& failure) {
-    const QString id = number(role);
+    const QString id = CheckedNumber(role);
     ExecInOneTransaction([&] {
         const bool pending = ExecuteSQL(PendingRoleCountSQL(id, '2')).toInt() > 0;
         runStep(pending ? renewEntrySQL(id) : newEntrySQL(id, operatorNo),
@@ -99,14 +94,14 @@ void EnterRoleRights(const QString& role, const QString& operatorNo, const TRole
         runStep(snapshotBlock(QStringLiteral("delete TCHECKOPMENURIGHTS where l_role_id=") + id + QStringLiteral(" ") +
                               QStringLiteral(" and c_check_flag='2' and vc_input_reason='修改初始' and "
                                              "c_input_flag='2' and l_input_operator=") +
-                              number(operatorNo) + u';' + kCrLf + block.Statements),
+                              CheckedNumber(operatorNo) + u';' + QStringLiteral("\r\n") + block.Statements),
                 QStringLiteral("保存用户信息失败!"), failure);
     });
 }
 
 TRoleApproval ApproveRoleRights(const TRoleEntry& entry, const TRoleRightsBlock& block, QStringList& mismatched,
                                 QString& failure) {
-    const QString role = number(entry.Role);
+    const QString role = CheckedNumber(entry.Role);
     mismatched.clear();
     const TClaimResult result = ExecClaimed(decisionSQL(true, entry), [&] {
         runStep(snapshotBlock(block.Statements), QStringLiteral("插入复核用户信息失败!"), failure);
@@ -139,7 +134,7 @@ TRoleApproval ApproveRoleRights(const TRoleEntry& entry, const TRoleRightsBlock&
 }
 
 bool RefuseRoleRights(const TRoleEntry& entry, QString& statements) {
-    const QString role = number(entry.Role);
+    const QString role = CheckedNumber(entry.Role);
     const QString claim = decisionSQL(false, entry);
     statements = QStringLiteral("begin ") +
                  QStringLiteral("Update TCHECKROLE set c_right_flag='1' where c_right_flag='2' and l_role_id=") + role +

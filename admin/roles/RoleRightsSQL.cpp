@@ -11,10 +11,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kMenuTypes = QStringLiteral(" a.c_menu_type in ('1','3','5','6','9','A') ");
 
-QString number(const QString& text) {
-    return QString::number(text.trimmed().toLongLong());
-}
-
 bool ticked(const TMenuNode& node) {
     return node.State == msOwn;
 }
@@ -35,7 +31,7 @@ QString heldMenus(TRoleRightsSource source, int roleId, const QString& inputOper
     return QStringLiteral(" a, (select vc_menu_no from tcheckopmenurights where l_role_id=") + role +
            QStringLiteral(" ") +
            QStringLiteral(" and l_operator_no=-1 and c_input_flag='2' and c_check_flag='2' and l_input_operator=") +
-           number(inputOperator) + QStringLiteral(") b");
+           CheckedNumber(inputOperator) + QStringLiteral(") b");
 }
 
 /// The sum of the role's (or the snapshot's) positions of the extra right's letter.
@@ -56,7 +52,7 @@ QString heldLetters(TRoleRightsSource source, int roleId, const QString& inputOp
     return QStringLiteral(" (select nvl(sum(instr(vc_menu_rights, a.c_rights_id)), 0) ") +
            QStringLiteral("  from tcheckopmenurights where vc_menu_no = a.vc_menu_no ") +
            QStringLiteral("  and l_role_id=") + role + QStringLiteral("  and l_operator_no=-1 and c_input_flag='2' ") +
-           QStringLiteral("  and c_check_flag='2' and l_input_operator=") + number(inputOperator) +
+           QStringLiteral("  and c_check_flag='2' and l_input_operator=") + CheckedNumber(inputOperator) +
            QStringLiteral(")  hasright");
 }
 
@@ -79,8 +75,8 @@ QString insertStatement(const TRoleRightsForm& form, const QString& menu, const 
     return QStringLiteral(" insert into TCHECKOPMENURIGHTS (l_input_no,l_input_date,l_input_time,") +
            QStringLiteral("l_input_operator,c_input_flag, c_check_flag,vc_input_reason,l_role_id, l_operator_no, "
                           "vc_menu_no, ") +
-           QStringLiteral("vc_menu_rights) select SeqCheckInputNo.Nextval,") + number(form.Date) + u',' +
-           number(form.Time) + u',' + u' ' + number(form.InputOperator) + QStringLiteral(",'2','2',") +
+           QStringLiteral("vc_menu_rights) select SeqCheckInputNo.Nextval,") + CheckedNumber(form.Date) + u',' +
+           CheckedNumber(form.Time) + u',' + u' ' + CheckedNumber(form.InputOperator) + QStringLiteral(",'2','2',") +
            QuotedStr(form.Reason) + u',' + form.Role + QStringLiteral(",-1,") + QuotedStr(menu) + u',' +
            QuotedStr(rights) + QStringLiteral(" from dual ;") + kCrLf;
 }
@@ -148,6 +144,10 @@ bool emptyBranch(const TMenuNode& top) {
 
 } // namespace
 
+QString CheckedNumber(const QString& text) {
+    return QString::number(text.trimmed().toLongLong());
+}
+
 QString CheckedIdList(const QString& list) {
     QStringList ids;
     for (const QString& piece : list.split(u',', Qt::SkipEmptyParts)) {
@@ -160,7 +160,7 @@ QString CheckedIdList(const QString& list) {
 }
 
 QString AddExclusionSQL(const QString& roleId, const QString& roleList) {
-    const QString q = QuotedStr(number(roleId));
+    const QString q = QuotedStr(CheckedNumber(roleId));
     return QStringLiteral("update trole set exclusive_roles=(case when exclusive_roles is null then ") + q +
            QStringLiteral(" when instr(','||exclusive_roles||',', ','||") + q + QStringLiteral("||',') <= 0 then ") +
            QStringLiteral(" exclusive_roles||','||") + q + QStringLiteral(" else exclusive_roles end)") +
@@ -169,7 +169,7 @@ QString AddExclusionSQL(const QString& roleId, const QString& roleList) {
 }
 
 QString RemoveExclusionSQL(const QString& roleId) {
-    const QString q = QuotedStr(number(roleId));
+    const QString q = QuotedStr(CheckedNumber(roleId));
     return QStringLiteral("update trole set exclusive_roles =substr(replace(','||exclusive_roles||',', ','||") + q +
            QStringLiteral("||',',','),2,length(replace(','||exclusive_roles||',', ','||") + q +
            QStringLiteral("||',',','))-2) where instr(','||exclusive_roles||',',','||") + q +
@@ -177,7 +177,7 @@ QString RemoveExclusionSQL(const QString& roleId) {
 }
 
 QString RoleDeleteSQL(const QString& roleId) {
-    const QString id = number(roleId);
+    const QString id = CheckedNumber(roleId);
     return QStringLiteral("delete from toprolerights where  L_ROLE_ID=") + id + u';' +
            QStringLiteral("delete from topmenurights where  L_ROLE_ID=") + id + u';' +
            QStringLiteral("delete from tcheckopmenurights where  L_ROLE_ID=") + id +
@@ -186,27 +186,29 @@ QString RoleDeleteSQL(const QString& roleId) {
 
 QString ExclusionConflictSelect(const QString& roleId, const QString& chosen) {
     return QStringLiteral("select distinct b.l_role_id from (select * from toprolerights where l_role_id =") +
-           number(roleId) + QStringLiteral(") a, ") + QStringLiteral("(select * from toprolerights where instr(','||") +
-           QuotedStr(CheckedIdList(chosen)) + QStringLiteral("||',',','||l_role_id||',')>0) b ") +
+           CheckedNumber(roleId) + QStringLiteral(") a, ") +
+           QStringLiteral("(select * from toprolerights where instr(','||") + QuotedStr(CheckedIdList(chosen)) +
+           QStringLiteral("||',',','||l_role_id||',')>0) b ") +
            QStringLiteral(" where a.l_operator_no=b.l_operator_no");
 }
 
 QString NextRoleId() {
     QString id = ExecuteSQL(QStringLiteral(" select SEQ_LROLEID.Nextval from dual ")).toString();
-    while (ExecuteSQL(QStringLiteral(" select count(*) from trole where l_role_id = ") + number(id)).toInt() > 0)
+    while (ExecuteSQL(QStringLiteral(" select count(*) from trole where l_role_id = ") + CheckedNumber(id)).toInt() > 0)
         id = ExecuteSQL(QStringLiteral(" select SEQ_LROLEID.Nextval from dual ")).toString();
-    return number(id);
+    return CheckedNumber(id);
 }
 
 QString PendingRoleCountSQL(const QString& roleId, char rightFlag) {
-    return QStringLiteral("select count(*) from tcheckrole a, tcheck b where a.l_role_id=") + number(roleId) +
+    return QStringLiteral("select count(*) from tcheckrole a, tcheck b where a.l_role_id=") + CheckedNumber(roleId) +
            QStringLiteral(" and a.c_right_flag= '") + QLatin1Char(rightFlag) +
            QStringLiteral("' and a.l_input_no=b.l_input_no and b.c_check_flag='1'");
 }
 
 QString PendingRightsOperator(const QString& roleId) {
     const auto entry = ExecuteSQLQuery(
-        QStringLiteral("select b.l_input_operator from tcheckrole a, tcheck b where a.l_role_id=") + number(roleId) +
+        QStringLiteral("select b.l_input_operator from tcheckrole a, tcheck b where a.l_role_id=") +
+        CheckedNumber(roleId) +
         QStringLiteral(" and a.c_right_flag= '2' and a.l_input_no=b.l_input_no and b.c_check_flag='1'"));
     return entry->IsEmpty() ? QString() : entry->Fields(0)->AsString().trimmed();
 }

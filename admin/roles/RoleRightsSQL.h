@@ -9,6 +9,8 @@
 // trees of a role with the statements built from them. Role ids, organisations and operators are checked numbers;
 // lists of ids are checked ','-lists of integers and enter as quoted texts.
 
+/// The integer `text` holds, written as a number (0 when it holds none).
+QString CheckedNumber(const QString& text);
 /// The integers of a ','-list, joined by ','; pieces that are no integer are left out.
 QString CheckedIdList(const QString& list);
 

@@ -113,10 +113,18 @@ void TFrmRightCheckSet_Edit::enter() {
     accept();
 }
 
+TRoleEntry TFrmRightCheckSet_Edit::reviewedEntry() const {
+    return {QString::number(FRoleId), QString::number(FInputNo), QString()};
+}
+
+/// The refusal of a decision the entry no longer allows, in the template's words.
+void TFrmRightCheckSet_Edit::refuseUndecidable() const {
+    const QString refusal = CheckDecisionRefusal(QString::number(FInputNo), QStringLiteral("角色"));
+    ShowErrorBox(refusal.isEmpty() ? QStringLiteral("该角色记录已经确认,不能复核！") : refusal);
+}
+
 void TFrmRightCheckSet_Edit::approve() {
-    TRoleEntry entry;
-    entry.Role = QString::number(FRoleId);
-    entry.InputNo = QString::number(FInputNo);
+    TRoleEntry entry = reviewedEntry();
     entry.SnapshotOperator =
         ExecuteSQL(QStringLiteral("  select l_input_operator from tcheckopmenurights  where c_check_flag=2 and "
                                   "l_role_id=") +
@@ -136,7 +144,7 @@ void TFrmRightCheckSet_Edit::approve() {
         ShowWarningBox(QStringLiteral("菜单权限：") + mismatched.join(u';') + u';' +
                        QStringLiteral("与待复核记录不符，请检查！"));
     } else if (result == TRoleApproval::NotDecided) {
-        ShowErrorBox(CheckDecisionRefusal(entry.InputNo, QStringLiteral("角色")));
+        refuseUndecidable();
     } else {
         ShowInfoBox(QStringLiteral("复核角色菜单权限成功!"));
         accept();
@@ -144,13 +152,10 @@ void TFrmRightCheckSet_Edit::approve() {
 }
 
 void TFrmRightCheckSet_Edit::btnRefuseClick() {
-    TRoleEntry entry;
-    entry.Role = QString::number(FRoleId);
-    entry.InputNo = QString::number(FInputNo);
     QString statements;
     bool refused = false;
     try {
-        refused = RefuseRoleRights(entry, statements);
+        refused = RefuseRoleRights(reviewedEntry(), statements);
     } catch (const std::exception&) {
         const QString text = QStringLiteral("复核拒绝失败!:执行SQL语句出错 ") + statements;
         WriteHostLog(1, text);
@@ -158,7 +163,7 @@ void TFrmRightCheckSet_Edit::btnRefuseClick() {
         return;
     }
     if (!refused) {
-        ShowErrorBox(CheckDecisionRefusal(entry.InputNo, QStringLiteral("角色")));
+        refuseUndecidable();
         return;
     }
     accept();

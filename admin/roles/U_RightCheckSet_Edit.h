@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/roles/RoleReview.h"
 #include "admin/roles/RoleRightTrees.h"
 
 /// The role menu-right editor under review. Entry mode (1) stores the ticked state as the operator's snapshot
@@ -27,6 +28,8 @@ protected:
 private:
     void enter();
     void approve();
+    TRoleEntry reviewedEntry() const;
+    void refuseUndecidable() const;
 
     bool FHasSnapshot = false;
     bool FReviewPending = false;

@@ -22,20 +22,9 @@ namespace {
 
 class OpRoleRightTest : public RolesFixture {
 protected:
-    std::unique_ptr<TfrmOp_RoleRightForm> open() {
-        auto form = std::make_unique<TfrmOp_RoleRightForm>(nullptr, QStringLiteral("3001"));
-        m_calls.clear();
-        return form;
-    }
-    static void select(TfmRoleManage& frame, const char* id) {
-        for (frame.queryInfo->First(); !frame.queryInfo->Eof(); frame.queryInfo->Next()) {
-            if (frame.queryInfo->FieldByName(QStringLiteral("L_ROLE_ID"))->AsString().trimmed() == QLatin1String(id))
-                return;
-        }
-    }
     /// The operators the add dialog offers for role `role`, after which it picks `pick` (none: cancels).
     QStringList offered(TfrmOp_RoleRightForm& form, const char* role, const QString& pick = {}) {
-        select(*form.fmRoleManage, role);
+        select(*form.fmRoleManage, QString::fromLatin1(role));
         QStringList codes;
         m_ui.pushDialog([&codes, pick](QDialog& shown) {
             auto& dialog = static_cast<TfrmOpRoleRightEdit&>(shown);
@@ -94,13 +83,13 @@ TEST_F(OpRoleRightTest, WithoutTheEditDigitNeitherAddNorDelete) {
     execute(QStringLiteral("insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values "
                            "(-1, 1006, '3001', '2')"));
     auto form = open();
-    select(*form->fmRoleManage, "1");
+    select(*form->fmRoleManage, QStringLiteral("1"));
     EXPECT_EQ(form->fmOpRoleRight->queryInfo->RecordCount(), 1);
     EXPECT_FALSE(form->fmOpRoleRight->btnAdd->isEnabled());
     EXPECT_FALSE(form->fmOpRoleRight->btnDelete->isEnabled());
     login(1001);
     auto allowed = open();
-    select(*allowed->fmRoleManage, "1");
+    select(*allowed->fmRoleManage, QStringLiteral("1"));
     EXPECT_TRUE(allowed->fmOpRoleRight->btnAdd->isEnabled());
     EXPECT_TRUE(allowed->fmOpRoleRight->btnDelete->isEnabled());
 }

@@ -23,23 +23,11 @@ namespace {
 
 class RoleManageTest : public RolesFixture {
 protected:
-    std::unique_ptr<TfrmOp_RoleRightForm> open() {
-        auto form = std::make_unique<TfrmOp_RoleRightForm>(nullptr, QStringLiteral("3001"));
-        m_calls.clear();
-        return form;
-    }
     static QStringList listed(TQMQuery* query, const char* field) {
         QStringList ids;
         for (query->First(); !query->Eof(); query->Next())
             ids.append(query->FieldByName(QString::fromLatin1(field))->AsString().trimmed());
         return ids;
-    }
-    static void select(TfmRoleManage& frame, const QString& id) {
-        for (frame.queryInfo->First(); !frame.queryInfo->Eof(); frame.queryInfo->Next()) {
-            if (frame.queryInfo->FieldByName(QStringLiteral("L_ROLE_ID"))->AsString().trimmed() == id)
-                return;
-        }
-        FAIL() << "no role " << id.toStdString();
     }
     static QString current(TfmRoleManage& frame) {
         return frame.queryInfo->FieldByName(QStringLiteral("L_ROLE_ID"))->AsString().trimmed();

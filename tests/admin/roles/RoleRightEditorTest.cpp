@@ -23,17 +23,6 @@ namespace {
 
 class RoleRightEditorTest : public RolesFixture {
 protected:
-    std::unique_ptr<TfrmOp_RoleRightForm> open() {
-        auto form = std::make_unique<TfrmOp_RoleRightForm>(nullptr, QStringLiteral("3001"));
-        m_calls.clear();
-        return form;
-    }
-    static void select(TfmRoleManage& frame, const char* id) {
-        for (frame.queryInfo->First(); !frame.queryInfo->Eof(); frame.queryInfo->Next()) {
-            if (frame.queryInfo->FieldByName(QStringLiteral("L_ROLE_ID"))->AsString().trimmed() == QLatin1String(id))
-                return;
-        }
-    }
     /// Clicks the state image of the node of that key ("menu" or "menu:letter") in the first tree.
     static void click(TRoleRightDialog& editor, const QString& key) {
         TMenuTree& tree = *editor.Subsystem(0)->Tree;
@@ -68,7 +57,7 @@ protected:
 
 TEST_F(RoleRightEditorTest, TheSaveReplacesTheRoleRightsAndLogsEachChangedMenuAfterTheCommit) {
     auto form = open();
-    select(*form->fmRoleManage, "4");
+    select(*form->fmRoleManage, QStringLiteral("4"));
     withEditor<TFrmRightSet>(
         [](TFrmRightSet& editor) {
             click(editor, QStringLiteral("3101"));
@@ -89,7 +78,7 @@ TEST_F(RoleRightEditorTest, TheSaveReplacesTheRoleRightsAndLogsEachChangedMenuAf
 
 TEST_F(RoleRightEditorTest, ATopMenuWithoutTickedSubmenusIsLeftOutAndAMenuWithoutLettersKept) {
     auto form = open();
-    select(*form->fmRoleManage, "4");
+    select(*form->fmRoleManage, QStringLiteral("4"));
     withEditor<TFrmRightSet>(
         [](TFrmRightSet& editor) {
             click(editor, QStringLiteral("3002"));
@@ -112,7 +101,7 @@ TEST_F(RoleRightEditorTest, AFailedSaveSaysSoAndChangesNothing) {
     refuse("insert", "topmenurights");
     const QStringList before = rightsOf(4);
     auto form = open();
-    select(*form->fmRoleManage, "4");
+    select(*form->fmRoleManage, QStringLiteral("4"));
     withEditor<TFrmRightSet>(
         [](TFrmRightSet& editor) {
             click(editor, QStringLiteral("3101"));
@@ -131,11 +120,11 @@ TEST_F(RoleRightEditorTest, CopyOffersOtherRolesOfTheOrganisationAndWritesTheTar
     execute(QStringLiteral("insert into trole (l_role_id, l_org_id, vc_role_name) values (5, 3, '分部二')"));
     auto form = open();
     QStringList targets;
-    select(*form->fmRoleManage, "3");
+    select(*form->fmRoleManage, QStringLiteral("3"));
     withEditor<TFrmRightSet>([&](TFrmRightSet& editor) { targets = editor.fmdicRole->Items(); },
                              [&] { form->fmRoleManage->btnBaseCopyClick(); });
     EXPECT_EQ(targets, QStringList{QStringLiteral("5|分部二")});
-    select(*form->fmRoleManage, "4");
+    select(*form->fmRoleManage, QStringLiteral("4"));
     withEditor<TFrmRightSet>(
         [&](TFrmRightSet& editor) {
             targets = editor.fmdicRole->Items();
@@ -155,7 +144,7 @@ TEST_F(RoleRightEditorTest, UnderReviewOneOperatorEntersAndAnotherApproves) {
     const QStringList before = rightsOf(4);
     {
         auto form = open();
-        select(*form->fmRoleManage, "4");
+        select(*form->fmRoleManage, QStringLiteral("4"));
         withEditor<TFrmRightCheckSet_Edit>(
             [](TFrmRightCheckSet_Edit& editor) {
                 EXPECT_FALSE(editor.btnRefuse->isVisible());
@@ -179,7 +168,7 @@ TEST_F(RoleRightEditorTest, UnderReviewOneOperatorEntersAndAnotherApproves) {
     login(1002);
     auto form = open();
     TfmRoleManage& frame = *form->fmRoleManage;
-    select(frame, "4");
+    select(frame, QStringLiteral("4"));
     frame.btnRightClick();
     EXPECT_EQ(boxTexts().last(), QStringLiteral("该角色已有操作员：1001的权限待复核记录，不允许再次修改权限！"));
     frame.pgClient->setCurrentIndex(frame.pgClient->count() - 1);

@@ -2,12 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 
 #include <QString>
 
 #include "admin/operators/MenuRightTree.h"
+#include "admin/roles/Op_RoleRight.h"
+#include "admin/roles/RoleInFoSetFrame.h"
 #include "admin/roles/RoleRightsSQL.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/QMQuery.h"
 #include "tests/common/MessagingFixture.h"
 #include "tests/support/TestFiles.h"
 
@@ -19,6 +24,21 @@ protected:
         database().executeScript(
             testsupport::fileBytes(QStringLiteral(MAVU_ROLES_DATA_DIR "/roles.sql")).toStdString());
         login(1001);
+    }
+
+    /// The role window on menu 3001, the service calls of its opening forgotten.
+    std::unique_ptr<TfrmOp_RoleRightForm> open() {
+        auto form = std::make_unique<TfrmOp_RoleRightForm>(nullptr, QStringLiteral("3001"));
+        m_calls.clear();
+        return form;
+    }
+    /// Moves the role list to role `id`.
+    static void select(TfmRoleManage& frame, const QString& id) {
+        for (frame.queryInfo->First(); !frame.queryInfo->Eof(); frame.queryInfo->Next()) {
+            if (frame.queryInfo->FieldByName(QStringLiteral("L_ROLE_ID"))->AsString().trimmed() == id)
+                return;
+        }
+        ADD_FAILURE() << "no role " << id.toStdString();
     }
 
     /// Makes every statement of that kind (insert, update, delete) on `table` fail from now on.
