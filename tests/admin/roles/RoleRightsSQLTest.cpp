@@ -2,6 +2,7 @@
 // the role ids generated past those in use.
 #include <gtest/gtest.h>
 
+#include "admin/roles/RoleListReports.h"
 #include "admin/roles/RoleRightsSQL.h"
 #include "common/syspublic/SysPublic.h"
 #include "tests/admin/roles/RolesFixture.h"
@@ -65,6 +66,17 @@ TEST_F(RoleRightsSQLTest, TheConflictSelectFindsTheChosenRolesSharingAnOperator)
     EXPECT_EQ(rows(ExclusionConflictSelect(QStringLiteral("2"), QStringLiteral("4,1,3"))),
               QStringList{QStringLiteral("4")});
     EXPECT_TRUE(rows(ExclusionConflictSelect(QStringLiteral("2"), QStringLiteral("1,3"))).isEmpty());
+}
+
+TEST_F(RoleRightsSQLTest, TheReportsKeepToTheRolesOfTheListCondition) {
+    // A role without operators is listed with empty operator columns.
+    EXPECT_EQ(rows(QStringLiteral("select vc_role_name || ':' || nvl(l_operator_no, '') from (") +
+                   RoleUsersSelect(QStringLiteral(" and l_role_id in (3, 4)")) + u')'),
+              (QStringList{QStringLiteral("交易:"), QStringLiteral("分部:1003")}));
+    EXPECT_EQ(rows(QStringLiteral("select l_role_id || ':' || vc_menu_no || ':' || trim(c_rights_id) from (") +
+                   RoleRightsSelect(QStringLiteral(" and l_org_id = -1")) + u')'),
+              (QStringList{QStringLiteral("4:30:"), QStringLiteral("4:3001:"), QStringLiteral("4:3001:1"),
+                           QStringLiteral("4:3002:"), QStringLiteral("4:3002:1"), QStringLiteral("4:3002:2")}));
 }
 
 } // namespace
