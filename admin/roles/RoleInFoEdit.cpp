@@ -141,6 +141,18 @@ void TRoleManageEditForm::DoNextAddInit() {
     edtRoleName->setFocus();
 }
 
+bool TRoleManageEditForm::DoDecisionWork(bool approve, QString& failure) {
+    if (!approve || GetInputFlag() != u"2")
+        return true;
+    const QString id = CheckedNumber(DataSet->FieldByName(QStringLiteral("L_ROLE_ID"))->AsString());
+    if (ExecuteSQL(QStringLiteral("select count(*) from toprolerights where L_ROLE_ID=") + id).toInt() > 0) {
+        failure = QStringLiteral("当前角色<") + id + QStringLiteral(">下已配置用户不能进行删除!");
+        return false;
+    }
+    ExecuteSQLCmd(QStringLiteral("begin ") + RoleDeleteSQL(id) + QStringLiteral(" end;"));
+    return true;
+}
+
 int ShowRoleEditDlg(QString& key, const TEditDlgParams& params, const TSQLParams& tables, const TEditDlgFlags& flags,
                     TMgntLogs& logs, const TRoleAdded& added) {
     TRoleManageEditForm form;

@@ -37,6 +37,8 @@ protected:
     QString GetAddExtraSQL() override;
     QString GetModifyExtraSQL() override;
     void DoNextAddInit() override;
+    /// An approved delete takes what a direct delete takes with the role; refused while operators hold it.
+    bool DoDecisionWork(bool approve, QString& failure) override;
 
 private:
     QString roleId() const;

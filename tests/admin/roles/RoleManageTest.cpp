@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "admin/roles/OpRoleRightSetFrame.h"
@@ -80,6 +81,31 @@ TEST_F(RoleManageTest, ADeleteTakesTheRoleRightsSnapshotsAndMentionsInOneBlock) 
     EXPECT_TRUE(rightsOf(4).isEmpty());
     EXPECT_EQ(rows(QStringLiteral("select l_input_no from tcheckopmenurights")), QStringList{QStringLiteral("2")});
     EXPECT_EQ(notices(), (QStringList{QStringLiteral("TROLE:0"), QStringLiteral("toprolerights:0")}));
+}
+
+TEST_F(RoleManageTest, AnApprovedDeleteTakesWhatADirectDeleteTakes) {
+    setParameter(30103, QStringLiteral("1"));
+    {
+        auto form = open();
+        select(*form->fmRoleManage, QStringLiteral("4"));
+        form->fmRoleManage->btnDeleteClick();
+    }
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from trole where l_role_id = 4")), QStringList{QStringLiteral("1")});
+    login(1002);
+    auto form = open();
+    TfmRoleManage& frame = *form->fmRoleManage;
+    frame.pgClient->setCurrentIndex(frame.pgClient->count() - 1);
+    ASSERT_EQ(frame.queryChkInfo->RecordCount(), 1);
+    m_ui.pushDialog([](QDialog& shown) {
+        auto& dialog = static_cast<TRoleManageEditForm&>(shown);
+        dialog.btnCheck->click();
+        if (dialog.isVisible())
+            dialog.btnCancel->click();
+    });
+    frame.btnCheckClick();
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from trole where l_role_id = 4")), QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(rightsOf(4).isEmpty());
+    EXPECT_EQ(lists(), (QStringList{QStringLiteral("1="), QStringLiteral("2="), QStringLiteral("3=")}));
 }
 
 TEST_F(RoleManageTest, ARestrictedOperatorSeesHisOrganisationsRolesAndChangesOnlyThose) {
