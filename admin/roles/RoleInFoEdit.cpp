@@ -142,14 +142,25 @@ void TRoleManageEditForm::DoNextAddInit() {
 }
 
 bool TRoleManageEditForm::DoDecisionWork(bool approve, QString& failure) {
-    if (!approve || GetInputFlag() != u"2")
+    const QString flag = GetInputFlag();
+    if (!approve || (flag != u"1" && flag != u"2" && flag != u"3"))
         return true;
     const QString id = CheckedNumber(DataSet->FieldByName(QStringLiteral("L_ROLE_ID"))->AsString());
-    if (ExecuteSQL(QStringLiteral("select count(*) from toprolerights where L_ROLE_ID=") + id).toInt() > 0) {
-        failure = QStringLiteral("当前角色<") + id + QStringLiteral(">下已配置用户不能进行删除!");
-        return false;
+    QString statements;
+    if (flag == u"2") {
+        if (ExecuteSQL(QStringLiteral("select count(*) from toprolerights where L_ROLE_ID=") + id).toInt() > 0) {
+            failure = QStringLiteral("当前角色<") + id + QStringLiteral(">下已配置用户不能进行删除!");
+            return false;
+        }
+        statements = RoleDeleteSQL(id);
+    } else {
+        // The queued record's exclusions reach the other side when it is approved, as a direct save's do.
+        const QString chosen = CheckedIdList(DataSet->FieldByName(QStringLiteral("EXCLUSIVE_ROLES"))->AsString());
+        statements = (flag == u"3" ? RemoveExclusionSQL(id) : QString()) +
+                     (chosen.isEmpty() ? QString() : AddExclusionSQL(id, chosen));
     }
-    ExecuteSQLCmd(QStringLiteral("begin ") + RoleDeleteSQL(id) + QStringLiteral(" end;"));
+    if (!statements.isEmpty())
+        ExecuteSQLCmd(QStringLiteral("begin ") + statements + QStringLiteral(" end;"));
     return true;
 }
 

@@ -37,7 +37,8 @@ protected:
     QString GetAddExtraSQL() override;
     QString GetModifyExtraSQL() override;
     void DoNextAddInit() override;
-    /// An approved delete takes what a direct delete takes with the role; refused while operators hold it.
+    /// An approved change does what a direct save does beside the role's row: the other side of its exclusions, or
+    /// for a delete what goes with the role (refused while operators hold it).
     bool DoDecisionWork(bool approve, QString& failure) override;
 
 private:

@@ -83,29 +83,46 @@ TEST_F(RoleManageTest, ADeleteTakesTheRoleRightsSnapshotsAndMentionsInOneBlock) 
     EXPECT_EQ(notices(), (QStringList{QStringLiteral("TROLE:0"), QStringLiteral("toprolerights:0")}));
 }
 
-TEST_F(RoleManageTest, AnApprovedDeleteTakesWhatADirectDeleteTakes) {
+TEST_F(RoleManageTest, ApprovedChangesDoWhatDirectOnesDoBesideTheRolesRow) {
     setParameter(30103, QStringLiteral("1"));
+    const auto approveAs1002 = [this] {
+        login(1002);
+        auto form = open();
+        TfmRoleManage& frame = *form->fmRoleManage;
+        frame.pgClient->setCurrentIndex(frame.pgClient->count() - 1);
+        ASSERT_EQ(frame.queryChkInfo->RecordCount(), 1);
+        m_ui.pushDialog([](QDialog& shown) {
+            auto& dialog = static_cast<TRoleManageEditForm&>(shown);
+            dialog.btnCheck->click();
+            if (dialog.isVisible())
+                dialog.btnCancel->click();
+        });
+        frame.btnCheckClick();
+        login(1001);
+    };
+    {
+        auto form = open();
+        select(*form->fmRoleManage, QStringLiteral("1"));
+        withDialog(
+            [](TRoleManageEditForm& dialog) {
+                dialog.fmDicExclusive->SetValue(QStringLiteral("3"));
+                dialog.btnOk->click();
+            },
+            [&] { form->fmRoleManage->btnModifyClick(); });
+    }
+    approveAs1002();
+    EXPECT_EQ(lists(), (QStringList{QStringLiteral("1=3"), QStringLiteral("2=4"), QStringLiteral("3=1"),
+                                    QStringLiteral("4=2")}));
     {
         auto form = open();
         select(*form->fmRoleManage, QStringLiteral("4"));
         form->fmRoleManage->btnDeleteClick();
     }
     EXPECT_EQ(rows(QStringLiteral("select count(*) from trole where l_role_id = 4")), QStringList{QStringLiteral("1")});
-    login(1002);
-    auto form = open();
-    TfmRoleManage& frame = *form->fmRoleManage;
-    frame.pgClient->setCurrentIndex(frame.pgClient->count() - 1);
-    ASSERT_EQ(frame.queryChkInfo->RecordCount(), 1);
-    m_ui.pushDialog([](QDialog& shown) {
-        auto& dialog = static_cast<TRoleManageEditForm&>(shown);
-        dialog.btnCheck->click();
-        if (dialog.isVisible())
-            dialog.btnCancel->click();
-    });
-    frame.btnCheckClick();
+    approveAs1002();
     EXPECT_EQ(rows(QStringLiteral("select count(*) from trole where l_role_id = 4")), QStringList{QStringLiteral("0")});
     EXPECT_TRUE(rightsOf(4).isEmpty());
-    EXPECT_EQ(lists(), (QStringList{QStringLiteral("1="), QStringLiteral("2="), QStringLiteral("3=")}));
+    EXPECT_EQ(lists(), (QStringList{QStringLiteral("1=3"), QStringLiteral("2="), QStringLiteral("3=1")}));
 }
 
 TEST_F(RoleManageTest, ARestrictedOperatorSeesHisOrganisationsRolesAndChangesOnlyThose) {
