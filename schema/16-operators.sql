@@ -9,6 +9,19 @@ create table torgmenurights (
     constraint pk_torgmenurights primary key (l_org_id, vc_menu_no)
 );
 
+-- The review copy of roles: a record change (c_right_flag '1') or a change of the role's menu rights ('2').
+create table tcheckrole (
+    l_input_no               number(12) not null,
+    l_role_id                number(10) not null,
+    l_org_id                 number(10) default -1,
+    vc_role_name             varchar2(16),
+    vc_remarks               varchar2(128),
+    c_right_flag             char(1) default '1',
+    exclusive_roles          varchar2(500),
+    constraint pk_tcheckrole primary key (l_input_no)
+);
+create index idx_tcheckrole_role on tcheckrole (l_role_id, c_right_flag);
+
 -- The review copy of role menu rights, one row per menu of an input.
 create table tcheckopmenurights (
     l_input_no               number(10) not null,

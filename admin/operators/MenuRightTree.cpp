@@ -74,7 +74,7 @@ void TMenuTree::Clear() {
     m_root.State = msNone;
 }
 
-TMenuNode* TMenuTree::AddMenu(const TStructMenu& menu) {
+TMenuNode* TMenuTree::AddMenu(const TStructMenu& menu, bool adoptEarlier) {
     TMenuNode* parent = Find(menu.ParentKey);
     if (!parent || parent->isExtraRight())
         parent = &m_root;
@@ -83,6 +83,8 @@ TMenuNode* TMenuTree::AddMenu(const TStructMenu& menu) {
     owned->Parent = parent;
     TMenuNode* node = owned.get();
     parent->Children.push_back(std::move(owned));
+    if (!adoptEarlier)
+        return node;
     std::vector<TMenuNode*> nodes;
     collect(&m_root, nodes);
     for (TMenuNode* other : nodes) {

@@ -50,8 +50,9 @@ public:
     const QString& Caption() const { return m_caption; }
     void Clear();
     /// Places a menu under the first node whose key is its parent key (else the root), then moves under it every
-    /// node below the root read before it whose parent key is its key (compared without regard to case).
-    TMenuNode* AddMenu(const TStructMenu& menu);
+    /// node below the root read before it whose parent key is its key (compared without regard to case), unless
+    /// `adoptEarlier` is false.
+    TMenuNode* AddMenu(const TStructMenu& menu, bool adoptEarlier = true);
     /// Gives every menu its state from the leaves below it (4 when a leaf is held through a role, else 1 when
     /// one is held himself, else 2), the root likewise.
     void SetStates();

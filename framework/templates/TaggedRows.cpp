@@ -7,8 +7,9 @@
 
 namespace {
 
-/// Two columns of a caption up to 170 pixels, the gap and a 180-pixel control, and the right margin.
-constexpr int kPanelWidth = 2 * (170 + 2 + 180 + 20) + 30;
+/// A column of a caption up to 170 pixels, the gap and a 180-pixel control; the panel's right margin.
+constexpr int kColumnWidth = 170 + 2 + 180 + 20;
+constexpr int kPanelMargin = 30;
 constexpr int kRightMargin = 30;
 constexpr int kTopMargin = 10;
 constexpr int kRowGap = 4;
@@ -34,16 +35,17 @@ QLabel* TaggedCaption(QWidget* control) {
     return nullptr;
 }
 
-void SortDialogRows(TfrmBaseMgntOptTemplate& dialog, const QList<int>& hiddenTags) {
+void SortDialogRows(TfrmBaseMgntOptTemplate& dialog, const QList<int>& hiddenTags, int columns) {
     QFrame* panel = dialog.pnlCtl;
-    panel->setMinimumWidth(kPanelWidth);
+    const int width = columns * kColumnWidth + kPanelMargin;
+    panel->setMinimumWidth(width);
     panel->setMinimumHeight(0);
-    panel->resize(kPanelWidth, panel->height());
+    panel->resize(width, panel->height());
     const int spare =
-        SortControlsEx(panel, 2, hiddenTags, kRightMargin, kTopMargin, kRowGap, kLabelGap, kTaggedCaptionClasses);
+        SortControlsEx(panel, columns, hiddenTags, kRightMargin, kTopMargin, kRowGap, kLabelGap, kTaggedCaptionClasses);
     const int height = panel->height() - spare;
     panel->setMinimumHeight(height);
-    panel->resize(kPanelWidth, height);
-    dialog.SetClientSize(QSize(kPanelWidth + 30, height + kDialogChrome));
-    FitTemplateDialog(dialog, QSize(kPanelWidth + 30, height + kDialogChrome));
+    panel->resize(width, height);
+    dialog.SetClientSize(QSize(width + 30, height + kDialogChrome));
+    FitTemplateDialog(dialog, QSize(width + 30, height + kDialogChrome));
 }

@@ -31,5 +31,6 @@ Control* NewTaggedRow(QWidget* panel, const char* caption, const char* name, con
 /// The caption label of a control made by NewTaggedRow.
 QLabel* TaggedCaption(QWidget* control);
 
-/// Lays out the dialog's tagged rows in two columns (those of `hiddenTags` hidden) and sizes the dialog to them.
-void SortDialogRows(TfrmBaseMgntOptTemplate& dialog, const QList<int>& hiddenTags = {});
+/// Lays out the dialog's tagged rows in `columns` columns (those of `hiddenTags` hidden) and sizes the dialog to
+/// them.
+void SortDialogRows(TfrmBaseMgntOptTemplate& dialog, const QList<int>& hiddenTags = {}, int columns = 2);

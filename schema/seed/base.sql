@@ -10,6 +10,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20901, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20902, '1', '证券操作后关闭窗口');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20907, null, '估值同义词模式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30101, '0', '复核修改时需二次录入');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30103, '0', '角色及角色权限维护需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30104, '0', '交易市场维护需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30107, '0', '后台费用维护需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30111, '0', '基金属性维护需复核');

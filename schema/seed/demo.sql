@@ -2881,6 +2881,23 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3003', '3', '修改公司信息');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3003', 'SetOrganizationInfo', '2');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3003', '3');
+-- Role management (menu 3001) under double-entry review (30103): digit '1' changes roles, their menu rights and
+-- operators, digit '2' reviews; the administrator enters, the reviewers of role 4 approve. Roles 2 and 3 exclude
+-- each other; role 5 belongs to the Hong Kong company.
+update tsysparameter set vc_value = '1' where l_serial_no = 30103;
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3001', '30', '角色维护', '1', '1', 1);
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3001', '1', '维护角色');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('3001', '2', '复核角色');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3001', 'cr_Tfr_RoleMgr', '2');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3001', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '30', '');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (4, -1, '3001', '2');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '30', '');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3010', '');
+update trole set exclusive_roles = '3', vc_remarks = '管理基金投资' where l_role_id = 2;
+update trole set exclusive_roles = '2', vc_remarks = '执行交易指令' where l_role_id = 3;
+insert into trole (l_role_id, l_org_id, vc_role_name, c_right_flag, vc_remarks) values (5, 1, '香港投资', '1', '香港子公司投资');
 -- The operator dialog's right tabs: the broker menus as a second subsystem, an own menu right of the
 -- administrator beside his role's; stock pools of the company, of funds 1 and 2 and of an industry dimension
 -- with the rights of dictionary 12009; non-investment business rights (the account-group-type rights are

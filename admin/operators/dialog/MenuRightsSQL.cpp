@@ -15,7 +15,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kMenuTypes = QStringLiteral(" a.c_menu_type in ('1','3','5','6','9','A')");
 
 QString text(TQMQuery& query, const char* name) {
-    return query.FieldByName(QString::fromLatin1(name))->AsString().trimmed();
+    const TField* field = query.FindField(QString::fromLatin1(name));
+    return field ? field->AsString().trimmed() : QString();
 }
 
 /// The sub-select of the operator's extra-right letters: own rows, or the rows of his roles.
@@ -176,13 +177,14 @@ QString MenuExtraRightSelect(int code, const QString& rightSource, const QString
            QStringLiteral(" a order by a.vc_menu_no,a.c_rights_id ");
 }
 
-bool LoadMenuTree(TMenuTree& tree, const QString& menuSelect, const QString& extraSelect) {
+bool LoadMenuTree(TMenuTree& tree, const QString& menuSelect, const QString& extraSelect, bool adoptEarlier) {
     tree.Clear();
     try {
         const std::unique_ptr<TQMQuery> menus = ExecuteSQLQuery(menuSelect);
         for (; !menus->Eof(); menus->Next()) {
             tree.AddMenu({text(*menus, "vc_parentmenu_no"), text(*menus, "vc_menu_no"), text(*menus, "vc_menu_name"), 1,
-                          text(*menus, "hasright") == u"1", text(*menus, "hasroleright") == u"1"});
+                          text(*menus, "hasright") == u"1", text(*menus, "hasroleright") == u"1"},
+                         adoptEarlier);
         }
         tree.SetStates();
         const std::unique_ptr<TQMQuery> rights = ExecuteSQLQuery(extraSelect);

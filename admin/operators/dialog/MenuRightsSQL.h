@@ -32,8 +32,10 @@ QString MenuTreeSelect(int code, const QString& menuSource, const QString& subsy
 /// The extra rights with the operator's own and role sums.
 QString MenuExtraRightSelect(int code, const QString& rightSource, const QString& roles);
 
-/// Fills `tree` from the two selects; false (after showing the error) when a query failed.
-bool LoadMenuTree(TMenuTree& tree, const QString& menuSelect, const QString& extraSelect);
+/// Fills `tree` from the two selects; false (after showing the error) when a query failed. A select without the
+/// role columns (hasroleright) gives no role rights; menus read before their parent move under it unless
+/// `adoptEarlier` is false.
+bool LoadMenuTree(TMenuTree& tree, const QString& menuSelect, const QString& extraSelect, bool adoptEarlier = true);
 
 /// One subsystem of the menu tab as the save reads it.
 struct TMenuSubsystem {
