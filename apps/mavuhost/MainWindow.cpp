@@ -131,6 +131,9 @@ QDockWidget* MainWindow::buildMessageDock() {
 
     m_messages = new TMessageClient(m_db, this);
     connect(m_messages, &TMessageClient::messageArrived, this, &MainWindow::showMessage);
+    // Opening a message tells the windows that show its operation.
+    connect(m_messageList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { m_messages->OpenMessage(item->data(Qt::UserRole).toInt()); });
     connect(m_messages, &TMessageClient::rightsReset, this, &MainWindow::rebuildMenuTree);
     m_messages->start();
     return dock;
@@ -201,9 +204,11 @@ void MainWindow::showMessage(int handle) {
         logHostError(errorMessage(e));
         return;
     }
-    m_messageList->addItem(QStringLiteral("%1 %2 [%3] %4")
-                               .arg(msg.MsgDate, msg.MsgTime, msg.SendOperator, MessageCentreText(msg))
-                               .simplified());
+    auto* item = new QListWidgetItem(QStringLiteral("%1 %2 [%3] %4")
+                                         .arg(msg.MsgDate, msg.MsgTime, msg.SendOperator, MessageCentreText(msg))
+                                         .simplified(),
+                                     m_messageList);
+    item->setData(Qt::UserRole, handle);
     m_messageList->scrollToBottom();
 }
 

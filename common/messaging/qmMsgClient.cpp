@@ -32,6 +32,14 @@ bool RegisterMsgWindow(QObject* window, const QStringList& msgTypes) {
     return true;
 }
 
+bool RegisterOpenedMsgWindow(QObject* window, const QStringList& msgTypes) {
+    TMessageClient* client = TMessageClient::instance();
+    if (!client)
+        return false;
+    client->RegisterOpenedMsgWindow(window, msgTypes);
+    return true;
+}
+
 bool SendBusinessMsg(const QString& msgType, const QString& receivers, const QString& title, const QString& text) {
     TqmMsg msg;
     msg.MsgType = msgType;

@@ -28,6 +28,9 @@ int SendSimpleMsg(const QString& text);
 /// for every message of one of the codes that arrives for the logged-in operator, until the window is
 /// destroyed; the window then fetches the record with GetMessage. False without the client.
 bool RegisterMsgWindow(QObject* window, const QStringList& msgTypes);
+/// The same window message for every message of one of the codes that the operator opens in the host's message
+/// list. False without the client.
+bool RegisterOpenedMsgWindow(QObject* window, const QStringList& msgTypes);
 
 /// Sends a business notice: code `msgType`, `receivers` one operator number or "-1", the sentence and the
 /// '|' items. True unless sending raised.

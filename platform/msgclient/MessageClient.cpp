@@ -221,6 +221,17 @@ void TMessageClient::UnregisterMsgWindow(QObject* window) {
     std::erase_if(m_windows, [window](const MsgWindow& w) { return !w.window || w.window == window; });
 }
 
+void TMessageClient::RegisterOpenedMsgWindow(QObject* window, const QStringList& msgTypes) {
+    std::erase_if(m_openedWindows, [window](const MsgWindow& w) { return !w.window || w.window == window; });
+    m_openedWindows.push_back({window, msgTypes});
+}
+
+void TMessageClient::OpenMessage(int handle) {
+    TqmMsg msg;
+    if (GetMessage(msg, handle))
+        post(m_openedWindows, handle, msg.MsgType);
+}
+
 int TMessageClient::UpdateMsgRight(const QString& operatorNo) {
     if (!GetQuillnetProc(QStringLiteral("UpdateMsgRight")))
         return 0;
@@ -299,7 +310,11 @@ void TMessageClient::poll() {
 
 void TMessageClient::announce(int handle, const QString& msgType) {
     emit messageArrived(handle);
-    for (const MsgWindow& w : m_windows) {
+    post(m_windows, handle, msgType);
+}
+
+void TMessageClient::post(std::vector<MsgWindow>& windows, int handle, const QString& msgType) {
+    for (const MsgWindow& w : windows) {
         if (w.window && w.msgTypes.contains(msgType))
             QCoreApplication::postEvent(
                 w.window, new mavu::host::HostMessageEvent(mavu::host::HostEvent::MessageArrived, handle));

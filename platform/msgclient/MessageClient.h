@@ -82,6 +82,11 @@ public:
     /// its codes. A destroyed window is dropped.
     void RegisterMsgWindow(QObject* window, const QStringList& msgTypes);
     void UnregisterMsgWindow(QObject* window);
+    /// Posts window message 3125 (the handle as value) to `window` for every message of one of the codes that the
+    /// operator opens in the host's message list (OpenMessage); again for the same window replaces its codes.
+    void RegisterOpenedMsgWindow(QObject* window, const QStringList& msgTypes);
+    /// The operator opened message `handle`: the windows registered for opened messages of its code are told.
+    void OpenMessage(int handle);
 
     /// Starts polling every second.
     void start();
@@ -104,6 +109,7 @@ private:
     int insertMessage(char kind, int receiver, const TqmMsg& msg);
     void pollFromTimer();
     void announce(int handle, const QString& msgType);
+    static void post(std::vector<MsgWindow>& windows, int handle, const QString& msgType);
 
     mavu::sql::Database& m_db;
     QTimer m_timer;
@@ -112,4 +118,5 @@ private:
     QMap<QString, bool> m_editedRights;
     QPointer<QObject> m_rightsForm;
     std::vector<MsgWindow> m_windows;
+    std::vector<MsgWindow> m_openedWindows;
 };

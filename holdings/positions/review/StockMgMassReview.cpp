@@ -51,7 +51,7 @@ QString rightsLine(const TRowField& row, bool remove) {
     if (remove)
         return {};
     const QString refusal = StockTypeRightRefusal(field(row, "l_basecombi_id"), field(row, "vc_stockholder_id"),
-                                                  GetLoginOperNo(), field(row, "vc_inter_code"), 3);
+                                                  GetLoginOperNo(), field(row, "vc_inter_code"), 1);
     return refusal.isEmpty() ? QString() : failureLine(row, true, refusal + u')');
 }
 

@@ -116,7 +116,7 @@ bool TfrStockMg::reviewAllowed(const QString& dateRefusal) {
         return false;
     }
     if (!SkCheckStockTypeRight(chkText("l_basecombi_id"), chkText("vc_stockholder_id"), GetLoginOperNo(),
-                               chkText("vc_inter_code"), 3, true))
+                               chkText("vc_inter_code"), 1, true))
         return false;
     if (GetSysParameter(30301, "0") == u"0" && chkText("l_operator_no") == GetLoginOperNo()) {
         ShowInfoBox(QStringLiteral("不允许复核自己的操作记录!"));

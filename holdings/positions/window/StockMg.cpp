@@ -35,6 +35,8 @@ TfrStockMg::TfrStockMg(QWidget* owner, const QString& menuNo) : TQMForm(owner), 
     BindCheckHandlers();
     BindShortcuts();
     FormCreate();
+    // A security operation message the operator opens in the host's message list brings its row (HostMessage).
+    RegisterOpenedMsgWindow(this, {QStringLiteral("432"), QStringLiteral("433")});
 }
 
 TfrStockMg::~TfrStockMg() = default;
@@ -115,6 +117,7 @@ void TfrStockMg::BindShortcuts() {
 void TfrStockMg::FormShow() {
     TQMForm::FormShow();
     RetitleCombiColumns();
+    RetitleDetailPanel();
 }
 
 void TfrStockMg::RetitleCombiColumns() {

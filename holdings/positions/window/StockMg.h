@@ -246,6 +246,8 @@ private:
     void BuildCheckPage();
     void BuildOperPage();
     void BuildDetailPanel();
+    /// The detail panel's captions with the fund word of the moment.
+    void RetitleDetailPanel();
     void BindListHandlers();
     /// Runs a list's select on the row it stood on; a failure closes the list, shows `failureBox` and logs
     /// `failureLog`, each followed by the error, and answers false.

@@ -166,12 +166,21 @@ void TfrStockMg::BuildDetailPanel() {
         auto* edit = new QLineEdit(pnl5);
         edit->setObjectName(QStringLiteral("lbledt") + QString::number(index + 1));
         edit->setReadOnly(true);
-        auto* label = new QLabel(ReplaceFundWord(QString::fromUtf16(detail.caption)), pnl5);
+        auto* label = new QLabel(QString::fromUtf16(detail.caption), pnl5);
         label->setBuddy(edit);
         grid->addWidget(label, index / kPerRow, 2 * (index % kPerRow), Qt::AlignRight);
         grid->addWidget(edit, index / kPerRow, 2 * (index % kPerRow) + 1);
         lbledt.append(edit);
         ++index;
+    }
+}
+
+void TfrStockMg::RetitleDetailPanel() {
+    for (int i = 0; i < lbledt.size(); ++i) {
+        for (QLabel* label : pnl5->findChildren<QLabel*>()) {
+            if (label->buddy() == lbledt.at(i))
+                label->setText(ReplaceFundWord(QString::fromUtf16(kDetail[i].caption)));
+        }
     }
 }
 

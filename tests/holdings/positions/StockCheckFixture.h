@@ -31,6 +31,7 @@ protected:
         int frozenNo = 0;
         int deleter = 0;
         double amount = 100;
+        int targetCombi = 0;
     };
 
     void SetUp() override {
@@ -55,7 +56,7 @@ protected:
                     "vc_memo, l_check_date, l_check_time, l_check_operator, c_check_flag, c_deal_flag, l_frozen_no, "
                     "c_position_flag, c_influence_std_available, l_detail_id, c_del_status, l_del_operator, "
                     "l_del_date, l_del_time, vc_adjust_profit) values (%2, %3, %4, 93000, '%5', 1, %6, 'CME1', "
-                    "'F01', 'c', '%7', 0, 0, 'c', %8, 10.5, '%9', 1000, 0, %4, 0, %10, '备注', 0, 0, 0, '%11', "
+                    "'F01', 'c', '%7', 0, %17, 'c', %8, 10.5, '%9', 1000, 0, %4, 0, %10, '备注', 0, 0, 0, '%11', "
                     "'%12', %13, '%14', '0', 0, '%15', %16, 0, 0, '0')")
                     .arg(QLatin1String(op.table))
                     .arg(op.busin)
@@ -72,7 +73,8 @@ protected:
                     .arg(op.frozenNo)
                     .arg(QLatin1String(op.position))
                     .arg(QLatin1String(op.deleted))
-                    .arg(op.deleter));
+                    .arg(op.deleter)
+                    .arg(op.targetCombi));
     }
 
     TfrStockMg& open(const QString& rights = QStringLiteral("1236")) {
