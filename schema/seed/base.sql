@@ -651,6 +651,6 @@ insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values (
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('426', '理财产品到期兑付(手工)', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('501', '外币兑换(手工)', '1');
 
--- Security operation messages: waiting for review (432) and the verdict (433).
+-- Security operations waiting for review (432). The verdict (433) goes to its maker alone and carries no key text
+-- the filter could judge, so it is shown unfiltered.
 insert into thostmsgfilter (vc_msg_type, vc_msg_subtype, vc_function_name) values ('432', '1', 'MsgRight_StockMg');
-insert into thostmsgfilter (vc_msg_type, vc_msg_subtype, vc_function_name) values ('433', '1', 'MsgRight_StockMg');

@@ -2786,6 +2786,10 @@ insert into tspecstock (l_unit_id, l_date, l_dividend_right_amount) values (7600
 -- adjustment, and one applied without review. Two freeze records of 000002HK, the freeze with a cancellation
 -- waiting for review.
 update tsysparameter set vc_value = '1' where l_serial_no = 30208;
+-- 1002 reviews the administrator's operations of combi 111, as the administrator reviews his.
+update topfundright set vc_rights = '123' where l_operator_no = 1002 and c_layer = '1' and l_fund_id = 1;
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1002, '3', 1, 11, 111, '123');
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
     c_asset_class, vc_currency_no, vc_trade_currency_no)
     values (20261224, '00GCH7CM', '8', 'GCH7', '黄金2703', 'R', '9', 'USD', 'USD');

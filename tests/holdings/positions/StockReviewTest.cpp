@@ -219,6 +219,26 @@ TEST_F(StockReviewTest, AVerdictTellsTheMakerAndAFailedCallDoesNot) {
     EXPECT_EQ(messages().size(), 3);
 }
 
+TEST_F(StockReviewTest, WithItsParameterAtTwoAPassReentersTheOperationInsteadOfAskingAReason) {
+    TMessageClient client(database());
+    setParameter(30208, QStringLiteral("2"));
+    add({.busin = 1, .date = 20261224});
+    int reentered = 0;
+    TfrStockMg::SetStockReentry([&reentered](TfrStockMg&, int code, QString& remark) {
+        reentered = code;
+        remark = QStringLiteral("复核确认");
+        return true;
+    });
+    TfrStockMg& window = listed();
+    window.btnCheckClick();
+    TfrStockMg::SetStockReentry(nullptr);
+    EXPECT_EQ(reentered, 201);
+    EXPECT_TRUE(m_ui.dialogs().empty());
+    EXPECT_EQ(states(), QStringList{"1|3|0"});
+    EXPECT_EQ(rows(QStringLiteral("select vc_check_memo from tstockbusiness")), QStringList{"证券增加(手工):复核确认"});
+    EXPECT_EQ(messages(), QStringList{"433|成长基金 证券增加(手工)复核通过!|1002|"});
+}
+
 TEST_F(StockReviewTest, ACodeWithoutServiceIsNotPassed) {
     add({.busin = 1, .code = "272", .date = 20261224});
     TfrStockMg& window = listed();
