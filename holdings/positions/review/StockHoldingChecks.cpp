@@ -201,11 +201,16 @@ bool CheckHoldingEnough(const TRowField& row, QString& message, bool interactive
     }
     switch (code) {
     case 202:
-        return holdingDetailCarries(detail, amount,
-                                    QStringLiteral("该组合未平仓数量不足,不允许继续进行减少未平仓数量操作!"),
-                                    interactive, message) &&
-               CheckAmountAvailable(interactive, QStringLiteral("可用数量"), message, QStringLiteral("证券减少"),
-                                    amount, info.EnableAmount);
+    case 207: {
+        const bool reduction = code == 202;
+        const QString refusal = QStringLiteral("该组合未平仓数量不足,不允许继续进行") +
+                                (reduction ? QStringLiteral("减少") : QStringLiteral("划转")) +
+                                QStringLiteral("未平仓数量操作!");
+        return holdingDetailCarries(detail, amount, refusal, interactive, message) &&
+               CheckAmountAvailable(interactive, QStringLiteral("可用数量"), message,
+                                    reduction ? QStringLiteral("证券减少") : QStringLiteral("证券划转"), amount,
+                                    info.EnableAmount);
+    }
     case 203:
         return amount >= 0 ? CheckAmountAvailable(interactive, QStringLiteral("可用数量"), message,
                                                   QStringLiteral("证券冻结"), amount, info.EnableAmount)
@@ -214,12 +219,6 @@ bool CheckHoldingEnough(const TRowField& row, QString& message, bool interactive
     case 204:
         return amount >= 0 || CheckAmountAvailable(interactive, QStringLiteral("解冻数量"), message,
                                                    QStringLiteral("证券解冻"), -amount, info.UnfrozenAmount);
-    case 207:
-        return holdingDetailCarries(detail, amount,
-                                    QStringLiteral("该组合未平仓数量不足,不允许继续进行划转未平仓数量操作!"),
-                                    interactive, message) &&
-               CheckAmountAvailable(interactive, QStringLiteral("可用数量"), message, QStringLiteral("证券划转"),
-                                    amount, info.EnableAmount);
     case 253:
         return CheckAmountAvailable(interactive, QStringLiteral("可用数量"), message,
                                     QStringLiteral("个股期权标的券锁定"), amount,

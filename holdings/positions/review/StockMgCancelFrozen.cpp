@@ -163,18 +163,11 @@ bool TfrStockMg::HasPendingCancel() {
 }
 
 void TfrStockMg::SendCancelFrozenMsg(qint64 businNo, const QString& backFlag) {
-    try {
-        const bool freeze = backFlag == u"1";
-        TqmMsg msg;
-        msg.MsgType = QStringLiteral("432");
-        msg.MsgSubType = QStringLiteral("1");
-        msg.Receivers = QStringLiteral("-1");
-        msg.MsgTitle = fzText("vc_fund_name") +
-                       (freeze ? QStringLiteral(" 取消证券冻结需要复核!") : QStringLiteral(" 取消证券解冻需要复核!"));
-        msg.MsgText = (freeze ? QStringLiteral("205") : QStringLiteral("206")) + u'|' + QString::number(businNo) +
-                      u'|' + fzText("l_fund_id") + u'|' + fzText("l_basecombi_id") + QStringLiteral("|1|");
-        SendMsg(msg);
-    } catch (...) {
-        // The cancellation is queued whether or not the reviewers hear of it.
-    }
+    // The cancellation is queued whether or not the reviewers hear of it.
+    const bool freeze = backFlag == u"1";
+    SendBusinessMsg(QStringLiteral("432"), QStringLiteral("-1"),
+                    fzText("vc_fund_name") +
+                        (freeze ? QStringLiteral(" 取消证券冻结需要复核!") : QStringLiteral(" 取消证券解冻需要复核!")),
+                    (freeze ? QStringLiteral("205") : QStringLiteral("206")) + u'|' + QString::number(businNo) + u'|' +
+                        fzText("l_fund_id") + u'|' + fzText("l_basecombi_id") + QStringLiteral("|1|"));
 }

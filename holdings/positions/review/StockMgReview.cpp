@@ -211,14 +211,6 @@ bool TfrStockMg::DispatchReview(const QString& reason, const QString& verdict) {
 }
 
 void TfrStockMg::SendVerdictMessage(const QString& maker, const QString& title) {
-    try {
-        TqmMsg msg;
-        msg.MsgType = QStringLiteral("433");
-        msg.MsgSubType = QStringLiteral("1");
-        msg.Receivers = maker;
-        msg.MsgTitle = title;
-        SendMsg(msg);
-    } catch (...) {
-        // The maker learns the verdict from the list as well; an undelivered message changes nothing.
-    }
+    // The maker learns the verdict from the list as well; an undelivered message changes nothing.
+    SendBusinessMsg(QStringLiteral("433"), maker, title, QString());
 }

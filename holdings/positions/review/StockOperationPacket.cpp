@@ -149,30 +149,12 @@ QString businessName(int code) {
     return GetBusinOpFlagName(code, 0);
 }
 
-TStockOperation operationOf(TQMQuery& query) {
-    const auto text = [&query](const char* name) { return query.FieldByName(QString::fromLatin1(name))->AsString(); };
-    const auto integer = [&query](const char* name) {
-        return int(query.FieldByName(QString::fromLatin1(name))->AsInteger());
-    };
-    const auto real = [&query](const char* name) { return query.FieldByName(QString::fromLatin1(name))->AsFloat(); };
-    TStockOperation op;
-    op.BusinNo = integer("l_busin_no");
-    op.BatchNo = integer("l_batch_no");
-    op.OperatorNo = integer("l_operator_no");
-    TStockBusiness& b = op.Business;
-    b.FundId = integer("l_fund_id");
-    b.CombiId = integer("l_basecombi_id");
-    b.InvestType = text("c_invest_type");
-    b.BindSeat = text("vc_bind_seat");
-    b.StockholderId = text("vc_stockholder_id");
-    b.TargetFund = integer("l_target_fund");
-    b.TargetCombi = integer("l_target_combi");
-    b.InterCode = text("vc_inter_code");
-    b.OccurAmount = real("en_occur_amount");
-    b.OccurCost = real("en_occur_cost");
-    b.OccurProfit = real("en_occur_profit");
-    b.PositionFlag = text("c_position_flag");
-    return op;
+/// A batch row of the query: the columns it selects, the others left at their defaults.
+TStockOperation operationOf(const TQMQuery& query) {
+    return StockOperationOf([&query](const char* name) {
+        const TField* field = query.FindField(QString::fromLatin1(name));
+        return field ? field->AsString() : QString();
+    });
 }
 
 } // namespace
