@@ -112,6 +112,27 @@ TEST_F(StockReviewTest, AMassPassListsExactlyTheFailingRowsAndSendsTheOthersOneB
     EXPECT_TRUE(messages().isEmpty());
 }
 
+TEST_F(StockReviewTest, AMassPassTestsTheStockTypeRightAndTheTargetCombiOfABatchTransferWithinAnAccount) {
+    execute(QStringLiteral("update tcombi set vc_stocktype_right = 'a,b' where l_combi_id = 11"));
+    add({.busin = 1, .date = 20261224});
+    add({.busin = 2, .date = 20261224});
+    execute(QStringLiteral("update topfundright set vc_rights = '12' where l_operator_no = 1001 and "
+                           "l_basecombi_id = 13"));
+    add({.busin = 3, .code = "224", .date = 20261224, .combi = 12, .targetCombi = 13});
+    TfrStockMg& window = listed();
+    window.MenuItem1->trigger();
+    m_ui.pushAnswer(6);
+    QString shown;
+    m_ui.pushDialog([&shown](QDialog& dialog) {
+        shown = static_cast<TfrmShowSQLDlg&>(dialog).moSQLText->toPlainText();
+        dialog.reject();
+    });
+    window.btnCheckClick();
+    EXPECT_EQ(shown.count(QStringLiteral("当前选定的组合没有该证券类别的操作权限!)")), 2) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("您没有目标组合的复核权限)")));
+    EXPECT_TRUE(m_calls.isEmpty());
+}
+
 struct HoldingCase {
     const char* name;
     const char* code;
