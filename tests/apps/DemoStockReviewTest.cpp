@@ -17,24 +17,12 @@
 #include "platform/msgclient/MessageClient.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/ResultSet.h"
-#include "tests/apps/HostFixture.h"
+#include "tests/apps/DemoHostFixture.h"
 
 namespace {
 
-class DemoStockReviewTest : public HostFixture {
+class DemoStockReviewTest : public DemoHostFixture {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        m_demoFile = m_dir.filePath(QStringLiteral("demo.db"));
-        createDatabase(m_demoFile, {QStringLiteral("base"), QStringLiteral("demo")});
-        qputenv("MAVU_DB", m_demoFile.toUtf8());
-        mavu::host::UiDriver::setBackend(&m_ui);
-    }
-    void TearDown() override {
-        mavu::host::UiDriver::setBackend(nullptr);
-        qunsetenv("MAVU_DB");
-        HostFixture::TearDown();
-    }
     /// Moves the window's review list to the operation and presses the button, a reason dialog accepted.
     void judge(QWidget& window, int businNo, const char* button) {
         window.findChild<QPushButton*>(QStringLiteral("btn19"))->click();
@@ -54,9 +42,6 @@ protected:
                        std::to_string(businNo))
                 .text(0, 0));
     }
-
-    QString m_demoFile;
-    mavu::host::ScriptedUiBackend m_ui;
 };
 
 TEST_F(DemoStockReviewTest, TwoOperatorsJudgeEachOthersRowsAndTheVerdictLeadsTheMakerToTheRow) {
