@@ -23,6 +23,25 @@ QList<TColumnEh> codeColumns() {
             GridColumn(u"ISIN", "VC_INTERNATIONAL_CODE", 80).hidden()};
 }
 
+/// The position of an operation, its invest type shown by `investField`.
+QList<TColumnEh> operationPosition(const char* investField) {
+    return {GridColumn(u"@JJ@代码", "vc_fund_code", 70),   GridColumn(u"@JJ@名称", "VC_FUND_NAME", 120),
+            GridColumn(u"组合名称", "VC_COMBI_NAME", 100), GridColumn(u"股东", "VC_STOCKHOLDER_ID", 80),
+            GridColumn(u"席位", "VC_BIND_SEAT", 60),       GridColumn(u"投资类型", investField, 70),
+            GridColumn(u"多空标志", "c_position_flag", 60)};
+}
+
+/// The security of an operation and its target, the target's invest type shown by `targetInvestField`.
+QList<TColumnEh> operationSecurity(const char* targetInvestField) {
+    QList<TColumnEh> columns = {GridColumn(u"证券代码", "VC_REPORT_CODE", 70)};
+    columns += codeColumns();
+    columns +=
+        {GridColumn(u"证券名称", "VC_STOCK_NAME", 100), GridColumn(u"目标组合", "VCTARGETCOMBI", 100),
+         GridColumn(u"目标投资类型", targetInvestField, 80), GridColumn(u"目标证券代码", "vc_target_stockcode", 80),
+         GridColumn(u"目标证券名称", "vc_target_stockname", 100)};
+    return columns;
+}
+
 /// The date and time texts the review and operation lists share.
 TFieldTexts dateTexts() {
     TFieldTexts texts;
@@ -93,22 +112,10 @@ QList<TColumnEh> CheckColumns() {
                                 GridColumn(u"日期", "L_DATE", 80),
                                 GridColumn(u"时间", "L_TIME", 70),
                                 GridColumn(u"证券代码", "VC_REPORT_CODE", 70),
-                                GridColumn(u"操作类型", "VC_BUSIN_NAME", 110),
-                                GridColumn(u"@JJ@代码", "vc_fund_code", 70),
-                                GridColumn(u"@JJ@名称", "VC_FUND_NAME", 120),
-                                GridColumn(u"组合名称", "VC_COMBI_NAME", 100),
-                                GridColumn(u"股东", "VC_STOCKHOLDER_ID", 80),
-                                GridColumn(u"席位", "VC_BIND_SEAT", 60),
-                                GridColumn(u"投资类型", "C_INVEST_TYPE", 70),
-                                GridColumn(u"多空标志", "c_position_flag", 60),
-                                GridColumn(u"证券代码", "VC_REPORT_CODE", 70)};
-    columns += codeColumns();
-    columns += {GridColumn(u"证券名称", "VC_STOCK_NAME", 100),
-                GridColumn(u"目标组合", "VCTARGETCOMBI", 100),
-                GridColumn(u"目标投资类型", "C_TARGET_INVEST_TYPE", 80),
-                GridColumn(u"目标证券代码", "vc_target_stockcode", 80),
-                GridColumn(u"目标证券名称", "vc_target_stockname", 100),
-                GridColumn(u"开仓日期", "l_open_date", 80),
+                                GridColumn(u"操作类型", "VC_BUSIN_NAME", 110)};
+    columns += operationPosition("C_INVEST_TYPE");
+    columns += operationSecurity("C_TARGET_INVEST_TYPE");
+    columns += {GridColumn(u"开仓日期", "l_open_date", 80),
                 GridColumn(u"开仓时间", "l_open_time", 70),
                 GridColumn(u"交易日期", "l_trade_date", 80),
                 GridColumn(u"发生数量", "EN_OCCUR_AMOUNT", 90).aligned(1),
@@ -162,26 +169,12 @@ TFieldTexts CheckTexts() {
 }
 
 QList<TColumnEh> OperColumns() {
-    QList<TColumnEh> columns = {GridColumn(u"批号", "L_BATCH_NO", 70),
-                                GridColumn(u"日期", "L_DATE", 80),
-                                GridColumn(u"时间", "L_TIME", 70),
-                                GridColumn(u"操作员", "VC_OPERATOR_NAME", 70),
-                                GridColumn(u"操作类型", "VC_BUSIN_NAME", 110),
-                                GridColumn(u"@JJ@代码", "vc_fund_code", 70),
-                                GridColumn(u"@JJ@名称", "VC_FUND_NAME", 120),
-                                GridColumn(u"组合名称", "VC_COMBI_NAME", 100),
-                                GridColumn(u"股东", "VC_STOCKHOLDER_ID", 80),
-                                GridColumn(u"席位", "VC_BIND_SEAT", 60),
-                                GridColumn(u"投资类型", "VCINVESTTYPE", 70),
-                                GridColumn(u"多空标志", "c_position_flag", 60),
-                                GridColumn(u"证券代码", "VC_REPORT_CODE", 70)};
-    columns += codeColumns();
-    columns += {GridColumn(u"证券名称", "VC_STOCK_NAME", 100),
-                GridColumn(u"目标组合", "VCTARGETCOMBI", 100),
-                GridColumn(u"目标投资类型", "VCTARINVESTTYPE", 80),
-                GridColumn(u"目标证券代码", "vc_target_stockcode", 80),
-                GridColumn(u"目标证券名称", "vc_target_stockname", 100),
-                GridColumn(u"发生数量", "EN_OCCUR_AMOUNT", 90).aligned(1),
+    QList<TColumnEh> columns = {GridColumn(u"批号", "L_BATCH_NO", 70), GridColumn(u"日期", "L_DATE", 80),
+                                GridColumn(u"时间", "L_TIME", 70), GridColumn(u"操作员", "VC_OPERATOR_NAME", 70),
+                                GridColumn(u"操作类型", "VC_BUSIN_NAME", 110)};
+    columns += operationPosition("VCINVESTTYPE");
+    columns += operationSecurity("VCTARINVESTTYPE");
+    columns += {GridColumn(u"发生数量", "EN_OCCUR_AMOUNT", 90).aligned(1),
                 GridColumn(u"是否调整成本", "VCADJUSTINVEST", 100),
                 GridColumn(u"价格", "EN_PRICE", 80).aligned(1),
                 GridColumn(u"变动成本", "EN_OCCUR_COST", 90).aligned(1),
