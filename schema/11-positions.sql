@@ -206,8 +206,11 @@ create table thissettleunitstock (
 );
 
 -- A security freeze (c_stock_back_flag '1') or unfreeze ('2'); c_status '1' in force, '2' cancelled.
+-- l_batch_no and l_busin_flag name the batch and the business of a record written by another module.
 create table tstockfrozendetail (
     l_serial_no              number(10) not null,
+    l_batch_no               number(10),
+    l_busin_flag             number(10),
     l_date                   number(10),
     l_fund_id                number(10),
     l_basecombi_id           number(10),
@@ -226,6 +229,9 @@ create table tstockfrozendetail (
     vc_remarks               varchar2(256),
     constraint pk_tstockfrozendetail primary key (l_serial_no)
 );
+
+-- The freeze list filters by date.
+create index idx_tstockfrozendetail_date on tstockfrozendetail (l_date);
 
 create sequence seqstockfrozendetail start with 1 increment by 1 nocache nocycle;
 

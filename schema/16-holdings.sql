@@ -66,6 +66,7 @@ create table tstockbusiness (
 create index idx_tstockbusiness_batch on tstockbusiness (l_batch_no);
 create index idx_tstockbusiness_check on tstockbusiness (c_check_flag, c_del_status);
 create index idx_tstockbusiness_frozen on tstockbusiness (l_frozen_no);
+create index idx_tstockbusiness_date on tstockbusiness (l_date);
 
 -- A cash operation: c_check_flag '1' pending, '2' no review needed, '3' passed, '4' refused, '5' void.
 create table tcashbusiness (

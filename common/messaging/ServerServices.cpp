@@ -1,6 +1,7 @@
 // The server side of the notification and availability services, on the installation's one database.
 #include "common/messaging/ServerServices.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -158,6 +159,56 @@ void fillT2Balance(QOUT_BALANCET2_NEW& row, double available) {
     row.en_t2_balance_jy = available;
 }
 
+/// One number of a select (0 for none).
+double figure(ServiceContext& context, const char* sql, const Binds& binds) {
+    const mavu::sql::ResultSet rows = context.database.query(sql, binds);
+    return rows.rowCount() > 0 ? rows.real(0, 0) : 0.0;
+}
+
+/// The foreign futures quantities of the asset unit in the contract: the open quantities of its holding details
+/// by long and short, and the contracts its usable cash in the contract's currency buys or sells at the previous
+/// settlement price.
+int answerFutureAmount(ServiceContext& context) {
+    QString rowText;
+    context.request.GetItem(QStringLiteral("record0"), rowText);
+    Q_IN_HK_INSAMOUNT request;
+    DelimitedToObject(rowText, &request, u'|');
+    Binds binds;
+    binds.set("asset", Value::integer(request.l_asset_id));
+    binds.set("inter", Value::text(request.vc_inter_code.toStdString()));
+    binds.set("currency", Value::text(request.vc_currency_no.toStdString()));
+    Q_OUT_HK_INSAMOUNT row;
+    row.l_asset_id = request.l_asset_id;
+    row.vc_inter_code = request.vc_inter_code;
+    for (const auto& [flag, amount] :
+         {std::pair{"1", &row.l_long_current_amount}, {"2", &row.l_short_current_amount}}) {
+        Binds side = binds;
+        side.set("flag", Value::text(flag));
+        *amount = figure(context,
+                         "select nvl(sum(l_holding_amount), 0) from tmavuholdingdetail where l_asset_id = :asset and "
+                         "vc_inter_code = :inter and nvl(c_position_flag, '1') = :flag",
+                         side);
+    }
+    const double cash = figure(context,
+                               "select nvl(sum(en_current_cash - en_frozen_balance + en_unfrozen_balance), 0) from "
+                               "tassetday where l_asset_id = :asset and vc_currency_no = :currency",
+                               binds);
+    const double perContract = figure(context,
+                                      "select nvl(en_pre_price, 0) * nvl(l_multiple, 0) from tfuturesinfo where "
+                                      "vc_inter_code = :inter order by l_date desc",
+                                      binds);
+    const double contracts = perContract > 0 ? std::trunc(cash / perContract) : 0.0;
+    row.l_avl_buy_amount = contracts;
+    row.l_avl_sale_amount = contracts;
+    QString text;
+    ObjectToDelimited(&row, u'|', text);
+    context.reply.Add(QStringLiteral("record0"), text);
+    context.reply.Add(QStringLiteral("ErrCode"), 0);
+    context.reply.Add(QStringLiteral("ErrMsg"), QString());
+    context.reply.Add(QStringLiteral("l_return_count"), 1);
+    return 0;
+}
+
 } // namespace
 
 namespace {
@@ -175,7 +226,7 @@ std::vector<std::pair<QString, ServiceRegistry::Handler>> serverServices() {
         {QStringLiteral("svc_qry_T2blnc"),
          [](ServiceContext& context) { return answerCash<QOUT_BALANCET2_NEW>(context, fillT2Balance); }},
         {QStringLiteral("svc_mavu_qryamt"), unavailable(QStringLiteral("证券持仓表"))},
-        {QStringLiteral("svc_mavu_futureamt"), unavailable(QStringLiteral("境外期货持仓表"))},
+        {QStringLiteral("svc_mavu_futureamt"), answerFutureAmount},
     };
 }
 

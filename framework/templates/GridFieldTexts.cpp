@@ -2,6 +2,7 @@
 
 #include "framework/templates/PickerLists.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/dataset/Field.h"
 #include "platform/memtable/Tabmem.h"
 
 QString ItemName(const QStringList& items, const QString& code, const QString& fallback) {
@@ -50,4 +51,24 @@ void ShowRowCountFooter(TDBGridEh* grid) {
     first.FooterValueType = fvtCount;
     first.FooterText = QStringLiteral("共 # 条");
     grid->setFooterRowCount(1);
+}
+
+TRowField GridRowFields(TDBGridEh* grid, int row) {
+    TQmDataSet* dataSet = grid->DataSet();
+    const int recNo = grid->model().recordOfRow(row);
+    return [dataSet, recNo](const QString& field) {
+        const TField* found = dataSet ? dataSet->FindField(field) : nullptr;
+        return found ? dataSet->RecordText(recNo, found->Index()) : QString();
+    };
+}
+
+void ReviewRowColour(const TRowField& row, bool refusedRed, QColor& text) {
+    const QString check = row(QStringLiteral("c_check_flag")).trimmed();
+    if (check == u"5" || row(QStringLiteral("c_del_status")).trimmed() == u"1") {
+        text = QColor(0x80, 0x80, 0x00);
+    } else if (check == u"3") {
+        text = Qt::blue;
+    } else if (check == u"4" && refusedRed) {
+        text = Qt::red;
+    }
 }

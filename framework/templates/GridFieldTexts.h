@@ -5,6 +5,8 @@
 
 #include "platform/controls/GridRecords.h"
 
+class QColor;
+
 class TDBGridEh;
 
 // Display-text handlers of the list frames' grids (their fields' OnGetText handlers), for
@@ -27,3 +29,9 @@ TFieldText MarketNameText();
 
 /// One footer row under the grid, its first column counting the rows ("共 # 条").
 void ShowRowCountFooter(TDBGridEh* grid);
+
+/// The stored fields of grid row `row` (from 0) of a grid over a dataset, also those no column shows.
+TRowField GridRowFields(TDBGridEh* grid, int row);
+/// The text colour of a row of an operation list: olive for a void ('5') or deleted row, else blue for a passed
+/// one ('3') and, with `refusedRed`, red for a refused one ('4'); other rows keep `text`.
+void ReviewRowColour(const TRowField& row, bool refusedRed, QColor& text);

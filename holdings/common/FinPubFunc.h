@@ -76,6 +76,10 @@ bool IsOperatorFund(const QString& fundId);
 /// when `showMessage`, else to the debug log under category "4".
 bool SkCheckStockTypeRight(const QString& combiId, const QString& stockholderId, const QString& operatorNo,
                            const QString& interCode, int combiRole, bool showMessage);
+/// SkCheckStockTypeRight's refusal as text, "" when the rights allow the security; a failing check is logged and
+/// gives "检查证券类别权限失败!".
+QString StockTypeRightRefusal(const QString& combiId, const QString& stockholderId, const QString& operatorNo,
+                              const QString& interCode, int combiRole);
 
 // ---- Lists ---------------------------------------------------------------------------------------
 

@@ -113,26 +113,48 @@ bool IsOperatorFund(const QString& fundId) {
     return CheckObjectRight(fundId, 1, QStringLiteral("1"));
 }
 
+namespace {
+
+/// The refusal of the type rights, "" when they allow the security; raises on a key that is no integer.
+QString typeRightRefusal(const QString& combiId, const QString& stockholderId, const QString& operatorNo,
+                         const QString& interCode, int combiRole) {
+    if (!finpubfunc::IsIdList(combiId) || combiId.contains(u',') || !finpubfunc::IsIdList(operatorNo) ||
+        operatorNo.contains(u',')) {
+        throw MavuError(QStringLiteral("组合序号[%1]或操作员序号[%2]不是整数!").arg(combiId, operatorNo));
+    }
+    const QString type = qmGetStockType(interCode);
+    const QString message = typeRefusal(combiId, stockholderId, operatorNo, type, combiRole);
+    return message.isEmpty() ? constituentRefusal(combiId, interCode, combiRole) : message;
+}
+
+void logTypeRightFailure(const std::exception& error) {
+    finpubfunc::LogQuietly(0, QStringLiteral("检查证券类别权限失败!(FinPubFunc/SkCheckStockTypeRight)") +
+                                  errorMessage(error));
+}
+
+} // namespace
+
 bool SkCheckStockTypeRight(const QString& combiId, const QString& stockholderId, const QString& operatorNo,
                            const QString& interCode, int combiRole, bool showMessage) {
     try {
-        if (!finpubfunc::IsIdList(combiId) || combiId.contains(u',') || !finpubfunc::IsIdList(operatorNo) ||
-            operatorNo.contains(u',')) {
-            throw MavuError(QStringLiteral("组合序号[%1]或操作员序号[%2]不是整数!").arg(combiId, operatorNo));
-        }
-        const QString type = qmGetStockType(interCode);
-        QString message = typeRefusal(combiId, stockholderId, operatorNo, type, combiRole);
-        if (message.isEmpty()) {
-            message = constituentRefusal(combiId, interCode, combiRole);
-        }
+        const QString message = typeRightRefusal(combiId, stockholderId, operatorNo, interCode, combiRole);
         if (message.isEmpty()) {
             return true;
         }
         report(message, showMessage);
         return false;
     } catch (const std::exception& error) {
-        finpubfunc::LogQuietly(0, QStringLiteral("检查证券类别权限失败!(FinPubFunc/SkCheckStockTypeRight)") +
-                                      errorMessage(error));
+        logTypeRightFailure(error);
         return false;
+    }
+}
+
+QString StockTypeRightRefusal(const QString& combiId, const QString& stockholderId, const QString& operatorNo,
+                              const QString& interCode, int combiRole) {
+    try {
+        return typeRightRefusal(combiId, stockholderId, operatorNo, interCode, combiRole);
+    } catch (const std::exception& error) {
+        logTypeRightFailure(error);
+        return QStringLiteral("检查证券类别权限失败!");
     }
 }

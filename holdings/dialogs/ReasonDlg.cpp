@@ -145,3 +145,18 @@ bool TfrmReasonDlg::eventFilter(QObject* watched, QEvent* event) {
     }
     return TQMForm::eventFilter(watched, event);
 }
+
+bool AskReviewReason(const TReasonAsk& ask, QString& reason) {
+    TfrmReasonDlg dialog(nullptr, 64);
+    dialog.setWindowTitle(QString::fromUtf16(ask.caption));
+    dialog.lblReason->setText(QString::fromUtf16(ask.label));
+    dialog.ReasonSection = QLatin1String(ask.section);
+    dialog.ReasonKeyPrefix = QLatin1String(ask.prefix);
+    dialog.ReasonCountKey = QLatin1String(ask.countKey);
+    dialog.ReasonOptional = true;
+    dialog.cboReason->setEditText(QString());
+    if (dialog.ShowModal() != QDialog::Accepted)
+        return false;
+    reason = dialog.Reason();
+    return true;
+}

@@ -47,3 +47,16 @@ private:
     QString ReasonKey(int index) const;
     void StoreReasons(const QStringList& reasons);
 };
+
+/// What a review asks its optional reason with: the dialog's caption and label and where the operator's saved
+/// reasons are kept.
+struct TReasonAsk {
+    const char16_t* caption;
+    const char16_t* label;
+    const char* section;
+    const char* prefix;
+    const char* countKey;
+};
+
+/// Asks the optional reason (at most 64 characters, the edit empty at first); false when cancelled.
+bool AskReviewReason(const TReasonAsk& ask, QString& reason);

@@ -1,12 +1,18 @@
-// The entry points of the security holdings subsystem: the security holdings window and the ETF quantity move flow
-// step.
+// The entry points of the security holdings subsystem: the security holdings window, the message filter of the
+// security operations and the ETF quantity move flow step.
 #include "common/comm/FlowStepRun.h"
 #include "holdings/positions/dialogs/StockQuantityMove.h"
+#include "holdings/positions/review/StockMsgRight.h"
 #include "holdings/positions/window/StockMg.h"
 
 /// The security holdings window on the host's parameter text; the host shows it.
 extern "C" QWidget* StockManage(QWidget* owner, const char* params) {
     return StockManage(owner, QString::fromUtf8(params ? params : ""));
+}
+
+/// Whether the logged-in operator may see the security operation message.
+extern "C" bool MsgRight_StockMg(TqmMsgRecord msg) {
+    return MsgRight_StockMg(TqmMsgFromRecord(msg));
 }
 
 /// 0 or -1; the caller's message is left as it was on success.

@@ -24,6 +24,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30213, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30214, '0', '新股内部上市需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30219, '0', '证券代码合并需复核');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30301, '0', '允许复核自己录入的记录');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (20903, '0', '只允许录入人取消证券冻结');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40112, '3', '权限控制层级');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40301, '0', '组合投资类型控制');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (40302, '0', '分仓清算模式');
@@ -115,6 +116,16 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (13003, '1', '文件日期为业务日期', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (13003, '2', '文件日期为上一交易日', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (13003, '3', '不检查日期', '2');
+
+-- Security freeze records: the kind (c_stock_back_flag) and the status (c_status) the freeze list decodes.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (40202, '!', '证券冻结类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40202, '1', '冻结', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40202, '2', '解冻', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (40203, '!', '证券冻结状态', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40203, '1', '正常', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40203, '2', '已取消', '2');
 
 -- The valuation imports' files of the business date, relative to the host's working folder: index-provider bond
 -- valuations, fund net values, depository bond valuations.
@@ -646,3 +657,8 @@ insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values (
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('425', '配债上市(手工)', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('426', '理财产品到期兑付(手工)', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('501', '外币兑换(手工)', '1');
+
+-- Security operations waiting for review (432) open the security holdings window on its review page. The verdict
+-- (433) goes to its maker alone and carries no key text the filter could judge, so it is shown unfiltered.
+insert into thostmsgfilter (vc_msg_type, vc_msg_subtype, vc_function_name, vc_menu_no)
+    values ('432', '1', 'MsgRight_StockMg', '6426');

@@ -2786,6 +2786,65 @@ insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_mark
     values (20261224, 2, 211, '000006US', 'b', '1', 'NY0002', 'NY01', '1', 1200, 1200, 480000, 480000, 480000,
     76005, 21);
 insert into tspecstock (l_unit_id, l_date, l_dividend_right_amount) values (76003, 20261224, 400);
+-- The review and operation pages list futures contracts outside the domestic futures markets: a gold contract
+-- of CME held by combi 111; operations on it wait for review (30208 '1'): an increase by 1002, a decrease by the
+-- administrator, a two-row batch transfer within the capital account by 1002, a passed and a refused cost
+-- adjustment, and one applied without review. Two freeze records of 000002HK, the freeze with a cancellation
+-- waiting for review.
+update tsysparameter set vc_value = '1' where l_serial_no = 30208;
+-- 1002 reviews the administrator's operations of combi 111, as the administrator reviews his.
+update topfundright set vc_rights = '123' where l_operator_no = 1002 and c_layer = '1' and l_fund_id = 1;
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1002, '3', 1, 11, 111, '123');
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
+    c_asset_class, vc_currency_no, vc_trade_currency_no)
+    values (20261224, '00GCH7CM', '8', 'GCH7', '黄金2703', 'R', '9', 'USD', 'USD');
+insert into tfuturesinfo (vc_inter_code, l_date, vc_settlement_group, vc_product_group, vc_product, vc_month,
+    l_multiple, l_last_trade_date, l_last_settlement_date, en_price, en_pre_price, c_status, c_market_price, l_kind_no)
+    values ('00GCH7CM', 20261224, 'CME', 'MTL', 'GC', '202703', 100, 20270326, 20270326, 2650.5, 2641.2, '1', '1', 3);
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_market_no, c_invest_type,
+    vc_stockholder_id, vc_bind_seat, c_position_flag, l_begin_amount, l_current_amount, en_current_cost,
+    l_unit_id, l_asset_id)
+    values (20261224, 1, 111, '00GCH7CM', '8', 'c', 'NY0001', 'NY01', '1', 20, 20, 5282400, 76006, 11);
+insert into tstockbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, l_fund_id, l_basecombi_id,
+    vc_stockholder_id, vc_bind_seat, c_invest_type, vc_inter_code, l_target_fund, l_target_combi,
+    c_target_invest_type, en_occur_amount, en_price, vc_adjust_invest, en_occur_cost, en_occur_profit,
+    l_operate_enable_date, l_operate_disable_date, l_operator_no, vc_memo, l_check_date, l_check_time,
+    l_check_operator, c_check_flag, vc_check_memo, c_deal_flag, l_frozen_no, c_position_flag, l_detail_id,
+    c_del_status)
+    select 9001, 9001, 20261224, 93015, '201', 1, 111, 'NY0001', 'NY01', 'c', '00GCH7CM', 0, 0, 'c', 2, 2650.5, '0',
+        530100, 0, 20261224, 0, 1002, '证券增加(手工):补录成交', 0, 0, 0, '1', null, '0', 0, '1', 0, '0' from dual
+    union all select 9002, 9002, 20261224, 94020, '202', 1, 111, 'NY0001', 'NY01', 'c', '00GCH7CM', 0, 0, 'c', 5,
+        2648, '0', 1320600, 0, 20261224, 0, 1, '证券减少(手工):平仓补录', 0, 0, 0, '1', null, '0', 0, '1', 0, '0'
+        from dual
+    union all select 9003, 9003, 20261224, 100510, '224', 1, 111, 'NY0001', 'NY01', 'c', '00GCH7CM', 1, 121, 'c', 3,
+        0, '0', 792360, 0, 20261224, 0, 1002, '同资金账号下证券批量划转', 0, 0, 0, '1', null, '0', 0, '1', 0, '0'
+        from dual
+    union all select 9004, 9003, 20261224, 100510, '224', 1, 111, 'NY0001', 'NY01', 'c', '00GCH7CM', 1, 121, 'c', 2,
+        0, '0', 528240, 0, 20261224, 0, 1002, '同资金账号下证券批量划转', 0, 0, 0, '1', null, '0', 0, '1', 0, '0'
+        from dual
+    union all select 9005, 9005, 20261224, 90210, '209', 1, 111, 'NY0001', 'NY01', 'c', '00GCH7CM', 0, 0, 'c', 0, 0,
+        '1', 1200, 0, 20261224, 0, 1002, '证券成本调整(手工):手续费', 20261224, 91030, 1, '3', '核对无误', '1', 0,
+        '1', -1, '0' from dual
+    union all select 9006, 9006, 20261224, 90540, '209', 1, 111, 'NY0001', 'NY01', 'c', '00GCH7CM', 0, 0, 'c', 0, 0,
+        '1', -800, 0, 20261224, 0, 1002, '证券成本调整(手工):冲销', 20261224, 91100, 1, '4', '金额有误', '0', 0, '1',
+        -1, '0' from dual
+    union all select 9007, 9007, 20261224, 85930, '201', 1, 111, 'NY0001', 'NY01', 'c', '00GCH7CM', 0, 0, 'c', 1,
+        2640, '0', 264000, 0, 20261224, 0, 1, '证券增加(手工):期初导入', 0, 0, 0, '2', null, '1', 0, '1', 0, '0'
+        from dual;
+insert into tstockfrozendetail (l_serial_no, l_date, l_fund_id, l_basecombi_id, vc_stockholder_id, vc_bind_seat,
+    c_invest_type, vc_inter_code, c_position_flag, c_stock_back_flag, c_status, l_bail_amount, l_stock_expire_date,
+    l_stock_cancel_date, l_operator_no, l_busin_no, vc_remarks)
+    select 9101, 20261224, 1, 121, 'HK0001', '001', '1', '000002HK', '1', '1', '1', 1000, 20261231, 0, 1, 0,
+        '质押冻结' from dual
+    union all select 9102, 20261224, 1, 121, 'HK0001', '001', '1', '000002HK', '1', '2', '1', 200, 20261231, 0,
+        1002, 0, null from dual;
+insert into tstockbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, l_fund_id, l_basecombi_id,
+    vc_stockholder_id, vc_bind_seat, c_invest_type, vc_inter_code, l_target_fund, l_target_combi, en_occur_amount,
+    l_operate_enable_date, l_operator_no, vc_memo, c_check_flag, c_deal_flag, l_frozen_no, c_position_flag,
+    l_detail_id, c_del_status)
+    values (9008, 9008, 20261224, 101500, '205', 1, 121, 'HK0001', '001', '1', '000002HK', 0, 0, 1000, 20261224,
+    1002, '证券取消冻结(手工)', '1', '0', 9101, '1', 0, '0');
 insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,
     c_asset_class, c_valid_flag) values (20261224, '1', 3, '1002', '银行存款', 430000000.0, '1', '1', '1');
 insert into tfadata (l_date, c_layer, l_layer_id, vc_finance_subject, vc_subject_name, en_fa_value, c_direction,

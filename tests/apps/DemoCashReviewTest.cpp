@@ -15,27 +15,14 @@
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QmDataSet.h"
-#include "platform/host/UiDriver.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/ResultSet.h"
-#include "tests/apps/HostFixture.h"
+#include "tests/apps/DemoHostFixture.h"
 
 namespace {
 
-class DemoCashReviewTest : public HostFixture {
+class DemoCashReviewTest : public DemoHostFixture {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        m_demoFile = m_dir.filePath(QStringLiteral("demo.db"));
-        createDatabase(m_demoFile, {QStringLiteral("base"), QStringLiteral("demo")});
-        qputenv("MAVU_DB", m_demoFile.toUtf8());
-        mavu::host::UiDriver::setBackend(&m_ui);
-    }
-    void TearDown() override {
-        mavu::host::UiDriver::setBackend(nullptr);
-        qunsetenv("MAVU_DB");
-        HostFixture::TearDown();
-    }
     /// Makes the record of the grid's dataset whose fields hold the values the current one; false when none does.
     static bool locate(TDBGridEh& grid, const QList<std::pair<const char*, const char*>>& values) {
         TQmDataSet* data = grid.DataSet();
@@ -66,9 +53,6 @@ protected:
     std::string scalar(const std::string& sql) {
         return std::string(mavu::sql::Database(m_demoFile).query(sql).text(0, 0));
     }
-
-    QString m_demoFile;
-    mavu::host::ScriptedUiBackend m_ui;
 };
 
 TEST_F(DemoCashReviewTest, AMarginIncreaseIsQueuedOpenedFromTheMessageCentreAndPassedInAnotherWindow) {

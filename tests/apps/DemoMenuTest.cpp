@@ -200,7 +200,7 @@ TEST_F(DemoTest, RightsOfMenusOfOtherLibrariesAreHeldOutsideTheMenu) {
 }
 
 /// The security holdings window opens from its menu on the operation page and renders its hidden position page
-/// with the demo positions of a known market.
+/// with the demo positions of a known market and the gold contract of the review page.
 TEST_F(DemoTest, TheSecurityHoldingsWindowListsTheDemoPositions) {
     qputenv("MAVU_DB", m_dir.filePath(QStringLiteral("demo.db")).toUtf8());
     mavu::host::ScriptedUiBackend ui;
@@ -221,7 +221,7 @@ TEST_F(DemoTest, TheSecurityHoldingsWindowListsTheDemoPositions) {
         QStringList names;
         for (int row = 0; row < grid->model()->rowCount(); ++row)
             names << grid->model()->index(row, 15).data().toString();
-        EXPECT_EQ(names, (QStringList{"苹果", "英伟达", "汇丰控股", "阿里巴巴-W", "微软"}));
+        EXPECT_EQ(names, (QStringList{"黄金2703", "苹果", "英伟达", "汇丰控股", "阿里巴巴-W", "微软"}));
         QWidget* page = form->findChild<QWidget*>(QStringLiteral("ts1"));
         page->resize(1200, 500);
         EXPECT_FALSE(page->grab().isNull());

@@ -12,30 +12,13 @@
 #include "platform/host/UiDriver.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/ResultSet.h"
-#include "tests/apps/HostFixture.h"
+#include "tests/apps/DemoHostFixture.h"
 #include "tests/support/SchemaDatabase.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
 
-class DemoRateImportTest : public HostFixture {
-protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        m_demoFile = m_dir.filePath(QStringLiteral("demo.db"));
-        createDatabase(m_demoFile, {QStringLiteral("base"), QStringLiteral("demo")});
-        qputenv("MAVU_DB", m_demoFile.toUtf8());
-        mavu::host::UiDriver::setBackend(&m_ui);
-    }
-    void TearDown() override {
-        mavu::host::UiDriver::setBackend(nullptr);
-        qunsetenv("MAVU_DB");
-        HostFixture::TearDown();
-    }
-
-    QString m_demoFile;
-    mavu::host::ScriptedUiBackend m_ui;
-};
+class DemoRateImportTest : public DemoHostFixture {};
 
 TEST_F(DemoRateImportTest, TheReadmeStepsImportTheDemosRateFile) {
     const testsupport::WorkingFolder root(QDir(testsupport::schemaFile(QString())).filePath(QStringLiteral("..")));

@@ -14,24 +14,12 @@
 #include "platform/host/UiDriver.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/ResultSet.h"
-#include "tests/apps/HostFixture.h"
+#include "tests/apps/DemoHostFixture.h"
 
 namespace {
 
-class DemoRivalReviewTest : public HostFixture {
+class DemoRivalReviewTest : public DemoHostFixture {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        m_demoFile = m_dir.filePath(QStringLiteral("demo.db"));
-        createDatabase(m_demoFile, {QStringLiteral("base"), QStringLiteral("demo")});
-        qputenv("MAVU_DB", m_demoFile.toUtf8());
-        mavu::host::UiDriver::setBackend(&m_ui);
-    }
-    void TearDown() override {
-        mavu::host::UiDriver::setBackend(nullptr);
-        qunsetenv("MAVU_DB");
-        HostFixture::TearDown();
-    }
     /// The rival list's own button of that name (the trader lists inside it have buttons of the same names).
     static QToolButton* rivalButton(QWidget& window, const char* name) {
         for (QToolButton* button : window.findChildren<QToolButton*>(QString::fromLatin1(name))) {
@@ -65,9 +53,6 @@ protected:
         }
         return false;
     }
-
-    QString m_demoFile;
-    mavu::host::ScriptedUiBackend m_ui;
 };
 
 TEST_F(DemoRivalReviewTest, ARivalEnteredInOneWindowIsApprovedInAnotherWhoseListThenShowsIt) {

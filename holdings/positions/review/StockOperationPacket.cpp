@@ -149,30 +149,12 @@ QString businessName(int code) {
     return GetBusinOpFlagName(code, 0);
 }
 
-TStockOperation operationOf(TQMQuery& query) {
-    const auto text = [&query](const char* name) { return query.FieldByName(QString::fromLatin1(name))->AsString(); };
-    const auto integer = [&query](const char* name) {
-        return int(query.FieldByName(QString::fromLatin1(name))->AsInteger());
-    };
-    const auto real = [&query](const char* name) { return query.FieldByName(QString::fromLatin1(name))->AsFloat(); };
-    TStockOperation op;
-    op.BusinNo = integer("l_busin_no");
-    op.BatchNo = integer("l_batch_no");
-    op.OperatorNo = integer("l_operator_no");
-    TStockBusiness& b = op.Business;
-    b.FundId = integer("l_fund_id");
-    b.CombiId = integer("l_basecombi_id");
-    b.InvestType = text("c_invest_type");
-    b.BindSeat = text("vc_bind_seat");
-    b.StockholderId = text("vc_stockholder_id");
-    b.TargetFund = integer("l_target_fund");
-    b.TargetCombi = integer("l_target_combi");
-    b.InterCode = text("vc_inter_code");
-    b.OccurAmount = real("en_occur_amount");
-    b.OccurCost = real("en_occur_cost");
-    b.OccurProfit = real("en_occur_profit");
-    b.PositionFlag = text("c_position_flag");
-    return op;
+/// A batch row of the query: the columns it selects, the others left at their defaults.
+TStockOperation operationOf(const TQMQuery& query) {
+    return StockOperationOf([&query](const char* name) {
+        const TField* field = query.FindField(QString::fromLatin1(name));
+        return field ? field->AsString() : QString();
+    });
 }
 
 } // namespace
@@ -241,6 +223,50 @@ TqmPackage StockMassReviewPacket(const TStockOperation& stored, int verdict, con
               workstation);
     addFrozenMemo(packet, code, stored.Business.Memo + kBatchReview);
     return packet;
+}
+
+TStockOperation StockOperationOf(const std::function<QString(const char* field)>& read) {
+    const auto integer = [&read](const char* field) { return int(read(field).toLongLong()); };
+    const auto real = [&read](const char* field) { return read(field).toDouble(); };
+    TStockOperation op;
+    op.BusinNo = read("l_busin_no").toLongLong();
+    op.BatchNo = read("l_batch_no").toLongLong();
+    op.OperatorNo = integer("l_operator_no");
+    op.AdjustProfit = read("vc_adjust_profit");
+    op.OccurCostHk = real("en_occur_cost_hk");
+    op.OccurProfitHk = real("en_occur_profit_hk");
+    op.OccurCostNew = real("en_occur_cost_new");
+    op.OccurProfitNew = real("en_occur_profit_new");
+    TStockBusiness& b = op.Business;
+    b.Date = integer("l_date");
+    b.BusinOpFlag = read("vc_busin_opflag");
+    b.FundId = integer("l_fund_id");
+    b.CombiId = integer("l_basecombi_id");
+    b.StockholderId = read("vc_stockholder_id");
+    b.BindSeat = read("vc_bind_seat");
+    b.InvestType = read("c_invest_type");
+    b.InterCode = read("vc_inter_code");
+    b.TargetFund = integer("l_target_fund");
+    b.TargetCombi = integer("l_target_combi");
+    b.TargetInvestType = read("c_target_invest_type");
+    b.OccurAmount = real("en_occur_amount");
+    b.Price = real("en_price");
+    b.AdjustInvest = read("vc_adjust_invest");
+    b.OccurCost = real("en_occur_cost");
+    b.OccurProfit = real("en_occur_profit");
+    b.OperateEnableDate = integer("l_operate_enable_date");
+    b.OperateDisableDate = integer("l_operate_disable_date");
+    b.Memo = read("vc_memo");
+    b.FrozenNo = integer("l_frozen_no");
+    b.TargetStock = read("vc_target_stock");
+    b.PositionFlag = read("c_position_flag");
+    b.InfluenceStdAvailable = read("c_influence_std_available");
+    b.DetailId = integer("l_detail_id");
+    b.OpenDate = integer("l_open_date");
+    b.OpenTime = integer("l_open_time");
+    b.TradeDate = integer("l_trade_date");
+    b.DealNo = read("vc_deal_no");
+    return op;
 }
 
 std::vector<TStockOperation> ReadStockBatch(qint64 batchNo) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QString>
@@ -53,6 +54,8 @@ QString StockReviewCheckMemo(int code, const QString& reason);
 /// The mass review's memo: business name + "(批量复核)", cut to 64 bytes.
 QString StockMassReviewMemo(int code);
 
+/// The stored operation of a listed row, read field by field (the review list's columns).
+TStockOperation StockOperationOf(const std::function<QString(const char* field)>& read);
 /// The stored rows of the batch, in operation-number order, whatever their review state.
 std::vector<TStockOperation> ReadStockBatch(qint64 batchNo);
 /// Sends the packet to the service of the code. A code without one gives -1 with "找不到该业务类别对应的服务!" in

@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "common/messaging/qmMsgClient.h"
+#include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
 #include "holdings/dialogs/NamedControl.h"
@@ -16,7 +18,9 @@
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PageGuide.h"
 #include "platform/controls/PrintDBGridEh.h"
+#include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/host/HostEvents.h"
 #include "platform/middleware/QmPackage.h"
 
 TfrStockMg::TfrStockMg(QWidget* owner, const QString& menuNo) : TQMForm(owner), m_menuNo(menuNo) {
@@ -27,8 +31,12 @@ TfrStockMg::TfrStockMg(QWidget* owner, const QString& menuNo) : TQMForm(owner), 
     PrintDBGridEh1->setObjectName(QStringLiteral("PrintDBGridEh1"));
     BindStockHandlers();
     BindOtherHandlers();
+    BindListHandlers();
+    BindCheckHandlers();
     BindShortcuts();
     FormCreate();
+    // A security operation message the operator opens in the host's message list brings its row (HostMessage).
+    RegisterMsgWindow(this, {QStringLiteral("432"), QStringLiteral("433")});
 }
 
 TfrStockMg::~TfrStockMg() = default;
@@ -83,6 +91,13 @@ void TfrStockMg::BindOtherHandlers() {
         connect(exported.first, &QPushButton::clicked, this, reported([this, page] { ExportPage(page); }));
     }
     connect(qmbtnConfig, &QPushButton::clicked, this, reported([this] { qmbtnConfigClick(); }));
+    const std::pair<QPushButton*, void (TfrStockMg::*)()> actions[] = {{btnCheck, &TfrStockMg::btnCheckClick},
+                                                                       {btnRefuse, &TfrStockMg::btnRefuseClick},
+                                                                       {btnDelete, &TfrStockMg::btnDeleteClick},
+                                                                       {btnDel, &TfrStockMg::btnDelClick},
+                                                                       {btnCancelFz, &TfrStockMg::btnCancelFzClick}};
+    for (const auto& [button, action] : actions)
+        connect(button, &QPushButton::clicked, this, reported([this, action = action] { (this->*action)(); }));
     connect(pg1, &QTabWidget::currentChanged, this, reported([this] { pg1Change(); }));
 }
 
@@ -102,6 +117,7 @@ void TfrStockMg::BindShortcuts() {
 void TfrStockMg::FormShow() {
     TQMForm::FormShow();
     RetitleCombiColumns();
+    RetitleDetailPanel();
 }
 
 void TfrStockMg::RetitleCombiColumns() {
@@ -157,22 +173,6 @@ bool TfrStockMg::AskConditions(int mode) {
     return m_search->ShowModal() == QDialog::Accepted;
 }
 
-// The freeze, review and operation lists are built by their own unit; here their query dialog asks first.
-void TfrStockMg::RefreshFZ(bool showDialog) {
-    if (showDialog)
-        AskConditions(2);
-}
-
-void TfrStockMg::RefreshChk(bool showDialog) {
-    if (showDialog)
-        AskConditions(3);
-}
-
-void TfrStockMg::RefreshOper(bool showDialog) {
-    if (showDialog)
-        AskConditions(4);
-}
-
 void TfrStockMg::btnPersonSetClick() {
     if (!ShowParamConfig(*m_settings, QStringLiteral("2")))
         return;
@@ -183,6 +183,34 @@ void TfrStockMg::btnPersonSetClick() {
 void TfrStockMg::qmbtnConfigClick() {
     if (ShowParamConfig(*m_settings, QStringLiteral("5")))
         StoreSettings();
+}
+
+void TfrStockMg::HostMessage(int handle) {
+    try {
+        TqmMsg msg;
+        GetMessage(msg, handle);
+        pg1->setCurrentIndex(pgCheck);
+        pg1Change();
+        RefreshChk(false);
+        const QString businNo = SplitField(msg.MsgText, 1, u'|').trimmed();
+        const TField* field = qryChk->Active() ? qryChk->FindField(QStringLiteral("l_busin_no")) : nullptr;
+        for (int recNo = 1; field && recNo <= qryChk->RecordCount(); ++recNo) {
+            if (qryChk->RecordText(recNo, field->Index()).trimmed() == businNo) {
+                qryChk->setRecNo(recNo);
+                return;
+            }
+        }
+    } catch (...) {
+        // Opening the message is a convenience: whatever fails, the window stays as far as it got.
+    }
+}
+
+bool TfrStockMg::event(QEvent* event) {
+    if (event->type() == mavu::host::HostEvent::MessageArrived) {
+        HostMessage(int(static_cast<const mavu::host::HostMessageEvent*>(event)->value()));
+        return true;
+    }
+    return TQMForm::event(event);
 }
 
 QWidget* StockManage(QWidget* owner, const QString& params) {

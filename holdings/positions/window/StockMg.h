@@ -1,14 +1,19 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 
 #include "framework/form/QMForm.h"
+#include "holdings/positions/review/StockOperationPacket.h"
 #include "holdings/positions/window/StockOperationDialog.h"
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -111,6 +116,12 @@ public:
     TDBGridEh* dbehChk;
     TQMQuery* qryChk;
     QWidget* pnl5;
+    /// The detail panel's read-only edits lbledt1 … lbledt47, in that order.
+    QList<QLineEdit*> lbledt;
+    QMenu* pm3;
+    QAction* MenuItem1;
+    QAction* N6;
+    QAction* MenuItem2;
 
     QWidget* pnl4;
     QPushButton* btn23;
@@ -140,6 +151,69 @@ public:
     void RefreshChk(bool showDialog);
     void RefreshOper(bool showDialog);
 
+    // The review page: ticks (0 ticked), the batch and Shift-range ticking, the pop-up menu, the buttons of the
+    // current row and the detail panel. Rows are the grid's rows (from 0), in the order the grid shows them.
+    /// Not deleted, not processed and dated on or after its fund's clearing date.
+    bool RowSelectable(int row) const;
+    bool RowTicked(int row) const;
+    /// Stores the tick of a selectable row; any other row stays unticked.
+    void SetRowTicked(int row, bool ticked);
+    /// A click changed the tick of `row`: a 207 or 224 row takes its whole batch along.
+    void qryChkAfterEdit(int row);
+    void dbehChkKeyDown(bool shift);
+    void dbehChkKeyUp();
+    /// The left button went down on `row`; with Shift the rows from the anchor to it are ticked.
+    void dbehChkMouseDown(int row, bool shift);
+    void dbehChkMouseUp();
+    void dbehChkTitleClick();
+    void MenuItem1Click();
+    void N6Click();
+    void MenuItem2Click();
+    void qryChkAfterScroll();
+    void ShowCheckDetail();
+    /// The freeze page's cancel button and the operation page's delete button for their current rows.
+    void dbehFZRowChange();
+    void qryOperAfterScroll();
+
+    // The review actions on the ticked rows (two or more: the mass action after a question) or the current row,
+    // and the operation page's delete. Each handler tests its extra right again.
+    void btnCheckClick();
+    void btnRefuseClick();
+    void btnDeleteClick();
+    void btnDelClick();
+    int CountTickedRows();
+    /// Re-reads the current row's state: kind 1 pass, refuse or modify, 3 delete on the review page, 2 delete on
+    /// the operation page; a refusal is shown and the list rebuilt.
+    bool CheckRowState(int kind);
+    bool IsRowUnreviewed();
+    /// The mass action on every ticked row: 3 pass, 4 refuse, 5 delete; the failures are listed at the end.
+    void ReviewTickedRows(int kind);
+    /// The pass of the current row by its code: the reason dialog, or with the code's review parameter at "2" the
+    /// re-entry review; then the dispatch and the maker's message.
+    void ReviewByCode();
+    /// Sends the current row with the verdict ("3" pass, "4" refuse) and rebuilds the list; true when sent.
+    bool DispatchReview(const QString& reason, const QString& verdict);
+    /// Host message 433/1 to the maker.
+    void SendVerdictMessage(const QString& maker, const QString& title);
+    /// The re-entry review of a pass: the reviewer enters the operation `code` of the current row again in its
+    /// dialog; true with the reviewer's remark when it closed with OK.
+    using TStockReentry = std::function<bool(TfrStockMg& window, int code, QString& remark)>;
+    static void SetStockReentry(TStockReentry reentry);
+
+    /// The freeze page's cancellation of the selected freeze and unfreeze records.
+    void btnCancelFzClick();
+    /// Cancels the current freeze record with the confirmation's date (yyyymmdd) and memo; true when the service
+    /// took it, `message` saying what happened.
+    bool CancelFrozenRecord(const QString& date, const QString& memo, QString& message, int selectedCount,
+                            const TStockWorkstation& workstation);
+    /// A cancellation of the current freeze record waits for review today; a failing read counts as one.
+    bool HasPendingCancel();
+    /// Host message 432/1 announcing the queued cancellation `businNo`.
+    void SendCancelFrozenMsg(qint64 businNo, const QString& backFlag);
+    bool CancelPending() const { return m_cancelPending; }
+    /// The host announced message `handle`: the review page on the operation it names.
+    void HostMessage(int handle);
+
     void btn8Click();
     void btn9Click();
     void btnPersonSetClick();
@@ -160,6 +234,8 @@ public:
 protected:
     void FormShow() override;
     void FormClose(TCloseAction& action) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     /// Runs the position list's select through the page guide, the current row kept by its key; a failure closes
@@ -169,6 +245,37 @@ private:
     void BuildFrozenPage();
     void BuildCheckPage();
     void BuildOperPage();
+    void BuildDetailPanel();
+    /// The detail panel's captions with the fund word of the moment.
+    void RetitleDetailPanel();
+    void BindListHandlers();
+    /// Runs a list's select on the row it stood on; a failure closes the list, shows `failureBox` and logs
+    /// `failureLog`, each followed by the error, and answers false.
+    bool runList(TQMQuery* query, const QString& sql, const QString& failureBox, const QString& failureLog);
+    /// The review row's field; empty outside the list.
+    QString chkField(int row, const char* field) const;
+    /// Runs a change of several ticks with the display held and the window's own edits flagged; the current row
+    /// stays.
+    void changeTicks(const std::function<void()>& change);
+    /// Sets the tick of every row the menu acts on to `change` of its tick.
+    void retickMenuRows(bool (*change)(bool ticked));
+    void BindCheckHandlers();
+    void applyTickColumn(bool readOnly);
+    /// Ticks the rows of the batch of `row` from the first, stopping at the first one already ticked.
+    void tickBatchUntilTicked(int row);
+    QString chkText(const char* field) const;
+    QString fzText(const char* field) const;
+    /// Moves to the rows an action works on: false when there are two or more ticked rows (the mass action of
+    /// `kind` then runs after the question) or the list is empty.
+    bool chooseReviewRow(const QString& question, int kind);
+    /// The checks a single pass or refusal shares; `dateRefusal` ends the text of a row before the business date.
+    bool reviewAllowed(const QString& dateRefusal);
+    bool deleteRightsAllowed(const QString& fund, const QString& combi, const QString& targetCombi, bool withTarget);
+    bool historyRowRefused(const QString& isHis);
+    /// The mass action on grid row `row`; the failure line, empty on success.
+    QString massRowLine(int kind, int row, bool ownRowTest, const TStockWorkstation& workstation);
+    /// Why the current freeze record cannot be cancelled (possibly without a text); none when it can.
+    std::optional<QString> cancelRefusal(const QString& date, int selectedCount);
     void BuildPages();
     void BindStockHandlers();
     void BindOtherHandlers();
@@ -203,6 +310,15 @@ private:
     QString m_codeDisplayType;
     bool m_paging = false;
     bool m_pagingWithDialog = false;
+    bool m_groupChange = false;
+    bool m_shiftMode = false;
+    int m_anchor = -1; ///< grid rows; -1 unset
+    int m_end = -1;
+    bool m_leftDown = false;
+    int m_pressedRow = -1; ///< the row the left button went down on, whose tick a click changes
+    bool m_tickMadeReadOnly = false;
+    bool m_frozenTitleClicked = false;
+    bool m_cancelPending = false;
     std::unique_ptr<TfrStockSearch> m_search;
     std::unique_ptr<TqmPackage> m_settings;
 };

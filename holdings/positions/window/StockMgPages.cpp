@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,11 +12,15 @@
 #include "common/comm/qmComm.h"
 #include "framework/templates/GridFieldTexts.h"
 #include "holdings/dialogs/NamedControl.h"
+#include "holdings/positions/window/StockListColumns.h"
+#include "holdings/positions/window/StockListTexts.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/IntDateTimeText.h"
 #include "platform/controls/LayoutBtn.h"
 #include "platform/controls/PageGuide.h"
 #include "platform/dataset/QMQuery.h"
+
+using namespace stocktexts;
 
 namespace {
 
@@ -62,12 +65,8 @@ QWidget* Toolbar(QWidget* page, const char* name, const QList<QWidget*>& control
     return panel;
 }
 
-QString Amount(const QString& text, int decimals) {
-    return text.isEmpty() ? text : QLocale(QLocale::English).toString(text.toDouble(), 'f', decimals);
-}
-
 TFieldTexts StockTexts() {
-    const TFieldText amount = [](const QString& text, const TRowField&) { return Amount(text, 2); };
+    const TFieldText amount = [](const QString& text, const TRowField&) { return AmountText(text, 2); };
     TFieldTexts texts{
         {QStringLiteral("l_date"),
          [](const QString& text, const TRowField&) { return text.toLongLong() < 0 ? QString() : IntDateText(text); }},
@@ -76,7 +75,7 @@ TFieldTexts StockTexts() {
              const QString name = DictionaryText(40350)(text, row);
              return name.isEmpty() ? text : name;
          }},
-        {QStringLiteral("en_cost_price"), [](const QString& text, const TRowField&) { return Amount(text, 4); }}};
+        {QStringLiteral("en_cost_price"), [](const QString& text, const TRowField&) { return AmountText(text, 4); }}};
     for (const char* field : {"en_invest_cost", "en_fact_cost", "en_real_cost", "en_profit", "en_net_gain"})
         texts.insert(QString::fromLatin1(field), amount);
     return texts;
@@ -179,6 +178,8 @@ void TfrStockMg::BuildFrozenPage() {
     qryFZ = Named(new TQMQuery(this), "qryFZ");
     dbehFZ = Grid(ts2, "dbehFZ", qryFZ);
     dbehFZ->setMultiSelect(true);
+    dbehFZ->setColumns(FrozenColumns());
+    dbehFZ->model().setFieldTexts(FrozenTexts());
     auto* layout = new QVBoxLayout(ts2);
     layout->addWidget(pnl2);
     layout->addWidget(dbehFZ, 1);
@@ -197,9 +198,16 @@ void TfrStockMg::BuildCheckPage() {
     pnl3 = Toolbar(ts3, "pnl3", {btn18, btn19, btnCheck, btnRefuse, btnDelete, btnModify, btn20, btn21, lytbtnChk});
     qryChk = Named(new TQMQuery(this), "qryChk");
     dbehChk = Grid(ts3, "dbehChk", qryChk);
-    dbehChk->setColumns(
-        {GridColumn(u"选择", "c_check_box", 40).checkboxes(), GridColumn(u"成交编号", "vc_Deal_no", 100)});
+    dbehChk->setColumns(CheckColumns());
+    dbehChk->model().setFieldTexts(CheckTexts());
+    dbehChk->ReadOnly = false;
+    pm3 = Named(new QMenu(this), "pm3");
+    MenuItem1 = Named(pm3->addAction(QStringLiteral("全选")), "MenuItem1");
+    N6 = Named(pm3->addAction(QStringLiteral("反选")), "N6");
+    MenuItem2 = Named(pm3->addAction(QStringLiteral("撤消选择")), "MenuItem2");
+    dbehChk->setPopupMenu(pm3);
     pnl5 = Named(new QWidget(ts3), "pnl5");
+    BuildDetailPanel();
     auto* layout = new QVBoxLayout(ts3);
     layout->addWidget(pnl3);
     layout->addWidget(dbehChk, 1);
@@ -217,6 +225,8 @@ void TfrStockMg::BuildOperPage() {
     pnl4 = Toolbar(ts4, "pnl4", {btn23, btn24, btnDel, btn25, btn26, lytbtnOper, qmbtnConfig});
     qryOper = Named(new TQMQuery(this), "qryOper");
     dbehOper = Grid(ts4, "dbehOper", qryOper);
+    dbehOper->setColumns(OperColumns());
+    dbehOper->model().setFieldTexts(OperTexts());
     auto* layout = new QVBoxLayout(ts4);
     layout->addWidget(pnl4);
     layout->addWidget(dbehOper, 1);

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "framework/templates/core/ConditionText.h"
 #include "holdings/common/voVadoverion.h"
+#include "holdings/positions/window/StockListConditions.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/memtable/RightLimits.h"
 
@@ -182,60 +182,25 @@ QString fromAndJoins(const TStockListQuery& query) {
     return sql;
 }
 
-/// The integers of a comma list joined by ','; an item that is no integer becomes "null", which matches nothing.
-QString integerItems(const QString& list) {
-    QStringList items;
-    for (const QString& item : list.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qlonglong value = item.trimmed().toLongLong(&ok);
-        items.append(ok ? QString::number(value) : QStringLiteral("null"));
-    }
-    return items.join(u',');
-}
-
-/// The codes of a comma list as quoted literals joined by ','.
-QString codeItems(const QString& list) {
-    QStringList items;
-    for (const QString& item : list.split(u',', Qt::SkipEmptyParts))
-        items.append(QuotedStr(item));
-    return items.join(u',');
-}
-
-QString inIntegers(const QString& column, const QString& list) {
-    return list.trimmed().isEmpty()
-               ? QString()
-               : QStringLiteral(" and ") + column + QStringLiteral(" in (") + integerItems(list) + u')';
-}
-
-QString inCodes(const QString& column, const QString& list) {
-    return list.trimmed().isEmpty()
-               ? QString()
-               : QStringLiteral(" and ") + column + QStringLiteral(" in (") + codeItems(list) + u')';
-}
-
 QString securityCondition(const TStockListQuery& query) {
     if (!query.InterCode.isEmpty())
         return QStringLiteral(" and a.vc_inter_code = ") + QuotedStr(query.InterCode);
-    const QString column = StockCodeColumn(query.CodeDisplayType);
-    if (query.TypedCode.isEmpty() || column.isEmpty())
-        return {};
-    return QStringLiteral(" and a.") + column + QStringLiteral(" like '%' || ") + LikePattern(query.TypedCode) +
-           QStringLiteral(" || '%' escape '\\'");
+    return TypedCodeLike(QStringLiteral("a"), query.CodeDisplayType, query.TypedCode);
 }
 
 QString dialogConditions(const TStockListQuery& query) {
-    QString sql = inIntegers(QStringLiteral("a.l_fund_id"), query.FundIds);
+    QString sql = IdsIn(QStringLiteral(" and a.l_fund_id in ("), query.FundIds, TBadIds::MatchNothing);
     if (query.FundIds.trimmed().isEmpty() && query.ShowCancelFund)
         sql += QStringLiteral(" and b.c_fund_status not in ('4','5') ");
-    sql += inIntegers(QStringLiteral("a.l_basecombi_id"), query.CombiIds) +
-           inCodes(QStringLiteral("a.vc_stockholder_id"), query.StockholderIds) +
-           inCodes(QStringLiteral("a.vc_bind_seat"), query.SeatIds) +
-           inCodes(QStringLiteral("a.c_invest_type"), query.InvestTypes) +
-           inCodes(QStringLiteral("a.c_market_no"), query.MarketNos) +
-           inCodes(QStringLiteral("a.c_stock_type"), query.StockTypes) + securityCondition(query);
+    sql += IdsIn(QStringLiteral(" and a.l_basecombi_id in ("), query.CombiIds, TBadIds::MatchNothing) +
+           CodesIn(QStringLiteral(" and a.vc_stockholder_id in ("), query.StockholderIds) +
+           CodesIn(QStringLiteral(" and a.vc_bind_seat in ("), query.SeatIds) +
+           CodesIn(QStringLiteral(" and a.c_invest_type in ("), query.InvestTypes) +
+           CodesIn(QStringLiteral(" and a.c_market_no in ("), query.MarketNos) +
+           CodesIn(QStringLiteral(" and a.c_stock_type in ("), query.StockTypes) + securityCondition(query);
     // Without a custodian source no bank table is joined, so its condition cannot apply.
     if (hasCustodian(query.CustodianSource))
-        sql += inIntegers(QStringLiteral("i.l_bank_no"), query.CustodianIds);
+        sql += IdsIn(QStringLiteral(" and i.l_bank_no in ("), query.CustodianIds, TBadIds::MatchNothing);
     return sql;
 }
 
@@ -252,14 +217,6 @@ QString conditions(const TStockListQuery& query) {
 }
 
 } // namespace
-
-QString StockCodeColumn(const QString& codeDisplayType) {
-    static const QStringList columns = {"vc_report_code", "vc_ric_code",   "vc_bloomberg_code",
-                                        "vc_cusip_code",  "vc_sedol_code", "vc_international_code"};
-    bool ok = false;
-    const int type = codeDisplayType.toInt(&ok);
-    return ok && type >= 0 && type < columns.size() && codeDisplayType.size() == 1 ? columns.at(type) : QString();
-}
 
 QString StockListSQL(const TStockListQuery& query) {
     return selectList(query) + fromAndJoins(query) + conditions(query) +

@@ -31,7 +31,5 @@ struct TStockListQuery {
     QString CodeDisplayType;
 };
 
-/// The code column that a typed security text is matched in for a code display type; empty for another type.
-QString StockCodeColumn(const QString& codeDisplayType);
 /// The position list's select for the conditions, limited to the combis of the login operator's right "1".
 QString StockListSQL(const TStockListQuery& query);

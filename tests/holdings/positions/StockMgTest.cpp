@@ -53,6 +53,13 @@ protected:
         });
     }
     static int rowCount(TfrStockMg& window) { return window.qryStock->RecordCount(); }
+    static bool dealNoShown(TfrStockMg& window) {
+        for (const TColumnEh& column : window.dbehChk->Columns()) {
+            if (column.FieldName.compare(u"vc_deal_no", Qt::CaseInsensitive) == 0)
+                return column.Visible;
+        }
+        return false;
+    }
     static void moveTo(TfrStockMg& window, const QString& interCode, const QString& combi) {
         for (window.qryStock->First(); !window.qryStock->Eof(); window.qryStock->Next()) {
             if (window.qryStock->FieldByName(QStringLiteral("vc_inter_code"))->AsString() == interCode &&
@@ -97,12 +104,12 @@ TEST_F(StockMgTest, EveryDigitEnablesItsButtonsButTheFuturesTabNeedsADerivativeB
     EXPECT_TRUE(window.N5->isVisible());
     EXPECT_TRUE(window.dbehChk->Columns().at(0).Visible);
     EXPECT_FALSE(window.pg1->isTabVisible(TfrStockMg::pgFutures));
-    EXPECT_FALSE(window.dbehChk->Columns().at(1).Visible);
+    EXPECT_FALSE(dealNoShown(window));
     EXPECT_TRUE(window.AdjustRight() && window.CheckRight() && window.MoveRight() && window.DeleteModifyRight());
     setParameter(60543, QStringLiteral("1"));
     TfrStockMg& futures = open();
     EXPECT_TRUE(futures.pg1->isTabVisible(TfrStockMg::pgFutures));
-    EXPECT_TRUE(futures.dbehChk->Columns().at(1).Visible);
+    EXPECT_TRUE(dealNoShown(futures));
 }
 
 TEST_F(StockMgTest, TheReviewTabFollowsTheReviewParameters) {

@@ -12,10 +12,6 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40350, '1', '多仓');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40350, '2', '空仓');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40350, 'b', '备兑空仓');
-insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40202, '3', '冻结');
-insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40202, '4', '解冻');
-insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40203, '1', '正常');
-insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40203, '2', '已取消');
 
 -- Fund 1's custodian is bank 7, asset unit 1's bank 8; bank 9 keeps no fund.
 insert into tbankinfo (l_bank_no, vc_bank_name, c_custodian) values (7, '工商银行', '1');

@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "common/messaging/ServerServices.h"
+#include "common/messaging/qmMsgClient.h"
+#include "framework/form/ShowSQLDlg.h"
+#include "holdings/dialogs/ReasonDlg.h"
+#include "holdings/positions/review/StockHoldingChecks.h"
+#include "holdings/positions/review/StockMsgRight.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/controls/QmComboBox.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/QMQuery.h"
+#include "platform/middleware/Tuxedo.h"
+#include "platform/msgclient/MessageClient.h"
+#include "tests/holdings/positions/StockCheckFixture.h"
+
+namespace {
+
+/// The review page on fund 1 with its clearing date at the business date, so that the rows of the business
+/// date take ticks; 1002 made the rows, 1001 reviews them. Every service call is counted.
+class StockReviewTest : public StockCheckFixture {
+protected:
+    void SetUp() override {
+        StockCheckFixture::SetUp();
+        execute(QStringLiteral("update tfundinfo set l_liquidate_date = 20261224 where l_fund_id = 1"));
+        execute(QStringLiteral("update tcombi set vc_stocktype_right = 'a,b,R' where l_combi_id = 11"));
+        // Combi 11 holds 400 ESH7CM; 100 of them frozen.
+        execute(QStringLiteral(
+            "insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_market_no, c_invest_type, "
+            "vc_stockholder_id, vc_bind_seat, l_current_amount, l_frozen_amount, l_unit_id, l_asset_id) values "
+            "(20261224, 1, 11, 'ESH7CM', '8', 'c', 'CME1', 'F01', 500, 100, 40, 1)"));
+        mavu::memtable::clearAll();
+        SetStockServiceCall([this](const QString& service, const QString& request, QString& reply) {
+            m_calls.append(service);
+            return Tuxedo::CallService(service, request, reply);
+        });
+    }
+    TfrStockMg& listed(const QString& rights = QStringLiteral("1236")) {
+        TfrStockMg& window = open(rights);
+        window.RefreshChk(false);
+        return window;
+    }
+    static bool moveTo(TfrStockMg& window, qint64 businNo) {
+        TQMQuery* query = window.qryChk;
+        const int field = query->FieldByName(QStringLiteral("l_busin_no"))->Index();
+        for (int recNo = 1; recNo <= query->RecordCount(); ++recNo) {
+            if (query->RecordText(recNo, field).toLongLong() == businNo) {
+                query->setRecNo(recNo);
+                return true;
+            }
+        }
+        return false;
+    }
+    void reason(const char* text) {
+        m_ui.pushDialog([text](QDialog& dialog) {
+            static_cast<TfrmReasonDlg&>(dialog).cboReason->setEditText(QString::fromUtf8(text));
+            dialog.accept();
+        });
+    }
+    QStringList boxTexts() const {
+        QStringList texts;
+        for (const auto& box : m_ui.boxes())
+            texts.append(box.text);
+        return texts;
+    }
+    QStringList states() {
+        return rows(QStringLiteral("select l_busin_no, c_check_flag, c_del_status from tstockbusiness order by 1"));
+    }
+    QStringList messages() {
+        return rows(QStringLiteral("select vc_msg_type, vc_msg_title, l_receiver, vc_msg_text from tmavumessage "
+                                   "order by l_msg_no"));
+    }
+    QStringList m_calls;
+};
+
+TEST_F(StockReviewTest, ASinglePassOfAReductionBeyondTheUsableQuantityIsRefusedBeforeAnyCall) {
+    add({.busin = 1, .code = "202", .date = 20261224, .amount = 500});
+    TfrStockMg& window = listed();
+    window.btnCheckClick();
+    EXPECT_EQ(boxTexts(), QStringList{"该组合的可用数量不足,不允许进行证券减少操作!"})
+        << boxTexts().join(u'|').toStdString();
+    EXPECT_TRUE(m_calls.isEmpty());
+}
+
+TEST_F(StockReviewTest, AMassPassListsExactlyTheFailingRowsAndSendsTheOthersOneByOne) {
+    for (qint64 busin : {1, 2, 3})
+        add({.busin = busin, .date = 20261224});
+    add({.busin = 4, .code = "202", .date = 20261224, .amount = 500});
+    add({.busin = 5, .code = "272", .date = 20261224});
+    TfrStockMg& window = listed();
+    window.MenuItem1->trigger();
+    ASSERT_EQ(window.CountTickedRows(), 5);
+    m_ui.pushAnswer(6);
+    QString shown;
+    m_ui.pushDialog([&shown](QDialog& dialog) {
+        shown = static_cast<TfrmShowSQLDlg&>(dialog).moSQLText->toPlainText();
+        dialog.reject();
+    });
+    window.btnCheckClick();
+    EXPECT_EQ(m_calls.size(), 3);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("部分记录复核失败:")));
+    EXPECT_EQ(shown.count(QStringLiteral("操作失败(")) + shown.count(QStringLiteral("找不到该业务类别对应的服务!")), 2);
+    EXPECT_TRUE(shown.contains(QStringLiteral("不足,不允许继续进行证券减少操作!)")));
+    EXPECT_TRUE(shown.contains(QStringLiteral(" 找不到该业务类别对应的服务!")));
+    EXPECT_EQ(states(), (QStringList{"1|3|0", "2|3|0", "3|3|0", "4|1|0", "5|1|0"}));
+    EXPECT_EQ(window.qryChk->RecordCount(), 2);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(StockReviewTest, AMassPassTestsTheStockTypeRightAndTheTargetCombiOfABatchTransferWithinAnAccount) {
+    execute(QStringLiteral("update tcombi set vc_stocktype_right = 'a,b' where l_combi_id = 11"));
+    add({.busin = 1, .date = 20261224});
+    add({.busin = 2, .date = 20261224});
+    execute(QStringLiteral("update topfundright set vc_rights = '12' where l_operator_no = 1001 and "
+                           "l_basecombi_id = 13"));
+    add({.busin = 3, .code = "224", .date = 20261224, .combi = 12, .targetCombi = 13});
+    TfrStockMg& window = listed();
+    window.MenuItem1->trigger();
+    m_ui.pushAnswer(6);
+    QString shown;
+    m_ui.pushDialog([&shown](QDialog& dialog) {
+        shown = static_cast<TfrmShowSQLDlg&>(dialog).moSQLText->toPlainText();
+        dialog.reject();
+    });
+    window.btnCheckClick();
+    EXPECT_EQ(shown.count(QStringLiteral("当前选定的组合没有该证券类别的操作权限!)")), 2) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("您没有目标组合的复核权限)")));
+    EXPECT_TRUE(m_calls.isEmpty());
+}
+
+struct HoldingCase {
+    const char* name;
+    const char* code;
+    double amount;
+    bool passes;
+    const char* message;
+};
+
+class StockHoldingCheckTest : public StockReviewTest, public testing::WithParamInterface<HoldingCase> {};
+
+TEST_P(StockHoldingCheckTest, ComparesTheOperationWithItsHoldingFigure) {
+    const HoldingCase& c = GetParam();
+    const QHash<QString, QString> values = {{"vc_busin_opflag", QLatin1String(c.code)},
+                                            {"en_occur_amount", QString::number(c.amount)},
+                                            {"l_date", "20261224"},
+                                            {"l_fund_id", "1"},
+                                            {"l_basecombi_id", "11"},
+                                            {"c_invest_type", "c"},
+                                            {"c_position_flag", "1"},
+                                            {"vc_stockholder_id", "CME1"},
+                                            {"vc_bind_seat", "F01"},
+                                            {"vc_inter_code", "ESH7CM"},
+                                            {"l_detail_id", "0"}};
+    QString message;
+    EXPECT_EQ(CheckHoldingEnough([&values](const QString& field) { return values.value(field); }, message, false),
+              c.passes);
+    EXPECT_EQ(message, QString::fromUtf8(c.message));
+    EXPECT_TRUE(m_ui.boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, StockHoldingCheckTest,
+                         testing::Values(HoldingCase{"ReductionWithin", "202", 400, true, ""},
+                                         HoldingCase{"ReductionBeyond", "202", 401, false,
+                                                     "该组合的可用数量不足,不允许继续进行证券减少操作!"},
+                                         HoldingCase{"ReleaseWithinFrozen", "203", -100, true, ""},
+                                         HoldingCase{"ReleaseBeyondFrozen", "203", -101, false,
+                                                     "该组合的冻结数量不足,不允许继续进行证券冻结操作!"},
+                                         HoldingCase{"UnfreezeUnchecked", "204", 100000, true, ""},
+                                         HoldingCase{"IncreaseUnchecked", "201", 100000, true, ""}),
+                         [](const testing::TestParamInfo<HoldingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StockReviewTest, OwnRowsFollowTheSelfReviewParameter) {
+    add({.busin = 1, .date = 20261224, .maker = 1001});
+    setParameter(30301, QStringLiteral("0"));
+    TfrStockMg& window = listed();
+    window.btnCheckClick();
+    EXPECT_EQ(boxTexts(), QStringList{"不允许复核自己的操作记录!"});
+    setParameter(30301, QStringLiteral("1"));
+    reason("核对无误");
+    window.btnCheckClick();
+    EXPECT_EQ(states(), QStringList{"1|3|0"});
+}
+
+TEST_F(StockReviewTest, ARowPassedMeanwhileIsRefusedAndTheListRebuilt) {
+    add({.busin = 1, .date = 20261224});
+    TfrStockMg& window = listed();
+    execute(QStringLiteral("update tstockbusiness set c_check_flag = '3'"));
+    window.btnCheckClick();
+    EXPECT_EQ(boxTexts(), QStringList{"该记录已经被复核,不能再次进行操作!"});
+    EXPECT_TRUE(window.qryChk->IsEmpty());
+}
+
+TEST_F(StockReviewTest, ARowBeforeTheBusinessDateIsNeitherPassedNorRefusedButDeleted) {
+    add({.busin = 1, .date = 20261223, .maker = 1001});
+    TfrStockMg& window = listed();
+    window.btnCheckClick();
+    window.btnRefuseClick();
+    ASSERT_EQ(boxTexts().size(), 2);
+    EXPECT_TRUE(boxTexts().at(0).endsWith(QStringLiteral("业务日期的记录进行复核通过操作!")));
+    EXPECT_TRUE(boxTexts().at(1).endsWith(QStringLiteral("业务日期的记录进行复核拒绝操作!")));
+    m_ui.pushAnswer(6);
+    window.btnDeleteClick();
+    EXPECT_EQ(states(), QStringList{"1|1|1"});
+}
+
+TEST_F(StockReviewTest, AVerdictTellsTheMakerAndAFailedCallDoesNot) {
+    TMessageClient client(database());
+    add({.busin = 1, .date = 20261224});
+    add({.busin = 2, .code = "203", .date = 20261224, .amount = 10});
+    add({.busin = 3, .date = 20261224});
+    TfrStockMg& window = listed();
+    ASSERT_TRUE(moveTo(window, 1));
+    reason("");
+    window.btnCheckClick();
+    ASSERT_TRUE(moveTo(window, 2));
+    reason("同意");
+    window.btnCheckClick();
+    ASSERT_TRUE(moveTo(window, 3));
+    reason("数量不符");
+    window.btnRefuseClick();
+    EXPECT_EQ(messages(),
+              (QStringList{"433|成长基金 证券调整复核通过!|1002|", "433|成长基金 证券冻结(手工)复核通过!|1002|",
+                           "433|成长基金 证券增加(手工)复核不通过!|1002|"}));
+    EXPECT_EQ(states(), (QStringList{"1|3|0", "2|3|0", "3|4|0"}));
+
+    add({.busin = 4, .date = 20261224});
+    SetStockServiceCall([](const QString&, const QString&, QString& reply) {
+        reply = QStringLiteral("服务不可用");
+        return -1;
+    });
+    window.RefreshChk(false);
+    reason("");
+    window.btnCheckClick();
+    EXPECT_EQ(boxTexts().last(), QStringLiteral("复核失败!\r\n服务不可用"));
+    EXPECT_EQ(messages().size(), 3);
+}
+
+TEST_F(StockReviewTest, WithItsParameterAtTwoAPassReentersTheOperationInsteadOfAskingAReason) {
+    TMessageClient client(database());
+    setParameter(30208, QStringLiteral("2"));
+    add({.busin = 1, .date = 20261224});
+    int reentered = 0;
+    TfrStockMg::SetStockReentry([&reentered](TfrStockMg&, int code, QString& remark) {
+        reentered = code;
+        remark = QStringLiteral("复核确认");
+        return true;
+    });
+    TfrStockMg& window = listed();
+    window.btnCheckClick();
+    TfrStockMg::SetStockReentry(nullptr);
+    EXPECT_EQ(reentered, 201);
+    EXPECT_TRUE(m_ui.dialogs().empty());
+    EXPECT_EQ(states(), QStringList{"1|3|0"});
+    EXPECT_EQ(rows(QStringLiteral("select vc_check_memo from tstockbusiness")), QStringList{"证券增加(手工):复核确认"});
+    EXPECT_EQ(messages(), QStringList{"433|成长基金 证券增加(手工)复核通过!|1002|"});
+}
+
+TEST_F(StockReviewTest, ACodeWithoutServiceIsNotPassed) {
+    add({.busin = 1, .code = "272", .date = 20261224});
+    TfrStockMg& window = listed();
+    window.btnCheckClick();
+    EXPECT_EQ(boxTexts(), QStringList{"找不到对应的业务类别!"});
+    EXPECT_TRUE(m_calls.isEmpty());
+}
+
+TEST_F(StockReviewTest, DeletingABatchRowMarksTheWholeBatchAndOnlyTheOwnRowsOfTheMaker) {
+    for (qint64 busin : {1, 2, 3})
+        add({.busin = busin, .batch = 1, .code = "207", .date = 20261224, .maker = 1001, .targetCombi = 12});
+    add({.busin = 4, .date = 20261224, .check = "3", .maker = 1001, .deal = "1"});
+    add({.busin = 5, .date = 20261224});
+    setServerClock(QDateTime(QDate(2026, 12, 24), QTime(14, 5, 9)));
+    TfrStockMg& window = listed();
+    ASSERT_TRUE(moveTo(window, 2));
+    m_ui.pushAnswer(6);
+    window.btnDeleteClick();
+    EXPECT_EQ(m_ui.boxes().back().text,
+              QStringLiteral("该记录为批量划转操作中的其中一条划转,\r\n您确定要对同一批号的划转操作进行删除吗?"));
+    EXPECT_EQ(rows(QStringLiteral("select l_busin_no, c_del_status, l_del_operator, l_del_date, l_del_time from "
+                                  "tstockbusiness order by 1")),
+              (QStringList{"1|1|1001|20261224|140509", "2|1|1001|20261224|140509", "3|1|1001|20261224|140509",
+                           "4|0|0|0|0", "5|0|0|0|0"}));
+    ASSERT_TRUE(moveTo(window, 5));
+    window.btnDeleteClick();
+    EXPECT_EQ(boxTexts().last(), QStringLiteral("您不能删除其他操作员的记录!"));
+
+    execute(QStringLiteral("update tstockbusiness set c_check_flag = '3' where l_busin_no = 5"));
+    window.RefreshOper(false);
+    TQMQuery* oper = window.qryOper;
+    for (oper->First(); !oper->Eof() && oper->FieldByName(QStringLiteral("l_busin_no"))->AsInteger() != 5;)
+        oper->Next();
+    ASSERT_FALSE(oper->Eof());
+    window.btnDelClick();
+    EXPECT_EQ(boxTexts().last(), QStringLiteral("您不能删除其他操作员的记录!"));
+    EXPECT_EQ(states().last(), QStringLiteral("5|3|0"));
+}
+
+struct RightCase {
+    const char* name;
+    const char* menuRights;
+    const char* text;
+    bool visible;
+};
+
+class StockMsgRightTest : public StockReviewTest, public testing::WithParamInterface<RightCase> {};
+
+TEST_P(StockMsgRightTest, JudgesTheMessageByTheOperatorsRights) {
+    // Batch 7 has rows in combis 12 and 13; 1001 reviews combi 12 only after this case's right change.
+    execute(QStringLiteral("update topfundright set vc_rights = '12' where l_operator_no = 1001 and "
+                           "l_basecombi_id in (11, 13)"));
+    for (const auto& [busin, combi] : {std::pair{7, 13}, {8, 13}, {9, 12}})
+        add({.busin = busin, .batch = 7, .code = "207", .combi = combi});
+    grantStockMenu(QLatin1String(GetParam().menuRights));
+    TqmMsg msg;
+    msg.MsgType = QStringLiteral("432");
+    msg.MsgText = QString::fromUtf8(GetParam().text);
+    EXPECT_EQ(MsgRight_StockMg(msg), GetParam().visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, StockMsgRightTest,
+                         testing::Values(RightCase{"WithoutReviewDigit", "136", "201|1|1|12|1|", false},
+                                         RightCase{"FundAndCombi", "2", "201|1|1|12|1|", true},
+                                         RightCase{"CombiRefused", "2", "201|1|1|11|1|", false},
+                                         RightCase{"SingleTransferByItsCombi", "2", "224|7|1|13|1|", false},
+                                         RightCase{"BatchBySomeRow", "2", "207|7|1|13|3|", true},
+                                         RightCase{"BatchNumberInjected", "2", "207|1 or 1=1|1|12|3|", false},
+                                         RightCase{"CountNoNumber", "2", "207|7|1|12|x|", false}),
+                         [](const testing::TestParamInfo<RightCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StockReviewTest, OpeningAMessageShowsTheReviewPageOnItsOperation) {
+    TMessageClient client(database());
+    add({.busin = 1, .date = 20261224});
+    add({.busin = 2, .date = 20261224});
+    TfrStockMg& window = listed();
+    window.pg1->setCurrentIndex(TfrStockMg::pgOper);
+    ASSERT_TRUE(moveTo(window, 2));
+    const auto openMessage = [&](const QString& text) {
+        TqmMsg msg;
+        msg.MsgType = QStringLiteral("432");
+        msg.MsgSubType = QStringLiteral("1");
+        msg.Receivers = QStringLiteral("1001");
+        msg.MsgTitle = QStringLiteral("成长基金 证券调整需要复核!");
+        msg.MsgText = text;
+        SendMsg(msg);
+        client.OpenMessage(int(database().query("select max(l_msg_no) from tmavumessage").integer(0, 0)));
+        QCoreApplication::sendPostedEvents(&window);
+    };
+    openMessage(QStringLiteral("201|1|1|11|1|"));
+    EXPECT_EQ(window.pg1->currentIndex(), int(TfrStockMg::pgCheck));
+    EXPECT_EQ(window.qryChk->FieldByName(QStringLiteral("l_busin_no"))->AsInteger(), 1);
+    ASSERT_TRUE(moveTo(window, 2));
+    openMessage(QStringLiteral("207|99|1|11|3|"));
+    EXPECT_EQ(window.qryChk->FieldByName(QStringLiteral("l_busin_no"))->AsInteger(), 2);
+}
+
+TEST_F(StockReviewTest, TheFuturesAvailabilityAsksOrRefusesAndSkipsTransfersWithinAnAssetUnit) {
+    registerServerServices();
+    execute(QStringLiteral("insert into tassetday (l_asset_id, l_fund_id, vc_currency_no, en_current_cash) values "
+                           "(1, 1, 'USD', 25000)"));
+    execute(QStringLiteral("update tfuturesinfo set en_pre_price = 1000 where vc_inter_code = 'ESH7CM'"));
+    QString message;
+    // 25000 / (1000 * 10) gives 2 contracts.
+    EXPECT_TRUE(CheckFutureEnableAmount(11, QStringLiteral("c"), QStringLiteral("ESH7CM"), QStringLiteral("1"), 2,
+                                        false, true, message));
+    EXPECT_FALSE(CheckFutureEnableAmount(11, QStringLiteral("c"), QStringLiteral("ESH7CM"), QStringLiteral("1"), 3,
+                                         false, true, message));
+    EXPECT_EQ(message, QStringLiteral("可买数量不足,不允许批量复核"));
+    m_ui.pushAnswer(7);
+    EXPECT_FALSE(CheckFutureEnableAmount(11, QStringLiteral("c"), QStringLiteral("ESH7CM"), QStringLiteral("1"), 3,
+                                         false, false, message));
+    EXPECT_EQ(m_ui.boxes().back().text, QStringLiteral("可买数量不足是否允许调整?"));
+    unregisterServerServices();
+    const QHash<QString, QString> transfer = {{"vc_busin_opflag", "207"},
+                                              {"l_basecombi_id", "11"},
+                                              {"l_target_combi", "12"},
+                                              {"en_occur_amount", "50"},
+                                              {"c_position_flag", "1"}};
+    EXPECT_TRUE(
+        CheckFutureAvailable([&transfer](const QString& field) { return transfer.value(field); }, true, message));
+    EXPECT_EQ(m_ui.boxes().size(), 1u);
+}
+
+} // namespace
