@@ -4,8 +4,14 @@
 #include <tuple>
 #include <utility>
 
+#include <QColor>
+
 #include "common/comm/qmComm.h"
+#include "platform/controls/DBGridEh.h"
 #include "platform/controls/IntDateTimeText.h"
+#include "platform/controls/PrintDBGridEh.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/QmDataSet.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace cashtexts {
@@ -175,6 +181,33 @@ TRule LinkStateText() {
 
 TRule YesNoText() {
     return codeTexts({{u"1", u"是"}, {u"0", u"否"}});
+}
+
+TRowField GridRecord(TDBGridEh* grid, TQmDataSet* dataSet, int row) {
+    const int recNo = grid->model().recordOfRow(row);
+    return [dataSet, recNo](const QString& field) {
+        const TField* found = dataSet->FindField(field);
+        return found ? dataSet->RecordText(recNo, found->Index()) : QString();
+    };
+}
+
+void CheckFlagColour(const TRowField& row, bool refusedRed, QColor& text) {
+    const QString check = row(QStringLiteral("c_check_flag"));
+    if (check == u"5" || row(QStringLiteral("c_del_status")) == u"1") {
+        text = QColor(0x80, 0x80, 0x00);
+    } else if (check == u"3") {
+        text = Qt::blue;
+    } else if (check == u"4" && refusedRed) {
+        text = Qt::red;
+    }
+}
+
+void PrintGrid(TDBGridEh* grid, const QString& title) {
+    TPrintDBGridEh print(grid);
+    print.Landscape = true;
+    print.Margins = QMarginsF(2, 2, 2, 2);
+    print.Title = title;
+    print.Preview();
 }
 
 TFieldTexts PositionTexts() {

@@ -11,6 +11,7 @@
 #include "common/comm/qmComm.h"
 #include "framework/templates/HandlerErrors.h"
 #include "holdings/cash/CashCheckSQL.h"
+#include "holdings/cash/CashDisplayTexts.h"
 #include "holdings/cash/FundCashMg.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/dialogs/SearchFundAsset.h"
@@ -82,27 +83,6 @@ TCashCheckFinder operationsFinder(const TfrSearchFundAsset& finder) {
 bool tickableValues(const QString& deleted, const QString& dealt, const QString& date, const QString& fund) {
     return (deleted.isEmpty() || deleted == u"0") && dealt == u"0" &&
            date.toInt() >= FundInfoA(fund.toInt()).l_liquidate_date;
-}
-
-/// Olive for a void or deleted row, blue for a passed one, red for a refused one where the grid shows them.
-void rowColour(const TRowField& row, bool refusedRed, QColor& text) {
-    const QString check = row(QStringLiteral("c_check_flag"));
-    if (check == u"5" || row(QStringLiteral("c_del_status")) == u"1") {
-        text = QColor(0x80, 0x80, 0x00);
-    } else if (check == u"3") {
-        text = Qt::blue;
-    } else if (check == u"4" && refusedRed) {
-        text = Qt::red;
-    }
-}
-
-/// The fields a grid's row colour reads, which need not be columns of the grid.
-TRowField recordOf(TDBGridEh* grid, TQmDataSet* dataSet, int row) {
-    const int recNo = grid->model().recordOfRow(row);
-    return [dataSet, recNo](const QString& field) {
-        const TField* found = dataSet->FindField(field);
-        return found ? dataSet->RecordText(recNo, found->Index()) : QString();
-    };
 }
 
 } // namespace
@@ -381,10 +361,10 @@ void TfrFundCashMg::connectReviewHandlers() {
     dbehChk->viewport()->installEventFilter(this);
     dbehChk->OnTitleClick = [this](int) { m_rangeAnchor = qryChk->Active() ? qryChk->RecNo() : 0; };
     dbehChk->OnGetCellParams = [this](int, int row, QFont&, QColor&, QColor& text) {
-        rowColour(recordOf(dbehChk, qryChk, row), true, text);
+        cashtexts::CheckFlagColour(cashtexts::GridRecord(dbehChk, qryChk, row), true, text);
     };
     dbehSh->OnGetCellParams = [this](int, int row, QFont&, QColor&, QColor& text) {
-        rowColour(recordOf(dbehSh, qrySh, row), false, text);
+        cashtexts::CheckFlagColour(cashtexts::GridRecord(dbehSh, qrySh, row), false, text);
     };
     connect(qrySh, &TQmDataSet::scrolled, this, [this] { dsShDataChange(); });
     connect(qrySh, &TQmDataSet::dataChanged, this, [this] { dsShDataChange(); });

@@ -11,11 +11,10 @@
 #include "holdings/cash/CashChangeModify.h"
 #include "holdings/cash/CashReviewRules.h"
 #include "holdings/cash/FundCashMg.h"
+#include "holdings/cash/ReviewReason.h"
 #include "holdings/common/FinPubFunc.h"
-#include "holdings/dialogs/ReasonDlg.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "platform/base/MavuError.h"
-#include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -23,35 +22,10 @@
 
 namespace {
 
-/// The reason dialog of a single pass or refusal.
-struct TReasonAsk {
-    const char16_t* caption;
-    const char16_t* label;
-    const char* section;
-    const char* prefix;
-    const char* countKey;
-};
-
 constexpr TReasonAsk kPassReason = {u"确定复核通过吗?", u"复核原因:", "AssetChange_Approve", "CheckReason",
                                     "CheckReasonCount"};
 constexpr TReasonAsk kRefuseReason = {u"确定复核拒绝吗?", u"拒绝原因:", "AssetCheck_Refuse", "RefuseReason",
                                       "RefuseReasonCount"};
-
-bool askReason(const TReasonAsk& ask, QString& reason) {
-    TfrmReasonDlg dialog(nullptr, 64);
-    dialog.setWindowTitle(QString::fromUtf16(ask.caption));
-    dialog.lblReason->setText(QString::fromUtf16(ask.label));
-    dialog.ReasonSection = QLatin1String(ask.section);
-    dialog.ReasonKeyPrefix = QLatin1String(ask.prefix);
-    dialog.ReasonCountKey = QLatin1String(ask.countKey);
-    dialog.ReasonOptional = true;
-    dialog.cboReason->setEditText(QString());
-    if (dialog.ShowModal() != QDialog::Accepted) {
-        return false;
-    }
-    reason = dialog.Reason();
-    return true;
-}
 
 /// The field of the shared result set's current row.
 QString sharedText(const char* field) {
@@ -145,7 +119,7 @@ void TfrFundCashMg::PassCashChange() {
             return;
         }
         reason = reentry.frmSummary->edtSummary->text();
-    } else if (!askReason(kPassReason, reason)) {
+    } else if (!AskReviewReason(kPassReason, reason)) {
         return;
     }
     const QString maker = chkText("l_operator_no");
@@ -220,7 +194,7 @@ void TfrFundCashMg::btn5Click() {
         return;
     }
     QString reason;
-    if (!askReason(kRefuseReason, reason)) {
+    if (!AskReviewReason(kRefuseReason, reason)) {
         return;
     }
     const QString maker = chkText("l_operator_no");

@@ -2868,6 +2868,17 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1003, '2', 8, 82, -1, '123');
 
+-- The foreign-currency exchange window (menu 3802) on fund 8's rate set 0: the first operator exchanges (extra right
+-- 1), the third reviews (2); 30220 keeps the review page, where a pass asks for a reason.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3802', '38', '外币兑换', '1', '1', 2);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3802', 'ExchangeBusiness', '2');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3802', '12');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3802', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1003, '3802', '2');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30220, '1', '外币兑换复核方式');
+update tfundinfo set l_set_no = 0 where l_fund_id = 8;
+
 -- The organisation and department window (menu 3003): without organisation isolation it keeps the head office's
 -- departments; digit '3' allows changes.
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
