@@ -1,5 +1,6 @@
 #include "holdings/cash/CashWidgets.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 
 #include "common/comm/qmComm.h"
@@ -45,4 +46,13 @@ QHBoxLayout* ToolRow(std::initializer_list<QWidget*> buttons) {
     }
     row->addStretch();
     return row;
+}
+
+QAction* NamedShortcut(const char* name, const QKeySequence& key, QWidget* window) {
+    auto* action = new QAction(window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    window->addAction(action);
+    return action;
 }

@@ -165,16 +165,8 @@ void TfrExchangeMg::buildPages() {
     for (TLayoutBtn* button : {lytbtn1, lytbtn2, lytbtn3}) {
         button->HiddenFields = QStringLiteral("vc_currency_no|en_local_asset");
     }
-    act1 = new QAction(this);
-    act1->setObjectName(QStringLiteral("act1"));
-    act1->setShortcut(Qt::CTRL | Qt::ALT | Qt::Key_P);
-    act2 = new QAction(this);
-    act2->setObjectName(QStringLiteral("act2"));
-    act2->setShortcut(Qt::Key_F5);
-    for (QAction* action : {act1, act2}) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
+    act1 = NamedShortcut("act1", Qt::CTRL | Qt::ALT | Qt::Key_P, this);
+    act2 = NamedShortcut("act2", Qt::Key_F5, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pg1);
 }

@@ -190,16 +190,8 @@ void TfrFundCashMg::buildPages() {
     buildCashPage();
     buildCheckPage();
     buildOperationPage();
-    actShowSQL = new QAction(this);
-    actShowSQL->setObjectName(QStringLiteral("actShowSQL"));
-    actShowSQL->setShortcut(Qt::CTRL | Qt::ALT | Qt::Key_P);
-    actRefresh = new QAction(this);
-    actRefresh->setObjectName(QStringLiteral("actRefresh"));
-    actRefresh->setShortcut(Qt::Key_F5);
-    for (QAction* action : {actShowSQL, actRefresh}) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
+    actShowSQL = NamedShortcut("actShowSQL", Qt::CTRL | Qt::ALT | Qt::Key_P, this);
+    actRefresh = NamedShortcut("actRefresh", Qt::Key_F5, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pg1);
 }

@@ -36,15 +36,6 @@ double amountOf(const ServiceContext& context, const char* name, const QString& 
     return value;
 }
 
-void checkRight(ServiceContext& context, const Exchange& ex, char right) {
-    if (!OperatorHoldsRight(context, "2", ex.asset, right)) {
-        throw MavuError(QStringLiteral("操作员[%1]没有资产单元[%2]的%3权限")
-                            .arg(context.operatorNo)
-                            .arg(ex.asset)
-                            .arg(right == '3' ? QStringLiteral("复核") : QStringLiteral("操作")));
-    }
-}
-
 Exchange entryOf(ServiceContext& context) {
     if (RequestText(context, QStringLiteral("vc_busin_opflag")) != u"501") {
         throw MavuError(kService + QStringLiteral("：业务类别[") +
@@ -122,7 +113,7 @@ void apply(mavu::sql::Database& db, const Exchange& ex) {
 
 int enter(ServiceContext& context) {
     Exchange ex = entryOf(context);
-    checkRight(context, ex, '2');
+    RequireAssetRight(context, ex.asset, '2');
     ex.businNo = context.database.query("select seqbusinno.nextval from dual").integer(0, 0);
     const QString review = ServiceParameter(context.database, 30220);
     const bool waits = !review.isEmpty() && review != u"0";
@@ -167,7 +158,7 @@ int review(ServiceContext& context, const QString& checkFlag) {
             throw MavuError(QStringLiteral("只能删除本人的操作记录!"));
         }
     } else {
-        checkRight(context, ex, '3');
+        RequireAssetRight(context, ex.asset, '3');
     }
     Binds binds;
     binds.set("busin", Value::integer(businNo));

@@ -1,5 +1,11 @@
 #include "tests/apps/HostFixture.h"
 
+#include <algorithm>
+
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/QmDataSet.h"
+
 #include "platform/base/PasswordHash.h"
 #include "platform/base/Session.h"
 #include "platform/sql/Database.h"
@@ -71,4 +77,17 @@ void HostFixture::SetUp() {
 void HostFixture::TearDown() {
     m_database.reset();
     mavu::Session::clear();
+}
+
+bool HostFixture::locate(TDBGridEh& grid, const QList<std::pair<const char*, QString>>& values) {
+    TQmDataSet* data = grid.DataSet();
+    for (int recNo = 1; data && recNo <= data->RecordCount(); ++recNo) {
+        data->setRecNo(recNo);
+        if (std::all_of(values.begin(), values.end(), [data](const auto& value) {
+                return data->FieldByName(QLatin1String(value.first))->AsString().trimmed() == value.second;
+            })) {
+            return true;
+        }
+    }
+    return false;
 }
