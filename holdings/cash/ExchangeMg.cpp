@@ -38,7 +38,7 @@ QList<TColumnEh> RecordColumns() {
             GridColumn(u"时间", "L_TIME", 70),
             GridColumn(u"操作员", "VC_OPERATOR_NAME", 70),
             GridColumn(u"业务类型", "VC_BUSIN_NAME", 110),
-            GridColumn(u"@JJ@名称", "VC_FUND_NAME", 120),
+            GridColumn(GetFundCaption() + QStringLiteral("名称"), "VC_FUND_NAME", 120),
             GridColumn(u"资产单元", "VC_ASSET_NAME", 120),
             GridColumn(u"源币种", "VC_SRC_CUR_NAME", 60),
             GridColumn(u"目标币种", "VC_DES_CUR_NAME", 60),
@@ -96,8 +96,6 @@ QWidget* Page(QTabWidget* tabs, const char* name, const QString& caption) {
 TfrExchangeMg::TfrExchangeMg(QWidget* owner, const QString& menuNo) : TQMForm(owner), m_menuNo(menuNo) {
     setObjectName(QStringLiteral("frExchangeMg"));
     setWindowTitle(QStringLiteral("管理"));
-    // The host's tour pictures the exchange dialog too.
-    setProperty("tourButtons", QStringList{QStringLiteral("btnExchange")});
     buildPages();
     connectHandlers();
     resize(1100, 600);

@@ -39,9 +39,10 @@ TQmEdit* NumberEdit(QWidget* parent, const char* name, EditKind kind, int decima
     return edit;
 }
 
+/// The code and name of each row of the select, "code|name".
 QStringList RowsOf(const QString& sql) {
     QStringList rows;
-    FillStringsFromSQLDefault(sql, rows, u'|');
+    FillStringsFromSQL(sql, rows, u'|', 2);
     return rows;
 }
 
@@ -61,7 +62,7 @@ TfrExchangeMoneyDlg::TfrExchangeMoneyDlg(QWidget* owner, int businNo, const QStr
 void TfrExchangeMoneyDlg::buildControls() {
     auto* header = new QLabel(QStringLiteral("把某一币种的现金兑换为另一币种的现金"), this);
     fmFund1 = Named(new TfmFund(this), "fmFund1");
-    fmFund1->SetCaption(ReplaceFundWord(QStringLiteral("@JJ@编号:")));
+    fmFund1->SetCaption(GetFundCaption() + QStringLiteral("编号:"));
     fmAsset1 = Named(new TfmAsset(this), "fmAsset1");
     fmAsset1->SetCaption(QStringLiteral("资产单元:"));
     fmAsset1->SetListMode(lmOpRights);

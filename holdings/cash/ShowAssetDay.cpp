@@ -29,7 +29,7 @@ QList<TColumnEh> AssetDayColumns() {
         return GridColumn(caption, field, 110).aligned(1);
     };
     return {GridColumn(u"日期", "L_DATE", 80),
-            GridColumn(u"@JJ@名称", "VC_FUND_NAME", 120),
+            GridColumn(GetFundCaption() + QStringLiteral("名称"), "VC_FUND_NAME", 120),
             GridColumn(u"资产单元", "VC_ASSET_NAME", 120),
             GridColumn(u"币种", "VC_CURRENCY_NO", 60),
             amount(u"期初现金余额", "EN_BEGIN_CASH"),

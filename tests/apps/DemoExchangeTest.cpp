@@ -62,8 +62,9 @@ TEST_F(DemoExchangeTest, AnExchangeIsEnteredByOneOperatorAndPassedByAnother) {
         dialog.findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
     });
     window->findChild<QAbstractButton*>(QStringLiteral("btnExchange"))->click();
-    const std::string businNo = std::string(
-        demo.query("select max(l_busin_no) || '' from texchangebusiness where c_check_flag = '1'").text(0, 0));
+    const std::string businNo = std::string(demo.query("select max(l_busin_no) || '' from texchangebusiness where "
+                                                       "c_check_flag = '1' and en_source_balance = 1000")
+                                                .text(0, 0));
     ASSERT_FALSE(businNo.empty()) << m_ui.boxes().size();
     EXPECT_EQ(cash(demo, "USD"), "15800000");
     entering.reset();
