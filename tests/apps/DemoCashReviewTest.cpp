@@ -22,20 +22,8 @@
 
 namespace {
 
-class DemoCashReviewTest : public HostFixture {
+class DemoCashReviewTest : public DemoHostFixture {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        m_demoFile = m_dir.filePath(QStringLiteral("demo.db"));
-        createDatabase(m_demoFile, {QStringLiteral("base"), QStringLiteral("demo")});
-        qputenv("MAVU_DB", m_demoFile.toUtf8());
-        mavu::host::UiDriver::setBackend(&m_ui);
-    }
-    void TearDown() override {
-        mavu::host::UiDriver::setBackend(nullptr);
-        qunsetenv("MAVU_DB");
-        HostFixture::TearDown();
-    }
     /// Waits for the message centre to list a message whose text holds `part`; the list item, or nullptr.
     static QListWidgetItem* waitForMessage(mavuhost::MainWindow& host, const QString& part) {
         QListWidgetItem* found = nullptr;
@@ -51,9 +39,6 @@ protected:
     std::string scalar(const std::string& sql) {
         return std::string(mavu::sql::Database(m_demoFile).query(sql).text(0, 0));
     }
-
-    QString m_demoFile;
-    mavu::host::ScriptedUiBackend m_ui;
 };
 
 TEST_F(DemoCashReviewTest, AMarginIncreaseIsQueuedOpenedFromTheMessageCentreAndPassedInAnotherWindow) {

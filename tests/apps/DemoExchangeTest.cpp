@@ -20,29 +20,14 @@
 
 namespace {
 
-class DemoExchangeTest : public HostFixture {
+class DemoExchangeTest : public DemoHostFixture {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        m_demoFile = m_dir.filePath(QStringLiteral("demo.db"));
-        createDatabase(m_demoFile, {QStringLiteral("base"), QStringLiteral("demo")});
-        qputenv("MAVU_DB", m_demoFile.toUtf8());
-        mavu::host::UiDriver::setBackend(&m_ui);
-    }
-    void TearDown() override {
-        mavu::host::UiDriver::setBackend(nullptr);
-        qunsetenv("MAVU_DB");
-        HostFixture::TearDown();
-    }
     std::string cash(mavu::sql::Database& demo, const char* currency) {
         return std::string(demo.query(std::string("select en_current_cash || '' from tassetday where l_asset_id = 81 "
                                                   "and vc_currency_no = '") +
                                       currency + "'")
                                .text(0, 0));
     }
-
-    QString m_demoFile;
-    mavu::host::ScriptedUiBackend m_ui;
 };
 
 TEST_F(DemoExchangeTest, AnExchangeIsEnteredByOneOperatorAndPassedByAnother) {

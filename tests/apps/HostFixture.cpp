@@ -91,3 +91,17 @@ bool HostFixture::locate(TDBGridEh& grid, const QList<std::pair<const char*, QSt
     }
     return false;
 }
+
+void DemoHostFixture::SetUp() {
+    HostFixture::SetUp();
+    m_demoFile = m_dir.filePath(QStringLiteral("demo.db"));
+    createDatabase(m_demoFile, {QStringLiteral("base"), QStringLiteral("demo")});
+    qputenv("MAVU_DB", m_demoFile.toUtf8());
+    mavu::host::UiDriver::setBackend(&m_ui);
+}
+
+void DemoHostFixture::TearDown() {
+    mavu::host::UiDriver::setBackend(nullptr);
+    qunsetenv("MAVU_DB");
+    HostFixture::TearDown();
+}

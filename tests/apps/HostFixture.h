@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "platform/dataset/QMDataBase.h"
+#include "platform/host/UiDriver.h"
 
 class TDBGridEh;
 
@@ -36,4 +37,14 @@ protected:
     QTemporaryDir m_dir;
     QString m_file;
     std::unique_ptr<TQMDataBase> m_database;
+};
+
+/// A demo database file (base and demo seeds) named by MAVU_DB, with the scripted UI driver answering.
+class DemoHostFixture : public HostFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString m_demoFile;
+    mavu::host::ScriptedUiBackend m_ui;
 };
