@@ -84,24 +84,8 @@ void TfrExchangeMg::QuerySh(bool ask) {
 }
 
 TExchangeRecord TfrExchangeMg::selected() const {
-    const auto text = [this](const char* field) {
-        return qryChk->FieldByName(QLatin1String(field))->AsString().trimmed();
-    };
-    TExchangeRecord record;
-    record.BusinNo = text("l_busin_no");
-    record.BatchNo = text("l_batch_no");
-    record.Date = text("l_date");
-    record.FundId = text("l_fund_id");
-    record.AssetId = text("l_asset_id");
-    record.OperatorNo = text("l_operator_no");
-    record.UnitAmount = text("l_unit_amount");
-    record.Rate = text("en_exchange_price");
-    record.SourceBalance = text("en_source_balance");
-    record.TargetBalance = text("en_target_balance");
-    record.Fee = text("en_fee");
-    record.SourceCurrency = text("vc_currency_source");
-    record.TargetCurrency = text("vc_currency_target");
-    return record;
+    return StoredExchangeRecord(
+        [this](const char* field) { return qryChk->FieldByName(QLatin1String(field))->AsString().trimmed(); });
 }
 
 bool TfrExchangeMg::CheckRecordStatus() {

@@ -25,6 +25,25 @@ struct TExchangeRecord {
     QString TargetCurrency;
 };
 
+/// The stored record of a review row, read field by field (the review list's columns).
+template <typename Read> TExchangeRecord StoredExchangeRecord(const Read& read) {
+    TExchangeRecord record;
+    record.BusinNo = read("l_busin_no");
+    record.BatchNo = read("l_batch_no");
+    record.Date = read("l_date");
+    record.FundId = read("l_fund_id");
+    record.AssetId = read("l_asset_id");
+    record.OperatorNo = read("l_operator_no");
+    record.UnitAmount = read("l_unit_amount");
+    record.Rate = read("en_exchange_price");
+    record.SourceBalance = read("en_source_balance");
+    record.TargetBalance = read("en_target_balance");
+    record.Fee = read("en_fee");
+    record.SourceCurrency = read("vc_currency_source");
+    record.TargetCurrency = read("vc_currency_target");
+    return record;
+}
+
 /// "外币兑换(手工)", then ":" and `text` when it is not empty, cut to 64 bytes at a character boundary.
 QString ExchangeMemo(const QString& text);
 /// The packet of a new exchange: business and batch number "0", the login operator as maker, no reviewer,

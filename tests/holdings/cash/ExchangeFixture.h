@@ -6,6 +6,8 @@
 
 #include "common/messaging/ServerServices.h"
 #include "holdings/cash/ExchangeOperation.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/middleware/ExchangeServices.h"
 #include "tests/common/CommonFixture.h"
@@ -60,24 +62,20 @@ protected:
     }
 
     /// The stored record as the review list gives it.
-    TExchangeRecord stored(const QString& businNo) {
-        const QStringList fields =
-            rows(QStringLiteral("select l_busin_no, l_batch_no, l_date, l_fund_id, l_asset_id, l_operator_no, "
-                                "l_unit_amount, en_exchange_price, en_source_balance, en_target_balance, en_fee, "
-                                "vc_currency_source, vc_currency_target from texchangebusiness where l_busin_no = ") +
-                 businNo)
-                .value(0)
-                .split(u'|');
-        TExchangeRecord record;
-        QString* const targets[] = {&record.BusinNo,       &record.BatchNo, &record.Date,
-                                    &record.FundId,        &record.AssetId, &record.OperatorNo,
-                                    &record.UnitAmount,    &record.Rate,    &record.SourceBalance,
-                                    &record.TargetBalance, &record.Fee,     &record.SourceCurrency,
-                                    &record.TargetCurrency};
-        for (int i = 0; i < fields.size() && i < 13; ++i) {
-            *targets[i] = fields.at(i);
+    static TExchangeRecord stored(const QString& businNo) {
+        TQMQuery row;
+        row.setDatabaseName(GetMainDatabaseName());
+        row.SQL().Add(QStringLiteral("select * from texchangebusiness where l_busin_no = ") + businNo);
+        row.Open();
+        return StoredExchangeRecord(
+            [&row](const char* field) { return row.FieldByName(QLatin1String(field))->AsString().trimmed(); });
+    }
+    QStringList boxTexts() const {
+        QStringList texts;
+        for (const auto& box : m_ui.boxes()) {
+            texts.append(box.text);
         }
-        return record;
+        return texts;
     }
 
     /// Sends a review of the stored record; below 0 with the error text in `reply` on failure.

@@ -32,13 +32,6 @@ protected:
         entry.Date = QString::fromLatin1(date);
         return enter(entry).section(u'|', 1);
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
     /// The reason dialog's answer.
     void answerReason(const QString& reason) {
         m_ui.pushDialog([reason](QDialog& dialog) {

@@ -22,13 +22,6 @@ protected:
         combo->setValueAsString(QString::fromLatin1(code));
         dialog.LoadRate();
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
     QStringList exchanges() {
         return rows(QStringLiteral("select c_check_flag, l_date, vc_currency_source, vc_currency_target, "
                                    "en_source_balance, en_target_balance, en_fee, vc_memo from texchangebusiness"));

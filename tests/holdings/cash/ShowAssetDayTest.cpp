@@ -79,13 +79,6 @@ protected:
             dialog.accept();
         });
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
 
     std::unique_ptr<TfrmShowAssetDay> m_frame;
 };
