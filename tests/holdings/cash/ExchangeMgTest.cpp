@@ -15,6 +15,7 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/holdings/cash/ExchangeFixture.h"
+#include "tests/holdings/common/ServiceFakes.h"
 
 namespace {
 
@@ -204,6 +205,29 @@ TEST_F(ExchangeMgTest, WithReentryAPassOpensTheDialog) {
     });
     window->btnChkClick();
     EXPECT_EQ(record(businNo).value(0).left(1), QStringLiteral("3"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExchangeMgTest, AFailingReviewIsReportedAndTheListReopened) {
+    setParameter(30220, QStringLiteral("1"));
+    const QString businNo = pending();
+    login(1001);
+    const auto window = openWindow();
+    window->QueryChk(false);
+    RecordingService exchange(QStringLiteral("svc_mavu_Exchange"), failingAnswer(QStringLiteral("服务忙")));
+    execute(QStringLiteral("insert into texchangebusiness (l_busin_no, l_date, l_time, vc_busin_opflag, l_fund_id, "
+                           "l_asset_id, vc_currency_source, vc_currency_target, l_operator_no, c_check_flag) values "
+                           "(99, 20261224, 100000, '501', 1, 11, 'USD', 'CNY', 1002, '1')"));
+    answerReason(QStringLiteral("同意"));
+    window->btnRefClick();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("复核失败!\r\n服务忙")});
+    ASSERT_EQ(exchange.requests().size(), 1u);
+    EXPECT_EQ(exchange.item(0, "c_check_flag"), QStringLiteral("4"));
+    EXPECT_EQ(exchange.item(0, "l_busin_no"), businNo);
+    EXPECT_EQ(window->qryChk->RecordCount(), 2);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 #include "tests/holdings/cash/ExchangeFixture.h"
+#include "tests/holdings/common/ServiceFakes.h"
 
 namespace {
 
@@ -107,6 +108,24 @@ TEST_F(ExchangeMoneyDlgTest, TheReentryIgnoresTheRateButNotTheFee) {
     dialog->btnOkClick();
     EXPECT_EQ(dialog->result(), int(QDialog::Accepted));
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag from texchangebusiness")), QStringList{QStringLiteral("1")});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExchangeMoneyDlgTest, AFailingServiceKeepsTheEntry) {
+    RecordingService exchange(QStringLiteral("svc_mavu_Exchange"), failingAnswer(QStringLiteral("服务忙")));
+    const auto dialog = openDialog("USD");
+    dialog->edtSrcBal->SetAsString(QStringLiteral("100"));
+    dialog->btnOkClick();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("外币兑换操作失败!\r\n服务忙")});
+    ASSERT_EQ(exchange.requests().size(), 1u);
+    EXPECT_EQ(exchange.item(0, "en_target_balance"), QStringLiteral("712.34"));
+    EXPECT_EQ(exchange.item(0, "vc_memo"), QStringLiteral("外币兑换(手工)"));
+    EXPECT_EQ(dialog->edtSrcBal->GetAsString(), QStringLiteral("100"));
+    EXPECT_NE(dialog->result(), int(QDialog::Accepted));
+    EXPECT_TRUE(dialog->Submitted());
 }
 
 } // namespace
