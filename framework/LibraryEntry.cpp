@@ -20,6 +20,7 @@
 #include "platform/middleware/AvailabilityServices.h"
 #include "platform/middleware/CashServices.h"
 #include "platform/middleware/CombiServices.h"
+#include "platform/middleware/ExchangeServices.h"
 #include "platform/middleware/InstanceMoveServices.h"
 #include "platform/middleware/InstanceServices.h"
 #include "platform/middleware/MarginQueryServices.h"
@@ -70,6 +71,7 @@ __attribute__((constructor)) void LibraryAttach() {
     registerCombiServices();
     registerStructureNodeServices();
     registerCashServices();
+    registerExchangeServices();
     registerAvailabilityServices();
     registerStockServices();
     registerMarginQueryServices();
@@ -93,6 +95,7 @@ __attribute__((destructor)) void LibraryDetach() {
     unregisterCombiServices();
     unregisterStructureNodeServices();
     unregisterCashServices();
+    unregisterExchangeServices();
     unregisterAvailabilityServices();
     unregisterStockServices();
     unregisterMarginQueryServices();

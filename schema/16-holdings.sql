@@ -149,6 +149,34 @@ create table thiscashbusiness (
     constraint pk_thiscashbusiness primary key (l_busin_no)
 );
 
+-- A foreign-currency exchange (code 501) of an asset unit's cash: c_check_flag as in tcashbusiness.
+create table texchangebusiness (
+    l_busin_no               number(10) not null,
+    l_batch_no               number(10) default 0,
+    l_date                   number(10),
+    l_time                   number(10),
+    vc_busin_opflag          varchar2(3),
+    l_fund_id                number(10),
+    l_asset_id               number(10),
+    vc_currency_source       varchar2(3),
+    vc_currency_target       varchar2(3),
+    en_exchange_price        number(24,12) default 0,
+    l_unit_amount            number(10) default 1,
+    en_source_balance        number(18,4) default 0,
+    en_target_balance        number(18,4) default 0,
+    en_fee                   number(18,4) default 0,
+    l_operator_no            number(10),
+    vc_memo                  varchar2(64),
+    l_check_date             number(10) default 0,
+    l_check_time             number(10) default 0,
+    l_check_operator         number(10) default 0,
+    c_check_flag             char(1),
+    vc_check_memo            varchar2(64),
+    c_deal_flag              char(1) default '0',
+    d_datetime               date,
+    constraint pk_texchangebusiness primary key (l_busin_no)
+);
+
 -- The cash journal of earlier days (the current days' rows are tcurrents).
 create table thiscurrents (
     l_serial_no              number(10) not null,

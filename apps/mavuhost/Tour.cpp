@@ -211,6 +211,8 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
 QStringList ownPageDialogButtons(const QString& functionName) {
     if (functionName == u"SetEmail")
         return {QStringLiteral("ts2/btn1"), QStringLiteral("ts3/btn_modif"), QStringLiteral("ts3/btn4")};
+    if (functionName == u"ExchangeBusiness")
+        return {QStringLiteral("ts1/btnExchange")};
     if (functionName == u"StockManage")
         return {QStringLiteral("ts1/btn8"),        QStringLiteral("ts2/btn13"),
                 QStringLiteral("ts3/btn18"),       QStringLiteral("ts4/btn23"),

@@ -89,6 +89,8 @@ TMember memberOf(TBusinessDateFill fill) {
     switch (fill) {
     case TBusinessDateFill::Trade:
         return {entrust(QString()), "0", kActiveFunds, {"EN_USABLE_CASH", "EN_T1_CASH"}, {}, failure, {}};
+    case TBusinessDateFill::AssetDay:
+        return {entrust(QString()), "0", nullptr, {"EN_USABLE_CASH", "EN_T1_CASH"}, {}, failure, {}};
     case TBusinessDateFill::NewT0:
         return {instruction({&QOUT_BALANCE_NEW::en_only_t0_balance}),
                 "0",
@@ -164,13 +166,15 @@ void applyAnswers(TQmDataSet& list, const QHash<QString, int>& rows, const TMemb
     }
 }
 
-/// The operator's asset units in business-date order.
+/// The operator's asset units in business-date order; without a fund-status condition all of them.
 std::unique_ptr<TQMQuery> requestSet(const char* fundStatus) {
     return ExecuteSQLQuery(
         QStringLiteral("select a.l_business_date, a.l_fund_id, b.l_asset_id from tfundinfo a, tasset b where "
                        "a.l_fund_id = b.l_fund_id and ") +
         qmAssetRightLimitSQL(QStringLiteral("b.l_asset_id"), QStringLiteral("1")) +
-        QStringLiteral(" and a.c_market_type <> '1' and b.c_credit_asset = 'A'") + QString::fromLatin1(fundStatus) +
+        (fundStatus ? QStringLiteral(" and a.c_market_type <> '1' and b.c_credit_asset = 'A'") +
+                          QString::fromLatin1(fundStatus)
+                    : QString()) +
         QStringLiteral(" order by a.l_business_date, a.l_fund_id, b.l_asset_id"));
 }
 

@@ -14,6 +14,7 @@ namespace cashfills {
 /// The members filled by business-date batches over every asset unit of the login operator's right.
 enum class TBusinessDateFill {
     Trade,     ///< EN_USABLE_CASH, en_t1_cash (entrust side)
+    AssetDay,  ///< the same over every asset unit of the right, whatever its fund, market or credit kind
     NewT0,     ///< en_new_t0_enable (instruction side, without the T+1 changes)
     Instr,     ///< en_t0Ins_cash, en_t1Ins_cash
     Interbank, ///< EN_BANKTRADET0, EN_BANKTRADET1

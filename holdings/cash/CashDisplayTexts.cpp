@@ -4,8 +4,14 @@
 #include <tuple>
 #include <utility>
 
+#include <QColor>
+
 #include "common/comm/qmComm.h"
+#include "platform/controls/DBGridEh.h"
 #include "platform/controls/IntDateTimeText.h"
+#include "platform/controls/PrintDBGridEh.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/QmDataSet.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace cashtexts {
@@ -175,6 +181,14 @@ TRule LinkStateText() {
 
 TRule YesNoText() {
     return codeTexts({{u"1", u"是"}, {u"0", u"否"}});
+}
+
+void PrintGrid(TDBGridEh* grid, const QString& title) {
+    TPrintDBGridEh print(grid);
+    print.Landscape = true;
+    print.Margins = QMarginsF(2, 2, 2, 2);
+    print.Title = title;
+    print.Preview();
 }
 
 TFieldTexts PositionTexts() {

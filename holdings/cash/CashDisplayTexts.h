@@ -5,6 +5,10 @@
 
 #include "platform/controls/GridRecords.h"
 
+class QColor;
+class TDBGridEh;
+class TQmDataSet;
+
 // The display rules of the cash window's grids: what a cell shows for its stored value. Sorting, export and the
 // values other code reads stay the stored ones.
 
@@ -31,6 +35,9 @@ TRule ShareChangeText();
 TRule InfluenceT0Text(const QString& logPrefix);
 TRule LinkStateText();
 TRule YesNoText();
+
+/// The print preview of a grid: landscape with 2 mm margins, under its title.
+void PrintGrid(TDBGridEh* grid, const QString& title);
 
 /// The rules of the position list's columns.
 TFieldTexts PositionTexts();

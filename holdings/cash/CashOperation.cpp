@@ -48,16 +48,15 @@ void addHead(TqmPackage& packet, const TCashOperation& op, const QString& busin,
     }
 }
 
-/// Fields 21 to 23: the workstation as it is at the moment of sending; vc_volserial_no carries the machine id.
-void addIdentity(TqmPackage& packet) {
+} // namespace
+
+void AddPacketIdentity(TqmPackage& packet) {
     TqmComputerInfo info;
     qmGetComputerInfo(info);
     packet.Add(QStringLiteral("vc_computer_name"), info.ComputerName);
     packet.Add(QStringLiteral("vc_mac"), info.MacAddress);
     packet.Add(QStringLiteral("vc_volserial_no"), info.MachineId);
 }
-
-} // namespace
 
 QString GetCashOpService(const QString& code) {
     bool ok = false;
@@ -84,7 +83,7 @@ TqmPackage CashEntryPacket(const TCashOperation& entry) {
     }
     packet.Add(QStringLiteral("vc_memo"), CutStrByBytes(entry.Memo, kMemoBytes));
     packet.Add(QStringLiteral("vc_check_memo"), QString());
-    addIdentity(packet);
+    AddPacketIdentity(packet);
     packet.Add(QStringLiteral("vc_currency_no"), entry.CurrencyNo);
     return packet;
 }
@@ -100,7 +99,7 @@ TqmPackage CashReviewPacket(const TCashOperation& stored, const QString& checkFl
     packet.Add(QStringLiteral("vc_busin_opflag"), stored.BusinOpFlag);
     packet.Add(QStringLiteral("vc_memo"), CashReviewMemo(stored.Memo, reason, batch));
     packet.Add(QStringLiteral("vc_check_memo"), CashReviewCheckMemo(stored.BusinOpFlag, reason, batch));
-    addIdentity(packet);
+    AddPacketIdentity(packet);
     packet.Add(QStringLiteral("vc_currency_no"), stored.CurrencyNo);
     return packet;
 }

@@ -1,10 +1,11 @@
-// The entry points of the fund cash subsystem: the cash management window, the cash-message filters and the automatic
-// cash check.
+// The entry points of the fund cash subsystem: the cash management window, the exchange window, the cash-message
+// filters and the automatic cash check.
 #include <cstring>
 
 #include <QByteArray>
 
 #include "holdings/cash/AutoFinanceCheck.h"
+#include "holdings/cash/ExchangeMg.h"
 #include "holdings/cash/FundCashMg.h"
 #include "holdings/cash/MsgRightFilters.h"
 #include "platform/msgclient/TqmMsg.h"
@@ -30,6 +31,11 @@ void putMessage(const QString& text, char* message, int messageSize) {
 /// The cash management window on the host's parameter text; the host shows and docks it.
 extern "C" QWidget* CashManage(QWidget* owner, const char* params) {
     return CashManage(owner, QString::fromUtf8(params ? params : ""));
+}
+
+/// The foreign-currency exchange window on the host's parameter text; the host shows and docks it.
+extern "C" QWidget* ExchangeBusiness(QWidget* owner, const char* params) {
+    return ExchangeBusiness(owner, QString::fromUtf8(params ? params : ""));
 }
 
 extern "C" bool MsgRight_CashMg(TqmMsgRecord msg) {

@@ -18,7 +18,6 @@
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/LayoutBtn.h"
 #include "platform/controls/PageGuide.h"
-#include "platform/controls/PrintDBGridEh.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/HostEvents.h"
@@ -34,15 +33,6 @@ constexpr std::pair<int, const char*> kSettings[] = {
     {60080, "0"}, {40711, "2"}, {60169, "0"}, {60301, "0"}, {60604, "0"}, {60674, "0"},
     {60865, "0"}, {61055, "0"}, {61054, "0"}, {61029, "0"}, {61214, "0"}, {61149, "0"},
     {61155, "0"}, {30206, "0"}, {30207, "0"}, {30212, "0"}, {30215, "0"}, {30223, "0"}};
-
-/// The print preview of a grid: landscape with 2 mm margins, under its title.
-void PrintGrid(TDBGridEh* grid, const QString& title) {
-    TPrintDBGridEh print(grid);
-    print.Landscape = true;
-    print.Margins = QMarginsF(2, 2, 2, 2);
-    print.Title = title;
-    print.Preview();
-}
 
 const QString kConfigKey1 = QStringLiteral("FundCashMg");
 const QString kConfigKey2 = QStringLiteral("mavuSysMgr.dll");
@@ -222,20 +212,20 @@ void TfrFundCashMg::connectHandlers() {
     connect(btnSearch, &QPushButton::clicked, this, reported([this] { btnSearchClick(); }));
     connect(btnRefresh, &QPushButton::clicked, this, reported([this] { ReOpernqryCash(); }));
     connect(btnPrint, &QPushButton::clicked, this,
-            reported([this] { PrintGrid(dbehCash, QStringLiteral("资金管理")); }));
+            reported([this] { cashtexts::PrintGrid(dbehCash, QStringLiteral("资金管理")); }));
     connect(btnExport, &QPushButton::clicked, this,
             reported([this] { dbehCash->SaveGrid(QStringLiteral("资金管理")); }));
     connect(btnParam, &QPushButton::clicked, this, reported([this] { btnParamClick(); }));
     connect(btnChkRefresh, &QPushButton::clicked, this, reported([this] { RefreshCheckData(false); }));
     connect(btnChkSearch, &QPushButton::clicked, this, reported([this] { RefreshCheckData(true); }));
     connect(btnChkPrint, &QPushButton::clicked, this,
-            reported([this] { PrintGrid(dbehChk, QStringLiteral("资金管理复核")); }));
+            reported([this] { cashtexts::PrintGrid(dbehChk, QStringLiteral("资金管理复核")); }));
     connect(btnChkExport, &QPushButton::clicked, this,
             reported([this] { dbehChk->SaveGrid(QStringLiteral("资金管理复核")); }));
     connect(btnShRefresh, &QPushButton::clicked, this, reported([this] { RefresOperSearch(false); }));
     connect(btnShSearch, &QPushButton::clicked, this, reported([this] { RefresOperSearch(true); }));
     connect(btnShPrint, &QPushButton::clicked, this,
-            reported([this] { PrintGrid(dbehSh, QStringLiteral("资金类操作查询")); }));
+            reported([this] { cashtexts::PrintGrid(dbehSh, QStringLiteral("资金类操作查询")); }));
     connect(btnShExport, &QPushButton::clicked, this,
             reported([this] { dbehSh->SaveGrid(QStringLiteral("资金类操作查询")); }));
     connect(btnShParam, &QPushButton::clicked, this, reported([this] { btnShParamClick(); }));

@@ -12,6 +12,7 @@
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/HandlerErrors.h"
 #include "holdings/cash/CashCheckSQL.h"
+#include "holdings/cash/CashDisplayTexts.h"
 #include "holdings/cash/FundCashMg.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/dialogs/SearchFundAsset.h"

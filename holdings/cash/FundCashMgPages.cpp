@@ -14,6 +14,7 @@
 #include "common/comm/qmComm.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/cash/CashDisplayTexts.h"
+#include "holdings/cash/CashWidgets.h"
 #include "holdings/cash/FundCashMg.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/LayoutBtn.h"
@@ -22,50 +23,6 @@
 #include "platform/dataset/QMQuery.h"
 
 namespace {
-
-/// The width of one button place of the tool rows.
-constexpr int kButtonPlace = 82;
-
-QWidget* NamedWidget(const char* name, QWidget* parent) {
-    auto* widget = new QWidget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-TQMQuery* NamedQuery(const char* name, QObject* owner) {
-    auto* query = new TQMQuery(owner);
-    query->setObjectName(QString::fromLatin1(name));
-    query->setDatabaseName(GetMainDatabaseName());
-    return query;
-}
-
-TDBGridEh* NamedGrid(const char* name, QWidget* parent, TQMQuery* query) {
-    auto* grid = new TDBGridEh(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setDataSet(query);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->AutoSortMarking = true;
-    grid->SortLocal = true;
-    return grid;
-}
-
-TLayoutBtn* NamedLayoutButton(const char* name, QWidget* parent) {
-    auto* button = new TLayoutBtn(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QStringLiteral("布局设置"));
-    return button;
-}
-
-/// A tool row of buttons, left-aligned.
-QHBoxLayout* ToolRow(std::initializer_list<QWidget*> buttons) {
-    auto* row = new QHBoxLayout;
-    for (QWidget* button : buttons) {
-        button->setMinimumWidth(kButtonPlace - 6);
-        row->addWidget(button);
-    }
-    row->addStretch();
-    return row;
-}
 
 TColumnEh Summed(TColumnEh column) {
     column.FooterValueType = fvtSum;
@@ -233,16 +190,8 @@ void TfrFundCashMg::buildPages() {
     buildCashPage();
     buildCheckPage();
     buildOperationPage();
-    actShowSQL = new QAction(this);
-    actShowSQL->setObjectName(QStringLiteral("actShowSQL"));
-    actShowSQL->setShortcut(Qt::CTRL | Qt::ALT | Qt::Key_P);
-    actRefresh = new QAction(this);
-    actRefresh->setObjectName(QStringLiteral("actRefresh"));
-    actRefresh->setShortcut(Qt::Key_F5);
-    for (QAction* action : {actShowSQL, actRefresh}) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
+    actShowSQL = NamedShortcut("actShowSQL", Qt::CTRL | Qt::ALT | Qt::Key_P, this);
+    actRefresh = NamedShortcut("actRefresh", Qt::Key_F5, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pg1);
 }

@@ -15,7 +15,6 @@
 #include "holdings/dialogs/ReasonDlg.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "platform/base/MavuError.h"
-#include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"

@@ -421,10 +421,12 @@ mavu::office::GridTable TDBGridEh::GridTable() const {
     return table;
 }
 
-void TDBGridEh::SaveGrid(const QString& defaultName) {
+bool TDBGridEh::SaveGrid(const QString& defaultName) {
     const QString file = mavu::host::UiDriver::instance().saveFileName(this, QStringLiteral("导出"), defaultName,
                                                                        QStringLiteral("Excel(*.xls *.xlsx)"));
-    if (!file.isEmpty()) {
-        mavu::office::ExportGridToExcel(GridTable(), file);
+    if (file.isEmpty()) {
+        return false;
     }
+    mavu::office::ExportGridToExcel(GridTable(), file);
+    return true;
 }

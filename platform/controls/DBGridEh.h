@@ -53,8 +53,9 @@ public:
     /// and no wider than `maxWidth` pixels, so that empty columns leave the room to those with texts.
     void FitColumnWidths(int maxWidth);
 
-    /// Asks for a file (offering `defaultName`) and writes the visible columns and every row to it as a workbook.
-    void SaveGrid(const QString& defaultName = QString());
+    /// Asks for a file (offering `defaultName`) and writes the visible columns and every row to it as a workbook;
+    /// false when no file was chosen.
+    bool SaveGrid(const QString& defaultName = QString());
     /// The captions of the visible columns and the texts of every row under them.
     mavu::office::GridTable GridTable() const;
 

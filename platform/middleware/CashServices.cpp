@@ -106,15 +106,6 @@ void checkServes(const ServiceContext& context, const QString& code) {
     throw MavuError(context.service + QStringLiteral("：业务类别[") + code + QStringLiteral("]不由本服务处理"));
 }
 
-void checkRight(ServiceContext& context, const Operation& op, char right) {
-    if (!OperatorHoldsRight(context, "2", op.asset, right)) {
-        throw MavuError(QStringLiteral("操作员[%1]没有资产单元[%2]的%3权限")
-                            .arg(context.operatorNo)
-                            .arg(op.asset)
-                            .arg(right == '3' ? QStringLiteral("复核") : QStringLiteral("操作")));
-    }
-}
-
 Operation entryOf(const ServiceContext& context) {
     Operation op;
     op.code = RequestText(context, QStringLiteral("vc_busin_opflag"));
@@ -226,7 +217,7 @@ qint64 applyEffect(mavu::sql::Database& db, const Operation& op) {
 int enter(ServiceContext& context) {
     Operation op = entryOf(context);
     checkServes(context, op.code);
-    checkRight(context, op, '2');
+    RequireAssetRight(context, op.asset, '2');
     op.businNo = context.database.query("select seqbusinno.nextval from dual").integer(0, 0);
     const qint64 packetBatch = RequestText(context, QStringLiteral("l_batch_no")).toLongLong();
     op.batchNo =
@@ -273,7 +264,7 @@ int review(ServiceContext& context, const QString& checkFlag) {
     const qint64 businNo = RequestText(context, QStringLiteral("l_busin_no")).toLongLong();
     const Operation op = pendingRow(context, businNo);
     checkServes(context, op.code);
-    checkRight(context, op, '3');
+    RequireAssetRight(context, op.asset, '3');
     Binds binds;
     binds.set("busin", Value::integer(businNo));
     binds.set("flag", Value::text(checkFlag.toStdString()));

@@ -52,3 +52,12 @@ bool OperatorHoldsRight(ServiceContext& context, const char* layer, int id, char
                       binds)
                .integer(0, 0) > 0;
 }
+
+void RequireAssetRight(ServiceContext& context, int asset, char right) {
+    if (!OperatorHoldsRight(context, "2", asset, right)) {
+        throw MavuError(QStringLiteral("操作员[%1]没有资产单元[%2]的%3权限")
+                            .arg(context.operatorNo)
+                            .arg(asset)
+                            .arg(right == '3' ? QStringLiteral("复核") : QStringLiteral("操作")));
+    }
+}

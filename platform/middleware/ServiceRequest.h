@@ -17,3 +17,6 @@ QString ServiceParameter(mavu::sql::Database& db, int number);
 bool OperatorOperates(ServiceContext& context, const char* layer, int id);
 /// The session's operator holds the right character `right` on the unit of the layer, as OperatorOperates reads it.
 bool OperatorHoldsRight(ServiceContext& context, const char* layer, int id, char right);
+/// Refuses, naming the operator and the unit, unless the session's operator holds the right character on the asset
+/// unit ('3' is named the review right, any other the operate right).
+void RequireAssetRight(ServiceContext& context, int asset, char right);

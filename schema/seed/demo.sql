@@ -2933,6 +2933,30 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1003, '2', 8, 82, -1, '123');
 
+-- The foreign-currency exchange window (menu 3802) on fund 8's rate set 0: the first operator exchanges (extra right
+-- 1), the third reviews (2); 30220 keeps the review page, where a pass asks for a reason.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3802', '38', '外币兑换', '1', '1', 2);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3802', 'ExchangeBusiness', '2');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3802', '12');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3802', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1003, '3802', '2');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30220, '1', '外币兑换复核方式');
+update tfundinfo set l_set_no = 0 where l_fund_id = 8;
+-- A purchase of CNY waiting for review and a passed sale of HKD, both of unit 81.
+insert into texchangebusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, l_fund_id, l_asset_id,
+    vc_currency_source, vc_currency_target, en_exchange_price, l_unit_amount, en_source_balance, en_target_balance,
+    en_fee, l_operator_no, vc_memo, l_check_date, l_check_time, l_check_operator, c_check_flag, vc_check_memo,
+    c_deal_flag)
+    values (900101, 0, 20261224, 94500, '501', 8, 81, 'USD', 'CNY', 7.0598, 1, 2000.0, 14119.6, 0, 1001,
+    '外币兑换(手工):购汇', 0, 0, 0, '1', '', '0');
+insert into texchangebusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, l_fund_id, l_asset_id,
+    vc_currency_source, vc_currency_target, en_exchange_price, l_unit_amount, en_source_balance, en_target_balance,
+    en_fee, l_operator_no, vc_memo, l_check_date, l_check_time, l_check_operator, c_check_flag, vc_check_memo,
+    c_deal_flag)
+    values (900102, 0, 20261224, 91000, '501', 8, 81, 'HKD', 'CNY', 0.9063, 1, 10000.0, 9063.0, 5.0, 1001,
+    '外币兑换(手工):结汇', 20261224, 101500, 1003, '3', '外币兑换(手工):同意', '0');
+
 -- The organisation and department window (menu 3003): without organisation isolation it keeps the head office's
 -- departments; digit '3' allows changes.
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)

@@ -17,27 +17,12 @@
 #include "platform/dataset/QmDataSet.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/ResultSet.h"
-#include "tests/apps/DemoHostFixture.h"
+#include "tests/apps/HostFixture.h"
 
 namespace {
 
 class DemoCashReviewTest : public DemoHostFixture {
 protected:
-    /// Makes the record of the grid's dataset whose fields hold the values the current one; false when none does.
-    static bool locate(TDBGridEh& grid, const QList<std::pair<const char*, const char*>>& values) {
-        TQmDataSet* data = grid.DataSet();
-        for (int recNo = 1; data && recNo <= data->RecordCount(); ++recNo) {
-            data->setRecNo(recNo);
-            const bool match = std::all_of(values.begin(), values.end(), [data](const auto& value) {
-                return data->FieldByName(QLatin1String(value.first))->AsString().trimmed() ==
-                       QLatin1String(value.second);
-            });
-            if (match) {
-                return true;
-            }
-        }
-        return false;
-    }
     /// Waits for the message centre to list a message whose text holds `part`; the list item, or nullptr.
     static QListWidgetItem* waitForMessage(mavuhost::MainWindow& host, const QString& part) {
         QListWidgetItem* found = nullptr;
@@ -70,7 +55,7 @@ TEST_F(DemoCashReviewTest, AMarginIncreaseIsQueuedOpenedFromTheMessageCentreAndP
     ASSERT_NE(cash, nullptr);
     auto* positions = cash->findChild<TDBGridEh*>(QStringLiteral("dbehCash"));
     ASSERT_NE(positions, nullptr);
-    ASSERT_TRUE(locate(*positions, {{"l_asset_id", "81"}, {"vc_currency_no", "CNY"}}));
+    ASSERT_TRUE(locate(*positions, {{"l_asset_id", QStringLiteral("81")}, {"vc_currency_no", QStringLiteral("CNY")}}));
     m_ui.pushDialog([](QDialog& dialog) {
         auto* type = dialog.findChild<QComboBox*>(QStringLiteral("cboType"));
         ASSERT_NE(type, nullptr);
@@ -110,7 +95,7 @@ TEST_F(DemoCashReviewTest, AMarginIncreaseIsQueuedOpenedFromTheMessageCentreAndP
     pages->setCurrentWidget(review->findChild<QWidget*>(QStringLiteral("tsCash")));
     review->findChild<QAbstractButton*>(QStringLiteral("btnRefresh"))->click();
     auto* reviewed = review->findChild<TDBGridEh*>(QStringLiteral("dbehCash"));
-    ASSERT_TRUE(locate(*reviewed, {{"l_asset_id", "81"}, {"vc_currency_no", "CNY"}}));
+    ASSERT_TRUE(locate(*reviewed, {{"l_asset_id", QStringLiteral("81")}, {"vc_currency_no", QStringLiteral("CNY")}}));
     EXPECT_EQ(reviewed->DataSet()->FieldByName(QStringLiteral("en_futures_balance"))->AsFloat(), 30250000.0);
     reviewing.reset();
 

@@ -12,7 +12,7 @@
 #include "platform/host/UiDriver.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/ResultSet.h"
-#include "tests/apps/DemoHostFixture.h"
+#include "tests/apps/HostFixture.h"
 #include "tests/support/SchemaDatabase.h"
 #include "tests/support/TestFiles.h"
 

@@ -14,7 +14,7 @@
 #include "platform/host/UiDriver.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/ResultSet.h"
-#include "tests/apps/DemoHostFixture.h"
+#include "tests/apps/HostFixture.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/msgclient/MessageClient.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/ResultSet.h"
-#include "tests/apps/DemoHostFixture.h"
+#include "tests/apps/HostFixture.h"
 
 namespace {
 

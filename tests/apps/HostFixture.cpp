@@ -1,5 +1,11 @@
 #include "tests/apps/HostFixture.h"
 
+#include <algorithm>
+
+#include "platform/controls/DBGridEh.h"
+#include "platform/dataset/Field.h"
+#include "platform/dataset/QmDataSet.h"
+
 #include "platform/base/PasswordHash.h"
 #include "platform/base/Session.h"
 #include "platform/sql/Database.h"
@@ -71,4 +77,31 @@ void HostFixture::SetUp() {
 void HostFixture::TearDown() {
     m_database.reset();
     mavu::Session::clear();
+}
+
+bool HostFixture::locate(TDBGridEh& grid, const QList<std::pair<const char*, QString>>& values) {
+    TQmDataSet* data = grid.DataSet();
+    for (int recNo = 1; data && recNo <= data->RecordCount(); ++recNo) {
+        data->setRecNo(recNo);
+        if (std::all_of(values.begin(), values.end(), [data](const auto& value) {
+                return data->FieldByName(QLatin1String(value.first))->AsString().trimmed() == value.second;
+            })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DemoHostFixture::SetUp() {
+    HostFixture::SetUp();
+    m_demoFile = m_dir.filePath(QStringLiteral("demo.db"));
+    createDatabase(m_demoFile, {QStringLiteral("base"), QStringLiteral("demo")});
+    qputenv("MAVU_DB", m_demoFile.toUtf8());
+    mavu::host::UiDriver::setBackend(&m_ui);
+}
+
+void DemoHostFixture::TearDown() {
+    mavu::host::UiDriver::setBackend(nullptr);
+    qunsetenv("MAVU_DB");
+    HostFixture::TearDown();
 }

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
 #include "platform/dataset/QMDataBase.h"
+#include "platform/host/UiDriver.h"
+
+class TDBGridEh;
 
 /// The password of the fixture's operators.
 inline constexpr const char* kFixturePassword = "s3cret-口令";
@@ -26,8 +31,20 @@ protected:
     /// Creates a database file from the schema and the named seeds ("base", "demo").
     static void createDatabase(const QString& path, const QStringList& seeds);
     mavu::sql::Database& db() { return m_database->database(); }
+    /// Makes the record of the grid's dataset whose fields hold the values the current one; false when none does.
+    static bool locate(TDBGridEh& grid, const QList<std::pair<const char*, QString>>& values);
 
     QTemporaryDir m_dir;
     QString m_file;
     std::unique_ptr<TQMDataBase> m_database;
+};
+
+/// A demo database file (base and demo seeds) named by MAVU_DB, with the scripted UI driver answering.
+class DemoHostFixture : public HostFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString m_demoFile;
+    mavu::host::ScriptedUiBackend m_ui;
 };

@@ -1,0 +1,58 @@
+#include "holdings/cash/CashWidgets.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+
+#include "common/comm/qmComm.h"
+#include "platform/controls/DBGridEh.h"
+#include "platform/controls/LayoutBtn.h"
+#include "platform/dataset/QMQuery.h"
+
+QWidget* NamedWidget(const char* name, QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+TQMQuery* NamedQuery(const char* name, QObject* owner) {
+    auto* query = new TQMQuery(owner);
+    query->setObjectName(QString::fromLatin1(name));
+    query->setDatabaseName(GetMainDatabaseName());
+    return query;
+}
+
+TDBGridEh* NamedGrid(const char* name, QWidget* parent, TQMQuery* query) {
+    auto* grid = new TDBGridEh(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setDataSet(query);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->AutoSortMarking = true;
+    grid->SortLocal = true;
+    return grid;
+}
+
+TLayoutBtn* NamedLayoutButton(const char* name, QWidget* parent) {
+    auto* button = new TLayoutBtn(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QStringLiteral("布局设置"));
+    return button;
+}
+
+QHBoxLayout* ToolRow(std::initializer_list<QWidget*> buttons) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* button : buttons) {
+        button->setMinimumWidth(kButtonPlace - 6);
+        row->addWidget(button);
+    }
+    row->addStretch();
+    return row;
+}
+
+QAction* NamedShortcut(const char* name, const QKeySequence& key, QWidget* window) {
+    auto* action = new QAction(window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    window->addAction(action);
+    return action;
+}
