@@ -72,6 +72,19 @@ TEST_F(StockCodesMoveTest, AMergeSendsBothCodesAndTheTradeDateAndMovesTheHolding
               (QStringList{"600000SH|0", "600001SH|1300"}));
 }
 
+TEST_F(StockCodesMoveTest, AnAccountAndASeatWithAQuoteAreTakenAsTyped) {
+    recordCalls();
+    // Ids holding a quote, as another source could list them: no holding of theirs, no SQL error.
+    const auto dialog = open();
+    dialog->fmStockHolder->SetItems({QStringLiteral("A001| |1|1"), QStringLiteral("B'01| |0|1")});
+    dialog->fmStockHolder->SetValue(QStringLiteral("B'01"));
+    dialog->fmSeat->SetItems({QStringLiteral("S'02|席位")});
+    dialog->fmSeat->SetValue(QStringLiteral("S'02"));
+    dialog->btnOkClick();
+    EXPECT_EQ(boxTexts(), QStringList{"源证券在系统中不存在持仓,不允许合并!"});
+    EXPECT_TRUE(m_requests.isEmpty());
+}
+
 TEST_F(StockCodesMoveTest, AMissingOrEmptySourceHoldingIsRefused) {
     const struct {
         const char* setup;

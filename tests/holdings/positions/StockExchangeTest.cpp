@@ -51,6 +51,21 @@ TEST_F(StockExchangeTest, TheSameCombiOnBothSidesIsRefused) {
     EXPECT_EQ(press(*dialog, "100"), QStringList{"目标组合不能和源组合相同!"});
 }
 
+TEST_F(StockExchangeTest, AnAccountAndASeatWithAQuoteAreTakenAsTyped) {
+    recordCalls();
+    const auto dialog = open("207");
+    // Ids holding a quote, as another source could list them: no holding of theirs, no SQL error.
+    dialog->fmStockHolder->SetItems({QStringLiteral("A001| |1|1"), QStringLiteral("B'01| |0|1")});
+    dialog->fmStockHolder->SetValue(QStringLiteral("B'01"));
+    dialog->fmSeat->SetItems({QStringLiteral("S'02|席位")});
+    dialog->fmSeat->SetValue(QStringLiteral("S'02"));
+    // The target combi does not order through that account: the question first, then the source's holding.
+    const QStringList boxes = press(*dialog, "100");
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes.last(), QStringLiteral("源组合的可用数量不足,不允许继续操作!"));
+    EXPECT_TRUE(m_requests.isEmpty());
+}
+
 TEST_F(StockExchangeTest, EachCodeIsComparedWithItsOwnSourceFigure) {
     const struct {
         const char* code;
