@@ -373,6 +373,11 @@ bool TfrStockMove::returnsBack() const {
     return fmdctnryDictReturn->GetValue().contains(u'1');
 }
 
+bool TfrStockMove::presetSecurityAllowed(const QString& interCode) const {
+    return desCombiId().isEmpty() ||
+           SkCheckStockTypeRight(desCombiId(), m_preset.StockholderId, GetLoginOperNo(), interCode, 2, false);
+}
+
 QString TfrStockMove::desCombiId() const {
     return fmDesCombi->columnValue(2);
 }

@@ -74,6 +74,8 @@ protected:
     void ShowHoldingInfo() override;
     void RevalidateDownstream(bool clearCode) override;
     void fundChosen() override;
+    /// The target combi chosen (after a fund change the first one) may take the security's type too.
+    bool presetSecurityAllowed(const QString& interCode) const override;
 
 private:
     void buildControls();

@@ -259,7 +259,8 @@ bool TfrStockOpDialog::presetPosition(bool stopOnTypeOne) {
     const RStockInfo preset = StockInfoA(m_preset.InterCode);
     if (m_preset.InterCode.isEmpty() || preset.c_asset_class == u"9" ||
         (stopOnTypeOne && ForcedInvestTypeOf(preset.c_stock_type) == u"1") ||
-        !SkCheckStockTypeRight(combiId(), m_preset.StockholderId, GetLoginOperNo(), m_preset.InterCode, 1, false)) {
+        !SkCheckStockTypeRight(combiId(), m_preset.StockholderId, GetLoginOperNo(), m_preset.InterCode, 1, false) ||
+        !presetSecurityAllowed(m_preset.InterCode)) {
         return false;
     }
     fmWzSC->SetInterCode(m_preset.InterCode);

@@ -87,6 +87,9 @@ protected:
     virtual bool fmWzSCValidate() = 0;
     /// After a fund change, once the business date is known.
     virtual void fundChosen() = 0;
+    /// Whether the presets may set the security besides the source combi's stock-type right (a transfer also
+    /// tests the target combi chosen); messages only logged.
+    virtual bool presetSecurityAllowed(const QString&) const { return true; }
 
     /// Shows the investment-type panel when types are used, with the combi's type, changeable as allowed.
     void ApplyCombiInvestType();

@@ -51,6 +51,17 @@ TEST_F(StockExchangeTest, TheSameCombiOnBothSidesIsRefused) {
     EXPECT_EQ(press(*dialog, "100"), QStringList{"目标组合不能和源组合相同!"});
 }
 
+TEST_F(StockExchangeTest, ThePresetsStopAtASecurityTheFirstTargetCombiMayNotTake) {
+    // After the fund the target picker holds its first combi, 11: a combi of class 0 takes only its constituents.
+    for (const auto& [combiClass, preset] : {std::pair{"1", "600000SH"}, {"0", ""}}) {
+        execute(QStringLiteral("update tcombi set c_combi_class = '%1' where l_combi_id = 11").arg(combiClass));
+        TfrStockMove dialog(nullptr, 0, "1", "11", "A001", "S01", "1", "600000SH", "", 0, 0, "", 0, 0, 0, 0);
+        dialog.show();
+        EXPECT_EQ(dialog.fmWzSC->GetInterCode(), QString::fromLatin1(preset)) << combiClass;
+    }
+    EXPECT_TRUE(boxTexts().isEmpty()) << "the presets only log their refusals";
+}
+
 TEST_F(StockExchangeTest, AnAccountAndASeatWithAQuoteAreTakenAsTyped) {
     recordCalls();
     const auto dialog = open("207");

@@ -39,8 +39,9 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
     values (-1, 1001, '3', 1, 3, 14, '123');
 insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash) values (3, 'CNY', 1, 20261224,
     100);
--- Combis 12 and 14 take any security and order through account A001 too.
-update tcombi set c_combi_class = '1' where l_combi_id in (12, 14);
+-- Combis 11, 12 and 14 take any security (11, the first combi of fund 1, is a transfer's first target); 12 and 14
+-- order through account A001 too.
+update tcombi set c_combi_class = '1' where l_combi_id in (11, 12, 14);
 insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market_no, vc_stockholder_id,
     c_default_status) values (1, 1, 12, '1', 'A001', '1');
 insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market_no, vc_stockholder_id,
