@@ -81,4 +81,39 @@ TEST_F(DemoStockReviewTest, TwoOperatorsJudgeEachOthersRowsAndTheVerdictLeadsThe
     EXPECT_EQ(pages->currentIndex(), 5);
 }
 
+TEST_F(DemoStockReviewTest, OpeningAPendingOperationsMessageOpensTheWindowOnItsRow) {
+    mavuhost::ModuleLibrary module;
+    ASSERT_TRUE(module.load(mavuhost::ModuleLibrary::locate({}))) << module.error().toStdString();
+    mavu::sql::Database demo(m_demoFile);
+    // The reviewer's host runs first: a host lists the announcements to every operator made after it started.
+    mavu::Session::setOperator(1, QStringLiteral("系统管理员"));
+    mavuhost::MainWindow reviewer(demo, module);
+
+    mavu::Session::setOperator(1002, QStringLiteral("李娜"));
+    {
+        TMessageClient sender(demo);
+        TqmMsg msg;
+        msg.MsgType = QStringLiteral("432");
+        msg.MsgSubType = QStringLiteral("1");
+        msg.Receivers = QStringLiteral("-1");
+        msg.MsgTitle = QStringLiteral("华海全球精选 证券调整需要复核!");
+        msg.MsgText = QStringLiteral("202|9002|1|111|1|");
+        ASSERT_GT(sender.SendMsg(msg), 0);
+    }
+
+    mavu::Session::setOperator(1, QStringLiteral("系统管理员"));
+    reviewer.findChild<TMessageClient*>()->poll();
+    QListWidget* messages = reviewer.messageList();
+    ASSERT_EQ(messages->count(), 1);
+    emit messages->itemActivated(messages->item(0));
+    QWidget* window = reviewer.forms()->currentWidget();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->objectName(), QStringLiteral("frStockMg"));
+    QCoreApplication::sendPostedEvents(window);
+    EXPECT_EQ(window->findChild<QTabWidget*>(QStringLiteral("pg1"))->currentIndex(), 5);
+    EXPECT_EQ(
+        window->findChild<TQMQuery*>(QStringLiteral("qryChk"))->FieldByName(QStringLiteral("l_busin_no"))->AsInteger(),
+        9002);
+}
+
 } // namespace
