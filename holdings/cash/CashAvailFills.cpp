@@ -221,7 +221,7 @@ void FillByBusinessDate(TQmDataSet& list, TBusinessDateFill fill) {
         }
         send();
     } catch (const std::exception& error) {
-        ShowInfoBox(member.failure + u'\n' + errorMessage(error));
+        ShowInfoBox(member.failure + QStringLiteral("\r\n") + errorMessage(error));
     }
 }
 

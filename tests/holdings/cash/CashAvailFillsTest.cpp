@@ -107,7 +107,7 @@ TEST_F(CashAvailFillsTest, AFailingServiceShowsItsBoxAndChangesNoRow) {
     RecordingService balances(QStringLiteral("svc_mavu_qrybalce"), failingAnswer(QStringLiteral("服务忙")));
     cashfills::FillByBusinessDate(list, cashfills::TBusinessDateFill::Trade);
     ASSERT_EQ(m_ui.boxes().size(), 1u);
-    EXPECT_TRUE(m_ui.boxes()[0].text.startsWith(QStringLiteral("取可用服务失败!\n")));
+    EXPECT_TRUE(m_ui.boxes()[0].text.startsWith(QStringLiteral("取可用服务失败!\r\n")));
     EXPECT_EQ(column("EN_USABLE_CASH").at(1), QStringLiteral("11|CNY|910"));
 }
 

@@ -155,10 +155,10 @@ TEST_F(FundCashMgTest, AFailingTradeSideServiceIsShownAndTheOtherFillsStillRun) 
     RecordingService balances(QStringLiteral("svc_mavu_qrybalce"), failingAnswer(QStringLiteral("服务忙")));
     const auto window = openWindow();
     ASSERT_EQ(m_ui.boxes().size(), 2u);
-    EXPECT_TRUE(m_ui.boxes()[0].text.startsWith(QStringLiteral("取可用服务失败!\n")))
+    EXPECT_TRUE(m_ui.boxes()[0].text.startsWith(QStringLiteral("取可用服务失败!\r\n")))
         << m_ui.boxes()[0].text.toStdString();
     EXPECT_TRUE(m_ui.boxes()[0].text.contains(QStringLiteral("服务忙")));
-    EXPECT_TRUE(m_ui.boxes()[1].text.startsWith(QStringLiteral("取境外可用服务失败!\n")));
+    EXPECT_TRUE(m_ui.boxes()[1].text.startsWith(QStringLiteral("取境外可用服务失败!\r\n")));
     // The index-futures fill after them still answers unit 11's CNY row.
     EXPECT_EQ(cell(*window, 1, QStringLiteral("en_futures_enable")), QStringLiteral("300.00"));
     EXPECT_EQ(cell(*window, 1, QStringLiteral("EN_USABLE_CASH")), QStringLiteral("910.00"));
