@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "common/z9/Z9Public.h"
 #include "framework/templates/core/ConditionText.h"
 #include "holdings/common/FinPubFuncChecks.h"
 #include "platform/base/QuotedStr.h"
@@ -13,10 +14,7 @@ QString IdsIn(const QString& prefix, const QString& ids, TBadIds bad) {
         finpubfunc::LogQuietly(0, QStringLiteral("序号列表[") + ids + QStringLiteral("]有误"));
         return bad == TBadIds::Drop ? QString() : prefix + QStringLiteral("null)");
     }
-    QStringList items;
-    for (const QString& item : ids.split(u',', Qt::SkipEmptyParts))
-        items.append(QString::number(item.trimmed().toLongLong()));
-    return prefix + items.join(u',') + u')';
+    return prefix + finpubfunc::InItems(ids, false) + u')';
 }
 
 QString CodesIn(const QString& prefix, const QString& codes) {
@@ -27,11 +25,8 @@ QString CodesIn(const QString& prefix, const QString& codes) {
 }
 
 QString StockCodeColumn(const QString& codeDisplayType) {
-    static const QStringList columns = {"vc_report_code", "vc_ric_code",   "vc_bloomberg_code",
-                                        "vc_cusip_code",  "vc_sedol_code", "vc_international_code"};
-    bool ok = false;
-    const int type = codeDisplayType.toInt(&ok);
-    return ok && type >= 0 && type < columns.size() && codeDisplayType.size() == 1 ? columns.at(type) : QString();
+    // An empty type names no column here: the lookup would take the operator's own type for it.
+    return codeDisplayType.isEmpty() ? QString() : GetStockCodeFieldName(codeDisplayType);
 }
 
 QString TypedCodeLike(const QString& alias, const QString& codeDisplayType, const QString& text) {
