@@ -9,6 +9,7 @@
 #include "common/comm/qmCommLog.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
+#include "holdings/cash/CashOperation.h"
 #include "holdings/cash/ChoseDifferFund.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/Field.h"
@@ -36,14 +37,10 @@ std::optional<QStringList> fundIdsOf(const QString& list) {
 }
 
 int callAutoCheck(const QString& date, QString& reply) {
-    TqmComputerInfo identity;
-    qmGetComputerInfo(identity);
     TqmPackage packet;
     packet.Add(QStringLiteral("l_date"), date);
     packet.Add(QStringLiteral("l_operator_no"), GetLoginOperNo());
-    packet.Add(QStringLiteral("vc_computer_name"), identity.ComputerName);
-    packet.Add(QStringLiteral("vc_mac"), identity.MacAddress);
-    packet.Add(QStringLiteral("vc_volserial_no"), identity.MachineId);
+    AddPacketIdentity(packet);
     return Tuxedo::CallService(QStringLiteral("svc_AutoCheck"), packet.GetText(), reply);
 }
 

@@ -5,6 +5,7 @@
 #include "common/comm/qmCommLog.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
+#include "holdings/cash/CashOperation.h"
 #include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/middleware/QmPackage.h"
@@ -27,8 +28,6 @@ QString occurBalance(const QString& difference, bool above) {
 TqmPackage adjustPacket(const QString& fundId, const QString& difference) {
     const bool above = difference.toDouble() > 0;
     const QString businessDate = QString::number(GetBusinessDate());
-    TqmComputerInfo identity;
-    qmGetComputerInfo(identity);
     TqmPackage packet;
     packet.Add(QStringLiteral("l_date"), businessDate);
     packet.Add(QStringLiteral("l_operate_enable_date"), businessDate);
@@ -47,9 +46,7 @@ TqmPackage adjustPacket(const QString& fundId, const QString& difference) {
     packet.Add(QStringLiteral("c_layer"), QStringLiteral("1"));
     packet.Add(QStringLiteral("vc_memo"), QStringLiteral("科目调整(手工)"));
     packet.Add(QStringLiteral("vc_check_memo"), QString());
-    packet.Add(QStringLiteral("vc_computer_name"), identity.ComputerName);
-    packet.Add(QStringLiteral("vc_mac"), identity.MacAddress);
-    packet.Add(QStringLiteral("vc_volserial_no"), identity.MachineId);
+    AddPacketIdentity(packet);
     packet.Add(QStringLiteral("l_kind"), QStringLiteral("2"));
     packet.Add(QStringLiteral("vc_currency_no"), FundInfoA(fundId.toInt()).vc_currency_no);
     packet.Add(QStringLiteral("c_judge_check"), QStringLiteral("0"));
