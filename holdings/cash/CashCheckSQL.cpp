@@ -33,54 +33,26 @@ constexpr const char16_t* kTables =
 constexpr const char16_t* kFuturesCodes =
     u" and c.c_market_type <> '1' and b.vc_busin_opflag in('108','109','110','111','151','152','171','172')";
 
-/// " and column>=from" and " and column<=to" for the ticked bounds.
-QString dateBounds(const char* column, int from, int to) {
-    QString sql;
-    if (from > 0) {
-        sql += QStringLiteral(" and ") + QLatin1String(column) + QStringLiteral(">=") + QString::number(from);
-    }
-    if (to > 0) {
-        sql += QStringLiteral(" and ") + QLatin1String(column) + QStringLiteral("<=") + QString::number(to);
-    }
-    return sql;
-}
-
 /// The finder's conditions; the group sub-queries are run once and their conditions reused for both tables.
 QString finderConditions(const TCashCheckFinder& finder, TCashCheckList list) {
     QString sql;
     sql += finpubfunc::GroupConditions(finder.groupAssetSubquery, finder.groupFundSubquery);
-    const std::pair<const char*, const QString*> idLists[] = {{" and a.l_fund_id in(", &finder.fundIds},
-                                                              {" and a.l_asset_id in(", &finder.assetIds}};
-    for (const auto& [prefix, ids] : idLists) {
-        if (!ids->isEmpty()) {
-            sql += QLatin1String(prefix) + finpubfunc::CheckedIdItems(*ids) + u')';
-        }
-    }
-    const std::pair<const char*, const QString*> codeLists[] = {{" and a.vc_currency_no in (", &finder.currencies},
-                                                                {" and a.vc_busin_opflag in (", &finder.opFlags},
-                                                                {" and a.c_check_flag in (", &finder.checkFlags}};
-    for (const auto& [prefix, codes] : codeLists) {
-        if (!codes->isEmpty()) {
-            sql += QLatin1String(prefix) + finpubfunc::CheckedCodeItems(*codes, QStringLiteral("代码")) + u')';
-        }
-    }
-    const std::pair<const char*, const QString*> operatorLists[] = {
-        {" and a.l_operator_no in (", &finder.operators}, {" and a.l_check_operator in (", &finder.checkOperators}};
-    for (const auto& [prefix, ids] : operatorLists) {
-        if (!ids->isEmpty()) {
-            sql += QLatin1String(prefix) + finpubfunc::CheckedIdItems(*ids) + u')';
-        }
-    }
-    sql += dateBounds("a.l_date", finder.entryFrom, finder.entryTo);
-    sql += dateBounds("a.l_check_date", finder.checkFrom, finder.checkTo);
-    sql += dateBounds("a.l_operate_enable_date", finder.enableFrom, finder.enableTo);
+    const QString code = QStringLiteral("代码");
+    // One list at a time, so that the first list that is refused is the one named.
+    sql += finpubfunc::IdsCondition(QStringLiteral(" and a.l_fund_id in("), finder.fundIds);
+    sql += finpubfunc::IdsCondition(QStringLiteral(" and a.l_asset_id in("), finder.assetIds);
+    sql += finpubfunc::CodesCondition(QStringLiteral(" and a.vc_currency_no in ("), finder.currencies, code);
+    sql += finpubfunc::CodesCondition(QStringLiteral(" and a.vc_busin_opflag in ("), finder.opFlags, code);
+    sql += finpubfunc::CodesCondition(QStringLiteral(" and a.c_check_flag in ("), finder.checkFlags, code);
+    sql += finpubfunc::IdsCondition(QStringLiteral(" and a.l_operator_no in ("), finder.operators);
+    sql += finpubfunc::IdsCondition(QStringLiteral(" and a.l_check_operator in ("), finder.checkOperators);
+    sql += finpubfunc::DateBounds(QStringLiteral("a.l_date"), finder.entryFrom, finder.entryTo);
+    sql += finpubfunc::DateBounds(QStringLiteral("a.l_check_date"), finder.checkFrom, finder.checkTo);
+    sql += finpubfunc::DateBounds(QStringLiteral("a.l_operate_enable_date"), finder.enableFrom, finder.enableTo);
     if (list == TCashCheckList::Operations) {
-        sql += dateBounds("a.l_operate_disable_date", finder.disableFrom, finder.disableTo);
+        sql += finpubfunc::DateBounds(QStringLiteral("a.l_operate_disable_date"), finder.disableFrom, finder.disableTo);
     }
-    if (!finder.delStatus.isEmpty()) {
-        sql += QStringLiteral(" and nvl(a.c_del_status,'0') in (") +
-               finpubfunc::CheckedCodeItems(finder.delStatus, QStringLiteral("代码")) + u')';
-    }
+    sql += finpubfunc::CodesCondition(QStringLiteral(" and nvl(a.c_del_status,'0') in ("), finder.delStatus, code);
     if (!finder.custodianIds.isEmpty()) {
         sql += QStringLiteral(" and bk.l_bank_no in (") + finpubfunc::CheckedIdItems(finder.custodianIds) +
                QStringLiteral(") ");

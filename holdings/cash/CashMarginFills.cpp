@@ -93,9 +93,7 @@ QStringList indexFuturesUnits(const QString& chosenFundIds) {
                                  "where a.l_fund_id = b.l_fund_id and a.c_fund_status not in ('4','5') and "
                                  "a.c_market_type <> '1' and b.c_credit_asset = 'A' and ") +
                   qmAssetRightLimitSQL(QStringLiteral("b.l_asset_id"), QStringLiteral("1"));
-    if (!chosenFundIds.isEmpty()) {
-        sql += QStringLiteral(" and a.l_fund_id in (") + finpubfunc::CheckedIdItems(chosenFundIds) + u')';
-    }
+    sql += finpubfunc::IdsCondition(QStringLiteral(" and a.l_fund_id in ("), chosenFundIds);
     sql += QStringLiteral(" order by a.l_business_date, a.l_fund_id, b.l_asset_id");
     const std::unique_ptr<TQMQuery> units = ExecuteSQLQuery(sql);
     QHash<int, bool> fundTrades;

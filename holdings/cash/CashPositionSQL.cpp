@@ -38,13 +38,9 @@ QString finderConditions(const TCashPositionFinder& finder, bool showCancelFund)
     } else if (showCancelFund) {
         sql += QStringLiteral(" and b.c_fund_status not in ('4','5') ");
     }
-    if (!finder.assetIds.isEmpty()) {
-        sql += QStringLiteral(" and a.l_asset_id in (") + finpubfunc::CheckedIdItems(finder.assetIds) + u')';
-    }
-    if (!finder.currencies.isEmpty()) {
-        sql += QStringLiteral(" and a.vc_currency_no in (") +
-               finpubfunc::CheckedCodeItems(finder.currencies, QStringLiteral("币种")) + u')';
-    }
+    sql += finpubfunc::IdsCondition(QStringLiteral(" and a.l_asset_id in ("), finder.assetIds);
+    sql += finpubfunc::CodesCondition(QStringLiteral(" and a.vc_currency_no in ("), finder.currencies,
+                                      QStringLiteral("币种"));
     if (!finder.custodianIds.isEmpty()) {
         sql += QStringLiteral(" and bk.l_bank_no in (") + finpubfunc::CheckedIdItems(finder.custodianIds) +
                QStringLiteral(") ");

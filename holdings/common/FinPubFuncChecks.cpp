@@ -137,6 +137,25 @@ QString finpubfunc::CheckedCodeItems(const QString& codes, const QString& word) 
     return InItems(codes, true);
 }
 
+QString finpubfunc::IdsCondition(const QString& prefix, const QString& ids) {
+    return ids.isEmpty() ? QString() : prefix + CheckedIdItems(ids) + u')';
+}
+
+QString finpubfunc::CodesCondition(const QString& prefix, const QString& codes, const QString& word) {
+    return codes.isEmpty() ? QString() : prefix + CheckedCodeItems(codes, word) + u')';
+}
+
+QString finpubfunc::DateBounds(const QString& column, int from, int to) {
+    QString sql;
+    if (from > 0) {
+        sql += QStringLiteral(" and ") + column + QStringLiteral(">=") + QString::number(from);
+    }
+    if (to > 0) {
+        sql += QStringLiteral(" and ") + column + QStringLiteral("<=") + QString::number(to);
+    }
+    return sql;
+}
+
 QString finpubfunc::GroupConditions(const QString& assetSubquery, const QString& fundSubquery) {
     const auto narrows = [](const QString& subquery) {
         return !subquery.isEmpty() && ExecuteSQL(subquery).toString().trimmed() != u"-1";

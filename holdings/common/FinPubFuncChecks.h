@@ -19,6 +19,12 @@ QString InItems(const QString& list, bool quoted);
 QString CheckedIdItems(const QString& ids);
 /// The items of an IN list of codes; raises `word` + "列表[" + codes + "]有误" for anything but a list of codes.
 QString CheckedCodeItems(const QString& codes, const QString& word);
+/// `prefix` + the items of a checked id list + ")"; empty for an empty list (raises as CheckedIdItems).
+QString IdsCondition(const QString& prefix, const QString& ids);
+/// `prefix` + the items of a checked code list + ")"; empty for an empty list (raises as CheckedCodeItems).
+QString CodesCondition(const QString& prefix, const QString& codes, const QString& word);
+/// " and column>=from" and " and column<=to" for the bounds that are set (above 0).
+QString DateBounds(const QString& column, int from, int to);
 /// The conditions of a finder's group sub-queries on `a.l_asset_id` and `a.l_fund_id`: a sub-query counts unless
 /// it is empty or its first value is -1 (each is run once).
 QString GroupConditions(const QString& assetSubquery, const QString& fundSubquery);

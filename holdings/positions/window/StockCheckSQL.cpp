@@ -1,5 +1,6 @@
 #include "holdings/positions/window/StockCheckSQL.h"
 
+#include "holdings/common/FinPubFuncChecks.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/memtable/RightLimits.h"
 
@@ -89,21 +90,23 @@ QString securityCondition(const QString& alias, const QString& interCode, const 
 }
 
 QString dialogConditions(const TStockOpListQuery& query, const TStockOpConditions& dialog) {
-    QString sql = IdsIn(QStringLiteral(" and a.l_fund_id in ("), dialog.FundIds) +
-                  IdsIn(QStringLiteral(" and a.l_basecombi_id in ("), dialog.CombiIds) +
-                  CodesIn(QStringLiteral(" and a.vc_stockholder_id in ("), dialog.StockholderIds) +
-                  CodesIn(QStringLiteral(" and a.vc_bind_seat in ("), dialog.SeatIds) +
-                  CodesIn(QStringLiteral(" and a.c_invest_type in ("), dialog.InvestTypes) +
-                  securityCondition(QStringLiteral("a"), dialog.InterCode, query.CodeDisplayType, dialog.TypedCode) +
-                  CodesIn(QStringLiteral(" and a.vc_busin_opflag in ("), dialog.OpFlags) +
-                  CodesIn(QStringLiteral(" and a.c_check_flag in ("), dialog.CheckFlags) +
-                  IdsIn(QStringLiteral(" and a.l_operator_no in ("), dialog.Operators) +
-                  IdsIn(QStringLiteral(" and a.l_check_operator in ("), dialog.CheckOperators) +
-                  DateBounds(QStringLiteral("a.l_date"), dialog.Dates.From, dialog.Dates.To) +
-                  DateBounds(QStringLiteral("a.l_operate_enable_date"), dialog.Enable.From, dialog.Enable.To) +
-                  DateBounds(QStringLiteral("a.l_check_date"), dialog.Checked.From, dialog.Checked.To);
+    QString sql =
+        IdsIn(QStringLiteral(" and a.l_fund_id in ("), dialog.FundIds) +
+        IdsIn(QStringLiteral(" and a.l_basecombi_id in ("), dialog.CombiIds) +
+        CodesIn(QStringLiteral(" and a.vc_stockholder_id in ("), dialog.StockholderIds) +
+        CodesIn(QStringLiteral(" and a.vc_bind_seat in ("), dialog.SeatIds) +
+        CodesIn(QStringLiteral(" and a.c_invest_type in ("), dialog.InvestTypes) +
+        securityCondition(QStringLiteral("a"), dialog.InterCode, query.CodeDisplayType, dialog.TypedCode) +
+        CodesIn(QStringLiteral(" and a.vc_busin_opflag in ("), dialog.OpFlags) +
+        CodesIn(QStringLiteral(" and a.c_check_flag in ("), dialog.CheckFlags) +
+        IdsIn(QStringLiteral(" and a.l_operator_no in ("), dialog.Operators) +
+        IdsIn(QStringLiteral(" and a.l_check_operator in ("), dialog.CheckOperators) +
+        finpubfunc::DateBounds(QStringLiteral("a.l_date"), dialog.Dates.From, dialog.Dates.To) +
+        finpubfunc::DateBounds(QStringLiteral("a.l_operate_enable_date"), dialog.Enable.From, dialog.Enable.To) +
+        finpubfunc::DateBounds(QStringLiteral("a.l_check_date"), dialog.Checked.From, dialog.Checked.To);
     if (query.Operations)
-        sql += DateBounds(QStringLiteral("a.l_operate_disable_date"), dialog.Disable.From, dialog.Disable.To);
+        sql +=
+            finpubfunc::DateBounds(QStringLiteral("a.l_operate_disable_date"), dialog.Disable.From, dialog.Disable.To);
     sql += CodesIn(QStringLiteral(" and f.c_market_no in ("), dialog.MarketNos) +
            CodesIn(QStringLiteral(" and f.c_stock_type in ("), dialog.StockTypes) +
            CodesIn(QStringLiteral(" and nvl(a.c_del_status,'0') in ("), dialog.DelStatus);
@@ -161,7 +164,7 @@ QString frozenSecurities(const std::optional<TStockFrozenConditions>& dialog) {
     return QStringLiteral("(select /*+ ALL_ROWS */ ") + columns + QStringLiteral(" from (select ") + columns +
            QStringLiteral(" from tstockinfo union select ") + columns +
            QStringLiteral(" from thisstockinfo where 1=1") +
-           DateBounds(QStringLiteral("l_date"), dialog->Frozen.From, dialog->Frozen.To) +
+           finpubfunc::DateBounds(QStringLiteral("l_date"), dialog->Frozen.From, dialog->Frozen.To) +
            QStringLiteral(") group by ") + columns + u')';
 }
 
@@ -178,8 +181,8 @@ QString frozenConditions(const TStockFrozenQuery& query, const TStockFrozenCondi
            IdsIn(QStringLiteral(" and a.l_operator_no in ("), dialog.Operators) +
            CodesIn(QStringLiteral(" and e.c_market_no in ("), dialog.MarketNos) +
            CodesIn(QStringLiteral(" and e.c_stock_type in ("), dialog.StockTypes) +
-           DateBounds(QStringLiteral("a.l_date"), dialog.Frozen.From, dialog.Frozen.To) +
-           DateBounds(QStringLiteral("a.l_stock_expire_date"), dialog.Expire.From, dialog.Expire.To);
+           finpubfunc::DateBounds(QStringLiteral("a.l_date"), dialog.Frozen.From, dialog.Frozen.To) +
+           finpubfunc::DateBounds(QStringLiteral("a.l_stock_expire_date"), dialog.Expire.From, dialog.Expire.To);
 }
 
 } // namespace
@@ -214,7 +217,7 @@ QString StockFrozenSQL(const TStockFrozenQuery& query) {
         QStringLiteral(" e, tdictionary f, tdictionary g, tdictionary h, (select distinct l_frozen_no from "
                        "tstockbusiness where c_check_flag = '1' and nvl(c_del_status,'0')='0' and "
                        "vc_busin_opflag IN ('205', '206')") +
-        DateBounds(QStringLiteral("l_date"), frozen.From, frozen.To) +
+        finpubfunc::DateBounds(QStringLiteral("l_date"), frozen.From, frozen.To) +
         QStringLiteral(
             ") i, tbusinflag j where a.l_operator_no = b.l_operator_no and a.l_fund_id = c.l_fund_id and "
             "a.l_basecombi_id = d.l_combi_id and a.vc_inter_code = e.vc_inter_code and f.l_dictionary_no = 40202 "

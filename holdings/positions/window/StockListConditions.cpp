@@ -37,15 +37,6 @@ QString TypedCodeLike(const QString& alias, const QString& codeDisplayType, cons
            QStringLiteral(" || '%' escape '\\'");
 }
 
-QString DateBounds(const QString& column, int from, int to) {
-    QString sql;
-    if (from > 0)
-        sql += QStringLiteral(" and ") + column + QStringLiteral(">=") + QString::number(from);
-    if (to > 0)
-        sql += QStringLiteral(" and ") + column + QStringLiteral("<=") + QString::number(to);
-    return sql;
-}
-
 TDateRange LastTickedDates(std::initializer_list<TDateRange> ranges) {
     TDateRange dates;
     for (const TDateRange& range : ranges) {

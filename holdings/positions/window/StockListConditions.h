@@ -20,8 +20,6 @@ QString StockCodeColumn(const QString& codeDisplayType);
 /// " and alias.column like '%text%'" on the code column of the display type, the text matched literally;
 /// empty for an empty text or a type without a column.
 QString TypedCodeLike(const QString& alias, const QString& codeDisplayType, const QString& text);
-/// " and column>=from" and " and column<=to" for the bounds that are not 0.
-QString DateBounds(const QString& column, int from, int to);
 /// The dataset dates of ticked ranges taken in order: each lower bound not 0 replaces the begin date, each
 /// upper bound not 0 the end date.
 struct TDateRange {
