@@ -28,13 +28,6 @@ protected:
         PositionsFixture::TearDown();
     }
 
-    void setParameter(int number, const QString& value) {
-        execute(QStringLiteral("delete from tsysparameter where l_serial_no = %1").arg(number));
-        execute(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value) values (%1, '%2')")
-                    .arg(number)
-                    .arg(value));
-        mavu::memtable::clearAll();
-    }
     QStringList boxTexts() const {
         QStringList texts;
         for (const auto& box : m_ui.boxes()) {

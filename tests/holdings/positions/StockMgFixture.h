@@ -26,14 +26,6 @@ protected:
         mavu::memtable::clearAll();
     }
 
-    void setParameter(int number, const QString& value) {
-        execute(QStringLiteral("delete from tsysparameter where l_serial_no = %1").arg(number));
-        execute(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value) values (%1, '%2')")
-                    .arg(number)
-                    .arg(value));
-        mavu::memtable::clearAll();
-    }
-
     /// Stores the window's personal settings as the operator configuration keeps them.
     void storeSettings(const QString& name, const QString& value) {
         TqmPackage packet;
