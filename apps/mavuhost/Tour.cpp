@@ -207,17 +207,19 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
 /// The buttons of a window's own pages that open a dialog, as "<page>/<button>", by function: the same names
 /// elsewhere write at once (the mail window's "btn4" of its group page saves the group). The security holdings
 /// window's "查询" buttons show its query dialog in the mode of their page, also on the pages whose tabs it hides, and
-/// its position page's "调整证券", "冻结解冻", "代码合并", "划转证券" and "内部上市" their dialogs.
+/// its position page's "调整证券", "冻结解冻", "代码合并", "划转证券", "调整成本", "调整收益" and "内部上市" their
+/// dialogs.
 QStringList ownPageDialogButtons(const QString& functionName) {
     if (functionName == u"SetEmail")
         return {QStringLiteral("ts2/btn1"), QStringLiteral("ts3/btn_modif"), QStringLiteral("ts3/btn4")};
     if (functionName == u"ExchangeBusiness")
         return {QStringLiteral("ts1/btnExchange")};
     if (functionName == u"StockManage")
-        return {QStringLiteral("ts1/btn8"),        QStringLiteral("ts2/btn13"),
-                QStringLiteral("ts3/btn18"),       QStringLiteral("ts4/btn23"),
-                QStringLiteral("ts1/btnChange"),   QStringLiteral("ts1/btnFrozen"),
-                QStringLiteral("ts1/btnExchange"), QStringLiteral("ts1/btnStockcodesMove"),
+        return {QStringLiteral("ts1/btn8"),          QStringLiteral("ts2/btn13"),
+                QStringLiteral("ts3/btn18"),         QStringLiteral("ts4/btn23"),
+                QStringLiteral("ts1/btnChange"),     QStringLiteral("ts1/btnFrozen"),
+                QStringLiteral("ts1/btnExchange"),   QStringLiteral("ts1/btnStockcodesMove"),
+                QStringLiteral("ts1/btnModifyCost"), QStringLiteral("ts1/qmbtbtnProfit"),
                 QStringLiteral("ts1/btn2")};
     return {};
 }

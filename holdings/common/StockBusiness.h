@@ -21,6 +21,11 @@ struct TStockBusiness {
     QString AdjustInvest;          ///< vc_adjust_invest
     double OccurCost = 0;          ///< en_occur_cost
     double OccurProfit = 0;        ///< en_occur_profit
+    QString AdjustProfit;          ///< vc_adjust_profit
+    double OccurCostHk = 0;        ///< en_occur_cost_hk: the cost change in the settlement currency
+    double OccurProfitHk = 0;      ///< en_occur_profit_hk
+    double OccurCostNew = 0;       ///< en_occur_cost_new: the cost change on the new basis
+    double OccurProfitNew = 0;     ///< en_occur_profit_new
     QString AdjustIntInvest;       ///< vc_adjust_intinvest
     QString AdjustIntProfit;       ///< vc_adjust_intprofit
     double OccurIntProfit = 0;     ///< en_occur_intprofit

@@ -6,6 +6,7 @@
 #include "holdings/positions/dialogs/StockBatchMergeCodes.h"
 #include "holdings/positions/dialogs/StockChange.h"
 #include "holdings/positions/dialogs/StockCodesMove.h"
+#include "holdings/positions/dialogs/StockCostModify.h"
 #include "holdings/positions/dialogs/StockExchange.h"
 #include "holdings/positions/dialogs/StockFrozen.h"
 #include "holdings/positions/dialogs/StockUptrade.h"
@@ -44,6 +45,14 @@ void RegisterStockOperationDialogs() {
         return opening(std::make_unique<TfrStockFrozen>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
                                                         p.InvestType, p.InterCode, QString(), 0, 0, 0));
     });
+    for (const auto& [kind, mode] :
+         {std::pair{TStockDialogKind::CostModify, 0}, std::pair{TStockDialogKind::Profit, 1}}) {
+        SetStockDialogMaker(kind, [mode](QWidget*, const TStockPosition& p) {
+            return opening(std::make_unique<TfrStockCostModify>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId,
+                                                                p.BindSeat, p.InvestType, p.InterCode, mode, QString(),
+                                                                0, 0, 0));
+        });
+    }
     SetStockDialogMaker(TStockDialogKind::CodesMove, [](QWidget*, const TStockPosition& p) {
         return opening(std::make_unique<TfrStockCodesMove>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
                                                            p.InvestType, p.InterCode, QString(), 0, QString()));

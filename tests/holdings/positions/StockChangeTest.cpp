@@ -17,7 +17,6 @@
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"
-#include "platform/middleware/Tuxedo.h"
 #include "tests/holdings/positions/StockDialogsFixture.h"
 
 namespace {
@@ -40,16 +39,6 @@ protected:
         dialog.cboOperTypeValidate();
         dialog.edtAmount->setText(QString::fromLatin1(amount));
     }
-    /// Records the packets sent and lets the services answer them.
-    void recordCalls() {
-        SetStockServiceCall([this](const QString& service, const QString& request, QString& reply) {
-            m_calls.append(service);
-            m_requests.append(request);
-            return Tuxedo::CallService(service, request, reply);
-        });
-    }
-    QStringList m_calls;
-    QStringList m_requests;
 };
 
 TEST_F(StockChangeTest, TheOperationTypesFollowTheSettingsAndNeverOffer215Or216) {

@@ -10,7 +10,6 @@
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/WzStockCode.h"
-#include "platform/middleware/Tuxedo.h"
 #include "tests/holdings/positions/StockDialogsFixture.h"
 
 namespace {
@@ -36,13 +35,6 @@ protected:
         dialog->fmWzSCDesValidate();
         return dialog;
     }
-    void recordCalls() {
-        SetStockServiceCall([this](const QString& service, const QString& request, QString& reply) {
-            m_requests.append(request);
-            return Tuxedo::CallService(service, request, reply);
-        });
-    }
-    QStringList m_requests;
 };
 
 TEST_F(StockCodesMoveTest, TheTargetIsLimitedToTheSourcesMarketAndType) {

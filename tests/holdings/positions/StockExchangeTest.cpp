@@ -10,7 +10,6 @@
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"
-#include "platform/middleware/Tuxedo.h"
 #include "tests/holdings/positions/StockDialogsFixture.h"
 
 namespace {
@@ -30,12 +29,6 @@ protected:
         dialog->fmDesCombiValidate();
         return dialog;
     }
-    void recordCalls() {
-        SetStockServiceCall([this](const QString& service, const QString& request, QString& reply) {
-            m_requests.append(request);
-            return Tuxedo::CallService(service, request, reply);
-        });
-    }
     /// Presses OK with the amount; the boxes it showed.
     QStringList press(TfrStockMove& dialog, const char* amount) {
         dialog.edtAmount->setText(QString::fromLatin1(amount));
@@ -43,7 +36,6 @@ protected:
         dialog.btnOkClick();
         return boxTexts().mid(int(before));
     }
-    QStringList m_requests;
 };
 
 TEST_F(StockExchangeTest, TheSameCombiOnBothSidesIsRefused) {
