@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockBatchMergeCodes.h"
 #include "holdings/positions/dialogs/StockChange.h"
 #include "holdings/positions/dialogs/StockCodesMove.h"
@@ -11,6 +12,7 @@
 #include "holdings/positions/dialogs/StockFrozen.h"
 #include "holdings/positions/dialogs/StockUptrade.h"
 #include "holdings/positions/window/StockOperationDialog.h"
+#include "platform/controls/QmEdit.h"
 
 namespace {
 
@@ -20,6 +22,11 @@ public:
     explicit TDialogOpening(std::unique_ptr<Dialog> dialog) : m_dialog(std::move(dialog)) {}
     int ShowModal() override { return m_dialog->ShowModal(); }
     bool Done() const override { return m_dialog->Done(); }
+    QString Remark() const override {
+        if constexpr (requires { m_dialog->frmsummary; })
+            return m_dialog->frmsummary->edtSummary->text();
+        return QString();
+    }
 
 private:
     std::unique_ptr<Dialog> m_dialog;
@@ -29,6 +36,103 @@ template <typename Dialog> std::unique_ptr<TStockOperationDialog> opening(std::u
     return std::make_unique<TDialogOpening<Dialog>>(std::move(dialog));
 }
 
+/// A dialog that re-enters or replaces a pending row: the memo goes into its remark in modify mode.
+template <typename Dialog>
+std::unique_ptr<TStockOperationDialog> pending(std::unique_ptr<Dialog> dialog, const TPendingRow& row,
+                                               TPendingMode mode) {
+    if (mode == TPendingMode::Modify)
+        dialog->Memo = row.Business.Memo;
+    return opening(std::move(dialog));
+}
+
+/// The number a re-entry checks (transfers check their batch), 0 in modify mode; the number a modify replaces.
+int checkNo(const TPendingRow& row, TPendingMode mode, bool batch = false) {
+    return mode == TPendingMode::Reentry ? int(batch ? row.BatchNo : row.BusinNo) : 0;
+}
+int modifyNo(const TPendingRow& row, TPendingMode mode) {
+    return mode == TPendingMode::Modify ? int(row.BusinNo) : 0;
+}
+
+/// The position keys a modify presets; a re-entry leaves them for the reviewer to enter again.
+struct TKeys {
+    QString fund, combi, holder, seat, invest, code;
+};
+TKeys keysOf(const TPendingRow& row, TPendingMode mode) {
+    if (mode == TPendingMode::Reentry)
+        return {};
+    const TStockBusiness& b = row.Business;
+    return {
+        QString::number(b.FundId), QString::number(b.CombiId), b.StockholderId, b.BindSeat, b.InvestType, b.InterCode};
+}
+
+void RegisterPendingDialogs() {
+    SetPendingDialogMaker(TPendingDialogKind::Change, [](const TPendingRow& row, TPendingMode mode) {
+        const TStockBusiness& b = row.Business;
+        const TKeys k = keysOf(row, mode);
+        const bool modify = mode == TPendingMode::Modify;
+        auto dialog = std::make_unique<TfrStockChange>(
+            nullptr, checkNo(row, mode), k.fund, k.combi, k.holder, k.seat, k.invest, k.code,
+            modify ? b.PositionFlag : QString(), modify ? b.BusinOpFlag : QString(), modifyNo(row, mode),
+            modify ? b.OccurAmount : 0, modify ? b.Price : 0, modify ? b.OccurCost : 0, modify ? b.OccurProfit : 0,
+            modify ? b.InfluenceStdAvailable : QString());
+        if (modify)
+            dialog->AdjustInvest = b.AdjustInvest.toInt();
+        return pending(std::move(dialog), row, mode);
+    });
+    SetPendingDialogMaker(TPendingDialogKind::Frozen, [](const TPendingRow& row, TPendingMode mode) {
+        const TStockBusiness& b = row.Business;
+        const TKeys k = keysOf(row, mode);
+        const bool modify = mode == TPendingMode::Modify;
+        return pending(std::make_unique<TfrStockFrozen>(nullptr, checkNo(row, mode), k.fund, k.combi, k.holder, k.seat,
+                                                        k.invest, k.code, modify ? b.BusinOpFlag : QString(),
+                                                        modifyNo(row, mode), modify ? b.OccurAmount : 0,
+                                                        modify ? b.OperateDisableDate : 0),
+                       row, mode);
+    });
+    SetPendingDialogMaker(TPendingDialogKind::Move, [](const TPendingRow& row, TPendingMode mode) {
+        const TStockBusiness& b = row.Business;
+        const TKeys k = keysOf(row, mode);
+        const bool modify = mode == TPendingMode::Modify;
+        auto dialog = std::make_unique<TfrStockMove>(
+            nullptr, checkNo(row, mode, true), k.fund, k.combi, k.holder, k.seat, k.invest, k.code,
+            modify ? b.BusinOpFlag : QString(), modifyNo(row, mode), modify ? b.TargetCombi : 0,
+            modify ? b.TargetInvestType : QString(), modify ? b.OccurAmount : 0, modify ? b.Price : 0,
+            modify ? b.OccurCost : 0, modify ? b.OccurProfit : 0);
+        if (modify)
+            dialog->AdjustInvest = b.AdjustInvest.toInt();
+        return pending(std::move(dialog), row, mode);
+    });
+    for (const auto& [kind, costKind] :
+         {std::pair{TPendingDialogKind::CostModify, 0}, std::pair{TPendingDialogKind::Profit, 1}}) {
+        SetPendingDialogMaker(kind, [costKind = costKind](const TPendingRow& row, TPendingMode mode) {
+            const TStockBusiness& b = row.Business;
+            const TKeys k = keysOf(row, mode);
+            const bool modify = mode == TPendingMode::Modify;
+            auto dialog = std::make_unique<TfrStockCostModify>(nullptr, checkNo(row, mode), k.fund, k.combi, k.holder,
+                                                               k.seat, k.invest, k.code, costKind,
+                                                               modify ? b.BusinOpFlag : QString(), modifyNo(row, mode),
+                                                               modify ? b.OccurCost : 0, modify ? b.OccurProfit : 0);
+            if (modify || costKind == 1)
+                dialog->AdjustInvest = b.AdjustInvest;
+            return pending(std::move(dialog), row, mode);
+        });
+    }
+    SetPendingDialogMaker(TPendingDialogKind::Uptrade, [](const TPendingRow& row, TPendingMode mode) {
+        const TStockBusiness& b = row.Business;
+        const TKeys k = keysOf(row, mode);
+        const bool modify = mode == TPendingMode::Modify;
+        return pending(std::make_unique<TfrStockUptrade>(nullptr, checkNo(row, mode), k.fund, k.combi, k.holder, k.seat,
+                                                         k.invest, k.code, modify ? b.BusinOpFlag : QString(),
+                                                         modifyNo(row, mode), modify ? b.OccurAmount : 0),
+                       row, mode);
+    });
+    SetPendingDialogMaker(TPendingDialogKind::CodesMove, [](const TPendingRow& row, TPendingMode mode) {
+        return pending(std::make_unique<TfrStockCodesMove>(nullptr, checkNo(row, mode), QString(), QString(), QString(),
+                                                           QString(), QString(), QString(), QString(), 0, QString()),
+                       row, mode);
+    });
+}
+
 __attribute__((constructor)) void StockDialogMakersAttach() {
     RegisterStockOperationDialogs();
 }
@@ -36,6 +140,7 @@ __attribute__((constructor)) void StockDialogMakersAttach() {
 } // namespace
 
 void RegisterStockOperationDialogs() {
+    RegisterPendingDialogs();
     SetStockDialogMaker(TStockDialogKind::Change, [](QWidget*, const TStockPosition& p) {
         return opening(std::make_unique<TfrStockChange>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
                                                         p.InvestType, p.InterCode, p.PositionFlag, QString(), 0, 0, 0,

@@ -1,5 +1,6 @@
 // The review page's single pass and refusal: the checks, the per-code pass routes with their reasons or re-entry,
 // the dispatch of the verdict and the message to the maker.
+#include <QDialog>
 #include <QPushButton>
 
 #include "common/comm/qmComm.h"
@@ -37,8 +38,7 @@ const TPassRoute kUptrade = {30214, "StockUptrade_Check"};
 const TPassRoute kCodesMove = {30219, "StockCodesMove_Check"};
 
 const TPassRoute* passRoute(int code) {
-    if (code == 201 || code == 202 || (code >= 211 && code <= 220) || code == 225 || code == 226 || code == 241 ||
-        code == 242 || code == 253 || code == 254)
+    if (IsStockAdjustmentCode(code))
         return &kChange;
     if (code == 203 || code == 204)
         return &kFrozen;
@@ -59,15 +59,30 @@ bool isTargetTransfer(int code) {
     return code == 207 || code == 208 || code == 224 || code == 210 || code == 251;
 }
 
-TfrStockMg::TStockReentry& reentryHook() {
-    static TfrStockMg::TStockReentry hook;
-    return hook;
-}
-
 } // namespace
 
-void TfrStockMg::SetStockReentry(TStockReentry reentry) {
-    reentryHook() = std::move(reentry);
+TPendingRow TfrStockMg::CurrentPendingRow() const {
+    const TRowField row = GridRowFields(dbehChk, dbehChk->model().currentRow());
+    const TStockOperation stored =
+        StockOperationOf([&row](const char* field) { return row(QString::fromLatin1(field)).trimmed(); });
+    TPendingRow pending;
+    pending.BusinNo = stored.BusinNo;
+    pending.BatchNo = stored.BatchNo;
+    pending.BatchRows = CountStockBatch(stored.BatchNo);
+    pending.Business = stored.Business;
+    return pending;
+}
+
+bool TfrStockMg::ReenterOperation(QString& reason) {
+    const TPendingRow row = CurrentPendingRow();
+    const TPendingDialogMaker maker = PendingDialogMaker(PendingDialogOf(row, TPendingMode::Reentry));
+    if (!maker)
+        return false;
+    const std::unique_ptr<TStockOperationDialog> dialog = maker(row, TPendingMode::Reentry);
+    if (dialog->ShowModal() != QDialog::Accepted)
+        return false;
+    reason = dialog->Remark();
+    return true;
 }
 
 QString TfrStockMg::chkText(const char* field) const {
@@ -161,7 +176,7 @@ void TfrStockMg::ReviewByCode() {
     const QString passed = fundName + u' ' + chkText("vc_busin_name") + QStringLiteral("复核通过!");
     QString reason;
     if (parameter != 0 && GetSysParameter(parameter, "0") == u"2") {
-        if (!reentryHook() || !reentryHook()(*this, code, reason) || !DispatchReview(reason, QStringLiteral("3")))
+        if (!ReenterOperation(reason) || !DispatchReview(reason, QStringLiteral("3")))
             return;
         if (code != 224 || parameter != 60189)
             SendVerdictMessage(maker, passed);

@@ -78,7 +78,7 @@ void addCommon(TqmPackage& packet, const TStockOperation& op, const ReviewPart& 
     packet.Add(QStringLiteral("c_target_invest_type"), b.TargetInvestType);
     packet.Add(QStringLiteral("c_adjust_invest"), b.AdjustInvest);
     if (part.single) {
-        packet.Add(QStringLiteral("vc_adjust_profit"), op.AdjustProfit);
+        packet.Add(QStringLiteral("vc_adjust_profit"), b.AdjustProfit);
     }
     packet.Add(QStringLiteral("c_check_flag"), part.checkFlag);
     packet.Add(QStringLiteral("c_deal_flag"), part.dealFlag);
@@ -99,10 +99,10 @@ void addCommon(TqmPackage& packet, const TStockOperation& op, const ReviewPart& 
     packet.Add(QStringLiteral("l_open_time"), b.OpenTime);
     packet.Add(QStringLiteral("vc_deal_no"), b.DealNo);
     if (part.single) {
-        packet.Add(QStringLiteral("en_occur_cost_hk"), figure(op.OccurCostHk));
-        packet.Add(QStringLiteral("en_occur_profit_hk"), figure(op.OccurProfitHk));
-        packet.Add(QStringLiteral("en_occur_cost_new"), figure(op.OccurCostNew));
-        packet.Add(QStringLiteral("en_occur_profit_new"), figure(op.OccurProfitNew));
+        packet.Add(QStringLiteral("en_occur_cost_hk"), figure(b.OccurCostHk));
+        packet.Add(QStringLiteral("en_occur_profit_hk"), figure(b.OccurProfitHk));
+        packet.Add(QStringLiteral("en_occur_cost_new"), figure(b.OccurCostNew));
+        packet.Add(QStringLiteral("en_occur_profit_new"), figure(b.OccurProfitNew));
     }
 }
 
@@ -232,12 +232,12 @@ TStockOperation StockOperationOf(const std::function<QString(const char* field)>
     op.BusinNo = read("l_busin_no").toLongLong();
     op.BatchNo = read("l_batch_no").toLongLong();
     op.OperatorNo = integer("l_operator_no");
-    op.AdjustProfit = read("vc_adjust_profit");
-    op.OccurCostHk = real("en_occur_cost_hk");
-    op.OccurProfitHk = real("en_occur_profit_hk");
-    op.OccurCostNew = real("en_occur_cost_new");
-    op.OccurProfitNew = real("en_occur_profit_new");
     TStockBusiness& b = op.Business;
+    b.AdjustProfit = read("vc_adjust_profit");
+    b.OccurCostHk = real("en_occur_cost_hk");
+    b.OccurProfitHk = real("en_occur_profit_hk");
+    b.OccurCostNew = real("en_occur_cost_new");
+    b.OccurProfitNew = real("en_occur_profit_new");
     b.Date = integer("l_date");
     b.BusinOpFlag = read("vc_busin_opflag");
     b.FundId = integer("l_fund_id");

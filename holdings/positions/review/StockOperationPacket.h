@@ -17,11 +17,6 @@ struct TStockOperation {
     qint64 BatchNo = 0;
     int OperatorNo = 0; ///< the maker of a stored row; a new entry sends the login operator
     TStockBusiness Business;
-    QString AdjustProfit; ///< vc_adjust_profit
-    double OccurCostHk = 0;
-    double OccurProfitHk = 0;
-    double OccurCostNew = 0;
-    double OccurProfitNew = 0;
     int ReturnDate = 0;  ///< l_return_date of a lending transfer
     QString ReturnPoint; ///< c_return_point
 };

@@ -91,11 +91,10 @@ void TfrStockMg::BindOtherHandlers() {
         connect(exported.first, &QPushButton::clicked, this, reported([this, page] { ExportPage(page); }));
     }
     connect(qmbtnConfig, &QPushButton::clicked, this, reported([this] { qmbtnConfigClick(); }));
-    const std::pair<QPushButton*, void (TfrStockMg::*)()> actions[] = {{btnCheck, &TfrStockMg::btnCheckClick},
-                                                                       {btnRefuse, &TfrStockMg::btnRefuseClick},
-                                                                       {btnDelete, &TfrStockMg::btnDeleteClick},
-                                                                       {btnDel, &TfrStockMg::btnDelClick},
-                                                                       {btnCancelFz, &TfrStockMg::btnCancelFzClick}};
+    const std::pair<QPushButton*, void (TfrStockMg::*)()> actions[] = {
+        {btnCheck, &TfrStockMg::btnCheckClick},   {btnRefuse, &TfrStockMg::btnRefuseClick},
+        {btnDelete, &TfrStockMg::btnDeleteClick}, {btnModify, &TfrStockMg::btnModifyClick},
+        {btnDel, &TfrStockMg::btnDelClick},       {btnCancelFz, &TfrStockMg::btnCancelFzClick}};
     for (const auto& [button, action] : actions)
         connect(button, &QPushButton::clicked, this, reported([this, action = action] { (this->*action)(); }));
     connect(pg1, &QTabWidget::currentChanged, this, reported([this] { pg1Change(); }));

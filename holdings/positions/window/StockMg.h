@@ -195,10 +195,13 @@ public:
     bool DispatchReview(const QString& reason, const QString& verdict);
     /// Host message 433/1 to the maker.
     void SendVerdictMessage(const QString& maker, const QString& title);
-    /// The re-entry review of a pass: the reviewer enters the operation `code` of the current row again in its
-    /// dialog; true with the reviewer's remark when it closed with OK.
-    using TStockReentry = std::function<bool(TfrStockMg& window, int code, QString& remark)>;
-    static void SetStockReentry(TStockReentry reentry);
+    /// The re-entry review of a pass: the reviewer enters the current row again in the dialog that recorded it;
+    /// true with the dialog's remark as the reason when it closed with OK.
+    bool ReenterOperation(QString& reason);
+    /// The current review row as the re-entry and modify dialogs receive it.
+    TPendingRow CurrentPendingRow() const;
+    /// "修改": the maker corrects the current pending row in the dialog that recorded it.
+    void btnModifyClick();
 
     /// The freeze page's cancellation of the selected freeze and unfreeze records.
     void btnCancelFzClick();

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "common/messaging/ServicePackets.h"
+#include "holdings/common/StockBusiness.h"
 
 class QWidget;
 
@@ -31,6 +32,8 @@ public:
     virtual int ShowModal() = 0;
     /// True when the position list should be rebuilt (the dialog recorded an operation).
     virtual bool Done() const = 0;
+    /// The text of the dialog's remark: a re-entry's reason.
+    virtual QString Remark() const { return QString(); }
 };
 
 /// The dialogs of the position page's buttons and menus.
@@ -57,6 +60,42 @@ void SetStockDialogMaker(TStockDialogKind kind, TStockDialogMaker maker);
 TStockDialogMaker StockDialogMaker(TStockDialogKind kind);
 /// Whether the window rebuilds the position list after a dialog of this kind set Done.
 bool RefreshesAfter(TStockDialogKind kind);
+
+/// The dialogs that re-enter a pending operation for its review or replace it by a corrected one.
+enum class TPendingDialogKind {
+    None,
+    Change,      ///< the adjust dialog
+    FutureAdd,   ///< futures open: a holding detail with an open date
+    FutureStock, ///< futures position adjustment: a holding detail without an open date
+    Frozen,
+    FutureMove,  ///< a transfer of a futures holding detail
+    BatchReview, ///< 224: the review of a batch transfer within a capital account
+    Move,        ///< a transfer alone in its batch
+    BatchMove,   ///< a transfer of a batch of two or more rows
+    FutureCost,  ///< 209 of a futures contract (holding detail -1)
+    CostModify,
+    Profit,
+    Uptrade,
+    CodesMove
+};
+/// Re-entry for the review's pass, or modification by the maker.
+enum class TPendingMode { Reentry, Modify };
+/// A pending row of the review list with the number of rows its batch holds.
+struct TPendingRow {
+    qint64 BusinNo = 0;
+    qint64 BatchNo = 0;
+    qint64 BatchRows = 1;
+    TStockBusiness Business;
+};
+/// The adjustment codes of the adjust dialog (and of the futures open and position dialogs).
+bool IsStockAdjustmentCode(int code);
+/// The dialog that re-enters or modifies the row; None for a code that has none (a modify of 224 or 231).
+TPendingDialogKind PendingDialogOf(const TPendingRow& row, TPendingMode mode);
+/// Makes the dialog of a kind for the row, in check mode (re-entry) or modify mode, with what the row hands it.
+using TPendingDialogMaker =
+    std::function<std::unique_ptr<TStockOperationDialog>(const TPendingRow& row, TPendingMode mode)>;
+void SetPendingDialogMaker(TPendingDialogKind kind, TPendingDialogMaker maker);
+TPendingDialogMaker PendingDialogMaker(TPendingDialogKind kind);
 
 /// "显示可用": the availability request of the current position with the texts the display shows.
 struct TStockEnableRequest {

@@ -13,6 +13,8 @@
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockCostChange.h"
 #include "holdings/positions/dialogs/StockCostModify.h"
+#include "holdings/positions/dialogs/StockDialogMakers.h"
+#include "holdings/positions/window/StockOperationDialog.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmComboBox.h"
@@ -411,6 +413,40 @@ TEST_F(StockCostModifyTest, QuotesInTheKeysReachTheStatementsAsTyped) {
         EXPECT_EQ(result.Value, profit ? 1000 : 200) << profit;
     }
     EXPECT_FALSE(ChangeInvestNew(in).Failed);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StockCostModifyTest, TheReviewPagesModifyOpensThePendingProfitAdjustmentFilled) {
+    RegisterStockOperationDialogs();
+    TPendingRow row;
+    row.BusinNo = 9001;
+    row.BatchNo = 9001;
+    TStockBusiness& b = row.Business;
+    b.BusinOpFlag = QStringLiteral("252");
+    b.FundId = 1;
+    b.CombiId = 11;
+    b.StockholderId = QStringLiteral("A001");
+    b.BindSeat = QStringLiteral("S01");
+    b.InvestType = QStringLiteral("1");
+    b.InterCode = QStringLiteral("600000SH");
+    b.OccurProfit = 40;
+    b.AdjustInvest = QStringLiteral("0");
+    b.Memo = GetBusinOpFlagName(252, 0) + QStringLiteral(":原备注");
+    QStringList shown;
+    m_ui.pushDialog([&shown](QDialog& dialog) {
+        auto& d = dynamic_cast<TfrStockCostModify&>(dialog);
+        shown << d.windowTitle() << d.fmWzSC->GetInterCode() << d.fmSeat->GetValue()
+              << QString::number(d.cboCostChangeType->ItemIndex()) << QString::number(d.edtProfit->GetAsFloat())
+              << d.frmsummary->edtSummary->text();
+        dialog.reject();
+    });
+    const TPendingDialogMaker maker = PendingDialogMaker(PendingDialogOf(row, TPendingMode::Modify));
+    ASSERT_TRUE(maker);
+    EXPECT_NE(maker(row, TPendingMode::Modify)->ShowModal(), 1);
+    EXPECT_EQ(shown, (QStringList{"证券收益调整", "600000SH", "S01", "1", "40", "原备注"}));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST_P(StockEffectTest, AnOperationAppliedAtOnceChangesItsFigures) {
     b.OccurCost = c.cost;
     b.OccurProfit = c.profit;
     b.AdjustInvest = QString::fromLatin1(c.adjustInvest);
-    op.AdjustProfit = QString::fromLatin1(c.adjustProfit);
+    op.Business.AdjustProfit = QString::fromLatin1(c.adjustProfit);
     b.TargetCombi = c.targetCombi;
     b.Price = c.price;
     b.TargetStock = QString::fromLatin1(c.targetStock);

@@ -21,6 +21,15 @@
 
 namespace {
 
+/// A re-entry or modify dialog that closes with OK and the remark given.
+struct TReenteredDialog : TStockOperationDialog {
+    explicit TReenteredDialog(QString remark) : remark(std::move(remark)) {}
+    int ShowModal() override { return 1; }
+    bool Done() const override { return true; }
+    QString Remark() const override { return remark; }
+    QString remark;
+};
+
 /// The review page on fund 1 with its clearing date at the business date, so that the rows of the business
 /// date take ticks; 1002 made the rows, 1001 reviews them. Every service call is counted.
 class StockReviewTest : public StockCheckFixture {
@@ -244,16 +253,17 @@ TEST_F(StockReviewTest, WithItsParameterAtTwoAPassReentersTheOperationInsteadOfA
     TMessageClient client(database());
     setParameter(30208, QStringLiteral("2"));
     add({.busin = 1, .date = 20261224});
-    int reentered = 0;
-    TfrStockMg::SetStockReentry([&reentered](TfrStockMg&, int code, QString& remark) {
-        reentered = code;
-        remark = QStringLiteral("复核确认");
-        return true;
+    std::vector<std::pair<TPendingRow, TPendingMode>> made;
+    SetPendingDialogMaker(TPendingDialogKind::Change, [&made](const TPendingRow& row, TPendingMode mode) {
+        made.emplace_back(row, mode);
+        return std::make_unique<TReenteredDialog>(QStringLiteral("复核确认"));
     });
     TfrStockMg& window = listed();
     window.btnCheckClick();
-    TfrStockMg::SetStockReentry(nullptr);
-    EXPECT_EQ(reentered, 201);
+    SetPendingDialogMaker(TPendingDialogKind::Change, nullptr);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0].first.BusinNo, 1);
+    EXPECT_EQ(made[0].second, TPendingMode::Reentry);
     EXPECT_TRUE(m_ui.dialogs().empty());
     EXPECT_EQ(states(), QStringList{"1|3|0"});
     EXPECT_EQ(rows(QStringLiteral("select vc_check_memo from tstockbusiness")), QStringList{"证券增加(手工):复核确认"});
@@ -382,6 +392,98 @@ TEST_F(StockReviewTest, TheFuturesAvailabilityAsksOrRefusesAndSkipsTransfersWith
     EXPECT_TRUE(
         CheckFutureAvailable([&transfer](const QString& field) { return transfer.value(field); }, true, message));
     EXPECT_EQ(m_ui.boxes().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PendingDialogTest, TheDialogFollowsTheCodeTheHoldingDetailAndTheBatch) {
+    using K = TPendingDialogKind;
+    const struct {
+        const char* code;
+        int detail;
+        int openDate;
+        qint64 batchRows;
+        K reentry;
+        K modify;
+    } cases[] = {
+        {"201", 0, 0, 1, K::Change, K::Change},
+        {"254", 7, 20261224, 1, K::FutureAdd, K::FutureAdd},
+        {"202", 7, 0, 1, K::FutureStock, K::FutureStock},
+        {"204", 0, 0, 1, K::Frozen, K::Frozen},
+        {"207", 7, 0, 3, K::FutureMove, K::FutureMove},
+        {"208", 0, 0, 1, K::Move, K::Move},
+        {"251", 0, 0, 3, K::BatchMove, K::Move},
+        {"224", 0, 0, 3, K::BatchReview, K::None},
+        {"209", -1, 0, 1, K::FutureCost, K::FutureCost},
+        {"209", 0, 0, 1, K::CostModify, K::CostModify},
+        {"252", 0, 0, 1, K::Profit, K::Profit},
+        {"222", 0, 0, 1, K::Uptrade, K::Uptrade},
+        {"231", 0, 0, 1, K::CodesMove, K::None},
+        {"205", 0, 0, 1, K::None, K::None},
+        {"272", 0, 0, 1, K::None, K::None},
+    };
+    for (const auto& c : cases) {
+        TPendingRow row;
+        row.BatchRows = c.batchRows;
+        row.Business.BusinOpFlag = QString::fromLatin1(c.code);
+        row.Business.DetailId = c.detail;
+        row.Business.OpenDate = c.openDate;
+        EXPECT_EQ(PendingDialogOf(row, TPendingMode::Reentry), c.reentry) << c.code << ' ' << c.detail;
+        EXPECT_EQ(PendingDialogOf(row, TPendingMode::Modify), c.modify) << c.code << ' ' << c.detail;
+    }
+}
+
+TEST_F(StockReviewTest, AModifyIsRefusedForItsCodeAnotherMakersRowAndABatchTransfer) {
+    add({.busin = 1, .code = "205", .date = 20261224, .maker = 1001});
+    add({.busin = 2, .date = 20261224});
+    for (qint64 busin : {3, 4, 5})
+        add({.busin = busin, .batch = 3, .code = "207", .date = 20261224, .maker = 1001, .targetCombi = 12});
+    int made = 0;
+    SetPendingDialogMaker(TPendingDialogKind::Change, [&made](const TPendingRow&, TPendingMode) {
+        ++made;
+        return std::make_unique<TReenteredDialog>(QString());
+    });
+    TfrStockMg& window = listed();
+    QStringList expected;
+    for (qint64 busin : {1, 2, 4}) {
+        ASSERT_TRUE(moveTo(window, busin));
+        if (busin == 1)
+            expected.append(QStringLiteral("不能对操作类型为 ") +
+                            window.qryChk->FieldByName(QStringLiteral("vc_busin_name"))->AsString() +
+                            QStringLiteral(" 的记录进行修改!"));
+        window.btnModifyClick();
+    }
+    SetPendingDialogMaker(TPendingDialogKind::Change, nullptr);
+    expected << QStringLiteral("您不能修改其他操作员的记录!") << QStringLiteral("不能对批量划转的记录进行修改!");
+    EXPECT_EQ(boxTexts(), expected);
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(m_calls.isEmpty());
+}
+
+TEST_F(StockReviewTest, AModifyHandsTheRowToItsDialogAndRebuildsTheListAfterOk) {
+    add({.busin = 1, .date = 20261224, .maker = 1001});
+    add({.busin = 2, .date = 20261224, .maker = 1001, .amount = 250});
+    std::vector<std::pair<TPendingRow, TPendingMode>> made;
+    SetPendingDialogMaker(TPendingDialogKind::Change, [&made, this](const TPendingRow& row, TPendingMode mode) {
+        made.emplace_back(row, mode);
+        // The dialog's replacement, as the modify routine writes it.
+        execute(QStringLiteral("update tstockbusiness set c_check_flag = '5' where l_busin_no = 2"));
+        return std::make_unique<TReenteredDialog>(QString());
+    });
+    TfrStockMg& window = listed();
+    ASSERT_TRUE(moveTo(window, 2));
+    window.btnModifyClick();
+    SetPendingDialogMaker(TPendingDialogKind::Change, nullptr);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0].second, TPendingMode::Modify);
+    EXPECT_EQ(made[0].first.BusinNo, 2);
+    EXPECT_EQ(made[0].first.Business.OccurAmount, 250);
+    EXPECT_EQ(made[0].first.Business.InterCode, QStringLiteral("ESH7CM"));
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(window.dbehChk->model().currentRow(), 0);
+    EXPECT_EQ(window.qryChk->RecNo(), 1);
 }
 
 } // namespace
