@@ -43,6 +43,13 @@ QVariant firstValue(const QList<TField*>& fields, bool empty) {
 
 QVariant RunWithRetry(const QString& name, const QString& sql, int retry, const std::function<QVariant()>& attempt,
                       const std::function<void()>& beforeRetry, const std::function<void()>& onFailure) {
+    return RunWithRetry(
+        name, [&sql] { return sql; }, retry, attempt, beforeRetry, onFailure);
+}
+
+QVariant RunWithRetry(const QString& name, const std::function<QString()>& sql, int retry,
+                      const std::function<QVariant()>& attempt, const std::function<void()>& beforeRetry,
+                      const std::function<void()>& onFailure) {
     for (;;) {
         try {
             return attempt();
@@ -53,7 +60,7 @@ QVariant RunWithRetry(const QString& name, const QString& sql, int retry, const 
                 --retry;
                 continue;
             }
-            const QString text = name + error.message() + QStringLiteral("\r\n出错SQL: ") + sql;
+            const QString text = name + error.message() + QStringLiteral("\r\n出错SQL: ") + sql();
             QmImportPublic::WriteLogLine(text + QStringLiteral("\r\n"));
             onFailure();
             throw MavuError(text);

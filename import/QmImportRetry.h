@@ -10,3 +10,7 @@
 /// after `onFailure`.
 QVariant RunWithRetry(const QString& name, const QString& sql, int retry, const std::function<QVariant()>& attempt,
                       const std::function<void()>& beforeRetry, const std::function<void()>& onFailure);
+/// The same with the text of the statements written out only when a failure names it.
+QVariant RunWithRetry(const QString& name, const std::function<QString()>& sql, int retry,
+                      const std::function<QVariant()>& attempt, const std::function<void()>& beforeRetry,
+                      const std::function<void()>& onFailure);

@@ -53,28 +53,102 @@ TRateBatch::TWritten TRateBatch::written(const TRateNumbers& numbers, int priori
             origin};
 }
 
+namespace {
+
+/// Appends the pieces of a statement to the text.
+struct TTextSink {
+    QString& text;
+    void add(QStringView piece) { text.append(piece); }
+    void quoted(const QString& value) { text.append(QuotedStr(value)); }
+    void number(int value) { text.append(QString::number(value)); }
+};
+
+/// Counts the characters the pieces would take.
+struct TLengthSink {
+    qsizetype length = 0;
+    void add(QStringView piece) { length += piece.size(); }
+    void quoted(const QString& value) { length += value.size() + value.count(u'\'') + 2; }
+    void number(int value) { length += QString::number(value).size(); }
+};
+
+} // namespace
+
+template <typename Sink> void TRateBatch::writeStatement(Sink& sink, const TStatement& s) {
+    const auto& [date, setNo, unit, bid, ask, direct] = s.Numbers;
+    if (s.Insert) {
+        sink.add(u" insert into tcurrencyrate (l_date,vc_currency_source,  vc_currency_target,en_bid_price,"
+                 u"en_ask_price,          en_mid_price,l_unit_amount,l_priority_level,vc_origin, "
+                 u"en_direct_price,l_set_no,C_UPDATED)  values (");
+        sink.add(date->Literal);
+        sink.add(u",");
+        sink.quoted(s.Source);
+        sink.add(u",");
+        sink.quoted(s.Target);
+        for (const TNumber* number : {bid, ask, direct, unit}) {
+            sink.add(u",");
+            sink.add(number->Literal);
+        }
+        sink.add(u",");
+        sink.number(s.Priority);
+        sink.add(u",");
+        sink.quoted(s.Origin);
+        sink.add(u",");
+        sink.add(direct->Literal);
+        sink.add(u",");
+        sink.add(setNo->Literal);
+        sink.add(u",'1'); ");
+        return;
+    }
+    sink.add(u" update tcurrencyrate set en_bid_price = ");
+    sink.add(bid->Literal);
+    sink.add(u", en_ask_price = ");
+    sink.add(ask->Literal);
+    sink.add(s.BatchWritten ? u", en_direct_price =  " : u", en_direct_price = ");
+    sink.add(direct->Literal);
+    sink.add(u", l_unit_amount = ");
+    sink.add(unit->Literal);
+    sink.add(s.BatchWritten ? u", C_UPDATED ='1' ," : u", C_UPDATED='1' ,");
+    sink.add(u" l_priority_level = ");
+    sink.number(s.Priority);
+    sink.add(u", vc_origin = ");
+    sink.quoted(s.Origin);
+    sink.add(u" where l_date = ");
+    sink.add(date->Literal);
+    sink.add(u" and l_set_no = ");
+    sink.add(setNo->Literal);
+    sink.add(u" and vc_currency_source = ");
+    sink.quoted(s.Source);
+    sink.add(u" and vc_currency_target = ");
+    sink.quoted(s.Target);
+    sink.add(u" ; ");
+}
+
+void TRateBatch::append(TStatement statement) {
+    TLengthSink length;
+    writeStatement(length, statement);
+    m_length += length.length;
+    m_statements.append(std::move(statement));
+}
+
+QString TRateBatch::Text() const {
+    QString text;
+    text.reserve(m_length);
+    TTextSink sink{text};
+    for (const TStatement& statement : m_statements) {
+        writeStatement(sink, statement);
+    }
+    return text;
+}
+
 void TRateBatch::Insert(const TCurrencyRate& rate, const QString& key, int priority) {
     const TRateNumbers n = numbers(rate);
-    m_written.insert(key, written(n, priority, rate.Origin));
+    const TWritten values = written(n, priority, rate.Origin);
+    m_written.insert(key, values);
     m_writes.append({true,
                      {n.Date.Bound, rate.Source, rate.Target, n.BidPrice.Bound, n.AskPrice.Bound, n.DirectPrice.Bound,
                       n.UnitAmount.Bound, qlonglong(priority), rate.Origin, n.DirectPrice.Bound, n.SetNo.Bound,
                       QStringLiteral("1")}});
-    m_text
-        .append(u" insert into tcurrencyrate (l_date,vc_currency_source,  vc_currency_target,en_bid_price,"
-                u"en_ask_price,          en_mid_price,l_unit_amount,l_priority_level,vc_origin, "
-                u"en_direct_price,l_set_no,C_UPDATED)  values (")
-        .append(n.Date.Literal)
-        .append(u',')
-        .append(QuotedStr(rate.Source))
-        .append(u',')
-        .append(QuotedStr(rate.Target))
-        .append(u',');
-    m_text.append(n.BidPrice.Literal).append(u',').append(n.AskPrice.Literal).append(u',');
-    m_text.append(n.DirectPrice.Literal).append(u',');
-    m_text.append(n.UnitAmount.Literal).append(u',').append(QString::number(priority)).append(u',');
-    m_text.append(QuotedStr(rate.Origin)).append(u',');
-    m_text.append(n.DirectPrice.Literal).append(u',').append(n.SetNo.Literal).append(u",'1'); ");
+    append({true, false, values.Numbers, rate.Source, rate.Target, rate.Origin, priority});
 }
 
 void TRateBatch::Update(const TCurrencyRate& rate, const QString& key, int priority, bool batchWritten) {
@@ -88,16 +162,7 @@ void TRateBatch::Update(const TCurrencyRate& rate, const QString& key, int prior
              {n.BidPrice.Bound, n.AskPrice.Bound, n.DirectPrice.Bound, n.UnitAmount.Bound, QStringLiteral("1"),
               qlonglong(priority), rate.Origin, n.Date.Bound, n.SetNo.Bound, rate.Source, rate.Target}});
     }
-    m_text.append(u" update tcurrencyrate set en_bid_price = ").append(n.BidPrice.Literal);
-    m_text.append(u", en_ask_price = ").append(n.AskPrice.Literal);
-    m_text.append(batchWritten ? u", en_direct_price =  " : u", en_direct_price = ").append(n.DirectPrice.Literal);
-    m_text.append(u", l_unit_amount = ").append(n.UnitAmount.Literal);
-    m_text.append(batchWritten ? u", C_UPDATED ='1' ," : u", C_UPDATED='1' ,");
-    m_text.append(u" l_priority_level = ").append(QString::number(priority)).append(u", vc_origin = ");
-    m_text.append(QuotedStr(rate.Origin)).append(u" where l_date = ").append(n.Date.Literal);
-    m_text.append(u" and l_set_no = ").append(n.SetNo.Literal).append(u" and vc_currency_source = ");
-    m_text.append(QuotedStr(rate.Source)).append(u" and vc_currency_target = ");
-    m_text.append(QuotedStr(rate.Target)).append(u" ; ");
+    append({false, batchWritten, values.Numbers, rate.Source, rate.Target, rate.Origin, priority});
 }
 
 void TRateBatch::EndRow() {
@@ -106,7 +171,7 @@ void TRateBatch::EndRow() {
 
 void TRateBatch::Run() {
     RunWithRetry(
-        QStringLiteral("函数ExecuteSQL出错!"), RateBlock(m_text), 20,
+        QStringLiteral("函数ExecuteSQL出错!"), [this] { return RateBlock(Text()); }, 20,
         [this] {
             m_database.begin();
             try {
@@ -126,7 +191,8 @@ void TRateBatch::Run() {
 }
 
 void TRateBatch::Clear() {
-    m_text.clear();
+    m_statements.clear();
+    m_length = 0;
     m_rows = 0;
     m_writes.clear();
     m_written.clear();

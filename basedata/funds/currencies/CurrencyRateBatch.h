@@ -19,7 +19,8 @@ class Database;
 
 /// The statements of the rate import's batch not yet run. Its text is the block's, which the batch length and the
 /// operation log of a failed batch go by; the same writes are run with their values bound on an insert and an
-/// update prepared once, so that no text is parsed per rate.
+/// update prepared once, so that no text is parsed per rate. The text is written out only when it is asked for
+/// (a failure): the batch keeps its statements and the text's length.
 class TRateBatch {
 public:
     explicit TRateBatch(mavu::sql::Database& database);
@@ -34,11 +35,11 @@ public:
     /// Counts the row whose statements were appended since the last one.
     void EndRow();
     /// The length of the text.
-    qsizetype Length() const { return m_text.size(); }
+    qsizetype Length() const { return m_length; }
 
-    const QString& Text() const { return m_text; }
+    QString Text() const;
     int Rows() const { return m_rows; }
-    bool IsEmpty() const { return m_text.isEmpty(); }
+    bool IsEmpty() const { return m_statements.isEmpty(); }
     /// Runs the writes in one transaction as the block of the text runs (20 retries); a failure rolls them back
     /// and raises as the block's failure does, with its text.
     void Run();
@@ -69,11 +70,25 @@ private:
         bool operator==(const TWritten&) const = default;
     };
     static TWritten written(const TRateNumbers& numbers, int priority, const QString& origin);
+    /// One statement of the text: an insert, or an update with the spacing of a rate the batch wrote.
+    struct TStatement {
+        bool Insert = true;
+        bool BatchWritten = false;
+        std::array<const TNumber*, 6> Numbers; ///< date, set number, unit amount, bid, ask and direct price
+        QString Source;
+        QString Target;
+        QString Origin;
+        int Priority = 0;
+    };
+    /// Writes the statement's pieces into `sink` (its text, or its length).
+    template <typename Sink> static void writeStatement(Sink& sink, const TStatement& statement);
+    void append(TStatement statement);
 
     mavu::sql::Database& m_database;
     TImportStatement m_insert;
     TImportStatement m_update;
-    QString m_text;
+    QList<TStatement> m_statements;
+    qsizetype m_length = 0;
     int m_rows = 0;
     /// The writes in the order of the text: the insert's or the update's values.
     QList<std::pair<bool, QVariantList>> m_writes;
