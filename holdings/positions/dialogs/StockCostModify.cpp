@@ -290,11 +290,7 @@ void TfrStockCostModify::fundChosen() {
 }
 
 bool TfrStockCostModify::fmCombiValidate() {
-    limitStockTypes();
-    fmWzSC->SetStockTypeExcept(QStringLiteral("R,v,W,17"));
-    ApplyCombiInvestType();
-    RevalidateDownstream(true);
-    return true;
+    return combiChosen();
 }
 
 bool TfrStockCostModify::fmWzSCValidate() {
@@ -331,12 +327,7 @@ bool TfrStockCostModify::fmWzSCValidate() {
 }
 
 bool TfrStockCostModify::fmSeatValidate() {
-    if (investPanelShown() && fmInvestType->isEnabled()) {
-        RevalidateDownstream(false);
-    } else {
-        ShowHoldingInfo();
-    }
-    return true;
+    return seatChosen();
 }
 
 bool TfrStockCostModify::fmInvestTypeValidate() {

@@ -155,20 +155,11 @@ void TfrStockFrozen::fundChosen() {
 }
 
 bool TfrStockFrozen::fmCombiValidate() {
-    limitStockTypes();
-    fmWzSC->SetStockTypeExcept(QStringLiteral("R,v,W,17"));
-    ApplyCombiInvestType();
-    RevalidateDownstream(true);
-    return true;
+    return combiChosen();
 }
 
 bool TfrStockFrozen::fmSeatValidate() {
-    if (investPanelShown() && fmInvestType->isEnabled()) {
-        RevalidateDownstream(false);
-    } else {
-        ShowHoldingInfo();
-    }
-    return true;
+    return seatChosen();
 }
 
 bool TfrStockFrozen::fmInvestTypeValidate() {

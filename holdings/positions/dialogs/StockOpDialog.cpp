@@ -359,6 +359,23 @@ void TfrStockOpDialog::resetInvestOrSeat() {
     reset(investPanelShown() && fmInvestType->isEnabled() ? static_cast<QWidget*>(fmInvestType) : fmSeat);
 }
 
+bool TfrStockOpDialog::seatChosen() {
+    if (investPanelShown() && fmInvestType->isEnabled()) {
+        reset(fmInvestType);
+    } else {
+        ShowHoldingInfo();
+    }
+    return true;
+}
+
+bool TfrStockOpDialog::combiChosen() {
+    limitStockTypes();
+    fmWzSC->SetStockTypeExcept(QStringLiteral("R,v,W,17"));
+    ApplyCombiInvestType();
+    RevalidateDownstream(true);
+    return true;
+}
+
 void TfrStockOpDialog::presetRemark(int code) {
     if (!Memo.isEmpty()) {
         bool notSent = false;

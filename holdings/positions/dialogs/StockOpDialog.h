@@ -138,6 +138,11 @@ protected:
                                  const QString& investType, const QString& memo) const;
     /// The check of the investment-type picker again when its panel is shown and it is enabled, else the seat's.
     void resetInvestOrSeat();
+    /// A seat chosen: the investment type's check again when its picker is shown and enabled, else the panel.
+    bool seatChosen();
+    /// A combi chosen in a dialog that takes the combi's security types but "R", "v", "W" and "17": its investment
+    /// settings, then the security cleared and the checks after it again.
+    bool combiChosen();
     /// The modify caller's memo without the business name of `code` and the character after it, as the remark.
     void presetRemark(int code);
     /// The investment type of the position: the picker's when its panel is shown, else `derived`.

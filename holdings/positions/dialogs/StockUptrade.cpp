@@ -121,11 +121,7 @@ void TfrStockUptrade::fundChosen() {
 }
 
 bool TfrStockUptrade::fmCombiValidate() {
-    limitStockTypes();
-    fmWzSC->SetStockTypeExcept(QStringLiteral("R,v,W,17"));
-    ApplyCombiInvestType();
-    RevalidateDownstream(true);
-    return true;
+    return combiChosen();
 }
 
 bool TfrStockUptrade::fmWzSCValidate() {
@@ -149,12 +145,7 @@ bool TfrStockUptrade::fmWzSCValidate() {
 }
 
 bool TfrStockUptrade::fmSeatValidate() {
-    if (investPanelShown() && fmInvestType->isEnabled()) {
-        reset(fmInvestType);
-    } else {
-        ShowHoldingInfo();
-    }
-    return true;
+    return seatChosen();
 }
 
 bool TfrStockUptrade::fmInvestTypeValidate() {
