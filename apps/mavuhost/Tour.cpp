@@ -220,7 +220,7 @@ QStringList ownPageDialogButtons(const QString& functionName) {
                 QStringLiteral("ts1/btnChange"),     QStringLiteral("ts1/btnFrozen"),
                 QStringLiteral("ts1/btnExchange"),   QStringLiteral("ts1/btnStockcodesMove"),
                 QStringLiteral("ts1/btnModifyCost"), QStringLiteral("ts1/qmbtbtnProfit"),
-                QStringLiteral("ts1/btn2")};
+                QStringLiteral("ts1/btnBatchMove"),  QStringLiteral("ts1/btn2")};
     return {};
 }
 

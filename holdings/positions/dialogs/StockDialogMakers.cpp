@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "holdings/dialogs/frmRemark.h"
+#include "holdings/positions/dialogs/BatchMove.h"
 #include "holdings/positions/dialogs/StockBatchMergeCodes.h"
 #include "holdings/positions/dialogs/StockChange.h"
 #include "holdings/positions/dialogs/StockCodesMove.h"
@@ -40,8 +41,10 @@ template <typename Dialog> std::unique_ptr<TStockOperationDialog> opening(std::u
 template <typename Dialog>
 std::unique_ptr<TStockOperationDialog> pending(std::unique_ptr<Dialog> dialog, const TPendingRow& row,
                                                TPendingMode mode) {
-    if (mode == TPendingMode::Modify)
-        dialog->Memo = row.Business.Memo;
+    if constexpr (requires { dialog->Memo; }) {
+        if (mode == TPendingMode::Modify)
+            dialog->Memo = row.Business.Memo;
+    }
     return opening(std::move(dialog));
 }
 
@@ -126,6 +129,11 @@ void RegisterPendingDialogs() {
                                                          modifyNo(row, mode), modify ? b.OccurAmount : 0),
                        row, mode);
     });
+    SetPendingDialogMaker(TPendingDialogKind::BatchMove, [](const TPendingRow& row, TPendingMode mode) {
+        return pending(std::make_unique<TfmBatchMove>(nullptr, int(row.BatchNo), QString::number(row.Business.FundId),
+                                                      QString::number(row.Business.CombiId)),
+                       row, mode);
+    });
     SetPendingDialogMaker(TPendingDialogKind::CodesMove, [](const TPendingRow& row, TPendingMode mode) {
         return pending(std::make_unique<TfrStockCodesMove>(nullptr, checkNo(row, mode), QString(), QString(), QString(),
                                                            QString(), QString(), QString(), QString(), 0, QString()),
@@ -158,6 +166,9 @@ void RegisterStockOperationDialogs() {
                                                                 0, 0, 0));
         });
     }
+    SetStockDialogMaker(TStockDialogKind::BatchMove, [](QWidget*, const TStockPosition& p) {
+        return opening(std::make_unique<TfmBatchMove>(nullptr, 0, p.FundId, p.CombiId));
+    });
     SetStockDialogMaker(TStockDialogKind::CodesMove, [](QWidget*, const TStockPosition& p) {
         return opening(std::make_unique<TfrStockCodesMove>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
                                                            p.InvestType, p.InterCode, QString(), 0, QString()));
