@@ -95,9 +95,11 @@ QString insertText(const std::vector<RowValue>& values, bool rendered) {
     return QStringLiteral("insert into tstockbusiness (") + columns + QStringLiteral(") values (") + items + u')';
 }
 
+/// Voids the old row only while it still waits for review, undeleted and unprocessed.
 QString voidText(const QString& oldBusinNo) {
     return QStringLiteral("UPDATE tstockbusiness a SET a.c_check_flag = '5' WHERE a.l_busin_no = ") + oldBusinNo +
-           QStringLiteral(" and a.c_check_flag = '1'");
+           QStringLiteral(" and a.c_check_flag = '1' and nvl(a.c_del_status, '0') = '0' and nvl(a.c_deal_flag, '0') = "
+                          "'0'");
 }
 
 /// The whole operation as one block, for the log.
@@ -117,7 +119,7 @@ void writeReplacement(mavu::sql::Database& db, int oldBusinNo, const std::vector
     mavu::sql::Binds old;
     old.set("old", mavu::sql::Value::integer(oldBusinNo));
     if (db.execute(voidText(QStringLiteral(":old")).toStdString(), &old) == 0) {
-        throw MavuError(QStringLiteral("原操作[%1]已不是未复核状态,不能修改!").arg(oldBusinNo));
+        throw MavuError(QStringLiteral("该记录已经被操作,不能再次进行操作!"));
     }
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "holdings/dialogs/frmRemark.h"
-#include "holdings/positions/dialogs/BatchMove.h"
+#include "holdings/positions/batch/BatchMove.h"
 #include "holdings/positions/dialogs/StockBatchMergeCodes.h"
 #include "holdings/positions/dialogs/StockChange.h"
 #include "holdings/positions/dialogs/StockCodesMove.h"

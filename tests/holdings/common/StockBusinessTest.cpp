@@ -78,11 +78,24 @@ TEST_F(StockBusinessTest, AFailedVoidLeavesBothRowsAsTheyWere) {
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("修改证券类操作失败!\r\nvoid refused")});
 }
 
-TEST_F(StockBusinessTest, ARowPassedMeanwhileIsNotVoidedAndNothingIsWritten) {
-    const QStringList before = stockRows();
-    EXPECT_FALSE(ModifyStockBusiness(502, changed()));
-    EXPECT_EQ(stockRows(), before);
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("修改证券类操作失败!\r\n原操作[502]已不是未复核状态,不能修改!")});
+TEST_F(StockBusinessTest, ARowPassedDeletedOrProcessedMeanwhileIsNotVoidedAndNothingIsWritten) {
+    const struct {
+        int businNo;
+        const char* change;
+    } cases[] = {{502, nullptr},
+                 {501, "update tstockbusiness set c_del_status = '1' where l_busin_no = 501"},
+                 {501, "update tstockbusiness set c_del_status = '0', c_deal_flag = '1' where l_busin_no = 501"}};
+    for (const auto& c : cases) {
+        if (c.change) {
+            execute(QString::fromLatin1(c.change));
+        }
+        const QStringList before = stockRows();
+        const size_t boxes = m_ui.boxes().size();
+        EXPECT_FALSE(ModifyStockBusiness(c.businNo, changed())) << c.businNo;
+        EXPECT_EQ(stockRows(), before);
+        EXPECT_EQ(boxTexts().mid(int(boxes)),
+                  QStringList{QStringLiteral("修改证券类操作失败!\r\n该记录已经被操作,不能再次进行操作!")});
+    }
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/dialogs/frmRemark.h"
-#include "holdings/positions/dialogs/BatchMove.h"
+#include "holdings/positions/batch/BatchMove.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/Field.h"
@@ -94,6 +94,17 @@ TEST_F(BatchMoveTest, FrozenUnitsLowerTheBaseAndAChangedRatioGivesItsRowsBack) {
     EXPECT_EQ(gridRows(*dialog), QStringList{"14|180|1001|15.4"});
     EXPECT_DOUBLE_EQ(dialog->TotalRatio(), 20);
     EXPECT_DOUBLE_EQ(dialog->Remaining().at(0).Amount, 900 - 180);
+}
+
+TEST_F(BatchMoveTest, AHoldingWithoutUsableUnitsGivesNoRow) {
+    execute(QStringLiteral("update tunitstock set l_frozen_amount = 2000 where l_unit_id = 1"));
+    const auto dialog = open();
+    EXPECT_TRUE(append(*dialog, "14", "30").isEmpty());
+    EXPECT_TRUE(gridRows(*dialog).isEmpty());
+    EXPECT_DOUBLE_EQ(dialog->TotalRatio(), 0);
+    EXPECT_TRUE(append(*dialog, "14", "100").isEmpty());
+    EXPECT_TRUE(gridRows(*dialog).isEmpty());
+    EXPECT_TRUE(dialog->Remaining().empty());
 }
 
 TEST_F(BatchMoveTest, TheChecksComeBeforeAnyRow) {

@@ -380,6 +380,17 @@ TEST_F(StockCostModifyTest, AQueuedProfitAdjustmentTellsEveryoneAndAModifyKeepsI
               (QStringList{"5|252|30|1|0", "1|252|25|1,2|0"}));
 }
 
+TEST_F(StockCostModifyTest, AModifyOfARowPassedMeanwhileIsRefusedAndKeepsTheDialogOpen) {
+    addPending(9001, QStringLiteral("209"), 0, GetBusinOpFlagName(209, 0) + QStringLiteral(":原备注"));
+    const auto dialog = open(0, QStringLiteral("600000SH"), 0, 9001);
+    dialog->edtCost->setText(QStringLiteral("80"));
+    execute(QStringLiteral("update tstockbusiness set c_check_flag = '3' where l_busin_no = 9001"));
+    EXPECT_EQ(press(*dialog), QStringList{"修改证券类操作失败!\r\n该记录已经被操作,不能再次进行操作!"});
+    EXPECT_FALSE(dialog->Done());
+    EXPECT_EQ(dialog->result(), 0);
+    EXPECT_EQ(operations(QStringLiteral("l_busin_no, c_check_flag")), QStringList{"9001|3"});
+}
+
 TEST_F(StockCostModifyTest, AReentryComparesTheChangeNotTheRemark) {
     addPending(9001, QStringLiteral("209"), 0, QStringLiteral("成本调整:别的备注"));
     execute(QStringLiteral("update tstockbusiness set en_occur_cost = 1000 where l_busin_no = 9001"));

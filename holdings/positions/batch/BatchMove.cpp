@@ -1,4 +1,4 @@
-#include "holdings/positions/dialogs/BatchMove.h"
+#include "holdings/positions/batch/BatchMove.h"
 
 #include <cmath>
 
@@ -337,6 +337,10 @@ void TfmBatchMove::btnAppendClick() {
         for (holdings.First(); !holdings.Eof(); holdings.Next()) {
             const double enable = number(holdings, "enableAmount");
             const double current = number(holdings, "l_current_amount");
+            // A holding whose usable quantity is none or below zero is not transferable.
+            if (!FloatGreater(enable < current ? enable : current, 0)) {
+                continue;
+            }
             m_remaining.push_back({int(number(holdings, "l_basecombi_id")), text(holdings, "c_invest_type"),
                                    text(holdings, "vc_bind_seat"), text(holdings, "vc_stockholder_id"),
                                    text(holdings, "vc_inter_code"), R2(enable < current ? enable : current),
@@ -401,7 +405,7 @@ bool TfmBatchMove::appendProportionalRows(double ratio) {
         const double usable = info.CurrentAmount - info.FrozenAmount + info.UnfrozenAmount;
         const double base = usable < info.CurrentAmount ? usable : info.CurrentAmount;
         const double amount = std::trunc(ratio * base / 100);
-        if (FloatEqual(amount, 0)) {
+        if (!FloatGreater(base, 0) || FloatEqual(amount, 0)) {
             continue;
         }
         const double cost = T2(amount * (number(holdings, "en_untransfered_invest") / base));

@@ -7,7 +7,7 @@
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/dialogs/frmRemark.h"
-#include "holdings/positions/dialogs/BatchMove.h"
+#include "holdings/positions/batch/BatchMove.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
 #include "holdings/positions/platform/StockService.h"
 #include "holdings/positions/review/StockOperationPacket.h"
