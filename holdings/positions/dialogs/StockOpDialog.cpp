@@ -52,15 +52,49 @@ QString RenderBinds(const QString& sql, const TSqlBinds& binds) {
     return text;
 }
 
-QVariant BoundValue(const QString& sql, const TSqlBinds& binds) {
-    TQMQuery query;
-    query.setDatabaseName(GetMainDatabaseName());
+void ForEveryRow(TQMQuery& query, const std::function<void()>& change) {
+    if (!query.Active() || query.IsEmpty()) {
+        return;
+    }
+    const int row = query.RecNo();
+    query.DisableControls();
+    for (query.First(); !query.Eof(); query.Next()) {
+        change();
+    }
+    query.setRecNo(row >= 1 && row <= query.RecordCount() ? row : 1);
+    query.EnableControls();
+}
+
+void OpenBound(TQMQuery& query, const QString& sql, const TSqlBinds& binds) {
+    query.Close();
+    query.SQL().Clear();
     query.SQL().Add(sql);
     for (const auto& [name, value] : binds) {
         query.ParamByName(name)->setAsString(value);
     }
     query.Open();
+}
+
+QVariant BoundValue(const QString& sql, const TSqlBinds& binds) {
+    TQMQuery query;
+    query.setDatabaseName(GetMainDatabaseName());
+    OpenBound(query, sql, binds);
     return query.IsEmpty() ? QVariant(0) : query.Fields(0)->Value();
+}
+
+QStringList BoundRows(const QString& sql, const TSqlBinds& binds) {
+    TQMQuery query;
+    query.setDatabaseName(GetMainDatabaseName());
+    OpenBound(query, sql, binds);
+    QStringList rows;
+    for (; !query.Eof(); query.Next()) {
+        QStringList fields;
+        for (int i = 0; i < query.FieldCount(); ++i) {
+            fields.append(query.Fields(i)->AsString());
+        }
+        rows.append(fields.join(u'|'));
+    }
+    return rows;
 }
 
 void SendStockReviewNotice(const QString& code, const QString& businNo, const QString& fundId, const QString& combiId,

@@ -14,6 +14,11 @@ TStockEnableDisplay& enableDisplay() {
     return display;
 }
 
+TStockIpoPageMaker& ipoPageMaker() {
+    static TStockIpoPageMaker maker;
+    return maker;
+}
+
 } // namespace
 
 void SetStockDialogMaker(TStockDialogKind kind, TStockDialogMaker maker) {
@@ -39,4 +44,12 @@ void SetStockEnableDisplay(TStockEnableDisplay display) {
 
 TStockEnableDisplay StockEnableDisplay() {
     return enableDisplay();
+}
+
+void SetStockIpoPageMaker(TStockIpoPageMaker maker) {
+    ipoPageMaker() = std::move(maker);
+}
+
+TStockIpoPageMaker StockIpoPageMaker() {
+    return ipoPageMaker();
 }
