@@ -1,5 +1,6 @@
 #include "holdings/positions/dialogs/StockOpDialog.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -63,6 +64,18 @@ void ForEveryRow(TQMQuery& query, const std::function<void()>& change) {
     }
     query.setRecNo(row >= 1 && row <= query.RecordCount() ? row : 1);
     query.EnableControls();
+}
+
+void AddCheckMenu(QMenu* menu, const std::function<void(int how)>& select) {
+    const std::pair<const char*, int> choices[] = {{"全选", 0}, {"反选", 1}, {"撤消选择", 2}};
+    for (const auto& [caption, how] : choices) {
+        QObject::connect(menu->addAction(QString::fromUtf8(caption)), &QAction::triggered, menu,
+                         reported([select, how = how] { select(how); }));
+    }
+}
+
+bool CheckAfter(int how, bool checked) {
+    return how == 0 || (how == 1 && !checked);
 }
 
 void OpenBound(TQMQuery& query, const QString& sql, const TSqlBinds& binds) {

@@ -106,11 +106,7 @@ void TfrmReBackEnStock::buildControls() {
     }
     connect(btnReback, &QPushButton::clicked, this, reported([this] { btnRebackClick(); }));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    const std::pair<const char*, int> menu[] = {{"全选", 0}, {"反选", 1}, {"撤消选择", 2}};
-    for (const auto& [caption, how] : menu) {
-        connect(pmSelect->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
-                reported([this, how = how] { SelectRows(how); }));
-    }
+    AddCheckMenu(pmSelect, [this](int how) { SelectRows(how); });
 }
 
 QString TfrmReBackEnStock::rowText(const char* field) const {
@@ -144,7 +140,7 @@ void TfrmReBackEnStock::btnRefreshClick() {
 }
 
 void TfrmReBackEnStock::SelectRows(int how) {
-    ForEveryRow(*qryReBack, [this, how] { setChecked(how == 0 || (how == 1 && !rowChecked())); });
+    ForEveryRow(*qryReBack, [this, how] { setChecked(CheckAfter(how, rowChecked())); });
 }
 
 QString TfrmReBackEnStock::rightsRefusal() const {

@@ -149,11 +149,7 @@ void TfrmStockUsedMove::buildControls() {
     connect(btnMove, &QPushButton::clicked, this, reported([this] { btnMoveClick(); }));
     connect(btnRefreash, &QPushButton::clicked, this, reported([this] { RefreashQuryHold(); }));
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    const std::pair<const char*, int> menu[] = {{"全选", 0}, {"反选", 1}, {"撤消选择", 2}};
-    for (const auto& [caption, how] : menu) {
-        connect(pmSelect->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
-                reported([this, how = how] { SelectRows(how); }));
-    }
+    AddCheckMenu(pmSelect, [this](int how) { SelectRows(how); });
 }
 
 void TfrmStockUsedMove::setUpGrids() {

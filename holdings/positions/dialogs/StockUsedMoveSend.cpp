@@ -47,7 +47,7 @@ void TfrmStockUsedMove::setRow(bool checked, const QString& amount) {
 }
 
 void TfrmStockUsedMove::SelectRows(int how) {
-    ForEveryRow(*qrySource, [this, how] { setRow(how == 0 || (how == 1 && !rowChecked()), QString()); });
+    ForEveryRow(*qrySource, [this, how] { setRow(CheckAfter(how, rowChecked()), QString()); });
 }
 
 void TfrmStockUsedMove::dbehSourceholderColumns7UpdateData(const QString& text) {
