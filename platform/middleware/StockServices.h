@@ -16,6 +16,7 @@
 //   unprocessed, the reviewer needs the review right '3' on its fund, combi and target combi, and with parameter
 //   30301 at "0" the maker may not judge his own row. A pass applies the stored rows, never the packet's figures.
 // - svc_move_stock's ETF request (vc_busin_opflag "0", vc_isfutures "0") checks that the fund and combi exist.
+// - svc_move_stock's usable-quantity codes 261 and 262 are served by StockUsableMove.h.
 // Every call that succeeds writes one operation-log row with the packet's workstation; a refused call leaves
 // nothing.
 

@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -72,7 +73,10 @@ void runBlock(const QStringList& statements, const TSqlBinds& binds) {
 
 TfrmAddXGSG::TfrmAddXGSG(QWidget* owner, bool modify) : TQMForm(owner), m_modify(modify) {
     setObjectName(QStringLiteral("frmAddXGSG"));
-    setWindowTitle(modify ? QStringLiteral("修改新股申购权益额度") : QStringLiteral("新增新股申购权益额度"));
+    setWindowTitle(modify ? QStringLiteral("修改") : QStringLiteral("新增"));
+    lblTitle = Named(
+        new QLabel(modify ? QStringLiteral("修改新股申购权益额度") : QStringLiteral("新增新股申购权益额度"), this),
+        "lblTitle");
     fmrkt1 = Named(new TfmListFrame(this), "fmrkt1");
     fmrkt1->SetCaption(QStringLiteral("交易市场:"));
     fmrkt1->SetItems({QStringLiteral("1|上交所"), QStringLiteral("2|深交所")});
@@ -95,6 +99,7 @@ TfrmAddXGSG::TfrmAddXGSG(QWidget* owner, bool modify) : TQMForm(owner), m_modify
     buttons->addWidget(btn1);
     buttons->addWidget(btn2);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitle);
     layout->addLayout(form);
     layout->addLayout(buttons);
     fmrkt1->setOnValidate([this] {

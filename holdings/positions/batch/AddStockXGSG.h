@@ -2,6 +2,7 @@
 
 #include "framework/form/QMForm.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TQmDateTimePicker;
@@ -15,6 +16,7 @@ public:
     /// `modify`: the market, stockholder, seat and date the caller fills stay locked and only the quantity changes.
     explicit TfrmAddXGSG(QWidget* owner = nullptr, bool modify = false);
 
+    QLabel* lblTitle;
     TfmListFrame* fmrkt1;
     TfmListFrame* fmstckhldr5;
     TfmListFrame* fmst5;

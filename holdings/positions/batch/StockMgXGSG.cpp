@@ -237,8 +237,6 @@ void TfrmstockmgXGSG::btnupdateClick() {
         return;
     }
     TfrmAddXGSG dialog(this, true);
-    dialog.setWindowTitle(QStringLiteral("修改新股申购权益额度"));
-    dialog.btn1->setText(QStringLiteral("修改"));
     dialog.fmrkt1->SetValue(rowText("C_MARKET_NO"));
     dialog.fmrkt1Change();
     dialog.fmstckhldr5->SetItems({rowText("VC_STOCKHOLDER_ID")});
