@@ -400,6 +400,7 @@ create table tstocktype (
     c_delivery_type          char(1),
     l_delivery_speed         number(10),
     l_delivery_time          number(10),
+    vc_entrust_right         varchar2(64),
     constraint pk_tstocktype primary key (c_market_no, c_stock_type)
 );
 

@@ -92,6 +92,7 @@ create table tentrustdirection (
     c_stock_type             char(1) not null,
     c_entrust_direction      varchar2(4) not null,
     vc_direction_name        varchar2(32),
+    vc_entrustdir_name       varchar2(32),
     c_stock_direction        char(1),
     l_list_order             number(10),
     vc_busin_class           varchar2(32),

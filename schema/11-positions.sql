@@ -307,3 +307,63 @@ create table toptionproperty (
     en_deposit_rato2         number(20,8) default 0,
     constraint pk_toptionproperty primary key (vc_inter_code)
 );
+
+-- IPO subscription entitlements of Shanghai stockholder accounts (market '1') by registration date DJRQ
+-- (yyyymmdd text); ThisSHANGJSZQY keeps past days.
+create table tshangjszqy (
+    l_date                   number(10) not null,
+    gddm                     varchar2(20) not null,
+    zqye                     varchar2(32),
+    qysl                     number(18) default 0,
+    gsdm                     varchar2(16),
+    djrq                     varchar2(8) not null,
+    clbz                     varchar2(8),
+    vc_source_file           varchar2(256),
+    l_securities_branch      number(10) default 0,
+    zhxh                     varchar2(32)
+);
+create index idx_tshangjszqy on tshangjszqy (gddm, djrq);
+
+create table thisshangjszqy (
+    l_date                   number(10) not null,
+    gddm                     varchar2(20) not null,
+    zqye                     varchar2(32),
+    qysl                     number(18) default 0,
+    gsdm                     varchar2(16),
+    djrq                     varchar2(8) not null,
+    clbz                     varchar2(8),
+    vc_source_file           varchar2(256),
+    l_securities_branch      number(10) default 0,
+    zhxh                     varchar2(32)
+);
+create index idx_thisshangjszqy on thisshangjszqy (l_date, gddm);
+
+-- Shenzhen clearing rows of stockholder accounts (market '2'); entitlements are business category 'A9', dated
+-- KSFSRQ, the trading day after the registration date. ThisSJSKS keeps past days.
+create table tsjsks (
+    l_date                   number(10) not null,
+    ksxwdm                   varchar2(16),
+    ksgddm                   varchar2(20) not null,
+    ksywlb                   varchar2(4) not null,
+    ksksge                   number(18) default 0,
+    ksfsrq                   date not null,
+    ksbyzd                   varchar2(32),
+    clbz                     varchar2(8),
+    vc_source_file           varchar2(256),
+    l_securities_branch      number(10) default 0
+);
+create index idx_tsjsks on tsjsks (ksgddm, ksfsrq);
+
+create table thissjsks (
+    l_date                   number(10) not null,
+    ksxwdm                   varchar2(16),
+    ksgddm                   varchar2(20) not null,
+    ksywlb                   varchar2(4) not null,
+    ksksge                   number(18) default 0,
+    ksfsrq                   date not null,
+    ksbyzd                   varchar2(32),
+    clbz                     varchar2(8),
+    vc_source_file           varchar2(256),
+    l_securities_branch      number(10) default 0
+);
+create index idx_thissjsks on thissjsks (l_date, ksgddm);

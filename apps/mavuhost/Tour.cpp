@@ -207,8 +207,8 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
 /// The buttons of a window's own pages that open a dialog, as "<page>/<button>", by function: the same names
 /// elsewhere write at once (the mail window's "btn4" of its group page saves the group). The security holdings
 /// window's "查询" buttons show its query dialog in the mode of their page, also on the pages whose tabs it hides, and
-/// its position page's "调整证券", "冻结解冻", "代码合并", "划转证券", "调整成本", "调整收益" and "内部上市" their
-/// dialogs.
+/// its position page's "调整证券", "冻结解冻", "代码合并", "划转证券", "调整成本", "调整收益", "内部上市",
+/// "证券可用划转" and "显示可用" their dialogs, and its IPO page's "查询", "新增" and "修改" theirs.
 QStringList ownPageDialogButtons(const QString& functionName) {
     if (functionName == u"SetEmail")
         return {QStringLiteral("ts2/btn1"), QStringLiteral("ts3/btn_modif"), QStringLiteral("ts3/btn4")};
@@ -220,7 +220,10 @@ QStringList ownPageDialogButtons(const QString& functionName) {
                 QStringLiteral("ts1/btnChange"),     QStringLiteral("ts1/btnFrozen"),
                 QStringLiteral("ts1/btnExchange"),   QStringLiteral("ts1/btnStockcodesMove"),
                 QStringLiteral("ts1/btnModifyCost"), QStringLiteral("ts1/qmbtbtnProfit"),
-                QStringLiteral("ts1/btnBatchMove"),  QStringLiteral("ts1/btn2")};
+                QStringLiteral("ts1/btnBatchMove"),
+                QStringLiteral("ts1/btn2"),          QStringLiteral("ts1/btnUsedMove"),
+                QStringLiteral("ts1/btnUsed"),       QStringLiteral("tsXGSG/qmbtbtnbtn23"),
+                QStringLiteral("tsXGSG/btnadddate"), QStringLiteral("tsXGSG/btnupdate")};
     return {};
 }
 

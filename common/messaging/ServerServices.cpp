@@ -76,13 +76,6 @@ int acceptTable(ServiceContext& context) {
     return 0;
 }
 
-/// Services whose positions this database does not keep.
-ServiceRegistry::Handler unavailable(const QString& what) {
-    return [what](ServiceContext& context) -> int {
-        throw MavuError(QStringLiteral("服务%1无法在本库计算：本库没有%2").arg(context.service, what));
-    };
-}
-
 /// The usable cash (current less frozen plus unfrozen) of an asset unit, or of every asset unit of the fund
 /// when the request names none (0 or -1), one row per currency: the request's, or every currency the unit or
 /// fund holds for "N/A".
@@ -209,6 +202,47 @@ int answerFutureAmount(ServiceContext& context) {
     return 0;
 }
 
+/// The quantities of the position rows a quantity request names (combi and security; stockholder, seat and invest
+/// type where given): held = current, T+0 and T+1 = usable (current less frozen plus unfrozen), summed.
+int answerAmount(ServiceContext& context) {
+    int count = 0;
+    context.request.GetItem(QStringLiteral("l_query_count"), count);
+    for (int i = 0; i < count; ++i) {
+        QString rowText;
+        context.request.GetItem(QStringLiteral("record") + QString::number(i), rowText);
+        QIN_AMOUNT_NEW request;
+        DelimitedToObject(rowText, &request, u'|');
+        Binds binds;
+        binds.set("combi", Value::integer(request.l_basecombi_id));
+        binds.set("code", Value::text(request.vc_inter_code.toStdString()));
+        std::string sql = "select nvl(sum(l_current_amount), 0), nvl(sum(nvl(l_current_amount, 0) - "
+                          "nvl(l_frozen_amount, 0) + nvl(l_unfrozen_amount, 0)), 0) from tunitstock where "
+                          "l_basecombi_id = :combi and vc_inter_code = :code";
+        const std::pair<const char*, QString> optional[] = {{"vc_stockholder_id", request.vc_stockholder_id},
+                                                            {"vc_bind_seat", request.vc_seat_no},
+                                                            {"c_invest_type", request.c_invest_type}};
+        for (const auto& [column, value] : optional) {
+            if (!value.trimmed().isEmpty()) {
+                sql += std::string(" and ") + column + " = :" + column;
+                binds.set(column, Value::text(value.toStdString()));
+            }
+        }
+        const mavu::sql::ResultSet figures = context.database.query(sql, binds);
+        QOUT_AMOUNT_NEW row;
+        row.l_basecombi_id = request.l_basecombi_id;
+        row.vc_inter_code = request.vc_inter_code;
+        row.l_hold_amount = figures.real(0, 0);
+        row.l_t0_amount = row.l_tn_amount = figures.real(0, 1);
+        QString text;
+        ObjectToDelimited(&row, u'|', text);
+        context.reply.Add(QStringLiteral("record") + QString::number(i), text);
+    }
+    context.reply.Add(QStringLiteral("ErrCode"), 0);
+    context.reply.Add(QStringLiteral("ErrMsg"), QString());
+    context.reply.Add(QStringLiteral("l_return_count"), count);
+    return 0;
+}
+
 } // namespace
 
 namespace {
@@ -225,7 +259,7 @@ std::vector<std::pair<QString, ServiceRegistry::Handler>> serverServices() {
          [](ServiceContext& context) { return answerCash<QOUT_BALANCE_NEW>(context, fillBalance); }},
         {QStringLiteral("svc_qry_T2blnc"),
          [](ServiceContext& context) { return answerCash<QOUT_BALANCET2_NEW>(context, fillT2Balance); }},
-        {QStringLiteral("svc_mavu_qryamt"), unavailable(QStringLiteral("证券持仓表"))},
+        {QStringLiteral("svc_mavu_qryamt"), answerAmount},
         {QStringLiteral("svc_mavu_futureamt"), answerFutureAmount},
     };
 }

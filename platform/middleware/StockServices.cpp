@@ -9,6 +9,7 @@
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/middleware/StockEffects.h"
 #include "platform/middleware/StockServiceRow.h"
+#include "platform/middleware/StockUsableMove.h"
 #include "platform/sql/Database.h"
 
 namespace {
@@ -244,6 +245,9 @@ int etfRequest(ServiceContext& context) {
 } // namespace
 
 int ServeStockOperation(ServiceContext& context) {
+    if (IsUsableMoveRequest(context)) {
+        return ServeUsableMove(context);
+    }
     if (isEtfRequest(context)) {
         return etfRequest(context);
     }
@@ -268,4 +272,20 @@ void unregisterStockServices() {
     for (const auto& service : kServiceCodes) {
         ServiceRegistry::instance().unregisterService(QString::fromLatin1(service.first));
     }
+}
+
+void RequireStockSessionOperator(const ServiceContext& context) {
+    checkSessionOperator(context, "l_operator_no");
+}
+
+void RequireStockOperateRight(ServiceContext& context, const char* layer, qint64 id) {
+    checkRight(context, layer, id, '2');
+}
+
+void StampStockRow(ServiceContext& context, StockRow& row, qint64 businNo, qint64 batchNo, bool waits) {
+    stampNewRow(context, row, businNo, batchNo, waits);
+}
+
+void WriteStockServiceLog(ServiceContext& context, const StockRow& row, const QString& outcome) {
+    writeLog(context, operationText(row) + outcome, 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/middleware/ServiceRegistry.h"
+#include "platform/middleware/StockServiceRow.h"
 
 // The server side of the six security services: svc_mavu_changestock, svc_frozen_stk, svc_canclfrostk,
 // svc_move_stock, svc_uptrade_stk and svc_move_codes, each serving the business codes of its own. They act for
@@ -15,6 +16,7 @@
 //   unprocessed, the reviewer needs the review right '3' on its fund, combi and target combi, and with parameter
 //   30301 at "0" the maker may not judge his own row. A pass applies the stored rows, never the packet's figures.
 // - svc_move_stock's ETF request (vc_busin_opflag "0", vc_isfutures "0") checks that the fund and combi exist.
+// - svc_move_stock's usable-quantity codes 261 and 262 are served by StockUsableMove.h.
 // Every call that succeeds writes one operation-log row with the packet's workstation; a refused call leaves
 // nothing.
 
@@ -22,3 +24,14 @@ int ServeStockOperation(ServiceContext& context);
 
 void registerStockServices();
 void unregisterStockServices();
+
+// What the usable-quantity codes share with the other operations.
+
+/// Refuses a packet whose maker (l_operator_no) is not the session's operator.
+void RequireStockSessionOperator(const ServiceContext& context);
+/// Refuses unless the session's operator holds the operate right '2' on the fund ('1') or combi ('3') `id`.
+void RequireStockOperateRight(ServiceContext& context, const char* layer, qint64 id);
+/// Sets the server's columns of a new row: numbers, maker, time and its review state.
+void StampStockRow(ServiceContext& context, StockRow& row, qint64 businNo, qint64 batchNo, bool waits);
+/// Writes the call's operation-log row naming the row, with the packet's workstation.
+void WriteStockServiceLog(ServiceContext& context, const StockRow& row, const QString& outcome);

@@ -2750,9 +2750,27 @@ insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', '8
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', '9', '批量证券划转');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', 'a', '同资金账号下证券批量划转');
 insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', 'c', '新股申购权益管理');
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', 'd', '新股申购权益维护');
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('6426', 'StockManage', '2');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '6426', '123456789abcd');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '6426', '2356');
+-- The usable-quantity transfer buttons show; the clearing files of Shanghai (flow 40) and Shenzhen (flow 80) are not
+-- received yet. IPO entitlements of a Shanghai and a Shenzhen account of fund 1 for registration date 20261223
+-- (the Shenzhen row dated the next trading day).
+update tsysparameter set vc_value = '1' where l_serial_no = 61044;
+insert into tflow (l_flow_id, vc_flow_name, c_deal_flag) values (40, '上交所清算文件接收', '0');
+insert into tflow (l_flow_id, vc_flow_name, c_deal_flag) values (80, '深交所清算文件接收', '0');
+insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, vc_fund_ids, c_bind_status,
+    vc_bind_seat) values ('A880001', '1', '华海成长沪A账户', '1', '1', '38801');
+insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, vc_fund_ids, c_bind_status,
+    vc_bind_seat) values ('0880001', '2', '华海成长深A账户', '1,2', '1', '078801');
+insert into tshangjszqy (l_date, gddm, zqye, qysl, gsdm, djrq, clbz, vc_source_file, l_securities_branch, zhxh)
+    values (20261224, 'A880001', '', 12000, '38801', '20261223', '', '', 0, '');
+insert into tsjsks (l_date, ksxwdm, ksgddm, ksywlb, ksksge, ksfsrq, ksbyzd, clbz, vc_source_file,
+    l_securities_branch) values (20261224, '078801', '0880001', 'A9', 8500, to_date('20261224', 'yyyymmdd'), '', '',
+    '', 0);
+insert into thisshangjszqy (l_date, gddm, zqye, qysl, gsdm, djrq, clbz, vc_source_file, l_securities_branch, zhxh)
+    values (20261223, 'A880001', '', 10000, '38801', '20261222', '', '', 0, '');
 -- The New York account of fund 1's US shares on its seat, through which the adjust and freeze dialogs reach them.
 insert into tseat (vc_seat_id, c_market_no, vc_seat_name) values ('NY01', 'b', '纽约交易席位');
 insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, vc_fund_ids, c_bind_status,

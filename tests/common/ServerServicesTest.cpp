@@ -74,16 +74,35 @@ TEST_F(ServerServicesTest, CashAvailabilityComesFromTheAssetUnitsCash) {
     EXPECT_EQ(replies[0]->en_t2_balance_jy, 750.0);
 }
 
-TEST_F(ServerServicesTest, QuantityAvailabilityIsRefusedWithoutPositions) {
-    QIN_AMOUNT_NEW request;
-    std::unique_ptr<QOUT_AMOUNT_NEW> reply;
-    try {
-        GetInstrEnableAmount(request, reply, QString(), 0, 0, 0);
-        FAIL() << "no error";
-    } catch (const MavuError& error) {
-        EXPECT_EQ(error.message(),
-                  QStringLiteral("取指令端数量可用失败：\r\n服务svc_mavu_qryamt无法在本库计算：本库没有证券持仓表"));
+TEST_F(ServerServicesTest, QuantityAvailabilityIsTheUsableQuantityOfTheNamedPositions) {
+    for (const char* row : {"'H1', 'S1', 1000, 100, 50", "'H2', 'S1', 200, 0, 0"}) {
+        execute(QStringLiteral("insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, "
+                               "c_invest_type, vc_stockholder_id, vc_bind_seat, l_current_amount, l_frozen_amount, "
+                               "l_unfrozen_amount) values (20261224, 7, 31, '600000SH', '1', %1)")
+                    .arg(QString::fromLatin1(row)));
     }
+    QIN_AMOUNT_NEW one;
+    one.l_basecombi_id = 31;
+    one.vc_inter_code = QStringLiteral("600000SH");
+    one.vc_stockholder_id = QStringLiteral("H1");
+    one.vc_seat_no = QStringLiteral("S1");
+    std::unique_ptr<QOUT_AMOUNT_NEW> reply;
+    ASSERT_TRUE(GetInstrEnableAmount(one, reply, QString(), 0, -1, -1));
+    EXPECT_EQ(reply->l_hold_amount, 1000.0);
+    EXPECT_EQ(reply->l_t0_amount, 950.0);
+    EXPECT_EQ(reply->l_tn_amount, 950.0);
+
+    QIN_AMOUNT_NEW all = one;
+    all.vc_stockholder_id.clear();
+    QIN_AMOUNT_NEW none = one;
+    none.vc_inter_code = QStringLiteral("600001SH");
+    TInAmountArray requests{&all, &none};
+    TOutAmountArray replies;
+    ASSERT_TRUE(GetEntrustEnableAmounts(requests, replies, QString(), -1, -1));
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0]->l_t0_amount, 1150.0);
+    EXPECT_EQ(replies[1]->vc_inter_code, QStringLiteral("600001SH"));
+    EXPECT_EQ(replies[1]->l_tn_amount, 0.0);
 }
 
 } // namespace

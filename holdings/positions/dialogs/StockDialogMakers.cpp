@@ -5,13 +5,17 @@
 
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/batch/BatchMove.h"
+#include "holdings/positions/batch/StockMgXGSG.h"
 #include "holdings/positions/dialogs/StockBatchMergeCodes.h"
 #include "holdings/positions/dialogs/StockChange.h"
 #include "holdings/positions/dialogs/StockCodesMove.h"
 #include "holdings/positions/dialogs/StockCostModify.h"
 #include "holdings/positions/dialogs/StockExchange.h"
 #include "holdings/positions/dialogs/StockFrozen.h"
+#include "holdings/positions/dialogs/StockReBack.h"
+#include "holdings/positions/dialogs/StockShowEnable.h"
 #include "holdings/positions/dialogs/StockUptrade.h"
+#include "holdings/positions/dialogs/StockUsedMove.h"
 #include "holdings/positions/window/StockOperationDialog.h"
 #include "platform/controls/QmEdit.h"
 
@@ -185,4 +189,12 @@ void RegisterStockOperationDialogs() {
         return opening(std::make_unique<TfrStockUptrade>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
                                                          p.InvestType, p.InterCode, QString(), 0, 0));
     });
+    SetStockDialogMaker(TStockDialogKind::UsedMove, [](QWidget* owner, const TStockPosition&) {
+        return opening(std::make_unique<TfrmStockUsedMove>(owner));
+    });
+    SetStockDialogMaker(TStockDialogKind::ReBack, [](QWidget* owner, const TStockPosition&) {
+        return opening(std::make_unique<TfrmReBackEnStock>(owner));
+    });
+    SetStockEnableDisplay(ShowStockEnableDialog);
+    SetStockIpoPageMaker([](QWidget* page) { return new TfrmstockmgXGSG(page); });
 }

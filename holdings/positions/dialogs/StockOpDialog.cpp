@@ -1,5 +1,6 @@
 #include "holdings/positions/dialogs/StockOpDialog.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -52,15 +53,61 @@ QString RenderBinds(const QString& sql, const TSqlBinds& binds) {
     return text;
 }
 
-QVariant BoundValue(const QString& sql, const TSqlBinds& binds) {
-    TQMQuery query;
-    query.setDatabaseName(GetMainDatabaseName());
+void ForEveryRow(TQMQuery& query, const std::function<void()>& change) {
+    if (!query.Active() || query.IsEmpty()) {
+        return;
+    }
+    const int row = query.RecNo();
+    query.DisableControls();
+    for (query.First(); !query.Eof(); query.Next()) {
+        change();
+    }
+    query.setRecNo(row >= 1 && row <= query.RecordCount() ? row : 1);
+    query.EnableControls();
+}
+
+void AddCheckMenu(QMenu* menu, const std::function<void(int how)>& select) {
+    const std::pair<const char*, int> choices[] = {{"全选", 0}, {"反选", 1}, {"撤消选择", 2}};
+    for (const auto& [caption, how] : choices) {
+        QObject::connect(menu->addAction(QString::fromUtf8(caption)), &QAction::triggered, menu,
+                         reported([select, how = how] { select(how); }));
+    }
+}
+
+bool CheckAfter(int how, bool checked) {
+    return how == 0 || (how == 1 && !checked);
+}
+
+void OpenBound(TQMQuery& query, const QString& sql, const TSqlBinds& binds) {
+    query.Close();
+    query.SQL().Clear();
     query.SQL().Add(sql);
     for (const auto& [name, value] : binds) {
         query.ParamByName(name)->setAsString(value);
     }
     query.Open();
+}
+
+QVariant BoundValue(const QString& sql, const TSqlBinds& binds) {
+    TQMQuery query;
+    query.setDatabaseName(GetMainDatabaseName());
+    OpenBound(query, sql, binds);
     return query.IsEmpty() ? QVariant(0) : query.Fields(0)->Value();
+}
+
+QStringList BoundRows(const QString& sql, const TSqlBinds& binds) {
+    TQMQuery query;
+    query.setDatabaseName(GetMainDatabaseName());
+    OpenBound(query, sql, binds);
+    QStringList rows;
+    for (; !query.Eof(); query.Next()) {
+        QStringList fields;
+        for (int i = 0; i < query.FieldCount(); ++i) {
+            fields.append(query.Fields(i)->AsString());
+        }
+        rows.append(fields.join(u'|'));
+    }
+    return rows;
 }
 
 void SendStockReviewNotice(const QString& code, const QString& businNo, const QString& fundId, const QString& combiId,

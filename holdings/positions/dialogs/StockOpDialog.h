@@ -9,6 +9,7 @@
 
 #include "framework/form/QMForm.h"
 
+class QMenu;
 class QPushButton;
 class TQMQuery;
 class TfmCombi;
@@ -27,6 +28,16 @@ using TSqlBinds = std::vector<std::pair<QString, QString>>;
 QString RenderBinds(const QString& sql, const TSqlBinds& binds);
 /// The first value of a select run with `binds`; 0 without a row. Raises on a database error.
 QVariant BoundValue(const QString& sql, const TSqlBinds& binds);
+/// The rows of a select run with `binds`, each its fields joined by '|'. Raises on a database error.
+QStringList BoundRows(const QString& sql, const TSqlBinds& binds);
+/// Runs `change` on every row of the open query, keeping the current row (the first when it is gone).
+void ForEveryRow(TQMQuery& query, const std::function<void()>& change);
+/// The check menu of a grid: "全选" (0), "反选" (1) and "撤消选择" (2), each calling `select` with its number.
+void AddCheckMenu(QMenu* menu, const std::function<void(int how)>& select);
+/// The check mark a row holding `checked` gets from the menu's choice `how`.
+bool CheckAfter(int how, bool checked);
+/// Opens `query` on the select with `binds`; the query is closed first.
+void OpenBound(TQMQuery& query, const QString& sql, const TSqlBinds& binds);
 
 /// Host message 432/1 to every operator: the operation `code` numbered `businNo` of the fund and combi waits for
 /// review. A failure is ignored: the operation stays queued.

@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/positions/window/StockOperationDialog.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/LayoutBtn.h"
@@ -38,6 +40,19 @@ void SetColumnShown(TDBGridEh* grid, const QString& field, bool shown) {
 /// always there.
 bool DerivativeBusinessOn() {
     return GetFuturesBusinessParams().split(u',', Qt::SkipEmptyParts).size() > 1;
+}
+
+/// A form made for a hidden page becomes the page's borderless child, filling it.
+void DockForm(QWidget* page, QWidget* form) {
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (auto* docked = qobject_cast<TQMForm*>(form)) {
+        docked->SetBorderStyle(bsNone);
+        docked->setParent(page, docked->windowFlags() & ~Qt::WindowType_Mask);
+        docked->SetFormVisible(true);
+    }
+    layout->addWidget(form);
+    form->setVisible(true);
 }
 
 } // namespace
@@ -134,6 +149,8 @@ void TfrStockMg::ApplyDockedPages() {
     pg1->setTabVisible(pgFutures, futures);
     SetColumnShown(dbehChk, QStringLiteral("vc_Deal_no"), futures);
     pg1->setTabVisible(pgBatchMove, m_extraRights.contains(u'a'));
+    if (const TStockIpoPageMaker ipo = StockIpoPageMaker(); ipo && m_extraRights.contains(u'c'))
+        DockForm(tsXGSG, ipo(tsXGSG));
     for (const int page : {pgBatchMove, pgFrozen, pgStock, pgBatchInput, pgIpo})
         pg1->setTabVisible(page, false);
 }

@@ -26,6 +26,11 @@ TStockEnableDisplay& enableDisplay() {
     return display;
 }
 
+TStockIpoPageMaker& ipoPageMaker() {
+    static TStockIpoPageMaker maker;
+    return maker;
+}
+
 } // namespace
 
 void SetStockDialogMaker(TStockDialogKind kind, TStockDialogMaker maker) {
@@ -97,4 +102,12 @@ void SetStockEnableDisplay(TStockEnableDisplay display) {
 
 TStockEnableDisplay StockEnableDisplay() {
     return enableDisplay();
+}
+
+void SetStockIpoPageMaker(TStockIpoPageMaker maker) {
+    ipoPageMaker() = std::move(maker);
+}
+
+TStockIpoPageMaker StockIpoPageMaker() {
+    return ipoPageMaker();
 }

@@ -115,3 +115,8 @@ struct TStockEnableRequest {
 using TStockEnableDisplay = std::function<void(const TStockEnableRequest& request)>;
 void SetStockEnableDisplay(TStockEnableDisplay display);
 TStockEnableDisplay StockEnableDisplay();
+
+/// The IPO entitlement page's form: made docked in the page (its parent) when the menu's extra rights hold 'c'.
+using TStockIpoPageMaker = std::function<QWidget*(QWidget* page)>;
+void SetStockIpoPageMaker(TStockIpoPageMaker maker);
+TStockIpoPageMaker StockIpoPageMaker();

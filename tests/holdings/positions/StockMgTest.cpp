@@ -12,6 +12,8 @@
 
 #include "framework/form/ShowSQLDlg.h"
 #include "holdings/dialogs/StockMgParamConfig.h"
+#include "holdings/positions/batch/StockMgXGSG.h"
+#include "holdings/positions/dialogs/StockDialogMakers.h"
 #include "holdings/positions/window/StockMg.h"
 #include "holdings/positions/window/StockSearch.h"
 #include "platform/controls/DBGridEh.h"
@@ -379,6 +381,34 @@ TEST_F(StockMgTest, ThePositionPageRendersThePositions) {
     EXPECT_EQ(window.dbehStock->model().rowCount(), 6);
     EXPECT_EQ(window.dbehStock->model().data(window.dbehStock->model().index(0, 0)).toString(),
               QStringLiteral("2026-12-24"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StockMgTest, TheUsableTransferButtonsOpenTheirDialogsAndDigitCDocksTheIpoPage) {
+    RegisterStockOperationDialogs();
+    setParameter(61044, QStringLiteral("1"));
+    TfrStockMg& plain = open();
+    EXPECT_EQ(plain.tsXGSG->findChild<TfrmstockmgXGSG*>(), nullptr);
+    plain.btnUsedMove->click();
+    plain.mniReback->trigger();
+    ASSERT_EQ(m_ui.dialogs().size(), 2u);
+    EXPECT_EQ(m_ui.dialogs()[0].objectName, QStringLiteral("frmStockUsedMove"));
+    EXPECT_EQ(m_ui.dialogs()[1].objectName, QStringLiteral("frmReBackEnStock"));
+
+    grantStockMenu(QStringLiteral("c"));
+    TfrStockMg& docked = open();
+    auto* ipo = docked.tsXGSG->findChild<TfrmstockmgXGSG*>();
+    ASSERT_NE(ipo, nullptr);
+    EXPECT_FALSE(docked.pg1->isTabVisible(TfrStockMg::pgIpo));
+    EXPECT_TRUE(ipo->qry1->Active());
+    EXPECT_FALSE(ipo->MaintenanceRight());
+    for (int kind = 0; kind <= static_cast<int>(TStockDialogKind::ReBack); ++kind)
+        SetStockDialogMaker(static_cast<TStockDialogKind>(kind), nullptr);
+    SetStockEnableDisplay(nullptr);
+    SetStockIpoPageMaker(nullptr);
 }
 
 } // namespace
