@@ -11,7 +11,7 @@
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockExchange.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
-#include "holdings/positions/platform/StockLookups.h"
+#include "holdings/common/StockLookups.h"
 #include "holdings/positions/platform/StockService.h"
 #include "holdings/positions/review/StockOperationPacket.h"
 #include "platform/controls/PickerFrames.h"

@@ -13,7 +13,7 @@
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
-#include "holdings/positions/platform/StockLookups.h"
+#include "holdings/common/StockLookups.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/PickerFrames.h"
