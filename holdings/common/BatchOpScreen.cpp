@@ -171,7 +171,9 @@ void TBatchOpScreen::SuspendLookups(bool suspend) {
 }
 
 void TBatchOpScreen::btnImportClick() {
+    // The import lets events through; the tool bar stays disabled until it returns.
     btnImport->setEnabled(false);
+    pnl8->setEnabled(false);
     try {
         if (!m_import) {
             m_import = CreateImport(m_host);
@@ -192,6 +194,7 @@ void TBatchOpScreen::btnImportClick() {
     } catch (const std::exception& error) {
         ShowInfoBox(m_importError + errorMessage(error));
     }
+    pnl8->setEnabled(true);
     btnImport->setEnabled(true);
 }
 

@@ -23,9 +23,11 @@ int ShowBatchOpScreens() {
 
     TfmStockOpImportDataConfigform stockConfig(nullptr, 1);
     stockConfig.setObjectName(QStringLiteral("fmStockOpImportDataConfigform"));
+    stockConfig.resize(720, 560);
     mavu::host::UiDriver::instance().execDialog(stockConfig);
     TfmFutureOpImportDataConfigform futureConfig(nullptr, 1);
     futureConfig.setObjectName(QStringLiteral("fmFutureOpImportDataConfigform"));
+    futureConfig.resize(720, 560);
     mavu::host::UiDriver::instance().execDialog(futureConfig);
     return 1;
 }
