@@ -113,6 +113,12 @@ void TBatchOpScreen::BuildScreen(QWidget* host, TDBGridEh* grid, const QString& 
     qryStockIn->setObjectName(QStringLiteral("qryStockIn"));
     qryStockIn->setDatabaseName(GetMainDatabaseName());
     qryStockIn->SQL().Add(templateSql);
+    qryFundInfo =
+        LookupQuery(host, "qryFundInfo", QStringLiteral("select L_FUND_ID, VC_FUND_CODE, VC_FUND_NAME from tfundinfo"));
+    qryCombi = LookupQuery(host, "qryCombi", QStringLiteral("select L_COMBI_ID, VC_COMBI_NAME from tcombi"));
+    qryInvest =
+        LookupQuery(host, "qryInvest",
+                    QStringLiteral("select c_lemma_item, vc_item_name from tdictionary where l_dictionary_no = 40351"));
     m_grid = grid;
     m_grid->setDataSet(qryStockIn);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -146,6 +152,15 @@ TQMQuery* TBatchOpScreen::LookupQuery(QWidget* host, const char* name, const QSt
     query->Open();
     m_lookups.append(query);
     return query;
+}
+
+std::vector<TBatchOpScreen::TLookupField> TBatchOpScreen::CommonLookupFields() const {
+    return {{"vc_fund_code", "L_FUND_ID", qryFundInfo, "L_FUND_ID", "VC_FUND_CODE"},
+            {"vc_fund_name", "L_FUND_ID", qryFundInfo, "L_FUND_ID", "VC_FUND_NAME"},
+            {"vc_combi_name", "L_BASECOMBI_ID", qryCombi, "L_COMBI_ID", "VC_COMBI_NAME"},
+            {"vc_target_combi", "L_TARGET_COMBI", qryCombi, "L_COMBI_ID", "VC_COMBI_NAME"},
+            {"vc_invest_name", "C_INVEST_TYPE", qryInvest, "c_lemma_item", "vc_item_name"},
+            {"vc_target_invest", "C_TARGET_INVEST_TYPE", qryInvest, "c_lemma_item", "vc_item_name"}};
 }
 
 void TBatchOpScreen::SetRowFields(const std::vector<TLookupField>& lookups, const QList<TColumnEh>& columns) {

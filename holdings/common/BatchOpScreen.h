@@ -38,6 +38,9 @@ public:
     TQmBitBtn* btn6 = nullptr;
     TLayoutBtn* lytbtn1 = nullptr;
     TQMQuery* qryStockIn = nullptr;
+    TQMQuery* qryFundInfo = nullptr;
+    TQMQuery* qryCombi = nullptr;
+    TQMQuery* qryInvest = nullptr;
     TPrintDBGridEh* prntdbgrdh1 = nullptr;
 
     /// "导入业务": a file imported into the grid through the screen's parser, created on the first import.
@@ -67,12 +70,15 @@ protected:
     /// The parser of the screen's files, owned by `owner`.
     virtual TBatchOpImport* CreateImport(QObject* owner) = 0;
 
-    /// Builds the tool bar and `grid` over the row set of `templateSql` (opened empty) into `host`; `title` names
-    /// the print and the export, `importError` leads the text of an import that failed.
+    /// Builds the tool bar and `grid` over the row set of `templateSql` (opened empty) into `host`, with the fund,
+    /// combi and investment-type lookups; `title` names the print and the export, `importError` leads the text of
+    /// an import that failed.
     void BuildScreen(QWidget* host, TDBGridEh* grid, const QString& templateSql, const QString& title,
                      const QString& importError);
     /// A lookup query of the screen, opened on the module's database.
     TQMQuery* LookupQuery(QWidget* host, const char* name, const QString& sql);
+    /// The fund, combi and investment-type lookup fields of both screens.
+    std::vector<TLookupField> CommonLookupFields() const;
     /// Adds the lookup fields to the closed row set and opens it empty; the grid shows `columns`.
     void SetRowFields(const std::vector<TLookupField>& lookups, const QList<TColumnEh>& columns);
     /// Filters every lookup query with " 1 = 2 " and disables the grid's controls, or undoes both.

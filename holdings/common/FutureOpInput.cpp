@@ -51,27 +51,16 @@ TfrmFutureOpInput::TfrmFutureOpInput(QWidget* owner) : TQMForm(owner) {
     dbgrdhFutrue->setObjectName(QStringLiteral("dbgrdhFutrue"));
     BuildScreen(this, dbgrdhFutrue, QString::fromLatin1(kTemplate), QStringLiteral("期货类业务批量处理"),
                 QStringLiteral("期货批量操作业务导入出错:"));
-    qryFundInfo =
-        LookupQuery(this, "qryFundInfo", QStringLiteral("select L_FUND_ID, VC_FUND_CODE, VC_FUND_NAME from tfundinfo"));
-    qryCombi = LookupQuery(this, "qryCombi", QStringLiteral("select L_COMBI_ID, VC_COMBI_NAME from tcombi"));
-    qryInvest =
-        LookupQuery(this, "qryInvest",
-                    QStringLiteral("select c_lemma_item, vc_item_name from tdictionary where l_dictionary_no = 40351"));
     qryStockInfo = LookupQuery(this, "qryStockInfo",
                                QStringLiteral("select VC_INTER_CODE, VC_REPORT_CODE, VC_STOCK_NAME from tstockinfo"));
     qryPosflag =
         LookupQuery(this, "qryPosflag",
                     QStringLiteral("select c_lemma_item, vc_item_name from tdictionary where l_dictionary_no = 40350"));
-    SetRowFields({{"vc_fund_name", "L_FUND_ID", qryFundInfo, "L_FUND_ID", "VC_FUND_NAME"},
-                  {"vc_fund_code", "L_FUND_ID", qryFundInfo, "L_FUND_ID", "VC_FUND_CODE"},
-                  {"vc_combi_name", "L_BASECOMBI_ID", qryCombi, "L_COMBI_ID", "VC_COMBI_NAME"},
-                  {"vc_target_combi", "L_TARGET_COMBI", qryCombi, "L_COMBI_ID", "VC_COMBI_NAME"},
-                  {"vc_invest_name", "C_INVEST_TYPE", qryInvest, "c_lemma_item", "vc_item_name"},
-                  {"vc_target_invest", "C_TARGET_INVEST_TYPE", qryInvest, "c_lemma_item", "vc_item_name"},
-                  {"vc_report_code", "VC_INTER_CODE", qryStockInfo, "VC_INTER_CODE", "VC_REPORT_CODE"},
-                  {"vc_stock_name", "VC_INTER_CODE", qryStockInfo, "VC_INTER_CODE", "VC_STOCK_NAME"},
-                  {"vc_posflag_name", "c_position_flag", qryPosflag, "c_lemma_item", "vc_item_name"}},
-                 futureColumns());
+    std::vector<TLookupField> lookups = CommonLookupFields();
+    lookups.push_back({"vc_report_code", "VC_INTER_CODE", qryStockInfo, "VC_INTER_CODE", "VC_REPORT_CODE"});
+    lookups.push_back({"vc_stock_name", "VC_INTER_CODE", qryStockInfo, "VC_INTER_CODE", "VC_STOCK_NAME"});
+    lookups.push_back({"vc_posflag_name", "c_position_flag", qryPosflag, "c_lemma_item", "vc_item_name"});
+    SetRowFields(lookups, futureColumns());
     resize(900, 500);
 }
 

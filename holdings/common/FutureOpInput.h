@@ -22,9 +22,6 @@ public:
     ~TfrmFutureOpInput() override;
 
     TDBGridEh* dbgrdhFutrue;
-    TQMQuery* qryFundInfo;
-    TQMQuery* qryCombi;
-    TQMQuery* qryInvest;
     TQMQuery* qryStockInfo;
     TQMQuery* qryPosflag;
 

@@ -58,27 +58,15 @@ TfrmStockOpInput::TfrmStockOpInput(QWidget* parent) : QWidget(parent) {
     dbehStockInput->setObjectName(QStringLiteral("dbehStockInput"));
     BuildScreen(this, dbehStockInput, QString::fromLatin1(kTemplate), QStringLiteral("证券类业务批量处理"),
                 QStringLiteral("证券批量操作业务导入出错:"));
-    qryFundInfo =
-        LookupQuery(this, "qryFundInfo", QStringLiteral("select L_FUND_ID, VC_FUND_CODE, VC_FUND_NAME from tfundinfo"));
-    qryCombi = LookupQuery(this, "qryCombi", QStringLiteral("select L_COMBI_ID, VC_COMBI_NAME from tcombi"));
     qryStockInfo = LookupQuery(this, "qryStockInfo",
                                QStringLiteral("select VC_INTER_CODE, VC_REPORT_CODE, VC_STOCK_NAME, VC_RIC_CODE, "
                                               "VC_BLOOMBERG_CODE, VC_CUSIP_CODE, VC_SEDOL_CODE, VC_INTERNATIONAL_CODE "
                                               "from tstockinfo"));
-    qryInvest =
-        LookupQuery(this, "qryInvest",
-                    QStringLiteral("select c_lemma_item, vc_item_name from tdictionary where l_dictionary_no = 40351"));
     qryBusin =
         LookupQuery(this, "qryBusin",
                     QStringLiteral("select VC_BUSIN_OPFLAG, VC_BUSIN_NAME from tbusinopflag where C_BUSIN_TYPE = '2'"));
-    std::vector<TLookupField> lookups = {
-        {"vc_busin_name", "VC_BUSIN_OPFLAG", qryBusin, "VC_BUSIN_OPFLAG", "VC_BUSIN_NAME"},
-        {"vc_fund_code", "L_FUND_ID", qryFundInfo, "L_FUND_ID", "VC_FUND_CODE"},
-        {"vc_fund_name", "L_FUND_ID", qryFundInfo, "L_FUND_ID", "VC_FUND_NAME"},
-        {"vc_combi_name", "L_BASECOMBI_ID", qryCombi, "L_COMBI_ID", "VC_COMBI_NAME"},
-        {"vc_target_combi", "L_TARGET_COMBI", qryCombi, "L_COMBI_ID", "VC_COMBI_NAME"},
-        {"vc_invest_name", "C_INVEST_TYPE", qryInvest, "c_lemma_item", "vc_item_name"},
-        {"vc_target_invest", "C_TARGET_INVEST_TYPE", qryInvest, "c_lemma_item", "vc_item_name"}};
+    std::vector<TLookupField> lookups = CommonLookupFields();
+    lookups.push_back({"vc_busin_name", "VC_BUSIN_OPFLAG", qryBusin, "VC_BUSIN_OPFLAG", "VC_BUSIN_NAME"});
     for (const char* code : {"VC_REPORT_CODE", "VC_STOCK_NAME", "VC_RIC_CODE", "VC_BLOOMBERG_CODE", "VC_CUSIP_CODE",
                              "VC_SEDOL_CODE", "VC_INTERNATIONAL_CODE"}) {
         lookups.push_back({code, "VC_INTER_CODE", qryStockInfo, "VC_INTER_CODE", code});

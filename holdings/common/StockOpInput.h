@@ -21,10 +21,7 @@ public:
     ~TfrmStockOpInput() override;
 
     TDBGridEh* dbehStockInput;
-    TQMQuery* qryFundInfo;
-    TQMQuery* qryCombi;
     TQMQuery* qryStockInfo;
-    TQMQuery* qryInvest;
     TQMQuery* qryBusin;
 
     /// The import parser; none before the first import.
