@@ -1,6 +1,7 @@
 #include "holdings/common/BatchOpScreen.h"
 
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -31,6 +32,15 @@ TQmBitBtn* toolButton(QWidget* bar, const char* name, const char* caption) {
     button->setText(QString::fromUtf8(caption));
     bar->layout()->addWidget(button);
     return button;
+}
+
+/// A number grouped by thousands with `decimals` decimals, as the formats "#,0.00" and "#,0.0000" show it.
+TFieldText groupedNumber(int decimals) {
+    return [decimals](const QString& text, const TRowField&) {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        return ok ? QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', decimals) : text;
+    };
 }
 
 } // namespace
@@ -171,6 +181,12 @@ void TBatchOpScreen::SetRowFields(const std::vector<TLookupField>& lookups, cons
     }
     qryStockIn->Open();
     m_grid->setColumns(columns);
+    TFieldTexts texts;
+    for (const char* field : {"en_occur_amount", "en_occur_cost", "en_occur_profit"}) {
+        texts.insert(QLatin1String(field), groupedNumber(2));
+    }
+    texts.insert(QStringLiteral("en_price"), groupedNumber(4));
+    m_grid->model().setFieldTexts(texts);
 }
 
 void TBatchOpScreen::SuspendLookups(bool suspend) {

@@ -5,6 +5,7 @@
 
 #include "holdings/common/ObjStockBatchOpImport.h"
 #include "holdings/common/StockOpInput.h"
+#include "platform/controls/DBGridEh.h"
 #include "tests/holdings/common/BatchOpFixture.h"
 #include "tests/support/XlsWriter.h"
 
@@ -111,6 +112,16 @@ TEST_F(StockBatchOpImportTest, TheGridShowsTheNamesOfItsCodes) {
                                             "vc_target_combi", "vc_invest_name", "vc_report_code", "vc_stock_name"}),
               (std::vector<QStringList>{
                   {"证券划转(手工)", "F1", "成长基金", "主动组合", "被动组合", "交易类", "600000", "浦发银行"}}));
+    QStringList shown;
+    TDBGridEh& grid = *frame->dbehStockInput;
+    for (const char* field : {"EN_OCCUR_AMOUNT", "EN_PRICE", "EN_OCCUR_COST"}) {
+        for (int column = 0; column < grid.Columns().size(); ++column) {
+            if (grid.Columns()[column].FieldName == QLatin1String(field)) {
+                shown.append(grid.model().index(0, column).data().toString());
+            }
+        }
+    }
+    EXPECT_EQ(shown, (QStringList{"1,000.00", "10.0000", "10,000.00"}));
 }
 
 TEST_F(StockBatchOpImportTest, RefusedRowsNameTheirReason) {
