@@ -49,6 +49,8 @@ TfrmFutureOpInput::TfrmFutureOpInput(QWidget* owner) : TQMForm(owner) {
     SetBorderIcons(TBorderIcons(biSystemMenu));
     dbgrdhFutrue = new TDBGridEh(this);
     dbgrdhFutrue->setObjectName(QStringLiteral("dbgrdhFutrue"));
+    dbgrdhFutrue->AutoSortMarking = true;
+    dbgrdhFutrue->SortLocal = true;
     BuildScreen(this, dbgrdhFutrue, QString::fromLatin1(kTemplate), QStringLiteral("期货类业务批量处理"),
                 QStringLiteral("期货批量操作业务导入出错:"));
     qryStockInfo = LookupQuery(this, "qryStockInfo",

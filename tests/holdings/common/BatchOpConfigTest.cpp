@@ -1,11 +1,14 @@
 // The market-code combo of the batch import configuration dialogs and the market column it decides.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QComboBox>
 
 #include "holdings/common/FutureOpImportDataConfigform.h"
 #include "holdings/common/StockOpImportDataConfigform.h"
 #include "holdings/common/StockOpInput.h"
+#include "platform/middleware/ClsBase.h"
 #include "tests/holdings/common/BatchOpFixture.h"
 
 namespace {
@@ -74,6 +77,23 @@ TEST_F(BatchOpConfigTest, TypeTwoTranslatesTheFilesMarketCode) {
                          {row, QStringList(row).replaceInStrings(QStringLiteral("XSHG"), QStringLiteral("上交所A"))}));
     frame.btnImportClick();
     EXPECT_EQ(gridRows(*frame.qryStockIn, {"VC_INTER_CODE"}), (std::vector<QStringList>{{"600000SH"}}));
+}
+
+TEST_F(BatchOpConfigTest, BothParsersAnswerTheImportClassProtocolByName) {
+    for (const char* name : {"TStockBatchOpImport", "TFutureBatchOpImport"}) {
+        std::unique_ptr<TClsBase> parser(TClsBase::CreateByName(QString::fromLatin1(name)));
+        ASSERT_TRUE(parser) << name;
+        EXPECT_TRUE(parser->InitConnection(GetMainDatabaseName())) << name;
+        EXPECT_TRUE(parser->Execute()) << name;
+        QString path = QStringLiteral("<none>");
+        parser->GetFilePath(path);
+        EXPECT_EQ(path, QString()) << name;
+        EXPECT_EQ(parser->GetConfigForm(), nullptr) << name;
+        EXPECT_FALSE(parser->ShowConfig(0)) << name;
+        ASSERT_NE(parser->GetConfigForm(), nullptr) << name;
+        EXPECT_FALSE(parser->ShowConfig(1)) << name; // the unscripted dialog is cancelled
+        EXPECT_NE(parser->GetProgressForm(), nullptr) << name;
+    }
 }
 
 } // namespace
