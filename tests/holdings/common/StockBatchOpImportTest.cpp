@@ -179,6 +179,18 @@ TEST_F(StockBatchOpImportTest, AnIncreaseToATargetBecomesTheChangeAgainstTheHold
     EXPECT_TRUE(CellText(*frame->qryStockIn, "vc_memo").startsWith(QStringLiteral("目标持仓:800目标成本:6400")));
 }
 
+TEST_F(StockBatchOpImportTest, CostAdjustmentsAndInternalTradesStartFromTheHoldingsCost) {
+    // 500 held at 4000: a cost price of 8.
+    importRows(QStringLiteral("STOCK_20261224_11.xlsx"),
+               {stockRow({{9, "证券成本调整"}, {15, "1"}, {16, "5000"}}),
+                stockRow({{9, "证券内部交易"}, {7, "被动组合"}, {10, "100"}, {11, "12"}}),
+                stockRow({{3, "900001"}, {9, "证券成本调整"}, {15, "1"}, {16, "5000"}})});
+    EXPECT_EQ(gridRows(*frame->qryStockIn, kGridFields),
+              (std::vector<QStringList>{{"209", "0", "1000", "1", "0", "1", "A001", "S01"},
+                                        {"251", "100", "800", "1", "400", "1", "A001", "S01"}}));
+    EXPECT_TRUE(refusals().value(0).endsWith(QStringLiteral("找不到原有的持仓记录,不能调整到目标值")));
+}
+
 TEST_F(StockBatchOpImportTest, AStoppedImportWritesNoLogRow) {
     const QString path = writeBook(QStringLiteral("STOCK_20261224_7.xlsx"), kHeader, {stockRow(), stockRow()});
     chooseFile(QStringLiteral("Y3"), path);
