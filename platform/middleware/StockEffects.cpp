@@ -82,17 +82,22 @@ void changeHoldingDetail(StockPositions& positions, const StockRow& row, double 
     const qint64 detail = RowInteger(row, "l_detail_id");
     Binds binds;
     binds.set("amount", Value::real(amount));
+    const bool opening = RowText(row, "vc_busin_opflag") == u"201" && RowInteger(row, "l_open_date") != 0;
     if (detail > 0) {
         binds.set("detail", Value::integer(detail));
         if (positions.Database().execute("update tmavuholdingdetail set l_holding_amount = nvl(l_holding_amount, 0) "
                                          "+ :amount where l_detail_id = :detail",
-                                         &binds) == 0) {
+                                         &binds) > 0) {
+            return;
+        }
+        // An opening names the number of its new detail.
+        if (!opening) {
             throw MavuError(QStringLiteral("持仓明细[%1]不存在").arg(detail));
         }
+    } else if (!opening) {
         return;
-    }
-    if (RowText(row, "vc_busin_opflag") != u"201" || RowInteger(row, "l_open_date") == 0) {
-        return;
+    } else {
+        binds.set("detail", Value());
     }
     for (const char* column :
          {"l_fund_id", "l_basecombi_id", "vc_stockholder_id", "vc_bind_seat", "c_invest_type", "vc_inter_code",
@@ -104,7 +109,8 @@ void changeHoldingDetail(StockPositions& positions, const StockRow& row, double 
         "insert into tmavuholdingdetail (l_detail_id, l_date, l_fund_id, l_asset_id, l_basecombi_id, "
         "vc_stockholder_id, vc_bind_seat, c_invest_type, vc_inter_code, c_market_no, c_position_flag, c_status, "
         "l_open_date, l_open_time, l_business_open_date, en_open_price, l_open_amount, l_holding_amount, vc_deal_no) "
-        "select seqmavuholdingdetail.nextval, :bdate, :l_fund_id, c.l_asset_id, :l_basecombi_id, :vc_stockholder_id, "
+        "select nvl(:detail, seqmavuholdingdetail.nextval), :bdate, :l_fund_id, c.l_asset_id, :l_basecombi_id, "
+        ":vc_stockholder_id, "
         ":vc_bind_seat, :c_invest_type, :vc_inter_code, s.c_market_no, nvl(:c_position_flag, '1'), '1', :l_open_date, "
         ":l_open_time, :bdate, :en_price, :amount, :amount, :vc_deal_no from tcombi c, tstockinfo s where "
         "c.l_combi_id = :l_basecombi_id and s.vc_inter_code = :vc_inter_code",

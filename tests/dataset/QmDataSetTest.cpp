@@ -468,6 +468,35 @@ TEST(QmDataSet, AddedBooleanFieldExistsOnEveryRecord) {
     EXPECT_EQ(check->Index(), 3);
 }
 
+TEST(QmDataSet, LookupFieldsFollowTheirSourceUntilAFilterSuspendsIt) {
+    MemoryDataSet names(3);
+    names.Open();
+    MemoryDataSet rows(4);
+    TField* name =
+        rows.AddLookupField(QStringLiteral("vc_looked"),
+                            {QStringLiteral("l_id"), &names, QStringLiteral("l_id"), QStringLiteral("vc_name")});
+    rows.Open();
+    std::vector<QString> seen;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        seen.push_back(name->AsString());
+    }
+    EXPECT_EQ(seen, (std::vector<QString>{"n1", "n2", "n3", ""}));
+    EXPECT_EQ(rows.RecordText(2, name->Index()), QStringLiteral("n2"));
+    rows.setRecNo(1);
+    rows.Edit();
+    EXPECT_THROW(name->setAsString(QStringLiteral("x")), MavuError);
+    rows.FieldByName(QStringLiteral("l_id"))->setAsInteger(3);
+    EXPECT_EQ(name->AsString(), QStringLiteral("n3"));
+    rows.Post();
+
+    names.setFilter(QStringLiteral(" 1 = 2 "));
+    names.setFiltered(true);
+    EXPECT_TRUE(name->IsNull());
+    EXPECT_EQ(rows.RecordText(2, name->Index()), QString());
+    names.setFiltered(false);
+    EXPECT_EQ(rows.RecordText(2, name->Index()), QStringLiteral("n2"));
+}
+
 TEST(QmDataSet, ClosedDatasetRefusesToMove) {
     MemoryDataSet ds(1);
     EXPECT_EQ(errorOf([&] { ds.Next(); }).message(),
