@@ -60,15 +60,14 @@ TfrFutrueAdd::TfrFutrueAdd(QWidget* owner, int CheckBusinNo, const QString& Fund
     edtDealNo->SetKind(heString);
     edtDealNo->SetMaxLength(64);
     lblMutip = Named(new QLabel(this), "lblMutip");
-    for (QWidget* control : std::initializer_list<QWidget*>{fmFund, fmEnableDate, fmCombi, fmWzSC, fmStockHolder,
-                                                            fmSeat, fmdctnryInvestType, fmdctnryDictHoldType})
-        place(control);
-    const std::pair<const char16_t*, QWidget*> rows[] = {
-        {u"开仓日期:", dtpDate}, {u"开仓时间:", dtpTime},   {u"调整数量:", edtAmount}, {u"成本单价:", edtPrice},
-        {u"变动成本:", edtCost}, {u"成交编号:", edtDealNo}, {u"合约乘数:", lblMutip}};
-    for (const auto& [caption, control] : rows)
-        placeLabelled(caption, control);
-    finishLayout();
+    layOut({fmFund, fmEnableDate, fmCombi, fmWzSC, fmStockHolder, fmSeat, fmdctnryInvestType, fmdctnryDictHoldType},
+           {{u"开仓日期:", dtpDate},
+            {u"开仓时间:", dtpTime},
+            {u"调整数量:", edtAmount},
+            {u"成本单价:", edtPrice},
+            {u"变动成本:", edtCost},
+            {u"成交编号:", edtDealNo},
+            {u"合约乘数:", lblMutip}});
     dtpDate->setOnValidate([this] { return dtpDateValidate(); });
     edtAmount->setOnChange([this] { edtAmountChange(); });
     edtPrice->setOnValidate([this] { return edtPriceValidate(); });
@@ -138,15 +137,7 @@ bool TfrFutrueAdd::dtpDateValidate() {
 }
 
 void TfrFutrueAdd::edtAmountChange() {
-    bool amountOk = false;
-    bool priceOk = false;
-    const double amount = RemoveThousandSep(edtAmount->text()).toDouble(&amountOk);
-    const double price = RemoveThousandSep(edtPrice->text()).toDouble(&priceOk);
-    if (!amountOk || !priceOk) {
-        edtCost->clear();
-        return;
-    }
-    edtCost->SetAsFloat(price * amount * m_multiple);
+    SetProductCost(edtAmount, edtPrice, edtCost, m_multiple);
 }
 
 bool TfrFutrueAdd::edtPriceValidate() {
@@ -247,23 +238,8 @@ TFutruePacket TfrFutrueAdd::packet() const {
 }
 
 void TfrFutrueAdd::fillRecord(TStockBusiness& business) const {
-    business.Date = m_businessDate;
-    business.BusinOpFlag = QStringLiteral("201");
-    business.FundId = fmFund->GetValue().toInt();
-    business.CombiId = combiId().toInt();
-    business.StockholderId = fmStockHolder->GetValue();
-    business.BindSeat = fmSeat->GetValue();
-    business.InvestType = fmdctnryInvestType->GetValue();
-    business.InterCode = fmWzSC->GetInterCode();
-    business.TargetInvestType = QStringLiteral("1");
-    business.OccurAmount = FormattedStrToFloat(edtAmount->text());
-    business.Price = FormattedStrToFloat(edtPrice->text());
-    business.OccurCost = FormattedStrToFloat(edtCost->text());
-    business.AdjustInvest = FloatEqual(business.OccurCost, 0) ? QStringLiteral("0") : QStringLiteral("1");
-    business.OperateEnableDate = fmEnableDate->DateInt();
-    business.Memo = memoText(201);
-    business.PositionFlag = positionFlag();
-    business.DetailId = DetailId;
+    fillPosition(business, 201);
+    fillAmounts(business, edtAmount, edtPrice, edtCost);
     business.OpenDate = dtpDate->DateInt();
     business.OpenTime = dtpTime->TimeInt();
     business.DealNo = edtDealNo->text().trimmed();

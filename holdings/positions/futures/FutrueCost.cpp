@@ -49,10 +49,6 @@ TfrFutrueCost::TfrFutrueCost(QWidget* owner, int CheckBusinNo, const QString& Fu
     lbl6 = Named(new QLabel(QStringLiteral("目标成本:"), this), "lbl6");
     Holding = BuildHoldingBox(this);
     Holding.grpgrb1->hide();
-    for (QWidget* control : std::initializer_list<QWidget*>{fmFund, fmEnableDate, fmCombi, fmWzSC, fmStockHolder,
-                                                            fmSeat, fmdctnryInvestType, fmdctnryDictHoldType})
-        place(control);
-    placeLabelled(u"调整方式:", cboCostChangeType);
     auto* cost = new QWidget(this);
     auto* line = new QHBoxLayout(cost);
     line->setContentsMargins(0, 0, 0, 0);
@@ -60,9 +56,9 @@ TfrFutrueCost::TfrFutrueCost(QWidget* owner, int CheckBusinNo, const QString& Fu
     line->addWidget(lbl6);
     edtCost->setParent(cost);
     line->addWidget(edtCost, 1);
-    place(cost);
-    place(Holding.grpgrb1);
-    finishLayout();
+    layOut(
+        {fmFund, fmEnableDate, fmCombi, fmWzSC, fmStockHolder, fmSeat, fmdctnryInvestType, fmdctnryDictHoldType, cost},
+        {{u"调整方式:", cboCostChangeType}}, Holding.grpgrb1);
     connect(cboCostChangeType, &QComboBox::currentIndexChanged, this, [this] { cboCostChangeTypeChange(); });
 }
 
@@ -110,10 +106,7 @@ void TfrFutrueCost::ShowHoldingInfo() {
     double open = 0;
     double holding = 0;
     ReadDetailAmounts(DetailId, open, holding);
-    FillHoldingBox(Holding, open, holding,
-                   PositionAvailable(QString::number(fmEnableDate->DateInt()), fmFund->GetValue(), combiId(),
-                                     fmdctnryInvestType->GetValue(), positionFlag(), fmStockHolder->GetValue(),
-                                     fmSeat->GetValue(), fmWzSC->GetInterCode()));
+    FillHoldingBox(Holding, open, holding, positionAvailable());
 }
 
 void TfrFutrueCost::cboCostChangeTypeChange() {
@@ -199,21 +192,11 @@ void TfrFutrueCost::qmbtnOkClick() {
 }
 
 void TfrFutrueCost::fillRecord(TStockBusiness& business, double change) const {
+    fillPosition(business, 209);
     business.Date = fmEnableDate->DateInt();
-    business.OperateEnableDate = fmEnableDate->DateInt();
-    business.BusinOpFlag = QStringLiteral("209");
-    business.FundId = fmFund->GetValue().toInt();
-    business.CombiId = combiId().toInt();
-    business.StockholderId = fmStockHolder->GetValue();
-    business.BindSeat = fmSeat->GetValue();
-    business.InvestType = fmdctnryInvestType->GetValue();
-    business.InterCode = fmWzSC->GetInterCode();
-    business.TargetInvestType = QStringLiteral("1");
     business.OccurCost = edtCost->text().trimmed().isEmpty() ? 0 : change;
     business.AdjustInvest = FloatEqual(business.OccurCost, 0) ? QStringLiteral("0") : QStringLiteral("1");
-    business.PositionFlag = positionFlag();
     business.DetailId = -1;
-    business.Memo = memoText(209);
 }
 
 bool TfrFutrueCost::matchesPending(double change) {

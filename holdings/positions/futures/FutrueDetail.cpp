@@ -159,14 +159,8 @@ void TfrFutrueDetail::bindHandlers() {
         {qmbtbtnPrint, &TfrFutrueDetail::qmbtbtnPrintClick},   {qmbtbtnExport, &TfrFutrueDetail::qmbtbtnExportClick}};
     for (const auto& [control, handler] : handlers)
         connect(control, &QPushButton::clicked, this, reported([this, handler = handler] { (this->*handler)(); }));
-    act1 = Named(new QAction(this), "act1");
-    act1->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
-    act2 = Named(new QAction(this), "act2");
-    act2->setShortcut(QKeySequence(Qt::Key_F5));
-    for (QAction* action : {act1, act2}) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
+    act1 = NamedShortcut("act1", Qt::CTRL | Qt::ALT | Qt::Key_P, this);
+    act2 = NamedShortcut("act2", Qt::Key_F5, this);
     connect(act1, &QAction::triggered, this, reported([this] { act1Execute(); }));
     connect(act2, &QAction::triggered, this, reported([this] { act2Execute(); }));
     connect(tmr1, &QTimer::timeout, this, reported([this] { Refresh(); }));
@@ -276,6 +270,13 @@ bool TfrFutrueDetail::olderRow() const {
     return field("l_date").toInt() < FundInfoA(field("l_fund_id").toInt()).l_business_date;
 }
 
+bool TfrFutrueDetail::refusedOlderRow() const {
+    if (!olderRow())
+        return false;
+    ShowInfoBox(QStringLiteral("不能对发生日期小于该") + GetFundCaption() + QStringLiteral("业务日期的记录进行操作!"));
+    return true;
+}
+
 template <typename Dialog> void TfrFutrueDetail::runDialog(Dialog& dialog) {
     dialog.ShowModal();
     if (dialog.Done())
@@ -304,11 +305,8 @@ void TfrFutrueDetail::qmbtnStockAddClick() {
 void TfrFutrueDetail::qmbtbtnChangeClick() {
     if (!qmqryFutrue->Active() || qmqryFutrue->IsEmpty())
         return;
-    if (olderRow()) {
-        ShowInfoBox(QStringLiteral("不能对发生日期小于该") + GetFundCaption() +
-                    QStringLiteral("业务日期的记录进行操作!"));
+    if (refusedOlderRow())
         return;
-    }
     if (!contractLive() && !AskYesNo(2, QStringLiteral("期货合约已终止，是否继续调整！")))
         return;
     TfrFutrueStock dialog(this, 0, field("l_fund_id"), field("l_basecombi_id"), field("vc_stockholder_id"),
@@ -335,11 +333,8 @@ void TfrFutrueDetail::qmbtbtnCostClick() {
 void TfrFutrueDetail::qmbtbtn1Click() {
     if (!qmqryFutrue->Active() || qmqryFutrue->IsEmpty())
         return;
-    if (olderRow()) {
-        ShowInfoBox(QStringLiteral("不能对发生日期小于该") + GetFundCaption() +
-                    QStringLiteral("业务日期的记录进行操作!"));
+    if (refusedOlderRow())
         return;
-    }
     if (!contractLive()) {
         ShowInfoBox(QStringLiteral("不能对已终止的期货合约记录进行操作!"));
         return;

@@ -71,6 +71,8 @@ private:
     bool contractLive() const;
     /// The current row's date is before its fund's business date.
     bool olderRow() const;
+    /// An older row is refused with its message.
+    bool refusedOlderRow() const;
     /// Runs a dialog modally and refreshes the list when it asks for it.
     template <typename Dialog> void runDialog(Dialog& dialog);
 

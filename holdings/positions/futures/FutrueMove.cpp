@@ -57,16 +57,10 @@ TfrFutrueMove::TfrFutrueMove(QWidget* owner, int CheckBusinNo, const QString& Po
     edtCost = NumberEdit("edtCost", heCurrency);
     lblMutip = Named(new QLabel(this), "lblMutip");
     Holding = BuildHoldingBox(this);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{fmFund, fmEnableDate, fmSrcCombi, fmDesCombi, fmWzSC, fmStockHolder, fmSeat,
-                                         fmdctnryDictHoldType, fmdctnryInvestType, fmdctnryDesInvest})
-        place(control);
-    const std::pair<const char16_t*, QWidget*> rows[] = {
-        {u"划转数量:", edtAmount}, {u"划转单价:", edtPrice}, {u"划转成本:", edtCost}, {u"合约乘数:", lblMutip}};
-    for (const auto& [caption, control] : rows)
-        placeLabelled(caption, control);
-    place(Holding.grpgrb1);
-    finishLayout();
+    layOut({fmFund, fmEnableDate, fmSrcCombi, fmDesCombi, fmWzSC, fmStockHolder, fmSeat, fmdctnryDictHoldType,
+            fmdctnryInvestType, fmdctnryDesInvest},
+           {{u"划转数量:", edtAmount}, {u"划转单价:", edtPrice}, {u"划转成本:", edtCost}, {u"合约乘数:", lblMutip}},
+           Holding.grpgrb1);
     LockPickers();
     fmDesCombi->setOnValidate([this] { return fmDesCombiValidate(); });
     edtAmount->setOnChange([this] { edtAmountChange(); });
@@ -142,22 +136,11 @@ bool TfrFutrueMove::fmStockHolderValidate() {
 }
 
 void TfrFutrueMove::ShowHoldingInfo() {
-    FillHoldingBox(Holding, m_openAmount, m_holdingAmount,
-                   PositionAvailable(QString::number(fmEnableDate->DateInt()), fmFund->GetValue(), combiId(),
-                                     fmdctnryInvestType->GetValue(), positionFlag(), fmStockHolder->GetValue(),
-                                     fmSeat->GetValue(), fmWzSC->GetInterCode()));
+    FillHoldingBox(Holding, m_openAmount, m_holdingAmount, positionAvailable());
 }
 
 void TfrFutrueMove::edtAmountChange() {
-    bool amountOk = false;
-    bool priceOk = false;
-    const double amount = RemoveThousandSep(edtAmount->text()).toDouble(&amountOk);
-    const double price = RemoveThousandSep(edtPrice->text()).toDouble(&priceOk);
-    if (!amountOk || !priceOk) {
-        edtCost->clear();
-        return;
-    }
-    edtCost->SetAsFloat(price * amount * m_multiple);
+    SetProductCost(edtAmount, edtPrice, edtCost, m_multiple);
 }
 
 bool TfrFutrueMove::checkEntry() {
@@ -218,26 +201,12 @@ void TfrFutrueMove::qmbtnOkClick() {
 }
 
 void TfrFutrueMove::fillRecord(TStockBusiness& business) const {
+    fillPosition(business, 207);
+    fillAmounts(business, edtAmount, edtPrice, edtCost);
     business.Date = fmEnableDate->DateInt();
-    business.OperateEnableDate = fmEnableDate->DateInt();
-    business.BusinOpFlag = QStringLiteral("207");
-    business.FundId = fmFund->GetValue().toInt();
-    business.CombiId = combiId().toInt();
-    business.StockholderId = fmStockHolder->GetValue();
-    business.BindSeat = fmSeat->GetValue();
-    business.InvestType = fmdctnryInvestType->GetValue();
-    business.InterCode = fmWzSC->GetInterCode();
     business.TargetFund = business.FundId;
     business.TargetCombi = targetCombi().toInt();
     business.TargetInvestType = fmdctnryDesInvest->GetValue();
-    business.OccurAmount = FormattedStrToFloat(edtAmount->text());
-    business.Price = FormattedStrToFloat(edtPrice->text());
-    business.OccurCost = FormattedStrToFloat(edtCost->text());
-    business.AdjustInvest = FloatEqual(business.OccurCost, 0) ? QStringLiteral("0") : QStringLiteral("1");
-    business.OccurProfit = 0;
-    business.Memo = memoText(207);
-    business.PositionFlag = positionFlag();
-    business.DetailId = DetailId;
 }
 
 bool TfrFutrueMove::matchesPending() {

@@ -148,6 +148,43 @@ TQmEdit* TfrFutrueOpDialog::NumberEdit(const char* name, int kind, int decimals)
     return edit;
 }
 
+void TfrFutrueOpDialog::layOut(std::initializer_list<QWidget*> pickers,
+                               std::initializer_list<std::pair<const char16_t*, QWidget*>> rows, QWidget* box) {
+    for (QWidget* picker : pickers)
+        place(picker);
+    for (const auto& [caption, control] : rows)
+        placeLabelled(caption, control);
+    if (box)
+        place(box);
+    finishLayout();
+}
+
+void TfrFutrueOpDialog::SetProductCost(const TQmEdit* amount, const TQmEdit* price, TQmEdit* cost, double factor) {
+    bool amountOk = false;
+    bool priceOk = false;
+    const double quantity = RemoveThousandSep(amount->text()).toDouble(&amountOk);
+    const double unitPrice = RemoveThousandSep(price->text()).toDouble(&priceOk);
+    if (!amountOk || !priceOk) {
+        cost->clear();
+        return;
+    }
+    cost->SetAsFloat(unitPrice * quantity * factor);
+}
+
+double TfrFutrueOpDialog::positionAvailable() const {
+    TGetStockInfo info;
+    info.Date = QString::number(fmEnableDate->DateInt());
+    info.FundId = fmFund->GetValue();
+    info.CombiId = combiId();
+    info.InvestType = fmdctnryInvestType->GetValue();
+    info.PositionFlag = positionFlag();
+    info.StockholderId = fmStockHolder->GetValue();
+    info.BindSeat = fmSeat->GetValue();
+    info.InterCode = fmWzSC->GetInterCode();
+    GetStockHoldingInfo(info);
+    return info.CurrentAmount - info.FrozenAmount + info.UnfrozenAmount;
+}
+
 void TfrFutrueOpDialog::finishLayout() {
     auto* outer = static_cast<QVBoxLayout*>(layout());
     outer->addWidget(frmsummary);
@@ -414,6 +451,30 @@ std::vector<std::pair<bool, QString>> TfrFutrueOpDialog::sharedItems(TQMQuery& r
 
 bool TfrFutrueOpDialog::confirm(const QString& question) {
     return GetSysParameter(20901, "0") != u"1" || AskYesNo(1, question);
+}
+
+void TfrFutrueOpDialog::fillPosition(TStockBusiness& business, int code) const {
+    business.Date = m_businessDate;
+    business.BusinOpFlag = QString::number(code);
+    business.FundId = fmFund->GetValue().toInt();
+    business.CombiId = combiId().toInt();
+    business.StockholderId = fmStockHolder->GetValue();
+    business.BindSeat = fmSeat->GetValue();
+    business.InvestType = fmdctnryInvestType->GetValue();
+    business.InterCode = fmWzSC->GetInterCode();
+    business.TargetInvestType = QStringLiteral("1");
+    business.OperateEnableDate = fmEnableDate->DateInt();
+    business.Memo = memoText(code);
+    business.PositionFlag = positionFlag();
+    business.DetailId = DetailId;
+}
+
+void TfrFutrueOpDialog::fillAmounts(TStockBusiness& business, const TQmEdit* amount, const TQmEdit* price,
+                                    const TQmEdit* cost) {
+    business.OccurAmount = FormattedStrToFloat(amount->text());
+    business.Price = FormattedStrToFloat(price->text());
+    business.OccurCost = FormattedStrToFloat(cost->text());
+    business.AdjustInvest = FloatEqual(business.OccurCost, 0) ? QStringLiteral("0") : QStringLiteral("1");
 }
 
 QString TfrFutrueOpDialog::memoText(int code) const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "framework/form/QMForm.h"
 
@@ -95,6 +97,13 @@ protected:
     void finishLayout();
     /// A grouped number box of `kind` (`decimals` for heNumeric).
     TQmEdit* NumberEdit(const char* name, int kind, int decimals = 0);
+    /// The pickers in cells, then the captioned rows, then `box` when given, then the remark and the buttons.
+    void layOut(std::initializer_list<QWidget*> pickers,
+                std::initializer_list<std::pair<const char16_t*, QWidget*>> rows, QWidget* box = nullptr);
+    /// cost = price × amount × `factor` (the multiplier, signed); emptied when a box holds no number.
+    static void SetProductCost(const TQmEdit* amount, const TQmEdit* price, TQmEdit* cost, double factor);
+    /// The available quantity (current - frozen + unfrozen) of the position the pickers name on the enable date.
+    double positionAvailable() const;
     /// The combis of the fund the operator may operate (review in check mode).
     QStringList combiItems(const QString& fundId) const;
     /// Fund picker read-only; combi, stockholder, contract, seat, invest type and flag disabled.
@@ -143,6 +152,11 @@ protected:
                        const QString& noticeCode, const QString& title, const QString& combiId);
     /// Writes the record over the pending row (ModifyStockBusiness).
     bool SaveModifiedOperation(const std::function<void(TStockBusiness&)>& fill);
+    /// The record's position, code, enable date, memo and detail id as the pickers give them; the date is the
+    /// fund's business date, the target invest type "1".
+    void fillPosition(TStockBusiness& business, int code) const;
+    /// The record's amount, price and cost from the boxes, the adjust flag "0" without a cost.
+    static void fillAmounts(TStockBusiness& business, const TQmEdit* amount, const TQmEdit* price, const TQmEdit* cost);
     /// The memo of `code`: its name, ":" and the remark, cut to 64 bytes.
     QString memoText(int code) const;
     /// The re-entry matched or the replacement was written: refresh flag and OK.

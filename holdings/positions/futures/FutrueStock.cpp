@@ -64,22 +64,6 @@ void FillHoldingBox(const TFutrueHoldingBox& box, double openAmount, double hold
     box.txtEnableAmount->setText(FormatAmount(false, available));
 }
 
-double PositionAvailable(const QString& date, const QString& fundId, const QString& combiId, const QString& investType,
-                         const QString& positionFlag, const QString& stockholderId, const QString& seat,
-                         const QString& interCode) {
-    TGetStockInfo info;
-    info.Date = date;
-    info.FundId = fundId;
-    info.CombiId = combiId;
-    info.InvestType = investType;
-    info.PositionFlag = positionFlag;
-    info.StockholderId = stockholderId;
-    info.BindSeat = seat;
-    info.InterCode = interCode;
-    GetStockHoldingInfo(info);
-    return info.CurrentAmount - info.FrozenAmount + info.UnfrozenAmount;
-}
-
 double DefaultFutruePrice(const QStringList& details, int detailId, const QString& previousPrice) {
     const int row = FindListItem(details, QString::number(detailId), 0);
     if (row < 0)
@@ -132,15 +116,9 @@ TfrFutrueStock::TfrFutrueStock(QWidget* owner, int CheckBusinNo, const QString& 
     lbl12 = Named(new QLabel(this), "lbl12");
     Holding = BuildHoldingBox(this);
     placeLabelled(u"操作类型:", cboOperType);
-    for (QWidget* control : std::initializer_list<QWidget*>{fmFund, fmEnableDate, fmCombi, fmWzSC, fmStockHolder,
-                                                            fmSeat, fmdctnryInvestType, fmdctnryDictHoldType})
-        place(control);
-    const std::pair<const char16_t*, QWidget*> rows[] = {
-        {u"调整数量:", edtAmount}, {u"成本单价:", edtPrice}, {u"变动成本:", edtCost}, {u"合约乘数:", lbl12}};
-    for (const auto& [caption, control] : rows)
-        placeLabelled(caption, control);
-    place(Holding.grpgrb1);
-    finishLayout();
+    layOut({fmFund, fmEnableDate, fmCombi, fmWzSC, fmStockHolder, fmSeat, fmdctnryInvestType, fmdctnryDictHoldType},
+           {{u"调整数量:", edtAmount}, {u"成本单价:", edtPrice}, {u"变动成本:", edtCost}, {u"合约乘数:", lbl12}},
+           Holding.grpgrb1);
     LockPickers();
     connect(cboOperType, &QComboBox::currentIndexChanged, this, [this] { cboOperTypeChange(); });
     edtAmount->setOnChange([this] { edtAmountChange(); });
@@ -197,10 +175,7 @@ bool TfrFutrueStock::fmWzSCValidate() {
 }
 
 void TfrFutrueStock::ShowHoldingInfo() {
-    FillHoldingBox(Holding, m_openAmount, m_holdingAmount,
-                   PositionAvailable(QString::number(fmEnableDate->DateInt()), fmFund->GetValue(), combiId(),
-                                     fmdctnryInvestType->GetValue(), positionFlag(), fmStockHolder->GetValue(),
-                                     fmSeat->GetValue(), fmWzSC->GetInterCode()));
+    FillHoldingBox(Holding, m_openAmount, m_holdingAmount, positionAvailable());
 }
 
 void TfrFutrueStock::cboOperTypeChange() {
@@ -208,15 +183,7 @@ void TfrFutrueStock::cboOperTypeChange() {
 }
 
 void TfrFutrueStock::edtAmountChange() {
-    bool amountOk = false;
-    bool priceOk = false;
-    const double amount = RemoveThousandSep(edtAmount->text()).toDouble(&amountOk);
-    const double price = RemoveThousandSep(edtPrice->text()).toDouble(&priceOk);
-    if (!amountOk || !priceOk) {
-        edtCost->clear();
-        return;
-    }
-    edtCost->SetAsFloat((increase() ? 1 : -1) * price * amount * m_multiple);
+    SetProductCost(edtAmount, edtPrice, edtCost, (increase() ? 1 : -1) * m_multiple);
 }
 
 bool TfrFutrueStock::CheckAmountLimits() {
@@ -271,23 +238,8 @@ void TfrFutrueStock::qmbtnOkClick() {
 }
 
 void TfrFutrueStock::fillRecord(TStockBusiness& business) const {
-    business.Date = m_businessDate;
-    business.BusinOpFlag = QString::number(code());
-    business.FundId = fmFund->GetValue().toInt();
-    business.CombiId = combiId().toInt();
-    business.StockholderId = fmStockHolder->GetValue();
-    business.BindSeat = fmSeat->GetValue();
-    business.InvestType = fmdctnryInvestType->GetValue();
-    business.InterCode = fmWzSC->GetInterCode();
-    business.TargetInvestType = QStringLiteral("1");
-    business.OccurAmount = FormattedStrToFloat(edtAmount->text());
-    business.Price = FormattedStrToFloat(edtPrice->text());
-    business.OccurCost = FormattedStrToFloat(edtCost->text());
-    business.AdjustInvest = FloatEqual(business.OccurCost, 0) ? QStringLiteral("0") : QStringLiteral("1");
-    business.OperateEnableDate = fmEnableDate->DateInt();
-    business.Memo = memoText(code());
-    business.PositionFlag = positionFlag();
-    business.DetailId = DetailId;
+    fillPosition(business, code());
+    fillAmounts(business, edtAmount, edtPrice, edtCost);
 }
 
 bool TfrFutrueStock::matchesPending() {

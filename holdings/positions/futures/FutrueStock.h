@@ -64,10 +64,6 @@ TFutrueHoldingBox BuildHoldingBox(QWidget* dialog);
 void ReadDetailAmounts(int detailId, double& openAmount, double& holdingAmount);
 /// Fills the box: the detail's quantities and the available quantity of the position the pickers name.
 void FillHoldingBox(const TFutrueHoldingBox& box, double openAmount, double holdingAmount, double available);
-/// The available quantity (current - frozen + unfrozen) of the position on `date`.
-double PositionAvailable(const QString& date, const QString& fundId, const QString& combiId, const QString& investType,
-                         const QString& positionFlag, const QString& stockholderId, const QString& seat,
-                         const QString& interCode);
 /// The default price: the detail's open price when it opened on the business date, the contract's previous
 /// price when it is older, 0 when the detail is not listed.
 double DefaultFutruePrice(const QStringList& details, int detailId, const QString& previousPrice);

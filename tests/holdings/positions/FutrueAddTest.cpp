@@ -44,6 +44,8 @@ protected:
         dialog.edtDealNo->setText(dealNo);
     }
     QString sent(const char* name) const { return item(m_requests.last(), name); }
+    /// A pending opening 9100 of 1 gold into detail 501 by operator 1002.
+    void addPending();
 
     QStringList m_calls;
     QList<TqmPackage> m_requests;
@@ -164,12 +166,7 @@ TEST_F(FutrueAddTest, ContractsAreRefusedWhenForeignFuturesAreOffOrTheContractEn
 }
 
 TEST_F(FutrueAddTest, TheReEntryCheckFailsOnADifferentOpenTimeAndStaysOpen) {
-    execute(QStringLiteral(
-        "insert into tstockbusiness (l_busin_no, l_batch_no, l_date, vc_busin_opflag, l_fund_id, l_basecombi_id, "
-        "vc_stockholder_id, vc_bind_seat, c_invest_type, vc_inter_code, en_occur_amount, en_price, en_occur_cost, "
-        "l_operate_enable_date, c_check_flag, c_deal_flag, c_del_status, l_operator_no, c_position_flag, l_detail_id, "
-        "l_open_date, l_open_time) values (9100, 9100, 20261224, '201', 1, 11, 'F001', 'FS1', 'c', '00GCH7CM', 1, "
-        "2650.5, 265050, 20261224, '1', '0', '0', 1002, '1', 501, 20261224, 93000)"));
+    addPending();
     const auto dialog = open(9100);
     enter(*dialog, "1", "2650.5", 93005);
     dialog->qmbtnOkClick();
@@ -181,6 +178,33 @@ TEST_F(FutrueAddTest, TheReEntryCheckFailsOnADifferentOpenTimeAndStaysOpen) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(dialog->Done());
     EXPECT_FALSE(dialog->grab().isNull());
+}
+
+TEST_F(FutrueAddTest, TheModificationReplacesThePendingOpeningWithTheDetailItAddsTo) {
+    addPending();
+    auto dialog = std::make_unique<TfrFutrueAdd>(nullptr, 0, "1", "11", "F001", "FS1", "c", "00GCH7CM", "1", QString(),
+                                                 20261224, 93000, "201", 9100, 1, 2650.5, 265050);
+    dialog->DetailId = 501;
+    dialog->show();
+    EXPECT_DOUBLE_EQ(dialog->edtAmount->GetAsFloat(), 1);
+    enter(*dialog, "2", "2650.5");
+    m_ui.pushAnswer(Yes);
+    dialog->qmbtnOkClick();
+    EXPECT_TRUE(m_calls.isEmpty());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(rows(QStringLiteral("select c_check_flag, vc_busin_opflag, en_occur_amount, en_occur_cost, l_detail_id, "
+                                  "l_open_date, l_open_time from tstockbusiness order by c_check_flag desc")),
+              (QStringList{"5|201|1|265050|501|20261224|93000", "1|201|2|530100|501|20261224|93000"}));
+    EXPECT_EQ(detail(501), QStringLiteral("6|4"));
+}
+
+void FutrueAddTest::addPending() {
+    execute(QStringLiteral(
+        "insert into tstockbusiness (l_busin_no, l_batch_no, l_date, vc_busin_opflag, l_fund_id, l_basecombi_id, "
+        "vc_stockholder_id, vc_bind_seat, c_invest_type, vc_inter_code, en_occur_amount, en_price, en_occur_cost, "
+        "l_operate_enable_date, c_check_flag, c_deal_flag, c_del_status, l_operator_no, c_position_flag, l_detail_id, "
+        "l_open_date, l_open_time) values (9100, 9100, 20261224, '201', 1, 11, 'F001', 'FS1', 'c', '00GCH7CM', 1, "
+        "2650.5, 265050, 20261224, '1', '0', '0', 1002, '1', 501, 20261224, 93000)"));
 }
 
 } // namespace
