@@ -195,11 +195,11 @@ void TfrFutrueDetail::FormCreate() {
 
 void TfrFutrueDetail::FormShow() {
     TQMForm::FormShow();
-    if (GetSysParameter(61054, "0") != u"1")
-        return;
+    const bool combiWord = GetSysParameter(61054, "0") == u"1";
     QList<TColumnEh> columns = dbgrdhFutrue->Columns();
     for (TColumnEh& column : columns) {
-        if (column.FieldName == u"vc_combi_name")
+        column.Caption = ReplaceFundWord(column.Caption);
+        if (combiWord && column.FieldName == u"vc_combi_name")
             column.Caption = GetCombiCaption() + QStringLiteral("名称");
     }
     dbgrdhFutrue->setColumns(columns);

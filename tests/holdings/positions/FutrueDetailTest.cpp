@@ -67,6 +67,9 @@ TEST_F(FutrueDetailTest, OpeningListsTheCurrentDetailsOfTheOperatorsRightsInDeta
     EXPECT_EQ(window.dbgrdhFutrue->model().index(0, 8).data().toString(), QStringLiteral("多仓"));
     EXPECT_EQ(window.dbgrdhFutrue->model().index(2, 8).data().toString(), QStringLiteral("空仓"));
     EXPECT_EQ(window.dbgrdhFutrue->model().index(0, 15).data().toString(), QStringLiteral("09:30:00"));
+    window.show();
+    EXPECT_EQ(window.dbgrdhFutrue->Columns().at(2).Caption, QStringLiteral("基金代码"));
+    EXPECT_FALSE(window.grab().isNull());
 }
 
 TEST_F(FutrueDetailTest, AQueryDateBeforeTheBusinessDateListsOnlyTheHistoryRowsOfThatDate) {

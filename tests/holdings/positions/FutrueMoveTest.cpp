@@ -39,6 +39,7 @@ TEST_F(FutrueMoveTest, ATransferBetweenCombisOfOneAssetUnitMovesTheDetailWithout
     const auto dialog = open("12");
     enter(*dialog, "2", "1.5");
     EXPECT_DOUBLE_EQ(dialog->edtCost->GetAsFloat(), 300);
+    EXPECT_FALSE(dialog->grab().isNull());
     dialog->qmbtnOkClick();
     EXPECT_TRUE(boxTexts().isEmpty());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
