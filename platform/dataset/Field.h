@@ -1,12 +1,24 @@
 #pragma once
 
+#include <optional>
+
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
 #include "platform/dataset/FieldType.h"
 
 class TQmDataSet;
+
+/// What a lookup field shows: the `result` field of the first visible record of `source` whose `sourceKey` field
+/// reads as this dataset's `keyField` does. A filter on the source (" 1 = 2 ") suspends the lookup.
+struct TFieldLookup {
+    QString keyField;
+    QPointer<TQmDataSet> source;
+    QString sourceKey;
+    QString result;
+};
 
 /// One field of a dataset: a result column, or a client-only field added with AddField. It reads
 /// and writes the dataset's current record; writing needs the dataset in edit or insert state.
@@ -41,6 +53,9 @@ public:
     void setAsDateTime(const QDateTime& v) { setValue(v); }
     void setAsBoolean(bool v) { setValue(v); }
 
+    /// The lookup of a lookup field; nullptr for any other field.
+    const TFieldLookup* Lookup() const { return m_lookup ? &*m_lookup : nullptr; }
+
     /// `v` in this field's type (an empty text is NULL); raises MavuError when it does not convert.
     QVariant coerce(const QVariant& v) const;
 
@@ -51,4 +66,5 @@ private:
     QString m_name;
     mavu::dataset::FieldShape m_shape;
     QString m_displayLabel;
+    std::optional<TFieldLookup> m_lookup;
 };

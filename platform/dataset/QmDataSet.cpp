@@ -139,6 +139,9 @@ QString TQmDataSet::RecordText(int recNo, int field) const {
         return {};
     }
     const uint32_t row = visible()[static_cast<size_t>(recNo - 1)];
+    if (m_fields[size_t(field)]->Lookup()) {
+        return mavu::dataset::textOf(cellValue(row, field));
+    }
     if (m_state == dsEdit && recNo == m_current + 1) {
         return mavu::dataset::textOf(m_buffer[size_t(field)]);
     }
@@ -178,6 +181,32 @@ TField* TQmDataSet::AddField(const QString& name, TFieldType type) {
     checkInactive();
     m_fields.push_back(std::make_unique<TField>(this, FieldCount(), name, mavu::dataset::FieldShape{type, 0}));
     return m_fields.back().get();
+}
+
+TField* TQmDataSet::AddLookupField(const QString& name, TFieldLookup lookup) {
+    TField* field = AddField(name, ftString);
+    field->m_lookup = std::move(lookup);
+    return field;
+}
+
+QVariant TQmDataSet::lookupValue(const TFieldLookup& lookup, const QVariant& key) {
+    const TQmDataSet* source = lookup.source.data();
+    if (!source || !source->Active() || key.isNull()) {
+        return {};
+    }
+    const TField* sourceKey = source->FindField(lookup.sourceKey);
+    const TField* result = source->FindField(lookup.result);
+    if (!sourceKey || !result) {
+        return {};
+    }
+    const QString keyText = mavu::dataset::textOf(key);
+    for (int recNo = 1; recNo <= source->RecordCount(); ++recNo) {
+        if (source->RecordText(recNo, sourceKey->Index()) == keyText) {
+            const QString text = source->RecordText(recNo, result->Index());
+            return text.isEmpty() ? QVariant() : QVariant(text);
+        }
+    }
+    return {};
 }
 
 TBookmark TQmDataSet::GetBookmark() const {
@@ -352,6 +381,10 @@ void TQmDataSet::EnableControls() {
 }
 
 QVariant TQmDataSet::fieldValue(int field) const {
+    if (const TFieldLookup* lookup = m_fields[size_t(field)]->Lookup()) {
+        const TField* key = FindField(lookup->keyField);
+        return key ? lookupValue(*lookup, fieldValue(key->Index())) : QVariant();
+    }
     if (m_state == dsEdit || m_state == dsInsert) {
         return m_buffer[size_t(field)];
     }
@@ -364,6 +397,9 @@ QVariant TQmDataSet::fieldValue(int field) const {
 void TQmDataSet::setFieldValue(int field, const QVariant& v) {
     if (m_state != dsEdit && m_state != dsInsert) {
         throw MavuError(QStringLiteral("Dataset not in edit or insert mode"));
+    }
+    if (m_fields[size_t(field)]->Lookup()) {
+        throw MavuError(QStringLiteral("Field '%1' cannot be modified").arg(m_fields[size_t(field)]->FieldName()));
     }
     m_buffer[size_t(field)] = v;
     m_modified[size_t(field)] = true;
@@ -382,6 +418,10 @@ bool TQmDataSet::isStoredCell(uint32_t row, int field) const {
 }
 
 QVariant TQmDataSet::cellValue(uint32_t row, int field) const {
+    if (const TFieldLookup* lookup = m_fields[size_t(field)]->Lookup()) {
+        const TField* key = FindField(lookup->keyField);
+        return key ? lookupValue(*lookup, cellValue(row, key->Index())) : QVariant();
+    }
     if (isStoredCell(row, field)) {
         return storedValue(row, field);
     }

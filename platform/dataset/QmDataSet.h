@@ -74,6 +74,8 @@ public:
     /// A client-only field on every record (a boolean one reads false until set, others NULL).
     /// Only while the dataset is closed; it stays across Close and Open.
     TField* AddField(const QString& name, TFieldType type);
+    /// A client-only text field whose value is looked up on every read (Field.h, TFieldLookup); read-only.
+    TField* AddLookupField(const QString& name, TFieldLookup lookup);
 
     TBookmark GetBookmark() const;
     /// Raises "Bookmark not found" for a bookmark that is not valid.
@@ -111,6 +113,8 @@ protected:
 private:
     friend class TField;
     QVariant fieldValue(int field) const;
+    /// The value the lookup finds for a key value; null when the source is closed or has no such record.
+    static QVariant lookupValue(const TFieldLookup& lookup, const QVariant& key);
     /// The field's value as AsString gives it; an unedited result cell is made into text directly.
     QString fieldText(int field) const;
     void setFieldValue(int field, const QVariant& v);

@@ -93,6 +93,16 @@ void TqmPackage::Add(const QString& name, double value, int decimals) {
     Add(name, QString::number(value, 'f', decimals));
 }
 
+void TqmPackage::Put(const QString& name, const QString& value) {
+    for (Item& item : m_items) {
+        if (item.name.compare(name, Qt::CaseInsensitive) == 0) {
+            item.value = value;
+            return;
+        }
+    }
+    Add(name, value);
+}
+
 const TqmPackage::Item* TqmPackage::find(const QString& name) const {
     for (const Item& item : m_items) {
         if (item.name.compare(name, Qt::CaseInsensitive) == 0)

@@ -22,6 +22,9 @@ public:
     void Add(const QString& name, double value, int decimals);
     /// A float needs its decimals; this keeps a double from being taken for an integer.
     void Add(const QString& name, double value) = delete;
+    /// Sets the value of the field of that name where it is, or appends it: a name written twice keeps the last
+    /// value.
+    void Put(const QString& name, const QString& value);
 
     /// False when the field is missing; the value is then left unchanged.
     bool GetItem(const QString& name, QString& value) const;

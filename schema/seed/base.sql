@@ -91,6 +91,7 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61054, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61055, '0', '按账户结构维护基金');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61057, '组合', '组合称谓');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61068, '0', '基金维护所属部门');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61074, '1', '批量证券业务持仓检查方式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61083, '0', '隐藏基金份额');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61094, '0', '历史查询日期间隔天数');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61135, '0', '佣金模式');

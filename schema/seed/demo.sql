@@ -2679,6 +2679,12 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3901', 'ShowHoldingsDialogs', '8');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3901', '');
 insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3901', '');
+-- The batch stock and futures screens (menu 3902), which the holdings windows embed: one opener shows each in turn.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3902', '39', '批量证券期货业务', '1', '1', 2);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3902', 'ShowBatchOpScreens', '8');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3902', '');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3902', '');
 insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_key_value, c_key_status)
     values (-1, 1, 'FinanceFrozen_Check', 'CheckReasonCount', '1', '1');
 insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_key_value, c_key_status)

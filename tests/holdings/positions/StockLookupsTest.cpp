@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "holdings/positions/platform/StockLookups.h"
+#include "holdings/common/StockLookups.h"
 #include "platform/memtable/ObjectLists.h"
 #include "platform/memtable/PriceInterval.h"
 #include "platform/memtable/RightLimits.h"

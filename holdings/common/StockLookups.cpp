@@ -1,4 +1,4 @@
-#include "holdings/positions/platform/StockLookups.h"
+#include "holdings/common/StockLookups.h"
 
 #include <QStringList>
 
