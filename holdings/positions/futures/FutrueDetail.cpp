@@ -19,6 +19,7 @@
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplatePublic.h"
+#include "holdings/common/FutureOpInput.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/positions/futures/FutrueAdd.h"
 #include "holdings/positions/futures/FutrueCost.h"
@@ -153,10 +154,15 @@ void TfrFutrueDetail::buildControls() {
 
 void TfrFutrueDetail::bindHandlers() {
     const std::pair<QPushButton*, void (TfrFutrueDetail::*)()> handlers[] = {
-        {qmbtnStockAdd, &TfrFutrueDetail::qmbtnStockAddClick}, {qmbtbtnChange, &TfrFutrueDetail::qmbtbtnChangeClick},
-        {qmbtbtnCost, &TfrFutrueDetail::qmbtbtnCostClick},     {qmbtbtn1, &TfrFutrueDetail::qmbtbtn1Click},
-        {qmbtbtnSreach, &TfrFutrueDetail::qmbtbtnSreachClick}, {qmbtbtnRefrsh, &TfrFutrueDetail::Refresh},
-        {qmbtbtnPrint, &TfrFutrueDetail::qmbtbtnPrintClick},   {qmbtbtnExport, &TfrFutrueDetail::qmbtbtnExportClick}};
+        {qmbtnStockAdd, &TfrFutrueDetail::qmbtnStockAddClick},
+        {qmbtbtnChange, &TfrFutrueDetail::qmbtbtnChangeClick},
+        {qmbtbtnCost, &TfrFutrueDetail::qmbtbtnCostClick},
+        {qmbtbtn1, &TfrFutrueDetail::qmbtbtn1Click},
+        {QmBitBtn1, &TfrFutrueDetail::QmBitBtn1Click},
+        {qmbtbtnSreach, &TfrFutrueDetail::qmbtbtnSreachClick},
+        {qmbtbtnRefrsh, &TfrFutrueDetail::Refresh},
+        {qmbtbtnPrint, &TfrFutrueDetail::qmbtbtnPrintClick},
+        {qmbtbtnExport, &TfrFutrueDetail::qmbtbtnExportClick}};
     for (const auto& [control, handler] : handlers)
         connect(control, &QPushButton::clicked, this, reported([this, handler = handler] { (this->*handler)(); }));
     act1 = NamedShortcut("act1", Qt::CTRL | Qt::ALT | Qt::Key_P, this);
@@ -180,6 +186,8 @@ void TfrFutrueDetail::FormCreate() {
     FillStringsFromSQLDefault(QStringLiteral("select a.vc_inter_code,a.c_status from tfuturesinfo a"), contracts, u'|');
     for (const QString& contract : contracts)
         m_contractStatus.insert(qmGetCol(contract, 0).trimmed(), qmGetCol(contract, 1).trimmed());
+    m_batchInput = new TfrmFutureOpInput(this);
+    m_batchInput->lytbtn1->LoadDefaultLayouts();
     m_extraRights = MenuRight().GetExtraRight(QStringLiteral("6426"));
     if (!m_extraRights.contains(u'b')) {
         QmBitBtn1->setVisible(false);
@@ -345,6 +353,10 @@ void TfrFutrueDetail::qmbtbtn1Click() {
                          field("en_open_price").toDouble(), 0);
     dialog.DetailId = field("l_detail_id").toInt();
     runDialog(dialog);
+}
+
+void TfrFutrueDetail::QmBitBtn1Click() {
+    m_batchInput->show();
 }
 
 void TfrFutrueDetail::qmbtbtnSreachClick() {

@@ -13,6 +13,7 @@ class TLayoutBtn;
 class TPrintDBGridEh;
 class TQMQuery;
 class TfmFutrueSearch;
+class TfrmFutureOpInput;
 
 /// "期货调整": the futures holding details of the operator's funds and combis, one row per opening, with the
 /// query dialog and the open, adjust, cost and transfer dialogs. The security window docks the same class in
@@ -41,6 +42,8 @@ public:
     QTimer* tmr1;
     /// Created on the first query, kept until the window goes: its controls are the list's conditions.
     TfmFutrueSearch* SearchForm() const { return m_search; }
+    /// The batch futures input form, created with the window and shown modeless by "批量调整".
+    TfrmFutureOpInput* BatchInput() const { return m_batchInput; }
 
     void QueryHoldingDetail();
     void Refresh();
@@ -48,6 +51,7 @@ public:
     void qmbtbtnChangeClick();
     void qmbtbtnCostClick();
     void qmbtbtn1Click();
+    void QmBitBtn1Click();
     void qmbtbtnSreachClick();
     void qmbtbtnPrintClick();
     void qmbtbtnExportClick();
@@ -80,6 +84,7 @@ private:
     QString m_foreignFutures; ///< 60543
     QString m_extraRights;
     TfmFutrueSearch* m_search = nullptr;
+    TfrmFutureOpInput* m_batchInput = nullptr;
 };
 
 /// The futures holdings window for the host; `params` is not read.

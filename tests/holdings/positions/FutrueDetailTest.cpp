@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "holdings/common/FutureOpInput.h"
 #include "holdings/positions/futures/FutrueCost.h"
 #include "holdings/positions/futures/FutrueDetail.h"
 #include "holdings/positions/futures/FutrueDetailSQL.h"
@@ -117,6 +118,16 @@ TEST_F(FutrueDetailTest, ButtonsFollowTheForeignFuturesSwitchAndTheBatchRightAnd
         EXPECT_EQ(window.QmBitBtn1->isEnabled(), c.batch) << c.rights;
         EXPECT_TRUE(window.qmbtbtn1->isHidden());
     }
+}
+
+TEST_F(FutrueDetailTest, TheBatchButtonShowsTheBatchFuturesFormWithoutWaiting) {
+    grantStockMenu(QStringLiteral("b"));
+    TfrFutrueDetail& window = open();
+    ASSERT_NE(window.BatchInput(), nullptr);
+    EXPECT_FALSE(window.BatchInput()->isVisible());
+    window.QmBitBtn1->click();
+    EXPECT_TRUE(window.BatchInput()->isVisible());
+    EXPECT_TRUE(m_ui.dialogs().empty());
 }
 
 TEST_F(FutrueDetailTest, AdjustingARowOfAnEarlierDateIsRefused) {
