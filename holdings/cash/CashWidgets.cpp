@@ -1,6 +1,5 @@
 #include "holdings/cash/CashWidgets.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 
 #include "common/comm/qmComm.h"
@@ -46,13 +45,4 @@ QHBoxLayout* ToolRow(std::initializer_list<QWidget*> buttons) {
     }
     row->addStretch();
     return row;
-}
-
-QAction* NamedShortcut(const char* name, const QKeySequence& key, QWidget* window) {
-    auto* action = new QAction(window);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    window->addAction(action);
-    return action;
 }

@@ -2,9 +2,6 @@
 
 #include <initializer_list>
 
-#include <QKeySequence>
-
-class QAction;
 class QHBoxLayout;
 class QObject;
 class QWidget;
@@ -26,5 +23,3 @@ TDBGridEh* NamedGrid(const char* name, QWidget* parent, TQMQuery* query);
 TLayoutBtn* NamedLayoutButton(const char* name, QWidget* parent);
 /// A tool row of buttons, left-aligned.
 QHBoxLayout* ToolRow(std::initializer_list<QWidget*> buttons);
-/// An action of the window's key, for the window and its children.
-QAction* NamedShortcut(const char* name, const QKeySequence& key, QWidget* window);

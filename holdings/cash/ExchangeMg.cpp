@@ -18,6 +18,7 @@
 #include "holdings/cash/ExchangeMoneyDlg.h"
 #include "holdings/cash/ShowAssetDay.h"
 #include "holdings/dialogs/ExchangeSearch.h"
+#include "holdings/dialogs/NamedControl.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/LayoutBtn.h"
 #include "platform/controls/QmButtons.h"

@@ -16,6 +16,7 @@
 #include "holdings/cash/CashDisplayTexts.h"
 #include "holdings/cash/CashWidgets.h"
 #include "holdings/cash/FundCashMg.h"
+#include "holdings/dialogs/NamedControl.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/LayoutBtn.h"
 #include "platform/controls/PageGuide.h"

@@ -1,13 +1,19 @@
-// The entry points of the security holdings subsystem: the security holdings window, the message filter of the
-// security operations and the ETF quantity move flow step.
+// The entry points of the security holdings subsystem: the security and futures holdings windows, the message
+// filter of the security operations and the ETF quantity move flow step.
 #include "common/comm/FlowStepRun.h"
 #include "holdings/positions/dialogs/StockQuantityMove.h"
+#include "holdings/positions/futures/FutrueDetail.h"
 #include "holdings/positions/review/StockMsgRight.h"
 #include "holdings/positions/window/StockMg.h"
 
 /// The security holdings window on the host's parameter text; the host shows it.
 extern "C" QWidget* StockManage(QWidget* owner, const char* params) {
     return StockManage(owner, QString::fromUtf8(params ? params : ""));
+}
+
+/// The futures holdings window; the parameter text is not read.
+extern "C" QWidget* FutureManage(QWidget* owner, const char*) {
+    return FutureManage(owner);
 }
 
 /// Whether the logged-in operator may see the security operation message.

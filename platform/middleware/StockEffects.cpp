@@ -78,27 +78,39 @@ std::vector<Basis> basesOf(const QString& text) {
     return bases;
 }
 
+/// A new holding detail id; an opening takes the sequence shared with the dialogs.
+qint64 newDetailId(StockPositions& positions) {
+    return positions.Database().query("select seqgeneral.nextval from dual", Binds()).value(0, 0).toInt();
+}
+
+/// An opening (201 with an open date) adds to the open and un-closed quantities of its holding detail, created
+/// under the given id (or a new one) when missing; any other futures quantity change moves the un-closed quantity
+/// of an existing holding detail.
 void changeHoldingDetail(StockPositions& positions, const StockRow& row, double amount) {
-    const qint64 detail = RowInteger(row, "l_detail_id");
+    qint64 detail = RowInteger(row, "l_detail_id");
+    const bool opening = RowText(row, "vc_busin_opflag") == u"201" && RowInteger(row, "l_open_date") != 0;
     Binds binds;
     binds.set("amount", Value::real(amount));
-    const bool opening = RowText(row, "vc_busin_opflag") == u"201" && RowInteger(row, "l_open_date") != 0;
     if (detail > 0) {
         binds.set("detail", Value::integer(detail));
-        if (positions.Database().execute("update tmavuholdingdetail set l_holding_amount = nvl(l_holding_amount, 0) "
-                                         "+ :amount where l_detail_id = :detail",
-                                         &binds) > 0) {
+        const char* sql = opening ? "update tmavuholdingdetail set l_open_amount = nvl(l_open_amount, 0) + :amount, "
+                                    "l_holding_amount = nvl(l_holding_amount, 0) + :amount where l_detail_id = :detail"
+                                  : "update tmavuholdingdetail set l_holding_amount = nvl(l_holding_amount, 0) "
+                                    "+ :amount where l_detail_id = :detail";
+        if (positions.Database().execute(sql, &binds) > 0) {
             return;
         }
-        // An opening names the number of its new detail.
         if (!opening) {
             throw MavuError(QStringLiteral("持仓明细[%1]不存在").arg(detail));
         }
-    } else if (!opening) {
-        return;
-    } else {
-        binds.set("detail", Value());
     }
+    if (!opening) {
+        return;
+    }
+    if (detail <= 0) {
+        detail = newDetailId(positions);
+    }
+    binds.set("detail", Value::integer(detail));
     for (const char* column :
          {"l_fund_id", "l_basecombi_id", "vc_stockholder_id", "vc_bind_seat", "c_invest_type", "vc_inter_code",
           "c_position_flag", "l_open_date", "l_open_time", "en_price", "vc_deal_no"}) {
@@ -109,11 +121,52 @@ void changeHoldingDetail(StockPositions& positions, const StockRow& row, double 
         "insert into tmavuholdingdetail (l_detail_id, l_date, l_fund_id, l_asset_id, l_basecombi_id, "
         "vc_stockholder_id, vc_bind_seat, c_invest_type, vc_inter_code, c_market_no, c_position_flag, c_status, "
         "l_open_date, l_open_time, l_business_open_date, en_open_price, l_open_amount, l_holding_amount, vc_deal_no) "
-        "select nvl(:detail, seqmavuholdingdetail.nextval), :bdate, :l_fund_id, c.l_asset_id, :l_basecombi_id, "
-        ":vc_stockholder_id, "
+        "select :detail, :bdate, :l_fund_id, c.l_asset_id, :l_basecombi_id, :vc_stockholder_id, "
         ":vc_bind_seat, :c_invest_type, :vc_inter_code, s.c_market_no, nvl(:c_position_flag, '1'), '1', :l_open_date, "
         ":l_open_time, :bdate, :en_price, :amount, :amount, :vc_deal_no from tcombi c, tstockinfo s where "
         "c.l_combi_id = :l_basecombi_id and s.vc_inter_code = :vc_inter_code",
+        &binds);
+}
+
+/// A transfer of a holding detail: its un-closed quantity falls by the amount, and the holding detail of the
+/// target combi and invest type with the same opening (contract, account, seat, flag, open date, time, price and
+/// deal number) rises by it; that holding detail is created under a new id when there is none.
+void moveHoldingDetail(StockPositions& positions, const StockRow& row) {
+    Binds binds;
+    binds.set("detail", Value::integer(RowInteger(row, "l_detail_id")));
+    binds.set("amount", Value::real(amountOf(row)));
+    if (positions.Database().execute("update tmavuholdingdetail set l_holding_amount = l_holding_amount - :amount "
+                                     "where l_detail_id = :detail and l_holding_amount >= :amount",
+                                     &binds) == 0) {
+        throw MavuError(QStringLiteral("持仓明细[%1]不存在或未平仓数量不足").arg(RowInteger(row, "l_detail_id")));
+    }
+    const PositionKey target = TargetKey(row);
+    binds.set("combi", Value::integer(target.combi));
+    binds.set("invest", Value::text(target.invest.toStdString()));
+    const char* sameOpening =
+        " from tmavuholdingdetail s, tmavuholdingdetail k where s.l_detail_id = :detail and k.l_basecombi_id = :combi "
+        "and k.c_invest_type = :invest and k.vc_inter_code = s.vc_inter_code and k.vc_stockholder_id = "
+        "s.vc_stockholder_id and k.vc_bind_seat = s.vc_bind_seat and k.c_position_flag = s.c_position_flag and "
+        "k.l_open_date = s.l_open_date and k.l_open_time = s.l_open_time and k.en_open_price = s.en_open_price and "
+        "nvl(k.vc_deal_no, ' ') = nvl(s.vc_deal_no, ' ') and k.l_detail_id <> s.l_detail_id";
+    const mavu::sql::ResultSet found = positions.Database().query(
+        std::string("select k.l_detail_id") + sameOpening + " order by k.l_detail_id", binds);
+    if (found.rowCount() > 0) {
+        binds.set("target", found.value(0, 0));
+        positions.Database().execute("update tmavuholdingdetail set l_holding_amount = nvl(l_holding_amount, 0) + "
+                                     ":amount where l_detail_id = :target",
+                                     &binds);
+        return;
+    }
+    binds.set("target", Value::integer(newDetailId(positions)));
+    positions.Database().execute(
+        "insert into tmavuholdingdetail (l_detail_id, l_date, l_fund_id, l_asset_id, l_basecombi_id, l_unit_id, "
+        "vc_stockholder_id, vc_bind_seat, c_invest_type, vc_inter_code, c_market_no, c_position_flag, c_status, "
+        "l_open_date, l_open_time, l_business_open_date, en_open_price, l_open_amount, l_holding_amount, "
+        "en_closed_profit, vc_deal_no) select :target, s.l_date, s.l_fund_id, c.l_asset_id, :combi, null, "
+        "s.vc_stockholder_id, s.vc_bind_seat, :invest, s.vc_inter_code, s.c_market_no, s.c_position_flag, s.c_status, "
+        "s.l_open_date, s.l_open_time, s.l_business_open_date, s.en_open_price, :amount, :amount, 0, s.vc_deal_no "
+        "from tmavuholdingdetail s, tcombi c where s.l_detail_id = :detail and c.l_combi_id = :combi",
         &binds);
 }
 
@@ -188,6 +241,9 @@ void transfer(StockPositions& positions, const StockRow& row) {
                                        {"en_untransfered_invest", cost},
                                        {"en_current_cost", cost},
                                        {"en_accumulate_profit", profit}});
+    if (RowText(row, "vc_busin_opflag") == u"207" && RowInteger(row, "l_detail_id") > 0) {
+        moveHoldingDetail(positions, row);
+    }
 }
 
 /// The source sells to the target at the row's price.

@@ -62,6 +62,9 @@ insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60519, '0
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60520, '0', '合约规则导入市场列(0内部编号,1市场代码,2市场ISO代码)');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60539, null, '其它评级一标题');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60540, null, '其它评级二标题');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60543, '0', '境外期货业务');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60560, '0', '商品期货业务');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60589, '0', '股票期权业务');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60591, null, '财务净值名称模式');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60615, '0', '深圳分销额度');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60620, '0', '交易类别');

@@ -2856,6 +2856,46 @@ insert into tstockbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opf
     union all select 9007, 9007, 20261224, 85930, '201', 1, 111, 'NY0001', 'NY01', 'c', '00GCH7CM', 0, 0, 'c', 1,
         2640, '0', 264000, 0, 20261224, 0, 1, '证券增加(手工):期初导入', 0, 0, 0, '2', null, '1', 0, '1', 0, '0'
         from dual;
+-- The futures holdings window (menu 6427, beside the security window; its batch button follows right 'b' of 6426):
+-- the gold position of combi 111 as two holding details, one opened today and one opened a week ago, partly closed,
+-- its copy of yesterday in the history, and a short silver detail on a contract that has ended.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('6427', '64', '期货持仓管理', '1', '1', 27);
+insert into tmenurights (vc_menu_no, c_rights_id, vc_remarks) values ('6426', 'b', '期货批量调整');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('6427', 'FutureManage', '2');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '6427', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1002, '6427', '1');
+update tcombi set c_futures_invest_type = 'c' where l_combi_id = 111;
+insert into tseat (vc_seat_id, c_market_no, vc_seat_name) values ('NY01', '8', '芝商所期货席位');
+insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, vc_fund_ids, c_bind_status,
+    vc_bind_seat) values ('NY0001', '8', '华海全球精选期货账户', '1', '1', 'NY01');
+insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market_no, vc_stockholder_id,
+    c_default_status) values (1, -1, -1, '8', 'NY0001', '1');
+insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
+    c_asset_class, vc_currency_no, vc_trade_currency_no)
+    values (20261224, '00SIZ6CM', '8', 'SIZ6', '白银2612', 'R', '9', 'USD', 'USD');
+insert into tfuturesinfo (vc_inter_code, l_date, vc_settlement_group, vc_product_group, vc_product, vc_month,
+    l_multiple, l_last_trade_date, l_last_settlement_date, en_price, en_pre_price, c_status, c_market_price, l_kind_no)
+    values ('00SIZ6CM', 20261224, 'CME', 'MTL', 'SI', '202612', 5000, 20261222, 20261222, 30.1, 30.4, '3', '1', 3);
+insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
+    c_asset_class, vc_currency_no)
+    values (20261223, '00GCH7CM', '8', 'GCH7', '黄金2703', 'R', '9', 'USD');
+insert into tmavuholdingdetail (l_detail_id, l_date, l_fund_id, l_asset_id, l_basecombi_id, l_unit_id,
+    vc_stockholder_id, vc_bind_seat, c_invest_type, vc_inter_code, c_market_no, c_position_flag, c_status,
+    l_open_date, l_open_time, l_business_open_date, en_open_price, l_open_amount, l_holding_amount, en_closed_profit,
+    vc_deal_no)
+    select 9201, 20261224, 1, 11, 111, 76006, 'NY0001', 'NY01', 'c', '00GCH7CM', '8', '1', '1', 20261217, 100530,
+        20261217, 2612.4, 10, 8, 5120, 'CME-GC-1217-07' from dual
+    union all select 9202, 20261224, 1, 11, 111, 76006, 'NY0001', 'NY01', 'c', '00GCH7CM', '8', '1', '1', 20261224,
+        93015, 20261224, 2650.5, 12, 12, 0, null from dual
+    union all select 9203, 20261224, 1, 11, 112, null, 'NY0001', 'NY01', 'c', '00SIZ6CM', '8', '2', '1', 20261210,
+        140000, 20261210, 30.85, 3, 3, 0, 'CME-SI-1210-02' from dual;
+insert into thismavuholdingdetail (l_date, l_detail_id, l_fund_id, l_asset_id, l_basecombi_id, l_unit_id,
+    vc_stockholder_id, vc_bind_seat, c_invest_type, vc_inter_code, c_market_no, c_position_flag, c_status,
+    l_open_date, l_open_time, l_business_open_date, en_open_price, l_open_amount, l_holding_amount, en_closed_profit,
+    vc_deal_no)
+    values (20261223, 9201, 1, 11, 111, 76006, 'NY0001', 'NY01', 'c', '00GCH7CM', '8', '1', '1', 20261217, 100530,
+    20261217, 2612.4, 10, 10, 0, 'CME-GC-1217-07');
 insert into tstockfrozendetail (l_serial_no, l_date, l_fund_id, l_basecombi_id, vc_stockholder_id, vc_bind_seat,
     c_invest_type, vc_inter_code, c_position_flag, c_stock_back_flag, c_status, l_bail_amount, l_stock_expire_date,
     l_stock_cancel_date, l_operator_no, l_busin_no, vc_remarks)
@@ -3040,7 +3080,7 @@ insert into topbusinessright (l_role_id, l_operator_no, l_busin_flag, vc_rights)
 insert into topbusinessright (l_role_id, l_operator_no, l_busin_flag, vc_rights) values (-1, 1001, 50101, '1');
 -- Futures margin may be adjusted (60543). The first operator's margin increase waits on the review page; the
 -- operations page lists the day's adjustment that the reviewer passed and one that needed no review.
-insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60543, '1', '境外期货业务');
+update tsysparameter set vc_value = '1' where l_serial_no = 60543;
 insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, l_fund_id, l_asset_id,
     en_occur_balance, vc_currency_no, l_operate_enable_date, c_enable_point, l_operate_disable_date, l_operator_no,
     vc_memo, c_check_flag, l_check_date, l_check_time, l_check_operator, c_deal_flag, c_del_status)

@@ -125,18 +125,26 @@ void SendStockReviewNotice(const QString& code, const QString& businNo, const QS
     }
 }
 
+TPositionPickers MakePositionPickers(QWidget* dialog) {
+    const TPositionPickers pickers{Named(new TfmFund(dialog), "fmFund"), Named(new TfmCombi(dialog), "fmCombi"),
+                                   Named(new TfmListFrame(dialog), "fmStockHolder"),
+                                   Named(new TfmListFrame(dialog), "fmSeat")};
+    pickers.fund->SetCaption(GetFundCaption() + QStringLiteral("编号:"));
+    pickers.combi->SetCaption(QStringLiteral("组合编号:"));
+    pickers.stockholder->SetCaption(QStringLiteral("股东代码:"));
+    pickers.seat->SetCaption(QStringLiteral("席位代码:"));
+    return pickers;
+}
+
 TfrStockOpDialog::TfrStockOpDialog(QWidget* owner, int checkBusinNo, int businNo, const TStockOpPreset& preset)
     : TQMForm(owner), m_checkBusinNo(checkBusinNo), m_businNo(businNo), m_preset(preset) {}
 
 void TfrStockOpDialog::buildPickers() {
-    fmFund = Named(new TfmFund(this), "fmFund");
-    fmFund->SetCaption(GetFundCaption() + QStringLiteral("编号:"));
-    fmCombi = Named(new TfmCombi(this), "fmCombi");
-    fmCombi->SetCaption(QStringLiteral("组合编号:"));
-    fmStockHolder = Named(new TfmListFrame(this), "fmStockHolder");
-    fmStockHolder->SetCaption(QStringLiteral("股东代码:"));
-    fmSeat = Named(new TfmListFrame(this), "fmSeat");
-    fmSeat->SetCaption(QStringLiteral("席位代码:"));
+    const TPositionPickers pickers = MakePositionPickers(this);
+    fmFund = pickers.fund;
+    fmCombi = pickers.combi;
+    fmStockHolder = pickers.stockholder;
+    fmSeat = pickers.seat;
     pnlInvest = Named(new QWidget(this), "pnlInvest");
     fmInvestType = Named(new TfmDictionary(pnlInvest), "fmInvestType");
     fmInvestType->SetCaption(QStringLiteral("投资类型:"));

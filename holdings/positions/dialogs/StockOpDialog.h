@@ -44,6 +44,15 @@ void OpenBound(TQMQuery& query, const QString& sql, const TSqlBinds& binds);
 void SendStockReviewNotice(const QString& code, const QString& businNo, const QString& fundId, const QString& combiId,
                            const QString& title);
 
+/// The fund, combi, stockholder and seat pickers of an operation dialog, named and captioned.
+struct TPositionPickers {
+    TfmFund* fund;
+    TfmCombi* combi;
+    TfmListFrame* stockholder;
+    TfmListFrame* seat;
+};
+TPositionPickers MakePositionPickers(QWidget* dialog);
+
 /// The position a security operation dialog starts from, as its constructor receives it.
 struct TStockOpPreset {
     QString FundId;

@@ -12,6 +12,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/positions/futures/FutrueDetail.h"
 #include "holdings/positions/window/StockOperationDialog.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
@@ -147,6 +148,13 @@ void TfrStockMg::ApplyReviewTab() {
 void TfrStockMg::ApplyDockedPages() {
     const bool futures = DerivativeBusinessOn() && m_extraRights.contains(u'8');
     pg1->setTabVisible(pgFutures, futures);
+    if (futures) {
+        auto* docked = new TfrFutrueDetail(tsFutrue);
+        docked->setWindowFlags(Qt::Widget);
+        auto* page = new QVBoxLayout(tsFutrue);
+        page->setContentsMargins(0, 0, 0, 0);
+        page->addWidget(docked);
+    }
     SetColumnShown(dbehChk, QStringLiteral("vc_Deal_no"), futures);
     pg1->setTabVisible(pgBatchMove, m_extraRights.contains(u'a'));
     if (const TStockIpoPageMaker ipo = StockIpoPageMaker(); ipo && m_extraRights.contains(u'c'))

@@ -14,6 +14,7 @@
 #include "holdings/dialogs/StockMgParamConfig.h"
 #include "holdings/positions/batch/StockMgXGSG.h"
 #include "holdings/positions/dialogs/StockDialogMakers.h"
+#include "holdings/positions/futures/FutrueDetail.h"
 #include "holdings/positions/window/StockMg.h"
 #include "holdings/positions/window/StockSearch.h"
 #include "platform/controls/DBGridEh.h"
@@ -106,12 +107,17 @@ TEST_F(StockMgTest, EveryDigitEnablesItsButtonsButTheFuturesTabNeedsADerivativeB
     EXPECT_TRUE(window.N5->isVisible());
     EXPECT_TRUE(window.dbehChk->Columns().at(0).Visible);
     EXPECT_FALSE(window.pg1->isTabVisible(TfrStockMg::pgFutures));
+    EXPECT_EQ(window.tsFutrue->findChild<TfrFutrueDetail*>(), nullptr);
     EXPECT_FALSE(dealNoShown(window));
     EXPECT_TRUE(window.AdjustRight() && window.CheckRight() && window.MoveRight() && window.DeleteModifyRight());
     setParameter(60543, QStringLiteral("1"));
     TfrStockMg& futures = open();
     EXPECT_TRUE(futures.pg1->isTabVisible(TfrStockMg::pgFutures));
     EXPECT_TRUE(dealNoShown(futures));
+    // The futures page docks the futures holdings window, borderless and filling the page.
+    auto* docked = futures.tsFutrue->findChild<TfrFutrueDetail*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(docked, nullptr);
+    EXPECT_FALSE(docked->isWindow());
 }
 
 TEST_F(StockMgTest, TheReviewTabFollowsTheReviewParameters) {
