@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "common/comm/qmComm.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/batch/BatchMove.h"
 #include "holdings/positions/batch/StockMgXGSG.h"
@@ -16,6 +17,10 @@
 #include "holdings/positions/dialogs/StockShowEnable.h"
 #include "holdings/positions/dialogs/StockUptrade.h"
 #include "holdings/positions/dialogs/StockUsedMove.h"
+#include "holdings/positions/futures/FutrueAdd.h"
+#include "holdings/positions/futures/FutrueCost.h"
+#include "holdings/positions/futures/FutrueMove.h"
+#include "holdings/positions/futures/FutrueStock.h"
 #include "holdings/positions/window/StockOperationDialog.h"
 #include "platform/controls/QmEdit.h"
 
@@ -137,6 +142,62 @@ void RegisterPendingDialogs() {
         return pending(std::make_unique<TfmBatchMove>(nullptr, int(row.BatchNo), QString::number(row.Business.FundId),
                                                       QString::number(row.Business.CombiId)),
                        row, mode);
+    });
+    // The futures dialogs: a re-entry frees every position picker so that the reviewer enters each key again.
+    const auto futures = [](auto dialog, const TPendingRow& row, TPendingMode mode, bool modifyFlag) {
+        if (mode == TPendingMode::Reentry) {
+            dialog->UnlockPickers();
+        } else {
+            dialog->ModifyFlag = modifyFlag;
+        }
+        return pending(std::move(dialog), row, mode);
+    };
+    SetPendingDialogMaker(TPendingDialogKind::FutureAdd, [](const TPendingRow& row, TPendingMode mode) {
+        const TStockBusiness& b = row.Business;
+        const TKeys k = keysOf(row, mode);
+        const bool modify = mode == TPendingMode::Modify;
+        auto dialog = std::make_unique<TfrFutrueAdd>(
+            nullptr, checkNo(row, mode), k.fund, k.combi, k.holder, k.seat, k.invest, k.code,
+            modify ? b.PositionFlag : QString(), modify ? b.DealNo : QString(), modify ? b.OpenDate : GetBusinessDate(),
+            modify ? b.OpenTime : GetServerTimeInt(), modify ? b.BusinOpFlag : QString(), modifyNo(row, mode),
+            modify ? b.OccurAmount : 0, modify ? b.Price : 0, modify ? b.OccurCost : 0);
+        dialog->DetailId = modify ? b.DetailId : 0;
+        return pending(std::move(dialog), row, mode);
+    });
+    SetPendingDialogMaker(TPendingDialogKind::FutureStock, [futures](const TPendingRow& row, TPendingMode mode) {
+        const TStockBusiness& b = row.Business;
+        const TKeys k = keysOf(row, mode);
+        const bool modify = mode == TPendingMode::Modify;
+        auto dialog = std::make_unique<TfrFutrueStock>(
+            nullptr, checkNo(row, mode), k.fund, k.combi, k.holder, k.seat, k.invest, k.code,
+            modify ? b.PositionFlag : QString(), modify ? b.BusinOpFlag : QString(), modifyNo(row, mode),
+            modify ? b.OccurAmount : 0, modify ? b.Price : 0, modify ? b.OccurCost : 0);
+        dialog->DetailId = b.DetailId;
+        return futures(std::move(dialog), row, mode, true);
+    });
+    SetPendingDialogMaker(TPendingDialogKind::FutureMove, [futures](const TPendingRow& row, TPendingMode mode) {
+        const TStockBusiness& b = row.Business;
+        const TKeys k = keysOf(row, mode);
+        const bool modify = mode == TPendingMode::Modify;
+        auto dialog = std::make_unique<TfrFutrueMove>(
+            nullptr, checkNo(row, mode), modify ? b.PositionFlag : QString(), k.fund, k.combi, k.holder, k.seat,
+            k.invest, k.code, modify ? b.BusinOpFlag : QString(), modifyNo(row, mode), modify ? b.TargetCombi : 0,
+            modify ? b.TargetInvestType : QString(), modify ? b.OccurAmount : 0, modify ? b.Price : 0,
+            modify ? b.OccurCost : 0);
+        dialog->DetailId = b.DetailId;
+        return futures(std::move(dialog), row, mode, true);
+    });
+    SetPendingDialogMaker(TPendingDialogKind::FutureCost, [futures](const TPendingRow& row, TPendingMode mode) {
+        const TStockBusiness& b = row.Business;
+        const TKeys k = keysOf(row, mode);
+        const bool modify = mode == TPendingMode::Modify;
+        auto dialog = std::make_unique<TfrFutrueCost>(nullptr, checkNo(row, mode), k.fund, k.combi, k.holder, k.seat,
+                                                      k.invest, k.code, modify ? b.PositionFlag : QString(),
+                                                      modify ? b.BusinOpFlag : QString(), modifyNo(row, mode),
+                                                      modify ? b.OccurCost : 0);
+        if (modify)
+            dialog->DetailId = b.DetailId;
+        return futures(std::move(dialog), row, mode, false);
     });
     SetPendingDialogMaker(TPendingDialogKind::CodesMove, [](const TPendingRow& row, TPendingMode mode) {
         return pending(std::make_unique<TfrStockCodesMove>(nullptr, checkNo(row, mode), QString(), QString(), QString(),

@@ -22,6 +22,7 @@ class QWidget;
 class TDBGridEh;
 class TLayoutBtn;
 class TPageGuide;
+class TfrmStockOpInput;
 class TPrintDBGridEh;
 class TQMQuery;
 class TfrStockSearch;
@@ -57,6 +58,7 @@ public:
     QWidget* tsFutrue;
     QWidget* ts6;
     QWidget* ts5;
+    TfrmStockOpInput* frmStockOpInput1; ///< the batch input page's frame
     QWidget* ts3;
     QWidget* ts4;
     QWidget* tsXGSG;

@@ -11,6 +11,7 @@
 
 #include "common/comm/qmComm.h"
 #include "framework/templates/GridFieldTexts.h"
+#include "holdings/common/StockOpInput.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/positions/window/StockListColumns.h"
 #include "holdings/positions/window/StockListTexts.h"
@@ -251,6 +252,10 @@ void TfrStockMg::BuildPages() {
     BuildFrozenPage();
     BuildCheckPage();
     BuildOperPage();
+    frmStockOpInput1 = Named(new TfrmStockOpInput(ts5), "frmStockOpInput1");
+    auto* batchInput = new QVBoxLayout(ts5);
+    batchInput->setContentsMargins(0, 0, 0, 0);
+    batchInput->addWidget(frmStockOpInput1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pg1);
