@@ -49,15 +49,8 @@ constexpr std::array<Effect, 8> kEffects = {{
 }};
 
 /// The values of one operation, from an entry's packet or from the stored row.
-struct Operation {
-    qint64 businNo = 0;
+struct Operation : CashJournalEntry {
     qint64 batchNo = 0;
-    int date = 0;
-    QString code;
-    int fund = 0;
-    int asset = 0;
-    QString currency;
-    double amount = 0;
 };
 
 std::optional<Effect> effectOf(const QString& code) {
@@ -182,7 +175,7 @@ qint64 applyEffect(mavu::sql::Database& db, const Operation& op) {
                    &binds) == 0) {
         throw MavuError(QStringLiteral("资产单元[%1]没有币种[%2]的资金记录").arg(op.asset).arg(op.currency));
     }
-    return BookCashJournal(db, {op.businNo, op.date, op.code, op.fund, op.asset, op.currency, op.amount});
+    return BookCashJournal(db, op);
 }
 
 int enter(ServiceContext& context) {
