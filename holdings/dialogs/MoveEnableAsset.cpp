@@ -112,6 +112,18 @@ bool reopen(TQMQuery* dataSet, const QString& sql, const QString& failure) {
 
 } // namespace
 
+TFieldTexts MoveFieldTexts(const QStringList& amounts) {
+    TFieldTexts texts;
+    for (const QString& field : amounts) {
+        texts.insert(field, [](const QString& text, const TRowField&) {
+            return text.isEmpty() ? text : FormatAmount(false, text.toDouble());
+        });
+    }
+    texts.insert(QStringLiteral("en_move_rate"),
+                 [](const QString& text, const TRowField&) { return QString::number(text.toDouble(), 'f', 4) + u'%'; });
+    return texts;
+}
+
 TfrmMoveEnableAsset::TfrmMoveEnableAsset(QWidget* owner) : TQMForm(owner) {
     setObjectName(QStringLiteral("frmMoveEnableAsset"));
     setWindowTitle(QStringLiteral("资金可用批量业务"));
@@ -159,6 +171,7 @@ void TfrmMoveEnableAsset::BuildMovePage() {
         cash[column].FooterText = QStringLiteral("#,##0.00");
     }
     dbehCash->setColumns(cash);
+    dbehCash->model().setFieldTexts(MoveFieldTexts({"t_0cash", "t_1cash", "en_move_asset"}));
     dbehCash->setFooterRowCount(1);
     edtMoveAsset = new QLineEdit(ts1);
     edtMoveAsset->setObjectName(QStringLiteral("edtMoveAsset"));
@@ -172,6 +185,7 @@ void TfrmMoveEnableAsset::BuildMovePage() {
                          GridColumn(u"资产单元名称", "VC_ASSET_NAME", 140), GridColumn(u"币种", "VC_CURRENCY_NAME", 60),
                          GridColumn(u"T+0可用", "T_0CASH", 110).aligned(1),
                          GridColumn(u"T+1可用", "T_1CASH", 110).aligned(1)});
+    dbgrdh1->model().setFieldTexts(MoveFieldTexts({"t_0cash", "t_1cash"}));
     btnRefresh = NamedButton("btnRefresh", QStringLiteral("刷  新"), ts1);
     btnMove = NamedButton("btnMove", QStringLiteral("划  转"), ts1);
     auto* choices = new QFormLayout;

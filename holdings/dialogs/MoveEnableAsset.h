@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "framework/form/QMForm.h"
+#include "platform/controls/GridRecords.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -126,6 +128,10 @@ private:
     void FillEnable(TQmDataSet* dataSet, int fill);
     void ShowCurrentMove();
 };
+
+/// The display texts of the move windows' grids: the amounts of `amounts` as "#,##0.00", en_move_rate as a
+/// percentage with four decimals.
+TFieldTexts MoveFieldTexts(const QStringList& amounts);
 
 /// Shows the window modally on the owner.
 void ShowMoveEnableAsset(QWidget* owner);

@@ -62,7 +62,8 @@ QList<TColumnEh> moveColumns() {
 }
 
 TFieldTexts moveTexts() {
-    TFieldTexts texts;
+    TFieldTexts texts = MoveFieldTexts(
+        {"en_occur_balance", "t_0cash_src", "t_1cash_src", "t_0cash_target", "t_1cash_target", "en_back_balance"});
     texts.insert(QStringLiteral("c_deal_flag"), [](const QString& text, const TRowField&) {
         return text == u"1" ? QStringLiteral("已处理") : text == u"0" ? QStringLiteral("未处理") : text;
     });
@@ -243,9 +244,7 @@ void TfrmMoveEnableAsset::BuildGroupPage() {
                       GridColumn(u"划入基金代码", "L_TARGET_FUND", 90),
                       GridColumn(u"划入资产单元", "VC_MOVEIN_ASSETID", 100), GridColumn(u"币种", "VC_CURRENCY_NO", 60),
                       GridColumn(u"划转比例", "EN_MOVE_RATE", 90).aligned(1)});
-    mcdb->model().setFieldTexts({{QStringLiteral("en_move_rate"), [](const QString& text, const TRowField&) {
-                                      return QString::number(text.toDouble(), 'f', 4) + u'%';
-                                  }}});
+    mcdb->model().setFieldTexts(MoveFieldTexts({}));
     btnNewGroup = NamedButton("btnNewGroup", QStringLiteral("新    建"), MoveCombiSet);
     btnModifyGroup = NamedButton("btnModifyGroup", QStringLiteral("修   改"), MoveCombiSet);
     btnDeleteGroup = NamedButton("btnDeleteGroup", QStringLiteral("删    除"), MoveCombiSet);
