@@ -91,8 +91,27 @@ TDBGridEh* grid(const char* name, TQMQuery* dataSet, QWidget* parent) {
     return view;
 }
 
-/// Opens the statement on the query; a failure shows `failure` + the error text and logs it with the statement.
-bool reopen(TQMQuery* dataSet, const QString& sql, const QString& failure) {
+/// The active transfer groups as "id|name"; false after the failure box.
+bool activeGroups(QStringList& groups) {
+    const QString sql = QStringLiteral("select g.l_group_id, g.vc_group_name from tmovegroups g where g.c_status = "
+                                       "'1' order by l_group_id");
+    try {
+        FillStringsFromSQL(sql, groups, u'|', 0);
+        return true;
+    } catch (const std::exception& error) {
+        ReportMoveQueryFailure(QStringLiteral("查询划转组合信息失败!"), error, sql);
+        return false;
+    }
+}
+
+} // namespace
+
+void ReportMoveQueryFailure(const QString& failure, const std::exception& error, const QString& sql) {
+    ShowInfoBox(failure + errorMessage(error));
+    WriteHostLog(0, failure + errorMessage(error) + QStringLiteral(" The Sql is:") + sql);
+}
+
+bool ReopenMoveQuery(TQMQuery* dataSet, const QString& sql, const QString& failure) {
     const TWaitCursor wait;
     try {
         dataSet->DisableControls();
@@ -104,13 +123,10 @@ bool reopen(TQMQuery* dataSet, const QString& sql, const QString& failure) {
         return true;
     } catch (const std::exception& error) {
         dataSet->EnableControls();
-        ShowInfoBox(failure + errorMessage(error));
-        WriteHostLog(0, failure + errorMessage(error) + QStringLiteral(" The Sql is:") + sql);
+        ReportMoveQueryFailure(failure, error, sql);
         return false;
     }
 }
-
-} // namespace
 
 TFieldTexts MoveFieldTexts(const QStringList& amounts) {
     TFieldTexts texts;
@@ -253,14 +269,7 @@ void TfrmMoveEnableAsset::FormCreate() {
 
 void TfrmMoveEnableAsset::LoadMoveGroups() {
     QStringList groups;
-    const QString sql = QStringLiteral("select g.l_group_id, g.vc_group_name from tmovegroups g where g.c_status = "
-                                       "'1' order by l_group_id");
-    try {
-        FillStringsFromSQL(sql, groups, u'|', 0);
-    } catch (const std::exception& error) {
-        ShowInfoBox(QStringLiteral("查询划转组合信息失败!") + errorMessage(error));
-        WriteHostLog(0, QStringLiteral("查询划转组合信息失败!") + errorMessage(error) + QStringLiteral(" The Sql is:") +
-                            sql);
+    if (!activeGroups(groups)) {
         return;
     }
     cbbMoveGroup->SetItems(groups, groups.isEmpty() ? -1 : 0);
@@ -269,12 +278,7 @@ void TfrmMoveEnableAsset::LoadMoveGroups() {
 
 void TfrmMoveEnableAsset::LoadBackGroups() {
     QStringList groups;
-    const QString sql = QStringLiteral("select g.l_group_id, g.vc_group_name from tmovegroups g where g.c_status = "
-                                       "'1' order by l_group_id");
-    try {
-        FillStringsFromSQL(sql, groups, u'|', 0);
-    } catch (const std::exception& error) {
-        ShowInfoBox(QStringLiteral("查询划转组合信息失败!") + errorMessage(error));
+    if (!activeGroups(groups)) {
         return;
     }
     groups.prepend(QString());
@@ -304,9 +308,7 @@ bool TfrmMoveEnableAsset::ReadGroup(const QString& groupId, QStringList& values)
         }
         return true;
     } catch (const std::exception& error) {
-        ShowInfoBox(QStringLiteral("查询划转组合信息失败!") + errorMessage(error));
-        WriteHostLog(0, QStringLiteral("查询划转组合信息失败!") + errorMessage(error) + QStringLiteral(" The Sql is:") +
-                            sql);
+        ReportMoveQueryFailure(QStringLiteral("查询划转组合信息失败!"), error, sql);
         return false;
     }
 }
@@ -360,7 +362,7 @@ bool TfrmMoveEnableAsset::LoadCash(TQMQuery* list, const QString& extraColumns, 
         WriteHostLog(0, kCashFailure + errorMessage(error));
         return false;
     }
-    return reopen(list, sql, kCashFailure) && !list->IsEmpty();
+    return ReopenMoveQuery(list, sql, kCashFailure) && !list->IsEmpty();
 }
 
 void TfrmMoveEnableAsset::LoadOutCash() {

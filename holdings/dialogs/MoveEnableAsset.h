@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include <QString>
 #include <QStringList>
 
@@ -132,6 +134,13 @@ private:
 /// The display texts of the move windows' grids: the amounts of `amounts` as "#,##0.00", en_move_rate as a
 /// percentage with four decimals.
 TFieldTexts MoveFieldTexts(const QStringList& amounts);
+
+/// A failed query of the move windows: `failure` + the error text in an information box and the host log, with the
+/// statement in the log.
+void ReportMoveQueryFailure(const QString& failure, const std::exception& error, const QString& sql);
+
+/// Opens the statement on the query with the hourglass; a failure is reported as ReportMoveQueryFailure says.
+bool ReopenMoveQuery(TQMQuery* dataSet, const QString& sql, const QString& failure);
 
 /// Shows the window modally on the owner.
 void ShowMoveEnableAsset(QWidget* owner);

@@ -89,18 +89,7 @@ QMenu* markMenu(QWidget* parent, TQmDataSet* dataSet) {
 
 bool openMoves(TQMQuery* dataSet, const QString& sql, const QString& failure) {
     WriteHostLog(0, QStringLiteral("sSql:") + sql);
-    const TWaitCursor wait;
-    try {
-        dataSet->Close();
-        dataSet->SQL().Clear();
-        dataSet->SQL().Add(sql);
-        dataSet->Open();
-        return true;
-    } catch (const std::exception& error) {
-        ShowInfoBox(failure + errorMessage(error));
-        WriteHostLog(0, failure + errorMessage(error) + QStringLiteral(" The Sql is:") + sql);
-        return false;
-    }
+    return ReopenMoveQuery(dataSet, sql, failure);
 }
 
 TDBGridEh* movesGrid(const char* name, TQMQuery* dataSet, QWidget* parent) {
