@@ -467,30 +467,34 @@ void TfrmMoveEnableAsset::btnMoveClick() {
     }
 }
 
+int AddChosenRecords(TqmPackage& packet, TQmDataSet* dataSet, const std::function<QStringList()>& values) {
+    int records = 0;
+    dataSet->DisableControls();
+    const int current = dataSet->RecNo();
+    for (int recNo = 1; recNo <= dataSet->RecordCount(); ++recNo) {
+        dataSet->setRecNo(recNo);
+        if (dataSet->FieldByName(QStringLiteral("C_CHECK_BOXS"))->AsString().trimmed() == u"0") {
+            packet.Add(QStringLiteral("vc_record") + QString::number(records++), values().join(u'|'));
+        }
+    }
+    dataSet->setRecNo(current);
+    dataSet->EnableControls();
+    return records;
+}
+
 void TfrmMoveEnableAsset::SendEnableMove() {
     TqmPackage packet;
     AddPacketIdentity(packet);
     packet.Add(QStringLiteral("l_operator_no"), GetLoginOperNo());
-    int records = 0;
+    const auto text = [this](const char* field) {
+        return qryCash->FieldByName(QString::fromLatin1(field))->AsString();
+    };
     int zeros = 0;
-    qryCash->DisableControls();
-    const int current = qryCash->RecNo();
-    for (int recNo = 1; recNo <= qryCash->RecordCount(); ++recNo) {
-        qryCash->setRecNo(recNo);
-        if (qryCash->FieldByName(QStringLiteral("C_CHECK_BOXS"))->AsString().trimmed() != u"0") {
-            continue;
-        }
-        const double amount = amountOf(qryCash, "EN_MOVE_ASSET");
-        zeros += FloatEqual(amount, 0) ? 1 : 0;
-        packet.Add(QStringLiteral("vc_record") + QString::number(records++),
-                   QStringList{qryCash->FieldByName(QStringLiteral("L_ASSET_ID"))->AsString(), fmAsset2->GetValue(),
-                               qryCash->FieldByName(QStringLiteral("VC_CURRENCY_NO"))->AsString(),
-                               qryCash->FieldByName(QStringLiteral("EN_MOVE_ASSET"))->AsString(),
-                               qryCash->FieldByName(QStringLiteral("L_FUND_ID"))->AsString()}
-                       .join(u'|'));
-    }
-    qryCash->setRecNo(current);
-    qryCash->EnableControls();
+    const int records = AddChosenRecords(packet, qryCash, [&] {
+        zeros += FloatEqual(amountOf(qryCash, "EN_MOVE_ASSET"), 0) ? 1 : 0;
+        return QStringList{text("L_ASSET_ID"), fmAsset2->GetValue(), text("VC_CURRENCY_NO"), text("EN_MOVE_ASSET"),
+                           text("L_FUND_ID")};
+    });
     packet.Add(QStringLiteral("l_target_fund"), fmFund2->GetValue());
     packet.Add(QStringLiteral("vc_busin_opflag"), QStringLiteral("181"));
     packet.Add(QStringLiteral("l_count"), records);

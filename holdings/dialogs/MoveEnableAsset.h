@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@ class TDBGridEh;
 class TQMQuery;
 class TQmComboBox;
 class TQmDataSet;
+class TqmPackage;
 class TQmDateTimePicker;
 class TfmListFrame;
 
@@ -141,6 +143,9 @@ void ReportMoveQueryFailure(const QString& failure, const std::exception& error,
 
 /// Opens the statement on the query with the hourglass; a failure is reported as ReportMoveQueryFailure says.
 bool ReopenMoveQuery(TQMQuery* dataSet, const QString& sql, const QString& failure);
+
+/// Adds a "vc_record<i>" of `values` (read on the row) for every chosen row of the grid, in grid order; their count.
+int AddChosenRecords(TqmPackage& packet, TQmDataSet* dataSet, const std::function<QStringList()>& values);
 
 /// Shows the window modally on the owner.
 void ShowMoveEnableAsset(QWidget* owner);

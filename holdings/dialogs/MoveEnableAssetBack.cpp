@@ -365,18 +365,13 @@ void TfrmMoveEnableAsset::SendEnableBack() {
     TqmPackage packet;
     AddPacketIdentity(packet);
     packet.Add(QStringLiteral("l_operator_no"), GetLoginOperNo());
-    int records = 0;
-    for (int recNo = 1; recNo <= qryCashBus->RecordCount(); ++recNo) {
-        qryCashBus->setRecNo(recNo);
-        if (qryCashBus->FieldByName(QStringLiteral("C_CHECK_BOXS"))->AsString().trimmed() != u"0") {
-            continue;
+    const int records = AddChosenRecords(packet, qryCashBus, [this] {
+        QStringList values;
+        for (const char* field : {"L_BUSIN_NO", "L_BATCH_NO", "EN_BACK_BALANCE"}) {
+            values.append(qryCashBus->FieldByName(QString::fromLatin1(field))->AsString());
         }
-        packet.Add(QStringLiteral("vc_record") + QString::number(records++),
-                   QStringList{qryCashBus->FieldByName(QStringLiteral("L_BUSIN_NO"))->AsString(),
-                               qryCashBus->FieldByName(QStringLiteral("L_BATCH_NO"))->AsString(),
-                               qryCashBus->FieldByName(QStringLiteral("EN_BACK_BALANCE"))->AsString()}
-                       .join(u'|'));
-    }
+        return values;
+    });
     packet.Add(QStringLiteral("l_count"), records);
     packet.Add(QStringLiteral("vc_busin_opflag"), QStringLiteral("182"));
     WriteHostLog(0, QStringLiteral("资金内部划转操作(回溯)传到后台的串:%1").arg(packet.GetText()));

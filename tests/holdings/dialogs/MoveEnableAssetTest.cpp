@@ -13,6 +13,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/middleware/ServiceRegistry.h"
 #include "tests/holdings/dialogs/MoveFixture.h"
 
 namespace {
@@ -191,6 +192,32 @@ TEST_F(MoveEnableAssetTest, AMoveIsSentListedAndCountedAgainstTheSource) {
     EXPECT_EQ(rows(QStringLiteral("select en_back_balance, c_return_deal_flag from tcashbusiness")),
               QStringList{"1000|1"});
     EXPECT_EQ(form.qryCashBus->RecordCount(), 0);
+}
+
+TEST_F(MoveEnableAssetTest, TheMovePacketCarriesARecordPerChosenRow) {
+    QStringList sent;
+    ServiceRegistry::instance().registerService(QStringLiteral("svc_MvEnCash"), [&](ServiceContext& context) {
+        QStringList fields;
+        for (int i = 0; i < context.request.Count(); ++i) {
+            // The workstation's identity varies with the machine.
+            if (!QStringList{"vc_computer_name", "vc_mac", "vc_volserial_no"}.contains(context.request.Name(i))) {
+                fields.append(context.request.Name(i) + u'=' + context.request.Value(i));
+            }
+        }
+        sent.append(fields.join(u';'));
+        return 0;
+    });
+    TfrmMoveEnableAsset form;
+    TfrmMoveEnableAsset::MarkRows(form.qryCash, -1);
+    chooseSource(form, "13");
+    TfrmMoveEnableAsset::MarkRows(form.qryCash, 1);
+    form.qryCash->Edit();
+    form.qryCash->FieldByName(QStringLiteral("C_CHECK_BOXS"))->setAsString(QStringLiteral("0"));
+    form.qryCash->Post();
+    m_ui.pushAnswer(6);
+    form.btnMoveClick();
+    EXPECT_EQ(sent.value(0).toStdString(), std::string("l_operator_no=1001;vc_record0=13|12|CNY|3000|1;l_target_fund=1;"
+                                                       "vc_busin_opflag=181;l_count=1"));
 }
 
 TEST_F(MoveEnableAssetTest, ARollBackWithoutChoiceAndAWrongRatioAreRefused) {
