@@ -7,6 +7,7 @@
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/batch/BatchMove.h"
 #include "holdings/positions/batch/StockMgXGSG.h"
+#include "holdings/positions/batch/frmBatchStockMoveCheck.h"
 #include "holdings/positions/dialogs/StockBatchMergeCodes.h"
 #include "holdings/positions/dialogs/StockChange.h"
 #include "holdings/positions/dialogs/StockCodesMove.h"
@@ -45,6 +46,19 @@ private:
 template <typename Dialog> std::unique_ptr<TStockOperationDialog> opening(std::unique_ptr<Dialog> dialog) {
     return std::make_unique<TDialogOpening<Dialog>>(std::move(dialog));
 }
+
+/// The review of a capital-account batch transfer: confirmed, the pending rows pass with their own memo.
+class TBatchReviewOpening : public TStockOperationDialog {
+public:
+    TBatchReviewOpening(qint64 batchNo, QString memo) : m_batchNo(batchNo), m_memo(std::move(memo)) {}
+    int ShowModal() override { return batchStockMoveCheckFunc(QString::number(m_batchNo)) ? 1 : 0; }
+    bool Done() const override { return false; }
+    QString Remark() const override { return m_memo; }
+
+private:
+    qint64 m_batchNo;
+    QString m_memo;
+};
 
 /// A dialog that re-enters or replaces a pending row: the memo goes into its remark in modify mode.
 template <typename Dialog>
@@ -198,6 +212,9 @@ void RegisterPendingDialogs() {
         if (modify)
             dialog->DetailId = b.DetailId;
         return futures(std::move(dialog), row, mode, false);
+    });
+    SetPendingDialogMaker(TPendingDialogKind::BatchReview, [](const TPendingRow& row, TPendingMode) {
+        return std::make_unique<TBatchReviewOpening>(row.BatchNo, row.Business.Memo);
     });
     SetPendingDialogMaker(TPendingDialogKind::CodesMove, [](const TPendingRow& row, TPendingMode mode) {
         return pending(std::make_unique<TfrStockCodesMove>(nullptr, checkNo(row, mode), QString(), QString(), QString(),

@@ -12,6 +12,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/positions/batch/BatchStockMove.h"
 #include "holdings/positions/futures/FutrueDetail.h"
 #include "holdings/positions/window/StockOperationDialog.h"
 #include "platform/base/MavuError.h"
@@ -157,6 +158,13 @@ void TfrStockMg::ApplyDockedPages() {
     }
     SetColumnShown(dbehChk, QStringLiteral("vc_Deal_no"), futures);
     pg1->setTabVisible(pgBatchMove, m_extraRights.contains(u'a'));
+    if (m_extraRights.contains(u'a')) {
+        auto* docked = TfrmBaseMove::Create<TfrmBatchStockMove>(ts6);
+        docked->setWindowFlags(Qt::Widget);
+        auto* page = new QVBoxLayout(ts6);
+        page->setContentsMargins(0, 0, 0, 0);
+        page->addWidget(docked);
+    }
     if (const TStockIpoPageMaker ipo = StockIpoPageMaker(); ipo && m_extraRights.contains(u'c'))
         DockForm(tsXGSG, ipo(tsXGSG));
     for (const int page : {pgBatchMove, pgFrozen, pgStock, pgBatchInput, pgIpo})
