@@ -13,6 +13,7 @@
 #include "framework/templates/HandlerErrors.h"
 #include "holdings/cash/CashExchange.h"
 #include "holdings/cash/CashExchangeRules.h"
+#include "holdings/common/FinPubFunc.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
@@ -99,8 +100,9 @@ void TfrCashExchange::btnMoveModeClick() {
 }
 
 void TfrCashExchange::sbt1Click() {
+    // A picker whose value is not one of its items does not validate and is emptied.
     for (TfmListFrame* picker : std::initializer_list<TfmListFrame*>{fmFund1, fmAsset1, fmAsset3}) {
-        if (!picker->validate()) {
+        if (picker->GetValue().isEmpty() || FindListItem(picker->Items(), picker->GetValue(), 0) < 0) {
             picker->SetValue(QString());
             return;
         }

@@ -38,13 +38,15 @@ QString bankNameWithPayNo() {
 
 QString payingAccountSQL(const QString& bankSource, const QString& fundId, const QString& assetId) {
     if (bankSource == u"1") {
-        return QStringLiteral("select c.vc_bank_name vc_bank_headquarters, ") + bankNameWithPayNo().arg(u't') +
+        return QStringLiteral("select c.vc_bank_name vc_bank_headquarters, ") +
+               bankNameWithPayNo().arg(QStringLiteral("t")) +
                QStringLiteral(" vc_bank_name, t.vc_trust_account vc_account, t.vc_account_name, t.vc_intrabank_no, "
                               "t.vc_pay_no from tfundinfo t, tbankinfo c where t.l_local_custodian = c.l_bank_no(+) "
                               "and t.l_fund_id = ") +
                idText(fundId) + QStringLiteral(" and rownum=1");
     }
-    return QStringLiteral("select c.vc_bank_name vc_bank_headquarters, ") + bankNameWithPayNo().arg(u'a') +
+    return QStringLiteral("select c.vc_bank_name vc_bank_headquarters, ") +
+           bankNameWithPayNo().arg(QStringLiteral("a")) +
            QStringLiteral(" vc_bank_name, a.vc_bank_account vc_account, a.vc_account_name, a.vc_intrabank_no, "
                           "a.vc_pay_no from tasset a, tbankinfo c where a.l_local_custodian = c.l_bank_no(+) "
                           "and a.l_asset_id = ") +
@@ -71,36 +73,32 @@ void writeOperationNumber(const QString& businNo, int number) {
 
 QString ReceivingAccountSQL(const QString& bankSource, const QString& targetAssetId) {
     if (bankSource == u"1") {
-        return QStringLiteral("select ") + bankNameWithPayNo().arg(u'f') +
+        return QStringLiteral("select ") + bankNameWithPayNo().arg(QStringLiteral("f")) +
                QStringLiteral(" vc_bank_name, f.vc_trust_account vc_bank_account, f.vc_account_name, f.vc_intrabank_no "
                               "from tfundinfo f, tasset a where f.l_fund_id = a.l_fund_id and a.l_asset_id = ") +
                idText(targetAssetId);
     }
-    return QStringLiteral("select ") + bankNameWithPayNo().arg(u'a') +
+    return QStringLiteral("select ") + bankNameWithPayNo().arg(QStringLiteral("a")) +
            QStringLiteral(" vc_bank_name, a.vc_bank_account, a.vc_account_name, a.vc_intrabank_no from tasset a "
                           "where a.l_asset_id = ") +
            idText(targetAssetId);
 }
 
 bool GetPaymentPaperNo(const QString& fundId, const QString& businNo, int& number, bool& numbered) {
-    const QString sql =
-        QStringLiteral("select decode(p.l_paper_no,0,f.l_paper_no,p.l_paper_no) l_paper_no, "
-                       "decode(p.l_paper_no,0,0,1) l_where from dual d, "
-                       "(select nvl(max(l_paper_no),0) l_paper_no from tcashbusiness where l_busin_no = ") +
-        idText(businNo) +
-        QStringLiteral(") p, (select nvl(max(nvl(l_paper_no,1)),1) l_paper_no from tfundinfo where l_fund_id = ") +
-        idText(fundId) + u')';
+    // The operation's number (0 when none yet) and the fund's next one (1 when none yet); both read even when
+    // the operation or the fund has no row.
+    const QString operationSQL =
+        QStringLiteral("select nvl(max(l_paper_no),0) from tcashbusiness where l_busin_no = ") + idText(businNo);
+    const QString fundSQL =
+        QStringLiteral("select nvl(max(nvl(l_paper_no,1)),1) from tfundinfo where l_fund_id = ") + idText(fundId);
     try {
-        const std::unique_ptr<TQMQuery> query = ExecuteSQLQuery(sql);
-        if (!query->Eof()) {
-            number = query->FieldByName(QStringLiteral("l_paper_no"))->AsInteger();
-            numbered = query->FieldByName(QStringLiteral("l_where"))->AsInteger() != 0;
-            return true;
-        }
+        const int own = ExecuteSQL(operationSQL).toInt();
+        numbered = own != 0;
+        number = numbered ? own : ExecuteSQL(fundSQL).toInt();
+        return true;
     } catch (const std::exception& error) {
-        WriteHostLog(0, errorMessage(error));
+        WriteHostLog(0, errorMessage(error) + QStringLiteral(" The Sql is:") + operationSQL + u';' + fundSQL);
     }
-    WriteHostLog(0, sql);
     ShowInfoBox(QStringLiteral("取不到划款单编号."));
     return false;
 }

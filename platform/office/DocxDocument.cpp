@@ -162,7 +162,8 @@ TDocxDocument::TDocxDocument(const QString& path) : d(std::make_unique<Data>()) 
     d->path = path;
     const Archive archive = openPackage(path);
     const std::string bytes = readMainPart(archive.get(), path);
-    const pugi::xml_parse_result parsed = d->xml.load_buffer(bytes.data(), bytes.size(), pugi::parse_full);
+    const pugi::xml_parse_result parsed =
+        d->xml.load_buffer(bytes.data(), bytes.size(), pugi::parse_full | pugi::parse_ws_pcdata);
     if (!parsed) {
         throw MavuError(QStringLiteral("文件[") + path + QStringLiteral("]的正文不是有效的XML:") +
                         QString::fromUtf8(parsed.description()));

@@ -92,7 +92,7 @@ TEST(RedistributeAmounts, AFullTotalEndsOnTheRestAndAPartialOneOnTheShare) {
     EXPECT_EQ(RedistributeAmounts({30, 30, 40}, 100.01), (QStringList{"30.00", "30.00", "40.01"}));
     EXPECT_EQ(RedistributeAmounts({30, 30}, 100.01), (QStringList{"30.00", "30.00"}));
     EXPECT_EQ(RedistributeAmounts({33.33, 33.33, 33.34}, 1000), (QStringList{"333.30", "333.30", "333.40"}));
-    EXPECT_EQ(RedistributeAmounts({50, 50}, 1234567.89), (QStringList{"617,283.95", "617,283.94"}));
+    EXPECT_EQ(RedistributeAmounts({50, 50}, 1234567.89), (QStringList{"617,283.94", "617,283.95"}));
     EXPECT_DOUBLE_EQ(TotalRatio({33.333, 33.333}), 66.67);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
+#include "platform/msgclient/MessageClient.h"
 #include "tests/holdings/cash/TransferFixture.h"
 
 namespace {
@@ -111,12 +112,14 @@ TEST_F(CashExchangeTest, AnAmountAboveTheCashOfAStrictUnitIsRefused) {
 
 TEST_F(CashExchangeTest, AQueuedTransferNotifiesTheReviewersAndChangesNothing) {
     check = QStringLiteral("1");
+    TMessageClient client(database());
     const auto dialog = single("12", QStringLiteral("10"));
     dialog->btnOkClick();
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该操作需要复核,已成功插入复核队列!")});
     EXPECT_FALSE(dialog->Changed());
-    EXPECT_EQ(rows(QStringLiteral("select distinct vc_msg_text from tmavumessage where vc_msg_type = '434'")),
-              QStringList{QStringLiteral("107|556|1|11|1|")});
+    EXPECT_EQ(rows(QStringLiteral("select vc_msg_type, vc_msg_subtype, vc_msg_text, vc_msg_title, l_receiver "
+                                  "from tmavumessage")),
+              QStringList{QStringLiteral("434|1|107|556|1|11|1||全球基金 资金划转需要复核!|-1")});
 }
 
 /// The account rights: which targets the picker offers beside the source 11 (sharing an open account with 12

@@ -100,6 +100,19 @@ TEST_F(PaymentBillTest, APrintedNewOrderIsFilledAndNumbered) {
     EXPECT_EQ(numbers(), (QStringList{"4|9001|3", "4|9002|7"}));
 }
 
+TEST_F(PaymentBillTest, TheDemoTemplateHoldsEveryFieldOfTheBillOnce) {
+    TBillFields fields;
+    ASSERT_TRUE(InitBillFieldNames(fields));
+    QStringList names;
+    for (const TFormField& field : fields) {
+        names.append(field.Name);
+    }
+    QStringList held = mavu::office::TDocxDocument(QStringLiteral(MAVU_DEMO_TEMPLATE)).FormFieldNames();
+    held.sort();
+    names.sort();
+    EXPECT_EQ(held, names);
+}
+
 TEST_F(PaymentBillTest, AReprintKeepsTheOperationsNumberAndTheFundsCounter) {
     acceptBankDialog();
     preview(true);
