@@ -252,6 +252,7 @@ void TfrCashExchange::FormCreate() {
     }
     dtpEnabelDate->SetDateInt(fmFund1->GetValue().isEmpty() ? DateToDateInt(GetServerDateTime().date())
                                                             : businessDate());
+    cboPoint->setEnabled(false);
     if (presetKept && m_availSide.contains(u'1')) {
         const std::pair<QGroupBox*, std::pair<QLabel*, QLabel*>> groups[] = {{grpSource, {txtSourceT0, txtSourceT1}},
                                                                              {grpTarget, {txtTargetT0, txtTargetT1}}};
@@ -345,6 +346,9 @@ bool TfrCashExchange::fmFund1Validate() {
     }
     fmAsset1->SetFundID(fund);
     fmAsset3->SetFundID(fund);
+    if (fmAsset1->GetValue().isEmpty()) {
+        ComboSelectFirst(fmAsset1);
+    }
     QStringList dates;
     bool differ = false;
     GetFundDateList(dates, fund, differ);

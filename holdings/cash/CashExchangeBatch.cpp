@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -77,7 +78,8 @@ void TfrCashExchange::buildBatchControls() {
     const int row = entry->rowCount();
     entry->addWidget(btnMoveMode, row, 0);
     entry->addWidget(fmAsset3, row + 1, 0, 1, 2);
-    entry->addWidget(edtScale, row + 2, 0, 1, 2);
+    entry->addWidget(new QLabel(QStringLiteral("比例(%):"), this), row + 2, 0);
+    entry->addWidget(edtScale, row + 2, 1);
     entry->addWidget(sbt1, row + 2, 2);
     entry->addWidget(lvScale, row + 3, 0, 1, 3);
     fmAsset1->SetCaption(kSourceCaption);

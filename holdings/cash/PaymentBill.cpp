@@ -36,21 +36,17 @@ QString bankNameWithPayNo() {
         "decode(%1.vc_pay_no,null,%1.vc_bank_name,%1.vc_bank_name||'(支付系统号:'||%1.vc_pay_no||')')");
 }
 
+/// The paying account: of the fund (t) for bank source "1", else of the source unit (a); first row only.
 QString payingAccountSQL(const QString& bankSource, const QString& fundId, const QString& assetId) {
-    if (bankSource == u"1") {
-        return QStringLiteral("select c.vc_bank_name vc_bank_headquarters, ") +
-               bankNameWithPayNo().arg(QStringLiteral("t")) +
-               QStringLiteral(" vc_bank_name, t.vc_trust_account vc_account, t.vc_account_name, t.vc_intrabank_no, "
-                              "t.vc_pay_no from tfundinfo t, tbankinfo c where t.l_local_custodian = c.l_bank_no(+) "
-                              "and t.l_fund_id = ") +
-               idText(fundId) + QStringLiteral(" and rownum=1");
-    }
-    return QStringLiteral("select c.vc_bank_name vc_bank_headquarters, ") +
-           bankNameWithPayNo().arg(QStringLiteral("a")) +
-           QStringLiteral(" vc_bank_name, a.vc_bank_account vc_account, a.vc_account_name, a.vc_intrabank_no, "
-                          "a.vc_pay_no from tasset a, tbankinfo c where a.l_local_custodian = c.l_bank_no(+) "
-                          "and a.l_asset_id = ") +
-           idText(assetId) + QStringLiteral(" and rownum=1");
+    const bool fund = bankSource == u"1";
+    const QString alias = fund ? QStringLiteral("t") : QStringLiteral("a");
+    return QStringLiteral("select c.vc_bank_name vc_bank_headquarters, ") + bankNameWithPayNo().arg(alias) +
+           QStringLiteral(" vc_bank_name, %1.%2 vc_account, %1.vc_account_name, %1.vc_intrabank_no, %1.vc_pay_no "
+                          "from %3 %1, tbankinfo c where %1.l_local_custodian = c.l_bank_no(+) and %1.%4 = %5 "
+                          "and rownum=1")
+               .arg(alias, fund ? QStringLiteral("vc_trust_account") : QStringLiteral("vc_bank_account"),
+                    fund ? QStringLiteral("tfundinfo") : QStringLiteral("tasset"),
+                    fund ? QStringLiteral("l_fund_id") : QStringLiteral("l_asset_id"), idText(fund ? fundId : assetId));
 }
 
 /// Writes the operation's number once the order is printed; a failure is shown, logged and raised.
