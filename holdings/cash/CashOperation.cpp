@@ -50,14 +50,6 @@ void addHead(TqmPackage& packet, const TCashOperation& op, const QString& busin,
 
 } // namespace
 
-void AddPacketIdentity(TqmPackage& packet) {
-    TqmComputerInfo info;
-    qmGetComputerInfo(info);
-    packet.Add(QStringLiteral("vc_computer_name"), info.ComputerName);
-    packet.Add(QStringLiteral("vc_mac"), info.MacAddress);
-    packet.Add(QStringLiteral("vc_volserial_no"), info.MachineId);
-}
-
 QString GetCashOpService(const QString& code) {
     bool ok = false;
     const int number = code.trimmed().toInt(&ok);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "holdings/common/PacketIdentity.h"
 #include "platform/middleware/QmPackage.h"
 
 // The cash operation as every sender puts it into its packet: the operation codes with their services, the
@@ -53,9 +54,6 @@ struct TCashReply {
 /// svc_mavu_Exchange; "" for a code without one.
 QString GetCashOpService(const QString& code);
 
-/// The workstation's identity as it is at the moment of sending: vc_computer_name, vc_mac and vc_volserial_no (the
-/// machine id).
-void AddPacketIdentity(TqmPackage& packet);
 /// The packet of a new entry: the common fields in order, business and batch number "0", the login operator as
 /// maker, no reviewer, c_check_flag "2", an empty review memo, the workstation's identity. The memo is cut to 128
 /// bytes. Code-specific fields follow through Add.
