@@ -2958,21 +2958,21 @@ insert into texchangebusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_
     values (900102, 0, 20261224, 91000, '501', 8, 81, 'HKD', 'CNY', 0.9063, 1, 10000.0, 9063.0, 5.0, 1001,
     '外币兑换(手工):结汇', 20261224, 101500, 1003, '3', '外币兑换(手工):同意', '0');
 
--- The cash transfers (menus 3803 and 3804, kind 1 and the batch by ratios, both under the rights of menu 3801) and
+-- The cash transfers (menus 3831 and 3832, kind 1 and the batch by ratios, both under the rights of menu 3801) and
 -- their payment orders: the demo template with every field of the bill, the funds' and units' custodian accounts,
 -- and the self-held bank accounts whose fund and unit lists limit the targets of a transfer (the third is closed).
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('3803', '38', '资金划转', '1', '1', 3);
+    values ('3831', '38', '资金划转', '1', '1', 31);
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
-    values ('3803', 'CashExchange', '5', '1|3801');
+    values ('3831', 'CashExchange', '5', '1|3801');
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('3804', '38', '资金批量划转', '1', '1', 4);
+    values ('3832', '38', '资金按比例批量划转', '1', '1', 32);
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
-    values ('3804', 'CashExchange', '5', '2|3801');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3803', '1');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3803', '1');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3804', '1');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3804', '1');
+    values ('3832', 'CashExchange', '5', '2|3801');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3831', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3831', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3832', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3832', '1');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60080, '1', '打印划款单');
 insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name)
     values ('8', '5', 'schema/seed/demo-files/templates/payment-order.docx', '1', null);

@@ -144,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Readme, DemoRightsTest,
                                          RightsCase{{"FirstReviewerExchanges"}, 1003, "3802", "2", "1"},
                                          RightsCase{{"FundManagerTransfersAndOrders"}, 1001, "3801", "6ae", ""},
                                          RightsCase{{"ReviewerOrders"}, 1003, "3801", "a", "1"},
-                                         RightsCase{{"FundManagerTransferMenu"}, 1001, "3803", "1", ""},
-                                         RightsCase{{"FundManagerBatchTransferMenu"}, 1001, "3804", "1", ""}),
+                                         RightsCase{{"FundManagerTransferMenu"}, 1001, "3831", "1", ""},
+                                         RightsCase{{"FundManagerBatchTransferMenu"}, 1001, "3832", "1", ""}),
                          testsupport::byLabel);
 
 TEST_F(DemoTest, AdministratorHoldsEveryRightOnEveryFundAssetUnitAndCombi) {
