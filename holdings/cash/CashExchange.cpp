@@ -26,6 +26,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
+#include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 #include "platform/middleware/QmPackage.h"
@@ -37,6 +38,22 @@ constexpr int kWidth = 560;
 constexpr int kAmountHeight = 604;
 constexpr int kTargetHeight = 564;
 constexpr int kBatchHeight = 448;
+
+/// The id lists of the statement's rows joined by ','; a row whose list is not one of integers is left out and
+/// noted in the host log.
+QString checkedIdLists(const QString& sql) {
+    QStringList lists;
+    const std::unique_ptr<TQMQuery> query = ExecuteSQLQuery(sql);
+    for (; !query->Eof(); query->Next()) {
+        const QString list = query->Fields(0)->AsString().trimmed();
+        if (finpubfunc::IsIdList(list)) {
+            lists.append(list);
+        } else if (!list.isEmpty()) {
+            WriteHostLog(0, QStringLiteral("自有银行账户的序号列表有误,不作限制:") + list);
+        }
+    }
+    return lists.join(u',');
+}
 
 } // namespace
 
@@ -390,31 +407,21 @@ void TfrCashExchange::btn1Click() {
 }
 
 void TfrCashExchange::restrictTargets() {
-    const QString source = QString::number(fmAsset1->GetValue().toInt());
+    const QString like = QStringLiteral(" from tselfbankaccount where c_status <> '3' and ','||%1||',' like '%,%2,%'");
     QString ids;
     if (m_bankSource == u"2") {
-        GetSqlFieldText(QStringLiteral("select vc_asset_ids from tselfbankaccount where c_status <> '3' and ','||"
-                                       "vc_asset_ids||',' like '%,") +
-                            source + QStringLiteral(",%'"),
-                        0, QStringLiteral(","), ids);
+        ids = checkedIdLists(QStringLiteral("select vc_asset_ids") +
+                             like.arg(QStringLiteral("vc_asset_ids"), QString::number(fmAsset1->GetValue().toInt())));
     } else {
-        QString funds;
-        GetSqlFieldText(QStringLiteral("select vc_fund_ids from tselfbankaccount where c_status <> '3' and ','||"
-                                       "vc_fund_ids||',' like '%,") +
-                            QString::number(fmFund1->GetValue().toInt()) + QStringLiteral(",%'"),
-                        0, QStringLiteral(","), funds);
-        if (finpubfunc::IsIdList(funds)) {
+        const QString funds =
+            checkedIdLists(QStringLiteral("select vc_fund_ids") +
+                           like.arg(QStringLiteral("vc_fund_ids"), QString::number(fmFund1->GetValue().toInt())));
+        if (!funds.isEmpty()) {
             GetSqlFieldText(QStringLiteral("select a.l_asset_id from tasset a, tfundinfo b where a.l_fund_id = "
                                            "b.l_fund_id and b.l_fund_id in (") +
                                 finpubfunc::CheckedIdItems(funds) + u')',
                             0, QStringLiteral(","), ids);
-        } else if (!funds.isEmpty()) {
-            WriteHostLog(0, QStringLiteral("自有银行账户的基金列表有误,不作限制:") + funds);
         }
-    }
-    if (!ids.isEmpty() && !finpubfunc::IsIdList(ids)) {
-        WriteHostLog(0, QStringLiteral("自有银行账户的资产单元列表有误,不作限制:") + ids);
-        ids.clear();
     }
     const bool all = (m_allowSameAccount && m_allowOtherAccount) || ids.isEmpty();
     m_targetIncluded = !all && m_allowSameAccount ? ids.split(u',') : QStringList();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -122,6 +124,74 @@ TEST_F(CashExchangeTest, AQueuedTransferNotifiesTheReviewersAndChangesNothing) {
               QStringList{QStringLiteral("434|1|107|556|1|11|1||全球基金 资金划转需要复核!|-1")});
 }
 
+/// The net-value target of unit 11's CNY row against fund 1's value, both as the refresh leaves them.
+class CashExchangeTargetTest : public CashExchangeTest {
+protected:
+    std::unique_ptr<TfrCashExchange> byTarget(const QString& fund, const QString& asset, double target) {
+        auto dialog = std::make_unique<TfrCashExchange>(nullptr, 1, fund, asset, QStringLiteral("CNY"), true, true,
+                                                        QStringLiteral("3801"));
+        dialog->cboMoveType->SetItemIndex(1);
+        dialog->cboMoveTypeChange();
+        dialog->edtAsset->SetAsString(QString::number(target, 'f', 2));
+        return dialog;
+    }
+    double value(const QString& sql) { return rows(sql).value(0).toDouble(); }
+    double fundValue() { return value(QStringLiteral("select en_fund_value from vfundasset where l_fund_id = 1")); }
+    double unitValue() {
+        return value(
+            QStringLiteral("select en_asset_value from vassetday where l_asset_id = 11 and vc_currency_no = 'CNY'"));
+    }
+    void refresh() { execute(QStringLiteral("begin sp_mavu_refresh_assetday; sp_mavu_refresh_fundasset; end;")); }
+};
+
+TEST_F(CashExchangeTargetTest, ASourceAboveItsTargetShareGivesItsSurplusToTheTarget) {
+    refresh();
+    const double target = std::floor((unitValue() - 1) * 100 / fundValue() * 100) / 100;
+    const double moved = std::round((unitValue() - target * fundValue() / 100) * 100) / 100;
+    ASSERT_GT(moved, 0);
+    const auto dialog = byTarget(QStringLiteral("1"), QStringLiteral("11"), target);
+    dialog->fmAsset2->SetValue(QStringLiteral("12"));
+    dialog->btnOkClick();
+    ASSERT_EQ(m_service->requests().size(), 1u) << boxTexts().join(u'/').toStdString();
+    EXPECT_EQ(m_service->item(0, "l_fund_id"), QStringLiteral("1"));
+    EXPECT_EQ(m_service->item(0, "l_asset_id"), QStringLiteral("11"));
+    EXPECT_EQ(m_service->item(0, "l_target_asset"), QStringLiteral("12"));
+    EXPECT_EQ(m_service->item(0, "en_occur_balance"), QString::number(moved, 'f', 4));
+    EXPECT_EQ(m_service->item(0, "vc_exchange_string"), QStringLiteral("0|11|12|") + QString::number(moved) + u'|');
+}
+
+TEST_F(CashExchangeTargetTest, ASourceBelowItsTargetShareTakesFromTheTargetWithTheFundsExchanged) {
+    refresh();
+    const double moved = std::round((fundValue() - unitValue()) * 100) / 100;
+    ASSERT_GT(moved, 0);
+    const auto dialog = byTarget(QStringLiteral("1"), QStringLiteral("11"), 100);
+    dialog->btn1->setChecked(true);
+    dialog->btn1Click();
+    dialog->fmFund2->SetValue(QStringLiteral("2"));
+    dialog->fmFund2Validate();
+    dialog->fmAsset2->SetValue(QStringLiteral("21"));
+    dialog->btnOkClick();
+    ASSERT_EQ(m_service->requests().size(), 1u) << boxTexts().join(u'/').toStdString();
+    EXPECT_EQ(m_service->item(0, "l_fund_id"), QStringLiteral("2"));
+    EXPECT_EQ(m_service->item(0, "l_target_fund"), QStringLiteral("1"));
+    EXPECT_EQ(m_service->item(0, "l_asset_id"), QStringLiteral("11"));
+    EXPECT_EQ(m_service->item(0, "l_target_asset"), QStringLiteral("21"));
+    EXPECT_EQ(m_service->item(0, "en_occur_balance"), QString::number(moved, 'f', 4));
+    EXPECT_EQ(m_service->item(0, "vc_exchange_string"), QStringLiteral("0|21|11|") + QString::number(moved) + u'|');
+}
+
+TEST_F(CashExchangeTargetTest, ATargetEqualToTheCurrentShareSendsNothing) {
+    const auto dialog = byTarget(QStringLiteral("3"), QStringLiteral("31"), 100);
+    dialog->btn1->setChecked(true);
+    dialog->btn1Click();
+    dialog->fmFund2->SetValue(QStringLiteral("1"));
+    dialog->fmFund2Validate();
+    dialog->fmAsset2->SetValue(QStringLiteral("12"));
+    dialog->btnOkClick();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("境内一号的资产比例与目标值相同无需调整")});
+    EXPECT_TRUE(m_service->requests().empty());
+}
+
 /// The account rights: which targets the picker offers beside the source 11 (sharing an open account with 12
 /// and 21).
 struct RightsCase {
@@ -150,6 +220,13 @@ INSTANTIATE_TEST_SUITE_P(Rights, CashExchangeRightsTest,
                                          RightsCase{"OtherOnly", true, false, "14,15"},
                                          RightsCase{"Both", true, true, "11,12,14,15"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CashExchangeTest, AnAccountListThatIsNoListOfIdsIsLeftOutAndLogged) {
+    setParameter(40711, QStringLiteral("2"));
+    const auto dialog = openDialog(1, false, true);
+    EXPECT_EQ(ids(dialog->fmAsset2).join(u','), QStringLiteral("11,12"));
+    EXPECT_TRUE(hostLogHas(0, QStringLiteral("自有银行账户的序号列表有误,不作限制:11,15) or (1=1")));
+}
 
 TEST_F(CashExchangeTest, AnEmptyAccountListOffersEveryUnit) {
     setParameter(40711, QStringLiteral("2"));

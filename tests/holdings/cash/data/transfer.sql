@@ -1,7 +1,7 @@
 -- The transfers beside data/cashmg.sql: 1001 may operate funds 1 and 2 and their units 11, 12, 14, 15 and 21 (menu
 -- 3801 digits '6', 'e' and 'a'); units 14 and 15 join fund 1 with cash, unit 12 may overdraw ('1'). The calendar
 -- trades on the 24th, 25th and 28th. Units 11, 12 and 21 share an open self-held account; a closed one names 14.
--- Fund 1 and its units bank with custodian 1.
+-- A third open account's unit list is no list of ids. Fund 1 and its units bank with custodian 1.
 update topmenurights set vc_menu_rights = '1467aef' where l_operator_no = 1001 and vc_menu_no = '3801';
 update topfundright set vc_rights = '12' where l_operator_no = 1001;
 insert into tasset (l_asset_id, l_fund_id, vc_asset_no, vc_asset_name, c_credit_asset, l_local_custodian)
@@ -29,6 +29,8 @@ insert into tselfbankaccount (l_account_id, vc_bank_account, vc_asset_ids, vc_fu
     values (1, '6222001', '11,12,21', '1,2', '1');
 insert into tselfbankaccount (l_account_id, vc_bank_account, vc_asset_ids, vc_fund_ids, c_status)
     values (2, '6222002', '11,14', '1', '3');
+insert into tselfbankaccount (l_account_id, vc_bank_account, vc_asset_ids, vc_fund_ids, c_status)
+    values (3, '6222003', '11,15) or (1=1', '1', '1');
 -- A transfer applied earlier with a payment order wanted and none printed yet, and one already numbered 7.
 insert into tcashbusiness (l_busin_no, l_batch_no, l_date, vc_busin_opflag, l_fund_id, l_asset_id, l_target_fund,
     l_target_asset, en_occur_balance, vc_currency_no, l_operator_no, c_check_flag, c_deal_flag, c_del_status,
