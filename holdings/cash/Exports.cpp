@@ -4,10 +4,14 @@
 
 #include <QByteArray>
 
+#include "common/comm/qmComm.h"
 #include "holdings/cash/AutoFinanceCheck.h"
+#include "holdings/cash/CashExchange.h"
 #include "holdings/cash/ExchangeMg.h"
 #include "holdings/cash/FundCashMg.h"
 #include "holdings/cash/MsgRightFilters.h"
+#include "platform/base/MavuError.h"
+#include "platform/memtable/Tabmem.h"
 #include "platform/msgclient/TqmMsg.h"
 
 namespace {
@@ -36,6 +40,26 @@ extern "C" QWidget* CashManage(QWidget* owner, const char* params) {
 /// The foreign-currency exchange window on the host's parameter text; the host shows and docks it.
 extern "C" QWidget* ExchangeBusiness(QWidget* owner, const char* params) {
     return ExchangeBusiness(owner, QString::fromUtf8(params ? params : ""));
+}
+
+/// The cash transfer dialog from the host's menu: parameters "kind|cash menu code". Kind 1 offers the transfers
+/// the cash menu's extra rights '6' and 'e' allow, kind 2 (by ratios) every one. Returns 1 with "1" in the
+/// buffer when a transfer was applied, 0 otherwise.
+extern "C" int CashExchange(QWidget* owner, const char* params, char* result, int resultSize) {
+    Q_UNUSED(owner)
+    const QString text = QString::fromUtf8(params ? params : "");
+    const int kind = SplitField(text, 0, u'|') == u"2" ? 2 : 1;
+    const QString menuNo = SplitField(text, 1, u'|');
+    const QString rights = MenuRight().GetExtraRight(menuNo);
+    bool changed = false;
+    try {
+        ShowCashExchangeDlg(kind, QString(), QString(), QString(), kind == 2 || rights.contains(u'e'),
+                            kind == 2 || rights.contains(u'6'), changed, menuNo);
+    } catch (const std::exception& error) {
+        ShowInfoBox(errorMessage(error));
+    }
+    putMessage(changed ? QStringLiteral("1") : QString(), result, resultSize);
+    return changed ? 1 : 0;
 }
 
 extern "C" bool MsgRight_CashMg(TqmMsgRecord msg) {

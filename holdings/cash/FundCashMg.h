@@ -154,6 +154,10 @@ public:
     void btn3Click();
     void btnModifyClick();
     void btnDelClick();
+    /// "打印划款单": the payment order of the operations page's current transfer row; refreshes the page after it.
+    void btnPrintBillClick();
+    /// The payment order may be printed on the current row: a transfer (107) wanting one, with the right 'a'.
+    bool PaymentBillAllowed() const;
     /// Opens the cash change dialog on the position page's current row; refreshes the positions when it changed.
     void btnChangeClick();
     /// The host announced message `handle` of the cash business: the review page on that operation.

@@ -276,7 +276,7 @@ void TfrFundCashMg::setCheckButtons() {
 void TfrFundCashMg::dsShDataChange() {
     btnShArrive->setEnabled(false);
     btnShReturn->setEnabled(false);
-    btnPrintPaper->setEnabled(false);
+    btnPrintPaper->setEnabled(PaymentBillAllowed());
     const bool empty = !qrySh->Active() || qrySh->IsEmpty();
     btnShDel->setEnabled(!empty && shText("l_operator_no") == GetLoginOperNo() && shText("c_del_status") != u"1" &&
                          shText("c_deal_flag") != u"1" && m_extraRights.contains(u'1'));

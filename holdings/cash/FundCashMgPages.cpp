@@ -13,6 +13,7 @@
 
 #include "common/comm/qmComm.h"
 #include "common/z9/Z9Public.h"
+#include "framework/templates/HandlerErrors.h"
 #include "holdings/cash/CashDisplayTexts.h"
 #include "holdings/cash/CashWidgets.h"
 #include "holdings/cash/FundCashMg.h"
@@ -339,6 +340,7 @@ void TfrFundCashMg::showColumn(TDBGridEh* grid, const char* field, bool shown) {
 
 void TfrFundCashMg::applyPaymentOrders() {
     btnPrintPaper->hide();
+    connect(btnPrintPaper, &QPushButton::clicked, this, reported([this] { btnPrintBillClick(); }));
     if (Setting(60080) != u"1") {
         return;
     }

@@ -2938,16 +2938,17 @@ insert into tetfbasicinfoserver (l_fund_id, vc_inter_code2, c_market_no, c_etf_t
     values (1, '510300SH', '1', '1', '1', null, null, 123, 124);
 
 -- The cash management window (menu 3801): the first operator enters cash operations (digits 1, 4, 7, f), the third
--- reviews them (2, 4, f); 30206 keeps the review page. Fund 8, an overseas futures fund, holds two margin asset units
+-- reviews them (2, 4, f); every one may transfer to units sharing a self-held bank account (6) and to the others (e)
+-- and print payment orders (a); 30206 keeps the review page. Fund 8, an overseas futures fund, holds two margin asset units
 -- with positions in several currencies and one earlier day in the history table.
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('38', '38', '资金管理', '1', '1', 8);
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3801', '38', '境外资金管理', '1', '1', 1);
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3801', 'CashManage', '2');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3801', '12479af');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3801', '147f');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1003, '3801', '24f');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3801', '124679aef');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3801', '1467aef');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1003, '3801', '246aef');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30206, '1', '资金复核方式');
 insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, en_fund_share, c_fund_type,
     c_fund_status, l_default_asset, l_default_combi, l_open_date, l_end_date, l_business_date, l_org_id, l_dept_id,
@@ -3020,6 +3021,37 @@ insert into texchangebusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_
     c_deal_flag)
     values (900102, 0, 20261224, 91000, '501', 8, 81, 'HKD', 'CNY', 0.9063, 1, 10000.0, 9063.0, 5.0, 1001,
     '外币兑换(手工):结汇', 20261224, 101500, 1003, '3', '外币兑换(手工):同意', '0');
+
+-- The cash transfers (menus 3831 and 3832, kind 1 and the batch by ratios, both under the rights of menu 3801) and
+-- their payment orders: the demo template with every field of the bill, the funds' and units' custodian accounts,
+-- and the self-held bank accounts whose fund and unit lists limit the targets of a transfer (the third is closed).
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3831', '38', '资金划转', '1', '1', 31);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
+    values ('3831', 'CashExchange', '5', '1|3801');
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3832', '38', '资金按比例批量划转', '1', '1', 32);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
+    values ('3832', 'CashExchange', '5', '2|3801');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3831', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3831', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3832', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3832', '1');
+insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (60080, '1', '打印划款单');
+insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path, c_path_modify, vc_sheet_name)
+    values ('8', '5', 'schema/seed/demo-files/templates/payment-order.docx', '1', null);
+update tfundinfo set l_local_custodian = 1, vc_bank_name = '中国工商银行上海分行营业部', vc_trust_account = '1001200009000' || l_fund_id,
+    vc_account_name = vc_fund_name || '托管户', vc_intrabank_no = '102290020001', vc_pay_no = '102290000011'
+    where l_fund_id in (1, 2, 3, 4, 8);
+update tasset set l_local_custodian = 1, vc_bank_name = '中国工商银行上海分行营业部', vc_bank_account = '1001200019000' || l_asset_id,
+    vc_account_name = vc_asset_name, vc_intrabank_no = '102290020001', vc_pay_no = '102290000011'
+    where l_asset_id in (11, 12, 13, 21, 31, 32, 41, 81, 82);
+insert into tselfbankaccount (l_account_id, vc_bank_account, vc_account_name, vc_bank_name, l_bank_no, vc_asset_ids,
+    vc_fund_ids, c_status) values (1, '6222000010001', '华海基金自有户一', '中国工商银行上海分行', 1, '11,12,21', '1,2', '1');
+insert into tselfbankaccount (l_account_id, vc_bank_account, vc_account_name, vc_bank_name, l_bank_no, vc_asset_ids,
+    vc_fund_ids, c_status) values (2, '6222000010002', '华海基金自有户二', '中国银行上海分行', 2, '31,32,41', '3,4', '1');
+insert into tselfbankaccount (l_account_id, vc_bank_account, vc_account_name, vc_bank_name, l_bank_no, vc_asset_ids,
+    vc_fund_ids, c_status) values (3, '6222000010003', '华海基金已销户', '中国工商银行上海分行', 1, '11,81', '1,8', '3');
 
 -- The organisation and department window (menu 3003): without organisation isolation it keeps the head office's
 -- departments; digit '3' allows changes.

@@ -84,6 +84,7 @@ void generate(ProcedureCall& call) {
 void registerMarketRoutines(Database& db) {
     db.registerFunction("sf_get_tradedate", 3, tradeDate);
     db.registerFunction("sf_get_tradedate", 4, tradeDate);
+    db.registerFunction("sf_get_tradedate", 5, tradeDate);
     db.registerProcedure("sp_mavu_generfuturetrade", generate);
 }
 
