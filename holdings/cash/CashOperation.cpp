@@ -50,6 +50,12 @@ void addHead(TqmPackage& packet, const TCashOperation& op, const QString& busin,
 
 } // namespace
 
+void AddPacketFields(TqmPackage& packet, std::initializer_list<std::pair<const char*, QString>> fields) {
+    for (const auto& [name, value] : fields) {
+        packet.Add(QString::fromLatin1(name), value);
+    }
+}
+
 void AddPacketIdentity(TqmPackage& packet) {
     TqmComputerInfo info;
     qmGetComputerInfo(info);

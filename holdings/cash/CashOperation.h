@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include <QList>
 #include <QString>
 
@@ -53,6 +56,8 @@ struct TCashReply {
 /// svc_mavu_Exchange; "" for a code without one.
 QString GetCashOpService(const QString& code);
 
+/// Adds the named values in their order.
+void AddPacketFields(TqmPackage& packet, std::initializer_list<std::pair<const char*, QString>> fields);
 /// The workstation's identity as it is at the moment of sending: vc_computer_name, vc_mac and vc_volserial_no (the
 /// machine id).
 void AddPacketIdentity(TqmPackage& packet);

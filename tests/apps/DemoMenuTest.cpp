@@ -119,7 +119,8 @@ TEST_P(DemoRightsTest, OperatorHoldsTheExtraRightsOfHisRole) {
 
 // 1 edits and reviews the fund, currency and rate lists and their exchange codes (3) and fund quotas; 1001 enters
 // currencies and rates, keeps the exchange codes and imports rates; 1002 enters currencies and rates; the
-// reviewers review currencies and enter nothing. 1001 exchanges foreign currency, 1003 reviews the exchanges.
+// reviewers review currencies and enter nothing. 1001 exchanges foreign currency, 1003 reviews the exchanges; 1001
+// cancels cash freezes and unfreezes.
 INSTANTIATE_TEST_SUITE_P(Readme, DemoRightsTest,
                          testing::Values(RightsCase{{"AdministratorFunds"}, 1, "3101", "12", ""},
                                          RightsCase{{"AdministratorCurrencies"}, 1, "3102", "12", ""},
@@ -140,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Readme, DemoRightsTest,
                                          RightsCase{{"FirstReviewerCurrencies"}, 1003, "3102", "2", "1"},
                                          RightsCase{{"SecondReviewerCurrencies"}, 1004, "3102", "2", "1"},
                                          RightsCase{{"FundManagerExchanges"}, 1001, "3802", "1", "2"},
-                                         RightsCase{{"FirstReviewerExchanges"}, 1003, "3802", "2", "1"}),
+                                         RightsCase{{"FirstReviewerExchanges"}, 1003, "3802", "2", "1"},
+                                         RightsCase{{"FundManagerCancelsCashFreezes"}, 1001, "3801", "8b", ""}),
                          testsupport::byLabel);
 
 TEST_F(DemoTest, AdministratorHoldsEveryRightOnEveryFundAssetUnitAndCombi) {
