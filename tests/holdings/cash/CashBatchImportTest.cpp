@@ -262,10 +262,10 @@ TEST_F(BatchScreenTest, AnAssetFileIsImportedOnceAndItsRowsDealtWithTheirSummary
     TfrmCashOpInput screen(nullptr);
     chooseFile(path);
     screen.btnImportClick();
-    EXPECT_EQ(screen.RowTexts({QStringLiteral("VC_BUSIN_OPFLAG"), QStringLiteral("L_ASSET_ID"),
-                               QStringLiteral("EN_OCCUR_BALANCE"), QStringLiteral("c_Enable_Point")}),
-              (QStringList{QStringLiteral("101|11|100.00|0"), QStringLiteral("102|11|30.00|0"),
-                           QStringLiteral("103|12|9000.00|0")}));
+    EXPECT_EQ(
+        screen.RowTexts({QStringLiteral("VC_BUSIN_OPFLAG"), QStringLiteral("L_ASSET_ID"),
+                         QStringLiteral("EN_OCCUR_BALANCE"), QStringLiteral("c_Enable_Point")}),
+        (QStringList{QStringLiteral("101|11|100|0"), QStringLiteral("102|11|30|0"), QStringLiteral("103|12|9000|0")}));
     EXPECT_EQ(
         rows(QStringLiteral("select vc_opcontent, vc_remarks from tsystemlog where vc_opcontent like '%批量导入'")),
         QStringList{QStringLiteral("资金类业务批量导入|ASSET_20261224_1.XLS")});
@@ -314,7 +314,7 @@ TEST_F(BatchScreenTest, AShareFileAdjustsChangesAndCountsWhatNeedsNothingOrWaits
     screen.btnImportClick();
     EXPECT_EQ(
         screen.RowTexts({QStringLiteral("L_FUND_ID"), QStringLiteral("CHANGETYPE"), QStringLiteral("EN_FUND_SHARE")}),
-        (QStringList{QStringLiteral("1|1|1000.00"), QStringLiteral("2|1|100.00")}));
+        (QStringList{QStringLiteral("1|1|1000"), QStringLiteral("2|1|100")}));
     shownSummary();
     screen.btnDealClick();
     EXPECT_EQ(screen.RowTexts({QStringLiteral("VC_DEAL_RESULT")}),

@@ -1,6 +1,7 @@
 // The counter cash linkage: the command table, the packet, the mark of the linked row, a mark that cannot be
 // saved, and the operations page's button, with the counter simulated on tcounteraccount and tcounterjournal.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QPushButton>
 
@@ -142,8 +143,11 @@ TEST_F(CashCounterLinkTest, ARefusedLinkageLeavesTheRowToBeLinkedAgain) {
 
 TEST_F(CashCounterLinkTest, AMarkThatCannotBeSavedIsReportedAndBlocksASecondLinkage) {
     pendingLink(9002, "103");
-    database().executeScript("create trigger tcashbusiness_locked before update on tcashbusiness begin "
-                             "select raise(abort, 'locked'); end;");
+    ASSERT_EQ(sqlite3_exec(database().handle(),
+                           "create trigger tcashbusiness_locked before update on tcashbusiness begin "
+                           "select raise(abort, 'locked'); end;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     QString msg;
     ASSERT_TRUE(NotifyCounterCash(QStringLiteral("103"), QStringLiteral("11"), msg, QStringLiteral("9102"),
                                   QStringLiteral("CNY"), QStringLiteral("0"), QStringLiteral("20261231"),

@@ -48,7 +48,7 @@ TEST_F(FundShareChangeDlgTest, TheCurrentShareEnteredUnchangedSendsADecreaseOfNo
     const auto dialog = openDialog();
     enter(*dialog, "1", "100");
     dialog->btnOkClick();
-    EXPECT_EQ(changes(), QStringList{QStringLiteral("132|0|0|11|份额减少(手工)按实际值调整:100.00")});
+    EXPECT_EQ(changes(), QStringList{QStringLiteral("132|0|0|11|份额减少(手工)按实际值调整:100")});
 }
 
 TEST_F(FundShareChangeDlgTest, ADifferenceMayNotLeaveTheShareBelowACent) {
@@ -59,7 +59,7 @@ TEST_F(FundShareChangeDlgTest, ADifferenceMayNotLeaveTheShareBelowACent) {
     EXPECT_TRUE(changes().isEmpty());
     enter(*dialog, "2", "-99");
     dialog->btnOkClick();
-    EXPECT_EQ(changes(), QStringList{QStringLiteral("132|99|0|11|份额减少(手工)按差值调整:-99.00")});
+    EXPECT_EQ(changes(), QStringList{QStringLiteral("132|99|0|11|份额减少(手工)按差值调整:-99")});
     EXPECT_EQ(rows(QStringLiteral("select en_fund_share from tfundasset where l_fund_id = 1")),
               QStringList{QStringLiteral("1")});
 }
@@ -69,7 +69,7 @@ TEST_F(FundShareChangeDlgTest, AnAppliedChangeRefreshesTheFundTable) {
     const auto dialog = openDialog("2", "21");
     enter(*dialog, "1", "150");
     dialog->btnOkClick();
-    EXPECT_EQ(changes(), QStringList{QStringLiteral("131|50|0|21|份额增加(手工)按实际值调整:150.00")});
+    EXPECT_EQ(changes(), QStringList{QStringLiteral("131|50|0|21|份额增加(手工)按实际值调整:150")});
     EXPECT_EQ(unit(21), QStringList{QStringLiteral("100|0|0|150")});
     EXPECT_EQ(m_notices, QStringList{QStringLiteral("tfundinfo:0")});
     EXPECT_TRUE(dialog->Changed());
