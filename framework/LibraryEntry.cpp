@@ -24,6 +24,8 @@
 #include "platform/middleware/InstanceMoveServices.h"
 #include "platform/middleware/InstanceServices.h"
 #include "platform/middleware/MarginQueryServices.h"
+#include "platform/middleware/MoveAssetServices.h"
+#include "platform/middleware/MoveEnableCashServices.h"
 #include "platform/middleware/StockServices.h"
 #include "platform/middleware/StructureNodeServices.h"
 #include "platform/middleware/StructureServices.h"
@@ -71,6 +73,8 @@ __attribute__((constructor)) void LibraryAttach() {
     registerCombiServices();
     registerStructureNodeServices();
     registerCashServices();
+    registerMoveAssetServices();
+    registerMoveEnableCashServices();
     registerExchangeServices();
     registerAvailabilityServices();
     registerStockServices();
@@ -95,6 +99,8 @@ __attribute__((destructor)) void LibraryDetach() {
     unregisterCombiServices();
     unregisterStructureNodeServices();
     unregisterCashServices();
+    unregisterMoveAssetServices();
+    unregisterMoveEnableCashServices();
     unregisterExchangeServices();
     unregisterAvailabilityServices();
     unregisterStockServices();

@@ -106,6 +106,8 @@ create table tcashbusiness (
     c_print_payment_paper    char(1),
     l_paper_no               number(10),
     c_gx_cash_linked_status  char(1),
+    c_batch_move             char(1),
+    en_back_balance          number(18,4) default 0,
     constraint pk_tcashbusiness primary key (l_busin_no)
 );
 
@@ -146,6 +148,8 @@ create table thiscashbusiness (
     c_print_payment_paper    char(1),
     l_paper_no               number(10),
     c_gx_cash_linked_status  char(1),
+    c_batch_move             char(1),
+    en_back_balance          number(18,4) default 0,
     constraint pk_thiscashbusiness primary key (l_busin_no)
 );
 
@@ -246,3 +250,20 @@ create table tbusinopflag (
 );
 
 create sequence seqcurrents start with 1 increment by 1 nocache nocycle;
+
+-- A transfer group of the moves of available cash: source funds and asset units (comma-separated ids), one
+-- target fund and asset unit, the currency and the default share in percent of the sources' T+1 available.
+-- c_status '1' active, '0' deleted; rows are never removed, so numbers are never given twice.
+create table tmovegroups (
+    l_group_id               number(10) not null,
+    vc_group_name            varchar2(32),
+    l_date                   number(10),
+    vc_fund_ids              varchar2(256),
+    vc_moveout_assetids      varchar2(256),
+    l_target_fund            number(10),
+    vc_movein_assetid        varchar2(12),
+    vc_currency_no           varchar2(3),
+    en_move_rate             number(9,4),
+    c_status                 char(1) default '1',
+    constraint pk_tmovegroups primary key (l_group_id)
+);

@@ -2,6 +2,7 @@
 #include "common/messaging/ServerServices.h"
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -83,40 +84,80 @@ ServiceRegistry::Handler unavailable(const QString& what) {
     };
 }
 
+/// The T+0 and T+1 available of one currency.
+struct Available {
+    QString currency;
+    double t0 = 0;
+    double t1 = 0;
+};
+
+/// What the stored moves still change of the available cash, per currency, for the rows whose `side` column
+/// (source or target unit or fund) is the id: forward transfers (107, 112, not yet in effect) in T+1, and in T+0
+/// as their c_influence_t0 says (empty reads as '1'), and the moves of available cash (181) less what was given
+/// back in both.
+constexpr const char* kMoveAdjustments =
+    "select a.vc_currency_no, sum(case when nvl(a.c_influence_t0, '1') in ('1', %3) then %2 a.en_occur_balance "
+    "else 0 end), sum(%2 a.en_occur_balance) from tcashbusiness a, tfundinfo f where a.l_fund_id = f.l_fund_id and "
+    "a.%1 = :id and a.vc_busin_opflag in ('107', '112') and a.c_check_flag in ('2', '3') and nvl(a.c_del_status, "
+    "'0') = '0' and a.l_operate_enable_date > f.l_business_date%4 group by a.vc_currency_no union all select "
+    "a.vc_currency_no, sum(%2 (a.en_occur_balance - nvl(a.en_back_balance, 0))), sum(%2 (a.en_occur_balance - "
+    "nvl(a.en_back_balance, 0))) from tcashbusiness a where a.%1 = :id and a.vc_busin_opflag = '181' and "
+    "a.c_check_flag = '2'%4 group by a.vc_currency_no";
+
+void addAvailable(std::vector<Available>& cash, const QString& currency, double t0, double t1) {
+    for (Available& row : cash) {
+        if (row.currency == currency) {
+            row.t0 += t0;
+            row.t1 += t1;
+            return;
+        }
+    }
+    cash.push_back({currency, t0, t1});
+}
+
 /// The usable cash (current less frozen plus unfrozen) of an asset unit, or of every asset unit of the fund
 /// when the request names none (0 or -1), one row per currency: the request's, or every currency the unit or
-/// fund holds for "N/A".
-std::vector<std::pair<QString, double>> availableCash(ServiceContext& context, const QIN_BALANCE_NEW& request) {
+/// fund holds for "N/A"; with the stored moves' changes in T+0 and T+1.
+std::vector<Available> availableCash(ServiceContext& context, const QIN_BALANCE_NEW& request) {
     Binds binds;
+    const bool byUnit = request.l_asset_id > 0;
     QString sql = QStringLiteral("select vc_currency_no, nvl(sum(en_current_cash - en_frozen_balance + "
                                  "en_unfrozen_balance), 0) from tassetday where ");
-    if (request.l_asset_id > 0) {
-        sql += QStringLiteral("l_asset_id = :id");
-        binds.set("id", Value::integer(request.l_asset_id));
-    } else {
-        sql += QStringLiteral("l_fund_id = :id");
-        binds.set("id", Value::integer(request.l_fund_id));
-    }
+    sql += byUnit ? QStringLiteral("l_asset_id = :id") : QStringLiteral("l_fund_id = :id");
+    binds.set("id", Value::integer(byUnit ? request.l_asset_id : request.l_fund_id));
     const bool allCurrencies = request.vc_currency_no == QLatin1String("N/A");
+    const QString currencyCondition = allCurrencies ? QString() : QStringLiteral(" and vc_currency_no = :currency");
     if (!allCurrencies) {
-        sql += QStringLiteral(" and vc_currency_no = :currency");
         binds.set("currency", Value::text(request.vc_currency_no.toStdString()));
     }
-    sql += QStringLiteral(" group by vc_currency_no order by vc_currency_no");
+    sql += currencyCondition + QStringLiteral(" group by vc_currency_no order by vc_currency_no");
+    std::vector<Available> cash;
     const mavu::sql::ResultSet rows = context.database.query(sql.toStdString(), binds);
-    std::vector<std::pair<QString, double>> cash;
     for (size_t r = 0; r < rows.rowCount(); ++r) {
-        cash.emplace_back(QString::fromStdString(std::string(rows.text(r, 0))), rows.real(r, 1));
+        const double available = rows.real(r, 1);
+        cash.push_back({QString::fromStdString(std::string(rows.text(r, 0))), available, available});
+    }
+    for (const auto& [column, sign, direction] : {std::tuple{byUnit ? "l_asset_id" : "l_fund_id", "-", "'2'"},
+                                                  std::tuple{byUnit ? "l_target_asset" : "l_target_fund", "", "'3'"}}) {
+        const QString adjustments =
+            QString::fromLatin1(kMoveAdjustments)
+                .arg(QString::fromLatin1(column), QString::fromLatin1(sign), QString::fromLatin1(direction),
+                     allCurrencies ? QString() : QStringLiteral(" and a.vc_currency_no = :currency"));
+        const mavu::sql::ResultSet moves = context.database.query(adjustments.toStdString(), binds);
+        for (size_t r = 0; r < moves.rowCount(); ++r) {
+            addAvailable(cash, QString::fromStdString(std::string(moves.text(r, 0))), moves.real(r, 1),
+                         moves.real(r, 2));
+        }
     }
     if (cash.empty() && !allCurrencies) {
-        cash.emplace_back(request.vc_currency_no, 0.0);
+        cash.push_back({request.vc_currency_no, 0.0, 0.0});
     }
     return cash;
 }
 
 /// Answers each request row "record<i>" with reply rows built from the request and its usable cash per
 /// currency, numbered on in the reply.
-template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out&, double available)) {
+template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out&, const Available& cash)) {
     int count = 0;
     context.request.GetItem(QStringLiteral("l_query_count"), count);
     int returned = 0;
@@ -125,12 +166,12 @@ template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out
         context.request.GetItem(QStringLiteral("record") + QString::number(i), rowText);
         QIN_BALANCE_NEW request;
         DelimitedToObject(rowText, &request, u'|');
-        for (const auto& [currency, available] : availableCash(context, request)) {
+        for (const Available& cash : availableCash(context, request)) {
             Out row;
             row.l_fund_id = request.l_fund_id;
             row.l_asset_id = request.l_asset_id;
-            row.vc_currency_no = currency;
-            fill(row, available);
+            row.vc_currency_no = cash.currency;
+            fill(row, cash);
             QString text;
             ObjectToDelimited(&row, u'|', text);
             context.reply.Add(QStringLiteral("record") + QString::number(returned++), text);
@@ -142,21 +183,21 @@ template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out
     return 0;
 }
 
-void fillBalance(QOUT_BALANCE_NEW& row, double available) {
-    row.en_t0_balance = available;
-    row.en_tn_balance = available;
-    row.en_currency_t0_balance = available;
-    row.en_currency_tn_balance = available;
-    row.en_only_t0_balance = available;
-    row.en_only_currency_t0_balance = available;
-    row.en_t0_no_rz = available;
-    row.en_tn_no_rz = available;
-    row.en_Cash_Balance = available;
+void fillBalance(QOUT_BALANCE_NEW& row, const Available& cash) {
+    row.en_t0_balance = cash.t0;
+    row.en_tn_balance = cash.t1;
+    row.en_currency_t0_balance = cash.t0;
+    row.en_currency_tn_balance = cash.t1;
+    row.en_only_t0_balance = cash.t0;
+    row.en_only_currency_t0_balance = cash.t0;
+    row.en_t0_no_rz = cash.t0;
+    row.en_tn_no_rz = cash.t1;
+    row.en_Cash_Balance = cash.t0;
 }
 
-void fillT2Balance(QOUT_BALANCET2_NEW& row, double available) {
-    row.en_t2_balance_js = available;
-    row.en_t2_balance_jy = available;
+void fillT2Balance(QOUT_BALANCET2_NEW& row, const Available& cash) {
+    row.en_t2_balance_js = cash.t1;
+    row.en_t2_balance_jy = cash.t1;
 }
 
 /// One number of a select (0 for none).

@@ -56,14 +56,6 @@ void AddPacketFields(TqmPackage& packet, std::initializer_list<std::pair<const c
     }
 }
 
-void AddPacketIdentity(TqmPackage& packet) {
-    TqmComputerInfo info;
-    qmGetComputerInfo(info);
-    packet.Add(QStringLiteral("vc_computer_name"), info.ComputerName);
-    packet.Add(QStringLiteral("vc_mac"), info.MacAddress);
-    packet.Add(QStringLiteral("vc_volserial_no"), info.MachineId);
-}
-
 QString GetCashOpService(const QString& code) {
     bool ok = false;
     const int number = code.trimmed().toInt(&ok);

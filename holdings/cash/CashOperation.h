@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include "holdings/common/PacketIdentity.h"
 #include "platform/middleware/QmPackage.h"
 
 // The cash operation as every sender puts it into its packet: the operation codes with their services, the
@@ -58,9 +59,6 @@ QString GetCashOpService(const QString& code);
 
 /// Adds the named values in their order.
 void AddPacketFields(TqmPackage& packet, std::initializer_list<std::pair<const char*, QString>> fields);
-/// The workstation's identity as it is at the moment of sending: vc_computer_name, vc_mac and vc_volserial_no (the
-/// machine id).
-void AddPacketIdentity(TqmPackage& packet);
 /// The packet of a new entry: the common fields in order, business and batch number "0", the login operator as
 /// maker, no reviewer, c_check_flag "2", an empty review memo, the workstation's identity. The memo is cut to 128
 /// bytes. Code-specific fields follow through Add.

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "platform/base/MavuError.h"
+#include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
 
@@ -64,13 +65,6 @@ void moveUnit(mavu::sql::Database& db, const CashOperationRow& op, const CashCol
                    &binds) == 0) {
         throw MavuError(QStringLiteral("资产单元[%1]没有币种[%2]的资金记录").arg(op.asset).arg(op.currency));
     }
-}
-
-int businessDate(mavu::sql::Database& db, int fund) {
-    Binds binds;
-    binds.set("fund", Value::integer(fund));
-    const mavu::sql::ResultSet row = db.query("select l_business_date from tfundinfo where l_fund_id = :fund", binds);
-    return row.rowCount() > 0 ? static_cast<int>(row.integer(0, 0)) : 0;
 }
 
 int effectiveDate(const CashOperationRow& op) {
@@ -133,7 +127,7 @@ double cancelRecord(mavu::sql::Database& db, const CashOperationRow& op) {
     binds.set("cdate", Value::integer(effectiveDate(op)));
     db.execute("update tcashfrozendetail set c_status = '2', l_cash_cancel_date = :cdate where l_serial_no = :serial",
                &binds);
-    if (record.date <= businessDate(db, op.fund)) {
+    if (record.date <= FundBusinessDate(db, op.fund)) {
         CashOperationRow reversed = op;
         reversed.asset = record.asset;
         reversed.currency = record.currency;
@@ -225,28 +219,11 @@ qint64 ApplyLedgerEffect(mavu::sql::Database& db, const CashOperationRow& op) {
         if (op.code == u"103" || op.code == u"104") {
             recordFreeze(db, op);
         }
-        if ((op.code != u"103" && op.code != u"104") || effectiveDate(op) <= businessDate(db, op.fund)) {
+        if ((op.code != u"103" && op.code != u"104") || effectiveDate(op) <= FundBusinessDate(db, op.fund)) {
             moveUnit(db, op, *columnsOf(op.code), op.amount);
         }
     }
-    return WriteCashJournal(db, op, journalAmount);
-}
-
-qint64 WriteCashJournal(mavu::sql::Database& db, const CashOperationRow& op, double amount) {
-    const qint64 serial = db.query("select seqcurrents.nextval from dual").integer(0, 0);
-    Binds journal;
-    journal.set("serial", Value::integer(serial));
-    journal.set("fund", Value::integer(op.fund));
-    journal.set("busin", Value::integer(op.businNo));
-    journal.set("ldate", Value::integer(op.date));
-    journal.set("asset", Value::integer(op.asset));
-    journal.set("currency", Value::text(op.currency.toStdString()));
-    journal.set("code", Value::text(op.code.toStdString()));
-    journal.set("amount", Value::real(amount));
-    db.execute("insert into tcurrents (l_serial_no, l_fund_id, l_busin_no, l_date, l_asset_id, vc_currency_no, "
-               "vc_busin_opflag, en_occur_balance, en_post_balance) values (:serial, :fund, :busin, :ldate, :asset, "
-               ":currency, :code, :amount, nvl((select en_current_cash from tassetday where l_asset_id = :asset and "
-               "vc_currency_no = :currency), 0))",
-               &journal);
-    return serial;
+    CashJournalEntry journal = op;
+    journal.amount = journalAmount;
+    return BookCashJournal(db, journal);
 }

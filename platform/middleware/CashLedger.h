@@ -2,9 +2,7 @@
 
 #include <QString>
 
-namespace mavu::sql {
-class Database;
-}
+#include "platform/middleware/CashServices.h"
 
 // The cash effects of the manual cash codes beyond the futures margin, as the cash services book them:
 // - 101/102 current cash up/down; 155/156 cash in/out;
@@ -20,15 +18,8 @@ class Database;
 // Every applied operation writes its tcurrents journal row.
 
 /// One cash operation as the services store and apply it.
-struct CashOperationRow {
-    qint64 businNo = 0;
+struct CashOperationRow : CashJournalEntry {
     qint64 batchNo = 0;
-    int date = 0;
-    QString code;
-    int fund = 0;
-    int asset = 0;
-    QString currency;
-    double amount = 0;
     double share = 0;
     int enableDate = 0;
     int disableDate = 0;
@@ -52,5 +43,3 @@ int CashBusinessFlag(const QString& code, const QString& endDate, double amount)
 void CheckLedgerEntry(mavu::sql::Database& db, const CashOperationRow& op);
 /// Books the effect and the journal row; returns the journal serial.
 qint64 ApplyLedgerEffect(mavu::sql::Database& db, const CashOperationRow& op);
-/// Writes the journal row of an applied operation with the unit's cash after it; returns its serial.
-qint64 WriteCashJournal(mavu::sql::Database& db, const CashOperationRow& op, double amount);

@@ -17,12 +17,11 @@ using mavu::sql::Binds;
 using mavu::sql::Value;
 
 /// The codes each service serves.
-const std::array<std::pair<const char*, QStringList>, 4> kServiceCodes = {{
+const std::array<std::pair<const char*, QStringList>, 3> kServiceCodes = {{
     {"svc_change_ast", {"101", "102", "108", "109", "110", "111", "121", "122", "123", "124", "131", "132",
                         "141", "142", "143", "151", "152", "155", "156", "161", "162", "171", "172"}},
     {"svc_fro_asset", {"103", "104"}},
     {"svc_cancelfro", {"105", "106"}},
-    {"svc_move_asset", {"107", "112"}},
 }};
 
 /// The codes that can wait for the cash window's review.
@@ -65,22 +64,6 @@ std::optional<Effect> effectOf(const QString& code) {
         }
     }
     return std::nullopt;
-}
-
-bool waitsForReview(mavu::sql::Database& db, const QString& code) {
-    if (switchedCodes().contains(code)) {
-        return true;
-    }
-    if (!kReviewedCodes.contains(code)) {
-        return false;
-    }
-    for (const int number : kReviewParameters) {
-        const QString value = ServiceParameter(db, number);
-        if (!value.isEmpty() && value != u"0") {
-            return true;
-        }
-    }
-    return false;
 }
 
 /// '6' (not yet mirrored to the counter) for the codes 101 to 106 of a fund linked to the counter while the
@@ -206,7 +189,7 @@ qint64 applyEffect(mavu::sql::Database& db, const Operation& op) {
                    &binds) == 0) {
         throw MavuError(QStringLiteral("资产单元[%1]没有币种[%2]的资金记录").arg(op.asset).arg(op.currency));
     }
-    return WriteCashJournal(db, op, op.amount);
+    return BookCashJournal(db, op);
 }
 
 int enter(ServiceContext& context) {
@@ -217,7 +200,7 @@ int enter(ServiceContext& context) {
     const qint64 packetBatch = RequestText(context, QStringLiteral("l_batch_no")).toLongLong();
     op.batchNo =
         RequestText(context, QStringLiteral("c_batch_move")) == u"1" && packetBatch > 0 ? packetBatch : op.businNo;
-    const bool waits = waitsForReview(context.database, op.code);
+    const bool waits = CashEntryWaits(context.database, op.code);
     CheckLedgerEntry(context.database, op);
     if (!waits && !effectOf(op.code) && !LedgerServes(op.code)) {
         throw MavuError(QStringLiteral("业务类别[") + op.code + QStringLiteral("]的资金处理尚未开通"));
@@ -292,6 +275,41 @@ int review(ServiceContext& context, const QString& checkFlag) {
 }
 
 } // namespace
+
+bool CashEntryWaits(mavu::sql::Database& db, const QString& code) {
+    if (switchedCodes().contains(code)) {
+        return true;
+    }
+    if (!kReviewedCodes.contains(code)) {
+        return false;
+    }
+    for (const int number : kReviewParameters) {
+        const QString value = ServiceParameter(db, number);
+        if (!value.isEmpty() && value != u"0") {
+            return true;
+        }
+    }
+    return false;
+}
+
+qint64 BookCashJournal(mavu::sql::Database& db, const CashJournalEntry& entry) {
+    const qint64 serial = db.query("select seqcurrents.nextval from dual").integer(0, 0);
+    Binds journal;
+    journal.set("serial", Value::integer(serial));
+    journal.set("fund", Value::integer(entry.fund));
+    journal.set("busin", Value::integer(entry.businNo));
+    journal.set("ldate", Value::integer(entry.date));
+    journal.set("asset", Value::integer(entry.asset));
+    journal.set("currency", Value::text(entry.currency.toStdString()));
+    journal.set("code", Value::text(entry.code.toStdString()));
+    journal.set("amount", Value::real(entry.amount));
+    db.execute("insert into tcurrents (l_serial_no, l_fund_id, l_busin_no, l_date, l_asset_id, vc_currency_no, "
+               "vc_busin_opflag, en_occur_balance, en_post_balance) select :serial, :fund, :busin, :ldate, :asset, "
+               ":currency, :code, :amount, en_current_cash from tassetday where l_asset_id = :asset and "
+               "vc_currency_no = :currency",
+               &journal);
+    return serial;
+}
 
 int ServeCashOperation(ServiceContext& context) {
     const QString checkFlag = RequestText(context, QStringLiteral("c_check_flag"));

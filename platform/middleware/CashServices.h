@@ -2,7 +2,8 @@
 
 #include "platform/middleware/ServiceRegistry.h"
 
-// The server side of the four cash services: svc_change_ast, svc_fro_asset, svc_cancelfro and svc_move_asset. Each
+// The server side of three cash services: svc_change_ast, svc_fro_asset and svc_cancelfro (svc_move_asset is
+// MoveAssetServices'). Each
 // serves the operation codes of its own (the cash operation packet's table) and acts for the session's operator.
 // - An entry (c_check_flag "2", needing the operate right '2' on the asset unit) either waits for review, stored as
 //   a pending tcashbusiness row (c_check_flag '1', its own batch or the packet's for a batch, l_busin_no from
@@ -22,6 +23,24 @@
 int ServeCashOperation(ServiceContext& context);
 /// Switches a code's entries to wait for review whatever the window shows (`waits`), or back to the rule above.
 void SetCashCodeWaits(const QString& code, bool waits);
+
+/// An entry of the code waits for review: the cash window shows its review page and the code is one it reviews.
+bool CashEntryWaits(mavu::sql::Database& db, const QString& code);
+
+/// One row of the cash journal tcurrents.
+struct CashJournalEntry {
+    qint64 businNo = 0;
+    int date = 0;
+    QString code;
+    int fund = 0;
+    int asset = 0;
+    QString currency;
+    double amount = 0;
+};
+
+/// Writes the journal row of a booked amount, en_post_balance the unit's cash in the currency after it; returns
+/// its serial.
+qint64 BookCashJournal(mavu::sql::Database& db, const CashJournalEntry& entry);
 
 void registerCashServices();
 void unregisterCashServices();

@@ -12,15 +12,52 @@ QString RequestText(const ServiceContext& context, const QString& name) {
     return value.trimmed();
 }
 
+namespace {
+
+[[noreturn]] void refuseValue(const ServiceContext& context, const QString& text, const QString& what) {
+    throw MavuError(context.service + QStringLiteral("：") + what + QStringLiteral("[") + text +
+                    QStringLiteral("]有误"));
+}
+
+} // namespace
+
 int RequestInteger(const ServiceContext& context, const QString& name, const QString& what) {
+    return RequestWhole(context, RequestText(context, name), what);
+}
+
+int RequestWhole(const ServiceContext& context, const QString& text, const QString& what) {
     bool ok = false;
-    const QString text = RequestText(context, name);
-    const int value = text.toInt(&ok);
+    const int value = text.trimmed().toInt(&ok);
     if (!ok) {
-        throw MavuError(context.service + QStringLiteral("：") + what + QStringLiteral("[") + text +
-                        QStringLiteral("]有误"));
+        refuseValue(context, text, what);
     }
     return value;
+}
+
+double RequestAmount(const ServiceContext& context, const QString& text, const QString& what) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || value < 0) {
+        refuseValue(context, text, what);
+    }
+    return value;
+}
+
+int UnitFund(mavu::sql::Database& db, int asset) {
+    mavu::sql::Binds binds;
+    binds.set("asset", mavu::sql::Value::integer(asset));
+    const mavu::sql::ResultSet unit = db.query("select l_fund_id from tasset where l_asset_id = :asset", binds);
+    if (unit.rowCount() == 0) {
+        throw MavuError(QStringLiteral("资产单元[%1]不存在").arg(asset));
+    }
+    return static_cast<int>(unit.integer(0, 0));
+}
+
+int FundBusinessDate(mavu::sql::Database& db, int fund) {
+    mavu::sql::Binds binds;
+    binds.set("fund", mavu::sql::Value::integer(fund));
+    const mavu::sql::ResultSet row = db.query("select l_business_date from tfundinfo where l_fund_id = :fund", binds);
+    return row.rowCount() > 0 ? static_cast<int>(row.integer(0, 0)) : 0;
 }
 
 QString ServiceParameter(mavu::sql::Database& db, int number) {

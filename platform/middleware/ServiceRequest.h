@@ -10,6 +10,14 @@
 QString RequestText(const ServiceContext& context, const QString& name);
 /// The whole number of the request item `name`; refused with `what` in the message when it is not one.
 int RequestInteger(const ServiceContext& context, const QString& name, const QString& what);
+/// The whole number of a text taken from the request (a field of a record); refused as RequestInteger refuses.
+int RequestWhole(const ServiceContext& context, const QString& text, const QString& what);
+/// The amount of a text taken from the request; refused, `what` in the message, unless it is a number of 0 or more.
+double RequestAmount(const ServiceContext& context, const QString& text, const QString& what);
+/// The fund of an existing asset unit; refused naming the unit when there is none.
+int UnitFund(mavu::sql::Database& db, int asset);
+/// The fund's business date; 0 for an unknown fund.
+int FundBusinessDate(mavu::sql::Database& db, int fund);
 /// The global value of a system parameter (tsysparameter); "" when it has none.
 QString ServiceParameter(mavu::sql::Database& db, int number);
 /// The session's operator holds the operate right '2' on the unit of the layer ('1' fund by l_fund_id, '2' asset

@@ -618,6 +618,8 @@ insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values (
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('162', '减少预发行已收取保证金(手工)', '1');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('171', '期货保证金冻结(手工)', '1');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('172', '期货保证金取消冻结(手工)', '1');
+insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('181', '资金可用划转', '1');
+insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('182', '资金可用划转归还', '1');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('201', '证券增加(手工)', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('202', '证券减少(手工)', '2');
 insert into tbusinopflag (vc_busin_opflag, vc_busin_name, c_busin_type) values ('203', '证券冻结(手工)', '2');

@@ -3080,3 +3080,32 @@ insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opfl
     vc_memo, c_check_flag, l_check_date, l_check_time, l_check_operator, c_deal_flag, c_del_status)
     values (900003, 900003, 20261224, 90500, '110', 8, 81, 100000.0, 'CNY', 20261224, '0', 0, 1001,
     '期货保证金调增(手工):盘前调整', '2', 0, 0, 0, '0', '0');
+-- The batch cash transfer within one capital account (menu 3803), its review by re-entry (3804) and the move of
+-- available cash (3805) under the cash management menu: the first operator transfers, the third reviews. Fund 8's
+-- two units share one capital account; a batch of the first operator waits for review, and a transfer group moves
+-- 60 % of the option unit's USD into the margin unit.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3803', '38', '资金批量划转', '1', '1', 3);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3804', '38', '资金批量划转复核', '1', '1', 4);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3805', '38', '资金可用划转', '1', '1', 5);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3803', 'BatchCashMove', '2');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3804', 'BatchCashMoveCheck', '5');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3805', 'MoveEnableAsset', '5');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3803', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3804', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3805', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3803', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3805', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1003, '3804', '1');
+update tasset set vc_capital_account = '990081' where l_asset_id in (81, 82);
+insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, l_fund_id, l_asset_id,
+    l_target_fund, l_target_asset, en_occur_balance, vc_currency_no, l_operate_enable_date, c_enable_point,
+    l_operate_disable_date, l_operator_no, vc_memo, c_check_flag, l_check_date, l_check_time, l_check_operator,
+    c_deal_flag, c_del_status, c_return_deal_flag, c_batch_move)
+    values (900004, 900004, 20261224, 94000, '112', 8, 82, 8, 81, 1000000.0, 'USD', 20261224, '0', 20261224, 1001,
+    '资金批量划转', '1', 0, 0, 0, '0', '0', '0', '1');
+insert into tmovegroups (l_group_id, vc_group_name, l_date, vc_fund_ids, vc_moveout_assetids, l_target_fund,
+    vc_movein_assetid, vc_currency_no, en_move_rate, c_status)
+    values (1, '期权可用归集保证金', 20261224, '8', '82', 8, '81', 'USD', 60, '1');
