@@ -4,7 +4,6 @@
 
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
-#include "common/messaging/qmMsgClient.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/cash/CashCounterLink.h"
@@ -180,37 +179,21 @@ void TfrCashFrozenDlg::afterSend() {
 }
 
 void TfrCashFrozenDlg::SendReviewNotice(const QString& businNo) {
-    try {
-        TqmMsg msg;
-        msg.MsgType = QStringLiteral("434");
-        msg.MsgSubType = QStringLiteral("1");
-        msg.Receivers = QStringLiteral("-1");
-        msg.MsgTitle = SplitField(fmFund1->columnValue(1), 0, u'|') +
-                       (IsFreeze ? QStringLiteral(" 资金冻结需要复核!") : QStringLiteral(" 资金解冻需要复核!"));
-        msg.MsgText = (IsFreeze ? QStringLiteral("103|") : QStringLiteral("104|")) + businNo + u'|' +
-                      fmFund1->GetValue() + u'|' + fmAsset1->GetValue() + QStringLiteral("|1|");
-        SendMsg(msg);
-    } catch (...) {
-        // a notice that cannot be sent does not undo the operation
-    }
+    SendCashMessage(QStringLiteral("434"),
+                    SplitField(fmFund1->columnValue(1), 0, u'|') +
+                        (IsFreeze ? QStringLiteral(" 资金冻结需要复核!") : QStringLiteral(" 资金解冻需要复核!")),
+                    (IsFreeze ? QStringLiteral("103|") : QStringLiteral("104|")) + businNo + u'|' +
+                        fmFund1->GetValue() + u'|' + fmAsset1->GetValue() + QStringLiteral("|1|"));
 }
 
 void TfrCashFrozenDlg::SendNegativeNotice(const QString& operation) {
-    try {
-        TqmMsg msg;
-        msg.MsgType = QStringLiteral("435");
-        msg.MsgSubType = QStringLiteral("1");
-        msg.Receivers = QStringLiteral("-1");
-        msg.MsgTitle = QStringLiteral("对") + SplitField(fmFund1->columnValue(1), 0, u'|') +
-                       QStringLiteral("的资产单元(") + SplitField(fmAsset1->columnValue(1), 0, u'|') +
-                       QStringLiteral(")进行") + operation + QStringLiteral("后，") + GetFundCaption() +
-                       QStringLiteral("层") + CurrencyInfoA(fmDictCurrency->GetValue()).vc_currency_name +
-                       QStringLiteral("可用为负 !");
-        msg.MsgText = fmFund1->GetValue();
-        SendMsg(msg);
-    } catch (...) {
-        // a notice that cannot be sent does not undo the operation
-    }
+    SendCashMessage(QStringLiteral("435"),
+                    QStringLiteral("对") + SplitField(fmFund1->columnValue(1), 0, u'|') +
+                        QStringLiteral("的资产单元(") + SplitField(fmAsset1->columnValue(1), 0, u'|') +
+                        QStringLiteral(")进行") + operation + QStringLiteral("后，") + GetFundCaption() +
+                        QStringLiteral("层") + CurrencyInfoA(fmDictCurrency->GetValue()).vc_currency_name +
+                        QStringLiteral("可用为负 !"),
+                    fmFund1->GetValue());
 }
 
 bool ShowCashFrozenDlg(const QString& fundId, const QString& assetId, const QString& currencyNo, bool isFreeze,

@@ -1,7 +1,6 @@
 // The freeze list's "取消冻结解冻": the refusals, the confirmation, one svc_cancelfro call per row with its
 // review message or counter linkage, and the result.
 #include "common/comm/qmComm.h"
-#include "common/messaging/qmMsgClient.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "framework/form/ShowSQLDlg.h"
@@ -99,19 +98,11 @@ QString TfrmCashFrozenList::cancelRow(int recNo, const QString& date, const QStr
     const TCashReply answer = ReadCashReply(reply);
     if (answer.Check == u"1") {
         m_reviewQueued = true;
-        try {
-            TqmMsg msg;
-            msg.MsgType = QStringLiteral("434");
-            msg.MsgSubType = QStringLiteral("1");
-            msg.Receivers = QStringLiteral("-1");
-            msg.MsgTitle = fund.vc_fund_name + (entry.Code == u"105" ? QStringLiteral(" 取消资金冻结需要复核!")
-                                                                     : QStringLiteral(" 取消资金解冻需要复核!"));
-            msg.MsgText =
-                entry.Code + u'|' + answer.BusinNo + u'|' + entry.FundId + u'|' + entry.AssetId + QStringLiteral("|1|");
-            SendMsg(msg);
-        } catch (...) {
-            // a notice that cannot be sent does not undo the cancellation
-        }
+        SendCashMessage(QStringLiteral("434"),
+                        fund.vc_fund_name + (entry.Code == u"105" ? QStringLiteral(" 取消资金冻结需要复核!")
+                                                                  : QStringLiteral(" 取消资金解冻需要复核!")),
+                        entry.Code + u'|' + answer.BusinNo + u'|' + entry.FundId + u'|' + entry.AssetId +
+                            QStringLiteral("|1|"));
         return QStringLiteral("该操作需要复核,已成功插入复核队列");
     }
     QString result = QStringLiteral("操作成功");

@@ -63,14 +63,8 @@ QString FrozenMemo(bool freeze, const QString& remark, const QString& influence)
 
 TqmPackage FrozenPacket(const TFrozenEntry& entry) {
     TqmPackage packet;
-    AddPacketFields(packet, {{"l_busin_no", QStringLiteral("0")},
-                             {"l_batch_no", QStringLiteral("0")},
-                             {"l_date", entry.Date},
-                             {"l_fund_id", entry.FundId},
-                             {"l_asset_id", entry.AssetId},
-                             {"l_target_fund", QStringLiteral("0")},
-                             {"l_target_asset", QStringLiteral("0")},
-                             {"l_operate_enable_date", entry.EnableDate},
+    AddEntryHead(packet, entry.Date, entry.FundId, entry.AssetId);
+    AddPacketFields(packet, {{"l_operate_enable_date", entry.EnableDate},
                              {"c_enable_point", entry.EnablePoint},
                              {"l_operate_disable_date", entry.DisableDate},
                              {"c_enable_flag", entry.EnableFlag},

@@ -133,15 +133,10 @@ QString TfrmCashOpInput::dealRow(QString& overdraftList, bool& ok, bool& queued)
     const QString amount = rowText("EN_OCCUR_BALANCE");
     const bool freezes = isOneOf(code, {u"103", u"104", u"105", u"106"});
     TqmPackage packet;
+    AddEntryHead(packet, QString::number(GetFundBusinessDate(fund.toInt())), fund, asset, rowText("L_TARGET_FUND"),
+                 targetAsset);
     AddPacketFields(
-        packet, {{"l_busin_no", QStringLiteral("0")},
-                 {"l_batch_no", QStringLiteral("0")},
-                 {"l_date", QString::number(GetFundBusinessDate(fund.toInt()))},
-                 {"l_fund_id", fund},
-                 {"l_asset_id", asset},
-                 {"l_target_fund", rowText("L_TARGET_FUND")},
-                 {"l_target_asset", targetAsset},
-                 {"l_operate_enable_date", rowText("L_OPERATE_ENABLE_DATE")},
+        packet, {{"l_operate_enable_date", rowText("L_OPERATE_ENABLE_DATE")},
                  {"c_enable_point", rowText("c_Enable_Point")},
                  {"l_operate_disable_date", rowText("L_OPERATE_DISABLE_DATE")},
                  {"l_operator_no", GetLoginOperNo()},

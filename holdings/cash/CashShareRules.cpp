@@ -7,14 +7,8 @@
 
 TqmPackage SharePacket(const TShareEntry& entry, bool judgeCheck) {
     TqmPackage packet;
-    AddPacketFields(packet, {{"l_busin_no", QStringLiteral("0")},
-                             {"l_batch_no", QStringLiteral("0")},
-                             {"l_date", entry.Date},
-                             {"l_fund_id", entry.FundId},
-                             {"l_asset_id", entry.AssetId},
-                             {"l_target_fund", QStringLiteral("0")},
-                             {"l_target_asset", QStringLiteral("0")},
-                             {"l_operate_enable_date", entry.EnableDate},
+    AddEntryHead(packet, entry.Date, entry.FundId, entry.AssetId);
+    AddPacketFields(packet, {{"l_operate_enable_date", entry.EnableDate},
                              {"l_operate_disable_date", QStringLiteral("0")},
                              {"l_operator_no", GetLoginOperNo()},
                              {"l_check_operator", QStringLiteral("0")},
@@ -39,15 +33,9 @@ QString ShareCode(double delta) {
 
 TqmPackage CancelFrozenPacket(const TCancelFrozenEntry& entry) {
     TqmPackage packet;
+    AddEntryHead(packet, entry.Date, entry.FundId, entry.AssetId);
     AddPacketFields(packet,
-                    {{"l_busin_no", QStringLiteral("0")},
-                     {"l_batch_no", QStringLiteral("0")},
-                     {"l_date", entry.Date},
-                     {"l_fund_id", entry.FundId},
-                     {"l_asset_id", entry.AssetId},
-                     {"l_target_fund", QStringLiteral("0")},
-                     {"l_target_asset", QStringLiteral("0")},
-                     {"l_operate_enable_date", entry.CancelDate},
+                    {{"l_operate_enable_date", entry.CancelDate},
                      {"l_operate_disable_date", QStringLiteral("0")},
                      {"l_operator_no", GetLoginOperNo()},
                      {"l_check_operator", QStringLiteral("0")},
