@@ -32,7 +32,7 @@ TfrmBatchOpFrame::TfrmBatchOpFrame(QWidget* parent, const QString& emptySql, con
     btn1->setEnabled(false);
     qryInput = NamedQuery("qryInput", this);
     dbgrdInput = NamedGrid("dbgrdInput", this, qryInput);
-    dbgrdInput->setColumns(columns);
+    dbgrdInput->setColumns(WithFundWord(columns));
     btnLayout->HiddenFields = QStringLiteral("vc_currency_no|en_local_asset");
     btnLayout->AddDBGridEh(dbgrdInput, gridName, QStringLiteral("CashMg"));
     btnLayout->SetActiveDBGridEh(dbgrdInput);

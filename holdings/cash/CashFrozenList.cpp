@@ -93,7 +93,7 @@ void TfrmCashFrozenList::buildControls() {
     chkNonManual->setPalette(palette);
     qryFrozen = NamedQuery("qryFrozen", this);
     dbehFrozen = NamedGrid("dbehFrozen", this, qryFrozen);
-    dbehFrozen->setColumns(FrozenColumns());
+    dbehFrozen->setColumns(WithFundWord(FrozenColumns()));
     dbehFrozen->setMultiSelect(true);
     TFieldTexts texts{{QStringLiteral("c_enable_flag"), cashtexts::ExpiryEffectText()},
                       {QStringLiteral("en_bail_balance"), cashtexts::AmountText()}};

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 
 #include "common/comm/qmComm.h"
+#include "common/z9/Z9Public.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/LayoutBtn.h"
 #include "platform/dataset/QMQuery.h"
@@ -55,4 +56,12 @@ QAction* NamedShortcut(const char* name, const QKeySequence& key, QWidget* windo
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     window->addAction(action);
     return action;
+}
+
+QList<TColumnEh> WithFundWord(QList<TColumnEh> columns) {
+    const QString word = GetFundCaption();
+    for (TColumnEh& column : columns) {
+        column.Caption.replace(QStringLiteral("@JJ@"), word);
+    }
+    return columns;
 }

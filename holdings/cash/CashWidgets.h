@@ -3,6 +3,9 @@
 #include <initializer_list>
 
 #include <QKeySequence>
+#include <QList>
+
+#include "platform/controls/GridRecords.h"
 
 class QAction;
 class QHBoxLayout;
@@ -26,5 +29,7 @@ TDBGridEh* NamedGrid(const char* name, QWidget* parent, TQMQuery* query);
 TLayoutBtn* NamedLayoutButton(const char* name, QWidget* parent);
 /// A tool row of buttons, left-aligned.
 QHBoxLayout* ToolRow(std::initializer_list<QWidget*> buttons);
+/// The columns with "@JJ@" of their captions replaced by the fund word, for grids outside a form that does it.
+QList<TColumnEh> WithFundWord(QList<TColumnEh> columns);
 /// An action of the window's key, for the window and its children.
 QAction* NamedShortcut(const char* name, const QKeySequence& key, QWidget* window);

@@ -40,9 +40,9 @@ TfrFundShareChangeDlg::TfrFundShareChangeDlg(QWidget* owner, int, const QString&
 }
 
 void TfrFundShareChangeDlg::buildControls() {
-    auto* header = new QLabel(ReplaceFundWord(QStringLiteral("手工调整@JJ@的份额")), this);
+    auto* header = new QLabel(QStringLiteral("手工调整") + GetFundCaption() + QStringLiteral("的份额"), this);
     fmFund = Named(new TfmFund(this), "fmFund");
-    fmFund->SetCaption(ReplaceFundWord(QStringLiteral("调整@JJ@:")));
+    fmFund->SetCaption(QStringLiteral("调整") + GetFundCaption() + u':');
     fmFund->SetListMode(lmOpRights);
     fmAsset = Named(new TfmAsset(this), "fmAsset");
     fmAsset->SetCaption(QStringLiteral("资产单元:"));
