@@ -7,8 +7,10 @@
 
 #include "common/r7/QmSyncBar.h"
 #include "holdings/cash/CashCounterLink.h"
+#include "holdings/cash/CashFrozenDlg.h"
 #include "holdings/cash/FundCashMg.h"
 #include "platform/base/PasswordHash.h"
+#include "platform/controls/QmEdit.h"
 #include "platform/counter/ZiDoviVComm.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/middleware/Cipher.h"
@@ -217,6 +219,28 @@ TEST_F(CashSyncBranchTest, AnotherCodeIsRefusedByName) {
     showAll(*window, operations());
     window->btnSyncBranchClick();
     EXPECT_EQ(boxTexts().last(), QStringLiteral("不能对操作类型为 期货保证金增加(手工) 的记录进行资金联动!"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CashCounterLinkTest, AnImmediateFreezeOfALinkedFundIsMirroredAndMarked) {
+    setParameter(60301, QStringLiteral("1"));
+    TfrCashFrozenDlg dialog(nullptr, QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("CNY"));
+    dialog.IsFreeze = true;
+    dialog.show();
+    dialog.edtAsset->SetAsString(QStringLiteral("100"));
+    dialog.btnOkClick();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("通知柜台资金联动成功！")});
+    const QStringList row = rows(QStringLiteral("select l_busin_no, c_gx_cash_linked_status from tcashbusiness"));
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_TRUE(row.first().endsWith(QStringLiteral("|7")));
+    const QString current =
+        rows(QStringLiteral("select l_serial_no from tcurrents where l_busin_no = ") + row.first().split(u'|').first())
+            .value(0);
+    EXPECT_EQ(journal(), QStringList{QStringLiteral("211|") + row.first().split(u'|').first() +
+                                     QStringLiteral("@60101@") + current});
 }
 
 } // namespace
