@@ -141,8 +141,8 @@ TEST_F(BaseMoveTest, AWarningWithoutAPassedRowIsAnError) {
     form->addRow(QStringLiteral("11"), QStringLiteral("0"), QStringLiteral("warn"));
     form->QmbtnOKClick();
     EXPECT_EQ(m_ui.dialogs().at(0).title, QStringLiteral("错误"));
-    EXPECT_TRUE(form->WarnDialog->reMessage->toPlainText().contains(
-        QStringLiteral("遗憾没有检查通过的记录，本次划转失败！")));
+    EXPECT_TRUE(
+        form->WarnDialog->reMessage->toPlainText().contains(QStringLiteral("遗憾没有检查通过的记录，本次划转失败！")));
     EXPECT_EQ(calls, 0);
 }
 

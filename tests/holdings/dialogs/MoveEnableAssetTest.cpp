@@ -173,8 +173,8 @@ TEST_F(MoveEnableAssetTest, AMoveIsSentListedAndCountedAgainstTheSource) {
     form.SetMoveRate(QStringLiteral("0"));
     m_ui.pushAnswer(6);
     form.btnMoveClick();
-    EXPECT_EQ(boxTexts(),
-              (QStringList{"总共2条源资产单元向目标资产单元划转,是否划转？", "划转完成! 其中1条划出金额为0，不做划转!"}));
+    EXPECT_EQ(boxTexts(), (QStringList{"总共2条源资产单元向目标资产单元划转,是否划转？",
+                                       "划转完成! 其中1条划出金额为0，不做划转!"}));
     EXPECT_EQ(rows(QStringLiteral("select vc_busin_opflag, l_fund_id, l_asset_id, l_target_fund, l_target_asset, "
                                   "vc_currency_no, en_occur_balance, c_return_deal_flag from tcashbusiness")),
               QStringList{"181|1|13|1|12|CNY|3000|0"});
