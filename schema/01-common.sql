@@ -839,6 +839,8 @@ create table tfundinfo (
     c_need_brokerfa          char(1),
     l_liquidate_date         number(10),
     l_branch_date            number(10),
+    c_asset_share            char(1) default '0',
+    c_net_adjust             char(1) default '0',
     constraint pk_tfundinfo primary key (l_fund_id)
 );
 

@@ -31,10 +31,12 @@ create index idx_thissystemlog_serial on thissystemlog (l_serial_no);
 create index idx_tsystemlog_operator_date on tsystemlog (l_operator_no, l_date);
 create index idx_thissystemlog_operator_date on thissystemlog (l_operator_no, l_date);
 
--- Business flags of the log rows: the caption written when a row has no content of its own.
+-- Business flags of the log rows: the caption written when a row has no content of its own; c_busin_type the
+-- kind of business a cash freeze came from ('4' or empty manual entry).
 create table tbusinflag (
     l_busin_flag             number(10) not null,
     vc_busin_caption         varchar2(128),
+    c_busin_type             char(1),
     constraint pk_tbusinflag primary key (l_busin_flag)
 );
 

@@ -195,14 +195,51 @@ create table thiscurrents (
     constraint pk_thiscurrents primary key (l_serial_no)
 );
 
--- The cash freezes, by serial: a cancellation's tcashbusiness.l_frozen_no names the freeze it refers to.
+-- The cash freezes ('1') and unfreezes of asset units, by serial: c_status '1' in force, '2' cancelled; a
+-- cancellation's tcashbusiness.l_frozen_no names the record it refers to; l_busin_no is the operation that made it.
 create table tcashfrozendetail (
     l_serial_no              number(10) not null,
     l_date                   number(10),
+    l_busin_no               number(10),
+    l_fund_id                number(10),
+    l_asset_id               number(10),
+    vc_currency_no           varchar2(3) default 'CNY',
+    c_cash_back_flag         char(1),
+    en_bail_balance          number(18,4) default 0,
     l_cash_expire_date       number(10),
+    c_enable_flag            char(1),
+    c_status                 char(1) default '1',
+    l_cash_cancel_date       number(10) default 0,
+    l_operator_no            number(10),
+    l_busin_flag             number(10),
+    c_busin_type             char(1),
     vc_remarks               varchar2(256),
     constraint pk_tcashfrozendetail primary key (l_serial_no)
 );
+create index idx_tcashfrozendetail_asset on tcashfrozendetail (l_asset_id, vc_currency_no);
+
+-- The freezes and unfreezes of earlier days.
+create table thiscashfrozendetail (
+    l_serial_no              number(10) not null,
+    l_date                   number(10),
+    l_busin_no               number(10),
+    l_fund_id                number(10),
+    l_asset_id               number(10),
+    vc_currency_no           varchar2(3) default 'CNY',
+    c_cash_back_flag         char(1),
+    en_bail_balance          number(18,4) default 0,
+    l_cash_expire_date       number(10),
+    c_enable_flag            char(1),
+    c_status                 char(1) default '1',
+    l_cash_cancel_date       number(10) default 0,
+    l_operator_no            number(10),
+    l_busin_flag             number(10),
+    c_busin_type             char(1),
+    vc_remarks               varchar2(256),
+    constraint pk_thiscashfrozendetail primary key (l_serial_no)
+);
+
+create sequence seqcashfrozendetail start with 1 increment by 1 nocache nocycle;
 
 -- The business operation codes with their names: c_busin_type '1' cash, '2' security operations.
 create table tbusinopflag (

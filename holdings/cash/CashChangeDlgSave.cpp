@@ -5,7 +5,6 @@
 
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
-#include "common/messaging/qmMsgClient.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/cash/CashChangeDlg.h"
@@ -207,36 +206,20 @@ void TfrCashChangeDlg::afterSend() {
 }
 
 bool TfrCashChangeDlg::SendReviewNotice(const QString& businNo) {
-    try {
-        TqmMsg msg;
-        msg.MsgType = QStringLiteral("434");
-        msg.MsgSubType = QStringLiteral("1");
-        msg.Receivers = QStringLiteral("-1");
-        msg.MsgTitle = SplitField(fmFund1->columnValue(1), 0, u'|') + QStringLiteral(" 境外资金调整需要复核!");
-        msg.MsgText = QString::number(typeCode()) + u'|' + businNo + u'|' + fmFund1->GetValue() + u'|' +
-                      fmAsset1->GetValue() + QStringLiteral("|1|");
-        return SendMsg(msg) > 0;
-    } catch (...) {
-        return false;
-    }
+    return SendCashMessage(QStringLiteral("434"),
+                           SplitField(fmFund1->columnValue(1), 0, u'|') + QStringLiteral(" 境外资金调整需要复核!"),
+                           QString::number(typeCode()) + u'|' + businNo + u'|' + fmFund1->GetValue() + u'|' +
+                               fmAsset1->GetValue() + QStringLiteral("|1|"));
 }
 
 bool TfrCashChangeDlg::SendNegativeNotice(const QString& operation) {
-    try {
-        TqmMsg msg;
-        msg.MsgType = QStringLiteral("435");
-        msg.MsgSubType = QStringLiteral("1");
-        msg.Receivers = QStringLiteral("-1");
-        msg.MsgTitle = QStringLiteral("对") + SplitField(fmFund1->columnValue(1), 0, u'|') +
-                       QStringLiteral("的资产单元(") + SplitField(fmAsset1->columnValue(1), 0, u'|') +
-                       QStringLiteral(")进行 ") + operation + QStringLiteral("后，") + GetFundCaption() +
-                       QStringLiteral("层") + CurrencyInfoA(fmDictCurrencyNo->GetValue()).vc_currency_name +
-                       QStringLiteral("可用为负 !");
-        msg.MsgText = fmFund1->GetValue();
-        return SendMsg(msg) > 0;
-    } catch (...) {
-        return false;
-    }
+    return SendCashMessage(QStringLiteral("435"),
+                           QStringLiteral("对") + SplitField(fmFund1->columnValue(1), 0, u'|') +
+                               QStringLiteral("的资产单元(") + SplitField(fmAsset1->columnValue(1), 0, u'|') +
+                               QStringLiteral(")进行 ") + operation + QStringLiteral("后，") + GetFundCaption() +
+                               QStringLiteral("层") + CurrencyInfoA(fmDictCurrencyNo->GetValue()).vc_currency_name +
+                               QStringLiteral("可用为负 !"),
+                           fmFund1->GetValue());
 }
 
 bool TfrCashChangeDlg::CheckReentry() {

@@ -1,6 +1,7 @@
 #include "holdings/cash/CashOperation.h"
 
 #include "common/comm/qmComm.h"
+#include "common/messaging/qmMsgClient.h"
 #include "holdings/common/FinPubFunc.h"
 #include "platform/middleware/Tuxedo.h"
 
@@ -49,6 +50,37 @@ void addHead(TqmPackage& packet, const TCashOperation& op, const QString& busin,
 }
 
 } // namespace
+
+void AddPacketFields(TqmPackage& packet, std::initializer_list<std::pair<const char*, QString>> fields) {
+    for (const auto& [name, value] : fields) {
+        packet.Add(QString::fromLatin1(name), value);
+    }
+}
+
+void AddEntryHead(TqmPackage& packet, const QString& date, const QString& fundId, const QString& assetId,
+                  const QString& targetFund, const QString& targetAsset) {
+    AddPacketFields(packet, {{"l_busin_no", QStringLiteral("0")},
+                             {"l_batch_no", QStringLiteral("0")},
+                             {"l_date", date},
+                             {"l_fund_id", fundId},
+                             {"l_asset_id", assetId},
+                             {"l_target_fund", targetFund},
+                             {"l_target_asset", targetAsset}});
+}
+
+bool SendCashMessage(const QString& type, const QString& title, const QString& text) {
+    try {
+        TqmMsg msg;
+        msg.MsgType = type;
+        msg.MsgSubType = QStringLiteral("1");
+        msg.Receivers = QStringLiteral("-1");
+        msg.MsgTitle = title;
+        msg.MsgText = text;
+        return SendMsg(msg) > 0;
+    } catch (...) {
+        return false; // a notice that cannot be sent does not undo the operation
+    }
+}
 
 QString GetCashOpService(const QString& code) {
     bool ok = false;

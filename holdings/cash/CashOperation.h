@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include <QList>
 #include <QString>
 
@@ -54,6 +57,14 @@ struct TCashReply {
 /// svc_mavu_Exchange; "" for a code without one.
 QString GetCashOpService(const QString& code);
 
+/// Adds the named values in their order.
+void AddPacketFields(TqmPackage& packet, std::initializer_list<std::pair<const char*, QString>> fields);
+/// The first seven fields of a new entry: business and batch number "0", the date, fund and asset unit, the
+/// target fund and unit.
+void AddEntryHead(TqmPackage& packet, const QString& date, const QString& fundId, const QString& assetId,
+                  const QString& targetFund = QStringLiteral("0"), const QString& targetAsset = QStringLiteral("0"));
+/// Host message `type`/1 of cash business to every operator; false when it could not be sent (never raises).
+bool SendCashMessage(const QString& type, const QString& title, const QString& text);
 /// The packet of a new entry: the common fields in order, business and batch number "0", the login operator as
 /// maker, no reviewer, c_check_flag "2", an empty review memo, the workstation's identity. The memo is cut to 128
 /// bytes. Code-specific fields follow through Add.

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "common/comm/qmComm.h"
+#include "common/z9/Z9Public.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/LayoutBtn.h"
 #include "platform/dataset/QMQuery.h"
@@ -45,4 +46,12 @@ QHBoxLayout* ToolRow(std::initializer_list<QWidget*> buttons) {
     }
     row->addStretch();
     return row;
+}
+
+QList<TColumnEh> WithFundWord(QList<TColumnEh> columns) {
+    const QString word = GetFundCaption();
+    for (TColumnEh& column : columns) {
+        column.Caption.replace(QStringLiteral("@JJ@"), word);
+    }
+    return columns;
 }

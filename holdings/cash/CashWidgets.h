@@ -2,6 +2,10 @@
 
 #include <initializer_list>
 
+#include <QList>
+
+#include "platform/controls/GridRecords.h"
+
 class QHBoxLayout;
 class QObject;
 class QWidget;
@@ -23,3 +27,5 @@ TDBGridEh* NamedGrid(const char* name, QWidget* parent, TQMQuery* query);
 TLayoutBtn* NamedLayoutButton(const char* name, QWidget* parent);
 /// A tool row of buttons, left-aligned.
 QHBoxLayout* ToolRow(std::initializer_list<QWidget*> buttons);
+/// The columns with "@JJ@" of their captions replaced by the fund word, for grids outside a form that does it.
+QList<TColumnEh> WithFundWord(QList<TColumnEh> columns);

@@ -1,5 +1,6 @@
-// The entry points of the fund cash subsystem: the cash management window, the exchange window, the cash-message
-// filters and the automatic cash check.
+// The entry points of the fund cash subsystem: the cash management window, the exchange window, the freeze list,
+// the freeze and share dialogs, the batch cash and share screens, the cash-message filters and the automatic cash
+// check.
 #include <cstring>
 
 #include <QByteArray>
@@ -7,11 +8,16 @@
 #include "common/comm/qmComm.h"
 #include "holdings/cash/AutoFinanceCheck.h"
 #include "holdings/cash/CashExchange.h"
+#include "holdings/cash/CashFrozenDlg.h"
+#include "holdings/cash/CashFrozenList.h"
+#include "holdings/cash/CashOpInput.h"
 #include "holdings/cash/ExchangeMg.h"
 #include "holdings/cash/FundCashMg.h"
+#include "holdings/cash/FundShareChangeDlg.h"
 #include "holdings/cash/MsgRightFilters.h"
 #include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"
+#include "holdings/cash/ShareOpInput.h"
 #include "platform/msgclient/TqmMsg.h"
 
 namespace {
@@ -60,6 +66,39 @@ extern "C" int CashExchange(QWidget* owner, const char* params, char* result, in
     }
     putMessage(changed ? QStringLiteral("1") : QString(), result, resultSize);
     return changed ? 1 : 0;
+}
+
+/// The freeze list with the extra rights of the cash window (menu 3801); the host shows and docks it.
+extern "C" QWidget* ShowCashFrozenList(QWidget* owner, const char*) {
+    return CashFrozenList(owner, QStringLiteral("3801"));
+}
+
+/// The batch cash screen; the host shows and docks it.
+extern "C" QWidget* CashOpInput(QWidget* owner, const char* params) {
+    return CashOpInput(owner, QString::fromUtf8(params ? params : ""));
+}
+
+/// The batch share screen; the host shows and docks it.
+extern "C" QWidget* ShareOpInput(QWidget* owner, const char* params) {
+    return ShareOpInput(owner, QString::fromUtf8(params ? params : ""));
+}
+
+/// The freeze dialog ("103") or the unfreeze dialog ("104") on no preset; "1" in the caller's buffer when an
+/// operation was applied. 1 when it closed with OK.
+extern "C" int ShowCashFrozenDlg(QWidget*, const char* params, char* result, int resultSize) {
+    bool changed = false;
+    const bool ok = ShowCashFrozenDlg(QString(), QString(), QString(),
+                                      QString::fromUtf8(params ? params : "").trimmed() != u"104", changed);
+    putMessage(changed ? QStringLiteral("1") : QStringLiteral("0"), result, resultSize);
+    return ok ? 1 : 0;
+}
+
+/// The share change dialog on no preset; "1" in the caller's buffer when a change was applied.
+extern "C" int ShowFundShareChangeDlg(QWidget*, const char*, char* result, int resultSize) {
+    bool changed = false;
+    const bool ok = ShowFundShareChangeDlg(0, QString(), QString(), QString(), changed);
+    putMessage(changed ? QStringLiteral("1") : QStringLiteral("0"), result, resultSize);
+    return ok ? 1 : 0;
 }
 
 extern "C" bool MsgRight_CashMg(TqmMsgRecord msg) {

@@ -44,6 +44,7 @@ TfrFundCashMg::TfrFundCashMg(QWidget* owner, const QString& menuNo) : TQMForm(ow
     setWindowTitle(QStringLiteral("境外资金管理"));
     buildPages();
     connectHandlers();
+    buildHiddenFeatures();
     resize(1200, 700);
     FormCreate();
     // The host announces each arriving request for review of a cash operation to the window (HostMessage).
@@ -229,6 +230,7 @@ void TfrFundCashMg::connectHandlers() {
     connect(btnShExport, &QPushButton::clicked, this,
             reported([this] { dbehSh->SaveGrid(QStringLiteral("资金类操作查询")); }));
     connect(btnShParam, &QPushButton::clicked, this, reported([this] { btnShParamClick(); }));
+    connect(btnSyncBranch, &QPushButton::clicked, this, reported([this] { btnSyncBranchClick(); }));
     connect(qryChk, &TQmDataSet::scrolled, this, [this] { dsChkDataChange(); });
     connect(qryChk, &TQmDataSet::dataChanged, this, [this] { dsChkDataChange(); });
     connect(actShowSQL, &QAction::triggered, this, reported([this] { showActiveSQL(); }));

@@ -158,6 +158,8 @@ public:
     void btnPrintBillClick();
     /// The payment order may be printed on the current row: a transfer (107) wanting one, with the right 'a'.
     bool PaymentBillAllowed() const;
+    /// Mirrors the operations page's current operation to the broker's counter.
+    void btnSyncBranchClick();
     /// Opens the cash change dialog on the position page's current row; refreshes the positions when it changed.
     void btnChangeClick();
     /// The host announced message `handle` of the cash business: the review page on that operation.
@@ -176,6 +178,8 @@ private:
     void buildCheckPage();
     void buildOperationPage();
     void buildDetailPanel();
+    /// The freeze list and the batch screens on their hidden pages, the hidden freeze and share buttons.
+    void buildHiddenFeatures();
     void connectHandlers();
     void readSettings();
     void readPersonalParams();

@@ -12,6 +12,7 @@
 #include "framework/templates/GridFieldTexts.h"
 #include "framework/templates/HandlerErrors.h"
 #include "holdings/cash/CashCheckSQL.h"
+#include "holdings/cash/CashCounterLink.h"
 #include "holdings/cash/CashDisplayTexts.h"
 #include "holdings/cash/FundCashMg.h"
 #include "holdings/common/FinPubFunc.h"
@@ -282,7 +283,7 @@ void TfrFundCashMg::dsShDataChange() {
                          shText("c_deal_flag") != u"1" && m_extraRights.contains(u'1'));
     btnSyncBranch->setEnabled(!empty && Setting(60301) == u"1" &&
                               FundInfoA(shText("l_fund_id").toInt()).c_gx_cash_linked == u"1" &&
-                              shText("c_gx_cash_linked_status") == u"6");
+                              shText("c_gx_cash_linked_status") == u"6" && !CounterLinkBlocked(shText("l_busin_no")));
 }
 
 void TfrFundCashMg::checkGridKey(bool pressed) {

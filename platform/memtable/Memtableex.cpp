@@ -103,7 +103,10 @@ TFundInfo::TFundInfo()
                                                {"c_invest_type", &RFundInfo::c_invest_type},
                                                {"c_futures_invest_type", &RFundInfo::c_futures_invest_type},
                                                {"l_default_asset", &RFundInfo::l_default_asset},
-                                               {"l_default_combi", &RFundInfo::l_default_combi}},
+                                               {"l_default_combi", &RFundInfo::l_default_combi},
+                                               {"c_asset_share", &RFundInfo::c_asset_share},
+                                               {"c_net_adjust", &RFundInfo::c_net_adjust},
+                                               {"c_invest_direction", &RFundInfo::c_invest_direction}},
                                               {QStringLiteral("l_fund_id")},
                                               [](const RFundInfo& row) { return row.l_fund_id; }}) {}
 
@@ -287,7 +290,8 @@ TCurrencyInfo::TCurrencyInfo()
                                                {"c_use_flag", &RCurrencyInfo::c_use_flag},
                                                {"vc_direct_target_currency", &RCurrencyInfo::vc_direct_target_currency},
                                                {"vc_main_currency", &RCurrencyInfo::vc_main_currency},
-                                               {"en_exchange_unit", &RCurrencyInfo::en_exchange_unit}},
+                                               {"en_exchange_unit", &RCurrencyInfo::en_exchange_unit},
+                                               {"c_ismain_currency", &RCurrencyInfo::c_ismain_currency}},
                                               {QStringLiteral("vc_currency_no")},
                                               [](const RCurrencyInfo& row) { return row.vc_currency_no; }}) {}
 

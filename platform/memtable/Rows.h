@@ -46,6 +46,9 @@ struct RFundInfo {
     QString c_futures_invest_type;
     int l_default_asset = 0;
     int l_default_combi = 0;
+    QString c_asset_share;      ///< "1": shares and net values are held per asset unit
+    QString c_net_adjust;       ///< "1": shares may be set to the net value
+    QString c_invest_direction; ///< "1": the fund takes pay-ins and pay-outs of investors
     /// The first date whose holdings are in the current holding tables: day processing moves every earlier date
     /// to the history tables, so this is the business date.
     int CurrentHoldingsDate() const { return l_business_date; }
@@ -228,4 +231,5 @@ struct RCurrencyInfo {
     QString vc_direct_target_currency;
     QString vc_main_currency;
     double en_exchange_unit = 0;
+    QString c_ismain_currency; ///< "1": a main currency
 };

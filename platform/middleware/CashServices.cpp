@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "platform/base/MavuError.h"
+#include "platform/middleware/CashLedger.h"
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
@@ -48,10 +49,13 @@ constexpr std::array<Effect, 8> kEffects = {{
     {"172", 0, 0, 0, -1},
 }};
 
-/// The values of one operation, from an entry's packet or from the stored row.
-struct Operation : CashJournalEntry {
-    qint64 batchNo = 0;
-};
+using Operation = CashOperationRow;
+
+/// The codes switched to wait for review whatever the window shows.
+QStringList& switchedCodes() {
+    static QStringList codes;
+    return codes;
+}
 
 std::optional<Effect> effectOf(const QString& code) {
     for (const Effect& effect : kEffects) {
@@ -94,7 +98,14 @@ Operation entryOf(const ServiceContext& context) {
     op.currency = RequestText(context, QStringLiteral("vc_currency_no"));
     bool ok = false;
     op.amount = RequestText(context, QStringLiteral("en_occur_balance")).toDouble(&ok);
-    if (!ok || op.amount <= 0) {
+    op.share = RequestText(context, QStringLiteral("en_occur_share")).toDouble();
+    op.enableDate = RequestText(context, QStringLiteral("l_operate_enable_date")).toInt();
+    op.disableDate = RequestText(context, QStringLiteral("l_operate_disable_date")).toInt();
+    op.enableFlag = RequestText(context, QStringLiteral("c_enable_flag"));
+    op.frozenNo = RequestText(context, QStringLiteral("l_frozen_no")).toLongLong();
+    op.memo = RequestText(context, QStringLiteral("vc_memo"));
+    op.operatorNo = context.operatorNo;
+    if (!ok || !AmountAccepted(op.code, op.amount, op.share)) {
         throw MavuError(context.service + QStringLiteral("：发生金额[") +
                         RequestText(context, QStringLiteral("en_occur_balance")) + QStringLiteral("]有误"));
     }
@@ -157,6 +168,9 @@ void storeEntry(ServiceContext& context, const Operation& op, const QString& che
 
 /// Applies the effect to the unit's cash row and writes the journal row; returns its serial.
 qint64 applyEffect(mavu::sql::Database& db, const Operation& op) {
+    if (LedgerServes(op.code)) {
+        return ApplyLedgerEffect(db, op);
+    }
     const std::optional<Effect> effect = effectOf(op.code);
     if (!effect) {
         throw MavuError(QStringLiteral("业务类别[") + op.code + QStringLiteral("]的资金处理尚未开通"));
@@ -187,7 +201,8 @@ int enter(ServiceContext& context) {
     op.batchNo =
         RequestText(context, QStringLiteral("c_batch_move")) == u"1" && packetBatch > 0 ? packetBatch : op.businNo;
     const bool waits = CashEntryWaits(context.database, op.code);
-    if (!waits && !effectOf(op.code)) {
+    CheckLedgerEntry(context.database, op);
+    if (!waits && !effectOf(op.code) && !LedgerServes(op.code)) {
         throw MavuError(QStringLiteral("业务类别[") + op.code + QStringLiteral("]的资金处理尚未开通"));
     }
     storeEntry(context, op, waits ? QStringLiteral("1") : QStringLiteral("2"));
@@ -205,8 +220,10 @@ Operation pendingRow(ServiceContext& context, qint64 businNo) {
     Binds binds;
     binds.set("busin", Value::integer(businNo));
     const mavu::sql::ResultSet row = context.database.query(
-        "select l_batch_no, l_date, vc_busin_opflag, l_fund_id, l_asset_id, vc_currency_no, en_occur_balance "
-        "from tcashbusiness where l_busin_no = :busin and c_check_flag = '1' and nvl(c_del_status, '0') = '0' "
+        "select l_batch_no, l_date, vc_busin_opflag, l_fund_id, l_asset_id, vc_currency_no, en_occur_balance, "
+        "en_occur_share, l_operate_enable_date, l_operate_disable_date, c_enable_flag, l_frozen_no, vc_memo, "
+        "l_operator_no from tcashbusiness where l_busin_no = :busin and c_check_flag = '1' and nvl(c_del_status, '0') "
+        "= '0' "
         "and nvl(c_deal_flag, '0') = '0'",
         binds);
     if (row.rowCount() == 0) {
@@ -221,6 +238,13 @@ Operation pendingRow(ServiceContext& context, qint64 businNo) {
     op.asset = static_cast<int>(row.integer(0, 4));
     op.currency = QString::fromStdString(std::string(row.text(0, 5)));
     op.amount = row.real(0, 6);
+    op.share = row.real(0, 7);
+    op.enableDate = static_cast<int>(row.integer(0, 8));
+    op.disableDate = static_cast<int>(row.integer(0, 9));
+    op.enableFlag = QString::fromStdString(std::string(row.text(0, 10)));
+    op.frozenNo = row.integer(0, 11);
+    op.memo = QString::fromStdString(std::string(row.text(0, 12)));
+    op.operatorNo = static_cast<int>(row.integer(0, 13));
     return op;
 }
 
@@ -253,6 +277,9 @@ int review(ServiceContext& context, const QString& checkFlag) {
 } // namespace
 
 bool CashEntryWaits(mavu::sql::Database& db, const QString& code) {
+    if (switchedCodes().contains(code)) {
+        return true;
+    }
     if (!kReviewedCodes.contains(code)) {
         return false;
     }
@@ -293,6 +320,13 @@ int ServeCashOperation(ServiceContext& context) {
         return review(context, checkFlag);
     }
     throw MavuError(context.service + QStringLiteral("：复核标志[") + checkFlag + QStringLiteral("]有误"));
+}
+
+void SetCashCodeWaits(const QString& code, bool waits) {
+    switchedCodes().removeAll(code);
+    if (waits) {
+        switchedCodes().append(code);
+    }
 }
 
 void registerCashServices() {

@@ -15,11 +15,14 @@
 //   changes no balance; both record the reviewer, the review time and memo and the packet's memo.
 // An entry waits when the cash window shows its review page (any of parameters 30206, 30207, 30212, 30215, 30223
 // not "0") and its code is a futures-margin code (108-111, 151, 152, 171, 172) or the batch transfer 112; every
-// other entry is applied at once. The effects served are those of the futures-margin codes on en_current_cash,
-// en_frozen_balance, en_futures_balance and en_future_frozen_balance; a code whose effect is not served is
+// other entry is applied at once, unless its code is switched to wait (SetCashCodeWaits). The effects served are
+// those of the futures-margin codes on en_current_cash, en_frozen_balance, en_futures_balance and
+// en_future_frozen_balance, and those of the cash ledger (CashLedger.h); a code whose effect is not served is
 // refused. Any refusal leaves nothing behind.
 
 int ServeCashOperation(ServiceContext& context);
+/// Switches a code's entries to wait for review whatever the window shows (`waits`), or back to the rule above.
+void SetCashCodeWaits(const QString& code, bool waits);
 
 /// An entry of the code waits for review: the cash window shows its review page and the code is one it reviews.
 bool CashEntryWaits(mavu::sql::Database& db, const QString& code);

@@ -127,6 +127,20 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_ed
     values (40202, '!', '证券冻结类型', '2', 1);
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40202, '1', '冻结', '2');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40202, '2', '解冻', '2');
+-- Cash freeze records: the kind (c_cash_back_flag) the cash freeze list decodes; their status is 40203's.
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
+    values (40201, '!', '资金冻结类型', '2', 1);
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40201, '1', '冻结', '2');
+insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40201, '2', '解冻', '2');
+-- The business flags of manual cash freezes, unfreezes and their cancellations (kind '4' manual entry).
+insert into tbusinflag (l_busin_flag, vc_busin_caption, c_busin_type) values (40241, '资金强制冻结增加', '4');
+insert into tbusinflag (l_busin_flag, vc_busin_caption, c_busin_type) values (40242, '资金强制冻结减少', '4');
+insert into tbusinflag (l_busin_flag, vc_busin_caption, c_busin_type) values (40243, '资金强制解冻增加', '4');
+insert into tbusinflag (l_busin_flag, vc_busin_caption, c_busin_type) values (40244, '资金强制解冻减少', '4');
+insert into tbusinflag (l_busin_flag, vc_busin_caption, c_busin_type) values (60101, '资金冻结', '4');
+insert into tbusinflag (l_busin_flag, vc_busin_caption, c_busin_type) values (60102, '资金取消冻结', '4');
+insert into tbusinflag (l_busin_flag, vc_busin_caption, c_busin_type) values (60103, '资金解冻', '4');
+insert into tbusinflag (l_busin_flag, vc_busin_caption, c_busin_type) values (60104, '资金取消解冻', '4');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit, l_code_length)
     values (40203, '!', '证券冻结状态', '2', 1);
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name, c_allow_edit) values (40203, '1', '正常', '2');

@@ -2946,9 +2946,9 @@ insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, 
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3801', '38', '境外资金管理', '1', '1', 1);
 insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3801', 'CashManage', '2');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3801', '124679aef');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3801', '1467aef');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1003, '3801', '246aef');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3801', '1246789abef');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3801', '14678abef');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1003, '3801', '2468abef');
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (30206, '1', '资金复核方式');
 insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_fund_caption, en_fund_share, c_fund_type,
     c_fund_status, l_default_asset, l_default_combi, l_open_date, l_end_date, l_business_date, l_org_id, l_dept_id,
@@ -2997,6 +2997,54 @@ insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_
     values (-1, 1003, '2', 8, 81, -1, '123');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1003, '2', 8, 82, -1, '123');
+
+-- The cash window's hidden features, reached from menus of their own with the extra rights of menu 3801 (digits 8
+-- and b cancel freezes and unfreezes): the freeze list, the freeze and unfreeze dialogs, the share change dialog
+-- and the batch cash and share screens. Unit 81 holds a freeze in force and a cancelled unfreeze; fund 8's share.
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3821', '38', '资金冻结解冻查询', '1', '1', 21);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3822', '38', '资金冻结', '1', '1', 22);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3823', '38', '资金解冻', '1', '1', 23);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3824', '38', '份额调整', '1', '1', 24);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3825', '38', '资金类业务批量处理', '1', '1', 25);
+insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
+    values ('3826', '38', '份额调整批量处理', '1', '1', 26);
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3821', 'ShowCashFrozenList', '2');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
+    values ('3822', 'ShowCashFrozenDlg', '5', '103');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
+    values ('3823', 'ShowCashFrozenDlg', '5', '104');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3824', 'ShowFundShareChangeDlg', '5');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3825', 'CashOpInput', '2');
+insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3826', 'ShareOpInput', '2');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3821', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3822', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3823', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3824', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3825', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3826', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3821', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3822', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3823', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3824', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3825', '1');
+insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (-1, 1001, '3826', '1');
+insert into tcashfrozendetail (l_serial_no, l_date, l_busin_no, l_fund_id, l_asset_id, vc_currency_no,
+    c_cash_back_flag, en_bail_balance, l_cash_expire_date, c_enable_flag, c_status, l_cash_cancel_date, l_operator_no,
+    l_busin_flag, c_busin_type, vc_remarks)
+    values (800001, 20261224, 0, 8, 81, 'CNY', '1', 500000.0, 20261231, '1', '1', 0, 1001, 60101, '4',
+    '资金冻结(手工):保证金冻结');
+insert into tcashfrozendetail (l_serial_no, l_date, l_busin_no, l_fund_id, l_asset_id, vc_currency_no,
+    c_cash_back_flag, en_bail_balance, l_cash_expire_date, c_enable_flag, c_status, l_cash_cancel_date, l_operator_no,
+    l_busin_flag, c_busin_type, vc_remarks)
+    values (800002, 20261223, 0, 8, 81, 'USD', '2', 20000.0, 20261230, '0', '2', 20261224, 1001, 60103, '4',
+    '资金解冻(手工):已取消');
+insert into tfundasset (l_date, l_fund_id, vc_currency_no, en_current_cash, en_fund_share, en_fund_value)
+    values (20261224, 8, 'CNY', 118500000.0, 600000000.0, 612000000.0);
 
 -- The foreign-currency exchange window (menu 3802) on fund 8's rate set 0: the first operator exchanges (extra right
 -- 1), the third reviews (2); 30220 keeps the review page, where a pass asks for a reason.

@@ -120,7 +120,7 @@ TEST_P(DemoRightsTest, OperatorHoldsTheExtraRightsOfHisRole) {
 // 1 edits and reviews the fund, currency and rate lists and their exchange codes (3) and fund quotas; 1001 enters
 // currencies and rates, keeps the exchange codes and imports rates; 1002 enters currencies and rates; the
 // reviewers review currencies and enter nothing. 1001 exchanges foreign currency, 1003 reviews the exchanges. 1001
-// transfers cash from the two transfer menus; both print payment orders.
+// transfers cash from the two transfer menus; both print payment orders; 1001 cancels cash freezes and unfreezes.
 INSTANTIATE_TEST_SUITE_P(Readme, DemoRightsTest,
                          testing::Values(RightsCase{{"AdministratorFunds"}, 1, "3101", "12", ""},
                                          RightsCase{{"AdministratorCurrencies"}, 1, "3102", "12", ""},
@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Readme, DemoRightsTest,
                                          RightsCase{{"FundManagerTransfersAndOrders"}, 1001, "3801", "6ae", ""},
                                          RightsCase{{"ReviewerOrders"}, 1003, "3801", "a", "1"},
                                          RightsCase{{"FundManagerTransferMenu"}, 1001, "3831", "1", ""},
-                                         RightsCase{{"FundManagerBatchTransferMenu"}, 1001, "3832", "1", ""}),
+                                         RightsCase{{"FundManagerBatchTransferMenu"}, 1001, "3832", "1", ""},
+                                         RightsCase{{"FundManagerCancelsCashFreezes"}, 1001, "3801", "8b", ""}),
                          testsupport::byLabel);
 
 TEST_F(DemoTest, AdministratorHoldsEveryRightOnEveryFundAssetUnitAndCombi) {

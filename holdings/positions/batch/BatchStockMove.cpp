@@ -225,7 +225,7 @@ int TfrmBatchStockMove::copyLeftToRight(TQmDataSet* source, TQmDataSet* target, 
         AddHint(QStringLiteral("=============资产单元[") + name + QStringLiteral("]下共有") + QString::number(count) +
                     QStringLiteral("个证券持仓============"),
                 false);
-        std::vector<QIN_AMOUNT_NEW> requests(size_t(count));
+        std::vector<QIN_AMOUNT_NEW> requests(static_cast<size_t>(count));
         TInAmountArray asked;
         for (int recNo = 1; recNo <= count; ++recNo) {
             holdings.setRecNo(recNo);
@@ -250,8 +250,8 @@ int TfrmBatchStockMove::copyLeftToRight(TQmDataSet* source, TQmDataSet* target, 
         int appended = 0;
         for (int recNo = 1; recNo <= count; ++recNo) {
             holdings.setRecNo(recNo);
-            const QOUT_AMOUNT_NEW* reply = size_t(recNo - 1) < replies.size() ? replies[size_t(recNo - 1)].get()
-                                                                               : nullptr;
+            const QOUT_AMOUNT_NEW* reply =
+                size_t(recNo - 1) < replies.size() ? replies[size_t(recNo - 1)].get() : nullptr;
             const double t0 = reply ? reply->l_t0_amount : 0;
             const double hold = reply ? reply->l_hold_amount : 0;
             QString rowMsg;
@@ -260,11 +260,11 @@ int TfrmBatchStockMove::copyLeftToRight(TQmDataSet* source, TQmDataSet* target, 
                 continue;
             }
             if (!FloatGreater(t0, 0) || FloatEqual(hold, 0)) {
-                const QString line = getUnitStockDescribe(&holdings) +
-                                     (FloatGreater(t0, 0) ? QStringLiteral("当前持仓为0不能划转")
-                                                          : QStringLiteral("T+0日可用为") +
-                                                                mavu::dataset::floatToStr(t0) +
-                                                                QStringLiteral(",不能划转"));
+                const QString line =
+                    getUnitStockDescribe(&holdings) +
+                    (FloatGreater(t0, 0)
+                         ? QStringLiteral("当前持仓为0不能划转")
+                         : QStringLiteral("T+0日可用为") + mavu::dataset::floatToStr(t0) + QStringLiteral(",不能划转"));
                 AddError(line, false);
                 msg += line + QStringLiteral("\r\n");
                 continue;
@@ -306,7 +306,8 @@ int TfrmBatchStockMove::copyLeftToRight(TQmDataSet* source, TQmDataSet* target, 
             ++appended;
         }
         if (appended == 0) {
-            const QString none = QStringLiteral("*********") + name + QStringLiteral("下没有符合条件的划出证券持仓*********");
+            const QString none =
+                QStringLiteral("*********") + name + QStringLiteral("下没有符合条件的划出证券持仓*********");
             AddError(none, false);
             msg = none + QStringLiteral("\r\n") + msg;
             return -1;
@@ -381,21 +382,33 @@ int TfrmBatchStockMove::BuildMovePackage(TQmDataSet* dataSet, TqmPackage& packag
     }
     const QString date = QString::number(GetBusinessDate());
     const QString zero = QStringLiteral("0");
-    const std::pair<const char*, QString> head[] = {
-        {"l_busin_no", zero},         {"l_batch_no", zero},
-        {"l_date", date},             {"l_fund_id", zero},
-        {"l_basecombi_id", zero},     {"l_target_fund", zero},
-        {"l_target_combi", zero},     {"l_operate_enable_date", date},
-        {"l_operate_disable_date", zero}, {"l_operator_no", GetLoginOperNo()},
-        {"l_check_operator", zero},   {"l_frozen_no", zero},
-        {"en_occur_amount", zero},    {"en_price", zero},
-        {"en_occur_cost", zero},      {"en_occur_profit", zero},
-        {"c_invest_type", QString()}, {"c_target_invest_type", QString()},
-        {"c_adjust_invest", QStringLiteral("1")}, {"c_check_flag", QStringLiteral("2")},
-        {"c_deal_flag", zero},        {"vc_stockholder_id", zero},
-        {"vc_bind_seat", zero},       {"vc_busin_opflag", QStringLiteral("224")},
-        {"vc_inter_code", QString()}, {"vc_memo", QStringLiteral("证券批量划转")},
-        {"vc_check_memo", QString()}};
+    const std::pair<const char*, QString> head[] = {{"l_busin_no", zero},
+                                                    {"l_batch_no", zero},
+                                                    {"l_date", date},
+                                                    {"l_fund_id", zero},
+                                                    {"l_basecombi_id", zero},
+                                                    {"l_target_fund", zero},
+                                                    {"l_target_combi", zero},
+                                                    {"l_operate_enable_date", date},
+                                                    {"l_operate_disable_date", zero},
+                                                    {"l_operator_no", GetLoginOperNo()},
+                                                    {"l_check_operator", zero},
+                                                    {"l_frozen_no", zero},
+                                                    {"en_occur_amount", zero},
+                                                    {"en_price", zero},
+                                                    {"en_occur_cost", zero},
+                                                    {"en_occur_profit", zero},
+                                                    {"c_invest_type", QString()},
+                                                    {"c_target_invest_type", QString()},
+                                                    {"c_adjust_invest", QStringLiteral("1")},
+                                                    {"c_check_flag", QStringLiteral("2")},
+                                                    {"c_deal_flag", zero},
+                                                    {"vc_stockholder_id", zero},
+                                                    {"vc_bind_seat", zero},
+                                                    {"vc_busin_opflag", QStringLiteral("224")},
+                                                    {"vc_inter_code", QString()},
+                                                    {"vc_memo", QStringLiteral("证券批量划转")},
+                                                    {"vc_check_memo", QString()}};
     for (const auto& [name, value] : head) {
         package.Add(QString::fromLatin1(name), value);
     }

@@ -14,9 +14,9 @@ public:
     explicit TfrmBatchStockMove(QWidget* owner = nullptr);
 
     TQmComboBox* cbbCombiIn;
-    int AssetNoMode = 0;   ///< system parameter 50907: 1 identifies asset units by their number
-    QString LastFundId;    ///< l_out_fund_id of the last row packed
-    QString LastCombiId;   ///< l_out_combi_id of the last row packed
+    int AssetNoMode = 0; ///< system parameter 50907: 1 identifies asset units by their number
+    QString LastFundId;  ///< l_out_fund_id of the last row packed
+    QString LastCombiId; ///< l_out_combi_id of the last row packed
     QString InCombiId = QStringLiteral("-1");
 
     /// The target combi chosen: the source list again for the target.

@@ -145,7 +145,8 @@ int TBatchStockMoveCheck::compareRows() {
             }
             bool same = true;
             for (const char* key : kKeys) {
-                same = same && compareQryField(qryTmp, QString::fromLatin1(key), qryCheckData, QString::fromLatin1(key));
+                same =
+                    same && compareQryField(qryTmp, QString::fromLatin1(key), qryCheckData, QString::fromLatin1(key));
             }
             if (!same) {
                 continue;

@@ -44,8 +44,15 @@ Value tradeDate(Database& db, std::span<const Value> args) {
     const Value date = Value::integer(args[0].toInt());
     const int64_t n = args[1].toInt();
     Binds binds;
-    // Without a market the call counts on the default calendar "00".
+    // Without a market the call counts on the default calendar "00"; market '0' with a fund on the calendar of the
+    // fund's first market.
     binds.set("market", args.size() > 3 ? args[3] : Value());
+    if (args.size() > 4 && args[3].toText() == "0") {
+        binds.set("fund", args[4]);
+        binds.set("market",
+                  db.query("select max(substr(vc_permit_market, 1, 1)) from tfundinfo where l_fund_id = :fund", binds)
+                      .value(0, 0));
+    }
     binds.set("day", date);
     binds.set("count", Value::integer(std::llabs(n)));
     const ResultSet type =

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CashServicesTest, ACodeWithoutAServedEffectIsRefusedLeavingNothing) {
     QString reply;
-    EXPECT_LT(send(CashEntryPacket(entry("101", "100")), reply), 0);
+    EXPECT_LT(send(CashEntryPacket(entry("141", "100")), reply), 0);
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashbusiness")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(unitCash(), kCashBefore);
 }
