@@ -215,15 +215,23 @@ QStringList ownPageDialogButtons(const QString& functionName) {
     if (functionName == u"ExchangeBusiness")
         return {QStringLiteral("ts1/btnExchange")};
     if (functionName == u"StockManage")
-        return {QStringLiteral("ts1/btn8"),          QStringLiteral("ts2/btn13"),
-                QStringLiteral("ts3/btn18"),         QStringLiteral("ts4/btn23"),
-                QStringLiteral("ts1/btnChange"),     QStringLiteral("ts1/btnFrozen"),
-                QStringLiteral("ts1/btnExchange"),   QStringLiteral("ts1/btnStockcodesMove"),
-                QStringLiteral("ts1/btnModifyCost"), QStringLiteral("ts1/qmbtbtnProfit"),
+        return {QStringLiteral("ts1/btn8"),
+                QStringLiteral("ts2/btn13"),
+                QStringLiteral("ts3/btn18"),
+                QStringLiteral("ts4/btn23"),
+                QStringLiteral("ts1/btnChange"),
+                QStringLiteral("ts1/btnFrozen"),
+                QStringLiteral("ts1/btnExchange"),
+                QStringLiteral("ts1/btnStockcodesMove"),
+                QStringLiteral("ts1/btnModifyCost"),
+                QStringLiteral("ts1/qmbtbtnProfit"),
                 QStringLiteral("ts1/btnBatchMove"),
-                QStringLiteral("ts1/btn2"),          QStringLiteral("ts1/btnUsedMove"),
-                QStringLiteral("ts1/btnUsed"),       QStringLiteral("tsXGSG/qmbtbtnbtn23"),
-                QStringLiteral("tsXGSG/btnadddate"), QStringLiteral("tsXGSG/btnupdate")};
+                QStringLiteral("ts1/btn2"),
+                QStringLiteral("ts1/btnUsedMove"),
+                QStringLiteral("ts1/btnUsed"),
+                QStringLiteral("tsXGSG/qmbtbtnbtn23"),
+                QStringLiteral("tsXGSG/btnadddate"),
+                QStringLiteral("tsXGSG/btnupdate")};
     return {};
 }
 

@@ -15,9 +15,9 @@
 #include "holdings/cash/FundCashMg.h"
 #include "holdings/cash/FundShareChangeDlg.h"
 #include "holdings/cash/MsgRightFilters.h"
+#include "holdings/cash/ShareOpInput.h"
 #include "platform/base/MavuError.h"
 #include "platform/memtable/Tabmem.h"
-#include "holdings/cash/ShareOpInput.h"
 #include "platform/msgclient/TqmMsg.h"
 
 namespace {
