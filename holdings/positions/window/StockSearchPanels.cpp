@@ -10,6 +10,7 @@
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/WzStockCode.h"
+#include "platform/memtable/Tabmem.h"
 
 namespace {
 
@@ -186,6 +187,14 @@ void TfrStockSearch::BuildPanel5() {
     fmstckhldr5 = Named(new TfmListFrame(pnl5), "fmstckhldr5");
     fmst5 = Named(new TfmListFrame(pnl5), "fmst5");
     fmfnd1 = Named(new TfmFund(pnl5), "fmfnd1");
+    // Every fund but the cancelled ones (status 5).
+    QStringList funds;
+    for (const RFundInfo& fund : FundInfo().GetList()) {
+        if (fund.c_fund_status != u"5") {
+            funds.append(QString::number(fund.l_fund_id) + u'|' + fund.vc_fund_name);
+        }
+    }
+    fmfnd1->SetItems(funds);
     TFinderGrid grid(pnl5);
     grid.Labelled(QStringLiteral("录入日期:"), qmdtmpckr1);
     grid.Labelled(QStringLiteral("交易市场:"), fmrkt1);

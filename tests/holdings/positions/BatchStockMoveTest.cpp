@@ -76,17 +76,17 @@ TEST_F(BatchStockMoveTest, EveryHoldingWithUsableUnitsBecomesARowAndARatioCutsFr
 
 TEST_F(BatchStockMoveTest, AQueuedBatchCarriesItsPassedRowsAndItsReentryPassesIt) {
     setParameter(60189, QStringLiteral("1"));
-    recordCalls();
     const auto form = open();
     enter(*form);
     form->EnterRatio(QStringLiteral("50"));
     form->QmbtnOKClick();
     EXPECT_EQ(boxTexts(), QStringList{"证券批量划转成功，但需要复核！"});
-    ASSERT_EQ(m_requests.size(), 1);
-    const TqmPackage sent(m_requests.at(0));
-    EXPECT_EQ(item(sent, "vc_busin_opflag"), QStringLiteral("224"));
-    EXPECT_EQ(item(sent, "vc_batch_count"), QStringLiteral("3"));
-    EXPECT_EQ(item(sent, "new_vc_record_0"), QStringLiteral("1|11|1|S01|A001|1|14|600000SH|500|2500|35|1"));
+    // The three passed rows wait as one batch of 224, each with the keys and figures of its record.
+    EXPECT_EQ(rows(QStringLiteral("select vc_busin_opflag, l_fund_id, l_basecombi_id, vc_stockholder_id, vc_bind_seat, "
+                                  "l_target_fund, l_target_combi, vc_inter_code, en_occur_amount, en_occur_cost, "
+                                  "c_check_flag from tstockbusiness order by l_busin_no")),
+              (QStringList{"224|1|11|A001|S01|1|14|600000SH|500|2500|1", "224|1|11|A001|S01|1|14|600001SH|150|450|1",
+                           "224|1|12|A001|S01|1|14|600000SH|20|100|1"}));
     const QStringList batch =
         rows(QStringLiteral("select distinct l_batch_no from tstockbusiness where vc_busin_opflag = '224'"));
     ASSERT_EQ(batch.size(), 1);
@@ -119,13 +119,12 @@ TEST_F(BatchStockMoveTest, AQueuedBatchCarriesItsPassedRowsAndItsReentryPassesIt
 }
 
 TEST_F(BatchStockMoveTest, AZeroQuantityIsWarnedAndLeftOutOfThePacket) {
-    recordCalls();
     const auto form = open();
     enter(*form);
     form->EnterRatio(QStringLiteral("2"));
     // 2 % of 40 cuts to 0: the warning dialog is declined and nothing is sent.
     form->QmbtnOKClick();
-    EXPECT_TRUE(m_requests.isEmpty());
+    EXPECT_TRUE(rows(QStringLiteral("select l_busin_no from tstockbusiness")).isEmpty());
     EXPECT_EQ(distribution(*form).at(2), QStringLiteral("12|600000SH|0|0|2"));
 }
 
