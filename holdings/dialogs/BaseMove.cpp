@@ -289,6 +289,13 @@ bool TfrmBaseMove::LoadAssetIn(const QString& sql) {
         if (units.isEmpty()) {
             units.append(QStringLiteral("-1|无合适资产单元"));
         }
+        if (AssetNoMode == 1 && cboAssetIn->isEnabled()) {
+            // The asset number stands second, where the name stands otherwise.
+            for (QString& unit : units) {
+                const QStringList fields = unit.split(u'|');
+                unit = QStringList{fields.value(0), fields.value(2), fields.value(1), fields.value(3)}.join(u'|');
+            }
+        }
         cboAssetIn->SetItems(units, 0);
         return true;
     } catch (const std::exception& error) {
@@ -298,6 +305,9 @@ bool TfrmBaseMove::LoadAssetIn(const QString& sql) {
 }
 
 bool TfrmBaseMove::AssetInChanged() {
+    if (AssetNoMode == 1 && cboAssetIn->currentText().isEmpty()) {
+        return true;
+    }
     try {
         if (InAssetId != u"-1" && !InAssetId.isEmpty() && cboAssetIn->count() > 0) {
             InFundId = AssetA(InAssetId.toInt()).l_fund_id;

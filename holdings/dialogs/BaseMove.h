@@ -73,6 +73,7 @@ public:
     QString ServiceName;
     QString BankAccount;
     QString InAssetId = QStringLiteral("-1");
+    int AssetNoMode = 0; ///< system parameter 50907, read by a subclass's InitMove: 1 shows asset-unit numbers
     int LogLineCount = 0;
     int DialogLineCount = 0;
 

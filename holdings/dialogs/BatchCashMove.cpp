@@ -53,10 +53,10 @@ QList<TColumnEh> TfrmBatchCashMove::CashMoveColumns() {
 void TfrmBatchCashMove::InitMove() {
     TfrmBaseMove::InitMove();
     ServiceName = QStringLiteral("svc_move_asset");
-    ShowAssetNo = GetSysParameter(50907, 0);
+    AssetNoMode = GetSysParameter(50907, 0);
     CashEnableSide = GetSysParameter(60604, QStringLiteral("0"));
     SetOutColumns({GridColumn(u"", "C_CHECK_FLAG", 30), GridColumn(u"基金", "L_FUND_ID", 60),
-                   ShowAssetNo == 1 ? GridColumn(u"资产单元编号", "VC_ASSET_NO", 100)
+                   AssetNoMode == 1 ? GridColumn(u"资产单元编号", "VC_ASSET_NO", 100)
                                     : GridColumn(u"资产单元序号", "L_ASSET_ID", 100),
                    GridColumn(u"资产单元名称", "VC_ASSET_NAME", 200),
                    GridColumn(u"划出比例(%)", "EN_RATIO", 90).aligned(1), GridColumn(u"币种", "VC_CURRENCY_NO", 60)});
@@ -98,28 +98,6 @@ void TfrmBatchCashMove::ApplyCurrency() {
     CurrencyNo = cboCurrency->ColumnText(0).trimmed();
     AssetOutBinds.insert(QStringLiteral("sCurrencyNo"), CurrencyNo);
     LoadAssetOut(InAssetId, BankAccount, AssetOutSql);
-}
-
-bool TfrmBatchCashMove::LoadAssetIn(const QString& sql) {
-    if (!TfrmBaseMove::LoadAssetIn(sql)) {
-        return false;
-    }
-    if (ShowAssetNo == 1 && cboAssetIn->isEnabled()) {
-        QStringList items;
-        for (const QString& item : cboAssetIn->Items()) {
-            const QStringList fields = item.split(u'|');
-            items.append(QStringList{fields.value(0), fields.value(2), fields.value(1), fields.value(3)}.join(u'|'));
-        }
-        cboAssetIn->SetItems(items, 0);
-    }
-    return true;
-}
-
-bool TfrmBatchCashMove::AssetInChanged() {
-    if (ShowAssetNo == 1 && cboAssetIn->currentText().isEmpty()) {
-        return true;
-    }
-    return TfrmBaseMove::AssetInChanged();
 }
 
 double TfrmBatchCashMove::getCashEnable(TQmDataSet* source) {

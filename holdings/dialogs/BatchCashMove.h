@@ -13,7 +13,6 @@ public:
 
     TQmComboBox* cboCurrency;
     QString CurrencyNo;
-    int ShowAssetNo = 0;                          ///< system parameter 50907: 1 shows asset-unit numbers
     QString CashEnableSide = QStringLiteral("0"); ///< system parameter 60604: "1" the instruction side
     QString LastFundId;                           ///< of the last passed row packed
     QString LastAssetId;
@@ -37,8 +36,6 @@ protected:
     void InitMove() override;
     void showMsgWhenMoveException(TQmDataSet* dataSet, QString& msg, const std::exception& error) override;
     bool AfterMoveSent(TQmDataSet* dataSet, const TqmPackage& reply, int rowCount) override;
-    bool LoadAssetIn(const QString& sql) override;
-    bool AssetInChanged() override;
     void GetAssetRight(QString& right) override;
 
     /// The cash distribution columns of a grid over distribution rows.

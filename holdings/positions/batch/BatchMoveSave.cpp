@@ -2,12 +2,12 @@
 #include <QLineEdit>
 
 #include "common/comm/qmComm.h"
-#include "common/messaging/qmMsgClient.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/batch/BatchMove.h"
+#include "holdings/positions/dialogs/StockOpDialog.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
 #include "holdings/positions/platform/StockService.h"
 #include "holdings/positions/review/StockOperationPacket.h"
@@ -107,18 +107,8 @@ void TfmBatchMove::Send() {
 }
 
 void TfmBatchMove::sendReviewNotice(const QString& batchNo, int rows) {
-    try {
-        TqmMsg msg;
-        msg.MsgType = QStringLiteral("432");
-        msg.MsgSubType = QStringLiteral("1");
-        msg.Receivers = QStringLiteral("-1");
-        msg.MsgTitle = fmFund->columnValue(1) + QStringLiteral(" 证券批量划转需要复核!");
-        msg.MsgText = QStringLiteral("207|") + batchNo + u'|' + fmFund->GetValue() + u'|' +
-                      text(*qryBatchMove, "l_combi_id") + u'|' + QString::number(rows) + u'|';
-        SendMsg(msg);
-    } catch (...) {
-        // The batch stays queued whether the reviewers hear of it or not.
-    }
+    SendStockReviewNotice(QStringLiteral("207"), batchNo, fmFund->GetValue(), text(*qryBatchMove, "l_combi_id"),
+                          fmFund->columnValue(1) + QStringLiteral(" 证券批量划转需要复核!"), rows);
 }
 
 bool TfmBatchMove::CompareWithPending() {

@@ -6,13 +6,13 @@
 
 #include "common/comm/qmComm.h"
 #include "common/messaging/AvailableAmount.h"
-#include "common/messaging/qmMsgClient.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplatePublic.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/common/PacketIdentity.h"
+#include "holdings/positions/dialogs/StockOpDialog.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/dataset/Field.h"
@@ -20,7 +20,6 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/RightLimits.h"
 #include "platform/memtable/Tabmem.h"
-#include "platform/msgclient/TqmMsg.h"
 
 namespace {
 
@@ -94,28 +93,6 @@ void TfrmBatchStockMove::GetAssetOutSql(QString& sql) {
                          "#sBankAccount# and t.l_asset_id <> #sInAssetId# and ") +
           qmAssetRightLimitSQL(QStringLiteral("t.l_asset_id"), QStringLiteral("2")) +
           QStringLiteral(" and nvl(t.c_asset_status,'-1') in ('1','3') order by t.l_asset_id");
-}
-
-bool TfrmBatchStockMove::LoadAssetIn(const QString& sql) {
-    if (!TfrmBaseMove::LoadAssetIn(sql)) {
-        return false;
-    }
-    if (AssetNoMode == 1 && cboAssetIn->isEnabled()) {
-        QStringList items;
-        for (const QString& item : cboAssetIn->Items()) {
-            const QStringList fields = item.split(u'|');
-            items.append(QStringList{fields.value(0), fields.value(2), fields.value(1), fields.value(3)}.join(u'|'));
-        }
-        cboAssetIn->SetItems(items, 0);
-    }
-    return true;
-}
-
-bool TfrmBatchStockMove::AssetInChanged() {
-    if (AssetNoMode == 1 && cboAssetIn->currentText().isEmpty()) {
-        return true;
-    }
-    return TfrmBaseMove::AssetInChanged();
 }
 
 void TfrmBatchStockMove::RefreshAssetIn(const QString& inAssetId, const QString& bankAccount) {
@@ -443,25 +420,15 @@ void TfrmBatchStockMove::showMsgWhenMoveException(TQmDataSet* dataSet, QString& 
 
 bool TfrmBatchStockMove::AfterMoveSent(TQmDataSet* dataSet, const TqmPackage& reply, int rowCount) {
     static_cast<void>(dataSet);
-    try {
-        QString check;
-        reply.GetItem(QStringLiteral("c_check"), check);
-        if (check.trimmed() != u"1") {
-            return true;
-        }
+    QString check;
+    reply.GetItem(QStringLiteral("c_check"), check);
+    if (check.trimmed() == u"1") {
         QString batchNo;
         reply.GetItem(QStringLiteral("l_batch_no"), batchNo);
-        TqmMsg msg;
-        msg.MsgType = QStringLiteral("432");
-        msg.MsgSubType = QStringLiteral("1");
-        msg.Receivers = QStringLiteral("-1");
-        msg.MsgTitle = rowCount > 1 ? QStringLiteral("同资金账号下证券批量划转需要复核!")
-                                    : QStringLiteral("同资金账号下证券划转需要复核!");
-        msg.MsgText = QStringLiteral("224|") + batchNo + u'|' + LastFundId + u'|' + LastCombiId + u'|' +
-                      QString::number(rowCount) + u'|';
-        SendMsg(msg);
-        return true;
-    } catch (const std::exception&) {
-        return false;
+        SendStockReviewNotice(QStringLiteral("224"), batchNo, LastFundId, LastCombiId,
+                              rowCount > 1 ? QStringLiteral("同资金账号下证券批量划转需要复核!")
+                                           : QStringLiteral("同资金账号下证券划转需要复核!"),
+                              rowCount);
     }
+    return true;
 }

@@ -14,7 +14,6 @@ public:
     explicit TfrmBatchStockMove(QWidget* owner = nullptr);
 
     TQmComboBox* cbbCombiIn;
-    int AssetNoMode = 0; ///< system parameter 50907: 1 identifies asset units by their number
     QString LastFundId;  ///< l_out_fund_id of the last row packed
     QString LastCombiId; ///< l_out_combi_id of the last row packed
     QString InCombiId = QStringLiteral("-1");
@@ -36,8 +35,6 @@ protected:
     void InitMove() override;
     void showMsgWhenMoveException(TQmDataSet* dataSet, QString& msg, const std::exception& error) override;
     bool AfterMoveSent(TQmDataSet* dataSet, const TqmPackage& reply, int rowCount) override;
-    bool LoadAssetIn(const QString& sql) override;
-    bool AssetInChanged() override;
 
     /// The security distribution columns of a grid over distribution rows.
     static QList<TColumnEh> StockMoveColumns();

@@ -111,14 +111,14 @@ QStringList BoundRows(const QString& sql, const TSqlBinds& binds) {
 }
 
 void SendStockReviewNotice(const QString& code, const QString& businNo, const QString& fundId, const QString& combiId,
-                           const QString& title) {
+                           const QString& title, int rows) {
     try {
         TqmMsg msg;
         msg.MsgType = QStringLiteral("432");
         msg.MsgSubType = QStringLiteral("1");
         msg.Receivers = QStringLiteral("-1");
         msg.MsgTitle = title;
-        msg.MsgText = code + u'|' + businNo + u'|' + fundId + u'|' + combiId + QStringLiteral("|1|");
+        msg.MsgText = code + u'|' + businNo + u'|' + fundId + u'|' + combiId + u'|' + QString::number(rows) + u'|';
         SendMsg(msg);
     } catch (...) {
         // The operation stays queued whether the others hear of it or not.

@@ -39,10 +39,10 @@ bool CheckAfter(int how, bool checked);
 /// Opens `query` on the select with `binds`; the query is closed first.
 void OpenBound(TQMQuery& query, const QString& sql, const TSqlBinds& binds);
 
-/// Host message 432/1 to every operator: the operation `code` numbered `businNo` of the fund and combi waits for
-/// review. A failure is ignored: the operation stays queued.
+/// Host message 432/1 to every operator: the operation `code` numbered `businNo` (a batch's number for a batch of
+/// `rows` rows) of the fund and combi waits for review. A failure is ignored: the operation stays queued.
 void SendStockReviewNotice(const QString& code, const QString& businNo, const QString& fundId, const QString& combiId,
-                           const QString& title);
+                           const QString& title, int rows = 1);
 
 /// The fund, combi, stockholder and seat pickers of an operation dialog, named and captioned.
 struct TPositionPickers {
