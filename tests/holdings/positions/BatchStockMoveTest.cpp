@@ -118,6 +118,60 @@ TEST_F(BatchStockMoveTest, AQueuedBatchCarriesItsPassedRowsAndItsReentryPassesIt
     EXPECT_EQ(boxTexts().mid(int(before)), QStringList{"复核检查失败！"});
 }
 
+TEST_F(BatchStockMoveTest, AnAccountOfAMarketBetweenTheMainlandAndHongKongIsNotTransferred) {
+    for (const char* statement :
+         {"insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, "
+          "c_asset_class, vc_currency_no) values ('00700SG', '5', '00700', '腾讯控股', 'a', '1', 'HKD')",
+          "insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, vc_fund_ids, c_bind_status, "
+          "vc_bind_seat) values ('G001', '5', '成长基金沪港通', '1', '1', 'S01')",
+          "insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_market_no, c_invest_type, "
+          "vc_stockholder_id, vc_bind_seat, l_current_amount, en_untransfered_invest, l_unit_id, l_asset_id) values "
+          "(20261224, 1, 11, '00700SG', '5', '1', 'G001', 'S01', 100, 3000, 7, 1)"}) {
+        execute(QString::fromUtf8(statement));
+    }
+    mavu::memtable::clearAll();
+    const auto form = open();
+    enter(*form);
+    EXPECT_EQ(distribution(*form).size(), 3);
+    EXPECT_TRUE(form->reLog->toPlainText().contains(QStringLiteral(",暂不支持该市场间划转")))
+        << form->reLog->toPlainText().toStdString();
+}
+
+TEST_F(BatchStockMoveTest, ACapitalAccountWithAQuoteListsItsUnits) {
+    execute(QStringLiteral("update tasset set vc_capital_account = 'C''A1' where l_asset_id in (1, 3)"));
+    mavu::memtable::clearAll();
+    const auto form = open();
+    form->cboBankAccount->SetItemIndex(form->cboBankAccount->FindRow(QStringLiteral("C'A1"), 0));
+    form->BankAccountChanged();
+    form->cboAssetIn->SetItemIndex(form->cboAssetIn->FindRow(QStringLiteral("3"), 0));
+    form->AssetInPicked();
+    EXPECT_EQ(form->qryOut->RecordCount(), 1);
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'|').toStdString();
+}
+
+TEST_F(BatchStockMoveTest, AReenteredRowTheBatchLacksFailsEveryRun) {
+    setParameter(60189, QStringLiteral("1"));
+    const auto form = open();
+    enter(*form);
+    form->QmbtnOKClick();
+    const QString batch =
+        rows(QStringLiteral("select distinct l_batch_no from tstockbusiness where vc_busin_opflag = '224'")).value(0);
+    // A holding bought meanwhile gives the re-entry a row the batch does not hold.
+    execute(QStringLiteral("insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_market_no, "
+                           "c_invest_type, vc_stockholder_id, vc_bind_seat, l_current_amount, en_untransfered_invest, "
+                           "l_unit_id, l_asset_id) values (20261224, 1, 12, '600001SH', '1', '1', 'A001', 'S01', 10, "
+                           "30, 6, 1)"));
+    const size_t before = m_ui.boxes().size();
+    m_ui.pushDialog([](QDialog& shown) {
+        auto& check = dynamic_cast<TBatchStockMoveCheck&>(shown);
+        enter(check);
+        check.QmbtnOKClick();
+        check.QmbtnOKClick();
+    });
+    EXPECT_FALSE(batchStockMoveCheckFunc(batch));
+    EXPECT_EQ(boxTexts().mid(int(before)), (QStringList{"复核检查失败！", "复核检查失败！"}));
+}
+
 TEST_F(BatchStockMoveTest, AZeroQuantityIsWarnedAndLeftOutOfThePacket) {
     const auto form = open();
     enter(*form);
