@@ -3,11 +3,8 @@
 #include <QVBoxLayout>
 
 #include "framework/form/QMForm.h"
-#include "holdings/common/FutureOpImportDataConfigform.h"
 #include "holdings/common/FutureOpInput.h"
-#include "holdings/common/StockOpImportDataConfigform.h"
 #include "holdings/common/StockOpInput.h"
-#include "platform/host/UiDriver.h"
 
 int ShowBatchOpScreens() {
     TQMForm stockHost;
@@ -20,14 +17,5 @@ int ShowBatchOpScreens() {
 
     TfrmFutureOpInput futures;
     futures.ShowModal();
-
-    TfmStockOpImportDataConfigform stockConfig(nullptr, 1);
-    stockConfig.setObjectName(QStringLiteral("fmStockOpImportDataConfigform"));
-    stockConfig.resize(720, 560);
-    mavu::host::UiDriver::instance().execDialog(stockConfig);
-    TfmFutureOpImportDataConfigform futureConfig(nullptr, 1);
-    futureConfig.setObjectName(QStringLiteral("fmFutureOpImportDataConfigform"));
-    futureConfig.resize(720, 560);
-    mavu::host::UiDriver::instance().execDialog(futureConfig);
     return 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-/// Shows the batch stock frame (in a dialog of its own), the batch futures form and the configuration dialogs of
-/// their imports, each once, through the UI driver: the opener that lets the host's tour picture them until the
-/// holdings windows that embed them exist. Returns 1.
+/// Shows the batch stock frame (in a dialog of its own), then the batch futures form, through the UI driver: the
+/// menu's way to the two screens, which the security window keeps on a hidden page and the futures window behind a
+/// button. Their imports show their configuration dialogs. Returns 1.
 int ShowBatchOpScreens();
