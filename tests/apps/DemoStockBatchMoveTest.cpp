@@ -52,8 +52,8 @@ TEST_F(DemoStockBatchMoveTest, TheAdministratorsBatchWaitsForReviewWithEveryMova
     ASSERT_NE(window, nullptr);
     m_ui.pushDialog(allocate);
     window->findChild<QPushButton*>(QStringLiteral("btnBatchMove"))->click();
-    // One row per long holding of unit 11 that the batch may move (futures and funds' own types left out), its
-    // whole usable quantity, into combi 121; the batch waits for review.
+    // One row per long holding the demo keeps in unit 11 (its US shares), its whole usable quantity, into combi 121;
+    // the batch waits for review.
     EXPECT_EQ(column(demo, "select vc_inter_code || '|' || en_occur_amount || '|' || c_check_flag from tstockbusiness "
                            "where vc_busin_opflag = '207' and l_target_combi = 121 order by "
                            "vc_inter_code"),
