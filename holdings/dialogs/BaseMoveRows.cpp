@@ -4,6 +4,7 @@
 
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
+#include "holdings/common/DataSetFields.h"
 #include "holdings/dialogs/BaseMove.h"
 #include "holdings/dialogs/frmMsgWarn.h"
 #include "platform/base/MavuError.h"
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr double kFullRatio = 100.0;
-
-QString textOf(TQmDataSet* dataSet, const char* field) {
-    return dataSet->FieldByName(QString::fromLatin1(field))->AsString().trimmed();
-}
 
 void setText(TQmDataSet* dataSet, const char* field, const QString& value) {
     dataSet->Edit();
@@ -73,7 +70,7 @@ void TfrmBaseMove::SourceTicked(int recNo, bool ticked) {
                 setText(qryOut, "C_CHECK_FLAG", QStringLiteral("0"));
             }
         } else {
-            RemoveTmpRows(textOf(qryOut, "L_ASSET_ID"));
+            RemoveTmpRows(FieldText(*qryOut, "L_ASSET_ID"));
         }
     } catch (const std::exception& error) {
         AddException(QStringLiteral("划转异常") + errorMessage(error), false);
@@ -88,7 +85,7 @@ void TfrmBaseMove::RemoveTmpRows(const QString& assetId) {
     qryTmp->DisableControls();
     for (int recNo = qryTmp->RecordCount(); recNo >= 1; --recNo) {
         qryTmp->setRecNo(recNo);
-        if (textOf(qryTmp, "l_out_asset_id") == assetId) {
+        if (FieldText(*qryTmp, "l_out_asset_id") == assetId) {
             qryTmp->Delete();
         }
     }
@@ -115,7 +112,7 @@ void TfrmBaseMove::doSelect(TQmDataSet* dataSet, const QString& mode) {
 
 void TfrmBaseMove::ShowCurrentRatio() {
     const bool any = qryOut->Active() && !qryOut->IsEmpty();
-    edtRatio->setText(any ? textOf(qryOut, "EN_RATIO") : QString());
+    edtRatio->setText(any ? FieldText(*qryOut, "EN_RATIO") : QString());
     edtRatio->setModified(false);
 }
 
@@ -134,10 +131,10 @@ void TfrmBaseMove::EnterRatio(const QString& text) {
     qryOut->Post();
     ShowCurrentRatio();
     try {
-        const QString assetId = textOf(qryOut, "L_ASSET_ID");
+        const QString assetId = FieldText(*qryOut, "L_ASSET_ID");
         if (qryTmp->Active()) {
             forEachRecord(qryTmp, [&] {
-                if (textOf(qryTmp, "l_out_asset_id") == assetId) {
+                if (FieldText(*qryTmp, "l_out_asset_id") == assetId) {
                     ApplyRatio(qryTmp, ratio);
                 }
             });
@@ -154,13 +151,13 @@ void TfrmBaseMove::DeleteTmpRow() {
     if (!BeforeTmpDelete(qryTmp)) {
         return;
     }
-    const QString assetId = textOf(qryTmp, "l_out_asset_id");
+    const QString assetId = FieldText(*qryTmp, "l_out_asset_id");
     qryTmp->Delete();
     bool remains = false;
-    forEachRecord(qryTmp, [&] { remains = remains || textOf(qryTmp, "l_out_asset_id") == assetId; });
+    forEachRecord(qryTmp, [&] { remains = remains || FieldText(*qryTmp, "l_out_asset_id") == assetId; });
     if (!remains && qryOut->Active()) {
         forEachRecord(qryOut, [&] {
-            if (textOf(qryOut, "L_ASSET_ID") == assetId) {
+            if (FieldText(*qryOut, "L_ASSET_ID") == assetId) {
                 setText(qryOut, "C_CHECK_FLAG", QStringLiteral("0"));
             }
         });
@@ -183,11 +180,11 @@ void TfrmBaseMove::ShowRowRemark() {
     if (!qryTmp->Active() || qryTmp->IsEmpty()) {
         return;
     }
-    const QString flag = textOf(qryTmp, "c_check_flag");
+    const QString flag = FieldText(*qryTmp, "c_check_flag");
     if (flag == u"-1") {
-        AddError(textOf(qryTmp, "vc_remarks"), false);
+        AddError(FieldText(*qryTmp, "vc_remarks"), false);
     } else if (flag == u"2") {
-        AddWarning(textOf(qryTmp, "vc_remarks"), false);
+        AddWarning(FieldText(*qryTmp, "vc_remarks"), false);
     }
 }
 
@@ -208,7 +205,7 @@ int TfrmBaseMove::CheckMoveData(TQmDataSet* dataSet, QString& msg) {
         for (int recNo = 1; recNo <= dataSet->RecordCount() && errors == 0; ++recNo) {
             dataSet->setRecNo(recNo);
             ++visited;
-            if (textOf(dataSet, "c_check_flag") == u"1") {
+            if (FieldText(*dataSet, "c_check_flag") == u"1") {
                 AddHint(QStringLiteral("上次检查已通过，无需再检查！"), false);
                 ++passed;
                 continue;

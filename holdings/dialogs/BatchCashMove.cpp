@@ -6,6 +6,7 @@
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplatePublic.h"
+#include "holdings/common/DataSetFields.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/common/PacketIdentity.h"
 #include "platform/base/MavuError.h"
@@ -17,14 +18,6 @@
 #include "platform/msgclient/TqmMsg.h"
 
 namespace {
-
-QString fieldText(TQmDataSet* dataSet, const char* field) {
-    return dataSet->FieldByName(QString::fromLatin1(field))->AsString().trimmed();
-}
-
-double fieldFloat(TQmDataSet* dataSet, const char* field) {
-    return dataSet->FieldByName(QString::fromLatin1(field))->AsFloat();
-}
 
 /// A number as its shortest decimal text.
 QString numberText(double value) {
@@ -103,8 +96,8 @@ void TfrmBatchCashMove::ApplyCurrency() {
 double TfrmBatchCashMove::getCashEnable(TQmDataSet* source) {
     try {
         TGetAssetInfo info;
-        info.FundId = fieldText(source, "L_FUND_ID");
-        info.AssetId = fieldText(source, "L_ASSET_ID");
+        info.FundId = FieldText(*source, "L_FUND_ID");
+        info.AssetId = FieldText(*source, "L_ASSET_ID");
         info.CurrencyNo = CurrencyNo;
         const bool instruction = CashEnableSide == u"1";
         if (!(instruction ? GetAssetInstrCashInfo(info) : GetAssetCashInfo(info))) {
@@ -126,22 +119,22 @@ int TfrmBatchCashMove::copyLeftToRight(TQmDataSet* source, TQmDataSet* target, Q
     try {
         const double available = getCashEnable(source);
         if (available <= 0) {
-            msg = QStringLiteral("划出资产单元") + fieldText(source, "VC_ASSET_NAME") + QStringLiteral("T+0日可用为") +
+            msg = QStringLiteral("划出资产单元") + FieldText(*source, "VC_ASSET_NAME") + QStringLiteral("T+0日可用为") +
                   mavu::dataset::floatToStr(available) + QStringLiteral(",不能参与资金划转！");
             AddError(msg, false);
             return -1;
         }
-        const double ratio = fieldFloat(source, "EN_RATIO");
+        const double ratio = FieldFloat(*source, "EN_RATIO");
         target->Append();
-        target->FieldByName(QStringLiteral("l_out_fund_id"))->setAsString(fieldText(source, "L_FUND_ID"));
-        target->FieldByName(QStringLiteral("l_out_asset_id"))->setAsString(fieldText(source, "L_ASSET_ID"));
+        target->FieldByName(QStringLiteral("l_out_fund_id"))->setAsString(FieldText(*source, "L_FUND_ID"));
+        target->FieldByName(QStringLiteral("l_out_asset_id"))->setAsString(FieldText(*source, "L_ASSET_ID"));
         target->FieldByName(QStringLiteral("l_in_fund_id"))->setAsInteger(InFundId);
         target->FieldByName(QStringLiteral("l_in_asset_id"))->setAsString(InAssetId);
         target->FieldByName(QStringLiteral("en_ratio"))->setAsFloat(ratio);
         target->FieldByName(QStringLiteral("en_balance"))->setAsFloat(available * ratio * 0.01);
         target->FieldByName(QStringLiteral("en_total_balance"))->setAsFloat(RoundByMode(2, 1, available));
         target->FieldByName(QStringLiteral("vc_inter_code"))->setAsString(QStringLiteral("00000000"));
-        target->FieldByName(QStringLiteral("vc_currency_no"))->setAsString(fieldText(source, "VC_CURRENCY_NO"));
+        target->FieldByName(QStringLiteral("vc_currency_no"))->setAsString(FieldText(*source, "VC_CURRENCY_NO"));
         target->FieldByName(QStringLiteral("c_check_flag"))->setAsString(QStringLiteral("0"));
         target->FieldByName(QStringLiteral("vc_remarks"))->setAsString(QString());
         target->Post();
@@ -157,7 +150,7 @@ int TfrmBatchCashMove::copyLeftToRight(TQmDataSet* source, TQmDataSet* target, Q
 void TfrmBatchCashMove::ApplyRatio(TQmDataSet* dataSet, double ratio) {
     dataSet->Edit();
     dataSet->FieldByName(QStringLiteral("en_balance"))
-        ->setAsFloat(RoundByMode(2, 1, fieldFloat(dataSet, "en_total_balance") * ratio / 100));
+        ->setAsFloat(RoundByMode(2, 1, FieldFloat(*dataSet, "en_total_balance") * ratio / 100));
     dataSet->FieldByName(QStringLiteral("en_ratio"))->setAsFloat(ratio);
     dataSet->FieldByName(QStringLiteral("c_check_flag"))->setAsString(QStringLiteral("0"));
     dataSet->FieldByName(QStringLiteral("vc_remarks"))->setAsString(QString());
@@ -166,11 +159,11 @@ void TfrmBatchCashMove::ApplyRatio(TQmDataSet* dataSet, double ratio) {
 
 void TfrmBatchCashMove::CheckMoveRow(TQmDataSet* dataSet, QString& msg, int& errorCount, int& warningCount) {
     static_cast<void>(errorCount);
-    if (!FloatEqual(fieldFloat(dataSet, "en_balance"), 0)) {
+    if (!FloatEqual(FieldFloat(*dataSet, "en_balance"), 0)) {
         return;
     }
-    msg = GetAssetName(fieldText(dataSet, "l_out_asset_id")) + QStringLiteral("到") +
-          GetAssetName(fieldText(dataSet, "l_in_asset_id")) + QStringLiteral("转出金额为0,划转无效,是否继续？");
+    msg = GetAssetName(FieldText(*dataSet, "l_out_asset_id")) + QStringLiteral("到") +
+          GetAssetName(FieldText(*dataSet, "l_in_asset_id")) + QStringLiteral("转出金额为0,划转无效,是否继续？");
     dataSet->Edit();
     dataSet->FieldByName(QStringLiteral("vc_remarks"))->setAsString(msg);
     dataSet->Post();
@@ -187,15 +180,15 @@ int TfrmBatchCashMove::BuildMovePackage(TQmDataSet* dataSet, TqmPackage& package
     const int current = dataSet->RecNo();
     for (int recNo = 1; recNo <= dataSet->RecordCount(); ++recNo) {
         dataSet->setRecNo(recNo);
-        if (fieldText(dataSet, "c_check_flag") != u"1") {
+        if (FieldText(*dataSet, "c_check_flag") != u"1") {
             continue;
         }
-        const double balance = fieldFloat(dataSet, "en_balance");
+        const double balance = FieldFloat(*dataSet, "en_balance");
         total += balance;
-        LastFundId = fieldText(dataSet, "l_out_fund_id");
-        LastAssetId = fieldText(dataSet, "l_out_asset_id");
-        legs.append(QStringList{LastFundId, LastAssetId, fieldText(dataSet, "l_in_fund_id"),
-                                fieldText(dataSet, "l_in_asset_id"), fieldText(dataSet, "vc_currency_no"),
+        LastFundId = FieldText(*dataSet, "l_out_fund_id");
+        LastAssetId = FieldText(*dataSet, "l_out_asset_id");
+        legs.append(QStringList{LastFundId, LastAssetId, FieldText(*dataSet, "l_in_fund_id"),
+                                FieldText(*dataSet, "l_in_asset_id"), FieldText(*dataSet, "vc_currency_no"),
                                 numberText(balance), QStringLiteral("0")}
                         .join(u'|'));
     }

@@ -17,6 +17,7 @@
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplatePublic.h"
+#include "holdings/common/DataSetFields.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/dialogs/frmRemark.h"
@@ -56,14 +57,6 @@ double R2(double value) {
 
 double T2(double value) {
     return RoundByMode(2, 1, value);
-}
-
-QString text(TQMQuery& query, const char* field) {
-    return query.FieldByName(QString::fromLatin1(field))->AsString().trimmed();
-}
-
-double number(TQMQuery& query, const char* field) {
-    return query.FieldByName(QString::fromLatin1(field))->AsFloat();
 }
 
 } // namespace
@@ -278,14 +271,14 @@ bool TfmBatchMove::replaceRatio(const QString& combi, double ratio) {
     bool asked = false;
     for (int recNo = qryBatchMove->RecordCount(); recNo >= 1; --recNo) {
         qryBatchMove->setRecNo(recNo);
-        if (text(*qryBatchMove, "l_target_combi_id") != combi) {
+        if (FieldText(*qryBatchMove, "l_target_combi_id") != combi) {
             continue;
         }
         if (!asked) {
             if (!AskYesNo(1, QStringLiteral("该目标组合设置已存在列表中,是否修改比例?"))) {
                 return false;
             }
-            const double total = m_totalRatio - number(*qryBatchMove, "en_ratio") + ratio;
+            const double total = m_totalRatio - FieldFloat(*qryBatchMove, "en_ratio") + ratio;
             if (FloatGreater(total, 100)) {
                 ShowInfoBox(QStringLiteral("总划转比例不允许超过100!"));
                 return false;
@@ -293,12 +286,13 @@ bool TfmBatchMove::replaceRatio(const QString& combi, double ratio) {
             m_totalRatio = R2(total);
             asked = true;
         }
-        if (TUStock* stock = remainingOf(int(number(*qryBatchMove, "l_combi_id")), text(*qryBatchMove, "c_invest_type"),
-                                         text(*qryBatchMove, "vc_stockholder"), text(*qryBatchMove, "vc_seat"),
-                                         text(*qryBatchMove, "vc_inter_code"))) {
-            stock->Amount = R2(stock->Amount + number(*qryBatchMove, "l_amount"));
-            stock->Cost = R2(stock->Cost + number(*qryBatchMove, "en_cost"));
-            stock->Profit = R2(stock->Profit + number(*qryBatchMove, "en_profit"));
+        if (TUStock* stock =
+                remainingOf(int(FieldFloat(*qryBatchMove, "l_combi_id")), FieldText(*qryBatchMove, "c_invest_type"),
+                            FieldText(*qryBatchMove, "vc_stockholder"), FieldText(*qryBatchMove, "vc_seat"),
+                            FieldText(*qryBatchMove, "vc_inter_code"))) {
+            stock->Amount = R2(stock->Amount + FieldFloat(*qryBatchMove, "l_amount"));
+            stock->Cost = R2(stock->Cost + FieldFloat(*qryBatchMove, "en_cost"));
+            stock->Profit = R2(stock->Profit + FieldFloat(*qryBatchMove, "en_profit"));
         }
         qryBatchMove->Delete();
     }
@@ -335,23 +329,23 @@ void TfmBatchMove::btnAppendClick() {
         }
         m_remaining.clear();
         for (holdings.First(); !holdings.Eof(); holdings.Next()) {
-            const double enable = number(holdings, "enableAmount");
-            const double current = number(holdings, "l_current_amount");
+            const double enable = FieldFloat(holdings, "enableAmount");
+            const double current = FieldFloat(holdings, "l_current_amount");
             // A holding whose usable quantity is none or below zero is not transferable.
             if (!FloatGreater(enable < current ? enable : current, 0)) {
                 continue;
             }
-            m_remaining.push_back({int(number(holdings, "l_basecombi_id")), text(holdings, "c_invest_type"),
-                                   text(holdings, "vc_bind_seat"), text(holdings, "vc_stockholder_id"),
-                                   text(holdings, "vc_inter_code"), R2(enable < current ? enable : current),
-                                   R2(number(holdings, "en_untransfered_invest")),
-                                   R2(number(holdings, "en_accumulate_profit"))});
+            m_remaining.push_back({int(FieldFloat(holdings, "l_basecombi_id")), FieldText(holdings, "c_invest_type"),
+                                   FieldText(holdings, "vc_bind_seat"), FieldText(holdings, "vc_stockholder_id"),
+                                   FieldText(holdings, "vc_inter_code"), R2(enable < current ? enable : current),
+                                   R2(FieldFloat(holdings, "en_untransfered_invest")),
+                                   R2(FieldFloat(holdings, "en_accumulate_profit"))});
         }
     }
     bool listed = false;
     for (int recNo = 1; recNo <= qryBatchMove->RecordCount() && !listed; ++recNo) {
         qryBatchMove->setRecNo(recNo);
-        listed = text(*qryBatchMove, "l_target_combi_id") == combi;
+        listed = FieldText(*qryBatchMove, "l_target_combi_id") == combi;
     }
     if (listed) {
         if (!replaceRatio(combi, ratio)) {
@@ -389,9 +383,9 @@ bool TfmBatchMove::appendProportionalRows(double ratio) {
     }
     bool appended = false;
     for (holdings.First(); !holdings.Eof(); holdings.Next()) {
-        const TUStock holding = {int(number(holdings, "l_basecombi_id")), text(holdings, "c_invest_type"),
-                                 text(holdings, "vc_bind_seat"), text(holdings, "vc_stockholder_id"),
-                                 text(holdings, "vc_inter_code")};
+        const TUStock holding = {int(FieldFloat(holdings, "l_basecombi_id")), FieldText(holdings, "c_invest_type"),
+                                 FieldText(holdings, "vc_bind_seat"), FieldText(holdings, "vc_stockholder_id"),
+                                 FieldText(holdings, "vc_inter_code")};
         TGetStockInfo info;
         info.Date = effectiveDate();
         info.FundId = fmFund->GetValue();
@@ -408,9 +402,9 @@ bool TfmBatchMove::appendProportionalRows(double ratio) {
         if (!FloatGreater(base, 0) || FloatEqual(amount, 0)) {
             continue;
         }
-        const double cost = T2(amount * (number(holdings, "en_untransfered_invest") / base));
-        const double profit = T2(amount * (number(holdings, "en_accumulate_profit") / base));
-        appendRow(int(number(holdings, "l_fund_id")), holding, amount, cost, profit, ratio);
+        const double cost = T2(amount * (FieldFloat(holdings, "en_untransfered_invest") / base));
+        const double profit = T2(amount * (FieldFloat(holdings, "en_accumulate_profit") / base));
+        appendRow(int(FieldFloat(holdings, "l_fund_id")), holding, amount, cost, profit, ratio);
         appended = true;
         if (TUStock* stock = remainingOf(holding.CombiId, holding.InvestType, holding.Stockholder, holding.Seat,
                                          holding.InterCode)) {

@@ -4,6 +4,7 @@
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
+#include "holdings/common/DataSetFields.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/batch/BatchMove.h"
@@ -23,16 +24,12 @@ const QString kBatchSql = QStringLiteral(
     "select l_fund_id, l_basecombi_id, l_target_combi, c_invest_type, vc_bind_seat, vc_inter_code, "
     "vc_stockholder_id, en_occur_cost, en_occur_amount, en_occur_profit from tstockbusiness where l_batch_no = :batch");
 
-QString text(TQMQuery& query, const char* field) {
-    return query.FieldByName(QString::fromLatin1(field))->AsString().trimmed();
-}
-
 /// A row as its record item joins it.
 QString recordOf(TQMQuery& rows) {
     QStringList fields;
     for (const char* field : {"l_fund_id", "l_combi_id", "c_invest_type", "vc_seat", "vc_stockholder",
                               "l_target_combi_id", "vc_inter_code", "l_amount", "en_cost", "en_profit"}) {
-        fields.append(text(rows, field));
+        fields.append(FieldText(rows, field));
     }
     return fields.join(u'|');
 }
@@ -107,7 +104,7 @@ void TfmBatchMove::Send() {
 }
 
 void TfmBatchMove::sendReviewNotice(const QString& batchNo, int rows) {
-    SendStockReviewNotice(QStringLiteral("207"), batchNo, fmFund->GetValue(), text(*qryBatchMove, "l_combi_id"),
+    SendStockReviewNotice(QStringLiteral("207"), batchNo, fmFund->GetValue(), FieldText(*qryBatchMove, "l_combi_id"),
                           fmFund->columnValue(1) + QStringLiteral(" 证券批量划转需要复核!"), rows);
 }
 
@@ -126,7 +123,7 @@ bool TfmBatchMove::CompareWithPending() {
     for (int recNo = 1; recNo <= count; ++recNo) {
         qryBatchMove->setRecNo(recNo);
         const auto same = [&batch, this](const char* stored, const char* entered) {
-            return text(batch, stored).compare(text(*qryBatchMove, entered), Qt::CaseInsensitive) == 0;
+            return FieldText(batch, stored).compare(FieldText(*qryBatchMove, entered), Qt::CaseInsensitive) == 0;
         };
         batch.First();
         while (!batch.Eof() &&

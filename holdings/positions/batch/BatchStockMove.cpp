@@ -10,6 +10,7 @@
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplatePublic.h"
+#include "holdings/common/DataSetFields.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/common/PacketIdentity.h"
 #include "holdings/positions/dialogs/StockOpDialog.h"
@@ -22,14 +23,6 @@
 #include "platform/memtable/Tabmem.h"
 
 namespace {
-
-QString fieldText(TQmDataSet* dataSet, const char* field) {
-    return dataSet->FieldByName(QString::fromLatin1(field))->AsString().trimmed();
-}
-
-double fieldFloat(TQmDataSet* dataSet, const char* field) {
-    return dataSet->FieldByName(QString::fromLatin1(field))->AsFloat();
-}
 
 /// x cut to cents.
 double cutCents(double value) {
@@ -126,11 +119,11 @@ void TfrmBatchStockMove::cbbCombiInChange() {
 QString TfrmBatchStockMove::getUnitStockDescribe(TQmDataSet* row) {
     try {
         const QString fund = GetFundCaption();
-        return QStringLiteral("划出") + fund + u'[' + GetFundName(fieldText(row, "l_out_fund_id")) +
-               QStringLiteral("],划出组合[") + GetCombiName(fieldText(row, "l_out_combi_id")) +
-               QStringLiteral("],证券代码[") + fieldText(row, "vc_report_code") + QStringLiteral("],股东代码[") +
-               fieldText(row, "vc_stockholder_id") + QStringLiteral("],席位代码[") + fieldText(row, "vc_bind_seat") +
-               QStringLiteral("],投资类型[") + fieldText(row, "c_invest_type") + u']';
+        return QStringLiteral("划出") + fund + u'[' + GetFundName(FieldText(*row, "l_out_fund_id")) +
+               QStringLiteral("],划出组合[") + GetCombiName(FieldText(*row, "l_out_combi_id")) +
+               QStringLiteral("],证券代码[") + FieldText(*row, "vc_report_code") + QStringLiteral("],股东代码[") +
+               FieldText(*row, "vc_stockholder_id") + QStringLiteral("],席位代码[") + FieldText(*row, "vc_bind_seat") +
+               QStringLiteral("],投资类型[") + FieldText(*row, "c_invest_type") + u']';
     } catch (const std::exception& error) {
         WriteHostLog(5, QStringLiteral("TfrmBatchStockMove.getUnitStockDescribe 取证券描述信息出现异常\r\n") +
                             errorMessage(error));
@@ -140,7 +133,7 @@ QString TfrmBatchStockMove::getUnitStockDescribe(TQmDataSet* row) {
 
 bool TfrmBatchStockMove::checkStockholder(TQmDataSet* row, const QString& marketNo, QString& msg) {
     try {
-        const RStockHolder holder = StockHolderA(fieldText(row, "vc_stockholder_id"), marketNo);
+        const RStockHolder holder = StockHolderA(FieldText(*row, "vc_stockholder_id"), marketNo);
         const QString market = holder.c_market_no.isEmpty() ? marketNo : holder.c_market_no;
         const QString describe = getUnitStockDescribe(row);
         if (market == u"5" || market == u"6") {
@@ -182,8 +175,8 @@ bool TfrmBatchStockMove::checkStockholder(TQmDataSet* row, const QString& market
 }
 
 int TfrmBatchStockMove::copyLeftToRight(TQmDataSet* source, TQmDataSet* target, QString& msg) {
-    const QString assetId = fieldText(source, "L_ASSET_ID");
-    const QString name = fieldText(source, "VC_ASSET_NAME");
+    const QString assetId = FieldText(*source, "L_ASSET_ID");
+    const QString name = FieldText(*source, "VC_ASSET_NAME");
     try {
         TQMQuery holdings;
         holdings.setDatabaseName(GetMainDatabaseName());
@@ -208,11 +201,11 @@ int TfrmBatchStockMove::copyLeftToRight(TQmDataSet* source, TQmDataSet* target, 
             holdings.setRecNo(recNo);
             QIN_AMOUNT_NEW& request = requests[size_t(recNo - 1)];
             request.c_entrust_direction = QStringLiteral("1");
-            request.l_basecombi_id = int(fieldFloat(&holdings, "l_out_combi_id"));
-            request.vc_inter_code = fieldText(&holdings, "vc_inter_code");
-            request.vc_stockholder_id = fieldText(&holdings, "vc_stockholder_id");
-            request.vc_seat_no = fieldText(&holdings, "vc_bind_seat");
-            request.c_invest_type = fieldText(&holdings, "c_invest_type");
+            request.l_basecombi_id = int(FieldFloat(holdings, "l_out_combi_id"));
+            request.vc_inter_code = FieldText(holdings, "vc_inter_code");
+            request.vc_stockholder_id = FieldText(holdings, "vc_stockholder_id");
+            request.vc_seat_no = FieldText(holdings, "vc_bind_seat");
+            request.c_invest_type = FieldText(holdings, "c_invest_type");
             asked.push_back(&request);
         }
         TOutAmountArray replies;
@@ -232,7 +225,7 @@ int TfrmBatchStockMove::copyLeftToRight(TQmDataSet* source, TQmDataSet* target, 
             const double t0 = reply ? reply->l_t0_amount : 0;
             const double hold = reply ? reply->l_hold_amount : 0;
             QString rowMsg;
-            if (!checkStockholder(&holdings, fieldText(&holdings, "c_market_no"), rowMsg)) {
+            if (!checkStockholder(&holdings, FieldText(holdings, "c_market_no"), rowMsg)) {
                 msg += rowMsg + QStringLiteral("\r\n");
                 continue;
             }
@@ -246,14 +239,14 @@ int TfrmBatchStockMove::copyLeftToRight(TQmDataSet* source, TQmDataSet* target, 
                 msg += line + QStringLiteral("\r\n");
                 continue;
             }
-            const double ratio = fieldFloat(source, "EN_RATIO");
+            const double ratio = FieldFloat(*source, "EN_RATIO");
             const double amount = std::trunc(ratio * t0 / 100);
-            const double cost = fieldFloat(&holdings, "en_untransfered_invest");
-            const double profit = fieldFloat(&holdings, "en_accumulate_profit");
+            const double cost = FieldFloat(holdings, "en_untransfered_invest");
+            const double profit = FieldFloat(holdings, "en_accumulate_profit");
             const std::pair<const char*, QVariant> values[] = {
-                {"l_out_fund_id", fieldText(source, "L_FUND_ID")},
+                {"l_out_fund_id", FieldText(*source, "L_FUND_ID")},
                 {"l_out_asset_id", assetId},
-                {"l_out_combi_id", fieldText(&holdings, "l_out_combi_id")},
+                {"l_out_combi_id", FieldText(holdings, "l_out_combi_id")},
                 {"l_in_fund_id", InFundId},
                 {"l_in_asset_id", InAssetId},
                 {"l_in_combi_id", InCombiId},
@@ -261,20 +254,20 @@ int TfrmBatchStockMove::copyLeftToRight(TQmDataSet* source, TQmDataSet* target, 
                 {"l_amount", amount},
                 {"l_total_amount", t0},
                 {"l_current_amount", hold},
-                {"vc_inter_code", fieldText(&holdings, "vc_inter_code")},
-                {"vc_report_code", fieldText(&holdings, "vc_report_code")},
-                {"c_invest_type", fieldText(&holdings, "c_invest_type")},
-                {"c_position_flag", fieldText(&holdings, "c_position_flag")},
-                {"vc_bind_seat", fieldText(&holdings, "vc_bind_seat")},
-                {"vc_stockholder_id", fieldText(&holdings, "vc_stockholder_id")},
-                {"l_unit_id", fieldText(&holdings, "l_unit_id")},
+                {"vc_inter_code", FieldText(holdings, "vc_inter_code")},
+                {"vc_report_code", FieldText(holdings, "vc_report_code")},
+                {"c_invest_type", FieldText(holdings, "c_invest_type")},
+                {"c_position_flag", FieldText(holdings, "c_position_flag")},
+                {"vc_bind_seat", FieldText(holdings, "vc_bind_seat")},
+                {"vc_stockholder_id", FieldText(holdings, "vc_stockholder_id")},
+                {"l_unit_id", FieldText(holdings, "l_unit_id")},
                 {"en_untransfered_invest", cutCents(cost)},
                 {"en_accumulate_profit", cutCents(profit)},
                 {"en_cost", cutCents(cost * amount / hold)},
                 {"en_profit", cutCents(profit * amount / hold)},
                 {"c_check_flag", QStringLiteral("0")},
                 {"vc_remarks", QString()},
-                {"c_market_no", fieldText(&holdings, "c_market_no")}};
+                {"c_market_no", FieldText(holdings, "c_market_no")}};
             target->Append();
             for (const auto& [field, value] : values) {
                 target->FieldByName(QString::fromLatin1(field))->setValue(value);
@@ -305,14 +298,14 @@ int TfrmBatchStockMove::copyLeftToRight(TQmDataSet* source, TQmDataSet* target, 
 }
 
 void TfrmBatchStockMove::ApplyRatio(TQmDataSet* dataSet, double ratio) {
-    const double amount = std::trunc(fieldFloat(dataSet, "l_total_amount") * ratio / 100);
-    const double hold = fieldFloat(dataSet, "l_current_amount");
+    const double amount = std::trunc(FieldFloat(*dataSet, "l_total_amount") * ratio / 100);
+    const double hold = FieldFloat(*dataSet, "l_current_amount");
     dataSet->Edit();
     dataSet->FieldByName(QStringLiteral("l_amount"))->setAsFloat(amount);
     dataSet->FieldByName(QStringLiteral("en_cost"))
-        ->setAsFloat(cutCents(fieldFloat(dataSet, "en_untransfered_invest") * amount / hold));
+        ->setAsFloat(cutCents(FieldFloat(*dataSet, "en_untransfered_invest") * amount / hold));
     dataSet->FieldByName(QStringLiteral("en_profit"))
-        ->setAsFloat(cutCents(fieldFloat(dataSet, "en_accumulate_profit") * amount / hold));
+        ->setAsFloat(cutCents(FieldFloat(*dataSet, "en_accumulate_profit") * amount / hold));
     dataSet->FieldByName(QStringLiteral("en_ratio"))->setAsFloat(ratio);
     dataSet->FieldByName(QStringLiteral("c_check_flag"))->setAsString(QStringLiteral("0"));
     dataSet->FieldByName(QStringLiteral("vc_remarks"))->setAsString(QString());
@@ -321,7 +314,7 @@ void TfrmBatchStockMove::ApplyRatio(TQmDataSet* dataSet, double ratio) {
 
 void TfrmBatchStockMove::CheckMoveRow(TQmDataSet* dataSet, QString& msg, int& errorCount, int& warningCount) {
     static_cast<void>(errorCount);
-    if (!FloatEqual(fieldFloat(dataSet, "l_amount"), 0)) {
+    if (!FloatEqual(FieldFloat(*dataSet, "l_amount"), 0)) {
         return;
     }
     msg = getUnitStockDescribe(dataSet) + QStringLiteral("的划出数量为0,该记录不会划转,是否继续？");
@@ -340,16 +333,16 @@ int TfrmBatchStockMove::BuildMovePackage(TQmDataSet* dataSet, TqmPackage& packag
     const int current = dataSet->RecNo();
     for (int recNo = 1; recNo <= dataSet->RecordCount(); ++recNo) {
         dataSet->setRecNo(recNo);
-        if (fieldText(dataSet, "c_check_flag") != u"1") {
+        if (FieldText(*dataSet, "c_check_flag") != u"1") {
             continue;
         }
-        LastFundId = fieldText(dataSet, "l_out_fund_id");
-        LastCombiId = fieldText(dataSet, "l_out_combi_id");
+        LastFundId = FieldText(*dataSet, "l_out_fund_id");
+        LastCombiId = FieldText(*dataSet, "l_out_combi_id");
         QStringList fields;
         for (const char* field :
              {"l_out_fund_id", "l_out_combi_id", "c_invest_type", "vc_bind_seat", "vc_stockholder_id", "l_in_fund_id",
               "l_in_combi_id", "vc_inter_code", "l_amount", "en_cost", "en_profit", "c_position_flag"}) {
-            fields.append(fieldText(dataSet, field));
+            fields.append(FieldText(*dataSet, field));
         }
         records.append(fields.join(u'|'));
     }

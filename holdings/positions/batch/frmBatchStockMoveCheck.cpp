@@ -5,6 +5,7 @@
 
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
+#include "holdings/common/DataSetFields.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -23,10 +24,6 @@ const QString kPendingSql = QStringLiteral(
 /// The keys by which a re-entered row and a pending row are the same transfer, in the order they are compared.
 const char* const kKeys[] = {"l_in_combi_id",   "l_out_combi_id",    "vc_inter_code", "c_invest_type",
                              "c_position_flag", "vc_stockholder_id", "vc_bind_seat"};
-
-QString fieldText(TQmDataSet* dataSet, const char* field) {
-    return dataSet->FieldByName(QString::fromLatin1(field))->AsString().trimmed();
-}
 
 void mark(TQmDataSet* dataSet, const QString& flag, const QString& remark) {
     dataSet->Edit();
@@ -70,12 +67,12 @@ void TBatchStockMoveCheck::InitMove() {
 bool TBatchStockMoveCheck::locate(TQmDataSet* from, TQmDataSet* in, bool skipPassed) {
     for (int recNo = 1; recNo <= in->RecordCount(); ++recNo) {
         in->setRecNo(recNo);
-        if (skipPassed && fieldText(in, "c_check_flag") == u"1") {
+        if (skipPassed && FieldText(*in, "c_check_flag") == u"1") {
             continue;
         }
         bool same = true;
         for (const char* key : kKeys) {
-            same = same && fieldText(from, key).compare(fieldText(in, key), Qt::CaseInsensitive) == 0;
+            same = same && FieldText(*from, key).compare(FieldText(*in, key), Qt::CaseInsensitive) == 0;
         }
         if (same) {
             return true;
@@ -129,18 +126,18 @@ void TBatchStockMoveCheck::ApplyRatio(TQmDataSet* dataSet, double ratio) {
 
 int TBatchStockMoveCheck::compareRows() {
     const auto pairName = [this](TQmDataSet* row) {
-        return QStringLiteral("组合") + GetCombiName(fieldText(row, "l_out_combi_id")) + QStringLiteral("到组合") +
-               GetCombiName(fieldText(row, "l_in_combi_id"));
+        return QStringLiteral("组合") + GetCombiName(FieldText(*row, "l_out_combi_id")) + QStringLiteral("到组合") +
+               GetCombiName(FieldText(*row, "l_in_combi_id"));
     };
     bool differs = false;
     for (int recNo = 1; recNo <= qryTmp->RecordCount(); ++recNo) {
         qryTmp->setRecNo(recNo);
-        if (fieldText(qryTmp, "c_check_flag") == u"1") {
+        if (FieldText(*qryTmp, "c_check_flag") == u"1") {
             continue;
         }
         for (int pending = 1; pending <= qryCheckData->RecordCount(); ++pending) {
             qryCheckData->setRecNo(pending);
-            if (fieldText(qryCheckData, "c_check_flag") == u"1") {
+            if (FieldText(*qryCheckData, "c_check_flag") == u"1") {
                 continue;
             }
             bool same = true;
@@ -167,7 +164,7 @@ int TBatchStockMoveCheck::compareRows() {
     const auto unmatchedPass = [&](TQmDataSet* rows, const QString& remark, const QString& line) {
         for (int recNo = 1; recNo <= rows->RecordCount(); ++recNo) {
             rows->setRecNo(recNo);
-            const QString flag = fieldText(rows, "c_check_flag");
+            const QString flag = FieldText(*rows, "c_check_flag");
             if (flag == u"1" || flag == u"2") {
                 differs = differs || flag == u"2";
                 continue;
