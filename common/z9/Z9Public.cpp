@@ -193,27 +193,41 @@ QString GetStockCodeFieldName(const QString& displayType) {
     return QString::fromLatin1(columns[static_cast<size_t>(index)]);
 }
 
-const QStringList& CurrencyMidPriceStatements() {
-    // A cross rate through USD needs both legs in the rate's set; it yields nothing (and the direct
-    // price is kept) when a leg is missing or the source currency quotes the target directly.
-    static const QStringList statements{
-        QStringLiteral("update tcurrencyrate set en_mid_price = en_direct_price where l_date = :1 "
-                       "and (vc_currency_source = 'USD' or vc_currency_target = 'USD')"),
-        QStringLiteral("update tcurrencyrate a set a.en_mid_price = "
-                       "case when a.vc_currency_source = 'USD' or a.vc_currency_target = 'USD' "
-                       "then nvl(a.en_direct_price,1) "
-                       "else nvl((select b.en_mid_price / b.l_unit_amount * c.en_mid_price / c.l_unit_amount "
-                       "* a.l_unit_amount from tcurrencyrate b, tcurrencyrate c "
-                       "where b.l_date = a.l_date and b.l_set_no = a.l_set_no "
-                       "and b.vc_currency_source = a.vc_currency_source and b.vc_currency_target = 'USD' "
-                       "and c.l_date = a.l_date and c.l_set_no = a.l_set_no "
-                       "and c.vc_currency_source = 'USD' and c.vc_currency_target = a.vc_currency_target "
-                       "and a.vc_currency_source <> a.vc_currency_target "
-                       "and not exists (select 1 from tcurrencyinfo d where d.vc_currency_no = a.vc_currency_source "
-                       "and instr(d.vc_direct_target_currency, a.vc_currency_target) > 0)), "
-                       "nvl(a.en_direct_price,1)) end "
-                       "where a.l_date = :1")};
-    return statements;
+namespace {
+
+/// The update that sets the mid prices of the rates of the dates `dateCondition` selects: a rate involving
+/// USD its direct price, a cross rate the product of its two legs through USD, each leg's `legPrice` per
+/// unit. A cross rate needs both legs in the rate's set; it yields nothing (and the direct price is kept)
+/// when a leg is missing or the source currency quotes the target directly.
+QString midPriceUpdate(const QString& legPrice, const QString& dateCondition) {
+    return QStringLiteral("update tcurrencyrate a set a.en_mid_price = "
+                          "case when a.vc_currency_source = 'USD' or a.vc_currency_target = 'USD' "
+                          "then nvl(a.en_direct_price,1) "
+                          "else nvl((select b.%1 / b.l_unit_amount * c.%1 / c.l_unit_amount "
+                          "* a.l_unit_amount from tcurrencyrate b, tcurrencyrate c "
+                          "where b.l_date = a.l_date and b.l_set_no = a.l_set_no "
+                          "and b.vc_currency_source = a.vc_currency_source and b.vc_currency_target = 'USD' "
+                          "and c.l_date = a.l_date and c.l_set_no = a.l_set_no "
+                          "and c.vc_currency_source = 'USD' and c.vc_currency_target = a.vc_currency_target "
+                          "and a.vc_currency_source <> a.vc_currency_target "
+                          "and not exists (select 1 from tcurrencyinfo d where d.vc_currency_no = a.vc_currency_source "
+                          "and instr(d.vc_direct_target_currency, a.vc_currency_target) > 0)), "
+                          "nvl(a.en_direct_price,1)) end "
+                          "where a.l_date %2")
+        .arg(legPrice, dateCondition);
+}
+
+} // namespace
+
+QString CurrencyMidPriceStatement(int dates) {
+    QStringList parameters;
+    for (int d = 1; d <= dates; ++d) {
+        parameters.append(u':' + QString::number(d));
+    }
+    // The block first gives every rate involving USD its direct price as mid price and then reads the legs'
+    // mid prices: the legs' direct prices are those.
+    return midPriceUpdate(QStringLiteral("en_direct_price"),
+                          QStringLiteral("in (") + parameters.join(QStringLiteral(", ")) + u')');
 }
 
 QString GetCurrencyMidPriceSQL(const QString& dateText) {
@@ -222,11 +236,10 @@ QString GetCurrencyMidPriceSQL(const QString& dateText) {
         throw MavuError(QStringLiteral("日期(%1)不是yyyymmdd格式的整数!").arg(dateText));
     }
     const QString date = dateText.isEmpty() ? QStringLiteral("sf_init_date") : dateText;
-    QString block = QStringLiteral("begin ");
-    for (const QString& statement : CurrencyMidPriceStatements()) {
-        block += QString(statement).replace(QStringLiteral(":1"), date) + QStringLiteral("; ");
-    }
-    return block + QStringLiteral("commit; exception when others then rollback; raise; end;");
+    return QStringLiteral("begin update tcurrencyrate set en_mid_price = en_direct_price where l_date = ") + date +
+           QStringLiteral(" and (vc_currency_source = 'USD' or vc_currency_target = 'USD'); ") +
+           midPriceUpdate(QStringLiteral("en_mid_price"), QStringLiteral("= ") + date) +
+           QStringLiteral("; commit; exception when others then rollback; raise; end;");
 }
 
 int GetFundBusinessDate(int fundId) {

@@ -45,9 +45,9 @@ QString GetStockCodeFieldName(const QString& displayType = QString());
 /// The PL/SQL block that recomputes the middle prices of all exchange rates of one date: `dateText`
 /// is a yyyymmdd number, empty for the business date. Raises MavuError for any other text.
 QString GetCurrencyMidPriceSQL(const QString& dateText);
-/// The statements of that block in order, with the parameter ":1" where the block has the date: run
-/// with a date bound, they do what the block does for that date.
-const QStringList& CurrencyMidPriceStatements();
+/// One statement that does what that block does, for `dates` dates bound to ":1" … ":N" where the block
+/// has its date.
+QString CurrencyMidPriceStatement(int dates = 1);
 /// The fund's business date (yyyymmdd) from its cached row; 0 for an unknown fund.
 int GetFundBusinessDate(int fundId);
 

@@ -1,15 +1,19 @@
 #include "platform/host/HostLog.h"
 
+#include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <map>
 #include <memory>
+#include <utility>
 
-#include <QDateTime>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QTime>
 
 #include "platform/base/MavuError.h"
 #include "platform/base/Settings.h"
@@ -48,6 +52,17 @@ QString timeText(const QTime& time) {
 
 QString dated(const QString& stem, const QDate& day) {
     return HostLog::folder() + "/" + stem + "_" + dayText(day) + ".log";
+}
+
+/// The local date and time of now. localtime_r reads the time zone once, where QDateTime::currentDateTime
+/// looks the zone file up again on every line.
+std::pair<QDate, QTime> localNow() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return {QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+            QTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), int(now.tv_nsec / 1000000))};
 }
 
 /// One line per call: line breaks inside a text are written as "\n".
@@ -99,11 +114,11 @@ template <typename FileOf>
 int writeLine(FileOf fileOf, int level, const QString& moduleText, const QString& text, qint64 maxBytes) {
     if (level < 0 || level > kHighestLevel)
         return -1;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString path = fileOf(now.date());
-    const QByteArray line = (timeText(now.time()) + u'\t' + QString::number(level) + u'\t' + oneLine(moduleText) +
-                             u'\t' + oneLine(text) + u'\n')
-                                .toUtf8();
+    const auto [day, time] = localNow();
+    const QString path = fileOf(day);
+    const QByteArray line =
+        (timeText(time) + u'\t' + QString::number(level) + u'\t' + oneLine(moduleText) + u'\t' + oneLine(text) + u'\n')
+            .toUtf8();
 
     QMutexLocker lock(&fileMutex());
     const QFileInfo info(path);

@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 #include <type_traits>
 
@@ -282,14 +283,14 @@ TEST_F(MidPriceTest, MissingLegKeepsTheDirectPrice) {
     EXPECT_DOUBLE_EQ(midPrice(20261201, "HKD", "CNY"), 0.9);
 }
 
-/// The block's statements with the date bound give a date the mid prices the block gives another date of the
-/// same rates.
-TEST_F(MidPriceTest, TheStatementsWithTheDateBoundDoWhatTheBlockDoes) {
+/// The one statement, run once over two dates bound together, gives those dates the mid prices the block gives
+/// each date of the same rates on its own: direct quotes, a missing direct price, units and a unit rate.
+TEST_F(MidPriceTest, TheStatementOverSeveralDatesDoesWhatTheBlockDoesForEach) {
     addCurrency(QStringLiteral("HKD"), QString());
     addCurrency(QStringLiteral("EUR"), QStringLiteral("GBP"));
     const int byBlock = 20261201;
-    const int byStatements = 20261202;
-    for (const int date : {byBlock, byStatements}) {
+    const std::array<int, 2> byStatement{20261202, 20261203};
+    for (const int date : {byBlock, byStatement[0], byStatement[1]}) {
         addRate(date, "USD", "CNY", "7", "7.1");
         addRate(date, "HKD", "USD", "0.13", "0.128");
         addRate(date, "USD", "JPY", "150", "null");
@@ -298,17 +299,16 @@ TEST_F(MidPriceTest, TheStatementsWithTheDateBoundDoWhatTheBlockDoes) {
         addRate(date, "USD", "GBP", "0.8", "0.8");
         addRate(date, "EUR", "USD", "1.1", "1.1");
         addRate(date, "CNY", "CNY", "0", "1");
+        addRate(date, "HKD", "JPY", "0", "19");
     }
     ExecuteSQLCmd(GetCurrencyMidPriceSQL(QString::number(byBlock)));
-    for (const QString& statement : CurrencyMidPriceStatements()) {
-        mavu::sql::Binds binds;
-        binds.positional = {mavu::sql::Value::integer(byStatements)};
-        database().execute(statement.toStdString(), &binds);
-    }
+    mavu::sql::Binds binds;
+    binds.positional = {mavu::sql::Value::integer(byStatement[0]), mavu::sql::Value::integer(byStatement[1])};
+    database().execute(CurrencyMidPriceStatement(2).toStdString(), &binds);
     const auto mids = [this](int date) {
         const mavu::sql::ResultSet rows = database().query(
-            QStringLiteral("select vc_currency_source || vc_currency_target || '=' || en_mid_price from "
-                           "tcurrencyrate where l_date = %1 order by 1")
+            QStringLiteral("select vc_currency_source || vc_currency_target || '=' || nvl(to_char(en_mid_price), "
+                           "'null') from tcurrencyrate where l_date = %1 order by 1")
                 .arg(date)
                 .toStdString());
         QStringList texts;
@@ -317,7 +317,8 @@ TEST_F(MidPriceTest, TheStatementsWithTheDateBoundDoWhatTheBlockDoes) {
         }
         return texts;
     };
-    EXPECT_EQ(mids(byStatements), mids(byBlock));
+    EXPECT_EQ(mids(byStatement[0]), mids(byBlock));
+    EXPECT_EQ(mids(byStatement[1]), mids(byBlock));
     EXPECT_TRUE(mids(byBlock).contains(QStringLiteral("HKDCNY=90.88"))) << mids(byBlock).join(u' ').toStdString();
 }
 

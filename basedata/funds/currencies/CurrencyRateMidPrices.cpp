@@ -78,32 +78,36 @@ void RecalcRateMidPrices(std::unique_ptr<QStringList>& list) {
     list.reset();
 }
 
-TMidPriceStatements::TMidPriceStatements(mavu::sql::Database& database) : m_database(database) {
-    for (const QString& statement : CurrencyMidPriceStatements()) {
-        m_statements.emplace_back(database, statement);
-    }
-}
+TMidPriceStatements::TMidPriceStatements(mavu::sql::Database& database) : m_database(database) {}
 
 TMidPriceStatements::~TMidPriceStatements() = default;
 
+TImportStatement& TMidPriceStatements::statementFor(int dates) {
+    auto found = m_statements.find(dates);
+    if (found == m_statements.end()) {
+        found = m_statements.try_emplace(dates, m_database, CurrencyMidPriceStatement(dates)).first;
+    }
+    return found->second;
+}
+
 void TMidPriceStatements::Run(const QString& block, const QStringList& dates) {
+    QVariantList values;
+    for (const QString& date : dates) {
+        values.append(date.toLongLong());
+    }
+    TImportStatement& statement = statementFor(int(dates.size()));
     RunWithRetry(
         QStringLiteral("函数ExecuteSQL出错!"), block, 20,
-        [this, &dates] {
-            for (const QString& date : dates) {
-                const QVariantList values{date.toLongLong()};
-                m_database.begin();
-                try {
-                    for (TImportStatement& statement : m_statements) {
-                        statement.Run(values);
-                    }
-                    m_database.commit();
-                } catch (const std::exception&) {
-                    if (m_database.inTransaction()) {
-                        m_database.rollback();
-                    }
-                    throw;
+        [this, &values, &statement] {
+            m_database.begin();
+            try {
+                statement.Run(values);
+                m_database.commit();
+            } catch (const std::exception&) {
+                if (m_database.inTransaction()) {
+                    m_database.rollback();
                 }
+                throw;
             }
             return QVariant();
         },

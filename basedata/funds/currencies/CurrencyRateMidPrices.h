@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
-#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -40,10 +40,9 @@ TMidPriceRun RunMidPriceBlocks(QStringList& dates, const std::function<QString(c
                                const std::function<void(const QString& block, const QStringList& dates)>& run,
                                const std::function<void(const QString& error)>& failed);
 
-/// The statements of a date's mid-price block prepared once, for a run over many dates: a block of
-/// dates runs as its text runs, the statements of each date in a transaction of their own (the nested
-/// block of the date commits), a failing date rolled back and the failure raised with the block's text
-/// (20 retries), the block's later dates left undone.
+/// The statement that does what a block of dates' mid prices does, prepared once per number of dates,
+/// for a run over many blocks: it runs once over all the block's dates, in a transaction of its own; a
+/// failing block is rolled back and the failure raised with the block's text (20 retries).
 class TMidPriceStatements {
 public:
     explicit TMidPriceStatements(mavu::sql::Database& database);
@@ -53,6 +52,8 @@ public:
     void Run(const QString& block, const QStringList& dates);
 
 private:
+    TImportStatement& statementFor(int dates);
+
     mavu::sql::Database& m_database;
-    std::vector<TImportStatement> m_statements;
+    std::map<int, TImportStatement> m_statements;
 };
