@@ -98,7 +98,6 @@ struct RateBenchSetup {
         mavu::memtable::clearAll();
         mavu::Session::setOperator(1001, QStringLiteral("bench"));
         qmCommInitialize();
-        writeRateFile(dir.filePath(QStringLiteral("FXRate20261224.xlsx")));
         database().execute(("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) values "
                             "('9', 'E', '" +
                             dir.filePath(QStringLiteral("FXRateYYYYMMDD.xlsx")) + "')")
@@ -107,14 +106,22 @@ struct RateBenchSetup {
 
     static mavu::sql::Database& database() { return TQMDataBase::find(GetMainDatabaseName())->database(); }
 
-    static void writeRateFile(const QString& path) {
+    /// The rate file the import reads, of `rows` rows (five a date), written when it holds another number.
+    void useRateFile(int rows) {
+        if (fileRows != rows) {
+            writeRateFile(dir.filePath(QStringLiteral("FXRate20261224.xlsx")), rows);
+            fileRows = rows;
+        }
+    }
+
+    static void writeRateFile(const QString& path, int rows) {
         lxw_workbook* book = workbook_new(path.toUtf8().constData());
         lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
         const char* header[] = {"汇率组编号", "数据日期", "源币种", "目标币种", "单位数量", "直接兑换价", "数据来源"};
         for (int c = 0; c < 7; ++c) {
             worksheet_write_string(sheet, 0, lxw_col_t(c), header[c], nullptr);
         }
-        for (int i = 0; i < kRows; ++i) {
+        for (int i = 0; i < rows; ++i) {
             const lxw_row_t row = lxw_row_t(i + 1);
             const FileRate& rate = kDateRates[size_t(i % kRatesPerDate)];
             worksheet_write_number(sheet, row, 0, 0, nullptr);
@@ -130,6 +137,7 @@ struct RateBenchSetup {
 
     QTemporaryDir dir;
     mavu::host::ScriptedUiBackend ui;
+    int fileRows = 0;
 };
 
 RateBenchSetup& setup() {
@@ -146,8 +154,10 @@ int64_t fileRatesWritten() {
     return setup().database().query("select count(*) from tcurrencyrate where l_priority_level = 3").integer(0, 0);
 }
 
+/// The import of a file of range(0) rows over a fifth as many dates.
 void BM_RateImport(benchmark::State& state) {
-    setup();
+    const int rows = int(state.range(0));
+    setup().useRateFile(rows);
     int waitedMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -162,12 +172,12 @@ void BM_RateImport(benchmark::State& state) {
             state.SkipWithError("the import did not complete");
         }
         state.PauseTiming();
-        if (fileRatesWritten() != kRows) {
+        if (fileRatesWritten() != rows) {
             state.SkipWithError("the import did not write every rate of the file");
         }
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * rows);
     state.counters["waits_ms"] = benchmark::Counter(double(waitedMs), benchmark::Counter::kAvgIterations);
 }
 
@@ -242,5 +252,6 @@ void BM_MidPriceOneDate(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_RawInsertRows)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RateImport)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Two sizes, so that the figures show how the run grows with the file.
+BENCHMARK(BM_RateImport)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kRows / 5)->Arg(kRows);
 BENCHMARK(BM_MidPriceOneDate)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(40000);
