@@ -40,6 +40,14 @@ void ScriptedUiBackend::pushPreviewResult(bool printed) {
     m_previewResults.push_back(printed);
 }
 
+QStringList ScriptedUiBackend::boxTexts() const {
+    QStringList texts;
+    for (const Box& box : m_boxes) {
+        texts.append(box.text);
+    }
+    return texts;
+}
+
 int ScriptedUiBackend::messageBox(const QString& text, const QString& caption, int flags) {
     m_boxes.push_back({text, caption, flags});
     // A box with one button has one answer; it leaves the scripted answers to the boxes that ask something.

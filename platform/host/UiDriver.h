@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 
 #include "platform/host/UiBackend.h"
 
@@ -76,6 +77,7 @@ public:
     void pushPreviewResult(bool printed);
 
     const std::vector<Box>& boxes() const { return m_boxes; }
+    QStringList boxTexts() const; ///< the boxes' texts, in the order shown
     const std::vector<Dialog>& dialogs() const { return m_dialogs; }
     const std::vector<Chooser>& choosers() const { return m_choosers; }
     const std::vector<QString>& previews() const { return m_previews; } ///< captions

@@ -69,13 +69,6 @@ protected:
         d.updateWait();
     }
 
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const ScriptedUiBackend::Box& box : m_ui.boxes())
-            texts << box.text;
-        return texts;
-    }
-
     ScriptedUiBackend m_ui;
     std::vector<std::chrono::milliseconds> m_waits;
     QStringList m_passwordsLeft;
@@ -84,7 +77,7 @@ protected:
 
 TEST_F(LoginDialogTest, WrongPasswordIsReportedThenTheRightOneLogsIn) {
     EXPECT_EQ(run({{"2", "wrong"}, {"2", kFixturePassword}}), QDialog::Accepted);
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("操作员或密码错误")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("操作员或密码错误")});
     EXPECT_EQ(m_ui.boxes().front().caption, QStringLiteral("警告"));
     EXPECT_EQ(m_passwordsLeft, (QStringList{QString(), QString()}));
     EXPECT_EQ(mavu::Session::operatorNo(), 2);
@@ -92,8 +85,8 @@ TEST_F(LoginDialogTest, WrongPasswordIsReportedThenTheRightOneLogsIn) {
 
 TEST_F(LoginDialogTest, RefusedTriesKeepTheDialogOpen) {
     EXPECT_EQ(run({{"", "x"}, {"2", ""}, {"4", kFixturePassword}}), QDialog::Rejected);
-    EXPECT_EQ(boxTexts(), (QStringList{QStringLiteral("请输入操作员代码"), QStringLiteral("请输入密码"),
-                                       QStringLiteral("操作员已冻结，不能登录")}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{QStringLiteral("请输入操作员代码"), QStringLiteral("请输入密码"),
+                                            QStringLiteral("操作员已冻结，不能登录")}));
     EXPECT_EQ(mavu::Session::operatorNo(), 0);
 }
 

@@ -50,7 +50,7 @@ TEST_F(BatchSendMsgTest, FailureIsShownLoggedAndTheClosingLinesWritten) {
     };
     SysSendMsgBatch(QStringLiteral("topfundright"), 1, TPackEx(true));
     const QString text = QStringLiteral("调服务出错\r\n错误原因：忙");
-    EXPECT_EQ(boxTexts(), QStringList({text}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({text}));
     // The host log writes a line break inside a line as "\n".
     EXPECT_TRUE(hostLogHas(0, QStringLiteral("调服务出错\\n错误原因：忙")));
     EXPECT_TRUE(hostLogHas(5, QStringLiteral("[SysSendMsgBatch]3:发送至消息中心完成：topfundright")));

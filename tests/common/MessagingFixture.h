@@ -62,13 +62,6 @@ protected:
         }
         return nullptr;
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const mavu::host::ScriptedUiBackend::Box& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
 
     /// The table-refresh notices sent, as the servers' memory refresh got them: table, '|' and the keys (none
     /// for a whole table), ':' and the refresh type.

@@ -343,7 +343,7 @@ TEST_F(SysSendMsgTest, FailedNotificationIsShownAndTheRefreshGoesOn) {
     };
     SysSendMsg(QStringLiteral("tfundinfo|7"), 3);
 
-    EXPECT_EQ(boxTexts(), QStringList({"调服务出错\r\n错误原因：服务不可用"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"调服务出错\r\n错误原因：服务不可用"}));
     EXPECT_EQ(services(), QStringList({"svc_sendrefmsg", "svc_ref_tabmem", "svc_ref_newmem"}));
 }
 
@@ -387,7 +387,7 @@ TEST_P(SysSendMsgServerTest, RefreshesTheConfiguredServers) {
     for (const char* box : c.boxes) {
         boxes.append(QString::fromUtf8(box));
     }
-    EXPECT_EQ(boxTexts(), boxes);
+    EXPECT_EQ(m_ui.boxTexts(), boxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

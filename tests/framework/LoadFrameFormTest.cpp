@@ -306,7 +306,7 @@ TEST_P(RateCloseTest, ClosingAsksToRecalculateTheChangedDatesAndReleasesTheList)
     auto host = open(22);
     m_ui.pushAnswer(GetParam().answer);
     host->close();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("日期[20240102\n20240103]的汇率信息已改变，是否重算中间价")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("日期[20240102\n20240103]的汇率信息已改变，是否重算中间价")});
     EXPECT_EQ(!recalculated.isEmpty(), GetParam().recalculated);
     EXPECT_EQ(released, 1);
 }

@@ -133,7 +133,7 @@ TEST_F(ParserLaunchTest, ACancelledDialogImportsNothing) {
 TEST_F(ParserLaunchTest, AnErrorShowsTheWindowsPrefixAndFreesTheButton) {
     EXPECT_FALSE(LaunchImportParser(
         m_parser, []() -> TClsBase* { throw MavuError(QStringLiteral("坏了")); }, m_launch));
-    EXPECT_EQ(boxTexts(), QStringList({"测试导入出错:坏了"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"测试导入出错:坏了"}));
     EXPECT_TRUE(m_button.isEnabled());
     EXPECT_EQ(m_parser, nullptr);
 }
@@ -150,7 +150,7 @@ TEST_F(ParserLaunchTest, TheHostRunsARegisteredParserNamedByItsMenuAndKeepsIt) {
         EXPECT_EQ(parsers.front()->runs, run);
     }
     EXPECT_EQ(RunImportParser(&owner, "3390;TNoSuchImport;"), 0);
-    EXPECT_EQ(boxTexts(), QStringList({"没有注册导入类[TNoSuchImport]"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"没有注册导入类[TNoSuchImport]"}));
 }
 
 } // namespace

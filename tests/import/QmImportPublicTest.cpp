@@ -307,7 +307,7 @@ TEST_F(QmImportSendMsgTest, ServerListCallsEachServerAndStopsAtABadEntry) {
 
     ASSERT_EQ(services(), QStringList({"svc_sendrefmsg", "svc_ref_tabmem"}));
     EXPECT_EQ(m_calls[1].server, QStringLiteral("10.0.0.1:7001"));
-    EXPECT_EQ(boxTexts(), QStringList({"多机部署服务器配置中IP或端口配置错误!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"多机部署服务器配置中IP或端口配置错误!"}));
 }
 
 TEST_F(QmImportSendMsgTest, AServerThatFailsIsNamedInTheImportsWordsAndTheRoundGoesOn) {
@@ -318,7 +318,7 @@ TEST_F(QmImportSendMsgTest, AServerThatFailsIsNamedInTheImportsWordsAndTheRoundG
     };
     QmImportPublic::SysSendMsg(QStringLiteral("tdictionary"), false, 0);
     EXPECT_EQ(services(), QStringList({"svc_sendrefmsg", "svc_ref_tabmem", "svc_ref_tabmem"}));
-    EXPECT_EQ(boxTexts(), QStringList({"调服务出错\r\n错误原因：down", "出错的机器IP为:10.0.0.1"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"调服务出错\r\n错误原因：down", "出错的机器IP为:10.0.0.1"}));
     // The import copy writes no host log lines of the round.
     EXPECT_FALSE(hostLogHas(5, QStringLiteral("支持多机部署,参数为10.0.0.1:7001;10.0.0.2:7002;")));
 }
@@ -330,7 +330,7 @@ TEST_F(QmImportSendMsgTest, ServiceFailureIsShownAndTheRefreshGoesOn) {
     };
     QmImportPublic::SysSendMsg(QStringLiteral("tdictionary"), false, 0);
     EXPECT_EQ(services(), QStringList({"svc_sendrefmsg", "svc_ref_tabmem"}));
-    EXPECT_EQ(boxTexts(), QStringList({"调服务出错\r\n错误原因：down"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"调服务出错\r\n错误原因：down"}));
 }
 
 TEST_F(QmImportPublicTest, StockTypeUnitComesFromTheCachedType) {

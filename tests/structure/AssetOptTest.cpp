@@ -70,13 +70,6 @@ protected:
         dialog->show();
         return dialog;
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
     /// Unit 11's exchange password enciphered, with the counter's trade password kept in step (60311).
     static QString storeExchangePassword() {
         const QString stored = qmEncryptEx(4, QString(), QStringLiteral("old"), 2);
@@ -106,7 +99,7 @@ TEST_F(AssetOptTest, AddingSendsTheFundIdAndKeepsTheNewIdAndLogsNoPassword) {
     dialog->edtCapitalPassword1->setText(QStringLiteral("secret12"));
     dialog->edtCapitalPassword2->setText(QStringLiteral("secret12"));
     dialog->btnOkClick();
-    ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
     const TRecordingBus::Call* add = bus().first(QStringLiteral("svc_asset_add"));
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->field("l_asset_id"), QStringLiteral("1"));
@@ -133,7 +126,7 @@ TEST_F(AssetOptTest, ModifyingWithUnchangedAmountsSendsZeroIncrementsAndTheStore
     EXPECT_TRUE(dialog->edtCapitalPassword1->isHidden());
     EXPECT_EQ(dialog->edtCapitalPassword1->text(), kPlaceholder);
     dialog->btnOkClick();
-    ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
     const TRecordingBus::Call* modify = bus().first(QStringLiteral("svc_asset_modif"));
     ASSERT_NE(modify, nullptr);
     EXPECT_EQ(modify->field("en_ratio"), QStringLiteral("0"));
@@ -155,9 +148,9 @@ TEST_F(AssetOptTest, AnEmptyPasswordInModifyModeKeepsTheStoredOneAndAsksNoCounte
     dialog->edtCapitalPassword1->clear();
     dialog->edtCapitalPassword2->clear();
     dialog->btnOkClick();
-    ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(bus().first(QStringLiteral("svc_asset_modif"))->field("vc_capital_password"), stored);
-    for (const QString& text : boxTexts()) {
+    for (const QString& text : m_ui.boxTexts()) {
         EXPECT_FALSE(text.startsWith(QStringLiteral("同步柜台交易密码失败"))) << text.toStdString();
     }
 }
@@ -170,7 +163,7 @@ TEST_F(AssetOptTest, ExpiringAUnitWhoseCombiHasASeatStops) {
     dialog->fmDctAssetStatus->SetValue(QStringLiteral("2"));
     dialog->btnOkClick();
     EXPECT_NE(dialog->result(), QDialog::Accepted);
-    EXPECT_TRUE(boxTexts().contains(
+    EXPECT_TRUE(m_ui.boxTexts().contains(
         QStringLiteral("资产单元[一号单元]下有组合已设置交易席位，需要首先删除交易席位中的数据！")));
     EXPECT_EQ(bus().first(QStringLiteral("svc_asset_modif")), nullptr);
 }
@@ -181,8 +174,8 @@ TEST_F(AssetOptTest, FreezingAfterYesFreezesTheValidCombis) {
     dialog->fmDctAssetStatus->SetValue(QStringLiteral("3"));
     m_ui.pushAnswer(6);
     dialog->btnOkClick();
-    ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("资产单元冻结后，将同步冻结对应有效组合，是否继续？")));
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("资产单元冻结后，将同步冻结对应有效组合，是否继续？")));
     EXPECT_EQ(rows(QStringLiteral("select l_combi_id, c_combi_status from tcombi where l_asset_id = 11 order by 1")),
               QStringList({"111|3", "112|2"}));
 }
@@ -209,7 +202,7 @@ TEST_F(AssetOptTest, ASecondMarginUnitInAFundIsRefused) {
     auto dialog = open(1, "1");
     dialog->fmdicCredit->SetValue(QStringLiteral("C"));
     EXPECT_FALSE(dialog->fmdicCreditValidate());
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("系统暂不支持1个产品下维护多个孖展资产单元")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("系统暂不支持1个产品下维护多个孖展资产单元")));
 }
 
 TEST_F(AssetOptTest, AMarginUnitWithoutTermsOpensAndItsSaveStoresTheRateAsAFraction) {
@@ -228,7 +221,7 @@ TEST_F(AssetOptTest, AMarginUnitWithoutTermsOpensAndItsSaveStoresTheRateAsAFract
         dialog->edtCreditBalance->SetAsString(QStringLiteral("1000"));
         dialog->edtTradeBalacne->SetAsString(QStringLiteral("2000"));
         dialog->btnOkClick();
-        ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+        ASSERT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
     }
     EXPECT_EQ(
         rows(QStringLiteral("select vc_currency_no, c_type, vc_source_no, en_asset_margin_rate, "
@@ -245,7 +238,7 @@ TEST_F(AssetOptTest, AMarginUnitWithoutTermsOpensAndItsSaveStoresTheRateAsAFract
     auto again = open(2, "11");
     EXPECT_DOUBLE_EQ(again->edtMarginRate->GetAsFloat(), 12.5);
     again->btnOkClick();
-    ASSERT_EQ(again->result(), QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+    ASSERT_EQ(again->result(), QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(cashRows), QStringList({"CNY|1|10|100", "USD|1|10|100"}));
     EXPECT_EQ(rows(QStringLiteral("select l_date, l_fund_id, vc_currency_no, en_current_cash from tfundasset")),
               QStringList({"20261224|1|USD|0"}));
@@ -269,12 +262,12 @@ TEST_F(AssetOptTest, FurtherSubAccountsAreSentWithTheUnitAndTheirCapitalAccounts
     addRow();
     EXPECT_EQ(frame->queryFCSet->RecordCount(), 1);
     addRow();
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("已存在分仓类型为3的设置！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("已存在分仓类型为3的设置！")));
     frame->btnCancelClick();
     EXPECT_EQ(frame->queryFCSet->RecordCount(), 1);
     EXPECT_TRUE(rows(QStringLiteral("select l_branch_no from tyybzjzhxx")).isEmpty());
     dialog->btnOkClick();
-    ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
     const TRecordingBus::Call* add = bus().first(QStringLiteral("svc_asset_add"));
     EXPECT_EQ(add->field("c_modify_flag1"), QStringLiteral("0"));
     EXPECT_EQ(add->field("c_fc_type1"), QStringLiteral("3"));
@@ -308,14 +301,14 @@ TEST_F(AssetOptTest, CapitalAccountsBringTheirPasswordAndCurrencyOrAreRefusedWhe
             QStringLiteral(" where vc_capital_account = '8002'"));
     auto dialog = open(1, "1");
     chooseExchangeAccount(*dialog, "1", "8001");
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("该资金账号'8001'已有资产单元绑定！请重新输入！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("该资金账号'8001'已有资产单元绑定！请重新输入！")));
     EXPECT_TRUE(dialog->cbbCapitalAccount->currentText().isEmpty());
     chooseExchangeAccount(*dialog, "1", "8002");
     EXPECT_EQ(dialog->edtCapitalPassword1->text(), kPlaceholder);
     EXPECT_EQ(dialog->fmdctnryDicCurrencyNo->GetValue(), QStringLiteral("HKD"));
     dialog->edtassetno->setText(QStringLiteral("A11"));
     EXPECT_FALSE(dialog->edtassetnoValidate());
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("该资产单元编号已存在！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("该资产单元编号已存在！")));
 }
 
 /// Unit 11 on the futures branch 2 (a futures-counter branch) with account 9001, whose stored password the
@@ -340,11 +333,11 @@ TEST_F(AssetOptTest, ANewDerivativePasswordIsChangedAtTheFuturesCounterBeforeThe
     dialog->edtFuturePassword1->setText(QStringLiteral("new456"));
     dialog->edtFuturePassword2->setText(QStringLiteral("new456"));
     dialog->btnOkClick();
-    ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(bus().services().indexOf(QStringLiteral("svc_ctp_qry")) <
                   bus().services().indexOf(QStringLiteral("svc_asset_modif")),
               true);
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("上期资金账号密码匹配")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("上期资金账号密码匹配")));
     EXPECT_EQ(
         qmDecryptEx(4, QString(), bus().first(QStringLiteral("svc_asset_modif"))->field("vc_capital_password_qh"), 2),
         QStringLiteral("new456"));
@@ -365,8 +358,8 @@ TEST_F(AssetOptTest, AFailedSaveAfterACounterChangeSaysThatTheCounterPasswordCha
     dialog->edtFuturePassword2->setText(QStringLiteral("new456"));
     dialog->btnOkClick();
     EXPECT_NE(dialog->result(), QDialog::Accepted);
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("修改出错：服务忙\r\n柜台资金密码已经修改，请重新保存！")))
-        << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("修改出错：服务忙\r\n柜台资金密码已经修改，请重新保存！")))
+        << m_ui.boxTexts().join(u'\n').toStdString();
 }
 
 TEST_F(AssetOptTest, FastTradingOfTheOtherUnitsOnTheAccountFollowsOnlyAfterTheSave) {
@@ -389,8 +382,8 @@ TEST_F(AssetOptTest, FastTradingOfTheOtherUnitsOnTheAccountFollowsOnlyAfterTheSa
         m_ui.pushAnswer(6);
         dialog->btnOkClick();
         EXPECT_TRUE(
-            boxTexts().contains(QStringLiteral("已存在非极速资产单元使用该交易所分仓的资金账号(8001),资产单元编号:"
-                                               "A12，是否一致调整为极速交易？")));
+            m_ui.boxTexts().contains(QStringLiteral("已存在非极速资产单元使用该交易所分仓的资金账号(8001),资产单元编号:"
+                                                    "A12，是否一致调整为极速交易？")));
         EXPECT_EQ(rows(QStringLiteral("select c_rqn_trade from tasset where l_asset_id = 12")),
                   QStringList({serviceFails ? "0" : "1"}));
     }
@@ -424,7 +417,7 @@ TEST_F(AssetOptTest, TheStructureWindowShowsANewUnitBelowItsFund) {
     for (QTreeWidgetItemIterator it(window.trvCombi); *it; ++it) {
         names.append((*it)->text(0));
     }
-    EXPECT_TRUE(names.contains(QStringLiteral("窗口新单元"))) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("窗口新单元"))) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(window.trvCombi->currentItem()->text(0), QStringLiteral("窗口新单元"));
 }
 

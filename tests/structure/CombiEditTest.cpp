@@ -54,13 +54,6 @@ protected:
         dialog->show();
         return dialog;
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
 
     mavu::host::ScriptedUiBackend m_ui;
     std::unique_ptr<TRecordingBus> m_bus;
@@ -77,7 +70,7 @@ TEST_F(CombiEditTest, AddingSendsTheRatioAsAFractionAndAnnouncesTheNewCombiAndIt
     dialog->fmdctFuturesInvestType->SetValue(QString());
     dialog->edtFundValueRatio->SetAsString(QStringLiteral("12.5"));
     dialog->btnOkClick();
-    ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
     const TRecordingBus::Call* add = m_bus->first(QStringLiteral("svc_combi_add"));
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->field("en_fund_value_ratio"), QStringLiteral("0.125"));
@@ -111,7 +104,7 @@ TEST_F(CombiEditTest, ANumberUsedInTheOrganisationAndDepartmentIsRefusedWhenTheF
         dialog->edtCombiNo->setText(QString::fromLatin1(c.number));
         EXPECT_EQ(dialog->edtCombiNoValidate(), !c.refused) << c.org << c.number;
         if (c.refused) {
-            EXPECT_EQ(boxTexts().value(0), QStringLiteral("已存在编号为[C111]的组合，请重新输入！"));
+            EXPECT_EQ(m_ui.boxTexts().value(0), QStringLiteral("已存在编号为[C111]的组合，请重新输入！"));
         }
     }
     qunsetenv("l_org_id");
@@ -154,7 +147,7 @@ TEST_F(CombiEditTest, OnlyAClassChangeFromTwoToOneAsks) {
         dialog->fmDictCombiClass->SetValue(QString::fromLatin1(c.newClass));
         m_ui.pushAnswer(6);
         dialog->btnOkClick();
-        EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.combi << boxTexts().join(u'\n').toStdString();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.combi << m_ui.boxTexts().join(u'\n').toStdString();
         EXPECT_EQ(static_cast<int>(m_ui.boxes().size() - before), c.questions) << c.combi;
     }
 }
@@ -164,7 +157,7 @@ TEST_F(CombiEditTest, ExpiringACombiWithATradingSeatIsRefusedBeforeAnyQuestion) 
     dialog->fmDictStatus->SetValue(QStringLiteral("2"));
     dialog->btnOkClick();
     EXPECT_NE(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               QStringList{QStringLiteral("组合[C113]已设置交易席位，要过期该组合，需要首先删除交易席位中的数据！")});
     EXPECT_EQ(m_bus->first(QStringLiteral("svc_combi_state")), nullptr);
 }
@@ -176,7 +169,7 @@ TEST_F(CombiEditTest, ModifyingLoadsTheCombiAndLogsItBeforeAndAfter) {
     EXPECT_FALSE(dialog->fmDictStatus->isHidden());
     dialog->edtCombiName->setText(QStringLiteral("新名"));
     dialog->btnOkClick();
-    ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
     const TRecordingBus::Call* state = m_bus->first(QStringLiteral("svc_combi_state"));
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->field("l_combi_id"), QStringLiteral("111"));

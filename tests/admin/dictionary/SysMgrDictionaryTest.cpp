@@ -104,13 +104,13 @@ TEST_F(SysMgrDictionaryTest, AnItemIsAddedRenamedAndDeletedWithTheRefreshAfterEa
     EXPECT_EQ(items(), QStringList({QStringLiteral("1:公募基金公司:2:-1"), QStringLiteral("9:信托公司:1:0")}));
     EXPECT_EQ(notices(), QStringList({QStringLiteral("tdictionary:0"), QStringLiteral("tdictionary:0"),
                                       QStringLiteral("tdictionary:0")}));
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
 }
 
 TEST_F(SysMgrDictionaryTest, ADuplicateKeyIsRefusedInTheDialogAndAFailedWriteClearsTheKey) {
     enter(QStringLiteral("2"), QStringLiteral("重复"));
     m_form->btnAdd->click();
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("已存在该记录")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("已存在该记录")}));
     ASSERT_EQ(sqlite3_exec(database().handle(),
                            "create trigger refuse_item before insert on tdictionary begin select raise(abort, "
                            "'refused'); end",
@@ -120,7 +120,7 @@ TEST_F(SysMgrDictionaryTest, ADuplicateKeyIsRefusedInTheDialogAndAFailedWriteCle
     m_form->btnAdd->click();
     EXPECT_EQ(m_form->LastOperation, 1);
     EXPECT_EQ(m_form->LastKey, QString());
-    EXPECT_EQ(boxTexts().size(), 2U);
+    EXPECT_EQ(m_ui.boxTexts().size(), 2U);
     EXPECT_EQ(items().size(), 2);
     EXPECT_EQ(notices(), QStringList());
 }

@@ -34,11 +34,4 @@ protected:
         }
         return values;
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const mavu::host::ScriptedUiBackend::Box& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
 };

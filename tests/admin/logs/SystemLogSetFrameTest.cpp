@@ -114,17 +114,17 @@ TEST_F(SystemLogSetFrameTest, TheQueryRefusesASpanAboveTheTradingHoursLimit) {
         dialog.reject();
     });
     frame.btnQueryClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("目前为交易时间，查询历史数据的时间间隔不允许大于30天")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("目前为交易时间，查询历史数据的时间间隔不允许大于30天")});
 }
 
 TEST_F(SystemLogSetFrameTest, ACutResultWarnsOnceTheQueryButtonWasUsed) {
     setParameter(60242, QStringLiteral("2"));
     TSystemLogSetFrameForm frame;
     open(frame);
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
     EXPECT_EQ(frame.queryInfo->RecordCount(), 3);
     m_ui.pushDialog([](QDialog& dialog) { static_cast<TSystemLogQueryForm&>(dialog).btnOk->click(); });
     frame.btnQueryClick();
     EXPECT_EQ(frame.queryInfo->RecordCount(), 2);
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("目前为交易时间，查询历史数据只返回2条，其余记录已被过滤")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("目前为交易时间，查询历史数据只返回2条，其余记录已被过滤")});
 }

@@ -67,12 +67,6 @@ protected:
     QString stored(int number) {
         return rows(QStringLiteral("select vc_password from toperator where l_operator_no = %1").arg(number)).value(0);
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes())
-            texts.append(box.text);
-        return texts;
-    }
 
     RecordingUserLibrary m_library;
     RecordingHost m_host;
@@ -88,7 +82,7 @@ TEST_F(ClearPassTest, StoresAVerifiableHashForcesAChangeAndTellsTheUserLibrary) 
                                   "where l_operator_no = 15")),
               QStringList(QStringLiteral("1|%1").arg(GetBusinessDate())));
     EXPECT_EQ(m_library.calls, QStringList(QStringLiteral("SetUserPassWord|15|abc123")));
-    EXPECT_EQ(boxTexts(), QStringList(QStringLiteral("密码修改成功")));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList(QStringLiteral("密码修改成功")));
     EXPECT_EQ(logRows(), QStringList(QStringLiteral("1001|重置密码|重置15密码")));
     EXPECT_TRUE(m_host.changed.empty());
 }
@@ -115,7 +109,7 @@ TEST_P(ClearPassRefusalTest, LeavesThePasswordAsItWas) {
     const QString before = stored(312);
     const QString before15 = stored(15);
     EXPECT_FALSE(reset(c.code, c.password, c.confirmation, QString::fromLatin1(c.orgFilter), 6, c.ruleType));
-    EXPECT_EQ(boxTexts(), QStringList(QString::fromUtf8(c.box)));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList(QString::fromUtf8(c.box)));
     EXPECT_EQ(stored(312), before);
     EXPECT_EQ(stored(15), before15);
     EXPECT_TRUE(m_library.calls.isEmpty());

@@ -60,12 +60,6 @@ protected:
         }
         return batches;
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes())
-            texts.append(box.text);
-        return texts;
-    }
     QStringList logRowsOf(const QString& content) {
         return rows(QStringLiteral("select vc_remarks from tsystemlog where vc_opcontent = '%1' order by l_serial_no")
                         .arg(content));

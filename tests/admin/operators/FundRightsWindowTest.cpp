@@ -205,7 +205,7 @@ TEST_F(FundRightsWindowTest, OperateOnACombiIsGrantedWithItsLayersForEveryTicked
     EXPECT_EQ(rightsBatches(),
               (QStringList{QStringLiteral("2"), QStringLiteral("3 15/1/-1/-1/-1 15/1/11/-1/-1 15/1/11/111/-1"),
                            QStringLiteral("1 125/1/-1/-1/-1 125/1/11/-1/-1 125/1/11/111/-1")}));
-    EXPECT_EQ(boxTexts().back(), QStringLiteral("操作基金权限赋权成功"));
+    EXPECT_EQ(m_ui.boxTexts().back(), QStringLiteral("操作基金权限赋权成功"));
     const QStringList logs = logRowsOf(QStringLiteral("操作基金权限赋权"));
     ASSERT_EQ(logs.size(), 2);
     EXPECT_TRUE(logs[0].startsWith(QStringLiteral("修改操作员：复核员 的基金操作权限：修改基金：1权限为13-->123")))
@@ -223,7 +223,8 @@ TEST_F(FundRightsWindowTest, NothingToWriteIsReportedAndNothingIsWritten) {
     focusBatchNode(form, 1, QStringLiteral("1"));
     tick(form.chkOper, {QStringLiteral("15")});
     form.btnokClick();
-    EXPECT_TRUE(boxTexts().back().startsWith(QStringLiteral("未选择操作员或未选择相应的基金(资产单元、组合)的权限")));
+    EXPECT_TRUE(
+        m_ui.boxTexts().back().startsWith(QStringLiteral("未选择操作员或未选择相应的基金(资产单元、组合)的权限")));
     EXPECT_TRUE(rightsBatches().isEmpty());
     EXPECT_TRUE(logRowsOf(QStringLiteral("操作基金权限赋权")).isEmpty());
     EXPECT_EQ(rightsOf(15), before);
@@ -239,8 +240,8 @@ TEST_F(FundRightsWindowTest, AFailureForOneOperatorLeavesEveryTickedOperatorAsHe
     form.btnokClick();
     EXPECT_EQ(rightsOf(15), before);
     EXPECT_TRUE(rightsOf(125).isEmpty());
-    EXPECT_EQ(boxTexts().back(), QStringLiteral("操作基金权限赋权出错！"));
-    EXPECT_FALSE(boxTexts().contains(QStringLiteral("操作基金权限赋权成功")));
+    EXPECT_EQ(m_ui.boxTexts().back(), QStringLiteral("操作基金权限赋权出错！"));
+    EXPECT_FALSE(m_ui.boxTexts().contains(QStringLiteral("操作基金权限赋权成功")));
     EXPECT_TRUE(rightsBatches().isEmpty());
     EXPECT_TRUE(logRowsOf(QStringLiteral("操作基金权限赋权")).isEmpty());
     EXPECT_EQ(ticked(form.chkOper).size(), 2) << "the tab is not reset";
@@ -265,7 +266,7 @@ TEST_F(FundRightsWindowTest, ImportedOperatorsAreTickedFromXlsxAndXls) {
     file.close();
     importFile(broken);
     EXPECT_TRUE(m_ticked.isEmpty());
-    EXPECT_EQ(boxTexts().back(), QStringLiteral("打开EXCEL文件出错!"));
+    EXPECT_EQ(m_ui.boxTexts().back(), QStringLiteral("打开EXCEL文件出错!"));
 }
 
 class FundRightsEqualWindowTest : public FundRightsWindowTest {
@@ -289,8 +290,8 @@ TEST_F(FundRightsEqualWindowTest, AFailingOperatorIsRolledBackAloneAndNamed) {
     EXPECT_EQ(rightsOf(15, 2), (QStringList{QStringLiteral("1/2/-1/-1=13"), QStringLiteral("2/2/21/-1=13"),
                                             QStringLiteral("3/2/21/211=13")}));
     EXPECT_EQ(rightsOf(151, 2), QStringList{QStringLiteral("1/2/-1/-1=1")});
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("插入操作员基金权限信息表出错!(151)")));
-    EXPECT_FALSE(boxTexts().contains(QStringLiteral("权限等同操作成功！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("插入操作员基金权限信息表出错!(151)")));
+    EXPECT_FALSE(m_ui.boxTexts().contains(QStringLiteral("权限等同操作成功！")));
     bool logged = false;
     for (const HostLogLine& line : hostLog())
         logged = logged || line.text.contains(QStringLiteral("插入操作员基金权限信息表出错:"));
@@ -306,7 +307,7 @@ TEST_F(FundRightsEqualWindowTest, EqualSourceAndTargetOnlyWriteTheLog) {
     equalise(QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("1"));
     EXPECT_EQ(rightsOf(15).size(), 7);
     EXPECT_EQ(logRowsOf(QStringLiteral("基金权限等同")).size(), 1);
-    EXPECT_EQ(boxTexts().back(), QStringLiteral("权限等同操作成功！"));
+    EXPECT_EQ(m_ui.boxTexts().back(), QStringLiteral("权限等同操作成功！"));
     EXPECT_TRUE(rightsBatches().isEmpty());
 }
 
@@ -326,7 +327,7 @@ TEST_F(FundRightsWindowTest, TheCsvExportWritesFullWidthSeparatorsOrAnEmptyFile)
     EXPECT_EQ(lines, (QStringList{QStringLiteral("序号,操作员名称,基金名称,权限"),
                                   QStringLiteral("1,甲，乙　丙,一号基金,查询操作权限"),
                                   QStringLiteral("2,甲，乙　丙,二号基金,查询权限")}));
-    EXPECT_EQ(boxTexts().back(), QStringLiteral("文件导出成功！"));
+    EXPECT_EQ(m_ui.boxTexts().back(), QStringLiteral("文件导出成功！"));
     TFundRights form;
     form.fmdicOper->SetValue(QStringLiteral("125"));
     m_ui.pushFileName(path);

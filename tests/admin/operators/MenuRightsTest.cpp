@@ -129,8 +129,8 @@ TEST_F(MenuRightsTest, TakingMenu5801FromASuperAdministratorIsAdvisedAgainstButS
         dialog.MenuTreeMouseDown();
         dialog.qmbtnokClick();
     });
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("不建议修改公司超管的功能菜单权限!")))
-        << boxTexts().join(u'/').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("不建议修改公司超管的功能菜单权限!")))
+        << m_ui.boxTexts().join(u'/').toStdString();
     EXPECT_TRUE(ownMenus().contains(QStringLiteral("5801|")));
 }
 
@@ -143,8 +143,8 @@ TEST_F(MenuRightsTest, ASubsystemWhoseTreeFailedToLoadKeepsItsRows) {
         dialog.qmbtnokClick();
     });
     EXPECT_EQ(ownMenus(), (QStringList{QStringLiteral("3002|1"), QStringLiteral("4001|"), QStringLiteral("5801|A")}));
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("以下页面未能加载，其权限未保存：功能菜单:系统管理")))
-        << boxTexts().join(u'/').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("以下页面未能加载，其权限未保存：功能菜单:系统管理")))
+        << m_ui.boxTexts().join(u'/').toStdString();
 }
 
 } // namespace

@@ -104,7 +104,7 @@ TEST_F(RightOverviewTest, TheMenuCatalogueListsWhatIsOfferedNotWhatIsHeld) {
 
 TEST_F(RightOverviewTest, PrintingWithoutAPrinterIsRefused) {
     overview(QStringLiteral("15"), [](TFrmRightTotal& form) { form.btnPrintAllClick(); });
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("对不起，您的机器没有安装打印机。请安装打印机后重试！"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("对不起，您的机器没有安装打印机。请安装打印机后重试！"));
 }
 
 TEST_F(RightOverviewTest, TheRoleUserReportNamesThePasswordTypeAndReadsNoPassword) {
@@ -138,7 +138,7 @@ TEST_F(RightOverviewTest, TheManagersExportsWriteTheirFiles) {
         m_ui.pushFileName(path);
         ((*window).*c.command)();
         EXPECT_TRUE(QFileInfo::exists(path)) << c.file;
-        EXPECT_EQ(boxTexts().last(), QStringLiteral("文件导出成功！")) << c.file;
+        EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("文件导出成功！")) << c.file;
     }
     window->btnuserrightviewClick();
     EXPECT_TRUE(window->isEnabled());

@@ -66,7 +66,7 @@ TEST_F(RightSameTest, EveryCategoryIsCopiedToEveryTargetAndLoggedOnceAfterTheCom
         << logs.front().toStdString();
     for (const char* notice : {"topmenurights:0", "toprolerights:0", "TFundInfo:0", "TAsset:0", "TCombi:0"})
         EXPECT_TRUE(m_bus.notices().contains(QString::fromLatin1(notice))) << notice;
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("操作员权限等同成功！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("操作员权限等同成功！")));
 }
 
 TEST_F(RightSameTest, AFailureWithTheSecondTargetLeavesBothAsTheyWere) {
@@ -81,7 +81,7 @@ TEST_F(RightSameTest, AFailureWithTheSecondTargetLeavesBothAsTheyWere) {
     EXPECT_TRUE(rightsOf("topmenurights", "vc_menu_no, vc_menu_rights", 151).isEmpty());
     EXPECT_TRUE(logRowsOf(QStringLiteral("基础数据维护")).isEmpty());
     EXPECT_FALSE(m_bus.notices().contains(QStringLiteral("topmenurights:0")));
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("操作员权限等同失败！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("操作员权限等同失败！")));
 }
 
 TEST_F(RightSameTest, TheChoicesAreCheckedBeforeAnythingIsAsked) {
@@ -94,17 +94,17 @@ TEST_F(RightSameTest, TheChoicesAreCheckedBeforeAnythingIsAsked) {
                  {"15", "", "请选择目标操作员"}};
     for (const auto& c : cases) {
         copy(QString::fromLatin1(c.templ), QString::fromLatin1(c.targets));
-        EXPECT_EQ(boxTexts().last(), QString::fromUtf8(c.message)) << c.templ << "/" << c.targets;
+        EXPECT_EQ(m_ui.boxTexts().last(), QString::fromUtf8(c.message)) << c.templ << "/" << c.targets;
     }
     copy(QStringLiteral("15"), QStringLiteral("151"), [](TFrmRightSame& form) {
         for (QCheckBox* box : form.findChildren<QCheckBox*>())
             box->setChecked(false);
     });
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("没有需要等同的权限类别!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("没有需要等同的权限类别!"));
     // A template removed after the list was read.
     copy(QStringLiteral("15"), QStringLiteral("151"),
          [this](TFrmRightSame&) { execute(QStringLiteral("delete from toperator where l_operator_no = 15")); });
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("模板操作员不存在！"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("模板操作员不存在！"));
     EXPECT_TRUE(rightsOf("topmenurights", "vc_menu_no, vc_menu_rights", 151).isEmpty());
 }
 

@@ -85,12 +85,6 @@ protected:
                         .arg(number))
             .value(0);
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes())
-            texts.append(box.text);
-        return texts;
-    }
     /// The text colour the grid gives the row of that operator.
     QColor rowColour(int number) {
         focus(number);
@@ -144,7 +138,7 @@ TEST_F(UserManageTest, WithoutRightsTheCommandsAreDisabledAndRefusedFromThePopup
         if (action->text() == u"注销" || action->text() == u"冻结" || action->text() == u"增加")
             action->trigger();
     }
-    EXPECT_EQ(boxTexts(), (QStringList{"您无权进行此操作!", "您无权进行此操作!", "您无权进行此操作!"}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"您无权进行此操作!", "您无权进行此操作!", "您无权进行此操作!"}));
     EXPECT_EQ(operatorRow(151), QStringLiteral("1|0|"));
 }
 
@@ -170,7 +164,7 @@ TEST_F(UserManageTest, AFailingRoleDeleteLeavesTheOperatorAsHeWas) {
     ASSERT_EQ(sqlite3_exec(database().handle(), "drop table toprolerights", nullptr, nullptr, nullptr), SQLITE_OK);
     window.btnDeleteClick();
     EXPECT_EQ(operatorRow(151), QStringLiteral("1|0|"));
-    EXPECT_EQ(boxTexts(), (QStringList{"操作员注销后将不可恢复，继续吗？", "注销操作员失败！"}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"操作员注销后将不可恢复，继续吗？", "注销操作员失败！"}));
     EXPECT_EQ(logRows(), QStringList());
     EXPECT_TRUE(m_library.calls.isEmpty());
 }
@@ -185,8 +179,8 @@ TEST_F(UserManageTest, AnsweringNoOrAnInstructionDirectorCancelsNothing) {
     m_ui.pushAnswer(mavu::host::MbResult::Yes);
     m_ui.pushAnswer(mavu::host::MbResult::No);
     window.btnDeleteClick();
-    EXPECT_EQ(boxTexts(), (QStringList{"操作员注销后将不可恢复，继续吗？", "操作员注销后将不可恢复，继续吗？",
-                                       "该操作员还在指令下达人和临时授权下达人列表中，继续注销吗？"}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"操作员注销后将不可恢复，继续吗？", "操作员注销后将不可恢复，继续吗？",
+                                            "该操作员还在指令下达人和临时授权下达人列表中，继续注销吗？"}));
     EXPECT_EQ(operatorRow(151), QStringLiteral("1|0|"));
 }
 
@@ -197,7 +191,7 @@ TEST_F(UserManageTest, UnfreezingAFrozenOperatorRestartsHisLastLoginDate) {
     focus(12);
     window.qmbtnJDClick();
     EXPECT_EQ(operatorRow(12), QStringLiteral("1|0|20261228"));
-    EXPECT_EQ(boxTexts(), (QStringList{"真的解冻操作员：冻结复核员？", "解冻操作员冻结复核员成功！"}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"真的解冻操作员：冻结复核员？", "解冻操作员冻结复核员成功！"}));
     EXPECT_EQ(m_library.calls, QStringList(QStringLiteral("12|1")));
     EXPECT_EQ(logRows(), QStringList(QStringLiteral("1001|解冻|解冻操作员:用户编号:[12];用户姓名:[冻结复核员]")));
     EXPECT_EQ(focused(), 12);
@@ -210,7 +204,7 @@ TEST_F(UserManageTest, FreezingAFrozenOrUnfreezingANormalOperatorDoesNothing) {
     window.qmbtnDJClick();
     focus(15);
     window.qmbtnJDClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(logRows(), QStringList());
     EXPECT_EQ(operatorRow(12), QStringLiteral("2|0|"));
     EXPECT_EQ(operatorRow(15), QStringLiteral("1|0|"));
@@ -221,7 +215,7 @@ TEST_F(UserManageTest, FreezingANormalOperator) {
     focus(15);
     window.qmbtnDJClick();
     EXPECT_EQ(operatorRow(15), QStringLiteral("2|0|"));
-    EXPECT_EQ(boxTexts(), (QStringList{"真的冻结操作员：复核员？", "冻结操作员复核员成功！"}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"真的冻结操作员：复核员？", "冻结操作员复核员成功！"}));
     EXPECT_EQ(logRows(), QStringList(QStringLiteral("1001|冻结|冻结操作员:用户编号:[15];用户姓名:[复核员]")));
 }
 
@@ -247,8 +241,8 @@ TEST_F(UserManageTest, ACancelledOperatorIsNeitherFrozenUnfrozenNorReset) {
     window.qmbtnJDClick();
     window.qmbtnclearClick();
     window.btnDeleteClick();
-    EXPECT_EQ(boxTexts(), (QStringList{"该操作员已被注销不能冻结！", "该操作员已被注销不能解冻！",
-                                       "此操作员已被注销，不能进行重置密码操作！"}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"该操作员已被注销不能冻结！", "该操作员已被注销不能解冻！",
+                                            "此操作员已被注销，不能进行重置密码操作！"}));
     EXPECT_TRUE(m_ui.dialogs().empty());
 }
 

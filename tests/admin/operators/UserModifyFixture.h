@@ -76,12 +76,6 @@ protected:
             all.append(list->item(i)->text().left(20).trimmed());
         return all;
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes())
-            texts.append(box.text);
-        return texts;
-    }
     /// The operation-log rows of that kind text ("基础数据维护" kind 5, "系统管理" kind 3), each "opcontent|remarks".
     QStringList logRowsOf(const QString& kind) {
         return rows(QStringLiteral("select vc_opcontent, vc_remarks from tsystemlog where vc_opclass = '%1' "

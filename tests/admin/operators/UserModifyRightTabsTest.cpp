@@ -98,8 +98,8 @@ TEST_F(UserModifyRightTabsTest, ATabWhoseTreeFailedToLoadIsLeftOutOfTheSave) {
     EXPECT_EQ(rows(QStringLiteral("select l_busin_flag, vc_rights from topbusinessright where l_operator_no = 15 "
                                   "order by 1")),
               (QStringList{QStringLiteral("502|123"), QStringLiteral("40101|1")}));
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("以下页面未能加载，其权限未保存：非投资类业务权限")))
-        << boxTexts().join(u'/').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("以下页面未能加载，其权限未保存：非投资类业务权限")))
+        << m_ui.boxTexts().join(u'/').toStdString();
 }
 
 } // namespace

@@ -77,13 +77,14 @@ TEST_F(UserModifyStationsTest, BadAddressesAndTakenNumbersAreRefused) {
     for (const char* ip : {"10.1.1.256", "10.1.1"}) {
         EXPECT_FALSE(saveStation(QStringLiteral("0|15"), QStringLiteral("001122334455"), QStringLiteral("X"),
                                  QString::fromLatin1(ip)));
-        EXPECT_EQ(boxTexts().last(), QStringLiteral("请输入正确的IP地址"));
+        EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("请输入正确的IP地址"));
     }
     EXPECT_TRUE(saveStation(QStringLiteral("0|15"), QStringLiteral("001122334455"), QStringLiteral("X"), QString()));
     for (const char* taken : {"1", "2"}) {
         const QString station = QString(12, QChar(taken[0] == '1' ? u'A' : u'B')) + QString::fromLatin1(taken);
         EXPECT_FALSE(saveStation(QStringLiteral("0|15"), station.left(12), QString::fromLatin1(taken), QString()));
-        EXPECT_EQ(boxTexts().last(), QStringLiteral("工作站点号[") + station + QStringLiteral("]已存在，请重新设置！"));
+        EXPECT_EQ(m_ui.boxTexts().last(),
+                  QStringLiteral("工作站点号[") + station + QStringLiteral("]已存在，请重新设置！"));
     }
 }
 
@@ -129,10 +130,10 @@ TEST_F(UserModifyStationsTest, DeletingRefusesTheAllStationsRowAndStationsOthers
         showPage(dialog, dialog.TabSheet4);
         focusStation(dialog, QStringLiteral("-1"));
         dialog.N4Click();
-        EXPECT_EQ(boxTexts().last(), QStringLiteral("-1站点不允许删除"));
+        EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("-1站点不允许删除"));
         focusStation(dialog, QStringLiteral("AAAAAAAAAAAA1"));
         dialog.N4Click();
-        EXPECT_EQ(boxTexts().last(), QStringLiteral("有操作员或公司在使用此站点，不允许删除"));
+        EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("有操作员或公司在使用此站点，不允许删除"));
         execute(QStringLiteral("delete from topstation where l_operator_no = 1001"));
         dialog.N4Click();
         EXPECT_EQ(shown(dialog), (QStringList{QStringLiteral("CCCCCCCCCCCC3"), QStringLiteral("BBBBBBBBBBBB2"),

@@ -45,7 +45,7 @@ TEST_F(UserModifyTest, AddingOperator007StoresNumber7WithTheDefaultPasswordHashA
     const QString hash = rows(QStringLiteral("select vc_password from toperator where l_operator_no = 7")).value(0);
     EXPECT_TRUE(mavu::verifyPassword(hash, QStringLiteral("24681357")));
     EXPECT_EQ(receiver.added, QList<int>{7});
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("人员新增成功!")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("人员新增成功!")));
     const QStringList logs = logRowsOf(QStringLiteral("基础数据维护"));
     ASSERT_FALSE(logs.isEmpty());
     EXPECT_TRUE(logs.first().startsWith(QStringLiteral("新增操作员信息|新增操作员信息:[7]")))
@@ -72,7 +72,7 @@ TEST_F(UserModifyTest, ChangingOnlyTheDepartmentLogsTheDepartmentPartAlone) {
     }
     EXPECT_EQ(operatorRows,
               QStringList{QStringLiteral("修改操作员信息|修改操作员[15]的信息，修改如下：修改所属部门:[21]-->[22];")});
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("人员修改成功!")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("人员修改成功!")));
     EXPECT_TRUE(m_bus.notices().contains(QStringLiteral("TOPERATOR|15:3"))) << m_bus.notices().join(u' ').toStdString();
 }
 
@@ -106,10 +106,10 @@ TEST_F(UserModifyTest, TimeWindowsMayNotOverlapTheLoadedOnes) {
         dialog.qmedtbegin->setText(QStringLiteral("90000"));
         dialog.qmedtend->setText(QStringLiteral("120000"));
         dialog.BtnAddClick();
-        EXPECT_EQ(boxTexts().value(0), QStringLiteral("输入的时间段与已有的时间段不能有重叠！"));
+        EXPECT_EQ(m_ui.boxTexts().value(0), QStringLiteral("输入的时间段与已有的时间段不能有重叠！"));
         dialog.qmedtend->setText(QStringLiteral("80000"));
         dialog.BtnAddClick();
-        EXPECT_EQ(boxTexts().value(1), QStringLiteral("终止时间须大于起始时间！"));
+        EXPECT_EQ(m_ui.boxTexts().value(1), QStringLiteral("终止时间须大于起始时间！"));
         dialog.qmedtend->setText(QStringLiteral("115959"));
         dialog.BtnAddClick();
         EXPECT_EQ(dialog.lb_time->count(), 2);
@@ -131,7 +131,7 @@ TEST_F(UserModifyTest, TwoTickedExclusiveRolesAreRefusedOnce) {
         EXPECT_TRUE(dialog.isVisible());
     });
     EXPECT_FALSE(m_saved);
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("角色[5]与角色[6]互斥，不能同时选择！\r\n"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("角色[5]与角色[6]互斥，不能同时选择！\r\n"));
     EXPECT_EQ(rows(QStringLiteral("select l_role_id from toprolerights where l_operator_no = 15")),
               QStringList{QStringLiteral("5")});
 }
@@ -158,7 +158,7 @@ TEST_F(UserModifyTest, TheGeneralChecksRefuseWithTheirMessages) {
             dialog.edtDomain->setText(QString::fromUtf8(c.domain));
             dialog.qmbtnokClick();
         });
-        EXPECT_EQ(boxTexts().last(), QString::fromUtf8(c.message));
+        EXPECT_EQ(m_ui.boxTexts().last(), QString::fromUtf8(c.message));
         EXPECT_EQ(rows(QStringLiteral("select count(*) from toperator where l_operator_no = 77")),
                   QStringList{QStringLiteral("0")});
     }
@@ -168,7 +168,7 @@ TEST_F(UserModifyTest, TheGeneralChecksRefuseWithTheirMessages) {
             dialog.edtDomain->setText(QString::fromUtf8(domain));
             dialog.qmbtnokClick();
         });
-        EXPECT_EQ(boxTexts().last(), QStringLiteral("人员新增成功!"));
+        EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("人员新增成功!"));
         execute(QStringLiteral("delete from toperator where l_operator_no = 78"));
     }
 }
@@ -196,8 +196,9 @@ TEST_F(UserModifyTest, AFailedRightsSaveKeepsTheOperatorRowButNoRightsAndNoSucce
     EXPECT_TRUE(rows(QStringLiteral("select * from toprolerights where l_operator_no = 8")).isEmpty());
     EXPECT_TRUE(rows(QStringLiteral("select * from toptimecontrol where l_operator_no = 8")).isEmpty());
     EXPECT_TRUE(receiver.added.isEmpty());
-    EXPECT_FALSE(boxTexts().contains(QStringLiteral("人员新增成功!")));
-    EXPECT_TRUE(boxTexts().last().startsWith(QStringLiteral("保存人员信息失败!"))) << boxTexts().last().toStdString();
+    EXPECT_FALSE(m_ui.boxTexts().contains(QStringLiteral("人员新增成功!")));
+    EXPECT_TRUE(m_ui.boxTexts().last().startsWith(QStringLiteral("保存人员信息失败!")))
+        << m_ui.boxTexts().last().toStdString();
     for (const QString& row : logRowsOf(QStringLiteral("基础数据维护")))
         EXPECT_FALSE(row.startsWith(QStringLiteral("新增操作员|"))) << row.toStdString();
     EXPECT_FALSE(m_bus.notices().contains(QStringLiteral("toprolerights:0")));
@@ -214,8 +215,8 @@ TEST_F(UserModifyTest, ARoleTabWhoseLoadFailedIsLeftOutOfTheSave) {
     });
     EXPECT_EQ(rows(QStringLiteral("select l_role_id from toprolerights where l_operator_no = 15")),
               QStringList{QStringLiteral("5")});
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("以下页面未能加载，其权限未保存： 用户角色 ")))
-        << boxTexts().join(u'/').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("以下页面未能加载，其权限未保存： 用户角色 ")))
+        << m_ui.boxTexts().join(u'/').toStdString();
 }
 
 TEST_F(UserModifyTest, TheTabRightsShowTheirTabsAndRolesOfTheOperatorsOrganisation) {
@@ -258,7 +259,7 @@ TEST_F(UserModifyTest, AFailedInsertLogsTheStatementWithThePasswordPlaceholderOn
         fillNew(dialog, QStringLiteral("9"), QStringLiteral("九号"));
         dialog.qmbtnokClick();
     });
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("新增操作员信息出错!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("新增操作员信息出错!"));
     bool logged = false;
     for (const HostLogLine& line : hostLog()) {
         if (!line.text.contains(QStringLiteral("insert into toperator")))

@@ -87,7 +87,7 @@ TEST_F(DeptInfoTest, AnAddTakesTheNextNumberAsItsLayerAndACodeStaysUnique) {
     auto frame = open();
     EXPECT_EQ(listed(*frame), QStringList({QStringLiteral("10"), QStringLiteral("11")}));
     add(*frame, QStringLiteral("D30"));
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("部门代码[D30]已经存在，请重新输入！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("部门代码[D30]已经存在，请重新输入！")));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tdepartmentinfo")), QStringList({QStringLiteral("3")}));
     add(*frame, QStringLiteral("D40"));
     // Without isolation every department is organisation 0's, the organisation not offered.
@@ -113,10 +113,10 @@ TEST_F(DeptInfoTest, ADepartmentWithSubDepartmentsFundsOrOperatorsIsNeitherDelet
     execute(QStringLiteral("update tfundinfo set c_fund_status = '5'"));
     execute(QStringLiteral("update toperator set l_dept_id = 10 where l_operator_no = 1003"));
     frame->btnDeleteClick(true);
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("该部门下已经有下属部门,不允许删除！"),
-                                       QStringLiteral("请先注销该部门的下属部门"),
-                                       QStringLiteral("该部门下已经有正常状态基金,不允许注销！"),
-                                       QStringLiteral("该部门下已经有正常状态操作员,不允许注销！")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("该部门下已经有下属部门,不允许删除！"),
+                                            QStringLiteral("请先注销该部门的下属部门"),
+                                            QStringLiteral("该部门下已经有正常状态基金,不允许注销！"),
+                                            QStringLiteral("该部门下已经有正常状态操作员,不允许注销！")}));
     EXPECT_EQ(rows(QStringLiteral("select c_status from tdepartmentinfo where l_dept_id = 10")),
               QStringList({QStringLiteral("1")}));
     execute(QStringLiteral("update toperator set c_operator_status = '3' where l_operator_no = 1003"));

@@ -50,7 +50,7 @@ TEST_F(OrgDemoTest, ABranchAddedInTheWindowShowsItsAdministratorInTheOperatorMan
         form.qmbtnok->click();
     });
     organisations.btnAdd->click();
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("数据保存成功!"))) << boxTexts().join(u',').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("数据保存成功!"))) << m_ui.boxTexts().join(u',').toStdString();
     TFrmUserManager manager;
     manager.show();
     QStringList listed;

@@ -149,7 +149,7 @@ TEST_F(OrganizationInfoEditTest, ANewBranchGetsItsAdministratorInOneTransaction)
     EXPECT_EQ(rows(QStringLiteral("select vc_menu_no, vc_menu_rights from topmenurights where l_operator_no = "
                                   "120000 order by vc_menu_no")),
               QStringList({QStringLiteral("58|"), QStringLiteral("5801|1234567")}));
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               QStringList({QStringLiteral("公司序号【8】已存在，已切换为【9】!"), QStringLiteral("数据保存成功!")}));
     const QStringList sent = notices();
     EXPECT_TRUE(sent.contains(QStringLiteral("torganizationinfo|9:1"))) << sent.join(u' ').toStdString();
@@ -171,8 +171,8 @@ TEST_F(OrganizationInfoEditTest, AFailedSaveLeavesNoRowAndSaysSo) {
         EXPECT_TRUE(form.isVisible());
     }));
     EXPECT_EQ(setUpRows(), QStringList());
-    ASSERT_EQ(boxTexts().size(), 1);
-    EXPECT_TRUE(boxTexts()[0].startsWith(QStringLiteral("保存信息失败!"))) << boxTexts()[0].toStdString();
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
+    EXPECT_TRUE(m_ui.boxTexts()[0].startsWith(QStringLiteral("保存信息失败!"))) << m_ui.boxTexts()[0].toStdString();
     EXPECT_EQ(notices(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog")), QStringList({QStringLiteral("0")}));
 }
@@ -187,7 +187,7 @@ TEST_F(OrganizationInfoEditTest, CodeZerosAndTakenCodesAreRefused) {
             fill(form, c.code);
             form.qmbtnok->click();
         }));
-        EXPECT_TRUE(boxTexts().contains(QString::fromUtf8(c.message))) << c.code;
+        EXPECT_TRUE(m_ui.boxTexts().contains(QString::fromUtf8(c.message))) << c.code;
     }
     EXPECT_EQ(rows(QStringLiteral("select count(*) from torganizationinfo")), QStringList({QStringLiteral("8")}));
 }
@@ -198,9 +198,9 @@ TEST_F(OrganizationInfoEditTest, ABusinessClassStillPermittedByACombiCannotBeTak
         clickMenu(form, "M2");
         form.qmbtnok->click();
     }));
-    ASSERT_EQ(boxTexts().size(), 1);
-    EXPECT_TRUE(boxTexts()[0].startsWith(QStringLiteral("业务分类权限[2-")));
-    EXPECT_TRUE(boxTexts()[0].contains(QStringLiteral("[一号基金(10),单元一(100),组合一(1000)]")));
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
+    EXPECT_TRUE(m_ui.boxTexts()[0].startsWith(QStringLiteral("业务分类权限[2-")));
+    EXPECT_TRUE(m_ui.boxTexts()[0].contains(QStringLiteral("[一号基金(10),单元一(100),组合一(1000)]")));
     EXPECT_EQ(rows(QStringLiteral("select vc_busin_classes from torganizationinfo where l_org_id = 1")),
               QStringList({QStringLiteral("1,2")}));
     // Nothing was written, not even the change log of the menu taken away.
@@ -270,7 +270,7 @@ TEST_F(OrganizationInfoEditTest, ASubsystemWhoseTreeFailedToFillIsNotRewritten) 
         rows(QStringLiteral("select vc_menu_no, vc_menu_rights from torgmenurights where l_org_id = 1 order "
                             "by 1")),
         QStringList({QStringLiteral("5813|"), QStringLiteral("M0|"), QStringLiteral("M1|12"), QStringLiteral("M2|")}));
-    EXPECT_GE(boxTexts().size(), 2);
+    EXPECT_GE(m_ui.boxTexts().size(), 2);
 }
 
 TEST_F(OrganizationInfoEditTest, AnOrganisationTypeAddedInTheDictionaryIsPreselected) {
@@ -319,8 +319,8 @@ TEST_F(OrganizationInfoEditTest, StationsInUseOrForAllAreNotDeletedAndSharedOnes
         }
     }));
     EXPECT_EQ(listed, QStringList({QStringLiteral("S2:2"), QStringLiteral("S1:0"), QStringLiteral("-1:0")}));
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("-1站点不允许删除"),
-                                       QStringLiteral("有操作员或公司在使用此站点，不允许删除")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("-1站点不允许删除"),
+                                            QStringLiteral("有操作员或公司在使用此站点，不允许删除")}));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tworkstation")), QStringList({QStringLiteral("4")}));
 }
 

@@ -101,7 +101,7 @@ TEST_F(OrganizationInfoTest, ACancelAndADeleteKeepTheirChecksAndCleanUpAfterThem
     auto frame = open();
     select(*frame, "5");
     frame->btnDeleteClick(false);
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("该公司下已经有基金,不允许删除！")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("该公司下已经有基金,不允许删除！")}));
     // Its only fund terminated and its operator cancelled, organisation 5 is cancelled with its departments (kept
     // with it, 61068 off).
     execute(QStringLiteral("update toperator set c_operator_status = '3' where l_operator_no = 1005"));
@@ -133,11 +133,11 @@ TEST_F(OrganizationInfoTest, ActiveOperatorsAndNormalDepartmentsBlockTheCancel) 
     frame->btnDeleteClick(true);
     select(*frame, "5");
     frame->btnDeleteClick(true);
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("该公司下已经有操作员,不允许注销！"),
-                                       QStringLiteral("该公司下已经有操作员,不允许注销！")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("该公司下已经有操作员,不允许注销！"),
+                                            QStringLiteral("该公司下已经有操作员,不允许注销！")}));
     execute(QStringLiteral("update toperator set c_operator_status = '3' where l_operator_no = 1005"));
     frame->btnDeleteClick(true);
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("该公司下已存在状态正常的部门,不允许注销！"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该公司下已存在状态正常的部门,不允许注销！"));
 }
 
 TEST_F(OrganizationInfoTest, WithoutDigitThreeNothingChangesAndOnlyTheHeadOfficeAdds) {

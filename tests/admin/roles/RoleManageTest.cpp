@@ -62,7 +62,7 @@ TEST_F(RoleManageTest, RolesAreListedByIdAndARoleWithOperatorsOrANegativeIdIsNot
     // The operator panel shows the role's operators.
     EXPECT_EQ(listed(form->fmOpRoleRight->queryInfo, "L_OPERATOR_NO"), QStringList{QStringLiteral("1001")});
     frame.btnDeleteClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("当前角色<1>下已配置用户不能进行删除!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("当前角色<1>下已配置用户不能进行删除!")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from trole where l_role_id = 1")), QStringList{QStringLiteral("1")});
 }
 
@@ -199,7 +199,7 @@ TEST_F(RoleManageTest, ExclusionIsRefusedForSharedOperatorsAndUndoneOnBothSides)
             dialog.btnOk->click();
         },
         [&] { frame.btnModifyClick(); });
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("存在属于角色[1]与角色[2]共同的操作员，不能设置为互斥！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("存在属于角色[1]与角色[2]共同的操作员，不能设置为互斥！")));
     EXPECT_EQ(lists(),
               (QStringList{QStringLiteral("1="), QStringLiteral("2=4"), QStringLiteral("3="), QStringLiteral("4=2")}));
     // Taking role 4 out of role 2's list takes 2 out of role 4's.

@@ -73,7 +73,7 @@ TEST_F(RoleRightEditorTest, TheSaveReplacesTheRoleRightsAndLogsEachChangedMenuAf
                   QStringLiteral("修改角色权限|修改角色:4,菜单权限:菜单编号：3002,菜单名称：人员维护,删除附加权限:2."),
                   QStringLiteral("修改角色权限|修改角色:4,增加菜单权限:菜单编号：3101,菜单名称：基金信息.")}));
     EXPECT_EQ(notices(), QStringList{QStringLiteral("topmenurights:0")});
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("数据保存成功!")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("数据保存成功!")));
 }
 
 TEST_F(RoleRightEditorTest, ATopMenuWithoutTickedSubmenusIsLeftOutAndAMenuWithoutLettersKept) {
@@ -112,8 +112,8 @@ TEST_F(RoleRightEditorTest, AFailedSaveSaysSoAndChangesNothing) {
     EXPECT_EQ(rightsOf(4), before);
     EXPECT_TRUE(logs().isEmpty());
     EXPECT_TRUE(notices().isEmpty());
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("保存用户信息失败!")));
-    EXPECT_FALSE(boxTexts().contains(QStringLiteral("数据保存成功!")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("保存用户信息失败!")));
+    EXPECT_FALSE(m_ui.boxTexts().contains(QStringLiteral("数据保存成功!")));
 }
 
 TEST_F(RoleRightEditorTest, CopyOffersOtherRolesOfTheOrganisationAndWritesTheTarget) {
@@ -135,7 +135,7 @@ TEST_F(RoleRightEditorTest, CopyOffersOtherRolesOfTheOrganisationAndWritesTheTar
         [&] { form->fmRoleManage->btnBaseCopyClick(); });
     EXPECT_EQ(targets.size(), 5);
     EXPECT_FALSE(targets.contains(QStringLiteral("4|交易")));
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("请选择目标角色")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("请选择目标角色")));
     EXPECT_EQ(rightsOf(1), rightsOf(4));
 }
 
@@ -154,7 +154,7 @@ TEST_F(RoleRightEditorTest, UnderReviewOneOperatorEntersAndAnotherApproves) {
             [&] { form->fmRoleManage->btnRightClick(); });
     }
     EXPECT_EQ(rightsOf(4), before);
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("数据保存成功!")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("数据保存成功!")));
     EXPECT_EQ(rows(QStringLiteral("select c_right_flag from tcheckrole")), QStringList{QStringLiteral("2")});
 
     // The entering operator may not review it himself.
@@ -163,14 +163,14 @@ TEST_F(RoleRightEditorTest, UnderReviewOneOperatorEntersAndAnotherApproves) {
         TfmRoleManage& frame = *form->fmRoleManage;
         frame.pgClient->setCurrentIndex(frame.pgClient->count() - 1);
         frame.btnCheckClick();
-        EXPECT_EQ(boxTexts().last(), QStringLiteral("不能复核自己录入的记录！"));
+        EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("不能复核自己录入的记录！"));
     }
     login(1002);
     auto form = open();
     TfmRoleManage& frame = *form->fmRoleManage;
     select(frame, QStringLiteral("4"));
     frame.btnRightClick();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("该角色已有操作员：1001的权限待复核记录，不允许再次修改权限！"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该角色已有操作员：1001的权限待复核记录，不允许再次修改权限！"));
     frame.pgClient->setCurrentIndex(frame.pgClient->count() - 1);
     withEditor<TFrmRightCheckSet_Edit>(
         [](TFrmRightCheckSet_Edit& editor) {
@@ -178,7 +178,7 @@ TEST_F(RoleRightEditorTest, UnderReviewOneOperatorEntersAndAnotherApproves) {
             editor.BitBtn1->click();
         },
         [&] { frame.btnCheckClick(); });
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("复核角色菜单权限成功!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("复核角色菜单权限成功!"));
     EXPECT_EQ(rightsOf(4), (QStringList{QStringLiteral("30:"), QStringLiteral("3001:1"), QStringLiteral("3002:12"),
                                         QStringLiteral("31:"), QStringLiteral("3101:")}));
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag || ':' || l_check_operator from tcheck")),

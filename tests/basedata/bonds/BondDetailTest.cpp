@@ -84,7 +84,7 @@ TEST_F(BondDetailTest, AddStoresTheFractionAndListsThePercent) {
     m_form->btnAdd->click();
     enterPair("0", "9", "20");
     m_form->btnOk->click();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select en_interest_tax, l_date, l_modify_date from tbonddetailproperty where "
                                   "c_tax_type = '0' and c_stock_type = '9'")),
               QStringList({".2|20261224|20261224"}));
@@ -99,7 +99,7 @@ TEST_F(BondDetailTest, DuplicatePairIsRefusedBeforeAnySQL) {
     m_form->btnAdd->click();
     enterPair("1", "8", "20");
     m_form->btnOk->click();
-    EXPECT_EQ(boxTexts(), QStringList({"存在重复的记录,请重新录入!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"存在重复的记录,请重新录入!"}));
     EXPECT_EQ(notices(), QStringList());
     EXPECT_EQ(m_form->State(), TfrmBondDetail::stAdding);
 }
@@ -109,7 +109,7 @@ TEST_F(BondDetailTest, ChangeBeyondTheFourthDecimalIsNoChange) {
     m_form->btnModify->click();
     m_form->edtInterestTax->SetAsString(QStringLiteral("20.0001"));
     m_form->btnOk->click();
-    EXPECT_EQ(boxTexts(), QStringList({"没有做任何修改!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"没有做任何修改!"}));
     EXPECT_EQ(m_form->State(), TfrmBondDetail::stModifying);
 }
 
@@ -128,7 +128,7 @@ TEST_F(BondDetailTest, LastRateOfAUsedTaxTypeCannotBeDeleted) {
     select("0", "8");
     m_ui.pushAnswer(mavu::host::MbResult::Yes);
     m_form->btnDelete->click();
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               QStringList({QStringLiteral("确实要删除该条利息税率吗?"),
                            QStringLiteral("有") + m_form->FundWord() + QStringLiteral("在使用该税率类型不能删除！")}));
     EXPECT_EQ(stored().size(), 3);

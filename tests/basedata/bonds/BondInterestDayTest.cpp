@@ -84,11 +84,11 @@ TEST_P(CrossingTest, ANewPeriodMustNotCrossAnother) {
     open();
     addPeriod("1", "019547", c.start, c.end);
     if (c.accepted) {
-        EXPECT_EQ(boxTexts(), QStringList());
+        EXPECT_EQ(m_ui.boxTexts(), QStringList());
         EXPECT_EQ(periods().size(), 2);
         EXPECT_EQ(m_form->queryDate->FieldByName(QStringLiteral("l_value_date"))->AsInteger(), c.start);
     } else {
-        EXPECT_EQ(boxTexts(), QStringList({"交易市场[1]证券代码[019547]付息周期不能交叉！"}));
+        EXPECT_EQ(m_ui.boxTexts(), QStringList({"交易市场[1]证券代码[019547]付息周期不能交叉！"}));
         EXPECT_EQ(periods().size(), 1);
     }
     EXPECT_EQ(m_form->Mode(), TBondInterestDayForm::mdAdding);
@@ -99,14 +99,14 @@ INSTANTIATE_TEST_SUITE_P(Periods, CrossingTest, testing::ValuesIn(kCrossings), t
 TEST_F(BondInterestDayTest, EndBeforeStartIsRefused) {
     open();
     addPeriod("1", "019547", 20240601, 20240531);
-    EXPECT_EQ(boxTexts(), QStringList({"结束日期不能小于起息日期！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"结束日期不能小于起息日期！"}));
     EXPECT_EQ(periods(), QStringList());
 }
 
 TEST_F(BondInterestDayTest, SecurityWithoutBondPropertyIsRefused) {
     open();
     addPeriod("1", "019600", 20240101, 20240630);
-    EXPECT_EQ(boxTexts(), QStringList({"取不到交易市场[1]证券代码[019600]相应的债券信息"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"取不到交易市场[1]证券代码[019600]相应的债券信息"}));
     EXPECT_EQ(periods(), QStringList());
 }
 

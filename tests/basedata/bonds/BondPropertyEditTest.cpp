@@ -85,7 +85,7 @@ protected:
 
 TEST_F(BondPropertyEditTest, AnAddStoresTheCouponAsAFractionLogsAndAnnouncesTheBond) {
     add(fillAdd);
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(bond("019600SH"), QStringList({"20261224|1|.035|2|365"}));
     EXPECT_EQ(rows(QStringLiteral("select vc_opclass, vc_opcontent from tsystemlog")),
               QStringList({"基础数据维护|增加债券属性"}));
@@ -100,7 +100,7 @@ TEST_F(BondPropertyEditTest, AddingABondThatHasAPropertyIsRefusedAndWritesNothin
         fillAdd(form);
         enter(form.fmWzStockCode, QStringLiteral("019547"));
     });
-    EXPECT_EQ(boxTexts(), QStringList({"该债券已经存在，请重新输入!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"该债券已经存在，请重新输入!"}));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tbondproperty")), QStringList({"3"}));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog")), QStringList({"0"}));
     EXPECT_EQ(notices(), QStringList());
@@ -112,7 +112,7 @@ TEST_F(BondPropertyEditTest, ASecurityOfAnotherAssetClassIsRefused) {
         EXPECT_FALSE(form.fmWzStockCode->validate());
         EXPECT_EQ(form.edtInterCode->GetAsString(), QString());
     });
-    EXPECT_EQ(boxTexts(), QStringList({"不能输入股票类别的代码！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"不能输入股票类别的代码！"}));
 }
 
 TEST_F(BondPropertyEditTest, UnderReviewTheAddQueuesAndTheApprovalRecomputesTheTermFirst) {
@@ -132,7 +132,7 @@ TEST_F(BondPropertyEditTest, UnderReviewTheAddQueuesAndTheApprovalRecomputesTheT
     frame->RefreshQuery();
     m_ui.pushDialog([](QDialog& dialog) { static_cast<TForm&>(dialog).btnCheck->click(); });
     frame->btnCheckClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select l_left_term from tcheckbondproperty")), QStringList({"365"}));
     EXPECT_EQ(bond("019600SH"), QStringList({"20261224|1|.035|2|365"}));
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")), QStringList({"2|1002"}));
@@ -154,7 +154,7 @@ TEST_F(BondPropertyEditTest, AnAddRefusedOnAnotherHostMeanwhileKeepsItsEntryAsIt
         static_cast<TForm&>(dialog).btnCheck->click();
     });
     frame->btnCheckClick();
-    EXPECT_EQ(boxTexts(), QStringList({"该债券属性记录已经确认,不能复核"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"该债券属性记录已经确认,不能复核"}));
     EXPECT_EQ(rows(QStringLiteral("select l_left_term from tcheckbondproperty")), QStringList({"1"}));
     EXPECT_EQ(bond("019600SH"), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")), QStringList({"3|1003"}));
@@ -185,7 +185,7 @@ TEST_P(RefusalTest, OkRefusesAndSavesNothing) {
         fillAdd(form);
         GetParam().fill(form);
     });
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().message)}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(GetParam().message)}));
     EXPECT_EQ(bond("019600SH"), QStringList());
 }
 
@@ -210,9 +210,9 @@ TEST_P(FloatingReminderTest, AFloatingBondWithoutItsRateIsRemindedAfterTheSave) 
         enter(form.fmDicInterestType, QStringLiteral("2"));
         enter(form.dtpBegincalDate, QStringLiteral("20260818"));
     });
-    EXPECT_EQ(boxTexts(), GetParam().rateSet ? QStringList()
-                                             : QStringList({"证券代码019600:最近起息日:2026-08-18"
-                                                            "利率尚未设置(提示，不影响操作)"}));
+    EXPECT_EQ(m_ui.boxTexts(), GetParam().rateSet ? QStringList()
+                                                  : QStringList({"证券代码019600:最近起息日:2026-08-18"
+                                                                 "利率尚未设置(提示，不影响操作)"}));
     EXPECT_EQ(bond("019600SH").size(), 1);
 }
 
@@ -238,7 +238,7 @@ TEST_P(FloatingTermTest, AFloatingBondsTermEndsAtItsNextInterestDate) {
         enter(form.dtpBegincalDate, QString::fromLatin1(GetParam().accrualDate));
     });
     EXPECT_EQ(bond("019600SH"), QStringList({QString::fromLatin1(GetParam().stored)}))
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, FloatingTermTest, testing::ValuesIn(kFloatingTerms), testsupport::byLabel);
@@ -252,7 +252,7 @@ TEST_F(BondPropertyEditTest, AModifyCallsTheInstructionAdjustAndAFailureLeavesTh
         return 0;
     };
     modifyBondA([](TForm& form) { enter(form.edtYearRate, QStringLiteral("3.6")); });
-    EXPECT_EQ(boxTexts(), QStringList({"调服务svc_instradjust出错\r\n错误原因：服务不可用"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"调服务svc_instradjust出错\r\n错误原因：服务不可用"}));
     ASSERT_EQ(m_calls.size() > 0, true);
     const RecordedCall* adjust = firstCall(QStringLiteral("svc_instradjust"));
     ASSERT_NE(adjust, nullptr);
@@ -316,7 +316,7 @@ TEST_P(TradingDeadlineTest, TheEndDateSetsTheTradingDeadline) {
         enter(form.dtpEndDate, QString::number(c.end));
         EXPECT_EQ(form.dtpTradeDeadline->DateInt(), c.deadline);
     });
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Calendars, TradingDeadlineTest, testing::ValuesIn(kDeadlines), testsupport::byLabel);
@@ -343,7 +343,7 @@ TEST_P(EndDateTest, TheEndDateMayNotPrecedeTheIssueDate) {
         accepted = form.dtpEndDate->validate();
     });
     EXPECT_EQ(accepted, GetParam().accepted);
-    EXPECT_EQ(boxTexts(), GetParam().accepted ? QStringList() : QStringList({"结束日期不能小于发行日期!"}));
+    EXPECT_EQ(m_ui.boxTexts(), GetParam().accepted ? QStringList() : QStringList({"结束日期不能小于发行日期!"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, EndDateTest, testing::ValuesIn(kEndDates), testsupport::byLabel);
@@ -356,7 +356,7 @@ TEST_F(BondPropertyEditTest, ATradingDeadlineAfterTheEndDateIsRefused) {
         form.dtpTradeDeadline->reset();
         EXPECT_FALSE(form.dtpTradeDeadline->validate());
     });
-    EXPECT_EQ(boxTexts(), QStringList({"交易截止日期不能大于结束日期!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"交易截止日期不能大于结束日期!"}));
 }
 
 struct DependentCase : testsupport::LabelledCase {
@@ -507,7 +507,7 @@ TEST_F(BondPropertyEditTest, TheInterestMethodsAreAskedOnlyWithTheValuationPush)
     });
     EXPECT_FALSE(hidden);
     EXPECT_TRUE(refused);
-    EXPECT_EQ(boxTexts(), QStringList({"利息计算方法不能为空"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"利息计算方法不能为空"}));
 }
 
 TEST_F(BondPropertyEditTest, CtrlTabMovesToTheNextTabAndARefusedFieldKeepsTheTab) {
@@ -526,7 +526,7 @@ TEST_F(BondPropertyEditTest, CtrlTabMovesToTheNextTabAndARefusedFieldKeepsTheTab
         form.pgcBond->setCurrentIndex(1);
         EXPECT_EQ(form.pgcBond->currentIndex(), 0);
     });
-    EXPECT_EQ(boxTexts(), QStringList({"结束日期不能小于发行日期!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"结束日期不能小于发行日期!"}));
 }
 
 class BondFieldRefusalTest : public BondPropertyEditTest, public testing::WithParamInterface<FieldRefusalCase> {};
@@ -535,7 +535,7 @@ TEST_P(BondFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
     const QString bonds = QStringLiteral("select * from tbondproperty order by l_date, vc_inter_code");
     const QStringList before = rows(bonds);
     modifyBondA([](TForm& form) { EnterFieldValue(form, GetParam().control, GetParam().value); });
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
     EXPECT_EQ(rows(bonds), before);
 }
 

@@ -176,7 +176,7 @@ TEST_F(BondPropertySetFrameTest, WithoutAddAndDeleteRightsTheirButtonsAndHandler
     frame->LocateKey(QStringLiteral("L_DATE|20261201^VC_INTER_CODE|019547SH^C_MARKET_NO|1"));
     frame->btnDeleteClick();
     EXPECT_TRUE(m_ui.dialogs().empty());
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tbondproperty")), QStringList({"3"}));
 }
 
@@ -187,7 +187,7 @@ TEST_F(BondPropertySetFrameTest, ModifyOpensForEveryoneButOkRefusesWithoutTheEdi
     frame->LocateKey(QStringLiteral("L_DATE|20261201^VC_INTER_CODE|019547SH^C_MARKET_NO|1"));
     frame->btnModifyClick();
     ASSERT_EQ(m_ui.dialogs().size(), 1u);
-    EXPECT_EQ(boxTexts(), QStringList({"没有修改权限，不能修改！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"没有修改权限，不能修改！"}));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog")), QStringList({"0"}));
 }
 
@@ -327,7 +327,7 @@ TEST_P(BondImportTest, TheImportButtonRunsItsParserMadeOnceOnTheModulesDatabase)
     EXPECT_EQ(FakeBondImport::connection, QStringLiteral("Z92Database"));
     EXPECT_EQ(FakeBondImport::runs, GetParam().runs);
     const QString box = GetParam().box ? QString::fromUtf8(GetParam().box) : QString();
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box, box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box, box}));
     EXPECT_EQ(notices().contains(QStringLiteral("tstockinfo|0")), GetParam().announced);
 }
 

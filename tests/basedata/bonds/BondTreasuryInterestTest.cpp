@@ -87,7 +87,7 @@ TEST_F(BondTreasuryInterestTest, ADbfRecordOfAnotherDayStopsTheImportAfterTheRow
                   "20",
                   "3" }}));
 
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               QStringList({"导入文件中的数据[国债代码:019600]的计息日期非当前系统日期,请核对数据后再继续导入!"}));
     EXPECT_EQ(bond("019547SH", "en_bond_interest"), QStringLiteral("1.25"));
     EXPECT_EQ(bond("019547SH", "en_year_rate"), QStringLiteral("0.036"));
@@ -97,7 +97,7 @@ TEST_F(BondTreasuryInterestTest, ADbfRecordOfAnotherDayStopsTheImportAfterTheRow
 
 TEST_F(BondTreasuryInterestTest, ACompleteDbfIsAnnounced) {
     import(dbf({{ "019547", "20261224", "1.25", "128", "3.6" }}));
-    EXPECT_EQ(boxTexts(), QStringList({"DBF文件导入成功！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"DBF文件导入成功！"}));
     EXPECT_TRUE(notices().contains(QStringLiteral("TBONDPROPERTY|0")));
 }
 
@@ -111,7 +111,7 @@ class TreasurySheetTest : public BondTreasuryInterestTest, public testing::WithP
 
 TEST_P(TreasurySheetTest, ASheetRowIsCheckedBeforeItsCall) {
     import(sheet(GetParam().rows));
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
     EXPECT_EQ(bond("019547SH", "en_bond_interest"), QString::fromUtf8(GetParam().interest));
 }
 
@@ -151,14 +151,14 @@ TEST_F(BondTreasuryInterestTest, AnotherFileKindIsNotRead) {
     const QString path = m_dir.filePath(QStringLiteral("GZLX.csv"));
     ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
     import(path);
-    EXPECT_EQ(boxTexts(), QStringList({"此文件类型不支持！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"此文件类型不支持！"}));
     EXPECT_FALSE(notices().contains(QStringLiteral("TBONDPROPERTY|0")));
 }
 
 TEST_F(BondTreasuryInterestTest, TheRecalculationAccruesTheCouponBondsInterest) {
     execute(QStringLiteral("update tbondproperty set l_rate_days = 365 where vc_inter_code = '019547SH'"));
     open()->btnCalcInterest->click();
-    EXPECT_EQ(boxTexts(), QStringList({"重新计算利息成功！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"重新计算利息成功！"}));
     // 128 days from 20260818 at 3.5% over 365 days.
     EXPECT_EQ(bond("019547SH", "en_bond_interest"), QStringLiteral("1.227397260274"));
     EXPECT_TRUE(notices().contains(QStringLiteral("TBONDPROPERTY|0")));
@@ -167,7 +167,7 @@ TEST_F(BondTreasuryInterestTest, TheRecalculationAccruesTheCouponBondsInterest) 
 TEST_F(BondTreasuryInterestTest, AFailedRecalculationIsToldAndNotAnnounced) {
     mavu::sql::setBondInterestFailure(3);
     open()->btnCalcInterest->click();
-    EXPECT_EQ(boxTexts(), QStringList({"重新计算利息失败！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"重新计算利息失败！"}));
     EXPECT_FALSE(notices().contains(QStringLiteral("TBONDPROPERTY|0")));
 }
 

@@ -57,7 +57,7 @@ TEST_F(FaceValueRateTest, IsRegisteredForThePropertyButton) {
 
 TEST_F(FaceValueRateTest, AddStoresTheFractionShowsThePercentAndLogs) {
     addRepayment("3", "240205", 20250305, "12.5", "1000.5");
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(repayments(), QStringList({"240205YH|20250305|.125|1000.5|20341231"}));
     EXPECT_EQ(BondsFixture::shown(m_form->dxdbgrdRateDate, QStringLiteral("EN_PAY_RATIO")), QStringList({"12.5"}));
     EXPECT_EQ(rows(QStringLiteral("select vc_opcontent from tsystemlog")), QStringList({"增加债券兑付信息"}));
@@ -96,7 +96,7 @@ class RepaymentRefusalTest : public FaceValueRateTest, public testing::WithParam
 
 TEST_P(RepaymentRefusalTest, RefusesTheBond) {
     addRepayment(GetParam().market, GetParam().code, 20250305, "10", "");
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
     EXPECT_EQ(repayments(), QStringList());
 }
 
@@ -112,7 +112,7 @@ class RepaymentFieldTest : public FaceValueRateTest, public testing::WithParamIn
 TEST_P(RepaymentFieldTest, ARatioItsRuleRefusesIsNamedAndNothingIsWritten) {
     addRepayment("3", "240205", 20250305, GetParam().ratio, "");
     const QString box = QString::fromUtf8(GetParam().box);
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     EXPECT_EQ(repayments().size(), box.isEmpty() ? 1 : 0);
 }
 
@@ -127,14 +127,14 @@ TEST_F(FaceValueRateTest, ModifyRefusesTheRatioLimit) {
     m_form->qmbitBtnModify->click();
     m_form->qmedtRatio->SetAsString(QStringLiteral("1000"));
     m_form->QmbitBtnOk->click();
-    EXPECT_EQ(boxTexts(), QStringList({"兑付比例必须小于1000！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"兑付比例必须小于1000！"}));
     EXPECT_EQ(repayments(), QStringList({"240205YH|20250305|.125||20341231"}));
 }
 
 TEST_F(FaceValueRateTest, SecondRepaymentOnTheSameDayIsRefused) {
     addRepayment("3", "240205", 20250305, "12.5", "");
     addRepayment("3", "240205", 20250305, "10", "");
-    EXPECT_EQ(boxTexts(), QStringList({"该条债券兑付记录已经存在,请您核查！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"该条债券兑付记录已经存在,请您核查！"}));
     EXPECT_EQ(m_form->Mode(), TTfrmFaceValueRate::mdAdding);
 }
 

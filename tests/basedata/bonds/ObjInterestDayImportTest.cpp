@@ -113,7 +113,7 @@ TEST_F(ObjInterestDayImportTest, TheWindowsImportButtonRunsTheImport) {
     form.btnImport->click();
     EXPECT_TRUE(periods().contains(QStringLiteral("20300101|20300630")));
     EXPECT_TRUE(form.btnImport->isEnabled());
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
 }
 
 } // namespace

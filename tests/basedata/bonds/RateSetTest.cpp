@@ -67,7 +67,7 @@ TEST_F(RateSetTest, IsRegisteredForThePropertyButton) {
 
 TEST_F(RateSetTest, RateOnTheInterestStartDateAlsoSetsTheBondsRate) {
     addRate("3", "240205", 20240601, "3.5");
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rates(), QStringList({"240205YH|20240601|.035"}));
     EXPECT_EQ(rows(QStringLiteral("select en_year_rate from tbondproperty where vc_inter_code = '240205YH'")),
               QStringList({".035"}));
@@ -116,7 +116,7 @@ class RateRefusalTest : public RateSetTest, public testing::WithParamInterface<R
 
 TEST_P(RateRefusalTest, RefusesBeforeWriting) {
     addRate(GetParam().market, GetParam().code, 20240601, GetParam().rate);
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
     EXPECT_EQ(rates(), QStringList());
     EXPECT_EQ(notices(), QStringList());
 }
@@ -126,13 +126,13 @@ INSTANTIATE_TEST_SUITE_P(Checks, RateRefusalTest, testing::ValuesIn(kRefusals), 
 TEST_F(RateSetTest, SecondRateOnTheSameDateIsRefused) {
     addRate("3", "240205", 20240601, "3.5");
     addRate("3", "240205", 20240601, "3.6");
-    EXPECT_EQ(boxTexts(), QStringList({"已经存在当前日期的年利率！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"已经存在当前日期的年利率！"}));
 }
 
 TEST_F(RateSetTest, FailedBlockLeavesNeitherRow) {
     refuseBondUpdates();
     addRate("3", "240205", 20240601, "3.5");
-    EXPECT_EQ(boxTexts(), QStringList({"插入证券利率失败！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"插入证券利率失败！"}));
     EXPECT_EQ(rates(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog")), QStringList({"0"}));
 }

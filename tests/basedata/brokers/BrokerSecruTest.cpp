@@ -114,7 +114,7 @@ TEST_F(BrokerSecruTest, AModifiedBrokerWithoutEditionRowGetsOneAndKeepsItsTypeWi
         form.btnOk->click();
     });
     window->BrokerFrame->btnModifyClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select c_dma_time_control || '|' || vc_broker_alias from tmavubroker where "
                                   "vc_broker_no = 'B1'")),
               QStringList{QStringLiteral("2|GS,O'Neil")});
@@ -143,7 +143,7 @@ TEST_F(BrokerSecruTest, ABrokerWithASeatIsNotDeleted) {
     auto window = open();
     locateBroker(*window, "B1");
     window->BrokerFrame->btnDeleteClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该券商在席位表中已使用，不能删除！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该券商在席位表中已使用，不能删除！")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsecuritiesbranch where vc_broker_no = 'B1'")),
               QStringList{"1"});
 }
@@ -190,7 +190,7 @@ TEST_F(BrokerSecruTest, AnAddedFuturesBrokerGetsTemplatesOfTheDomesticKindsAndIt
         form.btnOk->click();
     });
     window->BrokerFrame->btnAddClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select l_kind_no || ':' || en_jy_ratio || ':' || en_yj_ratio from "
                                   "tfutureratiotemplet where vc_broker_no = 'F9' order by l_kind_no")),
               QStringList({"2:.1:.1", "3:.1:.1"}));

@@ -72,7 +72,7 @@ TEST_F(SecuritiesBranchEditTest, AnAddTakesTheNextSerialFillsTheSystemCodeAndEnc
         form.btnOk->click();
     });
     SecuritiesBranchFrame->btnAddClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     const QStringList saved =
         rows(QStringLiteral("select l_serial_no || '|' || vc_sys_branch_code || '|' || vc_broker_no, vc_auth_code from "
                             "tsecuritiesbranch where vc_branch_code = '123'"));
@@ -114,7 +114,7 @@ TEST_F(SecuritiesBranchEditTest, ARefusedSaveShowsThePlainCodeSoThatTheNextOkEnc
         form.btnOk->click();
     });
     SecuritiesBranchFrame->btnAddClick();
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("系统营业部代码[207]已经存在，请重新录入！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("系统营业部代码[207]已经存在，请重新录入！")));
     const QStringList stored =
         rows(QStringLiteral("select vc_auth_code from tsecuritiesbranch where vc_branch_code = '124'"));
     ASSERT_EQ(stored.size(), 1);
@@ -147,7 +147,7 @@ TEST_F(SecuritiesBranchEditTest, AMalformedOuterNetAddressIsRefused) {
         form.btnCancel->click();
     });
     SecuritiesBranchFrame->btnAddClick();
-    EXPECT_EQ(boxTexts(), QStringList(2, QStringLiteral("输入的IP地址格式有误，请重试！")));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList(2, QStringLiteral("输入的IP地址格式有误，请重试！")));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsecuritiesbranch where vc_branch_code = '125'")),
               QStringList{"0"});
 }
@@ -197,7 +197,7 @@ TEST_F(SecuritiesBranchEditTest, ACopyKeepsTheSourceButItsSerialCodesAndName) {
         form.btnOk->click();
     });
     SecuritiesBranchFrame->btnBaseCopyClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select l_serial_no || '|' || vc_sys_branch_code || '|' || vc_broker_no || '|' || "
                                   "vc_ipaddress || '|' || l_port || '|' || c_end_type from tsecuritiesbranch where "
                                   "vc_branch_code = '208'")),
@@ -210,7 +210,7 @@ TEST_F(SecuritiesBranchEditTest, ABranchUsedByASeatIsNotDeleted) {
     auto window = open("B1");
     SecuritiesBranchFrame->LocateKey(QStringLiteral("L_SERIAL_NO|5"));
     SecuritiesBranchFrame->btnDeleteClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该营业部已使用，不能删除！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该营业部已使用，不能删除！")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsecuritiesbranch where l_serial_no = 5")), QStringList{"1"});
 }
 
@@ -220,7 +220,7 @@ TEST_F(SecuritiesBranchEditTest, ABranchOfAnAssetUnitIsRefusedInTheBrokerDealerW
     auto window = open("B1");
     SecuritiesBranchFrame->LocateKey(QStringLiteral("L_SERIAL_NO|5"));
     SecuritiesBranchFrame->btnDeleteClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该分仓通道已使用，不能删除！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该分仓通道已使用，不能删除！")});
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST_F(BackFeeEditTest, RatesAreStoredAsFractionsAndShownAgainInPerMille) {
         form.QmEdtbalance->SetAsString(QStringLiteral("0.3"));
         form.edtPREFERENCE_AMOUNT_RATIO->SetAsString(QStringLiteral("5"));
     });
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(stored("en_balance_ratio, en_preference_amount_ratio"), QStringList{QStringLiteral(".0003|.05")});
 
     m_frame.RefreshQuery();
@@ -109,7 +109,7 @@ TEST_F(BackFeeEditTest, ABandWhoseMinimumReachesItsMaximumIsRefused) {
         form.QmEdtEnMax->SetAsString(QStringLiteral("100"));
         form.QmEdtEnMin->SetAsString(QStringLiteral("100"));
     });
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("[金额区间最大] 取值不能小于或等于[金额区间最小] 取值!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("[金额区间最大] 取值不能小于或等于[金额区间最小] 取值!")});
     EXPECT_EQ(count(QStringLiteral("tfee")), 0);
 }
 
@@ -118,7 +118,7 @@ class BackFeeFieldRefusalTest : public BackFeeEditTest, public testing::WithPara
 TEST_P(BackFeeFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
     add("9", [](TBackFeeEditForm& form) { EnterFieldValue(form, GetParam().control, GetParam().value); });
     const QString box = QString::fromUtf8(GetParam().box);
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     EXPECT_EQ(count(QStringLiteral("tfee")), box.isEmpty() ? 1 : 0);
 }
 
@@ -197,7 +197,7 @@ TEST_F(BackFeeEditTest, TheKindsFeeCurrencyIsTheUnitOfBandsAndFees) {
 
 TEST_F(BackFeeEditTest, ADomesticStockMarketSavesTheDefaultBrokerAndMethods) {
     add("1", [](TBackFeeEditForm&) {});
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(stored("vc_broker_no, c_launch_flag, c_dma"), QStringList{QStringLiteral("0|0|0")});
 }
 

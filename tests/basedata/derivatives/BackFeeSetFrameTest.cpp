@@ -53,7 +53,7 @@ TEST_F(BackFeeSetFrameTest, UnderReviewAnAddWaitsAndItsApprovalAnnouncesTheRevie
         form.btnOk->click();
     });
     frame->btnAddClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(count(QStringLiteral("tfee")), 0);
     EXPECT_EQ(count(QStringLiteral("tcheckfee")), 1);
     EXPECT_EQ(count(QStringLiteral("tcheck"), QStringLiteral("c_check_flag = '1'")), 1);
@@ -64,7 +64,7 @@ TEST_F(BackFeeSetFrameTest, UnderReviewAnAddWaitsAndItsApprovalAnnouncesTheRevie
     m_calls.clear();
     m_ui.pushDialog([](QDialog& dialog) { static_cast<TBackFeeEditForm&>(dialog).btnCheck->click(); });
     frame->btnCheckClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(count(QStringLiteral("tfee")), 1);
     // The servers refresh their fee table whole (":0"); the keys are those of the approved review row.
     EXPECT_EQ(notices(),
@@ -95,7 +95,7 @@ TEST_F(BackFeeSetFrameTest, ImportAndCopyNeedTheEditRight) {
     EXPECT_FALSE(frame->btnImport->isEnabled());
     // The handler refuses too, before any dialog.
     frame->btnImportClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
 }
 
 TEST_F(BackFeeSetFrameTest, TheMenuOpensTheFeeListInTheFrameHost) {

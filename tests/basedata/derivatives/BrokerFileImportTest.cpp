@@ -102,7 +102,7 @@ TEST_F(BrokerFileImportTest, ResolvesContractsAndKindsAndListsTheCodesThatFailed
                                   "l_asset_id, vc_currency_no, c_code_type, c_position_flag from "
                                   "tmavufuturedepositratio")),
               QStringList{QStringLiteral("20261224|20261224|1|8|0|-1|USD|1|0")});
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("导入失败的合约代码：ZZ2409,OES2409")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("导入失败的合约代码：ZZ2409,OES2409")});
     EXPECT_EQ(logRows(), QStringList{QStringLiteral("B1,B2|2|总共6条记录,成功处理2条|KREL")});
     EXPECT_EQ(items(), QStringList{QStringLiteral("JWQHBZJ_KH.xlsx|部分导入|B1,B2|x")});
 }
@@ -134,8 +134,8 @@ TEST_F(BrokerFileImportTest, AFailedInsertKeepsTheRecordsOldSettingsAndEndsTheFi
     m_frame->btnImp->click();
     EXPECT_EQ(margins(), settings("-1", ".2", ".16") + settings("80000010", ".1", ".08"));
     EXPECT_EQ(logRows(), QStringList{QStringLiteral("B1,B2|2|总共3条记录,成功处理1条|KREL")});
-    ASSERT_EQ(boxTexts().size(), 1);
-    EXPECT_TRUE(boxTexts().first().contains(QStringLiteral("refused")));
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
+    EXPECT_TRUE(m_ui.boxTexts().first().contains(QStringLiteral("refused")));
 }
 
 TEST_F(BrokerFileImportTest, WithoutTheRaiseRatioFlagTheExchangeMarginsAreRaised) {
@@ -166,7 +166,7 @@ TEST_P(BrokerFileNotANumberTest, EndsTheFileWithTheCountsSoFar) {
         {{"ES", "0.2", "0.16", "0.2", "0.16", "1"}, GetParam().record, {"ES2409", "0.1", "0.08", "0.1", "0.08", "1"}});
     import();
     EXPECT_EQ(margins(), settings("-1", ".2", ".16"));
-    EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(GetParam().box)});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QString::fromUtf8(GetParam().box)});
     EXPECT_EQ(logRows(), QStringList{QStringLiteral("B1,B2|2|总共3条记录,成功处理1条|KREL")});
 }
 
@@ -201,7 +201,8 @@ TEST_F(BrokerFileImportTest, WithoutAMappingTheFileIsNotReadAndNoLogRowIsWritten
     entry("B1,B2", "1");
     dayFile({{"ES", "0.2", "0.16"}});
     import();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("请先维护Excel导入信息[EXCEL数据起始行、EXCEL数据Sheet页等]！")});
+    EXPECT_EQ(m_ui.boxTexts(),
+              QStringList{QStringLiteral("请先维护Excel导入信息[EXCEL数据起始行、EXCEL数据Sheet页等]！")});
     EXPECT_EQ(logRows(), QStringList());
     EXPECT_EQ(margins(), QStringList());
 }

@@ -87,7 +87,7 @@ TEST_F(BrokerFilePathSetFrameTest, AllFundsTogetherWithOthersFallBackToAllFunds)
     });
     m_frame->btnAddClick();
     EXPECT_EQ(funds, QStringLiteral("-1"));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("基金-1和其他基金不能同时选择！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("基金-1和其他基金不能同时选择！")});
 }
 
 TEST_F(BrokerFilePathSetFrameTest, TheBrokerListHoldsTheForeignFuturesBrokersTheOperatorMaySee) {
@@ -112,7 +112,7 @@ TEST_F(BrokerFilePathSetFrameTest, ChangingTheRaiseRatioChoiceAsksForTheMappingA
         dialog.reject();
     });
     m_frame->btnModifyClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("请重新配置导入设置！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("请重新配置导入设置！")});
 }
 
 TEST_F(BrokerFilePathSetFrameTest, AnEntryOpenedAndSavedUnchangedAsksNothing) {
@@ -126,7 +126,7 @@ TEST_F(BrokerFilePathSetFrameTest, AnEntryOpenedAndSavedUnchangedAsksNothing) {
     });
     m_frame->btnModifyClick();
     EXPECT_TRUE(saved);
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select c_file_type, vc_broker, c_up_margin, vc_import_path from "
                                   "tmavubrokerfilepath order by 1, 2")),
               before);
@@ -136,7 +136,7 @@ TEST_F(BrokerFilePathSetFrameTest, AChangedRaiseRatioChoiceAsksWhetherTheMapping
     open();
     m_ui.pushAnswer(mavu::host::MbResult::No);
     add("0");
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("导入设置是否已设置完成！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("导入设置是否已设置完成！")});
     EXPECT_EQ(entries().size(), 2);
 }
 
@@ -168,8 +168,8 @@ TEST_F(BrokerFilePathSetFrameTest, AFailedMappingDeleteLeavesTheEntryAndTheMappi
     execute(QStringLiteral("delete from tmavubrokerfilepath where vc_brokerids = 'B2'"));
     open();
     deleteRow(1);
-    ASSERT_EQ(boxTexts().size(), 2);
-    EXPECT_TRUE(boxTexts().last().startsWith(QStringLiteral("删除境外券商保证金导入映射表导入配置报错：")));
+    ASSERT_EQ(m_ui.boxTexts().size(), 2);
+    EXPECT_TRUE(m_ui.boxTexts().last().startsWith(QStringLiteral("删除境外券商保证金导入映射表导入配置报错：")));
     EXPECT_EQ(entries().size(), 1);
     EXPECT_EQ(mappingCount(), QStringLiteral("1"));
 }

@@ -83,14 +83,14 @@ TEST_F(ContractRuleDetailEditTest, AFuturesDetailOfAListedMonthHasPriceZeroAndTy
     bool shown = true;
     add("1", 1, "202703", "15", &shown);
     EXPECT_FALSE(shown);
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(details(), QStringList{QStringLiteral("1|1|202703|0|0")});
 }
 
 TEST_F(ContractRuleDetailEditTest, TheSameDetailTwiceIsRefused) {
     add("1", 1, "202703", "0");
     add("1", 1, "202703", "0");
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该条合约规则已存在,请重新录入!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该条合约规则已存在,请重新录入!")});
     EXPECT_EQ(details().size(), 1);
 }
 
@@ -113,7 +113,7 @@ TEST_F(ContractRuleDetailEditTest, TheMonthListTakesATypedMonthButNotMonthThirte
     EXPECT_EQ(form.cboMonths->Items().size(), 4);
     typeMonth(form.cboMonths, QStringLiteral("202413"));
     EXPECT_FALSE(form.cboMonthsExit());
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("检查到合约月份[202413]有误,请重新输入！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("检查到合约月份[202413]有误,请重新输入！")});
 }
 
 class ContractRuleDetailRefusalTest : public ContractRuleDetailEditTest,
@@ -121,7 +121,7 @@ class ContractRuleDetailRefusalTest : public ContractRuleDetailEditTest,
 
 TEST_P(ContractRuleDetailRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
     add("2", 3, "202703", "15", nullptr, &GetParam());
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
     EXPECT_EQ(details(), QStringList());
 }
 

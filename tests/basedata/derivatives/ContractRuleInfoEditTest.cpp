@@ -59,14 +59,14 @@ TEST_F(ContractRuleTest, AFuturesRuleStoresItsMonthsJoinedAndZeroPrices) {
     bool enabled = true;
     add("1", 1, "5", "10", &enabled);
     EXPECT_FALSE(enabled);
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rules(), QStringList{QStringLiteral("1|2|01,03,12|0|0")});
 }
 
 TEST_F(ContractRuleTest, ASecondRuleForTheKindIsRefused) {
     add("1", 1, "0", "0");
     add("1", 1, "0", "0");
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该条合约规则已存在,请重新录入!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该条合约规则已存在,请重新录入!")});
     EXPECT_EQ(rules().size(), 1);
 }
 
@@ -83,7 +83,8 @@ TEST_P(OptionPriceTest, TheLowestPriceMayNotExceedTheHighest) {
     add("2", 3, GetParam().min, GetParam().max, &enabled);
     EXPECT_TRUE(enabled);
     EXPECT_EQ(rules().size(), GetParam().accepted ? 1 : 0);
-    EXPECT_EQ(boxTexts(), GetParam().accepted ? QStringList() : QStringList{QStringLiteral("行权价下限不能超过上限!")});
+    EXPECT_EQ(m_ui.boxTexts(),
+              GetParam().accepted ? QStringList() : QStringList{QStringLiteral("行权价下限不能超过上限!")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, OptionPriceTest,
@@ -95,7 +96,7 @@ class ContractRuleRefusalTest : public ContractRuleTest, public testing::WithPar
 
 TEST_P(ContractRuleRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
     add("2", 3, "5", "10", nullptr, &GetParam());
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
     EXPECT_EQ(rules(), QStringList());
 }
 

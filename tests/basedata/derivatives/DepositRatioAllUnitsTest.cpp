@@ -84,7 +84,8 @@ TEST_P(DepositRatioAllUnitsTest, TheSettingForEveryUnitCanBeModified) {
         form.btnOk->click();
     });
     m_frame->btnModifyOwnClick();
-    EXPECT_EQ(allUnitsMargins(), QStringList{QStringLiteral("15000|14500")}) << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(allUnitsMargins(), QStringList{QStringLiteral("15000|14500")})
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_GE(allUnitsRow(), 0) << listed(m_frame->queryInfo).join(u'\n').toStdString();
 }
 
@@ -93,7 +94,7 @@ TEST_P(DepositRatioAllUnitsTest, TheSettingForEveryUnitCanBeDeleted) {
     goToAllUnitsRow();
     m_ui.pushAnswer(mavu::host::MbResult::Yes);
     m_frame->btnDeleteOwnClick();
-    EXPECT_TRUE(allUnitsMargins().isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(allUnitsMargins().isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select count(*) from ") + QLatin1String(GetParam().table)),
               QStringList{QString::number(before.value(0).toInt() - 1)});
     EXPECT_LT(allUnitsRow(), 0);

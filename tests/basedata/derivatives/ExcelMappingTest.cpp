@@ -93,7 +93,7 @@ TEST_P(ExcelMappingModeTest, ReturnsTheFirstRowTheSheetNameAndTheColumns) {
     QStringList columns;
     ASSERT_TRUE(ReadExcelByMapping(twoSheets(), QLatin1String(GetParam().keyA), QLatin1String(GetParam().keyB),
                                    QLatin1String(GetParam().interfaceType), firstRow, sheet, columns))
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(firstRow, GetParam().firstRow);
     EXPECT_EQ(sheet, QString::fromUtf8(GetParam().sheetName));
     EXPECT_EQ(columns.join(u','), QLatin1String(GetParam().columns));
@@ -137,7 +137,7 @@ TEST_P(ExcelMappingFailureTest, ShowsTheMessageAndGivesFalse) {
     const QString keyB = QLatin1String(GetParam().interfaceType) == u"2" ? QStringLiteral("4") : QStringLiteral("A");
     EXPECT_FALSE(ReadExcelByMapping(file, QLatin1String(GetParam().keyA), keyB, QLatin1String(GetParam().interfaceType),
                                     firstRow, sheet, columns));
-    EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(GetParam().box).replace(QStringLiteral("%1"), file)});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QString::fromUtf8(GetParam().box).replace(QStringLiteral("%1"), file)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Derivatives, ExcelMappingFailureTest, testing::ValuesIn(kFailures), testsupport::byLabel);
@@ -154,8 +154,8 @@ TEST_F(ExcelMappingTest, AFileThatIsNoWorkbookFailsWithItsError) {
     QStringList columns;
     EXPECT_FALSE(ReadExcelByMapping(file, QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2"), firstRow,
                                     sheet, columns));
-    ASSERT_EQ(boxTexts().size(), 1);
-    EXPECT_TRUE(boxTexts().first().startsWith(QStringLiteral("读取EXCEL文件") + file + QStringLiteral("失败.")));
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
+    EXPECT_TRUE(m_ui.boxTexts().first().startsWith(QStringLiteral("读取EXCEL文件") + file + QStringLiteral("失败.")));
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(ExcelModelSetTest, SavingStopsAtTheFirstBlankCaptionAndStoresBadNumbersAs
     setCell(4, 1, QStringLiteral("8"));
     m_form.qmedtSheetno->SetAsString(QStringLiteral("2"));
     m_form.btnOK->click();
-    EXPECT_EQ(boxTexts(), QStringList({"第2行内容中包含非数字字符，已保存为0", "配置保存成功"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"第2行内容中包含非数字字符，已保存为0", "配置保存成功"}));
     EXPECT_EQ(brokerRows(), QStringList({"1|4|0||0|2", "2|4|2|品种代码|3|1", "2|4|2|客户基本保证金|0|2"}));
 }
 
@@ -102,7 +102,7 @@ TEST_F(ExcelModelSetTest, AGenericMappingKeepsTheRowsOfTheOtherMode) {
     EXPECT_EQ(rows(QStringLiteral("select c_excel_type, vc_column_name, i_column_col, i_col_order from texcelmapping "
                                   "order by c_excel_type, i_col_order")),
               QStringList({"0||0|1", "1||0|1", "1|名称|0|2", "2||4|1", "2||6|2"}));
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("第1行内容中字符串长度超过50，已保存为空")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("第1行内容中字符串长度超过50，已保存为空")));
     TfrmExcelModelSet back;
     back.LoadMapping(key, {QStringLiteral("代码"), QStringLiteral("名称")}, QString());
     back.hcmbType->setValueAsString(QStringLiteral("2"));
@@ -129,7 +129,7 @@ TEST_F(ExcelModelSetTest, AFirstRowOfOneWarnsAndExportsNoCaptions) {
     m_form.hedStartRowValidate();
     m_ui.pushFileName(m_dir.filePath(QStringLiteral("空.xlsx")));
     m_form.btnExport->click();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("若起始行小于2，导出模板中将不显示列名。")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("若起始行小于2，导出模板中将不显示列名。")});
     EXPECT_EQ(mavu::office::openSheet(m_dir.filePath(QStringLiteral("空.xlsx")), QString())->lastRow(), 0);
 }
 

@@ -33,7 +33,7 @@ TEST_P(BackfillTest, CopiesEachTradingDayOnce) {
         QStringLiteral("80000001"), QLatin1String(GetParam().market), QLatin1String(GetParam().upperDate));
     EXPECT_EQ(sql.count(QStringLiteral("insert into thisfuturesinfo")), GetParam().copies) << sql.toStdString();
     EXPECT_EQ(sql.count(QStringLiteral("update thisfuturesinfo set l_date = ")), GetParam().copies);
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Markets, BackfillTest,

@@ -52,7 +52,7 @@ TEST_F(FutureDepositRatioEditTest, WithoutABrokerNothingIsSaved) {
         form.fmdicMember->SetValue(QString());
         form.btnOk->click();
     });
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("券商编号不能为空!")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("券商编号不能为空!")));
     EXPECT_TRUE(rows(QStringLiteral("select 1 from tmavufuturedepositratio where l_kind_no = 2")).isEmpty());
 }
 
@@ -66,7 +66,7 @@ TEST_P(MarginFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
         form.btnOk->click();
     });
     const QString box = QString::fromUtf8(GetParam().box);
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tmavufuturedepositratio where l_kind_no = 2")),
               QStringList({box.isEmpty() ? "1" : "0"}));
 }
@@ -126,7 +126,7 @@ TEST_P(ContractCheckTest, ATypedCodeMustBeAContractOfTheKind) {
     });
     EXPECT_FALSE(accepted);
     EXPECT_TRUE(inner.isEmpty());
-    EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(GetParam().message)});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QString::fromUtf8(GetParam().message)});
 }
 
 INSTANTIATE_TEST_SUITE_P(

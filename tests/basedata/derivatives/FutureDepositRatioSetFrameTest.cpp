@@ -120,7 +120,7 @@ TEST_F(FutureDepositRatioSetFrameTest, BatchAddRefusesADateThatIsNoYyyymmddDate)
     batchAdd("2026122' ");
     EXPECT_EQ(count("tmavufuturedepositratio"), 5);
     EXPECT_EQ(count("tsystemlog"), logs);
-    EXPECT_EQ(boxTexts().size(), 1);
+    EXPECT_EQ(m_ui.boxTexts().size(), 1);
 }
 
 } // namespace

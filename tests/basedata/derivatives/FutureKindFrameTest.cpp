@@ -63,7 +63,7 @@ TEST_F(FutureKindFrameTest, ListsOnlyKindsWithBothExtensionRowsAndNeitherAddsNor
 TEST_F(FutureKindFrameTest, AModifyWritesTheKindItsExtensionAndHoursAndAnnouncesTheKind) {
     TfmFutureKind frame;
     modifyKindOne(frame);
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(kindOne(), QStringList{QStringLiteral("标普迷你|HKD|O'Neil|08:00-07:00")});
     EXPECT_EQ(notices(), QStringList{QStringLiteral("tfuturekind|1:3")});
 }
@@ -98,7 +98,7 @@ TEST_P(FutureKindFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritte
     frame.LocateKey(QStringLiteral("L_KIND_NO|1^C_MARKET_NO|8^VC_KIND_CODE|ES"));
     const bool saved = ModifyCurrentRow(frame, m_ui, GetParam());
     const QString box = QString::fromUtf8(GetParam().box);
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     EXPECT_EQ(saved, box.isEmpty());
     if (!box.isEmpty()) {
         EXPECT_EQ(kindOne(), QStringList{QStringLiteral("标普500|USD||06:00-05:00")});

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(FuturesInfoEditTest, AnOverseasContractIsCopiedForEachTradingDayUpToTheMarketsDate) {
     add("8", "11", "GEH7");
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(contract("80000011"), QStringList{QStringLiteral("20261230|202703|25|11|20270325|20270325")});
     EXPECT_EQ(extension("80000011"), QStringList{QStringLiteral("USD|USD|USD|2|0")});
     // From the trading day before the business date to the day before the market's date; the holiday and the
@@ -112,8 +112,9 @@ TEST_F(FuturesInfoEditTest, ALastTradeDateOnAClosedDayIsMovedOnRequestAndSavedOn
     EXPECT_EQ(afterFirstPress, QStringList{QStringLiteral("20270104")});
     ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxes().front().caption, QStringLiteral("提示"));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("设置最后交易日非交易日,当前日期的下一个交易日为：2027-01-04\n\r"
-                                                     "是否切换至该日期")});
+    EXPECT_EQ(m_ui.boxTexts(),
+              QStringList{QStringLiteral("设置最后交易日非交易日,当前日期的下一个交易日为：2027-01-04\n\r"
+                                         "是否切换至该日期")});
     EXPECT_EQ(contract("80000011"), QStringList{QStringLiteral("20261230|202703|25|11|20270104|20270105")});
 }
 
@@ -123,8 +124,8 @@ TEST_F(FuturesInfoEditTest, ADeliveryDateOnAClosedDayIsAskedAboutAndNotSaved) {
         form.dtpLastTradeDate->SetDateInt(20270104);
         form.dtpDeliveryDate->SetDateInt(20270109);
     });
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("设置交割日非交易日,当前日期的下一个交易日为：2027-01-11\n\r"
-                                                     "是否切换至该日期")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("设置交割日非交易日,当前日期的下一个交易日为：2027-01-11\n\r"
+                                                          "是否切换至该日期")});
     EXPECT_EQ(contract("80000011"), QStringList());
 }
 
@@ -133,7 +134,7 @@ TEST_F(FuturesInfoEditTest, ADeliveryDateBeforeTheLastTradeDateIsRefused) {
         form.dtpLastTradeDate->SetDateInt(20270105);
         form.dtpDeliveryDate->SetDateInt(20270104);
     });
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("最后交易日不能晚于交割日!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("最后交易日不能晚于交割日!")});
     EXPECT_EQ(contract("80000011"), QStringList());
 }
 
@@ -147,7 +148,7 @@ TEST_F(FuturesInfoEditTest, KindOneSeventyNineDeliversOnTheTradingDayBeforeTheNe
         EXPECT_EQ(form.edtInterCode->GetAsString(), QStringLiteral("80000013"));
     });
     m_frame.btnAddClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
 }
 
 TEST_F(FuturesInfoEditTest, TheKindGivesCurrenciesMultiplierAndContractUnit) {
@@ -184,7 +185,7 @@ TEST_P(ContractCodeTest, IsRefusedWithItsMessage) {
         EXPECT_EQ(form.edtMonth->GetAsString(), QStringLiteral("202703"));
     });
     m_frame.btnAddClick();
-    EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(GetParam().message)});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QString::fromUtf8(GetParam().message)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,13 +204,13 @@ TEST_F(FuturesInfoEditTest, AMonthThatFormsNoDateIsRefused) {
         EXPECT_TRUE(form.edtMonthExit());
     });
     m_frame.btnAddClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("合约月份不合法")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("合约月份不合法")});
 }
 
 TEST_F(FuturesInfoEditTest, AContractWithAnExtensionRowButNoContractRowIsRefused) {
     execute(QStringLiteral("insert into tmavufuturesinfo (vc_inter_code) values ('80000011')"));
     add("8", "11", "GEH7");
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该条境外期货扩展信息已存在,请重新录入!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该条境外期货扩展信息已存在,请重新录入!")});
     EXPECT_EQ(contract("80000011"), QStringList());
 }
 
@@ -225,7 +226,7 @@ TEST_F(FuturesInfoEditTest, AModificationUpdatesTheExtensionInTheSameBlock) {
         form.btnOk->click();
     });
     m_frame.btnModifyClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows("select l_last_trade_date from tfuturesinfo where vc_inter_code = '80000001'"),
               QStringList{QStringLiteral("20270104")});
     EXPECT_EQ(extension("80000001"), QStringList{QStringLiteral("USD|USD|USD|1|.25")});
@@ -238,7 +239,7 @@ TEST_P(FuturesFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) 
     add("8", "11", "GEH7",
         [](TFuturesInfoEditForm& form) { EnterFieldValue(form, GetParam().control, GetParam().value); });
     const QString box = QString::fromUtf8(GetParam().box);
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     EXPECT_EQ(contract("80000011").size(), box.isEmpty() ? 1 : 0);
     EXPECT_EQ(extension("80000011").size(), box.isEmpty() ? 1 : 0);
 }

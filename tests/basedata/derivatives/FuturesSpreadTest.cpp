@@ -45,7 +45,7 @@ protected:
 
 TEST_F(FuturesSpreadTest, ACombinationOfTwoCurrentLegsIsSavedWithUnitRatios) {
     add("ES-H7M7", "80000001", "80000002");
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(spreads(), QStringList{QStringLiteral("ES-H7M7|1|80000001|80000002|1|1|1")});
     EXPECT_FALSE(m_frame.btnModify->isVisibleTo(&m_frame));
 }
@@ -54,7 +54,7 @@ TEST_F(FuturesSpreadTest, TheSameLegsUnderAnotherCodeAreRefusedButTheReversedOrd
     add("ES-H7M7", "80000001", "80000002");
     add("ES-OTHER", "80000001", "80000002");
     add("ES-M7H7", "80000002", "80000001");
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("已存在第一腿合约代码、第二腿合约代码相同的价差组")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("已存在第一腿合约代码、第二腿合约代码相同的价差组")});
     EXPECT_EQ(spreads().size(), 2);
 }
 
@@ -69,7 +69,7 @@ class RefusedSpreadTest : public FuturesSpreadTest, public testing::WithParamInt
 // An expired leg, equal legs and a leg never picked are refused, and nothing reaches the table.
 TEST_P(RefusedSpreadTest, NothingIsWritten) {
     add("ES-BAD", GetParam().first, GetParam().second);
-    EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(GetParam().message)});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QString::fromUtf8(GetParam().message)});
     EXPECT_EQ(spreads(), QStringList());
 }
 

@@ -43,7 +43,8 @@ protected:
 TEST_F(HisFutureDepositRatioTest, ADateOnTheBusinessDateIsRefused) {
     add(20261224);
     EXPECT_TRUE(stored().isEmpty());
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("新增境外历史期货保证金的日期大于或等于当前日期，请重新输入！")});
+    EXPECT_EQ(m_ui.boxTexts(),
+              QStringList{QStringLiteral("新增境外历史期货保证金的日期大于或等于当前日期，请重新输入！")});
 }
 
 TEST_F(HisFutureDepositRatioTest, TheDayBeforeIsStoredAndListedFirst) {
@@ -66,7 +67,7 @@ TEST_F(HisFutureDepositRatioTest, AModifiedSettingKeepsAContractGoneFromTheSecur
     EXPECT_EQ(rows(QStringLiteral("select l_date, vc_inter_code, en_basic_margin from thismavufuturedepositratio "
                                   "order by l_date")),
               (QStringList{QStringLiteral("20261218|ESZ6|12000"), QStringLiteral("20261221|ESZ6|12200")}))
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
 }
 
 TEST_F(HisFutureDepositRatioTest, TheListShowsTheNewestDateFirst) {
@@ -100,7 +101,7 @@ TEST_P(HistoryRangeTest, TheEndDateIsCheckedForTheHistoryRules) {
     EXPECT_TRUE(form.QmDateTo->Checked());
     form.QmDateTo->SetDateInt(c.end);
     EXPECT_EQ(form.QmDateToValidate(), c.accepted);
-    EXPECT_EQ(boxTexts(), c.accepted ? QStringList() : QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(m_ui.boxTexts(), c.accepted ? QStringList() : QStringList{QString::fromUtf8(c.message)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, HistoryRangeTest,

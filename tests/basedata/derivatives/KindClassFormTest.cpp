@@ -54,7 +54,7 @@ TEST_F(KindClassFormTest, ANewClassIsAddedAnnouncedAndSelectedAndAnExistingKeyIs
     });
     EXPECT_EQ(classes(), QStringList{QStringLiteral("IDX|股指(美国)|2")});
     EXPECT_EQ(notices(), QStringList{QStringLiteral("tdictionary:0")});
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该词条已经存在!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该词条已经存在!")});
 }
 
 TEST_F(KindClassFormTest, IncompleteOrUnknownClassesAreRefused) {
@@ -65,8 +65,9 @@ TEST_F(KindClassFormTest, IncompleteOrUnknownClassesAreRefused) {
         form.btnModifyClass->click();
         form.btnDeleteClass->click();
     });
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("数据没有填写完整!"), QStringLiteral("该词条不存在,请先新增!"),
-                                       QStringLiteral("该词条不存在!")}));
+    EXPECT_EQ(m_ui.boxTexts(),
+              QStringList({QStringLiteral("数据没有填写完整!"), QStringLiteral("该词条不存在,请先新增!"),
+                           QStringLiteral("该词条不存在!")}));
     EXPECT_EQ(classes(), QStringList());
 }
 
@@ -100,7 +101,7 @@ TEST_F(KindClassFormTest, KindsAreAssignedTakenOutByTickAndReleasedWithTheirClas
     EXPECT_EQ(kindClasses(), QStringList({"1|IDX", "2|IDX", "3|"}));
     show([](TKindClassFrm& form) { form.btnDeleteClass->click(); });
     EXPECT_EQ(kindClasses(), QStringList({"1|", "2|", "3|"}));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("请选择您要删除的记录!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("请选择您要删除的记录!")});
 }
 
 TEST_F(KindClassFormTest, AssigningNeedsAClassAndAKind) {
@@ -108,7 +109,7 @@ TEST_F(KindClassFormTest, AssigningNeedsAClassAndAKind) {
     addClass("IDX", "股指");
     RefreshTabmem(QStringLiteral("tdictionary|0"));
     show([](TKindClassFrm& form) { form.btnAddKind->click(); });
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("品类不能为空！"), QStringLiteral("品种不能为空！")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("品类不能为空！"), QStringLiteral("品种不能为空！")}));
     EXPECT_EQ(kindClasses(), QStringList({"1|", "2|", "3|"}));
 }
 

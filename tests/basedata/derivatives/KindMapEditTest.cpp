@@ -56,7 +56,7 @@ TEST_F(KindMapEditTest, ListsTheRowsWhoseKindBelongsToTheirMarket) {
 TEST_F(KindMapEditTest, ASecondBrokerCodeForTheKindIsRefusedUnderAnyFileType) {
     add("1", "GS", 1, "ES1");
     add("0", "GS", 1, "ES2");
-    EXPECT_EQ(boxTexts(), QStringList(2, QStringLiteral("该品种已经维护，请检查!")));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList(2, QStringLiteral("该品种已经维护，请检查!")));
     add("1", "MS", 1, "ES1");
     add("1", "GS", 2, "NQM");
     EXPECT_EQ(mapped(), QStringList({"1|GS|ESM|1|", "1|GS|NQM|2|", "1|MS|ES1|1|"}));
@@ -69,13 +69,13 @@ TEST_F(KindMapEditTest, TheRowsOwnCodeMayKeepItsKindWithANewRemark) {
         form.btnOk->click();
     });
     m_frame.btnModifyClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(mapped(), QStringList{QStringLiteral("1|GS|ESM|1|主力")});
 }
 
 TEST_F(KindMapEditTest, AnEmptyBrokerCodeIsRefused) {
     add("1", "MS", 2, "");
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("券商品种代码不能为空!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("券商品种代码不能为空!")});
     EXPECT_EQ(mapped().size(), 1);
 }
 
@@ -88,7 +88,7 @@ TEST_P(KindMapRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
     const bool saved = ModifyCurrentRow(m_frame, m_ui, GetParam());
     const QString box = QString::fromUtf8(GetParam().box);
     EXPECT_EQ(saved, box.isEmpty());
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     EXPECT_EQ(mapped(), saved ? QStringList({QStringLiteral("1|GS|ESM|1|新备注")}) : before);
 }
 

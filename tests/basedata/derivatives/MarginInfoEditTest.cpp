@@ -43,7 +43,7 @@ protected:
 
 TEST_F(MarginInfoTest, TheRatioIsStoredAsAFractionAndTheRowStamped) {
     add("1", "B01", "00700", "60");
-    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select c_source_type, vc_source_no, vc_inter_code, en_margin_rate, l_date, "
                                   "case when d_datetime is null then 'none' else 'stamped' end from tkrelmarginstock")),
               QStringList{QStringLiteral("1|B01|00700H|.6|20261224|stamped")});
@@ -55,7 +55,7 @@ TEST_F(MarginInfoTest, TheRatioIsStoredAsAFractionAndTheRowStamped) {
 TEST_F(MarginInfoTest, ASecondRowOfTheSamePairIsRefusedAndAnotherInstitutionTakesIt) {
     add("1", "B01", "00700", "60");
     add("1", "B01", "00700", "50");
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("已存在该记录")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("已存在该记录")});
     add("2", "7", "00700", "50");
     EXPECT_EQ(rows(QStringLiteral("select vc_source_no, en_margin_rate from tkrelmarginstock order by 1")),
               (QStringList{QStringLiteral("7|.5"), QStringLiteral("B01|.6")}));
@@ -136,7 +136,7 @@ TEST_P(MarginStampTest, TheSaveAndItsStampCommitOrFailTogether) {
     } else {
         add("1", "B01", "00700", "60");
     }
-    EXPECT_EQ(boxTexts().isEmpty(), c.refusal == nullptr) << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(m_ui.boxTexts().isEmpty(), c.refusal == nullptr) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select en_margin_rate, case when d_datetime is null then 'none' else 'stamped' end "
                                   "from tkrelmarginstock")),
               c.stored);
@@ -162,7 +162,7 @@ class MarginRateTest : public MarginInfoTest, public testing::WithParamInterface
 TEST_P(MarginRateTest, TheRatioInPercentIsAtMostAHundred) {
     add("1", "B01", "00700", GetParam().ratio);
     const QString box = QString::fromUtf8(GetParam().box);
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     EXPECT_EQ(rows(QStringLiteral("select en_margin_rate from tkrelmarginstock")), GetParam().stored);
 }
 

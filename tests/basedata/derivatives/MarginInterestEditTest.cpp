@@ -109,13 +109,13 @@ TEST_F(MarginInterestTest, AConflictRefusesTheSaveAndLogsTheCase) {
     store(0, 20261224, "0", "0.3");
     add("20", "40");
     EXPECT_EQ(rates(), 1);
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("适用保证金比率区间与已有的记录有重合,请重新设置！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("适用保证金比率区间与已有的记录有重合,请重新设置！")});
 }
 
 TEST_F(MarginInterestTest, AFreeIntervalIsStoredInForceAsFractions) {
     store(0, 20261224, "0", "0.3");
     add("30", "50");
-    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select c_rate_status, en_margin_ratio_down, en_margin_ratio_up, en_year_rate, "
                                   "en_day_rate, l_date from tkrelmargininterestrate where l_rate_no <> 0")),
               QStringList{QStringLiteral("1|.3|.5|.036|.0001|20261224")});
@@ -137,9 +137,9 @@ TEST_F(MarginInterestTest, ACheckThatCannotRunRefusesTheSaveWithItsError) {
         EXPECT_TRUE(form.isVisible());
     });
     m_frame.btnAddClick();
-    ASSERT_EQ(boxTexts().size(), 1);
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
     const QString prefix = QStringLiteral("调用checkUpDownSection校验适用保证金比率区间是否重复报错：");
-    EXPECT_TRUE(boxTexts().first().startsWith(prefix)) << boxTexts().first().toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().first().startsWith(prefix)) << m_ui.boxTexts().first().toStdString();
     const std::vector<HostLogLine> lines = hostLog();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [&](const HostLogLine& line) { return line.level == 0 && line.text.startsWith(prefix); }));
@@ -158,7 +158,7 @@ TEST_P(BoundCheckTest, OnlyMinusOneMayLieBelowZero) {
     const BoundCase& c = GetParam();
     add(c.down, c.up);
     const QString refusal = QString::fromUtf8(c.refusal);
-    EXPECT_EQ(boxTexts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    EXPECT_EQ(m_ui.boxTexts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
     EXPECT_EQ(rates(), refusal.isEmpty() ? 1 : 0);
 }
 
@@ -200,7 +200,7 @@ TEST_F(MarginInterestTest, TheDailyRateIsTheAnnualRateOverTheDays) {
     EXPECT_EQ(form.edtDayRate->GetAsString(), QStringLiteral("0.0001"));
     form.edtDays->SetAsString(QStringLiteral("0"));
     EXPECT_FALSE(form.computeDayRate());
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("年利率计算天数不允许为0，请重新输入！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("年利率计算天数不允许为0，请重新输入！")});
 }
 
 class MarginInterestRefusalTest : public MarginInterestTest, public testing::WithParamInterface<FieldRefusalCase> {};
@@ -213,7 +213,7 @@ TEST_P(MarginInterestRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten
     const bool saved = ModifyCurrentRow(m_frame, m_ui, GetParam());
     const QString box = QString::fromUtf8(GetParam().box);
     EXPECT_EQ(saved, box.isEmpty());
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     if (!saved) {
         EXPECT_EQ(rows(table), before);
     }

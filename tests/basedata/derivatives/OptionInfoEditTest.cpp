@@ -104,7 +104,7 @@ protected:
 
 TEST_F(OptionInfoEditTest, TheCodeGivesStrikeTypeMonthAndDatesAndTheHistoryIsFilledIn) {
     add("12", "OGE05000C7");
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(option("80000014"),
               QStringList{QStringLiteral("20261230|12|202703|1|25|50|20270325|20270325|20270325|USD")});
     EXPECT_EQ(historyDates("thismavuoptionproperty", "80000014"),
@@ -145,7 +145,7 @@ TEST_P(RefusedOptionTest, NothingIsWritten) {
         form.dtpStartDate->SetDateInt(GetParam().startDate);
         form.dtpEndDate->SetDateInt(GetParam().endDate);
     });
-    EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(GetParam().message)});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QString::fromUtf8(GetParam().message)});
     EXPECT_EQ(option("80000014"), QStringList());
 }
 
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OptionInfoEditTest, ASecondRowForAContractIsRefused) {
     execute(QStringLiteral("insert into tmavuoptionproperty (vc_inter_code, l_kind_no) values ('80000014', 12)"));
     add("12", "OGE05000C7");
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该条境外期权属性信息已存在,请重新录入!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该条境外期权属性信息已存在,请重新录入!")});
     EXPECT_EQ(rows("select count(1) from tmavuoptionproperty where vc_inter_code = '80000014'"), QStringList{"1"});
 }
 
@@ -195,7 +195,7 @@ TEST_F(OptionInfoEditTest, AModificationKeepsTheContractAndShowsItsUnderlying) {
         form.btnOk->click();
     });
     m_frame.btnModifyClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows("select en_settle_price, vc_currency_no, vc_target_type from tmavuoptionproperty"),
               QStringList{QStringLiteral("3.5|USD|R")});
     EXPECT_EQ(historyDates("thismavuoptionproperty", "80000014"), QStringList());
@@ -208,7 +208,7 @@ TEST_P(OptionFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
     add("12", "OGE05000C7",
         [](TOptionInfoEditForm& form) { EnterFieldValue(form, GetParam().control, GetParam().value); });
     const QString box = QString::fromUtf8(GetParam().box);
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     EXPECT_EQ(option("80000014").size(), box.isEmpty() ? 1 : 0);
 }
 

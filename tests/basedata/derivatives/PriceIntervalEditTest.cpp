@@ -69,10 +69,11 @@ TEST_P(BandOverlapTest, ANewBandMayNotCrossAStoredOne) {
     store("8", "R", c.storedKind, c.storedMin, c.storedMax);
     add(1, c.min, c.max);
     EXPECT_EQ(bands(), c.accepted ? 2 : 1);
-    EXPECT_EQ(boxTexts(), c.accepted ? QStringList()
-                                     : QStringList{QStringLiteral(
-                                           "交易市场:[芝商所]证券类别:[期货]品种编号:[1]币种:[美元]对应价格区间上下限"
-                                           "\n\r与数据库中已存在数据的价格区间上下限存在交叉,请重新录入!")});
+    EXPECT_EQ(m_ui.boxTexts(), c.accepted
+                                   ? QStringList()
+                                   : QStringList{QStringLiteral(
+                                         "交易市场:[芝商所]证券类别:[期货]品种编号:[1]币种:[美元]对应价格区间上下限"
+                                         "\n\r与数据库中已存在数据的价格区间上下限存在交叉,请重新录入!")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, BandOverlapTest,
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Bands, BandOverlapTest,
 
 TEST_F(PriceIntervalTest, AnAddIsAnnouncedWithTheSevenKeyValues) {
     add(1, "10", "20");
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     ASSERT_EQ(notices().size(), 1);
     EXPECT_TRUE(notices().first().startsWith(QStringLiteral("TPRICEINTERVAL|8|R|10")))
         << notices().first().toStdString();
@@ -103,8 +104,8 @@ TEST_F(PriceIntervalTest, TheBoundsAndTheStepAreCheckedOnLeaving) {
     EXPECT_TRUE(form.edtPriceMaxValidate());
     form.edtPriceInterval->SetAsString(QStringLiteral("20"));
     EXPECT_FALSE(form.edtPriceIntervalValidate());
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("区间上限不能小于或等于区间下限!"),
-                                       QStringLiteral("最小价差不能大于或等于区间上限!")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("区间上限不能小于或等于区间下限!"),
+                                            QStringLiteral("最小价差不能大于或等于区间上限!")}));
 }
 
 TEST_F(PriceIntervalTest, DomesticRowsOtherThanTheFuturesMarketsStayAsTheyAre) {
@@ -147,7 +148,7 @@ class BandFieldTest : public PriceIntervalTest, public testing::WithParamInterfa
 TEST_P(BandFieldTest, AnEmptyBoundOrStepIsNamedAndNothingIsWritten) {
     add(1, GetParam().min, GetParam().max, GetParam().step);
     const QString box = QString::fromUtf8(GetParam().box);
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     EXPECT_EQ(bands(), box.isEmpty() ? 1 : 0);
 }
 

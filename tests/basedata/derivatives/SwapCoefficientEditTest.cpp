@@ -60,7 +60,7 @@ TEST_F(SwapCoefficientTest, ASecondRowOfACategoryIsRefused) {
     m_ui.pushDialog([](QDialog& dialog) { static_cast<TSwapCoefficientEditForm&>(dialog).btnOk->click(); });
     m_frame.btnAddClick();
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tkrelswapratio")), QStringList{QStringLiteral("1")});
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("已存在该记录")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("已存在该记录")});
 }
 
 struct RatioCase : testsupport::LabelledCase {
@@ -100,7 +100,7 @@ TEST_P(SwapFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
         static_cast<TSwapCoefficientEditForm&>(dialog).btnOk->click();
     });
     m_frame.btnModifyClick();
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
     EXPECT_EQ(rows(QStringLiteral("select * from tkrelswapratio")), before);
 }
 

@@ -117,7 +117,7 @@ TEST_F(SwapContractTest, ABrokerContractIsStoredWithItsRatesAsFractions) {
     m_ui.pushDialog(
         [](QDialog& dialog) { fillBroker(static_cast<TSwapContractEditForm&>(dialog), "3.5", "1", 20261224); });
     window->fmSwapContract->btnAddClick();
-    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select en_base_rate, en_extened_rate, en_loan_rate, c_begin_margin_status, "
                                   "c_contract_status, vc_swapratio_type, vc_capital_account from tkrelbrokercontract")),
               QStringList{QStringLiteral(".035|.01|.045|0|1|0|QH11")});
@@ -129,7 +129,7 @@ TEST_F(SwapContractTest, AnEndDateBeforeTheBusinessDateIsRefused) {
     m_ui.pushDialog(
         [](QDialog& dialog) { fillBroker(static_cast<TSwapContractEditForm&>(dialog), "3", "1", 20261223); });
     window->fmSwapContract->btnAddClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("合约终止日期不能小于业务日期!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("合约终止日期不能小于业务日期!")});
     EXPECT_EQ(count("tkrelbrokercontract"), 0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(SwapContractTest, AFinancingRateAboveAHundredIsRefused) {
     form.Terms.RateChanged();
     EXPECT_FALSE(form.Terms.RateValidate());
     EXPECT_FALSE(form.Terms.CheckOk());
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               (QStringList{QStringLiteral("融资利率不能超过100!"), QStringLiteral("融资利率不能大于100!")}));
 }
 
@@ -169,7 +169,7 @@ TEST_P(SwapContractFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWrit
     });
     window->fmSwapContract->btnAddClick();
     const QString box = QString::fromUtf8(GetParam().box);
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     EXPECT_EQ(count("tkrelbrokercontract"), box.isEmpty() ? 1 : 0);
 }
 
@@ -195,7 +195,7 @@ TEST_F(SwapContractTest, ABrokerContractWithInvestorContractsOfAnyAssetUnitIsNot
     auto window = open();
     window->fmSwapContract->RefreshQuery();
     window->fmSwapContract->btnDelete->click();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("不允许删除,该合约已存在投资端SWAP合约信息")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("不允许删除,该合约已存在投资端SWAP合约信息")});
     EXPECT_EQ(count("tkrelbrokercontract"), 1);
 }
 
@@ -229,7 +229,7 @@ protected:
 
 TEST_F(InvestContractTest, AUnitWithoutCashInTheContractCurrencyIsRefusedBeforeTheDates) {
     addInvestor(12);
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               QStringList{QStringLiteral(
                   "不存在该币种的资金信息,请至菜单:基金财务-资金类管理-资金管理中维护该基金资产单元的币种资产信息")});
 }
@@ -238,7 +238,7 @@ TEST_F(InvestContractTest, TheAddDialogTakesTheSelectedContractLocked) {
     QStringList seen;
     addInvestor(11, &seen);
     EXPECT_EQ(seen, (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("HKD")}));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("合约终止日期不能小于合约起始日期!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("合约终止日期不能小于合约起始日期!")});
 }
 
 TEST_F(InvestContractTest, ASecondContractOfAUnitUnderTheSameContractIsRefused) {
@@ -251,7 +251,7 @@ TEST_F(InvestContractTest, ASecondContractOfAUnitUnderTheSameContractIsRefused) 
     });
     m_window->fmSwapInvestContract->btnAddClick();
     EXPECT_EQ(count("tkrelinvestcontract"), 1);
-    EXPECT_FALSE(boxTexts().isEmpty());
+    EXPECT_FALSE(m_ui.boxTexts().isEmpty());
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST_F(FundSameSetTest, AFailedInsertLeavesTheTargetAndWritesNoLog) {
     execute(QStringLiteral("delete from tfundinfo where l_fund_id = 2"));
     m_ui.pushAnswer(mavu::host::MbResult::Yes);
     dialog.qmbtnokClick();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("添加费用出错！"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("添加费用出错！"));
     EXPECT_EQ(targetRows(), QStringList{QStringLiteral("8|5|1|0")});
     EXPECT_EQ(copyLogs(), 0);
     EXPECT_FALSE(notices().contains(QStringLiteral("TFEE:0")));
@@ -65,14 +65,14 @@ TEST_F(FundSameSetTest, TheSameFundAndSeatAreRefused) {
     TFrmBackFeeSame dialog;
     choose(dialog, "1", "S8", "1", "S8");
     dialog.qmbtnokClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("目标基金、目标席位与模板基金、模板席位相同，不能等同！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("目标基金、目标席位与模板基金、模板席位相同，不能等同！")});
 }
 
 TEST_F(FundSameSetTest, ATemplateWithoutRowsIsRefusedBeforeTheQuestion) {
     TFrmBackFeeSame dialog;
     choose(dialog, "2", "tolva", "1", "S8");
     dialog.qmbtnokClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("模板基金、模板席位没有维护费用信息，不能等同！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("模板基金、模板席位没有维护费用信息，不能等同！")});
     EXPECT_EQ(targetRows(), QStringList{QStringLiteral("8|5|1|0")});
 }
 

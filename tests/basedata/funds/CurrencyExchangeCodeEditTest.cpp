@@ -66,7 +66,7 @@ TEST_P(ExchangeCodeAddTest, APairHasOneCodeOfEachType) {
     EXPECT_EQ(rows(QStringLiteral("select vc_exchange_code, c_code_type from tcurrencyexchangecode order by "
                                   "c_code_type, vc_exchange_code")),
               c.codes);
-    EXPECT_EQ(boxTexts(), c.boxes);
+    EXPECT_EQ(m_ui.boxTexts(), c.boxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +89,7 @@ TEST_P(ExchangeCodeRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) 
         form.btnOk->click();
     });
     open()->btnAddClick();
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(c.box)}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(c.box)}));
     EXPECT_EQ(rows(codes), before);
 }
 
@@ -114,7 +114,7 @@ TEST_F(CurrencyExchangeCodeTest, ACodeWithItsDefaultsAndTheLargestUnitIsSaved) {
         form.btnOk->click();
     });
     open()->btnAddClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select * from tcurrencyexchangecode where vc_exchange_code = 'CNYUSD'")),
               QStringList({"CNYUSD|1|CNY|USD|9999999999"}));
 }

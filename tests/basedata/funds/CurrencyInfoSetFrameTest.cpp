@@ -120,7 +120,7 @@ TEST_F(CurrencyInfoSetFrameTest, UnderReviewModifyQueuesTheEntryAndApprovalAppli
     // The cached currency table holds the old name until the approval announces the change.
     EXPECT_EQ(CurrencyInfoA(QStringLiteral("USD")).vc_currency_name, QStringLiteral("美元"));
     renameUsd(open(), true);
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(usdName(), QStringLiteral("美金"));
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag, l_check_operator from tcheck")), QStringList({"2|1002"}));
     EXPECT_EQ(notices(), QStringList({"TCurrencyInfo|0"}));
@@ -137,7 +137,7 @@ TEST_F(CurrencyInfoSetFrameTest, UnderReviewAnEmptyNameIsRefusedAndNothingIsQueu
     });
     frame->LocateKey(QStringLiteral("VC_CURRENCY_NO|USD"));
     frame->btnModifyClick();
-    EXPECT_EQ(boxTexts(), QStringList({"币种名称不能为空！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"币种名称不能为空！"}));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tcheck")), QStringList({"0"}));
     EXPECT_EQ(usdName(), QStringLiteral("美元"));
 }
@@ -150,7 +150,7 @@ TEST_P(CurrencyFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten)
     frame->LocateKey(QStringLiteral("VC_CURRENCY_NO|USD"));
     const bool saved = ModifyCurrentRow(*frame, m_ui, GetParam());
     const QString box = QString::fromUtf8(GetParam().box);
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     EXPECT_EQ(saved, box.isEmpty());
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog")), QStringList({box.isEmpty() ? "1" : "0"}));
     if (!box.isEmpty()) {

@@ -104,7 +104,7 @@ class RateOverflowTest : public CurrencyRateEditTest, public testing::WithParamI
 TEST_P(RateOverflowTest, AReverseRateBeyondTheColumnRefusesTheWholeSave) {
     add("USD", "CNY", "1", GetParam().unit);
     EXPECT_EQ(rates(20261224).size(), GetParam().rows);
-    EXPECT_EQ(boxTexts(), GetParam().boxes);
+    EXPECT_EQ(m_ui.boxTexts(), GetParam().boxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +126,7 @@ class RateUnitTest : public CurrencyRateEditTest, public testing::WithParamInter
 TEST_P(RateUnitTest, AUnitOutsideOneToItsMaximumWritesNoRow) {
     add("USD", "CNY", "2", GetParam().unit);
     EXPECT_EQ(rates(20261224).size(), GetParam().boxes.isEmpty() ? 4 : 0);
-    EXPECT_EQ(boxTexts(), GetParam().boxes);
+    EXPECT_EQ(m_ui.boxTexts(), GetParam().boxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, RateUnitTest,
@@ -157,7 +157,7 @@ TEST_P(RateModifyTest, OnlyAChangedDirectOrMidPriceOrUnitAmountMarksTheDate) {
         form.btnOk->click();
     });
     frame->btnModifyClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(*ChangedRateDates, GetParam().dates);
 }
 
@@ -180,7 +180,7 @@ TEST_F(CurrencyRateEditTest, AnOriginLongerThanItsColumnIsRefusedAtOk) {
     });
     open()->btnAddClick();
     EXPECT_EQ(rates(20261224), QStringList());
-    EXPECT_EQ(boxTexts(), QStringList({"数据来源长度不能超过8个字节！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"数据来源长度不能超过8个字节！"}));
 }
 
 } // namespace

@@ -93,8 +93,8 @@ TEST_F(CurrencyRateMidPricesTest, ManyDatesRunInBlocksAndAFailingBlockNamesOnlyI
                  nullptr, nullptr, &error);
     ASSERT_EQ(error, nullptr) << error;
     RecalcRateMidPrices(ChangedRateDates);
-    ASSERT_EQ(boxTexts().size(), 1);
-    const QString text = boxTexts().first();
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
+    const QString text = m_ui.boxTexts().first();
     ASSERT_TRUE(text.startsWith(QStringLiteral("重算日期[")) && text.endsWith(QStringLiteral("]的中间价出错!")))
         << text.toStdString();
     const QStringList failed = text.mid(5, text.size() - 5 - 9).split(u',');
@@ -123,7 +123,7 @@ TEST_P(RateHostCloseTest, ClosingTheRateHostAsksOnlyForChangedDates) {
     }
     m_ui.pushAnswer(c.answer);
     host->close();
-    EXPECT_EQ(boxTexts(), c.boxes);
+    EXPECT_EQ(m_ui.boxTexts(), c.boxes);
     EXPECT_EQ(mids()[1], QString::fromLatin1(c.cnyJpy));
     EXPECT_FALSE(ChangedRateDates);
 }

@@ -79,7 +79,7 @@ TEST_F(FundInfoEditTest, AddCreatesTheFundWithItsUnitCombiRightsAndFlows) {
     }
     EXPECT_EQ(rows(QStringLiteral("select l_flow_id, c_deal_flag from tfundflow where l_fund_id = 1001 order by 1")),
               QStringList({"1|0", "2|0", "3|0", "4|0", "5|1"}));
-    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
 }
 
 TEST_F(FundInfoEditTest, ATakenUnitNumberGivesTheNextOne) {
@@ -129,7 +129,7 @@ TEST_P(RefusalTest, RefusesWithItsTextOnItsPageAndWritesNothing) {
     const int result =
         c.mode == 2 ? show(2, act, 0, QStringLiteral("select * from tfundinfo where l_fund_id = 1002")) : show(1, act);
     EXPECT_NE(result, QDialog::Accepted);
-    EXPECT_EQ(boxTexts(), *c.box ? QStringList({QString::fromUtf8(c.box)}) : QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), *c.box ? QStringList({QString::fromUtf8(c.box)}) : QStringList());
     EXPECT_EQ(page, QString::fromLatin1(c.page));
     EXPECT_EQ(rows(QStringLiteral("select * from tfundinfo order by l_fund_id")), funds);
     EXPECT_EQ(count(QStringLiteral("tasset")) + count(QStringLiteral("tcheck")) +
@@ -251,7 +251,7 @@ TEST_F(FundInfoEditTest, ModifyKeepingTheCodeSkipsItsCheckAndKeepsColumnsWithout
               QDialog::Accepted);
     EXPECT_EQ(rows(QStringLiteral("select vc_fund_name, c_fadeal_state, c_synonym_flag from tfundinfo")),
               QStringList({"新名称|3|1"}));
-    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
 }
 
 TEST_F(FundInfoEditTest, AddWritesTheTableDefaultsOfColumnsWithoutControl) {
@@ -275,10 +275,10 @@ TEST_F(FundInfoEditTest, ModifyKeepsFlowsAndUnitAreasInStep) {
             ok(form);
         });
     };
-    ASSERT_EQ(change("3", "0", "1"), QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+    ASSERT_EQ(change("3", "0", "1"), QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(count(QStringLiteral("tfundflow"), QStringLiteral("l_fund_id = 1001")), 0);
     EXPECT_EQ(rows(QStringLiteral("select c_invest_area from tasset order by 1")), QStringList({"2", "2"}));
-    ASSERT_EQ(change("1", "1", "1"), QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+    ASSERT_EQ(change("1", "1", "1"), QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(count(QStringLiteral("tfundflow"), QStringLiteral("l_fund_id = 1001")), 5);
     EXPECT_EQ(rows(QStringLiteral("select c_invest_area from tasset order by 1")), QStringList({"1", "1"}));
     ASSERT_EQ(change("1", "3", "1"), QDialog::Accepted);
@@ -309,7 +309,7 @@ TEST_F(FundInfoEditTest, ReviewQueuesTheEntryAndApprovalCreatesItsRowsWithTheDra
                   },
                   1),
               QDialog::Accepted)
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select l_fund_id, l_default_asset, l_default_combi from tcheckfundinfo")),
               QStringList({QStringLiteral("1001|%1|%2").arg(nextAsset).arg(nextCombi)}));
     EXPECT_EQ(rows(QStringLiteral("select c_input_flag, c_check_flag, l_input_operator from tcheck")),
@@ -326,7 +326,7 @@ TEST_F(FundInfoEditTest, ReviewQueuesTheEntryAndApprovalCreatesItsRowsWithTheDra
     const int approved = show(
         5, [](TFundInfoEditForm& form) { form.btnCheck->click(); }, true,
         QStringLiteral("select a.*, b.c_input_flag from tcheckfundinfo a, tcheck b where a.l_input_no = b.l_input_no"));
-    ASSERT_EQ(approved, QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
+    ASSERT_EQ(approved, QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select l_asset_id, vc_asset_no from tasset")),
               QStringList({QStringLiteral("%1|ABC00").arg(nextAsset)}));
     EXPECT_EQ(rows(QStringLiteral("select l_combi_id, l_asset_id from tcombi")),
@@ -419,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(Ids, GeneratedIdTest,
 TEST_F(FundInfoEditTest, ACopyIsCheckedLikeANewFund) {
     storeFund(1001, "ABC");
     show(7, ok, 0, QStringLiteral("select * from tfundinfo where l_fund_id = 1001"));
-    EXPECT_EQ(boxTexts(), QStringList({"基金序号已存在,请重新输入！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"基金序号已存在,请重新输入！"}));
     EXPECT_EQ(count(QStringLiteral("tfundinfo")), 1);
 }
 
@@ -431,7 +431,7 @@ TEST_F(FundInfoEditTest, APageIsLeftOnlyWhenItsFieldsPass) {
         page = form.pgFund->currentWidget()->objectName();
     });
     EXPECT_EQ(page, QStringLiteral("tsBase"));
-    EXPECT_EQ(boxTexts(), QStringList({"基金序号不合法(小于9位的正整数),请重新输入！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"基金序号不合法(小于9位的正整数),请重新输入！"}));
 }
 
 struct ClearingCase : LabelledCase {
@@ -486,7 +486,7 @@ TEST_P(FundFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
         ok(form);
     });
     const QString box = QString::fromUtf8(c.box);
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     EXPECT_EQ(result, box.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
     if (!box.isEmpty()) {
         EXPECT_EQ(rows(QStringLiteral("select * from tfundinfo")), before);
@@ -530,12 +530,12 @@ TEST_F(DemoFundTest, AFundIsAddedModifiedAndApproved) {
                   },
                   1),
               QDialog::Accepted)
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     login(1003);
     ASSERT_EQ(show(
                   5, [](TFundInfoEditForm& form) { form.btnCheck->click(); }, true, entry),
               QDialog::Accepted)
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(count(QStringLiteral("tasset"), QStringLiteral("l_fund_id = 5001 and vc_asset_no = 'DEMO500'")), 1);
     EXPECT_EQ(count(QStringLiteral("tmavufundinfo"), QStringLiteral("l_fund_id = 5001")), 1);
 
@@ -549,12 +549,12 @@ TEST_F(DemoFundTest, AFundIsAddedModifiedAndApproved) {
                   },
                   1, QStringLiteral("select * from tfundinfo where l_fund_id = 5001")),
               QDialog::Accepted)
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     login(1003);
     ASSERT_EQ(show(
                   5, [](TFundInfoEditForm& form) { form.btnCheck->click(); }, true, entry),
               QDialog::Accepted)
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select vc_fund_name, vc_fund_code from tfundinfo where l_fund_id = 5001")),
               QStringList({"演示五号|DEMO5"}));
     EXPECT_EQ(count(QStringLiteral("tcheck"), QStringLiteral("c_check_flag = '2'")), 2);
@@ -566,8 +566,8 @@ class DemoFundUnchangedTest : public DemoFundTest, public testing::WithParamInte
 TEST_P(DemoFundUnchangedTest, SavesWithoutABox) {
     login(1);
     const int result = modify(GetParam(), [](TFundInfoEditForm& form) { ok(form); });
-    EXPECT_EQ(result, QDialog::Accepted) << boxTexts().join(u'\n').toStdString();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(result, QDialog::Accepted) << m_ui.boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Funds, DemoFundUnchangedTest, testing::Values(1, 2, 3, 4, 6));
@@ -588,7 +588,7 @@ TEST_F(DemoFundTest, AFundOfAnotherCompanyIsShownWithoutOk) {
     EXPECT_FALSE(okEnabled);
     EXPECT_EQ(line, QStringLiteral("您不是该基金所属公司的柜员，没有操作权限！"));
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(fund), before);
 }
 
@@ -615,7 +615,7 @@ TEST_P(FieldCheckTest, RefusesTheFieldWithItsText) {
         valid = qmControl(form.Control(QString::fromLatin1(c.column)))->validate();
     });
     EXPECT_FALSE(valid);
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(c.box)}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(c.box)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -663,7 +663,7 @@ TEST_F(FundInfoEditTest, CompanySupportingTheInvestmentTypePasses) {
         valid = qmControl(form.Control(QStringLiteral("L_ORG_ID")))->validate();
     });
     EXPECT_TRUE(valid);
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
 }
 
 TEST_F(FundInfoEditTest, RefusedEndDateIsResetToUnticked) {
@@ -679,7 +679,7 @@ TEST_F(FundInfoEditTest, RefusedEndDateIsResetToUnticked) {
     });
     EXPECT_FALSE(valid);
     EXPECT_FALSE(ticked);
-    EXPECT_EQ(boxTexts(), QStringList({"结束日期必须大于成立日期!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"结束日期必须大于成立日期!"}));
 }
 
 // The OK check of the end date belongs to the page "其他信息"; on another page it is not run.
@@ -693,16 +693,16 @@ TEST_F(FundInfoEditTest, EndDateIsCheckedAtOkOnlyOnTheOtherInformationPage) {
                   end->SetDateInt(20261201);
               }),
               QDialog::Accepted)
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select l_open_date, l_end_date from tfundinfo")),
               QStringList({"20261224|20261201"}));
 }
 
 TEST_F(FundInfoEditTest, ACodeWithAQuoteIsALiteralOfTheDuplicateCheck) {
     ASSERT_EQ(add([](TFundInfoEditForm& form) { enterFund(form, "1001", "A'B"); }), QDialog::Accepted)
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(add([](TFundInfoEditForm& form) { enterFund(form, "1002", "A'B"); }), QDialog::Rejected);
-    EXPECT_EQ(boxTexts(), QStringList({"基金代码已经存在,请重新输入！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"基金代码已经存在,请重新输入！"}));
     EXPECT_EQ(rows(QStringLiteral("select vc_asset_no from tasset")), QStringList({"A'B00"}));
 }
 

@@ -131,7 +131,7 @@ TEST_F(FundInfoSetFrameTest, CompanyOperatorReviewsOnlyHisCompanysEntries) {
     TFundInfoSetFrameForm* frame = open();
     frame->pgClient->setCurrentIndex(1);
     frame->RefreshQuery();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(listed(frame->queryChkInfo), QStringList({"31"}));
 }
 
@@ -182,7 +182,7 @@ TEST_P(FundInfoDeleteUseTest, ListedFundIsNotDeleted) {
     TFundInfoSetFrameForm* frame = open();
     press(frame, frame->btnDelete, 1);
     EXPECT_EQ(count(QStringLiteral("tfundinfo"), QStringLiteral("l_fund_id = 1")), use.refused ? 1 : 0);
-    EXPECT_EQ(boxTexts().contains(QStringLiteral("该基金已使用，不能删除！")), use.refused);
+    EXPECT_EQ(m_ui.boxTexts().contains(QStringLiteral("该基金已使用，不能删除！")), use.refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, FundInfoDeleteUseTest,
@@ -198,7 +198,7 @@ TEST_F(FundInfoSetFrameTest, FundWithInstructionsIsNotDeleted) {
     TFundInfoSetFrameForm* frame = open();
     press(frame, frame->btnDelete, 1);
     EXPECT_EQ(count(QStringLiteral("tfundinfo"), QStringLiteral("l_fund_id = 1")), 1);
-    EXPECT_EQ(boxTexts(), QStringList({"该基金已使用，不能删除！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"该基金已使用，不能删除！"}));
 }
 
 TEST_F(FundInfoSetFrameTest, DirectDeleteRemovesTheFundItsRowsAndQuotaAndAnnouncesThem) {
@@ -241,7 +241,7 @@ TEST_P(FundInfoSeatFailureTest, FailingSeatBlockIsReportedAndTheDeleteStands) {
     TFundInfoSetFrameForm* frame = open();
     press(frame, frame->btnDelete, 2);
     EXPECT_EQ(count(QStringLiteral("tfundinfo"), QStringLiteral("l_fund_id = 2")), 0);
-    EXPECT_EQ(boxTexts().contains(QStringLiteral("操作出错，详细信息请查看操作日志")), GetParam().touched);
+    EXPECT_EQ(m_ui.boxTexts().contains(QStringLiteral("操作出错，详细信息请查看操作日志")), GetParam().touched);
     EXPECT_EQ(count(QStringLiteral("tsystemlog"), QStringLiteral("vc_opcontent = '导入出错'")),
               GetParam().touched ? 1 : 0);
 }
@@ -256,7 +256,7 @@ TEST_F(FundInfoSetFrameTest, OtherCompanysFundIsNeitherDeletedTerminatedNorCopie
         frame->LocateKey(QStringLiteral("L_FUND_ID|12"));
         button->click();
     }
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               QStringList({"您不是基金'12'的所属公司的柜员，不能删除！", "您不是基金'12'的所属公司的柜员，不能注销！",
                            "您不是基金'12'的所属公司的柜员，不能复制！"}));
     EXPECT_EQ(rows(QStringLiteral("select c_fund_status from tfundinfo where l_fund_id = 12")), QStringList({"2"}));
@@ -268,7 +268,7 @@ TEST_F(FundInfoSetFrameTest, CashAndInstructionsBlockTheTerminationInOneMessage)
     execute(QStringLiteral("insert into tinstruction (l_instruction_no, l_fund_id) values (1, 1)"));
     TFundInfoSetFrameForm* frame = open();
     press(frame, frame->btnLogout, 1);
-    EXPECT_EQ(boxTexts(), QStringList({"该基金有资金,当日交易指令记录,不允许注销！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"该基金有资金,当日交易指令记录,不允许注销！"}));
     EXPECT_EQ(rows(QStringLiteral("select c_fund_status from tfundinfo where l_fund_id = 1")), QStringList({"2"}));
     EXPECT_TRUE(m_cleared.isEmpty());
 }
@@ -286,7 +286,7 @@ TEST_F(FundInfoSetFrameTest, TerminationSetsStatusFiveClearsAndAnnouncesOnce) {
     m_calls.clear();
     press(frame, frame->btnLogout, 1, false);
     EXPECT_EQ(m_cleared, QStringList({"1"}));
-    EXPECT_EQ(boxTexts().size(), 2);
+    EXPECT_EQ(m_ui.boxTexts().size(), 2);
     EXPECT_EQ(notices(), QStringList());
 }
 
@@ -355,7 +355,7 @@ TEST_P(FundInfoAddSeatTest, AddedFundGetsItsDefaultSeats) {
                                   "order by c_market_no"))
                   .join(u','),
               QString::fromLatin1(c.seats));
-    EXPECT_EQ(boxTexts().contains(QStringLiteral("操作出错，详细信息请查看操作日志")), c.failing);
+    EXPECT_EQ(m_ui.boxTexts().contains(QStringLiteral("操作出错，详细信息请查看操作日志")), c.failing);
     EXPECT_EQ(count(QStringLiteral("tsystemlog"), QStringLiteral("vc_opcontent = '导入出错'")), c.failing ? 1 : 0);
 }
 
@@ -381,7 +381,7 @@ TEST_F(FundInfoSetFrameTest, ModifiedGroupValuedFundWhoseShareDiffersFromItsUnit
         });
         frame->btnModifyClick();
     }
-    EXPECT_EQ(boxTexts(), QStringList({"“F1基金”的产品份额≠下属资产单元产品份额之和"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"“F1基金”的产品份额≠下属资产单元产品份额之和"}));
     EXPECT_EQ(rows(QStringLiteral("select vc_fund_caption from tfundinfo where l_fund_id in (1, 2)")),
               QStringList({"改过", "改过"}));
 }

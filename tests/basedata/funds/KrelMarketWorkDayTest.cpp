@@ -55,7 +55,7 @@ TEST_F(KrelMarketWorkDayTest, AnAppendDateNotAfterTheCalendarsEndIsRefused) {
     select(form, QStringLiteral("05"));
     form.dtpAppendTo->SetDateInt(20261224);
     form.btnAddSet->click();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("日期范围错误!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("日期范围错误!")});
 }
 
 TEST_F(KrelMarketWorkDayTest, FlaggingChangesOnlyTheDaysOfAnotherFlagWithOneLogRow) {
@@ -173,7 +173,7 @@ TEST_F(KrelMarketWorkDayTest, AnExistingTypeCodeIsReportedAndTheDialogStillClose
     QString code;
     EXPECT_EQ(EditCalendarType(1, QString(), code), 0);
     EXPECT_EQ(code, QStringLiteral("05"));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该序号已经存在!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该序号已经存在!")});
     EXPECT_EQ(rows(QStringLiteral("select vc_item_name from tdictionary where l_dictionary_no = 10084 and "
                                   "c_lemma_item = '05'")),
               QStringList{QStringLiteral("测试交易日")});

@@ -48,7 +48,7 @@ protected:
         frame.InitFrame(QStringLiteral("3308;x;28;"));
         frame.RefreshQuery();
         EXPECT_FALSE(ModifyCurrentRow(frame, m_ui, refused));
-        EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(refused.box)}));
+        EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(refused.box)}));
         EXPECT_EQ(all(), before);
     }
     /// The texts the grid shows in its first row, column by column.
@@ -125,7 +125,7 @@ TEST_F(CashEnableTest, AnExistingConfigurationIsRefused) {
         form.btnOk->click();
     });
     frame.btnAddClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该条资金可用配置已存在,请重新录入!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该条资金可用配置已存在,请重新录入!")});
     EXPECT_EQ(speeds(), QStringList{QStringLiteral("2|2")});
 }
 
@@ -163,7 +163,7 @@ TEST_F(CashEnableTest, AnExistingAlgorithmIsRefused) {
         form.btnOk->click();
     });
     frame.btnAddClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该条资金可用算法已存在,请重新录入!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该条资金可用算法已存在,请重新录入!")});
 }
 class CashEnableRefusalTest : public CashEnableTest, public testing::WithParamInterface<FieldRefusalCase> {};
 

@@ -101,7 +101,7 @@ TEST_F(MarketInfoEditTest, ACalendarChangeRecomputesTheDatesAndOpensTheSettleDay
     modify("1", [](TMarketInfoEditForm& form) { chooseCalendar(form, "05"); });
     EXPECT_EQ(market("1"), QStringList{QStringLiteral("05|20261222|20261229")});
     EXPECT_EQ(settleDayCalls(), QStringList{QStringLiteral("0,0")});
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
     EXPECT_EQ(notices().count(QStringLiteral("TMarketinfo:0")), 1);
 }
 
@@ -110,14 +110,14 @@ TEST_F(MarketInfoEditTest, AMissingSettleDayLibraryIsReportedAfterTheNotice) {
     watchMarketNotice();
     modify("1", [](TMarketInfoEditForm& form) { chooseCalendar(form, "05"); });
     EXPECT_EQ(market("1"), QStringList{QStringLiteral("05|20261222|20261229")});
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("调用SetSettleDayFrm失败，加载tallowkit.dll失败")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("调用SetSettleDayFrm失败，加载tallowkit.dll失败")});
     EXPECT_EQ(m_boxesBeforeNotice, 0);
 }
 
 TEST_F(MarketInfoEditTest, WithoutTheRightTheOperatorIsToldToHaveTheDatesChecked) {
     usePluginFolder(QStringLiteral(MAVU_SETTLEDAY_PROBE_DIR));
     modify("1", [](TMarketInfoEditForm& form) { chooseCalendar(form, "05"); });
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               QStringList{QStringLiteral("市场交易日发生了调整，由于您没有在途购回业务日期管理权限，请通知有"
                                          "该权限的用户去检查现有购回业务日期！")});
     EXPECT_TRUE(settleDayCalls().isEmpty());
@@ -127,7 +127,7 @@ TEST_F(MarketInfoEditTest, WithoutTheRightTheOperatorIsToldToHaveTheDatesChecked
 TEST_F(MarketInfoEditTest, AForeignMarketGetsItsDatesAndTheNoticeWithoutTheSettleDayCheck) {
     modify("8", [](TMarketInfoEditForm& form) { chooseCalendar(form, "05"); });
     EXPECT_EQ(market("8"), QStringList{QStringLiteral("05|20261222|20261229")});
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
     EXPECT_EQ(notices().count(QStringLiteral("TMarketinfo:0")), 1);
 }
 
@@ -196,7 +196,7 @@ TEST_F(MarketInfoEditTest, AMinimumAboveTheMaximumIsRefused) {
         form.QmEdtLenMax->SetAsString(QStringLiteral("3"));
         EXPECT_FALSE(form.QmEdtLenMaxValidate());
     });
-    EXPECT_EQ(boxTexts().value(0), QStringLiteral("代码最小长度不能大于代码最大长度!"));
+    EXPECT_EQ(m_ui.boxTexts().value(0), QStringLiteral("代码最小长度不能大于代码最大长度!"));
 }
 
 class MarketRefusalTest : public MarketInfoEditTest, public testing::WithParamInterface<FieldRefusalCase> {};
@@ -206,7 +206,7 @@ TEST_P(MarketRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
     const QString markets = QStringLiteral("select * from tmarketinfo order by c_market_no");
     const QStringList before = rows(markets);
     modify("8", [&c](TMarketInfoEditForm& form) { EnterFieldValue(form, c.control, c.value); });
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(c.box)}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(c.box)}));
     EXPECT_EQ(rows(markets), before);
     EXPECT_EQ(notices(), QStringList());
 }
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MarketInfoEditTest, TheTimeZoneLimitsThemselvesAreSaved) {
     modify("8", [](TMarketInfoEditForm& form) { form.QmEdtTimeZone->SetAsString(QStringLiteral("-12")); });
     modify("3", [](TMarketInfoEditForm& form) { form.QmEdtTimeZone->SetAsString(QStringLiteral("12")); });
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select c_market_no, en_time_zone from tmarketinfo where c_market_no in ('3', '8') "
                                   "order by c_market_no")),
               QStringList({QStringLiteral("3|12"), QStringLiteral("8|-12")}));

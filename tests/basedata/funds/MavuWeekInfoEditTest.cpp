@@ -75,7 +75,7 @@ TEST_F(MavuWeekInfoEditTest, TickingTheMarkOnAnotherKindMovesItAfterBothQuestion
         form.chkMarketInitKind->setChecked(true);
         form.dtpBeginOpenTime->SetTimeInt(170000);
     });
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               QStringList({QStringLiteral("将'标普期货'品种作为'芝商所'市场业务日期初始化参考品种，是否继续？"),
                            QStringLiteral("市场'芝商所'已有业务日期初始化参考品种'普通证券'，是否替换为品种'"
                                           "标普期货'？"),
@@ -107,7 +107,7 @@ TEST_F(MavuWeekInfoEditTest, ANoToTheReplacementChangesNothing) {
 TEST_F(MavuWeekInfoEditTest, AFailingGenerationIsReportedAndTheDialogStillCloses) {
     m_answer = std::pair{5, 100};
     modifyKind3([](TMavuWeekTimeInfoEditForm& form) { form.dtpBeginOpenTime->SetTimeInt(171500); });
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("存储过程sp_mavu_generfuturetrade调用失败,错误编号：100")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("存储过程sp_mavu_generfuturetrade调用失败,错误编号：100")});
     EXPECT_EQ(m_ui.boxes().front().caption, QStringLiteral("提示"));
     EXPECT_EQ(rows(QStringLiteral("select l_begin_open_time from tmavuweektimetemplate where l_kind_no = 3 and "
                                   "l_weekday_no = 1")),
@@ -177,8 +177,8 @@ TEST_P(BatchFailureTest, IsToldAsTheFailingStatements) {
     const QStringList before = rows(QStringLiteral("select * from tmavuweektimetemplate order by 1, 2, 3"));
     const QStringList times = rows(QStringLiteral("select * from tmavuweektradetime order by 1, 2, 3"));
     EXPECT_NE(runBatchOfKind3(m_ui), QDialog::Accepted);
-    ASSERT_FALSE(boxTexts().isEmpty());
-    const QString box = boxTexts().last();
+    ASSERT_FALSE(m_ui.boxTexts().isEmpty());
+    const QString box = m_ui.boxTexts().last();
     EXPECT_TRUE(box.startsWith(QStringLiteral("TMavuWeekInfoManyModForm.btnOkClick") +
                                QString::fromUtf8(GetParam().message) + QStringLiteral("!")))
         << box.toStdString();
@@ -203,7 +203,7 @@ TEST_F(MavuWeekInfoEditTest, AFailingGenerationOfTheBatchIsToldWithTheDialogsNam
     m_answer = std::pair{5, 100};
     EXPECT_EQ(runBatchOfKind3(m_ui), QDialog::Accepted);
     EXPECT_EQ(
-        boxTexts().value(1),
+        m_ui.boxTexts().value(1),
         QStringLiteral("TMavuWeekInfoManyModForm.btnOkClick存储过程sp_mavu_generfuturetrade调用失败,错误编号：100"));
 }
 
@@ -222,7 +222,7 @@ TEST_F(MavuWeekInfoEditTest, ABatchWithoutItsWeekdaysNamesThemAndChangesNothing)
     });
     TMavuWeekInfoManyModForm form;
     EXPECT_EQ(form.ShowModal(), QDialog::Rejected);
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("星期不能为空！")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("星期不能为空！")}));
     EXPECT_TRUE(weekdaysFocused);
     EXPECT_EQ(rows(QStringLiteral("select * from tmavuweektimetemplate order by 1, 2, 3")), before);
     EXPECT_EQ(m_generations, 0);

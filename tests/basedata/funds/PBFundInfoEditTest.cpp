@@ -67,7 +67,7 @@ TEST_F(PBFundInfoEditTest, NewFundGetsItsMainAccountGroupUnitCombiAndTheOperator
                                   "and l_fund_id = 1234")),
               QStringList({"123"}));
     EXPECT_EQ(count(QStringLiteral("tmavufundinfo")), 0);
-    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
 }
 
 // Under review the entry writes only its queued row; the approval creates the account and its group.
@@ -90,7 +90,7 @@ TEST_F(PBFundInfoEditTest, ApprovalCreatesTheMainAccountAndItsGroup) {
                   QStringLiteral(
                       "select a.*, b.c_input_flag from tcheckfundinfo a, tcheck b where a.l_input_no = b.l_input_no")),
               QDialog::Accepted)
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select a.l_fund_id, a.vc_account_name, g.vc_group_name, g.l_operator_no from "
                                   "taccount a, taccountgroup g where a.l_group_id = g.l_group_id")),
               QStringList({"1234|缺省主账户|缺省主账户|1002"}));
@@ -131,7 +131,7 @@ TEST_P(PBFundInfoRefusalTest, RefusesAndWritesNothing) {
               }),
               QDialog::Accepted);
     // The fund id's own check may tell it once more when OK takes the focus from it.
-    QStringList texts = boxTexts();
+    QStringList texts = m_ui.boxTexts();
     texts.removeDuplicates();
     EXPECT_EQ(texts, QStringList({QString::fromUtf8(c.box)}));
     EXPECT_EQ(count(QStringLiteral("tfundinfo")), 1);
@@ -162,7 +162,7 @@ TEST_P(PBFundFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
         form.SetValue(QString::fromLatin1(c.column), QString::fromUtf8(c.value));
     });
     const QString box = QString::fromUtf8(c.box);
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     EXPECT_EQ(result, box.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
     EXPECT_EQ(count(QStringLiteral("tfundinfo")), box.isEmpty() ? 1 : 0);
     EXPECT_EQ(count(QStringLiteral("taccount")), box.isEmpty() ? 1 : 0);
@@ -200,7 +200,7 @@ TEST_P(PBProductNumberTest, AddShowsTheCompanyCodeAndTheNextSerial) {
                     .arg(number));
     }
     EXPECT_EQ(shownProductNumber(1), QString::fromLatin1(GetParam().generated));
-    EXPECT_EQ(boxTexts().size(), QLatin1String(GetParam().generated) == u"00129999" ? 1 : 0);
+    EXPECT_EQ(m_ui.boxTexts().size(), QLatin1String(GetParam().generated) == u"00129999" ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Serials, PBProductNumberTest,

@@ -121,7 +121,7 @@ TEST_F(SpecialTagEditTest, ASecondRelationOfTheSameExternalValueIsRefused) {
         form.btnOk->click();
     });
     frame.btnAddClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("已存在该记录")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("已存在该记录")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tmavuinterfacerelation where vc_interface = 'HKEX'")),
               QStringList{QStringLiteral("1")});
 }
@@ -154,7 +154,7 @@ TEST_P(SpecialTagRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
     frame.RefreshQuery();
     const bool saved = ModifyCurrentRow(frame, m_ui, GetParam());
     EXPECT_EQ(saved, QString::fromUtf8(GetParam().box).isEmpty());
-    EXPECT_EQ(boxTexts(), GetParam().box[0] ? QStringList({QString::fromUtf8(GetParam().box)}) : QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), GetParam().box[0] ? QStringList({QString::fromUtf8(GetParam().box)}) : QStringList());
     if (!saved) {
         EXPECT_EQ(rows(tags), before);
     }
@@ -178,7 +178,7 @@ TEST_P(InterfaceRelationRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWrit
     frame.RefreshQuery();
     frame.LocateKey(QStringLiteral("C_RELATION_TYPE|0^VC_INTERFACE|HKEX"));
     EXPECT_FALSE(ModifyCurrentRow(frame, m_ui, GetParam()));
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
     EXPECT_EQ(rows(relations), before);
 }
 

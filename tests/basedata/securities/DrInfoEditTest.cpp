@@ -59,7 +59,7 @@ protected:
 
 TEST_F(DrInfoEditTest, WithoutACorrespondingSecurityTheReceiptCorrespondsToItself) {
     add("2", "000001SZ", [](TDrInfoEditForm&) {});
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select vc_relative_inter_code, en_deposit_ratio, vc_deposit_bank from tdrinfo")),
               QStringList({"000001SZ|2|7"}));
     EXPECT_EQ(assignCodes("000001SZ"), QStringList({"000001SZ", "000001SZ", "000001SZ"}));
@@ -90,7 +90,7 @@ TEST_F(DrInfoEditTest, ModifyingTheCorrespondingSecurityRewritesTheAssignedCodeE
         form.btnOk->click();
     });
     m_frame.btnModifyClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(assignCodes("000001SZ"), QStringList({"600000SH", "600000SH", "600000SH"}));
     EXPECT_TRUE(notices().contains(QStringLiteral("tstockinfo|000001SZ:0"))) << notices().join(u'\n').toStdString();
 }
@@ -106,7 +106,7 @@ class DrFieldRefusalTest : public DrInfoEditTest, public testing::WithParamInter
 TEST_P(DrFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
     add("2", "000001SZ", [](TDrInfoEditForm& form) { EnterFieldValue(form, GetParam().control, GetParam().value); });
     const QString box = QString::fromUtf8(GetParam().box);
-    EXPECT_EQ(boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
+    EXPECT_EQ(m_ui.boxTexts(), box.isEmpty() ? QStringList() : QStringList({box}));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tdrinfo")), QStringList({box.isEmpty() ? "1" : "0"}));
 }
 

@@ -252,7 +252,7 @@ TEST_F(FindStockCodeTest, RowWithoutMarketStopsTheAddAndKeepsThoseBefore) {
     });
     QString interCode;
     EXPECT_EQ(FindStock(nullptr, QString(), interCode), 2);
-    EXPECT_EQ(boxTexts(), QStringList({"生成内码失败!可能是市场不存在,请检查!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"生成内码失败!可能是市场不存在,请检查!"}));
     EXPECT_EQ(rows(QStringLiteral("select vc_inter_code from tstockinfo where vc_report_code = 'MSFT'")),
               QStringList({interCode}));
     EXPECT_TRUE(rows(QStringLiteral("select vc_inter_code from tstockinfo where vc_report_code = 'ZZZ'")).isEmpty());

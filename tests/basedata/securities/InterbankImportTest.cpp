@@ -166,8 +166,8 @@ TEST_F(InterbankImportTest, AFailingBlockStillShowsTheResultAndSendsTheNotice) {
         rows.push_back({QStringLiteral("1020%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("1")});
     }
     import(rows);
-    EXPECT_TRUE(boxTexts().join(u'\n').contains(QStringLiteral("银行间导入出错!")))
-        << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().join(u'\n').contains(QStringLiteral("银行间导入出错!")))
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_FALSE(m_details.isEmpty());
     const int committed =
         this->rows(QStringLiteral("select count(*) from tstockinfo where vc_report_code like '1020%'"))

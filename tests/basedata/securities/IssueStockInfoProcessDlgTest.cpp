@@ -82,7 +82,7 @@ protected:
         m_ui.pushDialog([=](QDialog& dialog) { fill(static_cast<TfrmIssueStockInfoProcessDlg&>(dialog)); });
         m_frame.btnModifyClick();
     }
-    QString boxes() const { return boxTexts().join(u'\n'); }
+    QString boxes() const { return m_ui.boxTexts().join(u'\n'); }
 
     TfmIssueStockInfoFrame m_frame;
 };
@@ -128,7 +128,7 @@ TEST_F(IssueStockInfoProcessDlgTest, OtcMarketTakesNationalDebtWithFullEarnestAn
         form.edtYear->SetAsString(QStringLiteral("0"));
         EXPECT_TRUE(form.edtYear->validate());
     });
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("年度应该为4位"))) << boxes().toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("年度应该为4位"))) << boxes().toStdString();
 }
 
 TEST_F(IssueStockInfoProcessDlgTest, BondSubscriptionPresetsItsPricesAndInquiriesTakeTheMarketsTimes) {
@@ -227,7 +227,7 @@ TEST_F(IssueStockInfoProcessDlgTest, AnEmptyRequiredFieldIsNamedAndNothingIsWrit
         },
         &stays);
     EXPECT_TRUE(stays);
-    EXPECT_EQ(boxTexts(), QStringList({"证券名称不能为空！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"证券名称不能为空！"}));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockissueinfo")), QStringList({"0"}));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = '688001SH'")),
               QStringList({"0"}));
@@ -245,7 +245,7 @@ TEST_F(IssueStockInfoProcessDlgTest, RefusingSecurityWriterStopsTheSaveWithItsMe
         },
         &stays);
     EXPECT_TRUE(stays);
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("以下必填字段不能为空：交易市场编号、证券代码、证券类别")))
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("以下必填字段不能为空：交易市场编号、证券代码、证券类别")))
         << boxes().toStdString();
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockissueinfo")), QStringList({"0"}));
     EXPECT_EQ(notices(), QStringList());
@@ -303,7 +303,7 @@ TEST_F(IssueStockInfoProcessDlgTest, WithoutTheEditRightOkIsRefused) {
         enter(form, "688001", "5");
         form.btnOk->click();
     });
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("没有修改权限，不能修改！"))) << boxes().toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("没有修改权限，不能修改！"))) << boxes().toStdString();
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockissueinfo")), QStringList({"0"}));
 }
 

@@ -40,7 +40,7 @@ TEST_F(IssueStockInfoQueryDlgTest, TickingOneDateTicksTheOtherAndAReversedRangeI
         form.dtpEndDate->SetDateInt(20261231);
         EXPECT_TRUE(form.dtpEndDate->validate());
     });
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("查询条件的缴款截止日的开始日期不能大于结束日期！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("查询条件的缴款截止日的开始日期不能大于结束日期！")));
 }
 
 TEST_F(IssueStockInfoQueryDlgTest, ChosenSecuritySelectsByItsInterCodeAlone) {

@@ -64,7 +64,7 @@ TEST_P(ModReportCodeIsinTest, SwitchesTheCodeOnTheDealDateAndTheThreeTradingDays
     ASSERT_EQ(m_frame.queryInfo->RecordCount(), 1);
     m_ui.pushDialog([](QDialog& dialog) { static_cast<TfrmMAVUModReportCodeEdit&>(dialog).btnOk->click(); });
     m_frame.btnModifyClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select l_date, vc_inter_code, vc_report_code from tstockmarketinfo order by "
                                   "l_date, vc_inter_code")),
               QStringList({"20261222|X0000008|TMP1", "20261223|X0000008|" + isin, "20261224|X0000008|" + isin,

@@ -53,7 +53,7 @@ TEST_F(SecuritiesFixture, LockDaysRefuseAStartNotBeforeTheEnd) {
         form.btnAdd->click();
     });
     ShowStockLockDaysSet(QStringLiteral("600000SH"));
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("锁定开始日期必须小于结束日期!")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("锁定开始日期必须小于结束日期!")));
     EXPECT_EQ(database().query("select count(*) from tstocklockdays").integer(0, 0), 0);
 }
 

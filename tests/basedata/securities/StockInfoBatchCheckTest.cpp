@@ -173,7 +173,7 @@ TEST_F(StockInfoBatchCheckTest, OwnEntryAmongTheTickedStopsTheBatch) {
     TStockInfoSetFrameForm* frame = openTicked();
     tick(frame, "14", 1);
     frame->btnCheck->click();
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("不能复核自己录入的记录")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("不能复核自己录入的记录")));
     EXPECT_TRUE(m_ui.dialogs().empty());
     EXPECT_EQ(checkFlags(), QStringList({"11|1", "12|1", "13|1", "14|1", "15|2"}));
 }
@@ -189,8 +189,8 @@ TEST_F(StockInfoBatchCheckTest, FailingCleanUpLeavesTheDeletePendingAndTheOthers
     };
     decide(true);
     frame->btnCheck->click();
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("删除证券[000001SZ]失败！原因：权限清除失败")))
-        << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("删除证券[000001SZ]失败！原因：权限清除失败")))
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(checkFlags(), QStringList({"11|2", "12|2", "13|1", "14|1", "15|2"}));
     for (const QString& notice : notices()) {
         EXPECT_FALSE(notice.endsWith(u":2")) << notice.toStdString();
@@ -206,10 +206,10 @@ TEST_F(StockInfoBatchCheckTest, AnEntryDecidedMeanwhileIsReportedAndTheOthersGoO
     EXPECT_EQ(rows(QStringLiteral("select vc_stock_name from tstockinfo where vc_inter_code = '600000SH'")),
               QStringList({"浦发银行"}));
     bool reported = false;
-    for (const QString& text : boxTexts()) {
+    for (const QString& text : m_ui.boxTexts()) {
         reported = reported || text.startsWith(QStringLiteral("复核出错！"));
     }
-    EXPECT_TRUE(reported) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(reported) << m_ui.boxTexts().join(u'\n').toStdString();
 }
 
 TEST_F(StockInfoBatchCheckTest, ApprovedDeleteReachesTheValuationInterfaceWhileTheSecurityExists) {
@@ -226,7 +226,7 @@ TEST_F(StockInfoBatchCheckTest, ApprovedDeleteReachesTheValuationInterfaceWhileT
     EXPECT_EQ(
         rows(QStringLiteral("select count(*) from tifstock where vc_report_code = 'A_1' and c_operate_flag = '3'")),
         QStringList({"1"}))
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     ASSERT_NE(firstCall(QStringLiteral("svr_dele_right")), nullptr);
     EXPECT_NE(firstCall(QStringLiteral("svc_data_import")), nullptr);
 }

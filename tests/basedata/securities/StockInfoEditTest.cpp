@@ -100,8 +100,8 @@ TEST_F(StockInfoEditTest, DuplicateReportCodeInTheMarketIsRefused) {
         form.btnOk->click();
         EXPECT_TRUE(form.isVisible());
     });
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("与交易市场 1 对应的证券代码 600000 已经存在，请重新输入！")))
-        << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("与交易市场 1 对应的证券代码 600000 已经存在，请重新输入！")))
+        << m_ui.boxTexts().join(u'\n').toStdString();
 }
 
 TEST_F(StockInfoEditTest, HistoryModeLeavesOnlyThreePricesOpen) {
@@ -151,7 +151,7 @@ TEST_P(StockInfoLockDaysTest, PrivateIssueNeedsBothDates) {
             EXPECT_GT(form.edtTotalLockDays->GetAsFloat(), form.edtLeftLockDays->GetAsFloat());
         }
     });
-    EXPECT_EQ(boxTexts(), c.message[0] ? QStringList({QString::fromUtf8(c.message)}) : QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), c.message[0] ? QStringList({QString::fromUtf8(c.message)}) : QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,8 +179,8 @@ TEST_F(StockInfoEditTest, OptionOfMarketOneNeedsEightCharactersAndCallOrPut) {
         form.edtContractId->SetAsString(QStringLiteral("510050C2612M02500"));
         EXPECT_TRUE(form.edtContractId->validate());
     });
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("交易代码第七位必须是\"C\"或者\"P\"")))
-        << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("交易代码第七位必须是\"C\"或者\"P\"")))
+        << m_ui.boxTexts().join(u'\n').toStdString();
 }
 
 TEST_F(StockInfoEditTest, MarketGivesTheCurrencies) {
@@ -274,7 +274,7 @@ TEST_P(StockInfoReviewInterCodeTest, ReviewRemakesDomesticCodesAndReadsForeignOn
     form.edtReportCode->SetAsString(QString::fromLatin1(c.reportCode));
     EXPECT_EQ(form.edtReportCode->validate(), c.valid);
     EXPECT_EQ(form.edtInterCode->GetAsString(), QString::fromLatin1(c.interCode));
-    EXPECT_EQ(boxTexts(), c.valid ? QStringList() : QStringList({QStringLiteral("生成内码失败！")}));
+    EXPECT_EQ(m_ui.boxTexts(), c.valid ? QStringList() : QStringList({QStringLiteral("生成内码失败！")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -121,6 +121,7 @@ TEST_F(StockInfoQueryTest, FailingSaveIsShownAndTheConditionUsed) {
     });
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(condition.contains(QStringLiteral("c_market_no"))) << condition.toStdString();
-    ASSERT_EQ(boxTexts().size(), 1U);
-    EXPECT_TRUE(boxTexts().front().startsWith(QStringLiteral("保存查询条件出错:"))) << boxTexts().front().toStdString();
+    ASSERT_EQ(m_ui.boxTexts().size(), 1U);
+    EXPECT_TRUE(m_ui.boxTexts().front().startsWith(QStringLiteral("保存查询条件出错:")))
+        << m_ui.boxTexts().front().toStdString();
 }

@@ -125,7 +125,7 @@ TEST_F(StockInfoSaveTest, DirectModifyAnnouncesTheSecurityAndAdjustsInstructions
     modify([](TStockInfoEditForm& form) { form.edtStockName->SetAsString(QStringLiteral("浦发")); });
     EXPECT_EQ(value(QStringLiteral("select vc_stock_name from tstockinfo where vc_inter_code = '600000SH'")),
               QStringLiteral("浦发"))
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     const RecordedCall* adjust = firstCall(QStringLiteral("svc_instradjust"));
     ASSERT_NE(adjust, nullptr);
     EXPECT_EQ(adjust->field("vc_inter_code"), QStringLiteral("600000SH"));
@@ -141,7 +141,7 @@ TEST_F(StockInfoSaveTest, ModifiedForeignStockGoesToTheValuationInterface) {
     EXPECT_EQ(number(QStringLiteral("select count(*) from tifstock where vc_report_code = 'A_1' and "
                                     "c_operate_flag = '2'")),
               1)
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(number(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '新增估值证券接口'")), 1);
     const RecordedCall* push = firstCall(QStringLiteral("svc_data_import"));
     ASSERT_NE(push, nullptr);
@@ -154,7 +154,7 @@ TEST_F(StockInfoSaveTest, ModifiedShareCapitalReachesTheAssignCodeWithoutADayRow
         "delete from tstockmarketinfo;");
     modify([](TStockInfoEditForm& form) { form.edtTotalAmount->SetAsString(QStringLiteral("5000")); });
     EXPECT_EQ(number(QStringLiteral("select l_total_amount from tstockinfo where vc_inter_code = '000001SZ'")), 5000)
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
 }
 
 TEST_F(StockInfoSaveTest, ForeignAddFillsTheHistoryOfEachMissingTradingDay) {
@@ -166,7 +166,7 @@ TEST_F(StockInfoSaveTest, ForeignAddFillsTheHistoryOfEachMissingTradingDay) {
     run("insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code) values (20261222, 'OLD00001', "
         "'c', 'BP');");
     const QString interCode = addForeignStock();
-    ASSERT_FALSE(interCode.isEmpty()) << boxTexts().join(u'\n').toStdString();
+    ASSERT_FALSE(interCode.isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(number(QStringLiteral("select l_date from tstockinfo where vc_report_code = 'BP'")), 20261224);
     // 21 and 23 December; the 22nd already has a history row of the report code.
     EXPECT_EQ(number(QStringLiteral("select count(*) from thisstockinfo where vc_inter_code = '%1'").arg(interCode)),
@@ -188,7 +188,7 @@ TEST_F(StockInfoSaveTest, ForeignAddFillsTheTradingDayBeforeTheBusinessDateOnThe
         "insert into tmarkettradeday (vc_tradeday_type, l_date, c_trade_flag, l_week) values ('05', 20261224, '1', "
         "4);");
     const QString interCode = addForeignStock();
-    ASSERT_FALSE(interCode.isEmpty()) << boxTexts().join(u'\n').toStdString();
+    ASSERT_FALSE(interCode.isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(number(QStringLiteral("select count(*) from thisstockinfo where vc_inter_code = '%1'").arg(interCode)),
               1);
     EXPECT_EQ(number(QStringLiteral("select max(l_date) from thisstockinfo where vc_inter_code = '%1'").arg(interCode)),
@@ -202,7 +202,7 @@ TEST_F(StockInfoSaveTest, WithoutEditRightOkRefusesToSave) {
         form.btnOk->click();
         EXPECT_TRUE(form.isVisible());
     });
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("没有修改权限，不能修改！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("没有修改权限，不能修改！")));
     EXPECT_EQ(value(QStringLiteral("select vc_stock_name from tstockinfo where vc_inter_code = '600000SH'")),
               QStringLiteral("浦发银行"));
 }
@@ -210,7 +210,7 @@ TEST_F(StockInfoSaveTest, WithoutEditRightOkRefusesToSave) {
 TEST_F(StockInfoSaveTest, AddWithoutReviewAnnouncesTheNewSecurity) {
     addSecurity();
     EXPECT_EQ(number(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = '600001SH'")), 1)
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(number(QStringLiteral("select count(*) from tstockmarketinfo where vc_inter_code = '600001SH'")), 1);
     EXPECT_EQ(number(QStringLiteral("select en_uplimited_ratio * 100 from tstockinfo where vc_inter_code = "
                                     "'600001SH'")),
@@ -247,11 +247,11 @@ TEST_F(StockInfoReviewTest, AddIsQueuedAndItsApprovalDatesTheSecurity) {
     EXPECT_EQ(number(QStringLiteral("select count(*) from tcheckstockinfo a, tcheck b where a.l_input_no = "
                                     "b.l_input_no and a.vc_inter_code = '600001SH' and b.c_input_flag = '1'")),
               1)
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     review([](TStockInfoEditForm& form) { form.btnCheck->click(); });
     EXPECT_EQ(number(QStringLiteral("select l_add_date from tstockinfo where vc_inter_code = '600001SH'")),
               businessDate())
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(number(QStringLiteral("select l_date from tstockinfo where vc_inter_code = '600001SH'")), businessDate());
     EXPECT_EQ(number(QStringLiteral("select count(*) from tstockmarketinfo where vc_inter_code = '600001SH'")), 1);
     EXPECT_TRUE(notices().join(u'\n').contains(QStringLiteral(":1"))) << notices().join(u'\n').toStdString();
@@ -261,7 +261,7 @@ TEST_F(StockInfoReviewTest, RefusalAnnouncesNothingAndAdjustsNothing) {
     addSecurity();
     review([](TStockInfoEditForm& form) { form.btnOk->click(); });
     EXPECT_EQ(number(QStringLiteral("select count(*) from tcheck where c_check_flag = '3'")), 1)
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(number(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = '600001SH'")), 0);
     for (const QString& notice : notices()) {
         EXPECT_FALSE(notice.startsWith(QStringLiteral("tstockinfo|")) && notice.endsWith(QStringLiteral(":1")))
@@ -279,7 +279,7 @@ protected:
         locate(frame->queryInfo, QStringLiteral("600000SH"));
         m_ui.pushAnswer(mavu::host::MbResult::Yes);
         frame->btnDelete->click();
-        ASSERT_EQ(entryState(), QStringLiteral("2|1|")) << boxTexts().join(u'\n').toStdString();
+        ASSERT_EQ(entryState(), QStringLiteral("2|1|")) << m_ui.boxTexts().join(u'\n').toStdString();
     }
     /// Input flag, check flag and check operator of the queued delete.
     QString entryState() {
@@ -303,7 +303,7 @@ protected:
 
 TEST_F(StockInfoDeleteReviewTest, ApprovalRunsTheCleanUpOnceAndDeletesTheSecurity) {
     review([](TStockInfoEditForm& form) { form.btnCheck->click(); });
-    EXPECT_EQ(entryState(), QStringLiteral("2|2|1002")) << boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(entryState(), QStringLiteral("2|2|1002")) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(services().count(QStringLiteral("svr_dele_right")), 1);
     EXPECT_EQ(firstCall(QStringLiteral("svr_dele_right"))->field("vc_inter_code"), QStringLiteral("600000SH"));
     EXPECT_EQ(securities(), 0);
@@ -318,7 +318,7 @@ TEST_F(StockInfoDeleteReviewTest, AnEntryRefusedOnAnotherHostMeanwhileNeverReach
         form.btnCheck->click();
     });
     EXPECT_EQ(firstCall(QStringLiteral("svr_dele_right")), nullptr);
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("该证券资料记录已经确认,不能复核"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该证券资料记录已经确认,不能复核"));
     EXPECT_EQ(entryState(), QStringLiteral("2|3|1003"));
     EXPECT_EQ(securities(), 1);
     EXPECT_TRUE(deletedNotices().isEmpty()) << deletedNotices().join(u'\n').toStdString();
@@ -333,8 +333,8 @@ TEST_F(StockInfoDeleteReviewTest, AFailingCleanUpLeavesTheEntryPendingAndTheSecu
         return 0;
     };
     review([](TStockInfoEditForm& form) { form.btnCheck->click(); });
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("删除证券[600000]失败！原因：权限清除失败")))
-        << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("删除证券[600000]失败！原因：权限清除失败")))
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(entryState(), QStringLiteral("2|1|"));
     EXPECT_EQ(securities(), 1);
     EXPECT_EQ(number(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '删除证券资料'")), 0);
@@ -369,7 +369,7 @@ TEST_P(StockInfoQuoteTest, ApprovingAModifyWhoseQuotesChangedAsksOnce) {
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(value(QStringLiteral("select vc_stock_name from tstockinfo where vc_inter_code = '600000SH'")),
               QString::fromUtf8(c.name))
-        << boxTexts().join(u'\n').toStdString();
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(value(QStringLiteral("select to_char(en_last_price) from tstockinfo where vc_inter_code = '600000SH'")),
               QString::fromLatin1(c.lastPrice));
 }
@@ -388,8 +388,8 @@ TEST_P(StockFieldRefusalTest, AFieldItsRuleRefusesIsNamedAndNothingIsWritten) {
     const QStringList before = rows(securities);
     modify([&c](TStockInfoEditForm& form) { EnterFieldValue(form, c.control, c.value); });
     // A linked code the dialog cannot find is announced by its own check before.
-    ASSERT_FALSE(boxTexts().isEmpty());
-    EXPECT_EQ(boxTexts().last(), QString::fromUtf8(c.box));
+    ASSERT_FALSE(m_ui.boxTexts().isEmpty());
+    EXPECT_EQ(m_ui.boxTexts().last(), QString::fromUtf8(c.box));
     EXPECT_EQ(rows(securities), before);
     EXPECT_EQ(firstCall(QStringLiteral("svc_instradjust")), nullptr);
 }
@@ -437,7 +437,7 @@ TEST_P(DemoSecurityTest, SavesUnchangedWithoutABox) {
         result = dialog.result();
     });
     frame->btnModify->click();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(result, QDialog::Accepted);
 }
 

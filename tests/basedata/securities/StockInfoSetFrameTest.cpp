@@ -104,7 +104,7 @@ TEST_P(StockInfoRefusedDeleteTest, DeleteIsRefusedBeforeAnyQuestion) {
     run(QString::fromLatin1(c.rows));
     TStockInfoSetFrameForm* frame = open("1234");
     deleteStock(frame, QStringLiteral("600000SH"));
-    EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QString::fromUtf8(c.message)});
     EXPECT_EQ(firstCall(QStringLiteral("svr_dele_right")), nullptr);
     EXPECT_EQ(count(QStringLiteral("select count(*) from tstockinfo where vc_inter_code = '600000SH'")), 1);
 }
@@ -133,8 +133,8 @@ TEST_F(StockInfoSetFrameTest, FailingCleanUpSendsNothingAndLogsNothing) {
     };
     m_ui.pushAnswer(6);
     deleteStock(frame, QStringLiteral("600000SH"));
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("删除证券[600000]失败！原因：权限清除失败")))
-        << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("删除证券[600000]失败！原因：权限清除失败")))
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_TRUE(notices().isEmpty()) << notices().join(u'\n').toStdString();
     EXPECT_EQ(count(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '删除证券资料'")), 0);
 }

@@ -133,8 +133,8 @@ TEST_F(IssueStockInfoFrameTest, SecurityHeldByAFundIsNotCleared) {
     select(frame, "260012YH");
     m_ui.pushAnswer(kYes);
     frame->btnDelete->click();
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("证券[260012]有持仓，不能删除!")))
-        << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("证券[260012]有持仓，不能删除!")))
+        << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(firstCall(QStringLiteral("svr_dele_right")), nullptr);
     EXPECT_EQ(count("select count(*) from tstockissueinfo where vc_inter_code = '260012YH'"), 1);
 }

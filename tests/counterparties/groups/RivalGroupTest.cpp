@@ -96,7 +96,7 @@ TEST_F(RivalGroupTest, AnEmptyGroupListLeavesTheMembersEmptyWithAddDisabled) {
 TEST_F(RivalGroupTest, NamesAreUniqueCodesAreNotAndAGroupKeepsItsOwnName) {
     auto frame = openGroups();
     enter(*frame, false, QStringLiteral("A"), QStringLiteral("银行"));
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("已存在分类名称为[银行]的分类！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("已存在分类名称为[银行]的分类！")));
     enter(*frame, false, QStringLiteral("A"), QStringLiteral("基金"));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from ttraderivalgroup where vc_group_no = 'A'")),
               QStringList({QStringLiteral("3")}));
@@ -114,7 +114,7 @@ TEST_F(RivalGroupTest, AGroupATemplateListsIsKeptAndOnlyWholeIdsCount) {
         database().executeScript(std::string("update trivalgrouptemplate set vc_group_ids = '") + list +
                                  "' where l_serial_id = 1;");
         const QString refusal = QStringLiteral("该交易对手分类有模板在使用，不能删除！");
-        const qsizetype refusals = boxTexts().count(refusal);
+        const qsizetype refusals = m_ui.boxTexts().count(refusal);
         auto frame = openGroups();
         frame->LocateKey(QStringLiteral("L_GROUP_ID|3"));
         m_ui.pushAnswer(mavu::host::MbResult::Yes);
@@ -122,7 +122,7 @@ TEST_F(RivalGroupTest, AGroupATemplateListsIsKeptAndOnlyWholeIdsCount) {
         EXPECT_EQ(rows(QStringLiteral("select count(*) from ttraderivalgroup where l_group_id = 3")).value(0),
                   deleted ? QStringLiteral("0") : QStringLiteral("1"))
             << list;
-        EXPECT_EQ(boxTexts().count(refusal) - refusals, deleted ? 0 : 1) << list;
+        EXPECT_EQ(m_ui.boxTexts().count(refusal) - refusals, deleted ? 0 : 1) << list;
         database().executeScript("delete from ttraderivalgroup where l_group_id = 3; insert into ttraderivalgroup "
                                  "(l_group_id, vc_group_no, vc_group_name, "
                                  "l_org_id, l_dept_id) values (3, 'A', '券商', 0, 0);");

@@ -119,7 +119,7 @@ TEST_F(RivalMemberTest, AFailureInTheThirdGroupLeavesEveryGroupAsItWas) {
     auto frame = openMembers(QStringLiteral("3"));
     add(*frame, {QStringLiteral("1")}, QStringLiteral("13,14"));
     EXPECT_EQ(members(), QStringList({QStringLiteral("1:1"), QStringLiteral("1:2")}));
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("新增分类明细出错！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("新增分类明细出错！")));
     EXPECT_EQ(m_ui.dialogs().size(), 1U);
 }
 
@@ -159,7 +159,7 @@ TEST_F(RivalMemberTest, BatchReviewRefusesOwnEntriesUnless30301AndApprovesAsOneB
         }
         frame->btnCheckClick();
     }
-    EXPECT_EQ(boxTexts().count(QStringLiteral("不能复核自己录入的记录")), 1);
+    EXPECT_EQ(m_ui.boxTexts().count(QStringLiteral("不能复核自己录入的记录")), 1);
     EXPECT_EQ(members(), QStringList({QStringLiteral("1:1"), QStringLiteral("3:3")}));
     EXPECT_EQ(rows(QStringLiteral("select l_add_operator_no||':'||l_add_date from ttraderivalgroupdetail "
                                   "where l_group_id = 3")),
@@ -188,7 +188,7 @@ TEST_F(RivalMemberTest, TheBatchReviewOfOwnEntriesIsRefusedAndARefusalChangesOnl
     frame->RefreshQuery();
     frame->mniSelectAllClick();
     frame->btnCheckClick();
-    EXPECT_EQ(boxTexts().count(QStringLiteral("不能复核自己录入的记录")), 1);
+    EXPECT_EQ(m_ui.boxTexts().count(QStringLiteral("不能复核自己录入的记录")), 1);
     database().executeScript("update tcheck set l_input_operator = 1001;");
     frame->RefreshQuery();
     frame->mniSelectAllClick();
@@ -235,7 +235,7 @@ TEST_F(RivalMemberTest, OneTickedRowReviewsTheRowUnderTheCursor) {
         form.btnCheck->click();
     });
     frame->btnCheckClick();
-    EXPECT_EQ(reviewed, QStringLiteral("1:2")) << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(reviewed, QStringLiteral("1:2")) << m_ui.boxTexts().join(u'|').toStdString();
     EXPECT_EQ(members(), QStringList({QStringLiteral("1:1")}));
     EXPECT_EQ(rows(QStringLiteral("select l_input_no||c_check_flag from tcheck where l_input_no in (71,72) "
                                   "order by 1")),
@@ -274,8 +274,8 @@ TEST_F(RivalMemberTest, TheExportWritesOneSheetPerGroupWithItsMembers) {
     EXPECT_EQ(bank->cell(3, 1), QStringLiteral("2"));
     EXPECT_EQ(bank->cell(3, 2), QStringLiteral("乙证券股份有限公司"));
     EXPECT_EQ(mavu::office::openSheet(fileName, QStringLiteral("券商"))->lastRow(), 1);
-    EXPECT_TRUE(boxTexts().last().startsWith(QStringLiteral("交易对手分类明细导出完成.")));
-    EXPECT_TRUE(boxTexts().last().contains(QStringLiteral("总计<3>条数据。")));
+    EXPECT_TRUE(m_ui.boxTexts().last().startsWith(QStringLiteral("交易对手分类明细导出完成.")));
+    EXPECT_TRUE(m_ui.boxTexts().last().contains(QStringLiteral("总计<3>条数据。")));
 }
 
 TEST_F(RivalMemberTest, AGroupNameNoSheetTakesStopsTheExportBeforeAnythingIsWritten) {
@@ -285,7 +285,8 @@ TEST_F(RivalMemberTest, AGroupNameNoSheetTakesStopsTheExportBeforeAnythingIsWrit
     auto frame = openMembers(QStringLiteral("1"));
     EXPECT_FALSE(frame->ExportToXls(fileName));
     EXPECT_FALSE(QFile::exists(fileName));
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("交易对手分组名称(银行/券商)存在特殊字符(/ \\ ? * [ 或 ]),无法导出"));
+    EXPECT_EQ(m_ui.boxTexts().last(),
+              QStringLiteral("交易对手分组名称(银行/券商)存在特殊字符(/ \\ ? * [ 或 ]),无法导出"));
 }
 
 TEST_F(RivalMemberTest, AnExistingFileIsReplacedOnlyWhenAnsweredYes) {
@@ -302,7 +303,7 @@ TEST_F(RivalMemberTest, AnExistingFileIsReplacedOnlyWhenAnsweredYes) {
         frame->btnExportClick();
         EXPECT_EQ(QFileInfo(fileName).size() == 3, answer == mavu::host::MbResult::No);
     }
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("文件") + fileName + QStringLiteral("已经存在，是否覆盖?")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("文件") + fileName + QStringLiteral("已经存在，是否覆盖?")));
 }
 
 } // namespace

@@ -49,13 +49,6 @@ protected:
         });
         return EditRivalBondPreferByOther(rival);
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
 };
 
 TEST_F(RivalBondPreferTest, AMissingOrMalformedRivalGivesZeroWithoutADialog) {
@@ -72,12 +65,12 @@ TEST_F(RivalBondPreferTest, ASaveForARivalIsDoneOnceAndItsCodesAreListedByName) 
         form.EdtRestDays->setText(QStringLiteral("365"));
     };
     EXPECT_EQ(saveByOther("2", fill), 1);
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("债券排券偏好设置成功")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("债券排券偏好设置成功")));
     EXPECT_EQ(rows(QStringLiteral("select l_rival_id, vc_bond_appraise, c_compare_direction, vc_rest_days from "
                                   "trivalbondprefer")),
               QStringList({QStringLiteral("2|1,2|1|365")}));
     EXPECT_EQ(saveByOther("2", fill), 0);
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("此交易对手已经设置债券排券偏好，请重新选择！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("此交易对手已经设置债券排券偏好，请重新选择！")));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from trivalbondprefer")).value(0), u"1");
 
     TRivalBondPreferSet frame;
@@ -132,7 +125,7 @@ TEST_P(RestDaysTest, RemainingDaysAreCheckedBeforeTheSave) {
     const QString refusal = QString::fromUtf8(c.refusal);
     EXPECT_EQ(saved, refusal.isEmpty() ? 1 : 0);
     if (!refusal.isEmpty()) {
-        EXPECT_TRUE(boxTexts().contains(refusal)) << boxTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(m_ui.boxTexts().contains(refusal)) << m_ui.boxTexts().join(u'\n').toStdString();
         EXPECT_EQ(rows(QStringLiteral("select count(*) from trivalbondprefer")).value(0), u"0");
     }
 }

@@ -237,7 +237,7 @@ TEST_F(TradeRivalBatchCheckTest, AnEntryDecidedMeanwhileStopsTheBatchBeforeAnyth
     execute(QStringLiteral("update tcheck set c_check_flag = '4' where c_input_flag = '4'"));
     m_ui.pushDialog([](QDialog& dialog) { static_cast<TfrmCheckConfirm&>(dialog).qmBitAcess->click(); });
     frame->btnCheckClick();
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("交易对手[2]已经确认！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("交易对手[2]已经确认！")));
     EXPECT_EQ(pending(), u"2");
     EXPECT_EQ(rival(QStringLiteral("count(*)"), QStringLiteral("vc_name = '丁基金'")), u"0");
     EXPECT_TRUE(notices().isEmpty());

@@ -113,7 +113,7 @@ TEST_F(RivalTemplateTest, MinusOneAloneIsSavedAndWithOtherGroupsRefused) {
     auto frame = openTemplates();
     add(*frame, QStringLiteral("1,-1"));
     EXPECT_FALSE(m_groupsAccepted);
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("分组序号-1不能和其他分组序号一起！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("分组序号-1不能和其他分组序号一起！")));
     add(*frame, QStringLiteral("-1"));
     EXPECT_EQ(rows(QStringLiteral("select vc_group_ids||':'||vc_layer_id||':'||c_buy_settlement from "
                                   "trivalgrouptemplate where l_serial_id >= 100")),
@@ -132,7 +132,7 @@ TEST_F(RivalTemplateTest, AModifyAndADeleteAnnounceTheTemplates) {
         form.btnOk->click();
     });
     frame->btnModifyClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(notices(), QStringList({QStringLiteral("trivalgrouptemplate:0")}));
     m_ui.pushAnswer(mavu::host::MbResult::Yes);
     frame->btnDeleteClick(false);

@@ -88,7 +88,7 @@ TEST_F(RivalTradersFrameTest, ModifyAndDeleteFollowTheDigitsOfMenu1604AlsoAfterA
 TEST_F(RivalTradersFrameTest, AnAddWithoutARivalIsRefused) {
     auto frame = open<TfmRivalTradersMgnt>(QString());
     add<TEditRivalTradersForm>(*frame, QStringLiteral("B9"), QStringLiteral("周九"));
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("请选择一条交易对手信息后再进行新增")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("请选择一条交易对手信息后再进行新增")));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from trivaltrader where vc_trader_id = 'B9'")).value(0), u"0");
 }
 
@@ -103,7 +103,7 @@ TEST_F(RivalTradersFrameTest, AnInterbankTraderIdMayServeTwoRivals) {
 TEST_F(RivalTradersFrameTest, AnExchangeSideTraderIdOfAnotherRivalIsRefused) {
     auto frame = open<TStockRivalTradersFrame>(QStringLiteral("2"));
     add<TfrmStockRivalTradersEdt>(*frame, QStringLiteral("T1"), QStringLiteral("张三"));
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("交易员ID[T1]已存在！")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("交易员ID[T1]已存在！")));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockrivaltrader where vc_trader_id = 'T1'")).value(0), u"1");
     add<TfrmStockRivalTradersEdt>(*frame, QStringLiteral("T9"), QStringLiteral("周九"));
     EXPECT_EQ(rows(QStringLiteral("select l_rival_id, vc_trader_name from tstockrivaltrader where vc_trader_id = "

@@ -49,13 +49,6 @@ protected:
                                     statement + " on " + table + " begin select raise(abort, 'refused'); end";
         ASSERT_EQ(sqlite3_exec(database().handle(), trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const mavu::host::ScriptedUiBackend::Box& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
     /// The flow lines: date, information, type, fund.
     QStringList flowLines() {
         return rows(QStringLiteral("select l_date, vc_information, c_info_type, l_fund_id from tflowinfo order by "

@@ -67,7 +67,7 @@ TEST_F(FlowTemplateTest, ATemplateAnAccountGroupUsesIsNotDeleted) {
     open(frame);
     frame.LocateKey(QStringLiteral("L_TEMP_ID|4"));
     frame.btnDeleteClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该模板有账户分组正在使用，不能删除！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该模板有账户分组正在使用，不能删除！")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tmavufundflowtemplate")), QStringList{QStringLiteral("3")});
     frame.LocateKey(QStringLiteral("L_TEMP_ID|5"));
     m_ui.pushAnswer(mavu::host::MbResult::Yes);

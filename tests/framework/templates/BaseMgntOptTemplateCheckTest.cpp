@@ -69,7 +69,7 @@ TEST_F(ReviewTest, AddQueuesOneEntryAndWritesNoRecord) {
 TEST_F(ReviewTest, SecondAddOfAQueuedKeyIsAPendingDuplicate) {
     queue(1, "HKD", [](TTestCurrencyEditForm& form) { typeNew(form, "EUR", "欧元"); });
     queue(1, "HKD", [](TTestCurrencyEditForm& form) { typeNew(form, "EUR", "欧元二"); });
-    EXPECT_EQ(boxTexts(), QStringList({"已存在该未复核记录"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"已存在该未复核记录"}));
     EXPECT_EQ(entries().size(), 1);
 }
 
@@ -112,7 +112,7 @@ TEST_F(ReviewTest, ModifyWithoutChangeQueuesNothingAndSendsNoNotice) {
     queue(2, "USD", [](TTestCurrencyEditForm&) {});
     EXPECT_TRUE(entries().isEmpty());
     EXPECT_TRUE(notices().isEmpty());
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
 }
 
 TEST_F(ReviewTest, ModifyQueuesAModificationEntry) {
@@ -130,7 +130,7 @@ TEST_F(ReviewTest, ModifyOverAPendingDeleteAsksFirst) {
     execute(QStringLiteral("insert into tcheckcurrencyinfo (l_input_no, vc_currency_no) values (9, 'USD')"));
     m_ui.pushAnswer(mavu::host::MbResult::No);
     queueRename("美金");
-    EXPECT_EQ(boxTexts(), QStringList({"已存在该删除未复核记录,将被覆盖!\r\n确实要修改选中的币种信息记录吗?"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"已存在该删除未复核记录,将被覆盖!\r\n确实要修改选中的币种信息记录吗?"}));
     EXPECT_EQ(entries().size(), 1);
 }
 
@@ -152,7 +152,7 @@ TEST_F(ReviewTest, ReviewerMustEnterTheQueuedValues) {
     param30101 = true;
     const int result = review(1002, [](TTestCurrencyEditForm& form) { form.btnCheck->click(); });
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_EQ(boxTexts(), QStringList({"输入的内容与原记录不符,请核对后再试"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"输入的内容与原记录不符,请核对后再试"}));
     EXPECT_EQ(entries(), QStringList({"1|1001|3|1||USD|美金|1"}));
     EXPECT_EQ(currencies(), QStringList({kHkd, kUsd}));
 }
@@ -180,7 +180,7 @@ TEST_F(ReviewTest, ADecidedEntryCannotBeApprovedOrRefusedAgain) {
     // The same list row, still showing the entry as pending, in two more dialogs.
     show(5, [](TTestCurrencyEditForm& form) { form.btnCheck->click(); });
     show(5, [](TTestCurrencyEditForm& form) { form.btnOk->click(); });
-    EXPECT_EQ(boxTexts(), QStringList({kDone, kDone}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({kDone, kDone}));
     EXPECT_EQ(entries(), QStringList({"1|1001|3|2|1002|USD|美金|1"}));
     EXPECT_EQ(currencies(), QStringList({kHkd, "USD|别处|2|1|1"}));
     EXPECT_EQ(logRows().size(), 1);
@@ -265,7 +265,7 @@ TEST_F(ReviewTest, AnEntryRefusedOnAnotherConnectionMeanwhileIsNeitherApprovedNo
                   1);
         form.btnCheck->click();
     });
-    EXPECT_EQ(boxTexts(), QStringList({kDone}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({kDone}));
     EXPECT_EQ(worked, 0);
     EXPECT_EQ(entries(), QStringList({"1|1001|3|3|1003|USD|美金|1"}));
     EXPECT_EQ(currencies(), QStringList({kHkd, kUsd}));
@@ -297,7 +297,7 @@ TEST_F(ReviewTest, DecisionWorkThatFailsLeavesTheEntryPendingAndTellsWhy) {
         form.btnCheck->click();
     });
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_EQ(boxTexts(), QStringList({"清理失败"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"清理失败"}));
     EXPECT_EQ(entries(), QStringList({"1|1001|3|1||USD|美金|1"}));
     EXPECT_EQ(currencies(), QStringList({kHkd, kUsd}));
     EXPECT_TRUE(logRows().isEmpty());
@@ -327,7 +327,7 @@ TEST_P(DecidableEntryTest, TheDialogsOwnStatementsRunOnlyOnAnEntryItMayDecide) {
             [this] { execute(QStringLiteral("update tcheckcurrencyinfo set vc_currency_name = '重算'")); });
     });
     EXPECT_EQ(ran, c.worked);
-    EXPECT_EQ(boxTexts(), c.boxes);
+    EXPECT_EQ(m_ui.boxTexts(), c.boxes);
     EXPECT_EQ(rows(QStringLiteral("select vc_currency_name from tcheckcurrencyinfo")),
               QStringList({c.worked ? QStringLiteral("重算") : QStringLiteral("美金")}));
 }
@@ -381,7 +381,7 @@ TEST_P(ReviewerTest, IsCheckedAgainWhenTheDecisionIsWritten) {
     setParameter(30301, QString::fromLatin1(GetParam().selfReview));
     queueRename("美金");
     review(GetParam().reviewer, [](TTestCurrencyEditForm& form) { form.btnOk->click(); });
-    EXPECT_EQ(boxTexts(), GetParam().boxes);
+    EXPECT_EQ(m_ui.boxTexts(), GetParam().boxes);
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag from tcheck")), QStringList({GetParam().checkFlag}));
 }
 
@@ -419,7 +419,7 @@ TEST_F(ReviewTest, CountLimitHoldsBackTheApprovalOfAnAddOnly) {
     login(1002);
     show(
         5, [](TTestCurrencyEditForm& form) { form.btnCheck->click(); }, limited);
-    EXPECT_EQ(boxTexts(), QStringList({"最多两个币种"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"最多两个币种"}));
     show(
         5, [](TTestCurrencyEditForm& form) { form.btnOk->click(); }, limited);
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag from tcheck")), QStringList({"3"}));
@@ -440,7 +440,7 @@ TEST_F(ReviewTest, ChangingAPendingEntryReplacesIt) {
     openList(QStringLiteral("select a.*, b.c_input_flag from tcheckcurrencyinfo a, tcheck b where a.l_input_no = "
                             "b.l_input_no and a.l_input_no = 2"));
     show(4, [](TTestCurrencyEditForm& form) { form.btnOk->click(); });
-    EXPECT_EQ(boxTexts(), QStringList({"该币种信息记录已确认,不能修改"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"该币种信息记录已确认,不能修改"}));
 }
 
 } // namespace

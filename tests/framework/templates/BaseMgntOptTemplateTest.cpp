@@ -36,7 +36,7 @@ TEST_P(EditSaveTest, WritesTheRowsAndTheLogOfTheMode) {
     EXPECT_EQ(result == QDialog::Accepted, c.accepted);
     EXPECT_EQ(currencies(), c.currencies);
     EXPECT_EQ(logRows(), c.logs);
-    EXPECT_EQ(boxTexts(), c.boxes);
+    EXPECT_EQ(m_ui.boxTexts(), c.boxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +115,7 @@ TEST_P(EditValidationTest, ARefusedControlStopsTheSaveBeforeAnyStatement) {
         },
         c.prepare);
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_EQ(boxTexts(), c.box ? QStringList({QString::fromUtf8(c.box)}) : QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), c.box ? QStringList({QString::fromUtf8(c.box)}) : QStringList());
     if (refused) {
         EXPECT_EQ(focused, refused);
     }
@@ -207,7 +207,7 @@ TEST_P(SavedValueTest, TheSaveWritesTheDialogsValueAndTheControlKeepsTheShownOne
         form.btnOk->click();
         EXPECT_EQ(form.edtExchangeUnit->text(), QLatin1String(c.shown));
     });
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(currencies(), c.currencies);
 }
 
@@ -239,9 +239,9 @@ TEST_F(EditDialogFixture, AFailingLogRowLeavesTheChangeUnwritten) {
     });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(currencies(), QStringList({kHkd, kUsd}));
-    ASSERT_EQ(boxTexts().size(), 1);
-    EXPECT_TRUE(boxTexts()[0].startsWith(QStringLiteral("增加币种信息出错:增加币种信息时,记录系统日志出错:")))
-        << boxTexts()[0].toStdString();
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
+    EXPECT_TRUE(m_ui.boxTexts()[0].startsWith(QStringLiteral("增加币种信息出错:增加币种信息时,记录系统日志出错:")))
+        << m_ui.boxTexts()[0].toStdString();
 }
 
 TEST_F(EditDialogFixture, FailedSaveRestoresWhatTheOperatorEntered) {
@@ -261,7 +261,7 @@ TEST_F(EditDialogFixture, ModifyOfAVanishedRowIsRefusedAtShow) {
     bool okEnabled = true;
     show(2, [&okEnabled](TTestCurrencyEditForm& form) { okEnabled = form.btnOk->isEnabled(); });
     EXPECT_FALSE(okEnabled);
-    EXPECT_EQ(boxTexts(), QStringList({"待修改的记录已经不存在！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"待修改的记录已经不存在！"}));
 }
 
 TEST_F(EditDialogFixture, ModifyLoadsTheRowAfreshAndGreysTheKey) {
@@ -329,7 +329,7 @@ TEST_F(EditDialogFixture, ContinuedAddStaysOpenForTheNextRecord) {
         EXPECT_EQ(form.nextAdds, 1);
     });
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_EQ(boxTexts(), QStringList({"保存成功"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"保存成功"}));
     EXPECT_EQ(currencies().size(), 3);
 }
 
@@ -357,7 +357,7 @@ TEST_P(CountLimitTest, KeepsNewRecordsOutAtTheMaximum) {
             form.currentCount = 2;
         });
     EXPECT_EQ(result == QDialog::Accepted, GetParam().accepted);
-    EXPECT_EQ(boxTexts(), GetParam().accepted ? QStringList() : QStringList({"最多两个币种"}));
+    EXPECT_EQ(m_ui.boxTexts(), GetParam().accepted ? QStringList() : QStringList({"最多两个币种"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CountLimitTest,

@@ -201,7 +201,7 @@ TEST_F(QueryDialogTest, SavedConditionIsWrittenWithItsLines) {
                      }),
               QDialog::Accepted);
     EXPECT_EQ(saved(), QStringList({"美元|2|1|0|vc_currency_no|=|'USD'", "美元|2|1|1|l_precision|IN|2"}));
-    EXPECT_EQ(boxTexts(), QStringList({"保存条件成功"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"保存条件成功"}));
 }
 
 TEST_F(QueryDialogTest, SavingTheSameConditionUnderAnotherNameRenamesIt) {
@@ -210,7 +210,7 @@ TEST_F(QueryDialogTest, SavingTheSameConditionUnderAnotherNameRenamesIt) {
     m_ui.pushAnswer(mavu::host::MbResult::Yes);
     saveAs("美金", usd);
     EXPECT_EQ(saved(), QStringList({"美金|2|1|0|vc_currency_no|=|'USD'"}));
-    EXPECT_EQ(boxTexts(), QStringList({"保存条件成功", "已存在对应的条件,确定修改为当前名称吗?", "保存条件成功"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"保存条件成功", "已存在对应的条件,确定修改为当前名称吗?", "保存条件成功"}));
 }
 
 TEST_F(QueryDialogTest, SavingIsRefusedWithoutANameOrAChange) {
@@ -218,7 +218,7 @@ TEST_F(QueryDialogTest, SavingIsRefusedWithoutANameOrAChange) {
     EXPECT_EQ(saveAs("", usd), QDialog::Rejected);
     saveAs("美元", usd);
     EXPECT_EQ(saveAs("美元", usd), QDialog::Rejected);
-    EXPECT_EQ(boxTexts(), QStringList({"保存条件失败: 名称不能为空", "保存条件成功", "保存条件失败: 未做修改"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"保存条件失败: 名称不能为空", "保存条件成功", "保存条件失败: 未做修改"}));
 }
 
 TEST_F(QueryDialogTest, DefaultConditionIsSetAndReadFirst) {

@@ -57,7 +57,7 @@ TEST_F(ListFrameDeleteTest, DirectDeleteRemovesTheRowWithItsLogAndHook) {
     auto list = frame(false);
     select(*list, "GBP");
     list->btnDelete->click();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("确实要删除选中的币种信息记录吗?")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("确实要删除选中的币种信息记录吗?")});
     EXPECT_EQ(currencies(), (QStringList{"EUR", "HKD", "JPY", "USD"}));
     EXPECT_EQ(list->hooks, QStringList{"delete"});
     EXPECT_EQ(rows(QStringLiteral("select count(1) from tsystemlog")), QStringList{"1"});
@@ -81,7 +81,7 @@ TEST_F(ListFrameDeleteTest, CancelSetsTheCancelledValueOnceAndRefusesASecond) {
     EXPECT_EQ(list->hooks, QStringList{"logout"});
     select(*list, "JPY");
     list->btnLogout->click();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("选择的币种信息记录已经注销,不能再注销"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("选择的币种信息记录已经注销,不能再注销"));
     EXPECT_EQ(list->hooks, QStringList{"logout"});
 }
 
@@ -101,7 +101,7 @@ TEST_F(ListFrameDeleteTest, ASecondDeleteOfARecordIsRefused) {
     ASSERT_FALSE(list->btnMode->isChecked());
     select(*list, "GBP");
     list->btnDelete->click();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("已存在该未复核记录")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("已存在该未复核记录")});
     EXPECT_EQ(entries(), QStringList{"2|1|GBP"});
 }
 
@@ -111,7 +111,7 @@ TEST_F(ListFrameDeleteTest, DeletingAPendingEntryOnlyVoidsIt) {
     ASSERT_TRUE(list->btnMode->isChecked());
     select(*list, "CHF");
     list->btnDelete->click();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("确实要删除该 [未复核] 记录吗?")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("确实要删除该 [未复核] 记录吗?")});
     EXPECT_EQ(entries(), QStringList{"1|4|CHF"});
     EXPECT_TRUE(list->hooks.isEmpty());
 }

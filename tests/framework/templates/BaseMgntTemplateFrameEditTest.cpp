@@ -135,7 +135,7 @@ TEST_P(ListFramePendingModifyTest, APendingDeleteOrCancelIsOverwrittenOnlyWhenAg
     list->LocateKey(QStringLiteral("vc_currency_no|USD"));
     m_ui.pushAnswer(GetParam().answer);
     list->btnModify->click();
-    EXPECT_EQ(boxTexts(), GetParam().question.isEmpty() ? QStringList() : QStringList{GetParam().question});
+    EXPECT_EQ(m_ui.boxTexts(), GetParam().question.isEmpty() ? QStringList() : QStringList{GetParam().question});
     ASSERT_EQ(calls.size(), GetParam().dialogCalled ? 1u : 0u);
     if (GetParam().dialogCalled) {
         EXPECT_EQ(calls[0].mode, 2);
@@ -172,7 +172,7 @@ TEST_F(ListFrameEditTest, ModifyOfACancelledRecordIsRefused) {
     auto list = frame(false);
     list->LocateKey(QStringLiteral("vc_currency_no|USD"));
     list->btnModify->click();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("选择的币种信息记录已经注销,不能修改")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("选择的币种信息记录已经注销,不能修改")});
     EXPECT_TRUE(calls.empty());
 }
 
@@ -203,7 +203,7 @@ TEST_P(ListFrameReviewPageModifyTest, PendingDeletesAndCancelsCannotBeModified) 
     auto list = frame(true);
     showReviewPage(*list);
     list->btnModifyClick();
-    EXPECT_EQ(boxTexts(), GetParam().refusal.isEmpty() ? QStringList() : QStringList{GetParam().refusal});
+    EXPECT_EQ(m_ui.boxTexts(), GetParam().refusal.isEmpty() ? QStringList() : QStringList{GetParam().refusal});
     ASSERT_EQ(calls.size(), GetParam().refusal.isEmpty() ? 1u : 0u);
     if (!calls.empty()) {
         EXPECT_EQ(calls[0].mode, 4);
@@ -234,12 +234,12 @@ TEST_P(ListFrameSelfReviewTest, OnesOwnEntryIsReviewedOnlyWhenAllowed) {
     showReviewPage(*list);
     list->btnCheckClick();
     if (GetParam().reviewed) {
-        EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
+        EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].mode, 5);
         EXPECT_EQ(list->hooks, QStringList{"add:"}) << "an approved add runs the hook with an empty key";
     } else {
-        EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("不能复核自己录入的记录")});
+        EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("不能复核自己录入的记录")});
         EXPECT_TRUE(calls.empty());
     }
 }
@@ -256,7 +256,7 @@ TEST_F(ListFrameEditTest, AReviewedEntryCannotBeReviewedAgain) {
     showReviewPage(*list);
     database().executeScript("update tcheck set c_check_flag = '2';");
     list->btnCheckClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该币种信息记录已经确认,不能复核")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该币种信息记录已经确认,不能复核")});
     EXPECT_TRUE(calls.empty());
 }
 
@@ -266,7 +266,7 @@ TEST_F(ListFrameEditTest, CopyOnTheReviewPageNeedsARefusedEntry) {
     list->ShowCopy = true;
     showReviewPage(*list);
     list->btnBaseCopyClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("状态不是复核拒绝不能进行复制")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("状态不是复核拒绝不能进行复制")});
     EXPECT_TRUE(calls.empty());
 }
 

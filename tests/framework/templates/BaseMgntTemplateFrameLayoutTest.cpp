@@ -123,7 +123,7 @@ TEST_F(ListFrameLayoutTest, DefaultLayoutAnsweredYesDeletesTheSavedOne) {
 TEST_F(ListFrameLayoutTest, LoadingWithoutASavedLayoutWarns) {
     auto list = frame();
     list->mnuLoadLayoutClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("加载布局失败,布局信息不存在")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("加载布局失败,布局信息不存在")});
 }
 
 TEST_F(ListFrameLayoutTest, AFailedSaveKeepsTheFormerLayout) {

@@ -153,7 +153,7 @@ TEST_F(ListFrameTest, PendingEntriesAreMergedIntoTheMainListWithTheirLabels) {
     }
     rows.sort();
     EXPECT_EQ(rows, (QStringList{"EUR|增加|未复核", "HKD|正常|正常", "USD|修改|未复核"}));
-    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
 }
 
 TEST_F(ListFrameTest, SwitchingThePendingModeKeepsTheCursorOnTheRecord) {
@@ -195,7 +195,7 @@ TEST_F(ListFrameTest, AnInListOfAThousandValuesKeepsTheOldCondition) {
     list->btnQuery->click();
     EXPECT_FALSE(list->Queried);
     EXPECT_TRUE(list->ListCondition.isEmpty());
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("查询下拉框的选项超过1000个!请重新选择查询条件")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("查询下拉框的选项超过1000个!请重新选择查询条件")});
 }
 
 TEST_F(ListFrameTest, QueryWithoutADialogFunctionRaises) {
@@ -208,15 +208,15 @@ TEST_F(ListFrameTest, AnErrorOfAButtonIsShownAndStaysInTheFrame) {
     auto list = frame();
     list->EditDialogFunc = nullptr;
     list->btnAdd->click();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("新增窗体调用函数未初始化")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("新增窗体调用函数未初始化")});
 }
 
 TEST_F(ListFrameTest, AListThatFailsToOpenReportsAndDisablesTheRowButtons) {
     auto list = frame();
     list->ListExtraWhere = QStringLiteral(" and no_such_column = 1 ");
     list->RefreshQuery();
-    ASSERT_EQ(boxTexts().size(), 1u);
-    EXPECT_TRUE(boxTexts().first().startsWith(QStringLiteral("err:")));
+    ASSERT_EQ(m_ui.boxTexts().size(), 1u);
+    EXPECT_TRUE(m_ui.boxTexts().first().startsWith(QStringLiteral("err:")));
     EXPECT_FALSE(list->btnModify->isEnabled());
     EXPECT_FALSE(list->btnDelete->isEnabled());
 }

@@ -27,12 +27,4 @@ protected:
         unregisterServerServices();
         CommonFixture::TearDown();
     }
-
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const mavu::host::ScriptedUiBackend::Box& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
 };

@@ -75,7 +75,7 @@ TEST_P(CheckOneAvailableTest, AShortfallIsRefusedPassedOrAskedByTheOverdraftFlag
                                 QStringLiteral("可用金额"), 100, c.available),
               c.passes);
     EXPECT_EQ(msg, QString::fromUtf8(c.msg));
-    EXPECT_EQ(boxTexts().join(u'/'), QString::fromUtf8(c.box));
+    EXPECT_EQ(m_ui.boxTexts().join(u'/'), QString::fromUtf8(c.box));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckOneAvailableTest,
@@ -108,7 +108,7 @@ TEST_F(CashAvailableCheckTest, ReleasingMoreThanTheFrozenMarginIsRefused) {
     TCashAvailableChecker checker{QString()};
     QString msg;
     EXPECT_FALSE(checker.CheckCashAvailable(reviewRow(172, 80.5), msg, true));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该资产单元的期货保证金冻结金额将小于0，不允许进行操作!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该资产单元的期货保证金冻结金额将小于0，不允许进行操作!")});
     checker.ClearTestedBatches();
     EXPECT_FALSE(checker.CheckCashAvailable(reviewRow(172, 80.5), msg, false));
     EXPECT_EQ(msg, QStringLiteral("该资产单元的期货保证金冻结金额将小于0，不允许进行操作!"));
@@ -141,7 +141,8 @@ TEST_F(CashAvailableCheckTest, AnOverdraftUnitPassesABatchReviewAndIsAskedAlone)
     checker.ClearTestedBatches();
     m_ui.pushAnswer(MbResult::No);
     EXPECT_FALSE(checker.CheckCashAvailable(reviewRow(108, 100, "12"), msg, true));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该资产单元的可用金额不足,您需要继续进行期货保证金增加操作吗?")});
+    EXPECT_EQ(m_ui.boxTexts(),
+              QStringList{QStringLiteral("该资产单元的可用金额不足,您需要继续进行期货保证金增加操作吗?")});
 }
 
 TEST_F(CashAvailableCheckTest, TheRowsOfOneBatchAreTestedOncePerPass) {
@@ -167,13 +168,13 @@ TEST_F(CashAvailableCheckTest, TheFundIsAskedAboutOnlyAfterTheUnitPassedInASingl
     checker.ClearTestedBatches();
     m_ui.pushAnswer(MbResult::No);
     EXPECT_FALSE(checker.CheckCashAvailable(reviewRow(108, 100), msg, true));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该基金的可用金额不足,您需要继续吗?")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该基金的可用金额不足,您需要继续吗?")});
     // A unit that fails first is never followed by the fund's question.
     RecordingService shortUnit(QStringLiteral("svc_mavu_qrybalce"), unitAndFund(50, 50, 60));
     checker.ClearTestedBatches();
     EXPECT_FALSE(checker.CheckCashAvailable(reviewRow(108, 100), msg, true));
-    EXPECT_EQ(boxTexts().size(), 2);
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("该资产单元的可用金额不足,不允许进行期货保证金增加操作!"));
+    EXPECT_EQ(m_ui.boxTexts().size(), 2);
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该资产单元的可用金额不足,不允许进行期货保证金增加操作!"));
 }
 
 struct DecreaseCase {

@@ -34,13 +34,6 @@ protected:
         dialog.cboTypeChange();
         dialog.edtAsset->SetAsString(QString::fromLatin1(amount));
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
     QStringList newRows() {
         return rows(QStringLiteral("select vc_busin_opflag, en_occur_balance, c_check_flag, vc_memo, l_operator_no "
                                    "from tcashbusiness where l_busin_no not between 101 and 202"));
@@ -74,7 +67,7 @@ TEST_P(CashChangeRefusalTest, ARefusedEntrySendsNothing) {
     const auto dialog = openDialog();
     enter(*dialog, c.code, c.amount);
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(c.refusal)});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QString::fromUtf8(c.refusal)});
     EXPECT_TRUE(newRows().isEmpty());
 }
 
@@ -96,7 +89,7 @@ TEST_F(CashChangeDlgTest, AnOverdraftingUnitAsksInsteadOfRefusing) {
     enter(*dialog, "109", "100000");
     m_ui.pushAnswer(kNo);
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"该资产单元的可用期货保证金不足,您需要继续吗?"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"该资产单元的可用期货保证金不足,您需要继续吗?"});
     EXPECT_TRUE(newRows().isEmpty());
 }
 
@@ -108,7 +101,7 @@ TEST_F(CashChangeDlgTest, AQueuedEntryAsksForReviewAndChangesNothing) {
     const auto dialog = openDialog();
     enter(*dialog, "109", "10");
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("该操作需要复核,已成功插入复核队列!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该操作需要复核,已成功插入复核队列!"));
     EXPECT_EQ(newRows(), QStringList{"109|10|1|期货保证金减少(手工)|1001"});
     const QString businNo = rows(QStringLiteral("select l_busin_no from tcashbusiness where en_occur_balance = 10 and "
                                                 "vc_busin_opflag = '109'"))
@@ -152,7 +145,7 @@ TEST_F(CashChangeDlgTest, AnAppliedIncreaseThatLeavesTheFundShortTellsEveryone) 
     dialog->btnOkClick();
     EXPECT_EQ(rows(QStringLiteral("select vc_msg_type||'|'||l_receiver||'|'||vc_msg_text from tmavumessage")),
               QStringList{QStringLiteral("435|-1|1")})
-        << boxTexts().join(u'/').toStdString();
+        << m_ui.boxTexts().join(u'/').toStdString();
 }
 
 TEST_F(CashChangeDlgTest, ATargetEqualToTheBaseIsRefused) {
@@ -160,7 +153,7 @@ TEST_F(CashChangeDlgTest, ATargetEqualToTheBaseIsRefused) {
     dialog->btnTo->click();
     EXPECT_EQ(FormattedStrToFloat(dialog->edtDesAsset->text()), 500);
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"您输入的值不能与原当前金额相同或该值不合法!请重新输入!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"您输入的值不能与原当前金额相同或该值不合法!请重新输入!"});
 }
 
 TEST_F(CashChangeDlgTest, AReentryWithAnotherAmountIsRefused) {
@@ -170,7 +163,7 @@ TEST_F(CashChangeDlgTest, AReentryWithAnotherAmountIsRefused) {
     const auto dialog = openDialog(101);
     enter(*dialog, "108", "99");
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"复核失败(\n复核确认的调整金额不符;)"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"复核失败(\n复核确认的调整金额不符;)"});
     EXPECT_EQ(dialog->result(), 0);
     dialog->edtAsset->SetAsString(QStringLiteral("100"));
     dialog->btnOkClick();

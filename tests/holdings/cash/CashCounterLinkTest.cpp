@@ -196,7 +196,7 @@ TEST_F(CashSyncBranchTest, ACancellationIsLinkedWithTheCancelledFreezesNumberAnd
     showAll(*window, operations());
     ASSERT_TRUE(window->btnSyncBranch->isEnabled());
     window->btnSyncBranchClick();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("通知柜台资金联动成功！"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("通知柜台资金联动成功！"));
     EXPECT_EQ(rows(QStringLiteral("select c_status from tcounterjournal where l_serial_no = 77")),
               QStringList{QStringLiteral("1")});
     // The mark looks for the freeze's business number, not the cancellation's.
@@ -218,7 +218,7 @@ TEST_F(CashSyncBranchTest, AnotherCodeIsRefusedByName) {
     const auto window = openWindow("1");
     showAll(*window, operations());
     window->btnSyncBranchClick();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("不能对操作类型为 期货保证金增加(手工) 的记录进行资金联动!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("不能对操作类型为 期货保证金增加(手工) 的记录进行资金联动!"));
 }
 
 } // namespace
@@ -232,7 +232,7 @@ TEST_F(CashCounterLinkTest, AnImmediateFreezeOfALinkedFundIsMirroredAndMarked) {
     dialog.show();
     dialog.edtAsset->SetAsString(QStringLiteral("100"));
     dialog.btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("通知柜台资金联动成功！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("通知柜台资金联动成功！")});
     const QStringList row = rows(QStringLiteral("select l_busin_no, c_gx_cash_linked_status from tcashbusiness"));
     ASSERT_EQ(row.size(), 1);
     EXPECT_TRUE(row.first().endsWith(QStringLiteral("|7")));

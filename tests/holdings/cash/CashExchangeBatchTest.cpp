@@ -47,7 +47,7 @@ TEST_F(CashExchangeBatchTest, ARatioBeyondTheFreePercentageIsCutToIt) {
     addRow("12", "30");
     addRow("14", "30");
     addRow("15", "50");
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("总比例超过100%，该资产单元的最大比例只能设为40.00")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("总比例超过100%，该资产单元的最大比例只能设为40.00")});
     EXPECT_EQ(m_dialog->edtScale->text(), QStringLiteral("40.00"));
     EXPECT_EQ(m_dialog->lvScale->topLevelItemCount(), 2);
 }
@@ -56,7 +56,7 @@ TEST_F(CashExchangeBatchTest, ASecondEntryForACounterpartModifiesItsRow) {
     addRow("12", "30");
     addRow("14", "20");
     addRow("12", "50");
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该资产单元设置已存在于列表中，要修改该资产单元的比例吗?")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该资产单元设置已存在于列表中，要修改该资产单元的比例吗?")});
     EXPECT_EQ(column(5), (QStringList{"12", "14"}));
     EXPECT_EQ(column(2), (QStringList{"50.00", "20.00"}));
 }
@@ -84,7 +84,7 @@ TEST_F(CashExchangeBatchTest, ChangingTheDirectionEmptiesTheListAndSwapsTheCapti
 TEST_F(CashExchangeBatchTest, ACounterpartEqualToTheFixedUnitIsRefusedAtOk) {
     addRow("11", "30");
     m_dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("划入资产单元不能和划出资产单元相同,请修改后再做划转!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("划入资产单元不能和划出资产单元相同,请修改后再做划转!")});
     EXPECT_TRUE(m_service->requests().empty());
 }
 

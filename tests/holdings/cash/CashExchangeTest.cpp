@@ -50,7 +50,7 @@ TEST_F(CashExchangeTest, TheDialogOpensOnThePresetUnitWithTheSingleCurrencyFixed
 TEST_F(CashExchangeTest, TheSameSourceAndTargetIsRefused) {
     const auto dialog = single("11", QStringLiteral("10"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("划入资产单元不能和划出资产单元相同!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("划入资产单元不能和划出资产单元相同!")});
     EXPECT_TRUE(m_service->requests().empty());
 }
 
@@ -58,7 +58,7 @@ TEST_F(CashExchangeTest, ATargetUnitOfAnotherFundThanTheTargetFundIsRefused) {
     const auto dialog = single("12", QStringLiteral("10"));
     dialog->fmFund2->SetValue(QStringLiteral("2"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("划入基金与划入资产单元不匹配!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("划入基金与划入资产单元不匹配!")});
     EXPECT_TRUE(m_service->requests().empty());
 }
 
@@ -66,7 +66,7 @@ TEST_F(CashExchangeTest, OnlyTheNextTradingDayIsAForwardDateAndItForcesDayStart)
     const auto dialog = openDialog(1);
     dialog->dtpEnabelDate->SetDateInt(20261228);
     EXPECT_FALSE(dialog->dtpEnabelDateValidate());
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("远期资金划转只允许进行T+1日资金的划转!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("远期资金划转只允许进行T+1日资金的划转!")});
     dialog->dtpEnabelDate->SetDateInt(20261225);
     EXPECT_TRUE(dialog->dtpEnabelDateValidate());
     EXPECT_EQ(dialog->cboPoint->GetAsString(), QStringLiteral("1"));
@@ -74,7 +74,7 @@ TEST_F(CashExchangeTest, OnlyTheNextTradingDayIsAForwardDateAndItForcesDayStart)
     EXPECT_TRUE(dialog->cbbInfluence->isEnabled());
     dialog->cboPoint->SetItemIndex(0);
     EXPECT_FALSE(dialog->cboPointValidate());
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("远期划转的操作生效时点必须为日初或者日终!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("远期划转的操作生效时点必须为日初或者日终!"));
 }
 
 TEST_F(CashExchangeTest, AReturnOnTheEffectiveDateCannotBeAtDayStart) {
@@ -83,7 +83,7 @@ TEST_F(CashExchangeTest, AReturnOnTheEffectiveDateCannotBeAtDayStart) {
     dialog->fmDictReturnChange();
     dialog->fmDictReturnPoint->SetValue(QStringLiteral("1"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("当返还日期与操作生效日期为同一交易日,时点不能选择为日初!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("当返还日期与操作生效日期为同一交易日,时点不能选择为日初!")});
     EXPECT_TRUE(m_service->requests().empty());
 }
 
@@ -91,7 +91,7 @@ TEST_F(CashExchangeTest, AnAmountEqualToTheAvailableCashIsSentAsOneLine) {
     const QString amount = QString::number(available("11"), 'f', 2);
     const auto dialog = single("12", amount);
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     ASSERT_EQ(m_service->requests().size(), 1u);
     EXPECT_EQ(m_service->item(0, "vc_exchange_string"), QStringLiteral("0|11|12|") + amount + u'|');
     EXPECT_EQ(m_service->item(0, "l_Count"), QStringLiteral("1"));
@@ -108,7 +108,7 @@ TEST_F(CashExchangeTest, AnAmountEqualToTheAvailableCashIsSentAsOneLine) {
 TEST_F(CashExchangeTest, AnAmountAboveTheCashOfAStrictUnitIsRefused) {
     const auto dialog = single("12", QString::number(available("11") + 0.01, 'f', 2));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("全球一号的可用金额不足,不允许操作")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("全球一号的可用金额不足,不允许操作")});
     EXPECT_TRUE(m_service->requests().empty());
 }
 
@@ -117,7 +117,7 @@ TEST_F(CashExchangeTest, AQueuedTransferNotifiesTheReviewersAndChangesNothing) {
     TMessageClient client(database());
     const auto dialog = single("12", QStringLiteral("10"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该操作需要复核,已成功插入复核队列!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该操作需要复核,已成功插入复核队列!")});
     EXPECT_FALSE(dialog->Changed());
     EXPECT_EQ(rows(QStringLiteral("select vc_msg_type, vc_msg_subtype, vc_msg_text, vc_msg_title, l_receiver "
                                   "from tmavumessage")),
@@ -152,7 +152,7 @@ TEST_F(CashExchangeTargetTest, ASourceAboveItsTargetShareGivesItsSurplusToTheTar
     const auto dialog = byTarget(QStringLiteral("1"), QStringLiteral("11"), target);
     dialog->fmAsset2->SetValue(QStringLiteral("12"));
     dialog->btnOkClick();
-    ASSERT_EQ(m_service->requests().size(), 1u) << boxTexts().join(u'/').toStdString();
+    ASSERT_EQ(m_service->requests().size(), 1u) << m_ui.boxTexts().join(u'/').toStdString();
     EXPECT_EQ(m_service->item(0, "l_fund_id"), QStringLiteral("1"));
     EXPECT_EQ(m_service->item(0, "l_asset_id"), QStringLiteral("11"));
     EXPECT_EQ(m_service->item(0, "l_target_asset"), QStringLiteral("12"));
@@ -171,7 +171,7 @@ TEST_F(CashExchangeTargetTest, ASourceBelowItsTargetShareTakesFromTheTargetWithT
     dialog->fmFund2Validate();
     dialog->fmAsset2->SetValue(QStringLiteral("21"));
     dialog->btnOkClick();
-    ASSERT_EQ(m_service->requests().size(), 1u) << boxTexts().join(u'/').toStdString();
+    ASSERT_EQ(m_service->requests().size(), 1u) << m_ui.boxTexts().join(u'/').toStdString();
     EXPECT_EQ(m_service->item(0, "l_fund_id"), QStringLiteral("2"));
     EXPECT_EQ(m_service->item(0, "l_target_fund"), QStringLiteral("1"));
     EXPECT_EQ(m_service->item(0, "l_asset_id"), QStringLiteral("11"));
@@ -188,7 +188,7 @@ TEST_F(CashExchangeTargetTest, ATargetEqualToTheCurrentShareSendsNothing) {
     dialog->fmFund2Validate();
     dialog->fmAsset2->SetValue(QStringLiteral("12"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("境内一号的资产比例与目标值相同无需调整")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("境内一号的资产比例与目标值相同无需调整")});
     EXPECT_TRUE(m_service->requests().empty());
 }
 

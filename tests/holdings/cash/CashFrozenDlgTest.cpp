@@ -43,7 +43,7 @@ TEST_F(CashFrozenDlgTest, AForwardFreezeMustBeDatedAfterTheBusinessDate) {
     dialog->dtpReturn->SetDateInt(20261231);
     dialog->edtAsset->SetAsString(QStringLiteral("100"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("远期冻结时,操作生效日期不能小于等于该基金的业务日期!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("远期冻结时,操作生效日期不能小于等于该基金的业务日期!")});
     EXPECT_TRUE(newFreezes().isEmpty());
 
     dialog->dtpStart->SetDateInt(20261225);
@@ -61,7 +61,7 @@ TEST_F(CashFrozenDlgTest, TheForcedChangeHasNoExpiryAndTakesANegativeAmountCheck
     EXPECT_FALSE(dialog->dtpReturn->isEnabled());
     dialog->edtAsset->SetAsString(QStringLiteral("-1300"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该资产单元的冻结金额不足,不允许继续冻结!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该资产单元的冻结金额不足,不允许继续冻结!")});
     dialog->edtAsset->SetAsString(QStringLiteral("-200"));
     dialog->btnOkClick();
     EXPECT_EQ(newFreezes(), QStringList{QStringLiteral("103|-200|20261224|0|99991231|1|资金冻结(手工):")});
@@ -104,7 +104,7 @@ TEST_P(CashFrozenAvailabilityTest, AFreezeAboveTheAvailableCashIsRefusedOrAsked)
     const auto dialog = openDialog(true, c.asset);
     dialog->edtAsset->SetAsString(QString::fromLatin1(c.amount));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts().value(0), QString::fromUtf8(c.box));
+    EXPECT_EQ(m_ui.boxTexts().value(0), QString::fromUtf8(c.box));
     EXPECT_EQ(newFreezes().size(), c.sent ? 1 : 0);
 }
 
@@ -139,7 +139,7 @@ TEST_F(CashFrozenDlgTest, AnAppliedFreezeThatLeavesTheFundShortTellsEveryone) {
         rows(QStringLiteral("select vc_msg_type||'|'||l_receiver||'|'||vc_msg_text||'|'||vc_msg_title from "
                             "tmavumessage")),
         QStringList{QStringLiteral("435|-1|1|对全球基金的资产单元(二号)进行资金冻结操作后，基金层人民币可用为负 !")})
-        << boxTexts().join(u'/').toStdString();
+        << m_ui.boxTexts().join(u'/').toStdString();
 }
 
 TEST_F(CashFrozenDlgTest, AQueuedFreezeAsksForReview) {
@@ -148,7 +148,7 @@ TEST_F(CashFrozenDlgTest, AQueuedFreezeAsksForReview) {
     const auto dialog = openDialog(false);
     dialog->edtAsset->SetAsString(QStringLiteral("10"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("该操作需要复核,已成功插入复核队列!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该操作需要复核,已成功插入复核队列!"));
     const QString businNo = rows(QStringLiteral("select l_busin_no from tcashbusiness")).value(0);
     EXPECT_EQ(
         rows(QStringLiteral("select vc_msg_type||'|'||vc_msg_text||'|'||vc_msg_title from tmavumessage")),

@@ -34,13 +34,6 @@ protected:
         CommonFixture::TearDown();
     }
 
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
     /// Records the table-refresh notices (table, ':' and the refresh type) in place of the memory refresh.
     void recordNotices() {
         for (const char* service : {"svc_ref_tabmem", "svc_ref_memex"}) {

@@ -76,7 +76,7 @@ TEST_F(CashFrozenListTest, ARecordWithAPendingCancellationIsMarkedAndRefused) {
     EXPECT_EQ(listed(*list, "vc_check_flag"), (QStringList{QStringLiteral("待复核"), QStringLiteral("正常")}));
     select(*list, {1});
     list->btnCancelFrozenClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该记录已经在复核队列中")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该记录已经在复核队列中")});
 }
 
 struct DigitCase : testsupport::LabelledCase {
@@ -95,7 +95,7 @@ TEST_P(CashFrozenDigitTest, EachDigitAloneCancelsOnlyItsKind) {
     const auto list = openList();
     select(*list, {GetParam().recNo});
     list->btnCancelFrozenClick();
-    EXPECT_EQ(boxTexts().value(0), QString::fromUtf8(GetParam().box));
+    EXPECT_EQ(m_ui.boxTexts().value(0), QString::fromUtf8(GetParam().box));
 }
 
 // Record 1 is the freeze 7001 (60101), record 2 the unfreeze 7002 (60103).
@@ -112,7 +112,7 @@ TEST_F(CashFrozenListTest, ACancellationBeforeTheRecordsDateIsRefused) {
     select(*list, {2}); // 7002 of 20261224; the fund's clearing date 20261223 is offered too
     confirm(QStringLiteral("20261223"), QString());
     list->btnCancelFrozenClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("发生日期不能小于初始冻结/解冻日期")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("发生日期不能小于初始冻结/解冻日期")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashbusiness")), QStringList{QStringLiteral("0")});
 }
 

@@ -74,13 +74,6 @@ protected:
             reasons.accept();
         });
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
 };
 
 TEST_F(CashReviewTest, OnlyTickableRowsAreTickedByClickOrRange) {
@@ -200,11 +193,11 @@ TEST_F(CashReviewTest, OwnOperationsFollowTheSelfReviewSettings) {
     ASSERT_TRUE(moveTo(window->qryChk, "101"));
     window->btn4Click();
     window->btn5Click();
-    EXPECT_EQ(boxTexts(), (QStringList{"不允许复核自己的操作记录!", "不允许复核自己的操作记录!"}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"不允许复核自己的操作记录!", "不允许复核自己的操作记录!"}));
     setParameter(30301, QStringLiteral("1"));
     setParameter(30221, QStringLiteral("0"));
     window->btn4Click();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("大于0元的资金调整类复核操作需要其他操作员进行复核!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("大于0元的资金调整类复核操作需要其他操作员进行复核!"));
     EXPECT_EQ(reviewState("101"), QStringList{"101|1||增加||0"});
 }
 
@@ -223,7 +216,7 @@ TEST_F(CashReviewTest, AnErrorAfterAPassStillTellsTheMakerAndRefreshes) {
     EXPECT_EQ(reviewState("101"), QStringList{"101|3|1002|增加[原冻结]|期货保证金调增(手工)|0"});
     EXPECT_EQ(messages(), QStringList{"203|全球基金 资金调整复核通过!|1001"});
     EXPECT_FALSE(moveTo(window->qryChk, "101"));
-    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
 }
 
 TEST_F(CashReviewTest, ASeveralRowPassListsTheFailuresAndSendsTheOthersOnce) {
@@ -284,7 +277,7 @@ TEST_F(CashReviewTest, TheQueryPageRefusesToDeleteAnotherOperatorsRow) {
     ASSERT_TRUE(moveTo(window->qrySh, "105"));
     EXPECT_FALSE(window->btnShDel->isEnabled());
     window->btnDelClick();
-    EXPECT_EQ(boxTexts(), QStringList{"您不能删除其他操作员的记录!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"您不能删除其他操作员的记录!"});
     ASSERT_TRUE(moveTo(window->qrySh, "104"));
     EXPECT_TRUE(window->btnShDel->isEnabled());
     m_ui.pushAnswer(kNo);
@@ -322,7 +315,7 @@ TEST_F(CashReviewTest, AModificationReplacesTheRowUnlessItWasReviewedMeanwhile) 
         modify.btnOkClick();
     });
     window->btnModifyClick();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("该记录已经被复核,不能进行修改!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该记录已经被复核,不能进行修改!"));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashbusiness where vc_memo = '改前'")), QStringList{"1"});
     EXPECT_EQ(reviewState("113"), QStringList{"113|3||改前||0"});
 }
@@ -333,7 +326,7 @@ TEST_F(CashReviewTest, AFreezeOfMarginCannotBeModified) {
     ASSERT_TRUE(moveTo(window->qryChk, "101"));
     m_ui.pushDialog([](QDialog& dialog) { static_cast<TfrCashChangeModify&>(dialog).btnOkClick(); });
     window->btnModifyClick();
-    EXPECT_EQ(boxTexts(), (QStringList{"找不到对应的业务类型!", "请重新输入调整金额!"}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"找不到对应的业务类型!", "请重新输入调整金额!"}));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashbusiness")), QStringList{"11"});
 }
 

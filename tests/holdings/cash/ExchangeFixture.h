@@ -70,13 +70,6 @@ protected:
         return StoredExchangeRecord(
             [&row](const char* field) { return row.FieldByName(QLatin1String(field))->AsString().trimmed(); });
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
 
     /// Sends a review of the stored record; below 0 with the error text in `reply` on failure.
     int reviewOf(const QString& businNo, const char* flag, const QString& reason, QString& reply) {

@@ -135,7 +135,7 @@ TEST_F(ExchangeMgTest, PassRefuseAndDeleteSendTheirFlagsAndMemos) {
     select(deleted);
     m_ui.pushAnswer(MbResult::Yes);
     window->btnDelClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("您确定要删除该记录吗?")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("您确定要删除该记录吗?")});
     EXPECT_EQ(record(passed),
               QStringList{QStringLiteral("3|1002|1001|20261224|外币兑换(手工):同意|外币兑换(手工):同意")});
     EXPECT_EQ(record(refused), QStringList{QStringLiteral("4|1002|1001|20261224|外币兑换(手工)|外币兑换(手工)")});
@@ -168,9 +168,9 @@ TEST_F(ExchangeMgTest, TheReviewChecksRefuseInTheirOrder) {
         }
         window->btnChkClick();
     }
-    EXPECT_EQ(boxTexts(), (QStringList{QStringLiteral("发生日期小于清算日期,不能对进行复核!"),
-                                       QStringLiteral("不允许复核自己的操作记录!"),
-                                       QStringLiteral("该记录已经被复核,不能再次进行操作!")}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{QStringLiteral("发生日期小于清算日期,不能对进行复核!"),
+                                            QStringLiteral("不允许复核自己的操作记录!"),
+                                            QStringLiteral("该记录已经被复核,不能再次进行操作!")}));
     EXPECT_EQ(
         rows(QStringLiteral("select l_busin_no, c_check_flag from texchangebusiness order by 1")),
         (QStringList{own + QStringLiteral("|1"), early + QStringLiteral("|1"), meanwhile + QStringLiteral("|3")}));
@@ -223,7 +223,7 @@ TEST_F(ExchangeMgTest, AFailingReviewIsReportedAndTheListReopened) {
                            "(99, 20261224, 100000, '501', 1, 11, 'USD', 'CNY', 1002, '1')"));
     answerReason(QStringLiteral("同意"));
     window->btnRefClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("复核失败!\r\n服务忙")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("复核失败!\r\n服务忙")});
     ASSERT_EQ(exchange.requests().size(), 1u);
     EXPECT_EQ(exchange.item(0, "c_check_flag"), QStringLiteral("4"));
     EXPECT_EQ(exchange.item(0, "l_busin_no"), businNo);

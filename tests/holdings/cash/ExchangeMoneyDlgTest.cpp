@@ -61,7 +61,7 @@ TEST_F(ExchangeMoneyDlgTest, APairWithoutARateOrOfOneCurrencyIsRefusedAtOk) {
     EXPECT_EQ(dialog->edtRate->GetAsString(), QString());
     dialog->edtSrcBal->SetAsString(QStringLiteral("1000"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), (QStringList{QStringLiteral("转换单位不正确!"), QStringLiteral("兑换汇率不正确")}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{QStringLiteral("转换单位不正确!"), QStringLiteral("兑换汇率不正确")}));
     EXPECT_TRUE(exchanges().isEmpty());
     EXPECT_FALSE(dialog->Submitted());
 }
@@ -70,7 +70,7 @@ TEST_F(ExchangeMoneyDlgTest, AUnitThatMayNotOverdrawNeedsTheSourceCash) {
     const auto dialog = openDialog("HKD");
     dialog->edtSrcBal->SetAsString(QStringLiteral("1000"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               QStringList{QStringLiteral("该资产单元不允许透支,且不存在该币种的资金信息,\r\n不允许进行操作!")});
     EXPECT_TRUE(exchanges().isEmpty());
 }
@@ -81,7 +81,7 @@ TEST_F(ExchangeMoneyDlgTest, AnExchangeWithoutReviewMovesTheCash) {
     dialog->edtFee->SetAsString(QStringLiteral("2"));
     dialog->frmSummary->edtSummary->setText(QStringLiteral("换汇"));
     dialog->btnOkClick();
-    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_TRUE(dialog->Submitted());
     EXPECT_EQ(dialog->result(), int(QDialog::Accepted));
     EXPECT_EQ(exchanges(), QStringList{QStringLiteral("2|20261224|USD|CNY|100|712.34|2|外币兑换(手工):换汇")});
@@ -98,7 +98,7 @@ TEST_F(ExchangeMoneyDlgTest, TheReentryIgnoresTheRateButNotTheFee) {
     dialog->edtSrcBal->SetAsString(QStringLiteral("100"));
     dialog->edtFee->SetAsString(QStringLiteral("3"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("复核失败(\r\n复核确认的手续费不符;)")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("复核失败(\r\n复核确认的手续费不符;)")});
     EXPECT_NE(dialog->result(), int(QDialog::Accepted));
     dialog->edtFee->SetAsString(QStringLiteral("2"));
     dialog->btnDesBal->setChecked(true);
@@ -119,7 +119,7 @@ TEST_F(ExchangeMoneyDlgTest, AFailingServiceKeepsTheEntry) {
     const auto dialog = openDialog("USD");
     dialog->edtSrcBal->SetAsString(QStringLiteral("100"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("外币兑换操作失败!\r\n服务忙")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("外币兑换操作失败!\r\n服务忙")});
     ASSERT_EQ(exchange.requests().size(), 1u);
     EXPECT_EQ(exchange.item(0, "en_target_balance"), QStringLiteral("712.34"));
     EXPECT_EQ(exchange.item(0, "vc_memo"), QStringLiteral("外币兑换(手工)"));

@@ -55,7 +55,7 @@ TEST_F(FundShareChangeDlgTest, ADifferenceMayNotLeaveTheShareBelowACent) {
     const auto dialog = openDialog();
     enter(*dialog, "2", "-100");
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("基金份额不能调整成负数")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("基金份额不能调整成负数")});
     EXPECT_TRUE(changes().isEmpty());
     enter(*dialog, "2", "-99");
     dialog->btnOkClick();
@@ -80,11 +80,11 @@ TEST_F(FundShareChangeDlgTest, ASecondChangeWaitsUntilThePendingOneIsReviewed) {
     const auto dialog = openDialog();
     enter(*dialog, "2", "10");
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("该操作需要复核,已成功插入复核队列!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该操作需要复核,已成功插入复核队列!"));
     const auto again = openDialog();
     enter(*again, "2", "5");
     again->btnOkClick();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("该基金存在未复核的份额调整记录，请复核后再做下一次份额调整!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该基金存在未复核的份额调整记录，请复核后再做下一次份额调整!"));
     EXPECT_EQ(changes().size(), 1);
 }
 

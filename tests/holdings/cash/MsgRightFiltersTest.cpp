@@ -63,8 +63,8 @@ TEST_F(MsgRightFiltersTest, ABatchNumberThatIsNoNumberRunsNoStatement) {
     EXPECT_FALSE(ask(MsgRight_CashMg, "434", "107|9;drop|1|11|5|"));
     EXPECT_TRUE(m_ui.boxes().empty());
     EXPECT_FALSE(ask(MsgRight_CashMg, "434", "107|900|1|11|5|"));
-    ASSERT_EQ(boxTexts().size(), 1);
-    EXPECT_TRUE(boxTexts()[0].startsWith(QStringLiteral("资金划转消息发送失败!\r\n")));
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
+    EXPECT_TRUE(m_ui.boxTexts()[0].startsWith(QStringLiteral("资金划转消息发送失败!\r\n")));
 }
 
 struct FundCase {

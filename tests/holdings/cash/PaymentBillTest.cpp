@@ -85,7 +85,7 @@ TEST_F(PaymentBillTest, APrintedNewOrderIsFilledAndNumbered) {
     acceptBankDialog();
     preview(true);
     EXPECT_TRUE(print("9001"));
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     const QStringList saved = documents();
     ASSERT_EQ(saved.size(), 1);
     EXPECT_TRUE(saved.first().startsWith(QStringLiteral("全球基金")));
@@ -161,7 +161,7 @@ TEST_F(PaymentBillTest, AMissingTemplateStopsBeforeAnyNumberIsUsed) {
     const QString path = m_dir.filePath(QStringLiteral("none.docx"));
     useTemplate(path);
     EXPECT_FALSE(print("9001"));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("找不到文件：") + path});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("找不到文件：") + path});
     EXPECT_EQ(numbers(), (QStringList{"3|9001|", "3|9002|7"}));
 }
 
@@ -171,7 +171,7 @@ TEST_F(PaymentBillTest, ATemplateWithoutFieldsAsksFirst) {
     useTemplate(path);
     m_ui.pushAnswer(No);
     EXPECT_FALSE(print("9001"));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("模板无待填文本域，继续打印吗?")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("模板无待填文本域，继续打印吗?")});
     EXPECT_TRUE(documents().isEmpty());
 }
 
@@ -179,7 +179,7 @@ TEST_F(PaymentBillTest, UnknownFieldsAreNamedInTheQuestion) {
     ownTemplate({"iNum", "sOther"});
     m_ui.pushAnswer(No);
     EXPECT_FALSE(print("9001"));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("无法识别以下文本域: \r\nsOther\r\n继续打印吗?")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("无法识别以下文本域: \r\nsOther\r\n继续打印吗?")});
 }
 
 TEST_F(PaymentBillTest, ATemplateOfAutomaticFieldsSkipsTheBankDialog) {
@@ -209,7 +209,7 @@ TEST_F(PaymentBillTest, TheBankDialogRefusesAnEmptyReceiverAndALongRemark) {
         bank.btnOkClick();
     });
     EXPECT_FALSE(EditBillBankInfo(fields, ReceivingAccountSQL(QStringLiteral("2"), QStringLiteral("99"))));
-    EXPECT_EQ(boxTexts(), (QStringList{"请选择收款银行帐户!", "备注信息不能超过255个字节！"}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"请选择收款银行帐户!", "备注信息不能超过255个字节！"}));
 }
 
 TEST_F(PaymentBillTest, TheBankDialogOffersTheTargetUnitsAccount) {

@@ -107,7 +107,7 @@ TEST_F(ShowAssetDayTest, ARangeAcrossTheBusinessDateOpensTheFinderAgain) {
     answerRange(20261223, 20261224);
     m_ui.pushDialog([](QDialog& dialog) { dialog.reject(); });
     m_frame->QueryAssetDay(true);
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("不能同时查询当前数据和历史数据!\r\n请重新选择日期!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("不能同时查询当前数据和历史数据!\r\n请重新选择日期!")});
     EXPECT_EQ(m_ui.dialogs().size(), 2u);
     EXPECT_FALSE(m_frame->qryShow->Active());
 }

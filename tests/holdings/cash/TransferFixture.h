@@ -39,13 +39,6 @@ protected:
         return std::make_unique<TfrCashExchange>(nullptr, kind, QStringLiteral("1"), asset, QStringLiteral("CNY"),
                                                  other, same, QStringLiteral("3801"));
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
     /// The T+0 available of the unit in CNY as the dialog reads it.
     static double available(const char* asset) {
         TGetAssetInfo info;

@@ -41,13 +41,6 @@ protected:
         info.OverDraft = QStringLiteral("9");
         return info;
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
 };
 
 /// A cash-availability answer of one record whose T+0 and T+1 tell the side apart.
@@ -151,9 +144,9 @@ TEST_F(FinPubFuncAvailabilityTest, AFailingOptionsQueryIsShownAndLeavesNothingAv
     EXPECT_EQ(info.T0Enable, 0.0);
     EXPECT_EQ(info.T1Enable, 0.0);
     EXPECT_EQ(info.DerivativeEnable, 5.0);
-    ASSERT_EQ(boxTexts().size(), 1);
-    EXPECT_TRUE(boxTexts()[0].startsWith(QStringLiteral("取期权可用失败!"))) << boxTexts()[0].toStdString();
-    EXPECT_TRUE(boxTexts()[0].contains(QStringLiteral("无此账户")));
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
+    EXPECT_TRUE(m_ui.boxTexts()[0].startsWith(QStringLiteral("取期权可用失败!"))) << m_ui.boxTexts()[0].toStdString();
+    EXPECT_TRUE(m_ui.boxTexts()[0].contains(QStringLiteral("无此账户")));
 }
 
 TEST_F(FinPubFuncAvailabilityTest, WithoutIndexFuturesMarketsOnlyTheForeignFuturesMarginCounts) {

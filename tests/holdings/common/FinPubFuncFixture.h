@@ -18,12 +18,4 @@ protected:
         database().executeScript(script.readAll().toStdString());
         mavu::memtable::clearAll();
     }
-
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const mavu::host::ScriptedUiBackend::Box& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
 };

@@ -65,7 +65,7 @@ TEST_P(SkCheckStockTypeRightTest, ShowsTheFirstRefusal) {
     EXPECT_EQ(SkCheckStockTypeRight(QString::fromLatin1(c.combi), QString::fromLatin1(c.holder),
                                     QString::fromLatin1(c.operatorNo), QString::fromLatin1(c.code), c.role, true),
               message.isEmpty());
-    EXPECT_EQ(boxTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    EXPECT_EQ(m_ui.boxTexts(), message.isEmpty() ? QStringList() : QStringList{message});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +104,7 @@ TEST_F(FinPubFuncFixture, StockTypeRefusalWithoutBoxGoesToTheDebugLogOfCategoryF
                           QStringLiteral("4"));
     EXPECT_FALSE(SkCheckStockTypeRight(QStringLiteral("102"), QStringLiteral("S1"), QStringLiteral("1001"),
                                        QStringLiteral("600000"), 1, false));
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
     EXPECT_TRUE(hostLogHas(
         0, QStringLiteral("[Debug](fundfinance/FinPubFunc/SkCheckStockTypeRight)您没有该证券类别的操作权限!")));
 }
@@ -114,7 +114,7 @@ TEST_F(FinPubFuncFixture, StockTypeRefusalWithoutBoxNorCategoryIsNotLogged) {
                           QStringLiteral("5"));
     EXPECT_FALSE(SkCheckStockTypeRight(QStringLiteral("102"), QStringLiteral("S1"), QStringLiteral("1001"),
                                        QStringLiteral("600000"), 1, false));
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
     EXPECT_FALSE(hostLogHas(
         0, QStringLiteral("[Debug](fundfinance/FinPubFunc/SkCheckStockTypeRight)您没有该证券类别的操作权限!")));
 }
@@ -122,7 +122,7 @@ TEST_F(FinPubFuncFixture, StockTypeRefusalWithoutBoxNorCategoryIsNotLogged) {
 TEST_F(FinPubFuncFixture, StockTypeCheckRefusesAnOperatorThatIsNoNumberWithoutRaising) {
     EXPECT_FALSE(SkCheckStockTypeRight(QStringLiteral("102"), QStringLiteral("S1"), QStringLiteral("0 or 1=1"),
                                        QStringLiteral("600001"), 1, true));
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
 }
 
 struct ListCase : LabelledCase {
@@ -247,7 +247,7 @@ TEST_F(FinPubFuncFixture, FundDateRefusalShownLeavesTheMessage) {
     QString msg = QStringLiteral("kept");
     EXPECT_FALSE(CheckFundDate(1, 20261223, true, msg, false, QStringLiteral("操作生效日期")));
     EXPECT_EQ(msg, QStringLiteral("kept"));
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               QStringList{QStringLiteral("操作生效日期不能为业务日期[20261224]和清算日期[20261222]之外的日期!")});
 }
 
@@ -336,7 +336,7 @@ TEST_F(FinPubFuncWithoutDatabaseTest, RightsAndListsAnswerFalseWithoutRaising) {
     EXPECT_EQ(msg, QStringLiteral("kept"));
     EXPECT_EQ(list.size(), 2);
     EXPECT_FALSE(differ);
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(StockBusinessTest, InitSetsTheDefaultsAndKeepsTheDealNumber) {
 TEST_F(StockBusinessTest, ModifyInsertsAPendingRowOfItsOwnBatchAndVoidsTheOldOne) {
     login(1002);
     ASSERT_TRUE(ModifyStockBusiness(501, changed()));
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag from tstockbusiness where l_busin_no = 501")),
               QStringList{QStringLiteral("5")});
     EXPECT_EQ(
@@ -75,7 +75,7 @@ TEST_F(StockBusinessTest, AFailedVoidLeavesBothRowsAsTheyWere) {
     const QStringList before = stockRows();
     EXPECT_FALSE(ModifyStockBusiness(501, changed()));
     EXPECT_EQ(stockRows(), before);
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("修改证券类操作失败!\r\nvoid refused")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("修改证券类操作失败!\r\nvoid refused")});
 }
 
 TEST_F(StockBusinessTest, ARowPassedDeletedOrProcessedMeanwhileIsNotVoidedAndNothingIsWritten) {
@@ -93,7 +93,7 @@ TEST_F(StockBusinessTest, ARowPassedDeletedOrProcessedMeanwhileIsNotVoidedAndNot
         const size_t boxes = m_ui.boxes().size();
         EXPECT_FALSE(ModifyStockBusiness(c.businNo, changed())) << c.businNo;
         EXPECT_EQ(stockRows(), before);
-        EXPECT_EQ(boxTexts().mid(int(boxes)),
+        EXPECT_EQ(m_ui.boxTexts().mid(int(boxes)),
                   QStringList{QStringLiteral("修改证券类操作失败!\r\n该记录已经被操作,不能再次进行操作!")});
     }
 }

@@ -96,7 +96,7 @@ protected:
 TEST_F(BaseMoveTest, TheAccountsOfTheRightComeAfterTheChoiceAndTheTargetsOfTheAccountAreListed) {
     EXPECT_EQ(form->cboBankAccount->Items(), (QStringList{"请选择资金账号", "ZJ01", "ZJ02"}));
     form->BankAccountChanged();
-    EXPECT_EQ(boxTexts(), QStringList{"请选择资金账号"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"请选择资金账号"});
     form->cboBankAccount->SetItemIndex(1);
     form->BankAccountChanged();
     EXPECT_EQ(form->cboAssetIn->Items(), (QStringList{"11|成长一号|A11|1", "12|成长二号|A12|1", "13|成长三号|A13|3",
@@ -134,7 +134,7 @@ TEST_F(BaseMoveTest, RowsThatPassedAreNotCheckedAgain) {
     EXPECT_EQ(form->checkedRows, 1);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(form->result(), QDialog::Accepted);
-    EXPECT_EQ(boxTexts(), QStringList{"成功0"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"成功0"});
 }
 
 TEST_F(BaseMoveTest, AWarningWithoutAPassedRowIsAnError) {

@@ -122,7 +122,7 @@ TEST_F(BatchCashMoveTest, TheRequestCarriesTheLegsInListOrderAndOneRowAsksForRev
     EXPECT_EQ(item("vc_move_new_info0"), "1|16|1|12|CNY|300|0");
     EXPECT_EQ(item("l_Count"), "1");
     EXPECT_EQ(messages(), QStringList{"434|1|112|77|1|16|1||同资金账号下资金划转需要复核!"});
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("资金批量划转成功，但需要复核！"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("资金批量划转成功，但需要复核！"));
 }
 
 TEST_F(BatchCashMoveTest, ThreeRowsAskForReviewAsABatch) {
@@ -148,7 +148,7 @@ TEST_F(BatchCashMoveTest, AnAppliedBatchSendsNoMessage) {
     tick(*form, "16");
     form->QmbtnOKClick();
     EXPECT_EQ(messages(), QStringList());
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("资金批量划转成功！"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("资金批量划转成功！"));
 }
 
 TEST_F(BatchCashMoveTest, AZeroAmountWarnsAndADeclinedWarningSendsNothing) {
@@ -217,7 +217,7 @@ TEST_F(BatchCashMoveCheckTest, AnAmountMismatchMarksBothRowsAndReturnsFalse) {
     }));
     EXPECT_EQ(entered, (QStringList{"1|", "2|与待复核记录金额不一致"}));
     EXPECT_EQ(pending, (QStringList{"1|", "2|新输入记录金额不正确"}));
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("复核检查失败！"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("复核检查失败！"));
 }
 
 TEST_F(BatchCashMoveCheckTest, TwoReEnteredRowsOfOnePairMatchTwoPendingRowsOneToOne) {
@@ -265,7 +265,7 @@ TEST_F(BatchCashMoveCheckTest, TheMenuRefusesTheMakersOwnBatchBeforeTheForm) {
         shown.accept();
     });
     EXPECT_EQ(ReviewBatchCashMove(nullptr), 0);
-    EXPECT_EQ(boxTexts(), QStringList{"不允许复核自己的操作记录!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"不允许复核自己的操作记录!"});
     EXPECT_EQ(m_ui.dialogs().size(), 1U);
     EXPECT_EQ(rows(QStringLiteral("select distinct c_check_flag from tcashbusiness")), QStringList{"1"});
 }

@@ -21,14 +21,6 @@ protected:
         mavu::memtable::clearAll();
     }
 
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const mavu::host::ScriptedUiBackend::Box& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
-
     /// The login operator's configuration rows of `key1` as "key2|value", in key order.
     QStringList configRows(const QString& key1) {
         return rows(QStringLiteral("select vc_key_no2, vc_key_value from topconfigure where l_role_id = -1 and "

@@ -66,7 +66,7 @@ TEST_F(ExchangeSearchTest, OnlyTheStartEntryDateTickedIsAccepted) {
     finder->dtpOperMax->SetDateInt(20261201);
     finder->btnOkClick();
     EXPECT_EQ(finder->result(), QDialog::Accepted);
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
 }
 
 struct ExchangeRangeCase {
@@ -97,7 +97,7 @@ TEST_P(ExchangeSearchRanges, RefusesAnEndBeforeItsStartAndAcceptsEqualDates) {
     start->SetDateInt(20261202);
     finder->btnOkClick();
     EXPECT_NE(finder->result(), QDialog::Accepted);
-    EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QString::fromUtf8(c.message)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +117,7 @@ TEST_F(ExchangeSearchTest, TheEntryDatesFailingLeaveTheReviewDatesUnexamined) {
     finder->dtpOperMin->SetDateInt(20261202);
     finder->dtpChkMin->SetDateInt(20261202);
     finder->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("截止发生日期不能小于起始发生日期!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("截止发生日期不能小于起始发生日期!")});
 }
 
 } // namespace

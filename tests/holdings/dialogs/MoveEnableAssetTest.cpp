@@ -65,7 +65,7 @@ TEST_P(MoveGroupRateTest, RatesFromZeroToAHundredAreTaken) {
     dialog->btn_okClick();
     EXPECT_EQ(groups().size(), GetParam().accepted ? 1 : 0);
     if (!GetParam().accepted) {
-        EXPECT_EQ(boxTexts(), QStringList{"划转比例必须是0.0至100之间!"});
+        EXPECT_EQ(m_ui.boxTexts(), QStringList{"划转比例必须是0.0至100之间!"});
         EXPECT_EQ(dialog->MoveRate->text(), "100.0");
     }
 }
@@ -81,7 +81,7 @@ TEST_F(MoveGroupTest, TheChecksRunInOrder) {
     dialog->btn_okClick();
     dialog->fmfnd->SetValue(QStringLiteral("1"));
     dialog->btn_okClick();
-    EXPECT_EQ(boxTexts(), (QStringList{"组合名不能为空!", "请选择基金!", "请选择目标基金!"}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"组合名不能为空!", "请选择基金!", "请选择目标基金!"}));
     EXPECT_EQ(groups(), QStringList());
 }
 
@@ -153,7 +153,7 @@ TEST_F(MoveEnableAssetTest, TheGroupsRateMovesItsShareOfTPlusOne) {
     EXPECT_EQ(form.qryCashIn->RecordCount(), 1);
     chooseSource(form, "13");
     form.SetMoveAsset(QStringLiteral("6,000.00"));
-    EXPECT_EQ(boxTexts(), QStringList{"划转金额大于T+1可用金额!!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"划转金额大于T+1可用金额!!"});
     EXPECT_EQ(sources(form).value(1), "13|5000|5000|0|0");
     form.SetMoveRate(QStringLiteral("20"));
     EXPECT_EQ(sources(form).value(1), "13|5000|5000|1000|20");
@@ -164,7 +164,7 @@ TEST_F(MoveEnableAssetTest, ASourceFundBeforeAGroupIsRefused) {
     TfrmMoveEnableAsset form;
     form.fmFund1->SetValue(QStringLiteral("1"));
     form.fmFund1Change();
-    EXPECT_EQ(boxTexts(), QStringList{"请先选择组合!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"请先选择组合!"});
     EXPECT_EQ(form.fmFund1->GetValue(), QString());
 }
 
@@ -174,8 +174,8 @@ TEST_F(MoveEnableAssetTest, AMoveIsSentListedAndCountedAgainstTheSource) {
     form.SetMoveRate(QStringLiteral("0"));
     m_ui.pushAnswer(6);
     form.btnMoveClick();
-    EXPECT_EQ(boxTexts(), (QStringList{"总共2条源资产单元向目标资产单元划转,是否划转？",
-                                       "划转完成! 其中1条划出金额为0，不做划转!"}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"总共2条源资产单元向目标资产单元划转,是否划转？",
+                                            "划转完成! 其中1条划出金额为0，不做划转!"}));
     EXPECT_EQ(rows(QStringLiteral("select vc_busin_opflag, l_fund_id, l_asset_id, l_target_fund, l_target_asset, "
                                   "vc_currency_no, en_occur_balance, c_return_deal_flag from tcashbusiness")),
               QStringList{"181|1|13|1|12|CNY|3000|0"});
@@ -225,7 +225,7 @@ TEST_F(MoveEnableAssetTest, ARollBackWithoutChoiceAndAWrongRatioAreRefused) {
     form.btnRebackClick();
     form.BackRate->setText(QStringLiteral("150"));
     form.BackRateValidate();
-    EXPECT_EQ(boxTexts(), (QStringList{"未选择回溯信息!", "返还比例必须是0.00至100之间!"}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"未选择回溯信息!", "返还比例必须是0.00至100之间!"}));
     EXPECT_EQ(form.BackRate->text(), "100.00");
 }
 
@@ -246,7 +246,7 @@ TEST_F(MoveEnableAssetTest, TheHistoryReadsBothTablesUpToTheBusinessDateAndRefus
     EXPECT_EQ(form.qryCashM->RecordCount(), 1);
     form.dtpEnd->SetDateInt(20261225);
     form.QueryMoveHistory();
-    EXPECT_EQ(boxTexts(), QStringList{"开始日期或结束日期大于当前日期!!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"开始日期或结束日期大于当前日期!!"});
 }
 
 TEST_F(MoveEnableAssetTest, ADeletedGroupLeavesEveryList) {
@@ -255,7 +255,7 @@ TEST_F(MoveEnableAssetTest, ADeletedGroupLeavesEveryList) {
     ASSERT_EQ(form.cmbqry->RecordCount(), 1);
     m_ui.pushAnswer(6);
     form.DeleteGroup();
-    EXPECT_EQ(boxTexts(), QStringList{"确认要删除组合[归集]吗?"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"确认要删除组合[归集]吗?"});
     EXPECT_EQ(rows(QStringLiteral("select c_status from tmovegroups")), QStringList{"0"});
     EXPECT_EQ(form.cmbqry->RecordCount(), 0);
     EXPECT_EQ(form.cbbMoveGroup->Items(), QStringList());
@@ -265,7 +265,7 @@ TEST_F(MoveEnableAssetTest, ADeletedGroupLeavesEveryList) {
 TEST_F(MoveEnableAssetTest, AStoredListThatIsNoListOfIdsIsRefused) {
     execute(QStringLiteral("update tmovegroups set vc_moveout_assetids = '11) or (1=1'"));
     TfrmMoveEnableAsset form;
-    EXPECT_TRUE(boxTexts().value(0).startsWith(QStringLiteral("查询划转组合信息失败!")));
+    EXPECT_TRUE(m_ui.boxTexts().value(0).startsWith(QStringLiteral("查询划转组合信息失败!")));
     EXPECT_TRUE(form.qryCash->IsEmpty() || !form.qryCash->Active());
 }
 

@@ -36,13 +36,6 @@ protected:
         CommonFixture::TearDown();
     }
 
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const mavu::host::ScriptedUiBackend::Box& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
     /// The host messages sent, "type|subtype|text|title".
     QStringList messages() {
         return rows(QStringLiteral("select vc_msg_type, vc_msg_subtype, vc_msg_text, vc_msg_title from tmavumessage "

@@ -115,7 +115,7 @@ TEST_P(ReasonDlgOk, AnEmptyReasonNeedsTheOptionalFlag) {
     dialog->cboReason->setEditText(QString::fromUtf8(c.reason));
     dialog->btnOkClick();
     EXPECT_EQ(dialog->result() == QDialog::Accepted, c.accepted);
-    EXPECT_EQ(boxTexts(), c.accepted ? QStringList() : QStringList{QStringLiteral("必须输入原因")});
+    EXPECT_EQ(m_ui.boxTexts(), c.accepted ? QStringList() : QStringList{QStringLiteral("必须输入原因")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReasonDlgOk,

@@ -157,7 +157,7 @@ TEST_F(RemarkFrameTest, DatabaseErrorsOnlyReachTheHostLog) {
     EXPECT_TRUE(prefixes.contains(QStringLiteral("查询备注记录失败")));
     EXPECT_TRUE(prefixes.contains(QStringLiteral("更新备注记录失败")));
     EXPECT_TRUE(prefixes.contains(QStringLiteral("保存备注信息失败")));
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
 }
 
 } // namespace

@@ -130,7 +130,7 @@ TEST_P(SearchFundAssetRanges, RefusesAnEndBeforeItsStart) {
     start->SetDateInt(20261202);
     finder->btnOkClick();
     EXPECT_NE(finder->result(), QDialog::Accepted);
-    EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QString::fromUtf8(c.message)});
     end->SetDateInt(20261202);
     finder->btnOkClick();
     EXPECT_EQ(finder->result(), QDialog::Accepted);
@@ -172,7 +172,7 @@ TEST_F(SearchFundAssetTest, TheFirstFailingRangeEndsTheClick) {
     finder->dtpMinSh->SetDateInt(20261203);
     finder->dtpMinEndSh->SetDateInt(20261203);
     finder->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("截止发生日期不能小于起始发生日期!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("截止发生日期不能小于起始发生日期!")});
 }
 
 TEST_F(SearchFundAssetTest, AnUntickedPickerLeavesItsRangeUnchecked) {
@@ -187,7 +187,7 @@ TEST_F(SearchFundAssetTest, AnUntickedPickerLeavesItsRangeUnchecked) {
     finder->dtpMaxSh->SetChecked(true);
     finder->btnOkClick();
     EXPECT_EQ(finder->result(), QDialog::Accepted);
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
 }
 
 TEST_F(SearchFundAssetTest, Parameter61055HidesTheGroupControlsOfPanelsOneAndFour) {

@@ -50,7 +50,7 @@ protected:
         dialog.edtRatio->setText(QString::fromLatin1(ratio));
         const size_t before = m_ui.boxes().size();
         dialog.btnAppendClick();
-        return boxTexts().mid(int(before));
+        return m_ui.boxTexts().mid(int(before));
     }
     /// The rows of the grid: target combi, quantity, cost and profit.
     static QStringList gridRows(TfmBatchMove& dialog) {
@@ -127,9 +127,9 @@ TEST_F(BatchMoveTest, OkSendsTheRowsAsOneBatchAndAReentryComparesIt) {
     append(*dialog, "14", "30");
     append(*dialog, "15", "70");
     dialog->frmsummary->edtSummary->setText(QStringLiteral("调仓"));
-    EXPECT_EQ(boxTexts().mid(0), QStringList());
+    EXPECT_EQ(m_ui.boxTexts().mid(0), QStringList());
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"该操作需要复核,已成功插入复核队列!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"该操作需要复核,已成功插入复核队列!"});
     EXPECT_FALSE(dialog->Done());
     ASSERT_EQ(m_requests.size(), 1);
     const TqmPackage sent(m_requests.at(0));
@@ -149,13 +149,13 @@ TEST_F(BatchMoveTest, OkSendsTheRowsAsOneBatchAndAReentryComparesIt) {
         [&] {
             const size_t before = m_ui.boxes().size();
             again->btnOkClick();
-            return boxTexts().mid(int(before));
+            return m_ui.boxTexts().mid(int(before));
         }(),
         QStringList{"复核确认的持仓划转项数不符"});
     append(*again, "15", "70");
     const size_t before = m_ui.boxes().size();
     again->btnOkClick();
-    EXPECT_EQ(boxTexts().mid(int(before)), QStringList());
+    EXPECT_EQ(m_ui.boxTexts().mid(int(before)), QStringList());
     EXPECT_EQ(again->result(), 1);
 }
 

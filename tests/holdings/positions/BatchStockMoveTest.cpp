@@ -80,7 +80,7 @@ TEST_F(BatchStockMoveTest, AQueuedBatchCarriesItsPassedRowsAndItsReentryPassesIt
     enter(*form);
     form->EnterRatio(QStringLiteral("50"));
     form->QmbtnOKClick();
-    EXPECT_EQ(boxTexts(), QStringList{"证券批量划转成功，但需要复核！"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"证券批量划转成功，但需要复核！"});
     // The three passed rows wait as one batch of 224, each with the keys and figures of its record.
     EXPECT_EQ(rows(QStringLiteral("select vc_busin_opflag, l_fund_id, l_basecombi_id, vc_stockholder_id, vc_bind_seat, "
                                   "l_target_fund, l_target_combi, vc_inter_code, en_occur_amount, en_occur_cost, "
@@ -115,7 +115,7 @@ TEST_F(BatchStockMoveTest, AQueuedBatchCarriesItsPassedRowsAndItsReentryPassesIt
         check.QmbtnOKClick();
     });
     EXPECT_FALSE(batchStockMoveCheckFunc(batch.at(0)));
-    EXPECT_EQ(boxTexts().mid(int(before)), QStringList{"复核检查失败！"});
+    EXPECT_EQ(m_ui.boxTexts().mid(int(before)), QStringList{"复核检查失败！"});
 }
 
 TEST_F(BatchStockMoveTest, AnAccountOfAMarketBetweenTheMainlandAndHongKongIsNotTransferred) {
@@ -146,7 +146,7 @@ TEST_F(BatchStockMoveTest, ACapitalAccountWithAQuoteListsItsUnits) {
     form->cboAssetIn->SetItemIndex(form->cboAssetIn->FindRow(QStringLiteral("3"), 0));
     form->AssetInPicked();
     EXPECT_EQ(form->qryOut->RecordCount(), 1);
-    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'|').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'|').toStdString();
 }
 
 TEST_F(BatchStockMoveTest, AReenteredRowTheBatchLacksFailsEveryRun) {
@@ -169,7 +169,7 @@ TEST_F(BatchStockMoveTest, AReenteredRowTheBatchLacksFailsEveryRun) {
         check.QmbtnOKClick();
     });
     EXPECT_FALSE(batchStockMoveCheckFunc(batch));
-    EXPECT_EQ(boxTexts().mid(int(before)), (QStringList{"复核检查失败！", "复核检查失败！"}));
+    EXPECT_EQ(m_ui.boxTexts().mid(int(before)), (QStringList{"复核检查失败！", "复核检查失败！"}));
 }
 
 TEST_F(BatchStockMoveTest, AZeroQuantityIsWarnedAndLeftOutOfThePacket) {

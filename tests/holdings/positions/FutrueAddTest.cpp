@@ -111,7 +111,7 @@ TEST_F(FutrueAddTest, AnOpeningWithoutADealNumberMatchesOnlyDetailsWithoutOneEls
     const auto dialog = open();
     enter(*dialog, "1", "2650.5");
     dialog->qmbtnOkClick();
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
     ASSERT_EQ(m_calls.size(), 1);
     const int id = sent("l_detail_id").toInt();
     EXPECT_GT(id, 0);
@@ -128,7 +128,7 @@ TEST_F(FutrueAddTest, ALongOpeningAboveTheBuyableQuantityAsksAndRecordsOnYes) {
     enter(*dialog, "5", "2650.5", 93001);
     m_ui.pushAnswer(No);
     dialog->qmbtnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"可买数量不足是否允许调整?"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"可买数量不足是否允许调整?"});
     EXPECT_TRUE(m_calls.isEmpty());
     m_ui.pushAnswer(Yes);
     dialog->qmbtnOkClick();
@@ -143,8 +143,8 @@ TEST_F(FutrueAddTest, TheConfirmationNamesTheCombiTheContractAndTheAmountInLots)
     enter(*dialog, "2", "2650.5", 93001);
     m_ui.pushAnswer(No);
     dialog->qmbtnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("您确定要在主动组合下增加") + dialog->fmWzSC->valueAsString() +
-                                      QStringLiteral("的数量2手吗?")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("您确定要在主动组合下增加") +
+                                           dialog->fmWzSC->valueAsString() + QStringLiteral("的数量2手吗?")});
     EXPECT_TRUE(m_calls.isEmpty());
 }
 
@@ -170,7 +170,7 @@ TEST_F(FutrueAddTest, TheReEntryCheckFailsOnADifferentOpenTimeAndStaysOpen) {
     const auto dialog = open(9100);
     enter(*dialog, "1", "2650.5", 93005);
     dialog->qmbtnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"复核失败(\r\n复核确认的开仓时间不符;)"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"复核失败(\r\n复核确认的开仓时间不符;)"});
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(m_calls.isEmpty());
     dialog->dtpTime->SetTimeInt(93000);

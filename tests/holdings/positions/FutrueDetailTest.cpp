@@ -138,7 +138,7 @@ TEST_F(FutrueDetailTest, AdjustingARowOfAnEarlierDateIsRefused) {
     });
     window.qmbtbtnSreachClick();
     window.qmbtbtnChangeClick();
-    EXPECT_EQ(boxTexts(), QStringList{"不能对发生日期小于该基金业务日期的记录进行操作!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"不能对发生日期小于该基金业务日期的记录进行操作!"});
     EXPECT_EQ(m_ui.dialogs().size(), 1u);
 }
 
@@ -147,7 +147,7 @@ TEST_F(FutrueDetailTest, AdjustingATerminatedContractAsksAndGoesOnOnlyOnYes) {
     moveTo(window, 503);
     m_ui.pushAnswer(mavu::host::MbResult::No);
     window.qmbtbtnChangeClick();
-    EXPECT_EQ(boxTexts(), QStringList{"期货合约已终止，是否继续调整！"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"期货合约已终止，是否继续调整！"});
     EXPECT_TRUE(m_ui.dialogs().empty());
     m_ui.pushAnswer(mavu::host::MbResult::Yes);
     QString shown;
@@ -167,7 +167,7 @@ TEST_F(FutrueDetailTest, TheCostDialogOfATerminatedContractOpensEmpty) {
         contract = cost.fmWzSC->GetInterCode();
     });
     window.qmbtbtnCostClick();
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
     EXPECT_EQ(fund, QStringLiteral("1")); // the first fund, chosen by the dialog itself
     EXPECT_TRUE(contract.isEmpty());
 }
@@ -183,7 +183,7 @@ TEST_F(FutrueDetailTest, TheQueryDialogKeepsAnInvertedOpenRangeOpenOnlyWhenBothE
     search.setResult(0);
     search.QmDateTimePicker2->SetChecked(true);
     search.qmbtbtnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"截止开仓日期不能小于起始开仓日期!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"截止开仓日期不能小于起始开仓日期!"});
     EXPECT_NE(search.result(), QDialog::Accepted);
     EXPECT_FALSE(search.grab().isNull());
 }

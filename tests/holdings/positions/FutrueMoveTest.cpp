@@ -41,7 +41,7 @@ TEST_F(FutrueMoveTest, ATransferBetweenCombisOfOneAssetUnitMovesTheDetailWithout
     EXPECT_DOUBLE_EQ(dialog->edtCost->GetAsFloat(), 300);
     EXPECT_FALSE(dialog->grab().isNull());
     dialog->qmbtnOkClick();
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(detail(501), QStringLiteral("6|2"));
     EXPECT_EQ(gold(12), QStringList{"2|20261224|2650.5|c"});

@@ -89,7 +89,7 @@ TEST_F(FutrueStockTest, AQueuedDecreaseNamesTheOperationTypeInItsNotice) {
     const auto dialog = open(501, "202");
     enter(*dialog, "1");
     dialog->qmbtnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"该操作需要复核,已成功插入复核队列!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"该操作需要复核,已成功插入复核队列!"});
     const QString businNo = operations(QStringLiteral("l_busin_no")).value(0);
     EXPECT_EQ(
         rows(QStringLiteral("select vc_msg_text, vc_msg_title from tmavumessage where vc_msg_type = '432'")),

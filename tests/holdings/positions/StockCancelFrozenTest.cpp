@@ -56,12 +56,6 @@ protected:
     void confirm() {
         m_ui.pushDialog([](QDialog& dialog) { dialog.accept(); });
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes())
-            texts.append(box.text);
-        return texts;
-    }
     QStringList cancellations() {
         return rows(QStringLiteral("select vc_busin_opflag, l_frozen_no, c_check_flag from tstockbusiness where "
                                    "vc_busin_opflag in ('205','206') order by l_frozen_no"));
@@ -83,7 +77,7 @@ TEST_F(StockCancelFrozenTest, TheChecksOfOneRecordRefuseWithTheirTexts) {
     select(window, {501});
     confirm();
     window.btnCancelFzClick();
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               (QStringList{"该记录已经被取消", "该记录已经在复核队列中", "发生日期不能小于初始冻结/解冻日期!"}));
     EXPECT_TRUE(cancellations().isEmpty());
 }
@@ -94,7 +88,7 @@ TEST_F(StockCancelFrozenTest, AnUnfreezeBeyondTheUsableQuantityIsAskedAloneAndRe
     confirm();
     m_ui.pushAnswer(7);
     window.btnCancelFzClick();
-    EXPECT_EQ(boxTexts(), QStringList{"证券的取消解冻数量大于该证券的可用数量,是否继续?"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"证券的取消解冻数量大于该证券的可用数量,是否继续?"});
     EXPECT_TRUE(cancellations().isEmpty());
 
     QString shown;
@@ -119,7 +113,7 @@ TEST_F(StockCancelFrozenTest, AQueuedCancellationIsAnnouncedAndTheListIsNoLonger
     select(window, {501});
     confirm();
     window.btnCancelFzClick();
-    EXPECT_EQ(boxTexts(), QStringList{"该操作需要复核,已成功插入复核队列!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"该操作需要复核,已成功插入复核队列!"});
     EXPECT_TRUE(window.CancelPending());
     const QStringList queued = rows(QStringLiteral("select l_busin_no from tstockbusiness"));
     ASSERT_EQ(queued.size(), 1);

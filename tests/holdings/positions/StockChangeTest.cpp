@@ -84,7 +84,7 @@ TEST_F(StockChangeTest, ARecordedIncreaseSendsTheTabledFieldsInOrderAndApplies) 
     enter(*dialog, "201", "100");
     dialog->edtCost->setText(QStringLiteral("0"));
     dialog->btnOkClick();
-    ASSERT_EQ(m_calls, QStringList{"svc_mavu_changestock"}) << boxTexts().join(u'/').toStdString();
+    ASSERT_EQ(m_calls, QStringList{"svc_mavu_changestock"}) << m_ui.boxTexts().join(u'/').toStdString();
     const TqmPackage sent(m_requests.at(0));
     QStringList names;
     for (int i = 0; i < sent.Count(); ++i) {
@@ -147,7 +147,7 @@ TEST_F(StockChangeTest, AQueuedIncreaseTellsEveryoneAndLeavesDoneFalse) {
     const auto dialog = open();
     enter(*dialog, "201", "100");
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"该操作需要复核,已成功插入复核队列!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"该操作需要复核,已成功插入复核队列!"});
     const QString businNo = operations(QStringLiteral("l_busin_no")).value(0);
     EXPECT_EQ(
         rows(QStringLiteral("select vc_msg_type, vc_msg_subtype, vc_msg_text, vc_msg_title, l_receiver "
@@ -176,7 +176,7 @@ TEST_P(StockChangeRefusalTest, AShortQuantityIsRefusedAndNothingSent) {
     const auto dialog = open();
     enter(*dialog, c.code, c.amount);
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(c.refusal)});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QString::fromUtf8(c.refusal)});
     EXPECT_TRUE(m_calls.isEmpty());
     EXPECT_FALSE(dialog->Done());
 }
@@ -204,7 +204,7 @@ TEST_F(StockChangeTest, TheUnitQuestionAsksOnlyForPartsOfAUnit) {
         m_ui.pushAnswer(kNo);
         const size_t before = m_ui.boxes().size();
         dialog->btnOkClick();
-        const QStringList asked = boxTexts().mid(int(before));
+        const QStringList asked = m_ui.boxTexts().mid(int(before));
         EXPECT_EQ(asked.contains(QStringLiteral("调整数量不是数量最小单位100的整数倍,是否继续?")), c.asks) << c.amount;
         EXPECT_EQ(dialog->Done(), !c.asks) << c.amount;
     }
@@ -219,7 +219,7 @@ TEST_F(StockChangeTest, OptionPricesKeepToTheirStepAndTheShortCostTurnsNegative)
     enter(*dialog, "201", "10");
     dialog->edtPrice->setText(QStringLiteral("1.23456"));
     EXPECT_FALSE(dialog->edtPriceValidate());
-    EXPECT_EQ(boxTexts(), QStringList{"成本单价在最小价差[0.0001]范围外!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"成本单价在最小价差[0.0001]范围外!"});
     dialog->edtPrice->setText(QStringLiteral("1.2345"));
     EXPECT_TRUE(dialog->edtPriceValidate());
     dialog->edtPrice->setText(QStringLiteral("0.5"));
@@ -242,7 +242,7 @@ TEST_F(StockChangeTest, ACoveredShortMayNotExceedTheOpenLock) {
         enter(*dialog, "201", c.amount);
         const size_t before = m_ui.boxes().size();
         dialog->btnOkClick();
-        EXPECT_EQ(boxTexts()
+        EXPECT_EQ(m_ui.boxTexts()
                       .mid(int(before))
                       .contains(QStringLiteral("备兑空仓的增加数量不能大于当前锁定-当前解锁-当前备兑占用！")),
                   c.refused)
@@ -257,7 +257,7 @@ TEST_F(StockChangeTest, AShortBeyondTheMarginAsksAndNoRecordsNothing) {
     enter(*dialog, "201", "1");
     m_ui.pushAnswer(kNo);
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"保证金可用不足是否允许调整?"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"保证金可用不足是否允许调整?"});
     EXPECT_EQ(m_calls, QStringList{"svc_if_balance"});
     execute(QStringLiteral("update tassetday set en_current_cash = 27000 where l_asset_id = 1"));
     dialog->btnOkClick();
@@ -282,8 +282,8 @@ TEST_F(StockChangeTest, AReentryWithOtherValuesListsEveryDifferenceAndRecordsNot
     dialog->edtPrice->setText(QStringLiteral("5"));
     dialog->edtCost->setText(QStringLiteral("500"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"复核失败(\r\n复核确认的操作生效日期不符;\r\n复核确认的投资类型不符;\r\n"
-                                      "复核确认的调整数量不符;)"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"复核失败(\r\n复核确认的操作生效日期不符;\r\n复核确认的投资类型不符;\r\n"
+                                           "复核确认的调整数量不符;)"});
     EXPECT_EQ(operations(QStringLiteral("l_busin_no")), QStringList{"9001"});
     EXPECT_FALSE(dialog->Done());
 }
@@ -303,7 +303,7 @@ TEST_F(StockChangeTest, AModifiedRowReplacesThePendingOneWithTheRemarkAsTyped) {
     dialog->fmStockHolder->SetValue(QStringLiteral("B'01"));
     dialog->frmsummary->edtSummary->setText(QStringLiteral("改'正"));
     dialog->btnOkClick();
-    EXPECT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u'/').toStdString();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u'/').toStdString();
     EXPECT_TRUE(dialog->Done());
     const QStringList written =
         operations(QStringLiteral("c_check_flag, vc_stockholder_id, vc_memo, en_occur_amount, c_deal_flag"));
@@ -315,7 +315,7 @@ TEST_F(StockChangeTest, ATypedCodeWithAQuoteIsSimplyUnknown) {
     const auto dialog = open();
     dialog->fmWzSC->setValueAsString(QStringLiteral("60'0"));
     EXPECT_TRUE(dialog->fmWzSCValidate());
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
     EXPECT_TRUE(dialog->fmWzSC->GetInterCode().isEmpty());
 }
 
@@ -326,7 +326,7 @@ TEST_F(StockChangeTest, ADistributionQuotaOfAMarketWhoseSettingIsOffIsRefused) {
     dialog->cboOperTypeChange();
     dialog->fmWzSC->setValueAsString(QStringLiteral("019001"));
     EXPECT_FALSE(dialog->fmWzSCValidate());
-    EXPECT_EQ(boxTexts(), QStringList{"不允许对该证券进行分销额度增加(手工)操作!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"不允许对该证券进行分销额度增加(手工)操作!"});
 }
 
 TEST_F(StockChangeTest, TheWindowsMakerOpensTheDialogOnThePosition) {

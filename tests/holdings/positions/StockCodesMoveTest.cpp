@@ -51,7 +51,7 @@ TEST_F(StockCodesMoveTest, AMergeSendsBothCodesAndTheTradeDateAndMovesTheHolding
     ASSERT_EQ(dialog->fmStockHolder->GetValue(), QStringLiteral("A001"));
     ASSERT_EQ(dialog->fmSeat->GetValue(), QStringLiteral("S01"));
     dialog->btnOkClick();
-    ASSERT_EQ(m_requests.size(), 1) << boxTexts().join(u'/').toStdString();
+    ASSERT_EQ(m_requests.size(), 1) << m_ui.boxTexts().join(u'/').toStdString();
     const TqmPackage sent(m_requests.at(0));
     EXPECT_EQ(item(sent, "vc_busin_opflag"), QStringLiteral("231"));
     EXPECT_EQ(item(sent, "vc_inter_code"), QStringLiteral("600000SH"));
@@ -73,7 +73,7 @@ TEST_F(StockCodesMoveTest, AnAccountAndASeatWithAQuoteAreTakenAsTyped) {
     dialog->fmSeat->SetItems({QStringLiteral("S'02|席位")});
     dialog->fmSeat->SetValue(QStringLiteral("S'02"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"源证券在系统中不存在持仓,不允许合并!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"源证券在系统中不存在持仓,不允许合并!"});
     EXPECT_TRUE(m_requests.isEmpty());
 }
 
@@ -94,7 +94,7 @@ TEST_F(StockCodesMoveTest, AMissingOrEmptySourceHoldingIsRefused) {
         const auto dialog = open();
         const size_t before = m_ui.boxes().size();
         dialog->btnOkClick();
-        EXPECT_EQ(boxTexts().mid(int(before)), QStringList{QString::fromUtf8(c.refusal)});
+        EXPECT_EQ(m_ui.boxTexts().mid(int(before)), QStringList{QString::fromUtf8(c.refusal)});
         EXPECT_TRUE(m_requests.isEmpty());
         EXPECT_FALSE(dialog->Done());
     }
@@ -104,7 +104,7 @@ TEST_F(StockCodesMoveTest, ATradeDateAfterTheBusinessDateIsRefused) {
     const auto dialog = open();
     dialog->dtpTradeDate->SetDateInt(20261225);
     EXPECT_FALSE(dialog->dtpTradeDateValidate());
-    EXPECT_EQ(boxTexts(), QStringList{"交易日期不能大于基金业务日期!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"交易日期不能大于基金业务日期!"});
     dialog->dtpTradeDate->SetDateInt(20261224);
     EXPECT_TRUE(dialog->dtpTradeDateValidate());
 }
@@ -117,7 +117,7 @@ TEST_F(StockCodesMoveTest, AReentryWithAnotherTradeDateIsListed) {
                            "'1', '600000SH', '600001SH', 20261224, 20261220, '1', '0', '0', 1002)"));
     const auto dialog = open(9001);
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"复核失败(\r\n复核确认的交易日期不符;)"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"复核失败(\r\n复核确认的交易日期不符;)"});
     dialog->dtpTradeDate->SetDateInt(20261220);
     dialog->btnOkClick();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -128,7 +128,7 @@ TEST_F(StockCodesMoveTest, ATargetCodeWithAQuoteIsSimplyUnknown) {
     const auto dialog = open(0, QStringLiteral("60'1"));
     EXPECT_TRUE(dialog->fmWzSCDesValidate());
     EXPECT_TRUE(dialog->fmWzSCDes->GetInterCode().isEmpty());
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
 }
 
 TEST_F(StockCodesMoveTest, TheBatchMergeOffersTheHoldingFundsAndSendsOneRequestPerHeldRow) {
@@ -143,7 +143,7 @@ TEST_F(StockCodesMoveTest, TheBatchMergeOffersTheHoldingFundsAndSendsOneRequestP
     dialog.fmFund->SetValue(QStringLiteral("1,2,3"));
     dialog.fmwzstckcdWzSCDes->setValueAsString(QStringLiteral("600001"));
     dialog.btnOkClick();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted) << boxTexts().join(u'/').toStdString();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << m_ui.boxTexts().join(u'/').toStdString();
     ASSERT_EQ(m_requests.size(), 1);
     EXPECT_EQ(item(TqmPackage(m_requests.at(0)), "vc_memo"), QStringLiteral("证券代码批量合并！"));
     const QStringList log = dialog.mmo1->toPlainText().split(u'\n');

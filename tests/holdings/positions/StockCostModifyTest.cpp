@@ -73,7 +73,7 @@ protected:
     QStringList press(TfrStockCostModify& dialog) {
         const size_t before = m_ui.boxes().size();
         dialog.btnOkClick();
-        return boxTexts().mid(int(before));
+        return m_ui.boxTexts().mid(int(before));
     }
     static void changeMode(TfrStockCostModify& dialog) {
         dialog.cboCostChangeType->SetItemIndex(1);

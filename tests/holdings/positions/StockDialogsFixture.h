@@ -40,13 +40,6 @@ protected:
     QStringList m_calls;
     QStringList m_requests;
 
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
     /// The operations written by the dialogs (the fixture writes none).
     QStringList operations(const QString& columns) {
         return rows(QStringLiteral("select ") + columns + QStringLiteral(" from tstockbusiness order by l_busin_no"));

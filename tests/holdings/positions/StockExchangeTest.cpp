@@ -34,7 +34,7 @@ protected:
         dialog.edtAmount->setText(QString::fromLatin1(amount));
         const size_t before = m_ui.boxes().size();
         dialog.btnOkClick();
-        return boxTexts().mid(int(before));
+        return m_ui.boxTexts().mid(int(before));
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(StockExchangeTest, ThePresetsStopAtASecurityTheFirstTargetCombiMayNotTake
         dialog.show();
         EXPECT_EQ(dialog.fmWzSC->GetInterCode(), QString::fromLatin1(preset)) << combiClass;
     }
-    EXPECT_TRUE(boxTexts().isEmpty()) << "the presets only log their refusals";
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << "the presets only log their refusals";
 }
 
 TEST_F(StockExchangeTest, AnAccountAndASeatWithAQuoteAreTakenAsTyped) {
@@ -145,7 +145,7 @@ TEST_F(StockExchangeTest, AModifiedTransferKeepsItsReturn) {
     dialog->qmdtmpckrReturnDate->SetDateInt(20261225);
     dialog->edtAmount->setText(QStringLiteral("200"));
     dialog->btnOkClick();
-    EXPECT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u'/').toStdString();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u'/').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select c_check_flag, en_occur_amount, l_return_date, c_return_point, "
                                   "c_return_deal_flag, l_target_combi from tstockbusiness order by c_check_flag")),
               (QStringList{"1|200|20261225|1|0|12", "5|100|20261225|1|0|12"}));
@@ -172,7 +172,8 @@ TEST_F(StockExchangeTest, APriceOffItsStepIsRefused) {
     const auto dialog = open("207");
     dialog->edtPrice->setText(QStringLiteral("9.003"));
     EXPECT_FALSE(dialog->edtPriceValidate());
-    EXPECT_EQ(boxTexts(), QStringList{"划转单价必须为最小价差[0.01]的整数倍！"}) << boxTexts().join(u'/').toStdString();
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"划转单价必须为最小价差[0.01]的整数倍！"})
+        << m_ui.boxTexts().join(u'/').toStdString();
 }
 
 TEST_F(StockExchangeTest, AReentryWithAnotherAmountIsListed) {

@@ -53,11 +53,11 @@ TEST_F(StockFrozenTest, TheForcedModeTakesNegativeQuantitiesUpToTheFrozenFigure)
     EXPECT_FALSE(dialog->dtpEndDate->isEnabled());
     dialog->edtAmount->setText(QStringLiteral("-300"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"证券的冻结数量不足,不允许进行操作!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"证券的冻结数量不足,不允许进行操作!"});
     EXPECT_EQ(frozen(), QStringList{"200"});
     dialog->edtAmount->setText(QStringLiteral("-200"));
     dialog->btnOkClick();
-    EXPECT_TRUE(dialog->Done()) << boxTexts().join(u'/').toStdString();
+    EXPECT_TRUE(dialog->Done()) << m_ui.boxTexts().join(u'/').toStdString();
     EXPECT_EQ(frozen(), QStringList{"0"});
     EXPECT_EQ(operations(QStringLiteral("vc_busin_opflag, en_occur_amount, l_operate_disable_date, c_check_flag")),
               QStringList{"203|-200|99991231|2"});
@@ -78,7 +78,7 @@ TEST_F(StockFrozenTest, AnExpiryBeforeTheBusinessDateIsRefusedWithTheFundWord) {
     dialog->edtAmount->setText(QStringLiteral("100"));
     dialog->dtpEndDate->SetDateInt(20261201);
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"操作失效日期必须大于等于基金的业务日期!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"操作失效日期必须大于等于基金的业务日期!"});
     EXPECT_EQ(dialog->dtpEndDate->DateInt(), 20261224);
     EXPECT_TRUE(operations(QStringLiteral("l_busin_no")).isEmpty());
 }
@@ -91,7 +91,7 @@ TEST_F(StockFrozenTest, AQueuedFreezeTellsEveryone) {
     dialog->dtpEndDate->SetDateInt(20261231);
     dialog->frmsummary->edtSummary->setText(QStringLiteral("质押冻结"));
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"该操作需要复核,已成功插入复核队列!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"该操作需要复核,已成功插入复核队列!"});
     EXPECT_FALSE(dialog->Done());
     const QString businNo = operations(QStringLiteral("l_busin_no")).value(0);
     EXPECT_EQ(operations(QStringLiteral("vc_memo, l_operate_enable_date, l_operate_disable_date, c_check_flag")),
@@ -112,7 +112,7 @@ TEST_F(StockFrozenTest, AnOpenEndedPendingFreezeOpensInTheForcedModeAndIsReplace
     EXPECT_EQ(dialog->frmsummary->edtSummary->text(), QStringLiteral("更正"));
     dialog->edtAmount->setText(QStringLiteral("-80"));
     dialog->btnOkClick();
-    EXPECT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u'/').toStdString();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u'/').toStdString();
     EXPECT_EQ(operations(QStringLiteral("c_check_flag, en_occur_amount, l_operate_disable_date, vc_memo")),
               (QStringList{"1|-80|99991231|证券冻结(手工):更正", "5|-50|99991231|证券冻结(手工):更正"}));
 }
@@ -130,7 +130,7 @@ TEST_F(StockFrozenTest, AReentryComparesEveryField) {
     dialog->edtAmount->setText(QStringLiteral("100"));
     dialog->dtpEndDate->SetDateInt(20261230);
     dialog->btnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList{"复核失败(\r\n复核确认的操作失效日期不符;)"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"复核失败(\r\n复核确认的操作失效日期不符;)"});
     dialog->dtpEndDate->SetDateInt(20261231);
     dialog->btnOkClick();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);

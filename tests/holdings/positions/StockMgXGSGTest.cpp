@@ -85,7 +85,7 @@ TEST_F(StockMgXGSGTest, TheDayBeforeIsRefusedUntilAClearingFileIsReceived) {
     EXPECT_FALSE(enter("1", "A001", "S01", 20261223, "1000"));
     execute(QStringLiteral("update tflow set c_deal_flag = '1' where l_flow_id = 80"));
     EXPECT_TRUE(enter("1", "A001", "S01", 20261223, "1000"));
-    EXPECT_EQ(boxTexts(), QStringList{"未做清算文件接收，选择日期不能等于T-1日期！"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"未做清算文件接收，选择日期不能等于T-1日期！"});
     EXPECT_EQ(shanghai(), QStringList{"A001|S01|20261223|1000|20261224"});
 }
 
@@ -95,18 +95,18 @@ TEST_F(StockMgXGSGTest, DatesOutsideTheTwoDaysBeforeOrOffTheCalendarAreRefused) 
                                                  {20261219, "该日期不是交易日！"}};
     for (const auto& [date, message] : cases) {
         EXPECT_FALSE(enter("1", "A001", "S01", date, "1000")) << date;
-        EXPECT_EQ(boxTexts().last(), QString::fromUtf8(message));
+        EXPECT_EQ(m_ui.boxTexts().last(), QString::fromUtf8(message));
     }
     EXPECT_FALSE(enter("1", "", "S01", 20261222, "1000"));
     EXPECT_FALSE(enter("2", "Z001", "Z01", 20261222, ""));
-    EXPECT_EQ(boxTexts().mid(3), (QStringList{"股东代码，不能为空！", "权益额度不能为空！"}));
+    EXPECT_EQ(m_ui.boxTexts().mid(3), (QStringList{"股东代码，不能为空！", "权益额度不能为空！"}));
     EXPECT_TRUE(shanghai().isEmpty());
 }
 
 TEST_F(StockMgXGSGTest, AShenzhenEntryIsStoredUnderTheNextTradingDayAndListedUnderItsDate) {
     ASSERT_TRUE(enter("2", "Z001", "Z01", 20261222, "1500"));
     EXPECT_EQ(shenzhen(), QStringList{"Z001|Z01|20261223|1500|A9"});
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
     TfrmstockmgXGSG list;
     EXPECT_EQ(listed(list), QStringList{"2|Z001|Z01|20261222|1500|1|1"});
 
@@ -153,8 +153,8 @@ TEST_F(StockMgXGSGTest, TheUnitCheckAsksByMarket) {
         EXPECT_EQ(asked, c.asks) << c.market << " " << c.amount;
         EXPECT_EQ(stored, !c.asks) << c.market << " " << c.amount;
     }
-    EXPECT_EQ(boxTexts().first(), QStringLiteral("权益数量:不是1000的整数倍，是否继续？！"));
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("权益数量:不是500的整数倍，是否继续？！"));
+    EXPECT_EQ(m_ui.boxTexts().first(), QStringLiteral("权益数量:不是1000的整数倍，是否继续？！"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("权益数量:不是500的整数倍，是否继续？！"));
 }
 
 TEST_F(StockMgXGSGTest, TheQuantityEditRefusesDecimalsNegativesAndLongTexts) {
@@ -164,7 +164,7 @@ TEST_F(StockMgXGSGTest, TheQuantityEditRefusesDecimalsNegativesAndLongTexts) {
         dialog.edt1Change();
         EXPECT_TRUE(dialog.edt1->text().isEmpty()) << typed;
     }
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               (QStringList{"权益数量：不能为小数！", "权益数量：不能为负数！", "权益数量：整数部分不能大于12位"}));
 }
 
@@ -209,7 +209,7 @@ TEST_F(StockMgXGSGTest, HistoryRowsHideModifyAndDeleteAndTheQueryBindsItsValues)
     });
     list.qmbtbtnbtn23Click();
     EXPECT_TRUE(listed(list).isEmpty());
-    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'/').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'/').toStdString();
 }
 
 TEST_F(StockMgXGSGTest, AStockholderWithAQuoteIsStoredAndFoundAsTyped) {

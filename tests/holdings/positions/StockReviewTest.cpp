@@ -71,12 +71,6 @@ protected:
             dialog.accept();
         });
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes())
-            texts.append(box.text);
-        return texts;
-    }
     QStringList states() {
         return rows(QStringLiteral("select l_busin_no, c_check_flag, c_del_status from tstockbusiness order by 1"));
     }
@@ -91,8 +85,8 @@ TEST_F(StockReviewTest, ASinglePassOfAReductionBeyondTheUsableQuantityIsRefusedB
     add({.busin = 1, .code = "202", .date = 20261224, .amount = 500});
     TfrStockMg& window = listed();
     window.btnCheckClick();
-    EXPECT_EQ(boxTexts(), QStringList{"该组合的可用数量不足,不允许进行证券减少操作!"})
-        << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"该组合的可用数量不足,不允许进行证券减少操作!"})
+        << m_ui.boxTexts().join(u'|').toStdString();
     EXPECT_TRUE(m_calls.isEmpty());
 }
 
@@ -188,7 +182,7 @@ TEST_F(StockReviewTest, OwnRowsFollowTheSelfReviewParameter) {
     setParameter(30301, QStringLiteral("0"));
     TfrStockMg& window = listed();
     window.btnCheckClick();
-    EXPECT_EQ(boxTexts(), QStringList{"不允许复核自己的操作记录!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"不允许复核自己的操作记录!"});
     setParameter(30301, QStringLiteral("1"));
     reason("核对无误");
     window.btnCheckClick();
@@ -200,7 +194,7 @@ TEST_F(StockReviewTest, ARowPassedMeanwhileIsRefusedAndTheListRebuilt) {
     TfrStockMg& window = listed();
     execute(QStringLiteral("update tstockbusiness set c_check_flag = '3'"));
     window.btnCheckClick();
-    EXPECT_EQ(boxTexts(), QStringList{"该记录已经被复核,不能再次进行操作!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"该记录已经被复核,不能再次进行操作!"});
     EXPECT_TRUE(window.qryChk->IsEmpty());
 }
 
@@ -209,9 +203,9 @@ TEST_F(StockReviewTest, ARowBeforeTheBusinessDateIsNeitherPassedNorRefusedButDel
     TfrStockMg& window = listed();
     window.btnCheckClick();
     window.btnRefuseClick();
-    ASSERT_EQ(boxTexts().size(), 2);
-    EXPECT_TRUE(boxTexts().at(0).endsWith(QStringLiteral("业务日期的记录进行复核通过操作!")));
-    EXPECT_TRUE(boxTexts().at(1).endsWith(QStringLiteral("业务日期的记录进行复核拒绝操作!")));
+    ASSERT_EQ(m_ui.boxTexts().size(), 2);
+    EXPECT_TRUE(m_ui.boxTexts().at(0).endsWith(QStringLiteral("业务日期的记录进行复核通过操作!")));
+    EXPECT_TRUE(m_ui.boxTexts().at(1).endsWith(QStringLiteral("业务日期的记录进行复核拒绝操作!")));
     m_ui.pushAnswer(6);
     window.btnDeleteClick();
     EXPECT_EQ(states(), QStringList{"1|1|1"});
@@ -245,7 +239,7 @@ TEST_F(StockReviewTest, AVerdictTellsTheMakerAndAFailedCallDoesNot) {
     window.RefreshChk(false);
     reason("");
     window.btnCheckClick();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("复核失败!\r\n服务不可用"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("复核失败!\r\n服务不可用"));
     EXPECT_EQ(messages().size(), 3);
 }
 
@@ -274,7 +268,7 @@ TEST_F(StockReviewTest, ACodeWithoutServiceIsNotPassed) {
     add({.busin = 1, .code = "272", .date = 20261224});
     TfrStockMg& window = listed();
     window.btnCheckClick();
-    EXPECT_EQ(boxTexts(), QStringList{"找不到对应的业务类别!"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"找不到对应的业务类别!"});
     EXPECT_TRUE(m_calls.isEmpty());
 }
 
@@ -296,7 +290,7 @@ TEST_F(StockReviewTest, DeletingABatchRowMarksTheWholeBatchAndOnlyTheOwnRowsOfTh
                            "4|0|0|0|0", "5|0|0|0|0"}));
     ASSERT_TRUE(moveTo(window, 5));
     window.btnDeleteClick();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("您不能删除其他操作员的记录!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("您不能删除其他操作员的记录!"));
 
     execute(QStringLiteral("update tstockbusiness set c_check_flag = '3' where l_busin_no = 5"));
     window.RefreshOper(false);
@@ -305,7 +299,7 @@ TEST_F(StockReviewTest, DeletingABatchRowMarksTheWholeBatchAndOnlyTheOwnRowsOfTh
         oper->Next();
     ASSERT_FALSE(oper->Eof());
     window.btnDelClick();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("您不能删除其他操作员的记录!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("您不能删除其他操作员的记录!"));
     EXPECT_EQ(states().last(), QStringLiteral("5|3|0"));
 }
 
@@ -457,7 +451,7 @@ TEST_F(StockReviewTest, AModifyIsRefusedForItsCodeAnotherMakersRowAndABatchTrans
     }
     SetPendingDialogMaker(TPendingDialogKind::Change, nullptr);
     expected << QStringLiteral("您不能修改其他操作员的记录!") << QStringLiteral("不能对批量划转的记录进行修改!");
-    EXPECT_EQ(boxTexts(), expected);
+    EXPECT_EQ(m_ui.boxTexts(), expected);
     EXPECT_EQ(made, 0);
     EXPECT_TRUE(m_calls.isEmpty());
 }
@@ -481,7 +475,7 @@ TEST_F(StockReviewTest, AModifyHandsTheRowToItsDialogAndRebuildsTheListAfterOk) 
     EXPECT_EQ(made[0].first.BusinNo, 2);
     EXPECT_EQ(made[0].first.Business.OccurAmount, 250);
     EXPECT_EQ(made[0].first.Business.InterCode, QStringLiteral("ESH7CM"));
-    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'|').toStdString();
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'|').toStdString();
     EXPECT_EQ(window.dbehChk->model().currentRow(), 0);
     EXPECT_EQ(window.qryChk->RecNo(), 1);
 }

@@ -86,7 +86,7 @@ TEST_F(StockShowEnableTest, AFailingFirstRefreshIsShownAndTheDialogIsNot) {
         throw MavuError(QStringLiteral("持仓服务中断"));
     });
     ShowStockEnableDialog(position(11));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("取指令端数量可用失败：\r\n持仓服务中断")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("取指令端数量可用失败：\r\n持仓服务中断")});
     EXPECT_TRUE(m_ui.dialogs().empty());
 }
 

@@ -37,7 +37,7 @@ protected:
         dialog.edtAmount->setText(QString::fromLatin1(amount));
         const size_t before = m_ui.boxes().size();
         dialog.btnOkClick();
-        return boxTexts().mid(int(before));
+        return m_ui.boxTexts().mid(int(before));
     }
 };
 

@@ -102,7 +102,7 @@ TEST_F(StockUsedMoveTest, TheQuantityEditKeepsOnlyAValidMultipleOfTheUnit) {
     type(*dialog, 2, QStringLiteral("1,100"));
     type(*dialog, 1, QStringLiteral("-5"));
     type(*dialog, 3, QStringLiteral("150"));
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               (QStringList{"划转数量大于可用数量!!", "划转数量不合法!!", "调整数量不是数量最小单位100的整数倍。"}));
     for (int row : {1, 2, 3}) {
         dialog->qrySource->setRecNo(row);
@@ -110,7 +110,7 @@ TEST_F(StockUsedMoveTest, TheQuantityEditKeepsOnlyAValidMultipleOfTheUnit) {
     }
     type(*dialog, 2, QStringLiteral("1,000"));
     EXPECT_EQ(dialog->qrySource->FieldByName(QStringLiteral("L_DIVIDE_AMOUNT"))->AsFloat(), 1000);
-    EXPECT_EQ(boxTexts().size(), 3);
+    EXPECT_EQ(m_ui.boxTexts().size(), 3);
 }
 
 TEST_F(StockUsedMoveTest, ARunOfThreeWithTheSecondFailingReportsItAndSharesTheFirstBatch) {
@@ -173,7 +173,7 @@ TEST_F(StockUsedMoveTest, TheSameCombiIsRefusedOnlyWithTheSameFund) {
     dialog->fmDesCombi->SetItems({QStringLiteral("C11|主动组合|11|1")});
     ComboLocateByField(dialog->fmDesCombi, QStringLiteral("11"));
     dialog->btnMoveClick();
-    EXPECT_EQ(boxTexts(), (QStringList{"目标组合不能和源组合相同!", "未选择源组合的证券信息!"}));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"目标组合不能和源组合相同!", "未选择源组合的证券信息!"}));
 }
 
 TEST_F(StockUsedMoveTest, PickerTextsWithAQuoteAreBound) {
@@ -184,7 +184,7 @@ TEST_F(StockUsedMoveTest, PickerTextsWithAQuoteAreBound) {
     EXPECT_TRUE(dialog->qrySource->Active());
     EXPECT_EQ(dialog->qrySource->RecordCount(), 0);
     EXPECT_TRUE(dialog->fmFundT->Items().isEmpty());
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
 }
 
 class StockReBackTest : public StockUsedMoveTest {
@@ -215,7 +215,7 @@ TEST_F(StockReBackTest, ItListsOnlyOpenTransfersTheOperatorMayOperate) {
     dialog.btnRefreshClick();
     EXPECT_EQ(dialog.qryReBack->RecordCount(), 0);
     dialog.btnRebackClick();
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("未选择回溯信息!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("未选择回溯信息!"));
 }
 
 TEST_F(StockReBackTest, AGiveBackReportsEachRowAndASecondOneChangesNothing) {

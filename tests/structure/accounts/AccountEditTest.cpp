@@ -67,11 +67,11 @@ TEST_F(AccountEditTest, AFundAccountIsAddedWithItsChosenUnitsAndLogged) {
     EXPECT_EQ(dialog->AccountId, QStringLiteral("-1"));
     dialog->btnOkClick();
     EXPECT_NE(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(boxTexts(), QStringList({"账户名称不能为空！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"账户名称不能为空！"}));
     dialog->edtAccountName->setText(QStringLiteral("新账户"));
     dialog->fmAsset1->SetValue(QStringLiteral("12"));
     dialog->btnOkClick();
-    ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u' ').toStdString();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u' ').toStdString();
     EXPECT_EQ(dialog->AccountId, QStringLiteral("1001"));
     EXPECT_EQ(QueryRows(QStringLiteral("select l_fund_id || vc_account_name || c_account_status from taccount where "
                                        "l_account_id = 1001")),
@@ -93,7 +93,7 @@ TEST_F(AccountEditTest, AModifyMovingAUnitClearsTheOldLinksBeforeSettingTheNewOn
     dialog->fmAsset1->SetValue(QStringLiteral("11"));
     dialog->fmDicStatus->SetValue(QStringLiteral("2"));
     dialog->btnOkClick();
-    ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u' ').toStdString();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u' ').toStdString();
     EXPECT_EQ(links(), QStringList({"11:6", "12:0"}));
     EXPECT_EQ(QueryRows(QStringLiteral("select c_account_status from taccount where l_account_id = 6")),
               QStringList({"2"}));
@@ -122,7 +122,7 @@ TEST_F(AccountEditTest, ACapitalAccountGetsItsGroupAndItsDefaultUnitAndCombiByDi
         dialog->fmFcTypeChange(true);
         dialog->cbbCapitalAccount->setEditText(QStringLiteral("88000") + QString::fromLatin1(c.distribution));
         dialog->btnOkClick();
-        ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u' ').toStdString();
+        ASSERT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u' ').toStdString();
         const QString id = dialog->AccountId;
         const TRecordingBus::Call* asset = m_bus->first(QStringLiteral("svc_asset_add"));
         ASSERT_NE(asset, nullptr);
@@ -171,8 +171,8 @@ TEST_F(AccountEditTest, AFailingServiceLeavesNoPartialAccountAndKeepsTheDialogOp
         if (removed) {
             EXPECT_EQ(removed->field("l_asset_id"), QStringLiteral("77"));
         }
-        EXPECT_EQ(boxTexts().last(), combiFails ? QStringLiteral("资金账户出错：组合编号已用完")
-                                                : QStringLiteral("资金账户出错：单元已满"));
+        EXPECT_EQ(m_ui.boxTexts().last(), combiFails ? QStringLiteral("资金账户出错：组合编号已用完")
+                                                     : QStringLiteral("资金账户出错：单元已满"));
     }
     unregisterStructureNodeServices();
 }
@@ -194,7 +194,7 @@ TEST_F(AccountEditTest, ACapitalAccountNeedsANameFreeInTheFundAndAnUnusedNumber)
         dialog->cbbCapitalAccount->setEditText(QString::fromLatin1(c.number));
         dialog->btnOkClick();
         EXPECT_NE(dialog->result(), QDialog::Accepted) << c.refusal;
-        EXPECT_EQ(boxTexts().last(), QString::fromUtf8(c.refusal));
+        EXPECT_EQ(m_ui.boxTexts().last(), QString::fromUtf8(c.refusal));
         EXPECT_EQ(m_bus->calls().size(), 0U) << c.refusal;
     }
     // The account's own number is accepted when it is modified.
@@ -220,7 +220,7 @@ TEST_F(AccountEditTest, AModifiedCapitalAccountSendsItsStoredPasswordsButNoLogSh
     dialog->edtAccountName->setText(QStringLiteral("主账户二"));
     dialog->fmdicpermitmarket->SetValue(QString());
     dialog->btnOkClick();
-    ASSERT_EQ(dialog->result(), QDialog::Accepted) << boxTexts().join(u' ').toStdString();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << m_ui.boxTexts().join(u' ').toStdString();
     const TRecordingBus::Call* asset = m_bus->first(QStringLiteral("svc_asset_modif"));
     ASSERT_NE(asset, nullptr);
     EXPECT_EQ(asset->field("l_asset_id"), QStringLiteral("11"));

@@ -31,13 +31,6 @@ protected:
         m_bus.reset();
         m_bus = std::make_unique<TRecordingBus>(std::move(forwarded));
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
 
     static constexpr int kYes = 6;
 

@@ -89,7 +89,7 @@ TEST_F(CombiMgntAccountsTest, AnAddedStockholderIsBoundToEveryCombiOfTheAccountO
               QStringList({"1/101/1/B001/0", "1/102/1/B001/0", "1/103/1/B001/0", "1/104/1/B001/0", "1/105/1/B001/0"}));
     // The same again: refused, and no further call.
     window.btnHoldAddClick();
-    EXPECT_EQ(boxTexts(), QStringList({"已存在当前记录!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"已存在当前记录!"}));
     EXPECT_EQ(calls("svc_add_tdstkhd").size(), 5);
 }
 
@@ -100,9 +100,9 @@ TEST_F(CombiMgntAccountsTest, ABindingTheDatabaseRefusedCallsNoService) {
     window.fmMarketChange();
     window.fmStockHolder->SetValue(QString());
     window.btnHoldAddClick();
-    ASSERT_EQ(boxTexts().size(), 1);
-    EXPECT_TRUE(boxTexts()[0].contains(QStringLiteral("\rinsert into taccountholderinfo")))
-        << boxTexts()[0].toStdString();
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
+    EXPECT_TRUE(m_ui.boxTexts()[0].contains(QStringLiteral("\rinsert into taccountholderinfo")))
+        << m_ui.boxTexts()[0].toStdString();
     EXPECT_EQ(holders(), QStringList());
     EXPECT_EQ(calls("svc_add_tdstkhd"), QStringList());
 }
@@ -119,7 +119,7 @@ TEST_F(CombiMgntAccountsTest, AFailingServiceStopsAtItsCombiAndTheRowStays) {
     EXPECT_FALSE(
         window.SyncAccountStockholders(QStringLiteral("5"), QStringLiteral("1"), true, QStringLiteral("B001")));
     EXPECT_EQ(calls("svc_add_tdstkhd").size(), 2);
-    EXPECT_EQ(boxTexts(), QStringList({"组合管理出错：股东已停用"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"组合管理出错：股东已停用"}));
     EXPECT_TRUE(window.SyncAccountStockholders(QStringLiteral("6"), QStringLiteral("1"), true, QStringLiteral("B001")));
 }
 
@@ -130,7 +130,7 @@ TEST_F(CombiMgntAccountsTest, ARemovedStockholderIsUnboundFromEveryCombi) {
     showAccount(window, "5");
     m_ui.pushAnswer(kYes);
     window.btnHoldDelClick();
-    EXPECT_EQ(boxTexts(), QStringList({"确定要删除该记录吗?"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"确定要删除该记录吗?"}));
     EXPECT_EQ(holders(), QStringList());
     EXPECT_EQ(calls("svc_del_tdstkhd").size(), 5);
     EXPECT_EQ(calls("svc_del_tdstkhd").value(0), QStringLiteral("1/101/1/B001/0"));

@@ -61,7 +61,7 @@ TEST_F(CombiMgntDeleteTest, AnAssetUnitWithMarginTradesIsRefusedBeforeTheService
     ExecuteSQLCmd(QStringLiteral("insert into tkrelcreditdetail (l_serial_no, l_asset_id) values (1, 11)"));
     TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
     deleteNode(window, 1, "11");
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("该资产单元下有孖展交易不允许删除!"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该资产单元下有孖展交易不允许删除!"));
     EXPECT_EQ(m_bus->first(QStringLiteral("svc_dele_asset")), nullptr);
     EXPECT_EQ(QueryRows(QStringLiteral("select count(*) from tasset where l_asset_id = 11")), QStringList({"1"}));
 }
@@ -74,7 +74,7 @@ TEST_F(CombiMgntDeleteTest, ADeletedAssetUnitIsAnnouncedLoggedAndLosesItsMarginR
     }
     TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
     deleteNode(window, 1, "11");
-    EXPECT_EQ(boxTexts(), QStringList({"您确定要删除资产单元 一号单元 吗？"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"您确定要删除资产单元 一号单元 吗？"}));
     ASSERT_NE(m_bus->first(QStringLiteral("svc_dele_asset")), nullptr);
     EXPECT_EQ(m_bus->first(QStringLiteral("svc_dele_asset"))->field("l_asset_id"), QStringLiteral("11"));
     EXPECT_EQ(m_bus->first(QStringLiteral("svc_dele_asset"))->field("vc_connection_id"), QStringLiteral("0"));
@@ -103,7 +103,7 @@ TEST_F(CombiMgntDeleteTest, ABasicCombiAlsoRefreshesTheTemplatesAndAnIndividualO
     for (const Case& c : {Case{"101", true}, Case{"105", false}}) {
         resetBus({QStringLiteral("svc_dele_combi")});
         deleteNode(window, 2, c.combi);
-        ASSERT_NE(m_bus->first(QStringLiteral("svc_dele_combi")), nullptr) << boxTexts().join(u' ').toStdString();
+        ASSERT_NE(m_bus->first(QStringLiteral("svc_dele_combi")), nullptr) << m_ui.boxTexts().join(u' ').toStdString();
         EXPECT_EQ(m_bus->first(QStringLiteral("svc_dele_combi"))->field("l_basecombi_id"),
                   QString::fromLatin1(c.combi));
         const QStringList notices = m_bus->notices();
@@ -128,7 +128,7 @@ TEST_F(CombiMgntDeleteTest, AFailedCombiDeleteLeavesTreeAndMemoryTablesAlone) {
     TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
     const int nodes = window.trvCombi->topLevelItem(0)->child(0)->childCount();
     deleteNode(window, 2, "101");
-    EXPECT_EQ(boxTexts().last(), QStringLiteral("删除出错：组合有持仓"));
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("删除出错：组合有持仓"));
     EXPECT_EQ(m_bus->notices(), QStringList());
     EXPECT_EQ(rightsBatches(), QStringList());
     EXPECT_EQ(logRows(), QStringList());
@@ -140,7 +140,7 @@ TEST_F(CombiMgntDeleteTest, AFundAccountGoesByStatementsKeepingItsUnitsAndSendsN
     ExecuteSQLCmd(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value) values (50901, '1')"));
     TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
     deleteNode(window, 1, "5");
-    EXPECT_EQ(boxTexts(), QStringList({"您确定要删除基金账户主账户吗?"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"您确定要删除基金账户主账户吗?"}));
     EXPECT_EQ(QueryRows(QStringLiteral("select count(*) from taccount")), QStringList({"0"}));
     EXPECT_EQ(QueryRows(QStringLiteral("select l_asset_id || ':' || nvl(l_account_id, 0) from tasset order by 1")),
               QStringList({"11:0", "21:0", "51:0"}));

@@ -54,13 +54,6 @@ protected:
                 .arg(QLatin1String(current))
                 .arg(QLatin1String(impawn)));
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
 
     mavu::host::ScriptedUiBackend m_ui;
 };
@@ -71,7 +64,7 @@ TEST_F(AccountGroupMembersTest, AnAnnuityMemberWithATotalOfTenIsDeletedWithTheCo
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from tcombi where l_asset_id = 11")), 0);
     EXPECT_EQ(text(QStringLiteral("select l_default_combi from tfundinfo where l_fund_id = 1")), QStringLiteral("121"));
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
 }
 
 TEST_F(AccountGroupMembersTest, AnAnnuityMemberAboveTenStaysAndNamesItsFund) {
@@ -79,8 +72,9 @@ TEST_F(AccountGroupMembersTest, AnAnnuityMemberAboveTenStaysAndNamesItsFund) {
     EXPECT_FALSE(DeleteMembers({{{4, 1, 11, -1}, QStringLiteral("正常")}}, QStringLiteral("4"), false));
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from tcombi where l_asset_id = 11")), 2);
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("由于年金账户(理财专户)[成长基金]下的资产单元有持仓,不能删除数据,"
-                                                     "\r\n请清理持仓信息后再来删除！")});
+    EXPECT_EQ(m_ui.boxTexts(),
+              QStringList{QStringLiteral("由于年金账户(理财专户)[成长基金]下的资产单元有持仓,不能删除数据,"
+                                         "\r\n请清理持仓信息后再来删除！")});
 }
 
 TEST_F(AccountGroupMembersTest, AReviewedDeleteIsQueuedAndTheMemberStays) {
@@ -90,7 +84,7 @@ TEST_F(AccountGroupMembersTest, AReviewedDeleteIsQueuedAndTheMemberStays) {
                                    "b.l_input_no and a.l_group_id = 1 and a.l_basecombi_id = 201 and b.c_input_flag = "
                                    "'2' and b.c_check_flag = '1' and b.l_input_operator = 1001")),
               1);
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该操作需要复核！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该操作需要复核！")});
 }
 
 TEST_F(AccountGroupMembersTest, DeletingAPendingAddVoidsItsReviewRowInsteadOfQueueingADelete) {
@@ -99,7 +93,7 @@ TEST_F(AccountGroupMembersTest, DeletingAPendingAddVoidsItsReviewRowInsteadOfQue
     EXPECT_TRUE(DeleteMembers({{{1, 1, 11, 101}, QStringLiteral("未复核 ")}}, QStringLiteral("1"), true));
     EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")), QStringLiteral("4"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from tcheck")), 1);
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("确实要删除[未复核]的记录吗？")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("确实要删除[未复核]的记录吗？")});
 }
 
 TEST_F(AccountGroupMembersTest, PassingAProductAddAppliesItWithTheDefaultCombiAndMarksTheEntry) {
@@ -118,7 +112,7 @@ TEST_F(AccountGroupMembersTest, PassingAProductAddAppliesItWithTheDefaultCombiAn
 TEST_F(AccountGroupMembersTest, AnOwnEntryIsNotReviewed) {
     const TMemberReviewRow row = queue({1, 1, 11, 101}, 7, "1", 1001, "1");
     EXPECT_FALSE(ReviewMembers({row}, QStringLiteral("2")));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("不能复核自己录入的记录")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("不能复核自己录入的记录")});
     EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")), QStringLiteral("1"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_basecombi_id = 101")), 0);
 }
@@ -135,9 +129,9 @@ TEST_F(AccountGroupMembersTest, ADecidedRowStopsTheWholeReviewAndASecondPassOfTh
     const TMemberReviewRow first = queue({2, 1, 11, 101}, 7, "1", 1002, "1");
     const TMemberReviewRow second = queue({2, 1, 11, 102}, 8, "1", 1002, "1");
     ASSERT_TRUE(ReviewMembers({second}, QStringLiteral("2")));
-    ASSERT_EQ(boxTexts(), QStringList());
+    ASSERT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_FALSE(ReviewMembers({first, second}, QStringLiteral("2")));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("账户分组(2)、基金(1)、资产单元(11)、组合(102)已经确认！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("账户分组(2)、基金(1)、资产单元(11)、组合(102)已经确认！")});
     EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")), QStringLiteral("1"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 2")), 1);
 }

@@ -66,13 +66,6 @@ protected:
         ASSERT_EQ(found.size(), 1);
         frame->tvFundsList->setCurrentItem(found.first());
     }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
 
     mavu::host::ScriptedUiBackend m_ui;
     std::unique_ptr<TfrmBaseMgntTemplate1> m_window;
@@ -119,7 +112,7 @@ TEST_F(AccountGroupMgntTest, DeletingAnAnnuityGroupWithMembersIsRefusedBeforeAny
     select(frame, QStringLiteral("年金产品"));
     ASSERT_EQ(frame->pgClient->currentIndex(), int(TfmAccountGroupMgntFrame::GroupPage));
     frame->btnDeleteClick();
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               QStringList{QStringLiteral("对于年金和专户产品，如果存在账户组对应资产单元信息，不能删除！")});
     EXPECT_EQ(count(QStringLiteral("select count(*) from taccountgroup where l_group_id = 4")), 1);
     EXPECT_TRUE(frame->ReviewOn);
@@ -131,7 +124,7 @@ TEST_F(AccountGroupMgntTest, AfterARefusedDeleteOfAPersonalGroupTheReviewIsAsBef
     TfmAccountGroupMgntFrame* frame = open(QStringLiteral("1505;;"));
     select(frame, QStringLiteral("客户组"));
     frame->btnDeleteClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("该账户分组[3]已经有风控条目使用,不能删除!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该账户分组[3]已经有风控条目使用,不能删除!")});
     EXPECT_TRUE(frame->ReviewOn);
     EXPECT_EQ(count(QStringLiteral("select count(*) from taccountgroup where l_group_id = 3")), 1);
 }
@@ -146,7 +139,7 @@ TEST_F(AccountGroupMgntTest, ATickedPendingAddPassedOnTheReviewPageBecomesAMembe
     frame->pgClient->setCurrentIndex(TfmAccountGroupMgntFrame::MemberReviewPage);
     ASSERT_EQ(frame->queryChkFundCombi->RecordCount(), 1);
     frame->btnCheckClick();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("请选择您要复核的记录!")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("请选择您要复核的记录!")});
     frame->dbgridChkFundCombiCellClick(0);
     frame->btnCheckClick();
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 2 and l_basecombi_id = "
@@ -198,7 +191,7 @@ TEST_F(ProductEditTest, ARateInPercentIsStoredAsAFractionAndTheTypeOfTheNodeIsFi
 
 TEST_F(ProductEditTest, ABuildingPeriodEndingBeforeItsStartIsRefused) {
     add(20261224, 20261201);
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("建仓期终止日期不能小于建仓期起始日期!")));
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("建仓期终止日期不能小于建仓期起始日期!")));
     EXPECT_EQ(count(QStringLiteral("select count(*) from taccountgroup where vc_group_name = '专户一号'")), 0);
 }
 
@@ -216,8 +209,8 @@ TEST_F(AccountGroupMgntTest, AMemberAddToASharedTypeIsQueuedAndAPersonalOneWritt
                                    "'1'")),
               1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 2")), 0);
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("该操作需要复核！")));
-    const qsizetype before = boxTexts().size();
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("该操作需要复核！")));
+    const qsizetype before = m_ui.boxTexts().size();
     select(frame, QStringLiteral("我的组(3)"));
     m_ui.pushDialog([](QDialog& dialog) {
         auto& add = static_cast<TfmAddConfig&>(dialog);
@@ -226,7 +219,7 @@ TEST_F(AccountGroupMgntTest, AMemberAddToASharedTypeIsQueuedAndAPersonalOneWritt
     });
     frame->btnAddClick();
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 3 and l_fund_id = 2")), 1);
-    EXPECT_FALSE(boxTexts().mid(before).contains(QStringLiteral("该操作需要复核！")));
+    EXPECT_FALSE(m_ui.boxTexts().mid(before).contains(QStringLiteral("该操作需要复核！")));
 }
 
 TEST_F(AccountGroupMgntTest, TwoTickedUnitsOfOneFundForAnAnnuityProductAreRefusedBeforeAnythingIsWritten) {
@@ -240,7 +233,7 @@ TEST_F(AccountGroupMgntTest, TwoTickedUnitsOfOneFundForAnAnnuityProductAreRefuse
     });
     ShowAddMembersDialog(QStringLiteral("4"), QStringLiteral("4"), false, key);
     EXPECT_EQ(key, QStringLiteral("0"));
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               QStringList{QStringLiteral("同一个年金账户(理财专户)下不能同时有两个或者多个资产单元被同一年金(专户)"
                                          "产品使用！")});
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 0);

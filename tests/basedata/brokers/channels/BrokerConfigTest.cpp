@@ -121,13 +121,13 @@ protected:
 
 TEST_F(BrokerConfigEditTest, AddingATypeTheBrokerAndMarketHoldIsRefusedNamingIt) {
     add("B1", "2,3");
-    EXPECT_EQ(boxTexts(), QStringList({"证券类别2已存在清算券商!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"证券类别2已存在清算券商!"}));
     EXPECT_EQ(configured(), QStringList({"B1/1,2/0"}));
 }
 
 TEST_F(BrokerConfigEditTest, AddingANewTypeAloneIsSavedAndSentToCTM) {
     add("B1", "3");
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(configured(), QStringList({"B1/1,2/0", "B1/3/1"}));
 }
 
@@ -154,7 +154,7 @@ TEST_F(BrokerConfigEditTest, AModifyThatAddsNoTypeSkipsTheCheck) {
         form.btnOk->click();
     });
     frame->btnModifyClick();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select vc_stock_type || '/' || vc_clear_broker_name from tbrokerclearconfig "
                                   "order by vc_stock_type")),
               QStringList({"1/新清算", "2/清算"}));

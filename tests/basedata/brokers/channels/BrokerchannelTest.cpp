@@ -70,7 +70,7 @@ protected:
 TEST_F(BrokerchannelTest, TheFirstChannelsTakeSerialsFromOneOnward) {
     add("CHA", "0");
     add("CHB", "0");
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select l_serial_no || '/' || vc_channel_no || '/' || vc_stock_type || '/' || "
                                   "c_enable || '/' || c_listorder_sendtype || '/' || c_interface_type from "
                                   "tbrokerchannel order by l_serial_no")),

@@ -75,7 +75,7 @@ TEST_F(MAVUAccountVerifyFrameTest, TheTreeShowsTheRightedFundsSubAccountsByCompa
                            QStringLiteral("    [账号]FUT7[未登录]"), QStringLiteral("    [账号]FUT8[未登录]")}));
     EXPECT_EQ(page->fsTuxedoIP, QStringLiteral("10.0.0.1"));
     EXPECT_EQ(page->fiTuxedoPort, 7001);
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
     EXPECT_FALSE(page->btnVerify->isEnabled());
     select(*page, "[账号]FUT7");
     EXPECT_TRUE(page->btnVerify->isEnabled());
@@ -97,14 +97,14 @@ class MAVUAccountVerifyRefusalTest : public MAVUAccountVerifyFrameTest,
 
 TEST_P(MAVUAccountVerifyRefusalTest, WithoutDealdeskIniTheTreeLoadsAndEveryOperationStops) {
     auto page = open();
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("未找到配置文件dealdesk.ini")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("未找到配置文件dealdesk.ini")}));
     EXPECT_EQ(page->tv1->topLevelItemCount(), 1);
     select(*page, "[账号]FUT7");
     page->findChild<QPushButton*>(QString::fromLatin1(GetParam().button))->click();
     const QString context = QStringLiteral("[公司]总公司,[券商]盈透,[账号]FUT7[未登录]");
     // The log-out of an account shown logged out stops silently after the status query's refusal.
-    EXPECT_EQ(boxTexts().last(), GetParam().refusal ? context + QString::fromUtf8(GetParam().refusal)
-                                                    : QStringLiteral("未找到配置文件dealdesk.ini"));
+    EXPECT_EQ(m_ui.boxTexts().last(), GetParam().refusal ? context + QString::fromUtf8(GetParam().refusal)
+                                                         : QStringLiteral("未找到配置文件dealdesk.ini"));
     // Each operation queries the status first, and the host log has its refusal.
     EXPECT_EQ(logLines(context + QStringLiteral(",IP地址为空，无法查询登录状态，请配置！")).size(), 1);
     EXPECT_TRUE(m_requests.empty());
@@ -120,7 +120,7 @@ TEST_F(MAVUAccountVerifyFrameTest, APortOf0StopsTheStatusQuery) {
     auto page = open();
     select(*page, "[账号]TRD5");
     page->btnLoginState->click();
-    EXPECT_EQ(boxTexts().last(),
+    EXPECT_EQ(m_ui.boxTexts().last(),
               QStringLiteral("[公司]总公司,[券商]高盛,[账号]TRD5[未登录],端口为空，无法查询登录状态，请配置！"));
 }
 
@@ -145,7 +145,7 @@ TEST_F(MAVUAccountVerifyFrameTest, AFirstLogInSendsThePlainCodeAndTheSecondFacto
     EXPECT_FALSE(m_requests[0].fields.contains(QStringLiteral("verify_code")));
     EXPECT_EQ(node(page->tv1, QStringLiteral("[账号]FUT7"))->text(0), QStringLiteral("[账号]FUT7[已登录]"));
     EXPECT_EQ(loginState("FUT7"), QStringLiteral("1"));
-    EXPECT_TRUE(boxTexts().last().endsWith(QStringLiteral("账号登录成功！")));
+    EXPECT_TRUE(m_ui.boxTexts().last().endsWith(QStringLiteral("账号登录成功！")));
     // No log line holds the password or the code in the clear.
     const QStringList sent = logLines(QStringLiteral("发送请求"));
     ASSERT_EQ(sent.size(), 3);
@@ -164,7 +164,7 @@ TEST_F(MAVUAccountVerifyFrameTest, AWrongSecondFactorIsNotSentAThirdTime) {
     page->btnVerify->click();
     EXPECT_EQ(functionNumbers(), std::vector<int>({29681, 29680, 29680}));
     EXPECT_EQ(loginState("FUT7"), QStringLiteral("0"));
-    EXPECT_TRUE(boxTexts().last().contains(QStringLiteral("账号登录返回错误[ErrNo=")));
+    EXPECT_TRUE(m_ui.boxTexts().last().contains(QStringLiteral("账号登录返回错误[ErrNo=")));
     EXPECT_EQ(node(page->tv1, QStringLiteral("[账号]FUT7"))->text(0), QStringLiteral("[账号]FUT7[未登录]"));
 }
 
@@ -199,7 +199,7 @@ TEST_F(MAVUAccountVerifyFrameTest, TheStatusOfACompanyAsksForEveryAccountBelowIt
     EXPECT_EQ(accounts, QStringList({"105/TRD5", "207/FUT7", "208/FUT8"}));
     EXPECT_EQ(node(page->tv1, QStringLiteral("[账号]FUT8"))->text(0), QStringLiteral("[账号]FUT8[已登录]"));
     EXPECT_EQ(node(page->tv1, QStringLiteral("[账号]FUT8"))->foreground(0).color(), QColor(0, 128, 0));
-    EXPECT_EQ(boxTexts().size(), 3);
+    EXPECT_EQ(m_ui.boxTexts().size(), 3);
 }
 
 TEST_F(MAVUAccountVerifyFrameTest, AnAccountTheCounterDoesNotKnowIsReportedWithItsError) {
@@ -208,7 +208,7 @@ TEST_F(MAVUAccountVerifyFrameTest, AnAccountTheCounterDoesNotKnowIsReportedWithI
     auto page = open();
     select(*page, "[账号]TRD5");
     page->btnLoginState->click();
-    EXPECT_TRUE(boxTexts().last().startsWith(
+    EXPECT_TRUE(m_ui.boxTexts().last().startsWith(
         QStringLiteral("[[公司]总公司,[券商]高盛,[账号]TRD5[未登录]]查询登录状态返回错误[ErrNo=-1]:")));
 }
 

@@ -99,11 +99,11 @@ TEST_P(SecHqAccountPasswordTest, APasswordOfUpTo16CharactersIsStoredEnciphered) 
     });
     m_frame->btnAdd->click();
     if (GetParam().saved) {
-        EXPECT_TRUE(boxTexts().isEmpty());
+        EXPECT_TRUE(m_ui.boxTexts().isEmpty());
         EXPECT_EQ(plain(stored("FUT8", "2")), password);
         EXPECT_NE(stored("FUT8", "2"), password);
     } else {
-        EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("密码不允许超过16位!")}));
+        EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("密码不允许超过16位!")}));
         EXPECT_EQ(rows(QStringLiteral("select count(*) from tmavucounteraccountinfo where vc_capital_account = "
                                       "'FUT8'")),
                   QStringList({"0"}));
@@ -128,7 +128,7 @@ TEST_F(SecHqAccountEditTest, ANewTradingPasswordAtAFuturesBrokerReachesTheUnitsU
         form.btnOk->click();
     });
     m_frame->btnAdd->click();
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select c_stockhq_flag || '|' || l_default_asset || '|' || l_append_combi || '|' || "
                                   "l_append_combi_ysp || '|' || l_append_operator || '|' || l_org_id from "
                                   "tmavucounteraccountinfo where vc_capital_account = 'FUT8'")),
@@ -197,7 +197,7 @@ TEST_F(SecHqAccountEditTest, AMarketDataAccountStoresNoSupplementaryOrderValues)
         form.btnOk->click();
     });
     m_frame->btnAdd->click();
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("现货行情标识不能为空!")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("现货行情标识不能为空!")}));
     EXPECT_EQ(rows(QStringLiteral("select c_stockhq_flag || '|' || l_default_asset || '|' || l_append_combi || '|' || "
                                   "l_append_combi_ysp || '|' || l_append_operator from tmavucounteraccountinfo "
                                   "where vc_capital_account = 'HQ9'")),
@@ -217,7 +217,7 @@ TEST_F(SecHqAccountEditTest, AnExistingAccountIsRefusedWhenLeft) {
         EXPECT_TRUE(form.edt3->GetAsString().isEmpty());
     });
     m_frame->btnAdd->click();
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("该账号已存在！")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("该账号已存在！")}));
 }
 
 TEST_F(SecHqAccountEditTest, ThePasswordCheckButtonOpensTheDialogWithoutItsPanels) {
@@ -254,7 +254,7 @@ TEST_P(SecHqAccountCheckTest, ThePasswordCheckAsksTheCounterWithTheStoredOrTyped
         form.btnPwdCheck->click();
     });
     m_frame->btnModifyClick(QStringLiteral("TToolButton"));
-    EXPECT_EQ(boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(GetParam().box)}));
     ASSERT_EQ(m_requests.size(), 1u);
     EXPECT_EQ(m_requests[0].functionNo, 700005);
     EXPECT_EQ(m_requests[0].branch, QStringLiteral("105"));
@@ -279,7 +279,7 @@ TEST_F(SecHqAccountEditTest, ABranchCodeThatIsNoNumberStopsThePasswordCheck) {
         form.btnPwdCheck->click();
     });
     m_frame->btnAdd->click();
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("'L6' is not a valid integer value")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("'L6' is not a valid integer value")}));
     EXPECT_TRUE(m_requests.empty());
 }
 

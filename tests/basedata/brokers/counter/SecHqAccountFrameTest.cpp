@@ -96,8 +96,8 @@ TEST_F(SecHqAccountFrameTest, ARowOfAnotherOrganisationIsNeitherModifiedNorDelet
     EXPECT_FALSE(frame->btnDelete->isEnabled());
     frame->btnModifyClick(QStringLiteral("TToolButton"));
     frame->btnDeleteClick();
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("不允许修改其他公司[1 港分]信息！"),
-                                       QStringLiteral("不允许删除其他公司[1 港分]信息！")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("不允许修改其他公司[1 港分]信息！"),
+                                            QStringLiteral("不允许删除其他公司[1 港分]信息！")}));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tmavucounteraccountinfo")), QStringList({"6"}));
     locate(*frame, "TRD5", "2");
     EXPECT_TRUE(frame->btnModify->isEnabled());
@@ -107,7 +107,7 @@ TEST_F(SecHqAccountFrameTest, ATradingAccountInUseIsNotDeletedAndAMarketDataAcco
     auto frame = open();
     locate(*frame, "TRD5", "2");
     frame->btnDeleteClick();
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("资金账号有资产单元[12,21]在使用，不能删除！")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("资金账号有资产单元[12,21]在使用，不能删除！")}));
     locate(*frame, "HQ5", "1");
     const QString branch = frame->queryInfo->FieldByName(QStringLiteral("L_SECURITIES_BRANCH"))->AsString();
     m_ui.pushAnswer(mavu::host::MbResult::Yes);

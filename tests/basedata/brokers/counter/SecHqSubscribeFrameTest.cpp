@@ -59,7 +59,7 @@ TEST_F(SecHqSubscribeFrameTest, OnlyTheVisibleBrokersSubscriptionsAreListedWhate
     EXPECT_EQ(listed(frame->queryInfo), QStringList());
     frame->DialogText.clear();
     frame->btnQueryClick();
-    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("请先选择营业部！")}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("请先选择营业部！")}));
 }
 
 TEST_F(SecHqSubscribeFrameTest, AnAccountAtTwoBranchesIsStoredUnderTheBranchOfTheChosenEntry) {
@@ -100,7 +100,7 @@ TEST_F(SecHqSubscribeFrameTest, AnExistingSubscriptionIsRefusedAndTheMissingValu
         form.btnOk->click();
     });
     frame->btnAdd->click();
-    const QStringList boxes = boxTexts();
+    const QStringList boxes = m_ui.boxTexts();
     ASSERT_EQ(boxes.size(), 3);
     EXPECT_EQ(boxes.mid(0, 2),
               QStringList({QStringLiteral("柜台行情帐号不能为空!"), QStringLiteral("记录状态不能为空!")}));

@@ -69,7 +69,7 @@ TEST_F(AdjustDialogsTest, APositionIncreaseSendsTheCostChangeScaledBySoldShare) 
     EXPECT_EQ(sent("en_adjust_amount"), u"50");
     EXPECT_DOUBLE_EQ(sent("en_adjuct_invest").toDouble(), 1000);
     EXPECT_EQ(sent("c_combi_changed"), u"2");
-    EXPECT_EQ(boxTexts(), QStringList({"实例持仓调整成功！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"实例持仓调整成功！"}));
 }
 
 TEST_F(AdjustDialogsTest, ADecreaseBeyondTheMovableQuantityOfAShareIsRefused) {
@@ -79,7 +79,7 @@ TEST_F(AdjustDialogsTest, ADecreaseBeyondTheMovableQuantityOfAShareIsRefused) {
         form.cxbtnOk->click();
     });
     ShowStockAdjustDialog(QString::fromLatin1(kS1Position));
-    EXPECT_EQ(boxTexts(), QStringList({"证券减少数量不足!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"证券减少数量不足!"}));
     EXPECT_TRUE(m_requests.isEmpty());
 }
 
@@ -93,7 +93,7 @@ TEST_F(AdjustDialogsTest, ADecreaseBeyondTheMovableQuantityOfAssetClassNineAsks)
         form.cxbtnOk->click();
     });
     ShowStockAdjustDialog(QString::fromLatin1(kS1Position));
-    EXPECT_EQ(boxTexts(), QStringList({"证券减少数量不足,是否继续?", "实例持仓调整成功！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"证券减少数量不足,是否继续?", "实例持仓调整成功！"}));
     EXPECT_EQ(sent("c_operator_type"), u"2");
     EXPECT_EQ(sent("en_adjust_amount"), u"170");
 }
@@ -104,7 +104,7 @@ TEST_F(AdjustDialogsTest, OkWithoutAnInstanceIsRefusedAndCancelStillStoresTheFla
         dialog.reject();
     });
     ShowStockAdjustDialog(QString());
-    EXPECT_EQ(boxTexts(), QStringList({"必须选择一个交易实例!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"必须选择一个交易实例!"}));
     EXPECT_TRUE(m_requests.isEmpty());
     EXPECT_EQ(rows(QStringLiteral("select vc_key_value from topconfigure where l_operator_no = 1001 and vc_key_no1 = "
                                   "'accountholdingMng' and vc_key_no2 = 'ChangeInstance'")),
@@ -150,7 +150,7 @@ TEST_F(AdjustDialogsTest, AFuturesContractWithoutMultiplierShowsZeroUnitCostsAnd
     });
     ShowCostAdjustDialog(costParams("SN", "1", "2000", "10"));
     EXPECT_EQ(unitCost, 0);
-    EXPECT_EQ(boxTexts(), QStringList({"期货属性尚未维护合约乘数！请先维护合约乘数！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"期货属性尚未维护合约乘数！请先维护合约乘数！"}));
 }
 
 TEST_F(AdjustDialogsTest, AShortOptionsTargetCostIsNegative) {
@@ -185,7 +185,7 @@ TEST_F(AdjustDialogsTest, TheProfitDialogSendsTheProfitChangeAndShowsAFailure) {
     EXPECT_TRUE(stayedOpen);
     EXPECT_DOUBLE_EQ(sent("en_adjust_profit").toDouble(), 300);
     EXPECT_EQ(sent("en_adjuct_invest"), u"0");
-    EXPECT_EQ(boxTexts(), QStringList({"收益调整失败:实例持仓不存在"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"收益调整失败:实例持仓不存在"}));
 }
 
 TEST_F(AdjustDialogsTest, AStockholderOfTypeFiveListsTheSeatsOfItsMarketOthersOnlyTheirOwnSeat) {

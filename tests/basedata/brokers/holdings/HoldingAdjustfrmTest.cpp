@@ -100,7 +100,7 @@ TEST_F(HoldingAdjustfrmTest, AnEmptyListWarnsForCostsProfitsPrintAndExportButOpe
     m_frame->qmbtbtnProfitClick();
     m_frame->qmbtbtnPrintClick();
     m_frame->qmbtbtnExportClick();
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               QStringList({"没有可调整的记录!", "没有可调整的记录!", "没有可打印的记录!", "没有可导出的记录!"}));
     QString operation;
     m_ui.pushDialog([&](QDialog& dialog) {

@@ -112,7 +112,7 @@ TEST_F(TransferFrameTest, TwoTickedRowsAreSentAsOneBatchInTheServicesFormat) {
                              "1001</l_operator_no><vc_busin_opflag>207</vc_busin_opflag><vc_memo>实例持仓划转</vc_memo>"
                              "<vc_record_0>1|101|H1|T1|S1|1|2-最新价|12.5|1|2|101|90</vc_record_0><vc_record_1>1|101|"
                              "H2|T2|SR|1|2-最新价|4000|c|2|101|4</vc_record_1>"));
-    EXPECT_EQ(boxTexts(), QStringList({"划转成功!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"划转成功!"}));
 }
 
 TEST_F(TransferFrameTest, AGivenPriceAndAChangedQuantityAreSentAsTyped) {
@@ -131,7 +131,7 @@ TEST_F(TransferFrameTest, AGivenPriceAndAChangedQuantityAreSentAsTyped) {
     ASSERT_EQ(m_requests.size(), 1);
     EXPECT_TRUE(m_requests[0].endsWith(u"<vc_record_0>1|101|H1|T1|S1|1|0-指定价|11.25|1|2|101|75</vc_record_0>"))
         << m_requests[0].toStdString();
-    EXPECT_EQ(boxTexts(), QStringList({"划转价格为负，请重新输入!", "划转成功!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"划转价格为负，请重新输入!", "划转成功!"}));
 }
 
 TEST_F(TransferFrameTest, TheCellEditorTakesQuantitiesAndPriceTypesOfTickedRowsOnly) {
@@ -185,7 +185,7 @@ TEST_F(TransferFrameTest, AReplyWithoutErrCountCannotBeRead) {
     tick({QStringLiteral("00001")});
     answer(QStringLiteral("<ErrCode>0</ErrCode>"));
     m_frame->qmbtbtnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList({"服务返回格式无法解析！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"服务返回格式无法解析！"}));
 }
 
 TEST_F(TransferFrameTest, AfterTheTransferBothListsShowTheMovedQuantities) {
@@ -194,7 +194,7 @@ TEST_F(TransferFrameTest, AfterTheTransferBothListsShowTheMovedQuantities) {
     EXPECT_EQ(listRows(m_frame->qmqryInfoTagQuery, "L_CURRENT_AMOUNT"), QStringList({"00001|30"}));
     tick({QStringLiteral("00001")});
     m_frame->qmbtbtnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList({"划转成功!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"划转成功!"}));
     EXPECT_EQ(listRows(m_frame->qmqryInfoTransfQuery, "L_ENABLE_AMOUNT"), QStringList({"ESH7|4"}));
     EXPECT_EQ(listRows(m_frame->qmqryInfoTagQuery, "L_CURRENT_AMOUNT"), QStringList({"00001|120"}));
 }
@@ -233,7 +233,7 @@ TEST_F(TransferFrameTest, AFuturesRowOutsideItsWindowIsSkippedWhileTheOthersAreS
     ASSERT_EQ(m_requests.size(), 1);
     EXPECT_TRUE(m_requests[0].contains(u"<l_move_count>1</l_move_count>"));
     EXPECT_FALSE(m_requests[0].contains(u"|SR|"));
-    EXPECT_EQ(boxTexts(), QStringList({"期货在清算完成后，日初始化完成前不能进行划转。", "划转成功!"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"期货在清算完成后，日初始化完成前不能进行划转。", "划转成功!"}));
 }
 
 TEST_F(TransferFrameTest, NothingTickedSendsNothingAndSaysNothing) {
@@ -241,7 +241,7 @@ TEST_F(TransferFrameTest, NothingTickedSendsNothingAndSaysNothing) {
     answer(QStringLiteral("<ErrCount>0</ErrCount>"));
     m_frame->qmbtbtnOkClick();
     EXPECT_TRUE(m_requests.isEmpty());
-    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
 }
 
 TEST_F(TransferFrameTest, UnfinishedInstructionsOfTheSourceAskFirst) {
@@ -250,7 +250,7 @@ TEST_F(TransferFrameTest, UnfinishedInstructionsOfTheSourceAskFirst) {
     answer(QStringLiteral("<ErrCount>0</ErrCount>"));
     m_ui.pushAnswer(mavu::host::MbResult::No);
     m_frame->qmbtbtnOkClick();
-    EXPECT_EQ(boxTexts(), QStringList({"源交易实例存在未完成的指令是否继续?"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"源交易实例存在未完成的指令是否继续?"}));
     EXPECT_TRUE(m_requests.isEmpty());
 }
 

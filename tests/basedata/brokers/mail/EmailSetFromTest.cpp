@@ -53,7 +53,7 @@ TEST_F(EmailSetFromTest, ANameOfAnyMemberIsRefusedAndANewOneTakesTheNextId) {
     window->edt1->SetAsString(QStringLiteral(" Q2 "));
     window->edt2->SetAsString(QStringLiteral("new@x.com"));
     window->btn_addClick();
-    EXPECT_EQ(boxTexts(), QStringList({"已存在该成员名称"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"已存在该成员名称"}));
     window->edt1->SetAsString(QStringLiteral(" O'Neil "));
     window->QmComboBox1->setValueAsString(QStringLiteral("1"));
     window->btn_addClick();
@@ -68,7 +68,7 @@ TEST_F(EmailSetFromTest, EmptyNamesAndAddressesAreRefused) {
     window->edt2->SetAsString(QString());
     window->btn_addClick();
     window->btn_modifyClick();
-    EXPECT_EQ(boxTexts(), QStringList({"成员名称不能为空", "邮箱地址不能为空", "邮箱地址不能为空"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"成员名称不能为空", "邮箱地址不能为空", "邮箱地址不能为空"}));
     EXPECT_EQ(members().size(), 4);
 }
 
@@ -87,7 +87,7 @@ TEST_F(EmailSetFromTest, TurningAPublicMemberPrivateAfterYesLeavesOnlyTheOwnersG
     window->QmComboBox1->setValueAsString(QStringLiteral("1"));
     m_ui.pushAnswer(Yes);
     window->btn_modifyClick();
-    EXPECT_EQ(boxTexts(), QStringList({"修改成员A1为私有，则组H2中将删除该成员，请确认删除？"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"修改成员A1为私有，则组H2中将删除该成员，请确认删除？"}));
     EXPECT_EQ(memberships(), QStringList({"1/1", "1/2", "2/3", "3/4"}));
     EXPECT_EQ(members().first(), QStringLiteral("1/A1/1/1001/20261224"));
 }
@@ -107,8 +107,8 @@ TEST_F(EmailSetFromTest, DeletingAMemberRemovesItsMemberships) {
     locate(window->qry1, "l_member_id", QStringLiteral("1"));
     m_ui.pushAnswer(Yes);
     window->btn_deleteClick();
-    ASSERT_EQ(boxTexts().size(), 1);
-    EXPECT_TRUE(boxTexts().first().startsWith(QStringLiteral("成员A1已被组")));
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
+    EXPECT_TRUE(m_ui.boxTexts().first().startsWith(QStringLiteral("成员A1已被组")));
     EXPECT_EQ(memberships(), QStringList({"1/2", "2/3", "3/4"}));
     EXPECT_EQ(listed(window->qry1, "l_member_id"), QStringList({"2", "3"}));
 }
@@ -156,7 +156,7 @@ TEST_F(EmailSetFromTest, GroupsAreAddedOnceByNameAndDeletedWithTheirMemberships)
     locate(window->qry3, "l_serial_no", QStringLiteral("1"));
     m_ui.pushAnswer(Yes);
     window->btn5Click();
-    EXPECT_EQ(boxTexts(), QStringList({"已存在该组名称", "请确认是否要删除组1 ？"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"已存在该组名称", "请确认是否要删除组1 ？"}));
     EXPECT_EQ(memberships(), QStringList({"2/1", "2/3", "3/4"}));
 }
 

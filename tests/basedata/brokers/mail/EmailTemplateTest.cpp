@@ -56,7 +56,7 @@ TEST_F(EmailTemplateTest, AnAddTakesTheNextIdAndADuplicateNameIsRefused) {
     QString shownId;
     addTemplate(QStringLiteral("T2"), [&shownId](TTEmailSendMode& form) { shownId = form.edt1->GetAsString(); });
     EXPECT_EQ(shownId, QStringLiteral("3"));
-    EXPECT_EQ(boxTexts(), QStringList({"模板名称不唯一,请重新设置！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"模板名称不唯一,请重新设置！"}));
     addTemplate(QStringLiteral(" T3 "));
     EXPECT_EQ(templates().last(), QStringLiteral("3/T3/F1/1001/x@y.com;"));
     EXPECT_EQ(listed(list->qry1, "l_template_id"), QStringList({"1", "2", "3"}));
@@ -77,7 +77,7 @@ TEST_F(EmailTemplateTest, AModifyKeepsItsOwnNameButNotAnothers) {
         list->btn_modifClick();
         locate(list->qry1, "l_template_id", QStringLiteral("1"));
     }
-    EXPECT_EQ(boxTexts(), QStringList({"模板名称不唯一,请重新设置！"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"模板名称不唯一,请重新设置！"}));
     EXPECT_EQ(rows(QStringLiteral("select vc_template_name || '/' || vc_mail_title || '/' || l_operator || '/' || "
                                   "case when d_datetime is null then 'none' else 'set' end from tmailsendtemplate "
                                   "where l_template_id = 1")),
@@ -89,7 +89,7 @@ TEST_F(EmailTemplateTest, ALongBodyAsksAndYesSavesItWhole) {
     const QString body = QString(3899, u'a') + QStringLiteral("中");
     m_ui.pushAnswer(Yes);
     addTemplate(QStringLiteral("Long"), [&body](TTEmailSendMode& form) { form.mmomailcontext->setPlainText(body); });
-    EXPECT_EQ(boxTexts(),
+    EXPECT_EQ(m_ui.boxTexts(),
               QStringList({"邮件内容长度超过3900个字符，邮件提醒时将面临被截掉的可能，还要继续本次的修改吗？"}));
     EXPECT_EQ(rows(QStringLiteral("select vc_mail_text from tmailsendtemplate where vc_template_name = 'Long'")),
               QStringList({body}));
@@ -98,7 +98,7 @@ TEST_F(EmailTemplateTest, ALongBodyAsksAndYesSavesItWhole) {
 TEST_F(EmailTemplateTest, ALongBodyAnsweredNoIsNotSaved) {
     addTemplate(QStringLiteral("Long"),
                 [](TTEmailSendMode& form) { form.mmomailcontext->setPlainText(QString(3901, u'a')); });
-    EXPECT_EQ(boxTexts().size(), 1);
+    EXPECT_EQ(m_ui.boxTexts().size(), 1);
     EXPECT_EQ(templates().size(), 2);
 }
 
@@ -128,7 +128,7 @@ TEST_F(EmailTemplateTest, TheOwnTemplateIsDeletedAfterTheQuestion) {
     locate(list->qry1, "l_template_id", QStringLiteral("1"));
     m_ui.pushAnswer(Yes);
     list->btn_deleteClick();
-    EXPECT_EQ(boxTexts(), QStringList({"确认是否删除邮件发送模板:1"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"确认是否删除邮件发送模板:1"}));
     EXPECT_EQ(templates().size(), 1);
 }
 

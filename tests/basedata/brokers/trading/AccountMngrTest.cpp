@@ -115,8 +115,8 @@ class AccountRefusalTest : public AccountMngrTest, public testing::WithParamInte
 TEST_P(AccountRefusalTest, TheAccountIsRefusedBeforeAnythingIsSaved) {
     const QStringList before = accounts();
     EXPECT_FALSE(addAccount(GetParam().input()));
-    ASSERT_FALSE(boxTexts().isEmpty());
-    EXPECT_EQ(boxTexts().first(), QString::fromUtf8(GetParam().box));
+    ASSERT_FALSE(m_ui.boxTexts().isEmpty());
+    EXPECT_EQ(m_ui.boxTexts().first(), QString::fromUtf8(GetParam().box));
     EXPECT_EQ(accounts(), before);
 }
 
@@ -143,12 +143,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, AccountRefusalTest,
 
 TEST_F(AccountMngrTest, ACodeOf128BytesIsSavedWithTheRightOfTheOperator) {
     const QString code(64, QChar(0x57FA));
-    ASSERT_TRUE(addAccount(AccountInput{.code = code})) << boxTexts().join(u'\n').toStdString();
+    ASSERT_TRUE(addAccount(AccountInput{.code = code})) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(accounts().first(), QStringLiteral("1|") + code + QStringLiteral("|11|0|0|102|F2|C201"));
     EXPECT_EQ(rows(QStringLiteral("select l_account_group_id from mavuaccountrights where l_operator_no = 1001 and "
                                   "l_account_id = 1")),
               QStringList{"11"});
-    EXPECT_EQ(boxTexts(), QStringList{"新增账户成功！"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"新增账户成功！"});
 }
 
 TEST_F(AccountMngrTest, AfterTheGroupsCodeChangedAnAddedAccountGetsTheGroupsId) {
@@ -161,7 +161,7 @@ TEST_F(AccountMngrTest, AfterTheGroupsCodeChangedAnAddedAccountGetsTheGroupsId) 
     m_window->btnModifygrpClick();
     EXPECT_EQ(m_window->CurrentGroupCode, u"G1X");
     EXPECT_EQ(m_window->lbledtGrpCode->text(), u"G1X");
-    ASSERT_TRUE(addAccount(AccountInput{})) << boxTexts().join(u'\n').toStdString();
+    ASSERT_TRUE(addAccount(AccountInput{})) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(accounts().first(), u"1|A3|11|0|0|102|F2|C201");
 }
 
@@ -189,14 +189,14 @@ TEST_F(AccountMngrTest, ADuplicateGroupCodeIsRefused) {
         form.btnOK->click();
     });
     m_window->btnAddgrpClick();
-    EXPECT_EQ(boxTexts(), QStringList{"账户组代码已存在，不能重复"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"账户组代码已存在，不能重复"});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from mavuaccountgroup")), QStringList{"2"});
 }
 
 TEST_F(AccountMngrTest, CancellingAGroupCancelsAllItsAccountsAndKeepsTheRights) {
     m_window->tvAccountGrp->setCurrentItem(m_window->tvAccountGrp->topLevelItem(0));
     m_window->btnStopGrpClick();
-    EXPECT_EQ(boxTexts(), QStringList({"注销账户组将同时注销其下的所有方案，是否继续？", "注销账户组成功"}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"注销账户组将同时注销其下的所有方案，是否继续？", "注销账户组成功"}));
     EXPECT_EQ(rows(QStringLiteral("select c_account_group_status from mavuaccountgroup order by l_account_group_id")),
               QStringList({"1", "0"}));
     EXPECT_EQ(rows(QStringLiteral("select c_account_status from mavuaccount order by l_account_id")),
@@ -211,9 +211,10 @@ TEST_F(AccountMngrTest, HoldingsAboveZeroBlockTheCancelOfAGroupAndOfAnAccount) {
     click(m_window->tvAccountGrp->topLevelItem(1));
     m_window->btnStopGrpClick();
     m_window->btnStopClick();
-    EXPECT_EQ(boxTexts(), QStringList({"注销账户组将同时注销其下的所有方案，是否继续？",
-                                       "账户组映射下的账户组合有持仓, 此时不能注销账户组!",
-                                       "账户注销不可恢复，是否注销？", "账户映射的组合下有持仓, 此时不能注销账户!"}));
+    EXPECT_EQ(m_ui.boxTexts(),
+              QStringList({"注销账户组将同时注销其下的所有方案，是否继续？",
+                           "账户组映射下的账户组合有持仓, 此时不能注销账户组!", "账户注销不可恢复，是否注销？",
+                           "账户映射的组合下有持仓, 此时不能注销账户!"}));
     EXPECT_EQ(rows(QStringLiteral("select c_account_status from mavuaccount where l_account_id = 23")),
               QStringList{"0"});
 }

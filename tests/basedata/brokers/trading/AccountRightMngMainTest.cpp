@@ -85,12 +85,12 @@ TEST_F(AccountRightMngMainTest, SavingReplacesTheOperatorsRowsByTheTickedNodes) 
     clickOperator(2);
     tick(node(1, 0));
     m_window->btnSaveClick();
-    EXPECT_EQ(boxTexts(), QStringList{"数据保存成功！"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"数据保存成功！"});
     EXPECT_EQ(rightsOf(1002), QStringList({"11|0", "12|0", "12|23"}));
     EXPECT_FALSE(m_window->Changed);
     // Saving again without a change does nothing.
     m_window->btnSaveClick();
-    EXPECT_EQ(boxTexts().size(), 1);
+    EXPECT_EQ(m_ui.boxTexts().size(), 1);
 }
 
 TEST_F(AccountRightMngMainTest, TheBarsInvertGivesEveryAccountItsGroupsNewStateThePopupsInvertsEachAccount) {
@@ -122,14 +122,14 @@ TEST_F(AccountRightMngMainTest, LocatingAnUnknownOperatorLoadsTheFirst) {
     clickOperator(2);
     m_window->edtLocate->setText(QStringLiteral("1003"));
     m_window->btnLocateClick();
-    EXPECT_EQ(boxTexts(), QStringList{"未找到该操作员！"});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"未找到该操作员！"});
     EXPECT_EQ(m_window->CurrentOperator, 1001);
     m_window->edtLocate->setText(QStringLiteral("1002"));
     m_window->btnLocateClick();
     EXPECT_EQ(m_window->CurrentOperator, 1002);
     m_window->edtLocate->clear();
     m_window->btnLocateClick();
-    EXPECT_EQ(boxTexts().last(), u"请输入需要定位的操作员代码");
+    EXPECT_EQ(m_ui.boxTexts().last(), u"请输入需要定位的操作员代码");
 }
 
 TEST_F(AccountRightMngMainTest, RightsOfACancelledAccountAreDroppedByTheNextSave) {

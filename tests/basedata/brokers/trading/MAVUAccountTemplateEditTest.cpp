@@ -75,8 +75,8 @@ class TemplateRefusalTest : public TemplateEditTest, public testing::WithParamIn
 TEST_P(TemplateRefusalTest, TheTemplateIsRefusedWithItsMessage) {
     const QStringList before = templates();
     EXPECT_FALSE(add(GetParam().input));
-    ASSERT_FALSE(boxTexts().isEmpty());
-    EXPECT_EQ(boxTexts().first(), QString::fromUtf8(GetParam().box));
+    ASSERT_FALSE(m_ui.boxTexts().isEmpty());
+    EXPECT_EQ(m_ui.boxTexts().first(), QString::fromUtf8(GetParam().box));
     EXPECT_EQ(templates(), before);
 }
 
@@ -94,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::byLabel);
 
 TEST_F(TemplateEditTest, AnInvalidTemplatesMarketsDoNotBlockAndTheAddTakesTheSequencesNumber) {
-    ASSERT_TRUE(add({"NEW", "新模板", "1", "8"})) << boxTexts().join(u'\n').toStdString();
+    ASSERT_TRUE(add({"NEW", "新模板", "1", "8"})) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(templates().first(), u"1|NEW|1|8||1|-1");
 }
 
 TEST_F(TemplateEditTest, AFuturesTemplateMayShareTheMarketsOfASecuritiesTemplate) {
-    ASSERT_TRUE(add({"HKF", "港股期货", "2", "a", "HSI"})) << boxTexts().join(u'\n').toStdString();
+    ASSERT_TRUE(add({"HKF", "港股期货", "2", "a", "HSI"})) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(templates().first(), u"1|HKF|2|a|HSI|1|-1");
 }
 
@@ -112,7 +112,7 @@ TEST_F(TemplateEditTest, AModifyDoesNotCountItsOwnMarkets) {
         saved = form.result() == QDialog::Accepted;
     });
     m_frame.btnModifyClick();
-    EXPECT_TRUE(saved) << boxTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(saved) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select vc_account_template_name, vc_market_no from mavuaccounttemplate where "
                                   "l_account_template_id = 101")),
               QStringList{"港美股|a,b"});

@@ -17,13 +17,4 @@ protected:
         database().executeScript(script.readAll().toStdString());
         mavu::memtable::clearAll();
     }
-
-    /// The texts of the boxes shown so far.
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const mavu::host::ScriptedUiBackend::Box& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
 };
