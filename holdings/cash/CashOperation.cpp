@@ -51,12 +51,6 @@ void addHead(TqmPackage& packet, const TCashOperation& op, const QString& busin,
 
 } // namespace
 
-void AddPacketFields(TqmPackage& packet, std::initializer_list<std::pair<const char*, QString>> fields) {
-    for (const auto& [name, value] : fields) {
-        packet.Add(QString::fromLatin1(name), value);
-    }
-}
-
 void AddEntryHead(TqmPackage& packet, const QString& date, const QString& fundId, const QString& assetId,
                   const QString& targetFund, const QString& targetAsset) {
     AddPacketFields(packet, {{"l_busin_no", QStringLiteral("0")},

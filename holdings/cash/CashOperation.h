@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include "holdings/common/PacketIdentity.h"
+#include "holdings/common/PacketFields.h"
 #include "platform/middleware/QmPackage.h"
 
 // The cash operation as every sender puts it into its packet: the operation codes with their services, the
@@ -57,8 +57,6 @@ struct TCashReply {
 /// svc_mavu_Exchange; "" for a code without one.
 QString GetCashOpService(const QString& code);
 
-/// Adds the named values in their order.
-void AddPacketFields(TqmPackage& packet, std::initializer_list<std::pair<const char*, QString>> fields);
 /// The first seven fields of a new entry: business and batch number "0", the date, fund and asset unit, the
 /// target fund and unit.
 void AddEntryHead(TqmPackage& packet, const QString& date, const QString& fundId, const QString& assetId,

@@ -8,7 +8,7 @@
 #include "framework/templates/TemplatePublic.h"
 #include "holdings/common/DataSetFields.h"
 #include "holdings/common/FinPubFunc.h"
-#include "holdings/common/PacketIdentity.h"
+#include "holdings/common/PacketFields.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmComboBox.h"

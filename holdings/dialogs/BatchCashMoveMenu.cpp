@@ -8,7 +8,7 @@
 #include "common/comm/qmComm.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/TemplatePublic.h"
-#include "holdings/common/PacketIdentity.h"
+#include "holdings/common/PacketFields.h"
 #include "holdings/dialogs/frmBatchCashMoveCheck.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmComboBox.h"

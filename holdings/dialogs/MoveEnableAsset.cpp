@@ -18,7 +18,7 @@
 #include "framework/templates/HandlerErrors.h"
 #include "framework/templates/TemplatePublic.h"
 #include "holdings/common/FinPubFuncChecks.h"
-#include "holdings/common/PacketIdentity.h"
+#include "holdings/common/PacketFields.h"
 #include "holdings/dialogs/AddMoveGroup.h"
 #include "holdings/dialogs/FinderWidgets.h"
 #include "platform/base/MavuError.h"

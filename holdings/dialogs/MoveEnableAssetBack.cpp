@@ -15,7 +15,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "framework/templates/HandlerErrors.h"
 #include "holdings/common/FinPubFuncChecks.h"
-#include "holdings/common/PacketIdentity.h"
+#include "holdings/common/PacketFields.h"
 #include "holdings/dialogs/AddMoveGroup.h"
 #include "holdings/dialogs/MoveEnableAsset.h"
 #include "platform/base/MavuError.h"

@@ -85,11 +85,7 @@ TEST_F(DemoCashTransferTest, ATransferFromTheMenuMovesCashAndItsPrintedOrderGets
         preview.accept();
     });
     host->activateMenu(QStringLiteral("3831"));
-    QStringList boxes;
-    for (const auto& box : m_ui.boxes()) {
-        boxes.append(box.text);
-    }
-    ASSERT_EQ(m_ui.dialogs().size(), 3u) << boxes.join(u'/').toStdString();
+    ASSERT_EQ(m_ui.dialogs().size(), 3u) << m_ui.boxTexts().join(u'/').toStdString();
     EXPECT_EQ(dollars(), (QStringList{"81|15797500", "82|2952500"}));
     EXPECT_EQ(scalar("select l_paper_no || '|' || c_print_payment_paper from tcashbusiness where vc_busin_opflag = "
                      "'107' and l_asset_id = 81 and l_target_asset = 82 and en_occur_balance = 2500"),

@@ -181,10 +181,7 @@ TEST_P(DemoFlowStepTest, ShowsItsOutcomeAndNoLibraryError) {
         mavuhost::MainWindow window(demo(), module);
         EXPECT_EQ(window.activateMenu(QString::fromUtf8(GetParam().menuNo)), nullptr);
     }
-    QStringList texts;
-    for (const mavu::host::ScriptedUiBackend::Box& box : ui.boxes())
-        texts << box.text;
-    EXPECT_EQ(texts, QStringList{QString::fromUtf8(GetParam().text)});
+    EXPECT_EQ(ui.boxTexts(), QStringList{QString::fromUtf8(GetParam().text)});
     mavu::host::UiDriver::setBackend(nullptr);
     qunsetenv("MAVU_DB");
 }

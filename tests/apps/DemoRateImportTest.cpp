@@ -43,10 +43,7 @@ TEST_F(DemoRateImportTest, TheReadmeStepsImportTheDemosRateFile) {
         import->click();
     }
     EXPECT_EQ(proposed, QStringLiteral("schema/seed/demo-files/import/FXRate20261224.xls"));
-    QStringList texts;
-    for (const mavu::host::ScriptedUiBackend::Box& box : m_ui.boxes())
-        texts << box.text;
-    EXPECT_EQ(texts, QStringList());
+    EXPECT_EQ(m_ui.boxTexts(), QStringList());
     const mavu::sql::ResultSet rows =
         demo.query("select vc_currency_source || '/' || vc_currency_target || ' ' || en_direct_price || ' ' || "
                    "l_priority_level from tcurrencyrate where l_date = 20261224 and l_priority_level > 0 "

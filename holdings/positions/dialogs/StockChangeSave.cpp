@@ -9,6 +9,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/common/PacketFields.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockChange.h"
 #include "holdings/positions/dialogs/StockOpRules.h"
@@ -103,46 +104,42 @@ void TfrStockChange::RecordAdjustment() {
     const QString zero = QStringLiteral("0");
     const QString adjust =
         !pnl3->isHidden() && cboCostType->GetAsString() == u"2" ? QStringLiteral("3") : costAdjustFlag();
-    std::vector<std::pair<const char*, QString>> items = {
-        {"l_busin_no", zero},
-        {"l_batch_no", zero},
-        {"l_date", QString::number(m_businessDate)},
-        {"l_fund_id", fmFund->GetValue()},
-        {"l_basecombi_id", combiId()},
-        {"l_target_fund", zero},
-        {"l_target_combi", zero},
-        {"l_operate_enable_date", QString::number(fmEnableDate->DateInt())},
-        {"l_operate_disable_date", zero},
-        {"l_operator_no", GetLoginOperNo()},
-        {"l_check_operator", zero},
-        {"l_frozen_no", zero},
-        {"en_occur_amount", EditNumberText(edtAmount->text())},
-        {"en_price", EditNumberText(edtPrice->text())},
-        {"en_occur_cost", EditNumberText(edtCost->text())},
-        {"en_occur_profit", EditNumberText(edtProfit->text())},
-        {"c_invest_type", investTypeOr(DerivedInvestType())}};
-    if (fmDictStd->isEnabled() && !fmDictStd->GetValue().isEmpty()) {
-        items.emplace_back("c_influence_std_available", fmDictStd->GetValue());
-    }
-    items.insert(items.end(), {{"c_target_invest_type", QStringLiteral("1")},
-                               {"c_adjust_invest", adjust},
-                               {"vc_adjust_profit", adjust},
-                               {"c_check_flag", QStringLiteral("2")},
-                               {"c_deal_flag", zero},
-                               {"vc_stockholder_id", fmStockHolder->GetValue()},
-                               {"vc_bind_seat", fmSeat->GetValue()},
-                               {"vc_busin_opflag", QString::number(opCode())},
-                               {"vc_inter_code", fmWzSC->GetInterCode()},
-                               {"vc_memo", memoText()},
-                               {"vc_check_memo", QString()},
-                               {"vc_computer_name", workstation.ComputerName},
-                               {"vc_mac", workstation.Mac},
-                               {"vc_volserial_no", workstation.VolSerialNo},
-                               {"c_position_flag", positionFlag()}});
     TqmPackage packet;
-    for (const auto& [name, value] : items) {
-        packet.Add(QString::fromLatin1(name), value);
+    AddPacketFields(packet, {{"l_busin_no", zero},
+                             {"l_batch_no", zero},
+                             {"l_date", QString::number(m_businessDate)},
+                             {"l_fund_id", fmFund->GetValue()},
+                             {"l_basecombi_id", combiId()},
+                             {"l_target_fund", zero},
+                             {"l_target_combi", zero},
+                             {"l_operate_enable_date", QString::number(fmEnableDate->DateInt())},
+                             {"l_operate_disable_date", zero},
+                             {"l_operator_no", GetLoginOperNo()},
+                             {"l_check_operator", zero},
+                             {"l_frozen_no", zero},
+                             {"en_occur_amount", EditNumberText(edtAmount->text())},
+                             {"en_price", EditNumberText(edtPrice->text())},
+                             {"en_occur_cost", EditNumberText(edtCost->text())},
+                             {"en_occur_profit", EditNumberText(edtProfit->text())},
+                             {"c_invest_type", investTypeOr(DerivedInvestType())}});
+    if (fmDictStd->isEnabled() && !fmDictStd->GetValue().isEmpty()) {
+        packet.Add(QStringLiteral("c_influence_std_available"), fmDictStd->GetValue());
     }
+    AddPacketFields(packet, {{"c_target_invest_type", QStringLiteral("1")},
+                             {"c_adjust_invest", adjust},
+                             {"vc_adjust_profit", adjust},
+                             {"c_check_flag", QStringLiteral("2")},
+                             {"c_deal_flag", zero},
+                             {"vc_stockholder_id", fmStockHolder->GetValue()},
+                             {"vc_bind_seat", fmSeat->GetValue()},
+                             {"vc_busin_opflag", QString::number(opCode())},
+                             {"vc_inter_code", fmWzSC->GetInterCode()},
+                             {"vc_memo", memoText()},
+                             {"vc_check_memo", QString()},
+                             {"vc_computer_name", workstation.ComputerName},
+                             {"vc_mac", workstation.Mac},
+                             {"vc_volserial_no", workstation.VolSerialNo},
+                             {"c_position_flag", positionFlag()}});
     QString reply;
     if (CallStockService(QStringLiteral("svc_mavu_changestock"), packet, reply) < 0) {
         ShowInfoBox(QStringLiteral("证券调整失败!\r\n") + reply);

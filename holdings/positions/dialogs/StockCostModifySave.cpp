@@ -10,6 +10,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/common/PacketFields.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockCostChange.h"
 #include "holdings/positions/dialogs/StockCostModify.h"
@@ -238,26 +239,23 @@ void TfrStockCostModify::RecordAdjustment() {
     const QString zero = QStringLiteral("0");
     const bool profit = profitKind();
     TqmPackage packet;
-    const std::pair<const char*, QString> head[] = {
-        {"l_busin_no", zero},
-        {"l_batch_no", zero},
-        {"l_date", QString::number(m_businessDate)},
-        {"l_fund_id", fmFund->GetValue()},
-        {"l_basecombi_id", combiId()},
-        {"l_target_fund", zero},
-        {"l_target_combi", zero},
-        {"l_operate_enable_date", enableDate()},
-        {"l_operate_disable_date", zero},
-        {"l_operator_no", GetLoginOperNo()},
-        {"l_check_operator", zero},
-        {"l_frozen_no", zero},
-        {"en_occur_amount", zero},
-        {"en_price", zero},
-        {"en_occur_cost",
-         !profit && filled(edtCost) ? QString::number(CostChange, 'g', QLocale::FloatingPointShortest) : zero}};
-    for (const auto& [name, value] : head) {
-        packet.Add(QString::fromLatin1(name), value);
-    }
+    AddPacketFields(packet, {{"l_busin_no", zero},
+                             {"l_batch_no", zero},
+                             {"l_date", QString::number(m_businessDate)},
+                             {"l_fund_id", fmFund->GetValue()},
+                             {"l_basecombi_id", combiId()},
+                             {"l_target_fund", zero},
+                             {"l_target_combi", zero},
+                             {"l_operate_enable_date", enableDate()},
+                             {"l_operate_disable_date", zero},
+                             {"l_operator_no", GetLoginOperNo()},
+                             {"l_check_operator", zero},
+                             {"l_frozen_no", zero},
+                             {"en_occur_amount", zero},
+                             {"en_price", zero},
+                             {"en_occur_cost", !profit && filled(edtCost)
+                                                   ? QString::number(CostChange, 'g', QLocale::FloatingPointShortest)
+                                                   : zero}});
     if (profit) {
         packet.Add(QStringLiteral("en_occur_profit"), ProfitChange, 4);
     } else {
@@ -271,22 +269,19 @@ void TfrStockCostModify::RecordAdjustment() {
     WriteHostLog(5, QStringLiteral("ikind:=") + QString::number(m_kind));
     packet.Add(profit ? QStringLiteral("en_occur_profit_new") : QStringLiteral("en_occur_cost_new"),
                profit ? ProfitChangeNew : CostChangeNew, 4);
-    const std::pair<const char*, QString> tail[] = {{"c_adjust_invest", adjustInvestCode()},
-                                                    {"vc_adjust_profit", adjustProfitCode()},
-                                                    {"c_check_flag", QStringLiteral("2")},
-                                                    {"c_deal_flag", zero},
-                                                    {"vc_stockholder_id", fmStockHolder->GetValue()},
-                                                    {"vc_bind_seat", fmSeat->GetValue()},
-                                                    {"vc_busin_opflag", opCode()},
-                                                    {"vc_inter_code", fmWzSC->GetInterCode()},
-                                                    {"vc_memo", memoText()},
-                                                    {"vc_check_memo", QString()},
-                                                    {"vc_computer_name", workstation.ComputerName},
-                                                    {"vc_mac", workstation.Mac},
-                                                    {"vc_volserial_no", workstation.VolSerialNo}};
-    for (const auto& [name, value] : tail) {
-        packet.Add(QString::fromLatin1(name), value);
-    }
+    AddPacketFields(packet, {{"c_adjust_invest", adjustInvestCode()},
+                             {"vc_adjust_profit", adjustProfitCode()},
+                             {"c_check_flag", QStringLiteral("2")},
+                             {"c_deal_flag", zero},
+                             {"vc_stockholder_id", fmStockHolder->GetValue()},
+                             {"vc_bind_seat", fmSeat->GetValue()},
+                             {"vc_busin_opflag", opCode()},
+                             {"vc_inter_code", fmWzSC->GetInterCode()},
+                             {"vc_memo", memoText()},
+                             {"vc_check_memo", QString()},
+                             {"vc_computer_name", workstation.ComputerName},
+                             {"vc_mac", workstation.Mac},
+                             {"vc_volserial_no", workstation.VolSerialNo}});
     if (profit) {
         packet.Add(QStringLiteral("en_occur_profit_hk"), ProfitChangeSettle, 4);
     } else {

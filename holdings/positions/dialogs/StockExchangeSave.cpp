@@ -8,6 +8,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "holdings/common/FinPubFunc.h"
+#include "holdings/common/PacketFields.h"
 #include "holdings/common/StockLookups.h"
 #include "holdings/dialogs/frmRemark.h"
 #include "holdings/positions/dialogs/StockExchange.h"
@@ -149,41 +150,37 @@ QString TfrStockMove::memoText() const {
 void TfrStockMove::SaveMove() {
     const TStockWorkstation workstation = CurrentStockWorkstation();
     const QString zero = QStringLiteral("0");
-    const std::pair<const char*, QString> items[] = {
-        {"l_busin_no", zero},
-        {"l_batch_no", zero},
-        {"l_date", QString::number(FundInfoA(fmFund->GetValue().toInt()).l_business_date)},
-        {"l_fund_id", fmFund->GetValue()},
-        {"l_basecombi_id", combiId()},
-        {"l_target_fund", fmFund->GetValue()},
-        {"l_target_combi", desCombiId()},
-        {"l_operate_enable_date", enableDate()},
-        {"l_operate_disable_date", zero},
-        {"l_operator_no", GetLoginOperNo()},
-        {"l_check_operator", zero},
-        {"l_frozen_no", zero},
-        {"en_occur_amount", EditNumberText(edtAmount->text())},
-        {"en_price", EditNumberText(edtPrice->text())},
-        {"en_occur_cost", EditNumberText(edtCost->text())},
-        {"en_occur_profit", EditNumberText(edtProfit->text())},
-        {"c_invest_type", sourceInvestType()},
-        {"c_target_invest_type", targetInvestType()},
-        {"c_adjust_invest", adjustInvest()},
-        {"c_check_flag", QStringLiteral("2")},
-        {"c_deal_flag", zero},
-        {"vc_stockholder_id", fmStockHolder->GetValue()},
-        {"vc_bind_seat", fmSeat->GetValue()},
-        {"vc_busin_opflag", QString::number(opCode())},
-        {"vc_inter_code", fmWzSC->GetInterCode()},
-        {"vc_memo", memoText()},
-        {"vc_check_memo", QString()},
-        {"vc_computer_name", workstation.ComputerName},
-        {"vc_mac", workstation.Mac},
-        {"vc_volserial_no", workstation.VolSerialNo}};
     TqmPackage packet;
-    for (const auto& [name, value] : items) {
-        packet.Add(QString::fromLatin1(name), value);
-    }
+    AddPacketFields(packet, {{"l_busin_no", zero},
+                             {"l_batch_no", zero},
+                             {"l_date", QString::number(FundInfoA(fmFund->GetValue().toInt()).l_business_date)},
+                             {"l_fund_id", fmFund->GetValue()},
+                             {"l_basecombi_id", combiId()},
+                             {"l_target_fund", fmFund->GetValue()},
+                             {"l_target_combi", desCombiId()},
+                             {"l_operate_enable_date", enableDate()},
+                             {"l_operate_disable_date", zero},
+                             {"l_operator_no", GetLoginOperNo()},
+                             {"l_check_operator", zero},
+                             {"l_frozen_no", zero},
+                             {"en_occur_amount", EditNumberText(edtAmount->text())},
+                             {"en_price", EditNumberText(edtPrice->text())},
+                             {"en_occur_cost", EditNumberText(edtCost->text())},
+                             {"en_occur_profit", EditNumberText(edtProfit->text())},
+                             {"c_invest_type", sourceInvestType()},
+                             {"c_target_invest_type", targetInvestType()},
+                             {"c_adjust_invest", adjustInvest()},
+                             {"c_check_flag", QStringLiteral("2")},
+                             {"c_deal_flag", zero},
+                             {"vc_stockholder_id", fmStockHolder->GetValue()},
+                             {"vc_bind_seat", fmSeat->GetValue()},
+                             {"vc_busin_opflag", QString::number(opCode())},
+                             {"vc_inter_code", fmWzSC->GetInterCode()},
+                             {"vc_memo", memoText()},
+                             {"vc_check_memo", QString()},
+                             {"vc_computer_name", workstation.ComputerName},
+                             {"vc_mac", workstation.Mac},
+                             {"vc_volserial_no", workstation.VolSerialNo}});
     if (opCode() == 207 && returnsBack()) {
         packet.Add(QStringLiteral("l_return_date"), QString::number(qmdtmpckrReturnDate->DateInt()));
         packet.Add(QStringLiteral("c_return_point"), fmdctnryDictReturnPoint->GetValue());

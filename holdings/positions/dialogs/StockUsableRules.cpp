@@ -7,18 +7,17 @@
 #include <QStringList>
 
 #include "common/comm/qmComm.h"
+#include "holdings/common/PacketFields.h"
 #include "holdings/positions/review/StockOperationPacket.h"
 
 namespace {
 
 const QString kZero = QStringLiteral("0.00");
 
-/// The fields both requests share, in their order.
-TqmPackage packetOf(const std::initializer_list<std::pair<const char*, QString>>& items) {
+/// A packet of the fields in their order.
+TqmPackage packetOf(std::initializer_list<std::pair<const char*, QString>> items) {
     TqmPackage packet;
-    for (const auto& [name, value] : items) {
-        packet.Add(QString::fromLatin1(name), value);
-    }
+    AddPacketFields(packet, items);
     return packet;
 }
 

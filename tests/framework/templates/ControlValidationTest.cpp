@@ -47,14 +47,6 @@ protected:
     }
     void TearDown() override { mavu::host::UiDriver::setBackend(nullptr); }
 
-    QStringList boxes() const {
-        QStringList texts;
-        for (const auto& box : m_ui.boxes()) {
-            texts.append(box.text);
-        }
-        return texts;
-    }
-
     mavu::host::ScriptedUiBackend m_ui;
     QFrame m_panel;
     QTabWidget* m_pages;
@@ -75,7 +67,7 @@ TEST_P(RefusalTest, NamesTheFirstRefusedControlAndBringsItUp) {
     m_name->setAllowEmpty(false);
     c.act(m_name, m_amount);
     EXPECT_FALSE(ValidateBoundControls(&m_panel));
-    EXPECT_EQ(boxes(), QStringList({QString::fromUtf8(c.box)}));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({QString::fromUtf8(c.box)}));
     QWidget* refused = c.onSecondPage ? static_cast<QWidget*>(m_amount) : m_name;
     EXPECT_EQ(m_pages->currentIndex(), c.onSecondPage ? 1 : 0);
     EXPECT_EQ(m_panel.focusWidget(), refused);
@@ -124,7 +116,7 @@ TEST_F(ValidationTest, ValuesWithinTheRulesPassAtTheirLimits) {
         m_amount->SetAsString(QString::fromLatin1(amount));
         EXPECT_TRUE(ValidateBoundControls(&m_panel)) << amount;
     }
-    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
 }
 
 TEST_F(ValidationTest, DisabledHiddenAndUnboundControlsTakeNoPart) {
@@ -153,7 +145,7 @@ TEST_F(ValidationTest, AnOwnerCheckRunsWhenOwedAndTellsTheOperatorItself) {
     QTest::keyClicks(m_amount, QStringLiteral("6"));
     m_pages->setCurrentIndex(0);
     EXPECT_FALSE(ValidateBoundControls(&m_panel));
-    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_TRUE(m_ui.boxTexts().isEmpty());
     EXPECT_EQ(m_pages->currentIndex(), 1);
     // The check ran and told the operator: it runs again once the value is typed or reset.
     EXPECT_TRUE(ValidateBoundControls(&m_panel));

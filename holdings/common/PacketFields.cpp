@@ -1,6 +1,12 @@
-#include "holdings/common/PacketIdentity.h"
+#include "holdings/common/PacketFields.h"
 
 #include "common/comm/qmComm.h"
+
+void AddPacketFields(TqmPackage& packet, std::initializer_list<std::pair<const char*, QString>> fields) {
+    for (const auto& [name, value] : fields) {
+        packet.Add(QString::fromLatin1(name), value);
+    }
+}
 
 void AddPacketIdentity(TqmPackage& packet) {
     TqmComputerInfo info;
