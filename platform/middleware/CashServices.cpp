@@ -120,14 +120,6 @@ Operation entryOf(const ServiceContext& context) {
 }
 
 /// The packet's value of a column the row keeps as sent; "" when absent.
-Value textOf(const ServiceContext& context, const char* name) {
-    return Value::text(RequestText(context, QString::fromLatin1(name)).toStdString());
-}
-
-Value integerOf(const ServiceContext& context, const char* name) {
-    return Value::integer(RequestText(context, QString::fromLatin1(name)).toLongLong());
-}
-
 void storeEntry(ServiceContext& context, const Operation& op, const QString& checkFlag) {
     Binds binds;
     binds.set("busin", Value::integer(op.businNo));
@@ -136,23 +128,23 @@ void storeEntry(ServiceContext& context, const Operation& op, const QString& che
     binds.set("code", Value::text(op.code.toStdString()));
     binds.set("fund", Value::integer(op.fund));
     binds.set("asset", Value::integer(op.asset));
-    binds.set("tfund", integerOf(context, "l_target_fund"));
-    binds.set("tasset", integerOf(context, "l_target_asset"));
+    binds.set("tfund", RequestIntegerValue(context, "l_target_fund"));
+    binds.set("tasset", RequestIntegerValue(context, "l_target_asset"));
     binds.set("amount", Value::real(op.amount));
     binds.set("share", Value::real(RequestText(context, QStringLiteral("en_occur_share")).toDouble()));
     binds.set("currency", Value::text(op.currency.toStdString()));
-    binds.set("enable", integerOf(context, "l_operate_enable_date"));
-    binds.set("point", textOf(context, "c_enable_point"));
-    binds.set("disable", integerOf(context, "l_operate_disable_date"));
-    binds.set("eflag", textOf(context, "c_enable_flag"));
-    binds.set("t0", textOf(context, "c_influence_t0"));
-    binds.set("frozen", integerOf(context, "l_frozen_no"));
+    binds.set("enable", RequestIntegerValue(context, "l_operate_enable_date"));
+    binds.set("point", RequestTextValue(context, "c_enable_point"));
+    binds.set("disable", RequestIntegerValue(context, "l_operate_disable_date"));
+    binds.set("eflag", RequestTextValue(context, "c_enable_flag"));
+    binds.set("t0", RequestTextValue(context, "c_influence_t0"));
+    binds.set("frozen", RequestIntegerValue(context, "l_frozen_no"));
     binds.set("op", Value::integer(context.operatorNo));
-    binds.set("memo", textOf(context, "vc_memo"));
+    binds.set("memo", RequestTextValue(context, "vc_memo"));
     binds.set("flag", Value::text(checkFlag.toStdString()));
-    binds.set("rdate", integerOf(context, "l_return_date"));
-    binds.set("rpoint", textOf(context, "c_return_point"));
-    binds.set("paper", textOf(context, "c_print_payment_paper"));
+    binds.set("rdate", RequestIntegerValue(context, "l_return_date"));
+    binds.set("rpoint", RequestTextValue(context, "c_return_point"));
+    binds.set("paper", RequestTextValue(context, "c_print_payment_paper"));
     binds.set("linked", Value::text(linkedStatus(context.database, op).toStdString()));
     context.database.execute(
         "insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, l_fund_id, l_asset_id, "
@@ -257,8 +249,8 @@ int review(ServiceContext& context, const QString& checkFlag) {
     binds.set("busin", Value::integer(businNo));
     binds.set("flag", Value::text(checkFlag.toStdString()));
     binds.set("op", Value::integer(context.operatorNo));
-    binds.set("cmemo", textOf(context, "vc_check_memo"));
-    binds.set("memo", textOf(context, "vc_memo"));
+    binds.set("cmemo", RequestTextValue(context, "vc_check_memo"));
+    binds.set("memo", RequestTextValue(context, "vc_memo"));
     binds.set("fund", Value::integer(op.fund));
     context.database.execute(
         "update tcashbusiness set c_check_flag = :flag, l_check_date = (select l_business_date from tfundinfo "

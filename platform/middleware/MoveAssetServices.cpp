@@ -96,19 +96,11 @@ std::vector<Leg> legsOf(ServiceContext& context, const QString& code) {
     return legs;
 }
 
-Value packetText(const ServiceContext& context, const char* name) {
-    return Value::text(RequestText(context, QString::fromLatin1(name)).toStdString());
-}
-
-Value packetInteger(const ServiceContext& context, const char* name) {
-    return Value::integer(RequestText(context, QString::fromLatin1(name)).toLongLong());
-}
-
 void storeLeg(ServiceContext& context, const Leg& leg, const QString& code, qint64 batchNo, const QString& flag) {
     Binds binds;
     binds.set("busin", Value::integer(leg.businNo));
     binds.set("batch", Value::integer(batchNo));
-    binds.set("ldate", packetInteger(context, "l_date"));
+    binds.set("ldate", RequestIntegerValue(context, "l_date"));
     binds.set("code", Value::text(code.toStdString()));
     binds.set("fund", Value::integer(leg.fund));
     binds.set("asset", Value::integer(leg.asset));
@@ -117,16 +109,16 @@ void storeLeg(ServiceContext& context, const Leg& leg, const QString& code, qint
     binds.set("amount", Value::real(leg.amount));
     binds.set("currency", Value::text(leg.currency.toStdString()));
     binds.set("enable", Value::integer(leg.enableDate));
-    binds.set("point", packetText(context, "c_enable_point"));
-    binds.set("disable", packetInteger(context, "l_operate_disable_date"));
-    binds.set("t0", packetText(context, "c_influence_t0"));
+    binds.set("point", RequestTextValue(context, "c_enable_point"));
+    binds.set("disable", RequestIntegerValue(context, "l_operate_disable_date"));
+    binds.set("t0", RequestTextValue(context, "c_influence_t0"));
     binds.set("op", Value::integer(context.operatorNo));
-    binds.set("memo", packetText(context, "vc_memo"));
+    binds.set("memo", RequestTextValue(context, "vc_memo"));
     binds.set("flag", Value::text(flag.toStdString()));
-    binds.set("rdate", packetInteger(context, "l_return_date"));
-    binds.set("rpoint", packetText(context, "c_return_point"));
-    binds.set("paper", packetText(context, "c_print_payment_paper"));
-    binds.set("bmove", packetText(context, "c_batch_move"));
+    binds.set("rdate", RequestIntegerValue(context, "l_return_date"));
+    binds.set("rpoint", RequestTextValue(context, "c_return_point"));
+    binds.set("paper", RequestTextValue(context, "c_print_payment_paper"));
+    binds.set("bmove", RequestTextValue(context, "c_batch_move"));
     context.database.execute(
         "insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, l_fund_id, l_asset_id, "
         "l_target_fund, l_target_asset, en_occur_balance, en_occur_share, vc_currency_no, l_operate_enable_date, "
@@ -213,7 +205,7 @@ qint64 reviewedBatch(ServiceContext& context) {
         return batch;
     }
     Binds binds;
-    binds.set("busin", Value::integer(RequestText(context, QStringLiteral("l_busin_no")).toLongLong()));
+    binds.set("busin", RequestIntegerValue(context, "l_busin_no"));
     const mavu::sql::ResultSet row =
         context.database.query("select l_batch_no from tcashbusiness where l_busin_no = :busin", binds);
     return row.rowCount() > 0 ? row.integer(0, 0) : 0;
@@ -248,7 +240,7 @@ int review(ServiceContext& context, const QString& flag) {
         update.set("busin", Value::integer(leg.businNo));
         update.set("flag", Value::text(flag.toStdString()));
         update.set("op", Value::integer(context.operatorNo));
-        update.set("cmemo", packetText(context, "vc_check_memo"));
+        update.set("cmemo", RequestTextValue(context, "vc_check_memo"));
         update.set("fund", Value::integer(leg.fund));
         context.database.execute(
             "update tcashbusiness set c_check_flag = :flag, l_check_date = (select l_business_date from tfundinfo "

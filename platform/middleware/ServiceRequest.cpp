@@ -12,6 +12,14 @@ QString RequestText(const ServiceContext& context, const QString& name) {
     return value.trimmed();
 }
 
+mavu::sql::Value RequestTextValue(const ServiceContext& context, const char* name) {
+    return mavu::sql::Value::text(RequestText(context, QString::fromLatin1(name)).toStdString());
+}
+
+mavu::sql::Value RequestIntegerValue(const ServiceContext& context, const char* name) {
+    return mavu::sql::Value::integer(RequestText(context, QString::fromLatin1(name)).toLongLong());
+}
+
 namespace {
 
 [[noreturn]] void refuseValue(const ServiceContext& context, const QString& text, const QString& what) {

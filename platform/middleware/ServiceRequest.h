@@ -3,11 +3,16 @@
 #include <QString>
 
 #include "platform/middleware/ServiceRegistry.h"
+#include "platform/sql/Value.h"
 
 // What the server-side handlers read of a request and check of its operator.
 
 /// The request item `name`, trimmed; empty when absent.
 QString RequestText(const ServiceContext& context, const QString& name);
+/// The request item `name` as a bound value: its text, trimmed.
+mavu::sql::Value RequestTextValue(const ServiceContext& context, const char* name);
+/// The request item `name` as a bound value: its whole number, 0 for an empty or any other text.
+mavu::sql::Value RequestIntegerValue(const ServiceContext& context, const char* name);
 /// The whole number of the request item `name`; refused with `what` in the message when it is not one.
 int RequestInteger(const ServiceContext& context, const QString& name, const QString& what);
 /// The whole number of a text taken from the request (a field of a record); refused as RequestInteger refuses.

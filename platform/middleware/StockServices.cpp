@@ -95,9 +95,9 @@ qint64 serverTime(mavu::sql::Database& db) {
 void writeLog(ServiceContext& context, const QString& remarks, int checkOperator) {
     Binds binds;
     binds.set("op", Value::integer(context.operatorNo));
-    binds.set("computer", Value::text(RequestText(context, QStringLiteral("vc_computer_name")).toStdString()));
-    binds.set("mac", Value::text(RequestText(context, QStringLiteral("vc_mac")).toStdString()));
-    binds.set("volume", Value::text(RequestText(context, QStringLiteral("vc_volserial_no")).toStdString()));
+    binds.set("computer", RequestTextValue(context, "vc_computer_name"));
+    binds.set("mac", RequestTextValue(context, "vc_mac"));
+    binds.set("volume", RequestTextValue(context, "vc_volserial_no"));
     binds.set("remarks", Value::text(remarks.toStdString()));
     binds.set("content", Value::text(context.service.toStdString()));
     binds.set("checker", Value::integer(checkOperator));
@@ -198,7 +198,7 @@ int judge(ServiceContext& context, const QString& verdict) {
         binds.set("flag", Value::text(verdict.toStdString()));
         binds.set("deal", Value::text(pass ? "1" : "0"));
         binds.set("op", Value::integer(context.operatorNo));
-        binds.set("memo", Value::text(RequestText(context, QStringLiteral("vc_check_memo")).toStdString()));
+        binds.set("memo", RequestTextValue(context, "vc_check_memo"));
         context.database.execute(
             "update tstockbusiness set c_check_flag = :flag, c_deal_flag = :deal, l_check_date = sf_init_date, "
             "l_check_time = sf_get_inttime, l_check_operator = :op, vc_check_memo = :memo where l_busin_no = :busin",

@@ -95,7 +95,7 @@ int giveBack(ServiceContext& context) {
     StockRow back = *stored;
     back.named.erase("d_datetime");
     back.set("vc_busin_opflag", Value::text("262"));
-    back.set("vc_memo", Value::text(RequestText(context, QStringLiteral("vc_memo")).toStdString()));
+    back.set("vc_memo", RequestTextValue(context, "vc_memo"));
     back.set("l_return_date", Value());
     back.set("c_return_deal_flag", Value());
     storeProcessed(context, back, 0);
