@@ -45,10 +45,6 @@ QList<TColumnEh> FrozenColumns() {
             GridColumn(u"备注", "vc_remarks", 160)};
 }
 
-int ticked(const TQmDateTimePicker* picker) {
-    return picker->Checked() ? picker->DateInt() : 0;
-}
-
 TCashFrozenFinder frozenFinder(const TfrSearchFundAsset& finder) {
     TCashFrozenFinder conditions;
     conditions.groupAssetSubquery = finder.GetGroupAssetSubquery();
@@ -59,10 +55,10 @@ TCashFrozenFinder frozenFinder(const TfrSearchFundAsset& finder) {
     conditions.kinds = finder.fmDictFrozenType->GetValue();
     conditions.states = finder.fmDictFrozenStatus->GetValue();
     conditions.operators = finder.fmOperFrozen->GetValue();
-    conditions.dateFrom = ticked(finder.dtpFrozenMin);
-    conditions.dateTo = ticked(finder.dtpFrozenMax);
-    conditions.expireFrom = ticked(finder.dtpFrozenEndMin);
-    conditions.expireTo = ticked(finder.dtpFrozenEndMax);
+    conditions.dateFrom = finder.dtpFrozenMin->CheckedDateInt();
+    conditions.dateTo = finder.dtpFrozenMax->CheckedDateInt();
+    conditions.expireFrom = finder.dtpFrozenEndMin->CheckedDateInt();
+    conditions.expireTo = finder.dtpFrozenEndMax->CheckedDateInt();
     return conditions;
 }
 

@@ -33,11 +33,6 @@ constexpr TReasonAsk kPassReason = {u"确定复核通过吗?", u"复核原因:",
 constexpr TReasonAsk kRefuseReason = {u"确定复核拒绝吗?", u"拒绝原因:", "ExchangeMoney_Refuse", "RefuseReason",
                                       "RefuseReasonCount"};
 
-/// The date of a picker with a tick box when it is ticked, else 0.
-int tickedDate(const TQmDateTimePicker* picker) {
-    return picker->Checked() ? picker->DateInt() : 0;
-}
-
 } // namespace
 
 bool TfrExchangeMg::askConditions(int mode) {
@@ -52,14 +47,15 @@ TExchangeConditions TfrExchangeMg::conditionsOf(int mode) const {
     const TfrExchangeSearch& f = *m_searchForm;
     TExchangeConditions c;
     if (mode == 3) {
-        c = {f.fmFundChk->GetValue(),  f.fmAssetChk->GetValue(),  f.cboChkStatus->GetValue(), f.fmOperOper->GetValue(),
-             f.fmOperChk->GetValue(),  f.fmSrcCurChk->GetValue(), f.fmDesCurChk->GetValue(),  tickedDate(f.dtpOperMin),
-             tickedDate(f.dtpOperMax), tickedDate(f.dtpChkMin),   tickedDate(f.dtpchkMax)};
+        c = {f.fmFundChk->GetValue(),       f.fmAssetChk->GetValue(),       f.cboChkStatus->GetValue(),
+             f.fmOperOper->GetValue(),      f.fmOperChk->GetValue(),        f.fmSrcCurChk->GetValue(),
+             f.fmDesCurChk->GetValue(),     f.dtpOperMin->CheckedDateInt(), f.dtpOperMax->CheckedDateInt(),
+             f.dtpChkMin->CheckedDateInt(), f.dtpchkMax->CheckedDateInt()};
     } else {
-        c = {f.fmFundSh->GetValue(),     f.fmAssetSh->GetValue(),       f.cboChkStatusSh->GetValue(),
-             f.fmOperatorSh->GetValue(), f.fmOperatorChkSh->GetValue(), f.fmSrcCurSh->GetValue(),
-             f.fmDesCurSh->GetValue(),   tickedDate(f.dtpMinSh),        tickedDate(f.dtpMaxSh),
-             tickedDate(f.dtpChkMinSh),  tickedDate(f.dtpChkMaxSh)};
+        c = {f.fmFundSh->GetValue(),          f.fmAssetSh->GetValue(),        f.cboChkStatusSh->GetValue(),
+             f.fmOperatorSh->GetValue(),      f.fmOperatorChkSh->GetValue(),  f.fmSrcCurSh->GetValue(),
+             f.fmDesCurSh->GetValue(),        f.dtpMinSh->CheckedDateInt(),   f.dtpMaxSh->CheckedDateInt(),
+             f.dtpChkMinSh->CheckedDateInt(), f.dtpChkMaxSh->CheckedDateInt()};
     }
     return c;
 }

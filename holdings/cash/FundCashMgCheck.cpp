@@ -31,10 +31,6 @@
 
 namespace {
 
-int ticked(const TQmDateTimePicker* picker) {
-    return picker->Checked() ? picker->DateInt() : 0;
-}
-
 TCashCheckFinder reviewFinder(const TfrSearchFundAsset& finder) {
     TCashCheckFinder conditions;
     conditions.groupAssetSubquery = finder.GetGroupAssetSubquery();
@@ -48,12 +44,12 @@ TCashCheckFinder reviewFinder(const TfrSearchFundAsset& finder) {
     conditions.checkOperators = finder.fmOperChk->GetValue();
     conditions.delStatus = finder.DelStatus1->GetAsString();
     conditions.custodianIds = finder.fmDictCustodianChk->GetValue();
-    conditions.entryFrom = ticked(finder.dtpOperMin);
-    conditions.entryTo = ticked(finder.dtpOperMax);
-    conditions.checkFrom = ticked(finder.dtpChkMin);
-    conditions.checkTo = ticked(finder.dtpchkMax);
-    conditions.enableFrom = ticked(finder.dtpEnableMin);
-    conditions.enableTo = ticked(finder.dtpEnableMax);
+    conditions.entryFrom = finder.dtpOperMin->CheckedDateInt();
+    conditions.entryTo = finder.dtpOperMax->CheckedDateInt();
+    conditions.checkFrom = finder.dtpChkMin->CheckedDateInt();
+    conditions.checkTo = finder.dtpchkMax->CheckedDateInt();
+    conditions.enableFrom = finder.dtpEnableMin->CheckedDateInt();
+    conditions.enableTo = finder.dtpEnableMax->CheckedDateInt();
     return conditions;
 }
 
@@ -70,14 +66,14 @@ TCashCheckFinder operationsFinder(const TfrSearchFundAsset& finder) {
     conditions.checkOperators = finder.fmOperatorChkSh->GetValue();
     conditions.delStatus = finder.DelStatus2->GetAsString();
     conditions.custodianIds = finder.fmDictCustodianSh->GetValue();
-    conditions.entryFrom = ticked(finder.dtpMinSh);
-    conditions.entryTo = ticked(finder.dtpMaxSh);
-    conditions.checkFrom = ticked(finder.dtpChkMinSh);
-    conditions.checkTo = ticked(finder.dtpChkMaxSh);
-    conditions.enableFrom = ticked(finder.dtpMinStartSh);
-    conditions.enableTo = ticked(finder.dtpMaxStartSh);
-    conditions.disableFrom = ticked(finder.dtpMinEndSh);
-    conditions.disableTo = ticked(finder.dtpMaxEndSh);
+    conditions.entryFrom = finder.dtpMinSh->CheckedDateInt();
+    conditions.entryTo = finder.dtpMaxSh->CheckedDateInt();
+    conditions.checkFrom = finder.dtpChkMinSh->CheckedDateInt();
+    conditions.checkTo = finder.dtpChkMaxSh->CheckedDateInt();
+    conditions.enableFrom = finder.dtpMinStartSh->CheckedDateInt();
+    conditions.enableTo = finder.dtpMaxStartSh->CheckedDateInt();
+    conditions.disableFrom = finder.dtpMinEndSh->CheckedDateInt();
+    conditions.disableTo = finder.dtpMaxEndSh->CheckedDateInt();
     return conditions;
 }
 

@@ -90,6 +90,10 @@ int TQmDateTimePicker::DateInt() const {
     return date.year() * 10000 + date.month() * 100 + date.day();
 }
 
+int TQmDateTimePicker::CheckedDateInt() const {
+    return Checked() ? DateInt() : 0;
+}
+
 void TQmDateTimePicker::SetDateInt(int value) {
     m_edit->setDate(dateOfInt(value));
     valueSet();

@@ -29,6 +29,8 @@ public:
     void SetDateTime(const QDateTime& value);
     /// The date as a yyyymmdd integer.
     int DateInt() const;
+    /// The date as a yyyymmdd integer while the box is ticked, else 0.
+    int CheckedDateInt() const;
     /// Raises MavuError when `value` is no calendar date.
     void SetDateInt(int value);
     /// The time as an hhmmss integer.

@@ -55,7 +55,7 @@ TOperatorRecord TFrmUserModify::recordValues() const {
     r.Fax = edtFax->text();
     r.Stamp = edtTransStamp->text();
     r.PreStamp = edtPreStamp->text();
-    r.FundValidity = dtpvalidity->Checked() ? QString::number(dtpvalidity->DateInt()) : QStringLiteral("0");
+    r.FundValidity = QString::number(dtpvalidity->CheckedDateInt());
     r.TransactorNo = fmtransactor->GetValue();
     r.RefShm = flag(qmchkRef_shm);
     r.TellerCode = edtTellerCode->text();
@@ -92,8 +92,7 @@ QHash<QString, QString> TFrmUserModify::currentValues() const {
             {QStringLiteral("fax"), edtFax->text()},
             {QStringLiteral("stamp"), edtTransStamp->text()},
             {QStringLiteral("prestamp"), edtPreStamp->text()},
-            {QStringLiteral("validity"),
-             dtpvalidity->Checked() ? QString::number(dtpvalidity->DateInt()) : QStringLiteral("0")},
+            {QStringLiteral("validity"), QString::number(dtpvalidity->CheckedDateInt())},
             {QStringLiteral("days"), qmedtdays->text()},
             {QStringLiteral("connecttype"), cboConnectType->ColumnText(1)},
             {QStringLiteral("busin"), fmDicBusiClass->GetValue()},

@@ -19,14 +19,6 @@
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/WzStockCode.h"
 
-namespace {
-
-int tickedDate(const TQmDateTimePicker* picker) {
-    return picker->Checked() ? picker->DateInt() : 0;
-}
-
-} // namespace
-
 TfmFutrueSearch::TfmFutrueSearch(QWidget* owner) : TQMForm(owner) {
     setObjectName(QStringLiteral("fmFutrueSearch"));
     setWindowTitle(QStringLiteral("查询"));
@@ -166,8 +158,8 @@ TFutrueConditions TfmFutrueSearch::Conditions() const {
     c.InvestTypes = fmdctnryInvest1->GetValue();
     c.InterCode = fmSC1->GetInterCode().isEmpty() ? fmSC1->valueAsString() : fmSC1->GetInterCode();
     c.PositionFlags = fmdctnryDictHoldType->GetValue();
-    c.OpenFrom = tickedDate(QmDateTimePicker2);
-    c.OpenTo = tickedDate(QmDateTimePicker4);
+    c.OpenFrom = QmDateTimePicker2->CheckedDateInt();
+    c.OpenTo = QmDateTimePicker4->CheckedDateInt();
     c.Date = QmDateTimePicker1->DateInt();
     return c;
 }

@@ -22,7 +22,7 @@
 namespace {
 
 TDateRange ticked(const TQmDateTimePicker* from, const TQmDateTimePicker* to) {
-    return {from->Checked() ? from->DateInt() : 0, to->Checked() ? to->DateInt() : 0};
+    return {from->CheckedDateInt(), to->CheckedDateInt()};
 }
 
 TStockFrozenConditions frozenConditions(const TfrStockSearch& search) {
