@@ -2,8 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <stdexcept>
+
+#include <QFile>
 
 #include "apps/mavuhost/LoginCheck.h"
 #include "platform/dataset/QmDataSet.h"
@@ -17,7 +21,7 @@ BackOfficeHost& BackOfficeHost::instance() {
 }
 
 BackOfficeHost::BackOfficeHost()
-    : m_size(qEnvironmentVariable("MAVU_BENCH_TENTH") == u"1" ? FundHouseSize::tenth() : FundHouseSize::full()) {
+    : m_size(FundHouseSize::chosen()) {
     const QString file = m_dir.filePath(QStringLiteral("fundhouse.db"));
     makeFundHouse(file, m_size);
     qputenv("MAVU_DB", file.toUtf8());
@@ -57,7 +61,7 @@ int readRows(const TQmDataSet& rows) {
     return count;
 }
 
-int readRawRows(sqlite3* h, const std::string& sql) {
+int readRawRows(sqlite3* h, const std::string& sql, double* textBytes) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(h, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
         throw std::runtime_error(std::string(sqlite3_errmsg(h)) + ": " + sql);
@@ -66,11 +70,23 @@ int readRawRows(sqlite3* h, const std::string& sql) {
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         for (int column = 0; column < sqlite3_column_count(stmt); ++column) {
             benchmark::DoNotOptimize(sqlite3_column_text(stmt, column));
+            if (textBytes) {
+                *textBytes += sqlite3_column_bytes(stmt, column);
+            }
         }
         ++count;
     }
     sqlite3_finalize(stmt);
     return count;
+}
+
+double residentMegabytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
 } // namespace mavu::bench

@@ -1,8 +1,8 @@
 #pragma once
 
-// The host of the back-office benchmarks: the fund-house database made once per run in a temporary folder (a
-// tenth of the size when the environment's MAVU_BENCH_TENTH is 1), the module library loaded and the
-// administrator logged in as the host does, and the host's main window that opens the module's windows.
+// The host of the back-office benchmarks: the fund-house database made once per run in a temporary folder (of
+// the size FundHouseSize::chosen gives), the module library loaded and the administrator logged in as the host
+// does, and the host's main window that opens the module's windows.
 
 #include <sqlite3.h>
 
@@ -27,8 +27,9 @@ public:
     static BackOfficeHost& instance();
 
     const FundHouseSize& size() const { return m_size; }
+    mavu::sql::Database& database() { return m_database.database(); }
     /// The host's connection, on which the raw statements run (the engine's functions are registered there).
-    sqlite3* handle() { return m_database.database().handle(); }
+    sqlite3* handle() { return database().handle(); }
 
     /// Opens the menu's window as the host does; throws when it opens none or shows a box.
     QWidget* openMenu(const QString& menuNo);
@@ -48,7 +49,11 @@ private:
 /// Reads every cell of every row of the dataset as the grid shows it; the number of rows.
 int readRows(const TQmDataSet& rows);
 
-/// Steps a raw SQLite statement, reading every cell; the number of rows.
-int readRawRows(sqlite3* h, const std::string& sql);
+/// Steps a raw SQLite statement, reading every cell; the number of rows. With `textBytes`, adds the bytes of
+/// the cells' texts there.
+int readRawRows(sqlite3* h, const std::string& sql, double* textBytes = nullptr);
+
+/// The process's resident memory in megabytes.
+double residentMegabytes();
 
 } // namespace mavu::bench

@@ -77,6 +77,11 @@ void addFundsUnitsCombis(sqlite3* h, const FundHouseSize& size) {
                {"l_asset_id", std::to_string(kUnitBase) + " + i"},
                {"vc_combi_no", "'C' || printf('%07d', i)"},
                {"vc_combi_name", "'组合' || i"}});
+    cloneRows(h, "ttradetypes", "l_serial_id = 711", size.funds,
+              {{"l_serial_id", "3000000 + i"},
+               {"vc_trade_no", "'P' || printf('%05d', i)"},
+               {"vc_trade_name", "'基金股票池' || i"},
+               {"l_fund_id", fund}});
 }
 
 /// Every unit's cash in each currency, a different figure per row; the frozen and unfrozen amounts differ.
@@ -119,21 +124,44 @@ void addPendingCash(sqlite3* h, const FundHouseSize& size) {
                {"c_batch_move", "'0'"}});
 }
 
-/// `positionsPerUnit` positions in each unit's combi, each in another of the demo's securities.
+/// `positionsPerUnit` positions in each unit's combi, each in another of the demo's securities (it has more).
 void addPositions(sqlite3* h, const FundHouseSize& size) {
     exec(h, "create temp table bench_stocks as select row_number() over (order by vc_inter_code) - 1 k, "
             "vc_inter_code from tstockinfo");
     const std::string per = std::to_string(size.positionsPerUnit);
-    const std::string stocks = "(select count(*) from bench_stocks)";
     cloneRows(h, "tunitstock", "l_basecombi_id = 111", size.units() * size.positionsPerUnit,
               {{"l_date", kBusinessDate},
                {"l_fund_id", idOf(kFundBase, "i", size.unitsPerFund * size.positionsPerUnit)},
                {"l_basecombi_id", std::to_string(kCombiBase + 1) + " + (i - 1) / " + per},
-               {"vc_inter_code",
-                "(select vc_inter_code from bench_stocks where k = (i - 1) % " + per + " % " + stocks + ")"},
-               {"c_invest_type", "case when (i - 1) % " + per + " < " + stocks + " then '1' else '2' end"},
+               {"vc_inter_code", "(select vc_inter_code from bench_stocks where k = (i - 1) % " + per + ")"},
                {"l_current_amount", "100 * (i % 97 + 1)"}});
     exec(h, "drop table bench_stocks");
+}
+
+/// Futures holding details of the units' combis in the demo's gold contract, long and short; and security
+/// operations awaiting review spread over the combis.
+void addFuturesAndPendingSecurities(sqlite3* h, const FundHouseSize& size) {
+    const std::string units = std::to_string(size.units());
+    const std::string unitIndex = "((i - 1) % " + units + ")";
+    const std::string fund = std::to_string(kFundBase + 1) + " + " + unitIndex + " / " +
+                             std::to_string(size.unitsPerFund);
+    cloneRows(h, "tmavuholdingdetail", "l_detail_id = 9201", size.futuresDetails,
+              {{"l_detail_id", "4000000 + i"},
+               {"l_fund_id", fund},
+               {"l_asset_id", std::to_string(kUnitBase + 1) + " + " + unitIndex},
+               {"l_basecombi_id", std::to_string(kCombiBase + 1) + " + " + unitIndex},
+               {"c_position_flag", "case i % 2 when 0 then '1' else '2' end"},
+               {"en_open_price", "2600 + i % 100 * 0.5"},
+               {"l_open_amount", "i % 20 + 1"},
+               {"l_holding_amount", "i % 20 + 1"},
+               {"vc_deal_no", "'D' || i"}});
+    cloneRows(h, "tstockbusiness", "l_busin_no = 9001", size.pendingSecurities,
+              {{"l_busin_no", "5000000 + i"},
+               {"l_batch_no", "5000000 + i"},
+               {"l_fund_id", fund},
+               {"l_basecombi_id", std::to_string(kCombiBase + 1) + " + " + unitIndex},
+               {"en_occur_amount", "i % 50 + 1"},
+               {"en_occur_cost", "1000 + i * 2.5"}});
 }
 
 void addRivals(sqlite3* h, const FundHouseSize& size) {
@@ -168,6 +196,10 @@ void addOperatorsAndRights(sqlite3* h, const FundHouseSize& size) {
 
 } // namespace
 
+FundHouseSize FundHouseSize::chosen() {
+    return qEnvironmentVariable("MAVU_BENCH_TENTH") == u"1" ? tenth() : full();
+}
+
 void makeFundHouse(const QString& path, const FundHouseSize& size) {
     testsupport::copySchemaDatabase(path, {testsupport::schemaFile(QStringLiteral("seed/base.sql")),
                                            testsupport::schemaFile(QStringLiteral("seed/demo.sql"))});
@@ -178,6 +210,7 @@ void makeFundHouse(const QString& path, const FundHouseSize& size) {
     addCash(h, size);
     addPendingCash(h, size);
     addPositions(h, size);
+    addFuturesAndPendingSecurities(h, size);
     addRivals(h, size);
     addOperatorsAndRights(h, size);
     exec(h, "commit");
