@@ -7,6 +7,7 @@
 
 #include "platform/sql/Database.h"
 #include "platform/sql/lexer/Lexer.h"
+#include "platform/sql/translate/Translator.h"
 
 namespace mavu::bench {
 

@@ -22,7 +22,6 @@
 #include "platform/controls/PageGuide.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/dataset/QMQuery.h"
-#include "platform/sql/translate/Translator.h"
 #include "tests/support/SchemaDatabase.h"
 
 namespace {

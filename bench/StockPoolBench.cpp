@@ -21,6 +21,7 @@ struct StockPoolSetup {
     StockPoolSetup() {
         const QString file = dir.filePath(QStringLiteral("fundhouse.db"));
         mavu::bench::makeFundHouse(file, mavu::bench::FundHouseSize::chosen());
+        qputenv("MAVU_DB", file.toUtf8());
         database.SetDataBaseName(kMainDatabaseName);
         database.SetFileName(file);
         mavu::Session::setOperator(1, QStringLiteral("bench"));
