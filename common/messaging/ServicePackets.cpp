@@ -247,11 +247,14 @@ void DealPackageClass(TPacketObject* obj, QString& text, int mode, QChar separat
     case 3:
         text = rowForm(properties, separator, twelveDecimals);
         break;
-    case 4:
+    case 4: {
+        // The row split once: each property takes its item, an empty one beyond the row's end.
+        const QStringList items = text.split(separator);
         for (int index = 0; index < int(properties.size()); ++index) {
-            assignNamed(*obj, properties[size_t(index)], GetDelimitedItem(text, index, separator));
+            assignNamed(*obj, properties[size_t(index)], items.value(index));
         }
         break;
+    }
     default:
         break;
     }
