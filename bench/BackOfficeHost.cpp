@@ -20,8 +20,7 @@ BackOfficeHost& BackOfficeHost::instance() {
     return host;
 }
 
-BackOfficeHost::BackOfficeHost()
-    : m_size(FundHouseSize::chosen()) {
+BackOfficeHost::BackOfficeHost() : m_size(FundHouseSize::chosen()) {
     const QString file = m_dir.filePath(QStringLiteral("fundhouse.db"));
     makeFundHouse(file, m_size);
     qputenv("MAVU_DB", file.toUtf8());

@@ -45,8 +45,8 @@ void cloneRows(sqlite3* h, const std::string& table, const std::string& template
     }
     sqlite3_finalize(info);
     exec(h, "with recursive n(i) as (select 1 union all select i + 1 from n where i < " + std::to_string(count) +
-                ") insert into " + table + " (" + columns + ") select " + values + " from n, (select * from " +
-                table + " where " + templateRow + " limit 1) s");
+                ") insert into " + table + " (" + columns + ") select " + values + " from n, (select * from " + table +
+                " where " + templateRow + " limit 1) s");
 }
 
 /// The SQLite expression of the new fund, unit or combi of a 1-based index over `per` rows each.
@@ -56,15 +56,14 @@ std::string idOf(int base, const std::string& index, int per) {
 
 void addFundsUnitsCombis(sqlite3* h, const FundHouseSize& size) {
     const std::string fund = idOf(kFundBase, "i", 1);
-    cloneRows(h, "tfundinfo", "l_fund_id = 1", size.funds,
-              {{"l_fund_id", fund},
-               {"vc_fund_code", "'F' || printf('%05d', i)"},
-               {"vc_fund_name", "'基金' || i"},
-               {"vc_fund_caption", "'基金' || i || '号'"},
-               {"l_default_asset", std::to_string(kUnitBase + 1) + " + (i - 1) * " +
-                                       std::to_string(size.unitsPerFund)},
-               {"l_default_combi", std::to_string(kCombiBase + 1) + " + (i - 1) * " +
-                                       std::to_string(size.unitsPerFund)}});
+    cloneRows(
+        h, "tfundinfo", "l_fund_id = 1", size.funds,
+        {{"l_fund_id", fund},
+         {"vc_fund_code", "'F' || printf('%05d', i)"},
+         {"vc_fund_name", "'基金' || i"},
+         {"vc_fund_caption", "'基金' || i || '号'"},
+         {"l_default_asset", std::to_string(kUnitBase + 1) + " + (i - 1) * " + std::to_string(size.unitsPerFund)},
+         {"l_default_combi", std::to_string(kCombiBase + 1) + " + (i - 1) * " + std::to_string(size.unitsPerFund)}});
     const std::string unitFund = idOf(kFundBase, "i", size.unitsPerFund);
     cloneRows(h, "tasset", "l_asset_id = 11", size.units(),
               {{"l_asset_id", std::to_string(kUnitBase) + " + i"},
@@ -143,8 +142,8 @@ void addPositions(sqlite3* h, const FundHouseSize& size) {
 void addFuturesAndPendingSecurities(sqlite3* h, const FundHouseSize& size) {
     const std::string units = std::to_string(size.units());
     const std::string unitIndex = "((i - 1) % " + units + ")";
-    const std::string fund = std::to_string(kFundBase + 1) + " + " + unitIndex + " / " +
-                             std::to_string(size.unitsPerFund);
+    const std::string fund =
+        std::to_string(kFundBase + 1) + " + " + unitIndex + " / " + std::to_string(size.unitsPerFund);
     cloneRows(h, "tmavuholdingdetail", "l_detail_id = 9201", size.futuresDetails,
               {{"l_detail_id", "4000000 + i"},
                {"l_fund_id", fund},
@@ -189,8 +188,9 @@ void addOperatorsAndRights(sqlite3* h, const FundHouseSize& size) {
                 std::to_string(kUnitBase));
     exec(h, rights + "select -1, 1, '3', l_fund_id, l_asset_id, l_combi_id, '12345' from tcombi where l_combi_id > " +
                 std::to_string(kCombiBase));
-    exec(h, rights + "select -1, o.l_operator_no, '1', f.l_fund_id, -1, -1, case f.l_fund_id % 3 when 0 then '1' "
-                     "when 1 then '12' else '123' end from toperator o, tfundinfo f where o.l_operator_no > " +
+    exec(h, rights +
+                "select -1, o.l_operator_no, '1', f.l_fund_id, -1, -1, case f.l_fund_id % 3 when 0 then '1' "
+                "when 1 then '12' else '123' end from toperator o, tfundinfo f where o.l_operator_no > " +
                 std::to_string(kOperatorBase) + " and f.l_fund_id > " + std::to_string(kFundBase));
 }
 

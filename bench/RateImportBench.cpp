@@ -1,8 +1,8 @@
 // The rate import of 100 000 rows over 20 000 dates and 5 currencies from an .xlsx file (every row checked and
 // written with its reverse and unit rates, then the mid prices of every imported date; the run's waits counted in
 // "waits_ms" instead of waited), against raw inserts of the rates it writes (each file rate, its reverse and the
-// unit rates of the date's currencies) on one prepared statement in one transaction; and the mid-price statement of one date on a table of 1 000 000 rates against the same statement on
-// a table holding only that date's 25 rates.
+// unit rates of the date's currencies) on one prepared statement in one transaction; and the mid-price statement of one
+// date on a table of 1 000 000 rates against the same statement on a table holding only that date's 25 rates.
 
 #include <benchmark/benchmark.h>
 

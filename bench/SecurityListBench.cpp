@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 
 #include "basedata/securities/stockinfo/StockInfoSetLists.h"
-#include "bench/RawStatements.h"
 #include "basedata/securities/stockinfo/StockInfoTable.h"
+#include "bench/RawStatements.h"
 #include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/SaveStatements.h"
 #include "platform/controls/PageGuide.h"

@@ -122,7 +122,7 @@ TEST_F(ServerServicesTest, ACallOfManyRequestsAnswersEachAsACallOfItsOwn) {
         all.push_back(row.get());
         alone += cashAnswers({row.get()});
     }
-    const QStringList expected{"7|15|CNY|650|650", "7|15|USD|30|30", "7|16|CNY|230|330", "7|16|USD|470|470",
+    const QStringList expected{"7|15|CNY|650|650", "7|15|USD|30|30",  "7|16|CNY|230|330", "7|16|USD|470|470",
                                "7|16|EUR|0|0",     "7|0|CNY|880|980", "7|15|USD|30|30"};
     EXPECT_EQ(alone, expected);
     EXPECT_EQ(cashAnswers(all), expected);
