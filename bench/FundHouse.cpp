@@ -123,17 +123,30 @@ void addPendingCash(sqlite3* h, const FundHouseSize& size) {
                {"c_batch_move", "'0'"}});
 }
 
-/// `positionsPerUnit` positions in each unit's combi, each in another of the demo's securities (it has more).
+/// `positionsPerUnit` positions in each unit's combi, each in another of the demo's securities (it has more) on
+/// its market, with figures that differ from row to row.
 void addPositions(sqlite3* h, const FundHouseSize& size) {
     exec(h, "create temp table bench_stocks as select row_number() over (order by vc_inter_code) - 1 k, "
-            "vc_inter_code from tstockinfo");
+            "vc_inter_code, c_market_no from tstockinfo");
     const std::string per = std::to_string(size.positionsPerUnit);
-    cloneRows(h, "tunitstock", "l_basecombi_id = 111", size.units() * size.positionsPerUnit,
+    const std::string stock = "(select %1 from bench_stocks where k = (i - 1) % " + per + ")";
+    const auto ofStock = [&stock](const char* column) {
+        return QString::fromStdString(stock).arg(QLatin1String(column)).toStdString();
+    };
+    const std::string unitIndex = "(i - 1) / " + per;
+    cloneRows(h, "tunitstock", "l_basecombi_id = 111 and vc_inter_code = '000005US'",
+              size.units() * size.positionsPerUnit,
               {{"l_date", kBusinessDate},
                {"l_fund_id", idOf(kFundBase, "i", size.unitsPerFund * size.positionsPerUnit)},
-               {"l_basecombi_id", std::to_string(kCombiBase + 1) + " + (i - 1) / " + per},
-               {"vc_inter_code", "(select vc_inter_code from bench_stocks where k = (i - 1) % " + per + ")"},
-               {"l_current_amount", "100 * (i % 97 + 1)"}});
+               {"l_basecombi_id", std::to_string(kCombiBase + 1) + " + " + unitIndex},
+               {"l_asset_id", std::to_string(kUnitBase + 1) + " + " + unitIndex},
+               {"l_unit_id", "10000000 + i"},
+               {"vc_inter_code", ofStock("vc_inter_code")},
+               {"c_market_no", ofStock("c_market_no")},
+               {"l_current_amount", "100 * (i % 97 + 1)"},
+               {"l_sale_amount", "i % 5 * 10"},
+               {"en_buy_balance", "i * 1.5"},
+               {"en_real_cost", "1000 + i * 2.25"}});
     exec(h, "drop table bench_stocks");
 }
 
