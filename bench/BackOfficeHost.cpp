@@ -7,17 +7,28 @@
 #include <chrono>
 #include <stdexcept>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 
 #include "apps/mavuhost/LoginCheck.h"
+#include "bench/WidgetBenchMain.h"
 #include "platform/dataset/QmDataSet.h"
 #include "platform/tuxws/TuxWs.h"
 
 namespace mavu::bench {
 
 BackOfficeHost& BackOfficeHost::instance() {
-    static BackOfficeHost host;
-    return host;
+    // Its windows go before the application does.
+    static BackOfficeHost* host = nullptr;
+    if (!host) {
+        host = new BackOfficeHost();
+        atBenchmarksEnd([] {
+            delete host;
+            host = nullptr;
+        });
+    }
+    return *host;
 }
 
 BackOfficeHost::BackOfficeHost() : m_size(FundHouseSize::chosen()) {
@@ -48,6 +59,12 @@ QWidget* BackOfficeHost::openMenu(const QString& menuNo) {
         throw std::runtime_error("menu " + menuNo.toStdString() + " opened no window");
     }
     return form;
+}
+
+void BackOfficeHost::close(QWidget* form) {
+    m_window->closeHostForm(form);
+    // The host deletes a closed form later, from the event loop the benchmarks do not run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 int readRows(const TQmDataSet& rows) {

@@ -33,10 +33,12 @@ public:
 
     /// Opens the menu's window as the host does; throws when it opens none or shows a box.
     QWidget* openMenu(const QString& menuNo);
-    void close(QWidget* form) { m_window->closeHostForm(form); }
+    /// Closes the form as the host does, and deletes it.
+    void close(QWidget* form);
 
 private:
     BackOfficeHost();
+    ~BackOfficeHost() = default;
 
     FundHouseSize m_size;
     QTemporaryDir m_dir;
