@@ -106,7 +106,6 @@ void BM_RawGridPrintPreview(benchmark::State& state) {
 
 } // namespace
 
-// 50 000 rows are the fund house's list; the preview of all its pages at once needs more memory than a shared
-// machine gives, so run that size alone (--benchmark_filter=/50000).
+// 50 000 rows are the fund house's list, 5 000 show how the preview grows.
 BENCHMARK(BM_RawGridPrintPreview)->Unit(benchmark::kMillisecond)->Arg(5000)->Arg(50000);
 BENCHMARK(BM_GridPrintPreview)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(5000)->Arg(50000);
