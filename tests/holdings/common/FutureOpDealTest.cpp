@@ -161,6 +161,7 @@ TEST_F(FutureOpDealTest, AMissingDetailStopsTheDealAndANewPressSkipsTheRowsWithA
     add(futureOperation(QStringLiteral("未平仓数量减少"), QStringLiteral("202"), QStringLiteral("1"),
                         {{"l_detail_id", "7"}}));
     EXPECT_EQ(deal(), QString());
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxes().back().text, QStringLiteral("未平仓数量增加:取得的持仓明细信息失败!"));
     EXPECT_EQ(column(QStringLiteral("VC_DEAL_RESULT")), (QStringList{"操作成功", "", ""}));
     EXPECT_TRUE(form->btnDeal->isEnabled());
