@@ -89,6 +89,17 @@ TEST_F(AccountGroupMembersTest, AQueuedDeleteOfAMemberWhoseUnitHoldsPositionsIsR
     EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")), QStringLiteral("1"));
 }
 
+TEST_F(AccountGroupMembersTest, ABlockedDeleteLeavesTheOtherTickedEntryToItsReview) {
+    holdings(11, "10", "0.5");
+    const TMemberReviewRow blocked = queue({4, 1, 11, -1}, 7, "2", 1002, "4");
+    const TMemberReviewRow added = queue({4, 2, 21, -1}, 8, "1", 1002, "4");
+    EXPECT_TRUE(ReviewMembers({blocked, added}, QStringLiteral("2")));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{kFundOneBlocked});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 2);
+    EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 8")), QStringLiteral("2"));
+}
+
 TEST_F(AccountGroupMembersTest, AReviewedDeleteIsQueuedAndTheMemberStays) {
     ASSERT_TRUE(DeleteMembers({{{1, 2, 21, 201}, QStringLiteral("正常")}}, QStringLiteral("1"), true));
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 1")), 1);
