@@ -94,7 +94,8 @@ int integerField(const ServiceContext& context, const QString& name, const QStri
 
 /// An amount of the request booked into the unit's tassetday column of that name; an empty text is 0.
 Value amountField(const ServiceContext& context, const char* name) {
-    return RequestItemAmount(context, name, QString::fromLatin1(name), {"tassetday", name}, AmountSign::Any);
+    return RequestItemAmount(context, name, QString::fromLatin1(name), {"tassetday", name}, AmountSign::Any,
+                             WhenEmpty::Zero);
 }
 
 Value textValue(const QString& text) {

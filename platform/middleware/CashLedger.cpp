@@ -199,8 +199,7 @@ const std::array<Cover, 12> kCovers = {{
 
 /// 2 when the figure of the unit's row is already below 0, 1 when it is below the amount, else 0; a unit without
 /// the row holds 0.
-int shortfallOf(mavu::sql::Database& db, int asset, const QString& currency, const char* figure,
-                const Value& amount) {
+int shortfallOf(mavu::sql::Database& db, int asset, const QString& currency, const char* figure, const Value& amount) {
     Binds binds;
     binds.set("asset", Value::integer(asset));
     binds.set("currency", Value::text(currency.toStdString()));

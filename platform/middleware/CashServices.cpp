@@ -101,9 +101,9 @@ Operation entryOf(const ServiceContext& context) {
     op.asset = RequestInteger(context, QStringLiteral("l_asset_id"), QStringLiteral("资产单元序号"));
     op.currency = RequestText(context, QStringLiteral("vc_currency_no"));
     op.amount = RequestItemAmount(context, "en_occur_balance", QStringLiteral("发生金额"), kCashColumn,
-                                  AmountRule(op.code));
+                                  AmountRule(op.code), WhenEmpty::Refused);
     op.share = RequestItemAmount(context, "en_occur_share", QStringLiteral("发生份额"), kShareColumn,
-                                 AmountSign::NotNegative);
+                                 AmountSign::NotNegative, WhenEmpty::Zero);
     op.enableDate = RequestText(context, QStringLiteral("l_operate_enable_date")).toInt();
     op.disableDate = RequestText(context, QStringLiteral("l_operate_disable_date")).toInt();
     op.enableFlag = RequestText(context, QStringLiteral("c_enable_flag"));
@@ -222,10 +222,10 @@ void RequireOwnReviewWithinLimit(ServiceContext& context, int fund, const Value&
         return;
     }
     const QString shown = QString::number((limit.isEmpty() ? QStringLiteral("0") : limit).toDouble());
-    throw MavuError(percent ? QStringLiteral("大于") + mavu::sql::cellString(measure, 0, 1) +
-                                  QStringLiteral("的基金净值") + shown +
-                                  QStringLiteral("%的资金调整类复核操作需要其他操作员进行复核!")
-                            : QStringLiteral("大于") + shown + QStringLiteral("元的资金调整类复核操作需要其他操作员进行复核!"));
+    throw MavuError(
+        percent ? QStringLiteral("大于") + mavu::sql::cellString(measure, 0, 1) + QStringLiteral("的基金净值") + shown +
+                      QStringLiteral("%的资金调整类复核操作需要其他操作员进行复核!")
+                : QStringLiteral("大于") + shown + QStringLiteral("元的资金调整类复核操作需要其他操作员进行复核!"));
 }
 
 int enter(ServiceContext& context) {

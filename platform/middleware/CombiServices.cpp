@@ -242,7 +242,7 @@ MergeLine mergeLine(const ServiceContext& context, int index) {
         throw MavuError(context.service + QStringLiteral("：") + name + QStringLiteral("有误"));
     }
     const Value quantity = RequestAmount(context, fields[4], name, {"tunitstock", "l_current_amount"},
-                                         AmountSign::NotNegative);
+                                         AmountSign::NotNegative, WhenEmpty::Refused);
     return {fields[0], fields[1], fields[2], fields[3], quantity.toReal(), fields[5]};
 }
 

@@ -31,7 +31,8 @@ struct Exchange {
 /// (an empty text 0) when `mayBeZero`.
 Value amountOf(const ServiceContext& context, const char* name, const QString& what, bool mayBeZero) {
     return RequestItemAmount(context, name, what, {"texchangebusiness", name},
-                             mayBeZero ? AmountSign::NotNegative : AmountSign::Positive);
+                             mayBeZero ? AmountSign::NotNegative : AmountSign::Positive,
+                             mayBeZero ? WhenEmpty::Zero : WhenEmpty::Refused);
 }
 
 Exchange entryOf(ServiceContext& context) {

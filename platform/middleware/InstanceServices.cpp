@@ -38,7 +38,7 @@ int integerItem(const ServiceContext& context, const char* name) {
 Value numberItem(const ServiceContext& context, const char* name, const char* column) {
     const QString text = item(context, name);
     const std::optional<Value> number =
-        ExactAmount(context.database, text, {"tinstancestock", column}, AmountSign::Any);
+        ExactAmount(context.database, text, {"tinstancestock", column}, AmountSign::Any, WhenEmpty::Zero);
     if (!number) {
         throw Refusal{QStringLiteral("参数%1[%2]有误").arg(QString::fromLatin1(name), text)};
     }

@@ -75,7 +75,7 @@ std::vector<Leg> legsOf(ServiceContext& context, const QString& code) {
             leg.targetAsset = RequestWhole(context, fields[3], QStringLiteral("划入资产单元"));
             leg.currency = fields[4].trimmed();
             leg.amount = RequestAmount(context, fields[5], QStringLiteral("划转金额"), kCashColumn,
-                                       AmountSign::NotNegative);
+                                       AmountSign::NotNegative, WhenEmpty::Refused);
             checkLeg(context.database, leg, true);
             legs.push_back(leg);
         }
@@ -92,7 +92,7 @@ std::vector<Leg> legsOf(ServiceContext& context, const QString& code) {
             leg.asset = RequestWhole(context, fields[i * 4 + 1], QStringLiteral("划出资产单元"));
             leg.targetAsset = RequestWhole(context, fields[i * 4 + 2], QStringLiteral("划入资产单元"));
             leg.amount = RequestAmount(context, fields[i * 4 + 3], QStringLiteral("划转金额"), kCashColumn,
-                                       AmountSign::NotNegative);
+                                       AmountSign::NotNegative, WhenEmpty::Refused);
             leg.currency = RequestText(context, QStringLiteral("vc_currency_no"));
             checkLeg(context.database, leg, false);
             legs.push_back(leg);
@@ -160,8 +160,16 @@ QString unitName(mavu::sql::Database& db, int asset) {
     return row.rowCount() > 0 ? mavu::sql::cellString(row, 0, 0) : QString::number(asset);
 }
 
-/// Refuses a leg whose source cannot give the amount, as the transfer dialogs do (T+1 for a forward leg).
+/// Refuses a leg whose source cannot give the amount, as the transfer dialogs do (T+1 for a forward leg); a source
+/// without a row of the currency is refused as it is applied.
 void checkSourceCovers(mavu::sql::Database& db, const Leg& leg) {
+    Binds binds;
+    binds.set("asset", Value::integer(leg.asset));
+    binds.set("currency", Value::text(leg.currency.toStdString()));
+    if (db.query("select count(*) from tassetday where l_asset_id = :asset and vc_currency_no = :currency", binds)
+            .integer(0, 0) == 0) {
+        return;
+    }
     const bool forward = leg.enableDate > FundBusinessDate(db, leg.fund);
     const QString name = unitName(db, leg.asset);
     CheckUsableCash(db, leg.asset, leg.currency, leg.amount,
@@ -235,8 +243,10 @@ int enter(ServiceContext& context) {
     std::vector<Leg> legs = legsOf(context, code);
     for (Leg& leg : legs) {
         RequireAssetRight(context, leg.asset, '2');
-        RequireAssetRight(context, leg.targetAsset, '2');
         leg.businNo = context.database.query("select seqbusinno.nextval from dual").integer(0, 0);
+    }
+    for (const Leg& leg : legs) {
+        RequireAssetRight(context, leg.targetAsset, '2');
     }
     const qint64 batchNo = legs.front().businNo;
     const bool waits = CashEntryWaits(context.database, code);

@@ -37,7 +37,7 @@ int move(ServiceContext& context) {
         const int asset = RequestWhole(context, fields[0], QStringLiteral("划出资产单元"));
         const int target = RequestWhole(context, fields[1], QStringLiteral("划入资产单元"));
         const Value amount = RequestAmount(context, fields[3], QStringLiteral("划出金额"), kCashColumn,
-                                           AmountSign::NotNegative);
+                                           AmountSign::NotNegative, WhenEmpty::Refused);
         const int fund = RequestWhole(context, fields[4], QStringLiteral("划出基金"));
         if (UnitFund(context.database, asset) != fund || UnitFund(context.database, target) != targetFund) {
             throw MavuError(QStringLiteral("资产单元[%1]或[%2]与基金不匹配").arg(asset).arg(target));
@@ -79,8 +79,8 @@ int giveBack(ServiceContext& context) {
         Binds binds;
         binds.set("busin", Value::integer(RequestWhole(context, fields[0], QStringLiteral("业务序号"))));
         binds.set("batch", Value::integer(RequestWhole(context, fields[1], QStringLiteral("批号"))));
-        const Value back =
-            RequestAmount(context, fields[2], QStringLiteral("归还金额"), kCashColumn, AmountSign::NotNegative);
+        const Value back = RequestAmount(context, fields[2], QStringLiteral("归还金额"), kCashColumn,
+                                         AmountSign::NotNegative, WhenEmpty::Refused);
         const mavu::sql::ResultSet row = context.database.query(
             "select l_fund_id, l_asset_id, en_occur_balance from tcashbusiness where l_busin_no = :busin and "
             "l_batch_no = :batch and vc_busin_opflag = '181' and c_return_deal_flag = '0'",
@@ -90,9 +90,10 @@ int giveBack(ServiceContext& context) {
         }
         RequireAssetRight(context, static_cast<int>(row.integer(0, 1)), '2');
         binds.set("back", back);
-        if (context.database.query("select case when :back > nvl(en_occur_balance, 0) then 1 else 0 end from "
-                                   "tcashbusiness where l_busin_no = :busin and l_batch_no = :batch",
-                                   binds)
+        if (context.database
+                .query("select case when :back > nvl(en_occur_balance, 0) then 1 else 0 end from "
+                       "tcashbusiness where l_busin_no = :busin and l_batch_no = :batch",
+                       binds)
                 .integer(0, 0) == 1) {
             throw MavuError(QStringLiteral("归还金额[%1]大于划转金额").arg(fields[2]));
         }

@@ -87,8 +87,8 @@ std::pair<std::optional<int>, std::optional<int>> columnBounds(mavu::sql::Databa
         "select data_precision, data_scale from user_tab_columns where table_name = :tab and column_name = :col",
         binds);
     if (found.rowCount() == 0) {
-        throw MavuError(QStringLiteral("字段%1.%2不存在").arg(QString::fromLatin1(column.table),
-                                                              QString::fromLatin1(column.column)));
+        throw MavuError(QStringLiteral("字段%1.%2不存在")
+                            .arg(QString::fromLatin1(column.table), QString::fromLatin1(column.column)));
     }
     auto bound = [&found](size_t c) {
         return found.isNull(0, c) ? std::nullopt : std::optional<int>(static_cast<int>(found.integer(0, c)));
@@ -113,11 +113,12 @@ bool signAllowed(int sign, AmountSign allowed) {
 } // namespace
 
 std::optional<mavu::sql::Value> ExactAmount(mavu::sql::Database& db, const QString& text, AmountColumn column,
-                                            AmountSign sign) {
+                                            AmountSign sign, WhenEmpty empty) {
     static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
     const QString trimmed = text.trimmed();
-    std::optional<mavu::sql::Decimal> d =
-        trimmed.isEmpty() ? std::optional(mavu::sql::Decimal{}) : std::optional<mavu::sql::Decimal>();
+    std::optional<mavu::sql::Decimal> d = trimmed.isEmpty() && empty == WhenEmpty::Zero
+                                              ? std::optional(mavu::sql::Decimal{})
+                                              : std::optional<mavu::sql::Decimal>();
     if (!trimmed.isEmpty() && plain.match(trimmed).hasMatch()) {
         d = mavu::sql::parseDecimal(trimmed.toStdString());
     }
@@ -126,8 +127,8 @@ std::optional<mavu::sql::Value> ExactAmount(mavu::sql::Database& db, const QStri
     }
     const auto [precision, scale] = columnBounds(db, column);
     const int decimals = d->exponent < 0 ? -d->exponent : 0;
-    const bool fits = (!scale || decimals <= *scale) &&
-                      (!precision || mavu::sql::below(*d, *precision - scale.value_or(0)));
+    const bool fits =
+        (!scale || decimals <= *scale) && (!precision || mavu::sql::below(*d, *precision - scale.value_or(0)));
     if (!fits || !signAllowed((d->digits > 0) - (d->digits < 0), sign)) {
         return std::nullopt;
     }
@@ -135,8 +136,8 @@ std::optional<mavu::sql::Value> ExactAmount(mavu::sql::Database& db, const QStri
 }
 
 mavu::sql::Value RequestAmount(const ServiceContext& context, const QString& text, const QString& what,
-                               AmountColumn column, AmountSign sign) {
-    const std::optional<mavu::sql::Value> amount = ExactAmount(context.database, text, column, sign);
+                               AmountColumn column, AmountSign sign, WhenEmpty empty) {
+    const std::optional<mavu::sql::Value> amount = ExactAmount(context.database, text, column, sign, empty);
     if (!amount) {
         refuseValue(context, text, what);
     }
@@ -144,10 +145,10 @@ mavu::sql::Value RequestAmount(const ServiceContext& context, const QString& tex
 }
 
 mavu::sql::Value RequestItemAmount(const ServiceContext& context, const char* name, const QString& what,
-                                   AmountColumn column, AmountSign sign) {
+                                   AmountColumn column, AmountSign sign, WhenEmpty empty) {
     QString text;
     context.request.GetItem(QString::fromLatin1(name), text);
-    return RequestAmount(context, text, what, column, sign);
+    return RequestAmount(context, text, what, column, sign, empty);
 }
 
 mavu::sql::Value NegatedAmount(const mavu::sql::Value& amount) {

@@ -25,25 +25,27 @@ int RequestCount(const ServiceContext& context, const QString& name, const QStri
 
 /// The signs an amount may take.
 enum class AmountSign { Positive, NotNegative, NotZero, Any };
+/// What an empty amount text is: refused where a value is required, else 0.
+enum class WhenEmpty { Refused, Zero };
 /// The column an amount is booked into: its precision and scale bound what the amount may be.
 struct AmountColumn {
     const char* table;
     const char* column;
 };
 /// The exact number of an amount text: plain decimal text (an optional sign, digits with an optional point; an
-/// empty text is 0), of no more decimals than the column's scale, within its precision and of the sign allowed;
-/// empty for any other text.
+/// empty text as `empty` says), of no more decimals than the column's scale, within its precision and of the sign
+/// allowed; empty for any other text.
 std::optional<mavu::sql::Value> ExactAmount(mavu::sql::Database& db, const QString& text, AmountColumn column,
-                                            AmountSign sign);
+                                            AmountSign sign, WhenEmpty empty);
 /// The exact number of an amount text taken from the request: plain decimal text (an optional sign, digits with an
-/// optional point; an empty text is 0), of no more decimals than the column's scale, within its precision and of
-/// the sign allowed. Anything else ("nan", "1e400", a finer amount, a NUL) is refused as
+/// optional point; an empty text as `empty` says), of no more decimals than the column's scale, within its
+/// precision and of the sign allowed. Anything else ("nan", "1e400", a finer amount, a NUL) is refused as
 /// "<service>：<what>[<text>]有误" with the whole text.
 mavu::sql::Value RequestAmount(const ServiceContext& context, const QString& text, const QString& what,
-                               AmountColumn column, AmountSign sign);
+                               AmountColumn column, AmountSign sign, WhenEmpty empty);
 /// The amount of the request item `name`, read as RequestAmount reads it.
 mavu::sql::Value RequestItemAmount(const ServiceContext& context, const char* name, const QString& what,
-                                   AmountColumn column, AmountSign sign);
+                                   AmountColumn column, AmountSign sign, WhenEmpty empty);
 /// The amount, exact, with the opposite sign.
 mavu::sql::Value NegatedAmount(const mavu::sql::Value& amount);
 /// -1, 0 or 1 as the amount is below, at or above 0.

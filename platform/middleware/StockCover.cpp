@@ -39,9 +39,12 @@ constexpr std::array<Cover, 19> kCovers = {{
      u"证券的红股待上市数量不足,不允许继续减少!"},
     {226, 1, "l_distribution_limit_amount", true, u"证券的分销额度已小于等于零,不允许继续减少!",
      u"证券的分销额度不足,不允许继续减少!"},
-    {203, 1, kUsable, false, u"证券的可用数量小于冻结数量,不允许进行操作!", u"证券的可用数量小于冻结数量,不允许进行操作!"},
-    {203, -1, "l_frozen_amount", false, u"证券的冻结数量已小于零,不允许进行操作!", u"证券的冻结数量不足,不允许进行操作!"},
-    {204, -1, "l_unfrozen_amount", false, u"证券的解冻数量已小于零,不允许进行操作!", u"证券的解冻数量不足,不允许进行操作!"},
+    {203, 1, kUsable, false, u"证券的可用数量小于冻结数量,不允许进行操作!",
+     u"证券的可用数量小于冻结数量,不允许进行操作!"},
+    {203, -1, "l_frozen_amount", false, u"证券的冻结数量已小于零,不允许进行操作!",
+     u"证券的冻结数量不足,不允许进行操作!"},
+    {204, -1, "l_unfrozen_amount", false, u"证券的解冻数量已小于零,不允许进行操作!",
+     u"证券的解冻数量不足,不允许进行操作!"},
     {207, 1, kUsable, false, kMoveShort, kMoveShort},
     {224, 1, kUsable, false, kMoveShort, kMoveShort},
     {251, 1, kUsable, false, kMoveShort, kMoveShort},
@@ -58,7 +61,8 @@ bool isTransfer(int code) {
 
 /// The figure of the position; 0 without its row.
 double figureOf(StockPositions& positions, const PositionKey& key, const Cover& cover) {
-    return cover.special ? positions.SpecialFigure(key, cover.figure) : positions.FigureOrZero("tunitstock", key, cover.figure);
+    return cover.special ? positions.SpecialFigure(key, cover.figure)
+                         : positions.FigureOrZero("tunitstock", key, cover.figure);
 }
 
 } // namespace

@@ -154,8 +154,7 @@ double StockPositions::UnitFigure(const PositionKey& key, const char* column) {
 }
 
 double StockPositions::FigureOrZero(const char* table, const PositionKey& key, const char* figure) {
-    return m_db
-        .query(std::string("select nvl(sum(") + figure + "), 0) from " + table + kKeyWhere, keyBinds(key))
+    return m_db.query(std::string("select nvl(sum(") + figure + "), 0) from " + table + kKeyWhere, keyBinds(key))
         .real(0, 0);
 }
 

@@ -99,8 +99,8 @@ Value valueOf(const ServiceContext& context, const Field& field, const QString& 
     }
     const QString what = QString::fromLatin1(field.packetName);
     if (field.kind == Kind::Real) {
-        RequestAmount(context, text, what, {"tstockbusiness", field.column}, AmountSign::Any);
-        return RequestAmount(context, text, what, bookedColumn(field.column), AmountSign::Any);
+        RequestAmount(context, text, what, {"tstockbusiness", field.column}, AmountSign::Any, WhenEmpty::Zero);
+        return RequestAmount(context, text, what, bookedColumn(field.column), AmountSign::Any, WhenEmpty::Zero);
     }
     if (text.isEmpty()) {
         return Value::integer(0);
@@ -189,8 +189,8 @@ std::vector<StockRow> RequestRows(const ServiceContext& context) {
     if (!HasBatchRecords(context)) {
         return {base};
     }
-    const int count = RequestCount(context, QStringLiteral("vc_batch_count"), QStringLiteral("批量记录数"),
-                                   context.request.Count());
+    const int count =
+        RequestCount(context, QStringLiteral("vc_batch_count"), QStringLiteral("批量记录数"), context.request.Count());
     const QString prefix = recordPrefix(context);
     const QStringList& fields = prefix == u"vc_record_" ? kRecordFields : kNewRecordFields;
     std::vector<StockRow> rows;
