@@ -2874,6 +2874,8 @@ insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
     c_asset_class, vc_currency_no, vc_trade_currency_no)
     values (20261224, '00SIZ6CM', '8', 'SIZ6', '白银2612', 'R', '9', 'USD', 'USD');
+-- The futures contracts trade in business class 4 (foreign futures).
+update tstockinfo set vc_busin_classes = '4' where vc_inter_code in ('IF2701CM', '00GCH7CM', '00SIZ6CM');
 insert into tfuturesinfo (vc_inter_code, l_date, vc_settlement_group, vc_product_group, vc_product, vc_month,
     l_multiple, l_last_trade_date, l_last_settlement_date, en_price, en_pre_price, c_status, c_market_price, l_kind_no)
     values ('00SIZ6CM', 20261224, 'CME', 'MTL', 'SI', '202612', 5000, 20261222, 20261222, 30.1, 30.4, '3', '1', 3);

@@ -11,6 +11,7 @@
 #include "holdings/dialogs/ReasonDlg.h"
 #include "holdings/positions/review/StockHoldingChecks.h"
 #include "holdings/positions/review/StockMsgRight.h"
+#include "holdings/positions/window/StockSearch.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/dataset/Field.h"
@@ -270,6 +271,29 @@ TEST_F(StockReviewTest, ACodeWithoutServiceIsNotPassed) {
     window.btnCheckClick();
     EXPECT_EQ(m_ui.boxTexts(), QStringList{"找不到对应的业务类别!"});
     EXPECT_TRUE(m_calls.isEmpty());
+}
+
+TEST_F(StockReviewTest, AHistoryTransferIsRefusedAsHistoryBeforeItsTargetCombiIsTested) {
+    // 1001 may not operate combi 13, the target of both transfers; 6 is of the history table.
+    execute(QStringLiteral("update topfundright set vc_rights = '1' where l_operator_no = 1001 and "
+                           "l_basecombi_id = 13"));
+    mavu::memtable::clearAll();
+    add({.busin = 6, .code = "207", .date = 20261224, .maker = 1001, .table = "thisstockbusiness", .targetCombi = 13});
+    add({.busin = 7, .code = "207", .date = 20261224, .maker = 1001, .targetCombi = 13});
+    TfrStockMg& window = open();
+    m_ui.pushDialog([](QDialog& shown) {
+        auto& search = static_cast<TfrStockSearch&>(shown);
+        search.ChkStatus3->SetValue(QString());
+        search.DelStatus1->SetValue(QString());
+        shown.accept();
+    });
+    window.RefreshChk(true);
+    for (const qint64 busin : {6, 7}) {
+        ASSERT_TRUE(moveTo(window, busin)) << busin;
+        window.btnDeleteClick();
+    }
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"您不能删除历史记录！", "您没有目标组合的操作权限!"}));
+    EXPECT_EQ(states(), QStringList{"7|1|0"});
 }
 
 TEST_F(StockReviewTest, DeletingABatchRowMarksTheWholeBatchAndOnlyTheOwnRowsOfTheMaker) {
