@@ -87,6 +87,7 @@ TfmRoleManage::TfmRoleManage(QWidget* owner)
     btnExport->setText(QStringLiteral("角色导出(&E)"));
     btnExport->setVisible(true);
     btnSelectFields->setText(QStringLiteral("权限打印(&I)"));
+    btnSelectFields->setVisible(true);
     reroute(btnAdd, this, [this] { btnAddClick(); });
     reroute(btnQuery, this, [this] { btnQueryClick(); });
     reroute(btnModify, this, [this] { btnModifyClick(); });

@@ -2693,6 +2693,9 @@ insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_k
     values (-1, 1, 'Frozen_Cancel', 'CancelFrozenReason1', '1|客户申请撤销冻结', '1');
 insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_key_value, c_key_status)
     values (-1, 1, 'Frozen_Cancel', 'CancelFrozenReason2', '2|冻结金额录入有误', '1');
+-- The administrator's security holdings window queries its operation page when the page is shown.
+insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_key_value, c_key_status)
+    values (-1, 1, 'StcokMg', 'mavuSysMgr.dll', '<stockzop>1</stockzop>', '1');
 -- The operator dialog's choices (menu 3002): identity documents, password strengths, stock-pool types,
 -- project-investment contract types, positions, the ordinary user type, two connection-count templates and two
 -- login workstations named by network card and volume serial, one of the head office and one shared.

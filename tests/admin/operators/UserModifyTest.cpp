@@ -100,6 +100,28 @@ TEST_F(UserModifyTest, TheMessageRightsEditedOnTheirPageAreSavedWithTheOperator)
     EXPECT_EQ(client.editedRights(), saved);
 }
 
+TEST_F(UserModifyTest, AFailedMessageRightsSaveTellsThatOnlyTheyWereLost) {
+    TMessageClient client(database());
+    execute(QStringLiteral("drop table tmavumsgright"));
+    withDialog(15, false, QStringLiteral("2"), [&client](TFrmUserModify& dialog) {
+        showPage(dialog, dialog.TabSheet5);
+        dialog.qmedtbegin->setText(QStringLiteral("90000"));
+        dialog.qmedtend->setText(QStringLiteral("115959"));
+        dialog.BtnAddClick();
+        showPage(dialog, dialog.tsMsgRightSet);
+        client.setEditedRights({{QStringLiteral("432"), true}});
+        dialog.qmbtnokClick();
+    });
+    EXPECT_EQ(rows(QStringLiteral("select l_begin_time, l_end_time from toptimecontrol where l_operator_no = 15 "
+                                  "order by 1")),
+              (QStringList{QStringLiteral("90000|115959"), QStringLiteral("120000|150000")}));
+    const QStringList texts = m_ui.boxTexts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(u'/').toStdString();
+    EXPECT_TRUE(texts.at(0).startsWith(QStringLiteral("人员信息及其他权限已保存，消息权限保存失败!")))
+        << texts.at(0).toStdString();
+    EXPECT_EQ(texts.at(1), QStringLiteral("人员修改成功!"));
+}
+
 TEST_F(UserModifyTest, TimeWindowsMayNotOverlapTheLoadedOnes) {
     withDialog(15, false, QStringLiteral("2"), [this](TFrmUserModify& dialog) {
         showPage(dialog, dialog.TabSheet5);

@@ -13,6 +13,7 @@
 #include "counterparties/groups/GroupSheetNames.h"
 #include "counterparties/groups/TradeRivalDetailCheckEdit.h"
 #include "counterparties/groups/TradeRivalDetailEdit.h"
+#include "counterparties/groups/TradeRivalDetailQuery.h"
 #include "counterparties/groups/TradeRivalDetailSetFrame.h"
 #include "framework/form/CheckConfirm.h"
 #include "platform/controls/PickerFrames.h"
@@ -304,6 +305,45 @@ TEST_F(RivalMemberTest, AnExistingFileIsReplacedOnlyWhenAnsweredYes) {
         EXPECT_EQ(QFileInfo(fileName).size() == 3, answer == mavu::host::MbResult::No);
     }
     EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("文件") + fileName + QStringLiteral("已经存在，是否覆盖?")));
+}
+
+TEST_F(RivalMemberTest, AReadOnlyFileIsReplacedOnlyWhenBothQuestionsAreAnsweredYes) {
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("members.xls"));
+    auto frame = openMembers(QStringLiteral("1"));
+    for (const int answer : {mavu::host::MbResult::No, mavu::host::MbResult::Yes}) {
+        QFile old(fileName);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QFile::setPermissions(fileName, QFile::ReadOwner | QFile::ReadUser);
+        m_ui.pushFileName(fileName);
+        m_ui.pushAnswer(mavu::host::MbResult::Yes);
+        m_ui.pushAnswer(answer);
+        frame->btnExportClick();
+        EXPECT_EQ(QFileInfo(fileName).size() == 3, answer == mavu::host::MbResult::No);
+        QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    EXPECT_EQ(
+        m_ui.boxTexts().count(QStringLiteral("文件") + fileName + QStringLiteral("为只读，是否把文件改为可写并保存！")),
+        2);
+}
+
+TEST_F(RivalMemberTest, TheMemberQueryRefusesMoreGroupsThanItsConditionHolds) {
+    TQueryTradeRivalDetailForm form;
+    QStringList groups;
+    for (int id = 10000; id < 10700; ++id)
+        groups << QStringLiteral("%1|分类%1").arg(id);
+    form.fmDicGroupID->SetItems(groups);
+    for (const int chosen : {100, 700}) {
+        QStringList ids;
+        for (int id = 10000; id < 10000 + chosen; ++id)
+            ids << QString::number(id);
+        form.fmDicGroupID->SetValue(ids.join(u','));
+        form.fmDicGroupIDChange();
+        EXPECT_EQ(form.fmDicGroupID->GetValue().isEmpty(), chosen == 700) << chosen;
+    }
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("分类序号选择数量超过上限！")});
 }
 
 } // namespace

@@ -149,6 +149,33 @@ TEST_F(TradeRivalMgntFrameTest, ACancelAndARestoreChangeTheStatusAndAnnounceTheR
     EXPECT_EQ(notices(), QStringList({QStringLiteral("TTradeRival|3:3")}));
 }
 
+TEST_F(TradeRivalMgntFrameTest, AModifyOrARestoreOfSeveralRowsIsRefusedAndClearsTheSelection) {
+    execute(QStringLiteral("update ttraderival set c_status = '2' where l_rival_id = 2"));
+    TfmTradeRivalMgntFrame* frame = open();
+    frame->chkShowLogout->setChecked(true);
+    frame->RefreshQuery();
+    const auto markBoth = [frame] {
+        selectRival(frame, 2);
+        for (frame->queryInfo->First(); !frame->queryInfo->Eof(); frame->queryInfo->Next()) {
+            if (frame->queryInfo->FieldByName(QStringLiteral("L_RIVAL_ID"))->AsInteger() == 3)
+                frame->dbgridEhInfo->MarkRow(frame->queryInfo->RecNo());
+        }
+        frame->dbgridEhInfoMouseUp();
+    };
+    markBoth();
+    frame->btnModifyClick();
+    EXPECT_TRUE(frame->dbgridEhInfo->SelectedRows().isEmpty());
+    markBoth();
+    ASSERT_TRUE(frame->btnLogout->text().contains(QStringLiteral("恢复")));
+    frame->btnLogoutClick();
+    EXPECT_TRUE(frame->dbgridEhInfo->SelectedRows().isEmpty());
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"修改时不允许多选!", "恢复时不允许多选!"}));
+    EXPECT_TRUE(m_ui.dialogs().empty());
+    EXPECT_EQ(
+        rows(QStringLiteral("select l_rival_id, c_status from ttraderival where l_rival_id in (2, 3) order by 1")),
+        (QStringList{"2|2", "3|2"}));
+}
+
 TEST_F(TradeRivalMgntFrameTest, EveryImportRunIsFollowedByTheWholeTableRefresh) {
     TfmTradeRivalMgntFrame* frame = open();
     m_calls.clear();
