@@ -11,28 +11,28 @@ struct TStockDialogSetup {
     /// The pending operation a modify replaces; non-zero (with no CheckBusinNo) selects modify mode.
     int BusinNo = 0;
     /// The business code of the pending row.
-    QString OpFlag;
+    QString OpFlag{};
 
-    QString FundId;
-    QString CombiId;
-    QString StockholderId;
-    QString Seat;
-    QString InvestType;
-    QString InterCode;
-    QString PositionFlag;
+    QString FundId{};
+    QString CombiId{};
+    QString StockholderId{};
+    QString Seat{};
+    QString InvestType{};
+    QString InterCode{};
+    QString PositionFlag{};
 
     double Amount = 0;
     double Price = 0;
     double Cost = 0;
     double Profit = 0;
     /// Whether the operation counts against the standard available quantity.
-    QString InfluenceStd;
+    QString InfluenceStd{};
     /// The last day of a freeze.
     int DisableDate = 0;
     /// The target of a transfer.
     int TargetCombi = 0;
-    QString TargetInvestType;
+    QString TargetInvestType{};
     /// A futures opening's deal number and open time.
-    QString DealNo;
+    QString DealNo{};
     int OpenTime = 0;
 };

@@ -290,40 +290,32 @@ TEST_F(RivalMemberTest, AGroupNameNoSheetTakesStopsTheExportBeforeAnythingIsWrit
               QStringLiteral("交易对手分组名称(银行/券商)存在特殊字符(/ \\ ? * [ 或 ]),无法导出"));
 }
 
-TEST_F(RivalMemberTest, AnExistingFileIsReplacedOnlyWhenAnsweredYes) {
+TEST_F(RivalMemberTest, AnExistingFileIsReplacedOnlyWhenAnsweredYesAndAReadOnlyOneOnlyWhenAnsweredYesTwice) {
+    using mavu::host::MbResult::No;
+    using mavu::host::MbResult::Yes;
+    const struct {
+        bool readOnly;
+        QList<int> answers;
+        bool replaced;
+    } cases[] = {{false, {No}, false}, {false, {Yes}, true}, {true, {Yes, No}, false}, {true, {Yes, Yes}, true}};
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("members.xls"));
     auto frame = openMembers(QStringLiteral("1"));
-    for (const int answer : {mavu::host::MbResult::No, mavu::host::MbResult::Yes}) {
+    for (const auto& c : cases) {
         QFile old(fileName);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
+        if (c.readOnly)
+            QFile::setPermissions(fileName, QFile::ReadOwner | QFile::ReadUser);
         m_ui.pushFileName(fileName);
-        m_ui.pushAnswer(answer);
+        for (const int answer : c.answers)
+            m_ui.pushAnswer(answer);
         frame->btnExportClick();
-        EXPECT_EQ(QFileInfo(fileName).size() == 3, answer == mavu::host::MbResult::No);
-    }
-    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("文件") + fileName + QStringLiteral("已经存在，是否覆盖?")));
-}
-
-TEST_F(RivalMemberTest, AReadOnlyFileIsReplacedOnlyWhenBothQuestionsAreAnsweredYes) {
-    QTemporaryDir dir;
-    const QString fileName = dir.filePath(QStringLiteral("members.xls"));
-    auto frame = openMembers(QStringLiteral("1"));
-    for (const int answer : {mavu::host::MbResult::No, mavu::host::MbResult::Yes}) {
-        QFile old(fileName);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-        old.close();
-        QFile::setPermissions(fileName, QFile::ReadOwner | QFile::ReadUser);
-        m_ui.pushFileName(fileName);
-        m_ui.pushAnswer(mavu::host::MbResult::Yes);
-        m_ui.pushAnswer(answer);
-        frame->btnExportClick();
-        EXPECT_EQ(QFileInfo(fileName).size() == 3, answer == mavu::host::MbResult::No);
+        EXPECT_EQ(QFileInfo(fileName).size() != 3, c.replaced) << c.readOnly << c.answers.size();
         QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner);
     }
+    EXPECT_EQ(m_ui.boxTexts().count(QStringLiteral("文件") + fileName + QStringLiteral("已经存在，是否覆盖?")), 4);
     EXPECT_EQ(
         m_ui.boxTexts().count(QStringLiteral("文件") + fileName + QStringLiteral("为只读，是否把文件改为可写并保存！")),
         2);

@@ -13,6 +13,8 @@
 #include <QToolButton>
 
 #include "counterparties/rivals/TradeRivalProcessDlg.h"
+#include "counterparties/traders/RivalTradersFrame.h"
+#include "counterparties/traders/StockRivalTradersSetFrame.h"
 #include "framework/form/CheckConfirm.h"
 #include "import/QmImportDataConfigfrm.h"
 #include "platform/controls/DBGridEh.h"
@@ -174,6 +176,32 @@ TEST_F(TradeRivalMgntFrameTest, AModifyOrARestoreOfSeveralRowsIsRefusedAndClears
     EXPECT_EQ(
         rows(QStringLiteral("select l_rival_id, c_status from ttraderival where l_rival_id in (2, 3) order by 1")),
         (QStringList{"2|2", "3|2"}));
+}
+
+TEST_F(TradeRivalMgntFrameTest, TheTraderPanelsTakeTheFramesParametersAndTheShownOneItsAccelerators) {
+    setParameter(60724, QStringLiteral("1"));
+    setParameter(40418, QStringLiteral("1"));
+    m_holder = std::make_unique<QWidget>();
+    auto* frame = new TfmTradeRivalMgntFrame(m_holder.get());
+    frame->InitFrame(QStringLiteral("1604"));
+    TRivalTradersFrameBase* interbank = frame->fmRivalTraders;
+    TRivalTradersFrameBase* exchange = frame->fmStockRivalTraders;
+    EXPECT_TRUE(interbank->CanCheck) << "the review right of the frame's menu";
+    EXPECT_TRUE(exchange->CanCheck);
+    const auto captions = [](TRivalTradersFrameBase* traders) {
+        return QStringList{traders->btnQuery->text(),  traders->btnAdd->text(),     traders->btnModify->text(),
+                           traders->btnDelete->text(), traders->btnPreview->text(), traders->btnSelectFields->text()};
+    };
+    const QStringList plain{"查询", " 新增", " 修改", " 删除", " 打印", "字段选择"};
+    EXPECT_EQ(captions(interbank),
+              (QStringList{"查询(&Q)", " 新增(&N) ", " 修改(&G) ", " 删除(&T) ", " 打印(&R) ", "字段选择(&F)"}));
+    EXPECT_EQ(captions(exchange), plain);
+    frame->pgcTraders->setCurrentWidget(exchange);
+    EXPECT_EQ(captions(interbank), plain);
+    EXPECT_EQ(captions(exchange),
+              (QStringList{"查询(&B)", " 新增(&J) ", " 修改(&K) ", " 删除(&W) ", " 打印(&Z) ", "字段选择(&H)"}));
+    frame->pgClient->setCurrentIndex(1);
+    EXPECT_EQ(captions(exchange), plain) << "the review page hides the traders";
 }
 
 TEST_F(TradeRivalMgntFrameTest, EveryImportRunIsFollowedByTheWholeTableRefresh) {

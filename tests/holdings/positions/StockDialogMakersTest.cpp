@@ -8,7 +8,9 @@
 #include "holdings/positions/futures/FutrueOpDialog.h"
 #include "holdings/positions/window/StockOperationDialog.h"
 #include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"
+#include "tests/framework/templates/QStringPrinter.h"
 #include "tests/holdings/positions/FutruesFixture.h"
 
 namespace {
@@ -34,10 +36,10 @@ QString described(const TStockDialogSetup& s) {
 
 /// What a made dialog showed: its mode, what it opened with, its holding detail and its enabled pickers.
 struct TShown {
-    QString mode;
-    QString setup;
+    QString mode{};
+    QString setup{};
     int detailId = 0;
-    QString enabled;
+    QString enabled{};
 };
 
 /// The names of the enabled ones among the position pickers.
@@ -75,7 +77,9 @@ protected:
             else if (const auto* f = dynamic_cast<const TfrFutrueOpDialog*>(&dialog))
                 result = shownBy(*f, f->DetailId);
             else if (const auto* b = dynamic_cast<const TfmBatchMove*>(&dialog))
-                result.setup = QStringLiteral("batch %1").arg(b->BatchNo());
+                result.setup =
+                    QStringLiteral("batch %1 fund %2 asset %3")
+                        .arg(QString::number(b->BatchNo()), b->fmFund->GetValue(), b->fmSrcAsset->GetValue());
             dialog.reject();
         });
         const TPendingDialogMaker maker = PendingDialogMaker(kind);
@@ -86,14 +90,15 @@ protected:
     }
 };
 
-/// A pending row whose every figure differs from the others, so that one put in another's place shows.
+/// A pending row whose every figure differs from the others, so that one put in another's place shows; fund 1 and
+/// combi 14 (asset unit 3) are listed.
 TPendingRow distinctRow() {
     TPendingRow row;
     row.BusinNo = 9001;
     row.BatchNo = 8002;
     TStockBusiness& b = row.Business;
     b.BusinOpFlag = QStringLiteral("208");
-    b.FundId = 3;
+    b.FundId = 1;
     b.CombiId = 14;
     b.StockholderId = QStringLiteral("H9");
     b.BindSeat = QStringLiteral("T9");
@@ -104,7 +109,7 @@ TPendingRow distinctRow() {
     b.Price = 7.25;
     b.OccurCost = 733;
     b.OccurProfit = 44;
-    b.InfluenceStdAvailable = QStringLiteral("1");
+    b.InfluenceStdAvailable = QStringLiteral("0");
     b.OperateDisableDate = 20270131;
     b.TargetCombi = 12;
     b.TargetInvestType = QStringLiteral("4");
@@ -119,7 +124,7 @@ TPendingRow distinctRow() {
 /// What a modify of the distinct row hands every dialog.
 const TStockDialogSetup kModified{.BusinNo = 9001,
                                   .OpFlag = "208",
-                                  .FundId = "3",
+                                  .FundId = "1",
                                   .CombiId = "14",
                                   .StockholderId = "H9",
                                   .Seat = "T9",
@@ -130,7 +135,7 @@ const TStockDialogSetup kModified{.BusinNo = 9001,
                                   .Price = 7.25,
                                   .Cost = 733,
                                   .Profit = 44,
-                                  .InfluenceStd = "1",
+                                  .InfluenceStd = "0",
                                   .DisableDate = 20270131,
                                   .TargetCombi = 12,
                                   .TargetInvestType = "4",
@@ -165,7 +170,7 @@ TEST_F(StockDialogMakersTest, EachMakerHandsItsDialogTheRowsNumbersPositionAndFi
         {"listing re-entry", K::Uptrade, M::Reentry, {"check", reentry, 0, stockPickers}},
         {"listing modify", K::Uptrade, M::Modify, {"modify", modified, 0, stockPickers}},
         {"code merge re-entry", K::CodesMove, M::Reentry, {"check", reentry, 0, stockPickers}},
-        {"batch transfer re-entry", K::BatchMove, M::Reentry, {"", "batch 8002", 0, ""}},
+        {"batch transfer re-entry", K::BatchMove, M::Reentry, {"", "batch 8002 fund 1 asset 3", 0, ""}},
         {"futures open re-entry at the server time",
          K::FutureAdd,
          M::Reentry,
@@ -175,19 +180,61 @@ TEST_F(StockDialogMakersTest, EachMakerHandsItsDialogTheRowsNumbersPositionAndFi
          K::FutureStock,
          M::Reentry,
          {"check", reentry, 501, stockPickers}},
-        {"futures adjust modify", K::FutureStock, M::Modify, {"modify", modified, 501, stockPickers}},
+        {"futures adjust modify keeps the detail's keys locked",
+         K::FutureStock,
+         M::Modify,
+         {"modify", modified, 501, ""}},
         {"futures transfer re-entry", K::FutureMove, M::Reentry, {"check", reentry, 501, stockPickers}},
-        {"futures transfer modify", K::FutureMove, M::Modify, {"modify", modified, 501, stockPickers}},
+        {"futures transfer modify keeps the detail's keys locked",
+         K::FutureMove,
+         M::Modify,
+         {"modify", modified, 501, ""}},
         {"futures cost re-entry", K::FutureCost, M::Reentry, {"check", reentry, 0, stockPickers}},
         {"futures cost modify", K::FutureCost, M::Modify, {"modify", modified, 501, stockPickers}},
     };
     const TPendingRow row = distinctRow();
     for (const auto& c : cases) {
         const TShown got = shown(c.kind, row, c.mode);
-        EXPECT_EQ(got.mode, c.expected.mode) << c.label;
-        EXPECT_EQ(got.setup, c.expected.setup) << c.label;
+        EXPECT_EQ(got.mode.toStdString(), c.expected.mode.toStdString()) << c.label;
+        EXPECT_EQ(got.setup.toStdString(), c.expected.setup.toStdString()) << c.label;
         EXPECT_EQ(got.detailId, c.expected.detailId) << c.label;
-        EXPECT_EQ(got.enabled, c.expected.enabled) << c.label;
+        EXPECT_EQ(got.enabled.toStdString(), c.expected.enabled.toStdString()) << c.label;
+    }
+}
+
+TEST_F(StockDialogMakersTest, AModifyShowsThePendingPositionAndQuantity) {
+    const struct {
+        const char* code;
+        TPendingDialogKind kind;
+    } cases[] = {{"201", TPendingDialogKind::Change},
+                 {"203", TPendingDialogKind::Frozen},
+                 {"207", TPendingDialogKind::Move},
+                 {"223", TPendingDialogKind::Uptrade}};
+    for (const auto& c : cases) {
+        TPendingRow row;
+        row.BusinNo = 9001;
+        row.BatchNo = 9001;
+        TStockBusiness& b = row.Business;
+        b.BusinOpFlag = QString::fromLatin1(c.code);
+        b.FundId = 1;
+        b.CombiId = 11;
+        b.StockholderId = QStringLiteral("A001");
+        b.BindSeat = QStringLiteral("S01");
+        b.InvestType = QStringLiteral("1");
+        b.InterCode = QStringLiteral("600000SH");
+        b.PositionFlag = QStringLiteral("1");
+        b.OccurAmount = 30;
+        b.TargetCombi = 12;
+        b.TargetInvestType = QStringLiteral("1");
+        QStringList shown;
+        m_ui.pushDialog([&shown](QDialog& dialog) {
+            const auto& d = dynamic_cast<const TfrStockOpDialog&>(dialog);
+            shown << d.fmWzSC->GetInterCode() << d.fmStockHolder->GetValue() << d.fmSeat->GetValue()
+                  << QString::number(dialog.findChild<TQmEdit*>(QStringLiteral("edtAmount"))->GetAsFloat());
+            dialog.reject();
+        });
+        PendingDialogMaker(c.kind)(row, TPendingMode::Modify)->ShowModal();
+        EXPECT_EQ(shown, (QStringList{"600000SH", "A001", "S01", "30"})) << c.code;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "holdings/positions/review/StockMsgRight.h"
 #include "holdings/positions/window/StockSearch.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -278,6 +279,9 @@ TEST_F(StockReviewTest, AHistoryTransferIsRefusedAsHistoryBeforeItsTargetCombiIs
     execute(QStringLiteral("update topfundright set vc_rights = '1' where l_operator_no = 1001 and "
                            "l_basecombi_id = 13"));
     mavu::memtable::clearAll();
+    execute(QStringLiteral("insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, "
+                           "vc_stock_name, c_stock_type, c_asset_class) values (20261224, 'ESH7CM', '8', 'ESH7', "
+                           "'标普2703', 'R', '9')"));
     add({.busin = 6, .code = "207", .date = 20261224, .maker = 1001, .table = "thisstockbusiness", .targetCombi = 13});
     add({.busin = 7, .code = "207", .date = 20261224, .maker = 1001, .targetCombi = 13});
     TfrStockMg& window = open();
