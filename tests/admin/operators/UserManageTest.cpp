@@ -294,15 +294,19 @@ TEST_F(UserManageTest, AnAddedOperatorIsFoundOnItsPage) {
 }
 
 TEST_F(UserManageTest, AfterAModifyOrAFreezeTheListFocusesTheSameOperatorThoughOthersWereAddedMeanwhile) {
+    execute(QStringLiteral("insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) "
+                           "values (10033, '1', '不限制')"));
     TFrmUserManager& window = open();
     focus(15);
     m_ui.pushDialog([this](QDialog& shown) {
         execute(QStringLiteral("insert into toperator (l_operator_no, vc_operator_name, c_operator_status) "
                                "values (13, '新人', '1')"));
-        static_cast<TFrmUserModify&>(shown).qmbtnokClick();
+        auto& dialog = static_cast<TFrmUserModify&>(shown);
+        dialog.qmcbopass->SetItemIndex(0);
+        dialog.qmbtnokClick();
     });
     window.btnEdit->click();
-    ASSERT_TRUE(m_ui.boxTexts().contains(QStringLiteral("人员修改成功!")));
+    ASSERT_TRUE(m_ui.boxTexts().contains(QStringLiteral("人员修改成功!"))) << m_ui.boxTexts().join(u'/').toStdString();
     EXPECT_EQ(focused(), 15);
 
     execute(QStringLiteral("insert into toperator (l_operator_no, vc_operator_name, c_operator_status) "

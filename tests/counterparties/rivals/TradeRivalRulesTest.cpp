@@ -76,7 +76,7 @@ TBatchEntry entry(const char* inputNo, const char* flag, const char* number) {
             QString::fromLatin1(flag),
             rival,
             {{QStringLiteral("VC_RIVAL_CODE"), QStringLiteral("R") + rival},
-             {QStringLiteral("VC_NAME"), QStringLiteral("O'Neil")},
+             {QStringLiteral("VC_NAME"), QStringLiteral("O'Neil ") + rival},
              {QStringLiteral("L_BANK_ID"), QStringLiteral("9") + rival},
              {QStringLiteral("C_STATUS"), QStringLiteral("1")},
              {QStringLiteral("C_TRADE_CLASS"), QStringLiteral("1")}}};
@@ -122,7 +122,7 @@ TEST_F(PlanBatchCheckRun, AnApprovalAppliesEachChangeDecidesEachPendingEntryAndA
     run(plan);
     EXPECT_EQ(rows(QStringLiteral("select l_rival_id, vc_rival_code, vc_name, l_bank_id, c_status from ttraderival "
                                   "where l_rival_id between 7 and 10 order by 1")),
-              (QStringList{"7|R7|O'Neil|97|1", "8|R8|O'Neil|98|1", "9|R9|丙|19|2"}));
+              (QStringList{"7|R7|O'Neil 7|97|1", "8|R8|O'Neil 8|98|1", "9|R9|丙|19|2"}));
     EXPECT_EQ(decisions(), (QStringList{"11|2|20261228|93015|1002", "12|2|20261228|93015|1002",
                                         "13|2|20261228|93015|1002", "14|2|20261228|93015|1002", "15|1|||", "16|3|||"}));
 }
