@@ -167,7 +167,8 @@ TStockInfo::TStockInfo()
                                                     {"vc_bloomberg_code", &RStockInfo::vc_bloomberg_code},
                                                     {"vc_cusip_code", &RStockInfo::vc_cusip_code},
                                                     {"vc_sedol_code", &RStockInfo::vc_sedol_code},
-                                                    {"vc_international_code", &RStockInfo::vc_international_code}},
+                                                    {"vc_international_code", &RStockInfo::vc_international_code},
+                                                    {"vc_busin_classes", &RStockInfo::vc_busin_classes}},
                                                    {QStringLiteral("vc_inter_code")},
                                                    [](const RStockInfo& row) { return row.vc_inter_code; }}) {}
 

@@ -99,6 +99,7 @@ struct RStockInfo {
     QString vc_cusip_code;
     QString vc_sedol_code;
     QString vc_international_code;
+    QString vc_busin_classes; ///< the business classes the security trades in, a ','-list
 };
 
 struct RStockType {

@@ -2693,6 +2693,9 @@ insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_k
     values (-1, 1, 'Frozen_Cancel', 'CancelFrozenReason1', '1|客户申请撤销冻结', '1');
 insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_key_value, c_key_status)
     values (-1, 1, 'Frozen_Cancel', 'CancelFrozenReason2', '2|冻结金额录入有误', '1');
+-- The administrator's security holdings window queries its operation page when the page is shown.
+insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_key_value, c_key_status)
+    values (-1, 1, 'StcokMg', 'mavuSysMgr.dll', '<stockzop>1</stockzop>', '1');
 -- The operator dialog's choices (menu 3002): identity documents, password strengths, stock-pool types,
 -- project-investment contract types, positions, the ordinary user type, two connection-count templates and two
 -- login workstations named by network card and volume serial, one of the head office and one shared.
@@ -2874,6 +2877,8 @@ insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
     c_asset_class, vc_currency_no, vc_trade_currency_no)
     values (20261224, '00SIZ6CM', '8', 'SIZ6', '白银2612', 'R', '9', 'USD', 'USD');
+-- The futures contracts trade in business class 4 (foreign futures).
+update tstockinfo set vc_busin_classes = '4' where vc_inter_code in ('IF2701CM', '00GCH7CM', '00SIZ6CM');
 insert into tfuturesinfo (vc_inter_code, l_date, vc_settlement_group, vc_product_group, vc_product, vc_month,
     l_multiple, l_last_trade_date, l_last_settlement_date, en_price, en_pre_price, c_status, c_market_price, l_kind_no)
     values ('00SIZ6CM', 20261224, 'CME', 'MTL', 'SI', '202612', 5000, 20261222, 20261222, 30.1, 30.4, '3', '1', 3);

@@ -225,6 +225,7 @@ struct StockCase : LabelledCase {
     const char* interCode;
     const char* name;
     const char* assetClasses = "";
+    const char* businClasses = "";
 };
 
 class StockCode : public PickerFixture, public testing::WithParamInterface<StockCase> {};
@@ -235,6 +236,7 @@ TEST_P(StockCode, LooksTheCodeUpAmongTheListedSecurities) {
     picker.SetMarkets(QString::fromLatin1(c.markets));
     picker.SetStockTypeExcept(QString::fromLatin1(c.except));
     picker.SetAssetClassLimit(QString::fromLatin1(c.assetClasses));
+    picker.SetBusinClassLimit(QString::fromLatin1(c.businClasses));
     picker.SetCheckExist(true);
     auto* code = picker.findChild<QLineEdit*>(QStringLiteral("edtCode"));
     QTest::keyClicks(code, QString::fromLatin1(c.typed));
@@ -252,7 +254,11 @@ INSTANTIATE_TEST_SUITE_P(
                     StockCase{{"refused_type"}, "", "R", "010107", "", ""},
                     StockCase{{"unknown_code"}, "", "", "999999", "", ""},
                     StockCase{{"allowed_asset_class"}, "", "", "600000", "600000SH", "first bank", "2,3,4,7"},
-                    StockCase{{"other_asset_class"}, "", "", "010107", "", "", "2,3,4,7"}),
+                    StockCase{{"other_asset_class"}, "", "", "010107", "", "", "2,3,4,7"},
+                    StockCase{{"business_class"}, "", "", "010107", "010107SH", "treasury 07", "", "4"},
+                    StockCase{{"other_business_class"}, "", "", "600000", "", "", "", "4"},
+                    StockCase{{"no_business_class"}, "", "", "000001", "", "", "", "4"},
+                    StockCase{{"one_of_its_business_classes"}, "", "", "600000", "600000SH", "first bank", "", "3,2"}),
     byLabel);
 
 TEST_F(Pickers, StockCodeShowsTheCodeOfAnInterCode) {
