@@ -92,6 +92,10 @@ int ServiceRegistry::dispatch(const Handler& handler, const QString& service, co
         mavu::sql::Database& db = component ? component->database() : own.emplace().database();
 
         const TqmPackage in(request);
+        if (!in.Error().isEmpty()) {
+            reply = in.Error();
+            return -1;
+        }
         TqmPackage out;
         ServiceContext context{service, db, mavu::Session::operatorNo(), in, out};
         CallTransaction transaction(db);
