@@ -318,6 +318,19 @@ TEST_F(CashReviewTest, AModificationReplacesTheRowUnlessItWasReviewedMeanwhile) 
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该记录已经被复核,不能进行修改!"));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashbusiness where vc_memo = '改前'")), QStringList{"1"});
     EXPECT_EQ(reviewState("113"), QStringList{"113|3||改前||0"});
+
+    execute(QStringLiteral("update tcashbusiness set c_check_flag = '1' where l_busin_no = 113"));
+    window->RefreshCheckData(false);
+    ASSERT_TRUE(moveTo(window->qryChk, "113"));
+    m_ui.pushDialog([this](QDialog& dialog) {
+        auto& modify = static_cast<TfrCashChangeModify&>(dialog);
+        modify.edtAsset->SetAsString(QStringLiteral("7"));
+        execute(QStringLiteral("update tcashbusiness set c_del_status = '1' where l_busin_no = 113"));
+        modify.btnOkClick();
+    });
+    window->btnModifyClick();
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该记录已经被删除,不能进行修改 !"));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashbusiness where vc_memo = '改前'")), QStringList{"1"});
 }
 
 TEST_F(CashReviewTest, AFreezeOfMarginCannotBeModified) {
