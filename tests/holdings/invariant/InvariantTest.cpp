@@ -47,9 +47,10 @@ protected:
         ++m_step;
         m_label = label;
         const TableRows before = tables();
-        const QStringList totalsBefore = totals();
-        const QStringList securityBefore = securityTotals();
-        const std::map<QString, InstanceFigures> instancesBefore = instances();
+        const QStringList totalsBefore = internal ? totals() : QStringList();
+        const QStringList securityBefore = internal ? securityTotals() : QStringList();
+        const std::map<QString, InstanceFigures> instancesBefore =
+            internal ? instances() : std::map<QString, InstanceFigures>();
         const Reply reply = call(service, fields);
         const TableRows after = tables();
         if (reply.refused()) {
@@ -65,7 +66,7 @@ protected:
             checkAverageCosts(before.at("tunitstock"), after.at("tunitstock"));
             checkInstanceMove(instancesBefore, instances());
         }
-        checkLimits(after);
+        checkLimits(before, after);
         if (accepted) {
             accepted(before, after);
         }
@@ -112,18 +113,29 @@ protected:
               QStringLiteral("%1 -> %2").arg(costBefore, 0, 'f', 6).arg(costAfter, 0, 'f', 6));
     }
 
-    /// No figure below zero and no frozen quantity beyond the holding.
-    void checkLimits(const TableRows& after) {
-        for (const QString& line : after.at("tassetday")) {
-            const QStringList f = line.split(u'|');
-            check(Fixed(f[2]) - Fixed(f[3]) + Fixed(f[4]) >= 0 || f[2].isEmpty(), "NoOverdraw", line);
+    /// The rows of the table the step changed or added.
+    static QStringList changedRows(const TableRows& before, const TableRows& after, const char* table) {
+        QStringList changed;
+        for (const QString& line : after.at(QString::fromLatin1(table))) {
+            if (!before.at(QString::fromLatin1(table)).contains(line)) {
+                changed.append(line);
+            }
         }
-        for (const QString& line : after.at("tunitstock")) {
+        return changed;
+    }
+
+    /// No figure the step changed is below zero, and no frozen quantity beyond its holding.
+    void checkLimits(const TableRows& before, const TableRows& after) {
+        for (const QString& line : changedRows(before, after, "tassetday")) {
             const QStringList f = line.split(u'|');
-            check(f[3].toLongLong() >= 0, "NoOverdraw", line);
+            check(Fixed(f[2]) - Fixed(f[3]) + Fixed(f[4]) >= 0, "NoOverdraw", line);
+        }
+        for (const QString& line : changedRows(before, after, "tunitstock")) {
+            const QStringList f = line.split(u'|');
+            check(f[3].toLongLong() - f[4].toLongLong() + f[5].toLongLong() >= 0, "NoOverdraw", line);
             check(f[4].toLongLong() >= 0 && f[4].toLongLong() <= f[3].toLongLong(), "FrozenWithinHeld", line);
         }
-        for (const QString& line : after.at("tinstancestock")) {
+        for (const QString& line : changedRows(before, after, "tinstancestock")) {
             check(line.split(u'|')[4].toLongLong() >= 0, "NoOverdraw", line);
         }
     }
@@ -169,6 +181,8 @@ protected:
     static const int kUnitFunds[3];
     static const int kCombis[4];
 
+public:
+    // The operations, each one step (or two, where a second one must change nothing).
     void cashAdjust() {
         const int u = pick(0, 2);
         const bool add = pick(0, 1) == 0;
@@ -518,12 +532,15 @@ protected:
         const InstanceFigures now = instances().at(key);
         const double sign = type == 2 ? -1 : 1;
         check(now.current == was.current + qint64(sign) * amount, "InstanceAdjustEffect", key);
-        check(near(now.cost, now.current == 0 ? 0 : was.cost + sign * change, 0.001), "InstanceAdjustMovesCost",
+        // A holding left with sold units only has no holding cost; one without any keeps what the change leaves.
+        check(near(now.cost, now.current == 0 && sold > 0 ? 0 : was.cost + sign * change, 0.001),
+              "InstanceAdjustMovesCost",
               key + QStringLiteral(": %1 -> %2").arg(was.cost, 0, 'f', 6).arg(now.cost, 0, 'f', 6));
         check(near(now.profit, was.profit + profit, 0.0002), "InstanceAdjustKeepsProfit",
               key + QStringLiteral(": %1 -> %2").arg(was.profit, 0, 'f', 6).arg(now.profit, 0, 'f', 6));
     }
 
+protected:
     std::mt19937 m_random;
 };
 

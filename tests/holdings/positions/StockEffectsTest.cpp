@@ -158,9 +158,9 @@ TEST_P(CostBasisTest, EachBasisColumnTakesTheChangeOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, CostBasisTest,
-                         testing::Values(BasisCase{"CarriedAndWithFee", "1,3", "5010|0|10|4|"},
-                                         BasisCase{"NotCarriedAndWithFee", "2,3", "5000|10|10||4"},
-                                         BasisCase{"WithFeeOnly", "3", "5000|0|10||"}),
+                         testing::Values(BasisCase{"CarriedAndWithFee", "1,3", "5010|0|10|4|0"},
+                                         BasisCase{"NotCarriedAndWithFee", "2,3", "5000|10|10|0|4"},
+                                         BasisCase{"WithFeeOnly", "3", "5000|0|10|0|0"}),
                          [](const testing::TestParamInfo<BasisCase>& info) { return info.param.name; });
 
 } // namespace

@@ -133,8 +133,9 @@ TEST_F(InstanceMoveServiceTest, TheMovedUnitsTakeTheirHoldingCostAndTheProfitSta
     EXPECT_EQ(errors, 0);
     // 100 units of 352.4: 35,240 of holding cost leave instance 1 and reach instance 2.
     EXPECT_EQ(figures(), QStringList({"1|101|100|35240|-17620", "2|101|400|147740|63750"}));
-    move({QStringLiteral("2|101|H1|T1|S1|1|0-指定价|352.4|2|1|101|100")});
-    EXPECT_EQ(figures(), QStringList({"1|101|200|70480|-17620", "2|101|300|112500|63750"}));
+    // Going back, the units carry instance 2's average cost (369.35): the cost of both together stays 182,980.
+    move({QStringLiteral("2|101|H1|T1|S1|1|0-指定价|352.4|1|1|101|100")});
+    EXPECT_EQ(figures(), QStringList({"1|101|200|72175|-17620", "2|101|300|110805|63750"}));
 }
 
 TEST_F(InstanceMoveServiceTest, AMoveOutOfTheCombiTakesTheCombisCostAlongAndLeavesTheOtherPositionFlag) {

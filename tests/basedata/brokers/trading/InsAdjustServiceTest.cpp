@@ -124,7 +124,8 @@ TEST_F(InsAdjustServiceTest, AnIncreaseIsListedAsTheCurrentQuantityPlusIt) {
     QString message;
     ASSERT_TRUE(CallInsAdjust(adjustment("1", 100, 1000), message)) << message.toStdString();
     EXPECT_EQ(holding(), QStringList{"130|1300|0"});
-    ASSERT_TRUE(CallInsAdjust(adjustment("2", 30, -300), message)) << message.toStdString();
+    // A decrease states the cost that leaves, as the dialog does, without a sign.
+    ASSERT_TRUE(CallInsAdjust(adjustment("2", 30, 300), message)) << message.toStdString();
     EXPECT_EQ(holding(), QStringList{"100|1000|0"});
 }
 
