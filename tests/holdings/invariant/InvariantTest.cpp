@@ -161,6 +161,119 @@ protected:
                                    .arg(FixedText(was), FixedText(now), FixedText(change)));
     }
 
+public:
+    /// A cost adjustment (209) of the long holding on the bases of the text, with its new-basis change.
+    void adjustCost(int combi, const QString& code, const QString& bases, const QString& cost, const QString& costNew) {
+        const QStringList key = {QString::number(combi), code, "1"};
+        step(QStringLiteral("cost adjust %1 bases %2 %3/%4").arg(key.join(u'/'), bases, cost, costNew),
+             "svc_mavu_changestock",
+             stockEntry("209", 1, combi, code,
+                        {{"en_occur_cost", cost}, {"c_adjust_invest", bases}, {"en_occur_cost_new", costNew}}),
+             false, [&](const TableRows& before, const TableRows& after) {
+                 // Columns 6, 9 and 10 are the cost of bases 1, 2 and 3; 11 and 12 the new-basis cost of 1 and 2.
+                 changedBy(before, after, "tunitstock", key, 6, bases.contains(u'1') ? Fixed(cost) : 0, "BasisEffect");
+                 changedBy(before, after, "tunitstock", key, 9, bases.contains(u'2') ? Fixed(cost) : 0, "BasisEffect");
+                 changedBy(before, after, "tunitstock", key, 10, bases.contains(u'3') ? Fixed(cost) : 0, "BasisEffect");
+                 changedBy(before, after, "tunitstock", key, 11, bases.contains(u'1') ? Fixed(costNew) : 0,
+                           "BasisEffect");
+                 changedBy(before, after, "tunitstock", key, 12, bases.contains(u'2') ? Fixed(costNew) : 0,
+                           "BasisEffect");
+             });
+    }
+
+    /// Moves `amount` of the instance holding of S1 with the flag into the other instance and `targetCombi`.
+    Reply moveInstance(int instance, int combi, const QString& flag, int targetCombi, qint64 amount) {
+        const int target = instance == 1 ? 2 : 1;
+        m_crossCombi = targetCombi != combi;
+        const Reply reply = step(QStringLiteral("instance move %1/%2/%3 -> %4/%5 %6")
+                                     .arg(instance)
+                                     .arg(combi)
+                                     .arg(flag)
+                                     .arg(target)
+                                     .arg(targetCombi)
+                                     .arg(amount),
+                                 "svc_mavu_insmove",
+                                 {{"l_fund_id", "1"},
+                                  {"l_move_count", "1"},
+                                  {"l_operator_no", "1001"},
+                                  {"vc_busin_opflag", "207"},
+                                  {"vc_record_0", QStringLiteral("%1|%2|H1|T1|S1|%3|2-最新价|5|1|%4|%5|%6")
+                                                      .arg(instance)
+                                                      .arg(combi)
+                                                      .arg(flag)
+                                                      .arg(target)
+                                                      .arg(targetCombi)
+                                                      .arg(amount)}},
+                                 true, [&](const TableRows& before, const TableRows& after) {
+                                     // The combi holdings of the other position flag stay as they were.
+                                     const auto otherFlag = [&flag](const QStringList& lines) {
+                                         QStringList other;
+                                         for (const QString& line : lines) {
+                                             if (line.split(u'|')[2] != flag) {
+                                                 other.append(line);
+                                             }
+                                         }
+                                         return other;
+                                     };
+                                     check(otherFlag(after.at("tunitstock")) == otherFlag(before.at("tunitstock")),
+                                           "PositionFlagIsKey", m_label);
+                                 });
+        m_crossCombi = false;
+        return reply;
+    }
+
+    /// Adjusts the long instance holding of S1 as the dialogs send it: a quantity adjustment's cost change scaled by
+    /// (C + S) / C to the invested amount.
+    Reply adjustInstance(int instance, int combi, int type, qint64 amount, double change, double profit) {
+        const QString key = QStringLiteral("%1/%2/S1/1").arg(instance).arg(combi);
+        const QStringList held = rows(QStringLiteral("select l_current_amount, l_sale_amount from tinstancestock "
+                                                     "where l_batch_serial_no = %1 and l_basecombi_id = %2 and "
+                                                     "c_position_flag = '1'")
+                                          .arg(instance)
+                                          .arg(combi))
+                                     .value(0)
+                                     .split(u'|');
+        const qint64 current = held.value(0).toLongLong();
+        const qint64 sold = held.value(1).toLongLong();
+        const double sent = type != 3 && current > 0
+                                ? std::round(change * double(current + sold) / double(current) * 1000) / 1000
+                                : change;
+        const std::map<QString, InstanceFigures> before = instances();
+        const Reply reply =
+            step(QStringLiteral("instance adjust %1 type %2 %3 cost %4").arg(key).arg(type).arg(amount).arg(change),
+                 "svc_mavu_insAdjust",
+                 {{"l_instance_id", QString::number(instance)},
+                  {"l_fund_id", "1"},
+                  {"l_combi_id", QString::number(combi)},
+                  {"vc_inter_code", "S1"},
+                  {"c_invest_type", "1"},
+                  {"c_position_flag", "1"},
+                  {"vc_bind_seat", "T1"},
+                  {"vc_stockholder_id", "H1"},
+                  {"c_operator_type", QString::number(type)},
+                  {"c_combi_changed", "2"},
+                  {"en_adjust_amount", QString::number(amount)},
+                  {"en_adjuct_invest", QString::number(sent, 'f', 4)},
+                  {"en_adjust_profit", QString::number(profit, 'f', 4)},
+                  {"l_operator_no", "1001"}},
+                 false);
+        if (reply.refused() || before.count(key) == 0) {
+            return reply;
+        }
+        const InstanceFigures was = before.at(key);
+        const InstanceFigures now = instances().at(key);
+        const double sign = type == 2 ? -1 : 1;
+        check(now.current == was.current + qint64(sign) * amount, "InstanceAdjustEffect", key);
+        // A holding left with sold units only has no holding cost; one without any keeps what the change leaves.
+        check(near(now.cost, now.current == 0 && sold > 0 ? 0 : was.cost + sign * change, 0.001),
+              "InstanceAdjustMovesCost",
+              key + QStringLiteral(": %1 -> %2").arg(was.cost, 0, 'f', 6).arg(now.cost, 0, 'f', 6));
+        check(near(now.profit, was.profit + profit, 0.0002), "InstanceAdjustKeepsProfit",
+              key + QStringLiteral(": %1 -> %2").arg(was.profit, 0, 'f', 6).arg(now.profit, 0, 'f', 6));
+        return reply;
+    }
+
+protected:
     int m_step = 0;
     QString m_label;
     bool m_crossCombi = false;
@@ -388,24 +501,7 @@ public:
             return stockAdjust();
         }
         static const char* const kBases[] = {"1", "2", "3", "1,3", "2,3"};
-        const QString bases = QString::fromLatin1(kBases[pick(0, 4)]);
-        const QString cost = money(500);
-        const QString costNew = money(300);
-        const QStringList key = {h[0], h[1], "1"};
-        step(QStringLiteral("cost adjust %1 bases %2 %3/%4").arg(key.join(u'/'), bases, cost, costNew),
-             "svc_mavu_changestock",
-             stockEntry("209", 1, h[0].toInt(), h[1],
-                        {{"en_occur_cost", cost}, {"c_adjust_invest", bases}, {"en_occur_cost_new", costNew}}),
-             false, [&](const TableRows& before, const TableRows& after) {
-                 // Columns 6, 9 and 10 are the cost of bases 1, 2 and 3; 11 and 12 the new-basis cost of 1 and 2.
-                 changedBy(before, after, "tunitstock", key, 6, bases.contains(u'1') ? Fixed(cost) : 0, "BasisEffect");
-                 changedBy(before, after, "tunitstock", key, 9, bases.contains(u'2') ? Fixed(cost) : 0, "BasisEffect");
-                 changedBy(before, after, "tunitstock", key, 10, bases.contains(u'3') ? Fixed(cost) : 0, "BasisEffect");
-                 changedBy(before, after, "tunitstock", key, 11, bases.contains(u'1') ? Fixed(costNew) : 0,
-                           "BasisEffect");
-                 changedBy(before, after, "tunitstock", key, 12, bases.contains(u'2') ? Fixed(costNew) : 0,
-                           "BasisEffect");
-             });
+        adjustCost(h[0].toInt(), h[1], QString::fromLatin1(kBases[pick(0, 4)]), money(500), money(300));
     }
 
     void usableMove() {
@@ -457,87 +553,21 @@ public:
             return instanceAdjust();
         }
         const QStringList h = held[pick(0, int(held.size()) - 1)].split(u'|');
-        const int target = h[0] == u"1" ? 2 : 1;
         const int combi = pick(0, 1) == 0 ? h[1].toInt() : (h[1] == u"111" ? 112 : 111);
-        const qint64 amount = pick(1, int(h[2].toLongLong()));
-        m_crossCombi = combi != h[1].toInt();
-        step(QStringLiteral("instance move %1/%2 -> %3/%4 %5").arg(h[0], h[1]).arg(target).arg(combi).arg(amount),
-             "svc_mavu_insmove",
-             {{"l_fund_id", "1"},
-              {"l_move_count", "1"},
-              {"l_operator_no", "1001"},
-              {"vc_busin_opflag", "207"},
-              {"vc_record_0", QStringLiteral("%1|%2|H1|T1|S1|%3|2-最新价|5|1|%4|%5|%6")
-                                  .arg(h[0], h[1], h[3])
-                                  .arg(target)
-                                  .arg(combi)
-                                  .arg(amount)}},
-             true, [&](const TableRows& before, const TableRows& after) {
-                 // The combi holdings of the other position flag stay as they were.
-                 const auto otherFlag = [&h](const QStringList& lines) {
-                     QStringList other;
-                     for (const QString& line : lines) {
-                         if (line.split(u'|')[2] != h[3]) {
-                             other.append(line);
-                         }
-                     }
-                     return other;
-                 };
-                 check(otherFlag(after.at("tunitstock")) == otherFlag(before.at("tunitstock")), "PositionFlagIsKey",
-                       h.join(u'|'));
-             });
-        m_crossCombi = false;
+        moveInstance(h[0].toInt(), h[1].toInt(), h[3], combi, pick(1, int(h[2].toLongLong())));
     }
 
-    /// An increase, decrease or cost and profit adjustment of a random instance holding, as the dialogs send it.
+    /// An increase, decrease or cost and profit adjustment of a random instance holding.
     void instanceAdjust() {
         const QStringList held = rows(QStringLiteral(
-            "select l_batch_serial_no, l_basecombi_id, l_current_amount, l_sale_amount from tinstancestock where "
-            "c_position_flag = '1' order by 1, 2"));
+            "select l_batch_serial_no, l_basecombi_id, l_current_amount from tinstancestock where c_position_flag = "
+            "'1' order by 1, 2"));
         const QStringList h = held[pick(0, int(held.size()) - 1)].split(u'|');
-        const QString key = QStringLiteral("%1/%2/S1/1").arg(h[0], h[1]);
         const qint64 current = h[2].toLongLong();
-        const qint64 sold = h[3].toLongLong();
         const int type = current == 0 ? 1 : pick(1, 3);
         const qint64 amount = type == 3 ? 0 : pick(1, int(type == 2 ? current : 200));
         const double change = Fixed(money(type == 3 ? 800 : 4000)) / 10000.0;
-        const double profit = type == 3 ? Fixed(money(100)) / 10000.0 : 0;
-        // The dialogs scale a quantity adjustment's cost change by (C + S) / C to the invested amount.
-        const double sent = type != 3 && current > 0
-                                ? std::round(change * double(current + sold) / double(current) * 1000) / 1000
-                                : change;
-        const std::map<QString, InstanceFigures> before = instances();
-        const Reply reply =
-            step(QStringLiteral("instance adjust %1 type %2 %3 cost %4").arg(key).arg(type).arg(amount).arg(change),
-                 "svc_mavu_insAdjust",
-                 {{"l_instance_id", h[0]},
-                  {"l_fund_id", "1"},
-                  {"l_combi_id", h[1]},
-                  {"vc_inter_code", "S1"},
-                  {"c_invest_type", "1"},
-                  {"c_position_flag", "1"},
-                  {"vc_bind_seat", "T1"},
-                  {"vc_stockholder_id", "H1"},
-                  {"c_operator_type", QString::number(type)},
-                  {"c_combi_changed", "2"},
-                  {"en_adjust_amount", QString::number(amount)},
-                  {"en_adjuct_invest", QString::number(sent, 'f', 4)},
-                  {"en_adjust_profit", QString::number(profit, 'f', 4)},
-                  {"l_operator_no", "1001"}},
-                 false);
-        if (reply.refused()) {
-            return;
-        }
-        const InstanceFigures was = before.at(key);
-        const InstanceFigures now = instances().at(key);
-        const double sign = type == 2 ? -1 : 1;
-        check(now.current == was.current + qint64(sign) * amount, "InstanceAdjustEffect", key);
-        // A holding left with sold units only has no holding cost; one without any keeps what the change leaves.
-        check(near(now.cost, now.current == 0 && sold > 0 ? 0 : was.cost + sign * change, 0.001),
-              "InstanceAdjustMovesCost",
-              key + QStringLiteral(": %1 -> %2").arg(was.cost, 0, 'f', 6).arg(now.cost, 0, 'f', 6));
-        check(near(now.profit, was.profit + profit, 0.0002), "InstanceAdjustKeepsProfit",
-              key + QStringLiteral(": %1 -> %2").arg(was.profit, 0, 'f', 6).arg(now.profit, 0, 'f', 6));
+        adjustInstance(h[0].toInt(), h[1].toInt(), type, amount, change, type == 3 ? Fixed(money(100)) / 10000.0 : 0);
     }
 
 protected:
@@ -567,5 +597,46 @@ TEST_P(RandomOperations, EveryStepKeepsTheFiguresTogether) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomOperations, testing::Values(1u, 20261224u, 987654321u));
+
+/// A short sequence that once broke an invariant, kept as it is.
+struct SequenceCase {
+    const char* name;
+    std::function<void(InvariantRun&)> run;
+};
+
+class Sequences : public InvariantRun, public testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(Sequences, KeepTheFiguresTogether) {
+    GetParam().run(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Sequences,
+    testing::Values(SequenceCase{"MoveThereAndBack",
+                                 [](InvariantRun& r) {
+                                     r.moveInstance(1, 111, QStringLiteral("1"), 111, 100);
+                                     r.moveInstance(2, 111, QStringLiteral("1"), 111, 100);
+                                 }},
+                    SequenceCase{"MoveOutOfTheCombiLeavesTodaysBuys",
+                                 [](InvariantRun& r) {
+                                     EXPECT_TRUE(r.moveInstance(1, 111, QStringLiteral("1"), 112, 331).refused());
+                                     EXPECT_FALSE(r.moveInstance(1, 111, QStringLiteral("1"), 112, 330).refused());
+                                 }},
+                    SequenceCase{"MoveOfAShortHoldingLeavesTheLongOne",
+                                 [](InvariantRun& r) { r.moveInstance(1, 111, QStringLiteral("2"), 112, 4); }},
+                    SequenceCase{"DecreaseAndIncreaseMoveTheStatedCost",
+                                 [](InvariantRun& r) {
+                                     EXPECT_FALSE(r.adjustInstance(1, 111, 2, 65, 412.37, 0).refused());
+                                     EXPECT_FALSE(r.adjustInstance(2, 111, 1, 100, 2500, 0).refused());
+                                 }},
+                    SequenceCase{
+                        "DecreaseOfEveryUnitLeavesNoCost",
+                        [](InvariantRun& r) { EXPECT_FALSE(r.adjustInstance(1, 112, 2, 200, 1000, 0).refused()); }},
+                    SequenceCase{"CostOnTheNotCarriedAndWithFeeBases",
+                                 [](InvariantRun& r) {
+                                     r.adjustCost(111, QStringLiteral("S1"), QStringLiteral("2,3"),
+                                                  QStringLiteral("10.5"), QStringLiteral("4.25"));
+                                 }}),
+    [](const testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
 } // namespace
