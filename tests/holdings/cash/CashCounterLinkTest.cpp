@@ -111,6 +111,14 @@ protected:
     QStringList journal() {
         return rows(QStringLiteral("select l_function_no, vc_remark_info from tcounterjournal order by l_serial_no"));
     }
+    /// A trigger of the engine itself, so that no operation row can be marked.
+    void lockOperations() {
+        ASSERT_EQ(sqlite3_exec(database().handle(),
+                               "create trigger tcashbusiness_locked before update on tcashbusiness begin "
+                               "select raise(abort, 'locked'); end;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
     QString linkState(int businNo) {
         return rows(QStringLiteral("select c_gx_cash_linked_status from tcashbusiness where l_busin_no = %1")
                         .arg(businNo))
@@ -145,11 +153,7 @@ TEST_F(CashCounterLinkTest, ARefusedLinkageLeavesTheRowToBeLinkedAgain) {
 
 TEST_F(CashCounterLinkTest, AMarkThatCannotBeSavedIsReportedAndBlocksASecondLinkage) {
     pendingLink(9002, "103");
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger tcashbusiness_locked before update on tcashbusiness begin "
-                           "select raise(abort, 'locked'); end;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    lockOperations();
     QString msg;
     ASSERT_TRUE(NotifyCounterCash(QStringLiteral("103"), QStringLiteral("11"), msg, QStringLiteral("9102"),
                                   QStringLiteral("CNY"), QStringLiteral("0"), QStringLiteral("20261231"),
@@ -166,11 +170,7 @@ TEST_F(CashCounterLinkTest, ACancellationWhoseMarkCannotBeSavedBlocksItsOwnRowTo
     execute(QStringLiteral("insert into tcounterjournal (l_serial_no, vc_branch_no, vc_fund_account, l_function_no, "
                            "l_busin_date, c_operate_type, vc_remark_info, c_status) values (77, '3301', '880001', 211, "
                            "20261223, '0', '5001@60102', '0')"));
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger tcashbusiness_locked before update on tcashbusiness begin "
-                           "select raise(abort, 'locked'); end;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    lockOperations();
     QString msg;
     ASSERT_TRUE(NotifyCounterCash(QStringLiteral("105"), QStringLiteral("11"), msg, QStringLiteral("9301"),
                                   QStringLiteral("CNY"), QStringLiteral("20261223"), QStringLiteral("20261231"),

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "platform/middleware/CashServices.h"
+#include "platform/middleware/CombiServices.h"
 #include "platform/middleware/ExchangeServices.h"
 #include "platform/middleware/InstanceMoveServices.h"
 #include "platform/middleware/InstanceServices.h"
@@ -56,7 +57,8 @@ struct InstanceFigures {
     double profit = 0;
 };
 
-/// The schema, the base seed and data/invariant.sql, with every holdings service on the bus; operator 1001.
+/// The schema, the base seed and data/invariant.sql, with every holdings service on the bus; operator 1001 logged in,
+/// 1002 reviews.
 class InvariantFixture : public CommonFixture {
 protected:
     void SetUp() override {
@@ -71,8 +73,10 @@ protected:
         registerStockServices();
         registerInstanceMoveServices();
         registerInstanceServices();
+        registerCombiServices();
     }
     void TearDown() override {
+        unregisterCombiServices();
         unregisterInstanceServices();
         unregisterInstanceMoveServices();
         unregisterStockServices();

@@ -537,6 +537,57 @@ public:
         check(again.item("en_move_amount") == u"0" && tables() == before, "GiveBackOnce", again.text);
     }
 
+    /// A combi merge of one holding of combi 111 into combi 112, by quantity or by ratio.
+    void combiMerge() {
+        const QStringList held = rows(QStringLiteral("select vc_inter_code, l_current_amount from tunitstock where "
+                                                     "l_basecombi_id = 111 and c_position_flag = '1' and "
+                                                     "l_current_amount > 0 order by 1"));
+        if (held.isEmpty()) {
+            return stockAdjust();
+        }
+        const QStringList h = held[pick(0, int(held.size()) - 1)].split(u'|');
+        const bool byRatio = pick(0, 1) == 0;
+        const QString quantity = QString::number(pick(1, int(h[1].toLongLong())));
+        const QString ratio = QStringLiteral("0.%1").arg(pick(1, 99), 2, 10, QLatin1Char('0'));
+        step(QStringLiteral("combi merge 111 -> 112 %1 %2").arg(h[0], byRatio ? ratio : quantity), "svc_merge",
+             {{"l_from_id", "111"},
+              {"l_to_id", "112"},
+              {"l_merge_total", byRatio ? QStringLiteral("1") : QStringLiteral("0")},
+              {"en_ratio", ratio},
+              {"l_stock_count", "1"},
+              {"stock0", QStringLiteral("%1|1|T1|H1|%2|1").arg(h[0], quantity)}},
+             true);
+    }
+
+    /// An increase waiting for review, passed by the other operator, then passed a second time.
+    void reviewedAdjust() {
+        setParameter(30208, QStringLiteral("1"));
+        const qint64 amount = pick(1, 100);
+        const Reply entered =
+            step(QStringLiteral("pending increase %1").arg(amount), "svc_mavu_changestock",
+                 stockEntry("201", 1, 112, QStringLiteral("S1"),
+                            {{"en_occur_amount", QString::number(amount)}, {"c_adjust_invest", "0"}}),
+                 false, [&](const TableRows& before, const TableRows& after) {
+                     check(after.at("tunitstock") == before.at("tunitstock"), "PendingChangesNothing", m_label);
+                 });
+        setParameter(30208, QStringLiteral("0"));
+        if (entered.refused()) {
+            return;
+        }
+        login(1002);
+        const Fields pass = {{"l_busin_no", entered.item("l_busin_no")},
+                             {"c_check_flag", "3"},
+                             {"l_check_operator", "1002"},
+                             {"vc_check_memo", QStringLiteral("同意")}};
+        step(QStringLiteral("pass %1").arg(entered.item("l_busin_no")), "svc_mavu_changestock", pass, false,
+             [&](const TableRows& before, const TableRows& after) {
+                 changedBy(before, after, "tunitstock", {"112", "S1", "1"}, 3, amount * 10000, "StockEffect");
+             });
+        step(QStringLiteral("pass again %1").arg(entered.item("l_busin_no")), "svc_mavu_changestock", pass, false,
+             [&](const TableRows&, const TableRows&) { violated("SecondPassChangesNothing", m_label); });
+        login(1001);
+    }
+
     void codeMerge() {
         const int combi = kCombis[pick(0, 1) == 0 ? 0 : 2];
         step(QStringLiteral("code merge %1 S2 -> S3").arg(combi), "svc_move_codes",
@@ -581,12 +632,13 @@ const int RandomOperations::kCombis[4] = {111, 112, 121, 211};
 TEST_P(RandomOperations, EveryStepKeepsTheFiguresTogether) {
     m_random.seed(GetParam());
     const std::function<void(RandomOperations&)> operations[] = {
-        &RandomOperations::cashAdjust,   &RandomOperations::cashFreeze,    &RandomOperations::cashCancel,
-        &RandomOperations::cashMove,     &RandomOperations::exchange,      &RandomOperations::stockAdjust,
-        &RandomOperations::stockFreeze,  &RandomOperations::stockCancel,   &RandomOperations::stockMove,
-        &RandomOperations::batchMove,    &RandomOperations::costAdjust,    &RandomOperations::usableMove,
-        &RandomOperations::giveBack,     &RandomOperations::codeMerge,     &RandomOperations::instanceMove,
-        &RandomOperations::instanceMove, &RandomOperations::instanceAdjust};
+        &RandomOperations::cashAdjust,    &RandomOperations::cashFreeze,     &RandomOperations::cashCancel,
+        &RandomOperations::cashMove,      &RandomOperations::exchange,       &RandomOperations::stockAdjust,
+        &RandomOperations::stockFreeze,   &RandomOperations::stockCancel,    &RandomOperations::stockMove,
+        &RandomOperations::batchMove,     &RandomOperations::costAdjust,     &RandomOperations::usableMove,
+        &RandomOperations::giveBack,      &RandomOperations::codeMerge,      &RandomOperations::instanceMove,
+        &RandomOperations::instanceMove,  &RandomOperations::instanceAdjust, &RandomOperations::combiMerge,
+        &RandomOperations::reviewedAdjust};
     const int kinds = int(std::size(operations));
     while (m_step < 1000 && !HasFailure()) {
         operations[pick(0, kinds - 1)](*this);

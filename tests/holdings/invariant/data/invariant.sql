@@ -1,6 +1,10 @@
 -- Funds 1 and 2 on the business date 20261224. Fund 1 has units 11 (combis 111 and 112) and 12 (combi 121), fund 2
--- unit 21 (combi 211). Operator 1001 operates and reviews everything.
+-- unit 21 (combi 211). Operator 1001 operates and reviews everything; 1002 reviews fund 1's combi 112.
 insert into toperator (l_operator_no, vc_operator_name, c_operator_status, l_org_id) values (1001, '张伟', '1', 0);
+insert into toperator (l_operator_no, vc_operator_name, c_operator_status, l_org_id) values (1002, '李娜', '1', 0);
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, vc_rights) values (-1, 1002, '1', 1, '3');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
+    values (-1, 1002, '3', 1, 11, 112, '3');
 insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_currency_no, l_business_date, l_liquidate_date)
     values (1, 'F1', '成长基金', 'CNY', 20261224, 20261224);
 insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_currency_no, l_business_date, l_liquidate_date)
