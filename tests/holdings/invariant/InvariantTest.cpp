@@ -53,6 +53,7 @@ protected:
             internal ? instances() : std::map<QString, InstanceFigures>();
         const Reply reply = call(service, fields);
         const TableRows after = tables();
+        ++(reply.refused() ? m_calls[service].second : m_calls[service].first);
         if (reply.refused()) {
             check(after == before, "RefusalChangesNothing", reply.text);
             return reply;
@@ -273,11 +274,44 @@ public:
         return reply;
     }
 
+    /// An increase waiting for review, passed by the other operator, then passed a second time; whether the first
+    /// pass was taken.
+    bool passTwice(qint64 amount) {
+        setParameter(30208, QStringLiteral("1"));
+        const Reply entered =
+            step(QStringLiteral("pending increase %1").arg(amount), "svc_mavu_changestock",
+                 stockEntry("201", 1, 112, QStringLiteral("S1"),
+                            {{"en_occur_amount", QString::number(amount)}, {"c_adjust_invest", "0"}}),
+                 false, [&](const TableRows& before, const TableRows& after) {
+                     check(after.at("tunitstock") == before.at("tunitstock"), "PendingChangesNothing", m_label);
+                 });
+        setParameter(30208, QStringLiteral("0"));
+        if (entered.refused()) {
+            return false;
+        }
+        login(1002);
+        const Fields pass = {{"l_busin_no", entered.item("l_busin_no")},
+                             {"c_check_flag", "3"},
+                             {"l_check_operator", "1002"},
+                             {"vc_check_memo", QStringLiteral("同意")}};
+        const Reply passed =
+            step(QStringLiteral("pass %1").arg(entered.item("l_busin_no")), "svc_mavu_changestock", pass, false,
+                 [&](const TableRows& before, const TableRows& after) {
+                     changedBy(before, after, "tunitstock", {"112", "S1", "1"}, 3, amount * 10000, "StockEffect");
+                 });
+        step(QStringLiteral("pass again %1").arg(entered.item("l_busin_no")), "svc_mavu_changestock", pass, false,
+             [&](const TableRows&, const TableRows&) { violated("SecondPassChangesNothing", m_label); });
+        login(1001);
+        return !passed.refused();
+    }
+
 protected:
     int m_step = 0;
     QString m_label;
     bool m_crossCombi = false;
     std::map<std::string, int> m_waiting;
+    /// Per service, the calls it took and those it refused.
+    std::map<std::string, std::pair<int, int>> m_calls;
 };
 
 /// The operations of the runs, drawn at random.
@@ -559,34 +593,7 @@ public:
              true);
     }
 
-    /// An increase waiting for review, passed by the other operator, then passed a second time.
-    void reviewedAdjust() {
-        setParameter(30208, QStringLiteral("1"));
-        const qint64 amount = pick(1, 100);
-        const Reply entered =
-            step(QStringLiteral("pending increase %1").arg(amount), "svc_mavu_changestock",
-                 stockEntry("201", 1, 112, QStringLiteral("S1"),
-                            {{"en_occur_amount", QString::number(amount)}, {"c_adjust_invest", "0"}}),
-                 false, [&](const TableRows& before, const TableRows& after) {
-                     check(after.at("tunitstock") == before.at("tunitstock"), "PendingChangesNothing", m_label);
-                 });
-        setParameter(30208, QStringLiteral("0"));
-        if (entered.refused()) {
-            return;
-        }
-        login(1002);
-        const Fields pass = {{"l_busin_no", entered.item("l_busin_no")},
-                             {"c_check_flag", "3"},
-                             {"l_check_operator", "1002"},
-                             {"vc_check_memo", QStringLiteral("同意")}};
-        step(QStringLiteral("pass %1").arg(entered.item("l_busin_no")), "svc_mavu_changestock", pass, false,
-             [&](const TableRows& before, const TableRows& after) {
-                 changedBy(before, after, "tunitstock", {"112", "S1", "1"}, 3, amount * 10000, "StockEffect");
-             });
-        step(QStringLiteral("pass again %1").arg(entered.item("l_busin_no")), "svc_mavu_changestock", pass, false,
-             [&](const TableRows&, const TableRows&) { violated("SecondPassChangesNothing", m_label); });
-        login(1001);
-    }
+    void reviewedAdjust() { passTwice(pick(1, 100)); }
 
     void codeMerge() {
         const int combi = kCombis[pick(0, 1) == 0 ? 0 : 2];
@@ -643,6 +650,9 @@ TEST_P(RandomOperations, EveryStepKeepsTheFiguresTogether) {
     while (m_step < 1000 && !HasFailure()) {
         operations[pick(0, kinds - 1)](*this);
     }
+    for (const auto& [service, calls] : m_calls) {
+        std::cout << "[ calls    ] " << service << ": " << calls.first << " taken, " << calls.second << " refused\n";
+    }
     for (const auto& [invariant, count] : m_waiting) {
         std::cout << "[ waiting  ] " << invariant << ": " << count << " violation(s) in seed " << GetParam() << "\n";
     }
@@ -684,6 +694,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SequenceCase{
                         "DecreaseOfEveryUnitLeavesNoCost",
                         [](InvariantRun& r) { EXPECT_FALSE(r.adjustInstance(1, 112, 2, 200, 1000, 0).refused()); }},
+                    SequenceCase{"PendingIncreasePassedOnce", [](InvariantRun& r) { EXPECT_TRUE(r.passTwice(40)); }},
                     SequenceCase{"CostOnTheNotCarriedAndWithFeeBases",
                                  [](InvariantRun& r) {
                                      r.adjustCost(111, QStringLiteral("S1"), QStringLiteral("2,3"),
