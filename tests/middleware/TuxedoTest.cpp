@@ -112,8 +112,8 @@ TEST_F(TuxedoTest, ReachesTheRegisteredHandler) {
 }
 
 TEST_F(TuxedoTest, ARequestBeyondThePacketLimitIsRefusedUnread) {
-    const QString request = QStringLiteral("<vc_text>") + QString(TqmPackage::kMaxTextLength, u'x') +
-                            QStringLiteral("</vc_text>");
+    const QString request =
+        QStringLiteral("<vc_text>") + QString(TqmPackage::kMaxTextLength, u'x') + QStringLiteral("</vc_text>");
     QString reply;
     EXPECT_LT(Tuxedo::CallService(QStringLiteral("svc_test_write"), request, reply), 0);
     EXPECT_EQ(reply, TqmPackage(request).Error());
