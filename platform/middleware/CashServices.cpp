@@ -93,6 +93,16 @@ void checkServes(const ServiceContext& context, const QString& code) {
     throw MavuError(context.service + QStringLiteral("：业务类别[") + code + QStringLiteral("]不由本服务处理"));
 }
 
+/// A cash addition or reduction of nothing and a share change of no shares are refused with their dialogs' texts.
+void checkSomethingChanges(const Operation& op) {
+    if ((op.code == u"101" || op.code == u"102") && AmountSignOf(op.amount) == 0) {
+        throw MavuError(QStringLiteral("请输入调整金额"));
+    }
+    if ((op.code == u"131" || op.code == u"132") && AmountSignOf(op.share) == 0) {
+        throw MavuError(QStringLiteral("请输入调整份额."));
+    }
+}
+
 Operation entryOf(const ServiceContext& context) {
     Operation op;
     op.code = RequestText(context, QStringLiteral("vc_busin_opflag"));
@@ -110,6 +120,7 @@ Operation entryOf(const ServiceContext& context) {
     op.frozenNo = RequestText(context, QStringLiteral("l_frozen_no")).toLongLong();
     op.memo = RequestText(context, QStringLiteral("vc_memo"));
     op.operatorNo = context.operatorNo;
+    checkSomethingChanges(op);
     Binds binds;
     binds.set("asset", Value::integer(op.asset));
     binds.set("fund", Value::integer(op.fund));

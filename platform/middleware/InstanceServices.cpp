@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/base/MavuError.h"
+#include "platform/middleware/InstanceHolding.h"
 #include "platform/middleware/ServiceRegistry.h"
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
@@ -124,7 +125,19 @@ void insertCombiHolding(ServiceContext& context, Binds& binds) {
                              &binds);
 }
 
-/// Operations "1" and "2": the quantity and the invested amount, and the combi's row when asked.
+/// The signed quantity and the change of holding cost a request of operation "1" or "2" states: its invested-amount
+/// change is the cost change scaled by (C + S) / C of the holding before the change, and a decrease takes it off.
+std::pair<Value, Value> statedChange(ServiceContext& context, Binds& binds, bool increase) {
+    binds.set("sign", Value::integer(increase ? 1 : -1));
+    const mavu::sql::ResultSet change = context.database.query(
+        std::string("select :sign * :amount, round(:sign * decode(nvl(l_current_amount, 0), 0, :cost, :cost * "
+                    "l_current_amount / (l_current_amount + nvl(l_sale_amount, 0))), 4) from tinstancestock") +
+            kHoldingKey,
+        binds);
+    return {change.value(0, 0), change.value(0, 1)};
+}
+
+/// Operations "1" and "2": the quantity and the holding cost, and the combi's row when asked.
 void adjustQuantity(ServiceContext& context, Binds& binds, bool increase, bool combiToo) {
     // holdingBinds has checked the item is a number (or absent, 0).
     const double amount = item(context, "en_adjust_amount").trimmed().toDouble();
@@ -142,11 +155,8 @@ void adjustQuantity(ServiceContext& context, Binds& binds, bool increase, bool c
     if (!current) {
         insertHolding(context, binds);
     }
-    binds.set("sign", Value::integer(increase ? 1 : -1));
-    context.database.execute(std::string("update tinstancestock set l_current_amount = nvl(l_current_amount, 0) + "
-                                         ":sign * :amount, en_begin_invest = nvl(en_begin_invest, 0) + :cost") +
-                                 kHoldingKey,
-                             &binds);
+    const auto [units, cost] = statedChange(context, binds, increase);
+    ChangeInstanceHolding(context.database, kHoldingKey, binds, units, cost, *binds.find("profit"));
     if (!combiToo) {
         return;
     }
@@ -165,23 +175,11 @@ void adjustCostAndProfit(ServiceContext& context, Binds& binds) {
         throw Refusal{QStringLiteral("实例持仓不存在,不能调整成本或收益")};
     }
     const auto [quantity, sold] = *current;
-    if (quantity + sold == 0) {
-        context.database.execute(std::string("update tinstancestock set en_begin_invest = nvl(en_begin_invest, 0) + "
-                                             ":cost, en_begin_total_profit = nvl(en_begin_total_profit, 0) + :profit") +
-                                     kHoldingKey,
-                                 &binds);
-        return;
-    }
-    if (quantity == 0 && item(context, "en_adjuct_invest").trimmed().toDouble() != 0) {
+    if (quantity == 0 && sold != 0 && item(context, "en_adjuct_invest").trimmed().toDouble() != 0) {
         throw Refusal{QStringLiteral("实例持仓的当前数量为0,不能调整成本")};
     }
-    context.database.execute(
-        std::string("update tinstancestock set en_begin_total_profit = nvl(en_begin_total_profit, 0) + :profit + "
-                    "decode(l_current_amount, 0, 0, l_sale_amount * :cost / l_current_amount), en_begin_invest = "
-                    "nvl(en_begin_invest, 0) + decode(l_current_amount, 0, 0, :cost * (l_current_amount + "
-                    "l_sale_amount) / l_current_amount)") +
-            kHoldingKey,
-        &binds);
+    ChangeInstanceHolding(context.database, kHoldingKey, binds, Value::integer(0), *binds.find("cost"),
+                          *binds.find("profit"));
 }
 
 int adjust(ServiceContext& context) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QHash>
+
 namespace {
 
 struct Entity {
@@ -51,6 +53,41 @@ QString unescaped(QStringView text) {
     return out;
 }
 
+/// The closing tags of a text ("</" name ">", the name without '<'), by name in the order they appear, so that a
+/// reading of the text finds each field's end without searching the rest of the text again.
+class ClosingTags {
+public:
+    explicit ClosingTags(const QString& text) {
+        for (qsizetype i = text.indexOf(u"</"); i >= 0; i = text.indexOf(u"</", i)) {
+            qsizetype j = i + 2;
+            while (j < text.size() && text[j] != u'>' && text[j] != u'<')
+                ++j;
+            if (j < text.size() && text[j] == u'>')
+                m_tags[QStringView(text).sliced(i + 2, j - i - 2)].positions.append(i);
+            i = j;
+        }
+    }
+
+    /// The first closing tag of the name after `from`; -1 when there is none. Asked with `from` growing, as a
+    /// reading of the text goes on.
+    qsizetype after(QStringView name, qsizetype from) {
+        const auto it = m_tags.find(name);
+        if (it == m_tags.end())
+            return -1;
+        Positions& tags = it.value();
+        while (tags.next < tags.positions.size() && tags.positions[tags.next] <= from)
+            ++tags.next;
+        return tags.next < tags.positions.size() ? tags.positions[tags.next] : -1;
+    }
+
+private:
+    struct Positions {
+        QList<qsizetype> positions;
+        qsizetype next = 0;
+    };
+    QHash<QStringView, Positions> m_tags;
+};
+
 } // namespace
 
 TqmPackage::TqmPackage(const QString& text) {
@@ -70,6 +107,12 @@ void TqmPackage::append(Item item) {
 }
 
 void TqmPackage::Add(const QString& text) {
+    m_error.clear();
+    if (text.size() > kMaxTextLength) {
+        m_error = QStringLiteral("报文长度[%1]超过上限[%2],不予解析").arg(text.size()).arg(kMaxTextLength);
+        return;
+    }
+    ClosingTags closing(text);
     // A tag without its closing tag is skipped; text between fields is ignored.
     qsizetype pos = 0;
     while (true) {
@@ -80,14 +123,13 @@ void TqmPackage::Add(const QString& text) {
         if (close < 0)
             return;
         const QStringView rawName = QStringView(text).sliced(open + 1, close - open - 1);
-        const QString endTag = QStringLiteral("</") + rawName.toString() + u'>';
-        const qsizetype end = text.indexOf(endTag, close + 1);
+        const qsizetype end = closing.after(rawName, close);
         if (end < 0) {
             pos = close + 1;
             continue;
         }
         append({unescaped(rawName), unescaped(QStringView(text).sliced(close + 1, end - close - 1))});
-        pos = end + endTag.size();
+        pos = end + rawName.size() + 3;
     }
 }
 

@@ -97,6 +97,10 @@ int ServiceRegistry::dispatch(const Entry& entry, const QString& service, const 
         mavu::sql::Database& db = component ? component->database() : own.emplace().database();
 
         const TqmPackage in(request);
+        if (!in.Error().isEmpty()) {
+            reply = in.Error();
+            return -1;
+        }
         TqmPackage out;
         ServiceContext context{service, db, mavu::Session::operatorNo(), in, out};
         std::optional<CallTransaction> transaction;

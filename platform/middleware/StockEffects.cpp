@@ -59,10 +59,17 @@ struct Basis {
 constexpr std::array<Basis, 4> kBases = {{
     {'1', "en_untransfered_invest", "en_accumulate_profit", "en_untransfered_invest_new", "en_accumulate_profit_new"},
     {'2', "en_turn_invest", "en_turn_profit", "en_turn_invest_new", "en_turn_profit_new"},
-    {'3', "en_real_cost", "en_net_gain", "en_untransfered_invest_new", "en_accumulate_profit_new"},
-    {'4', "en_uncarryover_real_cost", "en_uncarryover_net_gain", "en_untransfered_invest_new",
-     "en_accumulate_profit_new"},
+    {'3', "en_real_cost", "en_net_gain", nullptr, nullptr},
+    {'4', "en_uncarryover_real_cost", "en_uncarryover_net_gain", nullptr, nullptr},
 }};
+
+/// Adds a change of the column to the list; a basis without the column (nullptr) takes none. No two bases share a
+/// column, so the UPDATE of the list assigns each column once.
+void addChange(std::vector<Delta>& deltas, const char* column, double amount) {
+    if (column) {
+        deltas.push_back({column, amount});
+    }
+}
 
 /// The bases a basis text names ("1", "2,3"); "0", "" or no basis code names the first.
 std::vector<Basis> basesOf(const QString& text) {
@@ -277,14 +284,14 @@ void adjustBasis(StockPositions& positions, const StockRow& row) {
     std::vector<Delta> unit;
     std::vector<Delta> settle;
     for (const Basis& basis : basesOf(RowText(row, "vc_adjust_invest"))) {
-        unit.push_back({basis.cost, RowReal(row, "en_occur_cost")});
-        unit.push_back({basis.costNew, RowReal(row, "en_occur_cost_new")});
-        settle.push_back({basis.cost, RowReal(row, "en_occur_cost_hk")});
+        addChange(unit, basis.cost, RowReal(row, "en_occur_cost"));
+        addChange(unit, basis.costNew, RowReal(row, "en_occur_cost_new"));
+        addChange(settle, basis.cost, RowReal(row, "en_occur_cost_hk"));
     }
     for (const Basis& basis : basesOf(RowText(row, "vc_adjust_profit"))) {
-        unit.push_back({basis.profit, RowReal(row, "en_occur_profit")});
-        unit.push_back({basis.profitNew, RowReal(row, "en_occur_profit_new")});
-        settle.push_back({basis.profit, RowReal(row, "en_occur_profit_hk")});
+        addChange(unit, basis.profit, RowReal(row, "en_occur_profit"));
+        addChange(unit, basis.profitNew, RowReal(row, "en_occur_profit_new"));
+        addChange(settle, basis.profit, RowReal(row, "en_occur_profit_hk"));
     }
     positions.AddUnit(key, unit);
     if (RowReal(row, "en_occur_cost_hk") != 0 || RowReal(row, "en_occur_profit_hk") != 0) {

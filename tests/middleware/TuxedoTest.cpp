@@ -112,6 +112,16 @@ TEST_F(TuxedoTest, ReachesTheRegisteredHandler) {
     EXPECT_FALSE(answer.GetItem(QStringLiteral("b"), missing));
 }
 
+TEST_F(TuxedoTest, ARequestBeyondThePacketLimitIsRefusedUnread) {
+    const QString request =
+        QStringLiteral("<vc_text>") + QString(TqmPackage::kMaxTextLength, u'x') + QStringLiteral("</vc_text>");
+    QString reply;
+    EXPECT_LT(Tuxedo::CallService(QStringLiteral("svc_test_write"), request, reply), 0);
+    EXPECT_EQ(reply, TqmPackage(request).Error());
+    EXPECT_TRUE(reply.startsWith(QStringLiteral("报文长度[")));
+    EXPECT_EQ(rows(), 0);
+}
+
 TEST_F(TuxedoTest, AnUnregisteredServiceFailsNamingIt) {
     QString reply;
     EXPECT_LT(Tuxedo::CallService(QStringLiteral("svc_nowhere"), QString(), reply), 0);

@@ -359,6 +359,24 @@ TEST_F(CashReviewTest, AModificationReplacesTheRowUnlessItWasReviewedMeanwhile) 
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该记录已经被复核,不能进行修改!"));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashbusiness where vc_memo = '改前'")), QStringList{"1"});
     EXPECT_EQ(reviewState("113"), QStringList{"113|3||改前||0"});
+
+    // A row deleted meanwhile (still unreviewed) gets no copy either.
+    execute(QStringLiteral("insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, "
+                           "l_fund_id, l_asset_id, en_occur_balance, vc_currency_no, l_operate_enable_date, "
+                           "c_enable_point, l_operator_no, vc_memo, c_check_flag, c_deal_flag, c_del_status) values "
+                           "(114, 114, 20261224, 93003, '110', 1, 11, 5, 'CNY', 20261224, '0', 1001, '删前', '1', "
+                           "'0', '0')"));
+    window->RefreshCheckData(false);
+    ASSERT_TRUE(moveTo(window->qryChk, "114"));
+    m_ui.pushDialog([this](QDialog& dialog) {
+        auto& modify = static_cast<TfrCashChangeModify&>(dialog);
+        modify.edtAsset->SetAsString(QStringLiteral("6"));
+        execute(QStringLiteral("update tcashbusiness set c_del_status = '1' where l_busin_no = 114"));
+        modify.btnOkClick();
+    });
+    window->btnModifyClick();
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该记录已经被删除,不能进行修改 !"));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashbusiness where vc_memo = '删前'")), QStringList{"1"});
 }
 
 TEST_F(CashReviewTest, AFreezeOfMarginCannotBeModified) {

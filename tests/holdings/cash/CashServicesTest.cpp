@@ -137,6 +137,37 @@ INSTANTIATE_TEST_SUITE_P(
                     EffectCase{"171", "11|10000|300|2000|140"}, EffectCase{"172", "11|10000|300|2000|10", "30"}),
     [](const testing::TestParamInfo<EffectCase>& info) { return std::string("Code") + info.param.code; });
 
+/// An entry that changes nothing, refused with the text its dialog gives for it.
+struct NothingCase {
+    const char* code;
+    const char* amount;
+    const char* share;
+    const char* refusal;
+};
+
+class CashNothingTest : public CashServicesTest, public testing::WithParamInterface<NothingCase> {};
+
+TEST_P(CashNothingTest, AnEntryOfNothingIsRefusedLeavingNothing) {
+    const NothingCase& c = GetParam();
+    TCashOperation op = entry(c.code, c.amount);
+    op.OccurShare = QString::fromLatin1(c.share);
+    QString reply;
+    EXPECT_LT(send(CashEntryPacket(op), reply), 0);
+    EXPECT_EQ(reply, QString::fromUtf8(c.refusal));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashbusiness")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(unitCash(), kCashBefore);
+    EXPECT_EQ(journal(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CashNothingTest,
+                         testing::Values(NothingCase{"101", "0", "", "请输入调整金额"},
+                                         NothingCase{"102", "0.00", "", "请输入调整金额"},
+                                         NothingCase{"132", "0", "0", "请输入调整份额."},
+                                         NothingCase{"131", "0", "0.00", "请输入调整份额."}),
+                         [](const testing::TestParamInfo<NothingCase>& info) {
+                             return std::string("Code") + info.param.code;
+                         });
+
 TEST_F(CashServicesTest, ACodeWithoutAServedEffectIsRefusedLeavingNothing) {
     QString reply;
     EXPECT_LT(send(CashEntryPacket(entry("141", "100")), reply), 0);
