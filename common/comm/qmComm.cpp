@@ -74,6 +74,13 @@ QString GetMainDatabaseName() {
     return kMainDatabaseName;
 }
 
+mavu::sql::Database& GetMainDatabase() {
+    TQMDataBase* component = TQMDataBase::find(GetMainDatabaseName());
+    if (!component)
+        throw MavuError(QStringLiteral("Database '%1' not found").arg(kMainDatabaseName));
+    return component->database();
+}
+
 QVariant ExecuteSQLNoLock(const QString& sql, int retry, int beginDate, int endDate) {
     UnitState& state = unit();
     if (!state.clockQuery) {

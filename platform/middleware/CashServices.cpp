@@ -245,6 +245,7 @@ int review(ServiceContext& context, const QString& checkFlag) {
     const Operation op = pendingRow(context, businNo);
     checkServes(context, op.code);
     RequireAssetRight(context, op.asset, '3');
+    RequireOtherReviewer(context, op.operatorNo);
     Binds binds;
     binds.set("busin", Value::integer(businNo));
     binds.set("flag", Value::text(checkFlag.toStdString()));

@@ -159,6 +159,7 @@ int review(ServiceContext& context, const QString& checkFlag) {
         }
     } else {
         RequireAssetRight(context, ex.asset, '3');
+        RequireOtherReviewer(context, ex.maker);
     }
     Binds binds;
     binds.set("busin", Value::integer(businNo));

@@ -217,7 +217,8 @@ int review(ServiceContext& context, const QString& flag) {
     binds.set("batch", Value::integer(batchNo));
     const mavu::sql::ResultSet rows = context.database.query(
         "select l_busin_no, vc_busin_opflag, l_fund_id, l_asset_id, l_target_fund, l_target_asset, vc_currency_no, "
-        "en_occur_balance, l_operate_enable_date, l_date from tcashbusiness where l_batch_no = :batch and "
+        "en_occur_balance, l_operate_enable_date, l_date, l_operator_no from tcashbusiness where l_batch_no = :batch "
+        "and "
         "c_check_flag = '1' and nvl(c_del_status, '0') = '0' and nvl(c_deal_flag, '0') = '0' order by l_busin_no",
         binds);
     if (rows.rowCount() == 0) {
@@ -236,6 +237,7 @@ int review(ServiceContext& context, const QString& flag) {
         leg.amount = rows.real(r, 7);
         leg.enableDate = static_cast<int>(rows.integer(r, 8));
         RequireAssetRight(context, leg.asset, '3');
+        RequireOtherReviewer(context, static_cast<int>(rows.integer(r, 10)));
         Binds update;
         update.set("busin", Value::integer(leg.businNo));
         update.set("flag", Value::text(flag.toStdString()));

@@ -106,3 +106,9 @@ void RequireAssetRight(ServiceContext& context, int asset, char right) {
                             .arg(right == '3' ? QStringLiteral("复核") : QStringLiteral("操作")));
     }
 }
+
+void RequireOtherReviewer(ServiceContext& context, int maker) {
+    if (maker == context.operatorNo && ServiceParameter(context.database, 30301) == u"0") {
+        throw MavuError(QStringLiteral("不允许复核自己的操作记录!"));
+    }
+}

@@ -33,3 +33,6 @@ bool OperatorHoldsRight(ServiceContext& context, const char* layer, int id, char
 /// Refuses, naming the operator and the unit, unless the session's operator holds the right character on the asset
 /// unit ('3' is named the review right, any other the operate right).
 void RequireAssetRight(ServiceContext& context, int asset, char right);
+/// Refuses with "不允许复核自己的操作记录!" when the row was entered by the session's operator (`maker`) and system
+/// parameter 30301 is "0" (nobody reviews his own entries).
+void RequireOtherReviewer(ServiceContext& context, int maker);

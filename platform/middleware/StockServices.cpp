@@ -169,7 +169,6 @@ std::vector<StockRow> judgedRows(ServiceContext& context) {
     std::vector<StockRow> rows = HasBatchRecords(context)
                                      ? BatchRows(context.database, RowInteger(*stored, "l_batch_no"))
                                      : std::vector{*stored};
-    const bool ownAllowed = ServiceParameter(context.database, 30301) != u"0";
     for (const StockRow& row : rows) {
         if (RowText(row, "c_check_flag") != u"1" || RowText(row, "c_del_status") == u"1" ||
             RowText(row, "c_deal_flag") == u"1") {
@@ -181,9 +180,7 @@ std::vector<StockRow> judgedRows(ServiceContext& context) {
         if (RowInteger(row, "l_target_combi") != 0) {
             checkRight(context, "3", RowInteger(row, "l_target_combi"), '3');
         }
-        if (!ownAllowed && RowInteger(row, "l_operator_no") == context.operatorNo) {
-            throw MavuError(QStringLiteral("不允许复核自己的操作记录!"));
-        }
+        RequireOtherReviewer(context, static_cast<int>(RowInteger(row, "l_operator_no")));
     }
     return rows;
 }

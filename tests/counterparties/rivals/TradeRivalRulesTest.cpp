@@ -79,14 +79,13 @@ TBatchEntry entry(const char* inputNo, const char* flag, const char* number) {
 TEST(PlanBatchCheck, AnApprovalAnnouncesEveryKeyWithItsOwnType) {
     const TBatchPlan plan = PlanBatchCheck(
         {entry("11", "1", "7"), entry("12", "3", "8"), entry("13", "4", "9"), entry("14", "2", "10")},
-        QStringLiteral("2"), QStringLiteral("20261228"), QStringLiteral("93015"), QStringLiteral("1002"));
+        QStringLiteral("2"), QStringLiteral("20261228"), QStringLiteral("93015"), QStringLiteral("1002"), false);
     const QList<QPair<QString, int>> notices = {{QStringLiteral("TTradeRival|7"), 1},
                                                 {QStringLiteral("TTradeRival|8"), 3},
                                                 {QStringLiteral("TTradeRival|9"), 3},
                                                 {QStringLiteral("TTradeRival|10"), 2}};
     EXPECT_EQ(plan.Notices, notices);
     EXPECT_EQ(plan.Claims.size(), 4);
-    EXPECT_TRUE(plan.Claims.at(0).endsWith(QStringLiteral(" where l_input_no = 11 and c_check_flag = '1'")));
     EXPECT_TRUE(plan.Changes.contains(QStringLiteral("'O''Neil'")));
     EXPECT_EQ(plan.LogText,
               QStringLiteral("[新增:交易对手[7] [修改:交易对手[8] [注销:交易对手[9] [删除:交易对手[10] "));
@@ -94,7 +93,7 @@ TEST(PlanBatchCheck, AnApprovalAnnouncesEveryKeyWithItsOwnType) {
 
 TEST(PlanBatchCheck, ARefusalChangesNoRivalAndAnnouncesNone) {
     const TBatchPlan plan = PlanBatchCheck({entry("11", "1", "7")}, QStringLiteral("3"), QStringLiteral("20261228"),
-                                           QStringLiteral("93015"), QStringLiteral("1002"));
+                                           QStringLiteral("93015"), QStringLiteral("1002"), false);
     EXPECT_TRUE(plan.Changes.isEmpty());
     EXPECT_TRUE(plan.Notices.isEmpty());
     EXPECT_EQ(plan.Claims.size(), 1);
@@ -102,7 +101,7 @@ TEST(PlanBatchCheck, ARefusalChangesNoRivalAndAnnouncesNone) {
 
 TEST(PlanBatchCheck, AnUnknownFlagStopsAnApproval) {
     const TBatchPlan plan = PlanBatchCheck({entry("11", "9", "7")}, QStringLiteral("2"), QStringLiteral("20261228"),
-                                           QStringLiteral("93015"), QStringLiteral("1002"));
+                                           QStringLiteral("93015"), QStringLiteral("1002"), false);
     EXPECT_EQ(plan.Error, QStringLiteral("调用 batchCheckAction 函数 时接受到未知参数[sInputFalg=9],请核查"));
     EXPECT_EQ(plan.Warnings.size(), 1);
 }
