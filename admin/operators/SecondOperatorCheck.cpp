@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/z9/Z9Public.h"
 #include "platform/auth/TryThrottle.h"

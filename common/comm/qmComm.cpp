@@ -1,5 +1,7 @@
 #include "common/comm/qmComm.h"
 
+#include "common/comm/MainDatabase.h"
+
 #include <functional>
 
 #include <memory>

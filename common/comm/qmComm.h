@@ -9,10 +9,6 @@
 
 class QWidget;
 
-namespace mavu::sql {
-class Database;
-}
-
 /// Unit start and end, called from the library's load and unload hooks; a use count makes only the first
 /// start and the last end count. The start creates and connects the module's database component; the end
 /// frees it and the server-clock query.
@@ -24,8 +20,6 @@ void qmCommFinalize();
 /// "Z92Database", the name every middleware query of the module binds to. The first call creates the
 /// module's one database component and connects it.
 QString GetMainDatabaseName();
-/// The engine under the module's database component.
-mavu::sql::Database& GetMainDatabase();
 /// The first value of a select, with the contract of ExecuteSQL, run on the unit's own server-clock query
 /// without a lock.
 QVariant ExecuteSQLNoLock(const QString& sql, int retry, int beginDate, int endDate);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"

@@ -255,7 +255,7 @@ TEST_P(ForcedChangeTest, LogsInOnlyWithANewPasswordThatKeepsTheRule) {
     EXPECT_EQ(result.accepted, changed);
     EXPECT_EQ(result.message, QString::fromUtf8(c.message));
     EXPECT_EQ(mavu::Session::operatorNo(), changed ? 3 : 0);
-    EXPECT_EQ(row(), changed ? QStringList{"2", "20261224"} : QStringList{"1", "0"});
+    EXPECT_EQ(row(), (changed ? QStringList{"2", "20261224"} : QStringList{"1", "0"}));
     const QString stored =
         mavu::sql::cellString(db().query("select vc_password from toperator where l_operator_no = 3"), 0, 0);
     EXPECT_EQ(mavu::verifyPassword(stored, QString::fromUtf8(c.newPassword)), changed);

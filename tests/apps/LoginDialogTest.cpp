@@ -136,7 +136,7 @@ TEST_F(LoginDialogTest, ANewOperatorLogsInOnlyAfterChangingThePassword) {
                   EXPECT_FALSE(fields(d).first->isHidden());
                   EXPECT_FALSE(fields(d).second->isHidden());
                   enterNew(d, "Neu-Pass1", "Neu-Pass2");
-                  enterNew(d, "neu-pass1", "neu-pass1");
+                  enterNew(d, "neupass12", "neupass12");
                   EXPECT_EQ(mavu::Session::operatorNo(), 0);
                   enterNew(d, "Neu-Pass1", "Neu-Pass1");
               }),

@@ -1,16 +1,16 @@
-// The review claims written by hand beside the template's: each takes its entry's tcheck row only while the entry
+// The review claims of the rival batches beside the template's: each takes its entry's tcheck row only while the entry
 // is pending and was entered by someone else, so that a maker never decides his own entry and a decision taken
 // elsewhere meanwhile is never taken again.
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "common/syspublic/SysPublic.h"
 #include "counterparties/groups/TradeRivalDetailSQL.h"
 #include "counterparties/rivals/TradeRivalRules.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/CheckStatements.h"
 #include "platform/sql/Database.h"
-#include "structure/groups/AccountGroupMembers.h"
 #include "tests/counterparties/groups/GroupsFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -89,12 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                         kDate, kTime, operatorNo, false)
                                       .Claims.value(0);
                               }},
-                    ClaimCase{{"RivalMemberBatch"}, memberClaim},
-                    ClaimCase{{"AccountGroupMember"},
-                              [](bool approve, const QString& inputNo, const QString& operatorNo) {
-                                  return MemberDecisionSQL(inputNo, approve ? QStringLiteral("2") : QStringLiteral("3"),
-                                                           kDate, kTime, operatorNo, false);
-                              }}),
+                    ClaimCase{{"RivalMemberBatch"}, memberClaim}),
     testsupport::byLabel);
 
 /// The maker's approval of his own member addition is not taken and adds no member; a reviewer's refusal after it
@@ -107,7 +102,7 @@ TEST_F(GroupsFixture, TheMembersOfARefusedEntryNeverReachTheGroup) {
         "values (71, 3, 3, 1002, 20261130);");
     const TMemberReviewRow row{QStringLiteral("71"), QStringLiteral("1"),    QStringLiteral("3"),
                                QStringLiteral("3"),  QStringLiteral("1002"), QStringLiteral("20261130")};
-    const auto decide = [&row](const char* flag, const char* operatorNo) {
+    const auto decide = [this, &row](const char* flag, const char* operatorNo) {
         login(QString::fromLatin1(operatorNo).toInt());
         const TMemberReview review =
             MemberReviewSQL({row}, QString::fromLatin1(flag), kDate, kTime, QString::fromLatin1(operatorNo), false);

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/syspublic/SysPublic.h"
 #include "tests/holdings/cash/MoveServicesFixture.h"
 
 namespace {
@@ -81,6 +82,13 @@ protected:
     }
 };
 
+/// The rows of the batch count as entered by another operator, so that the logged-in one may review them.
+void enteredBy(const QString& batchNo, int operatorNo) {
+    ExecuteSQLCmd(QStringLiteral("update tcashbusiness set l_operator_no = %1 where l_batch_no = %2")
+                      .arg(operatorNo)
+                      .arg(batchNo));
+}
+
 const QStringList kCashBefore = {"11|1|20261224|10000", "12|1|20261224|7000", "13|1|20261224|500"};
 
 TEST_F(MoveAssetServicesTest, ABatchWaitsWhenTheReviewPageIsShownAndItsPassMovesEveryLeg) {
@@ -92,6 +100,11 @@ TEST_F(MoveAssetServicesTest, ABatchWaitsWhenTheReviewPageIsShownAndItsPassMoves
     EXPECT_EQ(stored(), (QStringList{"first|112|1|11|1|12|100.5|1|0||0||0|1", "first|112|1|13|1|12|200|1|0||0||0|1"}));
     EXPECT_EQ(cash(), kCashBefore);
 
+    QString own;
+    EXPECT_LT(send(review(batchNo, "3"), own), 0);
+    EXPECT_EQ(own, QStringLiteral("不允许复核自己的操作记录!"));
+    EXPECT_EQ(cash(), kCashBefore);
+    enteredBy(batchNo, 1002);
     const TqmPackage passed = sent(review(batchNo, "3"));
     EXPECT_EQ(item(passed, "c_check"), "3");
     EXPECT_EQ(item(passed, "l_batch_no"), batchNo);
@@ -108,6 +121,7 @@ TEST_F(MoveAssetServicesTest, ABatchWaitsWhenTheReviewPageIsShownAndItsPassMoves
 TEST_F(MoveAssetServicesTest, ARefusedBatchKeepsTheCash) {
     setParameter(30206, QStringLiteral("1"));
     const QString batchNo = item(sent(batch({"1|11|1|12|CNY|100|0"})), "l_batch_no");
+    enteredBy(batchNo, 1002);
     EXPECT_EQ(item(sent(review(batchNo, "4")), "c_check"), "4");
     EXPECT_EQ(stored(), QStringList{"first|112|1|11|1|12|100|4|1001||0||0|1"});
     EXPECT_EQ(cash(), kCashBefore);
