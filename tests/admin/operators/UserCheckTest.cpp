@@ -4,9 +4,8 @@
 #include <atomic>
 #include <latch>
 #include <thread>
-#include <vector>
-
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,9 +13,8 @@
 
 #include "admin/operators/SecondOperatorCheck.h"
 #include "platform/auth/TryThrottle.h"
-#include "platform/sql/Database.h"
-
 #include "platform/controls/QmEdit.h"
+#include "platform/sql/Database.h"
 #include "tests/admin/operators/OperatorsFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -31,8 +29,9 @@ struct ConfirmCase : testsupport::LabelledCase {
     const char* code;
     const char* password;
     bool confirmed;
-    const char* box;     ///< the refusal shown, "" for none
-    const char* focused; ///< the edit focused after the refusal
+    const char* box;                 ///< the refusal shown, "" for none
+    const char* focused;             ///< the edit focused after the refusal
+    const char* reviewers = "12,15"; ///< 60501
 };
 
 class UserCheckTest : public OperatorsFixture, public testing::WithParamInterface<ConfirmCase> {
@@ -53,7 +52,7 @@ protected:
 
 TEST_P(UserCheckTest, ChecksTheReviewerInTheDocumentedOrder) {
     const ConfirmCase& c = GetParam();
-    setParameter(60501, QStringLiteral("12,15"));
+    setParameter(60501, QString::fromLatin1(c.reviewers));
     setParameter(30301, QString::fromLatin1(c.allowSelf));
     login(c.login);
     QString focused;
@@ -76,6 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ConfirmCase{{"reviewer_15_confirms"}, 1001, "0", "15", "pw15", true, "", ""},
                     ConfirmCase{
                         {"active_151_is_no_reviewer"}, 1001, "0", "151", "pw151", false, kReviewerRefused, "edtUser"},
+                    ConfirmCase{{"reviewer_15_inside_151_and_312_is_no_reviewer"},
+                                1001,
+                                "0",
+                                "15",
+                                "pw15",
+                                false,
+                                kReviewerRefused,
+                                "edtUser",
+                                "151,312"},
                     ConfirmCase{{"wrong_password"}, 1001, "0", "15", "pw151", false, kReviewerRefused, "edtUser"},
                     ConfirmCase{{"frozen_reviewer_12"}, 1001, "0", "12", "pw12", false, kReviewerRefused, "edtUser"},
                     ConfirmCase{{"unknown_number"}, 1001, "0", "99", "pw99", false, kReviewerRefused, "edtUser"},
