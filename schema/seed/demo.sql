@@ -31,31 +31,31 @@ insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator
     c_isadmin, vc_fund_def_rights, c_login_type)
     values (1, '系统管理员',
     '$argon2id$v=19$m=65536,t=2,p=1$2ygv/pWAtNIywjLO39kC0Q$jh+3SWq00J1cACgxKKoxycDZwHdpbYM2WoQz7fu0eTg',
-    '1', '1', 20261201, 0, 20261201, 0, '1', 0, 1, '1', '123', '2');
+    '1', '1', 20261201, 0, 20261201, 0, '2', 0, 1, '1', '123', '2');
 insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator_no, c_operator_status,
     l_register_date, l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id,
     c_isadmin, vc_fund_def_rights, c_login_type)
     values (1001, '张伟',
     '$argon2id$v=19$m=65536,t=2,p=1$3SDet/W+GBVB/kZqPorYPA$lteWwQfGs70ZMw9bngCJEG4a7NN6NhKINOfknJI+27k',
-    '1001', '1', 20261201, 0, 20261201, 0, '1', 0, 1, '0', '123', '2');
+    '1001', '1', 20261201, 0, 20261201, 0, '2', 0, 1, '0', '123', '2');
 insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator_no, c_operator_status,
     l_register_date, l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id,
     c_isadmin, vc_fund_def_rights, c_login_type)
     values (1002, '李娜',
     '$argon2id$v=19$m=65536,t=2,p=1$TU3Fty7OsrJO88zTG3E3DA$0EJb1qnKMb+9K+tkstVKCQRZmAKvcDuthb0yFLuSpcA',
-    '1002', '1', 20261201, 0, 20261201, 0, '1', 0, 2, '0', '123', '2');
+    '1002', '1', 20261201, 0, 20261201, 0, '2', 0, 2, '0', '123', '2');
 insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator_no, c_operator_status,
     l_register_date, l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id,
     c_isadmin, vc_fund_def_rights, c_login_type)
     values (1003, '王芳',
     '$argon2id$v=19$m=65536,t=2,p=1$ZCk81MXDqglqyWIbu+XAyg$+Kip15vydpCcETZ3xzY0pz+ZpfIi6QvipA8e1wgHIJY',
-    '1003', '1', 20261201, 0, 20261201, 0, '1', 0, 3, '0', '123', '2');
+    '1003', '1', 20261201, 0, 20261201, 0, '2', 0, 3, '0', '123', '2');
 insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator_no, c_operator_status,
     l_register_date, l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id,
     c_isadmin, vc_fund_def_rights, c_login_type)
     values (1004, '刘洋',
     '$argon2id$v=19$m=65536,t=2,p=1$F7omoMsJIFNxTE9BdKOEQg$vCsfYIe14++CD4zKop/zzMbxiom/DTsLKsLMXA+mm0k',
-    '1004', '1', 20261201, 0, 20261201, 0, '1', 0, 4, '0', '123', '2');
+    '1004', '1', 20261201, 0, 20261201, 0, '2', 0, 4, '0', '123', '2');
 insert into toprolerights (l_operator_no, l_role_id) values (1, 1);
 insert into toprolerights (l_operator_no, l_role_id) values (1001, 2);
 insert into toprolerights (l_operator_no, l_role_id) values (1002, 3);

@@ -11,6 +11,7 @@
 #include "common/z9/Z9Public.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/CheckStatements.h"
+#include "framework/templates/core/SqlLiteral.h"
 #include "framework/templates/core/StatementText.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
@@ -140,9 +141,12 @@ void logDelete(const QString& groupType, int group, const QStringList& descripti
 
 /// What a review collects before its block runs; Stop holds the message that abandons it.
 struct TReviewPlan {
+    /// The changes of the approved rows, run once every claim is taken.
     QString Statements;
+    /// The decisions on tcheck, one per planned row; Claimed holds the rows' indexes.
+    QStringList Claims;
+    QList<int> Claimed;
     QString Detail;
-    QStringList InputNos;
     QStringList Blocked;
     QStringList Reset;
     QList<int> ResetIds;
@@ -204,24 +208,21 @@ bool planRow(const QList<TMemberReviewRow>& rows, int index, const QString& stat
             plan.Statements += MemberDeleteSQL(type.Type, row.Key);
         }
     }
-    plan.Statements += QStringLiteral(" update tcheck set l_check_date = ") + GetInitDateStr() + u',' +
-                       QStringLiteral(" l_check_time = ") + GetServerTimeStr() + u',' +
-                       QStringLiteral(" l_check_operator = ") + op + u',' + QStringLiteral(" c_check_flag = ") +
-                       QuotedStr(state) + QStringLiteral(" where l_input_no = ") + row.InputNo +
-                       DecisionConditionSQL(op, selfAllowed) + QStringLiteral(";");
-    plan.InputNos.append(row.InputNo);
+    plan.Claims.append(MemberDecisionSQL(row.InputNo, state, GetInitDateStr(), GetServerTimeStr(), op, selfAllowed));
+    plan.Claimed.append(index);
     return true;
 }
 
-/// Every planned decision took its row: none was decided by another reviewer in between.
-bool allDecided(const TReviewPlan& plan, const QString& state) {
-    return ExecuteSQL(QStringLiteral("select count(*) from tcheck where c_check_flag = ") + QuotedStr(state) +
-                      QStringLiteral(" and l_check_operator = ") + GetLoginOperNo() +
-                      QStringLiteral(" and l_input_no in (") + plan.InputNos.join(u',') + u')')
-               .toInt() == plan.InputNos.size();
-}
-
 } // namespace
+
+QString MemberDecisionSQL(const QString& inputNo, const QString& state, const QString& date, const QString& time,
+                          const QString& operatorNo, bool selfAllowed) {
+    return QStringLiteral(" update tcheck set l_check_date = ") + ColumnLiteral(false, date) + u',' +
+           QStringLiteral(" l_check_time = ") + ColumnLiteral(false, time) + u',' +
+           QStringLiteral(" l_check_operator = ") + ColumnLiteral(false, operatorNo) + u',' +
+           QStringLiteral(" c_check_flag = ") + QuotedStr(state) + QStringLiteral(" where l_input_no = ") +
+           ColumnLiteral(false, inputNo) + DecisionConditionSQL(operatorNo, selfAllowed);
+}
 
 QStringList ResetFundDefaults(const QList<int>& funds) {
     QStringList failed;
@@ -242,21 +243,20 @@ QStringList ResetFundDefaults(const QList<int>& funds) {
 
 bool ReviewMembers(const QList<TMemberReviewRow>& rows, const QString& state) {
     TReviewPlan plan;
+    int notTaken = -1;
     try {
-        ExecInOneTransaction([&] {
-            for (int i = 0; i < rows.size(); ++i) {
-                if (!planRow(rows, i, state, plan)) {
-                    return;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (!planRow(rows, i, state, plan)) {
+                break;
+            }
+        }
+        if (!plan.Stopped && !plan.Claims.isEmpty()) {
+            notTaken = ExecAllClaimed(plan.Claims, [&plan] {
+                if (!plan.Statements.isEmpty()) {
+                    ExecuteSQLCmd(QStringLiteral(" begin ") + plan.Statements + kBlockEnd);
                 }
-            }
-            if (plan.Statements.isEmpty()) {
-                return;
-            }
-            ExecuteSQLCmd(QStringLiteral(" begin ") + plan.Statements + kBlockEnd);
-            if (!allDecided(plan, state)) {
-                throw MavuError(QStringLiteral("记录已经确认！"));
-            }
-        });
+            });
+        }
     } catch (const MavuError& error) {
         ShowWarningBox(QStringLiteral("复核出错！") + error.message());
         return false;
@@ -265,7 +265,12 @@ bool ReviewMembers(const QList<TMemberReviewRow>& rows, const QString& state) {
         ShowInfoBox(plan.Stop);
         return false;
     }
-    const bool ran = !plan.Statements.isEmpty();
+    if (notTaken >= 0) {
+        const TMemberReviewRow& row = rows.at(plan.Claimed.at(notTaken));
+        ShowInfoBox(ClaimRefusal(row.InputNo, memberWords(row.Key) + QStringLiteral("已经确认！")));
+        return false;
+    }
+    const bool ran = !plan.Claims.isEmpty();
     if (ran && state == u"2") {
         WriteOperateLog(5, QStringLiteral("账户分组明细,[复核通过]"), plan.Detail);
         resetDefaults(plan.ResetIds);

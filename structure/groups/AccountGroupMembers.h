@@ -76,6 +76,11 @@ struct TMemberReviewRow {
     QString GroupType;
 };
 
+/// The decision `state` ('2' pass, '3' refuse) of review entry `inputNo` by `operatorNo` on `date` at `time`: it
+/// changes no row unless the entry is pending and, without `selfAllowed`, was entered by another operator.
+QString MemberDecisionSQL(const QString& inputNo, const QString& state, const QString& date, const QString& time,
+                          const QString& operatorNo, bool selfAllowed);
+
 /// Reviews the rows (state '2' pass, '3' refuse) in one transaction: every row is re-read first, and a decided
 /// row, an own entry (unless 30301 allows it) or a refused add stops the whole review with nothing written. The
 /// messages, the operation log and the notifications are given here. True when the block ran.

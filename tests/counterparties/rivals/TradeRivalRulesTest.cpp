@@ -111,12 +111,13 @@ protected:
 TEST_F(PlanBatchCheckRun, AnApprovalAppliesEachChangeDecidesEachPendingEntryAndAnnouncesEveryKeyWithItsType) {
     const TBatchPlan plan = PlanBatchCheck(
         {entry("11", "1", "7"), entry("12", "3", "8"), entry("13", "4", "9"), entry("14", "2", "10")},
-        QStringLiteral("2"), QStringLiteral("20261228"), QStringLiteral("93015"), QStringLiteral("1002"));
+        QStringLiteral("2"), QStringLiteral("20261228"), QStringLiteral("93015"), QStringLiteral("1002"), false);
     const QList<QPair<QString, int>> notices = {{QStringLiteral("TTradeRival|7"), 1},
                                                 {QStringLiteral("TTradeRival|8"), 3},
                                                 {QStringLiteral("TTradeRival|9"), 3},
                                                 {QStringLiteral("TTradeRival|10"), 2}};
     EXPECT_EQ(plan.Notices, notices);
+    EXPECT_EQ(plan.Claims.size(), 4);
     EXPECT_EQ(plan.LogText,
               QStringLiteral("[新增:交易对手[7] [修改:交易对手[8] [注销:交易对手[9] [删除:交易对手[10] "));
     run(plan);
@@ -129,7 +130,7 @@ TEST_F(PlanBatchCheckRun, AnApprovalAppliesEachChangeDecidesEachPendingEntryAndA
 
 TEST_F(PlanBatchCheckRun, AClaimLeavesAnEntryDecidedMeanwhileAsItWas) {
     run(PlanBatchCheck({entry("16", "3", "8"), entry("15", "3", "8")}, QStringLiteral("3"), QStringLiteral("20261228"),
-                       QStringLiteral("93015"), QStringLiteral("1002")));
+                       QStringLiteral("93015"), QStringLiteral("1002"), false));
     EXPECT_EQ(decisions(),
               (QStringList{"11|1|||", "12|1|||", "13|1|||", "14|1|||", "15|3|20261228|93015|1002", "16|3|||"}));
     EXPECT_EQ(rows(QStringLiteral("select vc_name from ttraderival where l_rival_id = 8")), QStringList{"乙"});
@@ -137,7 +138,7 @@ TEST_F(PlanBatchCheckRun, AClaimLeavesAnEntryDecidedMeanwhileAsItWas) {
 
 TEST(PlanBatchCheck, ARefusalChangesNoRivalAndAnnouncesNone) {
     const TBatchPlan plan = PlanBatchCheck({entry("11", "1", "7")}, QStringLiteral("3"), QStringLiteral("20261228"),
-                                           QStringLiteral("93015"), QStringLiteral("1002"));
+                                           QStringLiteral("93015"), QStringLiteral("1002"), false);
     EXPECT_TRUE(plan.Changes.isEmpty());
     EXPECT_TRUE(plan.Notices.isEmpty());
     EXPECT_EQ(plan.Claims.size(), 1);
@@ -145,7 +146,7 @@ TEST(PlanBatchCheck, ARefusalChangesNoRivalAndAnnouncesNone) {
 
 TEST(PlanBatchCheck, AnUnknownFlagStopsAnApproval) {
     const TBatchPlan plan = PlanBatchCheck({entry("11", "9", "7")}, QStringLiteral("2"), QStringLiteral("20261228"),
-                                           QStringLiteral("93015"), QStringLiteral("1002"));
+                                           QStringLiteral("93015"), QStringLiteral("1002"), false);
     EXPECT_EQ(plan.Error, QStringLiteral("调用 batchCheckAction 函数 时接受到未知参数[sInputFalg=9],请核查"));
     EXPECT_EQ(plan.Warnings.size(), 1);
 }

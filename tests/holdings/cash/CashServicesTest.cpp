@@ -199,6 +199,22 @@ TEST_F(CashServicesTest, AReviewNeedsTheReviewRight) {
     EXPECT_EQ(unitCash(), kCashBefore);
 }
 
+/// The service itself refuses a review by the operator who entered the row, unless 30301 allows it.
+TEST_F(CashServicesTest, TheMakerReviewsHisOwnEntryOnlyWhenSelfReviewIsAllowed) {
+    reviewOn();
+    login(1002);
+    const QString businNo = enter("171", "30").BusinNo;
+    execute(QStringLiteral("update tcashbusiness set l_operator_no = 1001 where l_busin_no = ") + businNo);
+    login(1001);
+    QString reply;
+    EXPECT_LT(send(reviewOf(businNo, "4"), reply), 0);
+    EXPECT_TRUE(reply.contains(QStringLiteral("不允许复核自己的操作记录!"))) << reply.toStdString();
+    EXPECT_EQ(operation(businNo).value(0).split(u'|').mid(3, 2), QStringList({"1", "0"}));
+    setParameter(30301, QStringLiteral("1"));
+    ASSERT_GE(send(reviewOf(businNo, "4"), reply), 0) << reply.toStdString();
+    EXPECT_EQ(operation(businNo).value(0).split(u'|').mid(3, 2), QStringList({"4", "1001"}));
+}
+
 TEST_F(CashServicesTest, ADeletedOrProcessedRowCannotBeReviewed) {
     reviewOn();
     for (const char* mark : {"c_del_status", "c_deal_flag"}) {

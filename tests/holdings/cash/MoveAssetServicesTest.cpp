@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/syspublic/SysPublic.h"
 #include "tests/holdings/cash/MoveServicesFixture.h"
 
 namespace {
@@ -92,6 +93,10 @@ TEST_F(MoveAssetServicesTest, ABatchWaitsWhenTheReviewPageIsShownAndItsPassMoves
     EXPECT_EQ(stored(), (QStringList{"first|112|1|11|1|12|100.5|1|0||0||0|1", "first|112|1|13|1|12|200|1|0||0||0|1"}));
     EXPECT_EQ(cash(), kCashBefore);
 
+    QString own;
+    EXPECT_LT(send(review(batchNo, "3"), own), 0);
+    EXPECT_EQ(own, QStringLiteral("不允许复核自己的操作记录!"));
+    EXPECT_EQ(cash(), kCashBefore);
     login(1004);
     const TqmPackage passed = sent(review(batchNo, "3"));
     EXPECT_EQ(item(passed, "c_check"), "3");

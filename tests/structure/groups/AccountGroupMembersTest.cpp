@@ -4,6 +4,7 @@
 
 #include "common/syspublic/SysPublic.h"
 #include "platform/host/UiDriver.h"
+#include "platform/sql/Database.h"
 #include "tests/holdings/common/HoldingsFixture.h"
 #include "tests/support/LabelledCase.h"
 
@@ -157,6 +158,35 @@ TEST_F(AccountGroupMembersTest, ADecidedRowStopsTheWholeReviewAndASecondPassOfTh
     EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("账户分组(2)、基金(1)、资产单元(11)、组合(102)已经确认！")});
     EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")), QStringLiteral("1"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 2")), 1);
+}
+
+/// The decision of a member entry takes its tcheck row neither for the maker nor after a decision taken on a
+/// second connection, approving or refusing.
+TEST_F(AccountGroupMembersTest, TheDecisionTakesNeitherTheMakersEntryNorOneDecidedElsewhere) {
+    queue({1, 1, 11, 101}, 7, "1", 1002, "1");
+    queue({1, 1, 11, 102}, 8, "1", 1002, "1");
+    const auto claim = [](const char* state, const char* inputNo, const char* op) {
+        return MemberDecisionSQL(QString::fromLatin1(inputNo), QString::fromLatin1(state), QStringLiteral("20261224"),
+                                 QStringLiteral("93015"), QString::fromLatin1(op), false)
+            .toStdString();
+    };
+    const auto entry = [](int inputNo) {
+        return text(QStringLiteral("select c_check_flag || ':' || nvl(l_check_operator, 0) from tcheck "
+                                   "where l_input_no = %1")
+                        .arg(inputNo));
+    };
+    for (const char* state : {"2", "3"}) {
+        SCOPED_TRACE(state);
+        execute(QStringLiteral("update tcheck set c_check_flag = '1', l_check_operator = null"));
+        EXPECT_EQ(m_database->database().execute(claim(state, "7", "1002")), 0) << "the maker";
+        EXPECT_EQ(entry(7), QStringLiteral("1:0"));
+        mavu::sql::Database elsewhere(m_file);
+        EXPECT_EQ(elsewhere.execute(claim(state, "8", "1004")), 1);
+        EXPECT_EQ(m_database->database().execute(claim(state, "8", "1003")), 0) << "a second decision";
+        EXPECT_EQ(entry(8), QString::fromLatin1(state) + QStringLiteral(":1004"));
+        EXPECT_EQ(m_database->database().execute(claim(state, "7", "1003")), 1);
+        EXPECT_EQ(entry(7), QString::fromLatin1(state) + QStringLiteral(":1003"));
+    }
 }
 
 class DecidedEntryTest : public AccountGroupMembersTest, public testing::WithParamInterface<const char*> {};
