@@ -15,6 +15,7 @@
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/Field.h"
+#include "platform/dataset/FieldConvert.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
@@ -70,10 +71,10 @@ int TfrmShareOpInput::AdjustFundShare(const QString& fundId, int changeType, QSt
             return 1;
         }
         difference = share - current;
-        memo = QStringLiteral("按实际值调整:") + QString::number(share) + u'.' + remark;
+        memo = QStringLiteral("按实际值调整:") + mavu::dataset::floatToStr(share) + u'.' + remark;
     } else if (changeType == 2) {
         difference = share;
-        memo = QStringLiteral("按差值调整:") + QString::number(share) + u'.' + remark;
+        memo = QStringLiteral("按差值调整:") + mavu::dataset::floatToStr(share) + u'.' + remark;
     } else {
         result = QStringLiteral("不能识别的份额调整类型");
         return 2;
