@@ -19,20 +19,20 @@ QString utf8Text(QByteArrayView bytes, bool& valid) {
     return text;
 }
 
-/// Whether a text read as UTF-8 with some undecodable bytes is still a UTF-8 file: its well-formed multi-byte
-/// characters outnumber its undecodable sequences. GBK text read as UTF-8 gives almost none of the first, since
-/// a GBK trail byte is rarely a UTF-8 continuation byte.
+/// Whether a text read as UTF-8 with some undecodable bytes is still a UTF-8 file: its characters of three or
+/// four UTF-8 bytes (Chinese among them) outnumber its undecodable sequences. GBK text read as UTF-8 gives
+/// almost none of those: its pairs make undecodable bytes or at most two-byte characters.
 bool mostlyUtf8(const QString& text) {
-    qsizetype characters = 0;
+    qsizetype wide = 0;
     qsizetype undecodable = 0;
     for (const QChar c : text) {
         if (c == QChar::ReplacementCharacter) {
             ++undecodable;
-        } else if (c.unicode() >= 0x80 && !c.isLowSurrogate()) {
-            ++characters;
+        } else if (c.unicode() >= 0x800 && !c.isLowSurrogate()) {
+            ++wide;
         }
     }
-    return characters > undecodable;
+    return wide > undecodable;
 }
 
 } // namespace
