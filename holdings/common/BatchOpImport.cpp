@@ -39,7 +39,10 @@ QHash<QString, int> lookupOf(const QString& databaseName, const QString& sql,
     QHash<QString, int> found;
     found.reserve(query->RecordCount());
     for (int recNo = 1; recNo <= query->RecordCount(); ++recNo) {
-        found.try_emplace(key(*query, recNo), query->RecordText(recNo, 0).toInt());
+        const QString rowKey = key(*query, recNo);
+        if (!found.contains(rowKey)) {
+            found.insert(rowKey, query->RecordText(recNo, 0).toInt());
+        }
     }
     return found;
 }
