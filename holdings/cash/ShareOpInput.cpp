@@ -86,7 +86,7 @@ int TfrmShareOpInput::AdjustFundShare(const QString& fundId, int changeType, QSt
         ExecuteSQL(QStringLiteral("select f.l_default_asset from tfundinfo f where f.l_fund_id=") + id).toString();
     entry.EnableDate = entry.Date;
     entry.Code = ShareCode(difference);
-    entry.Share = QString::number(std::abs(difference));
+    entry.Share = mavu::dataset::floatToStr(std::abs(difference));
     entry.Memo = (entry.Code == u"131" ? QStringLiteral("份额增加(批量)") : QStringLiteral("份额减少(批量)")) + memo;
     entry.CurrencyNo = fund.vc_currency_no;
     QString reply;
