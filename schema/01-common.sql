@@ -67,6 +67,8 @@ create table torganizationinfo (
     l_mould_id               number(10),
     constraint pk_torganizationinfo primary key (l_org_id)
 );
+-- The organisation import finds each row's organisation by its code.
+create index idx_torganizationinfo_code on torganizationinfo (vc_org_code);
 
 -- Departments of the organisations; vc_layer is the comma-enclosed path of department numbers.
 create table tdepartmentinfo (
@@ -843,6 +845,8 @@ create table tfundinfo (
     c_net_adjust             char(1) default '0',
     constraint pk_tfundinfo primary key (l_fund_id)
 );
+-- Imports find a fund by its name.
+create index idx_tfundinfo_name on tfundinfo (vc_fund_name);
 
 -- Asset units of a fund.
 create table tasset (

@@ -310,7 +310,7 @@ TEST_F(BatchScreenTest, AUnitThatMayNotOverdrawIsRefusedAndWarnedOfWhenItsCashIs
 TEST_F(BatchScreenTest, AShareFileAdjustsChangesAndCountsWhatNeedsNothingOrWaits) {
     recordNotices();
     const QString path = write(QStringLiteral("SHARE_20261224_1.xls"), {{"名称", "方式", "份额", "备注"},
-                                                                        {"全球基金", "1", "1,000.00", "年度调整"},
+                                                                        {"全球基金", "1", "123,456,789.00", "年度调整"},
                                                                         {"单元基金", "1", "100", ""},
                                                                         {"封闭基金", "1", "10", ""}});
     TfrmShareOpInput screen(nullptr);
@@ -318,13 +318,13 @@ TEST_F(BatchScreenTest, AShareFileAdjustsChangesAndCountsWhatNeedsNothingOrWaits
     screen.btnImportClick();
     EXPECT_EQ(
         screen.RowTexts({QStringLiteral("L_FUND_ID"), QStringLiteral("CHANGETYPE"), QStringLiteral("EN_FUND_SHARE")}),
-        (QStringList{QStringLiteral("1|1|1000"), QStringLiteral("2|1|100")}));
+        (QStringList{QStringLiteral("1|1|123456789"), QStringLiteral("2|1|100")}));
     shownSummary();
     screen.btnDealClick();
     EXPECT_EQ(screen.RowTexts({QStringLiteral("VC_DEAL_RESULT")}),
               (QStringList{QStringLiteral("调整成功"), QStringLiteral("原份额和目标调整份额相同,无需调整")}));
     EXPECT_EQ(rows(QStringLiteral("select vc_busin_opflag, en_occur_share, vc_memo from tcashbusiness")),
-              QStringList{QStringLiteral("131|900|份额增加(批量)按实际值调整:1000.年度调整")});
+              QStringList{QStringLiteral("131|123456689|份额增加(批量)按实际值调整:123456789.年度调整")});
     EXPECT_EQ(summary(), QStringLiteral("处理完毕!\n成功 1 条,\n失败 0 条,\n无需调整1条.\n0 条记录需要复核."));
     EXPECT_EQ(m_notices, QStringList{QStringLiteral("tfundinfo:0")});
 }
