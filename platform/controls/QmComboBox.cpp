@@ -36,7 +36,13 @@ TQmComboBox::TQmComboBox(QWidget* parent) : QComboBox(parent) {
 
 void TQmComboBox::SetItems(const QStringList& items) {
     clear();
-    addItems(items);
+    for (const QString& item : items) {
+        if (m_showEntryText) {
+            addItem(item.section(QLatin1Char('|'), 1), item);
+        } else {
+            addItem(item);
+        }
+    }
     setCurrentIndex(-1);
 }
 
@@ -48,7 +54,7 @@ void TQmComboBox::SetItems(const QStringList& items, int itemIndex) {
 QStringList TQmComboBox::Items() const {
     QStringList items;
     for (int i = 0; i < count(); ++i) {
-        items.append(itemText(i));
+        items.append(Entry(i));
     }
     return items;
 }
@@ -79,13 +85,18 @@ void TQmComboBox::SetStyle(TComboBoxStyle style) {
     }
 }
 
+QString TQmComboBox::Entry(int index) const {
+    const QVariant whole = itemData(index);
+    return whole.isValid() ? whole.toString() : itemText(index);
+}
+
 QString TQmComboBox::ColumnText(int column) const {
-    return qmGetCol(currentText(), column);
+    return qmGetCol(m_showEntryText && currentIndex() >= 0 ? Entry(currentIndex()) : currentText(), column);
 }
 
 int TQmComboBox::FindRow(const QString& value, int column) const {
     for (int i = 0; i < count(); ++i) {
-        if (qmGetCol(itemText(i), column) == value) {
+        if (qmGetCol(Entry(i), column) == value) {
             return i;
         }
     }

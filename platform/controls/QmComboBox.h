@@ -8,7 +8,8 @@
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
 /// The typed combo box. Its items are texts of '|'-separated columns, "code|text"; the value is
-/// column 0 of the displayed text.
+/// column 0 of the chosen item. With SetShowEntryText on, an item shows only its columns after the key
+/// and keeps the whole item as its value.
 class TQmComboBox : public QComboBox, public TQmControl {
     Q_OBJECT
 public:
@@ -26,10 +27,13 @@ public:
     void SetItemHeight(int height);
     TComboBoxStyle Style() const { return m_style; }
     void SetStyle(TComboBoxStyle style);
+    bool ShowEntryText() const { return m_showEntryText; }
+    /// Whether items set afterwards show only their text after the key.
+    void SetShowEntryText(bool on) { m_showEntryText = on; }
 
-    /// Column 0 of the displayed text: the chosen code.
+    /// Column 0 of the chosen item: the chosen code.
     QString GetAsString() const { return ColumnText(0); }
-    /// '|'-column `column` of the displayed text.
+    /// '|'-column `column` of the chosen item (of the typed text while no item is chosen).
     QString ColumnText(int column) const;
     /// The index of the first item whose column `column` is `value`; -1 when none.
     int FindRow(const QString& value, int column) const;
@@ -43,6 +47,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    /// The whole item `index`, key included.
+    QString Entry(int index) const;
+
     TComboBoxStyle m_style = csDropDownList;
+    bool m_showEntryText = false;
     int m_itemHeight = 0;
 };

@@ -80,3 +80,22 @@ TEST(QmComboBox, RequiredChoiceRefusesNoneAndAnEmptyCode) {
 }
 
 } // namespace
+
+TEST(QmComboBox, EntryTextModeShowsTheTextAndKeepsTheKeyAsValue) {
+    TQmComboBox combo;
+    combo.SetShowEntryText(true);
+    combo.SetItems(kItems);
+    EXPECT_EQ(combo.itemText(0), "未复核|a") << "the key is not shown";
+    EXPECT_EQ(combo.itemText(3), "");
+    EXPECT_EQ(combo.Items(), kItems) << "the items keep their keys";
+    combo.setValueAsString(QStringLiteral("2"));
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    EXPECT_EQ(combo.currentText(), "复核通过|b");
+    EXPECT_EQ(combo.GetAsString(), "2");
+    EXPECT_EQ(combo.ColumnText(2), "b");
+    combo.setColumnValue(1, QStringLiteral("无"));
+    EXPECT_EQ(combo.ItemIndex(), 2);
+    EXPECT_EQ(combo.GetAsString(), "");
+    combo.SetItemIndex(-1);
+    EXPECT_EQ(combo.GetAsString(), "") << "nothing chosen";
+}

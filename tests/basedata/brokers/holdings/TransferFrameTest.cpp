@@ -115,6 +115,14 @@ TEST_F(TransferFrameTest, TwoTickedRowsAreSentAsOneBatchInTheServicesFormat) {
     EXPECT_EQ(m_ui.boxTexts(), QStringList({"划转成功!"}));
 }
 
+TEST_F(TransferFrameTest, TheInstanceBoxesShowTheEntryTextAndKeepTheKey) {
+    choose(kSource, kTarget);
+    EXPECT_EQ(m_frame->cbbInstanceId->currentText(), "1 I1 期现套利");
+    EXPECT_EQ(m_frame->cbbInstanceId->GetAsString(), "1");
+    EXPECT_EQ(m_frame->cbbTargetInstanceId->currentText(), "2 I2 跨市场套利");
+    EXPECT_EQ(m_frame->cbbTargetInstanceId->GetAsString(), "2");
+}
+
 TEST_F(TransferFrameTest, AGivenPriceAndAChangedQuantityAreSentAsTyped) {
     choose(kSource, kTarget);
     tick({QStringLiteral("00001")});
