@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include "common/syspublic/SysPublic.h"
+#include "platform/dataset/QMDataBase.h"
 #include "platform/host/UiDriver.h"
 #include "tests/holdings/common/HoldingsFixture.h"
+#include "tests/structure/RecordingBus.h"
 #include "tests/support/LabelledCase.h"
 
 namespace {
@@ -55,16 +59,57 @@ protected:
                 .arg(QLatin1String(impawn)));
     }
 
+    /// Makes every change of a fund's defaults fail.
+    static void refuseDefaultChanges() {
+        ASSERT_EQ(sqlite3_exec(TQMDataBase::find(GetMainDatabaseName())->database().handle(),
+                               "create trigger refuse_defaults before update on tfundinfo begin select "
+                               "raise(abort, 'refused by the test'); end",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    /// The annuity member of fund 1 and its two combis, as the fixture has them.
+    static void expectAnnuityMemberKept() {
+        EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 1);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from tcombi where l_asset_id = 11")), 2);
+    }
+
     mavu::host::ScriptedUiBackend m_ui;
 };
 
 TEST_F(AccountGroupMembersTest, AnAnnuityMemberWithATotalOfTenIsDeletedWithTheCombisOfItsUnitAndTheDefaultCombiMoves) {
     holdings(11, "10", "null");
+    const TRecordingBus bus;
     ASSERT_TRUE(DeleteMembers({{{4, 1, 11, -1}, QStringLiteral("正常")}}, QStringLiteral("4"), false));
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from tcombi where l_asset_id = 11")), 0);
     EXPECT_EQ(text(QStringLiteral("select l_default_combi from tfundinfo where l_fund_id = 1")), QStringLiteral("121"));
     EXPECT_EQ(m_ui.boxTexts(), QStringList());
+    EXPECT_EQ(bus.notices(), (QStringList{"TEntruststockholder:0", "TTradeseat:0", "TCombi:0",
+                                          "TGroupfundcombi|4|1|11|-1:2"}));
+}
+
+TEST_F(AccountGroupMembersTest, AFailingDefaultResetLeavesTheAnnuityMemberOfADirectDelete) {
+    refuseDefaultChanges();
+    const TRecordingBus bus;
+    EXPECT_FALSE(DeleteMembers({{{4, 1, 11, -1}, QStringLiteral("正常")}}, QStringLiteral("4"), false));
+    expectAnnuityMemberKept();
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("删除年金(专户)产品对应的资产单元信息出错！")});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tsystemlog")), 0);
+    EXPECT_EQ(bus.notices(), QStringList());
+}
+
+TEST_F(AccountGroupMembersTest, AFailingDefaultResetLeavesTheAnnuityMemberOfAPassedDelete) {
+    const TMemberReviewRow row = queue({4, 1, 11, -1}, 7, "2", 1002, "4");
+    refuseDefaultChanges();
+    const TRecordingBus bus;
+    EXPECT_FALSE(ReviewMembers({row}, QStringLiteral("2")));
+    expectAnnuityMemberKept();
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
+    EXPECT_TRUE(m_ui.boxTexts()[0].startsWith(u"复核出错！")) << m_ui.boxTexts()[0].toStdString();
+    EXPECT_TRUE(m_ui.boxTexts()[0].contains(u"refused by the test")) << m_ui.boxTexts()[0].toStdString();
+    EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tsystemlog")), 0);
+    EXPECT_EQ(bus.notices(), QStringList());
 }
 
 TEST_F(AccountGroupMembersTest, AnAnnuityMemberAboveTenStaysAndNamesItsFund) {
