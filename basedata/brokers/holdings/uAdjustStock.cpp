@@ -26,6 +26,7 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"
 #include "platform/memtable/Memtableex.h"
+#include "platform/memtable/ObjectLists.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -239,8 +240,7 @@ void TfrmStockAdjust::FormDestroy() {
 }
 
 void TfrmStockAdjust::SaveChangeInstanceFlag() {
-    OpConfigure().SetOpConfigure(QStringLiteral("accountholdingMng"), QStringLiteral("ChangeInstance"),
-                                 QStringLiteral("1"), 0);
+    qmSetOpConfig(QStringLiteral("accountholdingMng"), QStringLiteral("ChangeInstance"), QStringLiteral("1"), 0);
 }
 
 void TfrmStockAdjust::LoadAccountGroups(const QString& groupId) {
