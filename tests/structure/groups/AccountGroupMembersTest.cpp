@@ -1,15 +1,14 @@
 #include "structure/groups/AccountGroupMembers.h"
+#include "structure/groups/U_AddConfig.h"
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include "common/syspublic/SysPublic.h"
-#include "platform/dataset/QMDataBase.h"
 #include "platform/host/UiDriver.h"
 #include "tests/holdings/common/HoldingsFixture.h"
 #include "tests/structure/RecordingBus.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -59,14 +58,6 @@ protected:
                 .arg(QLatin1String(impawn)));
     }
 
-    /// Makes every change of a fund's defaults fail.
-    static void refuseDefaultChanges() {
-        ASSERT_EQ(sqlite3_exec(TQMDataBase::find(GetMainDatabaseName())->database().handle(),
-                               "create trigger refuse_defaults before update on tfundinfo begin select "
-                               "raise(abort, 'refused by the test'); end",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-    }
     /// The annuity member of fund 1 and its two combis, as the fixture has them.
     static void expectAnnuityMemberKept() {
         EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 1);
@@ -89,7 +80,7 @@ TEST_F(AccountGroupMembersTest, AnAnnuityMemberWithATotalOfTenIsDeletedWithTheCo
 }
 
 TEST_F(AccountGroupMembersTest, AFailingDefaultResetLeavesTheAnnuityMemberOfADirectDelete) {
-    refuseDefaultChanges();
+    testsupport::RefuseWrites("tfundinfo");
     const TRecordingBus bus;
     EXPECT_FALSE(DeleteMembers({{{4, 1, 11, -1}, QStringLiteral("正常")}}, QStringLiteral("4"), false));
     expectAnnuityMemberKept();
@@ -100,7 +91,7 @@ TEST_F(AccountGroupMembersTest, AFailingDefaultResetLeavesTheAnnuityMemberOfADir
 
 TEST_F(AccountGroupMembersTest, AFailingDefaultResetLeavesTheAnnuityMemberOfAPassedDelete) {
     const TMemberReviewRow row = queue({4, 1, 11, -1}, 7, "2", 1002, "4");
-    refuseDefaultChanges();
+    testsupport::RefuseWrites("tfundinfo");
     const TRecordingBus bus;
     EXPECT_FALSE(ReviewMembers({row}, QStringLiteral("2")));
     expectAnnuityMemberKept();
@@ -110,6 +101,22 @@ TEST_F(AccountGroupMembersTest, AFailingDefaultResetLeavesTheAnnuityMemberOfAPas
     EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")), QStringLiteral("1"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from tsystemlog")), 0);
     EXPECT_EQ(bus.notices(), QStringList());
+}
+
+TEST_F(AccountGroupMembersTest, AFailingDefaultResetAfterADirectProductAddKeepsTheMemberAndNamesTheFund) {
+    testsupport::RefuseWrites("tfundinfo");
+    const TRecordingBus bus;
+    QString locateKey;
+    ASSERT_TRUE(AddGroupMembers({ReadGroupType(QStringLiteral("4")), 4, false, {{4, 2, 21, -1}}}, locateKey));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4 and l_asset_id = 21")),
+              1);
+    EXPECT_EQ(text(QStringLiteral("select nvl(l_default_asset, -9) || '|' || nvl(l_default_combi, -9) from tfundinfo "
+                                  "where l_fund_id = 2")),
+              QStringLiteral("-9|-9"));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{QStringLiteral("添加账户组对应资产单元信息成功！"),
+                                            QStringLiteral("以下基金的缺省资产单元和缺省组合未能重置：价值基金")}));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '重置缺省资产单元和缺省组合'")),
+              0);
 }
 
 TEST_F(AccountGroupMembersTest, AnAnnuityMemberAboveTenStaysAndNamesItsFund) {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <QDate>
 #include <QPushButton>
 #include <QToolButton>
@@ -18,6 +16,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/HostLog.h"
 #include "tests/basedata/brokers/counter/CounterFixture.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -168,10 +167,7 @@ TEST_F(SecHqAccountEditTest, ARefusedSaveLeavesTheUnitsPasswordsAndGivesTheTyped
 }
 
 TEST_F(SecHqAccountEditTest, AFailedPasswordUpdateOfTheUnitsSaysThePasswordWasNotChanged) {
-    ASSERT_EQ(sqlite3_exec(database().handle(), "create trigger refuse_password before update on tasset begin select "
-                           "raise(abort, 'refused by the test'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::RefuseWrites("tasset");
     script([](TEditSecHqAccountForm& form) {
         enter(form, "F1", "8", 1, "FUT8", QStringLiteral("newpass8"));
         form.btnOk->click();
