@@ -77,10 +77,10 @@ TCashCheckFinder operationsFinder(const TfrSearchFundAsset& finder) {
     return conditions;
 }
 
-/// Not deleted, not processed and dated on or after the fund's clearing date.
-bool tickableValues(const QString& deleted, const QString& dealt, const QString& date, const QString& fund) {
-    return (deleted.isEmpty() || deleted == u"0") && dealt == u"0" &&
-           date.toInt() >= FundInfoA(fund.toInt()).l_liquidate_date;
+/// Not deleted, not processed and dated on or after the fund's date `from` (its clearing or business date).
+bool tickableValues(const QString& deleted, const QString& dealt, const QString& date, const QString& fund,
+                    int RFundInfo::*from) {
+    return (deleted.isEmpty() || deleted == u"0") && dealt == u"0" && date.toInt() >= FundInfoA(fund.toInt()).*from;
 }
 
 } // namespace
@@ -186,13 +186,17 @@ QString TfrFundCashMg::shText(const char* field) const {
 }
 
 bool TfrFundCashMg::Tickable(int recNo) const {
+    return tickableFrom(recNo, &RFundInfo::l_liquidate_date);
+}
+
+bool TfrFundCashMg::tickableFrom(int recNo, int RFundInfo::*from) const {
     const auto text = [this, recNo](const char* field) {
         return qryChk->RecordText(recNo, qryChk->FieldByName(QLatin1String(field))->Index()).trimmed();
     };
-    return tickableValues(text("c_del_status"), text("c_deal_flag"), text("l_date"), text("l_fund_id"));
+    return tickableValues(text("c_del_status"), text("c_deal_flag"), text("l_date"), text("l_fund_id"), from);
 }
 
-void TfrFundCashMg::retick(int fromRecNo, int toRecNo, int (*change)(int tick)) {
+void TfrFundCashMg::retick(int fromRecNo, int toRecNo, int (*change)(int tick), int RFundInfo::*from) {
     if (!qryChk->Active() || qryChk->IsEmpty()) {
         return;
     }
@@ -200,7 +204,7 @@ void TfrFundCashMg::retick(int fromRecNo, int toRecNo, int (*change)(int tick)) 
     qryChk->DisableControls();
     for (int at = std::max(std::min(fromRecNo, toRecNo), 1);
          at <= std::min(std::max(fromRecNo, toRecNo), qryChk->RecordCount()); ++at) {
-        if (Tickable(at)) {
+        if (tickableFrom(at, from)) {
             qryChk->setRecNo(at);
             TField* tick = qryChk->FieldByName(QStringLiteral("c_check_box"));
             qryChk->Edit();
@@ -213,19 +217,19 @@ void TfrFundCashMg::retick(int fromRecNo, int toRecNo, int (*change)(int tick)) 
 }
 
 void TfrFundCashMg::TickRange(int fromRecNo, int toRecNo) {
-    retick(fromRecNo, toRecNo, [](int) { return 0; });
+    retick(fromRecNo, toRecNo, [](int) { return 0; }, &RFundInfo::l_liquidate_date);
 }
 
 void TfrFundCashMg::SelectAllClick() {
-    retick(1, qryChk->RecordCount(), [](int) { return 0; });
+    retick(1, qryChk->RecordCount(), [](int) { return 0; }, &RFundInfo::l_business_date);
 }
 
 void TfrFundCashMg::UndoSelectClick() {
-    retick(1, qryChk->RecordCount(), [](int) { return 1; });
+    retick(1, qryChk->RecordCount(), [](int) { return 1; }, &RFundInfo::l_business_date);
 }
 
 void TfrFundCashMg::InvertSelectClick() {
-    retick(1, qryChk->RecordCount(), [](int tick) { return tick == 0 ? 1 : 0; });
+    retick(1, qryChk->RecordCount(), [](int tick) { return tick == 0 ? 1 : 0; }, &RFundInfo::l_business_date);
 }
 
 int TfrFundCashMg::GetCheckedCount() {

@@ -98,20 +98,24 @@ TEST_F(CashReviewTest, OnlyTickableRowsAreTickedByClickOrRange) {
               (QStringList{"201|0", "111|1", "103|1", "102|0", "101|0"}));
 }
 
-TEST_F(CashReviewTest, ThePopupTicksUnticksAndSwapsOnlyTheTickableRows) {
+TEST_F(CashReviewTest, ThePopupTicksUnticksAndSwapsOnlyTheRowsOfTheBusinessDate) {
+    // 102 is dated on its fund's clearing date, before the business date: a click ticks it, the pop-up does not.
     login(1002);
     const auto window = openReview();
     ASSERT_EQ(window->qryChk->RecordCount(), 5);
     window->qryChk->setRecNo(3);
     window->TickRange(1, 1);
+    window->TickRange(4, 4);
     window->InvertSelectClick();
     EXPECT_EQ(records(*window->qryChk, {"l_busin_no", "c_check_box"}),
               (QStringList{"201|1", "111|1", "103|1", "102|0", "101|0"}));
     EXPECT_EQ(window->qryChk->RecNo(), 3);
-    window->SelectAllClick();
-    EXPECT_EQ(window->GetCheckedCount(), 3);
     window->UndoSelectClick();
-    EXPECT_EQ(window->GetCheckedCount(), 0);
+    EXPECT_EQ(records(*window->qryChk, {"l_busin_no", "c_check_box"}),
+              (QStringList{"201|1", "111|1", "103|1", "102|0", "101|1"}));
+    window->SelectAllClick();
+    EXPECT_EQ(records(*window->qryChk, {"l_busin_no", "c_check_box"}),
+              (QStringList{"201|0", "111|1", "103|1", "102|0", "101|0"}));
     ASSERT_NE(window->pmChk, nullptr);
     EXPECT_EQ(window->pmChk->actions().size(), 3);
 }
