@@ -83,6 +83,11 @@ bool tickableValues(const QString& deleted, const QString& dealt, const QString&
     return (deleted.isEmpty() || deleted == u"0") && dealt == u"0" && date.toInt() >= FundInfoA(fund.toInt()).*from;
 }
 
+/// The operation number of record `recNo`.
+QString businNoAt(const TQMQuery& query, int recNo) {
+    return query.RecordText(recNo, query.FieldByName(QStringLiteral("l_busin_no"))->Index()).trimmed();
+}
+
 } // namespace
 
 bool TfrFundCashMg::askFinder(int mode) {
@@ -96,7 +101,7 @@ bool TfrFundCashMg::askFinder(int mode) {
 
 void TfrFundCashMg::openList(TQMQuery* query, const QString& sql, bool review) {
     const TWaitCursor wait;
-    const int recNo = query->Active() ? query->RecNo() : 0;
+    const QString remembered = query->Active() && !query->IsEmpty() ? businNoAt(*query, query->RecNo()) : QString();
     query->Close();
     query->SQL().Clear();
     query->SQL().Add(sql);
@@ -104,8 +109,12 @@ void TfrFundCashMg::openList(TQMQuery* query, const QString& sql, bool review) {
     if (review) {
         applyTickColumn(query->IsEmpty());
     }
-    if (recNo >= 1 && recNo <= query->RecordCount()) {
-        query->setRecNo(recNo);
+    // Back to the remembered operation; opening left the first row current when it is gone.
+    for (int recNo = 1; !remembered.isEmpty() && recNo <= query->RecordCount(); ++recNo) {
+        if (businNoAt(*query, recNo) == remembered) {
+            query->setRecNo(recNo);
+            break;
+        }
     }
 }
 
@@ -130,7 +139,7 @@ void TfrFundCashMg::RefreshCheckData(bool showFinder) {
     try {
         TCashCheckRequest request;
         request.custodianSetting = Setting(40711);
-        if (m_finder && m_finder->SearchMode() == 3) {
+        if (m_finder) {
             request.finder = reviewFinder(*m_finder);
             const auto [begin, end] = CashCheckDates(*request.finder, TCashCheckList::Review);
             qryChk->SetBeginDate(begin);
@@ -159,7 +168,7 @@ void TfrFundCashMg::RefresOperSearch(bool showFinder) {
         request.list = TCashCheckList::Operations;
         request.custodianSetting = Setting(40711);
         request.businessDate = GetBusinessDate();
-        if (m_finder && m_finder->SearchMode() == 4) {
+        if (m_finder) {
             request.finder = operationsFinder(*m_finder);
             const auto [begin, end] = CashCheckDates(*request.finder, TCashCheckList::Operations);
             qrySh->SetBeginDate(begin);
