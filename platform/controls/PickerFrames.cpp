@@ -1,11 +1,14 @@
 #include "platform/controls/PickerFrames.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmComboBox.h"
+#include "platform/memtable/Tabmem.h"
 
 TfmBase::TfmBase(QWidget* parent) : QFrame(parent), m_caption(new QLabel(this)), m_layout(new QHBoxLayout(this)) {
     m_caption->setObjectName(QStringLiteral("lblCaption"));
@@ -72,6 +75,7 @@ void TfmListFrame::SetMultiSelect(bool multi) {
     } else {
         m_combo = new TQmComboBox(this);
         m_combo->setObjectName(QStringLiteral("cboValue"));
+        m_combo->SetShownText(m_shown);
         setBody(m_combo, m_combo);
     }
     fill(items, codes);
@@ -102,6 +106,14 @@ void TfmListFrame::Refresh() {
         items = m_fixedItems ? *m_fixedItems : ownItems();
     }
     fill(items, codes);
+}
+
+void TfmListFrame::SetShownText(TQmComboBox::TShownText shown) {
+    m_shown = std::move(shown);
+    if (m_combo) {
+        m_combo->SetShownText(m_shown);
+    }
+    Refresh();
 }
 
 QStringList TfmListFrame::Items() const {
@@ -189,9 +201,22 @@ void TfmAsset::SetFundID(const QString& funds) {
     Refresh();
 }
 
+void TfmAsset::SetAssetNoDisplay(bool on) {
+    m_assetNoDisplay = on;
+    SetShownText(on ? [](const QString& item) {
+        return AssetA(item.section(u'|', 0, 0).toInt()).vc_asset_no + u'|' + TQmComboBox::EntryText(item);
+    }
+                    : TQmComboBox::TShownText());
+}
+
 QStringList TfmAsset::ownItems() const {
+    std::vector<RAsset> assets = listedAssets(m_funds, ListMode());
+    if (m_assetNoDisplay) {
+        std::stable_sort(assets.begin(), assets.end(),
+                         [](const RAsset& a, const RAsset& b) { return a.vc_asset_no < b.vc_asset_no; });
+    }
     QStringList items;
-    for (const RAsset& asset : listedAssets(m_funds, ListMode())) {
+    for (const RAsset& asset : assets) {
         items.append(QStringLiteral("%1|%2").arg(asset.l_asset_id).arg(asset.vc_asset_name));
     }
     return items;

@@ -37,8 +37,8 @@ TQmComboBox::TQmComboBox(QWidget* parent) : QComboBox(parent) {
 void TQmComboBox::SetItems(const QStringList& items) {
     clear();
     for (const QString& item : items) {
-        if (m_showEntryText) {
-            addItem(item.section(QLatin1Char('|'), 1), item);
+        if (m_shown) {
+            addItem(m_shown(item), item);
         } else {
             addItem(item);
         }
@@ -90,8 +90,12 @@ QString TQmComboBox::Entry(int index) const {
     return whole.isValid() ? whole.toString() : itemText(index);
 }
 
+QString TQmComboBox::EntryText(const QString& item) {
+    return item.section(QLatin1Char('|'), 1);
+}
+
 QString TQmComboBox::ColumnText(int column) const {
-    return qmGetCol(m_showEntryText && currentIndex() >= 0 ? Entry(currentIndex()) : currentText(), column);
+    return qmGetCol(m_shown && currentIndex() >= 0 ? Entry(currentIndex()) : currentText(), column);
 }
 
 int TQmComboBox::FindRow(const QString& value, int column) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QComboBox>
 
 #include "platform/controls/QmControl.h"
@@ -8,8 +10,8 @@
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
 /// The typed combo box. Its items are texts of '|'-separated columns, "code|text"; the value is
-/// column 0 of the chosen item. With SetShowEntryText on, an item shows only its columns after the key
-/// and keeps the whole item as its value.
+/// column 0 of the chosen item. With a shown-text rule an item shows the text the rule gives it and keeps the
+/// whole item as its value.
 class TQmComboBox : public QComboBox, public TQmControl {
     Q_OBJECT
 public:
@@ -27,9 +29,12 @@ public:
     void SetItemHeight(int height);
     TComboBoxStyle Style() const { return m_style; }
     void SetStyle(TComboBoxStyle style);
-    bool ShowEntryText() const { return m_showEntryText; }
-    /// Whether items set afterwards show only their text after the key.
-    void SetShowEntryText(bool on) { m_showEntryText = on; }
+    /// What an item shows, from the whole item.
+    using TShownText = std::function<QString(const QString& item)>;
+    /// The rule that shows only an item's columns after the key.
+    static QString EntryText(const QString& item);
+    /// The rule of the items set afterwards; none shows the whole item.
+    void SetShownText(TShownText shown) { m_shown = std::move(shown); }
 
     /// Column 0 of the chosen item: the chosen code.
     QString GetAsString() const { return ColumnText(0); }
@@ -51,6 +56,6 @@ private:
     QString Entry(int index) const;
 
     TComboBoxStyle m_style = csDropDownList;
-    bool m_showEntryText = false;
+    TShownText m_shown;
     int m_itemHeight = 0;
 };

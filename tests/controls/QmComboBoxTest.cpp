@@ -81,9 +81,9 @@ TEST(QmComboBox, RequiredChoiceRefusesNoneAndAnEmptyCode) {
 
 } // namespace
 
-TEST(QmComboBox, EntryTextModeShowsTheTextAndKeepsTheKeyAsValue) {
+TEST(QmComboBox, TheEntryTextRuleShowsTheTextAndKeepsTheKeyAsValue) {
     TQmComboBox combo;
-    combo.SetShowEntryText(true);
+    combo.SetShownText(TQmComboBox::EntryText);
     combo.SetItems(kItems);
     EXPECT_EQ(combo.itemText(0), "未复核|a") << "the key is not shown";
     EXPECT_EQ(combo.itemText(3), "");

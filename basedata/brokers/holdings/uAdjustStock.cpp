@@ -147,7 +147,7 @@ void TfrmStockAdjust::connectHandlers() {
     for (const auto& [box, handler] : changes) {
         connect(box, &QComboBox::activated, this, reported([this, handler = handler] { (this->*handler)(); }));
     }
-    cbbInstanceId->SetShowEntryText(true);
+    cbbInstanceId->SetShownText(TQmComboBox::EntryText);
     cbbInstanceId->setOnValidate([this] { return cbbInstanceIdValidate(); });
     fmwzstckcdWzSC->setOnChange([this] { fmwzstckcdWzSCChange(); });
     fmwzstckcdWzSC->setOnValidate([this] { return fmwzstckcdWzSCValidate(); });

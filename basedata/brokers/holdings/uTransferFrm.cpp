@@ -98,8 +98,8 @@ TTransferFrame::TTransferFrame(QWidget* owner)
       DBGridEh2(new TDBGridEh(this)), qmqryInfoTransfQuery(new TQMQuery(this)), qmqryInfoTagQuery(new TQMQuery(this)),
       pmTransfer(new QMenu(this)) {
     setObjectName(QStringLiteral("TransferFrame"));
-    cbbInstanceId->SetShowEntryText(true);
-    cbbTargetInstanceId->SetShowEntryText(true);
+    cbbInstanceId->SetShownText(TQmComboBox::EntryText);
+    cbbTargetInstanceId->SetShownText(TQmComboBox::EntryText);
     fmstckcdLocate->setObjectName(QStringLiteral("fmstckcdLocate"));
     fmstckcdLocate->SetCaption(QStringLiteral("定位证券:"));
     dbgrdhHolding->setObjectName(QStringLiteral("dbgrdhHolding"));
