@@ -94,6 +94,10 @@ bool TLayoutBtn::IsHiddenField(const QString& fieldName) const {
     return !fieldName.isEmpty() && HiddenFields.split(u'|').contains(fieldName, Qt::CaseInsensitive);
 }
 
+bool TLayoutBtn::IsSpecialField(const QString& fieldName) const {
+    return !fieldName.isEmpty() && SpecialFields.split(u'|').contains(fieldName, Qt::CaseInsensitive);
+}
+
 QString TLayoutBtn::GetLayoutText(const TLayoutGridItem& item) const {
     const QList<TColumnEh>& columns = item.Grid->Columns();
     QJsonArray saved;
@@ -150,6 +154,9 @@ void TLayoutBtn::applyLayout(const QString& text, const TLayoutGridItem& item, b
     ordered.append(rest);
     for (TColumnEh& column : ordered) {
         column.Visible = column.Visible && !(hideHidden && IsHiddenField(column.FieldName));
+        if (IsSpecialField(column.FieldName)) {
+            column.Printed = column.Visible;
+        }
     }
     const bool sorted = SaveSort && layout.contains("sort");
     if (sorted) {
