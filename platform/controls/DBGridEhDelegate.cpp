@@ -45,6 +45,11 @@ TDBGridEhDelegate::CellLook TDBGridEhDelegate::cellLook(const QStyleOptionViewIt
         look.background = background;
         look.given = true;
     }
+    if (m_grid->OnGetHighlight) {
+        QColor highlight = option.palette.color(QPalette::Highlight);
+        m_grid->OnGetHighlight(index.row(), highlight);
+        look.highlight = highlight;
+    }
     return look;
 }
 
@@ -53,6 +58,10 @@ void TDBGridEhDelegate::applyLook(QStyleOptionViewItem* option, const CellLook& 
         option->font = look.font;
         option->backgroundBrush = look.background;
         option->palette.setColor(QPalette::Text, look.text);
+    }
+    if (look.highlight.isValid()) {
+        option->palette.setColor(QPalette::Highlight, look.highlight);
+        option->palette.setColor(QPalette::HighlightedText, Qt::white);
     }
 }
 
