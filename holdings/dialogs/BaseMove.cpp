@@ -74,6 +74,15 @@ void PaintRowStates(TDBGridEh* grid) {
         const QString value = flag ? dataSet->RecordText(row + 1, flag->Index()).trimmed() : QString();
         text = value == u"-1" ? QColor(Qt::red) : value == u"2" ? QColor(Qt::blue) : QColor(Qt::black);
     };
+    // A failed row's selected cells are white on red.
+    grid->OnGetHighlight = [grid](int row, QColor& highlight) {
+        const TQmDataSet* dataSet = grid->DataSet();
+        const TField* flag =
+            dataSet && dataSet->Active() ? dataSet->FindField(QStringLiteral("c_check_flag")) : nullptr;
+        if (flag && dataSet->RecordText(row + 1, flag->Index()).trimmed() == u"-1") {
+            highlight = Qt::red;
+        }
+    };
     TFieldTexts texts;
     texts.insert(QStringLiteral("c_check_flag"),
                  [](const QString& text, const TRowField&) { return MoveCheckFlagText(text.trimmed()); });
@@ -172,12 +181,9 @@ void TfrmBaseMove::BuildPages() {
     dbgTmp->setObjectName(QStringLiteral("dbgTmp"));
     dbgTmp->setDataSet(qryTmp);
     dbgTmp->setSelectionBehavior(QAbstractItemView::SelectRows);
-    edtRatio = new QLineEdit(tsMove);
-    edtRatio->setObjectName(QStringLiteral("edtRatio"));
     auto* moveLayout = new QVBoxLayout(tsMove);
     moveLayout->addWidget(new QLabel(QStringLiteral("划出资产单元"), tsMove));
     moveLayout->addWidget(dbgOut, 1);
-    moveLayout->addWidget(labelled(QStringLiteral("划出比例(%):"), edtRatio, tsMove));
     moveLayout->addWidget(new QLabel(QStringLiteral("分配划出金额"), tsMove));
     moveLayout->addWidget(dbgTmp, 1);
     tsCheck = new QWidget(pgMove);
@@ -199,13 +205,6 @@ void TfrmBaseMove::BuildPages() {
     pgMove->addTab(tsCheck, QStringLiteral("待复核数据"));
     pgMove->addTab(tsLog, QStringLiteral("批量划转日志"));
     connect(btnClearLog, &QPushButton::clicked, this, [this] { ClearLog(); });
-    connect(edtRatio, &QLineEdit::editingFinished, this, [this] {
-        if (edtRatio->isModified()) {
-            edtRatio->setModified(false);
-            EnterRatio(edtRatio->text());
-        }
-    });
-    connect(qryOut, &TQmDataSet::scrolled, this, [this] { ShowCurrentRatio(); });
     dbgTmp->OnDblClick = [this] { ShowRowRemark(); };
     pmOut = new QMenu(this);
     pmOut->addAction(QStringLiteral("全选"), this, reported([this] { doSelect(qryOut, QStringLiteral("SELECTALL")); }));
@@ -349,7 +348,6 @@ void TfrmBaseMove::LoadAssetOut(const QString& inAssetId, const QString& bankAcc
     qryTmp->Open();
     dbgOut->setEnabled(!qryOut->IsEmpty());
     dbgTmp->setEnabled(!qryOut->IsEmpty());
-    ShowCurrentRatio();
 }
 
 void TfrmBaseMove::LocateAsset() {
