@@ -76,6 +76,7 @@ void TfmListFrame::SetMultiSelect(bool multi) {
         m_combo = new TQmComboBox(this);
         m_combo->setObjectName(QStringLiteral("cboValue"));
         m_combo->SetShownText(m_shown);
+        m_combo->SetListColumns(m_listColumns);
         setBody(m_combo, m_combo);
     }
     fill(items, codes);
@@ -112,6 +113,14 @@ void TfmListFrame::SetShownText(TQmComboBox::TShownText shown) {
     m_shown = std::move(shown);
     if (m_combo) {
         m_combo->SetShownText(m_shown);
+    }
+    Refresh();
+}
+
+void TfmListFrame::SetListColumns(int count) {
+    m_listColumns = count;
+    if (m_combo) {
+        m_combo->SetListColumns(m_listColumns);
     }
     Refresh();
 }

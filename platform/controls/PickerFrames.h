@@ -59,6 +59,8 @@ public:
     void Refresh();
     /// What the items of a single choice show (TQmComboBox::SetShownText); the items are reloaded.
     void SetShownText(TQmComboBox::TShownText shown);
+    /// The columns of a single choice's drop-down table (TQmComboBox::SetListColumns); the items are reloaded.
+    void SetListColumns(int count);
     QStringList Items() const;
     /// The texts of the chosen items.
     QStringList SelectedItems() const;
@@ -85,6 +87,7 @@ private:
     mutable bool m_loaded = false;
     int m_separatorMode = 1;
     TQmComboBox::TShownText m_shown;
+    int m_listColumns = 0;
     TQmComboBox* m_combo = nullptr;
     Tqmcheckcombo* m_checkCombo = nullptr;
 };

@@ -4,8 +4,11 @@
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 namespace {
 
@@ -43,6 +46,19 @@ void TQmComboBox::SetItems(const QStringList& items) {
             addItem(item);
         }
     }
+    if (m_listColumns > 0) {
+        // Column 0 holds the item as the combo shows it; the table shows the columns after it.
+        auto* rows = static_cast<QStandardItemModel*>(model());
+        rows->setColumnCount(1 + m_listColumns);
+        for (int row = 0; row < count(); ++row) {
+            for (int column = 0; column < m_listColumns; ++column) {
+                rows->setItem(row, 1 + column, new QStandardItem(qmGetCol(Entry(row), column)));
+            }
+        }
+        auto* table = static_cast<QTableView*>(view());
+        table->setColumnHidden(0, true);
+        table->resizeColumnsToContents();
+    }
     setCurrentIndex(-1);
 }
 
@@ -65,6 +81,19 @@ void TQmComboBox::SetItemIndex(int index) {
         setEditText(QString());
     }
     valueSet();
+}
+
+void TQmComboBox::SetListColumns(int count) {
+    m_listColumns = std::max(0, count);
+    if (m_listColumns > 0 && !qobject_cast<QTableView*>(view())) {
+        auto* table = new QTableView(this);
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setShowGrid(false);
+        table->setItemDelegate(new ItemHeightDelegate(this, table));
+        setView(table);
+    }
 }
 
 void TQmComboBox::SetItemHeight(int height) {

@@ -35,6 +35,10 @@ public:
     static QString EntryText(const QString& item);
     /// The rule of the items set afterwards; none shows the whole item.
     void SetShownText(TShownText shown) { m_shown = std::move(shown); }
+    int ListColumns() const { return m_listColumns; }
+    /// With `count` above 0 the drop-down list of the items set afterwards is a table of their first `count`
+    /// '|'-columns side by side; 0 lists each item as it shows.
+    void SetListColumns(int count);
 
     /// Column 0 of the chosen item: the chosen code.
     QString GetAsString() const { return ColumnText(0); }
@@ -57,5 +61,6 @@ private:
 
     TComboBoxStyle m_style = csDropDownList;
     TShownText m_shown;
+    int m_listColumns = 0;
     int m_itemHeight = 0;
 };

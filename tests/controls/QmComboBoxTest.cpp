@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QTableView>
 
 #include "tests/support/LabelledCase.h"
 
@@ -98,4 +99,24 @@ TEST(QmComboBox, TheEntryTextRuleShowsTheTextAndKeepsTheKeyAsValue) {
     EXPECT_EQ(combo.GetAsString(), "");
     combo.SetItemIndex(-1);
     EXPECT_EQ(combo.GetAsString(), "") << "nothing chosen";
+}
+
+TEST(QmComboBox, ListColumnsShowTheFieldsOfEachItemSideBySide) {
+    TQmComboBox combo;
+    combo.SetShownText([](const QString& item) { return item.section(u'|', 0, 1); });
+    combo.SetListColumns(3);
+    combo.SetItems({QStringLiteral("8|欧洲基金|1|F008|2"), QStringLiteral("9|亚洲基金|2|F009|1")});
+    auto* table = qobject_cast<QTableView*>(combo.view());
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isColumnHidden(0)) << "the shown text stands in the box, not in the table";
+    const QAbstractItemModel* rows = combo.model();
+    ASSERT_EQ(rows->columnCount(), 4);
+    QStringList second;
+    for (int column = 1; column < rows->columnCount(); ++column) {
+        second.append(rows->index(1, column).data().toString());
+    }
+    EXPECT_EQ(second, (QStringList{"9", "亚洲基金", "2"}));
+    combo.setValueAsString(QStringLiteral("9"));
+    EXPECT_EQ(combo.currentText(), "9|亚洲基金");
+    EXPECT_EQ(combo.ColumnText(3), "F009");
 }
