@@ -226,19 +226,23 @@ void TfrFundCashMg::retick(int fromRecNo, int toRecNo, int (*change)(int tick), 
 }
 
 void TfrFundCashMg::TickRange(int fromRecNo, int toRecNo) {
-    retick(fromRecNo, toRecNo, [](int) { return 0; }, &RFundInfo::l_liquidate_date);
+    retick(
+        fromRecNo, toRecNo, [](int) { return 0; }, &RFundInfo::l_liquidate_date);
 }
 
 void TfrFundCashMg::SelectAllClick() {
-    retick(1, qryChk->RecordCount(), [](int) { return 0; }, &RFundInfo::l_business_date);
+    retick(
+        1, qryChk->RecordCount(), [](int) { return 0; }, &RFundInfo::l_business_date);
 }
 
 void TfrFundCashMg::UndoSelectClick() {
-    retick(1, qryChk->RecordCount(), [](int) { return 1; }, &RFundInfo::l_business_date);
+    retick(
+        1, qryChk->RecordCount(), [](int) { return 1; }, &RFundInfo::l_business_date);
 }
 
 void TfrFundCashMg::InvertSelectClick() {
-    retick(1, qryChk->RecordCount(), [](int tick) { return tick == 0 ? 1 : 0; }, &RFundInfo::l_business_date);
+    retick(
+        1, qryChk->RecordCount(), [](int tick) { return tick == 0 ? 1 : 0; }, &RFundInfo::l_business_date);
 }
 
 int TfrFundCashMg::GetCheckedCount() {

@@ -439,8 +439,7 @@ void TDBGridEh::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TDBGridEh::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        EditCell()) {
+    if ((event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && EditCell()) {
         event->accept();
         return;
     }

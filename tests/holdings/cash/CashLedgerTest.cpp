@@ -223,11 +223,12 @@ TEST_P(FrozenMemoTest, TheRemarkFollowsTheNameBehindAColonOnlyWhenGiven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Memos, FrozenMemoTest,
-    testing::Values(MemoCase{{"FreezeWithoutRemark"}, true, "", "1", "资金冻结(手工)"},
-                    MemoCase{{"UnfreezeWithRemark"}, false, "到期", "1", "资金解冻(手工):到期"},
-                    MemoCase{{"WithoutRemarkOrTPlusZeroInfluence"}, true, "", "0", "资金冻结(手工)(不影响T+0可用)"},
-                    MemoCase{{"WithRemarkWithoutTPlusZeroInfluence"}, false, "保证金", "0",
-                             "资金解冻(手工):保证金(不影响T+0可用)"}),
+    testing::Values(
+        MemoCase{{"FreezeWithoutRemark"}, true, "", "1", "资金冻结(手工)"},
+        MemoCase{{"UnfreezeWithRemark"}, false, "到期", "1", "资金解冻(手工):到期"},
+        MemoCase{{"WithoutRemarkOrTPlusZeroInfluence"}, true, "", "0", "资金冻结(手工)(不影响T+0可用)"},
+        MemoCase{
+            {"WithRemarkWithoutTPlusZeroInfluence"}, false, "保证金", "0", "资金解冻(手工):保证金(不影响T+0可用)"}),
     testsupport::byLabel);
 
 } // namespace

@@ -75,8 +75,8 @@ TEST_F(AccountGroupMembersTest, AnAnnuityMemberWithATotalOfTenIsDeletedWithTheCo
     EXPECT_EQ(count(QStringLiteral("select count(*) from tcombi where l_asset_id = 11")), 0);
     EXPECT_EQ(text(QStringLiteral("select l_default_combi from tfundinfo where l_fund_id = 1")), QStringLiteral("121"));
     EXPECT_EQ(m_ui.boxTexts(), QStringList());
-    EXPECT_EQ(bus.notices(), (QStringList{"TEntruststockholder:0", "TTradeseat:0", "TCombi:0",
-                                          "TGroupfundcombi|4|1|11|-1:2"}));
+    EXPECT_EQ(bus.notices(),
+              (QStringList{"TEntruststockholder:0", "TTradeseat:0", "TCombi:0", "TGroupfundcombi|4|1|11|-1:2"}));
 }
 
 TEST_F(AccountGroupMembersTest, AFailingDefaultResetLeavesTheAnnuityMemberOfADirectDelete) {
@@ -115,8 +115,8 @@ TEST_F(AccountGroupMembersTest, AFailingDefaultResetAfterADirectProductAddKeepsT
               QStringLiteral("-9|-9"));
     EXPECT_EQ(m_ui.boxTexts(), (QStringList{QStringLiteral("添加账户组对应资产单元信息成功！"),
                                             QStringLiteral("以下基金的缺省资产单元和缺省组合未能重置：价值基金")}));
-    EXPECT_EQ(count(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '重置缺省资产单元和缺省组合'")),
-              0);
+    EXPECT_EQ(
+        count(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '重置缺省资产单元和缺省组合'")), 0);
 }
 
 TEST_F(AccountGroupMembersTest, AnAnnuityMemberAboveTenStaysAndNamesItsFund) {
