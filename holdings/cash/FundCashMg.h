@@ -177,7 +177,7 @@ private:
     bool tickableFrom(int recNo, int RFundInfo::*from) const;
     /// Sets the tick of every row from `fromRecNo` to `toRecNo` that is tickable from its fund's date `from` to
     /// `change` of its tick (0 ticked).
-    void retick(int fromRecNo, int toRecNo, int (*change)(int tick), int RFundInfo::*from);
+    void retick(int fromRecNo, int toRecNo, int RFundInfo::*from, int (*change)(int tick));
     void buildPages();
     void buildCashPage();
     void buildCheckPage();

@@ -205,7 +205,7 @@ bool TfrFundCashMg::tickableFrom(int recNo, int RFundInfo::*from) const {
     return tickableValues(text("c_del_status"), text("c_deal_flag"), text("l_date"), text("l_fund_id"), from);
 }
 
-void TfrFundCashMg::retick(int fromRecNo, int toRecNo, int (*change)(int tick), int RFundInfo::*from) {
+void TfrFundCashMg::retick(int fromRecNo, int toRecNo, int RFundInfo::*from, int (*change)(int tick)) {
     if (!qryChk->Active() || qryChk->IsEmpty()) {
         return;
     }
@@ -226,23 +226,19 @@ void TfrFundCashMg::retick(int fromRecNo, int toRecNo, int (*change)(int tick), 
 }
 
 void TfrFundCashMg::TickRange(int fromRecNo, int toRecNo) {
-    retick(
-        fromRecNo, toRecNo, [](int) { return 0; }, &RFundInfo::l_liquidate_date);
+    retick(fromRecNo, toRecNo, &RFundInfo::l_liquidate_date, [](int) { return 0; });
 }
 
 void TfrFundCashMg::SelectAllClick() {
-    retick(
-        1, qryChk->RecordCount(), [](int) { return 0; }, &RFundInfo::l_business_date);
+    retick(1, qryChk->RecordCount(), &RFundInfo::l_business_date, [](int) { return 0; });
 }
 
 void TfrFundCashMg::UndoSelectClick() {
-    retick(
-        1, qryChk->RecordCount(), [](int) { return 1; }, &RFundInfo::l_business_date);
+    retick(1, qryChk->RecordCount(), &RFundInfo::l_business_date, [](int) { return 1; });
 }
 
 void TfrFundCashMg::InvertSelectClick() {
-    retick(
-        1, qryChk->RecordCount(), [](int tick) { return tick == 0 ? 1 : 0; }, &RFundInfo::l_business_date);
+    retick(1, qryChk->RecordCount(), &RFundInfo::l_business_date, [](int tick) { return tick == 0 ? 1 : 0; });
 }
 
 int TfrFundCashMg::GetCheckedCount() {

@@ -53,7 +53,6 @@ QString text(const TQMQuery* query, const char* name) {
 }
 
 } // namespace
-}
 
 TfrmCombiStockConfig::TfrmCombiStockConfig(const QString& fundId, const QString& combiId, QStringList& lines,
                                            QWidget* owner)
