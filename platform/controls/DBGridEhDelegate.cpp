@@ -38,7 +38,7 @@ TDBGridEhDelegate::TDBGridEhDelegate(TDBGridEh* grid) : QStyledItemDelegate(grid
 
 TDBGridEhDelegate::CellLook TDBGridEhDelegate::cellLook(const QStyleOptionViewItem& option,
                                                         const QModelIndex& index) const {
-    CellLook look{option.font, option.backgroundBrush, option.palette.color(QPalette::Text)};
+    CellLook look{option.font, option.backgroundBrush, option.palette.color(QPalette::Text), false, QColor()};
     if (m_grid->OnGetCellParams) {
         QColor background = look.background.style() == Qt::NoBrush ? m_grid->GridColor : look.background.color();
         m_grid->OnGetCellParams(index.column(), index.row(), look.font, background, look.text);
