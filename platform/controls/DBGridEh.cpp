@@ -392,6 +392,10 @@ bool TDBGridEh::editable(const QModelIndex& index) const {
     return column.OnUpdateData && !column.ReadOnly && !column.Checkboxes;
 }
 
+QLineEdit* TDBGridEh::CellEditor() const {
+    return m_editor;
+}
+
 bool TDBGridEh::EditCell() {
     const QModelIndex index = currentIndex();
     if (!editable(index)) {

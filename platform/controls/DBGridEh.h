@@ -123,7 +123,7 @@ public:
     /// false when it is not. Enter ends the entry, as leaving the editor does; Escape drops it.
     bool EditCell();
     /// The open cell editor; nullptr when none is open.
-    QLineEdit* CellEditor() const { return m_editor; }
+    QLineEdit* CellEditor() const;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
