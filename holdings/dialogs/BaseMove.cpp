@@ -288,13 +288,15 @@ bool TfrmBaseMove::LoadAssetIn(const QString& sql) {
         if (units.isEmpty()) {
             units.append(QStringLiteral("-1|无合适资产单元"));
         }
-        if (AssetNoMode == 1 && cboAssetIn->isEnabled()) {
-            // The asset number stands second, where the name stands otherwise.
+        const bool numbers = AssetNoMode == 1 && cboAssetIn->isEnabled();
+        if (numbers) {
+            // The asset number stands second, where the name stands otherwise, and shows in place of the id.
             for (QString& unit : units) {
                 const QStringList fields = unit.split(u'|');
                 unit = QStringList{fields.value(0), fields.value(2), fields.value(1), fields.value(3)}.join(u'|');
             }
         }
+        cboAssetIn->SetShownText(numbers ? TQmComboBox::TShownText(TQmComboBox::EntryText) : TQmComboBox::TShownText());
         cboAssetIn->SetItems(units, 0);
         return true;
     } catch (const std::exception& error) {

@@ -128,6 +128,15 @@ TEST_F(BatchCashMoveTest, TheRatioIsEnteredInTheSourceGridsCellAndAFailedRowIsWh
     EXPECT_EQ(highlight, QColor(Qt::red));
 }
 
+TEST_F(BatchCashMoveTest, With50907TheTargetPickerShowsAssetNumbersAndKeepsTheId) {
+    setParameter(50907, QStringLiteral("1"));
+    const auto form = open();
+    chooseTarget(*form, "13");
+    EXPECT_EQ(form->cboAssetIn->currentText(), QStringLiteral("A13|成长三号|3"));
+    EXPECT_EQ(form->cboAssetIn->GetAsString(), QStringLiteral("13"));
+    EXPECT_EQ(form->InAssetId, QStringLiteral("13"));
+}
+
 TEST_F(BatchCashMoveTest, ASourceWithoutAvailableCashCannotBeTicked) {
     const auto form = open();
     chooseTarget(*form, "13");
