@@ -52,7 +52,13 @@ TDBGridEh::TDBGridEh(QWidget* parent) : QTableView(parent), m_model(this) {
     setRecords(nullptr);
 }
 
-TDBGridEh::~TDBGridEh() = default;
+TDBGridEh::~TDBGridEh() {
+    // An editor still open goes without handing its text on.
+    if (m_editor) {
+        disconnect(m_editor, nullptr, this, nullptr);
+        delete m_editor;
+    }
+}
 
 void TDBGridEh::setRecords(TGridRecords* records) {
     if (m_records) {
@@ -324,10 +330,13 @@ void TDBGridEh::titleClicked(int column) {
 }
 
 bool TDBGridEh::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_editor && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        finishEdit(false);
-        return true;
+    // The editor's Enter and Escape end the entry here, so that the grid does not take the key as well.
+    if (watched == m_editor && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            finishEdit(key != Qt::Key_Escape);
+            return true;
+        }
     }
     // The title row is a widget of its own: its right click pops up the grid's menu as well.
     if (watched == horizontalHeader() && event->type() == QEvent::ContextMenu && m_popupMenu) {

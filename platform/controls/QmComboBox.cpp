@@ -124,7 +124,9 @@ QString TQmComboBox::EntryText(const QString& item) {
 }
 
 QString TQmComboBox::ColumnText(int column) const {
-    return qmGetCol(m_shown && currentIndex() >= 0 ? Entry(currentIndex()) : currentText(), column);
+    // An item set under a shown-text rule keeps its whole text, also after the rule changed.
+    const bool whole = currentIndex() >= 0 && itemData(currentIndex()).isValid();
+    return qmGetCol(whole ? Entry(currentIndex()) : currentText(), column);
 }
 
 int TQmComboBox::FindRow(const QString& value, int column) const {

@@ -1,5 +1,7 @@
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "MemtableFixture.h"
 #include "platform/base/Session.h"
 #include "platform/memtable/ObjectLists.h"
@@ -80,7 +82,7 @@ TEST_F(TabmemTest, ThePlainExportsGiveEmptyNamesForUnknownKeys) {
     EXPECT_TRUE(qmGetDictName(10084, QStringLiteral("77")).isEmpty());
     EXPECT_TRUE(qmGetDictList(99999).isEmpty());
     EXPECT_EQ(CombiModelA(99).l_param_id, 0);
-    execute(QStringLiteral("drop table tdimensionclass"));
+    ASSERT_EQ(sqlite3_exec(database().handle(), "drop table tdimensionclass", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_FALSE(qmCheckNewRisk());
 }
 

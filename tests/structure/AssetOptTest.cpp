@@ -292,7 +292,7 @@ TEST_F(AssetOptTest, AFailingCapitalAccountBlockSaysSoAndWritesNoAccount) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted) << "the unit itself is saved";
     const QStringList boxes = m_ui.boxTexts();
     ASSERT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
-    EXPECT_TRUE(boxes[0].startsWith(u"分仓资金账号7001未保存：")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(u"分仓资金账号1/7001未保存：")) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(u"refused by the test")) << boxes[0].toStdString();
     EXPECT_TRUE(rows(QStringLiteral("select l_branch_no from tyybzjzhxx")).isEmpty());
     for (const QString& notice : bus().notices()) {

@@ -58,6 +58,10 @@ protected:
                 .arg(QLatin1String(impawn)));
     }
 
+    /// Member changes announce the tables they touch (60276 on; the fixture keeps it off).
+    static void announceChanges() {
+        execute(QStringLiteral("update tsysparameter set vc_value = '1' where l_serial_no = 60276"));
+    }
     /// The annuity member of fund 1 and its two combis, as the fixture has them.
     static void expectAnnuityMemberKept() {
         EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 1);
@@ -69,18 +73,21 @@ protected:
 
 TEST_F(AccountGroupMembersTest, AnAnnuityMemberWithATotalOfTenIsDeletedWithTheCombisOfItsUnitAndTheDefaultCombiMoves) {
     holdings(11, "10", "null");
+    announceChanges();
     const TRecordingBus bus;
     ASSERT_TRUE(DeleteMembers({{{4, 1, 11, -1}, QStringLiteral("正常")}}, QStringLiteral("4"), false));
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from tcombi where l_asset_id = 11")), 0);
     EXPECT_EQ(text(QStringLiteral("select l_default_combi from tfundinfo where l_fund_id = 1")), QStringLiteral("121"));
     EXPECT_EQ(m_ui.boxTexts(), QStringList());
+    // The member's own notice (sent with type 2) reaches the servers as a reload: the table is no key-refresh table.
     EXPECT_EQ(bus.notices(),
-              (QStringList{"TEntruststockholder:0", "TTradeseat:0", "TCombi:0", "TGroupfundcombi|4|1|11|-1:2"}));
+              (QStringList{"TEntruststockholder:0", "TTradeseat:0", "TCombi:0", "TGroupfundcombi|4|1|11|-1:0"}));
 }
 
 TEST_F(AccountGroupMembersTest, AFailingDefaultResetLeavesTheAnnuityMemberOfADirectDelete) {
     testsupport::RefuseWrites("tfundinfo");
+    announceChanges();
     const TRecordingBus bus;
     EXPECT_FALSE(DeleteMembers({{{4, 1, 11, -1}, QStringLiteral("正常")}}, QStringLiteral("4"), false));
     expectAnnuityMemberKept();
@@ -92,6 +99,7 @@ TEST_F(AccountGroupMembersTest, AFailingDefaultResetLeavesTheAnnuityMemberOfADir
 TEST_F(AccountGroupMembersTest, AFailingDefaultResetLeavesTheAnnuityMemberOfAPassedDelete) {
     const TMemberReviewRow row = queue({4, 1, 11, -1}, 7, "2", 1002, "4");
     testsupport::RefuseWrites("tfundinfo");
+    announceChanges();
     const TRecordingBus bus;
     EXPECT_FALSE(ReviewMembers({row}, QStringLiteral("2")));
     expectAnnuityMemberKept();
@@ -105,6 +113,7 @@ TEST_F(AccountGroupMembersTest, AFailingDefaultResetLeavesTheAnnuityMemberOfAPas
 
 TEST_F(AccountGroupMembersTest, AFailingDefaultResetAfterADirectProductAddKeepsTheMemberAndNamesTheFund) {
     testsupport::RefuseWrites("tfundinfo");
+    announceChanges();
     const TRecordingBus bus;
     QString locateKey;
     ASSERT_TRUE(AddGroupMembers({ReadGroupType(QStringLiteral("4")), 4, false, {{4, 2, 21, -1}}}, locateKey));
@@ -115,6 +124,9 @@ TEST_F(AccountGroupMembersTest, AFailingDefaultResetAfterADirectProductAddKeepsT
               QStringLiteral("-9|-9"));
     EXPECT_EQ(m_ui.boxTexts(), (QStringList{QStringLiteral("添加账户组对应资产单元信息成功！"),
                                             QStringLiteral("以下基金的缺省资产单元和缺省组合未能重置：价值基金")}));
+    EXPECT_EQ(bus.notices(), (QStringList{"TEntruststockholder:0", "TTradeseat:0", "TCombi:0", "TGroupfundcombi:0",
+                                          "tfundinfo:0"}))
+        << "the members were added";
     EXPECT_EQ(
         count(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '重置缺省资产单元和缺省组合'")), 0);
 }
