@@ -3043,6 +3043,11 @@ insert into tcashfrozendetail (l_serial_no, l_date, l_busin_no, l_fund_id, l_ass
     l_busin_flag, c_busin_type, vc_remarks)
     values (800002, 20261223, 0, 8, 81, 'USD', '2', 20000.0, 20261230, '0', '2', 20261224, 1001, 60103, '4',
     '资金解冻(手工):已取消');
+insert into tcashfrozendetail (l_serial_no, l_date, l_busin_no, l_fund_id, l_asset_id, vc_currency_no,
+    c_cash_back_flag, en_bail_balance, l_cash_expire_date, c_enable_flag, c_status, l_cash_cancel_date, l_operator_no,
+    l_busin_flag, c_busin_type, vc_remarks)
+    values (800003, 20261224, 0, 8, 81, 'HKD', '1', 200000.0, 20270115, '0', '1', 0, 1001, 60101, '4',
+    '资金冻结(手工):押金');
 insert into tfundasset (l_date, l_fund_id, vc_currency_no, en_current_cash, en_fund_share, en_fund_value)
     values (20261224, 8, 'CNY', 118500000.0, 600000000.0, 612000000.0);
 
