@@ -124,8 +124,8 @@ TEST_F(AccountGroupMembersTest, AFailingDefaultResetAfterADirectProductAddKeepsT
               QStringLiteral("-9|-9"));
     EXPECT_EQ(m_ui.boxTexts(), (QStringList{QStringLiteral("添加账户组对应资产单元信息成功！"),
                                             QStringLiteral("以下基金的缺省资产单元和缺省组合未能重置：价值基金")}));
-    EXPECT_EQ(bus.notices(), (QStringList{"TEntruststockholder:0", "TTradeseat:0", "TCombi:0", "TGroupfundcombi:0",
-                                          "tfundinfo:0"}))
+    EXPECT_EQ(bus.notices(),
+              (QStringList{"TEntruststockholder:0", "TTradeseat:0", "TCombi:0", "TGroupfundcombi:0", "tfundinfo:0"}))
         << "the members were added";
     EXPECT_EQ(
         count(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '重置缺省资产单元和缺省组合'")), 0);
