@@ -135,7 +135,7 @@ QStringList TfmListFrame::SelectedItems() const {
     if (m_checkCombo) {
         return m_checkCombo->CheckedItems();
     }
-    return m_combo->ItemIndex() < 0 ? QStringList() : QStringList{m_combo->currentText()};
+    return m_combo->ItemIndex() < 0 ? QStringList() : QStringList{m_combo->Items().value(m_combo->ItemIndex())};
 }
 
 void TfmListFrame::SetReadOnly(bool readOnly) {

@@ -62,7 +62,7 @@ public:
     /// The columns of a single choice's drop-down table (TQmComboBox::SetListColumns); the items are reloaded.
     void SetListColumns(int count);
     QStringList Items() const;
-    /// The texts of the chosen items.
+    /// The whole texts of the chosen items.
     QStringList SelectedItems() const;
     QString GetValue() const { return valueAsString(); }
     void SetValue(const QString& codes) { setValueAsString(codes); }

@@ -91,6 +91,7 @@ TEST_F(Pickers, TheAssetNumberDisplayListsAndShowsTheUnitsByNumberAndKeepsTheId)
     frame.SetValue(QStringLiteral("11"));
     EXPECT_EQ(frame.GetValue(), "11");
     EXPECT_EQ(frame.columnValue(1), "growth main");
+    EXPECT_EQ(frame.SelectedItems(), QStringList{"11|growth main"});
     frame.SetAssetNoDisplay(false);
     EXPECT_EQ(frame.Items(), (QStringList{"11|growth main", "12|growth side"}));
     EXPECT_EQ(frame.GetValue(), "11") << "the choice stays";
