@@ -1,5 +1,6 @@
 #include "platform/middleware/InstanceMoveServices.h"
 
+#include <cmath>
 #include <optional>
 
 #include <QStringList>
@@ -65,7 +66,9 @@ MoveDetail parseDetail(const QString& record) {
     detail.targetCombi = wholeNumber(fields[10], "目标组合");
     bool ok = false;
     detail.quantity = fields[11].trimmed().toDouble(&ok);
-    if (!ok || detail.quantity <= 0) {
+    // A whole number of units above 0: NaN, infinities and fractions are refused.
+    if (!ok || !(detail.quantity > 0) || !std::isfinite(detail.quantity) ||
+        std::trunc(detail.quantity) != detail.quantity) {
         throw Refusal{QStringLiteral("划转数量[%1]有误").arg(fields[11])};
     }
     if (detail.instance == detail.targetInstance && detail.combi == detail.targetCombi) {

@@ -4,6 +4,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/middleware/ServiceRegistry.h"
+#include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
 
@@ -33,18 +34,15 @@ int integerItem(const ServiceContext& context, const char* name) {
     return value;
 }
 
-/// A decimal item as its exact text; an absent item is 0.
-Value numberItem(const ServiceContext& context, const char* name) {
-    const QString text = item(context, name).trimmed();
-    if (text.isEmpty()) {
-        return Value::integer(0);
-    }
-    bool ok = false;
-    text.toDouble(&ok);
-    if (!ok) {
+/// A decimal item as its exact number, booked into the instance holding's `column`; an absent item is 0.
+Value numberItem(const ServiceContext& context, const char* name, const char* column) {
+    const QString text = item(context, name);
+    const std::optional<Value> number =
+        ExactAmount(context.database, text, {"tinstancestock", column}, AmountSign::Any, WhenEmpty::Zero);
+    if (!number) {
         throw Refusal{QStringLiteral("参数%1[%2]有误").arg(QString::fromLatin1(name), text)};
     }
-    return Value::exactNumber(text.toStdString());
+    return *number;
 }
 
 Value textValue(const QString& text) {
@@ -65,9 +63,9 @@ Binds holdingBinds(const ServiceContext& context) {
     const QString seat = item(context, "vc_bind_seat");
     binds.set("holder", textValue(holder.isEmpty() ? QStringLiteral(" ") : holder));
     binds.set("seat", textValue(seat.isEmpty() ? QStringLiteral(" ") : seat));
-    binds.set("amount", numberItem(context, "en_adjust_amount"));
-    binds.set("cost", numberItem(context, "en_adjuct_invest"));
-    binds.set("profit", numberItem(context, "en_adjust_profit"));
+    binds.set("amount", numberItem(context, "en_adjust_amount", "l_current_amount"));
+    binds.set("cost", numberItem(context, "en_adjuct_invest", "en_begin_invest"));
+    binds.set("profit", numberItem(context, "en_adjust_profit", "en_begin_total_profit"));
     binds.set("op", Value::integer(context.operatorNo));
     return binds;
 }

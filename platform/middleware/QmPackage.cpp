@@ -1,5 +1,7 @@
 #include "platform/middleware/QmPackage.h"
 
+#include <utility>
+
 namespace {
 
 struct Entity {
@@ -57,6 +59,14 @@ TqmPackage::TqmPackage(const QString& text) {
 
 void TqmPackage::Clear() {
     m_items.clear();
+    m_first.clear();
+}
+
+void TqmPackage::append(Item item) {
+    const QString folded = item.name.toCaseFolded();
+    if (!m_first.contains(folded))
+        m_first.insert(folded, m_items.size());
+    m_items.append(std::move(item));
 }
 
 void TqmPackage::Add(const QString& text) {
@@ -76,13 +86,13 @@ void TqmPackage::Add(const QString& text) {
             pos = close + 1;
             continue;
         }
-        m_items.append({unescaped(rawName), unescaped(QStringView(text).sliced(close + 1, end - close - 1))});
+        append({unescaped(rawName), unescaped(QStringView(text).sliced(close + 1, end - close - 1))});
         pos = end + endTag.size();
     }
 }
 
 void TqmPackage::Add(const QString& name, const QString& value) {
-    m_items.append({name, value});
+    append({name, value});
 }
 
 void TqmPackage::Add(const QString& name, int value) {
@@ -94,21 +104,16 @@ void TqmPackage::Add(const QString& name, double value, int decimals) {
 }
 
 void TqmPackage::Put(const QString& name, const QString& value) {
-    for (Item& item : m_items) {
-        if (item.name.compare(name, Qt::CaseInsensitive) == 0) {
-            item.value = value;
-            return;
-        }
+    if (const auto it = m_first.constFind(name.toCaseFolded()); it != m_first.constEnd()) {
+        m_items[*it].value = value;
+        return;
     }
     Add(name, value);
 }
 
 const TqmPackage::Item* TqmPackage::find(const QString& name) const {
-    for (const Item& item : m_items) {
-        if (item.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &item;
-    }
-    return nullptr;
+    const auto it = m_first.constFind(name.toCaseFolded());
+    return it == m_first.constEnd() ? nullptr : &m_items.at(*it);
 }
 
 bool TqmPackage::GetItem(const QString& name, QString& value) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -45,6 +46,9 @@ private:
         QString value;
     };
     const Item* find(const QString& name) const;
+    void append(Item item);
 
     QList<Item> m_items;
+    /// The index of the first field of each case-folded name.
+    QHash<QString, qsizetype> m_first;
 };

@@ -113,6 +113,19 @@ TEST(TqmPackageTest, AddTextAppendsAndClearEmpties) {
     EXPECT_EQ(p.GetText(), QStringLiteral("<c>3</c>"));
 }
 
+TEST(TqmPackageTest, PutSetsTheFirstFieldOfTheNameAndClearForgetsTheNames) {
+    TqmPackage p(QStringLiteral("<A>1</A><b>2</b><a>3</a>"));
+    p.Put(QStringLiteral("a"), QStringLiteral("4"));
+    p.Put(QStringLiteral("C"), QStringLiteral("5"));
+    EXPECT_EQ(p.GetText(), QStringLiteral("<A>4</A><b>2</b><a>3</a><C>5</C>"));
+    p.Clear();
+    QString value = QStringLiteral("kept");
+    EXPECT_FALSE(p.GetItem(QStringLiteral("a"), value));
+    p.Add(QStringLiteral("<b>6</b><B>7</B>"));
+    ASSERT_TRUE(p.GetItem(QStringLiteral("B"), value));
+    EXPECT_EQ(value, QStringLiteral("6"));
+}
+
 TEST(TqmPackageTest, SkipsWhatIsNotAField) {
     const TqmPackage p(QStringLiteral("服务不存在 <a>1</a> <b>open <c>3</c>"));
     ASSERT_EQ(p.Count(), 2);

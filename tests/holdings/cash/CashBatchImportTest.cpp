@@ -285,7 +285,8 @@ TEST_F(BatchScreenTest, AnAssetFileIsImportedOnceAndItsRowsDealtWithTheirSummary
               QStringList{QStringLiteral("1")});
 }
 
-TEST_F(BatchScreenTest, AUnitThatMayNotOverdrawIsWarnedOfWhenItsCashTurnedNegative) {
+TEST_F(BatchScreenTest, AUnitThatMayNotOverdrawIsRefusedAndWarnedOfWhenItsCashIsNegative) {
+    execute(QStringLiteral("update tassetday set en_frozen_balance = 10200 where l_asset_id = 11"));
     const QString path = write(
         QStringLiteral("ASSET_20261224_2.xls"),
         {{"名称", "单元", "目标单元", "类型", "金额", "生效", "失效", "备注", "币种", "目标", "代码", "调整", "时点"},
@@ -296,8 +297,11 @@ TEST_F(BatchScreenTest, AUnitThatMayNotOverdrawIsWarnedOfWhenItsCashTurnedNegati
     screen.btnImportClick();
     shownSummary();
     screen.btnDealClick();
-    // Unit 12 may overdraw: only unit 11 is named.
-    EXPECT_EQ(summary(), QStringLiteral("处理完毕!\n成功 2 条,\n失败 0 条.\n"
+    // Unit 11, already below zero, may not overdraw: its decrease is refused and it is named; unit 12 may.
+    EXPECT_EQ(screen.RowTexts({QStringLiteral("VC_DEAL_RESULT")}),
+              (QStringList{QStringLiteral("操作失败(该资产单元的可用金额已小于零,不允许继续进行资金减少操作!)"),
+                           QStringLiteral("操作成功")}));
+    EXPECT_EQ(summary(), QStringLiteral("处理完毕!\n成功 1 条,\n失败 1 条.\n"
                                         "基金名称为全球基金,基金代码为F1,资产单元名称为一号:T+0可用为负;\n"
                                         "基金名称为全球基金,基金代码为F1,资产单元名称为一号:T+1可用为负;\n"
                                         "\n0 条记录需要复核."));

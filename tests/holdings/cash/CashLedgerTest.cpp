@@ -142,6 +142,9 @@ TEST_F(CashLedgerTest, AQueuedFreezeChangesNothingUntilItIsPassed) {
     stored.OccurBalance = QStringLiteral("500");
     stored.BusinOpFlag = QStringLiteral("103");
     stored.CurrencyNo = QStringLiteral("CNY");
+    execute(QStringLiteral("insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, "
+                           "vc_rights) values (-1, 1002, '2', 1, 11, '3')"));
+    login(1002);
     send(QStringLiteral("svc_fro_asset"), CashReviewPacket(stored, QStringLiteral("3"), QStringLiteral("同意"), false));
     EXPECT_EQ(unit(11), QStringList{QStringLiteral("10000|1700|100|0")});
     EXPECT_EQ(

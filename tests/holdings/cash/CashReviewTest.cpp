@@ -243,7 +243,7 @@ TEST_F(CashReviewTest, APassSendsTheReviewAndTellsTheMaker) {
     ASSERT_TRUE(moveTo(window->qryChk, "101"));
     reason("同意");
     window->btn4Click();
-    EXPECT_EQ(reviewState("101"), QStringList{"101|3|1002|增加[原冻结].同意|期货保证金增加(手工):同意|0"});
+    EXPECT_EQ(reviewState("101"), QStringList{"101|3|1002|增加|期货保证金增加(手工):同意|0"});
     EXPECT_EQ(rows(QStringLiteral("select en_futures_balance, en_frozen_balance from tassetday where l_asset_id = 11 "
                                   "and vc_currency_no = 'CNY'")),
               QStringList{"600|200"});
@@ -278,7 +278,7 @@ TEST_F(CashReviewTest, AnErrorAfterAPassStillTellsTheMakerAndRefreshes) {
     reason("");
     window->btn4Click();
     EXPECT_EQ(balances.requests().size(), 1U);
-    EXPECT_EQ(reviewState("101"), QStringList{"101|3|1002|增加[原冻结]|期货保证金调增(手工)|0"});
+    EXPECT_EQ(reviewState("101"), QStringList{"101|3|1002|增加|期货保证金调增(手工)|0"});
     EXPECT_EQ(messages(), QStringList{"203|全球基金 资金调整复核通过!|1001"});
     EXPECT_FALSE(moveTo(window->qryChk, "101"));
     EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
@@ -295,8 +295,8 @@ TEST_F(CashReviewTest, ASeveralRowPassListsTheFailuresAndSendsTheOthersOnce) {
               QStringLiteral("部分记录操作失败:\n全球基金 期货保证金减少(手工)操作失败(\n不能对发生日期小于该") +
                   GetFundCaption() + QStringLiteral("业务日期的记录进行操作)"));
     EXPECT_EQ(reviewState("101,102,112"),
-              (QStringList{"101|3|1002|增加[原冻结](批量复核)|期货保证金增加(手工)(批量复核)|0", "102|1||减少||0",
-                           "112|3|1002|同批(批量复核)|期货保证金调增(手工)(批量复核)|0"}));
+              (QStringList{"101|3|1002|增加|期货保证金增加(手工)(批量复核)|0", "102|1||减少||0",
+                           "112|3|1002|同批|期货保证金调增(手工)(批量复核)|0"}));
 }
 
 TEST_F(CashReviewTest, ASeveralRowPassOfTheMakersOwnRowsRefusesEachWithoutSelfReview) {
@@ -340,7 +340,7 @@ TEST_F(CashReviewTest, ARefusalAsksNoAvailability) {
     reason("不同意");
     window->btn5Click();
     EXPECT_TRUE(balances.requests().empty());
-    EXPECT_EQ(reviewState("102"), QStringList{"102|4|1002|减少.不同意|期货保证金减少(手工):不同意|0"});
+    EXPECT_EQ(reviewState("102"), QStringList{"102|4|1002|减少|期货保证金减少(手工):不同意|0"});
     EXPECT_EQ(messages(), QStringList{"203|全球基金 资金调整复核不通过!|1001"});
 }
 

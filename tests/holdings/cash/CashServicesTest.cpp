@@ -91,7 +91,7 @@ TEST_F(CashServicesTest, APassAppliesTheStoredOperationOnce) {
     const TCashReply read = ReadCashReply(reply);
     EXPECT_EQ(journal(), QStringList{read.CurrentNo + u'|' + businNo + QStringLiteral("|11|CNY|108|500|10000")});
     EXPECT_EQ(operation(businNo),
-              QStringList{QStringLiteral("108|500|1002|3|1001|期货保证金增加(手工):同意|录入.同意|0|0|0|own")});
+              QStringList{QStringLiteral("108|500|1002|3|1001|期货保证金增加(手工):同意|录入|0|0|0|own")});
 
     QString again;
     EXPECT_LT(send(reviewOf(businNo, "3"), again), 0);
@@ -115,12 +115,13 @@ TEST_F(CashServicesTest, ARefusalChangesNoBalance) {
 struct EffectCase {
     const char* code;
     const char* unit11;
+    const char* amount = "100";
 };
 
 class CashEffectTest : public CashServicesTest, public testing::WithParamInterface<EffectCase> {};
 
 TEST_P(CashEffectTest, AnEntryWithoutReviewIsAppliedAtOnce) {
-    const TCashReply reply = enter(GetParam().code, "100");
+    const TCashReply reply = enter(GetParam().code, GetParam().amount);
     EXPECT_NE(reply.Check, QStringLiteral("1"));
     EXPECT_FALSE(reply.CurrentNo.isEmpty());
     EXPECT_EQ(unitCash(), (QStringList{QString::fromLatin1(GetParam().unit11), QStringLiteral("12|7000|0|0|0")}));
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EffectCase{"108", "11|10000|400|2100|40"}, EffectCase{"109", "11|10000|200|1900|40"},
                     EffectCase{"110", "11|10000|300|2100|40"}, EffectCase{"111", "11|10000|300|1900|40"},
                     EffectCase{"151", "11|10100|400|2100|40"}, EffectCase{"152", "11|9900|200|1900|40"},
-                    EffectCase{"171", "11|10000|300|2000|140"}, EffectCase{"172", "11|10000|300|2000|-60"}),
+                    EffectCase{"171", "11|10000|300|2000|140"}, EffectCase{"172", "11|10000|300|2000|10", "30"}),
     [](const testing::TestParamInfo<EffectCase>& info) { return std::string("Code") + info.param.code; });
 
 TEST_F(CashServicesTest, ACodeWithoutAServedEffectIsRefusedLeavingNothing) {
