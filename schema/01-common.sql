@@ -1023,7 +1023,9 @@ create table tgroupfundcombi (
     constraint pk_tgroupfundcombi primary key (l_group_id, l_fund_id, l_asset_id, l_basecombi_id)
 );
 
--- Securities branches of the brokers.
+-- Securities branches of the brokers. The futures counter's authentication code (vc_auth_code, 16 characters typed)
+-- is stored enciphered by an authenticated cipher whose text is 96 characters, more than the 32 a plain cipher's
+-- text would take; the column has room for it.
 create table tsecuritiesbranch (
     l_serial_no              number(10) not null,
     vc_branch_code           varchar2(8),

@@ -10,7 +10,7 @@
 #include "holdings/cash/CashDisplayTexts.h"
 #include "holdings/cash/CashOperation.h"
 #include "holdings/cash/CashShareRules.h"
-#include "holdings/cash/ObjCashBatchOpImport.h"
+#include "holdings/cash/ObjShareBatchOpImport.h"
 #include "holdings/common/FinPubFunc.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/DBGridEh.h"

@@ -216,6 +216,16 @@ struct RBankInfo {
     QString vc_bank_no;
 };
 
+/// A combi template (model) of tcombibaseparam.
+struct RCombiModel {
+    int l_param_id = 0;
+    QString vc_model_code;
+    QString vc_model_name;
+    int l_fund_id = 0;
+    QString c_combi_class;
+    QString c_invest_type;
+};
+
 struct RTradeRival {
     int l_rival_id = 0;
     QString vc_rival_code;

@@ -3048,6 +3048,11 @@ insert into tcashfrozendetail (l_serial_no, l_date, l_busin_no, l_fund_id, l_ass
     l_busin_flag, c_busin_type, vc_remarks)
     values (800002, 20261223, 0, 8, 81, 'USD', '2', 20000.0, 20261230, '0', '2', 20261224, 1001, 60103, '4',
     '资金解冻(手工):已取消');
+insert into tcashfrozendetail (l_serial_no, l_date, l_busin_no, l_fund_id, l_asset_id, vc_currency_no,
+    c_cash_back_flag, en_bail_balance, l_cash_expire_date, c_enable_flag, c_status, l_cash_cancel_date, l_operator_no,
+    l_busin_flag, c_busin_type, vc_remarks)
+    values (800003, 20261224, 0, 8, 81, 'HKD', '1', 200000.0, 20270115, '0', '1', 0, 1001, 60101, '4',
+    '资金冻结(手工):押金');
 insert into tfundasset (l_date, l_fund_id, vc_currency_no, en_current_cash, en_fund_share, en_fund_value)
     values (20261224, 8, 'CNY', 118500000.0, 600000000.0, 612000000.0);
 
@@ -3181,6 +3186,12 @@ insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opfl
     vc_memo, c_check_flag, l_check_date, l_check_time, l_check_operator, c_deal_flag, c_del_status)
     values (900003, 900003, 20261224, 90500, '110', 8, 81, 100000.0, 'CNY', 20261224, '0', 0, 1001,
     '期货保证金调增(手工):盘前调整', '2', 0, 0, 0, '0', '0');
+-- A pending decrease the administrator entered himself, which he may modify on the review page.
+insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, l_fund_id, l_asset_id,
+    en_occur_balance, vc_currency_no, l_operate_enable_date, c_enable_point, l_operate_disable_date, l_operator_no,
+    vc_memo, c_check_flag, l_check_date, l_check_time, l_check_operator, c_deal_flag, c_del_status)
+    values (900006, 900006, 20261224, 95500, '109', 8, 81, 100000.0, 'CNY', 20261224, '0', 0, 1,
+    '期货保证金减少(手工):调低保证金', '1', 0, 0, 0, '0', '0');
 -- The batch cash transfer within one capital account (menu 3803), its review by re-entry (3804) and the move of
 -- available cash (3805) under the cash management menu: the first operator transfers, the third reviews. Fund 8's
 -- two units share one capital account; a batch of the first operator (half of unit 82's USD) waits for review, and

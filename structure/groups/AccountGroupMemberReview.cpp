@@ -2,6 +2,7 @@
 #include "structure/groups/AccountGroupMembers.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
@@ -34,24 +35,13 @@ QString blockedMessage(const QStringList& funds) {
            QStringLiteral("不能删除数据,") + QStringLiteral("\r\n") + QStringLiteral("请清理持仓信息后再来删除！");
 }
 
-void sendStructureNotices(bool withFundInfo) {
+/// The reload notices (type 0) of the tables a member change touched, when 60276 is on.
+void sendReloadNotices(std::initializer_list<const char*> tables) {
     if (!GetSysParameter(60276, true)) {
         return;
     }
-    for (const char* table : {"TEntruststockholder", "TTradeseat", "TCombi", "TGroupfundcombi"}) {
+    for (const char* table : tables) {
         SysSendMsg(QString::fromLatin1(table), 0);
-    }
-    if (withFundInfo) {
-        SysSendMsg(QStringLiteral("tfundinfo"), 0);
-    }
-}
-
-/// Resets the defaults of the funds; the funds whose reset failed are named in a warning.
-void resetDefaults(const QList<int>& funds) {
-    const QStringList failed = ResetFundDefaults(funds);
-    if (!failed.isEmpty()) {
-        ShowWarningBox(QStringLiteral("以下") + GetFundCaption() +
-                       QStringLiteral("的缺省资产单元和缺省组合未能重置：") + failed.join(u','));
     }
 }
 
@@ -115,7 +105,7 @@ void logDelete(const QString& groupType, int group, const QStringList& descripti
             return;
         }
         logReset(resetFunds);
-        sendStructureNotices(false);
+        sendReloadNotices({"TEntruststockholder", "TTradeseat", "TCombi"});
     } else {
         const bool namesCombi =
             std::any_of(descriptions.begin(), descriptions.end(), [](const QString& d) { return d.contains(u':'); });
@@ -149,7 +139,6 @@ struct TReviewPlan {
     QString Detail;
     QStringList Blocked;
     QStringList Reset;
-    QList<int> ResetIds;
     QString Stop;
     bool Stopped = false;
 };
@@ -203,7 +192,6 @@ bool planRow(const QList<TMemberReviewRow>& rows, int index, const QString& stat
                     return true;
                 }
                 plan.Reset.append(fund);
-                plan.ResetIds.append(row.Key.Fund);
             }
             plan.Statements += MemberDeleteSQL(type.Type, row.Key);
         }
@@ -273,9 +261,8 @@ bool ReviewMembers(const QList<TMemberReviewRow>& rows, const QString& state) {
     const bool ran = !plan.Claims.isEmpty();
     if (ran && state == u"2") {
         WriteOperateLog(5, QStringLiteral("账户分组明细,[复核通过]"), plan.Detail);
-        resetDefaults(plan.ResetIds);
         logReset(plan.Reset);
-        sendStructureNotices(true);
+        sendReloadNotices({"TEntruststockholder", "TTradeseat", "TCombi", "TGroupfundcombi", "tfundinfo"});
     } else if (ran) {
         WriteOperateLog(5, QStringLiteral("账户分组明细,[复核拒绝]"), plan.Detail);
     }
@@ -292,7 +279,6 @@ bool DeleteMembers(const QList<TMemberListRow>& rows, const QString& groupType, 
     QString sql;
     QStringList descriptions, blocked, reset;
     QList<TMemberKey> removed;
-    QList<int> resetIds;
     bool queued = false;
     for (const TMemberListRow& row : rows) {
         if (reviewed && row.CheckFlagText.trimmed() == u"未复核") {
@@ -312,7 +298,6 @@ bool DeleteMembers(const QList<TMemberListRow>& rows, const QString& groupType, 
                 continue;
             }
             reset.append(fund);
-            resetIds.append(row.Key.Fund);
         }
         descriptions.append(memberDescription(groupType, row.Key));
         if (reviewed) {
@@ -338,9 +323,6 @@ bool DeleteMembers(const QList<TMemberListRow>& rows, const QString& groupType, 
                 WriteLogLine(failure + error.message());
             }
             ShowWarningBox(failure);
-        }
-        if (ran && !reviewed) {
-            resetDefaults(resetIds);
         }
         if (ran && !descriptions.isEmpty()) {
             logDelete(groupType, group, descriptions, reviewed, reset, removed);

@@ -44,8 +44,8 @@ QString MemberAddSQL(const TGroupTypeAttrs& type, const TMemberKey& member);
 QString MemberSetupSQL(const TGroupTypeAttrs& type, const TMemberKey& member);
 /// The stockholder step of an add or delete: the fund's stockholders refreshed (60025), else deleted.
 QString EntrustHolderSQL(int fundId);
-/// The statements that apply a member delete; for a product type every combi of the asset unit goes with it. The
-/// fund's default asset unit and combi are reset after the block (ResetFundDefaults), when the combis are gone.
+/// The statements that apply a member delete; for a product type every combi of the asset unit goes with it and the
+/// fund's default asset unit and combi are reset by the rows the block leaves.
 QString MemberDeleteSQL(const QString& groupType, const TMemberKey& member);
 
 /// The holding total of an asset unit over its unit stocks and their special stocks.

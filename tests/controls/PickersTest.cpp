@@ -77,6 +77,26 @@ INSTANTIATE_TEST_SUITE_P(Limits, LimitedPickers,
                                          LimitCase{{"fund_without_units"}, "3", "", "", ""}),
                          byLabel);
 
+TEST_F(Pickers, TheAssetNumberDisplayListsAndShowsTheUnitsByNumberAndKeepsTheId) {
+    m_database->database().execute("update tasset set vc_asset_no = 'A01' where l_asset_id = 12");
+    TfmAsset frame;
+    frame.SetFundID(QStringLiteral("1"));
+    const auto* combo = frame.findChild<TQmComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->itemText(0), "11|growth main");
+    frame.SetAssetNoDisplay(true);
+    EXPECT_EQ(frame.Items(), (QStringList{"12|growth side", "11|growth main"}));
+    EXPECT_EQ(combo->itemText(0), "A01|growth side");
+    EXPECT_EQ(combo->itemText(1), "A11|growth main");
+    frame.SetValue(QStringLiteral("11"));
+    EXPECT_EQ(frame.GetValue(), "11");
+    EXPECT_EQ(frame.columnValue(1), "growth main");
+    EXPECT_EQ(frame.SelectedItems(), QStringList{"11|growth main"});
+    frame.SetAssetNoDisplay(false);
+    EXPECT_EQ(frame.Items(), (QStringList{"11|growth main", "12|growth side"}));
+    EXPECT_EQ(frame.GetValue(), "11") << "the choice stays";
+}
+
 TEST_F(Pickers, ChangingTheFundKeepsAChoiceStillListed) {
     TAssetCombox assets;
     assets.SetFundID(QStringLiteral("1"));

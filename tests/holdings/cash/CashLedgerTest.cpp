@@ -211,4 +211,29 @@ TEST_F(CashLedgerTest, AShareChangeMovesTheFundsOrTheUnitsShare) {
               QStringList{QStringLiteral("100")});
 }
 
+struct MemoCase : testsupport::LabelledCase {
+    bool freeze;
+    const char* remark;
+    const char* influence;
+    const char* memo;
+};
+
+class FrozenMemoTest : public CashFrozenFixture, public testing::WithParamInterface<MemoCase> {};
+
+TEST_P(FrozenMemoTest, TheRemarkFollowsTheNameBehindAColonOnlyWhenGiven) {
+    const MemoCase& c = GetParam();
+    EXPECT_EQ(FrozenMemo(c.freeze, QString::fromUtf8(c.remark), QString::fromLatin1(c.influence)),
+              QString::fromUtf8(c.memo));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Memos, FrozenMemoTest,
+    testing::Values(
+        MemoCase{{"FreezeWithoutRemark"}, true, "", "1", "资金冻结(手工)"},
+        MemoCase{{"UnfreezeWithRemark"}, false, "到期", "1", "资金解冻(手工):到期"},
+        MemoCase{{"WithoutRemarkOrTPlusZeroInfluence"}, true, "", "0", "资金冻结(手工)(不影响T+0可用)"},
+        MemoCase{
+            {"WithRemarkWithoutTPlusZeroInfluence"}, false, "保证金", "0", "资金解冻(手工):保证金(不影响T+0可用)"}),
+    testsupport::byLabel);
+
 } // namespace

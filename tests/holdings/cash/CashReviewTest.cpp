@@ -118,20 +118,24 @@ TEST_F(CashReviewTest, OnlyTickableRowsAreTickedByClickOrRange) {
               (QStringList{"201|0", "111|1", "103|1", "102|0", "101|0"}));
 }
 
-TEST_F(CashReviewTest, ThePopupTicksUnticksAndSwapsOnlyTheTickableRows) {
+TEST_F(CashReviewTest, ThePopupTicksUnticksAndSwapsOnlyTheRowsOfTheBusinessDate) {
+    // 102 is dated on its fund's clearing date, before the business date: a click ticks it, the pop-up does not.
     login(1002);
     const auto window = openReview();
     ASSERT_EQ(window->qryChk->RecordCount(), 5);
     window->qryChk->setRecNo(3);
     window->TickRange(1, 1);
+    window->TickRange(4, 4);
     window->InvertSelectClick();
     EXPECT_EQ(records(*window->qryChk, {"l_busin_no", "c_check_box"}),
               (QStringList{"201|1", "111|1", "103|1", "102|0", "101|0"}));
     EXPECT_EQ(window->qryChk->RecNo(), 3);
-    window->SelectAllClick();
-    EXPECT_EQ(window->GetCheckedCount(), 3);
     window->UndoSelectClick();
-    EXPECT_EQ(window->GetCheckedCount(), 0);
+    EXPECT_EQ(records(*window->qryChk, {"l_busin_no", "c_check_box"}),
+              (QStringList{"201|1", "111|1", "103|1", "102|0", "101|1"}));
+    window->SelectAllClick();
+    EXPECT_EQ(records(*window->qryChk, {"l_busin_no", "c_check_box"}),
+              (QStringList{"201|0", "111|1", "103|1", "102|0", "101|0"}));
     ASSERT_NE(window->pmChk, nullptr);
     EXPECT_EQ(window->pmChk->actions().size(), 3);
 }
@@ -165,6 +169,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, CashReviewButtonTest,
                          testing::Values(ButtonCase{"Pending", "101", "1111"}, ButtonCase{"Refused", "107", "0010"},
                                          ButtonCase{"Passed", "104", "0010"}, ButtonCase{"Processed", "111", "0000"}),
                          [](const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
+
+TEST_F(CashReviewTest, EachPageRefreshesWithItsOwnConditionsAfterAQueryOnTheOtherPage) {
+    const auto window = openReview();
+    window->RefresOperSearch(false);
+    const QStringList todays = records(*window->qrySh, {"l_busin_no"});
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& finder = static_cast<TfrSearchFundAsset&>(dialog);
+        finder.cboChkStatus->SetValue(QStringLiteral("1,3,4,5"));
+        finder.btnOkClick();
+    });
+    window->RefreshCheckData(true);
+    const QStringList reviewed = records(*window->qryChk, {"l_busin_no"});
+    ASSERT_EQ(reviewed.size(), 7);
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& finder = static_cast<TfrSearchFundAsset&>(dialog);
+        finder.cboChkStatusSh->SetValue(QStringLiteral("3"));
+        finder.btnOkClick();
+    });
+    window->RefresOperSearch(true);
+    const QStringList queried = records(*window->qrySh, {"l_busin_no"});
+    ASSERT_NE(queried, todays) << "the condition narrows the operations";
+    window->RefreshCheckData(false);
+    EXPECT_EQ(records(*window->qryChk, {"l_busin_no"}), reviewed);
+    window->RefresOperSearch(false);
+    EXPECT_EQ(records(*window->qrySh, {"l_busin_no"}), queried);
+}
+
+TEST_F(CashReviewTest, ARefreshGoesBackToTheRememberedOperationNotItsRecordNumber) {
+    const auto window = openReview();
+    ASSERT_TRUE(moveTo(window->qryChk, "102"));
+    const int before = window->qryChk->RecNo();
+    execute(QStringLiteral("insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, "
+                           "l_fund_id, l_asset_id, en_occur_balance, vc_currency_no, l_operate_enable_date, "
+                           "c_enable_point, l_operator_no, vc_memo, c_check_flag, c_deal_flag, c_del_status) values "
+                           "(150, 150, 20261224, 95000, '108', 1, 11, 5, 'CNY', 20261224, '0', 1001, '新增', '1', '0', "
+                           "'0')"));
+    window->RefreshCheckData(false);
+    EXPECT_EQ(window->qryChk->RecNo(), before + 1);
+    EXPECT_EQ(window->qryChk->FieldByName(QStringLiteral("l_busin_no"))->AsString(), QStringLiteral("102"));
+}
 
 TEST_F(CashReviewTest, PassedRowsAreBlueRefusedRedAndDeletedOlive) {
     const auto window = openReview();
