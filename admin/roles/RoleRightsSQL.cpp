@@ -287,7 +287,8 @@ QString RoleSubsystemCodeSelect(const QString& itemName) {
 TRoleHeldRights RoleHeldRights(int roleId) {
     TRoleHeldRights held;
     const auto rows = ExecuteSQLQuery(
-        QStringLiteral("select vc_menu_no, vc_menu_rights from topmenurights where l_operator_no = -1 and l_role_id = ") +
+        QStringLiteral(
+            "select vc_menu_no, vc_menu_rights from topmenurights where l_operator_no = -1 and l_role_id = ") +
         QString::number(roleId));
     for (; !rows->Eof(); rows->Next())
         held.insert(rows->Fields(0)->AsString().trimmed(), rows->Fields(1)->AsString().trimmed());

@@ -101,7 +101,8 @@ template <typename Sink> void TRateBatch::writeStatement(Sink& sink, const TStat
         sink.add(u",'1'); ");
         return;
     }
-    sink.add(s.BatchWritten ? u" update tcurrencyrate set en_direct_price =  " : u" update tcurrencyrate set en_direct_price = ");
+    sink.add(s.BatchWritten ? u" update tcurrencyrate set en_direct_price =  "
+                            : u" update tcurrencyrate set en_direct_price = ");
     sink.add(direct->Literal);
     sink.add(u", l_unit_amount = ");
     sink.add(unit->Literal);

@@ -59,9 +59,9 @@ protected:
                                "select 4, -1, '31', '' from dual union all select 4, -1, '3101', '2' from dual "
                                "union all select 4, -1, '5813', '1' from dual"));
     }
-    static inline const QStringList m_keptRights{QStringLiteral("30:"),  QStringLiteral("3001:12"),
+    static inline const QStringList m_keptRights{QStringLiteral("30:"),     QStringLiteral("3001:12"),
                                                  QStringLiteral("3002:12"), QStringLiteral("31:"),
-                                                 QStringLiteral("3101:2"), QStringLiteral("5813:1")};
+                                                 QStringLiteral("3101:2"),  QStringLiteral("5813:1")};
     static inline bool m_visible = false;
 };
 

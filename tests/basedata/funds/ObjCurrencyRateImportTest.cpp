@@ -112,7 +112,8 @@ TEST_F(ObjCurrencyRateImportTest, AnUpdateKeepsTheBidAndAskAndTheDataSourceTheFi
                            "l_priority_level, vc_origin) select 20261224, 0, 'USD', 'HKD', 7.774, 7.8051, 7.79, 7.79, "
                            "1, 3, '2' from dual union all select 20261224, 0, 'HKD', 'USD', .1281, .1286, .1284, "
                            ".1284, 1, 0, '0' from dual"));
-    rateFile("xlsx", {{"0", "20261224", "USD", "HKD", "1", "7.8", ""}, {"0", "20261224", "USD", "CNY", "1", "7.2", "5"}});
+    rateFile("xlsx",
+             {{"0", "20261224", "USD", "HKD", "1", "7.8", ""}, {"0", "20261224", "USD", "CNY", "1", "7.2", "5"}});
     EXPECT_TRUE(run()) << m_log.join(u'\n').toStdString();
     EXPECT_EQ(rates(20261224),
               QStringList({"CNY|CNY|1|1|1|1|1|0|0", "CNY|USD|1|1|.1389|.1389|1|0|0", "HKD|HKD|1|1|1|1|1|0|0",
