@@ -75,8 +75,8 @@ void TfrmSummary::InitRemark() {
     SetMaxLength(kRemarkLength);
 }
 
-void TfrmSummary::SetMaxLength(int characters) {
-    edtSummary->setMaxLength(characters);
+void TfrmSummary::SetMaxLength(int bytes) {
+    edtSummary->SetMaxLength(bytes);
 }
 
 QStringList TfrmSummary::History() const {
