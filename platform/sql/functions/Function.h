@@ -20,6 +20,8 @@ namespace mavu::sql::functions {
 
 /// Raises an Oracle error ("ORA-01722: invalid number") from a function body.
 [[noreturn]] void raise(const char* message);
+/// Raises ORA-01428 naming an argument outside a function's domain.
+[[noreturn]] void outOfRange(const Number& argument);
 
 /// Oracle has no empty text: NULL and '' are both NULL.
 bool isNull(sqlite3_value* v);

@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "platform/sql/functions/Decimal.h"
 #include "platform/sql/functions/Function.h"
@@ -18,11 +17,6 @@ constexpr int64_t kExactExponent = 1000;
 
 [[noreturn]] void overflow() {
     raise("ORA-01426: numeric overflow");
-}
-
-[[noreturn]] void outOfRange(const Number& argument) {
-    const std::string message = "ORA-01428: argument '" + formatNumber(argument) + "' is out of range";
-    raise(message.c_str());
 }
 
 /// The decimal cut to its whole part, toward zero.
