@@ -78,6 +78,7 @@ protected:
 TEST_F(LoginDialogTest, WrongPasswordIsReportedThenTheRightOneLogsIn) {
     EXPECT_EQ(run({{"2", "wrong"}, {"2", kFixturePassword}}), QDialog::Accepted);
     EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("操作员或密码错误")});
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxes().front().caption, QStringLiteral("警告"));
     EXPECT_EQ(m_passwordsLeft, (QStringList{QString(), QString()}));
     EXPECT_EQ(mavu::Session::operatorNo(), 2);

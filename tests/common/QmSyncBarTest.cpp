@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include "platform/base/PasswordHash.h"
+#include "platform/counter/CounterServer.h"
 #include "platform/counter/ZiDoviVComm.h"
 #include "platform/middleware/Cipher.h"
 #include "platform/middleware/QmPackage.h"
@@ -269,6 +270,22 @@ TEST_F(QmSyncBarTest, TheJournalEntryOfTheBusinessIsCancelled) {
     // Cancelled: the next query finds no booked row of the business.
     EXPECT_TRUE(SyncBarCall(1005, freezeRequest(), error));
     EXPECT_EQ(error, QStringLiteral("柜台没有业务编号:9001,业务标志:101的冻结流水,没有取消任何数据!"));
+}
+
+// The counter itself holds a cancelled entry cancelled: a second cancel of the same entry answers without a row.
+TEST_F(QmSyncBarTest, TheCounterCancelsABookedEntryOnce) {
+    bookJournal(502, QStringLiteral("9001@101"));
+    const mavu::counter::CounterRequest cancel{{QStringLiteral("branch_no"), QStringLiteral("3301")},
+                                               {QStringLiteral("fund_account"), QStringLiteral("880001")},
+                                               {QStringLiteral("password"), QString::fromLatin1(kCapitalPassword)},
+                                               {QStringLiteral("serial_no"), QStringLiteral("502")},
+                                               {QStringLiteral("busin_date"), today()}};
+    const mavu::counter::CounterAnswer first = mavu::counter::serveCounter(database(), 212, cancel);
+    EXPECT_EQ(first.errorNo, 0);
+    ASSERT_EQ(first.rows.size(), 1);
+    EXPECT_EQ(first.rows[0].value(QStringLiteral("serial_no")), QStringLiteral("502"));
+    EXPECT_TRUE(mavu::counter::serveCounter(database(), 212, cancel).rows.isEmpty());
+    EXPECT_EQ(journal(QStringLiteral("c_status")), QStringLiteral("1"));
 }
 
 struct CancelCase : testsupport::LabelledCase {

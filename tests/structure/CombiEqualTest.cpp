@@ -73,6 +73,7 @@ TEST_F(CombiEqualTest, TickedTargetsTakeTheTemplatesLimitsAndOnlyTheMarketsTheir
     m_ui.pushAnswer(6);
     dialog.btnOkClick();
     EXPECT_TRUE(dialog.Done);
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxes().front().text, QStringLiteral("是否进行证券类别权限等同、投资市场权限等同？"));
     EXPECT_EQ(m_ui.boxes().back().text, QStringLiteral("权限等同成功！"));
     EXPECT_EQ(QueryRows(QStringLiteral("select l_combi_id, vc_stocktype_right, vc_permit_market, "
@@ -120,6 +121,7 @@ TEST_F(CombiEqualTest, NothingIsCopiedWithoutAKindATemplateOrATarget) {
             dialog.btnQueryResClick();
         }
         dialog.btnOkClick();
+        ASSERT_FALSE(m_ui.boxes().empty());
         EXPECT_EQ(m_ui.boxes().back().text, QString::fromUtf8(c.refusal));
         EXPECT_FALSE(dialog.Done);
     }

@@ -184,6 +184,7 @@ TEST_F(CombiMergeTest, SinglePositionsMoveTheirWholeQuantity) {
     TfrmCombiMerge dialog(QStringLiteral("1"), QStringLiteral("114"));
     chooseSource(dialog, 0, QStringLiteral("30"));
     dialog.btnOkClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxes().back().text, QStringLiteral("没有选择合并的证券!"));
     pointAt(dialog, QStringLiteral("600001"));
     dialog.SelectCurrent();

@@ -337,6 +337,7 @@ TEST_F(CombiStockPageTest, ACombiInstructionNeedsItsExtraRightAndReachesTheHosts
         window.trvCombiClick();
         ASSERT_TRUE(window.btnInstruction->isEnabled());
         window.btnInstructionClick();
+        ASSERT_FALSE(m_ui.boxes().empty());
         EXPECT_EQ(m_ui.boxes().back().text, QStringLiteral("没有开通组合指令的附加权限！"));
         EXPECT_TRUE(host.messages.isEmpty());
     }

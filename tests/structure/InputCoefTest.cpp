@@ -65,6 +65,7 @@ TEST_F(InputCoefTest, AnEmptyCellBlocksTheConfirmationAndCountsForNothing) {
     EXPECT_EQ(dialog.edtTotal->text(), QStringLiteral("20"));
     dialog.btnOkClick();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxes().back().text, QStringLiteral("请将没有输入的权重补齐！"));
     EXPECT_EQ(lines[0], QStringLiteral("600000SH|10.0000|600000|浦发银行|"));
 }

@@ -205,6 +205,7 @@ TEST_F(FundRightsWindowTest, OperateOnACombiIsGrantedWithItsLayersForEveryTicked
     EXPECT_EQ(rightsBatches(),
               (QStringList{QStringLiteral("2"), QStringLiteral("3 15/1/-1/-1/-1 15/1/11/-1/-1 15/1/11/111/-1"),
                            QStringLiteral("1 125/1/-1/-1/-1 125/1/11/-1/-1 125/1/11/111/-1")}));
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().back(), QStringLiteral("操作基金权限赋权成功"));
     const QStringList logs = logRowsOf(QStringLiteral("操作基金权限赋权"));
     ASSERT_EQ(logs.size(), 2);
@@ -223,6 +224,7 @@ TEST_F(FundRightsWindowTest, NothingToWriteIsReportedAndNothingIsWritten) {
     focusBatchNode(form, 1, QStringLiteral("1"));
     tick(form.chkOper, {QStringLiteral("15")});
     form.btnokClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_TRUE(
         m_ui.boxTexts().back().startsWith(QStringLiteral("未选择操作员或未选择相应的基金(资产单元、组合)的权限")));
     EXPECT_TRUE(rightsBatches().isEmpty());
@@ -240,6 +242,7 @@ TEST_F(FundRightsWindowTest, AFailureForOneOperatorLeavesEveryTickedOperatorAsHe
     form.btnokClick();
     EXPECT_EQ(rightsOf(15), before);
     EXPECT_TRUE(rightsOf(125).isEmpty());
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().back(), QStringLiteral("操作基金权限赋权出错！"));
     EXPECT_FALSE(m_ui.boxTexts().contains(QStringLiteral("操作基金权限赋权成功")));
     EXPECT_TRUE(rightsBatches().isEmpty());
@@ -266,6 +269,7 @@ TEST_F(FundRightsWindowTest, ImportedOperatorsAreTickedFromXlsxAndXls) {
     file.close();
     importFile(broken);
     EXPECT_TRUE(m_ticked.isEmpty());
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().back(), QStringLiteral("打开EXCEL文件出错!"));
 }
 
@@ -307,6 +311,7 @@ TEST_F(FundRightsEqualWindowTest, EqualSourceAndTargetOnlyWriteTheLog) {
     equalise(QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("1"));
     EXPECT_EQ(rightsOf(15).size(), 7);
     EXPECT_EQ(logRowsOf(QStringLiteral("基金权限等同")).size(), 1);
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().back(), QStringLiteral("权限等同操作成功！"));
     EXPECT_TRUE(rightsBatches().isEmpty());
 }
@@ -327,6 +332,7 @@ TEST_F(FundRightsWindowTest, TheCsvExportWritesFullWidthSeparatorsOrAnEmptyFile)
     EXPECT_EQ(lines, (QStringList{QStringLiteral("序号,操作员名称,基金名称,权限"),
                                   QStringLiteral("1,甲，乙　丙,一号基金,查询操作权限"),
                                   QStringLiteral("2,甲，乙　丙,二号基金,查询权限")}));
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().back(), QStringLiteral("文件导出成功！"));
     TFundRights form;
     form.fmdicOper->SetValue(QStringLiteral("125"));

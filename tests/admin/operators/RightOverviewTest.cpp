@@ -104,6 +104,7 @@ TEST_F(RightOverviewTest, TheMenuCatalogueListsWhatIsOfferedNotWhatIsHeld) {
 
 TEST_F(RightOverviewTest, PrintingWithoutAPrinterIsRefused) {
     overview(QStringLiteral("15"), [](TFrmRightTotal& form) { form.btnPrintAllClick(); });
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("对不起，您的机器没有安装打印机。请安装打印机后重试！"));
 }
 
@@ -138,6 +139,7 @@ TEST_F(RightOverviewTest, TheManagersExportsWriteTheirFiles) {
         m_ui.pushFileName(path);
         ((*window).*c.command)();
         EXPECT_TRUE(QFileInfo::exists(path)) << c.file;
+        ASSERT_FALSE(m_ui.boxes().empty());
         EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("文件导出成功！")) << c.file;
     }
     window->btnuserrightviewClick();

@@ -94,6 +94,7 @@ TEST_F(RightSameTest, TheChoicesAreCheckedBeforeAnythingIsAsked) {
                  {"15", "", "请选择目标操作员"}};
     for (const auto& c : cases) {
         copy(QString::fromLatin1(c.templ), QString::fromLatin1(c.targets));
+        ASSERT_FALSE(m_ui.boxes().empty());
         EXPECT_EQ(m_ui.boxTexts().last(), QString::fromUtf8(c.message)) << c.templ << "/" << c.targets;
     }
     copy(QStringLiteral("15"), QStringLiteral("151"), [](TFrmRightSame& form) {

@@ -123,6 +123,7 @@ TEST_F(StockPoolRightsTest, AFailedTreeLoadIsShownAndLeavesTheRowsUntouched) {
         EXPECT_TRUE(dialog.StockPoolRows().empty());
         dialog.qmbtnokClick();
     });
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_TRUE(m_ui.boxTexts().first().startsWith(QStringLiteral("取证券池基础数据错误\r\nError Message:")))
         << m_ui.boxTexts().join(u'/').toStdString();
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("101|12"), QStringLiteral("201|2")}));

@@ -14,8 +14,9 @@ struct ConfirmCase : testsupport::LabelledCase {
     const char* code;
     const char* password;
     bool confirmed;
-    const char* box;     ///< the refusal shown, "" for none
-    const char* focused; ///< the edit focused after the refusal
+    const char* box;                 ///< the refusal shown, "" for none
+    const char* focused;             ///< the edit focused after the refusal
+    const char* reviewers = "12,15"; ///< 60501
 };
 
 class UserCheckTest : public OperatorsFixture, public testing::WithParamInterface<ConfirmCase> {
@@ -36,7 +37,7 @@ protected:
 
 TEST_P(UserCheckTest, ChecksTheReviewerInTheDocumentedOrder) {
     const ConfirmCase& c = GetParam();
-    setParameter(60501, QStringLiteral("12,15"));
+    setParameter(60501, QString::fromLatin1(c.reviewers));
     setParameter(30301, QString::fromLatin1(c.allowSelf));
     login(c.login);
     QString focused;
@@ -66,6 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     "该操作员无复核权限，请重新录入",
                     "edtUser"},
+        ConfirmCase{{"reviewer_15_inside_151_and_312_is_no_reviewer"},
+                    1001,
+                    "0",
+                    "15",
+                    "pw15",
+                    false,
+                    "该操作员无复核权限，请重新录入",
+                    "edtUser",
+                    "151,312"},
         ConfirmCase{{"wrong_password"}, 1001, "0", "15", "pw151", false, "密码无效,请重新录入", "edtPass"},
         ConfirmCase{{"frozen_reviewer_12"}, 1001, "0", "12", "pw12", false, "操作员代码无效,请重新录入", "edtUser"},
         ConfirmCase{{"unknown_number"}, 1001, "0", "99", "pw99", false, "操作员代码无效,请重新录入", "edtUser"},

@@ -293,6 +293,7 @@ TEST_F(UserManageTest, TheAddButtonOpensTheOperatorDialogWhoseAdditionTheListFoc
         dialog.qmbtnokClick();
     });
     window.btnAdd->click();
+    ASSERT_FALSE(m_ui.dialogs().empty());
     EXPECT_EQ(m_ui.dialogs().back().title, QStringLiteral("操作员管理"));
     EXPECT_EQ(focused(), 7);
 }

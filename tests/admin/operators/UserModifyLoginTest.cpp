@@ -53,6 +53,7 @@ TEST_F(UserModifyLoginTest, LoginNumbersFollowTheLargestSequenceOfTheOrganisatio
         execute(QStringLiteral("insert into toperator (l_operator_no, vc_operator_name, vc_operator_no, l_org_id) "
                                "values (90, '满号', '00129999', 2)"));
         EXPECT_EQ(dialog.GenerateOperatorNo(), QString());
+        ASSERT_FALSE(m_ui.boxes().empty());
         EXPECT_EQ(m_ui.boxTexts().last(),
                   QStringLiteral(
                       "操作员达到上限，请维护未使用的操作员编号！\r\n操作员编号格式：前4位为营业部代码，后4位为数字；"
@@ -97,6 +98,7 @@ TEST_F(UserModifyLoginTest, TheUserLibraryGetsTheOperatorAfterAnAdditionAndAModi
         dialog.qmbtnokClick();
     });
     EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("同步资金清算系统错误目录不可用")));
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("人员修改成功!"));
     EXPECT_EQ(rows(QStringLiteral("select vc_tel_no from toperator where l_operator_no = 15")),
               QStringList{QStringLiteral("7770")});

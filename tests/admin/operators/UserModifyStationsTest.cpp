@@ -77,6 +77,7 @@ TEST_F(UserModifyStationsTest, BadAddressesAndTakenNumbersAreRefused) {
     for (const char* ip : {"10.1.1.256", "10.1.1"}) {
         EXPECT_FALSE(saveStation(QStringLiteral("0|15"), QStringLiteral("001122334455"), QStringLiteral("X"),
                                  QString::fromLatin1(ip)));
+        ASSERT_FALSE(m_ui.boxes().empty());
         EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("请输入正确的IP地址"));
     }
     EXPECT_TRUE(saveStation(QStringLiteral("0|15"), QStringLiteral("001122334455"), QStringLiteral("X"), QString()));
@@ -130,6 +131,7 @@ TEST_F(UserModifyStationsTest, DeletingRefusesTheAllStationsRowAndStationsOthers
         showPage(dialog, dialog.TabSheet4);
         focusStation(dialog, QStringLiteral("-1"));
         dialog.N4Click();
+        ASSERT_FALSE(m_ui.boxes().empty());
         EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("-1站点不允许删除"));
         focusStation(dialog, QStringLiteral("AAAAAAAAAAAA1"));
         dialog.N4Click();

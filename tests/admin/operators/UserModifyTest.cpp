@@ -132,6 +132,7 @@ TEST_F(UserModifyTest, TwoTickedExclusiveRolesAreRefusedOnce) {
         EXPECT_TRUE(dialog.isVisible());
     });
     EXPECT_FALSE(m_saved);
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("角色[5]与角色[6]互斥，不能同时选择！\r\n"));
     EXPECT_EQ(rows(QStringLiteral("select l_role_id from toprolerights where l_operator_no = 15")),
               QStringList{QStringLiteral("5")});
@@ -159,6 +160,7 @@ TEST_F(UserModifyTest, TheGeneralChecksRefuseWithTheirMessages) {
             dialog.edtDomain->setText(QString::fromUtf8(c.domain));
             dialog.qmbtnokClick();
         });
+        ASSERT_FALSE(m_ui.boxes().empty());
         EXPECT_EQ(m_ui.boxTexts().last(), QString::fromUtf8(c.message));
         EXPECT_EQ(rows(QStringLiteral("select count(*) from toperator where l_operator_no = 77")),
                   QStringList{QStringLiteral("0")});
@@ -208,6 +210,7 @@ TEST_F(UserModifyTest, AFailedRightsSaveKeepsTheOperatorRowButNoRightsAndNoSucce
     EXPECT_TRUE(rows(QStringLiteral("select * from toptimecontrol where l_operator_no = 8")).isEmpty());
     EXPECT_TRUE(receiver.added.isEmpty());
     EXPECT_FALSE(m_ui.boxTexts().contains(QStringLiteral("人员新增成功!")));
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_TRUE(m_ui.boxTexts().last().startsWith(QStringLiteral("保存人员信息失败!")))
         << m_ui.boxTexts().last().toStdString();
     for (const QString& row : logRowsOf(QStringLiteral("基础数据维护")))
@@ -270,6 +273,7 @@ TEST_F(UserModifyTest, AFailedInsertLogsTheStatementWithThePasswordPlaceholderOn
         fillNew(dialog, QStringLiteral("9"), QStringLiteral("九号"));
         dialog.qmbtnokClick();
     });
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("新增操作员信息出错!"));
     bool logged = false;
     for (const HostLogLine& line : hostLog()) {

@@ -137,6 +137,7 @@ TEST_F(OrganizationInfoTest, ActiveOperatorsAndNormalDepartmentsBlockTheCancel) 
                                             QStringLiteral("该公司下已经有操作员,不允许注销！")}));
     execute(QStringLiteral("update toperator set c_operator_status = '3' where l_operator_no = 1005"));
     frame->btnDeleteClick(true);
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该公司下已存在状态正常的部门,不允许注销！"));
 }
 

@@ -173,6 +173,7 @@ TEST_F(RoleRightEditorTest, UnderReviewOneOperatorEntersAndAnotherApproves) {
         TfmRoleManage& frame = *form->fmRoleManage;
         frame.pgClient->setCurrentIndex(frame.pgClient->count() - 1);
         frame.btnCheckClick();
+        ASSERT_FALSE(m_ui.boxes().empty());
         EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("不能复核自己录入的记录！"));
     }
     login(1002);

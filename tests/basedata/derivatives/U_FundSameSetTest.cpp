@@ -54,6 +54,7 @@ TEST_F(FundSameSetTest, AFailedInsertLeavesTheTargetAndWritesNoLog) {
     execute(QStringLiteral("delete from tfundinfo where l_fund_id = 2"));
     m_ui.pushAnswer(mavu::host::MbResult::Yes);
     dialog.qmbtnokClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("添加费用出错！"));
     EXPECT_EQ(targetRows(), QStringList{QStringLiteral("8|5|1|0")});
     EXPECT_EQ(copyLogs(), 0);

@@ -108,6 +108,7 @@ TEST_F(MavuWeekInfoEditTest, AFailingGenerationIsReportedAndTheDialogStillCloses
     m_answer = std::pair{5, 100};
     modifyKind3([](TMavuWeekTimeInfoEditForm& form) { form.dtpBeginOpenTime->SetTimeInt(171500); });
     EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("存储过程sp_mavu_generfuturetrade调用失败,错误编号：100")});
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxes().front().caption, QStringLiteral("提示"));
     EXPECT_EQ(rows(QStringLiteral("select l_begin_open_time from tmavuweektimetemplate where l_kind_no = 3 and "
                                   "l_weekday_no = 1")),

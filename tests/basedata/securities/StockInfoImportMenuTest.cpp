@@ -94,6 +94,7 @@ TEST_F(StockInfoImportMenuTest, FrameworkImportEndsWithTheWholeTableNotice) {
         config.btnOK->click();
     });
     frame->btnimport->click();
+    ASSERT_FALSE(m_ui.dialogs().empty());
     EXPECT_EQ(m_ui.dialogs().front().className, QStringLiteral("TGBxxConfigform"));
     EXPECT_TRUE(notices().contains(QStringLiteral("tstockinfo|:0"))) << notices().join(u',').toStdString();
     EXPECT_TRUE(frame->btnGBxxImport->isEnabled());

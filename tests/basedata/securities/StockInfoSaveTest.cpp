@@ -318,6 +318,7 @@ TEST_F(StockInfoDeleteReviewTest, AnEntryRefusedOnAnotherHostMeanwhileNeverReach
         form.btnCheck->click();
     });
     EXPECT_EQ(firstCall(QStringLiteral("svr_dele_right")), nullptr);
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该证券资料记录已经确认,不能复核"));
     EXPECT_EQ(entryState(), QStringLiteral("2|3|1003"));
     EXPECT_EQ(securities(), 1);

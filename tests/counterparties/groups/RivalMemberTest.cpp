@@ -274,6 +274,7 @@ TEST_F(RivalMemberTest, TheExportWritesOneSheetPerGroupWithItsMembers) {
     EXPECT_EQ(bank->cell(3, 1), QStringLiteral("2"));
     EXPECT_EQ(bank->cell(3, 2), QStringLiteral("乙证券股份有限公司"));
     EXPECT_EQ(mavu::office::openSheet(fileName, QStringLiteral("券商"))->lastRow(), 1);
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_TRUE(m_ui.boxTexts().last().startsWith(QStringLiteral("交易对手分类明细导出完成.")));
     EXPECT_TRUE(m_ui.boxTexts().last().contains(QStringLiteral("总计<3>条数据。")));
 }
@@ -285,6 +286,7 @@ TEST_F(RivalMemberTest, AGroupNameNoSheetTakesStopsTheExportBeforeAnythingIsWrit
     auto frame = openMembers(QStringLiteral("1"));
     EXPECT_FALSE(frame->ExportToXls(fileName));
     EXPECT_FALSE(QFile::exists(fileName));
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(),
               QStringLiteral("交易对手分组名称(银行/券商)存在特殊字符(/ \\ ? * [ 或 ]),无法导出"));
 }

@@ -243,4 +243,22 @@ TEST_F(TradeRivalBatchCheckTest, AnEntryDecidedMeanwhileStopsTheBatchBeforeAnyth
     EXPECT_TRUE(notices().isEmpty());
 }
 
+// The reviewer's own entry comes first of the three marked: the batch stops before its confirmation.
+TEST_F(TradeRivalBatchCheckTest, AMarkedEntryOfTheReviewersOwnStopsTheBatch) {
+    setParameter(30301, QStringLiteral("0"));
+    TfmTradeRivalMgntFrame* frame = openMarked();
+    frame->queryChkInfo->First();
+    execute(QStringLiteral("update tcheck set l_input_operator = 1002 where l_input_no = %1")
+                .arg(frame->queryChkInfo->FieldByName(QStringLiteral("L_INPUT_NO"))->AsInteger()));
+    frame->RefreshQuery();
+    frame->mniSelectAllClick();
+    ASSERT_EQ(frame->CheckedCount, 3);
+    const qsizetype boxes = m_ui.boxTexts().size();
+    const size_t dialogs = m_ui.dialogs().size();
+    frame->btnCheckClick();
+    EXPECT_EQ(m_ui.boxTexts().mid(boxes), QStringList{QStringLiteral("不能复核自己录入的记录")});
+    EXPECT_EQ(m_ui.dialogs().size(), dialogs);
+    EXPECT_EQ(pending(), u"3");
+}
+
 } // namespace

@@ -81,6 +81,7 @@ TEST_F(ListFrameDeleteTest, CancelSetsTheCancelledValueOnceAndRefusesASecond) {
     EXPECT_EQ(list->hooks, QStringList{"logout"});
     select(*list, "JPY");
     list->btnLogout->click();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("选择的币种信息记录已经注销,不能再注销"));
     EXPECT_EQ(list->hooks, QStringList{"logout"});
 }

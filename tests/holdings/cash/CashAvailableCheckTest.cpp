@@ -174,6 +174,7 @@ TEST_F(CashAvailableCheckTest, TheFundIsAskedAboutOnlyAfterTheUnitPassedInASingl
     checker.ClearTestedBatches();
     EXPECT_FALSE(checker.CheckCashAvailable(reviewRow(108, 100), msg, true));
     EXPECT_EQ(m_ui.boxTexts().size(), 2);
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该资产单元的可用金额不足,不允许进行期货保证金增加操作!"));
 }
 

@@ -101,6 +101,7 @@ TEST_F(CashChangeDlgTest, AQueuedEntryAsksForReviewAndChangesNothing) {
     const auto dialog = openDialog();
     enter(*dialog, "109", "10");
     dialog->btnOkClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该操作需要复核,已成功插入复核队列!"));
     EXPECT_EQ(newRows(), QStringList{"109|10|1|期货保证金减少(手工)|1001"});
     const QString businNo = rows(QStringLiteral("select l_busin_no from tcashbusiness where en_occur_balance = 10 and "

@@ -196,6 +196,7 @@ TEST_F(CashSyncBranchTest, ACancellationIsLinkedWithTheCancelledFreezesNumberAnd
     showAll(*window, operations());
     ASSERT_TRUE(window->btnSyncBranch->isEnabled());
     window->btnSyncBranchClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("通知柜台资金联动成功！"));
     EXPECT_EQ(rows(QStringLiteral("select c_status from tcounterjournal where l_serial_no = 77")),
               QStringList{QStringLiteral("1")});
@@ -218,6 +219,7 @@ TEST_F(CashSyncBranchTest, AnotherCodeIsRefusedByName) {
     const auto window = openWindow("1");
     showAll(*window, operations());
     window->btnSyncBranchClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("不能对操作类型为 期货保证金增加(手工) 的记录进行资金联动!"));
 }
 

@@ -76,6 +76,7 @@ TEST_F(CashExchangeTest, OnlyTheNextTradingDayIsAForwardDateAndItForcesDayStart)
     EXPECT_TRUE(dialog->cbbInfluence->isEnabled());
     dialog->cboPoint->SetItemIndex(0);
     EXPECT_FALSE(dialog->cboPointValidate());
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("远期划转的操作生效时点必须为日初或者日终!"));
 }
 

@@ -148,6 +148,7 @@ TEST_F(CashFrozenDlgTest, AQueuedFreezeAsksForReview) {
     const auto dialog = openDialog(false);
     dialog->edtAsset->SetAsString(QStringLiteral("10"));
     dialog->btnOkClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该操作需要复核,已成功插入复核队列!"));
     const QString businNo = rows(QStringLiteral("select l_busin_no from tcashbusiness")).value(0);
     EXPECT_EQ(

@@ -66,6 +66,26 @@ protected:
     QStringList messages() {
         return rows(QStringLiteral("select vc_msg_type, vc_msg_title, l_receiver from tmavumessage order by 1, 2"));
     }
+    /// Pending margin raise 112 of 5 by 1001 in the batch of 101.
+    void addMarginRaise() {
+        execute(
+            QStringLiteral("insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, "
+                           "l_fund_id, l_asset_id, en_occur_balance, vc_currency_no, l_operate_enable_date, "
+                           "c_enable_point, l_operator_no, vc_memo, c_check_flag, c_deal_flag, c_del_status) values "
+                           "(112, 101, 20261224, 93001, '110', 1, 11, 5, 'CNY', 20261224, '0', 1001, '同批', '1', "
+                           "'0', '0')"));
+    }
+    /// Confirms the several-row pass of the ticked rows; the list of failures it shows, "" when none.
+    QString passTicked(TfrFundCashMg& window) {
+        QString shown;
+        m_ui.pushAnswer(kYes);
+        m_ui.pushDialog([&shown](QDialog& dialog) {
+            shown = dialog.findChild<QPlainTextEdit*>()->toPlainText();
+            dialog.accept();
+        });
+        window.btn4Click();
+        return shown;
+    }
     /// Accepts the next reason dialog with the reason.
     void reason(const char* text) {
         m_ui.pushDialog([text](QDialog& dialog) {
@@ -197,6 +217,7 @@ TEST_F(CashReviewTest, OwnOperationsFollowTheSelfReviewSettings) {
     setParameter(30301, QStringLiteral("1"));
     setParameter(30221, QStringLiteral("0"));
     window->btn4Click();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("大于0元的资金调整类复核操作需要其他操作员进行复核!"));
     EXPECT_EQ(reviewState("101"), QStringList{"101|1||增加||0"});
 }
@@ -221,27 +242,46 @@ TEST_F(CashReviewTest, AnErrorAfterAPassStillTellsTheMakerAndRefreshes) {
 
 TEST_F(CashReviewTest, ASeveralRowPassListsTheFailuresAndSendsTheOthersOnce) {
     login(1002);
-    execute(QStringLiteral("insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, "
-                           "l_fund_id, l_asset_id, en_occur_balance, vc_currency_no, l_operate_enable_date, "
-                           "c_enable_point, l_operator_no, vc_memo, c_check_flag, c_deal_flag, c_del_status) values "
-                           "(112, 101, 20261224, 93001, '110', 1, 11, 5, 'CNY', 20261224, '0', 1001, '同批', '1', "
-                           "'0', '0')"));
+    addMarginRaise();
     const auto window = openReview();
     for (const char* number : {"101", "112", "102"}) {
         tick(*window, number);
     }
-    QString shown;
-    m_ui.pushAnswer(kYes);
-    m_ui.pushDialog([&shown](QDialog& dialog) {
-        shown = dialog.findChild<QPlainTextEdit*>()->toPlainText();
-        dialog.accept();
-    });
-    window->btn4Click();
-    EXPECT_EQ(shown, QStringLiteral("部分记录操作失败:\n全球基金 期货保证金减少(手工)操作失败(\n不能对发生日期小于该") +
-                         GetFundCaption() + QStringLiteral("业务日期的记录进行操作)"));
+    EXPECT_EQ(passTicked(*window),
+              QStringLiteral("部分记录操作失败:\n全球基金 期货保证金减少(手工)操作失败(\n不能对发生日期小于该") +
+                  GetFundCaption() + QStringLiteral("业务日期的记录进行操作)"));
     EXPECT_EQ(reviewState("101,102,112"),
               (QStringList{"101|3|1002|增加[原冻结](批量复核)|期货保证金增加(手工)(批量复核)|0", "102|1||减少||0",
                            "112|3|1002|同批(批量复核)|期货保证金调增(手工)(批量复核)|0"}));
+}
+
+TEST_F(CashReviewTest, ASeveralRowPassOfTheMakersOwnRowsRefusesEachWithoutSelfReview) {
+    setParameter(30301, QStringLiteral("0"));
+    addMarginRaise();
+    const auto window = openReview();
+    for (const char* number : {"101", "112"}) {
+        tick(*window, number);
+    }
+    EXPECT_EQ(passTicked(*window),
+              QStringLiteral("部分记录操作失败:\n全球基金 期货保证金增加(手工)操作失败(\n不允许复核自己的操作记录)"
+                             "\n全球基金 期货保证金调增(手工)操作失败(\n不允许复核自己的操作记录)"));
+    EXPECT_EQ(reviewState("101,112"), (QStringList{"101|1||增加||0", "112|1||同批||0"}));
+}
+
+// 1002 may operate fund 1 but not review it: the pass asks for the review right, not the operate right.
+TEST_F(CashReviewTest, ASeveralRowPassWithoutTheReviewRightRefusesEachRow) {
+    login(1002);
+    execute(QStringLiteral("update topfundright set vc_rights = '12' where l_operator_no = 1002 and c_layer = '1'"));
+    mavu::memtable::clearAll();
+    addMarginRaise();
+    const auto window = openReview();
+    for (const char* number : {"101", "112"}) {
+        tick(*window, number);
+    }
+    const QString refusal = QStringLiteral("操作失败(\n您没有该") + GetFundCaption() + QStringLiteral("的复核权限)");
+    EXPECT_EQ(passTicked(*window), QStringLiteral("部分记录操作失败:\n全球基金 期货保证金增加(手工)") + refusal +
+                                       QStringLiteral("\n全球基金 期货保证金调增(手工)") + refusal);
+    EXPECT_EQ(reviewState("101,112"), (QStringList{"101|1||增加||0", "112|1||同批||0"}));
 }
 
 TEST_F(CashReviewTest, ARefusalAsksNoAvailability) {
@@ -315,6 +355,7 @@ TEST_F(CashReviewTest, AModificationReplacesTheRowUnlessItWasReviewedMeanwhile) 
         modify.btnOkClick();
     });
     window->btnModifyClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该记录已经被复核,不能进行修改!"));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashbusiness where vc_memo = '改前'")), QStringList{"1"});
     EXPECT_EQ(reviewState("113"), QStringList{"113|3||改前||0"});

@@ -80,6 +80,7 @@ TEST_F(FundShareChangeDlgTest, ASecondChangeWaitsUntilThePendingOneIsReviewed) {
     const auto dialog = openDialog();
     enter(*dialog, "2", "10");
     dialog->btnOkClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该操作需要复核,已成功插入复核队列!"));
     const auto again = openDialog();
     enter(*again, "2", "5");

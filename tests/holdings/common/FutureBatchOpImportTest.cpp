@@ -113,4 +113,11 @@ TEST_F(FutureBatchOpImportTest, ACostAdjustmentKeepsItsAdjustCostAndNotesItInThe
               (std::vector<QStringList>{{"209", "1", "60000", "目标成本:60000 调整"}}));
 }
 
+TEST_F(FutureBatchOpImportTest, ATransferTakesItsTargetInvestTypeFromItsOwnColumn) {
+    importRows(QStringLiteral("future_20261224_12.xlsx"),
+               {futureRow({{0, "7"}, {8, "a"}, {9, "被动组合"}, {10, "c"}, {11, "持仓划转"}, {13, ""}})});
+    EXPECT_EQ(gridRows(*form->qryStockIn, {"VC_BUSIN_OPFLAG", "C_INVEST_TYPE", "C_TARGET_INVEST_TYPE"}),
+              (std::vector<QStringList>{{"207", "a", "c"}}));
+}
+
 } // namespace

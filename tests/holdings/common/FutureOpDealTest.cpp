@@ -73,13 +73,14 @@ protected:
         }
         return texts;
     }
-    /// Answers the availability with 8 contracts each way and every other call with success.
-    void interceptAll() {
-        interceptCalls([](const QString& service, const TqmPackage&, QString& reply) {
-            reply = service == u"svc_mavu_futureamt"
-                        ? QStringLiteral(
-                              "<record0>1|CLF7|0|0|8|8</record0><ErrCode>0</ErrCode><l_return_count>1</l_return_count>")
-                        : QStringLiteral("<c_check>0</c_check>");
+    /// Answers the availability with `buy` contracts to buy and `sale` to sell, every other call with success.
+    void interceptAll(int buy = 8, int sale = 8) {
+        const QString amounts = QStringLiteral("<record0>1|CLF7|0|0|%1|%2</record0><ErrCode>0</ErrCode>"
+                                               "<l_return_count>1</l_return_count>")
+                                    .arg(buy)
+                                    .arg(sale);
+        interceptCalls([amounts](const QString& service, const TqmPackage&, QString& reply) {
+            reply = service == u"svc_mavu_futureamt" ? amounts : QStringLiteral("<c_check>0</c_check>");
             return 0;
         });
     }
@@ -137,6 +138,18 @@ TEST_F(FutureOpDealTest, MarketAndAvailabilityRefusals) {
         (QStringList{"操作失败()", "操作失败(可买数量不足)", "操作失败(划入组合对应的可买数量不足)", "无需处理"}));
 }
 
+TEST_F(FutureOpDealTest, EachSideIsMeasuredAgainstItsOwnAvailability) {
+    interceptAll(2, 5);
+    add(futureOperation(QStringLiteral("新增开仓"), QStringLiteral("201"), QStringLiteral("4"),
+                        {{"c_position_flag", "2"}}));
+    add(futureOperation(QStringLiteral("新增开仓"), QStringLiteral("201"), QStringLiteral("3")));
+    add(futureOperation(QStringLiteral("新增开仓"), QStringLiteral("201"), QStringLiteral("6"),
+                        {{"c_position_flag", "2"}}));
+    EXPECT_EQ(deal(), QStringLiteral("处理完毕!\n成功 1 条,\n失败 2 条."));
+    EXPECT_EQ(column(QStringLiteral("VC_DEAL_RESULT")),
+              (QStringList{"操作成功", "操作失败(可买数量不足)", "操作失败(可卖数量不足)"}));
+}
+
 TEST_F(FutureOpDealTest, ACostAdjustmentToTheCurrentCostNeedsNoCall) {
     interceptAll();
     add(futureOperation(QStringLiteral("调整成本"), QStringLiteral("209"), QStringLiteral("0"),
@@ -161,6 +174,7 @@ TEST_F(FutureOpDealTest, AMissingDetailStopsTheDealAndANewPressSkipsTheRowsWithA
     add(futureOperation(QStringLiteral("未平仓数量减少"), QStringLiteral("202"), QStringLiteral("1"),
                         {{"l_detail_id", "7"}}));
     EXPECT_EQ(deal(), QString());
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxes().back().text, QStringLiteral("未平仓数量增加:取得的持仓明细信息失败!"));
     EXPECT_EQ(column(QStringLiteral("VC_DEAL_RESULT")), (QStringList{"操作成功", "", ""}));
     EXPECT_TRUE(form->btnDeal->isEnabled());

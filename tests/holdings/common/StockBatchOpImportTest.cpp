@@ -107,11 +107,14 @@ TEST_F(StockBatchOpImportTest, CostChangesFollowPriceAndAmount) {
 }
 
 TEST_F(StockBatchOpImportTest, TheGridShowsTheNamesOfItsCodes) {
-    importRows(QStringLiteral("STOCK_20261224_10.xlsx"), {stockRow({{7, "被动组合"}, {9, "证券划转"}})});
+    importRows(QStringLiteral("STOCK_20261224_10.xlsx"),
+               {stockRow({{6, "1"}, {7, "被动组合"}, {8, "3"}, {9, "证券划转"}})});
     EXPECT_EQ(gridRows(*frame->qryStockIn, {"vc_busin_name", "vc_fund_code", "vc_fund_name", "vc_combi_name",
                                             "vc_target_combi", "vc_invest_name", "vc_report_code", "vc_stock_name"}),
               (std::vector<QStringList>{
                   {"证券划转(手工)", "F1", "成长基金", "主动组合", "被动组合", "交易类", "600000", "浦发银行"}}));
+    EXPECT_EQ(gridRows(*frame->qryStockIn, {"C_INVEST_TYPE", "C_TARGET_INVEST_TYPE", "vc_target_invest"}),
+              (std::vector<QStringList>{{"1", "3", "持有到期类"}}));
     QStringList shown;
     TDBGridEh& grid = *frame->dbehStockInput;
     for (const char* field : {"EN_OCCUR_AMOUNT", "EN_PRICE", "EN_OCCUR_COST"}) {

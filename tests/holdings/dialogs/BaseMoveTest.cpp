@@ -140,6 +140,7 @@ TEST_F(BaseMoveTest, RowsThatPassedAreNotCheckedAgain) {
 TEST_F(BaseMoveTest, AWarningWithoutAPassedRowIsAnError) {
     form->addRow(QStringLiteral("11"), QStringLiteral("0"), QStringLiteral("warn"));
     form->QmbtnOKClick();
+    ASSERT_FALSE(m_ui.dialogs().empty());
     EXPECT_EQ(m_ui.dialogs().at(0).title, QStringLiteral("错误"));
     EXPECT_TRUE(
         form->WarnDialog->reMessage->toPlainText().contains(QStringLiteral("遗憾没有检查通过的记录，本次划转失败！")));
@@ -151,6 +152,7 @@ TEST_F(BaseMoveTest, ADeclinedWarningSendsNothing) {
     form->addRow(QStringLiteral("12"), QStringLiteral("0"), QStringLiteral("warn"));
     m_ui.pushDialog([](QDialog& dialog) { dialog.reject(); });
     form->QmbtnOKClick();
+    ASSERT_FALSE(m_ui.dialogs().empty());
     EXPECT_EQ(m_ui.dialogs().at(0).title, QStringLiteral("警告"));
     EXPECT_EQ(form->states(), (QStringList{"1", "2"}));
     EXPECT_EQ(calls, 0);

@@ -140,6 +140,7 @@ TEST_F(BatchCashMoveTest, TheRequestCarriesTheLegsInListOrderAndOneRowAsksForRev
     EXPECT_EQ(item("vc_move_new_info0"), "1|16|1|12|CNY|300|0");
     EXPECT_EQ(item("l_Count"), "1");
     EXPECT_EQ(messages(), QStringList{"434|1|112|77|1|16|1||同资金账号下资金划转需要复核!"});
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("资金批量划转成功，但需要复核！"));
 }
 
@@ -166,6 +167,7 @@ TEST_F(BatchCashMoveTest, AnAppliedBatchSendsNoMessage) {
     tick(*form, "16");
     form->QmbtnOKClick();
     EXPECT_EQ(messages(), QStringList());
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("资金批量划转成功！"));
 }
 
@@ -223,6 +225,7 @@ protected:
 
 TEST_F(BatchCashMoveCheckTest, AMatchingReEntryReturnsTrue) {
     EXPECT_TRUE(review("50"));
+    ASSERT_FALSE(m_ui.dialogs().empty());
     EXPECT_EQ(m_ui.dialogs().at(0).title, QStringLiteral("资金批量划转复核"));
 }
 
@@ -235,6 +238,7 @@ TEST_F(BatchCashMoveCheckTest, AnAmountMismatchMarksBothRowsAndReturnsFalse) {
     }));
     EXPECT_EQ(entered, (QStringList{"1|", "2|与待复核记录金额不一致"}));
     EXPECT_EQ(pending, (QStringList{"1|", "2|新输入记录金额不正确"}));
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("复核检查失败！"));
 }
 

@@ -88,6 +88,7 @@ TEST_F(FutrueAddTest, AKeyOfAnExistingDetailAsksWhetherToAddToIt) {
         enter(*dialog, "1", "2650.5", 93000, c.dealNo);
         const QString before = detail(c.detailId == 0 ? 501 : c.detailId);
         dialog->qmbtnOkClick();
+        ASSERT_FALSE(m_ui.boxes().empty());
         EXPECT_EQ(m_ui.boxes().back().text, QString::fromUtf8(c.question)) << c.label;
         if (c.detailId == 0) {
             EXPECT_TRUE(m_calls.isEmpty()) << c.label;

@@ -95,6 +95,7 @@ TEST_F(StockMgXGSGTest, DatesOutsideTheTwoDaysBeforeOrOffTheCalendarAreRefused) 
                                                  {20261219, "该日期不是交易日！"}};
     for (const auto& [date, message] : cases) {
         EXPECT_FALSE(enter("1", "A001", "S01", date, "1000")) << date;
+        ASSERT_FALSE(m_ui.boxes().empty());
         EXPECT_EQ(m_ui.boxTexts().last(), QString::fromUtf8(message));
     }
     EXPECT_FALSE(enter("1", "", "S01", 20261222, "1000"));
@@ -153,6 +154,7 @@ TEST_F(StockMgXGSGTest, TheUnitCheckAsksByMarket) {
         EXPECT_EQ(asked, c.asks) << c.market << " " << c.amount;
         EXPECT_EQ(stored, !c.asks) << c.market << " " << c.amount;
     }
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().first(), QStringLiteral("权益数量:不是1000的整数倍，是否继续？！"));
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("权益数量:不是500的整数倍，是否继续？！"));
 }

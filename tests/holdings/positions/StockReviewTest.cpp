@@ -17,6 +17,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/middleware/Tuxedo.h"
 #include "platform/msgclient/MessageClient.h"
+#include "tests/holdings/common/ServiceFakes.h"
 #include "tests/holdings/positions/StockCheckFixture.h"
 
 namespace {
@@ -78,6 +79,17 @@ protected:
         return rows(QStringLiteral("select vc_msg_type, vc_msg_title, l_receiver, vc_msg_text from tmavumessage "
                                    "order by l_msg_no"));
     }
+    /// Confirms the press on the ticked rows; the list of failures it shows, "" when none.
+    QString confirmTicked(TfrStockMg& window, void (TfrStockMg::*press)()) {
+        m_ui.pushAnswer(6);
+        QString shown;
+        m_ui.pushDialog([&shown](QDialog& dialog) {
+            shown = static_cast<TfrmShowSQLDlg&>(dialog).moSQLText->toPlainText();
+            dialog.reject();
+        });
+        (window.*press)();
+        return shown;
+    }
     QStringList m_calls;
 };
 
@@ -98,13 +110,7 @@ TEST_F(StockReviewTest, AMassPassListsExactlyTheFailingRowsAndSendsTheOthersOneB
     TfrStockMg& window = listed();
     window.MenuItem1->trigger();
     ASSERT_EQ(window.CountTickedRows(), 5);
-    m_ui.pushAnswer(6);
-    QString shown;
-    m_ui.pushDialog([&shown](QDialog& dialog) {
-        shown = static_cast<TfrmShowSQLDlg&>(dialog).moSQLText->toPlainText();
-        dialog.reject();
-    });
-    window.btnCheckClick();
+    const QString shown = confirmTicked(window, &TfrStockMg::btnCheckClick);
     EXPECT_EQ(m_calls.size(), 3);
     EXPECT_TRUE(shown.startsWith(QStringLiteral("部分记录复核失败:")));
     EXPECT_EQ(shown.count(QStringLiteral("操作失败(")) + shown.count(QStringLiteral("找不到该业务类别对应的服务!")), 2);
@@ -113,6 +119,18 @@ TEST_F(StockReviewTest, AMassPassListsExactlyTheFailingRowsAndSendsTheOthersOneB
     EXPECT_EQ(states(), (QStringList{"1|3|0", "2|3|0", "3|3|0", "4|1|0", "5|1|0"}));
     EXPECT_EQ(window.qryChk->RecordCount(), 2);
     EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(StockReviewTest, AMassDeleteNamesAnOwnRowProcessedMeanwhileAndDeletesTheOther) {
+    add({.busin = 1, .date = 20261224, .maker = 1001});
+    add({.busin = 2, .date = 20261224, .maker = 1001});
+    TfrStockMg& window = listed();
+    window.MenuItem1->trigger();
+    ASSERT_EQ(window.CountTickedRows(), 2);
+    execute(QStringLiteral("update tstockbusiness set c_deal_flag = '1' where l_busin_no = 1"));
+    EXPECT_EQ(confirmTicked(window, &TfrStockMg::btnDeleteClick),
+              QStringLiteral("部分记录复核失败:\n成长基金 证券增加(手工)操作失败(\n该记录已处理,不能进行操作)"));
+    EXPECT_EQ(states(), (QStringList{"1|1|0", "2|1|1"}));
 }
 
 TEST_F(StockReviewTest, AMassPassTestsTheStockTypeRightAndTheTargetCombiOfABatchTransferWithinAnAccount) {
@@ -124,13 +142,7 @@ TEST_F(StockReviewTest, AMassPassTestsTheStockTypeRightAndTheTargetCombiOfABatch
     add({.busin = 3, .code = "224", .date = 20261224, .combi = 12, .targetCombi = 13});
     TfrStockMg& window = listed();
     window.MenuItem1->trigger();
-    m_ui.pushAnswer(6);
-    QString shown;
-    m_ui.pushDialog([&shown](QDialog& dialog) {
-        shown = static_cast<TfrmShowSQLDlg&>(dialog).moSQLText->toPlainText();
-        dialog.reject();
-    });
-    window.btnCheckClick();
+    const QString shown = confirmTicked(window, &TfrStockMg::btnCheckClick);
     EXPECT_EQ(shown.count(QStringLiteral("当前选定的组合没有该证券类别的操作权限!)")), 2) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("您没有目标组合的复核权限)")));
     EXPECT_TRUE(m_calls.isEmpty());
@@ -239,6 +251,7 @@ TEST_F(StockReviewTest, AVerdictTellsTheMakerAndAFailedCallDoesNot) {
     window.RefreshChk(false);
     reason("");
     window.btnCheckClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("复核失败!\r\n服务不可用"));
     EXPECT_EQ(messages().size(), 3);
 }
@@ -282,6 +295,7 @@ TEST_F(StockReviewTest, DeletingABatchRowMarksTheWholeBatchAndOnlyTheOwnRowsOfTh
     ASSERT_TRUE(moveTo(window, 2));
     m_ui.pushAnswer(6);
     window.btnDeleteClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxes().back().text,
               QStringLiteral("该记录为批量划转操作中的其中一条划转,\r\n您确定要对同一批号的划转操作进行删除吗?"));
     EXPECT_EQ(rows(QStringLiteral("select l_busin_no, c_del_status, l_del_operator, l_del_date, l_del_time from "
@@ -376,6 +390,7 @@ TEST_F(StockReviewTest, TheFuturesAvailabilityAsksOrRefusesAndSkipsTransfersWith
     m_ui.pushAnswer(7);
     EXPECT_FALSE(CheckFutureEnableAmount(11, QStringLiteral("c"), QStringLiteral("ESH7CM"), QStringLiteral("1"), 3,
                                          false, false, message));
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxes().back().text, QStringLiteral("可买数量不足是否允许调整?"));
     unregisterServerServices();
     const QHash<QString, QString> transfer = {{"vc_busin_opflag", "207"},
@@ -386,6 +401,27 @@ TEST_F(StockReviewTest, TheFuturesAvailabilityAsksOrRefusesAndSkipsTransfersWith
     EXPECT_TRUE(
         CheckFutureAvailable([&transfer](const QString& field) { return transfer.value(field); }, true, message));
     EXPECT_EQ(m_ui.boxes().size(), 1u);
+}
+
+// Unit 1 holds 5 long ESH7CM to sell and cash for 2 more: each side is measured against its own figure.
+TEST_F(StockReviewTest, TheFuturesAvailabilityMeasuresABuyAndASaleEachAgainstItsOwnFigure) {
+    RecordingService amounts(QStringLiteral("svc_mavu_futureamt"), [](const TqmPackage&, TqmPackage& reply) {
+        reply.Add(QStringLiteral("record0"), QStringLiteral("1|ESH7CM|5|0|2|5"));
+        reply.Add(QStringLiteral("ErrCode"), 0);
+        reply.Add(QStringLiteral("l_return_count"), 1);
+        return 0;
+    });
+    QString message;
+    EXPECT_TRUE(CheckFutureEnableAmount(11, QStringLiteral("c"), QStringLiteral("ESH7CM"), QStringLiteral("2"), 4,
+                                        false, true, message));
+    EXPECT_EQ(message, QString());
+    EXPECT_FALSE(CheckFutureEnableAmount(11, QStringLiteral("c"), QStringLiteral("ESH7CM"), QStringLiteral("1"), 3,
+                                         false, true, message));
+    EXPECT_EQ(message, QStringLiteral("可买数量不足,不允许批量复核"));
+    EXPECT_FALSE(CheckFutureEnableAmount(11, QStringLiteral("c"), QStringLiteral("ESH7CM"), QStringLiteral("2"), 6,
+                                         false, true, message));
+    EXPECT_EQ(message, QStringLiteral("可卖数量不足, 不允许批量复核"));
+    ServiceRegistry::instance().unregisterService(QStringLiteral("svc_mavu_futureamt"));
 }
 
 } // namespace

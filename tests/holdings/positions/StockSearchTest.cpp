@@ -98,6 +98,7 @@ TEST_F(StockSearchTest, AFuturesCodeIsRefusedInModeTwoAfterTheRanges) {
     const auto search = dialog(2);
     search->fmSC2->setValueAsString(QStringLiteral("ESH7"));
     EXPECT_FALSE(pressOk(*search, search->dtpFrozenMin, 20261224, search->dtpFrozenMax, 20261223, true));
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxes().back().text, QStringLiteral("截止发生日期不能小于起始发生日期!"));
     EXPECT_FALSE(pressOk(*search, search->dtpFrozenMin, 20261220, search->dtpFrozenMax, 20261223, true));
     EXPECT_EQ(m_ui.boxes().back().text, QStringLiteral("不能输入期货代码!"));

@@ -215,6 +215,7 @@ TEST_F(StockReBackTest, ItListsOnlyOpenTransfersTheOperatorMayOperate) {
     dialog.btnRefreshClick();
     EXPECT_EQ(dialog.qryReBack->RecordCount(), 0);
     dialog.btnRebackClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("未选择回溯信息!"));
 }
 

@@ -171,6 +171,7 @@ TEST_F(AccountEditTest, AFailingServiceLeavesNoPartialAccountAndKeepsTheDialogOp
         if (removed) {
             EXPECT_EQ(removed->field("l_asset_id"), QStringLiteral("77"));
         }
+        ASSERT_FALSE(m_ui.boxes().empty());
         EXPECT_EQ(m_ui.boxTexts().last(), combiFails ? QStringLiteral("资金账户出错：组合编号已用完")
                                                      : QStringLiteral("资金账户出错：单元已满"));
     }
@@ -194,6 +195,7 @@ TEST_F(AccountEditTest, ACapitalAccountNeedsANameFreeInTheFundAndAnUnusedNumber)
         dialog->cbbCapitalAccount->setEditText(QString::fromLatin1(c.number));
         dialog->btnOkClick();
         EXPECT_NE(dialog->result(), QDialog::Accepted) << c.refusal;
+        ASSERT_FALSE(m_ui.boxes().empty());
         EXPECT_EQ(m_ui.boxTexts().last(), QString::fromUtf8(c.refusal));
         EXPECT_EQ(m_bus->calls().size(), 0U) << c.refusal;
     }

@@ -61,6 +61,7 @@ TEST_F(CombiMgntDeleteTest, AnAssetUnitWithMarginTradesIsRefusedBeforeTheService
     ExecuteSQLCmd(QStringLiteral("insert into tkrelcreditdetail (l_serial_no, l_asset_id) values (1, 11)"));
     TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
     deleteNode(window, 1, "11");
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该资产单元下有孖展交易不允许删除!"));
     EXPECT_EQ(m_bus->first(QStringLiteral("svc_dele_asset")), nullptr);
     EXPECT_EQ(QueryRows(QStringLiteral("select count(*) from tasset where l_asset_id = 11")), QStringList({"1"}));
@@ -128,6 +129,7 @@ TEST_F(CombiMgntDeleteTest, AFailedCombiDeleteLeavesTreeAndMemoryTablesAlone) {
     TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
     const int nodes = window.trvCombi->topLevelItem(0)->child(0)->childCount();
     deleteNode(window, 2, "101");
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("删除出错：组合有持仓"));
     EXPECT_EQ(m_bus->notices(), QStringList());
     EXPECT_EQ(rightsBatches(), QStringList());

@@ -12,6 +12,10 @@ namespace {
 using testsupport::byLabel;
 using testsupport::LabelledCase;
 
+/// The refusal of a delete whose annuity member of fund 1 still holds positions.
+const QString kFundOneBlocked =
+    QStringLiteral("由于年金账户(理财专户)[成长基金]下的资产单元有持仓,不能删除数据,\r\n请清理持仓信息后再来删除！");
+
 class AccountGroupMembersTest : public HoldingsFixture {
 protected:
     AccountGroupMembersTest() : HoldingsFixture(QStringLiteral(MAVU_STRUCTURE_DATA_DIR "/groups.sql")) {}
@@ -72,9 +76,28 @@ TEST_F(AccountGroupMembersTest, AnAnnuityMemberAboveTenStaysAndNamesItsFund) {
     EXPECT_FALSE(DeleteMembers({{{4, 1, 11, -1}, QStringLiteral("正常")}}, QStringLiteral("4"), false));
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from tcombi where l_asset_id = 11")), 2);
-    EXPECT_EQ(m_ui.boxTexts(),
-              QStringList{QStringLiteral("由于年金账户(理财专户)[成长基金]下的资产单元有持仓,不能删除数据,"
-                                         "\r\n请清理持仓信息后再来删除！")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{kFundOneBlocked});
+}
+
+TEST_F(AccountGroupMembersTest, AQueuedDeleteOfAMemberWhoseUnitHoldsPositionsIsRefusedAndStaysPending) {
+    holdings(11, "10", "0.5");
+    const TMemberReviewRow row = queue({4, 1, 11, -1}, 7, "2", 1002, "4");
+    EXPECT_FALSE(ReviewMembers({row}, QStringLiteral("2")));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{kFundOneBlocked});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tcombi where l_asset_id = 11")), 2);
+    EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")), QStringLiteral("1"));
+}
+
+TEST_F(AccountGroupMembersTest, ABlockedDeleteLeavesTheOtherTickedEntryToItsReview) {
+    holdings(11, "10", "0.5");
+    const TMemberReviewRow blocked = queue({4, 1, 11, -1}, 7, "2", 1002, "4");
+    const TMemberReviewRow added = queue({4, 2, 21, -1}, 8, "1", 1002, "4");
+    EXPECT_TRUE(ReviewMembers({blocked, added}, QStringLiteral("2")));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{kFundOneBlocked});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 2);
+    EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 8")), QStringLiteral("2"));
 }
 
 TEST_F(AccountGroupMembersTest, AReviewedDeleteIsQueuedAndTheMemberStays) {
@@ -135,6 +158,22 @@ TEST_F(AccountGroupMembersTest, ADecidedRowStopsTheWholeReviewAndASecondPassOfTh
     EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")), QStringLiteral("1"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 2")), 1);
 }
+
+class DecidedEntryTest : public AccountGroupMembersTest, public testing::WithParamInterface<const char*> {};
+
+// Passed ('2'), refused ('3') and voided ('4') entries are all decided.
+TEST_P(DecidedEntryTest, AnEntryAlreadyDecidedIsNotReviewedAgain) {
+    const TMemberReviewRow row = queue({2, 1, 11, 101}, 7, "1", 1002, "1");
+    execute(
+        QStringLiteral("update tcheck set c_check_flag = '%1' where l_input_no = 7").arg(QLatin1String(GetParam())));
+    EXPECT_FALSE(ReviewMembers({row}, QStringLiteral("2")));
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("账户分组(2)、基金(1)、资产单元(11)、组合(101)已经确认！")});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 2")), 0);
+    EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")),
+              QString::fromLatin1(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, DecidedEntryTest, testing::Values("2", "3", "4"));
 
 struct AddCheckCase : LabelledCase {
     const char* type;

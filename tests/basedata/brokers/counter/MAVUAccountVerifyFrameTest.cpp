@@ -103,6 +103,7 @@ TEST_P(MAVUAccountVerifyRefusalTest, WithoutDealdeskIniTheTreeLoadsAndEveryOpera
     page->findChild<QPushButton*>(QString::fromLatin1(GetParam().button))->click();
     const QString context = QStringLiteral("[公司]总公司,[券商]盈透,[账号]FUT7[未登录]");
     // The log-out of an account shown logged out stops silently after the status query's refusal.
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), GetParam().refusal ? context + QString::fromUtf8(GetParam().refusal)
                                                          : QStringLiteral("未找到配置文件dealdesk.ini"));
     // Each operation queries the status first, and the host log has its refusal.
@@ -120,6 +121,7 @@ TEST_F(MAVUAccountVerifyFrameTest, APortOf0StopsTheStatusQuery) {
     auto page = open();
     select(*page, "[账号]TRD5");
     page->btnLoginState->click();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(),
               QStringLiteral("[公司]总公司,[券商]高盛,[账号]TRD5[未登录],端口为空，无法查询登录状态，请配置！"));
 }
@@ -145,6 +147,7 @@ TEST_F(MAVUAccountVerifyFrameTest, AFirstLogInSendsThePlainCodeAndTheSecondFacto
     EXPECT_FALSE(m_requests[0].fields.contains(QStringLiteral("verify_code")));
     EXPECT_EQ(node(page->tv1, QStringLiteral("[账号]FUT7"))->text(0), QStringLiteral("[账号]FUT7[已登录]"));
     EXPECT_EQ(loginState("FUT7"), QStringLiteral("1"));
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_TRUE(m_ui.boxTexts().last().endsWith(QStringLiteral("账号登录成功！")));
     // No log line holds the password or the code in the clear.
     const QStringList sent = logLines(QStringLiteral("发送请求"));
@@ -164,6 +167,7 @@ TEST_F(MAVUAccountVerifyFrameTest, AWrongSecondFactorIsNotSentAThirdTime) {
     page->btnVerify->click();
     EXPECT_EQ(functionNumbers(), std::vector<int>({29681, 29680, 29680}));
     EXPECT_EQ(loginState("FUT7"), QStringLiteral("0"));
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_TRUE(m_ui.boxTexts().last().contains(QStringLiteral("账号登录返回错误[ErrNo=")));
     EXPECT_EQ(node(page->tv1, QStringLiteral("[账号]FUT7"))->text(0), QStringLiteral("[账号]FUT7[未登录]"));
 }
@@ -208,6 +212,7 @@ TEST_F(MAVUAccountVerifyFrameTest, AnAccountTheCounterDoesNotKnowIsReportedWithI
     auto page = open();
     select(*page, "[账号]TRD5");
     page->btnLoginState->click();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_TRUE(m_ui.boxTexts().last().startsWith(
         QStringLiteral("[[公司]总公司,[券商]高盛,[账号]TRD5[未登录]]查询登录状态返回错误[ErrNo=-1]:")));
 }

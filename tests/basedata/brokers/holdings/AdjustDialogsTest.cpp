@@ -72,6 +72,31 @@ TEST_F(AdjustDialogsTest, APositionIncreaseSendsTheCostChangeScaledBySoldShare) 
     EXPECT_EQ(m_ui.boxTexts(), QStringList({"实例持仓调整成功！"}));
 }
 
+TEST_F(AdjustDialogsTest, AFuturesIncreaseCostsQuantityTimesPriceTimesTheContractMultiplier) {
+    // Instance 1's 4 SR contracts (multiplier 50) with their stockholder H2 and seat T2 of market 8.
+    execute(QStringLiteral("insert into tstockholder (vc_stockholder_id, c_market_no, vc_stockholder_name, "
+                           "c_stockholder_type, vc_bind_seat) values ('H2', '8', '期货股东', '1', 'T2')"));
+    execute(QStringLiteral("insert into tseat (vc_seat_id, c_market_no, vc_seat_name) values ('T2', '8', '期货席位')"));
+    execute(QStringLiteral("insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market_no, "
+                           "vc_stockholder_id) values (1, -1, -1, '8', 'H2')"));
+    mavu::memtable::clearAll();
+    double cost = 0;
+    m_ui.pushDialog([&](QDialog& dialog) {
+        auto& form = static_cast<TfrmStockAdjust&>(dialog);
+        form.cbbOperType->setValueAsString(QStringLiteral("201"));
+        form.edtAmount->SetAsString(QStringLiteral("2"));
+        form.edtPrice->SetAsString(QStringLiteral("4000"));
+        EXPECT_TRUE(form.edtPriceValidate());
+        cost = form.edtCost->GetAsFloat();
+        form.cxbtnOk->click();
+    });
+    ShowStockAdjustDialog(QStringLiteral("1|101|11|24|1|SR|H2|T2|1|4|4|0|2000|0|c"));
+    EXPECT_DOUBLE_EQ(cost, 400000);
+    EXPECT_EQ(m_ui.boxTexts(), QStringList({"实例持仓调整成功！"}));
+    EXPECT_EQ(sent("en_adjust_amount"), u"2");
+    EXPECT_DOUBLE_EQ(sent("en_adjuct_invest").toDouble(), 400000);
+}
+
 TEST_F(AdjustDialogsTest, ADecreaseBeyondTheMovableQuantityOfAShareIsRefused) {
     m_ui.pushDialog([&](QDialog& dialog) {
         auto& form = static_cast<TfrmStockAdjust&>(dialog);

@@ -98,6 +98,7 @@ TEST_F(EmailSetFromTest, NoLeavesTheMemberUnchanged) {
     window->QmComboBox1->setValueAsString(QStringLiteral("1"));
     m_ui.pushAnswer(No);
     window->btn_modifyClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxes().back().flags & mavu::host::MbFlag::DefaultButtonMask, mavu::host::MbFlag::DefaultButton2);
     EXPECT_EQ(members().first(), QStringLiteral("1/A1/2/1001/20261201"));
     EXPECT_EQ(memberships().size(), 5);

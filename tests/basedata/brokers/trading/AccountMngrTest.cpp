@@ -141,6 +141,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, AccountRefusalTest,
                                                 "账户组下已经存在该账户模板，请选择其它账户模板!"}),
                          testsupport::byLabel);
 
+struct RemapCase : LabelledCase {
+    const char* fund;
+    const char* combi;
+    const char* box;
+};
+
+class AccountRemapTest : public AccountMngrTest, public testing::WithParamInterface<RemapCase> {};
+
+// Account 23 maps combi C201, whose instance holds 50: neither its fund nor its combi may change.
+TEST_P(AccountRemapTest, AnAccountWhoseCombiHoldsPositionsKeepsItsMapping) {
+    execute(QStringLiteral("insert into tcombi (l_combi_id, l_fund_id, l_asset_id, vc_combi_no, vc_combi_name, "
+                           "c_combi_status) values (202, 2, 21, 'C202', '价值二号', '1')"));
+    mavu::memtable::clearAll();
+    const QStringList before = accounts();
+    click(m_window->tvAccountGrp->topLevelItem(1)->child(0));
+    bool saved = true;
+    m_ui.pushDialog([&saved](QDialog& dialog) {
+        auto& form = static_cast<TAddAccountForm&>(dialog);
+        EXPECT_EQ(form.edtAccountCode->valueAsString(), u"B 1");
+        form.fmSourceCode->SetValue(QString::fromLatin1(GetParam().fund));
+        form.fmSubResource->Refresh();
+        form.fmSubResource->SetValue(QString::fromLatin1(GetParam().combi));
+        form.btnOK->click();
+        saved = form.result() == QDialog::Accepted;
+    });
+    m_window->btnModifyClick();
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QString::fromUtf8(GetParam().box)});
+    EXPECT_EQ(accounts(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AccountRemapTest,
+    testing::Values(
+        RemapCase{{"AnotherCombiOfTheFund"}, "2", "202", "账户映射的组合下有持仓, 此时不能修改账户的映射组合!"},
+        RemapCase{{"AnotherFund"}, "1", "101", "账户映射的组合下有持仓, 此时不能修改账户的映射基金!"}),
+    testsupport::byLabel);
+
 TEST_F(AccountMngrTest, ACodeOf128BytesIsSavedWithTheRightOfTheOperator) {
     const QString code(64, QChar(0x57FA));
     ASSERT_TRUE(addAccount(AccountInput{.code = code})) << m_ui.boxTexts().join(u'\n').toStdString();

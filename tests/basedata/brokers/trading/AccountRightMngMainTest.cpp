@@ -129,6 +129,7 @@ TEST_F(AccountRightMngMainTest, LocatingAnUnknownOperatorLoadsTheFirst) {
     EXPECT_EQ(m_window->CurrentOperator, 1002);
     m_window->edtLocate->clear();
     m_window->btnLocateClick();
+    ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_EQ(m_ui.boxTexts().last(), u"请输入需要定位的操作员代码");
 }
 

@@ -1,4 +1,5 @@
--- Fund 1 (business date 20261224) with combis 11 and 12 of asset unit 1 and closed combi 13; fund 9 has no rights.
+-- Fund 1 (business date 20261224) with combis 11 and 12 of asset unit 1 and closed combi 13; fund 9 has no operate
+-- right.
 -- Market 1 "上交所A" (exchange code XSHG) is domestic, market G "CME" a foreign futures market.
 insert into toperator (l_operator_no, vc_operator_name, c_operator_status, l_org_id) values (1001, '张伟', '1', 0);
 insert into tmarketinfo (c_market_no, vc_market_name, vc_country_no, vc_exchange_code, vc_iso_market_code,
@@ -48,8 +49,9 @@ insert into tfuturesinfo (vc_inter_code, l_date, l_multiple, en_pre_price, c_sta
 -- Asset unit 1 has 40000 USD: 8 contracts of 100 x 50.
 insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash) values (1, 'USD', 1, 20261224, 40000);
 
--- Operator 1001 may operate and batch-import fund 1 and its combis; fund 9 he may not.
+-- Operator 1001 may operate and batch-import fund 1 and its combis; fund 9 he may see and review, not operate.
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, vc_rights) values (-1, 1001, '1', 1, '123');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, vc_rights) values (-1, 1001, '1', 9, '13');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1001, '3', 1, 1, 11, '123');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
