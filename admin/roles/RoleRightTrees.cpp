@@ -191,9 +191,11 @@ bool TRoleRightDialog::SavedRole(int& role) const {
     return true;
 }
 
-TRoleRightsBlock TRoleRightDialog::BuildBlock(const TRoleRightsForm& form) const {
+TRoleRightsBlock TRoleRightDialog::BuildBlock(TRoleRightsForm form) const {
+    form.Held = RoleHeldRights(FRoleId);
     TRoleRightsBlock block;
     for (const TRoleSubsystem& subsystem : m_subsystems)
         AppendRoleTreeStatements(*subsystem.Tree, form, block);
+    AppendUnshownRights(form, block);
     return block;
 }

@@ -69,8 +69,8 @@ protected:
                   bool adoptEarlier);
     /// The role the save writes: the target in copy mode; false (after "请选择目标角色") when none is chosen.
     bool SavedRole(int& role) const;
-    /// The statements of every subsystem's tree.
-    TRoleRightsBlock BuildBlock(const TRoleRightsForm& form) const;
+    /// The statements of every subsystem's tree, keeping what the loaded role holds beyond the trees.
+    TRoleRightsBlock BuildBlock(TRoleRightsForm form) const;
     /// The mouse and the popup tick nodes.
     void SetTicking(bool on);
     void SelectFirstSubsystem();

@@ -104,9 +104,20 @@ QString menuLog(const TMenuNode& node, const TRoleRightsForm& form, const QStrin
     return log.isEmpty() ? log : log + u'.';
 }
 
+/// The held letters of the menu that none of its extra-right nodes lists.
+QString unshownLetters(const TMenuNode& node, const TRoleRightsForm& form) {
+    QString kept = form.Held.value(node.Data.Key);
+    for (const auto& child : node.Children) {
+        if (child->isExtraRight())
+            kept.remove(child->Data.Key);
+    }
+    return kept;
+}
+
 void appendNode(const TMenuNode& node, const TRoleRightsForm& form, TRoleRightsBlock& block) {
     if (node.isExtraRight())
         return;
+    block.Shown.insert(node.Data.Key);
     QString rights;
     QString granted;
     QString removed;
@@ -124,11 +135,19 @@ void appendNode(const TMenuNode& node, const TRoleRightsForm& form, TRoleRightsB
             removed += letter;
     }
     if (ticked(node))
-        block.Statements += insertStatement(form, node.Data.Key, rights);
+        block.Statements += insertStatement(form, node.Data.Key, rights + unshownLetters(node, form));
     if (const QString log = menuLog(node, form, granted, removed, hasExtraRights); !log.isEmpty())
         block.Logs.append(log);
     for (const auto& child : node.Children)
         appendNode(*child, form, block);
+}
+
+void markShown(const TMenuNode& node, TRoleRightsBlock& block) {
+    if (node.isExtraRight())
+        return;
+    block.Shown.insert(node.Data.Key);
+    for (const auto& child : node.Children)
+        markShown(*child, block);
 }
 
 /// A top-level menu over submenus none of which is ticked.
@@ -265,10 +284,30 @@ QString RoleSubsystemCodeSelect(const QString& itemName) {
            QuotedStr(itemName);
 }
 
+TRoleHeldRights RoleHeldRights(int roleId) {
+    TRoleHeldRights held;
+    const auto rows = ExecuteSQLQuery(
+        QStringLiteral(
+            "select vc_menu_no, vc_menu_rights from topmenurights where l_operator_no = -1 and l_role_id = ") +
+        QString::number(roleId));
+    for (; !rows->Eof(); rows->Next())
+        held.insert(rows->Fields(0)->AsString().trimmed(), rows->Fields(1)->AsString().trimmed());
+    return held;
+}
+
 void AppendRoleTreeStatements(const TMenuTree& tree, const TRoleRightsForm& form, TRoleRightsBlock& block) {
     for (const auto& top : tree.Root()->Children) {
-        if (!emptyBranch(*top))
+        if (emptyBranch(*top))
+            markShown(*top, block);
+        else
             appendNode(*top, form, block);
+    }
+}
+
+void AppendUnshownRights(const TRoleRightsForm& form, TRoleRightsBlock& block) {
+    for (auto held = form.Held.cbegin(); held != form.Held.cend(); ++held) {
+        if (!block.Shown.contains(held.key()))
+            block.Statements += insertStatement(form, held.key(), held.value());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +56,10 @@ QString RoleExtraRightSelect(TRoleRightsSource source, int roleId, const QString
 /// The code of a subsystem item of dictionary 10002.
 QString RoleSubsystemCodeSelect(const QString& itemName);
 
+/// A role's stored menu rights: menu number → extra-right letters.
+using TRoleHeldRights = QMap<QString, QString>;
+TRoleHeldRights RoleHeldRights(int roleId);
+
 /// How the statements of a role tree are written.
 struct TRoleRightsForm {
     QString Role;
@@ -65,6 +71,9 @@ struct TRoleRightsForm {
     QString Reason;
     /// The log texts' colons after "菜单编号" and "菜单名称" full-width.
     bool FullWidthColons = true;
+    /// The rights the trees were loaded from: the letters of a ticked menu that its node does not list, and the
+    /// menus no tree shows, are written as they are.
+    TRoleHeldRights Held;
 };
 
 /// The statements of a role tree's ticked menus, and one log text per changed menu compared with the rights as
@@ -72,7 +81,11 @@ struct TRoleRightsForm {
 struct TRoleRightsBlock {
     QString Statements;
     QStringList Logs;
+    /// The menus the trees showed.
+    QSet<QString> Shown;
 };
 void AppendRoleTreeStatements(const TMenuTree& tree, const TRoleRightsForm& form, TRoleRightsBlock& block);
+/// The statements of the held menus that no tree of the block showed, with their letters as they are.
+void AppendUnshownRights(const TRoleRightsForm& form, TRoleRightsBlock& block);
 /// Takes the loaded flags of `from` into `to` node by node at the same position where both have the same key.
 void CopyGrantedByPosition(const TMenuNode& from, TMenuNode& to);

@@ -15,6 +15,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
+#include "holdings/cash/CashExchangeRules.h"
 #include "holdings/common/FinPubFunc.h"
 #include "holdings/common/FinPubFuncChecks.h"
 #include "holdings/dialogs/FigureLabels.h"
@@ -226,7 +227,7 @@ void TfrCashExchange::FormCreate() {
     frmSummary->sKey1 = QStringLiteral("FundCashMg");
     frmSummary->sKey2 = QStringLiteral("CashExchangeBZ");
     frmSummary->InitRemark();
-    frmSummary->SetMaxLength(128);
+    frmSummary->SetMaxLength(TransferRemarkRoom());
     frmSummary->LoadRemarks();
     fmDictCurrency->SetItems(CurrenciesInUse());
     ComboSelectFirst(fmDictCurrency);

@@ -1,8 +1,11 @@
 #include "holdings/cash/CashExchangeRules.h"
 
+#include <algorithm>
+
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "holdings/common/FinPubFunc.h"
+#include "platform/base/Gbk.h"
 
 namespace {
 
@@ -74,6 +77,18 @@ QString TransferMemo(int kind, const QString& remark, const QString& influence) 
         memo += InfluenceText(influence);
     }
     return CutStrByBytes(memo, kMemoBytes);
+}
+
+int TransferRemarkRoom() {
+    qsizetype influence = 0;
+    for (int index = 0; !InfluenceText(QString::number(index)).isEmpty(); ++index) {
+        influence = std::max(influence, toGbk(InfluenceText(QString::number(index))).size());
+    }
+    qsizetype taken = 0;
+    for (const int kind : {1, 2}) {
+        taken = std::max(taken, toGbk(GetBusinOpFlagName(107, kind) + u':').size() + (kind == 1 ? influence : 0));
+    }
+    return int(kMemoBytes - taken);
 }
 
 double TargetValueAmount(double unitValue, double fundValue, double targetPercent) {

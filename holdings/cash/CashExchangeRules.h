@@ -38,6 +38,8 @@ QString InfluenceText(const QString& influence);
 /// The memo sent: the name of 107 for the kind, + ":" + the remark when given, + (kind 1) the influence text,
 /// cut to 128 bytes.
 QString TransferMemo(int kind, const QString& remark, const QString& influence);
+/// The GBK bytes of a remark that TransferMemo keeps whole for every kind and influence.
+int TransferRemarkRoom();
 
 /// The net-value target's signed amount: the unit's value A less the target percentage T of the fund's value F,
 /// rounded to cents.

@@ -177,6 +177,8 @@ void TfrmBaseMove::BuildPages() {
     dbgOut = new TDBGridEh(tsMove);
     dbgOut->setObjectName(QStringLiteral("dbgOut"));
     dbgOut->setDataSet(qryOut);
+    // The sources are ticked in the grid.
+    dbgOut->ReadOnly = false;
     dbgTmp = new TDBGridEh(tsMove);
     dbgTmp->setObjectName(QStringLiteral("dbgTmp"));
     dbgTmp->setDataSet(qryTmp);

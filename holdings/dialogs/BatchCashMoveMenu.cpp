@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "common/comm/qmComm.h"
+#include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/TemplatePublic.h"
 #include "holdings/common/PacketFields.h"
@@ -31,6 +32,26 @@ QStringList batchMakers(const QString& batchNo) {
         makers.append(query.Fields(0)->AsString());
     }
     return makers;
+}
+
+/// The pending batches the operator may review, "number|date maker rows amount" each.
+QStringList pendingBatches() {
+    QStringList rows;
+    FillStringsFromSQL(QStringLiteral("select a.l_batch_no, min(a.l_date), min(a.l_operator_no), "
+                                      "max(o.vc_operator_name), count(*), sum(a.en_occur_balance) from tcashbusiness "
+                                      "a, toperator o where a.l_operator_no = o.l_operator_no(+) and a.c_check_flag = "
+                                      "'1' and a.vc_busin_opflag = '112' and nvl(a.c_del_status,'0') = '0' and ") +
+                           qmAssetRightLimitSQL(QStringLiteral("a.l_asset_id"), QStringLiteral("3")) +
+                           QStringLiteral(" group by a.l_batch_no order by a.l_batch_no"),
+                       rows, u'|', 0);
+    QStringList batches;
+    for (const QString& row : rows) {
+        const QStringList f = row.split(u'|');
+        batches.append(f.value(0) + u'|' + DateIntToDate(f.value(1).toInt()).toString(u"yyyy-MM-dd") + u' ' +
+                       f.value(2) + u' ' + f.value(3) + u' ' + f.value(4) + QStringLiteral("笔 ") +
+                       FormatAmount(false, f.value(5).toDouble()));
+    }
+    return batches;
 }
 
 int passBatch(const QString& batchNo) {
@@ -60,13 +81,7 @@ TfrmChooseMoveBatch::TfrmChooseMoveBatch(QWidget* owner)
     setWindowTitle(QStringLiteral("资金批量划转复核"));
     cboBatch->setObjectName(QStringLiteral("cboBatch"));
     cboBatch->SetStyle(csDropDown);
-    QStringList batches;
-    FillStringsFromSQL(QStringLiteral("select a.l_batch_no, min(a.l_date), min(a.l_operator_no), count(*), "
-                                      "sum(a.en_occur_balance) from tcashbusiness a where a.c_check_flag = '1' and "
-                                      "a.vc_busin_opflag = '112' and nvl(a.c_del_status,'0') = '0' and ") +
-                           qmAssetRightLimitSQL(QStringLiteral("a.l_asset_id"), QStringLiteral("3")) +
-                           QStringLiteral(" group by a.l_batch_no order by a.l_batch_no"),
-                       batches, u'|', 0);
+    const QStringList batches = pendingBatches();
     cboBatch->SetItems(batches, batches.isEmpty() ? -1 : 0);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("批号:"), this));

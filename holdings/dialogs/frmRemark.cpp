@@ -12,6 +12,7 @@
 
 #include "common/comm/qmComm.h"
 #include "holdings/common/FinPubFuncChecks.h"
+#include "platform/base/Gbk.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/QmComboBox.h"
@@ -75,8 +76,8 @@ void TfrmSummary::InitRemark() {
     SetMaxLength(kRemarkLength);
 }
 
-void TfrmSummary::SetMaxLength(int characters) {
-    edtSummary->setMaxLength(characters);
+void TfrmSummary::SetMaxLength(int bytes) {
+    edtSummary->SetMaxLength(bytes);
 }
 
 QStringList TfrmSummary::History() const {
@@ -124,7 +125,7 @@ void TfrmSummary::ReadHistory() {
 void TfrmSummary::cboSummarySelect(int index) {
     if (index < 0)
         return;
-    edtSummary->setText(TextOf(cboSummary->itemText(index)).left(edtSummary->maxLength()));
+    edtSummary->setText(gbkLeft(TextOf(cboSummary->itemText(index)), edtSummary->MaxLength()));
 }
 
 void TfrmSummary::cboSummaryDropDown() {

@@ -28,10 +28,10 @@ public:
     TQmEdit* edtSummary;
     TQMQuery* qryRemark;
 
-    /// Binds the query to the module's database and limits the remark to 1000 characters.
+    /// Binds the query to the module's database and limits the remark to 1000 GBK bytes.
     void InitRemark();
-    /// Callers lower the remark's limit (characters).
-    void SetMaxLength(int characters);
+    /// Callers lower the remark's limit to what their memo column keeps (GBK bytes).
+    void SetMaxLength(int bytes);
     /// Clears the remark and the history and reads the history again.
     void LoadRemarks();
     /// The history items, "n|text" each.

@@ -119,6 +119,8 @@ bool TDataSetModel::setCellChecked(int row, int column, bool checked) {
     m_dataSet->Edit();
     if (columns()[column].CheckedWhenZero) {
         field->setAsInteger(checked ? 0 : 1);
+    } else if (field->DataType() == ftString) {
+        field->setAsString(checked ? QStringLiteral("1") : QStringLiteral("0"));
     } else {
         field->setAsBoolean(checked);
     }

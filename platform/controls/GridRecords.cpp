@@ -21,12 +21,11 @@ int TGridRecords::columnCount(const QModelIndex& parent) const {
 }
 
 bool TGridRecords::isCheckColumn(int column) const {
-    // A whole-number field takes 1 for ticked and 0 for not, as a flag column of a select gives them; a column
-    // whose 0 stands for ticked may also be a flag text.
+    // A whole-number field or a flag text takes 1 for ticked and 0 for not, as a flag column of a select gives
+    // them (0 for ticked with CheckedWhenZero).
     const TFieldType type = column >= 0 && column < m_columns.size() ? fieldType(column) : ftUnknown;
     return type != ftUnknown && m_columns[column].Checkboxes &&
-           (type == ftBoolean || type == ftSmallint || type == ftInteger ||
-            (type == ftString && m_columns[column].CheckedWhenZero));
+           (type == ftBoolean || type == ftSmallint || type == ftInteger || type == ftString);
 }
 
 QString TGridRecords::rowFieldText(int row, const QString& field) const {

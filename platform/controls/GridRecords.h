@@ -33,7 +33,7 @@ struct TColumnEh {
     bool Printed = true;
     /// 0 none, 1 descending, 2 ascending.
     int SortMarker = 0;
-    /// A boolean field is shown and toggled as a check box.
+    /// A boolean, whole-number or flag-text field ("1" ticked) is shown and toggled as a check box.
     bool Checkboxes = false;
     bool ReadOnly = false;
     int Tag = 0;

@@ -2814,8 +2814,8 @@ insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_mark
     76005, 21);
 insert into tspecstock (l_unit_id, l_date, l_dividend_right_amount) values (76003, 20261224, 400);
 -- The review and operation pages list futures contracts outside the domestic futures markets: a gold contract
--- of CME held by combi 111; operations on it wait for review (30208 '1'): an increase by 1002, a decrease by the
--- administrator, a two-row batch transfer within the capital account by 1002, a passed and a refused cost
+-- of CME held by combi 111; operations on it wait for review (30208 '1'): an increase of holding detail 9201 by
+-- 1002, a decrease of detail 9202 by the administrator, a two-row batch transfer within the capital account by 1002, a passed and a refused cost
 -- adjustment, and one applied without review. Two freeze records of 000002HK, the freeze with a cancellation
 -- waiting for review.
 update tsysparameter set vc_value = '1' where l_serial_no = 30208;
@@ -2840,9 +2840,9 @@ insert into tstockbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opf
     l_check_operator, c_check_flag, vc_check_memo, c_deal_flag, l_frozen_no, c_position_flag, l_detail_id,
     c_del_status)
     select 9001, 9001, 20261224, 93015, '201', 1, 111, 'NY0001', 'NY01', 'c', '00GCH7CM', 0, 0, 'c', 2, 2650.5, '0',
-        530100, 0, 20261224, 0, 1002, '证券增加(手工):补录成交', 0, 0, 0, '1', null, '0', 0, '1', 0, '0' from dual
+        530100, 0, 20261224, 0, 1002, '证券增加(手工):补录成交', 0, 0, 0, '1', null, '0', 0, '1', 9201, '0' from dual
     union all select 9002, 9002, 20261224, 94020, '202', 1, 111, 'NY0001', 'NY01', 'c', '00GCH7CM', 0, 0, 'c', 5,
-        2648, '0', 1320600, 0, 20261224, 0, 1, '证券减少(手工):平仓补录', 0, 0, 0, '1', null, '0', 0, '1', 0, '0'
+        2648, '0', 1320600, 0, 20261224, 0, 1, '证券减少(手工):平仓补录', 0, 0, 0, '1', null, '0', 0, '1', 9202, '0'
         from dual
     union all select 9003, 9003, 20261224, 100510, '224', 1, 111, 'NY0001', 'NY01', 'c', '00GCH7CM', 1, 121, 'c', 3,
         0, '0', 792360, 0, 20261224, 0, 1002, '同资金账号下证券批量划转', 0, 0, 0, '1', null, '0', 0, '1', 0, '0'

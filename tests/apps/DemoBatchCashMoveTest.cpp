@@ -1,5 +1,6 @@
 // The demo's batch cash transfer within one capital account: operator 1003 reviews the batch 1001 left pending, by
-// entering it again through the cash menu's review entry; the matching re-entry passes it and its cash moves.
+// entering it again through the cash menu's review entry; the matching re-entry passes it and its cash moves. The
+// README's walk ticks the sources in the grid, 1001 entering a batch and 1003 entering it again.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
+#include <QTest>
 
 #include "apps/mavuhost/MainWindow.h"
 #include "apps/mavuhost/ModuleLibrary.h"
@@ -37,7 +39,7 @@ protected:
                    .integer(0, 0) == 1;
     }
     /// Chooses the combo's item that starts with `text`, as the operator does.
-    static void choose(QDialog& dialog, const char* combo, const QString& text) {
+    static void choose(QWidget& dialog, const char* combo, const QString& text) {
         auto* box = dialog.findChild<QComboBox*>(QString::fromLatin1(combo));
         ASSERT_NE(box, nullptr) << combo;
         const int index = box->findText(text, Qt::MatchStartsWith);
@@ -57,15 +59,19 @@ protected:
                 }
             }
         }
-        // The ratio is typed into the source's cell of the grid: F2 opens its editor, Enter takes the text.
-        auto* sources = dialog.findChild<QTableView*>(QStringLiteral("dbgOut"));
+        typeRatio(dialog, 0, ratio);
+        dialog.findChild<QAbstractButton*>(QStringLiteral("QmbtnOK"))->click();
+    }
+    /// Types the ratio into the row's cell of the source grid: F2 opens its editor, Enter takes the text.
+    static void typeRatio(QWidget& form, int row, const char* ratio) {
+        auto* sources = form.findChild<QTableView*>(QStringLiteral("dbgOut"));
         ASSERT_NE(sources, nullptr);
         int column = 0;
         while (column < sources->model()->columnCount() &&
                sources->model()->headerData(column, Qt::Horizontal).toString() != QStringLiteral("划出比例(%)")) {
             ++column;
         }
-        sources->setCurrentIndex(sources->model()->index(0, column));
+        sources->setCurrentIndex(sources->model()->index(row, column));
         QKeyEvent open(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
         QApplication::sendEvent(sources, &open);
         auto* edit = sources->findChild<QLineEdit*>(QStringLiteral("cellEditor"));
@@ -73,7 +79,28 @@ protected:
         edit->setText(QString::fromLatin1(ratio));
         QKeyEvent take(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(edit, &take);
-        dialog.findChild<QAbstractButton*>(QStringLiteral("QmbtnOK"))->click();
+    }
+    /// Enters the demo batch with the sources ticked in the grid, each at the ratio, and presses 确定.
+    static void enterTicked(QWidget& form, const char* ratio) {
+        choose(form, "cboBankAccount", QStringLiteral("990081"));
+        choose(form, "cboAssetIn", QStringLiteral("81|"));
+        choose(form, "cboCurrency", QStringLiteral("USD"));
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("dbgOut"));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GT(grid->model()->rowCount(), 0);
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(row, 0));
+            QTest::keyClick(grid, Qt::Key_Space);
+            EXPECT_EQ(grid->model()->index(row, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked) << row;
+            typeRatio(form, row, ratio);
+        }
+        form.findChild<QAbstractButton*>(QStringLiteral("QmbtnOK"))->click();
+    }
+    std::unique_ptr<mavuhost::MainWindow> host(mavuhost::ModuleLibrary& module, mavu::sql::Database& demo, int op,
+                                               const char* name) {
+        mavu::Session::setOperator(op, QString::fromUtf8(name));
+        return std::make_unique<mavuhost::MainWindow>(demo, module);
     }
     void review(const char* ratio) {
         mavuhost::ModuleLibrary module;
@@ -102,6 +129,41 @@ TEST_F(DemoBatchCashMoveTest, AReEntryOfAnotherAmountPassesNothing) {
     review("40");
     EXPECT_EQ(scalar("select c_check_flag from tcashbusiness where l_busin_no = 900004"), "1");
     EXPECT_TRUE(holds(82, 2950000));
+}
+
+TEST_F(DemoBatchCashMoveTest, TheReadmesWalkTicksTheSourcesOfANewBatchAndOfItsReEntry) {
+    mavuhost::ModuleLibrary module;
+    ASSERT_TRUE(module.load(mavuhost::ModuleLibrary::locate({}))) << module.error().toStdString();
+    mavu::sql::Database demo(m_demoFile);
+    {
+        const auto maker = host(module, demo, 1001, "张伟");
+        QWidget* form = maker->activateMenu(QStringLiteral("3803"));
+        ASSERT_NE(form, nullptr);
+        enterTicked(*form, "50");
+    }
+    const std::string batch = scalar("select to_char(max(l_batch_no)) from tcashbusiness where c_check_flag = '1' and "
+                                     "vc_busin_opflag = '112' and l_operator_no = 1001 and l_batch_no <> 900004");
+    ASSERT_FALSE(batch.empty());
+    EXPECT_EQ(scalar("select l_asset_id || '|' || l_target_asset || '|' || en_occur_balance from tcashbusiness "
+                     "where l_batch_no = " +
+                     batch),
+              "82|81|1475000");
+    EXPECT_TRUE(holds(82, 2950000));
+    const auto reviewer = host(module, demo, 1003, "王芳");
+    QString demoBatch;
+    m_ui.pushDialog([&demoBatch, &batch](QDialog& chooser) {
+        const auto* batches = chooser.findChild<QComboBox*>(QStringLiteral("cboBatch"));
+        demoBatch = batches->itemText(batches->findText(QStringLiteral("900004|"), Qt::MatchStartsWith));
+        choose(chooser, "cboBatch", QString::fromStdString(batch) + u'|');
+        chooser.accept();
+    });
+    m_ui.pushDialog([](QDialog& form) { enterTicked(form, "50"); });
+    reviewer->activateMenu(QStringLiteral("3804"));
+    EXPECT_EQ(demoBatch, QStringLiteral("900004|2026-12-24 1001 张伟 1笔 1,475,000.00"));
+    EXPECT_EQ(scalar("select c_check_flag || '|' || l_check_operator from tcashbusiness where l_batch_no = " + batch),
+              "3|1003");
+    EXPECT_TRUE(holds(82, 1475000));
+    EXPECT_TRUE(holds(81, 17275000));
 }
 
 } // namespace

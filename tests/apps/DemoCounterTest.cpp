@@ -53,10 +53,9 @@ protected:
         return page;
     }
 
-    /// Logs the sub-account in from the log-in page and gives the boxes shown.
-    QStringList logIn(mavu::sql::Database& demo, mavuhost::ModuleLibrary& module, const QString& account) {
-        mavuhost::MainWindow window(demo, module);
-        QWidget* page = showPage(*window.activateMenu(QStringLiteral("1701")), "tbsAccountVerify");
+    /// Logs the sub-account in from the log-in page of the broker window and gives the boxes shown.
+    QStringList logIn(QWidget& broker, const QString& account) {
+        QWidget* page = showPage(broker, "tbsAccountVerify");
         auto* tree = page->findChild<QTreeWidget*>(QStringLiteral("tv1"));
         const QList<QTreeWidgetItem*> found =
             tree->findItems(QStringLiteral("[账号]") + account, Qt::MatchStartsWith | Qt::MatchRecursive);
@@ -71,15 +70,18 @@ protected:
             texts << m_ui.boxes()[i].text;
         return texts;
     }
+    QStringList logIn(mavu::sql::Database& demo, mavuhost::ModuleLibrary& module, const QString& account) {
+        mavuhost::MainWindow window(demo, module);
+        return logIn(*window.activateMenu(QStringLiteral("1701")), account);
+    }
 
     /// Enters the counter password of the capital account in its dialog of the capital-account page.
-    void enterPassword(mavu::sql::Database& demo, mavuhost::ModuleLibrary& module, const QString& account,
-                       const QString& password) {
-        mavuhost::MainWindow window(demo, module);
-        QWidget* broker = window.activateMenu(QStringLiteral("1701"));
-        QWidget* page = showPage(*broker, "tsAccountMgnt");
+    /// With `remark`, the row of the account that shows that remark.
+    void enterPassword(QWidget& broker, const QString& account, const QString& password,
+                       const QString& remark = QString()) {
+        QWidget* page = showPage(broker, "tsAccountMgnt");
         // The shown page's list loads on the refresh action, as the host's window shows it.
-        broker->findChild<QAction*>(QStringLiteral("actRefresh"))->trigger();
+        broker.findChild<QAction*>(QStringLiteral("actRefresh"))->trigger();
         QTableView* grid = nullptr;
         QModelIndexList rows;
         for (QTableView* list : page->findChildren<QTableView*>()) {
@@ -92,6 +94,14 @@ protected:
             }
         }
         ASSERT_FALSE(rows.isEmpty());
+        if (!remark.isEmpty()) {
+            QModelIndexList remarked;
+            for (int column = 0; column < grid->model()->columnCount() && remarked.isEmpty(); ++column)
+                remarked =
+                    grid->model()->match(grid->model()->index(0, column), Qt::DisplayRole, remark, 1, Qt::MatchExactly);
+            ASSERT_FALSE(remarked.isEmpty()) << remark.toStdString();
+            rows = {remarked.first()};
+        }
         grid->setCurrentIndex(rows.first());
         m_ui.pushDialog([password](QDialog& shown) {
             for (const char* box : {"edtQmEnsurePwd", "edtEdtCapAccPwd"})
@@ -102,6 +112,11 @@ protected:
             if (modify->isVisibleTo(page) && modify->isEnabled())
                 modify->click();
         }
+    }
+    void enterPassword(mavu::sql::Database& demo, mavuhost::ModuleLibrary& module, const QString& account,
+                       const QString& password) {
+        mavuhost::MainWindow window(demo, module);
+        enterPassword(*window.activateMenu(QStringLiteral("1701")), account, password);
     }
 };
 
@@ -120,6 +135,33 @@ TEST_F(DemoCounterTest, TheTradingSubAccountLogsInOnceItsPasswordIsEntered) {
               QStringList({QStringLiteral("[[公司]总公司,[券商]高盛国际,[账号]880001[未登录]]账号登录成功！")}));
     EXPECT_EQ(demo.query("select c_login_status from tr7counteraccount where vc_fund_account = '880001'").text(0, 0),
               std::string("1"));
+}
+
+/// Within one broker window: the log-in page takes the password just entered on the capital-account page, and the
+/// futures account's refusal asking for the second factor is followed by the code dialog, whose code logs it in.
+TEST_F(DemoCounterTest, OneWindowLogsInWithThePasswordJustEnteredAndAsksTheFuturesAccountForItsCode) {
+    mavuhost::ModuleLibrary module;
+    ASSERT_TRUE(module.load(mavuhost::ModuleLibrary::locate({}))) << module.error().toStdString();
+    mavu::Session::setOperator(1001, QStringLiteral("张伟"));
+    mavu::sql::Database demo(m_demoFile);
+    mavuhost::MainWindow window(demo, module);
+    QWidget& broker = *window.activateMenu(QStringLiteral("1701"));
+    EXPECT_EQ(logIn(broker, QStringLiteral("880001")).size(), 1);
+    enterPassword(broker, QStringLiteral("880001"), QStringLiteral("trade880001"));
+    EXPECT_EQ(logIn(broker, QStringLiteral("880001")),
+              QStringList({QStringLiteral("[[公司]总公司,[券商]高盛国际,[账号]880001[未登录]]账号登录成功！")}));
+    enterPassword(broker, QStringLiteral("990011"), QStringLiteral("future990011"), QStringLiteral("美股期货补委托"));
+    QString prompt;
+    m_ui.pushDialog([&prompt](QDialog& code) {
+        prompt = code.windowTitle();
+        code.findChild<QLineEdit*>(QStringLiteral("edtCode"))->setText(QStringLiteral("135790"));
+        code.accept();
+    });
+    const QStringList boxes = logIn(broker, QStringLiteral("990011"));
+    EXPECT_EQ(prompt, QStringLiteral("二次验证码输入"));
+    ASSERT_EQ(boxes.size(), 2) << boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.at(0).contains(QStringLiteral("需要二次认证"))) << boxes.at(0).toStdString();
+    EXPECT_TRUE(boxes.at(1).endsWith(QStringLiteral("账号登录成功！"))) << boxes.at(1).toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -114,6 +115,40 @@ TEST_F(DemoStockReviewTest, OpeningAPendingOperationsMessageOpensTheWindowOnItsR
     EXPECT_EQ(
         window->findChild<TQMQuery*>(QStringLiteral("qryChk"))->FieldByName(QStringLiteral("l_busin_no"))->AsInteger(),
         9002);
+}
+
+/// The maker's 修改 of his pending decrease opens the futures adjustment of its holding detail with the row's values.
+TEST_F(DemoStockReviewTest, TheMakersModifyOpensHisPendingOperationWithItsValues) {
+    mavuhost::ModuleLibrary module;
+    ASSERT_TRUE(module.load(mavuhost::ModuleLibrary::locate({}))) << module.error().toStdString();
+    mavu::sql::Database demo(m_demoFile);
+    mavu::Session::setOperator(1, QStringLiteral("系统管理员"));
+    mavuhost::MainWindow administrator(demo, module);
+    QWidget* window = administrator.activateMenu(QStringLiteral("6426"));
+    ASSERT_NE(window, nullptr);
+    window->findChild<QPushButton*>(QStringLiteral("btn19"))->click();
+    auto* list = window->findChild<TQMQuery*>(QStringLiteral("qryChk"));
+    ASSERT_NE(list, nullptr);
+    for (list->First(); !list->Eof() && list->FieldByName(QStringLiteral("l_busin_no"))->AsInteger() != 9002;)
+        list->Next();
+    ASSERT_FALSE(list->Eof());
+    QStringList shown;
+    m_ui.pushDialog([&shown](QDialog& dialog) {
+        for (const char* name : {"fmWzSC", "fmStockHolder", "edtAmount"}) {
+            auto* box = dialog.findChild<QWidget*>(QString::fromLatin1(name));
+            auto* edit =
+                box ? (qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box) : box->findChild<QLineEdit*>())
+                    : nullptr;
+            auto* combo = box ? box->findChild<QComboBox*>() : nullptr;
+            shown << (edit ? edit->text() : combo ? combo->currentText() : QString());
+        }
+        dialog.reject();
+    });
+    window->findChild<QPushButton*>(QStringLiteral("btnModify"))->click();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_TRUE(shown.at(0).contains(QStringLiteral("GCH7"))) << shown.at(0).toStdString();
+    EXPECT_TRUE(shown.at(1).startsWith(QStringLiteral("NY0001"))) << shown.at(1).toStdString();
+    EXPECT_EQ(shown.at(2), QStringLiteral("5"));
 }
 
 } // namespace

@@ -134,6 +134,7 @@ void TFrmUserModify::buildGeneralTab() {
     edtPassMinLen->SetMin(2);
     edtPassMinLen->SetMax(16);
     qmedtdays = edit(p, "qmedtdays", 3, heInteger);
+    qmedtdays->SetMin(0);
     qmedtdays->SetMax(999);
     qmchkflag = checkBox(p, "qmchkflag", "首次登录修改密码");
     qmchkflag->hide();

@@ -153,24 +153,44 @@ QString TMAVUAccountVerifyFrameForm::accountSelect(const QString& org) const {
                           "VC_CAPITAL_ACCOUNT_QH ");
 }
 
+std::unique_ptr<TQMQuery> TMAVUAccountVerifyFrameForm::readAccountRows(QString& sql) {
+    sql = QStringLiteral("select l_org_id from toperator where l_operator_no = ") + GetLoginOperNo();
+    ReportLine(QStringLiteral("操作员公司sql：") + sql, false);
+    const std::unique_ptr<TQMQuery> operatorRow = ExecuteSQLQuery(sql);
+    if (operatorRow->IsEmpty()) {
+        ReportLine(QStringLiteral("查询操作员公司信息为空"), false);
+        return nullptr;
+    }
+    sql = accountSelect(text(*operatorRow, "l_org_id"));
+    ReportLine(QStringLiteral("券商交易账号sql：") + sql, false);
+    std::unique_ptr<TQMQuery> rows = ExecuteSQLQuery(sql);
+    if (rows->IsEmpty()) {
+        ReportLine(QStringLiteral("查询券商交易账号信息为空"), false);
+        return nullptr;
+    }
+    return rows;
+}
+
+void TMAVUAccountVerifyFrameForm::refreshPasswords() {
+    QString sql;
+    const std::unique_ptr<TQMQuery> rows = readAccountRows(sql);
+    for (; rows && !rows->Eof(); rows->Next()) {
+        for (auto& [node, info] : m_infos) {
+            const TAccountInfo* broker = InfoOf(node->parent());
+            if (info.NodeKind == 2 && info.Name == text(*rows, "vc_capital_account_qh") && broker &&
+                broker->Name == text(*rows, "vc_broker_name")) {
+                info.Password = text(*rows, "vc_capital_password_qh");
+            }
+        }
+    }
+}
+
 void TMAVUAccountVerifyFrameForm::LoadAccountTree() {
     QString sql;
     try {
         const WaitCursor wait;
-        sql = QStringLiteral("select l_org_id from toperator where l_operator_no = ") + GetLoginOperNo();
-        ReportLine(QStringLiteral("操作员公司sql：") + sql, false);
-        const std::unique_ptr<TQMQuery> operatorRow = ExecuteSQLQuery(sql);
-        if (operatorRow->IsEmpty()) {
-            ReportLine(QStringLiteral("查询操作员公司信息为空"), false);
-        } else {
-            sql = accountSelect(text(*operatorRow, "l_org_id"));
-            ReportLine(QStringLiteral("券商交易账号sql：") + sql, false);
-            const std::unique_ptr<TQMQuery> rows = ExecuteSQLQuery(sql);
-            if (rows->IsEmpty()) {
-                ReportLine(QStringLiteral("查询券商交易账号信息为空"), false);
-            } else {
-                fillTree(*rows);
-            }
+        if (const std::unique_ptr<TQMQuery> rows = readAccountRows(sql)) {
+            fillTree(*rows);
         }
     } catch (const std::exception& error) {
         ShowInfoBox(QStringLiteral("查询券商交易账号信息失败!") + errorMessage(error));

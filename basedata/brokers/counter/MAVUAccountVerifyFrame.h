@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include <QFrame>
 #include <QString>
@@ -77,6 +78,10 @@ private:
 
     void buildControls();
     QString accountSelect(const QString& org) const;
+    /// The sub-account rows of the operator's organisation; nullptr (after the report) when there are none.
+    std::unique_ptr<class TQMQuery> readAccountRows(QString& sql);
+    /// The accounts' passwords as stored now, which the account page may have changed since the tree was filled.
+    void refreshPasswords();
     void fillTree(class TQmDataSet& rows);
     QString context(const QTreeWidgetItem* node) const;
     void queryNode(QTreeWidgetItem* node, bool showMessages);

@@ -148,6 +148,12 @@ void TMAVUAccountVerifyFrameForm::btnVerifyClick() {
     if (node->text(0).contains(QStringLiteral("已登录"))) {
         return;
     }
+    try {
+        refreshPasswords();
+    } catch (const std::exception& error) {
+        ReportLine(QStringLiteral("查询券商交易账号信息失败!") + errorMessage(error), true);
+        return;
+    }
     sendLogin(node, code, true);
 }
 

@@ -62,6 +62,18 @@ QString numberText(const QString& text) {
     return QString::number(text.trimmed().toLongLong());
 }
 
+/// Chooses the row's value; where the picker's list lacks it (the operator holds no right on it now) the value is
+/// added with its name, so that a save writes back what the operator did not change.
+void chooseStored(TfmListFrame* picker, const QString& value, const QString& nameSelect) {
+    picker->SetValue(value);
+    if (value.trimmed().isEmpty() || numberText(value) == u"0" || picker->GetValue() == value) {
+        return;
+    }
+    const QString name = ExecuteSQL(nameSelect + numberText(value)).toString();
+    picker->SetItems(picker->Items() << numberText(value) + u'|' + name);
+    picker->SetValue(numberText(value));
+}
+
 } // namespace
 
 int EditCounterAccount(QString& key, const TEditDlgParams& params, const TSQLParams& tables, const TEditDlgFlags& flags,
@@ -156,11 +168,15 @@ void TEditSecHqAccountForm::DoModifyInit() {
     // The pickers of the supplementary orders list what an entered account would list, so that the row's
     // values stay chosen.
     fillAssetPicker();
-    ldefaultasset->SetValue(SplitField(DialogText, 3, u'|'));
+    chooseStored(ldefaultasset, SplitField(DialogText, 3, u'|'),
+                 QStringLiteral("select vc_asset_name from tasset where l_asset_id = "));
+    m_assetItems = ldefaultasset->Items();
     ldefaultassetChange();
-    lappendcombi->SetValue(SplitField(DialogText, 4, u'|'));
-    yspcombi->SetValue(SplitField(DialogText, 5, u'|'));
-    sOperatorNo->SetValue(SplitField(DialogText, 6, u'|'));
+    const QString combiName = QStringLiteral("select vc_combi_name from tcombi where l_combi_id = ");
+    chooseStored(lappendcombi, SplitField(DialogText, 4, u'|'), combiName);
+    chooseStored(yspcombi, SplitField(DialogText, 5, u'|'), combiName);
+    chooseStored(sOperatorNo, SplitField(DialogText, 6, u'|'),
+                 QStringLiteral("select vc_operator_name from toperator where l_operator_no = "));
 }
 
 void TEditSecHqAccountForm::FormShow() {

@@ -12,10 +12,12 @@ const QString kInsertSQL = QStringLiteral(
     "insert into tcurrencyrate (l_date, vc_currency_source, vc_currency_target, en_bid_price, en_ask_price, "
     "en_mid_price, l_unit_amount, l_priority_level, vc_origin, en_direct_price, l_set_no, c_updated) "
     "values (:1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12)");
+// The file gives no bid and ask prices: an update keeps the stored ones, and the stored data source when the row
+// gives none.
 const QString kUpdateSQL = QStringLiteral(
-    "update tcurrencyrate set en_bid_price = :1, en_ask_price = :2, en_direct_price = :3, l_unit_amount = :4, "
-    "c_updated = :5, l_priority_level = :6, vc_origin = :7 "
-    "where l_date = :8 and l_set_no = :9 and vc_currency_source = :10 and vc_currency_target = :11");
+    "update tcurrencyrate set en_direct_price = :1, l_unit_amount = :2, c_updated = :3, l_priority_level = :4, "
+    "vc_origin = nvl(:5, vc_origin) where l_date = :6 and l_set_no = :7 and vc_currency_source = :8 and "
+    "vc_currency_target = :9");
 
 } // namespace
 
@@ -99,19 +101,18 @@ template <typename Sink> void TRateBatch::writeStatement(Sink& sink, const TStat
         sink.add(u",'1'); ");
         return;
     }
-    sink.add(u" update tcurrencyrate set en_bid_price = ");
-    sink.add(bid->Literal);
-    sink.add(u", en_ask_price = ");
-    sink.add(ask->Literal);
-    sink.add(s.BatchWritten ? u", en_direct_price =  " : u", en_direct_price = ");
+    sink.add(s.BatchWritten ? u" update tcurrencyrate set en_direct_price =  "
+                            : u" update tcurrencyrate set en_direct_price = ");
     sink.add(direct->Literal);
     sink.add(u", l_unit_amount = ");
     sink.add(unit->Literal);
     sink.add(s.BatchWritten ? u", C_UPDATED ='1' ," : u", C_UPDATED='1' ,");
     sink.add(u" l_priority_level = ");
     sink.number(s.Priority);
-    sink.add(u", vc_origin = ");
-    sink.quoted(s.Origin);
+    if (!s.Origin.isEmpty()) {
+        sink.add(u", vc_origin = ");
+        sink.quoted(s.Origin);
+    }
     sink.add(u" where l_date = ");
     sink.add(date->Literal);
     sink.add(u" and l_set_no = ");
@@ -153,16 +154,17 @@ void TRateBatch::Insert(const TCurrencyRate& rate, const QString& key, int prior
 
 void TRateBatch::Update(const TCurrencyRate& rate, const QString& key, int priority, bool batchWritten) {
     const TRateNumbers n = numbers(rate);
-    const TWritten values = written(n, priority, rate.Origin);
+    const QString origin = rate.OriginGiven ? rate.Origin : QString();
+    const TWritten values = written(n, priority, origin);
     const auto before = m_written.constFind(key);
     if (before == m_written.constEnd() || *before != values) {
         m_written.insert(key, values);
-        m_writes.append(
-            {false,
-             {n.BidPrice.Bound, n.AskPrice.Bound, n.DirectPrice.Bound, n.UnitAmount.Bound, QStringLiteral("1"),
-              qlonglong(priority), rate.Origin, n.Date.Bound, n.SetNo.Bound, rate.Source, rate.Target}});
+        m_writes.append({false,
+                         {n.DirectPrice.Bound, n.UnitAmount.Bound, QStringLiteral("1"), qlonglong(priority),
+                          origin.isEmpty() ? QVariant() : QVariant(origin), n.Date.Bound, n.SetNo.Bound, rate.Source,
+                          rate.Target}});
     }
-    append({false, batchWritten, values.Numbers, rate.Source, rate.Target, rate.Origin, priority});
+    append({false, batchWritten, values.Numbers, rate.Source, rate.Target, origin, priority});
 }
 
 void TRateBatch::EndRow() {

@@ -28,9 +28,10 @@ public:
     /// Appends the insert of a rate with the priority; `key` names its row (date, set number, source and
     /// target).
     void Insert(const TCurrencyRate& rate, const QString& key, int priority);
-    /// Appends the update of a rate to its values and the priority, with the spacing of a rate the batch wrote
-    /// when `batchWritten`. An update to the very values the batch wrote to the row already stays in the text
-    /// but is not run again: the row holds them.
+    /// Appends the update of a rate to its direct price, unit amount, priority and, when the file gave one, data
+    /// source (the stored bid and ask prices stay), with the spacing of a rate the batch wrote when `batchWritten`. An
+    /// update to the very values the batch wrote to the row already stays in the text but is not run again: the row
+    /// holds them.
     void Update(const TCurrencyRate& rate, const QString& key, int priority, bool batchWritten);
     /// Counts the row whose statements were appended since the last one.
     void EndRow();

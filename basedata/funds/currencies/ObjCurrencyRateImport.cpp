@@ -266,6 +266,7 @@ bool TCurrencyRateImport::CheckRateRow(TCurrencyRate& rate) {
     } else if (!validDate(rate.Date)) {
         return refuse(rate, dateCaption, rate.Date, QStringLiteral("数据日期不是一个有效日期！(YYYYMMDD)"));
     }
+    rate.OriginGiven = !rate.Origin.isEmpty();
     for (QString* defaulted : {&rate.SetNo, &rate.Origin}) {
         if (defaulted->isEmpty()) {
             *defaulted = QStringLiteral("0");
@@ -350,6 +351,7 @@ bool TCurrencyRateImport::BuildRateRowSQL(TCurrencyRate& rate) {
         if (rate.Pass > 1) {
             pass.UnitAmount = QStringLiteral("1");
             pass.Origin = QStringLiteral("0");
+            pass.OriginGiven = true;
             static const QString one = price4(1);
             pass.BidPrice = pass.AskPrice = pass.DirectPrice = one;
         }

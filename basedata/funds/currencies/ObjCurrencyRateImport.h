@@ -33,6 +33,8 @@ struct TCurrencyRate {
     QString UnitAmount;
     QString DirectPrice;
     QString Origin;
+    /// False when the file left the data source empty: an insert takes "0", an update keeps the stored one.
+    bool OriginGiven = true;
     QString BidPrice;
     QString AskPrice;
     int Pass = 0;

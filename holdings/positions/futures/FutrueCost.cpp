@@ -156,6 +156,11 @@ void TfrFutrueCost::qmbtnOkClick() {
         refuse(QStringLiteral("变动成本不能为0!"), edtCost);
         return;
     }
+    // An empty target is no target of 0.
+    if (targetMode() && edtCost->text().trimmed().isEmpty()) {
+        refuse(QStringLiteral("目标成本不能为空!"), edtCost);
+        return;
+    }
     double change = 0;
     if (!GetChangeInvest(change))
         return;

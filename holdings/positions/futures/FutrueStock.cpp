@@ -197,7 +197,8 @@ void TfrFutrueStock::qmbtnOkClick() {
     if (!checkShared())
         return;
     const double amount = FormattedStrToFloat(edtAmount->text());
-    if (FloatEqual(amount, 0)) {
+    // The operation type gives the direction: the quantity itself is above 0.
+    if (FloatEqual(amount, 0) || amount < 0) {
         refuse(QStringLiteral("请输入正确的调整数量!"), edtAmount);
         return;
     }

@@ -14,8 +14,9 @@ struct SelectItem {
     std::string heading; ///< Oracle's name for an unnamed expression: its text in capitals, blanks left out
 };
 
-/// One entry of a FROM list: a table or an inline view. The outer-join pass turns
-/// optional entries into LEFT JOINs with their ON condition.
+/// One entry of a FROM list: a table or an inline view. An ANSI join gives the entry its ON condition (an inner
+/// join's goes into WHERE as the block is translated); the outer-join pass turns optional entries into LEFT JOINs
+/// with their ON condition.
 struct TableRef {
     std::string name;             ///< table name as written (empty for an inline view)
     std::shared_ptr<Select> view; ///< inline view

@@ -44,6 +44,13 @@ constexpr std::array kMappings = {
     Mapping{"sqrt", "ora_sqrt", 1, 1},
     Mapping{"ln", "ora_ln", 1, 1},
     Mapping{"round", "ora_round", 1, 2},
+    Mapping{"mod", "ora_mod", 2, 2},
+    Mapping{"sign", "ora_sign", 1, 1},
+    Mapping{"power", "ora_power", 2, 2},
+    Mapping{"add_months", "ora_add_months", 2, 2},
+    Mapping{"months_between", "ora_months_between", 2, 2},
+    Mapping{"last_day", "ora_last_day", 1, 1},
+    Mapping{"next_day", "ora_next_day", 2, 2},
     Mapping{"count", "count", 0, 1},
     Mapping{"sum", "sum", 1, 1},
     Mapping{"avg", "avg", 1, 1},
@@ -54,10 +61,9 @@ constexpr std::array kMappings = {
 
 /// Oracle functions this system does not use and the engine does not offer.
 constexpr std::array kUnsupported = {
-    "add_months",      "months_between", "last_day",    "next_day",      "trunc",        "mod",          "listagg",
-    "sys_guid",        "userenv",        "regexp_like", "regexp_substr", "regexp_instr", "to_timestamp", "extract",
-    "row_number",      "rank",           "dense_rank",  "lag",           "lead",         "power",        "sign",
-    "numtodsinterval", "sys_context",
+    "trunc",        "listagg",      "sys_guid",        "userenv",     "regexp_like", "regexp_substr",
+    "regexp_instr", "to_timestamp", "extract",         "row_number",  "rank",        "dense_rank",
+    "lag",          "lead",         "numtodsinterval", "sys_context",
 };
 
 /// How a call starts in SQLite: "name(", "name(DISTINCT " or "count(*"; empty for decode, which

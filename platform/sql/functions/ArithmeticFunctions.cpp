@@ -127,12 +127,6 @@ void roundNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     resultNumber(ctx, Number::of(std::round(numberOf(argv[0]).toDouble() * scale) / scale));
 }
 
-/// Raises ORA-01428 naming an argument outside a function's domain.
-[[noreturn]] void outOfRange(const Number& argument) {
-    const std::string message = "ORA-01428: argument '" + formatNumber(argument) + "' is out of range";
-    raise(message.c_str());
-}
-
 /// exp(x), sqrt(x), ln(x): ORA-01426 for a result beyond NUMBER, ORA-01428 for an argument outside the domain.
 template <double (*Fn)(double), bool PositiveOnly, bool ZeroAllowed>
 void mathFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {

@@ -25,13 +25,6 @@ QDateTime now(sqlite3_context* ctx) {
     return clock && *clock ? (*clock)() : QDateTime::currentDateTime();
 }
 
-/// A date argument: a Julian day number, or a timestamp text.
-DateParts dateOf(sqlite3_value* v) {
-    if (sqlite3_value_type(v) == SQLITE_TEXT)
-        return timestampFormat().parse(textOf(v), DateParts(), true);
-    return datePartsOf(numberOf(v).toDouble());
-}
-
 /// to_char(x [, format]): the format model decides whether x is shown as a number or a date.
 void toChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv))
@@ -115,6 +108,12 @@ void systimestamp(sqlite3_context* ctx, int, sqlite3_value**) {
 }
 
 } // namespace
+
+DateParts dateOf(sqlite3_value* v) {
+    if (sqlite3_value_type(v) == SQLITE_TEXT)
+        return timestampFormat().parse(textOf(v), DateParts(), true);
+    return datePartsOf(numberOf(v).toDouble());
+}
 
 void registerConversionFunctions(sqlite3* db, const std::function<QDateTime()>* clock) {
     void* userData = const_cast<std::function<QDateTime()>*>(clock);

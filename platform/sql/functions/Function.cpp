@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <QString>
 
@@ -29,6 +30,11 @@ std::string_view blobOf(sqlite3_value* v) {
 
 void raise(const char* message) {
     throw SqlError(QString::fromUtf8(message));
+}
+
+void outOfRange(const Number& argument) {
+    const std::string message = "ORA-01428: argument '" + formatNumber(argument) + "' is out of range";
+    raise(message.c_str());
 }
 
 bool isNull(sqlite3_value* v) {

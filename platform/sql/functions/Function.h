@@ -12,10 +12,16 @@
 #include "platform/sql/functions/Decimal.h"
 
 // Shared by the units that implement the ora_* functions.
+namespace mavu::sql {
+struct DateParts;
+}
+
 namespace mavu::sql::functions {
 
 /// Raises an Oracle error ("ORA-01722: invalid number") from a function body.
 [[noreturn]] void raise(const char* message);
+/// Raises ORA-01428 naming an argument outside a function's domain.
+[[noreturn]] void outOfRange(const Number& argument);
 
 /// Oracle has no empty text: NULL and '' are both NULL.
 bool isNull(sqlite3_value* v);
@@ -35,6 +41,8 @@ bool isExactNumber(sqlite3_value* v);
 int compareNumbers(sqlite3_value* a, sqlite3_value* b);
 /// The argument as a whole number, truncated toward zero (positions and lengths).
 int64_t integerOf(sqlite3_value* v);
+/// A date argument: a Julian day number, or a timestamp text.
+DateParts dateOf(sqlite3_value* v);
 /// The argument's text as code points (character positions are counted in code points).
 std::u32string codePointsOf(sqlite3_value* v);
 
@@ -81,6 +89,8 @@ void requireArguments(int argc, int minimum);
 void registerTextFunctions(sqlite3* db);
 void registerComparisonFunctions(sqlite3* db);
 void registerArithmeticFunctions(sqlite3* db);
+void registerNumericFunctions(sqlite3* db);
+void registerCalendarFunctions(sqlite3* db);
 void registerNumberOrderFunctions(sqlite3* db);
 void registerConversionFunctions(sqlite3* db, const std::function<QDateTime()>* clock);
 

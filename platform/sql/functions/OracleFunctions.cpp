@@ -8,6 +8,8 @@ void registerOracleFunctions(sqlite3* db, const std::function<QDateTime()>* cloc
     functions::registerTextFunctions(db);
     functions::registerComparisonFunctions(db);
     functions::registerArithmeticFunctions(db);
+    functions::registerNumericFunctions(db);
+    functions::registerCalendarFunctions(db);
     functions::registerNumberOrderFunctions(db);
     functions::registerConversionFunctions(db, clock);
     registerConcatAggregate(db, "ora_wm_concat");

@@ -147,7 +147,7 @@ ast::StatementNode Parser::parseStatement() {
     } else if (isKeyword("merge")) {
         unsupported("MERGE");
     } else {
-        fail("expected a statement");
+        failNear(m_source, peek().offset, "", "ORA-00900: invalid SQL statement");
     }
     rejectUnsupportedAfterStatement();
     return node;

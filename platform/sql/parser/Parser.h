@@ -117,6 +117,8 @@ private:
     void nameSelectItem(ast::SelectItem& item, uint32_t from);
     void rejectForUpdate() const;
     void parseTableRef(ast::TableRef& ref);
+    /// One `[inner] join t on c` or `left [outer] join t on c` after a FROM entry; false when none follows.
+    bool parseJoin(std::vector<ast::TableRef>& from);
     bool isSelectStart(size_t ahead = 0) const;
     /// Whether the group whose '(' was just read holds a query ("(select …)", "((select …) union …)"), not
     /// an expression that begins with a subquery ("((select count(*) …) > 0 or …)").

@@ -123,9 +123,11 @@ std::unique_ptr<ast::QueryBlock> Parser::parseQueryBlock() {
         parseSelectItem(block->items.emplace_back());
     while (acceptOperator(","));
     parseSelectListEnd();
-    do
+    do {
         parseTableRef(block->from.emplace_back());
-    while (acceptOperator(","));
+        while (parseJoin(block->from)) {
+        }
+    } while (acceptOperator(","));
     if (acceptKeyword("where"))
         block->where = parseExpression();
     parseHierarchy(*block);
@@ -237,11 +239,33 @@ void Parser::parseTableRef(ast::TableRef& ref) {
     const Token& t = peek();
     if (t.kind == TokenKind::QuotedIdentifier || (t.kind == TokenKind::Identifier && !isReservedWord(lowerText(t))))
         ref.alias = parseName();
-    if (isKeyword("join") || isKeyword("inner") || isKeyword("left") || isKeyword("right") || isKeyword("full") ||
-        isKeyword("cross") || isKeyword("natural"))
-        unsupported("ANSI JOIN");
+    for (const char* kind : {"right", "full", "cross", "natural"})
+        if (isKeyword(kind))
+            unsupported(std::string(kind) + " JOIN");
     if (isKeyword("pivot"))
         unsupported("PIVOT");
+}
+
+bool Parser::parseJoin(std::vector<ast::TableRef>& from) {
+    bool left = false;
+    if (acceptKeyword("left")) {
+        left = true;
+        acceptKeyword("outer");
+        expectKeyword("join");
+    } else if (acceptKeyword("inner")) {
+        expectKeyword("join");
+    } else if (!acceptKeyword("join")) {
+        return false;
+    }
+    ast::TableRef joined;
+    parseTableRef(joined);
+    if (isKeyword("using"))
+        unsupported("JOIN ... USING");
+    expectKeyword("on");
+    joined.on = parseExpression();
+    joined.leftJoin = left;
+    from.push_back(std::move(joined));
+    return true;
 }
 
 } // namespace mavu::sql

@@ -497,10 +497,10 @@ ValueKind DateTyping::functionKind(const Expr& f) const {
     if (!f.qualifier.empty())
         return lowerAscii(f.text) == "wm_concat" ? ValueKind::Text : ValueKind::Unknown;
     const std::string name = lowerAscii(f.text);
-    if (name == "to_date")
+    if (isNamed(name, {"to_date", "add_months", "last_day", "next_day"}))
         return ValueKind::Date;
     if (isNamed(name, {"to_number", "length", "lengthb", "instr", "count", "sum", "avg", "abs", "exp", "sqrt", "ln",
-                       "round"}))
+                       "round", "mod", "sign", "power", "months_between"}))
         return ValueKind::Number;
     if (isNamed(name, {"to_char", "substr", "upper", "lower", "lpad", "rpad", "replace", "translate", "trim", "ltrim",
                        "rtrim", "regexp_replace", "wm_concat", "sf_z9_concat"}))

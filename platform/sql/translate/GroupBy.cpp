@@ -16,9 +16,10 @@ namespace {
 /// check does not look into.
 bool isScalarCall(const Expr& e) {
     static const std::vector<std::string_view> kScalars = {
-        "nvl",  "nvl2",     "decode", "coalesce",  "substr",    "instr",          "length", "lengthb", "replace",
-        "lpad", "rpad",     "upper",  "lower",     "trim",      "ltrim",          "rtrim",  "to_char", "to_date",
-        "abs",  "greatest", "least",  "to_number", "translate", "regexp_replace", "round"};
+        "nvl",     "nvl2",    "decode", "coalesce", "substr",     "instr",          "length",    "lengthb",
+        "replace", "lpad",    "rpad",   "upper",    "lower",      "trim",           "ltrim",     "rtrim",
+        "to_char", "to_date", "abs",    "greatest", "least",      "to_number",      "translate", "regexp_replace",
+        "round",   "mod",     "sign",   "power",    "add_months", "months_between", "last_day",  "next_day"};
     const std::string name = lowerAscii(e.text);
     return e.qualifier.empty() && std::find(kScalars.begin(), kScalars.end(), name) != kScalars.end();
 }

@@ -69,9 +69,18 @@ bool hasOuterMark(Expr& e) {
 
 } // namespace
 
+void translateInnerJoins(ast::QueryBlock& b) {
+    for (ast::TableRef& r : b.from)
+        if (r.on && !r.leftJoin)
+            addCondition(b, std::move(r.on));
+}
+
 void translateOuterJoins(ast::QueryBlock& b, PassContext& ctx) {
     if (!b.where || !hasOuterMark(*b.where))
         return;
+    for (const ast::TableRef& r : b.from)
+        if (r.leftJoin)
+            ctx.emitter.unsupported("(+) beside an ANSI LEFT JOIN", b.offset);
     const std::vector<FromEntry> entries = describe(b, ctx.catalog);
     const size_t n = b.from.size();
     std::vector<std::vector<ExprPtr>> on(n);

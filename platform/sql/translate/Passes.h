@@ -60,6 +60,8 @@ void checkGroupBy(const ast::QueryBlock& b, PassContext& ctx);
 void translateConnectBy(ast::QueryBlock& b, PassContext& ctx);
 /// Oracle's (+) outer joins as LEFT JOINs.
 void translateOuterJoins(ast::QueryBlock& b, PassContext& ctx);
+/// The ON conditions of the block's ANSI inner joins join its WHERE, the entries staying in their order.
+void translateInnerJoins(ast::QueryBlock& b);
 /// rownum in WHERE (LIMIT or a row counter) and in the select list (row numbers).
 void translateRownum(ast::QueryBlock& b, bool sorted, bool grouped, PassContext& ctx);
 /// rownum conditions in the WHERE clause of an UPDATE or DELETE (a row counter).
@@ -75,6 +77,8 @@ void roundStoredNumbers(ast::Update& s, PassContext& ctx);
 /// Copies the conditions of a block that reads one inline view on the view's plain columns into the
 /// view's blocks, where they filter the rows before the view joins, sorts or unites them.
 void pushConditionsIntoView(ast::QueryBlock& b, const Catalog& catalog);
+/// The condition joins the block's WHERE with AND.
+void addCondition(ast::QueryBlock& b, ast::ExprPtr condition);
 /// A UNION of two blocks whose rows cannot meet, one of them without duplicates of its own, as UNION
 /// ALL with DISTINCT on the other block; `ordered` as for translateSelect.
 void keepUnionDistinctWhereNeeded(ast::Select& s, bool ordered, const Catalog& catalog);

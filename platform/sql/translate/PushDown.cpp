@@ -143,19 +143,27 @@ std::vector<const Expr*> sourceColumns(const std::vector<ast::QueryBlock*>& bloc
     return columns;
 }
 
-void addCondition(ast::QueryBlock& b, ExprPtr condition) {
-    // A chain's operands are of a tighter level than its operators: an OR chain joins the AND in parentheses.
-    if (b.where && b.where->kind == ExprKind::Chain && b.where->operators.front() != "and") {
-        ExprPtr paren = ast::makeExpr(ExprKind::Paren, b.where->offset);
-        paren->args.push_back(std::move(b.where));
-        b.where = std::move(paren);
-    }
-    std::vector<ExprPtr> parts = splitConjuncts(std::move(b.where));
-    parts.push_back(std::move(condition));
-    b.where = joinConjuncts(std::move(parts));
+} // namespace
+
+namespace {
+
+/// An OR chain as a term of an AND chain: in parentheses, as a chain's operands are of a tighter level.
+ExprPtr asConjunct(ExprPtr e) {
+    if (!e || e->kind != ExprKind::Chain || e->operators.front() == "and")
+        return e;
+    ExprPtr paren = ast::makeExpr(ExprKind::Paren, e->offset);
+    paren->args.push_back(std::move(e));
+    return paren;
 }
 
 } // namespace
+
+void addCondition(ast::QueryBlock& b, ExprPtr condition) {
+    std::vector<ExprPtr> parts = splitConjuncts(asConjunct(std::move(b.where)));
+    for (ExprPtr& part : splitConjuncts(asConjunct(std::move(condition))))
+        parts.push_back(std::move(part));
+    b.where = joinConjuncts(std::move(parts));
+}
 
 void pushConditionsIntoView(ast::QueryBlock& b, const Catalog& catalog) {
     if (b.from.size() != 1 || !b.from.front().view || !b.where || usesRownum(b) || b.connectBy)

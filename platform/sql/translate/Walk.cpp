@@ -55,6 +55,7 @@ void forEachTableRef(ast::Select& s, const std::function<void(ast::TableRef&)>& 
             if (r.view)
                 forEachTableRef(*r.view, fn);
             fn(r);
+            tableRefsOfExpr(r.on, fn);
         }
         for (ast::SelectItem& item : b.items)
             tableRefsOfExpr(item.expr, fn);
@@ -160,12 +161,15 @@ bool usesRownum(ast::QueryBlock& b) {
 namespace {
 
 void translateBlock(ast::QueryBlock& b, bool sorted, PassContext& ctx) {
+    translateInnerJoins(b);
     pushConditionsIntoView(b, ctx.catalog);
     // A sorting block decides the order of its views' rows, unless it numbers or aggregates them as they come.
     const bool viewsOrdered = sorted && b.groupBy.empty() && !b.having && !hasAggregate(b) && !usesRownum(b);
-    for (ast::TableRef& r : b.from)
+    for (ast::TableRef& r : b.from) {
         if (r.view)
             translateSelect(*r.view, ctx, viewsOrdered);
+        translateNested(r.on, ctx);
+    }
     for (ast::SelectItem& item : b.items)
         translateNested(item.expr, ctx);
     translateNested(b.where, ctx);

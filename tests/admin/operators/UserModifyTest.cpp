@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -198,6 +199,16 @@ TEST_F(UserModifyTest, TheGeneralChecksRefuseWithTheirMessages) {
         EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("人员新增成功!"));
         execute(QStringLiteral("delete from toperator where l_operator_no = 78"));
     }
+}
+
+TEST_F(UserModifyTest, ThePasswordValidityTakesNoSign) {
+    QString typed;
+    withDialog(0, true, QStringLiteral("2"), [&typed](TFrmUserModify& dialog) {
+        dialog.qmedtdays->clear();
+        QTest::keyClicks(dialog.qmedtdays, QStringLiteral("-5"));
+        typed = dialog.qmedtdays->text();
+    });
+    EXPECT_EQ(typed, QStringLiteral("5"));
 }
 
 TEST_F(UserModifyTest, AFailedRightsSaveKeepsTheOperatorRowButNoRightsAndNoSuccess) {

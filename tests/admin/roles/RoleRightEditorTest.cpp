@@ -52,6 +52,16 @@ protected:
     QStringList logs() {
         return rows(QStringLiteral("select vc_opcontent || '|' || vc_remarks from tsystemlog order by l_serial_no"));
     }
+    /// Gives role 4 rights no tree shows: letter 2 of 3101, which lists no extra rights, and menu 5813, which
+    /// the trees leave out.
+    void holdUnshownRights() {
+        execute(QStringLiteral("insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) "
+                               "select 4, -1, '31', '' from dual union all select 4, -1, '3101', '2' from dual "
+                               "union all select 4, -1, '5813', '1' from dual"));
+    }
+    static inline const QStringList m_keptRights{QStringLiteral("30:"),     QStringLiteral("3001:12"),
+                                                 QStringLiteral("3002:12"), QStringLiteral("31:"),
+                                                 QStringLiteral("3101:2"),  QStringLiteral("5813:1")};
     static inline bool m_visible = false;
 };
 
@@ -187,6 +197,42 @@ TEST_F(RoleRightEditorTest, UnderReviewOneOperatorEntersAndAnotherApproves) {
     EXPECT_EQ(rows(QStringLiteral("select vc_opcontent || '|' || l_operator_no || '|' || l_check_operator from "
                                   "tsystemlog where vc_opcontent = '修改角色'")),
               QStringList{QStringLiteral("修改角色|1001|1002")});
+}
+
+TEST_F(RoleRightEditorTest, ASaveKeepsTheRightsNoTreeShows) {
+    holdUnshownRights();
+    auto form = open();
+    select(*form->fmRoleManage, QStringLiteral("4"));
+    withEditor<TFrmRightSet>(
+        [](TFrmRightSet& editor) {
+            click(editor, QStringLiteral("3001:2"));
+            editor.BitBtn1->click();
+        },
+        [&] { form->fmRoleManage->btnRightClick(); });
+    EXPECT_EQ(rightsOf(4), m_keptRights);
+}
+
+TEST_F(RoleRightEditorTest, AnApprovedEntryKeepsTheRightsNoTreeShows) {
+    setParameter(30103, QStringLiteral("1"));
+    holdUnshownRights();
+    {
+        auto form = open();
+        select(*form->fmRoleManage, QStringLiteral("4"));
+        withEditor<TFrmRightCheckSet_Edit>(
+            [](TFrmRightCheckSet_Edit& editor) {
+                click(editor, QStringLiteral("3001:2"));
+                editor.BitBtn1->click();
+            },
+            [&] { form->fmRoleManage->btnRightClick(); });
+    }
+    login(1002);
+    auto form = open();
+    TfmRoleManage& frame = *form->fmRoleManage;
+    frame.pgClient->setCurrentIndex(frame.pgClient->count() - 1);
+    withEditor<TFrmRightCheckSet_Edit>([](TFrmRightCheckSet_Edit& editor) { editor.BitBtn1->click(); },
+                                       [&] { frame.btnCheckClick(); });
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("复核角色菜单权限成功!"));
+    EXPECT_EQ(rightsOf(4), m_keptRights);
 }
 
 } // namespace

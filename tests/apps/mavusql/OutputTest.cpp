@@ -1,5 +1,6 @@
 // What mavusql prints for a statement: rows on standard output, rows changed on standard error.
 
+#include <algorithm>
 #include <regex>
 
 #include "tests/apps/mavusql/ShellFixture.h"
@@ -65,6 +66,31 @@ TEST_F(StreamTest, ASelectPrintsItsRowsAsItReadsThem) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "n\n20401\n");
     EXPECT_EQ(run.err, "mavusql: ORA-01722: invalid number\n");
+}
+
+TEST_F(StreamTest, RefusalsReadAsOraclesErrors) {
+    const struct {
+        const char* sql;
+        const char* err;
+    } cases[] = {
+        {"selec 1 from dual", "mavusql: ORA-00900: invalid SQL statement near \"selec 1 from dual\"\n"},
+        {"select power(10, 200) from dual", "mavusql: ORA-01426: numeric overflow\n"},
+    };
+    for (const auto& c : cases) {
+        const Run run = onDatabase({QStringLiteral("-e"), QString::fromUtf8(c.sql)});
+        EXPECT_EQ(run.exitCode, 1) << c.sql;
+        EXPECT_EQ(run.err, c.err) << c.sql;
+    }
+}
+
+TEST_F(StreamTest, TheTranslationEndsItsLine) {
+    const Run run =
+        onDatabase({QStringLiteral("--translate"), QStringLiteral("-e"), QStringLiteral("select mod(7, 2) from dual")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // One line, ended.
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out.back(), '\n');
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
 }
 
 } // namespace

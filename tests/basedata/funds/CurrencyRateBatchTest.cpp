@@ -28,25 +28,26 @@ TEST_F(CurrencyRateBatchTest, TheTextIsTheBlocksStatementsAndTheWritesLeaveItsRo
     TRateBatch batch(database());
     batch.Insert(rate("USD", "CNY", "7.2000"), QStringLiteral("20261224|0|USD|CNY"), 3);
     batch.Update(rate("CNY", "USD", ".1389", "O'x"), QStringLiteral("20261224|0|CNY|USD"), 0, false);
-    batch.Update(rate("USD", "CNY", "7.3000"), QStringLiteral("20261224|0|USD|CNY"), 3, true);
+    TCurrencyRate unsourced = rate("USD", "CNY", "7.3000");
+    unsourced.OriginGiven = false;
+    batch.Update(unsourced, QStringLiteral("20261224|0|USD|CNY"), 3, true);
     batch.EndRow();
     const QString expected = QStringLiteral(
         " insert into tcurrencyrate (l_date,vc_currency_source,  vc_currency_target,en_bid_price,en_ask_price,   "
         "       en_mid_price,l_unit_amount,l_priority_level,vc_origin, en_direct_price,l_set_no,C_UPDATED)  values "
-        "(20261224,'USD','CNY',1.0000,1.0000,7.2000,1,3,'1',7.2000,0,'1');  update tcurrencyrate set en_bid_price = "
-        "1.0000, en_ask_price = 1.0000, en_direct_price = .1389, l_unit_amount = 1, C_UPDATED='1' , "
-        "l_priority_level = 0, vc_origin = 'O''x' where l_date = 20261224 and l_set_no = 0 and vc_currency_source = "
-        "'CNY' and vc_currency_target = 'USD' ;  update tcurrencyrate set en_bid_price = 1.0000, en_ask_price = "
-        "1.0000, en_direct_price =  7.3000, l_unit_amount = 1, C_UPDATED ='1' , l_priority_level = 3, vc_origin = "
-        "'1' where l_date = 20261224 and l_set_no = 0 and vc_currency_source = 'USD' and vc_currency_target = 'CNY' "
+        "(20261224,'USD','CNY',1.0000,1.0000,7.2000,1,3,'1',7.2000,0,'1');  update tcurrencyrate set "
+        "en_direct_price = .1389, l_unit_amount = 1, C_UPDATED='1' , l_priority_level = 0, vc_origin = 'O''x' where "
+        "l_date = 20261224 and l_set_no = 0 and vc_currency_source = 'CNY' and vc_currency_target = 'USD' ;  update "
+        "tcurrencyrate set en_direct_price =  7.3000, l_unit_amount = 1, C_UPDATED ='1' , l_priority_level = 3 "
+        "where l_date = 20261224 and l_set_no = 0 and vc_currency_source = 'USD' and vc_currency_target = 'CNY' "
         "; ");
     EXPECT_EQ(batch.Text(), expected);
     EXPECT_EQ(batch.Length(), expected.size());
     EXPECT_EQ(batch.Rows(), 1);
     batch.Run();
     EXPECT_EQ(rows(QStringLiteral("select vc_currency_source, vc_currency_target, en_direct_price, en_mid_price, "
-                                  "l_priority_level from tcurrencyrate where l_date = 20261224 order by 1")),
-              QStringList({"USD|CNY|7.3|7.2|3"}));
+                                  "l_priority_level, vc_origin from tcurrencyrate where l_date = 20261224 order by 1")),
+              QStringList({"USD|CNY|7.3|7.2|3|1"}));
     batch.Clear();
     EXPECT_TRUE(batch.IsEmpty());
     EXPECT_EQ(batch.Length(), 0);

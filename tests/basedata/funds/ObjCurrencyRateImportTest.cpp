@@ -94,7 +94,7 @@ TEST_P(RateFileImportTest, ImportsRowsWithReverseAndUnitRatesKeepingManualRates)
     EXPECT_EQ(rates(20261224),
               QStringList({"CNY|CNY|1|1|1|1|1|0|0", "CNY|USD|1|1|.1389|.1389|1|0|0", "HKD|HKD|1|1|1|1|1|0|0",
                            "HKD|USD|1|1|.128|.128|1|0|0", "USD|CNY|7.1|7.1|7.1|7.1|1|10|1",
-                           "USD|HKD|1|1|7.81|7.81|1|3|0", "USD|USD|1|1|1|1|1|0|0"}));
+                           "USD|HKD|1|1|7.81|7.81|1|3|1", "USD|USD|1|1|1|1|1|0|0"}));
     EXPECT_TRUE(logged(QStringLiteral("第 5 行数据有误：源币种 [ AUD ] --- 系统不存在当前为主币种的源币种!")));
     const QString statistics =
         QStringLiteral("导入记录统计，总计：4条，有效记录：4条，成功：3条，失败：1条，异常：0条.");
@@ -105,6 +105,21 @@ TEST_P(RateFileImportTest, ImportsRowsWithReverseAndUnitRatesKeepingManualRates)
 
 INSTANTIATE_TEST_SUITE_P(Workbooks, RateFileImportTest,
                          testing::Values(FileCase{{"Xlsx"}, "xlsx"}, FileCase{{"Xls"}, "xls"}), byLabel);
+
+TEST_F(ObjCurrencyRateImportTest, AnUpdateKeepsTheBidAndAskAndTheDataSourceTheFileDoesNotGive) {
+    execute(QStringLiteral("insert into tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, "
+                           "en_bid_price, en_ask_price, en_mid_price, en_direct_price, l_unit_amount, "
+                           "l_priority_level, vc_origin) select 20261224, 0, 'USD', 'HKD', 7.774, 7.8051, 7.79, 7.79, "
+                           "1, 3, '2' from dual union all select 20261224, 0, 'HKD', 'USD', .1281, .1286, .1284, "
+                           ".1284, 1, 0, '0' from dual"));
+    rateFile("xlsx",
+             {{"0", "20261224", "USD", "HKD", "1", "7.8", ""}, {"0", "20261224", "USD", "CNY", "1", "7.2", "5"}});
+    EXPECT_TRUE(run()) << m_log.join(u'\n').toStdString();
+    EXPECT_EQ(rates(20261224),
+              QStringList({"CNY|CNY|1|1|1|1|1|0|0", "CNY|USD|1|1|.1389|.1389|1|0|0", "HKD|HKD|1|1|1|1|1|0|0",
+                           "HKD|USD|.1281|.1286|.1282|.1282|1|0|0", "USD|CNY|1|1|7.2|7.2|1|3|5",
+                           "USD|HKD|7.774|7.8051|7.8|7.8|1|3|2", "USD|USD|1|1|1|1|1|0|0"}));
+}
 
 /// A valid row with one cell changed, and the error that refuses it.
 struct RowCase : LabelledCase {

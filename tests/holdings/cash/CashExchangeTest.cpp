@@ -4,11 +4,13 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "common/comm/qmComm.h"
 #include "holdings/cash/CashExchange.h"
+#include "holdings/dialogs/frmRemark.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmDateTimePicker.h"
@@ -104,6 +106,18 @@ TEST_F(CashExchangeTest, AnAmountEqualToTheAvailableCashIsSentAsOneLine) {
     }
     EXPECT_EQ(memos, 1);
     EXPECT_TRUE(dialog->Changed());
+}
+
+TEST_F(CashExchangeTest, ALongRemarkStopsWhereTheMemoKeepsItWhole) {
+    const QString amount = QString::number(available("11"), 'f', 2);
+    const auto dialog = single("12", amount);
+    QTest::keyClicks(dialog->frmSummary->edtSummary, QString(150, u'x'));
+    const QString typed = dialog->frmSummary->edtSummary->text();
+    EXPECT_LT(typed.size(), 150);
+    dialog->btnOkClick();
+    ASSERT_EQ(m_service->requests().size(), 1u);
+    EXPECT_EQ(m_service->item(0, "vc_memo"),
+              QStringLiteral("资金划转(手工):") + typed + QStringLiteral("(增减均影响T+0可用)"));
 }
 
 TEST_F(CashExchangeTest, AnAmountAboveTheCashOfAStrictUnitIsRefused) {

@@ -82,6 +82,22 @@ protected:
     QString received;
 };
 
+TEST_F(BatchCashMoveTest, TheTickColumnOfTheSourcesTicksWithTheSpaceKey) {
+    const auto form = open();
+    form->show();
+    chooseTarget(*form, "13");
+    TDBGridEh& grid = *form->dbgOut;
+    ASSERT_GT(grid.model().rowCount(), 0);
+    const QModelIndex first = grid.model().index(0, 0);
+    EXPECT_EQ(grid.model().data(first, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_TRUE(grid.model().data(first, Qt::DisplayRole).toString().isEmpty());
+    grid.setFocus();
+    grid.setCurrentIndex(first);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(grid.model().data(first, Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(distribution(form->qryTmp), QStringList{"11|13|100|1234.57|0"});
+}
+
 TEST_F(BatchCashMoveTest, ARatioCutsTheAmountToCents) {
     const auto form = open();
     chooseTarget(*form, "13");
@@ -323,7 +339,7 @@ TEST_F(BatchCashMoveCheckTest, TheMenuRefusesTheMakersOwnBatchBeforeTheForm) {
 TEST_F(BatchCashMoveCheckTest, AfterAMatchingReEntryTheMenuPassesTheBatch) {
     m_ui.pushDialog([](QDialog& shown) {
         auto& chooser = static_cast<TfrmChooseMoveBatch&>(shown);
-        EXPECT_EQ(chooser.cboBatch->Items(), QStringList{"500|20261224|1001|2|3734.57"});
+        EXPECT_EQ(chooser.cboBatch->Items(), QStringList{QStringLiteral("500|2026-12-24 1001 张伟 2笔 3,734.57")});
         chooser.cboBatch->SetItemIndex(0);
         shown.accept();
     });

@@ -39,7 +39,7 @@ TEST_F(RemarkFrameTest, LoadsTheOperatorsEntriesInNumberOrder) {
                            "values (-1, 1002, 'FundCashMg', 'CashChangeBZ3', '3|他人的')"));
     const auto frame = Frame();
     EXPECT_EQ(frame->History(), (QStringList{"1|第一条", "2|第二条", "10|第十条"}));
-    EXPECT_EQ(frame->edtSummary->maxLength(), 1000);
+    EXPECT_EQ(frame->edtSummary->MaxLength(), 1000);
     EXPECT_EQ(frame->cboSummary->toolTip(), QStringLiteral("选中下拉内容,按[Del]删除历史"));
 }
 
@@ -94,7 +94,8 @@ TEST_F(RemarkFrameTest, AFrameWithoutBothKeysStoresNothing) {
 TEST_F(RemarkFrameTest, ChoosingAnItemTakesTheTextAfterItsFirstBar) {
     storeConfig(kKey1, kKey2 + u'1', QStringLiteral("1|甲|乙"));
     const auto frame = Frame();
-    frame->SetMaxLength(2);
+    // The limit counts GBK bytes: 甲 takes two.
+    frame->SetMaxLength(3);
     frame->cboSummarySelect(0);
     EXPECT_EQ(frame->edtSummary->text(), QStringLiteral("甲|"));
 }

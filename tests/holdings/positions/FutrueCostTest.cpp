@@ -48,6 +48,7 @@ TEST_F(FutrueCostTest, TheTargetOrTheChangeGivesTheRecordedChange) {
         {"target of a position without cost", "12", "1", "1800", "", {"209|-1|1800|0|0"}},
         {"no change", "11", "2", "0", "变动成本不能为0!", {}},
         {"change", "11", "2", "-700", "", {"209|-1|-700|0|0"}},
+        {"no target", "11", "1", "", "目标成本不能为空!", {}},
     };
     for (const auto& c : cases) {
         execute(QStringLiteral("delete from tstockbusiness"));

@@ -74,6 +74,8 @@ TEST_F(FutrueStockTest, TheLimitsRefuseWhatTheDetailOrThePositionCannotTake) {
         {"no usable quantity", "2", "1", 0, "可用数量不足,不允许继续减少!", "6|4"},
         {"more than un-closed", "2", "5", 10, "未平仓数量不足,不允许继续减少!", "6|4"},
         {"within every limit", "2", "4", 10, "", "6|0"},
+        {"a negative decrease", "2", "-3", 10, "请输入正确的调整数量!", "6|4"},
+        {"a negative increase", "1", "-1", 10, "请输入正确的调整数量!", "6|4"},
     };
     for (const auto& c : cases) {
         execute(QStringLiteral("update tmavuholdingdetail set l_holding_amount = 4 where l_detail_id = 501"));

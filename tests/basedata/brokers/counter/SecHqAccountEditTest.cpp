@@ -201,6 +201,33 @@ TEST_F(SecHqAccountEditTest, AModifyKeepingThePlaceholderKeepsThePassword) {
               QStringList({"0"}));
 }
 
+TEST_F(SecHqAccountEditTest, AModifyShowsAndKeepsTheStoredValuesTheOperatorHoldsNoRightOnNow) {
+    const QString row = QStringLiteral(
+        "select vc_broker_no || '|' || l_securities_branch || '|' || c_account_type || '|' || vc_capital_account || "
+        "'|' || vc_catital_passowrd || '|' || c_stockhq_flag || '|' || l_default_asset || '|' || l_append_combi || "
+        "'|' || l_append_combi_ysp || '|' || l_append_operator || '|' || vc_append_mac || '|' || vc_append_ip || '|' "
+        "|| vc_append_vol || '|' || vc_reamarks || '|' || l_org_id from tmavucounteraccountinfo where "
+        "vc_capital_account = 'TRD5' and c_account_type = '2'");
+    const struct {
+        const char* label;
+        const char* revoked; // the rights of 1001 taken away
+    } cases[] = {{"combi", "c_layer = '3'"}, {"asset unit and combi", "c_layer in ('2', '3') and l_asset_id = 12"}};
+    for (const auto& c : cases) {
+        execute(QStringLiteral("delete from topfundright where l_operator_no = 1001 and ") +
+                QString::fromLatin1(c.revoked));
+        const QStringList before = rows(row);
+        locate("TRD5", "2");
+        QStringList shown;
+        script([&shown](TEditSecHqAccountForm& form) {
+            shown = {form.ldefaultasset->GetValue(), form.lappendcombi->GetValue(), form.sOperatorNo->GetValue()};
+            form.btnOk->click();
+        });
+        m_frame->btnModifyClick(QStringLiteral("TToolButton"));
+        EXPECT_EQ(shown, QStringList({"12", "121", "1001"})) << c.label;
+        EXPECT_EQ(rows(row), before) << c.label;
+    }
+}
+
 TEST_F(SecHqAccountEditTest, AMarketDataAccountStoresNoSupplementaryOrderValues) {
     script([](TEditSecHqAccountForm& form) {
         enter(form, "B1", "5", 0, "HQ9", QStringLiteral("hq"));
