@@ -23,6 +23,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
+#include "platform/dataset/FieldConvert.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -153,7 +154,7 @@ bool TfrCashExchange::confirm() {
     QString to = name(fmAsset2);
     QString amount = edtAsset->text();
     if (byTarget()) {
-        amount = QString::number(std::abs(m_targetValueAmount));
+        amount = mavu::dataset::floatToStr(std::abs(m_targetValueAmount));
         if (m_targetValueAmount < 0) {
             std::swap(from, to);
         }
@@ -262,7 +263,8 @@ void TfrCashExchange::SaveCashExchange() {
         entry.Influence = cbbInfluence->GetAsString();
         entry.Memo = TransferMemo(1, remark, entry.Influence);
         entry.Amount = byTarget() ? QString::number(amount, 'f', 4) : RemoveThousandSep(edtAsset->text());
-        const QString line = byTarget() ? QString::number(amount) : entry.Amount;
+        // Every digit of the amount: the shortest general form would round a large one to six digits.
+        const QString line = byTarget() ? mavu::dataset::floatToStr(amount) : entry.Amount;
         entry.Legs.append(reversed ? TCashTransferLeg{QStringLiteral("0"), entry.TargetAsset, entry.AssetId, line}
                                    : TCashTransferLeg{QStringLiteral("0"), entry.AssetId, entry.TargetAsset, line});
     }
