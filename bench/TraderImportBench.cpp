@@ -51,7 +51,8 @@ struct TraderBenchSetup {
         qmCommInitialize();
         database().execute("insert into ttraderival (l_rival_id, vc_rival_code, vc_name, l_bank_id, c_status, "
                            "c_trade_class) with recursive n(i) as (select 0 union all select i + 1 from n where i < " +
-                           std::to_string(kRivals - 1) + ") select i + 1, 'R' || i, '对手' || i, i + 1, '1', '1' from n");
+                           std::to_string(kRivals - 1) +
+                           ") select i + 1, 'R' || i, '对手' || i, i + 1, '1', '1' from n");
     }
 
     static mavu::sql::Database& database() { return TQMDataBase::find(GetMainDatabaseName())->database(); }

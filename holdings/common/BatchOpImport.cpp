@@ -197,12 +197,12 @@ void TBatchOpImport::openLookups() {
     m_funds = lookupOf(m_databaseName,
                        QStringLiteral("select L_FUND_ID, VC_FUND_NAME from tfundinfo where c_fund_status in ('2','6')"),
                        [](TQMQuery& funds, int recNo) { return funds.RecordText(recNo, 1).toCaseFolded(); });
-    m_combis = lookupOf(
-        m_databaseName,
-        QStringLiteral("select L_COMBI_ID, L_FUND_ID, VC_COMBI_NAME from tcombi where c_combi_status<>'2'"),
-        [](TQMQuery& combis, int recNo) {
-            return combiKey(combis.RecordText(recNo, 1).toInt(), combis.RecordText(recNo, 2));
-        });
+    m_combis =
+        lookupOf(m_databaseName,
+                 QStringLiteral("select L_COMBI_ID, L_FUND_ID, VC_COMBI_NAME from tcombi where c_combi_status<>'2'"),
+                 [](TQMQuery& combis, int recNo) {
+                     return combiKey(combis.RecordText(recNo, 1).toInt(), combis.RecordText(recNo, 2));
+                 });
     m_markets = openQuery(m_databaseName, QStringLiteral("select c_market_no,vc_market_name from tmarketinfo"));
 }
 

@@ -132,7 +132,8 @@ QString DepositRatioUpdateSQL(const TFutureDepositRatio& row) {
 }
 
 QString DepositRatioContractFault(const TFutureDepositRatio& row) {
-    return rowFault(row, QStringLiteral(" 行数据有误: 合约代码[") + row.InterCode + QStringLiteral("]在期货信息表不存在!"));
+    return rowFault(row,
+                    QStringLiteral(" 行数据有误: 合约代码[") + row.InterCode + QStringLiteral("]在期货信息表不存在!"));
 }
 
 QString DepositRatioInsertSQL(const TFutureDepositRatio& row, const TDepositRatioContract& contract,

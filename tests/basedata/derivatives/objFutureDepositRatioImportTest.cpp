@@ -90,7 +90,8 @@ TEST_F(FutureDepositRatioImportTest, ANewRowOfAContractWithoutFuturesInformation
               {{"20240506", "11", "", "1", "ESU7", "", "", "F001", "", "5", "4", ""},
                {"20240506", "11", "", "1", "ESM7", "", "", "F002", "", "9", "8", ""}});
     EXPECT_TRUE(m_parser->Execute()) << log().toStdString();
-    EXPECT_TRUE(log().contains(QStringLiteral("第 2 行数据有误: 合约代码[ESU7]在期货信息表不存在!"))) << log().toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("第 2 行数据有误: 合约代码[ESU7]在期货信息表不存在!")))
+        << log().toStdString();
     EXPECT_TRUE(stored("ESU7", "F001").isEmpty());
     EXPECT_EQ(stored("ESM7", "F002"), QStringList{QStringLiteral("20240506|20261224|9|8")});
     EXPECT_TRUE(log().contains(QStringLiteral("成功：1条，失败：1条，异常：0条"))) << log().toStdString();
