@@ -12,19 +12,7 @@ cp "$source_dir/scripts/check-layers" "$work/scripts/"
 git -C "$work" init -q
 git -C "$work" add -A
 
-failures=0
-check() {
-    local name=$1 expected=$2 output
-    if output=$("$work/scripts/check-layers" 2>&1); then
-        [[ -z $expected ]] && return
-        echo "$name: passed, expected: $expected"
-    elif [[ -n $expected && $output == *"$expected"* ]]; then
-        return
-    else
-        echo "$name: ${expected:+expected: $expected, }got:"$'\n'"$output"
-    fi
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/Expect.sh"
 
 # Each case: its name, the message the check must give, and a chain of folders: a planted header in each includes
 # the one in the next.
@@ -37,7 +25,7 @@ plants=(
     "upward include|platform/base includes platform/controls/Planted.h against folder_order[platform]|platform/base platform/controls"
 )
 
-check "sources as they are" ""
+expect "sources as they are" "" "$work/scripts/check-layers"
 for plant in "${plants[@]}"; do
     IFS='|' read -r name expected folders <<<"$plant"
     read -ra dirs <<<"$folders"
@@ -45,7 +33,7 @@ for plant in "${plants[@]}"; do
         printf '#include "%s/Planted.h"\n' "${dirs[i + 1]}" >"$work/${dirs[i]}/Planted.h"
     done
     git -C "$work" add -A
-    check "$name" "$expected"
+    expect "$name" "$expected" "$work/scripts/check-layers"
     git -C "$work" rm -qf -- '*Planted.h'
 done
 
