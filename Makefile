@@ -2,7 +2,7 @@
 # make demo  — install what is missing, build (Release) what the demo runs, create var/demo.db when missing, run
 #              the host
 # make bench — build (Release) and run the benchmarks
-# make release-platform — build (Release) the platform libraries alone, the code whose inlining warns in Release
+# make release-platform — build (Release) the platform libraries alone, for the warnings only optimisation finds
 # make format-check — fail when a source file differs from what .clang-format makes of it
 # With CI=true every compiler warning fails the build, and the Debug build keeps line tables only.
 
