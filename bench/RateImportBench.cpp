@@ -1,8 +1,8 @@
 // The rate import of 100 000 rows over 20 000 dates and 5 currencies from an .xlsx file (every row checked and
 // written with its reverse and unit rates, then the mid prices of every imported date; the run's waits counted in
-// "waits_ms" instead of waited), against raw inserts of the same rows on one prepared statement in one
-// transaction; and the mid-price statement of one date on a table of 1 000 000 rates against the same statement on
-// a table holding only that date's 25 rates.
+// "waits_ms" instead of waited), against raw inserts of the rates it writes (each file rate, its reverse and the
+// unit rates of the date's currencies) on one prepared statement in one transaction; and the mid-price statement of one
+// date on a table of 1 000 000 rates against the same statement on a table holding only that date's 25 rates.
 
 #include <benchmark/benchmark.h>
 
@@ -209,18 +209,30 @@ template <typename Rate> [[gnu::noinline]] void insertRates(sqlite3* h, int date
     sqlite3_finalize(stmt);
 }
 
+/// The rates the import writes of a date: each file rate, its reverse, and the unit rate of each currency.
+constexpr int kWrittenPerDate = 3 * kRatesPerDate;
+
+FileRate writtenRate(int date, int i) {
+    const FileRate& r = kDateRates[size_t(i % kRatesPerDate)];
+    switch (i / kRatesPerDate) {
+    case 0:
+        return {r.source, r.target, priceOf(r, date)};
+    case 1:
+        return {r.target, r.source, 1 / priceOf(r, date)};
+    default:
+        return {kCurrencies[i % kRatesPerDate], kCurrencies[i % kRatesPerDate], 1};
+    }
+}
+
 void BM_RawInsertRows(benchmark::State& state) {
     sqlite3* h = setup().database().handle();
     for (auto _ : state) {
         state.PauseTiming();
         emptyRates();
         state.ResumeTiming();
-        insertRates(h, kDates, kRatesPerDate, [](int d, int i) {
-            const FileRate& r = kDateRates[size_t(i)];
-            return FileRate{r.source, r.target, priceOf(r, d)};
-        });
+        insertRates(h, kDates, kWrittenPerDate, writtenRate);
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * kDates * kWrittenPerDate);
 }
 
 /// A table of `dates` dates of every pair of the five currencies (25 rates a date), made once per size.

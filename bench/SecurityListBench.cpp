@@ -11,22 +11,23 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include <QTemporaryDir>
 
 #include "basedata/securities/stockinfo/StockInfoSetLists.h"
 #include "basedata/securities/stockinfo/StockInfoTable.h"
+#include "bench/RawStatements.h"
 #include "framework/templates/core/PendingListSQL.h"
 #include "framework/templates/core/SaveStatements.h"
 #include "platform/controls/PageGuide.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/dataset/QMQuery.h"
-#include "platform/sql/lexer/Lexer.h"
-#include "platform/sql/translate/Translator.h"
 #include "tests/support/SchemaDatabase.h"
 
 namespace {
+
+using mavu::bench::bindLiterals;
+using mavu::bench::readCell;
 
 constexpr int kPending = 50;
 
@@ -37,54 +38,6 @@ void exec(sqlite3* db, const std::string& sql) {
         const std::string message = error ? error : "unknown error";
         sqlite3_free(error);
         throw std::runtime_error(message + ": " + sql);
-    }
-}
-
-/// Binds the literals the translation lifted out of `source` (its parameters @1, @2, ...) as the engine does.
-void bindLiterals(sqlite3_stmt* stmt, const std::string& source) {
-    std::vector<mavu::sql::Token> literals;
-    for (const mavu::sql::Token& t : mavu::sql::tokenize(source)) {
-        if (t.isLiteral()) {
-            literals.push_back(t);
-        }
-    }
-    for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
-        const char* name = sqlite3_bind_parameter_name(stmt, i);
-        if (!name || name[0] != '@') {
-            continue;
-        }
-        const mavu::sql::Token& t = literals.at(static_cast<size_t>(std::stoi(name + 1) - 1));
-        const std::string_view text = t.text(source);
-        if (t.kind == mavu::sql::TokenKind::Number) {
-            const mavu::sql::NumberLiteral n = mavu::sql::numberLiteral(text);
-            n.integral ? sqlite3_bind_int64(stmt, i, n.integer) : sqlite3_bind_double(stmt, i, n.real);
-            continue;
-        }
-        std::string value;
-        for (size_t at = 1; at + 1 < text.size(); ++at) {
-            value += text[at];
-            at += text[at] == '\'' ? 1 : 0;
-        }
-        value.empty() ? sqlite3_bind_null(stmt, i)
-                      : sqlite3_bind_text(stmt, i, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    }
-}
-
-/// Reads a cell by its storage type, as the least a reader of the rows must do.
-void readCell(sqlite3_stmt* stmt, int column) {
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER:
-        benchmark::DoNotOptimize(sqlite3_column_int64(stmt, column));
-        break;
-    case SQLITE_FLOAT:
-        benchmark::DoNotOptimize(sqlite3_column_double(stmt, column));
-        break;
-    case SQLITE_TEXT:
-        benchmark::DoNotOptimize(sqlite3_column_text(stmt, column));
-        benchmark::DoNotOptimize(sqlite3_column_bytes(stmt, column));
-        break;
-    default:
-        break;
     }
 }
 

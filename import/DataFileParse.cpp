@@ -247,6 +247,10 @@ QStringView TDataFileParser::textLine(int row) const {
 void TDataFileParser::openExcel() {
     m_sheet = mavu::office::openSheet(m_fileName, m_sheetName);
     m_rowCount = m_sheet->lastRow();
+    m_excelRows = 0;
+    for (int row = m_hasHeader ? m_headerRow + 1 : 1; row <= m_rowCount; ++row) {
+        m_excelRows += m_sheet->rowHasText(row) ? 1 : 0;
+    }
     const int namesRow = m_hasHeader ? m_headerRow : m_headerRow + 1;
     int empty = 0;
     for (int column = 1;; ++column) {
@@ -296,6 +300,11 @@ void TDataFileParser::readRow() {
     }
     switch (m_type) {
     case ftExcel:
+        // An empty row holds no data: it is passed over as a blank CSV line is, so that a stray cell far below
+        // the data costs one row, not a million empty ones.
+        while (m_currentRow <= m_rowCount && !m_sheet->rowHasText(m_currentRow)) {
+            ++m_currentRow;
+        }
         if (m_currentRow > m_rowCount) {
             setEof();
             return;
@@ -413,7 +422,15 @@ void TDataFileParser::setEof() {
 }
 
 int TDataFileParser::displayRow() const {
-    return m_type == ftExcel ? m_currentRow : m_currentRow + 1;
+    switch (m_type) {
+    case ftExcel:
+        return m_currentRow;
+    case ftDbf:
+        // Deleted records keep their numbers: a message names the record as the file numbers it.
+        return m_dbf && m_currentRow < m_rowCount ? m_dbf->FileRecordNo(m_currentRow) : m_currentRow + 1;
+    default:
+        return m_currentRow + 1;
+    }
 }
 
 TDataField& TDataFileParser::GetField(int index) {
@@ -461,7 +478,7 @@ int TDataFileParser::headerColumn(const QString& name) const {
 int TDataFileParser::RecordCount() const {
     switch (m_type) {
     case ftExcel:
-        return m_hasHeader ? m_rowCount - m_headerRow : m_rowCount;
+        return m_excelRows;
     case ftDbf:
         return m_rowCount;
     default:

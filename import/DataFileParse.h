@@ -30,7 +30,8 @@ private:
 /// Reads an import file row by row, whatever its format, and hands out the current row's values by column
 /// or by header name: text files with a separator (TXT, DAT and others), CSV files, Excel workbooks (.xls,
 /// .xlsx) and DBF files. Text and CSV files are loaded whole at opening and decoded from UTF-8 or GBK; a row
-/// holding bytes that are neither is refused: its fields are not handed out.
+/// holding bytes that are neither is refused: its fields are not handed out. Empty rows of a sheet, like blank
+/// CSV lines, are passed over and not counted.
 class TDataFileParser {
 public:
     enum TFileType { ftTxt = 0, ftExcel = 1, ftDbf = 2, ftCsv = 3, ftOther = 4 };
@@ -104,6 +105,7 @@ private:
     QString m_fileName;
     QChar m_separator = u' ';
     int m_rowCount = 0;
+    int m_excelRows = 0; ///< the rows of a sheet that hold a value, below its header when it has one
     int m_currentRow = 0;
     TFileType m_type = ftTxt;
     bool m_hasHeader = true;

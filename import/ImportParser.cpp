@@ -75,7 +75,11 @@ void TImportParser::runSource(const QString& path) {
                 file.Next();
                 return !file.Eof();
             },
-            [this, &file](int row) { return !RefuseUndecodableRow(file, RunLog(), row) && ImportRow(file, row); },
+            // Messages name the file's own row, as the file's own messages do.
+            [this, &file](int) {
+                const int row = file.RowNo();
+                return !RefuseUndecodableRow(file, RunLog(), row) && ImportRow(file, row);
+            },
             Stopped);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QDateTime>
 #include <QString>
@@ -107,6 +108,9 @@ using ::WriteLogLine;
 /// Opens the select on the caller's query and returns its first value (rules of ExecuteSQL); the result
 /// stays open. A failure raises "函数FetchSQL出错!" + error + CR LF + "出错SQL: " + sql.
 QVariant FetchSQL(TQMADOQuery& query, const QString& sql, int retry = 20);
+/// FetchSQL's first value, but none for no row or NULL, where FetchSQL gives the type's default (0 for a
+/// number): the lookups that must tell "not found" from a value of 0 use it.
+std::optional<QVariant> FetchValue(TQMADOQuery& query, const QString& sql, int retry = 20);
 /// Executes the statement on the caller's query, which is closed afterwards in every case; a failure raises
 /// "函数ExecuteSQL出错!" + error + CR LF + "出错SQL: " + sql.
 void ExecuteADOSQL(TQMADOQuery& query, const QString& sql, int retry = 20);

@@ -137,6 +137,19 @@ QVariant FetchSQL(TQMADOQuery& query, const QString& sql, int retry) {
         [] {}, [] {});
 }
 
+std::optional<QVariant> FetchValue(TQMADOQuery& query, const QString& sql, int retry) {
+    const QVariant value = RunWithRetry(
+        QStringLiteral("函数FetchSQL出错!"), sql, retry,
+        [&query, &sql] {
+            query.OpenSQL(sql);
+            const QList<TField*> fields = query.GetFields();
+            return query.IsEmpty() || fields.isEmpty() || fields.first()->IsNull() ? QVariant()
+                                                                                   : fields.first()->Value();
+        },
+        [] {}, [] {});
+    return value.isValid() ? std::optional<QVariant>(value) : std::nullopt;
+}
+
 void ExecuteADOSQL(TQMADOQuery& query, const QString& sql, int retry) {
     const auto close = [&query] { query.Close(); };
     RunWithRetry(

@@ -67,6 +67,8 @@ create table torganizationinfo (
     l_mould_id               number(10),
     constraint pk_torganizationinfo primary key (l_org_id)
 );
+-- The organisation import finds each row's organisation by its code.
+create index idx_torganizationinfo_code on torganizationinfo (vc_org_code);
 
 -- Departments of the organisations; vc_layer is the comma-enclosed path of department numbers.
 create table tdepartmentinfo (
@@ -843,6 +845,8 @@ create table tfundinfo (
     c_net_adjust             char(1) default '0',
     constraint pk_tfundinfo primary key (l_fund_id)
 );
+-- Imports find a fund by its name.
+create index idx_tfundinfo_name on tfundinfo (vc_fund_name);
 
 -- Asset units of a fund.
 create table tasset (
@@ -1019,7 +1023,9 @@ create table tgroupfundcombi (
     constraint pk_tgroupfundcombi primary key (l_group_id, l_fund_id, l_asset_id, l_basecombi_id)
 );
 
--- Securities branches of the brokers.
+-- Securities branches of the brokers. The futures counter's authentication code (vc_auth_code, 16 characters typed)
+-- is stored enciphered by an authenticated cipher whose text is 96 characters, more than the 32 a plain cipher's
+-- text would take; the column has room for it.
 create table tsecuritiesbranch (
     l_serial_no              number(10) not null,
     vc_branch_code           varchar2(8),

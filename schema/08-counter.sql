@@ -39,3 +39,13 @@ create table tr7counteraccount (
     c_login_status           char(1) default '0',
     constraint pk_tr7counteraccount primary key (vc_sys_branch_code, vc_fund_account)
 );
+
+-- Refused password tries of the counter's accounts in a row, with the time of the last (milliseconds since 1970):
+-- a log-in or password check waits after five, as the host's login does.
+create table tr7counterloginfail (
+    vc_sys_branch_code       varchar2(8) not null,
+    vc_fund_account          varchar2(32) not null,
+    l_fail_count             number(10) not null,
+    l_last_fail_time         number(16) not null,
+    constraint pk_tr7counterloginfail primary key (vc_sys_branch_code, vc_fund_account)
+);

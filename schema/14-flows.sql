@@ -194,6 +194,9 @@ create table tissuer (
     c_issuer_type            char(1),
     constraint pk_tissuer primary key (l_issuer_id)
 );
+-- The rival import finds an issuer by its code or its name.
+create index idx_tissuer_code on tissuer (vc_issuer_code);
+create index idx_tissuer_name on tissuer (vc_issuer_name);
 
 create table tinvestfundinfo (
     vc_inter_code            varchar2(8) not null,

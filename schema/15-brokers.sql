@@ -26,7 +26,8 @@ create table tjjdxzlk (
 );
 
 -- Capital accounts that the company holds at the counters of foreign brokers' branches: market-data accounts ('1')
--- and trading accounts ('2'). The password is stored enciphered (the cipher's text is 96 characters).
+-- and trading accounts ('2'). The password is stored enciphered by an authenticated cipher whose text is 96
+-- characters, more than the 32 a plain cipher's text would take; the column has room for it.
 create table tmavucounteraccountinfo (
     vc_broker_no             varchar2(16) not null,
     l_securities_branch      number(10) not null,

@@ -159,6 +159,8 @@ create table tstockrivaltrader (
     vc_postcode              varchar2(6),
     constraint pk_tstockrivaltrader primary key (l_rival_id, vc_trader_id, l_org_id)
 );
+-- The trader import looks each row's trader up by its id alone.
+create index ix_tstockrivaltrader_trader on tstockrivaltrader (vc_trader_id);
 
 -- The rival groups: the unit in which rivals are allowed for trading. Codes may repeat, names may not (the member
 -- export and import name a workbook sheet by it). New ids come from seqgeneral.

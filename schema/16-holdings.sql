@@ -110,6 +110,9 @@ create table tcashbusiness (
     en_back_balance          number(18,4) default 0,
     constraint pk_tcashbusiness primary key (l_busin_no)
 );
+-- The availability services read a unit's operations out and in.
+create index idx_tcashbusiness_asset on tcashbusiness (l_asset_id, vc_busin_opflag);
+create index idx_tcashbusiness_target on tcashbusiness (l_target_asset, vc_busin_opflag);
 
 create table thiscashbusiness (
     l_busin_no               number(10) not null,

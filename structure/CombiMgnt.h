@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 
@@ -313,6 +314,9 @@ private:
     /// The menu's extra rights, read at every selection.
     QString m_extraRights;
     std::vector<std::unique_ptr<TCombiNodeRecord>> m_records;
+    /// The pictures of a top node and of any other node, made once for every node to share.
+    QIcon m_topIcon;
+    QIcon m_nodeIcon;
     std::optional<RNodePosition> m_position;
     const QTreeWidgetItem* m_lastShown = nullptr;
     /// The funds placed below some group, and those below "无" (ids each followed by ',').

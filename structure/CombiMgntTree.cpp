@@ -26,11 +26,6 @@ int integer(const TQMQuery& query, const char* field) {
     return text(query, field).toInt();
 }
 
-/// The tree's pictures: 0 a top node, 2 any other node.
-QIcon nodeIcon(int image) {
-    return QApplication::style()->standardIcon(image == 0 ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
-}
-
 /// Status '2' (expired, or a cancelled account) in red, '3' (frozen) in blue.
 void colourByStatus(QTreeWidgetItem* node, const QString& status, bool frozenToo) {
     if (status == u"2") {
@@ -82,7 +77,12 @@ QTreeWidgetItem* TfrmCombiMgnt::addNode(QTreeWidgetItem* parent, const QString& 
                                         int image) {
     auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(trvCombi);
     node->setText(0, caption);
-    node->setIcon(0, nodeIcon(image));
+    // The tree's pictures: 0 a top node, 2 any other node.
+    if (m_topIcon.isNull()) {
+        m_topIcon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+        m_nodeIcon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    }
+    node->setIcon(0, image == 0 ? m_topIcon : m_nodeIcon);
     node->setData(0, kRecordRole, QVariant::fromValue(static_cast<qulonglong>(m_records.size())));
     m_records.push_back(std::make_unique<TCombiNodeRecord>(std::move(record)));
     return node;

@@ -41,7 +41,7 @@ public:
     /// Closes the query, sets its asset unit and opens it.
     void LoadRows();
     void ClearFields();
-    /// Part 1: "新增" and "修改"; part 2: the pickers editable and mandatory, "确定" and "取消".
+    /// The first part: "新增" and "修改"; the second part: the pickers editable and mandatory, "确定" and "取消".
     void SetEditState(int part, bool on);
 
     /// The branch capital-account statements of the rows confirmed since the rows were loaded, in order.

@@ -1,11 +1,8 @@
 #include "admin/operators/OperatorRules.h"
 
 #include <algorithm>
-#include <bitset>
 
 #include <QStringList>
-
-#include "platform/base/Gbk.h"
 
 namespace {
 
@@ -33,25 +30,4 @@ std::vector<std::pair<int, int>> ExclusiveRoleConflicts(const std::vector<TExclu
         }
     }
     return conflicts;
-}
-
-QString PasswordRuleFailure(const QString& password, int minLength, int ruleType) {
-    const QByteArray bytes = toGbk(password);
-    std::bitset<4> classes;
-    for (const char byte : bytes) {
-        const unsigned char c = static_cast<unsigned char>(byte);
-        if (c >= 'a' && c <= 'z')
-            classes.set(0);
-        else if (c >= 'A' && c <= 'Z')
-            classes.set(1);
-        else if (c >= '0' && c <= '9')
-            classes.set(2);
-        else
-            classes.set(3);
-    }
-    if (ruleType != 1 && int(classes.count()) < ruleType)
-        return QStringLiteral("需要%1种不同字符(大写字母、小写字母、数字、其他)！").arg(ruleType);
-    if (bytes.size() < minLength)
-        return QStringLiteral("密码长度必须不少于%1位!").arg(minLength);
-    return {};
 }

@@ -14,7 +14,3 @@ struct TExclusiveRole {
 /// The pairs (A, B) of chosen roles where B's id is an item of A's exclusive list, each pair once (whichever of
 /// the two lists the other), in the order found.
 std::vector<std::pair<int, int>> ExclusiveRoleConflicts(const std::vector<TExclusiveRole>& roles);
-
-/// Why a new password breaks the operator's rule, "" when it keeps it. A rule type n above 1 asks for n of the
-/// classes lower-case letter, upper-case letter, digit and other byte (GBK bytes), checked before the length.
-QString PasswordRuleFailure(const QString& password, int minLength, int ruleType);

@@ -1,23 +1,41 @@
 #include "admin/operators/SecondOperatorCheck.h"
 
-#include <memory>
+#include <algorithm>
+#include <chrono>
 
+#include <QStringList>
+
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
-#include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
+#include "platform/auth/TryThrottle.h"
 #include "platform/base/PasswordHash.h"
-#include "platform/dataset/Field.h"
-#include "platform/dataset/QMQuery.h"
+#include "platform/sql/Database.h"
 
 namespace {
 
-TSecondOperatorRefusal refuse(const char* message, TSecondOperatorRefusal::TField field) {
-    return {QString::fromUtf8(message), field};
+using mavu::auth::TryThrottle;
+
+TSecondOperatorRefusal refuse(const QString& message, TSecondOperatorRefusal::TField field) {
+    return {message, field};
 }
 
-bool isOperatorNumber(const QString& code) {
+TSecondOperatorRefusal refused() {
+    return refuse(QString::fromUtf8(kReviewerRefused), TSecondOperatorRefusal::fCode);
+}
+
+/// The operator number the code gives, -1 when it is none.
+qlonglong operatorNumber(const QString& code) {
     bool ok = false;
-    return code.toLongLong(&ok) >= 0 && ok && code.size() <= 8;
+    const qlonglong number = code.toLongLong(&ok);
+    return ok && number > 0 && code.size() <= 8 ? number : -1;
+}
+
+/// Whether the number is an item of the ','-list, its items compared as numbers.
+bool listed(const QString& reviewers, qlonglong number) {
+    const QStringList items = reviewers.split(u',', Qt::SkipEmptyParts);
+    return std::any_of(items.begin(), items.end(),
+                       [number](const QString& item) { return operatorNumber(item.trimmed()) == number; });
 }
 
 } // namespace
@@ -25,25 +43,33 @@ bool isOperatorNumber(const QString& code) {
 TSecondOperatorRefusal CheckSecondOperator(const QString& code, const QString& password, const QString& reviewers) {
     const QString trimmed = code.trimmed();
     if (trimmed.isEmpty())
-        return refuse("请输入复核操作员代码", TSecondOperatorRefusal::fCode);
+        return refuse(QStringLiteral("请输入复核操作员代码"), TSecondOperatorRefusal::fCode);
     if (password.isEmpty())
-        return refuse("请输入复核操作员密码", TSecondOperatorRefusal::fPassword);
+        return refuse(QStringLiteral("请输入复核操作员密码"), TSecondOperatorRefusal::fPassword);
     if (!GetSysParameter(30301, false) && trimmed.toLongLong() == GetLoginOperNo().toLongLong())
-        return refuse("复核操作员与当前操作员不能是同一个人", TSecondOperatorRefusal::fCode);
-    // The number enters the statement as a checked integer; anything else is no operator's.
-    if (!isOperatorNumber(trimmed))
-        return refuse("操作员代码无效,请重新录入", TSecondOperatorRefusal::fCode);
-    const QString number = QString::number(trimmed.toLongLong());
-    const std::unique_ptr<TQMQuery> query = ExecuteSQLQuery(
-        QStringLiteral("select l_operator_no,vc_password from toperator where c_operator_status = '1' and "
-                       "l_operator_no = ") +
-        number);
-    if (query->IsEmpty())
-        return refuse("操作员代码无效,请重新录入", TSecondOperatorRefusal::fCode);
-    const QString stored = query->FieldByName(QStringLiteral("vc_password"))->AsString();
-    if (!(u',' + reviewers + u',').contains(u',' + trimmed + u','))
-        return refuse("该操作员无复核权限，请重新录入", TSecondOperatorRefusal::fCode);
-    if (!mavu::verifyPassword(stored, password))
-        return refuse("密码无效,请重新录入", TSecondOperatorRefusal::fPassword);
+        return refuse(QStringLiteral("复核操作员与当前操作员不能是同一个人"), TSecondOperatorRefusal::fCode);
+    return CheckReviewerPassword(GetMainDatabase(), trimmed, password, reviewers);
+}
+
+TSecondOperatorRefusal CheckReviewerPassword(mavu::sql::Database& db, const QString& code, const QString& password,
+                                             const QString& reviewers, const TPasswordVerifier& verify) {
+    // The number enters the statements as a bound integer; anything else is no operator's and is not counted.
+    const qlonglong number = operatorNumber(code.trimmed());
+    if (number < 0)
+        return refused();
+    TryThrottle tries(db, "thostloginfail", {{"l_operator_no", mavu::sql::Value::integer(number)}});
+    if (const std::chrono::milliseconds owed = tries.reserve(); owed.count() > 0)
+        return refuse(TryThrottle::waitMessage(owed), TSecondOperatorRefusal::fCode);
+    mavu::sql::Binds binds;
+    binds.set("operator_no", mavu::sql::Value::integer(number));
+    const mavu::sql::ResultSet rows = db.query(
+        "select vc_password from toperator where c_operator_status = '1' and l_operator_no = :operator_no", binds);
+    const QString stored = rows.rowCount() == 1 ? mavu::sql::cellString(rows, 0, 0) : QString();
+    // One verification whatever the number, so that neither the answer nor its time tells the cases apart.
+    const QString& against = stored.isEmpty() ? mavu::auth::unknownPasswordHash() : stored;
+    const bool matches = verify ? verify(against, password) : mavu::verifyPassword(against, password);
+    if (stored.isEmpty() || !matches || !listed(reviewers, number))
+        return refused();
+    tries.clear();
     return {};
 }

@@ -63,7 +63,7 @@ TFrmUserManager::TFrmUserManager(QWidget* owner)
     cbshow->setObjectName(QStringLiteral("cbshow"));
     cbShowFreeze->setObjectName(QStringLiteral("cbShowFreeze"));
     pgPageGuidTemp->setObjectName(QStringLiteral("pgPageGuidTemp"));
-    btnFund->setText(ReplaceAllStr(btnFund->text(), QStringLiteral("@JJ@"), FundWord()));
+    btnFund->setText(ReplaceAllStr(btnFund->text(), QStringLiteral("@JJ@"), GetFundCaption()));
     // The host's tour opens the operator dialog as the operator would.
     setProperty("tourButtons", QStringList{QStringLiteral("btnAdd"), QStringLiteral("btnEdit"),
                                            QStringLiteral("qmbtnsame"), QStringLiteral("qmbtntotal"),
@@ -231,15 +231,8 @@ void TFrmUserManager::reopen() {
 void TFrmUserManager::OperatorAdded(int operatorNo) {
     pgPageGuidTemp->Reset();
     runList(FOrgFilter);
-    const auto locate = [this, operatorNo] {
-        for (qmqry_user->First(); !qmqry_user->Eof(); qmqry_user->Next()) {
-            if (qmqry_user->FieldByName(QStringLiteral("L_OPERATOR_NO"))->AsInteger() == operatorNo)
-                return true;
-        }
-        return false;
-    };
     for (int page = 1; page <= pgPageGuidTemp->PageCount(); ++page) {
-        if (locate())
+        if (locateOperator(operatorNo))
             return;
         pgPageGuidTemp->NextPage();
     }

@@ -91,7 +91,10 @@ private:
     /// Runs the list query with `condition` after the status filter, one page at a time.
     void runList(const QString& condition);
     void reopen();
-    void reopenKeepingRow();
+    /// Moves to the row of operator `number` on the page shown; false when it holds none.
+    bool locateOperator(int number);
+    /// Reopens the list on the row of operator `number`, on the first row when the list no longer shows him.
+    void reopenAt(int number);
     bool hasRows() const;
     QString focusedField(const char* field) const;
     int focusedNumber() const;

@@ -65,8 +65,9 @@ void TFrmUserManager::btnEditClick() {
         ShowInfoBox(QStringLiteral("此操作员已被注销，不能修改其注册资料！"));
         return;
     }
-    if (ShowOperatorDialog(this, kModifyAction, focusedNumber(), false, FRights, false))
-        reopenKeepingRow();
+    const int number = focusedNumber();
+    if (ShowOperatorDialog(this, kModifyAction, number, false, FRights, false))
+        reopenAt(number);
 }
 
 void TFrmUserManager::btnDeleteClick() {
@@ -97,11 +98,18 @@ void TFrmUserManager::btnDeleteClick() {
     reopen();
 }
 
-void TFrmUserManager::reopenKeepingRow() {
-    const int row = qmqry_user->RecNo();
+bool TFrmUserManager::locateOperator(int number) {
+    for (qmqry_user->First(); !qmqry_user->Eof(); qmqry_user->Next()) {
+        if (focusedNumber() == number)
+            return true;
+    }
+    return false;
+}
+
+void TFrmUserManager::reopenAt(int number) {
     reopen();
-    if (row >= 1 && row <= qmqry_user->RecordCount())
-        qmqry_user->setRecNo(row);
+    if (!locateOperator(number))
+        qmqry_user->First();
 }
 
 void TFrmUserManager::setStatus(const char* word, const QString& sql, const char* status, const char* failure) {
@@ -119,7 +127,7 @@ void TFrmUserManager::setStatus(const char* word, const QString& sql, const char
     }
     const QString verb = QString::fromUtf8(word);
     ShowInfoBox(verb + QStringLiteral("操作员") + name + QStringLiteral("成功！"));
-    reopenKeepingRow();
+    reopenAt(number);
     SendSimpleMsg(QStringLiteral("rEsEt"));
     WriteOperateLog(5, verb,
                     verb + QStringLiteral("操作员:用户编号:[") + text + QStringLiteral("];用户姓名:[") + name + u']');

@@ -123,7 +123,7 @@ void TFrmUserManager::setUpGrid() {
     dg_input->setDataSet(qmqry_user);
     dg_input->setSelectionBehavior(QAbstractItemView::SelectRows);
     dg_input->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dg_input->setColumns(operatorColumns(FundWord()));
+    dg_input->setColumns(operatorColumns(GetFundCaption()));
     dg_input->model().setFieldTexts(operatorTexts());
     pgPageGuidTemp->setPaging(true);
     pgPageGuidTemp->setPageSize(100);

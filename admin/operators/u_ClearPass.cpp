@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "admin/operators/OperatorRules.h"
 #include "admin/operators/UserLibraryCalls.h"
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
@@ -16,6 +15,7 @@
 #include "common/syspublic/SysPublic.h"
 #include "framework/templates/HandlerErrors.h"
 #include "platform/base/PasswordHash.h"
+#include "platform/base/PasswordRule.h"
 #include "platform/controls/QmEdit.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"

@@ -73,6 +73,7 @@ void TOrganizationImport::PrepareRun() {
     FSite = QmImportPublic::GetSysParameter(61022, QStringLiteral("0")).toString();
     FWord = FSite == u"9" ? QStringLiteral("营业部") : QStringLiteral("公司");
     m_position = 0;
+    m_maxOrgId.reset();
     m_firstRow = 0;
     m_batchTimer.start();
 }
@@ -166,13 +167,12 @@ QString TOrganizationImport::RecordSQL(TImportRecord& record) {
 QString TOrganizationImport::adminSQL(const QString& org, const TOrganization& row, bool existing) {
     const QString padded = PadOrgId(org);
     if (existing) {
-        const QString admin =
-            FetchSQL(Query(), QStringLiteral("select l_operator_no from toperator where c_isadmin = '1' and "
-                                             "l_org_id = ") +
-                                  padded)
-                .toString();
-        if (!admin.isEmpty()) {
-            return BuildAdminMenuSQL(admin, padded);
+        const std::optional<QVariant> admin =
+            FetchValue(Query(), QStringLiteral("select l_operator_no from toperator where c_isadmin = '1' and "
+                                               "l_org_id = ") +
+                                    padded);
+        if (admin) {
+            return BuildAdminMenuSQL(admin->toString(), padded);
         }
     }
     const QString code = row.cell(2);
@@ -208,8 +208,12 @@ QString TOrganizationImport::BuildRowSQL(const TOrganization& row, int position)
         }
         return sql;
     }
-    const qint64 number =
-        FetchSQL(Query(), QStringLiteral("select max(l_org_id) from torganizationinfo")).toLongLong() + position;
+    // The maximum is read once a run: new organisations are numbered from it by their position, whatever blocks
+    // committed meanwhile.
+    if (!m_maxOrgId) {
+        m_maxOrgId = FetchSQL(Query(), QStringLiteral("select max(l_org_id) from torganizationinfo")).toLongLong();
+    }
+    const qint64 number = *m_maxOrgId + position;
     if (number > kMaxOrgId) {
         WriteHostLog(0, QStringLiteral("公司编号达到上限，请清理公司后使用(新增公司序号为最大公司序号加1)!"));
         return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
@@ -46,6 +48,7 @@ private:
     QString FWord;
     QString FSite;
     int m_position = 0;
+    std::optional<qint64> m_maxOrgId; ///< the greatest organisation number when the run wrote its first new one
     int m_firstRow = 0;
     int m_lastRow = 0;
     QElapsedTimer m_batchTimer;

@@ -1,5 +1,6 @@
 #include "admin/roles/RoleInFoSetFrame.h"
 
+#include <QBoxLayout>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -69,6 +70,19 @@ TListFrameDescription description() {
     };
 }
 
+/// Moves the bar's report panel to a row of its own under the commands, so that every caption shows whole.
+void GiveReportsTheirOwnRow(QWidget* bar, QWidget* reports) {
+    bar->layout()->removeWidget(reports);
+    auto* row = new QWidget(bar->parentWidget());
+    row->setObjectName(QStringLiteral("pnlReports"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(bar->layout()->contentsMargins());
+    layout->addWidget(reports);
+    layout->addStretch();
+    auto* frame = static_cast<QBoxLayout*>(bar->parentWidget()->layout());
+    frame->insertWidget(frame->indexOf(bar) + 1, row);
+}
+
 void reroute(QToolButton* button, QObject* frame, const std::function<void()>& handler) {
     QObject::disconnect(button, &QToolButton::clicked, frame, nullptr);
     QObject::connect(button, &QToolButton::clicked, frame, reported(handler));
@@ -87,6 +101,8 @@ TfmRoleManage::TfmRoleManage(QWidget* owner)
     btnExport->setText(QStringLiteral("角色导出(&E)"));
     btnExport->setVisible(true);
     btnSelectFields->setText(QStringLiteral("权限打印(&I)"));
+    btnSelectFields->setVisible(true);
+    GiveReportsTheirOwnRow(pnlQAMD, pnlExtraBtn);
     reroute(btnAdd, this, [this] { btnAddClick(); });
     reroute(btnQuery, this, [this] { btnQueryClick(); });
     reroute(btnModify, this, [this] { btnModifyClick(); });

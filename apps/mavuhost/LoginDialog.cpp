@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "apps/mavuhost/LoginCheck.h"
+#include "platform/auth/TryThrottle.h"
 #include "platform/host/UiDriver.h"
 
 namespace mavuhost {
@@ -19,6 +20,7 @@ namespace MbFlag = mavu::host::MbFlag;
 
 LoginDialog::LoginDialog(LoginCheck& check, QWidget* parent)
     : QDialog(parent), m_check(check), edtUser(new QLineEdit(this)), edtPass(new QLineEdit(this)),
+      edtNewPass(new QLineEdit(this)), edtConfirmPass(new QLineEdit(this)), m_fields(new QFormLayout),
       lblWait(new QLabel(this)), btnOK(new QPushButton(QStringLiteral("登录"), this)),
       btnCancel(new QPushButton(QStringLiteral("取消"), this)), m_waitTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("LoginDialog"));
@@ -27,6 +29,12 @@ LoginDialog::LoginDialog(LoginCheck& check, QWidget* parent)
     edtUser->setValidator(new QIntValidator(1, 99999999, edtUser));
     edtPass->setObjectName(QStringLiteral("edtPass"));
     edtPass->setEchoMode(QLineEdit::Password);
+    for (QLineEdit* edit : {edtNewPass, edtConfirmPass}) {
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setMaxLength(16);
+    }
+    edtNewPass->setObjectName(QStringLiteral("edtNewPass"));
+    edtConfirmPass->setObjectName(QStringLiteral("edtConfirmPass"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
@@ -35,15 +43,18 @@ LoginDialog::LoginDialog(LoginCheck& check, QWidget* parent)
     lblWait->hide();
     m_waitTimer->setInterval(250);
 
-    auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("操作员代码:"), edtUser);
-    fields->addRow(QStringLiteral("密码:"), edtPass);
+    m_fields->addRow(QStringLiteral("操作员代码:"), edtUser);
+    m_fields->addRow(QStringLiteral("密码:"), edtPass);
+    m_fields->addRow(QStringLiteral("新 密 码:"), edtNewPass);
+    m_fields->addRow(QStringLiteral("确认密码:"), edtConfirmPass);
+    m_fields->setRowVisible(edtNewPass, false);
+    m_fields->setRowVisible(edtConfirmPass, false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
+    layout->addLayout(m_fields);
     layout->addWidget(lblWait);
     layout->addLayout(buttons);
 
@@ -63,7 +74,7 @@ void LoginDialog::updateWait() {
     const std::chrono::milliseconds wait =
         operatorNo() > 0 ? m_check.waitBefore(operatorNo()) : std::chrono::milliseconds(0);
     const bool waiting = wait.count() > 0;
-    lblWait->setText(waiting ? LoginCheck::waitMessage(wait) : QString());
+    lblWait->setText(waiting ? mavu::auth::TryThrottle::waitMessage(wait) : QString());
     lblWait->setVisible(waiting);
     btnOK->setEnabled(!waiting);
     if (waiting)
@@ -91,15 +102,48 @@ void LoginDialog::btnOKClick() {
         refuse(QStringLiteral("请输入密码"), edtPass);
         return;
     }
+    QLineEdit* focus = edtPass;
+    if (const QString refusal = newPasswordRefusal(focus); !refusal.isEmpty()) {
+        refuse(refusal, focus);
+        return;
+    }
     btnOK->setEnabled(false);
-    const LoginCheck::Result result = m_check.attempt(operatorNo(), edtPass->text());
-    edtPass->clear();
+    const LoginCheck::Result result =
+        m_check.attempt(operatorNo(), edtPass->text(), m_newPasswordAsked ? edtNewPass->text() : QString());
+    for (QLineEdit* edit : {edtPass, edtNewPass, edtConfirmPass})
+        edit->clear();
     if (result.accepted) {
         accept();
         return;
     }
+    if (result.newPasswordNeeded)
+        askNewPassword();
     refuse(result.message, edtPass);
     updateWait();
+}
+
+void LoginDialog::askNewPassword() {
+    m_newPasswordAsked = true;
+    m_fields->setRowVisible(edtNewPass, true);
+    m_fields->setRowVisible(edtConfirmPass, true);
+}
+
+QString LoginDialog::newPasswordRefusal(QLineEdit*& focus) const {
+    if (!m_newPasswordAsked)
+        return {};
+    if (edtNewPass->text().trimmed().isEmpty()) {
+        focus = edtNewPass;
+        return QStringLiteral("请输入新密码!");
+    }
+    if (edtConfirmPass->text().trimmed().isEmpty()) {
+        focus = edtConfirmPass;
+        return QStringLiteral("请再次确认密码!");
+    }
+    if (edtNewPass->text() != edtConfirmPass->text()) {
+        focus = edtNewPass;
+        return QStringLiteral("密码输入有误,请重输!");
+    }
+    return {};
 }
 
 void LoginDialog::refuse(const QString& message, QLineEdit* focus) {

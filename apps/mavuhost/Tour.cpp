@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintPreviewWidget>
@@ -208,12 +209,15 @@ void tourPages(QWidget& form, const QDir& dir, TourUiBackend& backend, const QSt
 /// elsewhere write at once (the mail window's "btn4" of its group page saves the group). The security holdings
 /// window's "查询" buttons show its query dialog in the mode of their page, also on the pages whose tabs it hides, and
 /// its position page's "调整证券", "冻结解冻", "代码合并", "划转证券", "调整成本", "调整收益", "内部上市",
-/// "证券可用划转" and "显示可用" their dialogs, and its IPO page's "查询", "新增" and "修改" theirs.
+/// "证券可用划转" and "显示可用" their dialogs, and its IPO page's "查询", "新增" and "修改" theirs. The cash window's
+/// position page shows its "调整资金" dialog and its review page its "修改" dialog.
 QStringList ownPageDialogButtons(const QString& functionName) {
     if (functionName == u"SetEmail")
         return {QStringLiteral("ts2/btn1"), QStringLiteral("ts3/btn_modif"), QStringLiteral("ts3/btn4")};
     if (functionName == u"ExchangeBusiness")
         return {QStringLiteral("ts1/btnExchange")};
+    if (functionName == u"CashManage")
+        return {QStringLiteral("tsCash/btnChange"), QStringLiteral("tsChk/btnChkModify")};
     if (functionName == u"StockManage")
         return {QStringLiteral("ts1/btn8"),
                 QStringLiteral("ts2/btn13"),
@@ -237,9 +241,9 @@ QStringList ownPageDialogButtons(const QString& functionName) {
 
 /// The page control of a window that is no frame host (a tab widget of the window itself): each further visible
 /// page is shown, as the operator would show it, and saved as <name>_<page name>.png, and the dialogs its buttons
-/// open are saved; on a page whose tab the window hides, only those dialogs.
-void tourOwnPages(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& backend, const QString& name) {
-    const QStringList dialogButtons = ownPageDialogButtons(name);
+/// open (`dialogButtons`, as "<page>/<button>") are saved; on a page whose tab the window hides, only those dialogs.
+void tourOwnPages(QWidget& form, QWidget& shown, const QDir& dir, TourUiBackend& backend, const QString& name,
+                  const QStringList& dialogButtons) {
     for (QTabWidget* pages : form.findChildren<QTabWidget*>(Qt::FindDirectChildrenOnly)) {
         if (pages->objectName() == u"pgBase")
             continue;
@@ -400,15 +404,23 @@ int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, 
     TourUiBackend backend(target);
     mavu::host::UiDriver::setBackend(&backend);
 
-    // Function names become file names: only plain identifiers, as exports are named.
+    // Function names become file names: only plain identifiers, as exports are named. A name that several menus
+    // run is followed by the menu's number, so that each menu has pictures of its own.
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    for (const HostFunction& function : allHostFunctions(db)) {
+    const std::vector<HostFunction> functions = allHostFunctions(db);
+    QHash<QString, int> uses;
+    for (const HostFunction& function : functions) {
+        ++uses[function.functionName];
+    }
+    for (const HostFunction& function : functions) {
         const bool resultDialog =
             function.kind == FunctionKind::ResultDialogOpener || function.kind == FunctionKind::TextDialogOpener;
         if (!(function.opensWindow() || resultDialog) || !identifier.match(function.functionName).hasMatch() ||
             !module.resolve(function.functionName))
             continue;
-        backend.name = function.functionName;
+        const QString name = uses.value(function.functionName) > 1 ? function.functionName + u'_' + function.menuNo
+                                                                   : function.functionName;
+        backend.name = name;
         if (resultDialog) {
             backend.everyPage = true;
             window.activateMenu(function.menuNo);
@@ -423,11 +435,11 @@ int runTour(MainWindow& window, mavu::sql::Database& db, ModuleLibrary& module, 
         if (auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pgBase")); pages && pages->currentWidget())
             chooseFirstEntries(*pages->currentWidget());
         // The host's tab row shows the window's caption, which a window of one page does not show itself.
-        saved = savePicture(*window.forms(), target, function.functionName) && saved;
-        tourPages(*form, target, backend, function.functionName);
-        tourTrees(*form, *window.forms(), target, backend, function.functionName);
-        tourOwnPages(*form, *window.forms(), target, backend, function.functionName);
-        tourButtons(*form, backend, function.functionName);
+        saved = savePicture(*window.forms(), target, name) && saved;
+        tourPages(*form, target, backend, name);
+        tourTrees(*form, *window.forms(), target, backend, name);
+        tourOwnPages(*form, *window.forms(), target, backend, name, ownPageDialogButtons(function.functionName));
+        tourButtons(*form, backend, name);
         window.closeHostForm(form);
     }
     mavu::host::UiDriver::setBackend(previous);

@@ -16,6 +16,7 @@
 #include "apps/mavuhost/ModuleLibrary.h"
 #include "apps/mavuhost/Startup.h"
 #include "apps/mavuhost/Tour.h"
+#include "platform/auth/TryThrottle.h"
 #include "platform/base/MavuError.h"
 #include "platform/dataset/QMDataBase.h"
 #include "platform/host/UiDriver.h"
@@ -42,7 +43,7 @@ bool logIn(mavu::sql::Database& db, int operatorNo, const std::optional<QString>
     mavuhost::LoginCheck check(db, &mavuhost::LoginDialog::waitResponsive);
     if (operatorNo > 0 && password) {
         if (const std::chrono::milliseconds wait = check.waitBefore(operatorNo); wait.count() > 0) {
-            printLine(stderr, QStringLiteral("mavuhost: %1").arg(mavuhost::LoginCheck::waitMessage(wait)));
+            printLine(stderr, QStringLiteral("mavuhost: %1").arg(mavu::auth::TryThrottle::waitMessage(wait)));
             return false;
         }
         const mavuhost::LoginCheck::Result result = check.attempt(operatorNo, *password);

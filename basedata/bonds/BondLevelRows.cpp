@@ -42,7 +42,7 @@ TRowRefusal checkAgency(TBondLevelInfo& row, const QHash<QString, QString>& agen
     }
     const auto agency = agencies.constFind(row.PJJG);
     if (agency == agencies.cend()) {
-        return FieldFault(QStringLiteral("机构名称"), row.PJJG, QStringLiteral("在数据字典60200中找不到对应的数据项!"));
+        return FieldFault(QStringLiteral("机构名称"), row.PJJG, QStringLiteral("在数据字典60200中找不到对应的数据项"));
     }
     row.AgencyCode = agency.value();
     return std::nullopt;

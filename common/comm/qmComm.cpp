@@ -1,5 +1,7 @@
 #include "common/comm/qmComm.h"
 
+#include "common/comm/MainDatabase.h"
+
 #include <functional>
 
 #include <memory>
@@ -72,6 +74,13 @@ QString GetMainDatabaseName() {
         state.mainDatabase->setConnected(true);
     }
     return kMainDatabaseName;
+}
+
+mavu::sql::Database& GetMainDatabase() {
+    TQMDataBase* component = TQMDataBase::find(GetMainDatabaseName());
+    if (!component)
+        throw MavuError(QStringLiteral("Database '%1' not found").arg(kMainDatabaseName));
+    return component->database();
 }
 
 QVariant ExecuteSQLNoLock(const QString& sql, int retry, int beginDate, int endDate) {

@@ -1,7 +1,10 @@
 // The server side of the notification and availability services, on the installation's one database.
 #include "common/messaging/ServerServices.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -85,17 +88,18 @@ struct Available {
 };
 
 /// What the stored moves still change of the available cash, per currency, for the rows whose `side` column
-/// (source or target unit or fund) is the id: forward transfers (107, 112, not yet in effect) in T+1, and in T+0
-/// as their c_influence_t0 says (empty reads as '1'), and the moves of available cash (181) less what was given
-/// back in both.
+/// (source or target unit or fund) is one of the ids: forward transfers (107, 112, not yet in effect) in T+1, and
+/// in T+0 as their c_influence_t0 says (empty reads as '1'), and the moves of available cash (181) less what was
+/// given back in both; by part, id and currency.
 constexpr const char* kMoveAdjustments =
-    "select a.vc_currency_no, sum(case when nvl(a.c_influence_t0, '1') in ('1', %3) then %2 a.en_occur_balance "
-    "else 0 end), sum(%2 a.en_occur_balance) from tcashbusiness a, tfundinfo f where a.l_fund_id = f.l_fund_id and "
-    "a.%1 = :id and a.vc_busin_opflag in ('107', '112') and a.c_check_flag in ('2', '3') and nvl(a.c_del_status, "
-    "'0') = '0' and a.l_operate_enable_date > f.l_business_date%4 group by a.vc_currency_no union all select "
-    "a.vc_currency_no, sum(%2 (a.en_occur_balance - nvl(a.en_back_balance, 0))), sum(%2 (a.en_occur_balance - "
-    "nvl(a.en_back_balance, 0))) from tcashbusiness a where a.%1 = :id and a.vc_busin_opflag = '181' and "
-    "a.c_check_flag = '2'%4 group by a.vc_currency_no";
+    "select 1, a.%1, a.vc_currency_no, sum(case when nvl(a.c_influence_t0, '1') in ('1', %3) then %2 "
+    "a.en_occur_balance else 0 end), sum(%2 a.en_occur_balance) from tcashbusiness a, tfundinfo f where "
+    "a.l_fund_id = f.l_fund_id and %4 and a.vc_busin_opflag in ('107', '112') and a.c_check_flag in ('2', '3') and "
+    "nvl(a.c_del_status, '0') = '0' and a.l_operate_enable_date > f.l_business_date group by a.%1, "
+    "a.vc_currency_no union all select 2, a.%1, a.vc_currency_no, sum(%2 (a.en_occur_balance - "
+    "nvl(a.en_back_balance, 0))), sum(%2 (a.en_occur_balance - nvl(a.en_back_balance, 0))) from tcashbusiness a "
+    "where %4 and a.vc_busin_opflag = '181' and a.c_check_flag = '2' group by a.%1, a.vc_currency_no order by 1, "
+    "2, 3";
 
 void addAvailable(std::vector<Available>& cash, const QString& currency, double t0, double t1) {
     for (Available& row : cash) {
@@ -108,66 +112,101 @@ void addAvailable(std::vector<Available>& cash, const QString& currency, double 
     cash.push_back({currency, t0, t1});
 }
 
-/// The usable cash (current less frozen plus unfrozen) of an asset unit, or of every asset unit of the fund
-/// when the request names none (0 or -1), one row per currency: the request's, or every currency the unit or
-/// fund holds for "N/A"; with the stored moves' changes in T+0 and T+1.
-std::vector<Available> availableCash(ServiceContext& context, const QIN_BALANCE_NEW& request) {
-    Binds binds;
-    const bool byUnit = request.l_asset_id > 0;
-    QString sql = QStringLiteral("select vc_currency_no, nvl(sum(en_current_cash - en_frozen_balance + "
-                                 "en_unfrozen_balance), 0) from tassetday where ");
-    sql += byUnit ? QStringLiteral("l_asset_id = :id") : QStringLiteral("l_fund_id = :id");
-    binds.set("id", Value::integer(byUnit ? request.l_asset_id : request.l_fund_id));
-    const bool allCurrencies = request.vc_currency_no == QLatin1String("N/A");
-    const QString currencyCondition = allCurrencies ? QString() : QStringLiteral(" and vc_currency_no = :currency");
-    if (!allCurrencies) {
-        binds.set("currency", Value::text(request.vc_currency_no.toStdString()));
-    }
-    sql += currencyCondition + QStringLiteral(" group by vc_currency_no order by vc_currency_no");
-    std::vector<Available> cash;
-    const mavu::sql::ResultSet rows = context.database.query(sql.toStdString(), binds);
-    for (size_t r = 0; r < rows.rowCount(); ++r) {
-        const double available = rows.real(r, 1);
-        cash.push_back({QString::fromStdString(std::string(rows.text(r, 0))), available, available});
-    }
-    for (const auto& [column, sign, direction] : {std::tuple{byUnit ? "l_asset_id" : "l_fund_id", "-", "'2'"},
-                                                  std::tuple{byUnit ? "l_target_asset" : "l_target_fund", "", "'3'"}}) {
-        const QString adjustments =
-            QString::fromLatin1(kMoveAdjustments)
-                .arg(QString::fromLatin1(column), QString::fromLatin1(sign), QString::fromLatin1(direction),
-                     allCurrencies ? QString() : QStringLiteral(" and a.vc_currency_no = :currency"));
-        const mavu::sql::ResultSet moves = context.database.query(adjustments.toStdString(), binds);
-        for (size_t r = 0; r < moves.rowCount(); ++r) {
-            addAvailable(cash, QString::fromStdString(std::string(moves.text(r, 0))), moves.real(r, 1),
-                         moves.real(r, 2));
+/// `column` in one of the ids, as lists of at most 1000 joined by "or".
+QString idsCondition(const QString& column, const std::set<int>& ids) {
+    QStringList chunks;
+    QStringList chunk;
+    for (const int id : ids) {
+        chunk.append(QString::number(id));
+        if (chunk.size() == 1000) {
+            chunks.append(column + QStringLiteral(" in (") + chunk.join(u',') + u')');
+            chunk.clear();
         }
     }
-    if (cash.empty() && !allCurrencies) {
-        cash.push_back({request.vc_currency_no, 0.0, 0.0});
+    if (!chunk.isEmpty()) {
+        chunks.append(column + QStringLiteral(" in (") + chunk.join(u',') + u')');
+    }
+    return u'(' + chunks.join(QStringLiteral(" or ")) + u')';
+}
+
+/// The usable cash (current less frozen plus unfrozen) of each asset unit, or each fund's over all its units,
+/// one row per currency it holds, with the stored moves' changes in T+0 and T+1 (a currency that only the moves
+/// name comes after the held ones). One statement per table for every id at once.
+std::map<int, std::vector<Available>> availableCash(ServiceContext& context, bool byUnit, const std::set<int>& ids) {
+    std::map<int, std::vector<Available>> cash;
+    if (ids.empty()) {
+        return cash;
+    }
+    const QString column = byUnit ? QStringLiteral("l_asset_id") : QStringLiteral("l_fund_id");
+    const mavu::sql::ResultSet rows = context.database.query(
+        (QStringLiteral("select ") + column +
+         QStringLiteral(", vc_currency_no, nvl(sum(en_current_cash - en_frozen_balance + en_unfrozen_balance), 0) "
+                        "from tassetday where ") +
+         idsCondition(column, ids) + QStringLiteral(" group by ") + column +
+         QStringLiteral(", vc_currency_no order by 1, 2"))
+            .toStdString());
+    for (size_t r = 0; r < rows.rowCount(); ++r) {
+        const double available = rows.real(r, 2);
+        cash[int(rows.integer(r, 0))].push_back(
+            {QString::fromStdString(std::string(rows.text(r, 1))), available, available});
+    }
+    for (const auto& [side, sign, direction] : {std::tuple{byUnit ? "l_asset_id" : "l_fund_id", "-", "'2'"},
+                                                std::tuple{byUnit ? "l_target_asset" : "l_target_fund", "", "'3'"}}) {
+        const QString adjustments =
+            QString::fromLatin1(kMoveAdjustments)
+                .arg(QString::fromLatin1(side), QString::fromLatin1(sign), QString::fromLatin1(direction),
+                     idsCondition(QStringLiteral("a.") + QString::fromLatin1(side), ids));
+        const mavu::sql::ResultSet moves = context.database.query(adjustments.toStdString());
+        for (size_t r = 0; r < moves.rowCount(); ++r) {
+            addAvailable(cash[int(moves.integer(r, 1))], QString::fromStdString(std::string(moves.text(r, 2))),
+                         moves.real(r, 3), moves.real(r, 4));
+        }
     }
     return cash;
 }
 
-/// Answers each request row "record<i>" with reply rows built from the request and its usable cash per
-/// currency, numbered on in the reply.
+/// Answers each request row "record<i>" (an asset unit, or every unit of the fund when it names none: 0 or -1;
+/// one currency, or every currency the unit or fund holds for "N/A") with reply rows built from the request and
+/// its usable cash per currency, numbered on in the reply; a currency without cash answers 0.
 template <typename Out> int answerCash(ServiceContext& context, void (*fill)(Out&, const Available& cash)) {
     int count = 0;
     context.request.GetItem(QStringLiteral("l_query_count"), count);
-    int returned = 0;
+    std::vector<QIN_BALANCE_NEW> requests(size_t(std::max(count, 0)));
+    std::set<int> units;
+    std::set<int> funds;
     for (int i = 0; i < count; ++i) {
         QString rowText;
         context.request.GetItem(QStringLiteral("record") + QString::number(i), rowText);
-        QIN_BALANCE_NEW request;
+        QIN_BALANCE_NEW& request = requests[size_t(i)];
         DelimitedToObject(rowText, &request, u'|');
-        for (const Available& cash : availableCash(context, request)) {
-            Out row;
-            row.l_fund_id = request.l_fund_id;
-            row.l_asset_id = request.l_asset_id;
-            row.vc_currency_no = cash.currency;
-            fill(row, cash);
-            QString text;
-            ObjectToDelimited(&row, u'|', text);
-            context.reply.Add(QStringLiteral("record") + QString::number(returned++), text);
+        request.l_asset_id > 0 ? units.insert(request.l_asset_id) : funds.insert(request.l_fund_id);
+    }
+    const std::map<int, std::vector<Available>> byUnit = availableCash(context, true, units);
+    const std::map<int, std::vector<Available>> byFund = availableCash(context, false, funds);
+    int returned = 0;
+    const auto answer = [&](const QIN_BALANCE_NEW& request, const Available& cash) {
+        Out row;
+        row.l_fund_id = request.l_fund_id;
+        row.l_asset_id = request.l_asset_id;
+        row.vc_currency_no = cash.currency;
+        fill(row, cash);
+        QString text;
+        ObjectToDelimited(&row, u'|', text);
+        context.reply.Add(QStringLiteral("record") + QString::number(returned++), text);
+    };
+    for (const QIN_BALANCE_NEW& request : requests) {
+        const auto& held = request.l_asset_id > 0 ? byUnit : byFund;
+        const auto found = held.find(request.l_asset_id > 0 ? request.l_asset_id : request.l_fund_id);
+        const bool allCurrencies = request.vc_currency_no == QLatin1String("N/A");
+        bool answered = false;
+        for (const Available& cash : found == held.end() ? std::vector<Available>{} : found->second) {
+            if (allCurrencies || cash.currency == request.vc_currency_no) {
+                answer(request, cash);
+                answered = true;
+            }
+        }
+        if (!answered && !allCurrencies) {
+            answer(request, {request.vc_currency_no, 0.0, 0.0});
         }
     }
     context.reply.Add(QStringLiteral("ErrCode"), 0);
@@ -288,31 +327,39 @@ int answerAmount(ServiceContext& context) {
 
 namespace {
 
+struct ServerService {
+    QString name;
+    ServiceRegistry::Handler handler;
+    bool query; ///< only reads
+};
+
 /// The services of this file with their handlers.
-std::vector<std::pair<QString, ServiceRegistry::Handler>> serverServices() {
+std::vector<ServerService> serverServices() {
     return {
-        {QStringLiteral("svc_sendrefmsg"), acceptKeyPacket},
-        {QStringLiteral("svc_batchmsg"), refreshBatchRows},
-        {QStringLiteral("svc_ref_tabmem"), refreshServerTable},
-        {QStringLiteral("svc_ref_memex"), refreshServerTable},
-        {QStringLiteral("svc_ref_newmem"), acceptTable},
+        {QStringLiteral("svc_sendrefmsg"), acceptKeyPacket, false},
+        {QStringLiteral("svc_batchmsg"), refreshBatchRows, false},
+        {QStringLiteral("svc_ref_tabmem"), refreshServerTable, false},
+        {QStringLiteral("svc_ref_memex"), refreshServerTable, false},
+        {QStringLiteral("svc_ref_newmem"), acceptTable, false},
         {QStringLiteral("svc_mavu_qrybalce"),
-         [](ServiceContext& context) { return answerCash<QOUT_BALANCE_NEW>(context, fillBalance); }},
+         [](ServiceContext& context) { return answerCash<QOUT_BALANCE_NEW>(context, fillBalance); }, true},
         {QStringLiteral("svc_qry_T2blnc"),
-         [](ServiceContext& context) { return answerCash<QOUT_BALANCET2_NEW>(context, fillT2Balance); }},
-        {QStringLiteral("svc_mavu_qryamt"), answerAmount},
-        {QStringLiteral("svc_mavu_futureamt"), answerFutureAmount},
+         [](ServiceContext& context) { return answerCash<QOUT_BALANCET2_NEW>(context, fillT2Balance); }, true},
+        {QStringLiteral("svc_mavu_qryamt"), answerAmount, true},
+        {QStringLiteral("svc_mavu_futureamt"), answerFutureAmount, true},
     };
 }
 
 } // namespace
 
 void registerServerServices() {
-    for (auto& [name, handler] : serverServices())
-        ServiceRegistry::instance().registerService(name, std::move(handler));
+    for (auto& service : serverServices()) {
+        service.query ? ServiceRegistry::instance().registerQuery(service.name, std::move(service.handler))
+                      : ServiceRegistry::instance().registerService(service.name, std::move(service.handler));
+    }
 }
 
 void unregisterServerServices() {
     for (const auto& service : serverServices())
-        ServiceRegistry::instance().unregisterService(service.first);
+        ServiceRegistry::instance().unregisterService(service.name);
 }

@@ -2,6 +2,8 @@
 #include "common/messaging/ServicePackets.h"
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 
 #include <QLocale>
 
@@ -33,6 +35,23 @@ QString valueText(const TPacketProperty& property, QString (*floatText)(double))
     return *std::get<QString*>(property.value);
 }
 
+/// The number a packet's float text holds, as QString::toDouble reads it. The plain decimals the packets write
+/// are read straight from their digits; any other form goes through QString::toDouble.
+double packetDouble(const QString& text, bool* ok) {
+    const QString trimmed = text.trimmed();
+    const auto plain = [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-'; };
+    if (!trimmed.isEmpty() && std::all_of(trimmed.cbegin(), trimmed.cend(), plain)) {
+        const QByteArray digits = trimmed.toLatin1();
+        double value = 0;
+        const auto [end, error] = std::from_chars(digits.cbegin(), digits.cend(), value);
+        if (error == std::errc() && end == digits.cend()) {
+            *ok = true;
+            return value;
+        }
+    }
+    return trimmed.toDouble(ok);
+}
+
 /// Converts the text to the property's kind and assigns it, raising MavuError for a text that is no number.
 void assign(const TPacketProperty& property, const QString& text) {
     bool ok = true;
@@ -43,7 +62,7 @@ void assign(const TPacketProperty& property, const QString& text) {
         }
         **integer = number;
     } else if (double* const* real = std::get_if<double*>(&property.value)) {
-        const double number = text.trimmed().toDouble(&ok);
+        const double number = packetDouble(text, &ok);
         if (!ok) {
             throw MavuError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
         }
@@ -247,11 +266,14 @@ void DealPackageClass(TPacketObject* obj, QString& text, int mode, QChar separat
     case 3:
         text = rowForm(properties, separator, twelveDecimals);
         break;
-    case 4:
+    case 4: {
+        // The row split once: each property takes its item, an empty one beyond the row's end.
+        const QStringList items = text.split(separator);
         for (int index = 0; index < int(properties.size()); ++index) {
-            assignNamed(*obj, properties[size_t(index)], GetDelimitedItem(text, index, separator));
+            assignNamed(*obj, properties[size_t(index)], items.value(index));
         }
         break;
+    }
     default:
         break;
     }

@@ -89,31 +89,20 @@ QString rightsOnAllLayers(int fundId, int assetId, const TIdSet& operators, cons
            GetOperatorRightSQL(3, TIdSet::CombisOfAsset(assetId), operators, rights);
 }
 
-/// The update that points a fund's default column at a usable unit when the current one is not.
-/// `usable` is the condition on the unit table's rows; `given` the unit to prefer (0 for none).
+/// The update that points a fund's default column at a usable unit when the current one is not (or is 0).
+/// `usable` is the condition on the unit table's rows; `given` the unit to prefer (0 for none), else the first
+/// usable unit of the fund, else 0. It reads the tables when it runs, so it sees the statements before it.
 QString repairDefault(int fundId, const QString& column, const QString& table, const QString& idColumn,
                       const QString& usable, int given) {
     const QString fund = QString::number(fundId);
-    const int current = ExecuteSQL(QStringLiteral("select nvl(") + column +
-                                   QStringLiteral(", 0) from tfundinfo where l_fund_id = ") + fund)
-                            .toInt();
-    if (current != 0 &&
-        ExecuteSQL(QStringLiteral("select count(*) from ") + table + QStringLiteral(" where ") + idColumn +
-                   QStringLiteral(" = ") + QString::number(current) + QStringLiteral(" and ") + usable)
-                .toInt() > 0) {
-        return QString();
-    }
-    int unit = given;
-    if (unit == 0) {
-        unit = ExecuteSQL(QStringLiteral("select nvl(min(") + idColumn + QStringLiteral("), 0) from ") + table +
-                          QStringLiteral(" where l_fund_id = ") + fund + QStringLiteral(" and ") + usable)
-                   .toInt();
-    }
-    if (current == 0 && unit == 0) {
-        return QString();
-    }
-    return QStringLiteral(" update tfundinfo set ") + column + QStringLiteral("=") + QString::number(unit) +
-           QStringLiteral(" where l_fund_id=") + fund + QStringLiteral(";");
+    const QString unit = given != 0 ? QString::number(given)
+                                    : QStringLiteral("nvl((select min(") + idColumn + QStringLiteral(") from ") +
+                                          table + QStringLiteral(" where l_fund_id = ") + fund +
+                                          QStringLiteral(" and ") + usable + QStringLiteral("), 0)");
+    return QStringLiteral(" update tfundinfo set ") + column + QStringLiteral(" = ") + unit +
+           QStringLiteral(" where l_fund_id = ") + fund + QStringLiteral(" and not exists (select 1 from ") + table +
+           QStringLiteral(" where ") + idColumn + QStringLiteral(" = tfundinfo.") + column + QStringLiteral(" and ") +
+           usable + QStringLiteral(");");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "counterparties/groups/TradeRivalDetailSetFrame.h"
 #include "framework/form/CheckConfirm.h"
 #include "framework/templates/ReviewTicks.h"
+#include "framework/templates/TemplatePublic.h"
 #include "platform/base/MavuError.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/WaitCursor.h"
@@ -117,10 +118,17 @@ void TTradeRivalDetailSet::BatchCheck(const QString& flag) {
             lastOperator = text(queryChkInfo, "L_INPUT_OPERATOR");
         }
         queryChkInfo->EnableControls();
-        const TMemberAdd review = MemberReviewSQL(rows, flag, GetInitDateStr(), GetServerTimeStr(), GetLoginOperNo());
+        const TMemberReview review = MemberReviewSQL(rows, flag, GetInitDateStr(), GetServerTimeStr(), GetLoginOperNo(),
+                                                     GetSysParameter(30301, false));
         try {
-            if (!review.statements.isEmpty()) {
-                ExecuteSQLCmd(MemberReviewBlock(review.statements));
+            const int notTaken = review.claims.isEmpty() ? -1 : ExecAllClaimed(review.claims, [&review] {
+                if (!review.changes.isEmpty()) {
+                    ExecuteSQLCmd(MemberReviewBlock(review.changes));
+                }
+            });
+            if (notTaken >= 0) {
+                ShowWarningBox(CheckDecisionRefusal(rows.at(notTaken).inputNo, QStringLiteral("交易对手分类明细")));
+            } else if (!review.claims.isEmpty()) {
                 WriteOperateLog(5,
                                 flag == u"2" ? QStringLiteral("交易对手分类明细,[复核通过]")
                                              : QStringLiteral("交易对手分类明细,[复核拒绝]"),

@@ -30,7 +30,8 @@ bool mayReplace(const QString& fileName) {
     if (!AskYesNo(1, QStringLiteral("文件") + fileName + QStringLiteral("已经存在，是否覆盖?"))) {
         return false;
     }
-    if (!QFileInfo(fileName).isWritable()) {
+    // The file's own read-only mark, whoever runs the export.
+    if (!(QFile::permissions(fileName) & QFileDevice::WriteOwner)) {
         if (!AskYesNo(1, QStringLiteral("文件") + fileName + QStringLiteral("为只读，是否把文件改为可写并保存！"))) {
             return false;
         }

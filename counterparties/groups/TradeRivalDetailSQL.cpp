@@ -1,5 +1,6 @@
 #include "counterparties/groups/TradeRivalDetailSQL.h"
 
+#include "framework/templates/core/CheckStatements.h"
 #include "framework/templates/core/ConditionText.h"
 #include "framework/templates/core/SqlLiteral.h"
 
@@ -74,26 +75,26 @@ QString MemberAddBlock(const QString& statements) {
            QStringLiteral(" commit; exception when others then rollback; raise; end;");
 }
 
-TMemberAdd MemberReviewSQL(const QList<TMemberReviewRow>& rows, const QString& flag, const QString& date,
-                           const QString& time, const QString& operatorNo) {
-    TMemberAdd review;
+TMemberReview MemberReviewSQL(const QList<TMemberReviewRow>& rows, const QString& flag, const QString& date,
+                              const QString& time, const QString& operatorNo, bool selfCheckAllowed) {
+    TMemberReview review;
     for (const TMemberReviewRow& row : rows) {
         review.description += (row.inputFlag == u"1" ? QStringLiteral("[新增:") : QStringLiteral("[删除:")) +
                               QStringLiteral("分类序号,交易对手(") + row.group + QStringLiteral(" , ") + row.rival +
                               u',' + row.addOperator + u',' + row.addDate + QStringLiteral(") ] ");
         if (flag == u"2" && row.inputFlag == u"1") {
-            review.statements +=
-                MemberInsertSQL(row.group, row.rival, row.addDate, QString(), row.addOperator, QString());
+            review.changes += MemberInsertSQL(row.group, row.rival, row.addDate, QString(), row.addOperator, QString());
         } else if (flag == u"2" && row.inputFlag == u"2") {
-            review.statements += QStringLiteral(" delete from ttraderivalgroupdetail where l_rival_id = ") +
-                                 ColumnLiteral(false, row.rival) + QStringLiteral("  and  l_group_id = ") +
-                                 ColumnLiteral(false, row.group) + u';';
+            review.changes += QStringLiteral(" delete from ttraderivalgroupdetail where l_rival_id = ") +
+                              ColumnLiteral(false, row.rival) + QStringLiteral("  and  l_group_id = ") +
+                              ColumnLiteral(false, row.group) + u';';
         }
-        review.statements += QStringLiteral(" update tcheck set l_check_date = ") + ColumnLiteral(false, date) +
+        review.claims.append(QStringLiteral(" update tcheck set l_check_date = ") + ColumnLiteral(false, date) +
                              QStringLiteral(", l_check_time = ") + ColumnLiteral(false, time) +
                              QStringLiteral(", l_check_operator = ") + ColumnLiteral(false, operatorNo) +
                              QStringLiteral(", c_check_flag = ") + QuotedStr(flag) +
-                             QStringLiteral(" where l_input_no = ") + ColumnLiteral(false, row.inputNo) + u';';
+                             QStringLiteral(" where l_input_no = ") + ColumnLiteral(false, row.inputNo) +
+                             DecisionConditionSQL(operatorNo, selfCheckAllowed));
     }
     return review;
 }

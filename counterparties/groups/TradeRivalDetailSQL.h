@@ -81,9 +81,19 @@ struct TMemberReviewRow {
     QString addDate;
 };
 
-/// The statements of the decision `flag` ("2" approve, "3" refuse) on `rows`: on approval the additions inserted
-/// and the deletions carried out; for every row its review entry decided on `date` at `time` by `operatorNo`.
-TMemberAdd MemberReviewSQL(const QList<TMemberReviewRow>& rows, const QString& flag, const QString& date,
-                           const QString& time, const QString& operatorNo);
+/// What a batch review of members writes.
+struct TMemberReview {
+    /// One decision on tcheck per row, in the order of the rows, each changing one row while its entry may still
+    /// be decided by the operator.
+    QStringList claims;
+    /// On approval the additions inserted and the deletions carried out.
+    QString changes;
+    QString description;
+};
+
+/// The statements of the decision `flag` ("2" approve, "3" refuse) on `rows`, each entry decided on `date` at
+/// `time` by `operatorNo` (who may decide his own entries with `selfCheckAllowed`).
+TMemberReview MemberReviewSQL(const QList<TMemberReviewRow>& rows, const QString& flag, const QString& date,
+                              const QString& time, const QString& operatorNo, bool selfCheckAllowed);
 /// The one block that runs the statements of a batch review, rolled back on any error.
 QString MemberReviewBlock(const QString& statements);

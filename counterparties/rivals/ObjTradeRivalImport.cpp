@@ -140,9 +140,10 @@ void TTradeRivalImport::AfterReading() {
 
 QString TTradeRivalImport::issuerOf(const QString& value) {
     const QString quoted = QuotedStr(value);
-    return FetchSQL(Query(1), QStringLiteral("select l_issuer_id from tissuer where vc_issuer_code =") + quoted +
-                                  QStringLiteral(" or vc_issuer_name = ") + quoted)
-        .toString();
+    const std::optional<QVariant> issuer =
+        FetchValue(Query(1), QStringLiteral("select l_issuer_id from tissuer where vc_issuer_code =") + quoted +
+                                 QStringLiteral(" or vc_issuer_name = ") + quoted);
+    return issuer ? issuer->toString() : QString();
 }
 
 TBlockImportParser::TRowCheck TTradeRivalImport::CheckRecord(TImportRecord& record) {

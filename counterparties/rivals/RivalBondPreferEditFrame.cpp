@@ -17,7 +17,7 @@
 
 namespace {
 
-/// A caption as the Part's messages show it: the label's text.
+/// The caption a refusal names the field by: the text of its label in the form.
 QString captionOf(QFormLayout* form, QWidget* control) {
     auto* label = qobject_cast<QLabel*>(form->labelForField(control));
     return label ? label->text() : QString();

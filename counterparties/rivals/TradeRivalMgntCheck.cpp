@@ -23,18 +23,6 @@ QString text(TQmDataSet* row, const QString& field) {
     return row->FieldByName(field)->AsString();
 }
 
-/// Runs the claims one inside the other and, once all are taken, the changes: true when everything was written.
-bool runClaimed(const QStringList& claims, int index, const QString& changes) {
-    if (index == claims.size()) {
-        if (!changes.isEmpty()) {
-            ExecuteSQLCmd(QStringLiteral(" begin ") + changes +
-                          QStringLiteral(" exception when others then rollback; raise; commit; end;"));
-        }
-        return true;
-    }
-    return ExecClaimed(claims.at(index), [&] { return runClaimed(claims, index + 1, changes); }) == TClaimResult::Done;
-}
-
 } // namespace
 
 void TfmTradeRivalMgntFrame::changeMarks(int (*change)(int mark)) {
@@ -135,8 +123,8 @@ void TfmTradeRivalMgntFrame::applyBatch(const QString& flag) {
             return;
         }
     }
-    const TBatchPlan plan =
-        PlanBatchCheck(entries, flag, QString::number(GetBusinessDate()), GetServerTimeStr(), GetLoginOperNo());
+    const TBatchPlan plan = PlanBatchCheck(entries, flag, QString::number(GetBusinessDate()), GetServerTimeStr(),
+                                           GetLoginOperNo(), GetSysParameter(30301, false));
     for (const QString& warning : plan.Warnings) {
         WriteHostLog(0, warning);
         ShowWarningBox(warning);
@@ -146,8 +134,16 @@ void TfmTradeRivalMgntFrame::applyBatch(const QString& flag) {
         return;
     }
     try {
-        if (!plan.Claims.isEmpty() && !runClaimed(plan.Claims, 0, plan.Changes)) {
-            ShowInfoBox(QStringLiteral("复核出错！") + QStringLiteral("交易对手已经确认！"));
+        const int notTaken = plan.Claims.isEmpty() ? -1 : ExecAllClaimed(plan.Claims, [&plan] {
+            if (!plan.Changes.isEmpty()) {
+                ExecuteSQLCmd(QStringLiteral(" begin ") + plan.Changes +
+                              QStringLiteral(" exception when others then rollback; raise; commit; end;"));
+            }
+        });
+        if (notTaken >= 0) {
+            const TBatchEntry& entry = entries.at(notTaken);
+            ShowInfoBox(ClaimRefusal(entry.InputNo,
+                                     QStringLiteral("交易对手[") + entry.Number + QStringLiteral("]已经确认！")));
         } else if (!plan.Claims.isEmpty()) {
             WriteOperateLog(
                 5, flag == u"2" ? QStringLiteral("交易对手,[复核通过]") : QStringLiteral("交易对手,[复核拒绝]"),

@@ -1,6 +1,8 @@
 #include "counterparties/rivals/TradeRivalMgntFrame.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,6 +31,21 @@
 namespace {
 
 const QString kMenu = QStringLiteral("1604");
+
+/// The captions of a trader frame's query, add, modify, delete, print and field-choice buttons.
+using TTraderCaptions = std::array<const char16_t*, 6>;
+constexpr TTraderCaptions kInterbankCaptions = {u"查询(&Q)",   u" 新增(&N) ", u" 修改(&G) ",
+                                                u" 删除(&T) ", u" 打印(&R) ", u"字段选择(&F)"};
+constexpr TTraderCaptions kExchangeCaptions = {u"查询(&B)",   u" 新增(&J) ", u" 修改(&K) ",
+                                               u" 删除(&W) ", u" 打印(&Z) ", u"字段选择(&H)"};
+constexpr TTraderCaptions kPlainCaptions = {u"查询", u" 新增", u" 修改", u" 删除", u" 打印", u"字段选择"};
+
+void SetTraderCaptions(TRivalTradersFrameBase* traders, const TTraderCaptions& captions) {
+    const std::array<QToolButton*, 6> buttons = {traders->btnQuery,  traders->btnAdd,     traders->btnModify,
+                                                 traders->btnDelete, traders->btnPreview, traders->btnSelectFields};
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setText(QString::fromUtf16(captions[i]));
+}
 
 QString rivalFields(const QString& alias) {
     return alias + TradeRivalColumns().join(u',' + alias);
@@ -200,6 +217,7 @@ void TfmTradeRivalMgntFrame::connectCommands() {
     connect(mniNoneSelect, &QAction::triggered, this, reported([this] { mniNoneSelectClick(); }));
     connect(chkShowLogout, &QCheckBox::toggled, this, reported([this] { RefreshQuery(); }));
     connect(pgClient, &QTabWidget::currentChanged, this, &TfmTradeRivalMgntFrame::pgClientChangeOwn);
+    connect(pgcTraders, &QTabWidget::currentChanged, this, &TfmTradeRivalMgntFrame::captionTraders);
     disconnect(dbgridEhChkInfo, &QAbstractItemView::doubleClicked, this, nullptr);
     connect(dbgridEhChkInfo, &QAbstractItemView::doubleClicked, this, reported([this] { dbgridEhChkInfoDblClick(); }));
     dbgridEhChkInfo->OnCellClick = [this](int column) { dbgridEhChkInfoCellClick(column); };
@@ -238,16 +256,27 @@ void TfmTradeRivalMgntFrame::DoInit(const QString& params) {
         return std::any_of(parameters.begin(), parameters.end(), [](int p) { return GetSysParameter(p, false); });
     };
     if (anyOn({60724, 61230})) {
-        fmRivalTraders->InitFrame(QString());
+        fmRivalTraders->InitFrame(params);
         pgcTraders->addTab(fmRivalTraders, QStringLiteral("银行间交易员信息"));
     }
     if (anyOn({40418, 40419, 61230, 61445})) {
-        fmStockRivalTraders->InitFrame(QString());
+        fmStockRivalTraders->InitFrame(params);
         pgcTraders->addTab(fmStockRivalTraders, QStringLiteral("交易所交易员信息"));
     }
     fmRivalTraders->setVisible(pgcTraders->indexOf(fmRivalTraders) >= 0);
     fmStockRivalTraders->setVisible(pgcTraders->indexOf(fmStockRivalTraders) >= 0);
     pnlTraders->setVisible(pgcTraders->count() > 0);
+    captionTraders();
+}
+
+void TfmTradeRivalMgntFrame::captionTraders() {
+    const bool listPage = pgClient->currentIndex() == 0;
+    const std::pair<TRivalTradersFrameBase*, const TTraderCaptions*> frames[] = {
+        {fmRivalTraders, &kInterbankCaptions}, {fmStockRivalTraders, &kExchangeCaptions}};
+    for (const auto& [traders, captions] : frames) {
+        const bool shown = listPage && pgcTraders->currentWidget() == traders;
+        SetTraderCaptions(traders, shown ? *captions : kPlainCaptions);
+    }
 }
 
 bool TfmTradeRivalMgntFrame::hasRight(char digit) const {
@@ -312,6 +341,7 @@ void TfmTradeRivalMgntFrame::dbgridEhInfoMouseUp() {
 void TfmTradeRivalMgntFrame::pgClientChangeOwn() {
     const bool list = pgClient->currentIndex() == 0;
     btnSync->setVisible(list && GetSysParameter(60620, false));
+    captionTraders();
     CheckedCount = 0;
 }
 

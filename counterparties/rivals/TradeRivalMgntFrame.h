@@ -62,6 +62,8 @@ protected:
 private:
     void connectCommands();
     void pgClientChangeOwn();
+    /// The shown trader frame's buttons carry their accelerators, the hidden one's plain captions.
+    void captionTraders();
     /// Delete, cancel and modify by the rights and the current rival.
     void enableByCurrentRow();
     bool hasRight(char digit) const;

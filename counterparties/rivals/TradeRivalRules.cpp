@@ -1,5 +1,6 @@
 #include "counterparties/rivals/TradeRivalRules.h"
 
+#include "framework/templates/core/CheckStatements.h"
 #include "framework/templates/core/SqlLiteral.h"
 
 namespace {
@@ -117,7 +118,7 @@ TReviewTip BuildReviewTip(const QList<TTipRow>& rows, bool cancel) {
 }
 
 TBatchPlan PlanBatchCheck(const QList<TBatchEntry>& entries, const QString& flag, const QString& date,
-                          const QString& time, const QString& operatorNo) {
+                          const QString& time, const QString& operatorNo, bool selfCheckAllowed) {
     static const QStringList kWords = {QStringLiteral("[新增:"), QStringLiteral("[删除:"), QStringLiteral("[修改:"),
                                        QStringLiteral("[注销:")};
     static const int kNoticeTypes[] = {1, 2, 3, 3};
@@ -147,7 +148,7 @@ TBatchPlan PlanBatchCheck(const QList<TBatchEntry>& entries, const QString& flag
                            QStringLiteral(", l_check_operator = ") + ColumnLiteral(false, operatorNo) +
                            QStringLiteral(", c_check_flag = ") + QuotedStr(flag) +
                            QStringLiteral(" where l_input_no = ") + ColumnLiteral(false, entry.InputNo) +
-                           QStringLiteral(" and c_check_flag = '1'"));
+                           DecisionConditionSQL(operatorNo, selfCheckAllowed));
     }
     return plan;
 }

@@ -64,7 +64,8 @@ struct TBatchEntry {
 struct TBatchPlan {
     /// The changes of the approved rivals, for one block.
     QString Changes;
-    /// One decision on tcheck per entry, each changing one row while the entry is still pending.
+    /// One decision on tcheck per entry, in the order of the entries, each changing one row while its entry may
+    /// still be decided by the operator.
     QStringList Claims;
     QString LogText;
     /// The refresh notices of the approved rivals: "TTradeRival|" + number and the refresh type.
@@ -76,9 +77,10 @@ struct TBatchPlan {
 };
 
 /// The plan of deciding the entries with check flag `flag` ('2' approve, '3' refuse) on business date `date`, at
-/// server time `time` (hhmmss), by operator `operatorNo`.
+/// server time `time` (hhmmss), by operator `operatorNo`; each claim changes no row unless its entry is pending
+/// and, without `selfCheckAllowed`, was entered by another operator.
 TBatchPlan PlanBatchCheck(const QList<TBatchEntry>& entries, const QString& flag, const QString& date,
-                          const QString& time, const QString& operatorNo);
+                          const QString& time, const QString& operatorNo, bool selfCheckAllowed);
 
 /// The block that mirrors the active combis as internal rivals.
 QString SyncInternalRivalsSQL();

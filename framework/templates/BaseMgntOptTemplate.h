@@ -145,6 +145,9 @@ protected:
     /// inside its transaction, before the template's statements. False gives the decision up:
     /// nothing is written, and `failure`, when set, is shown to the operator.
     virtual bool DoDecisionWork(bool approve, QString& failure);
+    /// Shows the error that stopped a save (an error box); a dialog whose save carries statements of its own may
+    /// say what failed with it.
+    virtual void ShowSaveError(const QString& error);
 
     /// Closes the dialog with this result once the click in hand ends (None keeps it open).
     void SetModalResult(int result) { m_modalResult = result; }

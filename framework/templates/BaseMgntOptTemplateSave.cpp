@@ -113,9 +113,13 @@ TfrmBaseMgntOptTemplate::TSaveOutcome TfrmBaseMgntOptTemplate::trySave(QObject* 
                 : Mode == TEditMode::Modify || Mode == TEditMode::ModifyPending ? SaveModify()
                                                                                 : SaveAdd();
     } catch (const std::exception& error) {
-        ShowErrorBox(errorMessage(error));
+        ShowSaveError(errorMessage(error));
     }
     return saved ? TSaveOutcome::Saved : TSaveOutcome::Failed;
+}
+
+void TfrmBaseMgntOptTemplate::ShowSaveError(const QString& error) {
+    ShowErrorBox(error);
 }
 
 bool TfrmBaseMgntOptTemplate::confirmOtherDay(QObject* sender) {

@@ -41,9 +41,11 @@ void SortDialogRows(TfrmBaseMgntOptTemplate& dialog, const QList<int>& hiddenTag
     panel->setMinimumWidth(width);
     panel->setMinimumHeight(0);
     panel->resize(width, panel->height());
+    // The spare room is measured on the panel's height before the sort, which grows a panel shorter than its rows.
+    const int before = panel->height();
     const int spare =
         SortControlsEx(panel, columns, hiddenTags, kRightMargin, kTopMargin, kRowGap, kLabelGap, kTaggedCaptionClasses);
-    const int height = panel->height() - spare;
+    const int height = before - spare;
     panel->setMinimumHeight(height);
     panel->resize(width, height);
     dialog.SetClientSize(QSize(width + 30, height + kDialogChrome));

@@ -50,6 +50,11 @@ enum class TClaimResult {
 /// then `work`, in one transaction, committed when `work` returns true. Nothing is written when the
 /// claim is not taken, when `work` returns false, or when it raises (the error passes on).
 TClaimResult ExecClaimed(const QString& claim, const std::function<bool()>& work);
+/// Runs the claims in order, each a statement that changes exactly one row while what it claims is still free,
+/// and then `work`, in one transaction committed when `work` returns: the index of the first claim not taken
+/// (nothing is then written and `work` is not run), -1 when all were taken. An error of `work` rolls back and
+/// passes on.
+int ExecAllClaimed(const QStringList& claims, const std::function<void()>& work);
 
 /// The conditions under which the logged-in operator may decide a review entry, for the where-text
 /// of a decision on tcheck (see DecisionConditionSQL; system parameter 30301 allows self-review).
@@ -57,6 +62,10 @@ QString CheckDecisionConditionSQL();
 /// Why the logged-in operator may not decide review entry `inputNo` now (its entity word in the
 /// text); empty when he may.
 QString CheckDecisionRefusal(const QString& inputNo, const QString& entityWord);
+
+/// Why the logged-in operator's claim of review entry `inputNo` changed no row: "不能复核自己录入的记录" for his own
+/// entry (unless self-review is allowed), else `decidedText`, the entry having been decided meanwhile.
+QString ClaimRefusal(const QString& inputNo, const QString& decidedText);
 
 /// The reviewers of the menu, each followed by ','.
 QString GetReviewOperators(const QString& menuCode);

@@ -5,27 +5,20 @@
 #include <algorithm>
 #include <exception>
 
+#include "common/comm/MainDatabase.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/core/CheckStatements.h"
-#include "platform/dataset/QMDataBase.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/sql/Database.h"
 
 namespace {
-
-mavu::sql::Database& moduleDatabase() {
-    TQMDataBase* database = TQMDataBase::find(GetMainDatabaseName());
-    if (!database) {
-        throw MavuError(QStringLiteral("Database '%1' not found").arg(GetMainDatabaseName()));
-    }
-    return database->database();
-}
 
 /// Runs `work` in a transaction, committed when it returns true, rolled back when it returns false
 /// or raises; its result.
 bool inTransaction(const std::function<bool()>& work) {
-    mavu::sql::Database& db = moduleDatabase();
+    mavu::sql::Database& db = GetMainDatabase();
     db.begin();
     bool done = false;
     try {
@@ -40,6 +33,18 @@ bool inTransaction(const std::function<bool()>& work) {
         db.rollback();
     }
     return done;
+}
+
+/// Whether the claim changed exactly one row; an error is logged and raised with the statement.
+bool claimTaken(const QString& claim) {
+    try {
+        return GetMainDatabase().execute(claim.toStdString()) == 1;
+    } catch (const MavuError& error) {
+        const QString text =
+            QStringLiteral("函数ExecuteSQL出错!") + error.message() + QStringLiteral("\r\n出错SQL: ") + claim;
+        WriteLogLine(text);
+        throw MavuError(text);
+    }
 }
 
 } // namespace
@@ -62,22 +67,28 @@ void ExecInOneTransaction(const std::function<void()>& work) {
 TClaimResult ExecClaimed(const QString& claim, const std::function<bool()>& work) {
     TClaimResult result = TClaimResult::NotClaimed;
     inTransaction([&] {
-        int64_t changed = 0;
-        try {
-            changed = moduleDatabase().execute(claim.toStdString());
-        } catch (const MavuError& error) {
-            const QString text =
-                QStringLiteral("函数ExecuteSQL出错!") + error.message() + QStringLiteral("\r\n出错SQL: ") + claim;
-            WriteLogLine(text);
-            throw MavuError(text);
-        }
-        if (changed != 1) {
+        if (!claimTaken(claim)) {
             return false;
         }
         result = work() ? TClaimResult::Done : TClaimResult::Abandoned;
         return result == TClaimResult::Done;
     });
     return result;
+}
+
+int ExecAllClaimed(const QStringList& claims, const std::function<void()>& work) {
+    int notTaken = -1;
+    inTransaction([&] {
+        for (int i = 0; i < claims.size(); ++i) {
+            if (!claimTaken(claims.at(i))) {
+                notTaken = i;
+                return false;
+            }
+        }
+        work();
+        return true;
+    });
+    return notTaken;
 }
 
 QString CheckDecisionConditionSQL() {
@@ -90,6 +101,11 @@ QString CheckDecisionRefusal(const QString& inputNo, const QString& entityWord) 
     return DecisionRefusalText(found ? entry->Fields(0)->AsString() : QString(),
                                found ? entry->Fields(1)->AsString() : QString(), GetLoginOperNo(),
                                GetSysParameter(30301, false), entityWord);
+}
+
+QString ClaimRefusal(const QString& inputNo, const QString& decidedText) {
+    const QString refusal = CheckDecisionRefusal(inputNo, QString());
+    return refusal == kOwnEntryRefusal ? refusal : decidedText;
 }
 
 int ExecSQLWithLog(const QString& sql, const QString& entityWord, const QString& operationWord, const QString& detail,

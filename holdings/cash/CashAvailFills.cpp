@@ -159,9 +159,7 @@ void applyAnswers(TQmDataSet& list, const QHash<QString, int>& rows, const TMemb
             if (found == rows.constEnd()) {
                 continue;
             }
-            for (size_t i = 0; i < member.columns.size() && i < answer.values.size(); ++i) {
-                SetRowNumber(list, *found, member.columns[i], answer.values[i]);
-            }
+            SetRowNumbers(list, *found, member.columns, answer.values);
         }
     }
 }

@@ -28,9 +28,16 @@ QHash<QString, int> RowsByKey(const TQmDataSet& list) {
 }
 
 void SetRowNumber(TQmDataSet& list, int recNo, const char* field, double value) {
+    SetRowNumbers(list, recNo, {field}, {value});
+}
+
+void SetRowNumbers(TQmDataSet& list, int recNo, const std::vector<const char*>& fields,
+                   const std::vector<double>& values) {
     list.setRecNo(recNo);
     list.Edit();
-    list.FieldByName(QString::fromLatin1(field))->setAsFloat(value);
+    for (size_t i = 0; i < fields.size() && i < values.size(); ++i) {
+        list.FieldByName(QString::fromLatin1(fields[i]))->setAsFloat(values[i]);
+    }
     list.Post();
 }
 

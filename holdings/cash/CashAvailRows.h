@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QHash>
 #include <QString>
 
@@ -22,6 +24,9 @@ double RowNumber(const TQmDataSet& list, int recNo, const char* field);
 
 /// Writes `value` into the field of record `recNo`, in memory only.
 void SetRowNumber(TQmDataSet& list, int recNo, const char* field, double value);
+/// Writes each value into its field of record `recNo` (as many as both lists hold) in one edit, in memory only.
+void SetRowNumbers(TQmDataSet& list, int recNo, const std::vector<const char*>& fields,
+                   const std::vector<double>& values);
 
 /// Holds the list's grid updates back and brings the current row back (the first when it is gone) at the end.
 class TKeepCurrentRow {

@@ -182,7 +182,7 @@ bool TfrCashChangeDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrCashChangeDlg::FormCreate() {
     m_grun = GetSysParameter(60167, "0");
-    m_assetNumbers = GetSysParameter(50907, "0");
+    fmAsset1->SetAssetNoDisplay(GetSysParameter(50907, "0") == u"1");
     m_overseas = GetSysParameter(60543, "0");
     m_availSide = GetSysParameter(60604, "");
     m_unitWord = GetSysParameter(61055, "0");

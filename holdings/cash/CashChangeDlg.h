@@ -125,7 +125,6 @@ private:
     bool m_editingTarget = false;
     bool m_shown = false;
     QString m_grun;         ///< 60167
-    QString m_assetNumbers; ///< 50907
     QString m_overseas;     ///< 60543
     QString m_availSide;    ///< 60604
     QString m_unitWord;     ///< 61055

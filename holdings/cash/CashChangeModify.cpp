@@ -230,10 +230,10 @@ void TfrCashChangeModify::btnOkClick() {
     const qint64 oldBusinNo = source("l_busin_no").toLongLong();
     const QString block = CashModifyBlock(oldBusinNo, FormattedStrToFloat(edtAsset->text()), GetServerTimeInt(),
                                           GetLoginOperNo(), GetInitDateStr(), GetServerTimeStr());
+    TQMQuery query;
+    query.setDatabaseName(GetMainDatabaseName());
+    query.SQL().Add(block);
     try {
-        TQMQuery query;
-        query.setDatabaseName(GetMainDatabaseName());
-        query.SQL().Add(block);
         query.ExecSQL();
     } catch (const std::exception& error) {
         ShowInfoBox(QStringLiteral("修改") + txtOpType->text() + QStringLiteral("数据失败!") + errorMessage(error));
@@ -241,8 +241,11 @@ void TfrCashChangeModify::btnOkClick() {
                          errorMessage(error) + QStringLiteral(" The Sql is:") + block);
         return;
     }
-    // A review between the state check and the block leaves the old row as it was and writes nothing: the state
-    // check then says why. Either way the caller reloads its list.
-    CheckStillPending();
+    // A review or a delete between the state check and the block leaves the old row as it was and the block writes
+    // nothing: the state check then says why, or, for a delete, the refusal of a deleted row. Either way the caller
+    // reloads its list.
+    if (query.RowsAffected() == 0 && CheckStillPending()) {
+        ShowInfoBox(ModifyStateRefusal(QStringLiteral("5")));
+    }
     accept();
 }

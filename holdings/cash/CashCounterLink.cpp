@@ -69,7 +69,8 @@ TqmPackage CounterCashPacket(const TCounterCommand& command, const QString& asse
 
 bool NotifyCounterCash(const QString& opFlag, const QString& assetId, QString& msg, const QString& currentNo,
                        const QString& currencyNo, const QString& tradeDate, const QString& endDate,
-                       const QString& amount, const QString& businNo, const QString& tellerCode) {
+                       const QString& amount, const QString& businNo, const QString& tellerCode,
+                       const QString& rowBusinNo) {
     msg.clear();
     TCounterCommand command;
     if (!CounterCommandOf(opFlag, endDate, amount, command)) {
@@ -84,9 +85,15 @@ bool NotifyCounterCash(const QString& opFlag, const QString& assetId, QString& m
         return false;
     }
     msg.clear();
+    QStringList numbers = {businNo.trimmed()};
+    if (!rowBusinNo.trimmed().isEmpty() && rowBusinNo.trimmed() != numbers.first()) {
+        numbers.append(rowBusinNo.trimmed());
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            markLinked(businNo);
+            for (const QString& number : numbers) {
+                markLinked(number);
+            }
             return true;
         } catch (const std::exception& error) {
             if (attempt == 1) {
@@ -95,7 +102,7 @@ bool NotifyCounterCash(const QString& opFlag, const QString& assetId, QString& m
             }
         }
     }
-    blocked().append(businNo.trimmed());
+    blocked().append(numbers);
     msg = QStringLiteral("联动状态未能保存,本次登录内不能再对该记录进行资金联动.");
     return true;
 }

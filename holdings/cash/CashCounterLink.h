@@ -25,10 +25,13 @@ TqmPackage CounterCashPacket(const TCounterCommand& command, const QString& asse
 
 /// Mirrors the operation to the counter and marks its row linked. False with the counter's reason in `msg`. True
 /// when the counter accepted; when the row could not be marked even on a second try, `msg` says so, the error goes
-/// to the host log and the business number is blocked for the session (CounterLinkBlocked).
+/// to the host log and the business number is blocked for the session (CounterLinkBlocked). A cancellation names
+/// the cancelled freeze's business number to the counter: `rowBusinNo`, the cancellation row's own, is marked and
+/// blocked with it.
 bool NotifyCounterCash(const QString& opFlag, const QString& assetId, QString& msg, const QString& currentNo,
                        const QString& currencyNo, const QString& tradeDate, const QString& endDate,
-                       const QString& amount, const QString& businNo, const QString& tellerCode);
+                       const QString& amount, const QString& businNo, const QString& tellerCode,
+                       const QString& rowBusinNo = QString());
 
 /// The counter accepted the business earlier in this session but its row still reads not linked.
 bool CounterLinkBlocked(const QString& businNo);

@@ -146,12 +146,15 @@ TRule ReturnStateText() {
     };
 }
 
+TRule FreezeExpiryText() {
+    return [](const QString& text, const TRowField&) {
+        return text.trimmed() == u"1" ? QStringLiteral("到期后影响可用") : QStringLiteral("到期后不影响可用");
+    };
+}
+
 TRule ExpiryEffectText() {
     return [](const QString& text, const TRowField& row) {
-        if (code(row) != 103 && code(row) != 104) {
-            return QString();
-        }
-        return text.trimmed() == u"1" ? QStringLiteral("到期后影响可用") : QStringLiteral("到期后不影响可用");
+        return code(row) == 103 || code(row) == 104 ? FreezeExpiryText()(text, row) : QString();
     };
 }
 

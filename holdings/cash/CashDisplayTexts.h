@@ -29,6 +29,9 @@ TRule DelStatusText();
 TRule EnablePointText();
 TRule ReturnPointText();
 TRule ReturnStateText();
+/// A freeze record's expiry flag: '1' "到期后影响可用", anything else "到期后不影响可用".
+TRule FreezeExpiryText();
+/// The expiry flag of an operation: that of a freeze for codes 103 and 104, empty for the others.
 TRule ExpiryEffectText();
 TRule ShareChangeText();
 /// The T+0 influence texts; each use writes `logPrefix` + the value to the host log at level 5.

@@ -91,7 +91,7 @@ void TfrmCashFrozenList::buildControls() {
     dbehFrozen = NamedGrid("dbehFrozen", this, qryFrozen);
     dbehFrozen->setColumns(WithFundWord(FrozenColumns()));
     dbehFrozen->setMultiSelect(true);
-    TFieldTexts texts{{QStringLiteral("c_enable_flag"), cashtexts::ExpiryEffectText()},
+    TFieldTexts texts{{QStringLiteral("c_enable_flag"), cashtexts::FreezeExpiryText()},
                       {QStringLiteral("en_bail_balance"), cashtexts::AmountText()}};
     for (const char* date : {"l_date", "l_cash_expire_date", "l_cash_cancel_date"}) {
         texts.insert(QString::fromLatin1(date), cashtexts::DateText());

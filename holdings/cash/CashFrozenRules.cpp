@@ -51,9 +51,9 @@ QList<TChangeShortfall> FrozenShortfalls(bool freeze, double amount, const TFroz
 }
 
 QString FrozenMemo(bool freeze, const QString& remark, const QString& influence) {
-    QString memo = GetBusinOpFlagName(freeze ? 103 : 104, 0) + u':';
+    QString memo = GetBusinOpFlagName(freeze ? 103 : 104, 0);
     if (!remark.isEmpty()) {
-        memo += remark;
+        memo += u':' + remark;
     }
     if (influence == u"0") {
         memo += QStringLiteral("(不影响T+0可用)");

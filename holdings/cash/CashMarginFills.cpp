@@ -161,8 +161,7 @@ void FillForeignFuturesAvailable(TQmDataSet& list) {
                                occupied, false)) {
             enable = occupied = 0;
         }
-        SetRowNumber(list, recNo, "EN_FUTURES_ENABLE", enable);
-        SetRowNumber(list, recNo, "EN_OCCUPYFUTURE", occupied);
+        SetRowNumbers(list, recNo, {"EN_FUTURES_ENABLE", "EN_OCCUPYFUTURE"}, {enable, occupied});
     }
 }
 

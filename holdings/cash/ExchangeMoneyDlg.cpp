@@ -137,6 +137,9 @@ void TfrExchangeMoneyDlg::FormCreate() {
     frmSummary->InitRemark();
     frmSummary->LoadRemarks();
     m_loading = true;
+    // The fund rows list their five columns; the box shows the fund's id and name.
+    fmFund1->SetShownText([](const QString& item) { return item.section(u'|', 0, 1); });
+    fmFund1->SetListColumns(5);
     fmFund1->SetItems(RowsOf(QStringLiteral("select a.l_fund_id,a.vc_fund_name,a.c_fund_status,a.vc_fund_code,"
                                             "a.c_fund_type from tfundinfo a where a.C_MULTI_CURRENCY='1' and ") +
                              qmFundRightLimitSQL(QStringLiteral("a.l_fund_id"), QStringLiteral("2")) +

@@ -9,6 +9,7 @@
 
 #include "framework/form/QMForm.h"
 #include "holdings/cash/CashAvailableCheck.h"
+#include "platform/memtable/Rows.h"
 
 class QAction;
 class QLabel;
@@ -139,8 +140,9 @@ public:
     bool Tickable(int recNo) const;
     /// Ticks every tickable row between the records, in either direction.
     void TickRange(int fromRecNo, int toRecNo);
-    /// The review grid's popup: every tickable row ticked ("全选"), unticked ("撤消选择") or swapped ("反选"); the
-    /// other rows keep their tick and the current row stays.
+    /// The review grid's popup: every row that is not deleted, not processed and dated on or after its fund's
+    /// business date ticked ("全选"), unticked ("撤消选择") or swapped ("反选"); the other rows keep their tick and the
+    /// current row stays.
     void SelectAllClick();
     void UndoSelectClick();
     void InvertSelectClick();
@@ -171,8 +173,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    /// Sets the tick of every tickable row from `fromRecNo` to `toRecNo` to `change` of its tick (0 ticked).
-    void retick(int fromRecNo, int toRecNo, int (*change)(int tick));
+    /// Row `recNo` is not deleted, not processed and dated on or after its fund's date `from`.
+    bool tickableFrom(int recNo, int RFundInfo::*from) const;
+    /// Sets the tick of every row from `fromRecNo` to `toRecNo` that is tickable from its fund's date `from` to
+    /// `change` of its tick (0 ticked).
+    void retick(int fromRecNo, int toRecNo, int RFundInfo::*from, int (*change)(int tick));
     void buildPages();
     void buildCashPage();
     void buildCheckPage();

@@ -77,10 +77,15 @@ TCashCheckFinder operationsFinder(const TfrSearchFundAsset& finder) {
     return conditions;
 }
 
-/// Not deleted, not processed and dated on or after the fund's clearing date.
-bool tickableValues(const QString& deleted, const QString& dealt, const QString& date, const QString& fund) {
-    return (deleted.isEmpty() || deleted == u"0") && dealt == u"0" &&
-           date.toInt() >= FundInfoA(fund.toInt()).l_liquidate_date;
+/// Not deleted, not processed and dated on or after the fund's date `from` (its clearing or business date).
+bool tickableValues(const QString& deleted, const QString& dealt, const QString& date, const QString& fund,
+                    int RFundInfo::*from) {
+    return (deleted.isEmpty() || deleted == u"0") && dealt == u"0" && date.toInt() >= FundInfoA(fund.toInt()).*from;
+}
+
+/// The operation number of record `recNo`.
+QString businNoAt(const TQMQuery& query, int recNo) {
+    return query.RecordText(recNo, query.FieldByName(QStringLiteral("l_busin_no"))->Index()).trimmed();
 }
 
 } // namespace
@@ -96,7 +101,7 @@ bool TfrFundCashMg::askFinder(int mode) {
 
 void TfrFundCashMg::openList(TQMQuery* query, const QString& sql, bool review) {
     const TWaitCursor wait;
-    const int recNo = query->Active() ? query->RecNo() : 0;
+    const QString remembered = query->Active() && !query->IsEmpty() ? businNoAt(*query, query->RecNo()) : QString();
     query->Close();
     query->SQL().Clear();
     query->SQL().Add(sql);
@@ -104,8 +109,12 @@ void TfrFundCashMg::openList(TQMQuery* query, const QString& sql, bool review) {
     if (review) {
         applyTickColumn(query->IsEmpty());
     }
-    if (recNo >= 1 && recNo <= query->RecordCount()) {
-        query->setRecNo(recNo);
+    // Back to the remembered operation; opening left the first row current when it is gone.
+    for (int recNo = 1; !remembered.isEmpty() && recNo <= query->RecordCount(); ++recNo) {
+        if (businNoAt(*query, recNo) == remembered) {
+            query->setRecNo(recNo);
+            break;
+        }
     }
 }
 
@@ -130,7 +139,7 @@ void TfrFundCashMg::RefreshCheckData(bool showFinder) {
     try {
         TCashCheckRequest request;
         request.custodianSetting = Setting(40711);
-        if (m_finder && m_finder->SearchMode() == 3) {
+        if (m_finder) {
             request.finder = reviewFinder(*m_finder);
             const auto [begin, end] = CashCheckDates(*request.finder, TCashCheckList::Review);
             qryChk->SetBeginDate(begin);
@@ -159,7 +168,7 @@ void TfrFundCashMg::RefresOperSearch(bool showFinder) {
         request.list = TCashCheckList::Operations;
         request.custodianSetting = Setting(40711);
         request.businessDate = GetBusinessDate();
-        if (m_finder && m_finder->SearchMode() == 4) {
+        if (m_finder) {
             request.finder = operationsFinder(*m_finder);
             const auto [begin, end] = CashCheckDates(*request.finder, TCashCheckList::Operations);
             qrySh->SetBeginDate(begin);
@@ -186,13 +195,17 @@ QString TfrFundCashMg::shText(const char* field) const {
 }
 
 bool TfrFundCashMg::Tickable(int recNo) const {
+    return tickableFrom(recNo, &RFundInfo::l_liquidate_date);
+}
+
+bool TfrFundCashMg::tickableFrom(int recNo, int RFundInfo::*from) const {
     const auto text = [this, recNo](const char* field) {
         return qryChk->RecordText(recNo, qryChk->FieldByName(QLatin1String(field))->Index()).trimmed();
     };
-    return tickableValues(text("c_del_status"), text("c_deal_flag"), text("l_date"), text("l_fund_id"));
+    return tickableValues(text("c_del_status"), text("c_deal_flag"), text("l_date"), text("l_fund_id"), from);
 }
 
-void TfrFundCashMg::retick(int fromRecNo, int toRecNo, int (*change)(int tick)) {
+void TfrFundCashMg::retick(int fromRecNo, int toRecNo, int RFundInfo::*from, int (*change)(int tick)) {
     if (!qryChk->Active() || qryChk->IsEmpty()) {
         return;
     }
@@ -200,7 +213,7 @@ void TfrFundCashMg::retick(int fromRecNo, int toRecNo, int (*change)(int tick)) 
     qryChk->DisableControls();
     for (int at = std::max(std::min(fromRecNo, toRecNo), 1);
          at <= std::min(std::max(fromRecNo, toRecNo), qryChk->RecordCount()); ++at) {
-        if (Tickable(at)) {
+        if (tickableFrom(at, from)) {
             qryChk->setRecNo(at);
             TField* tick = qryChk->FieldByName(QStringLiteral("c_check_box"));
             qryChk->Edit();
@@ -213,19 +226,19 @@ void TfrFundCashMg::retick(int fromRecNo, int toRecNo, int (*change)(int tick)) 
 }
 
 void TfrFundCashMg::TickRange(int fromRecNo, int toRecNo) {
-    retick(fromRecNo, toRecNo, [](int) { return 0; });
+    retick(fromRecNo, toRecNo, &RFundInfo::l_liquidate_date, [](int) { return 0; });
 }
 
 void TfrFundCashMg::SelectAllClick() {
-    retick(1, qryChk->RecordCount(), [](int) { return 0; });
+    retick(1, qryChk->RecordCount(), &RFundInfo::l_business_date, [](int) { return 0; });
 }
 
 void TfrFundCashMg::UndoSelectClick() {
-    retick(1, qryChk->RecordCount(), [](int) { return 1; });
+    retick(1, qryChk->RecordCount(), &RFundInfo::l_business_date, [](int) { return 1; });
 }
 
 void TfrFundCashMg::InvertSelectClick() {
-    retick(1, qryChk->RecordCount(), [](int tick) { return tick == 0 ? 1 : 0; });
+    retick(1, qryChk->RecordCount(), &RFundInfo::l_business_date, [](int tick) { return tick == 0 ? 1 : 0; });
 }
 
 int TfrFundCashMg::GetCheckedCount() {

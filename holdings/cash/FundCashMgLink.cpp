@@ -53,7 +53,7 @@ void TfrFundCashMg::btnSyncBranchClick() {
     const bool linked =
         NotifyCounterCash(QString::number(code), shText("l_asset_id"), msg, currentNo, shText("vc_currency_no"),
                           tradeDate, shText("l_operate_disable_date"), shText("en_occur_balance"), businNo,
-                          OperatorA(shText("l_operator_no").toInt()).vc_teller_code);
+                          OperatorA(shText("l_operator_no").toInt()).vc_teller_code, shText("l_busin_no"));
     ShowInfoBox(CounterLinkText(linked, msg));
     if (linked) {
         RefresOperSearch(false);

@@ -25,7 +25,9 @@ namespace {
 const QString kDashes = QStringLiteral("  ") + QString(103, u'-');
 const QString kIndent = QString(43, u' ');
 
-QStringList memoHead(const QString& name, const QString& file) {
+} // namespace
+
+QStringList batchimport::MemoHead(const QString& name, const QString& file) {
     return {QStringLiteral(" 当前设置的导入模式："),
             QString(),
             QString(),
@@ -43,7 +45,7 @@ QStringList memoHead(const QString& name, const QString& file) {
             kDashes};
 }
 
-QStringList memoTail(const QString& file) {
+QStringList batchimport::MemoTail(const QString& file) {
     return {QString(105, u'-'),
             QStringLiteral("  注意："),
             QStringLiteral("      1.EXCEL文件以【XLS】对应的字段顺序匹配。"),
@@ -58,6 +60,8 @@ QStringList memoTail(const QString& file) {
             QStringLiteral("        (因为一天可能存在多次导入的情况,而且每次导入的文件名不能重复,要提示)。")};
 }
 
+namespace {
+
 TBatchImportTexts cashTexts() {
     TBatchImportTexts texts{QStringLiteral("Y1"),
                             QStringLiteral("ASSET"),
@@ -69,7 +73,7 @@ TBatchImportTexts cashTexts() {
                             QStringLiteral("资金批量操作导入信息"),
                             QStringLiteral("资金批量操作导入"),
                             QStringLiteral("资金批量操作信息导入"),
-                            memoHead(QStringLiteral("资金批量操作"), QStringLiteral("ASSET"))};
+                            batchimport::MemoHead(QStringLiteral("资金批量操作"), QStringLiteral("ASSET"))};
     texts.memo
         << QStringLiteral(
                "  @JJ@名称            第一列    可填       在Tarnel系统中的@JJ@名称，@JJ@代码为空时，该项为必填项。")
@@ -100,34 +104,13 @@ TBatchImportTexts cashTexts() {
                           "仅对远期资金增加、减少、支取、投入、投入减少、支取减少、划转有效。")
         << kIndent + QStringLiteral("值域: 1:日初 2:日终 缺省:资金远期增加、投入、支取减少时点为日终，")
         << kIndent + QStringLiteral("资金远期减少、投入减少、支取、划转时点为日初。");
-    texts.memo << memoTail(QStringLiteral("ASSET"));
+    texts.memo << batchimport::MemoTail(QStringLiteral("ASSET"));
     return texts;
 }
 
-TBatchImportTexts shareTexts() {
-    TBatchImportTexts texts{QStringLiteral("Z"),
-                            QStringLiteral("SHARE"),
-                            QStringLiteral("您选择的不是份额调整的数据文件!"),
-                            QStringLiteral("您选择的不是当天的份额调整业务数据!"),
-                            QStringLiteral("份额调整批量导入"),
-                            QStringLiteral("份额调整批量业务导入"),
-                            QStringLiteral("份额调整批量操作导入"),
-                            QStringLiteral("份额调整批量操作导入信息"),
-                            QStringLiteral("份额调整批量导入"),
-                            QStringLiteral("份额调整批量信息导入"),
-                            memoHead(QStringLiteral("份额调整批量"), QStringLiteral("SHARE"))};
-    texts.memo << QStringLiteral("  @JJ@名称            第一列    必填       在Tarnel系统中的@JJ@名称。")
-               << QStringLiteral(
-                      "  调整方式            第二列    必填       调整份额的方式 1-按实际值调整 2-按差值调整，填1或2。")
-               << QStringLiteral(
-                      "  调整份额            第三列    必填       调整的目标份额或者变动份额，长度为16位(两位小数)。")
-               << QStringLiteral("  备注                第四列    可填       用户定义＋自动生成,不得超过64个字符。");
-    texts.memo << memoTail(QStringLiteral("SHARE"));
-    return texts;
-}
+} // namespace
 
-/// The value of a column; `missing` when the row has no such column.
-QString cell(TDataFileParser& file, int column, const QString& missing) {
+QString batchimport::Cell(TDataFileParser& file, int column, const QString& missing) {
     try {
         return file.GetField(column).GetValue().trimmed();
     } catch (const std::exception&) {
@@ -135,11 +118,9 @@ QString cell(TDataFileParser& file, int column, const QString& missing) {
     }
 }
 
-void pumpEvents() {
+void batchimport::PumpEvents() {
     QApplication::processEvents();
 }
-
-} // namespace
 
 TBatchOpImportBase::TBatchOpImportBase(QObject* owner, TBatchImportTexts texts)
     : TClsBase(owner), m_texts(std::move(texts)) {
@@ -312,24 +293,24 @@ bool TCashBatchOpImport::readRows(TDataFileParser& file) {
         if (Stopped) {
             return false;
         }
-        pumpEvents();
+        batchimport::PumpEvents();
         TAssetImportXls row;
         const std::pair<QString*, int> texts[] = {{&row.FundName, 0},    {&row.AssetName, 1}, {&row.TargetAssetName, 2},
                                                   {&row.BusinType, 3},   {&row.Amount, 4},    {&row.EnableDate, 5},
                                                   {&row.DisableDate, 6}, {&row.Remark, 7},    {&row.TargetFundName, 9}};
         for (const auto& [text, column] : texts) {
-            *text = cell(file, column, QString());
+            *text = batchimport::Cell(file, column, QString());
         }
-        row.Currency = cell(file, 8, QString());
+        row.Currency = batchimport::Cell(file, 8, QString());
         if (row.Currency.isEmpty()) {
             row.Currency = QStringLiteral("CNY");
         }
-        row.FundCode = cell(file, 10, QString());
-        row.AdjustType = cell(file, 11, QString());
+        row.FundCode = batchimport::Cell(file, 10, QString());
+        row.AdjustType = batchimport::Cell(file, 11, QString());
         if (row.AdjustType.isEmpty()) {
             row.AdjustType = QStringLiteral("0");
         }
-        row.EnablePoint = cell(file, 12, QString());
+        row.EnablePoint = batchimport::Cell(file, 12, QString());
         if (row.EnablePoint.isEmpty()) {
             row.EnablePoint = QStringLiteral("-1");
         }
@@ -378,35 +359,4 @@ int TCashBatchOpImport::appendRow(int index, TQMQuery& grid, QString& msg) {
     return 0;
 }
 
-TshareBatchOpImport::TshareBatchOpImport(QObject* owner) : TBatchOpImportBase(owner, shareTexts()) {}
-
-bool TshareBatchOpImport::readRows(TDataFileParser& file) {
-    for (; !file.Eof(); file.Next()) {
-        if (Stopped) {
-            return false;
-        }
-        pumpEvents();
-        m_rows.append(
-            {cell(file, 0, QString()), cell(file, 1, QString()), cell(file, 2, QString()), cell(file, 3, QString())});
-    }
-    return true;
-}
-
-int TshareBatchOpImport::appendRow(int index, TQMQuery& grid, QString& msg) {
-    TShareImport record;
-    ResetRecord(record);
-    if (CheckShareImportRecord(record, m_rows.at(index), msg, m_funds) != 0) {
-        return -1;
-    }
-    grid.Append();
-    grid.FieldByName(QStringLiteral("L_FUND_ID"))->setAsString(record.FundId);
-    grid.FieldByName(QStringLiteral("VC_FUND_CODE"))->setAsString(FundInfoA(record.FundId.toInt()).vc_fund_code);
-    grid.FieldByName(QStringLiteral("CHANGETYPE"))->setAsString(record.ChangeType);
-    grid.FieldByName(QStringLiteral("EN_FUND_SHARE"))->setAsString(QString::number(record.Share, 'f', 2));
-    grid.FieldByName(QStringLiteral("VC_MEMO"))->setAsString(record.Remark);
-    grid.Post();
-    return 0;
-}
-
 MAVU_REGISTER_IMPORT(TCashBatchOpImport)
-MAVU_REGISTER_IMPORT(TshareBatchOpImport)

@@ -30,6 +30,16 @@ struct TBatchImportTexts {
     QStringList memo;
 };
 
+// What the batch parsers share besides their base: the description's head and tail for an interface named
+// `name` of files `file`_YYYYMMDD_XX, a cell of the open file (`missing` when the row lacks the column), and a
+// pass of the event loop between rows.
+namespace batchimport {
+QStringList MemoHead(const QString& name, const QString& file);
+QStringList MemoTail(const QString& file);
+QString Cell(TDataFileParser& file, int column, const QString& missing);
+void PumpEvents();
+} // namespace batchimport
+
 /// The run both batch imports share: the file name rule, the test whether the file was imported, the reading and
 /// checking of every row into the grid, the operation log row and the progress texts; the rows are the derived
 /// parser's.
@@ -89,22 +99,4 @@ protected:
 private:
     QList<TAssetImportXls> m_rows;
     TCashImportLookups m_lookups;
-};
-
-/// The parser of SHARE_ files ("9", "Z").
-class TshareBatchOpImport : public TBatchOpImportBase {
-public:
-    explicit TshareBatchOpImport(QObject* owner = nullptr);
-    static void ResetRecord(TShareImport& record) { record = TShareImport(); }
-
-protected:
-    bool readRows(TDataFileParser& file) override;
-    int rowCount() const override { return int(m_rows.size()); }
-    void loadLookups() override { m_funds = LoadShareImportFunds(); }
-    int appendRow(int index, TQMQuery& grid, QString& msg) override;
-    void freeRows() override { m_rows.clear(); }
-
-private:
-    QList<TShareImportXls> m_rows;
-    QHash<QString, int> m_funds;
 };

@@ -10,11 +10,12 @@
 #include "holdings/cash/CashDisplayTexts.h"
 #include "holdings/cash/CashOperation.h"
 #include "holdings/cash/CashShareRules.h"
-#include "holdings/cash/ObjCashBatchOpImport.h"
+#include "holdings/cash/ObjShareBatchOpImport.h"
 #include "holdings/common/FinPubFunc.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/DBGridEh.h"
 #include "platform/dataset/Field.h"
+#include "platform/dataset/FieldConvert.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/memtable/Tabmem.h"
 
@@ -70,10 +71,10 @@ int TfrmShareOpInput::AdjustFundShare(const QString& fundId, int changeType, QSt
             return 1;
         }
         difference = share - current;
-        memo = QStringLiteral("按实际值调整:") + QString::number(share) + u'.' + remark;
+        memo = QStringLiteral("按实际值调整:") + mavu::dataset::floatToStr(share) + u'.' + remark;
     } else if (changeType == 2) {
         difference = share;
-        memo = QStringLiteral("按差值调整:") + QString::number(share) + u'.' + remark;
+        memo = QStringLiteral("按差值调整:") + mavu::dataset::floatToStr(share) + u'.' + remark;
     } else {
         result = QStringLiteral("不能识别的份额调整类型");
         return 2;
@@ -85,7 +86,7 @@ int TfrmShareOpInput::AdjustFundShare(const QString& fundId, int changeType, QSt
         ExecuteSQL(QStringLiteral("select f.l_default_asset from tfundinfo f where f.l_fund_id=") + id).toString();
     entry.EnableDate = entry.Date;
     entry.Code = ShareCode(difference);
-    entry.Share = QString::number(std::abs(difference));
+    entry.Share = mavu::dataset::floatToStr(std::abs(difference));
     entry.Memo = (entry.Code == u"131" ? QStringLiteral("份额增加(批量)") : QStringLiteral("份额减少(批量)")) + memo;
     entry.CurrencyNo = fund.vc_currency_no;
     QString reply;

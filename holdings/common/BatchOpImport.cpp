@@ -1,6 +1,5 @@
 #include "holdings/common/BatchOpImport.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -10,6 +9,7 @@
 #include "holdings/common/BatchOpScreen.h"
 #include "holdings/common/MarketTransfer.h"
 #include "import/DataFileParse.h"
+#include "import/ImportRun.h"
 #include "import/ImportRunLog.h"
 #include "import/QmImportDataProgressFrm.h"
 #include "platform/base/MavuError.h"
@@ -27,19 +27,24 @@ std::unique_ptr<TQMQuery> openQuery(const QString& databaseName, const QString& 
     return query;
 }
 
-/// The first record of `query` whose text in each (field, value) pair equals the value without regard to case.
-bool locate(TQMQuery& query, const std::vector<std::pair<int, QString>>& keys, int resultField, QString& result) {
-    for (int recNo = 1; recNo <= query.RecordCount(); ++recNo) {
-        bool match = true;
-        for (const auto& [field, value] : keys) {
-            match = match && query.RecordText(recNo, field).compare(value, Qt::CaseInsensitive) == 0;
-        }
-        if (match) {
-            result = query.RecordText(recNo, resultField);
-            return true;
+/// The key of a combi name within its fund.
+QString combiKey(int fund, const QString& name) {
+    return QString::number(fund) + u'|' + name.toCaseFolded();
+}
+
+/// The rows of `sql` by the key `key` makes of each, the first row of a key kept: its field 0 as a number.
+QHash<QString, int> lookupOf(const QString& databaseName, const QString& sql,
+                             const std::function<QString(TQMQuery&, int recNo)>& key) {
+    const std::unique_ptr<TQMQuery> query = openQuery(databaseName, sql);
+    QHash<QString, int> found;
+    found.reserve(query->RecordCount());
+    for (int recNo = 1; recNo <= query->RecordCount(); ++recNo) {
+        const QString rowKey = key(*query, recNo);
+        if (!found.contains(rowKey)) {
+            found.insert(rowKey, query->RecordText(recNo, 0).toInt());
         }
     }
-    return false;
+    return found;
 }
 
 } // namespace
@@ -89,13 +94,11 @@ QWidget* TBatchOpImport::GetProgressForm() {
 }
 
 int TBatchOpImport::FindFund(const QString& name) const {
-    QString fund;
-    return locate(*m_funds, {{1, name}}, 0, fund) ? fund.toInt() : 0;
+    return m_funds.value(name.toCaseFolded(), 0);
 }
 
 int TBatchOpImport::FindCombi(int fund, const QString& name) const {
-    QString combi;
-    return locate(*m_combis, {{1, QString::number(fund)}, {2, name}}, 0, combi) ? combi.toInt() : 0;
+    return m_combis.value(combiKey(fund, name), 0);
 }
 
 bool TBatchOpImport::FindMarket(const QString& value, bool byNumber, QString& marketNo, QString& refusal) const {
@@ -135,7 +138,6 @@ QString TBatchOpImport::nameRefusal(const QString& fileName) const {
 void TBatchOpImport::ImportFile(TQMQuery& grid, const std::function<void(bool suspend)>& suspendLookups) {
     TQmImportDataProgressFrm& progress = *m_progress;
     Stopped = false;
-    m_rows.clear();
     if (!m_config) {
         m_config = CreateConfig(0);
     }
@@ -166,12 +168,10 @@ void TBatchOpImport::ImportFile(TQMQuery& grid, const std::function<void(bool su
         return;
     }
     const QString title = QString::fromUtf8(m_kind.RunTitle);
+    int rows = 0;
     try {
         openLookups();
-        readFile(*file);
-        if (!Stopped) {
-            importRows(grid, suspendLookups, fileName);
-        }
+        rows = importRows(*file, grid, suspendLookups, fileName);
     } catch (const std::exception& error) {
         const int first = progress.LogLines().size();
         progress.AddInfo(title + QStringLiteral("异常终止：") + errorMessage(error));
@@ -179,86 +179,85 @@ void TBatchOpImport::ImportFile(TQMQuery& grid, const std::function<void(bool su
         progress.ShowStatistics(0, statistics);
         progress.MarkLinesRed(first, progress.LogLines().size() - 1);
         progress.ToggleStopButton();
-        m_funds.reset();
-        m_combis.reset();
-        m_markets.reset();
-        m_rows.clear();
+        closeLookups();
         throw;
     }
     progress.ToggleStopButton();
     if (Stopped) {
-        progress.AddCount(5, int(m_rows.size()) - progress.Count(TImportRunProgress::ckSuccess) -
+        progress.AddCount(5, rows - progress.Count(TImportRunProgress::ckSuccess) -
                                  progress.Count(TImportRunProgress::ckFailure) -
                                  progress.Count(TImportRunProgress::ckException));
     }
     EndRunLog(progress, title, Stopped);
-    m_funds.reset();
-    m_combis.reset();
-    m_markets.reset();
+    closeLookups();
     file->Close();
-    m_rows.clear();
 }
 
 void TBatchOpImport::openLookups() {
-    m_funds =
-        openQuery(m_databaseName,
-                  QStringLiteral("select L_FUND_ID, VC_FUND_NAME from tfundinfo where c_fund_status in ('2','6')"));
-    m_combis =
-        openQuery(m_databaseName,
-                  QStringLiteral("select L_COMBI_ID, L_FUND_ID, VC_COMBI_NAME from tcombi where c_combi_status<>'2'"));
+    m_funds = lookupOf(m_databaseName,
+                       QStringLiteral("select L_FUND_ID, VC_FUND_NAME from tfundinfo where c_fund_status in ('2','6')"),
+                       [](TQMQuery& funds, int recNo) { return funds.RecordText(recNo, 1).toCaseFolded(); });
+    m_combis = lookupOf(
+        m_databaseName,
+        QStringLiteral("select L_COMBI_ID, L_FUND_ID, VC_COMBI_NAME from tcombi where c_combi_status<>'2'"),
+        [](TQMQuery& combis, int recNo) {
+            return combiKey(combis.RecordText(recNo, 1).toInt(), combis.RecordText(recNo, 2));
+        });
     m_markets = openQuery(m_databaseName, QStringLiteral("select c_market_no,vc_market_name from tmarketinfo"));
 }
 
-void TBatchOpImport::readFile(TDataFileParser& file) {
+void TBatchOpImport::closeLookups() {
+    m_funds.clear();
+    m_combis.clear();
+    m_markets.reset();
+}
+
+QStringList TBatchOpImport::readRow(TDataFileParser& file, int headerColumns) const {
+    const bool excel = file.FileType() == TDataFileParser::ftExcel;
+    QStringList row;
+    row.reserve(m_kind.Columns);
+    for (int column = 0; column < m_kind.Columns; ++column) {
+        row.append(excel && column < headerColumns ? file.GetField(column).GetValue() : QString());
+    }
+    return row;
+}
+
+int TBatchOpImport::importRows(TDataFileParser& file, TQMQuery& grid, const std::function<void(bool)>& suspendLookups,
+                               const QString& fileName) {
     TQmImportDataProgressFrm& progress = *m_progress;
     file.First();
     progress.AddInfo(QStringLiteral("正在处理导入数据..."));
-    progress.AddCount(4, file.RecordCount());
+    const int rows = file.RecordCount();
+    progress.AddCount(4, rows);
     QStringList header;
     file.GetHeader(&header);
-    PrepareRows(header.size());
-    const bool excel = file.FileType() == TDataFileParser::ftExcel;
-    while (!file.Eof()) {
-        QCoreApplication::processEvents();
-        if (Stopped) {
-            return;
-        }
-        QStringList row;
-        for (int column = 0; column < m_kind.Columns; ++column) {
-            row.append(excel && column < header.size() ? file.GetField(column).GetValue() : QString());
-        }
-        m_rows.append(row);
-        file.Next();
-    }
-}
-
-void TBatchOpImport::importRows(TQMQuery& grid, const std::function<void(bool)>& suspendLookups,
-                                const QString& fileName) {
-    TQmImportDataProgressFrm& progress = *m_progress;
-    const int rows = m_rows.size();
+    PrepareRows(int(header.size()));
     progress.SetRange(rows < 2 ? 1 : rows - 1, rows < 2 ? 1 : 0);
     progress.AddCount(3, rows);
     progress.AddInfo(QStringLiteral("导入数据信息预处理结束，开始导入..."));
     suspendLookups(true);
+    // Each row is checked and appended as it is read: the file's rows are never held together.
+    TEventPump pump;
+    int n = 0;
     int successes = 0;
     int failures = 0;
     try {
-        for (int n = 1; n <= rows && !Stopped; ++n) {
-            progress.SetProgress(n);
-            QString refusal = CheckRow(m_rows[n - 1]);
+        for (; !file.Eof() && !Stopped; file.Next()) {
+            progress.SetProgress(++n);
+            QString refusal = CheckRow(readRow(file, int(header.size())));
             if (refusal.isEmpty()) {
                 refusal = AppendRow(grid);
             }
-            if (!refusal.isEmpty()) {
+            if (refusal.isEmpty()) {
+                progress.AddCount(0, 1);
+                ++successes;
+            } else {
                 progress.AddInfo(QStringLiteral("第") + QString::number(n) + QStringLiteral("条记录没有被导入,原因:") +
                                  refusal);
                 progress.AddCount(1, 1);
                 ++failures;
-                continue;
             }
-            progress.AddCount(0, 1);
-            ++successes;
-            QCoreApplication::processEvents();
+            pump.Pump();
         }
     } catch (...) {
         suspendLookups(false);
@@ -269,8 +268,9 @@ void TBatchOpImport::importRows(TQMQuery& grid, const std::function<void(bool)>&
         grid.First();
     }
     if (Stopped) {
-        return;
+        return n;
     }
     WriteOperateLog(4, QString::fromUtf8(m_kind.LogContent), fileName);
     progress.AddCount(5, rows - successes - failures);
+    return n;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,8 +41,9 @@ struct TBatchOpKeys {
 };
 
 /// The import parser of the batch stock and futures screens: the import-class protocol, and ImportFile, which
-/// checks the file's name (its kind, the business date, not imported before), reads every row, checks each and
-/// appends the accepted ones to the screen's row set, then writes one operation-log row naming the file.
+/// checks the file's name (its kind, the business date, not imported before), reads the rows one after the other,
+/// checks each and appends the accepted ones to the screen's row set, then writes one operation-log row naming
+/// the file.
 class TBatchOpImport : public TClsBase {
 public:
     TBatchOpImport(QObject* owner, const TBatchOpImportKind& kind);
@@ -63,16 +65,13 @@ public:
     /// lookups and grid controls while rows are appended. An error while rows are handled is raised again.
     void ImportFile(TQMQuery& grid, const std::function<void(bool suspend)>& suspendLookups);
 
-    /// The rows read from the file in the current import, each its columns in order.
-    const QList<QStringList>& ReadRows() const { return m_rows; }
-
 protected:
     virtual std::unique_ptr<TBatchOpImportConfigform> CreateConfig(std::uint8_t mode) = 0;
     /// Checks the read row and keeps the record it gives; the refusal, "" for an accepted row.
     virtual QString CheckRow(const QStringList& row) = 0;
     /// Appends the kept record to the grid (and posts it); a refusal of its own ("" when appended).
     virtual QString AppendRow(TQMQuery& grid) = 0;
-    /// Called before the rows are read, with the header's column count.
+    /// Called before the first row is read, with the header's column count.
     virtual void PrepareRows(int headerColumns) { static_cast<void>(headerColumns); }
 
     // ---- Lookups of a run ------------------------------------------------------------------------------------
@@ -116,8 +115,13 @@ private:
     /// The file's name refused, or "" when it may be imported.
     QString nameRefusal(const QString& fileName) const;
     void openLookups();
-    void readFile(TDataFileParser& file);
-    void importRows(TQMQuery& grid, const std::function<void(bool)>& suspendLookups, const QString& fileName);
+    void closeLookups();
+    /// The columns of the file's current row; those past the header, and every column of a file that is no
+    /// workbook, empty.
+    QStringList readRow(TDataFileParser& file, int headerColumns) const;
+    /// Reads, checks and appends the rows; the number read.
+    int importRows(TDataFileParser& file, TQMQuery& grid, const std::function<void(bool)>& suspendLookups,
+                   const QString& fileName);
 
     TBatchOpImportKind m_kind;
     std::unique_ptr<TBatchOpImportConfigform> m_config;
@@ -125,9 +129,8 @@ private:
     QString m_databaseName;
     QString m_marketType = QStringLiteral("1");
     std::unique_ptr<TMarketTransfer> m_marketTransfer;
-    std::unique_ptr<TQMQuery> m_funds;
-    std::unique_ptr<TQMQuery> m_combis;
+    QHash<QString, int> m_funds;  ///< by the case-folded name, the first fund of each
+    QHash<QString, int> m_combis; ///< by the fund and the case-folded name, the first combi of each
     std::unique_ptr<TQMQuery> m_markets;
     QString m_businessDate;
-    QList<QStringList> m_rows;
 };

@@ -138,6 +138,8 @@ void TBatchOpScreen::BuildScreen(QWidget* host, TDBGridEh* grid, const QString& 
     lytbtn1->SetActiveDBGridEh(m_grid);
     lytbtn1->HiddenFields = QStringLiteral("vc_currency_no|en_local_asset|VC_INTERNATIONAL_CODE|VC_RIC_CODE|VC_SEDOL_"
                                            "CODE|VC_CUSIP_CODE|VC_BLOOMBERG_CODE");
+    lytbtn1->SpecialFields =
+        QStringLiteral("vc_international_code|vc_ric_code|vc_sedol_code|vc_cusip_code|vc_bloomberg_code");
     lytbtn1->SavePrintSetting = true;
     lytbtn1->SavePrintColumns = true;
     lytbtn1->SaveSort = true;

@@ -123,6 +123,25 @@ void writeReplacement(mavu::sql::Database& db, int oldBusinNo, const std::vector
     }
 }
 
+/// The operation-log row of the modification with the workstation's identity, as every service call writes one.
+void writeLog(mavu::sql::Database& db, int oldBusinNo, const TStockBusiness& business) {
+    TqmComputerInfo info;
+    qmGetComputerInfo(info);
+    mavu::sql::Binds binds;
+    binds.set("op", mavu::sql::Value::integer(GetLoginOperNo().toLongLong()));
+    binds.set("computer", mavu::sql::Value::text(info.ComputerName.toStdString()));
+    binds.set("mac", mavu::sql::Value::text(info.MacAddress.toStdString()));
+    binds.set("volume", mavu::sql::Value::text(info.MachineId.toStdString()));
+    binds.set("remarks",
+              mavu::sql::Value::text(
+                  QStringLiteral("证券业务[%1]操作[%2]修改").arg(business.BusinOpFlag).arg(oldBusinNo).toStdString()));
+    db.execute("insert into tsystemlog (l_serial_no, l_date, l_operator_no, vc_computer_name, vc_mac, vc_volserial_no, "
+               "l_time, vc_remarks, vc_opclass, vc_opcontent, vc_sysname, l_cancel_flag, c_client_type, "
+               "l_check_operator) values (seqsystemlogno.nextval, sf_init_date, :op, :computer, :mac, :volume, "
+               "sf_get_inttime, :remarks, '财务操作', '修改证券类操作', 'Z92', 0, '1', 0)",
+               &binds);
+}
+
 } // namespace
 
 void InitStockBusiness(TStockBusiness& business) {
@@ -150,6 +169,7 @@ bool ModifyStockBusiness(int oldBusinNo, const TStockBusiness& business) {
         db.begin();
         try {
             writeReplacement(db, oldBusinNo, values);
+            writeLog(db, oldBusinNo, business);
             db.commit();
         } catch (...) {
             db.rollback();

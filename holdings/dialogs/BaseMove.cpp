@@ -74,6 +74,15 @@ void PaintRowStates(TDBGridEh* grid) {
         const QString value = flag ? dataSet->RecordText(row + 1, flag->Index()).trimmed() : QString();
         text = value == u"-1" ? QColor(Qt::red) : value == u"2" ? QColor(Qt::blue) : QColor(Qt::black);
     };
+    // A failed row's selected cells are white on red.
+    grid->OnGetHighlight = [grid](int row, QColor& highlight) {
+        const TQmDataSet* dataSet = grid->DataSet();
+        const TField* flag =
+            dataSet && dataSet->Active() ? dataSet->FindField(QStringLiteral("c_check_flag")) : nullptr;
+        if (flag && dataSet->RecordText(row + 1, flag->Index()).trimmed() == u"-1") {
+            highlight = Qt::red;
+        }
+    };
     TFieldTexts texts;
     texts.insert(QStringLiteral("c_check_flag"),
                  [](const QString& text, const TRowField&) { return MoveCheckFlagText(text.trimmed()); });
@@ -172,12 +181,9 @@ void TfrmBaseMove::BuildPages() {
     dbgTmp->setObjectName(QStringLiteral("dbgTmp"));
     dbgTmp->setDataSet(qryTmp);
     dbgTmp->setSelectionBehavior(QAbstractItemView::SelectRows);
-    edtRatio = new QLineEdit(tsMove);
-    edtRatio->setObjectName(QStringLiteral("edtRatio"));
     auto* moveLayout = new QVBoxLayout(tsMove);
     moveLayout->addWidget(new QLabel(QStringLiteral("划出资产单元"), tsMove));
     moveLayout->addWidget(dbgOut, 1);
-    moveLayout->addWidget(labelled(QStringLiteral("划出比例(%):"), edtRatio, tsMove));
     moveLayout->addWidget(new QLabel(QStringLiteral("分配划出金额"), tsMove));
     moveLayout->addWidget(dbgTmp, 1);
     tsCheck = new QWidget(pgMove);
@@ -199,13 +205,6 @@ void TfrmBaseMove::BuildPages() {
     pgMove->addTab(tsCheck, QStringLiteral("待复核数据"));
     pgMove->addTab(tsLog, QStringLiteral("批量划转日志"));
     connect(btnClearLog, &QPushButton::clicked, this, [this] { ClearLog(); });
-    connect(edtRatio, &QLineEdit::editingFinished, this, [this] {
-        if (edtRatio->isModified()) {
-            edtRatio->setModified(false);
-            EnterRatio(edtRatio->text());
-        }
-    });
-    connect(qryOut, &TQmDataSet::scrolled, this, [this] { ShowCurrentRatio(); });
     dbgTmp->OnDblClick = [this] { ShowRowRemark(); };
     pmOut = new QMenu(this);
     pmOut->addAction(QStringLiteral("全选"), this, reported([this] { doSelect(qryOut, QStringLiteral("SELECTALL")); }));
@@ -289,13 +288,15 @@ bool TfrmBaseMove::LoadAssetIn(const QString& sql) {
         if (units.isEmpty()) {
             units.append(QStringLiteral("-1|无合适资产单元"));
         }
-        if (AssetNoMode == 1 && cboAssetIn->isEnabled()) {
-            // The asset number stands second, where the name stands otherwise.
+        const bool numbers = AssetNoMode == 1 && cboAssetIn->isEnabled();
+        if (numbers) {
+            // The asset number stands second, where the name stands otherwise, and shows in place of the id.
             for (QString& unit : units) {
                 const QStringList fields = unit.split(u'|');
                 unit = QStringList{fields.value(0), fields.value(2), fields.value(1), fields.value(3)}.join(u'|');
             }
         }
+        cboAssetIn->SetShownText(numbers ? TQmComboBox::TShownText(TQmComboBox::EntryText) : TQmComboBox::TShownText());
         cboAssetIn->SetItems(units, 0);
         return true;
     } catch (const std::exception& error) {
@@ -349,7 +350,6 @@ void TfrmBaseMove::LoadAssetOut(const QString& inAssetId, const QString& bankAcc
     qryTmp->Open();
     dbgOut->setEnabled(!qryOut->IsEmpty());
     dbgTmp->setEnabled(!qryOut->IsEmpty());
-    ShowCurrentRatio();
 }
 
 void TfrmBaseMove::LocateAsset() {

@@ -48,7 +48,6 @@ public:
     TQmComboBox* cboAssetIn; ///< the target picker: "asset id|name|number|status" items
     QLineEdit* edtSearch;
     QPushButton* btnGo;
-    QLineEdit* edtRatio; ///< the ratio of the current source row
     QTabWidget* pgMove;
     QWidget* tsMove;
     QWidget* tsCheck; ///< "待复核数据", hidden unless a review subclass shows it
@@ -153,7 +152,8 @@ protected:
     QMap<QString, QVariant> AssetOutBinds;
     /// Puts a captioned control into the top row, before the search box.
     void AddTopControl(const QString& caption, QWidget* control);
-    /// The source grid's columns; the tick column C_CHECK_FLAG runs the tick handler.
+    /// The source grid's columns; the tick column C_CHECK_FLAG runs the tick handler, and the ratio EN_RATIO is
+    /// entered in its cells.
     void SetOutColumns(QList<TColumnEh> columns);
 
 private:
@@ -163,7 +163,6 @@ private:
     void SourceTicked(int recNo, bool ticked);
     void RemoveTmpRows(const QString& assetId);
     void LoadBankAccounts();
-    void ShowCurrentRatio();
     bool m_ticking = false;
     QHBoxLayout* m_top = nullptr;
 };

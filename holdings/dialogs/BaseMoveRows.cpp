@@ -41,6 +41,12 @@ void TfrmBaseMove::SetOutColumns(QList<TColumnEh> columns) {
             column.OnCheckClick = [this](int) {
                 SetSourceTick(qryOut->FieldByName(QStringLiteral("C_CHECK_FLAG"))->AsBoolean());
             };
+        } else if (column.FieldName.compare(QStringLiteral("EN_RATIO"), Qt::CaseInsensitive) == 0) {
+            column.OnUpdateData = [this](int row, const QString& text) {
+                qryOut->setRecNo(dbgOut->model().recordOfRow(row));
+                EnterRatio(text);
+                return true;
+            };
         }
     }
     dbgOut->setColumns(columns);
@@ -110,12 +116,6 @@ void TfrmBaseMove::doSelect(TQmDataSet* dataSet, const QString& mode) {
     }
 }
 
-void TfrmBaseMove::ShowCurrentRatio() {
-    const bool any = qryOut->Active() && !qryOut->IsEmpty();
-    edtRatio->setText(any ? FieldText(*qryOut, "EN_RATIO") : QString());
-    edtRatio->setModified(false);
-}
-
 void TfrmBaseMove::EnterRatio(const QString& text) {
     if (!qryOut->Active() || qryOut->IsEmpty()) {
         return;
@@ -129,7 +129,6 @@ void TfrmBaseMove::EnterRatio(const QString& text) {
     qryOut->Edit();
     qryOut->FieldByName(QStringLiteral("EN_RATIO"))->setAsFloat(ratio);
     qryOut->Post();
-    ShowCurrentRatio();
     try {
         const QString assetId = FieldText(*qryOut, "L_ASSET_ID");
         if (qryTmp->Active()) {

@@ -186,13 +186,11 @@ void TfrmMoveEnableAsset::BuildMovePage() {
         cash[column].FooterValueType = fvtSum;
         cash[column].FooterText = QStringLiteral("#,##0.00");
     }
+    cash[9] = editedColumn(cash[9], dbehCash, &TfrmMoveEnableAsset::SetMoveAsset);
+    cash[10] = editedColumn(cash[10], dbehCash, &TfrmMoveEnableAsset::SetMoveRate);
     dbehCash->setColumns(cash);
     dbehCash->model().setFieldTexts(MoveFieldTexts({"t_0cash", "t_1cash", "en_move_asset"}));
     dbehCash->setFooterRowCount(1);
-    edtMoveAsset = new QLineEdit(ts1);
-    edtMoveAsset->setObjectName(QStringLiteral("edtMoveAsset"));
-    edtMoveRate = new QLineEdit(ts1);
-    edtMoveRate->setObjectName(QStringLiteral("edtMoveRate"));
     qryCashIn = query("qryCashIn", this);
     dbgrdh1 = grid("dbgrdh1", qryCashIn, ts1);
     dbgrdh1->setColumns({GridColumn(u"日期", "L_DATE", 80), GridColumn(u"基金序号", "L_FUND_ID", 60),
@@ -212,10 +210,6 @@ void TfrmMoveEnableAsset::BuildMovePage() {
     choices->addRow(fmFund2);
     choices->addRow(fmAsset2);
     auto* edits = new QHBoxLayout;
-    edits->addWidget(new QLabel(QStringLiteral("划出金额:"), ts1));
-    edits->addWidget(edtMoveAsset);
-    edits->addWidget(new QLabel(QStringLiteral("划出比例(%):"), ts1));
-    edits->addWidget(edtMoveRate);
     edits->addStretch(1);
     edits->addWidget(btnRefresh);
     edits->addWidget(btnMove);
@@ -236,17 +230,18 @@ void TfrmMoveEnableAsset::BuildMovePage() {
                 LoadInCash();
             }));
     connect(btnMove, &QPushButton::clicked, this, reported([this] { btnMoveClick(); }));
-    connect(qryCash, &TQmDataSet::scrolled, this, [this] { ShowCurrentMove(); });
-    connect(edtMoveAsset, &QLineEdit::editingFinished, this, reported([this] {
-                if (edtMoveAsset->isModified()) {
-                    SetMoveAsset(edtMoveAsset->text());
-                }
-            }));
-    connect(edtMoveRate, &QLineEdit::editingFinished, this, reported([this] {
-                if (edtMoveRate->isModified()) {
-                    SetMoveRate(edtMoveRate->text());
-                }
-            }));
+}
+
+TColumnEh TfrmMoveEnableAsset::editedColumn(TColumnEh column, TDBGridEh* grid,
+                                            void (TfrmMoveEnableAsset::*set)(const QString&)) {
+    column.OnUpdateData = [this, grid, set](int row, const QString& text) {
+        reportErrors([&] {
+            grid->DataSet()->setRecNo(grid->model().recordOfRow(row));
+            (this->*set)(text);
+        });
+        return true;
+    };
+    return column;
 }
 
 void TfrmMoveEnableAsset::FormCreate() {
@@ -370,21 +365,12 @@ void TfrmMoveEnableAsset::LoadOutCash() {
                  fmFund1, fmAsset1)) {
         FillOutEnable();
     }
-    ShowCurrentMove();
 }
 
 void TfrmMoveEnableAsset::LoadInCash() {
     if (LoadCash(qryCashIn, QString(), fmFund2, fmAsset2)) {
         FillInEnable();
     }
-}
-
-void TfrmMoveEnableAsset::ShowCurrentMove() {
-    const bool any = qryCash->Active() && !qryCash->IsEmpty();
-    edtMoveAsset->setText(any ? FormatAmount(false, amountOf(qryCash, "EN_MOVE_ASSET")) : QString());
-    edtMoveRate->setText(any ? qryCash->FieldByName(QStringLiteral("EN_MOVE_RATE"))->AsString() : QString());
-    edtMoveAsset->setModified(false);
-    edtMoveRate->setModified(false);
 }
 
 void TfrmMoveEnableAsset::SetMoveAsset(const QString& text) {
@@ -403,7 +389,6 @@ void TfrmMoveEnableAsset::SetMoveAsset(const QString& text) {
     }
     setAmount(qryCash, "EN_MOVE_ASSET", amount);
     setAmount(qryCash, "EN_MOVE_RATE", FloatEqual(t1, 0) ? 0 : amount * kFullRate / t1);
-    ShowCurrentMove();
 }
 
 void TfrmMoveEnableAsset::SetMoveRate(const QString& text) {
@@ -418,7 +403,6 @@ void TfrmMoveEnableAsset::SetMoveRate(const QString& text) {
     }
     setAmount(qryCash, "EN_MOVE_RATE", rate);
     setAmount(qryCash, "EN_MOVE_ASSET", rate * amountOf(qryCash, "T_1CASH") / kFullRate);
-    ShowCurrentMove();
 }
 
 int TfrmMoveEnableAsset::CountChecked(TQmDataSet* dataSet) {

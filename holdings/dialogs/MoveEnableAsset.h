@@ -45,8 +45,6 @@ public:
     TfmListFrame* fmAsset2;
     TQMQuery* qryCash;
     TDBGridEh* dbehCash;
-    QLineEdit* edtMoveAsset; ///< EN_MOVE_ASSET of the current source row
-    QLineEdit* edtMoveRate;  ///< EN_MOVE_RATE of the current source row
     TQMQuery* qryCashIn;
     TDBGridEh* dbgrdh1;
     QPushButton* btnRefresh;
@@ -57,7 +55,6 @@ public:
     QLineEdit* BackRate;
     TQMQuery* qryCashBus;
     TDBGridEh* dbehCashBus;
-    QLineEdit* edtBackBalance; ///< EN_BACK_BALANCE of the current open move
     QPushButton* btnReback;
     QPushButton* btnBackRefresh;
     QPushButton* btnBackCancel;
@@ -130,7 +127,8 @@ private:
     bool LoadCash(TQMQuery* list, const QString& extraColumns, const TfmListFrame* funds, const TfmListFrame* units);
     /// Writes the available cash of the fill (0 source, 1 target, 2 open moves) onto the grid's rows.
     void FillEnable(TQmDataSet* dataSet, int fill);
-    void ShowCurrentMove();
+    /// The column edited in its cells: the entry goes to `set` on the grid's row, which its dataset makes current.
+    TColumnEh editedColumn(TColumnEh column, TDBGridEh* grid, void (TfrmMoveEnableAsset::*set)(const QString&));
 };
 
 /// The display texts of the move windows' grids: the amounts of `amounts` as "#,##0.00", en_move_rate as a

@@ -131,11 +131,10 @@ void TfrmMoveEnableAsset::BuildBackPage() {
             << GridColumn(u"划出T+1可用", "T_1CASH_SRC", 100).aligned(1)
             << GridColumn(u"划入T+0可用", "T_0CASH_TARGET", 100).aligned(1)
             << GridColumn(u"划入T+1可用", "T_1CASH_TARGET", 100).aligned(1)
-            << footerSum(GridColumn(u"归还金额", "EN_BACK_BALANCE", 110).aligned(1));
+            << editedColumn(footerSum(GridColumn(u"归还金额", "EN_BACK_BALANCE", 110).aligned(1)), dbehCashBus,
+                            &TfrmMoveEnableAsset::SetBackBalance);
     dbehCashBus->setColumns(columns);
     dbehCashBus->setPopupMenu(markMenu(this, qryCashBus));
-    edtBackBalance = new QLineEdit(ts2);
-    edtBackBalance->setObjectName(QStringLiteral("edtBackBalance"));
     btnReback = NamedButton("btnReback", QStringLiteral("归还"), ts2);
     btnBackRefresh = NamedButton("btnBackRefresh", QStringLiteral("刷新"), ts2);
     btnBackCancel = NamedButton("btnBackCancel", QStringLiteral("取消"), ts2);
@@ -146,8 +145,6 @@ void TfrmMoveEnableAsset::BuildBackPage() {
     top->addWidget(new QLabel(QStringLiteral("返还比例(%):"), ts2));
     top->addWidget(BackRate);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("归还金额:"), ts2));
-    bottom->addWidget(edtBackBalance);
     bottom->addStretch(1);
     bottom->addWidget(btnReback);
     bottom->addWidget(btnBackRefresh);
@@ -163,19 +160,6 @@ void TfrmMoveEnableAsset::BuildBackPage() {
     connect(btnReback, &QPushButton::clicked, this, reported([this] { btnRebackClick(); }));
     connect(btnBackRefresh, &QPushButton::clicked, this, reported([this] { LoadBackList(); }));
     connect(btnBackCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(edtBackBalance, &QLineEdit::editingFinished, this, reported([this] {
-                if (edtBackBalance->isModified()) {
-                    edtBackBalance->setModified(false);
-                    SetBackBalance(edtBackBalance->text());
-                }
-            }));
-    connect(qryCashBus, &TQmDataSet::scrolled, this, [this] {
-        const bool any = qryCashBus->Active() && !qryCashBus->IsEmpty();
-        edtBackBalance->setText(
-            any ? FormatAmount(false, qryCashBus->FieldByName(QStringLiteral("EN_BACK_BALANCE"))->AsFloat())
-                : QString());
-        edtBackBalance->setModified(false);
-    });
 }
 
 void TfrmMoveEnableAsset::BuildHistoryPage() {

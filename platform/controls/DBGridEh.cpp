@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
@@ -51,7 +52,13 @@ TDBGridEh::TDBGridEh(QWidget* parent) : QTableView(parent), m_model(this) {
     setRecords(nullptr);
 }
 
-TDBGridEh::~TDBGridEh() = default;
+TDBGridEh::~TDBGridEh() {
+    // An editor still open goes without handing its text on.
+    if (m_editor) {
+        disconnect(m_editor, nullptr, this, nullptr);
+        delete m_editor;
+    }
+}
 
 void TDBGridEh::setRecords(TGridRecords* records) {
     if (m_records) {
@@ -323,6 +330,14 @@ void TDBGridEh::titleClicked(int column) {
 }
 
 bool TDBGridEh::eventFilter(QObject* watched, QEvent* event) {
+    // The editor's Enter and Escape end the entry here, so that the grid does not take the key as well.
+    if (watched == m_editor && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            finishEdit(key != Qt::Key_Escape);
+            return true;
+        }
+    }
     // The title row is a widget of its own: its right click pops up the grid's menu as well.
     if (watched == horizontalHeader() && event->type() == QEvent::ContextMenu && m_popupMenu) {
         m_popupMenu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
@@ -370,9 +385,62 @@ void TDBGridEh::mouseReleaseEvent(QMouseEvent* event) {
 
 void TDBGridEh::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
+    if (EditCell()) {
+        return;
+    }
     if (OnDblClick) {
         OnDblClick();
     }
+}
+
+bool TDBGridEh::editable(const QModelIndex& index) const {
+    if (!index.isValid() || index.column() >= Columns().size()) {
+        return false;
+    }
+    const TColumnEh& column = Columns()[index.column()];
+    return column.OnUpdateData && !column.ReadOnly && !column.Checkboxes;
+}
+
+QLineEdit* TDBGridEh::CellEditor() const {
+    return m_editor;
+}
+
+bool TDBGridEh::EditCell() {
+    const QModelIndex index = currentIndex();
+    if (!editable(index)) {
+        return false;
+    }
+    delete m_editor;
+    m_editor = new QLineEdit(m_records->cellText(index.row(), index.column()), viewport());
+    m_editor->setObjectName(QStringLiteral("cellEditor"));
+    m_editor->setGeometry(visualRect(index));
+    m_editor->selectAll();
+    m_editIndex = index;
+    connect(m_editor, &QLineEdit::editingFinished, this, [this] { finishEdit(true); });
+    m_editor->installEventFilter(this);
+    m_editor->show();
+    m_editor->setFocus();
+    return true;
+}
+
+void TDBGridEh::finishEdit(bool take) {
+    QLineEdit* editor = m_editor;
+    if (!editor) {
+        return;
+    }
+    const int row = m_editIndex.row();
+    const int column = m_editIndex.column();
+    // Taken once: leaving the editor after Enter finishes it again.
+    m_editor = nullptr;
+    disconnect(editor, &QLineEdit::editingFinished, this, nullptr);
+    const QString text = editor->text();
+    editor->hide();
+    editor->deleteLater();
+    setFocus();
+    if (take && column < Columns().size() && Columns()[column].OnUpdateData) {
+        Columns()[column].OnUpdateData(row, text);
+    }
+    viewport()->update();
 }
 
 void TDBGridEh::mouseMoveEvent(QMouseEvent* event) {
@@ -384,6 +452,10 @@ void TDBGridEh::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TDBGridEh::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && EditCell()) {
+        event->accept();
+        return;
+    }
     if (OnKeyPress && !event->text().isEmpty()) {
         QChar key = event->text().front();
         OnKeyPress(key);

@@ -11,6 +11,7 @@
 #include "platform/controls/DataSetModel.h"
 #include "platform/office/GridExport.h"
 
+class QLineEdit;
 class QMenu;
 class QPainter;
 class QScrollBar;
@@ -115,6 +116,14 @@ public:
     std::function<void(Qt::KeyboardModifiers modifiers, int x, int y)> OnMouseMove;
     /// The font and colours of a data cell before it is drawn.
     std::function<void(int column, int row, QFont& font, QColor& background, QColor& text)> OnGetCellParams;
+    /// The background of the selected cells of a row (the highlight colour unless changed); their text is white.
+    std::function<void(int row, QColor& highlight)> OnGetHighlight;
+
+    /// Opens the editor on the current cell when its column is edited in its cells (TColumnEh::OnUpdateData);
+    /// false when it is not. Enter ends the entry, as leaving the editor does; Escape drops it.
+    bool EditCell();
+    /// The open cell editor; nullptr when none is open.
+    QLineEdit* CellEditor() const;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -141,6 +150,9 @@ private:
     void layoutFrozen();
     void layoutMargins();
     int rowOfRecord(int recNo) const;
+    bool editable(const QModelIndex& index) const;
+    /// Closes the cell editor, handing its text to its column when `take`.
+    void finishEdit(bool take);
 
     TDataSetModel m_model;
     QPointer<TGridRecords> m_records;
@@ -149,6 +161,8 @@ private:
     QPoint m_mouse;
     int m_drawRow = -1;
     QPointer<QMenu> m_popupMenu;
+    QPointer<QLineEdit> m_editor;
+    QModelIndex m_editIndex;
     QScrollBar* m_frozenBar = nullptr;
     TDBGridEhFooter* m_footer = nullptr;
 };

@@ -38,12 +38,17 @@ TDBGridEhDelegate::TDBGridEhDelegate(TDBGridEh* grid) : QStyledItemDelegate(grid
 
 TDBGridEhDelegate::CellLook TDBGridEhDelegate::cellLook(const QStyleOptionViewItem& option,
                                                         const QModelIndex& index) const {
-    CellLook look{option.font, option.backgroundBrush, option.palette.color(QPalette::Text)};
+    CellLook look{option.font, option.backgroundBrush, option.palette.color(QPalette::Text), false, QColor()};
     if (m_grid->OnGetCellParams) {
         QColor background = look.background.style() == Qt::NoBrush ? m_grid->GridColor : look.background.color();
         m_grid->OnGetCellParams(index.column(), index.row(), look.font, background, look.text);
         look.background = background;
         look.given = true;
+    }
+    if (m_grid->OnGetHighlight) {
+        QColor highlight = option.palette.color(QPalette::Highlight);
+        m_grid->OnGetHighlight(index.row(), highlight);
+        look.highlight = highlight;
     }
     return look;
 }
@@ -53,6 +58,10 @@ void TDBGridEhDelegate::applyLook(QStyleOptionViewItem* option, const CellLook& 
         option->font = look.font;
         option->backgroundBrush = look.background;
         option->palette.setColor(QPalette::Text, look.text);
+    }
+    if (look.highlight.isValid()) {
+        option->palette.setColor(QPalette::Highlight, look.highlight);
+        option->palette.setColor(QPalette::HighlightedText, Qt::white);
     }
 }
 

@@ -30,6 +30,8 @@ private:
         QBrush background;
         QColor text;
         bool given = false;
+        /// The background of the row's selected cells, when the grid's OnGetHighlight chose one.
+        QColor highlight;
     };
     CellLook cellLook(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     static void applyLook(QStyleOptionViewItem* option, const CellLook& look);

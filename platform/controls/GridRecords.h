@@ -49,6 +49,9 @@ struct TColumnEh {
     bool CheckedWhenZero = false;
     /// Whether the check box of row `row` may change; every row may when not given.
     std::function<bool(int row)> CanCheck;
+    /// A column with it (and not read-only) is edited in its cells: the text entered in the cell of row `row` (from
+    /// 0, the current row) goes to it, which stores it (true) or leaves the field as it was (false).
+    std::function<bool(int row, const QString& text)> OnUpdateData;
 
     // Copies with one setting changed, so that a column is written in one expression:
     // GridColumn(u"换算单位", "EN_EXCHANGE_UNIT", 80).aligned(2).

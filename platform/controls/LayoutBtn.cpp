@@ -89,9 +89,21 @@ void TLayoutBtn::AddDBGridEh(TDBGridEh* grid, const QString& gridName, const QSt
     m_grids.append({grid, gridName, ownerName, print});
 }
 
+namespace {
+
+/// Whether the '|'-list of fields names the field; the windows spell the fields in either case.
+bool namesField(const QString& fields, const QString& fieldName) {
+    return !fieldName.isEmpty() && fields.split(u'|').contains(fieldName, Qt::CaseInsensitive);
+}
+
+} // namespace
+
 bool TLayoutBtn::IsHiddenField(const QString& fieldName) const {
-    // The windows spell the hidden fields in either case.
-    return !fieldName.isEmpty() && HiddenFields.split(u'|').contains(fieldName, Qt::CaseInsensitive);
+    return namesField(HiddenFields, fieldName);
+}
+
+bool TLayoutBtn::IsSpecialField(const QString& fieldName) const {
+    return namesField(SpecialFields, fieldName);
 }
 
 QString TLayoutBtn::GetLayoutText(const TLayoutGridItem& item) const {
@@ -150,6 +162,9 @@ void TLayoutBtn::applyLayout(const QString& text, const TLayoutGridItem& item, b
     ordered.append(rest);
     for (TColumnEh& column : ordered) {
         column.Visible = column.Visible && !(hideHidden && IsHiddenField(column.FieldName));
+        if (IsSpecialField(column.FieldName)) {
+            column.Printed = column.Visible;
+        }
     }
     const bool sorted = SaveSort && layout.contains("sort");
     if (sorted) {

@@ -49,6 +49,10 @@ public:
     /// The fields, joined by '|', whose columns a default layout leaves hidden.
     QString HiddenFields;
     bool IsHiddenField(const QString& fieldName) const;
+    /// The fields, joined by '|', of the special columns: a layout that hides one leaves it out of print too, and
+    /// one that shows it prints it.
+    QString SpecialFields;
+    bool IsSpecialField(const QString& fieldName) const;
 
     /// The print component's settings go with a layout.
     bool SavePrintSetting = false;

@@ -1,11 +1,14 @@
 #include "platform/controls/PickerFrames.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
 #include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmComboBox.h"
+#include "platform/memtable/Tabmem.h"
 
 TfmBase::TfmBase(QWidget* parent) : QFrame(parent), m_caption(new QLabel(this)), m_layout(new QHBoxLayout(this)) {
     m_caption->setObjectName(QStringLiteral("lblCaption"));
@@ -72,6 +75,8 @@ void TfmListFrame::SetMultiSelect(bool multi) {
     } else {
         m_combo = new TQmComboBox(this);
         m_combo->setObjectName(QStringLiteral("cboValue"));
+        m_combo->SetShownText(m_shown);
+        m_combo->SetListColumns(m_listColumns);
         setBody(m_combo, m_combo);
     }
     fill(items, codes);
@@ -104,6 +109,22 @@ void TfmListFrame::Refresh() {
     fill(items, codes);
 }
 
+void TfmListFrame::SetShownText(TQmComboBox::TShownText shown) {
+    m_shown = std::move(shown);
+    if (m_combo) {
+        m_combo->SetShownText(m_shown);
+    }
+    Refresh();
+}
+
+void TfmListFrame::SetListColumns(int count) {
+    m_listColumns = count;
+    if (m_combo) {
+        m_combo->SetListColumns(m_listColumns);
+    }
+    Refresh();
+}
+
 QStringList TfmListFrame::Items() const {
     ensureLoaded();
     return m_checkCombo ? m_checkCombo->Items() : m_combo->Items();
@@ -114,7 +135,7 @@ QStringList TfmListFrame::SelectedItems() const {
     if (m_checkCombo) {
         return m_checkCombo->CheckedItems();
     }
-    return m_combo->ItemIndex() < 0 ? QStringList() : QStringList{m_combo->currentText()};
+    return m_combo->ItemIndex() < 0 ? QStringList() : QStringList{m_combo->Items().value(m_combo->ItemIndex())};
 }
 
 void TfmListFrame::SetReadOnly(bool readOnly) {
@@ -189,9 +210,22 @@ void TfmAsset::SetFundID(const QString& funds) {
     Refresh();
 }
 
+void TfmAsset::SetAssetNoDisplay(bool on) {
+    m_assetNoDisplay = on;
+    SetShownText(on ? [](const QString& item) {
+        return AssetA(item.section(u'|', 0, 0).toInt()).vc_asset_no + u'|' + TQmComboBox::EntryText(item);
+    }
+                    : TQmComboBox::TShownText());
+}
+
 QStringList TfmAsset::ownItems() const {
+    std::vector<RAsset> assets = listedAssets(m_funds, ListMode());
+    if (m_assetNoDisplay) {
+        std::stable_sort(assets.begin(), assets.end(),
+                         [](const RAsset& a, const RAsset& b) { return a.vc_asset_no < b.vc_asset_no; });
+    }
     QStringList items;
-    for (const RAsset& asset : listedAssets(m_funds, ListMode())) {
+    for (const RAsset& asset : assets) {
         items.append(QStringLiteral("%1|%2").arg(asset.l_asset_id).arg(asset.vc_asset_name));
     }
     return items;

@@ -5,11 +5,11 @@
 #include <QFrame>
 
 #include "platform/controls/CachedLists.h"
+#include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmControl.h"
 
 class QHBoxLayout;
 class QLabel;
-class TQmComboBox;
 class Tqmcheckcombo;
 
 /// The base of the picker frames: a caption before the frame's picking control. The frame is
@@ -57,8 +57,12 @@ public:
     void SetDataSource(TPickerSource source);
     /// Reloads the items; chosen codes still listed stay chosen.
     void Refresh();
+    /// What the items of a single choice show (TQmComboBox::SetShownText); the items are reloaded.
+    void SetShownText(TQmComboBox::TShownText shown);
+    /// The columns of a single choice's drop-down table (TQmComboBox::SetListColumns); the items are reloaded.
+    void SetListColumns(int count);
     QStringList Items() const;
-    /// The texts of the chosen items.
+    /// The whole texts of the chosen items.
     QStringList SelectedItems() const;
     QString GetValue() const { return valueAsString(); }
     void SetValue(const QString& codes) { setValueAsString(codes); }
@@ -82,6 +86,8 @@ private:
     TPickerSource m_source;
     mutable bool m_loaded = false;
     int m_separatorMode = 1;
+    TQmComboBox::TShownText m_shown;
+    int m_listColumns = 0;
     TQmComboBox* m_combo = nullptr;
     Tqmcheckcombo* m_checkCombo = nullptr;
 };
@@ -102,19 +108,22 @@ private:
 };
 
 /// Asset units: items "asset id|asset name", limited by the list mode and to the funds of SetFundID when it
-/// names any.
+/// names any. With the asset-number display the units are listed by asset number and show it in place of the id.
 class TfmAsset : public TListModePicker<TfmListFrame> {
     Q_OBJECT
 public:
     using TListModePicker::TListModePicker;
     /// Limits the list to the funds of the ','-list (all when empty) and reloads it.
     void SetFundID(const QString& funds);
+    bool AssetNoDisplay() const { return m_assetNoDisplay; }
+    void SetAssetNoDisplay(bool on);
 
 protected:
     QStringList ownItems() const override;
 
 private:
     QStringList m_funds;
+    bool m_assetNoDisplay = false;
 };
 
 /// Combis: items "combi no|combi name|combi id|combi status", limited by the list mode and to the funds

@@ -54,6 +54,11 @@ void Tqmcheckcombo::SetSeparatorMode(int mode) {
     writeText();
 }
 
+void Tqmcheckcombo::SetTextColumn(int column) {
+    m_textColumn = column;
+    writeText();
+}
+
 void Tqmcheckcombo::SetItems(const QStringList& items) {
     const QSignalBlocker blocker(m_list);
     m_list->clear();
@@ -95,7 +100,7 @@ QString Tqmcheckcombo::Text() const {
 }
 
 QStringList Tqmcheckcombo::ReturnCheck() {
-    checkWhere(0, codesOf(m_edit->text()));
+    checkWhere(m_textColumn, codesOf(m_edit->text()));
     return CheckedItems();
 }
 
@@ -178,7 +183,7 @@ void Tqmcheckcombo::checkWhere(int column, const QStringList& values) {
 }
 
 void Tqmcheckcombo::writeText() {
-    const QString text = GetValue();
+    const QString text = columnValue(m_textColumn);
     if (text != m_edit->text()) {
         m_edit->setText(text);
     }

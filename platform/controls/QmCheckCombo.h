@@ -24,6 +24,10 @@ public:
     /// one character (a value such as "27G" names the items "2", "7" and "G").
     int SeparatorMode() const { return m_separatorMode; }
     void SetSeparatorMode(int mode);
+    /// The column of the checked items that the edit shows and that a typed text names: 0 (the codes) unless set,
+    /// 1 for the names of "code|name" items. The value stays the codes.
+    int TextColumn() const { return m_textColumn; }
+    void SetTextColumn(int column);
     /// Replaces the items; none is checked.
     void SetItems(const QStringList& items);
     QStringList Items() const;
@@ -33,7 +37,7 @@ public:
 
     /// The edit's text.
     QString Text() const;
-    /// Checks exactly the items whose codes the text names, writes the text again from them and
+    /// Checks exactly the items whose text column the text names, writes the text again from them and
     /// gives the checked items.
     QStringList ReturnCheck();
     QStringList CheckedItems() const;
@@ -64,6 +68,7 @@ private:
 
     QChar m_separator = QLatin1Char('|');
     int m_separatorMode = 1;
+    int m_textColumn = 0;
     bool m_readOnly = false;
     QLineEdit* m_edit;
     QWidget* m_holder;

@@ -4,8 +4,11 @@
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 namespace {
 
@@ -36,7 +39,26 @@ TQmComboBox::TQmComboBox(QWidget* parent) : QComboBox(parent) {
 
 void TQmComboBox::SetItems(const QStringList& items) {
     clear();
-    addItems(items);
+    for (const QString& item : items) {
+        if (m_shown) {
+            addItem(m_shown(item), item);
+        } else {
+            addItem(item);
+        }
+    }
+    if (m_listColumns > 0) {
+        // Column 0 holds the item as the combo shows it; the table shows the columns after it.
+        auto* rows = static_cast<QStandardItemModel*>(model());
+        rows->setColumnCount(1 + m_listColumns);
+        for (int row = 0; row < count(); ++row) {
+            for (int column = 0; column < m_listColumns; ++column) {
+                rows->setItem(row, 1 + column, new QStandardItem(qmGetCol(Entry(row), column)));
+            }
+        }
+        auto* table = static_cast<QTableView*>(view());
+        table->setColumnHidden(0, true);
+        table->resizeColumnsToContents();
+    }
     setCurrentIndex(-1);
 }
 
@@ -48,7 +70,7 @@ void TQmComboBox::SetItems(const QStringList& items, int itemIndex) {
 QStringList TQmComboBox::Items() const {
     QStringList items;
     for (int i = 0; i < count(); ++i) {
-        items.append(itemText(i));
+        items.append(Entry(i));
     }
     return items;
 }
@@ -59,6 +81,19 @@ void TQmComboBox::SetItemIndex(int index) {
         setEditText(QString());
     }
     valueSet();
+}
+
+void TQmComboBox::SetListColumns(int count) {
+    m_listColumns = std::max(0, count);
+    if (m_listColumns > 0 && !qobject_cast<QTableView*>(view())) {
+        auto* table = new QTableView(this);
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setShowGrid(false);
+        table->setItemDelegate(new ItemHeightDelegate(this, table));
+        setView(table);
+    }
 }
 
 void TQmComboBox::SetItemHeight(int height) {
@@ -79,13 +114,24 @@ void TQmComboBox::SetStyle(TComboBoxStyle style) {
     }
 }
 
+QString TQmComboBox::Entry(int index) const {
+    const QVariant whole = itemData(index);
+    return whole.isValid() ? whole.toString() : itemText(index);
+}
+
+QString TQmComboBox::EntryText(const QString& item) {
+    return item.section(QLatin1Char('|'), 1);
+}
+
 QString TQmComboBox::ColumnText(int column) const {
-    return qmGetCol(currentText(), column);
+    // An item set under a shown-text rule keeps its whole text, also after the rule changed.
+    const bool whole = currentIndex() >= 0 && itemData(currentIndex()).isValid();
+    return qmGetCol(whole ? Entry(currentIndex()) : currentText(), column);
 }
 
 int TQmComboBox::FindRow(const QString& value, int column) const {
     for (int i = 0; i < count(); ++i) {
-        if (qmGetCol(itemText(i), column) == value) {
+        if (qmGetCol(Entry(i), column) == value) {
             return i;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QComboBox>
 
 #include "platform/controls/QmControl.h"
@@ -8,7 +10,8 @@
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
 /// The typed combo box. Its items are texts of '|'-separated columns, "code|text"; the value is
-/// column 0 of the displayed text.
+/// column 0 of the chosen item. With a shown-text rule an item shows the text the rule gives it and keeps the
+/// whole item as its value.
 class TQmComboBox : public QComboBox, public TQmControl {
     Q_OBJECT
 public:
@@ -26,10 +29,20 @@ public:
     void SetItemHeight(int height);
     TComboBoxStyle Style() const { return m_style; }
     void SetStyle(TComboBoxStyle style);
+    /// What an item shows, from the whole item.
+    using TShownText = std::function<QString(const QString& item)>;
+    /// The rule that shows only an item's columns after the key.
+    static QString EntryText(const QString& item);
+    /// The rule of the items set afterwards; none shows the whole item.
+    void SetShownText(TShownText shown) { m_shown = std::move(shown); }
+    int ListColumns() const { return m_listColumns; }
+    /// With `count` above 0 the drop-down list of the items set afterwards is a table of their first `count`
+    /// '|'-columns side by side; 0 lists each item as it shows.
+    void SetListColumns(int count);
 
-    /// Column 0 of the displayed text: the chosen code.
+    /// Column 0 of the chosen item: the chosen code.
     QString GetAsString() const { return ColumnText(0); }
-    /// '|'-column `column` of the displayed text.
+    /// '|'-column `column` of the chosen item (of the typed text while no item is chosen).
     QString ColumnText(int column) const;
     /// The index of the first item whose column `column` is `value`; -1 when none.
     int FindRow(const QString& value, int column) const;
@@ -43,6 +56,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    /// The whole item `index`, key included.
+    QString Entry(int index) const;
+
     TComboBoxStyle m_style = csDropDownList;
+    TShownText m_shown;
+    int m_listColumns = 0;
     int m_itemHeight = 0;
 };

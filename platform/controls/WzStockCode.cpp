@@ -1,10 +1,22 @@
 #include "platform/controls/WzStockCode.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 
 #include "platform/controls/QmEdit.h"
 #include "platform/memtable/Tabmem.h"
+
+namespace {
+
+/// Whether one of the security's business classes is among `classes`.
+bool tradesIn(const RStockInfo& stock, const QStringList& classes) {
+    const QStringList own = splitCodes(stock.vc_busin_classes);
+    return std::any_of(own.begin(), own.end(), [&](const QString& c) { return classes.contains(c); });
+}
+
+} // namespace
 
 TfmWzStockCode::TfmWzStockCode(QWidget* parent) : TfmBase(parent), m_code(new TQmEdit), m_name(new QLabel) {
     m_code->setObjectName(QStringLiteral("edtCode"));
@@ -65,7 +77,8 @@ bool TfmWzStockCode::listed(const RStockInfo& stock) const {
     return (m_markets.isEmpty() || m_markets.contains(stock.c_market_no)) &&
            (m_typeLimit.isEmpty() || m_typeLimit.contains(stock.c_stock_type)) &&
            !m_typeExcept.contains(stock.c_stock_type) &&
-           (m_assetClasses.isEmpty() || m_assetClasses.contains(stock.c_asset_class));
+           (m_assetClasses.isEmpty() || m_assetClasses.contains(stock.c_asset_class)) &&
+           (m_businClasses.isEmpty() || tradesIn(stock, m_businClasses));
 }
 
 RStockInfo TfmWzStockCode::lookup(const QString& code) const {

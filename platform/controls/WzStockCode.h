@@ -22,6 +22,8 @@ public:
     void SetStockTypeExcept(const QString& types) { m_typeExcept = splitCodes(types); }
     /// Asset classes allowed, a ','-list; all when empty.
     void SetAssetClassLimit(const QString& classes) { m_assetClasses = splitCodes(classes); }
+    /// Business classes allowed, a ','-list: a security is listed when it trades in one of them; all when empty.
+    void SetBusinClassLimit(const QString& classes) { m_businClasses = splitCodes(classes); }
     /// The longest code in bytes; 0 no limit.
     void SetCodeLength(int bytes);
     bool CheckExist() const { return m_checkExist; }
@@ -52,6 +54,7 @@ private:
     QStringList m_typeLimit;
     QStringList m_typeExcept;
     QStringList m_assetClasses;
+    QStringList m_businClasses;
     bool m_checkExist = false;
     RStockInfo m_found;
     TQmEdit* m_code;

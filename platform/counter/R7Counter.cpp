@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/auth/TryThrottle.h"
 #include "platform/base/Gbk.h"
 #include "platform/base/PasswordHash.h"
 #include "platform/dataset/QMDataBase.h"
@@ -26,6 +27,7 @@ constexpr int kFunctions[] = {kLogout, kLogin, kLoginStatus, kPasswordCheck, kFu
 constexpr int kNoAccount = -1;
 constexpr int kWrongPassword = -51;
 constexpr int kSecondFactor = -70;
+constexpr int kTooManyTries = -71;
 constexpr int kFieldWidth = 255;
 
 struct Account {
@@ -80,13 +82,20 @@ QByteArray serveAccount(sql::Database& db, int functionNo, const QString& branch
         setLoginStatus(db, branch, fundAccount, "0");
         return answer(0, QString());
     }
+    // The try counts as refused until it is accepted, and after five in a row each further one waits.
+    auth::TryThrottle tries(db, "tr7counterloginfail",
+                            {{"vc_sys_branch_code", sql::Value::text(branch.toStdString())},
+                             {"vc_fund_account", sql::Value::text(fundAccount.toStdString())}});
+    if (const auto owed = tries.reserve(); owed.count() > 0)
+        return answer(kTooManyTries, auth::TryThrottle::waitMessage(owed));
     if (!verifyPassword(account.passwordHash, in.value(QStringLiteral("password"))))
         return answer(kWrongPassword, QStringLiteral("资金账号或密码错误"));
-    if (functionNo == kPasswordCheck)
-        return answer(0, QString());
-    if (account.secondFactor && !verifyPassword(account.codeHash, in.value(QStringLiteral("verify_code"))))
+    if (functionNo != kPasswordCheck && account.secondFactor &&
+        !verifyPassword(account.codeHash, in.value(QStringLiteral("verify_code"))))
         return answer(kSecondFactor, QStringLiteral("该账号需要二次认证，请输入验证码"));
-    setLoginStatus(db, branch, fundAccount, "1");
+    tries.clear();
+    if (functionNo != kPasswordCheck)
+        setLoginStatus(db, branch, fundAccount, "1");
     return answer(0, QString());
 }
 

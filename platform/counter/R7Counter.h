@@ -17,7 +17,9 @@ namespace mavu::counter {
 /// - log-in status (700004, 29681): error 0 with `login_status` ("1" logged in, else "0");
 /// - log-out (700001): error 0, the state cleared;
 /// - password check (700005): error 0 when the password matches.
-/// An unknown account or a wrong password answers a non-zero `error_no` with `error_info`.
+/// An unknown account or a wrong password answers a non-zero `error_no` with `error_info`. Log-ins and password
+/// checks count their refused tries per account in tr7counterloginfail with the host login's back-off
+/// (auth::TryThrottle): while a wait is due a try is refused with the wait's text and its password is not checked.
 
 /// The request's fields of its first row, by name.
 QMap<QString, QString> r7RequestFields(const QByteArray& packet);

@@ -20,7 +20,7 @@ void TQMQuery::ExecSQL() {
     mavu::sql::Database& db = connection();
     const Binds sent = binds();
     Binds values = sent;
-    db.execute(SqlText().toStdString(), &values);
+    m_rowsAffected = db.execute(SqlText().toStdString(), &values);
     // Only out-values are taken back: an in-value keeps its own form (a QDateTime stays one).
     for (const auto& [name, value] : values.named) {
         const mavu::sql::Value* before = sent.find(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     /// when the query is open.
     void ExecSQL();
     void Execute() { ExecSQL(); }
+    /// The rows the last statement run by ExecSQL changed (of a block: its last INSERT, UPDATE or DELETE).
+    int64_t RowsAffected() const { return m_rowsAffected; }
 
     /// The parameter of that name (with or without the ':', any letter case), created on first use;
     /// its Name() is the lower-case name without the ':'.
@@ -58,6 +61,7 @@ private:
     QPointer<TQMDataBase> m_database;
     TStrings m_sql;
     int m_beginDate = 0;
+    int64_t m_rowsAffected = 0;
     int m_endDate = 0;
     std::vector<std::unique_ptr<TParam>> m_params;
 };

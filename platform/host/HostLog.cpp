@@ -95,10 +95,10 @@ QFile* openFile(const QString& path, bool present) {
     if (!QDir().mkpath(HostLog::folder()))
         return nullptr;
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    // A new file is created readable by its owner only, never for a moment with the process's umask.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return nullptr;
-    if (!present)
-        file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // A few stay open; past them the files of other days and of host folders left behind are closed.
     if (files.size() >= kOpenFiles) {
         for (auto& [other, open] : files)

@@ -167,7 +167,8 @@ TStockInfo::TStockInfo()
                                                     {"vc_bloomberg_code", &RStockInfo::vc_bloomberg_code},
                                                     {"vc_cusip_code", &RStockInfo::vc_cusip_code},
                                                     {"vc_sedol_code", &RStockInfo::vc_sedol_code},
-                                                    {"vc_international_code", &RStockInfo::vc_international_code}},
+                                                    {"vc_international_code", &RStockInfo::vc_international_code},
+                                                    {"vc_busin_classes", &RStockInfo::vc_busin_classes}},
                                                    {QStringLiteral("vc_inter_code")},
                                                    [](const RStockInfo& row) { return row.vc_inter_code; }}) {}
 
@@ -263,6 +264,31 @@ TDictionary::TDictionary()
            {"c_allow_edit", &RDictionary::c_allow_edit}},
           {QStringLiteral("l_dictionary_no"), QStringLiteral("c_lemma_item")},
           [](const RDictionary& row) { return std::pair(row.l_dictionary_no, row.c_lemma_item); }}) {}
+
+QString TDictionary::GetDicName(int dictionary, const QString& item) const {
+    return find(std::pair(dictionary, item)).vc_item_name;
+}
+
+QStringList TDictionary::GetDicList(int dictionary) const {
+    QStringList items;
+    for (const RDictionary& row : GetList()) {
+        if (row.l_dictionary_no == dictionary) {
+            items.append(row.c_lemma_item + u'|' + row.vc_item_name);
+        }
+    }
+    return items;
+}
+
+TCombiModel::TCombiModel()
+    : CachedTable(TableLayout<int, RCombiModel>{"tcombibaseparam",
+                                                {{"l_param_id", &RCombiModel::l_param_id},
+                                                 {"vc_model_code", &RCombiModel::vc_model_code},
+                                                 {"vc_model_name", &RCombiModel::vc_model_name},
+                                                 {"l_fund_id", &RCombiModel::l_fund_id},
+                                                 {"c_combi_class", &RCombiModel::c_combi_class},
+                                                 {"c_invest_type", &RCombiModel::c_invest_type}},
+                                                {QStringLiteral("l_param_id")},
+                                                [](const RCombiModel& row) { return row.l_param_id; }}) {}
 
 TFutureKind::TFutureKind()
     : CachedTable(TableLayout<int, RFutureKind>{"tfuturekind",

@@ -114,6 +114,15 @@ public:
 class TDictionary : public mavu::memtable::CachedTable<std::pair<int, QString>, RDictionary> {
 public:
     TDictionary();
+    /// The item's name; "" for an item that is not cached.
+    QString GetDicName(int dictionary, const QString& item) const;
+    /// "item|name" of the dictionary's items in item order.
+    QStringList GetDicList(int dictionary) const;
+};
+
+class TCombiModel : public mavu::memtable::CachedTable<int, RCombiModel> {
+public:
+    TCombiModel();
 };
 
 class TFutureKind : public mavu::memtable::CachedTable<int, RFutureKind> {

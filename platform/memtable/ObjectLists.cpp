@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "platform/memtable/Query.h"
 #include "platform/memtable/Rights.h"
 #include "platform/memtable/Tabmem.h"
 
@@ -69,4 +70,34 @@ QString qmGetAssetUnitName(int asset) {
 
 QString qmGetStockType(const QString& interCode) {
     return StockInfoA(interCode).c_stock_type;
+}
+
+QString qmGetFundName(int fund) {
+    return FundInfoA(fund).vc_fund_name;
+}
+
+QString qmGetCombiName(int combi) {
+    return CombiA(combi).vc_combi_name;
+}
+
+QString qmGetDictName(int dictionary, const QString& item) {
+    return Dictionary().GetDicName(dictionary, item);
+}
+
+QStringList qmGetDictList(int dictionary) {
+    return Dictionary().GetDicList(dictionary);
+}
+
+void qmSetOpConfig(const QString& section, const QString& key, const QString& value, int flag) {
+    OpConfigure().SetOpConfigure(section, key, value, flag);
+}
+
+bool qmCheckNewRisk() {
+    try {
+        mavu::memtable::selectRows(QStringLiteral("select count(*) from tdimensionclass"), {},
+                                   [](const TQmDataSet&) {});
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }

@@ -99,6 +99,7 @@ struct RStockInfo {
     QString vc_cusip_code;
     QString vc_sedol_code;
     QString vc_international_code;
+    QString vc_busin_classes; ///< the business classes the security trades in, a ','-list
 };
 
 struct RStockType {
@@ -213,6 +214,16 @@ struct RBankInfo {
     int l_bank_no = 0;
     QString vc_bank_name;
     QString vc_bank_no;
+};
+
+/// A combi template (model) of tcombibaseparam.
+struct RCombiModel {
+    int l_param_id = 0;
+    QString vc_model_code;
+    QString vc_model_name;
+    int l_fund_id = 0;
+    QString c_combi_class;
+    QString c_invest_type;
 };
 
 struct RTradeRival {

@@ -42,6 +42,7 @@ struct Registry {
             {"tmarkettradeday", &marketTradeDay},
             {"topconfigure", &opConfigure},
             {"tdictionary", &dictionary},
+            {"tcombibaseparam", &combiModel},
             {"torganizationinfo", &organizationInfo},
             {"tdepartmentinfo", &departmentInfo},
             {"tfuturekind", &futureKind},
@@ -82,6 +83,7 @@ struct Registry {
     TMarketTradeDay marketTradeDay;
     TOpConfigure opConfigure;
     TDictionary dictionary;
+    TCombiModel combiModel;
     TOrganizationInfo organizationInfo;
     TDepartmentInfo departmentInfo;
     TFutureKind futureKind;
@@ -273,6 +275,9 @@ RCurrencyInfo CurrencyInfoA(const QString& currency) {
 }
 RStockHolder StockHolderA(const QString& stockholder, const QString& market) {
     return StockHolder().find(std::pair(stockholder, market));
+}
+RCombiModel CombiModelA(int paramId) {
+    return registry().combiModel.find(paramId);
 }
 RBankInfo BankInfoA(int bank) {
     return BankInfo().find(bank);

@@ -46,6 +46,8 @@ RFutureKind FutureKindA(int kind);
 RCurrencyInfo CurrencyInfoA(const QString& currency);
 RStockHolder StockHolderA(const QString& stockholder, const QString& market);
 RBankInfo BankInfoA(int bank);
+/// The cached combi template (tcombibaseparam) of the parameter id.
+RCombiModel CombiModelA(int paramId);
 RTradeRival TradeRivalA(int rival);
 
 namespace mavu::memtable {

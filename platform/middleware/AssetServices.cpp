@@ -92,19 +92,10 @@ int integerField(const ServiceContext& context, const QString& name, const QStri
     return value;
 }
 
-/// An amount of the request; an empty text is 0.
-double amountField(const ServiceContext& context, const char* name) {
-    const QString text = field(context, name);
-    if (text.isEmpty()) {
-        return 0;
-    }
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok) {
-        throw MavuError(context.service + QStringLiteral("：") + QString::fromLatin1(name) + QStringLiteral("[") +
-                        text + QStringLiteral("]有误"));
-    }
-    return value;
+/// An amount of the request booked into the unit's tassetday column of that name; an empty text is 0.
+Value amountField(const ServiceContext& context, const char* name) {
+    return RequestItemAmount(context, name, QString::fromLatin1(name), {"tassetday", name}, AmountSign::Any,
+                             WhenEmpty::Zero);
 }
 
 Value textValue(const QString& text) {
@@ -152,15 +143,15 @@ std::pair<QString, int> fundDay(ServiceContext& context, int fund) {
 }
 
 /// Adds the amounts to the unit's row in the fund's collect currency, creating it.
-void addAssetDay(ServiceContext& context, int asset, int fund, double ratio, double prepare) {
+void addAssetDay(ServiceContext& context, int asset, int fund, const Value& ratio, const Value& prepare) {
     const auto [currency, date] = fundDay(context, fund);
     Binds binds;
     binds.set("asset", Value::integer(asset));
     binds.set("fund", Value::integer(fund));
     binds.set("currency", textValue(currency));
     binds.set("date", Value::integer(date));
-    binds.set("ratio", Value::real(ratio));
-    binds.set("prepare", Value::real(prepare));
+    binds.set("ratio", ratio);
+    binds.set("prepare", prepare);
     const bool exists = counted(
         context, "select count(*) from tassetday where l_asset_id = :asset and vc_currency_no = :currency", binds);
     if (exists) {

@@ -172,8 +172,12 @@ std::vector<std::pair<QString, ServiceRegistry::Handler>> availabilityServices()
 } // namespace
 
 void registerAvailabilityServices() {
-    for (auto& [name, handler] : availabilityServices())
-        ServiceRegistry::instance().registerService(name, std::move(handler));
+    // Every service here but the subject adjustment only reads.
+    ServiceRegistry& registry = ServiceRegistry::instance();
+    for (auto& [name, handler] : availabilityServices()) {
+        name == u"svc_adjust_sub" ? registry.registerService(name, std::move(handler))
+                                  : registry.registerQuery(name, std::move(handler));
+    }
 }
 
 void unregisterAvailabilityServices() {

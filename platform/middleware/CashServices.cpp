@@ -7,6 +7,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/middleware/CashLedger.h"
+#include "platform/middleware/MoveAssetServices.h"
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
@@ -51,6 +52,9 @@ constexpr std::array<Effect, 8> kEffects = {{
 
 using Operation = CashOperationRow;
 
+constexpr AmountColumn kCashColumn = {"tassetday", "en_current_cash"};
+constexpr AmountColumn kShareColumn = {"tfundasset", "en_fund_share"};
+
 /// The codes switched to wait for review whatever the window shows.
 QStringList& switchedCodes() {
     static QStringList codes;
@@ -89,6 +93,16 @@ void checkServes(const ServiceContext& context, const QString& code) {
     throw MavuError(context.service + QStringLiteral("：业务类别[") + code + QStringLiteral("]不由本服务处理"));
 }
 
+/// A cash addition or reduction of nothing and a share change of no shares are refused with their dialogs' texts.
+void checkSomethingChanges(const Operation& op) {
+    if ((op.code == u"101" || op.code == u"102") && AmountSignOf(op.amount) == 0) {
+        throw MavuError(QStringLiteral("请输入调整金额"));
+    }
+    if ((op.code == u"131" || op.code == u"132") && AmountSignOf(op.share) == 0) {
+        throw MavuError(QStringLiteral("请输入调整份额."));
+    }
+}
+
 Operation entryOf(const ServiceContext& context) {
     Operation op;
     op.code = RequestText(context, QStringLiteral("vc_busin_opflag"));
@@ -96,19 +110,17 @@ Operation entryOf(const ServiceContext& context) {
     op.fund = RequestInteger(context, QStringLiteral("l_fund_id"), QStringLiteral("基金序号"));
     op.asset = RequestInteger(context, QStringLiteral("l_asset_id"), QStringLiteral("资产单元序号"));
     op.currency = RequestText(context, QStringLiteral("vc_currency_no"));
-    bool ok = false;
-    op.amount = RequestText(context, QStringLiteral("en_occur_balance")).toDouble(&ok);
-    op.share = RequestText(context, QStringLiteral("en_occur_share")).toDouble();
+    op.amount = RequestItemAmount(context, "en_occur_balance", QStringLiteral("发生金额"), kCashColumn,
+                                  AmountRule(op.code), WhenEmpty::Refused);
+    op.share = RequestItemAmount(context, "en_occur_share", QStringLiteral("发生份额"), kShareColumn,
+                                 AmountSign::NotNegative, WhenEmpty::Zero);
     op.enableDate = RequestText(context, QStringLiteral("l_operate_enable_date")).toInt();
     op.disableDate = RequestText(context, QStringLiteral("l_operate_disable_date")).toInt();
     op.enableFlag = RequestText(context, QStringLiteral("c_enable_flag"));
     op.frozenNo = RequestText(context, QStringLiteral("l_frozen_no")).toLongLong();
     op.memo = RequestText(context, QStringLiteral("vc_memo"));
     op.operatorNo = context.operatorNo;
-    if (!ok || !AmountAccepted(op.code, op.amount, op.share)) {
-        throw MavuError(context.service + QStringLiteral("：发生金额[") +
-                        RequestText(context, QStringLiteral("en_occur_balance")) + QStringLiteral("]有误"));
-    }
+    checkSomethingChanges(op);
     Binds binds;
     binds.set("asset", Value::integer(op.asset));
     binds.set("fund", Value::integer(op.fund));
@@ -130,8 +142,8 @@ void storeEntry(ServiceContext& context, const Operation& op, const QString& che
     binds.set("asset", Value::integer(op.asset));
     binds.set("tfund", RequestIntegerValue(context, "l_target_fund"));
     binds.set("tasset", RequestIntegerValue(context, "l_target_asset"));
-    binds.set("amount", Value::real(op.amount));
-    binds.set("share", Value::real(RequestText(context, QStringLiteral("en_occur_share")).toDouble()));
+    binds.set("amount", op.amount);
+    binds.set("share", op.share);
     binds.set("currency", Value::text(op.currency.toStdString()));
     binds.set("enable", RequestIntegerValue(context, "l_operate_enable_date"));
     binds.set("point", RequestTextValue(context, "c_enable_point"));
@@ -160,6 +172,7 @@ void storeEntry(ServiceContext& context, const Operation& op, const QString& che
 
 /// Applies the effect to the unit's cash row and writes the journal row; returns its serial.
 qint64 applyEffect(mavu::sql::Database& db, const Operation& op) {
+    CheckCashCover(db, op);
     if (LedgerServes(op.code)) {
         return ApplyLedgerEffect(db, op);
     }
@@ -168,20 +181,62 @@ qint64 applyEffect(mavu::sql::Database& db, const Operation& op) {
         throw MavuError(QStringLiteral("业务类别[") + op.code + QStringLiteral("]的资金处理尚未开通"));
     }
     Binds binds;
-    binds.set("cash", Value::real(effect->cash * op.amount));
-    binds.set("frozen", Value::real(effect->frozen * op.amount));
-    binds.set("futures", Value::real(effect->futures * op.amount));
-    binds.set("ffrozen", Value::real(effect->futuresFrozen * op.amount));
+    binds.set("amount", op.amount);
+    binds.set("cash", Value::integer(effect->cash));
+    binds.set("frozen", Value::integer(effect->frozen));
+    binds.set("futures", Value::integer(effect->futures));
+    binds.set("ffrozen", Value::integer(effect->futuresFrozen));
     binds.set("asset", Value::integer(op.asset));
     binds.set("currency", Value::text(op.currency.toStdString()));
-    if (db.execute("update tassetday set en_current_cash = nvl(en_current_cash, 0) + :cash, en_frozen_balance = "
-                   "nvl(en_frozen_balance, 0) + :frozen, en_futures_balance = nvl(en_futures_balance, 0) + :futures, "
-                   "en_future_frozen_balance = nvl(en_future_frozen_balance, 0) + :ffrozen "
-                   "where l_asset_id = :asset and vc_currency_no = :currency",
+    if (db.execute("update tassetday set en_current_cash = nvl(en_current_cash, 0) + :amount * :cash, "
+                   "en_frozen_balance = nvl(en_frozen_balance, 0) + :amount * :frozen, en_futures_balance = "
+                   "nvl(en_futures_balance, 0) + :amount * :futures, en_future_frozen_balance = "
+                   "nvl(en_future_frozen_balance, 0) + :amount * :ffrozen where l_asset_id = :asset and "
+                   "vc_currency_no = :currency",
                    &binds) == 0) {
         throw MavuError(QStringLiteral("资产单元[%1]没有币种[%2]的资金记录").arg(op.asset).arg(op.currency));
     }
     return BookCashJournal(db, op);
+}
+
+/// A packet joins only a batch of the sender's own whose every row still waits for review.
+void RequireOwnOpenBatch(ServiceContext& context, qint64 batchNo) {
+    Binds binds;
+    binds.set("batch", Value::integer(batchNo));
+    binds.set("op", Value::integer(context.operatorNo));
+    const mavu::sql::ResultSet rows = context.database.query(
+        "select count(*), nvl(sum(case when l_operator_no = :op and c_check_flag = '1' and nvl(c_del_status, '0') = "
+        "'0' and nvl(c_deal_flag, '0') = '0' then 1 else 0 end), 0) from tcashbusiness where l_batch_no = :batch",
+        binds);
+    if (rows.integer(0, 0) == 0 || rows.integer(0, 0) != rows.integer(0, 1)) {
+        throw MavuError(QStringLiteral("批号[%1]不是本人未复核的批次,不能加入").arg(batchNo));
+    }
+}
+
+/// The maker passes or refuses his own operation only while 30301 allows it and its measure (the amount, or with
+/// 60138 at "1" the amount as a percentage of the fund's net value) is within the limit 30221 (default 0).
+void RequireOwnReviewWithinLimit(ServiceContext& context, int fund, const Value& amount) {
+    RequireOwnReviewAllowed(context.database);
+    const QString limit = ServiceParameter(context.database, 30221).trimmed();
+    const bool percent = ServiceParameter(context.database, 60138).trimmed() == u"1";
+    Binds binds;
+    binds.set("fund", Value::integer(fund));
+    binds.set("amount", amount);
+    binds.set("limit", Value::text(limit.isEmpty() ? "0" : limit.toStdString()));
+    const mavu::sql::ResultSet measure = context.database.query(
+        percent ? "select case when nvl(max(abs(:amount) / decode(v.en_fund_value, 0, null, v.en_fund_value) * 100), "
+                  "0) > to_number(:limit) then 1 else 0 end, max(f.vc_fund_name) from tfundinfo f, vfundasset v "
+                  "where f.l_fund_id = :fund and v.l_fund_id (+) = f.l_fund_id"
+                : "select case when abs(:amount) > to_number(:limit) then 1 else 0 end, null from dual",
+        binds);
+    if (measure.integer(0, 0) == 0) {
+        return;
+    }
+    const QString shown = QString::number((limit.isEmpty() ? QStringLiteral("0") : limit).toDouble());
+    throw MavuError(
+        percent ? QStringLiteral("大于") + mavu::sql::cellString(measure, 0, 1) + QStringLiteral("的基金净值") + shown +
+                      QStringLiteral("%的资金调整类复核操作需要其他操作员进行复核!")
+                : QStringLiteral("大于") + shown + QStringLiteral("元的资金调整类复核操作需要其他操作员进行复核!"));
 }
 
 int enter(ServiceContext& context) {
@@ -192,6 +247,9 @@ int enter(ServiceContext& context) {
     const qint64 packetBatch = RequestText(context, QStringLiteral("l_batch_no")).toLongLong();
     op.batchNo =
         RequestText(context, QStringLiteral("c_batch_move")) == u"1" && packetBatch > 0 ? packetBatch : op.businNo;
+    if (op.batchNo != op.businNo) {
+        RequireOwnOpenBatch(context, op.batchNo);
+    }
     const bool waits = CashEntryWaits(context.database, op.code);
     CheckLedgerEntry(context.database, op);
     if (!waits && !effectOf(op.code) && !LedgerServes(op.code)) {
@@ -222,6 +280,8 @@ Operation pendingRow(ServiceContext& context, qint64 businNo) {
         throw MavuError(QStringLiteral("业务[%1]不是未复核的记录,不能复核").arg(businNo));
     }
     Operation op;
+    op.amount = row.value(0, 6);
+    op.share = row.value(0, 7);
     op.businNo = businNo;
     op.batchNo = row.integer(0, 0);
     op.date = static_cast<int>(row.integer(0, 1));
@@ -229,8 +289,6 @@ Operation pendingRow(ServiceContext& context, qint64 businNo) {
     op.fund = static_cast<int>(row.integer(0, 3));
     op.asset = static_cast<int>(row.integer(0, 4));
     op.currency = QString::fromStdString(std::string(row.text(0, 5)));
-    op.amount = row.real(0, 6);
-    op.share = row.real(0, 7);
     op.enableDate = static_cast<int>(row.integer(0, 8));
     op.disableDate = static_cast<int>(row.integer(0, 9));
     op.enableFlag = QString::fromStdString(std::string(row.text(0, 10)));
@@ -245,17 +303,19 @@ int review(ServiceContext& context, const QString& checkFlag) {
     const Operation op = pendingRow(context, businNo);
     checkServes(context, op.code);
     RequireAssetRight(context, op.asset, '3');
+    if (op.operatorNo == context.operatorNo) {
+        RequireOwnReviewWithinLimit(context, op.fund, op.amount);
+    }
     Binds binds;
     binds.set("busin", Value::integer(businNo));
     binds.set("flag", Value::text(checkFlag.toStdString()));
     binds.set("op", Value::integer(context.operatorNo));
     binds.set("cmemo", RequestTextValue(context, "vc_check_memo"));
-    binds.set("memo", RequestTextValue(context, "vc_memo"));
     binds.set("fund", Value::integer(op.fund));
     context.database.execute(
         "update tcashbusiness set c_check_flag = :flag, l_check_date = (select l_business_date from tfundinfo "
-        "where l_fund_id = :fund), l_check_time = sf_get_inttime, l_check_operator = :op, vc_check_memo = :cmemo, "
-        "vc_memo = :memo where l_busin_no = :busin and c_check_flag = '1'",
+        "where l_fund_id = :fund), l_check_time = sf_get_inttime, l_check_operator = :op, vc_check_memo = :cmemo "
+        "where l_busin_no = :busin and c_check_flag = '1'",
         &binds);
     context.reply.Add(QStringLiteral("c_check"), checkFlag);
     context.reply.Add(QStringLiteral("l_busin_no"), QString::number(businNo));
@@ -294,7 +354,7 @@ qint64 BookCashJournal(mavu::sql::Database& db, const CashJournalEntry& entry) {
     journal.set("asset", Value::integer(entry.asset));
     journal.set("currency", Value::text(entry.currency.toStdString()));
     journal.set("code", Value::text(entry.code.toStdString()));
-    journal.set("amount", Value::real(entry.amount));
+    journal.set("amount", entry.amount);
     db.execute("insert into tcurrents (l_serial_no, l_fund_id, l_busin_no, l_date, l_asset_id, vc_currency_no, "
                "vc_busin_opflag, en_occur_balance, en_post_balance) select :serial, :fund, :busin, :ldate, :asset, "
                ":currency, :code, :amount, en_current_cash from tassetday where l_asset_id = :asset and "
@@ -304,6 +364,7 @@ qint64 BookCashJournal(mavu::sql::Database& db, const CashJournalEntry& entry) {
 }
 
 int ServeCashOperation(ServiceContext& context) {
+    BookDueCashMoves(context.database);
     const QString checkFlag = RequestText(context, QStringLiteral("c_check_flag"));
     if (checkFlag == u"2") {
         return enter(context);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/middleware/ServiceRegistry.h"
+#include "platform/sql/Value.h"
 
 // The server side of three cash services: svc_change_ast, svc_fro_asset and svc_cancelfro (svc_move_asset is
 // MoveAssetServices'). Each
@@ -35,7 +36,7 @@ struct CashJournalEntry {
     int fund = 0;
     int asset = 0;
     QString currency;
-    double amount = 0;
+    mavu::sql::Value amount; ///< exact, as booked
 };
 
 /// Writes the journal row of a booked amount, en_post_balance the unit's cash in the currency after it; returns

@@ -238,15 +238,12 @@ struct MergeLine {
 MergeLine mergeLine(const ServiceContext& context, int index) {
     const QString name = QStringLiteral("stock%1").arg(index);
     const QStringList fields = RequestText(context, name).split(u'|');
-    bool ok = fields.size() >= 6;
-    MergeLine line;
-    if (ok) {
-        line = {fields[0], fields[1], fields[2], fields[3], fields[4].toDouble(&ok), fields[5]};
-    }
-    if (!ok || line.interCode.isEmpty()) {
+    if (fields.size() < 6 || fields[0].isEmpty()) {
         throw MavuError(context.service + QStringLiteral("：") + name + QStringLiteral("有误"));
     }
-    return line;
+    const Value quantity = RequestAmount(context, fields[4], name, {"tunitstock", "l_current_amount"},
+                                         AmountSign::NotNegative, WhenEmpty::Refused);
+    return {fields[0], fields[1], fields[2], fields[3], quantity.toReal(), fields[5]};
 }
 
 Binds positionKey(const MergeLine& line, int combi) {
@@ -268,7 +265,8 @@ constexpr const char* kPositionKey = " where l_basecombi_id = :combi and vc_inte
 /// `ratio` of it when `quantity` is negative; the balances follow in proportion.
 void mergePosition(ServiceContext& context, const MergeLine& line, int from, const RCombiTarget& target, double ratio) {
     Binds binds = positionKey(line, from);
-    QString columns = QStringLiteral("l_date, c_market_no, nvl(l_current_amount, 0)");
+    QString columns = QStringLiteral("l_date, c_market_no, nvl(l_current_amount, 0), nvl(l_current_amount, 0) - "
+                                     "nvl(l_frozen_amount, 0) + nvl(l_unfrozen_amount, 0)");
     for (const char* balance : kMovedBalances) {
         columns += QStringLiteral(", nvl(%1, 0)").arg(QString::fromLatin1(balance));
     }
@@ -281,9 +279,13 @@ void mergePosition(ServiceContext& context, const MergeLine& line, int from, con
         throw MavuError(QStringLiteral("源组合中没有证券[%1]的持仓").arg(line.interCode));
     }
     const double amount = source.real(0, 2);
-    const double moved = ratio < 0 ? line.quantity : std::round(amount * ratio);
+    const double usable = source.real(0, 3);
+    const double moved = ratio < 0 ? line.quantity : std::round(usable * ratio);
     if (moved < 0 || moved > amount) {
         throw MavuError(QStringLiteral("证券[%1]的持仓数量不足").arg(line.interCode));
+    }
+    if (moved > usable) {
+        throw MavuError(QStringLiteral("证券的可用数量不足,不允许划转!"));
     }
     const double share = amount != 0 ? moved / amount : (ratio < 0 ? 1 : ratio);
     binds.set("date", Value::integer(source.integer(0, 0)));
@@ -294,7 +296,7 @@ void mergePosition(ServiceContext& context, const MergeLine& line, int from, con
     for (size_t i = 0; i < std::size(kMovedBalances); ++i) {
         const QString column = QString::fromLatin1(kMovedBalances[i]);
         const std::string part = "part" + std::to_string(i);
-        binds.set(part, Value::real(std::round(source.real(0, i + 3) * share * 100) / 100));
+        binds.set(part, Value::real(std::round(source.real(0, i + 4) * share * 100) / 100));
         taken.append(column + QStringLiteral(" = nvl(%1, 0) - :%2").arg(column, QString::fromStdString(part)));
         given.append(column + QStringLiteral(" = nvl(%1, 0) + :%2").arg(column, QString::fromStdString(part)));
     }
@@ -319,7 +321,8 @@ int mergeCombis(ServiceContext& context) {
     const int from = RequestInteger(context, QStringLiteral("l_from_id"), QStringLiteral("源组合序号"));
     const int to = RequestInteger(context, QStringLiteral("l_to_id"), QStringLiteral("目标组合序号"));
     const int whole = RequestInteger(context, QStringLiteral("l_merge_total"), QStringLiteral("合并方式"));
-    const int count = RequestInteger(context, QStringLiteral("l_stock_count"), QStringLiteral("证券个数"));
+    const int count =
+        RequestCount(context, QStringLiteral("l_stock_count"), QStringLiteral("证券个数"), context.request.Count());
     if (from == to) {
         throw MavuError(QStringLiteral("源组合与目标组合相同"));
     }
@@ -331,7 +334,7 @@ int mergeCombis(ServiceContext& context) {
     }
     bool ok = true;
     const double ratio = whole == 1 ? text(context, "en_ratio").toDouble(&ok) : -1;
-    if (!ok || (whole == 1 && (ratio <= 0 || ratio > 1))) {
+    if (!ok || !std::isfinite(ratio) || (whole == 1 && (ratio <= 0 || ratio > 1))) {
         throw MavuError(context.service + QStringLiteral("：合并比例[") + text(context, "en_ratio") +
                         QStringLiteral("]有误"));
     }

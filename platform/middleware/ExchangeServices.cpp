@@ -1,6 +1,8 @@
 #include "platform/middleware/ExchangeServices.h"
 
 #include "platform/base/MavuError.h"
+#include "platform/middleware/CashLedger.h"
+#include "platform/middleware/MoveAssetServices.h"
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
@@ -20,20 +22,17 @@ struct Exchange {
     int maker = 0;
     QString source;
     QString target;
-    double sourceBalance = 0;
-    double targetBalance = 0;
-    double fee = 0;
+    Value sourceBalance;
+    Value targetBalance;
+    Value fee;
 };
 
-/// The packet's amount `name`; refused when it is not a number, or not above 0 unless `mayBeZero`.
-double amountOf(const ServiceContext& context, const char* name, const QString& what, bool mayBeZero) {
-    const QString text = RequestText(context, QString::fromLatin1(name));
-    bool ok = text.isEmpty() && mayBeZero;
-    const double value = text.isEmpty() ? 0 : text.toDouble(&ok);
-    if (!ok || value < 0 || (value == 0 && !mayBeZero)) {
-        throw MavuError(kService + QStringLiteral("：") + what + QStringLiteral("[") + text + QStringLiteral("]有误"));
-    }
-    return value;
+/// The packet's amount `name`, booked into the column of texchangebusiness of that name: above 0, or 0 or more
+/// (an empty text 0) when `mayBeZero`.
+Value amountOf(const ServiceContext& context, const char* name, const QString& what, bool mayBeZero) {
+    return RequestItemAmount(context, name, what, {"texchangebusiness", name},
+                             mayBeZero ? AmountSign::NotNegative : AmountSign::Positive,
+                             mayBeZero ? WhenEmpty::Zero : WhenEmpty::Refused);
 }
 
 Exchange entryOf(ServiceContext& context) {
@@ -72,11 +71,11 @@ void store(ServiceContext& context, const Exchange& ex, const char* checkFlag) {
     binds.set("asset", Value::integer(ex.asset));
     binds.set("source", Value::text(ex.source.toStdString()));
     binds.set("target", Value::text(ex.target.toStdString()));
-    binds.set("price", Value::real(amountOf(context, "en_exchange_price", QStringLiteral("兑换汇率"), false)));
+    binds.set("price", amountOf(context, "en_exchange_price", QStringLiteral("兑换汇率"), false));
     binds.set("unit", Value::integer(RequestText(context, QStringLiteral("l_unit_amount")).toLongLong()));
-    binds.set("sbal", Value::real(ex.sourceBalance));
-    binds.set("tbal", Value::real(ex.targetBalance));
-    binds.set("fee", Value::real(ex.fee));
+    binds.set("sbal", ex.sourceBalance);
+    binds.set("tbal", ex.targetBalance);
+    binds.set("fee", ex.fee);
     binds.set("op", Value::integer(ex.maker));
     binds.set("memo", Value::text(RequestText(context, QStringLiteral("vc_memo")).toStdString()));
     binds.set("flag", Value::text(checkFlag));
@@ -91,12 +90,12 @@ void store(ServiceContext& context, const Exchange& ex, const char* checkFlag) {
 }
 
 /// Adds `amount` to the unit's cash in the currency, creating its row on the fund's business date when missing.
-void moveCash(mavu::sql::Database& db, const Exchange& ex, const QString& currency, double amount) {
+void moveCash(mavu::sql::Database& db, const Exchange& ex, const QString& currency, const Value& amount) {
     Binds binds;
     binds.set("asset", Value::integer(ex.asset));
     binds.set("fund", Value::integer(ex.fund));
     binds.set("currency", Value::text(currency.toStdString()));
-    binds.set("amount", Value::real(amount));
+    binds.set("amount", amount);
     db.execute("insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date) select :asset, :currency, "
                ":fund, l_business_date from tfundinfo where l_fund_id = :fund and not exists (select 1 from "
                "tassetday where l_asset_id = :asset and vc_currency_no = :currency)",
@@ -106,8 +105,16 @@ void moveCash(mavu::sql::Database& db, const Exchange& ex, const QString& curren
                &binds);
 }
 
+/// Refuses an exchange whose source cash cannot give the amount and fee, unless the unit may overdraw.
 void apply(mavu::sql::Database& db, const Exchange& ex) {
-    moveCash(db, ex, ex.source, -(ex.sourceBalance + ex.fee));
+    Binds binds;
+    binds.set("amount", ex.sourceBalance);
+    binds.set("fee", ex.fee);
+    const Value taken = db.query("select :amount + :fee from dual", binds).value(0, 0);
+    CheckUsableCash(db, ex.asset, ex.source, taken,
+                    QStringLiteral("该资产单元的可用金额已小于零,不允许继续进行外币兑换操作!"),
+                    QStringLiteral("该资产单元的可用金额不足,不允许继续进行外币兑换操作!"));
+    moveCash(db, ex, ex.source, NegatedAmount(taken));
     moveCash(db, ex, ex.target, ex.targetBalance);
 }
 
@@ -144,9 +151,9 @@ Exchange pendingRow(ServiceContext& context, qint64 businNo) {
     ex.maker = static_cast<int>(row.integer(0, 2));
     ex.source = QString::fromStdString(std::string(row.text(0, 3)));
     ex.target = QString::fromStdString(std::string(row.text(0, 4)));
-    ex.sourceBalance = row.real(0, 5);
-    ex.targetBalance = row.real(0, 6);
-    ex.fee = row.real(0, 7);
+    ex.sourceBalance = row.value(0, 5);
+    ex.targetBalance = row.value(0, 6);
+    ex.fee = row.value(0, 7);
     return ex;
 }
 
@@ -159,18 +166,20 @@ int review(ServiceContext& context, const QString& checkFlag) {
         }
     } else {
         RequireAssetRight(context, ex.asset, '3');
+        if (ex.maker == context.operatorNo) {
+            RequireOwnReviewAllowed(context.database);
+        }
     }
     Binds binds;
     binds.set("busin", Value::integer(businNo));
     binds.set("flag", Value::text(checkFlag.toStdString()));
     binds.set("op", Value::integer(context.operatorNo));
     binds.set("cmemo", Value::text(RequestText(context, QStringLiteral("vc_check_memo")).toStdString()));
-    binds.set("memo", Value::text(RequestText(context, QStringLiteral("vc_memo")).toStdString()));
     binds.set("fund", Value::integer(ex.fund));
     context.database.execute(
         "update texchangebusiness set c_check_flag = :flag, l_check_date = (select l_business_date from tfundinfo "
-        "where l_fund_id = :fund), l_check_time = sf_get_inttime, l_check_operator = :op, vc_check_memo = :cmemo, "
-        "vc_memo = :memo where l_busin_no = :busin and c_check_flag = '1'",
+        "where l_fund_id = :fund), l_check_time = sf_get_inttime, l_check_operator = :op, vc_check_memo = :cmemo "
+        "where l_busin_no = :busin and c_check_flag = '1'",
         &binds);
     if (checkFlag == u"3") {
         apply(context.database, ex);
@@ -183,6 +192,7 @@ int review(ServiceContext& context, const QString& checkFlag) {
 } // namespace
 
 int ServeExchange(ServiceContext& context) {
+    BookDueCashMoves(context.database);
     const QString checkFlag = RequestText(context, QStringLiteral("c_check_flag"));
     if (checkFlag == u"2") {
         return enter(context);

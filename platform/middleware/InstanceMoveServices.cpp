@@ -1,9 +1,11 @@
 #include "platform/middleware/InstanceMoveServices.h"
 
+#include <cmath>
 #include <optional>
 
 #include <QStringList>
 
+#include "platform/middleware/InstanceHolding.h"
 #include "platform/middleware/ServiceRegistry.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
@@ -65,7 +67,9 @@ MoveDetail parseDetail(const QString& record) {
     detail.targetCombi = wholeNumber(fields[10], "目标组合");
     bool ok = false;
     detail.quantity = fields[11].trimmed().toDouble(&ok);
-    if (!ok || detail.quantity <= 0) {
+    // A whole number of units above 0: NaN, infinities and fractions are refused.
+    if (!ok || !(detail.quantity > 0) || !std::isfinite(detail.quantity) ||
+        std::trunc(detail.quantity) != detail.quantity) {
         throw Refusal{QStringLiteral("划转数量[%1]有误").arg(fields[11])};
     }
     if (detail.instance == detail.targetInstance && detail.combi == detail.targetCombi) {
@@ -100,9 +104,7 @@ std::string holdingKey(const char* instance, const char* combi) {
 }
 
 std::string unitKey(const char* combi) {
-    return std::string(" where l_date = :date and l_basecombi_id = :") + combi +
-           " and l_fund_id = :fund and vc_stockholder_id = :holder and vc_bind_seat = :seat and vc_inter_code = :code "
-           "and c_invest_type = :invest";
+    return std::string(" where l_date = :date and l_basecombi_id = :") + combi + kRest;
 }
 
 void checkRight(ServiceContext& context, const Binds& binds, const char* instance) {
@@ -115,23 +117,19 @@ void checkRight(ServiceContext& context, const Binds& binds, const char* instanc
     }
 }
 
-/// The source holding's unfrozen quantity and its sold part's share of the invested amount, per moved unit.
-struct Source {
-    double movable = 0;
-    double costPerUnit = 0;
-};
-
-Source sourceHolding(ServiceContext& context, const Binds& binds) {
+/// The source holding's unfrozen quantity; a move out of the combi leaves today's buys of shares and ETFs behind.
+double movableQuantity(ServiceContext& context, Binds& binds, bool otherCombi) {
+    binds.set("other", Value::integer(otherCombi ? 1 : 0));
     const mavu::sql::ResultSet row = context.database.query(
-        "select nvl(l_current_amount, 0) - nvl(l_freezed_amount, 0), nvl(l_current_amount, 0) + nvl(l_sale_amount, "
-        "0), nvl(en_begin_invest, 0) + nvl(en_buy_balance, 0) + nvl(en_buy_fee, 0) from tinstancestock" +
+        "select nvl(l_current_amount, 0) - nvl(l_freezed_amount, 0) - case when :other = 1 and (select "
+        "max(c_stock_type) from tstockinfo where vc_inter_code = :code) in ('1', 'F') then nvl(l_buy_amount, 0) else "
+        "0 end from tinstancestock" +
             holdingKey("inst", "combi"),
         binds);
     if (row.rowCount() == 0) {
         throw Refusal{QStringLiteral("源实例持仓不存在")};
     }
-    const double all = row.real(0, 1);
-    return {row.real(0, 0), all > 0 ? row.real(0, 2) / all : 0};
+    return row.real(0, 0);
 }
 
 double unitQuantity(ServiceContext& context, const Binds& binds, const char* combi) {
@@ -140,6 +138,7 @@ double unitQuantity(ServiceContext& context, const Binds& binds, const char* com
     return row.rowCount() == 0 ? -1 : row.real(0, 0);
 }
 
+/// The combi holding's quantity moves with its costs, each in proportion to the quantity.
 void moveCombiHolding(ServiceContext& context, Binds& binds, double quantity) {
     if (unitQuantity(context, binds, "combi") < quantity) {
         throw Refusal{QStringLiteral("源组合持仓数量不足")};
@@ -150,21 +149,31 @@ void moveCombiHolding(ServiceContext& context, Binds& binds, double quantity) {
                                  ":fund, :tcombi, :code, :invest, :holder, :seat, :flag)",
                                  &binds);
     }
-    context.database.execute(
-        "update tunitstock set l_current_amount = nvl(l_current_amount, 0) - :qty" + unitKey("combi"), &binds);
-    context.database.execute(
-        "update tunitstock set l_current_amount = nvl(l_current_amount, 0) + :qty" + unitKey("tcombi"), &binds);
+    const mavu::sql::ResultSet costs =
+        context.database.query("select round(nvl(en_untransfered_invest, 0) * :qty / l_current_amount, 2), "
+                               "round(nvl(en_current_cost, 0) * :qty / l_current_amount, 2) from tunitstock" +
+                                   unitKey("combi"),
+                               binds);
+    binds.set("invest_cost", costs.value(0, 0));
+    binds.set("current_cost", costs.value(0, 1));
+    for (const auto& [combi, sign] : {std::pair{"combi", "-"}, std::pair{"tcombi", "+"}}) {
+        context.database.execute(std::string("update tunitstock set l_current_amount = nvl(l_current_amount, 0) ") +
+                                     sign + " :qty, en_untransfered_invest = nvl(en_untransfered_invest, 0) " + sign +
+                                     " :invest_cost, en_current_cost = nvl(en_current_cost, 0) " + sign +
+                                     " :current_cost" + unitKey(combi),
+                                 &binds);
+    }
 }
 
 void bookDetail(ServiceContext& context, const MoveDetail& detail, Binds& binds) {
     checkRight(context, binds, "inst");
     checkRight(context, binds, "tinst");
-    const Source source = sourceHolding(context, binds);
-    if (source.movable < detail.quantity) {
+    const bool otherCombi = detail.targetCombi != detail.combi;
+    if (movableQuantity(context, binds, otherCombi) < detail.quantity) {
         throw Refusal{QStringLiteral("可划数量不足")};
     }
     // Every check is made before the first write, so a refused detail leaves nothing behind.
-    if (detail.targetCombi != detail.combi) {
+    if (otherCombi) {
         moveCombiHolding(context, binds, detail.quantity);
     }
     const mavu::sql::ResultSet target =
@@ -177,17 +186,15 @@ void bookDetail(ServiceContext& context, const MoveDetail& detail, Binds& binds)
             ":flag, :holder, :seat from dual",
             &binds);
     }
-    binds.set("moved", Value::real(source.costPerUnit * detail.quantity));
-    context.database.execute("update tinstancestock set l_current_amount = nvl(l_current_amount, 0) - :qty, "
-                             "en_begin_invest = nvl(en_begin_invest, 0) - :moved" +
-                                 holdingKey("inst", "combi"),
-                             &binds);
-    // The target's holding cost is I * C / (C + S): its invested amount grows by moved * (C + S) / C.
-    context.database.execute("update tinstancestock set l_current_amount = nvl(l_current_amount, 0) + :qty, "
-                             "en_begin_invest = nvl(en_begin_invest, 0) + :moved * (nvl(l_current_amount, 0) + :qty "
-                             "+ nvl(l_sale_amount, 0)) / (nvl(l_current_amount, 0) + :qty)" +
-                                 holdingKey("tinst", "tcombi"),
-                             &binds);
+    // The moved units take their holding cost with them; the realised profit stays on both sides.
+    const std::string source = holdingKey("inst", "combi");
+    const Value in = *binds.find("qty");
+    const Value out = Value::real(-detail.quantity);
+    const Value movedIn = InstanceUnitsCost(context.database, source, binds, in);
+    const Value movedOut = InstanceUnitsCost(context.database, source, binds, out);
+    const Value none = Value::integer(0);
+    ChangeInstanceHolding(context.database, source, binds, out, movedOut, none);
+    ChangeInstanceHolding(context.database, holdingKey("tinst", "tcombi"), binds, in, movedIn, none);
 }
 
 int move(ServiceContext& context) {

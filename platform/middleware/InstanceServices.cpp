@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "platform/base/MavuError.h"
+#include "platform/middleware/InstanceHolding.h"
 #include "platform/middleware/ServiceRegistry.h"
+#include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
 
@@ -33,18 +35,15 @@ int integerItem(const ServiceContext& context, const char* name) {
     return value;
 }
 
-/// A decimal item as its exact text; an absent item is 0.
-Value numberItem(const ServiceContext& context, const char* name) {
-    const QString text = item(context, name).trimmed();
-    if (text.isEmpty()) {
-        return Value::integer(0);
-    }
-    bool ok = false;
-    text.toDouble(&ok);
-    if (!ok) {
+/// A decimal item as its exact number, booked into the instance holding's `column`; an absent item is 0.
+Value numberItem(const ServiceContext& context, const char* name, const char* column) {
+    const QString text = item(context, name);
+    const std::optional<Value> number =
+        ExactAmount(context.database, text, {"tinstancestock", column}, AmountSign::Any, WhenEmpty::Zero);
+    if (!number) {
         throw Refusal{QStringLiteral("参数%1[%2]有误").arg(QString::fromLatin1(name), text)};
     }
-    return Value::exactNumber(text.toStdString());
+    return *number;
 }
 
 Value textValue(const QString& text) {
@@ -65,9 +64,9 @@ Binds holdingBinds(const ServiceContext& context) {
     const QString seat = item(context, "vc_bind_seat");
     binds.set("holder", textValue(holder.isEmpty() ? QStringLiteral(" ") : holder));
     binds.set("seat", textValue(seat.isEmpty() ? QStringLiteral(" ") : seat));
-    binds.set("amount", numberItem(context, "en_adjust_amount"));
-    binds.set("cost", numberItem(context, "en_adjuct_invest"));
-    binds.set("profit", numberItem(context, "en_adjust_profit"));
+    binds.set("amount", numberItem(context, "en_adjust_amount", "l_current_amount"));
+    binds.set("cost", numberItem(context, "en_adjuct_invest", "en_begin_invest"));
+    binds.set("profit", numberItem(context, "en_adjust_profit", "en_begin_total_profit"));
     binds.set("op", Value::integer(context.operatorNo));
     return binds;
 }
@@ -126,7 +125,19 @@ void insertCombiHolding(ServiceContext& context, Binds& binds) {
                              &binds);
 }
 
-/// Operations "1" and "2": the quantity and the invested amount, and the combi's row when asked.
+/// The signed quantity and the change of holding cost a request of operation "1" or "2" states: its invested-amount
+/// change is the cost change scaled by (C + S) / C of the holding before the change, and a decrease takes it off.
+std::pair<Value, Value> statedChange(ServiceContext& context, Binds& binds, bool increase) {
+    binds.set("sign", Value::integer(increase ? 1 : -1));
+    const mavu::sql::ResultSet change = context.database.query(
+        std::string("select :sign * :amount, round(:sign * decode(nvl(l_current_amount, 0), 0, :cost, :cost * "
+                    "l_current_amount / (l_current_amount + nvl(l_sale_amount, 0))), 4) from tinstancestock") +
+            kHoldingKey,
+        binds);
+    return {change.value(0, 0), change.value(0, 1)};
+}
+
+/// Operations "1" and "2": the quantity and the holding cost, and the combi's row when asked.
 void adjustQuantity(ServiceContext& context, Binds& binds, bool increase, bool combiToo) {
     // holdingBinds has checked the item is a number (or absent, 0).
     const double amount = item(context, "en_adjust_amount").trimmed().toDouble();
@@ -144,11 +155,8 @@ void adjustQuantity(ServiceContext& context, Binds& binds, bool increase, bool c
     if (!current) {
         insertHolding(context, binds);
     }
-    binds.set("sign", Value::integer(increase ? 1 : -1));
-    context.database.execute(std::string("update tinstancestock set l_current_amount = nvl(l_current_amount, 0) + "
-                                         ":sign * :amount, en_begin_invest = nvl(en_begin_invest, 0) + :cost") +
-                                 kHoldingKey,
-                             &binds);
+    const auto [units, cost] = statedChange(context, binds, increase);
+    ChangeInstanceHolding(context.database, kHoldingKey, binds, units, cost, *binds.find("profit"));
     if (!combiToo) {
         return;
     }
@@ -167,23 +175,11 @@ void adjustCostAndProfit(ServiceContext& context, Binds& binds) {
         throw Refusal{QStringLiteral("实例持仓不存在,不能调整成本或收益")};
     }
     const auto [quantity, sold] = *current;
-    if (quantity + sold == 0) {
-        context.database.execute(std::string("update tinstancestock set en_begin_invest = nvl(en_begin_invest, 0) + "
-                                             ":cost, en_begin_total_profit = nvl(en_begin_total_profit, 0) + :profit") +
-                                     kHoldingKey,
-                                 &binds);
-        return;
-    }
-    if (quantity == 0 && item(context, "en_adjuct_invest").trimmed().toDouble() != 0) {
+    if (quantity == 0 && sold != 0 && item(context, "en_adjuct_invest").trimmed().toDouble() != 0) {
         throw Refusal{QStringLiteral("实例持仓的当前数量为0,不能调整成本")};
     }
-    context.database.execute(
-        std::string("update tinstancestock set en_begin_total_profit = nvl(en_begin_total_profit, 0) + :profit + "
-                    "decode(l_current_amount, 0, 0, l_sale_amount * :cost / l_current_amount), en_begin_invest = "
-                    "nvl(en_begin_invest, 0) + decode(l_current_amount, 0, 0, :cost * (l_current_amount + "
-                    "l_sale_amount) / l_current_amount)") +
-            kHoldingKey,
-        &binds);
+    ChangeInstanceHolding(context.database, kHoldingKey, binds, Value::integer(0), *binds.find("cost"),
+                          *binds.find("profit"));
 }
 
 int adjust(ServiceContext& context) {

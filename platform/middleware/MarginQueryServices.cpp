@@ -65,7 +65,7 @@ std::vector<std::pair<QString, ServiceRegistry::Handler>> marginQueryServices() 
 
 void registerMarginQueryServices() {
     for (auto& [name, handler] : marginQueryServices())
-        ServiceRegistry::instance().registerService(name, std::move(handler));
+        ServiceRegistry::instance().registerQuery(name, std::move(handler));
 }
 
 void unregisterMarginQueryServices() {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/base/MavuError.h"
+#include "platform/middleware/CashLedger.h"
 #include "platform/middleware/CashServices.h"
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
@@ -25,9 +26,12 @@ struct Leg {
     int targetFund = 0;
     int targetAsset = 0;
     QString currency;
-    double amount = 0;
+    Value amount;
     int enableDate = 0;
+    int date = 0; ///< the entry's date
 };
+
+constexpr AmountColumn kCashColumn = {"tassetday", "en_current_cash"};
 
 QString text(const mavu::sql::ResultSet& rows, size_t row, size_t col) {
     return rows.isNull(row, col) ? QString() : QString::fromStdString(std::string(rows.text(row, col)));
@@ -49,13 +53,14 @@ void checkLeg(mavu::sql::Database& db, Leg& leg, bool fundsSent) {
 
 /// The legs of an entry, in the packet's order.
 std::vector<Leg> legsOf(ServiceContext& context, const QString& code) {
-    const int count = RequestInteger(context, QStringLiteral("l_Count"), QStringLiteral("划转笔数"));
-    if (count <= 0) {
+    if (RequestText(context, QStringLiteral("l_Count")).toInt() == 0) {
         throw MavuError(QString::fromLatin1(kService) + QStringLiteral("：没有划转记录"));
     }
     const int enableDate = RequestText(context, QStringLiteral("l_operate_enable_date")).toInt();
     std::vector<Leg> legs;
     if (code == u"112") {
+        const int count =
+            RequestCount(context, QStringLiteral("l_Count"), QStringLiteral("划转笔数"), context.request.Count());
         for (int i = 0; i < count; ++i) {
             const QString info = RequestText(context, QStringLiteral("vc_move_new_info") + QString::number(i));
             const QStringList fields = info.split(u'|');
@@ -69,14 +74,16 @@ std::vector<Leg> legsOf(ServiceContext& context, const QString& code) {
             leg.targetFund = RequestWhole(context, fields[2], QStringLiteral("划入基金"));
             leg.targetAsset = RequestWhole(context, fields[3], QStringLiteral("划入资产单元"));
             leg.currency = fields[4].trimmed();
-            leg.amount = RequestAmount(context, fields[5], QStringLiteral("划转金额"));
+            leg.amount = RequestAmount(context, fields[5], QStringLiteral("划转金额"), kCashColumn,
+                                       AmountSign::NotNegative, WhenEmpty::Refused);
             checkLeg(context.database, leg, true);
             legs.push_back(leg);
         }
     } else {
         const QString exchange = RequestText(context, QStringLiteral("vc_exchange_string"));
         const QStringList fields = exchange.split(u'|');
-        if (fields.size() < count * 4) {
+        const int count = RequestCount(context, QStringLiteral("l_Count"), QStringLiteral("划转笔数"), fields.size());
+        if (fields.size() < qsizetype(count) * 4) {
             throw MavuError(QString::fromLatin1(kService) + QStringLiteral("：划转记录[") + exchange +
                             QStringLiteral("]与笔数不符"));
         }
@@ -84,14 +91,17 @@ std::vector<Leg> legsOf(ServiceContext& context, const QString& code) {
             Leg leg;
             leg.asset = RequestWhole(context, fields[i * 4 + 1], QStringLiteral("划出资产单元"));
             leg.targetAsset = RequestWhole(context, fields[i * 4 + 2], QStringLiteral("划入资产单元"));
-            leg.amount = RequestAmount(context, fields[i * 4 + 3], QStringLiteral("划转金额"));
+            leg.amount = RequestAmount(context, fields[i * 4 + 3], QStringLiteral("划转金额"), kCashColumn,
+                                       AmountSign::NotNegative, WhenEmpty::Refused);
             leg.currency = RequestText(context, QStringLiteral("vc_currency_no"));
             checkLeg(context.database, leg, false);
             legs.push_back(leg);
         }
     }
+    const int date = RequestText(context, QStringLiteral("l_date")).toInt();
     for (Leg& leg : legs) {
         leg.enableDate = enableDate;
+        leg.date = date;
     }
     return legs;
 }
@@ -100,13 +110,13 @@ void storeLeg(ServiceContext& context, const Leg& leg, const QString& code, qint
     Binds binds;
     binds.set("busin", Value::integer(leg.businNo));
     binds.set("batch", Value::integer(batchNo));
-    binds.set("ldate", RequestIntegerValue(context, "l_date"));
+    binds.set("ldate", Value::integer(leg.date));
     binds.set("code", Value::text(code.toStdString()));
     binds.set("fund", Value::integer(leg.fund));
     binds.set("asset", Value::integer(leg.asset));
     binds.set("tfund", Value::integer(leg.targetFund));
     binds.set("tasset", Value::integer(leg.targetAsset));
-    binds.set("amount", Value::real(leg.amount));
+    binds.set("amount", leg.amount);
     binds.set("currency", Value::text(leg.currency.toStdString()));
     binds.set("enable", Value::integer(leg.enableDate));
     binds.set("point", RequestTextValue(context, "c_enable_point"));
@@ -132,9 +142,9 @@ void storeLeg(ServiceContext& context, const Leg& leg, const QString& code, qint
 }
 
 /// Adds the amount to the unit's cash in the currency; false when the unit has no row of it.
-bool addCash(mavu::sql::Database& db, int asset, const QString& currency, double amount) {
+bool addCash(mavu::sql::Database& db, int asset, const QString& currency, const Value& amount) {
     Binds binds;
-    binds.set("amount", Value::real(amount));
+    binds.set("amount", amount);
     binds.set("asset", Value::integer(asset));
     binds.set("currency", Value::text(currency.toStdString()));
     return db.execute("update tassetday set en_current_cash = nvl(en_current_cash, 0) + :amount where l_asset_id = "
@@ -142,12 +152,42 @@ bool addCash(mavu::sql::Database& db, int asset, const QString& currency, double
                       &binds) > 0;
 }
 
-/// Moves the leg's cash unless it takes effect later or is zero.
-void applyLeg(mavu::sql::Database& db, const Leg& leg, const QString& code, int date) {
-    if (leg.amount == 0 || leg.enableDate > FundBusinessDate(db, leg.fund)) {
+/// The name of an asset unit in the refusals.
+QString unitName(mavu::sql::Database& db, int asset) {
+    Binds binds;
+    binds.set("asset", Value::integer(asset));
+    const mavu::sql::ResultSet row = db.query("select vc_asset_name from tasset where l_asset_id = :asset", binds);
+    return row.rowCount() > 0 ? mavu::sql::cellString(row, 0, 0) : QString::number(asset);
+}
+
+/// Refuses a leg whose source cannot give the amount, as the transfer dialogs do (T+1 for a forward leg); a source
+/// without a row of the currency is refused as it is applied.
+void checkSourceCovers(mavu::sql::Database& db, const Leg& leg) {
+    Binds binds;
+    binds.set("asset", Value::integer(leg.asset));
+    binds.set("currency", Value::text(leg.currency.toStdString()));
+    if (db.query("select count(*) from tassetday where l_asset_id = :asset and vc_currency_no = :currency", binds)
+            .integer(0, 0) == 0) {
         return;
     }
-    if (!addCash(db, leg.asset, leg.currency, -leg.amount)) {
+    const bool forward = leg.enableDate > FundBusinessDate(db, leg.fund);
+    const QString name = unitName(db, leg.asset);
+    CheckUsableCash(db, leg.asset, leg.currency, leg.amount,
+                    name + (forward ? QStringLiteral("的T+1日可用金额已小于零,不允许操作!")
+                                    : QStringLiteral("的可用金额已小于零,不允许操作!")),
+                    name + (forward ? QStringLiteral("的T+1日可用金额不足,不允许操作!")
+                                    : QStringLiteral("的可用金额不足,不允许操作!")));
+}
+
+/// Moves the leg's cash unless it takes effect later or is zero; a forward leg is marked booked.
+void applyLeg(mavu::sql::Database& db, const Leg& leg, const QString& code) {
+    if (AmountSignOf(leg.amount) == 0 || leg.enableDate > FundBusinessDate(db, leg.fund)) {
+        return;
+    }
+    if (leg.enableDate > leg.date) {
+        MarkCashBooked(db, leg.businNo);
+    }
+    if (!addCash(db, leg.asset, leg.currency, NegatedAmount(leg.amount))) {
         throw MavuError(QStringLiteral("资产单元[%1]没有币种[%2]的资金记录").arg(leg.asset).arg(leg.currency));
     }
     if (!addCash(db, leg.targetAsset, leg.currency, leg.amount)) {
@@ -155,14 +195,34 @@ void applyLeg(mavu::sql::Database& db, const Leg& leg, const QString& code, int 
         binds.set("asset", Value::integer(leg.targetAsset));
         binds.set("currency", Value::text(leg.currency.toStdString()));
         binds.set("fund", Value::integer(leg.targetFund));
-        binds.set("amount", Value::real(leg.amount));
+        binds.set("amount", leg.amount);
         db.execute("insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, l_date, en_current_cash) select "
                    ":asset, :currency, :fund, l_business_date, :amount from tfundinfo where l_fund_id = :fund",
                    &binds);
     }
-    BookCashJournal(db, {leg.businNo, date, code, leg.fund, leg.asset, leg.currency, -leg.amount});
-    BookCashJournal(db, {leg.businNo, date, code, leg.targetFund, leg.targetAsset, leg.currency, leg.amount});
+    BookCashJournal(db, {leg.businNo, leg.date, code, leg.fund, leg.asset, leg.currency, NegatedAmount(leg.amount)});
+    BookCashJournal(db, {leg.businNo, leg.date, code, leg.targetFund, leg.targetAsset, leg.currency, leg.amount});
 }
+
+/// The leg of a stored row: l_busin_no, vc_busin_opflag, l_fund_id, l_asset_id, l_target_fund, l_target_asset,
+/// vc_currency_no, en_occur_balance, l_operate_enable_date, l_date (then l_operator_no).
+Leg storedLeg(const mavu::sql::ResultSet& rows, size_t r) {
+    Leg leg;
+    leg.businNo = rows.integer(r, 0);
+    leg.fund = static_cast<int>(rows.integer(r, 2));
+    leg.asset = static_cast<int>(rows.integer(r, 3));
+    leg.targetFund = static_cast<int>(rows.integer(r, 4));
+    leg.targetAsset = static_cast<int>(rows.integer(r, 5));
+    leg.currency = text(rows, r, 6);
+    leg.amount = rows.value(r, 7);
+    leg.enableDate = static_cast<int>(rows.integer(r, 8));
+    leg.date = static_cast<int>(rows.integer(r, 9));
+    return leg;
+}
+
+constexpr const char* kLegColumns = "select l_busin_no, vc_busin_opflag, l_fund_id, l_asset_id, l_target_fund, "
+                                    "l_target_asset, vc_currency_no, en_occur_balance, l_operate_enable_date, l_date, "
+                                    "l_operator_no from tcashbusiness ";
 
 void checkCode(const QString& code) {
     if (code != u"107" && code != u"112") {
@@ -185,13 +245,16 @@ int enter(ServiceContext& context) {
         RequireAssetRight(context, leg.asset, '2');
         leg.businNo = context.database.query("select seqbusinno.nextval from dual").integer(0, 0);
     }
+    for (const Leg& leg : legs) {
+        RequireAssetRight(context, leg.targetAsset, '2');
+    }
     const qint64 batchNo = legs.front().businNo;
     const bool waits = CashEntryWaits(context.database, code);
-    const int date = RequestText(context, QStringLiteral("l_date")).toInt();
     for (const Leg& leg : legs) {
         storeLeg(context, leg, code, batchNo, waits ? QStringLiteral("1") : QStringLiteral("2"));
         if (!waits) {
-            applyLeg(context.database, leg, code, date);
+            checkSourceCovers(context.database, leg);
+            applyLeg(context.database, leg, code);
         }
     }
     answer(context, waits ? QStringLiteral("1") : QStringLiteral("0"), legs.front().businNo, batchNo);
@@ -216,9 +279,8 @@ int review(ServiceContext& context, const QString& flag) {
     Binds binds;
     binds.set("batch", Value::integer(batchNo));
     const mavu::sql::ResultSet rows = context.database.query(
-        "select l_busin_no, vc_busin_opflag, l_fund_id, l_asset_id, l_target_fund, l_target_asset, vc_currency_no, "
-        "en_occur_balance, l_operate_enable_date, l_date from tcashbusiness where l_batch_no = :batch and "
-        "c_check_flag = '1' and nvl(c_del_status, '0') = '0' and nvl(c_deal_flag, '0') = '0' order by l_busin_no",
+        std::string(kLegColumns) + "where l_batch_no = :batch and c_check_flag = '1' and nvl(c_del_status, '0') = "
+                                   "'0' and nvl(c_deal_flag, '0') = '0' order by l_busin_no",
         binds);
     if (rows.rowCount() == 0) {
         throw MavuError(QStringLiteral("批号[%1]没有未复核的划转记录,不能复核").arg(batchNo));
@@ -226,16 +288,12 @@ int review(ServiceContext& context, const QString& flag) {
     for (size_t r = 0; r < rows.rowCount(); ++r) {
         const QString code = text(rows, r, 1);
         checkCode(code);
-        Leg leg;
-        leg.businNo = rows.integer(r, 0);
-        leg.fund = static_cast<int>(rows.integer(r, 2));
-        leg.asset = static_cast<int>(rows.integer(r, 3));
-        leg.targetFund = static_cast<int>(rows.integer(r, 4));
-        leg.targetAsset = static_cast<int>(rows.integer(r, 5));
-        leg.currency = text(rows, r, 6);
-        leg.amount = rows.real(r, 7);
-        leg.enableDate = static_cast<int>(rows.integer(r, 8));
+        const Leg leg = storedLeg(rows, r);
         RequireAssetRight(context, leg.asset, '3');
+        RequireAssetRight(context, leg.targetAsset, '3');
+        if (rows.integer(r, 10) == context.operatorNo) {
+            RequireOwnReviewAllowed(context.database);
+        }
         Binds update;
         update.set("busin", Value::integer(leg.businNo));
         update.set("flag", Value::text(flag.toStdString()));
@@ -248,7 +306,8 @@ int review(ServiceContext& context, const QString& flag) {
             "where l_busin_no = :busin and c_check_flag = '1'",
             &update);
         if (flag == u"3") {
-            applyLeg(context.database, leg, code, static_cast<int>(rows.integer(r, 9)));
+            checkSourceCovers(context.database, leg);
+            applyLeg(context.database, leg, code);
         }
     }
     answer(context, flag, rows.integer(0, 0), batchNo);
@@ -256,6 +315,7 @@ int review(ServiceContext& context, const QString& flag) {
 }
 
 int serveMoveAsset(ServiceContext& context) {
+    BookDueCashMoves(context.database);
     const QString flag = RequestText(context, QStringLiteral("c_check_flag"));
     if (flag == u"2") {
         return enter(context);
@@ -267,6 +327,19 @@ int serveMoveAsset(ServiceContext& context) {
 }
 
 } // namespace
+
+void BookDueCashMoves(mavu::sql::Database& db) {
+    BookDueCashEffects(db);
+    const mavu::sql::ResultSet due = db.query(
+        std::string(kLegColumns) + "a where vc_busin_opflag in ('107', '112') and c_check_flag in ('2', '3') and "
+                                   "nvl(c_del_status, '0') = '0' and nvl(c_deal_flag, '0') = '0' and "
+                                   "l_operate_enable_date > l_date and l_operate_enable_date <= (select "
+                                   "l_business_date from tfundinfo f where f.l_fund_id = a.l_fund_id) order by "
+                                   "l_busin_no");
+    for (size_t r = 0; r < due.rowCount(); ++r) {
+        applyLeg(db, storedLeg(due, r), text(due, r, 1));
+    }
+}
 
 void registerMoveAssetServices() {
     ServiceRegistry::instance().registerService(QString::fromLatin1(kService), serveMoveAsset);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/middleware/ServiceRegistry.h"
+#include "platform/sql/Database.h"
 
 // The server side of svc_move_asset: cash transfers between asset units, codes 107 (single and batch transfers,
 // the legs of vc_exchange_string "busin|asset|target|amount|", the currency vc_currency_no) and 112 (the batch
@@ -17,8 +18,15 @@
 //   record the reviewer, the review date and time and vc_check_memo; "3" applies the legs.
 // Applying a leg moves en_current_cash from the source unit's tassetday row of the currency (refused when there is
 // none) to the target's (created, dated the target fund's business date, when missing) with a tcurrents row each;
-// a leg whose l_operate_enable_date is after the source fund's business date is left to the availability model,
-// a zero amount books nothing. Any refusal leaves nothing behind.
+// a leg whose l_operate_enable_date is after the source fund's business date is booked at the first cash service
+// call on or after that date (BookDueCashMoves), a zero amount books nothing. A leg is applied only when the source
+// unit's usable cash covers it or the unit may overdraw (tasset.c_overdraft '1'); a transfer needs the right on the
+// target unit as on the source, and with 30301 at "0" the maker cannot review his own batch. Any refusal leaves
+// nothing behind.
+
+/// Books the forward cash effects whose date has come: those of the cash ledger (BookDueCashEffects) and the
+/// transfer legs applied or passed before their effective date.
+void BookDueCashMoves(mavu::sql::Database& db);
 
 void registerMoveAssetServices();
 void unregisterMoveAssetServices();

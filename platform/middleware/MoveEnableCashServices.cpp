@@ -13,6 +13,7 @@ using mavu::sql::Binds;
 using mavu::sql::Value;
 
 constexpr char kService[] = "svc_MvEnCash";
+constexpr AmountColumn kCashColumn = {"tcashbusiness", "en_occur_balance"};
 
 /// The '|'-fields of record `index`, refused when fewer than `count`.
 QStringList recordFields(const ServiceContext& context, int index, int count) {
@@ -35,13 +36,14 @@ int move(ServiceContext& context) {
         const QStringList fields = recordFields(context, i, 5);
         const int asset = RequestWhole(context, fields[0], QStringLiteral("划出资产单元"));
         const int target = RequestWhole(context, fields[1], QStringLiteral("划入资产单元"));
-        const double amount = RequestAmount(context, fields[3], QStringLiteral("划出金额"));
+        const Value amount = RequestAmount(context, fields[3], QStringLiteral("划出金额"), kCashColumn,
+                                           AmountSign::NotNegative, WhenEmpty::Refused);
         const int fund = RequestWhole(context, fields[4], QStringLiteral("划出基金"));
         if (UnitFund(context.database, asset) != fund || UnitFund(context.database, target) != targetFund) {
             throw MavuError(QStringLiteral("资产单元[%1]或[%2]与基金不匹配").arg(asset).arg(target));
         }
         RequireAssetRight(context, asset, '2');
-        if (amount == 0) {
+        if (AmountSignOf(amount) == 0) {
             continue;
         }
         const qint64 businNo = context.database.query("select seqbusinno.nextval from dual").integer(0, 0);
@@ -57,7 +59,7 @@ int move(ServiceContext& context) {
         binds.set("tfund", Value::integer(targetFund));
         binds.set("tasset", Value::integer(target));
         binds.set("currency", Value::text(fields[2].trimmed().toStdString()));
-        binds.set("amount", Value::real(amount));
+        binds.set("amount", amount);
         binds.set("op", Value::integer(context.operatorNo));
         context.database.execute(
             "insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, l_fund_id, "
@@ -77,7 +79,8 @@ int giveBack(ServiceContext& context) {
         Binds binds;
         binds.set("busin", Value::integer(RequestWhole(context, fields[0], QStringLiteral("业务序号"))));
         binds.set("batch", Value::integer(RequestWhole(context, fields[1], QStringLiteral("批号"))));
-        const double back = RequestAmount(context, fields[2], QStringLiteral("归还金额"));
+        const Value back = RequestAmount(context, fields[2], QStringLiteral("归还金额"), kCashColumn,
+                                         AmountSign::NotNegative, WhenEmpty::Refused);
         const mavu::sql::ResultSet row = context.database.query(
             "select l_fund_id, l_asset_id, en_occur_balance from tcashbusiness where l_busin_no = :busin and "
             "l_batch_no = :batch and vc_busin_opflag = '181' and c_return_deal_flag = '0'",
@@ -86,13 +89,17 @@ int giveBack(ServiceContext& context) {
             throw MavuError(QStringLiteral("划转记录[%1]不存在或已返还").arg(fields[0]));
         }
         RequireAssetRight(context, static_cast<int>(row.integer(0, 1)), '2');
-        if (back > row.real(0, 2)) {
+        binds.set("back", back);
+        if (context.database
+                .query("select case when :back > nvl(en_occur_balance, 0) then 1 else 0 end from "
+                       "tcashbusiness where l_busin_no = :busin and l_batch_no = :batch",
+                       binds)
+                .integer(0, 0) == 1) {
             throw MavuError(QStringLiteral("归还金额[%1]大于划转金额").arg(fields[2]));
         }
-        if (back == 0) {
+        if (AmountSignOf(back) == 0) {
             continue;
         }
-        binds.set("back", Value::real(back));
         binds.set("rdate", Value::integer(FundBusinessDate(context.database, static_cast<int>(row.integer(0, 0)))));
         context.database.execute("update tcashbusiness set en_back_balance = :back, c_return_deal_flag = '1', "
                                  "l_return_date = :rdate where l_busin_no = :busin and l_batch_no = :batch",

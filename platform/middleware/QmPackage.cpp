@@ -1,5 +1,9 @@
 #include "platform/middleware/QmPackage.h"
 
+#include <utility>
+
+#include <QHash>
+
 namespace {
 
 struct Entity {
@@ -49,6 +53,41 @@ QString unescaped(QStringView text) {
     return out;
 }
 
+/// The closing tags of a text ("</" name ">", the name without '<'), by name in the order they appear, so that a
+/// reading of the text finds each field's end without searching the rest of the text again.
+class ClosingTags {
+public:
+    explicit ClosingTags(const QString& text) {
+        for (qsizetype i = text.indexOf(u"</"); i >= 0; i = text.indexOf(u"</", i)) {
+            qsizetype j = i + 2;
+            while (j < text.size() && text[j] != u'>' && text[j] != u'<')
+                ++j;
+            if (j < text.size() && text[j] == u'>')
+                m_tags[QStringView(text).sliced(i + 2, j - i - 2)].positions.append(i);
+            i = j;
+        }
+    }
+
+    /// The first closing tag of the name after `from`; -1 when there is none. Asked with `from` growing, as a
+    /// reading of the text goes on.
+    qsizetype after(QStringView name, qsizetype from) {
+        const auto it = m_tags.find(name);
+        if (it == m_tags.end())
+            return -1;
+        Positions& tags = it.value();
+        while (tags.next < tags.positions.size() && tags.positions[tags.next] <= from)
+            ++tags.next;
+        return tags.next < tags.positions.size() ? tags.positions[tags.next] : -1;
+    }
+
+private:
+    struct Positions {
+        QList<qsizetype> positions;
+        qsizetype next = 0;
+    };
+    QHash<QStringView, Positions> m_tags;
+};
+
 } // namespace
 
 TqmPackage::TqmPackage(const QString& text) {
@@ -57,9 +96,23 @@ TqmPackage::TqmPackage(const QString& text) {
 
 void TqmPackage::Clear() {
     m_items.clear();
+    m_first.clear();
+}
+
+void TqmPackage::append(Item item) {
+    const QString folded = item.name.toCaseFolded();
+    if (!m_first.contains(folded))
+        m_first.insert(folded, m_items.size());
+    m_items.append(std::move(item));
 }
 
 void TqmPackage::Add(const QString& text) {
+    m_error.clear();
+    if (text.size() > kMaxTextLength) {
+        m_error = QStringLiteral("报文长度[%1]超过上限[%2],不予解析").arg(text.size()).arg(kMaxTextLength);
+        return;
+    }
+    ClosingTags closing(text);
     // A tag without its closing tag is skipped; text between fields is ignored.
     qsizetype pos = 0;
     while (true) {
@@ -70,19 +123,18 @@ void TqmPackage::Add(const QString& text) {
         if (close < 0)
             return;
         const QStringView rawName = QStringView(text).sliced(open + 1, close - open - 1);
-        const QString endTag = QStringLiteral("</") + rawName.toString() + u'>';
-        const qsizetype end = text.indexOf(endTag, close + 1);
+        const qsizetype end = closing.after(rawName, close);
         if (end < 0) {
             pos = close + 1;
             continue;
         }
-        m_items.append({unescaped(rawName), unescaped(QStringView(text).sliced(close + 1, end - close - 1))});
-        pos = end + endTag.size();
+        append({unescaped(rawName), unescaped(QStringView(text).sliced(close + 1, end - close - 1))});
+        pos = end + rawName.size() + 3;
     }
 }
 
 void TqmPackage::Add(const QString& name, const QString& value) {
-    m_items.append({name, value});
+    append({name, value});
 }
 
 void TqmPackage::Add(const QString& name, int value) {
@@ -94,21 +146,16 @@ void TqmPackage::Add(const QString& name, double value, int decimals) {
 }
 
 void TqmPackage::Put(const QString& name, const QString& value) {
-    for (Item& item : m_items) {
-        if (item.name.compare(name, Qt::CaseInsensitive) == 0) {
-            item.value = value;
-            return;
-        }
+    if (const auto it = m_first.constFind(name.toCaseFolded()); it != m_first.constEnd()) {
+        m_items[*it].value = value;
+        return;
     }
     Add(name, value);
 }
 
 const TqmPackage::Item* TqmPackage::find(const QString& name) const {
-    for (const Item& item : m_items) {
-        if (item.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &item;
-    }
-    return nullptr;
+    const auto it = m_first.constFind(name.toCaseFolded());
+    return it == m_first.constEnd() ? nullptr : &m_items.at(*it);
 }
 
 bool TqmPackage::GetItem(const QString& name, QString& value) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -14,8 +15,14 @@ public:
     explicit TqmPackage(const QString& text);
 
     void Clear();
-    /// Appends the fields of a packet text; after Clear this loads a whole reply.
+    /// The longest packet text read, in characters.
+    static constexpr qsizetype kMaxTextLength = 16 * 1024 * 1024;
+
+    /// Appends the fields of a packet text; after Clear this loads a whole reply. A text longer than kMaxTextLength
+    /// is not read: the packet is left as it was and Error tells why.
     void Add(const QString& text);
+    /// Why the last packet text was not read; empty when it was.
+    QString Error() const { return m_error; }
     void Add(const QString& name, const QString& value);
     void Add(const QString& name, int value);
     /// The value with exactly `decimals` digits after the point.
@@ -45,6 +52,10 @@ private:
         QString value;
     };
     const Item* find(const QString& name) const;
+    void append(Item item);
 
     QList<Item> m_items;
+    /// The index of the first field of each case-folded name.
+    QHash<QString, qsizetype> m_first;
+    QString m_error;
 };

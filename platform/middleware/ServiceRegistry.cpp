@@ -50,7 +50,12 @@ ServiceRegistry& ServiceRegistry::instance() {
 
 void ServiceRegistry::registerService(const QString& name, Handler handler) {
     std::lock_guard lock(m_mutex);
-    m_handlers[name] = std::move(handler);
+    m_handlers[name] = {std::move(handler), false};
+}
+
+void ServiceRegistry::registerQuery(const QString& name, Handler handler) {
+    std::lock_guard lock(m_mutex);
+    m_handlers[name] = {std::move(handler), true};
 }
 
 void ServiceRegistry::unregisterService(const QString& name) {
@@ -66,23 +71,23 @@ void ServiceRegistry::setInterceptor(Interceptor interceptor) {
 
 int ServiceRegistry::call(const QString& server, const QString& service, const QString& request, QString& reply) {
     Interceptor interceptor;
-    Handler handler;
+    Entry entry;
     {
         std::lock_guard lock(m_mutex);
         interceptor = m_interceptor;
         if (const auto it = m_handlers.find(service); it != m_handlers.end())
-            handler = it->second;
+            entry = it->second;
     }
     if (interceptor)
         return interceptor(server, service, request, reply);
-    if (!handler) {
+    if (!entry.handler) {
         reply = QStringLiteral("服务%1不存在").arg(service);
         return -1;
     }
-    return dispatch(handler, service, request, reply);
+    return dispatch(entry, service, request, reply);
 }
 
-int ServiceRegistry::dispatch(const Handler& handler, const QString& service, const QString& request, QString& reply) {
+int ServiceRegistry::dispatch(const Entry& entry, const QString& service, const QString& request, QString& reply) {
     std::lock_guard serial(m_callMutex);
     try {
         // Without the module's component (before the module is loaded), a component of our own
@@ -92,14 +97,20 @@ int ServiceRegistry::dispatch(const Handler& handler, const QString& service, co
         mavu::sql::Database& db = component ? component->database() : own.emplace().database();
 
         const TqmPackage in(request);
+        if (!in.Error().isEmpty()) {
+            reply = in.Error();
+            return -1;
+        }
         TqmPackage out;
         ServiceContext context{service, db, mavu::Session::operatorNo(), in, out};
-        CallTransaction transaction(db);
-        const int result = handler(context);
-        if (result < 0)
-            transaction.rollback();
-        else
-            transaction.commit();
+        std::optional<CallTransaction> transaction;
+        if (!entry.readOnly)
+            transaction.emplace(db);
+        const int result = entry.handler(context);
+        if (transaction && result < 0)
+            transaction->rollback();
+        else if (transaction)
+            transaction->commit();
         reply = out.GetText();
         return result;
     } catch (const MavuError& e) {

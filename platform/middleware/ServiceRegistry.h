@@ -22,9 +22,11 @@ struct ServiceContext {
 };
 
 /// The in-process service bus: the server side of every named service, by service name.
-/// Each call runs in one transaction, committed when the handler returns a result of 0 or more
-/// and rolled back when it throws (the result is then -1 and the reply the error text) or returns
-/// a negative result. Calls are serialised; a handler may call further services (savepoints).
+/// Each call of a service runs in one transaction, committed when the handler returns a result of 0
+/// or more and rolled back when it throws (the result is then -1 and the reply the error text) or
+/// returns a negative result; a query (a service that only reads) runs without one of its own, so
+/// that it takes no write lock. Calls are serialised; a handler may call further services
+/// (savepoints).
 class ServiceRegistry {
 public:
     /// Fills `context.reply` and returns the service's result (0 or more), or throws MavuError.
@@ -38,6 +40,8 @@ public:
 
     /// Registers or replaces the handler of a service (names are case-sensitive).
     void registerService(const QString& name, Handler handler);
+    /// Registers or replaces the handler of a service that only reads.
+    void registerQuery(const QString& name, Handler handler);
     /// Forgets a service's handler; a library unregisters its handlers before it is unloaded.
     void unregisterService(const QString& name);
     /// nullptr switches the interceptor off.
@@ -48,10 +52,14 @@ public:
 
 private:
     ServiceRegistry() = default;
-    int dispatch(const Handler& handler, const QString& service, const QString& request, QString& reply);
+    struct Entry {
+        Handler handler;
+        bool readOnly = false;
+    };
+    int dispatch(const Entry& entry, const QString& service, const QString& request, QString& reply);
 
     std::mutex m_mutex; ///< guards the two members below
-    std::map<QString, Handler> m_handlers;
+    std::map<QString, Entry> m_handlers;
     Interceptor m_interceptor;
     std::recursive_mutex m_callMutex; ///< one call (and its nested calls) at a time
 };

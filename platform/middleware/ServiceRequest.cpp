@@ -1,10 +1,14 @@
 #include "platform/middleware/ServiceRequest.h"
 
+#include <optional>
 #include <string>
+
+#include <QRegularExpression>
 
 #include "platform/base/MavuError.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/functions/Decimal.h"
 
 QString RequestText(const ServiceContext& context, const QString& name) {
     QString value;
@@ -42,13 +46,127 @@ int RequestWhole(const ServiceContext& context, const QString& text, const QStri
     return value;
 }
 
-double RequestAmount(const ServiceContext& context, const QString& text, const QString& what) {
+int RequestCount(const ServiceContext& context, const QString& name, const QString& what, qsizetype limit) {
+    const QString text = RequestText(context, name);
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || value < 0) {
+    const int count = text.toInt(&ok);
+    if (!ok || count < 1 || count > limit) {
         refuseValue(context, text, what);
     }
-    return value;
+    return count;
+}
+
+namespace {
+
+/// The decimal of an amount's text, or of a stored number.
+std::optional<mavu::sql::Decimal> decimalOf(const mavu::sql::Value& value) {
+    if (!value.exactText().empty()) {
+        return mavu::sql::parseDecimal(value.exactText());
+    }
+    if (value.type() == mavu::sql::Value::Type::Integer) {
+        return mavu::sql::decimalOf(mavu::sql::Number::of(static_cast<int64_t>(value.toInt())));
+    }
+    return mavu::sql::decimalOf(mavu::sql::Number::of(value.toReal()));
+}
+
+mavu::sql::Value valueOf(const mavu::sql::Decimal& d) {
+    const std::string exact = mavu::sql::exactTextOf(d);
+    if (!exact.empty()) {
+        return mavu::sql::Value::exactNumber(exact);
+    }
+    const mavu::sql::Number n = mavu::sql::numberOf(d);
+    return n.isInteger ? mavu::sql::Value::integer(n.integer) : mavu::sql::Value::real(n.real);
+}
+
+/// The declared precision and scale of a column; a bound it does not declare is empty.
+std::pair<std::optional<int>, std::optional<int>> columnBounds(mavu::sql::Database& db, AmountColumn column) {
+    mavu::sql::Binds binds;
+    binds.set("tab", mavu::sql::Value::text(QString::fromLatin1(column.table).toUpper().toStdString()));
+    binds.set("col", mavu::sql::Value::text(QString::fromLatin1(column.column).toUpper().toStdString()));
+    const mavu::sql::ResultSet found = db.query(
+        "select data_precision, data_scale from user_tab_columns where table_name = :tab and column_name = :col",
+        binds);
+    if (found.rowCount() == 0) {
+        throw MavuError(QStringLiteral("字段%1.%2不存在")
+                            .arg(QString::fromLatin1(column.table), QString::fromLatin1(column.column)));
+    }
+    auto bound = [&found](size_t c) {
+        return found.isNull(0, c) ? std::nullopt : std::optional<int>(static_cast<int>(found.integer(0, c)));
+    };
+    return {bound(0), bound(1)};
+}
+
+bool signAllowed(int sign, AmountSign allowed) {
+    switch (allowed) {
+    case AmountSign::Positive:
+        return sign > 0;
+    case AmountSign::NotNegative:
+        return sign >= 0;
+    case AmountSign::NotZero:
+        return sign != 0;
+    case AmountSign::Any:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<mavu::sql::Value> ExactAmount(mavu::sql::Database& db, const QString& text, AmountColumn column,
+                                            AmountSign sign, WhenEmpty empty) {
+    static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    const QString trimmed = text.trimmed();
+    std::optional<mavu::sql::Decimal> d = trimmed.isEmpty() && empty == WhenEmpty::Zero
+                                              ? std::optional(mavu::sql::Decimal{})
+                                              : std::optional<mavu::sql::Decimal>();
+    if (!trimmed.isEmpty() && plain.match(trimmed).hasMatch()) {
+        d = mavu::sql::parseDecimal(trimmed.toStdString());
+    }
+    if (!d) {
+        return std::nullopt;
+    }
+    const auto [precision, scale] = columnBounds(db, column);
+    const int decimals = d->exponent < 0 ? -d->exponent : 0;
+    const bool fits =
+        (!scale || decimals <= *scale) && (!precision || mavu::sql::below(*d, *precision - scale.value_or(0)));
+    if (!fits || !signAllowed((d->digits > 0) - (d->digits < 0), sign)) {
+        return std::nullopt;
+    }
+    return valueOf(*d);
+}
+
+mavu::sql::Value RequestAmount(const ServiceContext& context, const QString& text, const QString& what,
+                               AmountColumn column, AmountSign sign, WhenEmpty empty) {
+    const std::optional<mavu::sql::Value> amount = ExactAmount(context.database, text, column, sign, empty);
+    if (!amount) {
+        refuseValue(context, text, what);
+    }
+    return *amount;
+}
+
+mavu::sql::Value RequestItemAmount(const ServiceContext& context, const char* name, const QString& what,
+                                   AmountColumn column, AmountSign sign, WhenEmpty empty) {
+    QString text;
+    context.request.GetItem(QString::fromLatin1(name), text);
+    return RequestAmount(context, text, what, column, sign, empty);
+}
+
+mavu::sql::Value NegatedAmount(const mavu::sql::Value& amount) {
+    std::optional<mavu::sql::Decimal> d = decimalOf(amount);
+    if (!d) {
+        throw MavuError(QStringLiteral("金额有误"));
+    }
+    d->digits = -d->digits;
+    return valueOf(*d);
+}
+
+int AmountSignOf(const mavu::sql::Value& amount) {
+    const std::optional<mavu::sql::Decimal> d = decimalOf(amount);
+    return d ? (d->digits > 0) - (d->digits < 0) : 0;
+}
+
+QString AmountText(const mavu::sql::Value& amount) {
+    return QString::fromStdString(amount.toText());
 }
 
 int UnitFund(mavu::sql::Database& db, int asset) {
@@ -104,5 +222,12 @@ void RequireAssetRight(ServiceContext& context, int asset, char right) {
                             .arg(context.operatorNo)
                             .arg(asset)
                             .arg(right == '3' ? QStringLiteral("复核") : QStringLiteral("操作")));
+    }
+}
+
+void RequireOwnReviewAllowed(mavu::sql::Database& db) {
+    const QString value = ServiceParameter(db, 30301).trimmed();
+    if (value.isEmpty() || value == u"0") {
+        throw MavuError(QStringLiteral("不允许复核自己的操作记录!"));
     }
 }

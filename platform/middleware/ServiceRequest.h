@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "platform/middleware/ServiceRegistry.h"
@@ -17,8 +19,39 @@ mavu::sql::Value RequestIntegerValue(const ServiceContext& context, const char* 
 int RequestInteger(const ServiceContext& context, const QString& name, const QString& what);
 /// The whole number of a text taken from the request (a field of a record); refused as RequestInteger refuses.
 int RequestWhole(const ServiceContext& context, const QString& text, const QString& what);
-/// The amount of a text taken from the request; refused, `what` in the message, unless it is a number of 0 or more.
-double RequestAmount(const ServiceContext& context, const QString& text, const QString& what);
+/// A packet count (of legs, records, lines) of the request item `name`: refused, `what` in the message, unless it
+/// is a whole number from 1 to `limit` (what the packet can carry, so that no count overflows what it indexes).
+int RequestCount(const ServiceContext& context, const QString& name, const QString& what, qsizetype limit);
+
+/// The signs an amount may take.
+enum class AmountSign { Positive, NotNegative, NotZero, Any };
+/// What an empty amount text is: refused where a value is required, else 0.
+enum class WhenEmpty { Refused, Zero };
+/// The column an amount is booked into: its precision and scale bound what the amount may be.
+struct AmountColumn {
+    const char* table;
+    const char* column;
+};
+/// The exact number of an amount text: plain decimal text (an optional sign, digits with an optional point; an
+/// empty text as `empty` says), of no more decimals than the column's scale, within its precision and of the sign
+/// allowed; empty for any other text.
+std::optional<mavu::sql::Value> ExactAmount(mavu::sql::Database& db, const QString& text, AmountColumn column,
+                                            AmountSign sign, WhenEmpty empty);
+/// The exact number of an amount text taken from the request: plain decimal text (an optional sign, digits with an
+/// optional point; an empty text as `empty` says), of no more decimals than the column's scale, within its
+/// precision and of the sign allowed. Anything else ("nan", "1e400", a finer amount, a NUL) is refused as
+/// "<service>：<what>[<text>]有误" with the whole text.
+mavu::sql::Value RequestAmount(const ServiceContext& context, const QString& text, const QString& what,
+                               AmountColumn column, AmountSign sign, WhenEmpty empty);
+/// The amount of the request item `name`, read as RequestAmount reads it.
+mavu::sql::Value RequestItemAmount(const ServiceContext& context, const char* name, const QString& what,
+                                   AmountColumn column, AmountSign sign, WhenEmpty empty);
+/// The amount, exact, with the opposite sign.
+mavu::sql::Value NegatedAmount(const mavu::sql::Value& amount);
+/// -1, 0 or 1 as the amount is below, at or above 0.
+int AmountSignOf(const mavu::sql::Value& amount);
+/// The amount's text as the tables show it.
+QString AmountText(const mavu::sql::Value& amount);
 /// The fund of an existing asset unit; refused naming the unit when there is none.
 int UnitFund(mavu::sql::Database& db, int asset);
 /// The fund's business date; 0 for an unknown fund.
@@ -33,3 +66,6 @@ bool OperatorHoldsRight(ServiceContext& context, const char* layer, int id, char
 /// Refuses, naming the operator and the unit, unless the session's operator holds the right character on the asset
 /// unit ('3' is named the review right, any other the operate right).
 void RequireAssetRight(ServiceContext& context, int asset, char right);
+/// Refuses the maker's review of his own operation, "不允许复核自己的操作记录!", while parameter 30301 (an absent
+/// row read as its default "0") is "0".
+void RequireOwnReviewAllowed(mavu::sql::Database& db);

@@ -59,10 +59,17 @@ struct Basis {
 constexpr std::array<Basis, 4> kBases = {{
     {'1', "en_untransfered_invest", "en_accumulate_profit", "en_untransfered_invest_new", "en_accumulate_profit_new"},
     {'2', "en_turn_invest", "en_turn_profit", "en_turn_invest_new", "en_turn_profit_new"},
-    {'3', "en_real_cost", "en_net_gain", "en_untransfered_invest_new", "en_accumulate_profit_new"},
-    {'4', "en_uncarryover_real_cost", "en_uncarryover_net_gain", "en_untransfered_invest_new",
-     "en_accumulate_profit_new"},
+    {'3', "en_real_cost", "en_net_gain", nullptr, nullptr},
+    {'4', "en_uncarryover_real_cost", "en_uncarryover_net_gain", nullptr, nullptr},
 }};
+
+/// Adds a change of the column to the list; a basis without the column (nullptr) takes none. No two bases share a
+/// column, so the UPDATE of the list assigns each column once.
+void addChange(std::vector<Delta>& deltas, const char* column, double amount) {
+    if (column) {
+        deltas.push_back({column, amount});
+    }
+}
 
 /// The bases a basis text names ("1", "2,3"); "0", "" or no basis code names the first.
 std::vector<Basis> basesOf(const QString& text) {
@@ -277,14 +284,14 @@ void adjustBasis(StockPositions& positions, const StockRow& row) {
     std::vector<Delta> unit;
     std::vector<Delta> settle;
     for (const Basis& basis : basesOf(RowText(row, "vc_adjust_invest"))) {
-        unit.push_back({basis.cost, RowReal(row, "en_occur_cost")});
-        unit.push_back({basis.costNew, RowReal(row, "en_occur_cost_new")});
-        settle.push_back({basis.cost, RowReal(row, "en_occur_cost_hk")});
+        addChange(unit, basis.cost, RowReal(row, "en_occur_cost"));
+        addChange(unit, basis.costNew, RowReal(row, "en_occur_cost_new"));
+        addChange(settle, basis.cost, RowReal(row, "en_occur_cost_hk"));
     }
     for (const Basis& basis : basesOf(RowText(row, "vc_adjust_profit"))) {
-        unit.push_back({basis.profit, RowReal(row, "en_occur_profit")});
-        unit.push_back({basis.profitNew, RowReal(row, "en_occur_profit_new")});
-        settle.push_back({basis.profit, RowReal(row, "en_occur_profit_hk")});
+        addChange(unit, basis.profit, RowReal(row, "en_occur_profit"));
+        addChange(unit, basis.profitNew, RowReal(row, "en_occur_profit_new"));
+        addChange(settle, basis.profit, RowReal(row, "en_occur_profit_hk"));
     }
     positions.AddUnit(key, unit);
     if (RowReal(row, "en_occur_cost_hk") != 0 || RowReal(row, "en_occur_profit_hk") != 0) {
@@ -309,27 +316,54 @@ void list(StockPositions& positions, const StockRow& row, const char* first, con
     positions.AddUnit(key, {{"l_current_amount", amount}});
 }
 
-/// Every figure of the source security's position joins the target security's and is zeroed on the source.
+/// The changes that take the figures of the key's row in `table` away.
+std::vector<Delta> takenFigures(StockPositions& positions, const char* table, const PositionKey& key) {
+    std::vector<Delta> taken;
+    for (const char* column : kUnitFigures) {
+        taken.push_back({column, -positions.FigureOrZero(table, key, column)});
+    }
+    return taken;
+}
+
+std::vector<Delta> negated(std::vector<Delta> deltas) {
+    for (Delta& delta : deltas) {
+        delta.amount = -delta.amount;
+    }
+    return deltas;
+}
+
+/// Every figure of the source security's position, its settlement-currency figures and its freeze records in force
+/// join the target security's and are zeroed on the source.
 void mergeCodes(StockPositions& positions, const StockRow& row) {
     const PositionKey source = SourceKey(row);
     const PositionKey target = WithCode(source, RowText(row, "vc_target_stock"));
-    std::vector<Delta> unit;
-    for (const char* column : kUnitFigures) {
-        unit.push_back({column, positions.UnitFigure(source, column)});
-    }
+    positions.UnitFigure(source, "l_current_amount");
+    const std::vector<Delta> unit = takenFigures(positions, "tunitstock", source);
     std::vector<Delta> special;
     for (const char* column : kSpecialFigures) {
-        special.push_back({column, positions.SpecialFigure(source, column)});
+        special.push_back({column, -positions.SpecialFigure(source, column)});
     }
-    positions.AddUnit(target, unit);
-    positions.AddSpecial(target, special);
-    for (std::vector<Delta>* deltas : {&unit, &special}) {
-        for (Delta& delta : *deltas) {
-            delta.amount = -delta.amount;
-        }
-    }
+    positions.AddUnit(target, negated(unit));
+    positions.AddSpecial(target, negated(special));
     positions.AddUnit(source, unit);
     positions.AddSpecial(source, special);
+    if (positions.HasRow("tsettleunitstock", source)) {
+        const std::vector<Delta> settle = takenFigures(positions, "tsettleunitstock", source);
+        positions.AddSettle(target, negated(settle));
+        positions.AddSettle(source, settle);
+    }
+    Binds binds;
+    for (const char* name : {"l_fund_id", "l_basecombi_id", "vc_stockholder_id", "vc_bind_seat", "c_invest_type",
+                             "vc_inter_code", "vc_target_stock"}) {
+        binds.set(name, *row.find(name));
+    }
+    binds.set("flag", Value::text(source.flag.isEmpty() ? "1" : source.flag.toStdString()));
+    positions.Database().execute(
+        "update tstockfrozendetail set vc_inter_code = :vc_target_stock where c_status = '1' and l_fund_id = "
+        ":l_fund_id and l_basecombi_id = :l_basecombi_id and nvl(vc_stockholder_id, ' ') = nvl(:vc_stockholder_id, "
+        "' ') and nvl(vc_bind_seat, ' ') = nvl(:vc_bind_seat, ' ') and c_invest_type = :c_invest_type and "
+        "vc_inter_code = :vc_inter_code and nvl(c_position_flag, '1') = :flag",
+        &binds);
 }
 
 template <int Sign, const char* Column>

@@ -153,6 +153,15 @@ double StockPositions::UnitFigure(const PositionKey& key, const char* column) {
     return rows.real(0, 0);
 }
 
+double StockPositions::FigureOrZero(const char* table, const PositionKey& key, const char* figure) {
+    return m_db.query(std::string("select nvl(sum(") + figure + "), 0) from " + table + kKeyWhere, keyBinds(key))
+        .real(0, 0);
+}
+
+bool StockPositions::HasRow(const char* table, const PositionKey& key) {
+    return m_db.query(std::string("select count(*) from ") + table + kKeyWhere, keyBinds(key)).integer(0, 0) > 0;
+}
+
 double StockPositions::SpecialFigure(const PositionKey& key, const char* column) {
     const mavu::sql::ResultSet rows =
         m_db.query(std::string("select nvl(b.") + column +

@@ -48,6 +48,11 @@ public:
     void AddSettle(const PositionKey& key, const std::vector<Delta>& deltas);
     /// A figure of the existing tunitstock row; a missing row is refused with "证券持仓不存在".
     double UnitFigure(const PositionKey& key, const char* column);
+    /// A figure (a column or an expression over its columns) of the key's row in `table` (tunitstock,
+    /// tsettleunitstock); 0 when there is none.
+    double FigureOrZero(const char* table, const PositionKey& key, const char* figure);
+    /// The key has a row in `table`.
+    bool HasRow(const char* table, const PositionKey& key);
     /// A figure of the position's tspecstock row; 0 when it has none.
     double SpecialFigure(const PositionKey& key, const char* column);
     /// The fund's business date; an unknown fund is refused.

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <QStringList>
 
@@ -72,16 +74,39 @@ const QStringList kNewRecordFields = {"l_fund_id",         "l_basecombi_id", "c_
                                       "vc_stockholder_id", "l_target_fund",  "l_target_combi",  "vc_inter_code",
                                       "en_occur_amount",   "en_occur_cost",  "en_occur_profit", "c_position_flag"};
 
+/// The position column an operation's figure is booked into, beyond its own column of tstockbusiness.
+AmountColumn bookedColumn(const char* column) {
+    const std::array<std::pair<std::string_view, AmountColumn>, 7> booked = {{
+        {"en_occur_amount", {"tunitstock", "l_current_amount"}},
+        {"en_occur_cost", {"tunitstock", "en_untransfered_invest"}},
+        {"en_occur_cost_new", {"tunitstock", "en_untransfered_invest_new"}},
+        {"en_occur_profit", {"tunitstock", "en_accumulate_profit"}},
+        {"en_occur_profit_new", {"tunitstock", "en_accumulate_profit_new"}},
+        {"en_occur_cost_hk", {"tsettleunitstock", "en_untransfered_invest"}},
+        {"en_occur_profit_hk", {"tsettleunitstock", "en_accumulate_profit"}},
+    }};
+    for (const auto& [name, target] : booked) {
+        if (name == column) {
+            return target;
+        }
+    }
+    return {"tstockbusiness", column};
+}
+
 Value valueOf(const ServiceContext& context, const Field& field, const QString& text) {
     if (field.kind == Kind::Text) {
         return Value::text(text.toStdString());
     }
+    const QString what = QString::fromLatin1(field.packetName);
+    if (field.kind == Kind::Real) {
+        RequestAmount(context, text, what, {"tstockbusiness", field.column}, AmountSign::Any, WhenEmpty::Zero);
+        return RequestAmount(context, text, what, bookedColumn(field.column), AmountSign::Any, WhenEmpty::Zero);
+    }
     if (text.isEmpty()) {
-        return field.kind == Kind::Integer ? Value::integer(0) : Value::real(0);
+        return Value::integer(0);
     }
     bool ok = false;
-    const Value value =
-        field.kind == Kind::Integer ? Value::integer(text.toLongLong(&ok)) : Value::real(text.toDouble(&ok));
+    const Value value = Value::integer(text.toLongLong(&ok));
     if (!ok) {
         throw MavuError(context.service + QStringLiteral("：") + QString::fromLatin1(field.packetName) +
                         QStringLiteral("[") + text + QStringLiteral("]有误"));
@@ -164,11 +189,8 @@ std::vector<StockRow> RequestRows(const ServiceContext& context) {
     if (!HasBatchRecords(context)) {
         return {base};
     }
-    const int count = RequestInteger(context, QStringLiteral("vc_batch_count"), QStringLiteral("批量记录数"));
-    if (count < 1) {
-        throw MavuError(context.service + QStringLiteral("：批量记录数[") + QString::number(count) +
-                        QStringLiteral("]有误"));
-    }
+    const int count =
+        RequestCount(context, QStringLiteral("vc_batch_count"), QStringLiteral("批量记录数"), context.request.Count());
     const QString prefix = recordPrefix(context);
     const QStringList& fields = prefix == u"vc_record_" ? kRecordFields : kNewRecordFields;
     std::vector<StockRow> rows;

@@ -7,6 +7,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/middleware/ServiceRequest.h"
+#include "platform/middleware/StockCover.h"
 #include "platform/middleware/StockEffects.h"
 #include "platform/middleware/StockServiceRow.h"
 #include "platform/middleware/StockUsableMove.h"
@@ -82,6 +83,33 @@ void checkRight(ServiceContext& context, const char* layer, qint64 id, char righ
     }
 }
 
+/// The right on the row's fund and combi and on its target fund and combi; a cancellation names a freeze record
+/// of the row's own fund and combi.
+void checkRights(ServiceContext& context, const StockRow& row, char right) {
+    checkRight(context, "1", RowInteger(row, "l_fund_id"), right);
+    checkRight(context, "3", RowInteger(row, "l_basecombi_id"), right);
+    if (RowInteger(row, "l_target_fund") != 0) {
+        checkRight(context, "1", RowInteger(row, "l_target_fund"), right);
+    }
+    if (RowInteger(row, "l_target_combi") != 0) {
+        checkRight(context, "3", RowInteger(row, "l_target_combi"), right);
+    }
+    const QString code = RowText(row, "vc_busin_opflag");
+    if (code != u"205" && code != u"206") {
+        return;
+    }
+    Binds binds;
+    binds.set("serial", Value::integer(RowInteger(row, "l_frozen_no")));
+    const mavu::sql::ResultSet record = context.database.query(
+        "select l_fund_id, l_basecombi_id from tstockfrozendetail where l_serial_no = :serial", binds);
+    if (record.rowCount() > 0 && (record.integer(0, 0) != RowInteger(row, "l_fund_id") ||
+                                  record.integer(0, 1) != RowInteger(row, "l_basecombi_id"))) {
+        throw MavuError(QStringLiteral("冻结记录[%1]不属于组合[%2]")
+                            .arg(RowInteger(row, "l_frozen_no"))
+                            .arg(RowInteger(row, "l_basecombi_id")));
+    }
+}
+
 QString frozenMemoOf(const ServiceContext& context, const StockRow& row) {
     const QString memo = RequestText(context, QStringLiteral("vc_frozen_memo"));
     return memo.isEmpty() ? RowText(row, "vc_memo") : memo;
@@ -132,13 +160,20 @@ void stampNewRow(ServiceContext& context, StockRow& row, qint64 businNo, qint64 
     }
 }
 
+/// Applies the row once its position covers what it takes.
+void applyChecked(ServiceContext& context, const StockRow& row) {
+    StockPositions positions(context.database);
+    CheckStockCover(positions, row);
+    ApplyStockRow(context.database, row, frozenMemoOf(context, row));
+}
+
 int record(ServiceContext& context) {
     checkSessionOperator(context, "l_operator_no");
     std::vector<StockRow> rows = RequestRows(context);
     for (const StockRow& row : rows) {
         checkServes(context, RowText(row, "vc_busin_opflag"));
-        checkRight(context, "1", RowInteger(row, "l_fund_id"), '2');
-        checkRight(context, "3", RowInteger(row, "l_basecombi_id"), '2');
+        CheckStockAmountSign(context, row);
+        checkRights(context, row, '2');
     }
     const bool waits = waitsForReview(context, RowText(rows.front(), "vc_busin_opflag"), rows.size());
     qint64 batchNo = 0;
@@ -148,7 +183,7 @@ int record(ServiceContext& context) {
         stampNewRow(context, row, businNo, batchNo, waits);
         InsertStockRow(context.database, row);
         if (!waits) {
-            ApplyStockRow(context.database, row, frozenMemoOf(context, row));
+            applyChecked(context, row);
         }
     }
     context.reply.Add(QStringLiteral("c_check"), waits ? QStringLiteral("1") : QStringLiteral("0"));
@@ -169,20 +204,15 @@ std::vector<StockRow> judgedRows(ServiceContext& context) {
     std::vector<StockRow> rows = HasBatchRecords(context)
                                      ? BatchRows(context.database, RowInteger(*stored, "l_batch_no"))
                                      : std::vector{*stored};
-    const bool ownAllowed = ServiceParameter(context.database, 30301) != u"0";
     for (const StockRow& row : rows) {
         if (RowText(row, "c_check_flag") != u"1" || RowText(row, "c_del_status") == u"1" ||
             RowText(row, "c_deal_flag") == u"1") {
             throw MavuError(kDone);
         }
         checkServes(context, RowText(row, "vc_busin_opflag"));
-        checkRight(context, "1", RowInteger(row, "l_fund_id"), '3');
-        checkRight(context, "3", RowInteger(row, "l_basecombi_id"), '3');
-        if (RowInteger(row, "l_target_combi") != 0) {
-            checkRight(context, "3", RowInteger(row, "l_target_combi"), '3');
-        }
-        if (!ownAllowed && RowInteger(row, "l_operator_no") == context.operatorNo) {
-            throw MavuError(QStringLiteral("不允许复核自己的操作记录!"));
+        checkRights(context, row, '3');
+        if (RowInteger(row, "l_operator_no") == context.operatorNo) {
+            RequireOwnReviewAllowed(context.database);
         }
     }
     return rows;
@@ -204,7 +234,7 @@ int judge(ServiceContext& context, const QString& verdict) {
             "l_check_time = sf_get_inttime, l_check_operator = :op, vc_check_memo = :memo where l_busin_no = :busin",
             &binds);
         if (pass) {
-            ApplyStockRow(context.database, row, frozenMemoOf(context, row));
+            applyChecked(context, row);
         }
     }
     context.reply.Add(QStringLiteral("c_check"), verdict);

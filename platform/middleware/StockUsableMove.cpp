@@ -2,6 +2,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/middleware/ServiceRequest.h"
+#include "platform/middleware/StockCover.h"
 #include "platform/middleware/StockPositions.h"
 #include "platform/middleware/StockServiceRow.h"
 #include "platform/middleware/StockServices.h"
@@ -55,9 +56,7 @@ int usableMove(ServiceContext& context) {
         throw MavuError(QStringLiteral("划转数量不合法!"));
     }
     StockPositions positions(context.database);
-    if (usableOf(positions, SourceKey(row)) < amount) {
-        throw MavuError(QStringLiteral("证券的可用数量不足,不允许划转!"));
-    }
+    CheckStockCover(positions, row);
     row.set("c_return_deal_flag", Value::text("0"));
     storeProcessed(context, row, RequestInteger(context, QStringLiteral("l_batch_no"), QStringLiteral("批次号")));
     positions.AddUnit(SourceKey(row), {{"l_frozen_amount", amount}});

@@ -178,15 +178,6 @@ QString numberText(double value) {
     return decimalText(d);
 }
 
-bool storedNumberText(std::string_view stored, QString& text) {
-    Decimal d;
-    if (!parseDecimal(stored, d)) {
-        return false;
-    }
-    text = decimalText(d);
-    return true;
-}
-
 QString serialText(double serial, NumberShown shown, bool from1904) {
     // Day 2958466 would be the first of the year 10000.
     if (shown == NumberShown::Number || !(serial >= 0 && serial < 2958466)) {

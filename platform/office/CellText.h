@@ -19,9 +19,6 @@ NumberShown formatCodeShown(QStringView code);
 /// The shortest decimal text that reads back as `value`: plain from 0.0001 up to 1e21, "1e-05" and "1.5e+21"
 /// beyond; "" for an infinity or NaN, which no cell holds.
 QString numberText(double value);
-/// The decimal text of a number written as `stored` ("-007.50", "1.5E+3"), with every digit kept and in the
-/// form of numberText; none (false) when it is no decimal.
-bool storedNumberText(std::string_view stored, QString& text);
 
 /// A serial day number (with the time as its fraction) as "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or
 /// "HH:MM:SS", counted from 1900 (day 60 being the 29th of February 1900, as Excel counts) or from 1904;

@@ -9,7 +9,7 @@
 namespace mavu::office {
 
 /// A dBase file opened read-only (shapelib's DBF part); texts are decoded from GBK. Records flagged deleted are
-/// not read: records count from 0 among the others.
+/// not read: records count from 0 among the others, and FileRecordNo gives a record's number in the file.
 class DbfReader {
 public:
     /// Raises MavuError naming the file when it is missing or not a dBase file.
@@ -19,6 +19,10 @@ public:
     DbfReader& operator=(const DbfReader&) = delete;
 
     int RecordCount() const { return int(m_records.size()); }
+    /// The 1-based number in the file of a record (from 0 among those not deleted); 0 out of range.
+    int FileRecordNo(int record) const {
+        return record < 0 || record >= RecordCount() ? 0 : m_records[size_t(record)] + 1;
+    }
     /// The field names in their order.
     QStringList FieldNames() const { return m_fields; }
     /// The dBase type letter of a field ('C', 'N', 'D', ...); ' ' out of range.

@@ -33,6 +33,13 @@ public:
         const std::vector<QString>& cells = m_rows[size_t(row - 1)];
         return column <= int(cells.size()) ? cells[size_t(column - 1)] : QString();
     }
+    bool rowHasText(int row) const override {
+        if (row < 1 || row > int(m_rows.size())) {
+            return false;
+        }
+        const std::vector<QString>& cells = m_rows[size_t(row - 1)];
+        return std::any_of(cells.begin(), cells.end(), [](const QString& text) { return !text.trimmed().isEmpty(); });
+    }
 
 private:
     std::vector<std::vector<QString>> m_rows;

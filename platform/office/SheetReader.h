@@ -17,6 +17,8 @@ public:
     virtual int lastRow() const = 0;
     /// The text of a cell (1-based row and column); "" for an empty or absent cell.
     virtual QString cell(int row, int column) const = 0;
+    /// Whether a cell of the row holds more than blanks.
+    virtual bool rowHasText(int row) const = 0;
     /// The texts of the cells of a row in columns 1 to `columns`, into `cells` (resized to `columns`): one
     /// read per row. By default one cell after the other.
     virtual void readRow(int row, int columns, std::vector<QString>& cells) const;

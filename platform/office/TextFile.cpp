@@ -19,6 +19,22 @@ QString utf8Text(QByteArrayView bytes, bool& valid) {
     return text;
 }
 
+/// Whether a text read as UTF-8 with some undecodable bytes is still a UTF-8 file: its characters of three or
+/// four UTF-8 bytes (Chinese among them) outnumber its undecodable sequences. GBK text read as UTF-8 gives
+/// almost none of those: its pairs make undecodable bytes or at most two-byte characters.
+bool mostlyUtf8(const QString& text) {
+    qsizetype wide = 0;
+    qsizetype undecodable = 0;
+    for (const QChar c : text) {
+        if (c == QChar::ReplacementCharacter) {
+            ++undecodable;
+        } else if (c.unicode() >= 0x800 && !c.isLowSurrogate()) {
+            ++wide;
+        }
+    }
+    return wide > undecodable;
+}
+
 } // namespace
 
 DecodedText readText(const QString& path) {
@@ -36,9 +52,12 @@ DecodedText readText(const QString& path) {
     } else if (isAscii(std::string_view(bytes.constData(), size_t(bytes.size())))) {
         // GBK's single bytes are ASCII: a file of them alone needs no converter.
         decoded.text = QString::fromLatin1(bytes);
-    } else if (decoded.text = utf8Text(bytes, utf8); !utf8) {
+    } else if (decoded.text = utf8Text(bytes, utf8); !utf8 && !mostlyUtf8(decoded.text)) {
         decoded.text = fromGbk(bytes);
         decoded.undecodable = decoded.text.contains(QChar::ReplacementCharacter);
+    } else {
+        // A stray byte in a UTF-8 file marks its own row, not the whole file as GBK.
+        decoded.undecodable = !utf8;
     }
     // A search for one character is much quicker than one for a pair, which finds nothing in most files.
     if (decoded.text.contains(u'\r')) {

@@ -16,7 +16,8 @@ struct DecodedText {
 };
 
 /// The text of a text file, its CR LF line ends made LF: from UTF-8 after a UTF-8 byte-order mark, and for a
-/// file that is valid UTF-8 and holds multi-byte sequences; from GBK otherwise. Raises MavuError when the file
+/// file that is valid UTF-8 and holds multi-byte sequences, or whose characters of three or four UTF-8 bytes
+/// outnumber its undecodable bytes (which read as U+FFFD); from GBK otherwise. Raises MavuError when the file
 /// cannot be read.
 DecodedText readText(const QString& path);
 

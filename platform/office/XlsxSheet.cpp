@@ -73,9 +73,13 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_items; ///< where each item's text begins, its length
 };
 
+/// Fifteen significant digits always read back as the decimal they write: a number stored with no more is its
+/// own shortest text.
+constexpr size_t kExactDigits = 15;
+
 /// True when a stored number is written as numberText would write it already: a plain decimal without an
-/// exponent, leading or trailing zeros, of at most 21 whole digits and not below 0.0001 (which that text writes
-/// with an exponent), and not "-0".
+/// exponent, leading or trailing zeros, of at most 15 significant digits and not below 0.0001 (which that text
+/// writes with an exponent), and not "-0".
 bool isShortestNumber(std::string_view v) {
     const auto digitsFrom = [v](size_t i) {
         while (i < v.size() && v[i] >= '0' && v[i] <= '9') {
@@ -86,7 +90,7 @@ bool isShortestNumber(std::string_view v) {
     const size_t whole = !v.empty() && v[0] == '-' ? 1 : 0;
     const size_t point = digitsFrom(whole);
     const bool zero = point - whole == 1 && v[whole] == '0';
-    if (point == whole || point - whole > 21 || (point - whole > 1 && v[whole] == '0')) {
+    if (point == whole || point - whole > kExactDigits || (point - whole > 1 && v[whole] == '0')) {
         return false;
     }
     if (point == v.size()) {
@@ -96,12 +100,16 @@ bool isShortestNumber(std::string_view v) {
     if (v[point] != '.' || digitsFrom(fraction) != v.size() || fraction == v.size() || v.back() == '0') {
         return false;
     }
-    return !zero || v.find_first_not_of('0', fraction) - fraction <= 3;
+    if (zero) {
+        const size_t first = v.find_first_not_of('0', fraction);
+        return first - fraction <= 3 && v.size() - first <= kExactDigits;
+    }
+    return v.size() - whole - 1 <= kExactDigits;
 }
 
 /// Sets `text` to a number cell's text: its value as it is written when numberText writes it so (over the
-/// string's own buffer, which then needs no allocation), else the stored digits in that form, or the value as
-/// it stands when it is no number.
+/// string's own buffer, which then needs no allocation), else numberText of the double it stores, as an .xls
+/// cell of that number gives; the value as it stands when it is no number.
 void setNumberText(QString& text, std::string_view value) {
     if (isShortestNumber(value)) {
         text.resize(qsizetype(value.size()));
@@ -111,7 +119,12 @@ void setNumberText(QString& text, std::string_view value) {
         }
         return;
     }
-    if (!storedNumberText(value, text)) {
+    double number = 0;
+    const char* begin = value.data() + (value.starts_with('+') ? 1 : 0);
+    const char* end = value.data() + value.size();
+    if (const auto [at, error] = std::from_chars(begin, end, number); error == std::errc() && at == end) {
+        text = numberText(number);
+    } else {
         text = fromUtf8(value);
     }
 }
@@ -148,6 +161,9 @@ public:
     }
 
     int lastRow() const override { return int(m_rows.size()); }
+    bool rowHasText(int row) const override {
+        return row >= 1 && row <= int(m_rows.size()) && hasText(m_rows[size_t(row - 1)]);
+    }
     QString cell(int row, int column) const override {
         QString text;
         eachCell(row, column, [this, &text, column](const SheetCell& cell) {

@@ -31,31 +31,31 @@ insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator
     c_isadmin, vc_fund_def_rights, c_login_type)
     values (1, '系统管理员',
     '$argon2id$v=19$m=65536,t=2,p=1$2ygv/pWAtNIywjLO39kC0Q$jh+3SWq00J1cACgxKKoxycDZwHdpbYM2WoQz7fu0eTg',
-    '1', '1', 20261201, 0, 20261201, 0, '1', 0, 1, '1', '123', '2');
+    '1', '1', 20261201, 0, 20261201, 0, '2', 0, 1, '1', '123', '2');
 insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator_no, c_operator_status,
     l_register_date, l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id,
     c_isadmin, vc_fund_def_rights, c_login_type)
     values (1001, '张伟',
     '$argon2id$v=19$m=65536,t=2,p=1$3SDet/W+GBVB/kZqPorYPA$lteWwQfGs70ZMw9bngCJEG4a7NN6NhKINOfknJI+27k',
-    '1001', '1', 20261201, 0, 20261201, 0, '1', 0, 1, '0', '123', '2');
+    '1001', '1', 20261201, 0, 20261201, 0, '2', 0, 1, '0', '123', '2');
 insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator_no, c_operator_status,
     l_register_date, l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id,
     c_isadmin, vc_fund_def_rights, c_login_type)
     values (1002, '李娜',
     '$argon2id$v=19$m=65536,t=2,p=1$TU3Fty7OsrJO88zTG3E3DA$0EJb1qnKMb+9K+tkstVKCQRZmAKvcDuthb0yFLuSpcA',
-    '1002', '1', 20261201, 0, 20261201, 0, '1', 0, 2, '0', '123', '2');
+    '1002', '1', 20261201, 0, 20261201, 0, '2', 0, 2, '0', '123', '2');
 insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator_no, c_operator_status,
     l_register_date, l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id,
     c_isadmin, vc_fund_def_rights, c_login_type)
     values (1003, '王芳',
     '$argon2id$v=19$m=65536,t=2,p=1$ZCk81MXDqglqyWIbu+XAyg$+Kip15vydpCcETZ3xzY0pz+ZpfIi6QvipA8e1wgHIJY',
-    '1003', '1', 20261201, 0, 20261201, 0, '1', 0, 3, '0', '123', '2');
+    '1003', '1', 20261201, 0, 20261201, 0, '2', 0, 3, '0', '123', '2');
 insert into toperator (l_operator_no, vc_operator_name, vc_password, vc_operator_no, c_operator_status,
     l_register_date, l_cancel_date, l_modi_password, l_expire_days, c_force_chg_password, l_org_id, l_dept_id,
     c_isadmin, vc_fund_def_rights, c_login_type)
     values (1004, '刘洋',
     '$argon2id$v=19$m=65536,t=2,p=1$F7omoMsJIFNxTE9BdKOEQg$vCsfYIe14++CD4zKop/zzMbxiom/DTsLKsLMXA+mm0k',
-    '1004', '1', 20261201, 0, 20261201, 0, '1', 0, 4, '0', '123', '2');
+    '1004', '1', 20261201, 0, 20261201, 0, '2', 0, 4, '0', '123', '2');
 insert into toprolerights (l_operator_no, l_role_id) values (1, 1);
 insert into toprolerights (l_operator_no, l_role_id) values (1001, 2);
 insert into toprolerights (l_operator_no, l_role_id) values (1002, 3);
@@ -2693,6 +2693,9 @@ insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_k
     values (-1, 1, 'Frozen_Cancel', 'CancelFrozenReason1', '1|客户申请撤销冻结', '1');
 insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_key_value, c_key_status)
     values (-1, 1, 'Frozen_Cancel', 'CancelFrozenReason2', '2|冻结金额录入有误', '1');
+-- The administrator's security holdings window queries its operation page when the page is shown.
+insert into topconfigure (l_role_id, l_operator_no, vc_key_no1, vc_key_no2, vc_key_value, c_key_status)
+    values (-1, 1, 'StcokMg', 'mavuSysMgr.dll', '<stockzop>1</stockzop>', '1');
 -- The operator dialog's choices (menu 3002): identity documents, password strengths, stock-pool types,
 -- project-investment contract types, positions, the ordinary user type, two connection-count templates and two
 -- login workstations named by network card and volume serial, one of the head office and one shared.
@@ -2874,6 +2877,8 @@ insert into tentruststockholder (l_fund_id, l_asset_id, l_basecombi_id, c_market
 insert into tstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
     c_asset_class, vc_currency_no, vc_trade_currency_no)
     values (20261224, '00SIZ6CM', '8', 'SIZ6', '白银2612', 'R', '9', 'USD', 'USD');
+-- The futures contracts trade in business class 4 (foreign futures).
+update tstockinfo set vc_busin_classes = '4' where vc_inter_code in ('IF2701CM', '00GCH7CM', '00SIZ6CM');
 insert into tfuturesinfo (vc_inter_code, l_date, vc_settlement_group, vc_product_group, vc_product, vc_month,
     l_multiple, l_last_trade_date, l_last_settlement_date, en_price, en_pre_price, c_status, c_market_price, l_kind_no)
     values ('00SIZ6CM', 20261224, 'CME', 'MTL', 'SI', '202612', 5000, 20261222, 20261222, 30.1, 30.4, '3', '1', 3);
@@ -3043,6 +3048,11 @@ insert into tcashfrozendetail (l_serial_no, l_date, l_busin_no, l_fund_id, l_ass
     l_busin_flag, c_busin_type, vc_remarks)
     values (800002, 20261223, 0, 8, 81, 'USD', '2', 20000.0, 20261230, '0', '2', 20261224, 1001, 60103, '4',
     '资金解冻(手工):已取消');
+insert into tcashfrozendetail (l_serial_no, l_date, l_busin_no, l_fund_id, l_asset_id, vc_currency_no,
+    c_cash_back_flag, en_bail_balance, l_cash_expire_date, c_enable_flag, c_status, l_cash_cancel_date, l_operator_no,
+    l_busin_flag, c_busin_type, vc_remarks)
+    values (800003, 20261224, 0, 8, 81, 'HKD', '1', 200000.0, 20270115, '0', '1', 0, 1001, 60101, '4',
+    '资金冻结(手工):押金');
 insert into tfundasset (l_date, l_fund_id, vc_currency_no, en_current_cash, en_fund_share, en_fund_value)
     values (20261224, 8, 'CNY', 118500000.0, 600000000.0, 612000000.0);
 
@@ -3176,6 +3186,12 @@ insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opfl
     vc_memo, c_check_flag, l_check_date, l_check_time, l_check_operator, c_deal_flag, c_del_status)
     values (900003, 900003, 20261224, 90500, '110', 8, 81, 100000.0, 'CNY', 20261224, '0', 0, 1001,
     '期货保证金调增(手工):盘前调整', '2', 0, 0, 0, '0', '0');
+-- A pending decrease the administrator entered himself, which he may modify on the review page.
+insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, l_fund_id, l_asset_id,
+    en_occur_balance, vc_currency_no, l_operate_enable_date, c_enable_point, l_operate_disable_date, l_operator_no,
+    vc_memo, c_check_flag, l_check_date, l_check_time, l_check_operator, c_deal_flag, c_del_status)
+    values (900006, 900006, 20261224, 95500, '109', 8, 81, 100000.0, 'CNY', 20261224, '0', 0, 1,
+    '期货保证金减少(手工):调低保证金', '1', 0, 0, 0, '0', '0');
 -- The batch cash transfer within one capital account (menu 3803), its review by re-entry (3804) and the move of
 -- available cash (3805) under the cash management menu: the first operator transfers, the third reviews. Fund 8's
 -- two units share one capital account; a batch of the first operator (half of unit 82's USD) waits for review, and

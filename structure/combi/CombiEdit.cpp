@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include "common/comm/qmComm.h"
@@ -37,12 +38,14 @@ QString text(const TQMQuery* query, const char* field) {
     return query->FieldByName(QString::fromLatin1(field))->AsString();
 }
 
-/// The attribute of the asset unit that holds the combi.
-QString combiAssetAttribute(const QString& combiId) {
-    return ExecuteSQL(QStringLiteral("select c_credit_asset from tasset where l_asset_id = ") +
-                      QString::number(CombiA(combiId.toInt()).l_asset_id))
-        .toString()
-        .trimmed();
+/// The asset units of attribute '2', read once for every listed combi.
+QSet<int> collateralUnits() {
+    QSet<int> units;
+    for (const auto query = ExecuteSQLQuery(QStringLiteral("select l_asset_id from tasset where c_credit_asset = '2'"));
+         !query->Eof(); query->Next()) {
+        units.insert(int(query->Fields(0)->AsInteger()));
+    }
+    return units;
 }
 
 } // namespace
@@ -287,10 +290,11 @@ void TCombiEditForm::loadMarkets() {
 
 void TCombiEditForm::limitCollateral() {
     const QStringList items = fmZRTbidCombi->Items();
+    const QSet<int> units = collateralUnits();
     QStringList kept;
     for (int i = 0; i < items.size(); ++i) {
         const QString id = items[i].section(u'|', 2, 2);
-        if (i == 0 || (id != CombiId && combiAssetAttribute(id) == u"2")) {
+        if (i == 0 || (id != CombiId && units.contains(CombiA(id.toInt()).l_asset_id))) {
             kept.append(items[i]);
         }
     }

@@ -14,7 +14,6 @@
 #include "common/syspublic/SysPublic.h"
 #include "common/z9/Z9Public.h"
 #include "framework/templates/HandlerErrors.h"
-#include "framework/templates/PickerLists.h"
 #include "framework/templates/TemplatePublic.h"
 #include "platform/base/QuotedStr.h"
 #include "platform/controls/QmButtons.h"
@@ -22,6 +21,7 @@
 #include "platform/controls/WzStockCode.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/memtable/ObjectLists.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -53,15 +53,6 @@ QString text(const TQMQuery* query, const char* name) {
 }
 
 } // namespace
-
-bool qmCheckNewRisk() {
-    try {
-        ExecuteSQL(QStringLiteral("select count(*) from tdimensionclass"));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 TfrmCombiStockConfig::TfrmCombiStockConfig(const QString& fundId, const QString& combiId, QStringList& lines,
                                            QWidget* owner)
@@ -144,7 +135,7 @@ void TfrmCombiStockConfig::FormShow() {
             ShowWarningBox(QStringLiteral("从TDimensionClass表中取纬度信息出错!"));
         }
     } else {
-        classes = PairItems(DictionaryPairs(10031));
+        classes = qmGetDictList(10031);
     }
     for (QString& item : classes) {
         item = item.section(u'|', 0, 0) + u'|' + item.section(u'|', 1, 1);

@@ -57,6 +57,3 @@ private:
 
 /// Opens the dialog modally: 1 on OK with the lines rewritten, 0 on cancel, -1 after the message of an error.
 int ConfigCombiStocks(const QString& fundId, const QString& combiId, QStringList& lines);
-
-/// The installation has the dimension-class tables of the new risk control.
-bool qmCheckNewRisk();

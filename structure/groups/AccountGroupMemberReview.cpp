@@ -2,6 +2,7 @@
 #include "structure/groups/AccountGroupMembers.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "common/comm/qmComm.h"
 #include "common/comm/qmCommLog.h"
@@ -11,6 +12,7 @@
 #include "common/z9/Z9Public.h"
 #include "framework/templates/TemplatePublic.h"
 #include "framework/templates/core/CheckStatements.h"
+#include "framework/templates/core/SqlLiteral.h"
 #include "framework/templates/core/StatementText.h"
 #include "platform/base/MavuError.h"
 #include "platform/base/QuotedStr.h"
@@ -33,24 +35,13 @@ QString blockedMessage(const QStringList& funds) {
            QStringLiteral("不能删除数据,") + QStringLiteral("\r\n") + QStringLiteral("请清理持仓信息后再来删除！");
 }
 
-void sendStructureNotices(bool withFundInfo) {
+/// The reload notices (type 0) of the tables a member change touched, when 60276 is on.
+void sendReloadNotices(std::initializer_list<const char*> tables) {
     if (!GetSysParameter(60276, true)) {
         return;
     }
-    for (const char* table : {"TEntruststockholder", "TTradeseat", "TCombi", "TGroupfundcombi"}) {
+    for (const char* table : tables) {
         SysSendMsg(QString::fromLatin1(table), 0);
-    }
-    if (withFundInfo) {
-        SysSendMsg(QStringLiteral("tfundinfo"), 0);
-    }
-}
-
-/// Resets the defaults of the funds; the funds whose reset failed are named in a warning.
-void resetDefaults(const QList<int>& funds) {
-    const QStringList failed = ResetFundDefaults(funds);
-    if (!failed.isEmpty()) {
-        ShowWarningBox(QStringLiteral("以下") + GetFundCaption() +
-                       QStringLiteral("的缺省资产单元和缺省组合未能重置：") + failed.join(u','));
     }
 }
 
@@ -114,7 +105,7 @@ void logDelete(const QString& groupType, int group, const QStringList& descripti
             return;
         }
         logReset(resetFunds);
-        sendStructureNotices(false);
+        sendReloadNotices({"TEntruststockholder", "TTradeseat", "TCombi"});
     } else {
         const bool namesCombi =
             std::any_of(descriptions.begin(), descriptions.end(), [](const QString& d) { return d.contains(u':'); });
@@ -140,12 +131,14 @@ void logDelete(const QString& groupType, int group, const QStringList& descripti
 
 /// What a review collects before its block runs; Stop holds the message that abandons it.
 struct TReviewPlan {
+    /// The changes of the approved rows, run once every claim is taken.
     QString Statements;
+    /// The decisions on tcheck, one per planned row; Claimed holds the rows' indexes.
+    QStringList Claims;
+    QList<int> Claimed;
     QString Detail;
-    QStringList InputNos;
     QStringList Blocked;
     QStringList Reset;
-    QList<int> ResetIds;
     QString Stop;
     bool Stopped = false;
 };
@@ -199,29 +192,25 @@ bool planRow(const QList<TMemberReviewRow>& rows, int index, const QString& stat
                     return true;
                 }
                 plan.Reset.append(fund);
-                plan.ResetIds.append(row.Key.Fund);
             }
             plan.Statements += MemberDeleteSQL(type.Type, row.Key);
         }
     }
-    plan.Statements += QStringLiteral(" update tcheck set l_check_date = ") + GetInitDateStr() + u',' +
-                       QStringLiteral(" l_check_time = ") + GetServerTimeStr() + u',' +
-                       QStringLiteral(" l_check_operator = ") + op + u',' + QStringLiteral(" c_check_flag = ") +
-                       QuotedStr(state) + QStringLiteral(" where l_input_no = ") + row.InputNo +
-                       DecisionConditionSQL(op, selfAllowed) + QStringLiteral(";");
-    plan.InputNos.append(row.InputNo);
+    plan.Claims.append(MemberDecisionSQL(row.InputNo, state, GetInitDateStr(), GetServerTimeStr(), op, selfAllowed));
+    plan.Claimed.append(index);
     return true;
 }
 
-/// Every planned decision took its row: none was decided by another reviewer in between.
-bool allDecided(const TReviewPlan& plan, const QString& state) {
-    return ExecuteSQL(QStringLiteral("select count(*) from tcheck where c_check_flag = ") + QuotedStr(state) +
-                      QStringLiteral(" and l_check_operator = ") + GetLoginOperNo() +
-                      QStringLiteral(" and l_input_no in (") + plan.InputNos.join(u',') + u')')
-               .toInt() == plan.InputNos.size();
-}
-
 } // namespace
+
+QString MemberDecisionSQL(const QString& inputNo, const QString& state, const QString& date, const QString& time,
+                          const QString& operatorNo, bool selfAllowed) {
+    return QStringLiteral(" update tcheck set l_check_date = ") + ColumnLiteral(false, date) + u',' +
+           QStringLiteral(" l_check_time = ") + ColumnLiteral(false, time) + u',' +
+           QStringLiteral(" l_check_operator = ") + ColumnLiteral(false, operatorNo) + u',' +
+           QStringLiteral(" c_check_flag = ") + QuotedStr(state) + QStringLiteral(" where l_input_no = ") +
+           ColumnLiteral(false, inputNo) + DecisionConditionSQL(operatorNo, selfAllowed);
+}
 
 QStringList ResetFundDefaults(const QList<int>& funds) {
     QStringList failed;
@@ -242,21 +231,20 @@ QStringList ResetFundDefaults(const QList<int>& funds) {
 
 bool ReviewMembers(const QList<TMemberReviewRow>& rows, const QString& state) {
     TReviewPlan plan;
+    int notTaken = -1;
     try {
-        ExecInOneTransaction([&] {
-            for (int i = 0; i < rows.size(); ++i) {
-                if (!planRow(rows, i, state, plan)) {
-                    return;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (!planRow(rows, i, state, plan)) {
+                break;
+            }
+        }
+        if (!plan.Stopped && !plan.Claims.isEmpty()) {
+            notTaken = ExecAllClaimed(plan.Claims, [&plan] {
+                if (!plan.Statements.isEmpty()) {
+                    ExecuteSQLCmd(QStringLiteral(" begin ") + plan.Statements + kBlockEnd);
                 }
-            }
-            if (plan.Statements.isEmpty()) {
-                return;
-            }
-            ExecuteSQLCmd(QStringLiteral(" begin ") + plan.Statements + kBlockEnd);
-            if (!allDecided(plan, state)) {
-                throw MavuError(QStringLiteral("记录已经确认！"));
-            }
-        });
+            });
+        }
     } catch (const MavuError& error) {
         ShowWarningBox(QStringLiteral("复核出错！") + error.message());
         return false;
@@ -265,12 +253,16 @@ bool ReviewMembers(const QList<TMemberReviewRow>& rows, const QString& state) {
         ShowInfoBox(plan.Stop);
         return false;
     }
-    const bool ran = !plan.Statements.isEmpty();
+    if (notTaken >= 0) {
+        const TMemberReviewRow& row = rows.at(plan.Claimed.at(notTaken));
+        ShowInfoBox(ClaimRefusal(row.InputNo, memberWords(row.Key) + QStringLiteral("已经确认！")));
+        return false;
+    }
+    const bool ran = !plan.Claims.isEmpty();
     if (ran && state == u"2") {
         WriteOperateLog(5, QStringLiteral("账户分组明细,[复核通过]"), plan.Detail);
-        resetDefaults(plan.ResetIds);
         logReset(plan.Reset);
-        sendStructureNotices(true);
+        sendReloadNotices({"TEntruststockholder", "TTradeseat", "TCombi", "TGroupfundcombi", "tfundinfo"});
     } else if (ran) {
         WriteOperateLog(5, QStringLiteral("账户分组明细,[复核拒绝]"), plan.Detail);
     }
@@ -287,7 +279,6 @@ bool DeleteMembers(const QList<TMemberListRow>& rows, const QString& groupType, 
     QString sql;
     QStringList descriptions, blocked, reset;
     QList<TMemberKey> removed;
-    QList<int> resetIds;
     bool queued = false;
     for (const TMemberListRow& row : rows) {
         if (reviewed && row.CheckFlagText.trimmed() == u"未复核") {
@@ -307,7 +298,6 @@ bool DeleteMembers(const QList<TMemberListRow>& rows, const QString& groupType, 
                 continue;
             }
             reset.append(fund);
-            resetIds.append(row.Key.Fund);
         }
         descriptions.append(memberDescription(groupType, row.Key));
         if (reviewed) {
@@ -333,9 +323,6 @@ bool DeleteMembers(const QList<TMemberListRow>& rows, const QString& groupType, 
                 WriteLogLine(failure + error.message());
             }
             ShowWarningBox(failure);
-        }
-        if (ran && !reviewed) {
-            resetDefaults(resetIds);
         }
         if (ran && !descriptions.isEmpty()) {
             logDelete(groupType, group, descriptions, reviewed, reset, removed);

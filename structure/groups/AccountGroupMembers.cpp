@@ -200,7 +200,7 @@ QString MemberDeleteSQL(const QString& groupType, const TMemberKey& m) {
     }
     return head + QStringLiteral("; ") + QStringLiteral(" delete from tcombi where l_asset_id=") + num(m.Asset) +
            QStringLiteral("; ") + EntrustHolderSQL(m.Fund) + QStringLiteral(" sp_refresh_tradeseat(") + num(m.Fund) +
-           QStringLiteral(");");
+           QStringLiteral(");") + GetDefaultAssetCombiSQL(m.Fund, 0);
 }
 
 double AssetHoldingTotal(int assetId) {

@@ -44,8 +44,8 @@ QString MemberAddSQL(const TGroupTypeAttrs& type, const TMemberKey& member);
 QString MemberSetupSQL(const TGroupTypeAttrs& type, const TMemberKey& member);
 /// The stockholder step of an add or delete: the fund's stockholders refreshed (60025), else deleted.
 QString EntrustHolderSQL(int fundId);
-/// The statements that apply a member delete; for a product type every combi of the asset unit goes with it. The
-/// fund's default asset unit and combi are reset after the block (ResetFundDefaults), when the combis are gone.
+/// The statements that apply a member delete; for a product type every combi of the asset unit goes with it and the
+/// fund's default asset unit and combi are reset by the rows the block leaves.
 QString MemberDeleteSQL(const QString& groupType, const TMemberKey& member);
 
 /// The holding total of an asset unit over its unit stocks and their special stocks.
@@ -75,6 +75,11 @@ struct TMemberReviewRow {
     QString InputOperator;
     QString GroupType;
 };
+
+/// The decision `state` ('2' pass, '3' refuse) of review entry `inputNo` by `operatorNo` on `date` at `time`: it
+/// changes no row unless the entry is pending and, without `selfAllowed`, was entered by another operator.
+QString MemberDecisionSQL(const QString& inputNo, const QString& state, const QString& date, const QString& time,
+                          const QString& operatorNo, bool selfAllowed);
 
 /// Reviews the rows (state '2' pass, '3' refuse) in one transaction: every row is re-read first, and a decided
 /// row, an own entry (unless 30301 allows it) or a refused add stops the whole review with nothing written. The

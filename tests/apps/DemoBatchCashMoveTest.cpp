@@ -2,10 +2,13 @@
 // entering it again through the cash menu's review entry; the matching re-entry passes it and its cash moves.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableView>
 
 #include "apps/mavuhost/MainWindow.h"
 #include "apps/mavuhost/ModuleLibrary.h"
@@ -54,10 +57,22 @@ protected:
                 }
             }
         }
-        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("edtRatio"));
+        // The ratio is typed into the source's cell of the grid: F2 opens its editor, Enter takes the text.
+        auto* sources = dialog.findChild<QTableView*>(QStringLiteral("dbgOut"));
+        ASSERT_NE(sources, nullptr);
+        int column = 0;
+        while (column < sources->model()->columnCount() &&
+               sources->model()->headerData(column, Qt::Horizontal).toString() != QStringLiteral("划出比例(%)")) {
+            ++column;
+        }
+        sources->setCurrentIndex(sources->model()->index(0, column));
+        QKeyEvent open(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(sources, &open);
+        auto* edit = sources->findChild<QLineEdit*>(QStringLiteral("cellEditor"));
+        ASSERT_NE(edit, nullptr);
         edit->setText(QString::fromLatin1(ratio));
-        edit->setModified(true);
-        emit edit->editingFinished();
+        QKeyEvent take(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &take);
         dialog.findChild<QAbstractButton*>(QStringLiteral("QmbtnOK"))->click();
     }
     void review(const char* ratio) {

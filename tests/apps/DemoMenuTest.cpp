@@ -230,6 +230,11 @@ TEST_F(DemoTest, TheSecurityHoldingsWindowListsTheDemoPositions) {
         QWidget* page = form->findChild<QWidget*>(QStringLiteral("ts1"));
         page->resize(1200, 500);
         EXPECT_FALSE(page->grab().isNull());
+        // The administrator's settings query the operation page when it is shown.
+        pages->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("ts4")));
+        auto* operations = form->findChild<QTableView*>(QStringLiteral("dbehOper"));
+        ASSERT_NE(operations, nullptr);
+        EXPECT_GT(operations->model()->rowCount(), 0);
     }
     mavu::host::UiDriver::setBackend(nullptr);
     qunsetenv("MAVU_DB");

@@ -49,6 +49,7 @@ void HostFixture::SetUp() {
         hash +
         "', '3');"
         "insert into toperator (l_operator_no, vc_operator_name, c_operator_status) values (6, '钱七', '1');"
+        "update toperator set c_force_chg_password = '2';"
         "insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, l_show_order) values ('1', '1', "
         "'基础数据', 1);"
         "insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, l_show_order) values ('11', '1', '币种', "

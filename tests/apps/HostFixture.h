@@ -23,6 +23,7 @@ inline constexpr const char* kFixturePassword = "s3cret-口令";
 /// - 1 "管理员": administrator, no rights rows;
 /// - 2 "张三": own right on 11, role 7 (right on 22); role 8 (right on 12) belongs to nobody;
 /// - 3 "李四": no rights; 4 "王五": frozen; 5 "赵六": cancelled; 6 "钱七": no password.
+/// None of them has to change the password at login.
 class HostFixture : public testing::Test {
 protected:
     void SetUp() override;

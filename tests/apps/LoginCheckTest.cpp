@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 
+#include "platform/auth/TryThrottle.h"
 #include "platform/base/PasswordHash.h"
 #include "platform/base/Session.h"
 #include "platform/sql/Database.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using mavu::auth::TryThrottle;
 using mavuhost::LoginCheck;
 using std::chrono::milliseconds;
 
@@ -79,9 +81,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoginRefusalTest,
                                          RefusalCase{{"UnknownOperator"}, 99, kFixturePassword, "操作员或密码错误", 1},
                                          RefusalCase{{"NoPasswordStored"}, 6, "", "操作员或密码错误", 1},
                                          RefusalCase{{"OperatorZero"}, 0, "", "操作员或密码错误", 1},
-                                         RefusalCase{{"Frozen"}, 4, kFixturePassword, "操作员已冻结，不能登录", 0},
-                                         RefusalCase{{"Cancelled"}, 5, kFixturePassword, "操作员已注销，不能登录", 0},
-                                         RefusalCase{{"FrozenWrongPassword"}, 4, "wrong", "操作员或密码错误", 1}),
+                                         RefusalCase{{"Frozen"}, 4, kFixturePassword, "操作员已冻结，不能登录", 1},
+                                         RefusalCase{{"Cancelled"}, 5, kFixturePassword, "操作员已注销，不能登录", 1},
+                                         RefusalCase{{"FrozenWrongPassword"}, 4, "wrong", "操作员已冻结，不能登录", 1},
+                                         RefusalCase{
+                                             {"CancelledWrongPassword"}, 5, "wrong", "操作员已注销，不能登录", 1}),
                          testsupport::byLabel);
 
 struct VerificationCase : testsupport::LabelledCase {
@@ -121,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Branches, LoginVerificationTest,
 
 TEST_F(LoginCheckTest, FiveFailuresInARowMakeEachFurtherTryWaitLonger) {
     LoginCheck login = check();
-    failTimes(login, 2, LoginCheck::kFreeTries);
+    failTimes(login, 2, TryThrottle::kFreeTries);
     EXPECT_TRUE(m_waits.empty());
 
     EXPECT_FALSE(login.attempt(2, kWrong).accepted);
@@ -135,7 +139,7 @@ TEST_F(LoginCheckTest, FiveFailuresInARowMakeEachFurtherTryWaitLonger) {
 
 TEST_F(LoginCheckTest, WaitCountsFromTheLastRefusal) {
     LoginCheck login = check();
-    failTimes(login, 2, LoginCheck::kFreeTries);
+    failTimes(login, 2, TryThrottle::kFreeTries);
     EXPECT_EQ(login.waitBefore(2), 2s);
     m_now = m_now.addMSecs(1500);
     EXPECT_EQ(login.waitBefore(2), 500ms);
@@ -149,23 +153,23 @@ TEST_F(LoginCheckTest, WaitCountsFromTheLastRefusal) {
 
 TEST_F(LoginCheckTest, FailuresAreCountedPerOperatorNumberKnownOrNot) {
     LoginCheck login = check();
-    failTimes(login, 2, LoginCheck::kFreeTries);
-    failTimes(login, 99, LoginCheck::kFreeTries);
+    failTimes(login, 2, TryThrottle::kFreeTries);
+    failTimes(login, 99, TryThrottle::kFreeTries);
     EXPECT_EQ(login.waitBefore(2), 2s);
     EXPECT_EQ(login.waitBefore(99), 2s) << "a number without an operator earns the same wait";
     EXPECT_EQ(login.waitBefore(3), 0ms);
     EXPECT_TRUE(login.attempt(3, kRight).accepted);
-    EXPECT_EQ(login.consecutiveFailures(2), LoginCheck::kFreeTries);
+    EXPECT_EQ(login.consecutiveFailures(2), TryThrottle::kFreeTries);
 }
 
 TEST_F(LoginCheckTest, AnotherConnectionSharesTheFailures) {
     LoginCheck first = check();
-    failTimes(first, 2, LoginCheck::kFreeTries);
+    failTimes(first, 2, TryThrottle::kFreeTries);
 
     mavu::sql::Database other(m_file);
     other.setClock([this] { return m_now; });
     LoginCheck second = check(other);
-    EXPECT_EQ(second.consecutiveFailures(2), LoginCheck::kFreeTries);
+    EXPECT_EQ(second.consecutiveFailures(2), TryThrottle::kFreeTries);
     EXPECT_EQ(second.waitBefore(2), 2s);
     EXPECT_TRUE(second.attempt(2, kRight).accepted);
     EXPECT_EQ(m_waits, (std::vector<milliseconds>{2s}));
@@ -177,7 +181,7 @@ TEST_F(LoginCheckTest, AnotherConnectionSharesTheFailures) {
 /// five refusals is over: one try is verified, the others find the next wait reserved and are refused with it.
 TEST_F(LoginCheckTest, TriesStartedTogetherGetOneVerificationPerWait) {
     LoginCheck first = check();
-    failTimes(first, 2, LoginCheck::kFreeTries);
+    failTimes(first, 2, TryThrottle::kFreeTries);
     m_now = m_now.addSecs(3);
 
     constexpr int kHosts = 16;
@@ -204,24 +208,91 @@ TEST_F(LoginCheckTest, TriesStartedTogetherGetOneVerificationPerWait) {
 
     EXPECT_EQ(verifications, 1);
     EXPECT_EQ(std::count(messages.begin(), messages.end(), QStringLiteral("操作员或密码错误")), 1);
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), LoginCheck::waitMessage(4s)), kHosts - 1);
-    EXPECT_EQ(first.consecutiveFailures(2), LoginCheck::kFreeTries + 1);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), TryThrottle::waitMessage(4s)), kHosts - 1);
+    EXPECT_EQ(first.consecutiveFailures(2), TryThrottle::kFreeTries + 1);
 }
 
-TEST_F(LoginCheckTest, RightPasswordOfAFrozenOperatorClearsTheCountButIsRefused) {
+/// A frozen operator's answer is the same whatever password is typed, so it confirms none; the count is kept.
+TEST_F(LoginCheckTest, AFrozenOperatorGetsOneAnswerWhateverThePasswordAndKeepsTheCount) {
     LoginCheck login = check();
-    failTimes(login, 4, LoginCheck::kFreeTries);
+    failTimes(login, 4, TryThrottle::kFreeTries);
     m_now = m_now.addSecs(3);
-    EXPECT_EQ(login.attempt(4, kRight).message, QStringLiteral("操作员已冻结，不能登录"));
-    EXPECT_EQ(login.consecutiveFailures(4), 0);
+    const LoginCheck::Result right = login.attempt(4, kRight);
+    m_now = m_now.addSecs(5);
+    const LoginCheck::Result wrong = login.attempt(4, kWrong);
+    EXPECT_EQ(right.message, QStringLiteral("操作员已冻结，不能登录"));
+    EXPECT_EQ(wrong.message, right.message);
+    EXPECT_EQ(login.consecutiveFailures(4), TryThrottle::kFreeTries + 2);
     EXPECT_EQ(mavu::Session::operatorNo(), 0);
+}
+
+struct NewPasswordCase : testsupport::LabelledCase {
+    const char* password;
+    const char* newPassword;
+    const char* message; ///< empty when the login goes through
+};
+
+/// Operator 3 must change his password at login; his rule asks for 8 bytes of 3 classes.
+class ForcedChangeTest : public LoginCheckTest, public testing::WithParamInterface<NewPasswordCase> {
+protected:
+    void SetUp() override {
+        LoginCheckTest::SetUp();
+        db().execute("update toperator set c_force_chg_password = '1', l_password_minlength = 8, "
+                     "c_password_type = '3', l_modi_password = 0 where l_operator_no = 3");
+    }
+    QStringList row() {
+        const mavu::sql::ResultSet rows =
+            db().query("select c_force_chg_password, l_modi_password from toperator where l_operator_no = 3");
+        return {mavu::sql::cellString(rows, 0, 0), mavu::sql::cellString(rows, 0, 1)};
+    }
+};
+
+TEST_P(ForcedChangeTest, LogsInOnlyWithANewPasswordThatKeepsTheRule) {
+    const NewPasswordCase& c = GetParam();
+    LoginCheck login = check();
+    const LoginCheck::Result result = login.attempt(3, QString::fromUtf8(c.password), QString::fromUtf8(c.newPassword));
+    const bool changed = *c.message == 0;
+    EXPECT_EQ(result.accepted, changed);
+    EXPECT_EQ(result.message, QString::fromUtf8(c.message));
+    EXPECT_EQ(mavu::Session::operatorNo(), changed ? 3 : 0);
+    EXPECT_EQ(row(), (changed ? QStringList{"2", "20261224"} : QStringList{"1", "0"}));
+    const QString stored =
+        mavu::sql::cellString(db().query("select vc_password from toperator where l_operator_no = 3"), 0, 0);
+    EXPECT_EQ(mavu::verifyPassword(stored, QString::fromUtf8(c.newPassword)), changed);
+    EXPECT_EQ(mavu::verifyPassword(stored, kRight), !changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForcedChangeTest,
+    testing::Values(NewPasswordCase{{"NoNewPassword"}, kFixturePassword, "", "密码已重置，请修改密码后登录"},
+                    NewPasswordCase{{"WrongOldPassword"}, "wrong", "Neu-Pass1", "操作员或密码错误"},
+                    NewPasswordCase{{"TooFewClasses"},
+                                    kFixturePassword,
+                                    "abcdefgh1",
+                                    "需要3种不同字符(大写字母、小写字母、数字、其他)！"},
+                    NewPasswordCase{{"TooShort"}, kFixturePassword, "aB1-", "密码长度必须不少于8位!"},
+                    NewPasswordCase{{"TrailByteIsNoLetter"},
+                                    kFixturePassword,
+                                    "丅1234567",
+                                    "需要3种不同字符(大写字母、小写字母、数字、其他)！"},
+                    NewPasswordCase{{"KeepsTheRule"}, kFixturePassword, "Neu-Pass1", ""}),
+    testsupport::byLabel);
+
+TEST_F(ForcedChangeTest, TheNewPasswordLogsInNextTimeWithoutAskingAgain) {
+    LoginCheck login = check();
+    ASSERT_TRUE(login.attempt(3, kRight, QStringLiteral("Neu-Pass1")).accepted);
+    mavu::Session::clear();
+    EXPECT_FALSE(login.attempt(3, kRight).accepted);
+    const LoginCheck::Result next = login.attempt(3, QStringLiteral("Neu-Pass1"));
+    EXPECT_TRUE(next.accepted) << next.message.toStdString();
+    EXPECT_FALSE(next.newPasswordNeeded);
 }
 
 TEST(LoginDelay, DoublesFromTwoSecondsUpToAMinute) {
     const std::vector<std::pair<int, milliseconds>> cases{{0, 0ms}, {4, 0ms}, {5, 2s},   {6, 4s},
                                                           {7, 8s},  {9, 32s}, {10, 60s}, {40, 60s}};
     for (const auto& [failures, delay] : cases)
-        EXPECT_EQ(LoginCheck::delayAfter(failures), delay) << failures;
+        EXPECT_EQ(TryThrottle::delayAfter(failures), delay) << failures;
 }
 
 TEST(LoginDelay, MessageGivesTheWholeSecondsStillToWait) {
@@ -230,7 +301,7 @@ TEST(LoginDelay, MessageGivesTheWholeSecondsStillToWait) {
                                                                   {1ms, "登录失败次数过多，请在1秒后重试"},
                                                                   {60s, "登录失败次数过多，请在60秒后重试"}};
     for (const auto& [wait, text] : cases)
-        EXPECT_EQ(LoginCheck::waitMessage(wait), QString::fromUtf8(text)) << wait.count();
+        EXPECT_EQ(TryThrottle::waitMessage(wait), QString::fromUtf8(text)) << wait.count();
 }
 
 struct DemoOperatorCase : testsupport::LabelledCase {

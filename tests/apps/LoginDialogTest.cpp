@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "apps/mavuhost/LoginCheck.h"
+#include "platform/auth/TryThrottle.h"
 #include "platform/base/Session.h"
 #include "platform/host/UiDriver.h"
 #include "platform/sql/Database.h"
@@ -95,7 +96,7 @@ TEST_F(LoginDialogTest, AfterFiveWrongTriesTheButtonWaitsAndSaysWhyAndHowLong) {
     const Try wrong{"3", "wrong"};
     using Shown = std::pair<QString, bool>;
     EXPECT_EQ(run([&](LoginDialog& d) {
-                  for (int i = 0; i < LoginCheck::kFreeTries - 1; ++i)
+                  for (int i = 0; i < mavu::auth::TryThrottle::kFreeTries - 1; ++i)
                       enter(d, wrong);
                   EXPECT_EQ(waitShown(d), Shown(QString(), true));
                   enter(d, wrong);
@@ -114,6 +115,40 @@ TEST_F(LoginDialogTest, AfterFiveWrongTriesTheButtonWaitsAndSaysWhyAndHowLong) {
               QDialog::Rejected);
     EXPECT_EQ(m_ui.boxes().size(), 6u);
     EXPECT_TRUE(m_waits.empty()) << "the sixth try came after its wait, so it did not wait again";
+}
+
+/// An operator who must change his password is asked for the new one twice, and logs in with it only.
+TEST_F(LoginDialogTest, ANewOperatorLogsInOnlyAfterChangingThePassword) {
+    db().execute("update toperator set c_force_chg_password = '1', l_password_minlength = 8, c_password_type = '3' "
+                 "where l_operator_no = 3");
+    const auto fields = [](LoginDialog& d) {
+        return std::make_pair(d.findChild<QLineEdit*>(QStringLiteral("edtNewPass")),
+                              d.findChild<QLineEdit*>(QStringLiteral("edtConfirmPass")));
+    };
+    const auto enterNew = [&](LoginDialog& d, const char* newPassword, const char* confirm) {
+        fields(d).first->setText(QString::fromUtf8(newPassword));
+        fields(d).second->setText(QString::fromUtf8(confirm));
+        enter(d, {"3", kFixturePassword});
+    };
+    EXPECT_EQ(run([&](LoginDialog& d) {
+                  EXPECT_TRUE(fields(d).first->isHidden());
+                  enter(d, {"3", kFixturePassword});
+                  EXPECT_EQ(mavu::Session::operatorNo(), 0);
+                  EXPECT_FALSE(fields(d).first->isHidden());
+                  EXPECT_FALSE(fields(d).second->isHidden());
+                  enterNew(d, "Neu-Pass1", "Neu-Pass2");
+                  enterNew(d, "neupass12", "neupass12");
+                  EXPECT_EQ(mavu::Session::operatorNo(), 0);
+                  enterNew(d, "Neu-Pass1", "Neu-Pass1");
+              }),
+              QDialog::Accepted);
+    EXPECT_EQ(m_ui.boxTexts(),
+              (QStringList{QStringLiteral("密码已重置，请修改密码后登录"), QStringLiteral("密码输入有误,请重输!"),
+                           QStringLiteral("需要3种不同字符(大写字母、小写字母、数字、其他)！")}));
+    EXPECT_EQ(mavu::Session::operatorNo(), 3);
+    EXPECT_EQ(
+        mavu::sql::cellString(db().query("select c_force_chg_password from toperator where l_operator_no = 3"), 0, 0),
+        QStringLiteral("2"));
 }
 
 TEST_F(LoginDialogTest, OpensWaitingForAPresetOperatorWhoStillOwesAWait) {

@@ -74,6 +74,60 @@ TEST_F(ServerServicesTest, CashAvailabilityComesFromTheAssetUnitsCash) {
     EXPECT_EQ(replies[0]->en_t2_balance_jy, 750.0);
 }
 
+/// The reply rows of a cash availability call as "fund|unit|currency|T+0|T+1".
+QStringList cashAnswers(const std::vector<QIN_BALANCE_NEW*>& requests) {
+    TOutputArray replies;
+    EXPECT_TRUE(GetEntrustEnableBalances(requests, replies, QString(), QString(), QString(), QString(), QString()));
+    QStringList rows;
+    for (const auto& reply : replies) {
+        rows.append(QStringLiteral("%1|%2|%3|%4|%5")
+                        .arg(reply->l_fund_id)
+                        .arg(reply->l_asset_id)
+                        .arg(reply->vc_currency_no)
+                        .arg(reply->en_t0_balance)
+                        .arg(reply->en_tn_balance));
+    }
+    return rows;
+}
+
+TEST_F(ServerServicesTest, ACallOfManyRequestsAnswersEachAsACallOfItsOwn) {
+    execute(QStringLiteral("insert into tasset (l_asset_id, l_fund_id, vc_asset_name) values (16, 7, 'second')"));
+    execute(QStringLiteral("insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, en_current_cash, "
+                           "en_frozen_balance, en_unfrozen_balance) values (16, 'USD', 7, 500, 0, 0)"));
+    execute(QStringLiteral("insert into tassetday (l_asset_id, vc_currency_no, l_fund_id, en_current_cash, "
+                           "en_frozen_balance, en_unfrozen_balance) values (16, 'CNY', 7, 200, 0, 30)"));
+    // A passed forward transfer of 100 CNY from 15 to 16 that changes the source's T+0 only, and a move of 40
+    // USD of available cash from 16 into 15 with 10 given back.
+    execute(QStringLiteral("insert into tcashbusiness (l_busin_no, vc_busin_opflag, l_fund_id, l_asset_id, "
+                           "l_target_fund, l_target_asset, en_occur_balance, vc_currency_no, l_operate_enable_date, "
+                           "c_influence_t0, c_check_flag) values (1, '112', 7, 15, 7, 16, 100, 'CNY', 20240108, "
+                           "'2', '2')"));
+    execute(QStringLiteral("insert into tcashbusiness (l_busin_no, vc_busin_opflag, l_fund_id, l_asset_id, "
+                           "l_target_fund, l_target_asset, en_occur_balance, en_back_balance, vc_currency_no, "
+                           "c_check_flag) values (2, '181', 7, 16, 7, 15, 40, 10, 'USD', '2')"));
+    const auto request = [](int unit, const char* currency) {
+        auto row = std::make_unique<QIN_BALANCE_NEW>();
+        row->l_fund_id = 7;
+        row->l_asset_id = unit;
+        row->vc_currency_no = QString::fromLatin1(currency);
+        return row;
+    };
+    std::vector<std::unique_ptr<QIN_BALANCE_NEW>> rows;
+    for (const auto& [unit, currency] : {std::pair{15, "N/A"}, {16, "N/A"}, {16, "EUR"}, {0, "CNY"}, {15, "USD"}}) {
+        rows.push_back(request(unit, currency));
+    }
+    std::vector<QIN_BALANCE_NEW*> all;
+    QStringList alone;
+    for (const auto& row : rows) {
+        all.push_back(row.get());
+        alone += cashAnswers({row.get()});
+    }
+    const QStringList expected{"7|15|CNY|650|650", "7|15|USD|30|30",  "7|16|CNY|230|330", "7|16|USD|470|470",
+                               "7|16|EUR|0|0",     "7|0|CNY|880|980", "7|15|USD|30|30"};
+    EXPECT_EQ(alone, expected);
+    EXPECT_EQ(cashAnswers(all), expected);
+}
+
 TEST_F(ServerServicesTest, QuantityAvailabilityIsTheUsableQuantityOfTheNamedPositions) {
     for (const char* row : {"'H1', 'S1', 1000, 100, 50", "'H2', 'S1', 200, 0, 0"}) {
         execute(QStringLiteral("insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, "

@@ -123,6 +123,36 @@ INSTANTIATE_TEST_SUITE_P(
                        "l_t0_amount", "'q' is not a valid floating point value"}),
     testsupport::byLabel);
 
+struct FloatCase : testsupport::LabelledCase {
+    const char* text;
+    double value;
+};
+
+class FloatTextTest : public testing::TestWithParam<FloatCase> {};
+
+TEST_P(FloatTextTest, ReadsTheNumberOfTheText) {
+    const FloatCase& c = GetParam();
+    QOUT_AMOUNT_NEW reply;
+    DelimitedToObject(QStringLiteral("20|600000|%1|0|0").arg(QString::fromUtf8(c.text)), &reply, u'|');
+    EXPECT_DOUBLE_EQ(reply.l_t0_amount, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FloatTextTest,
+                         testing::Values(FloatCase{"TwelveDecimals", "1234567.250000000000", 1234567.25},
+                                         FloatCase{"Negative", "-3.125", -3.125}, FloatCase{"Padded", " 7 ", 7},
+                                         FloatCase{"LeadingPoint", ".5", 0.5}, FloatCase{"Signed", "+1.5", 1.5},
+                                         FloatCase{"Exponent", "2.5e3", 2500}),
+                         testsupport::byLabel);
+
+TEST(ServicePacketsTest, FloatFieldRefusesWhatIsNoNumber) {
+    for (const char* text : {"-", "1.2.3", "--1", "1-"}) {
+        QOUT_AMOUNT_NEW reply;
+        EXPECT_THROW(DelimitedToObject(QStringLiteral("20|600000|%1|0|0").arg(QString::fromLatin1(text)), &reply, u'|'),
+                     MavuError)
+            << text;
+    }
+}
+
 TEST(ServicePacketsTest, IntegerFieldRefusesAFraction) {
     QOUT_PUBLIC_NEW header;
     EXPECT_THROW(TextToObject(QStringLiteral("<ErrCode>1.5</ErrCode>"), &header), MavuError);

@@ -378,7 +378,10 @@ TEST_F(NewAssetTest, ARoleListThatIsNoNumberListIsRefused) {
 struct DefaultCase : testsupport::LabelledCase {
     QStringList setup;
     int assetId;
+    /// The fund's default asset unit and combi after the repair, "asset:combi".
     QString expected;
+    /// Statements run in the repair's block before it.
+    QString before = QString();
 };
 
 class DefaultAssetCombiTest : public SysMgrPublicFixture, public testing::WithParamInterface<DefaultCase> {};
@@ -388,7 +391,9 @@ TEST_P(DefaultAssetCombiTest, PointsTheDefaultsAtUsableUnits) {
     for (const QString& sql : GetParam().setup) {
         execute(sql);
     }
-    EXPECT_EQ(GetDefaultAssetCombiSQL(kFund, GetParam().assetId), GetParam().expected);
+    ExecuteSQLCmd(WrapSQLBlock(GetParam().before + GetDefaultAssetCombiSQL(kFund, GetParam().assetId)));
+    EXPECT_EQ(valueAt(QStringLiteral("select l_default_asset || ':' || l_default_combi from tfundinfo")),
+              GetParam().expected);
 }
 
 const QString kAssetRow =
@@ -403,29 +408,35 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultCase{"ClosedDefaultWithoutOpenUnit",
                     {kAssetRow.arg(1001).arg(2), QStringLiteral("update tfundinfo set l_default_asset = 1001")},
                     0,
-                    QStringLiteral(" update tfundinfo set l_default_asset=0 where l_fund_id=1;")},
+                    QStringLiteral("0:0")},
         DefaultCase{"ClosedDefaultTakesTheFirstOpenUnit",
                     {kAssetRow.arg(1001).arg(2), kAssetRow.arg(1003).arg(1), kAssetRow.arg(1002).arg(1),
                      QStringLiteral("update tfundinfo set l_default_asset = 1001")},
                     0,
-                    QStringLiteral(" update tfundinfo set l_default_asset=1002 where l_fund_id=1;")},
-        DefaultCase{"GivenUnitWins",
-                    {kAssetRow.arg(1002).arg(1)},
-                    1009,
-                    QStringLiteral(" update tfundinfo set l_default_asset=1009 where l_fund_id=1;")},
+                    QStringLiteral("1002:0")},
+        DefaultCase{"GivenUnitWins", {kAssetRow.arg(1002).arg(1)}, 1009, QStringLiteral("1009:0")},
         DefaultCase{"OpenDefaultsStay",
-                    {kAssetRow.arg(1001).arg(1), kCombiRow.arg(10001).arg(1).arg(QStringLiteral("a")),
+                    {kAssetRow.arg(1001).arg(1), kAssetRow.arg(1000).arg(1),
+                     kCombiRow.arg(10001).arg(1).arg(QStringLiteral("a")),
+                     kCombiRow.arg(10000).arg(1).arg(QStringLiteral("a")),
                      QStringLiteral("update tfundinfo set l_default_asset = 1001, l_default_combi = 10001")},
                     1009,
-                    QString()},
+                    QStringLiteral("1001:10001")},
         DefaultCase{"CombiSkipsClosedAndFuturesHedging",
                     {kAssetRow.arg(1001).arg(1), kCombiRow.arg(10001).arg(2).arg(QStringLiteral("a")),
                      kCombiRow.arg(10002).arg(1).arg(QStringLiteral("c")),
                      kCombiRow.arg(10003).arg(1).arg(QStringLiteral("a")),
                      QStringLiteral("update tfundinfo set l_default_asset = 1001, l_default_combi = 10001")},
                     0,
-                    QStringLiteral(" update tfundinfo set l_default_combi=10003 where l_fund_id=1;")},
-        DefaultCase{"NothingToPointAt", {}, 0, QString()}),
+                    QStringLiteral("1001:10003")},
+        DefaultCase{"SeesTheDeletesBeforeItInItsBlock",
+                    {kAssetRow.arg(1001).arg(1), kCombiRow.arg(10001).arg(1).arg(QStringLiteral("a")),
+                     kCombiRow.arg(10002).arg(1).arg(QStringLiteral("a")),
+                     QStringLiteral("update tfundinfo set l_default_asset = 1001, l_default_combi = 10001")},
+                    0,
+                    QStringLiteral("1001:10002"),
+                    QStringLiteral(" delete from tcombi where l_combi_id = 10001;")},
+        DefaultCase{"NothingToPointAt", {}, 0, QStringLiteral("0:0")}),
     byLabel<DefaultCase>);
 
 // ---- CallDeleteRight and GetLoginOrgID ----------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -265,6 +266,57 @@ TEST_F(Grid, CellParamsColourTheCells) {
     const QImage image = grid.viewport()->grab().toImage();
     const QRect cell = grid.visualRect(grid.Records()->index(3, 2));
     EXPECT_EQ(image.pixelColor(cell.right() - 2, cell.center().y()), QColor(Qt::red));
+}
+
+TEST_F(Grid, TheHighlightOfARowColoursItsSelectedCellsWithWhiteText) {
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid.OnGetHighlight = [](int row, QColor& highlight) {
+        if (row == 3) {
+            highlight = Qt::red;
+        }
+    };
+    grid.setCurrentIndex(grid.Records()->index(3, 0));
+    grid.selectRow(3);
+    const QImage image = grid.viewport()->grab().toImage();
+    const QRect cell = grid.visualRect(grid.Records()->index(3, 2));
+    EXPECT_EQ(image.pixelColor(cell.right() - 2, cell.center().y()), QColor(Qt::red));
+    grid.selectRow(1);
+    const QImage other = grid.viewport()->grab().toImage();
+    const QRect plain = grid.visualRect(grid.Records()->index(1, 2));
+    EXPECT_NE(other.pixelColor(plain.right() - 2, plain.center().y()), QColor(Qt::red)) << "other rows keep theirs";
+}
+
+TEST_F(Grid, AnEditedColumnTakesTheTextOfItsCellThroughItsHandler) {
+    QList<TColumnEh> columns = grid.Columns();
+    QStringList taken;
+    columns[1].OnUpdateData = [&taken](int row, const QString& text) {
+        taken.append(QString::number(row) + u'=' + text);
+        return true;
+    };
+    grid.setColumns(columns);
+    grid.setCurrentIndex(grid.Records()->index(2, 0));
+    EXPECT_FALSE(grid.EditCell()) << "vc_code is not edited";
+    grid.setCurrentIndex(grid.Records()->index(2, 1));
+    ASSERT_TRUE(grid.EditCell());
+    QLineEdit* editor = grid.CellEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), grid.Records()->cellText(2, 1));
+    editor->setText(QStringLiteral("75"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(taken, QStringList{"2=75"});
+    EXPECT_EQ(grid.CellEditor(), nullptr);
+
+    grid.setCurrentIndex(grid.Records()->index(0, 1));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    ASSERT_NE(grid.CellEditor(), nullptr);
+    grid.CellEditor()->setText(QStringLiteral("9"));
+    QTest::keyClick(grid.CellEditor(), Qt::Key_Escape);
+    EXPECT_EQ(grid.CellEditor(), nullptr);
+    EXPECT_EQ(taken, QStringList{"2=75"}) << "Escape drops the entry";
+
+    columns[1].ReadOnly = true;
+    grid.setColumns(columns);
+    EXPECT_FALSE(grid.EditCell());
 }
 
 TEST(GridLabels, AFieldWithoutALabelTakesItsColumnsCaptionAndAGivenLabelStays) {

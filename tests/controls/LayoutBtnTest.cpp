@@ -141,6 +141,22 @@ INSTANTIATE_TEST_SUITE_P(Options, LayoutBtnOptions,
                                          OptionCase{{"All"}, true, true, true}),
                          testsupport::byLabel);
 
+TEST_F(LayoutBtnGrids, ASpecialColumnPrintsOnlyWhileALayoutShowsIt) {
+    button.SpecialFields = QStringLiteral("VC_CODE|en_amount");
+    button.SavePrintColumns = true;
+    QList<TColumnEh> columns = first.Columns();
+    columns[0].Visible = false; // vc_code hidden, its print flag still set
+    columns[2].Printed = false; // en_amount shown, its print flag cleared
+    first.setColumns(columns);
+    const QString text = button.GetLayoutText(button.DBGridEhList().first());
+    button.ApplyLayoutText(text, button.DBGridEhList().first());
+    QStringList printed;
+    for (const TColumnEh& c : first.Columns()) {
+        printed.append(c.FieldName + u'=' + (c.Printed ? u'1' : u'0'));
+    }
+    EXPECT_EQ(printed, (QStringList{"vc_code=0", "vc_currency_no=1", "en_amount=1"}));
+}
+
 TEST_F(LayoutBtnGrids, AColumnTheLayoutDoesNotNameKeepsItsSettingsAfterTheNamedOnes) {
     TDBGridEh other;
     other.setColumns({column("en_amount"), column("vc_name")});

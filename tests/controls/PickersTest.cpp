@@ -77,6 +77,26 @@ INSTANTIATE_TEST_SUITE_P(Limits, LimitedPickers,
                                          LimitCase{{"fund_without_units"}, "3", "", "", ""}),
                          byLabel);
 
+TEST_F(Pickers, TheAssetNumberDisplayListsAndShowsTheUnitsByNumberAndKeepsTheId) {
+    m_database->database().execute("update tasset set vc_asset_no = 'A01' where l_asset_id = 12");
+    TfmAsset frame;
+    frame.SetFundID(QStringLiteral("1"));
+    const auto* combo = frame.findChild<TQmComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->itemText(0), "11|growth main");
+    frame.SetAssetNoDisplay(true);
+    EXPECT_EQ(frame.Items(), (QStringList{"12|growth side", "11|growth main"}));
+    EXPECT_EQ(combo->itemText(0), "A01|growth side");
+    EXPECT_EQ(combo->itemText(1), "A11|growth main");
+    frame.SetValue(QStringLiteral("11"));
+    EXPECT_EQ(frame.GetValue(), "11");
+    EXPECT_EQ(frame.columnValue(1), "growth main");
+    EXPECT_EQ(frame.SelectedItems(), QStringList{"11|growth main"});
+    frame.SetAssetNoDisplay(false);
+    EXPECT_EQ(frame.Items(), (QStringList{"11|growth main", "12|growth side"}));
+    EXPECT_EQ(frame.GetValue(), "11") << "the choice stays";
+}
+
 TEST_F(Pickers, ChangingTheFundKeepsAChoiceStillListed) {
     TAssetCombox assets;
     assets.SetFundID(QStringLiteral("1"));
@@ -225,6 +245,7 @@ struct StockCase : LabelledCase {
     const char* interCode;
     const char* name;
     const char* assetClasses = "";
+    const char* businClasses = "";
 };
 
 class StockCode : public PickerFixture, public testing::WithParamInterface<StockCase> {};
@@ -235,6 +256,7 @@ TEST_P(StockCode, LooksTheCodeUpAmongTheListedSecurities) {
     picker.SetMarkets(QString::fromLatin1(c.markets));
     picker.SetStockTypeExcept(QString::fromLatin1(c.except));
     picker.SetAssetClassLimit(QString::fromLatin1(c.assetClasses));
+    picker.SetBusinClassLimit(QString::fromLatin1(c.businClasses));
     picker.SetCheckExist(true);
     auto* code = picker.findChild<QLineEdit*>(QStringLiteral("edtCode"));
     QTest::keyClicks(code, QString::fromLatin1(c.typed));
@@ -252,7 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
                     StockCase{{"refused_type"}, "", "R", "010107", "", ""},
                     StockCase{{"unknown_code"}, "", "", "999999", "", ""},
                     StockCase{{"allowed_asset_class"}, "", "", "600000", "600000SH", "first bank", "2,3,4,7"},
-                    StockCase{{"other_asset_class"}, "", "", "010107", "", "", "2,3,4,7"}),
+                    StockCase{{"other_asset_class"}, "", "", "010107", "", "", "2,3,4,7"},
+                    StockCase{{"business_class"}, "", "", "010107", "010107SH", "treasury 07", "", "4"},
+                    StockCase{{"other_business_class"}, "", "", "600000", "", "", "", "4"},
+                    StockCase{{"no_business_class"}, "", "", "000001", "", "", "", "4"},
+                    StockCase{{"one_of_its_business_classes"}, "", "", "600000", "600000SH", "first bank", "", "3,2"}),
     byLabel);
 
 TEST_F(Pickers, StockCodeShowsTheCodeOfAnInterCode) {

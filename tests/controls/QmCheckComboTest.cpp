@@ -68,6 +68,20 @@ TEST(QmCheckCombo, TypedCodesCheckTheirItemsOnReturnCheck) {
     EXPECT_EQ(combo.Text(), "2,4") << "the text is written again from the checked items";
 }
 
+TEST(QmCheckCombo, WithTheNameColumnTheEditShowsAndReadsNamesWhileTheValueStaysTheCodes) {
+    Tqmcheckcombo combo;
+    combo.SetItems(kStatus);
+    combo.SetValue(QStringLiteral("3,1"));
+    combo.SetTextColumn(1);
+    EXPECT_EQ(combo.Text(), "未复核,复核拒绝");
+    EXPECT_EQ(combo.GetValue(), "1,3");
+    auto* edit = combo.findChild<QLineEdit*>(QStringLiteral("edit"));
+    edit->setText(QStringLiteral("无效,复核通过,2"));
+    EXPECT_EQ(combo.ReturnCheck(), (QStringList{QStringLiteral("2|复核通过|y"), QStringLiteral("4|无效|x")}));
+    EXPECT_EQ(combo.GetValue(), "2,4");
+    EXPECT_EQ(combo.Text(), "复核通过,无效");
+}
+
 TEST(QmCheckCombo, OtherSeparatorSplitsTheItems) {
     Tqmcheckcombo combo;
     combo.SetSeparator(QLatin1Char('^'));

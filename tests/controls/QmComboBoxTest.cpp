@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QTableView>
 
 #include "tests/support/LabelledCase.h"
 
@@ -80,3 +81,42 @@ TEST(QmComboBox, RequiredChoiceRefusesNoneAndAnEmptyCode) {
 }
 
 } // namespace
+
+TEST(QmComboBox, TheEntryTextRuleShowsTheTextAndKeepsTheKeyAsValue) {
+    TQmComboBox combo;
+    combo.SetShownText(TQmComboBox::EntryText);
+    combo.SetItems(kItems);
+    EXPECT_EQ(combo.itemText(0), "未复核|a") << "the key is not shown";
+    EXPECT_EQ(combo.itemText(3), "");
+    EXPECT_EQ(combo.Items(), kItems) << "the items keep their keys";
+    combo.setValueAsString(QStringLiteral("2"));
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    EXPECT_EQ(combo.currentText(), "复核通过|b");
+    EXPECT_EQ(combo.GetAsString(), "2");
+    EXPECT_EQ(combo.ColumnText(2), "b");
+    combo.setColumnValue(1, QStringLiteral("无"));
+    EXPECT_EQ(combo.ItemIndex(), 2);
+    EXPECT_EQ(combo.GetAsString(), "");
+    combo.SetItemIndex(-1);
+    EXPECT_EQ(combo.GetAsString(), "") << "nothing chosen";
+}
+
+TEST(QmComboBox, ListColumnsShowTheFieldsOfEachItemSideBySide) {
+    TQmComboBox combo;
+    combo.SetShownText([](const QString& item) { return item.section(u'|', 0, 1); });
+    combo.SetListColumns(3);
+    combo.SetItems({QStringLiteral("8|欧洲基金|1|F008|2"), QStringLiteral("9|亚洲基金|2|F009|1")});
+    auto* table = qobject_cast<QTableView*>(combo.view());
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isColumnHidden(0)) << "the shown text stands in the box, not in the table";
+    const QAbstractItemModel* rows = combo.model();
+    ASSERT_EQ(rows->columnCount(), 4);
+    QStringList second;
+    for (int column = 1; column < rows->columnCount(); ++column) {
+        second.append(rows->index(1, column).data().toString());
+    }
+    EXPECT_EQ(second, (QStringList{"9", "亚洲基金", "2"}));
+    combo.setValueAsString(QStringLiteral("9"));
+    EXPECT_EQ(combo.currentText(), "9|亚洲基金");
+    EXPECT_EQ(combo.ColumnText(3), "F009");
+}

@@ -246,6 +246,27 @@ TEST_F(DataFileParseTest, ExcelRowsWriteTheirNumbersOverTheRowBeforeAndLeaveThos
     EXPECT_TRUE(all[1][1].isNull());
 }
 
+TEST_F(DataFileParseTest, EmptySheetRowsArePassedOverUpToAValueInTheLastRow) {
+    const QString path = m_dir.filePath(QStringLiteral("far.xlsx"));
+    lxw_workbook* book = workbook_new(path.toUtf8().constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Data");
+    worksheet_write_string(sheet, 0, 0, "h", nullptr);
+    worksheet_write_string(sheet, 1, 0, "a", nullptr);
+    worksheet_write_string(sheet, 3, 0, "b", nullptr);
+    worksheet_write_string(sheet, 4, 0, " ", nullptr);
+    worksheet_write_string(sheet, 1048575, 0, "far", nullptr);
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+
+    TDataFileParser parser(path, QStringLiteral("Data"));
+    EXPECT_EQ(parser.RecordCount(), 3);
+    std::vector<int> numbers;
+    for (parser.First(); !parser.Eof(); parser.Next()) {
+        numbers.push_back(parser.RowNo());
+    }
+    EXPECT_EQ(numbers, (std::vector<int>{2, 4, 1048576}));
+    EXPECT_EQ(rows(parser, 1), (std::vector<QStringList>{{"a"}, {"b"}, {"far"}}));
+}
+
 TEST_F(DataFileParseTest, ExcelHeaderKeepsTenEmptyNamesAndRowsSpanThem) {
     const QString path = workbook("a.xlsx", {{"h1", "h2", "h3"}, {"1", "2", "3"}, {"4", "", " 6 "}});
     TDataFileParser parser(path, QStringLiteral("Data"));
@@ -337,6 +358,12 @@ TEST_F(DataFileParseTest, DbfRecordsFlaggedDeletedAreSkipped) {
     TDataFileParser parser(path, QString());
     EXPECT_EQ(parser.RecordCount(), 2);
     EXPECT_EQ(rows(parser, 1), (std::vector<QStringList>{{"600000"}, {"600002"}}));
+    // Each record keeps its number in the file, the deleted ones counted.
+    std::vector<int> numbers;
+    for (parser.First(); !parser.Eof(); parser.Next()) {
+        numbers.push_back(parser.RowNo());
+    }
+    EXPECT_EQ(numbers, (std::vector<int>{1, 3}));
 }
 
 struct EncodingCase : testsupport::LabelledCase {
@@ -380,6 +407,11 @@ INSTANTIATE_TEST_SUITE_P(
                                      toGbk(QStringLiteral("600002,招商\n")),
                                  {{"600000", "浦发银行"}, {"600002", "招商"}},
                                  {0, 2, 0}},
+                    EncodingCase{{"Utf8WithOneStrayByte"},
+                                 QStringLiteral("代码,名称\n600000,浦发银行\n").toUtf8() + "600001,\xB0\n" +
+                                     QStringLiteral("600002,招商银行\n600003,中信\n").toUtf8(),
+                                 {{"600000", "浦发银行"}, {"600002", "招商银行"}, {"600003", "中信"}},
+                                 {0, 2, 0, 0}},
                     EncodingCase{{"Ascii"}, "code,name\n600000,SPDB\n", {{"600000", "SPDB"}}, {0}}),
     testsupport::byLabel);
 

@@ -144,13 +144,13 @@ TEST_F(ImportParserTest, RunsTheFileThroughTheWholeRun) {
     EXPECT_EQ(m_parser->ProgressForm().btnStop->text(), QStringLiteral("确定(&O)"));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from ttestimport")), QStringLiteral("2"));
     const QStringList log = m_parser->ProgressForm().LogLines();
-    EXPECT_TRUE(log.join(u'\n').contains(QStringLiteral("第 2 行数据有误：数值 [ x ] --- 不是数字!")));
+    EXPECT_TRUE(log.join(u'\n').contains(QStringLiteral("第 3 行数据有误：数值 [ x ] --- 不是数字!")));
     EXPECT_TRUE(
         log.join(u'\n').contains(QStringLiteral("导入记录统计，总计：3条，有效记录：2条，成功：2条，失败：1条")));
     const QString daily =
         m_dir.filePath(QStringLiteral("logs/DataImport_Log_") +
                        QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".txt"));
-    EXPECT_TRUE(fromGbk(testsupport::fileBytes(daily)).contains(QStringLiteral("第 2 行数据有误")));
+    EXPECT_TRUE(fromGbk(testsupport::fileBytes(daily)).contains(QStringLiteral("第 3 行数据有误")));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '测试导入'")),
               QStringLiteral("1"));
     EXPECT_TRUE(services().contains(QStringLiteral("svc_ref_tabmem")));
@@ -171,7 +171,7 @@ TEST_F(ImportParserTest, WithoutWindowsTheRunReadsItsSourceAndKeepsItsLog) {
     EXPECT_FALSE(parser.RunLog().Running());
     const QString log = parser.RunLog().LogLines().join(u'\n');
     EXPECT_TRUE(log.contains(QStringLiteral("导入信息开始运行!")));
-    EXPECT_TRUE(log.contains(QStringLiteral("第 2 行数据有误：数值 [ x ] --- 不是数字!")));
+    EXPECT_TRUE(log.contains(QStringLiteral("第 3 行数据有误：数值 [ x ] --- 不是数字!")));
     EXPECT_TRUE(log.contains(QStringLiteral("导入记录统计，总计：3条，有效记录：2条，成功：2条，失败：1条")));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '测试导入'")),
               QStringLiteral("1"));
@@ -186,14 +186,15 @@ TEST_F(ImportParserTest, ARowOfBytesNeitherUtf8NorGbkIsRefusedAndNamed) {
     EXPECT_EQ(scalar(QStringLiteral("select group_concat(vc_code) from ttestimport")), QStringLiteral("A,证券"));
     const QString log = m_parser->ProgressForm().LogLines().join(u'\n');
     EXPECT_TRUE(log.contains(
-        QStringLiteral("第 3 行数据有误：第1列 [ C\uFFFD ] --- 第4行第1列的文字既不是UTF-8也不是GBK编码!")))
+        QStringLiteral("第 4 行数据有误：第1列 [ C\uFFFD ] --- 第4行第1列的文字既不是UTF-8也不是GBK编码!")))
         << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("导入记录统计，总计：3条，有效记录：2条，成功：2条，失败：1条")));
 }
 
 TEST_F(ImportParserTest, StopButtonEndsTheRunAtTheRow) {
     m_parser->onRow = [this](int row) {
-        if (row == 1) {
+        // The file's row 2, below the header, is the first row of data.
+        if (row == 2) {
             m_parser->ProgressForm().btnStop->click();
         }
     };

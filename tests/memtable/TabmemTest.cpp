@@ -1,7 +1,10 @@
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "MemtableFixture.h"
 #include "platform/base/Session.h"
+#include "platform/memtable/ObjectLists.h"
 #include "platform/memtable/Tabmem.h"
 #include "tests/support/LabelledCase.h"
 
@@ -52,6 +55,35 @@ TEST_F(TabmemTest, GetListGivesAllRowsInKeyOrder) {
         items.append(QString::number(item.l_dictionary_no) + QLatin1Char('/') + item.c_lemma_item);
     }
     EXPECT_EQ(items, (QStringList{"10034/1", "10084/!", "10084/00"}));
+}
+
+TEST_F(TabmemTest, ThePlainExportsReadTheCachedRows) {
+    execute(QStringLiteral("insert into tcombibaseparam (l_param_id, vc_model_code, vc_model_name, l_fund_id, "
+                           "c_combi_class, c_invest_type) values (40, 'M40', 'model forty', 3, '2', 'b')"));
+    EXPECT_EQ(qmGetFundName(3), QStringLiteral("fund three"));
+    EXPECT_EQ(qmGetCombiName(111), CombiA(111).vc_combi_name);
+    EXPECT_FALSE(qmGetCombiName(111).isEmpty());
+    EXPECT_EQ(qmGetDictName(10084, QStringLiteral("00")), QStringLiteral("default calendar"));
+    EXPECT_EQ(Dictionary().GetDicName(10034, QStringLiteral("1")), QStringLiteral("normal"));
+    EXPECT_EQ(qmGetDictList(10084), (QStringList{"!|calendar types", "00|default calendar"}));
+    const RCombiModel model = CombiModelA(40);
+    EXPECT_EQ(model.vc_model_code + u'|' + model.vc_model_name + u'|' + QString::number(model.l_fund_id) + u'|' +
+                  model.c_combi_class + model.c_invest_type,
+              QStringLiteral("M40|model forty|3|2b"));
+    EXPECT_TRUE(qmCheckNewRisk());
+    qmSetOpConfig(QStringLiteral("accountholdingMng"), QStringLiteral("ChangeInstance"), QStringLiteral("1"), 0);
+    EXPECT_EQ(OpConfigure().GetOpConfigure(QStringLiteral("accountholdingMng"), QStringLiteral("ChangeInstance")),
+              QStringLiteral("1"));
+}
+
+TEST_F(TabmemTest, ThePlainExportsGiveEmptyNamesForUnknownKeys) {
+    EXPECT_TRUE(qmGetFundName(99).isEmpty());
+    EXPECT_TRUE(qmGetCombiName(99).isEmpty());
+    EXPECT_TRUE(qmGetDictName(10084, QStringLiteral("77")).isEmpty());
+    EXPECT_TRUE(qmGetDictList(99999).isEmpty());
+    EXPECT_EQ(CombiModelA(99).l_param_id, 0);
+    ASSERT_EQ(sqlite3_exec(database().handle(), "drop table tdimensionclass", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(qmCheckNewRisk());
 }
 
 TEST_F(TabmemTest, SystemInfoCarriesTheRecordAndTheLoginOperator) {

@@ -113,12 +113,70 @@ TEST(TqmPackageTest, AddTextAppendsAndClearEmpties) {
     EXPECT_EQ(p.GetText(), QStringLiteral("<c>3</c>"));
 }
 
+TEST(TqmPackageTest, PutSetsTheFirstFieldOfTheNameAndClearForgetsTheNames) {
+    TqmPackage p(QStringLiteral("<A>1</A><b>2</b><a>3</a>"));
+    p.Put(QStringLiteral("a"), QStringLiteral("4"));
+    p.Put(QStringLiteral("C"), QStringLiteral("5"));
+    EXPECT_EQ(p.GetText(), QStringLiteral("<A>4</A><b>2</b><a>3</a><C>5</C>"));
+    p.Clear();
+    QString value = QStringLiteral("kept");
+    EXPECT_FALSE(p.GetItem(QStringLiteral("a"), value));
+    p.Add(QStringLiteral("<b>6</b><B>7</B>"));
+    ASSERT_TRUE(p.GetItem(QStringLiteral("B"), value));
+    EXPECT_EQ(value, QStringLiteral("6"));
+}
+
 TEST(TqmPackageTest, SkipsWhatIsNotAField) {
     const TqmPackage p(QStringLiteral("服务不存在 <a>1</a> <b>open <c>3</c>"));
     ASSERT_EQ(p.Count(), 2);
     EXPECT_EQ(p.Name(0), QStringLiteral("a"));
     EXPECT_EQ(p.Name(1), QStringLiteral("c"));
     EXPECT_EQ(TqmPackage(QStringLiteral("plain error text")).Count(), 0);
+}
+
+/// A packet text and the fields read from it, as name=value.
+struct ParseCase : testsupport::LabelledCase {
+    const char* text;
+    const char* fields;
+};
+
+class PackageParse : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(PackageParse, EachFieldEndsAtTheFirstClosingTagOfItsName) {
+    const TqmPackage p(QString::fromUtf8(GetParam().text));
+    QStringList fields;
+    for (int i = 0; i < p.Count(); ++i) {
+        fields.append(p.Name(i) + u'=' + p.Value(i));
+    }
+    EXPECT_EQ(fields.join(u';'), QString::fromUtf8(GetParam().fields));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PackageParse,
+    testing::Values(ParseCase{"Nested", "<a><b>1</b></a><c>2</c>", "a=<b>1</b>;c=2"},
+                    ParseCase{"SameNameNested", "<a><a>1</a></a><b>2</b>", "a=<a>1;b=2"},
+                    ParseCase{"UnclosedBetweenFields", "<x><a>1</a><y><a>2</a><b>3</b>", "a=1;a=2;b=3"},
+                    ParseCase{"ClosingTagBeforeItsOpening", "</a><a>1</a>", "a=1"},
+                    ParseCase{"ClosingTagOfTheNextField", "<a>1</a><b>2</a></b>", "a=1;b=2</a>"},
+                    ParseCase{"NameWithALessThan", "<a<b>1</a<b><c>2</c>", "c=2"},
+                    ParseCase{"EntitiesInNameAndValue", "<a&amp;b>&lt;1&gt;</a&amp;b>", "a&b=<1>"}),
+    testsupport::byLabel);
+
+TEST(TqmPackageTest, ATextBeyondTheLimitIsNotReadAndSaysWhy) {
+    TqmPackage p;
+    p.Add(QStringLiteral("kept"), 1);
+    QString text = QStringLiteral("<a>") + QString(TqmPackage::kMaxTextLength - 7, u'x') + QStringLiteral("</a>");
+    p.Add(text);
+    EXPECT_TRUE(p.Error().isEmpty());
+    EXPECT_EQ(p.Count(), 2);
+    text.prepend(u' ');
+    p.Add(text);
+    EXPECT_EQ(p.Count(), 2);
+    EXPECT_EQ(p.Error(),
+              QStringLiteral("报文长度[%1]超过上限[%2],不予解析").arg(text.size()).arg(TqmPackage::kMaxTextLength));
+    p.Add(QStringLiteral("<b>2</b>"));
+    EXPECT_TRUE(p.Error().isEmpty());
+    EXPECT_EQ(p.Count(), 3);
 }
 
 } // namespace

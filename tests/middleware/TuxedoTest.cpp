@@ -1,6 +1,7 @@
 #include "platform/middleware/Tuxedo.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,16 @@ TEST_F(TuxedoTest, ReachesTheRegisteredHandler) {
     EXPECT_FALSE(answer.GetItem(QStringLiteral("b"), missing));
 }
 
+TEST_F(TuxedoTest, ARequestBeyondThePacketLimitIsRefusedUnread) {
+    const QString request =
+        QStringLiteral("<vc_text>") + QString(TqmPackage::kMaxTextLength, u'x') + QStringLiteral("</vc_text>");
+    QString reply;
+    EXPECT_LT(Tuxedo::CallService(QStringLiteral("svc_test_write"), request, reply), 0);
+    EXPECT_EQ(reply, TqmPackage(request).Error());
+    EXPECT_TRUE(reply.startsWith(QStringLiteral("报文长度[")));
+    EXPECT_EQ(rows(), 0);
+}
+
 TEST_F(TuxedoTest, AnUnregisteredServiceFailsNamingIt) {
     QString reply;
     EXPECT_LT(Tuxedo::CallService(QStringLiteral("svc_nowhere"), QString(), reply), 0);
@@ -166,6 +177,24 @@ TEST_F(TuxedoTest, HandlersSeeTheSessionsOperatorNotThePackets) {
               0);
     mavu::sql::Database db(m_file);
     EXPECT_EQ(db.query("select l_operator_no from tservicelog").integer(0, 0), 7);
+}
+
+TEST_F(TuxedoTest, AQueryRunsOutsideATransactionOfItsOwnAndAServiceInOne) {
+    const auto answerTransaction = [](ServiceContext& context) {
+        context.reply.Add(QStringLiteral("inTransaction"), context.database.inTransaction() ? 1 : 0);
+        return 0;
+    };
+    ServiceRegistry::instance().registerQuery(QStringLiteral("svc_test_query"), answerTransaction);
+    ServiceRegistry::instance().registerService(QStringLiteral("svc_test_service"), answerTransaction);
+    for (const auto& [service, expected] : {std::pair{"svc_test_query", 0}, std::pair{"svc_test_service", 1}}) {
+        QString reply;
+        ASSERT_EQ(Tuxedo::CallService(QString::fromLatin1(service), QString(), reply), 0) << reply.toStdString();
+        int inTransaction = -1;
+        ASSERT_TRUE(TqmPackage(reply).GetItem(QStringLiteral("inTransaction"), inTransaction));
+        EXPECT_EQ(inTransaction, expected) << service;
+    }
+    ServiceRegistry::instance().unregisterService(QStringLiteral("svc_test_query"));
+    ServiceRegistry::instance().unregisterService(QStringLiteral("svc_test_service"));
 }
 
 TEST_F(TuxedoTest, WithoutTheModulesComponentUsesTheSettingsFile) {

@@ -47,6 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{{"GbkThatIsNoUtf8"}, toGbk(QStringLiteral("中文")), {"中文"}},
         TextCase{
             {"GbkWithALeadByteAlone"}, toGbk(QStringLiteral("证券")) + "\x81\n", {QStringLiteral("证券\uFFFD")}, true},
+        TextCase{{"Utf8WithAStrayByteStaysUtf8"},
+                 QStringLiteral("证券\n").toUtf8() + "a\xB0\n" + QStringLiteral("代码").toUtf8(),
+                 {QStringLiteral("证券"), QStringLiteral("a\uFFFD"), QStringLiteral("代码")},
+                 true},
         TextCase{{"Utf8AfterByteOrderMarkWithAByteOfNeither"},
                  QByteArray("\xEF\xBB\xBF") + "a\xFF",
                  {QStringLiteral("a\uFFFD")},

@@ -154,13 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{{"TrailingZero"}, "2.50", "2.5"}, NumberCase{{"LeadingZero"}, "007", "7"},
                     NumberCase{{"FifteenDigits"}, "123456789012345", "123456789012345"},
                     NumberCase{{"SixteenDigits"}, "1234567890123456", "1234567890123456"},
-                    NumberCase{{"EighteenDigits"}, "123456789012345678", "123456789012345678"},
+                    NumberCase{{"EighteenDigits"}, "123456789012345678", "123456789012345680"},
                     NumberCase{{"EighteenDigitsWithAnExponent"}, "1.2345678901234568E+17", "123456789012345680"},
-                    NumberCase{{"TwentyOneDigits"}, "123456789012345678901", "123456789012345678901"},
-                    NumberCase{{"TwentyTwoDigits"}, "1234567890123456789012", "1.234567890123456789012e+21"},
+                    NumberCase{{"TwentyOneDigits"}, "123456789012345678901", "123456789012345680000"},
+                    NumberCase{{"TwentyTwoDigits"}, "1234567890123456789012", "1.2345678901234568e+21"},
                     NumberCase{{"NegativeZero"}, "-0", "0"}, NumberCase{{"PlusSign"}, "+2.5", "2.5"},
                     NumberCase{{"ExponentOfZeros"}, "1.5e-007", "1.5e-07"},
                     NumberCase{{"FifteenDecimals"}, "0.123456789012345", "0.123456789012345"},
+                    NumberCase{{"CachedResultOfSeventeenDigits"}, "0.10000000000000001", "0.1"},
                     NumberCase{{"NoNumber"}, "abc", "abc"}),
     testsupport::byLabel);
 

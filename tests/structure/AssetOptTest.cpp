@@ -25,6 +25,7 @@
 #include "tests/holdings/common/HoldingsFixture.h"
 #include "tests/structure/QueryRows.h"
 #include "tests/structure/RecordingBus.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -77,6 +78,16 @@ protected:
                 QStringLiteral(" where l_asset_id = 11"));
         setParameter(60311, "1");
         return stored;
+    }
+    /// Adds a further sub-account of type 3 at branch 1 with capital account 7001 in the dialog's frame.
+    static void addBranchAccount(TfmFCSet* frame) {
+        frame->btnAddClick();
+        frame->fmDicFCType->SetValue(QStringLiteral("3"));
+        frame->fmDicFCTypeChange();
+        frame->fmDicBranch->SetValue(QStringLiteral("1"));
+        frame->fmDicBranchChange();
+        frame->edtCaptialAccount->setText(QStringLiteral("7001"));
+        frame->btnOkClick();
     }
     static void chooseExchangeAccount(TfrmAssetOpt& dialog, const char* branch, const char* account) {
         dialog.fmDicSecuritiesBranch->SetValue(QString::fromLatin1(branch));
@@ -250,18 +261,9 @@ TEST_F(AssetOptTest, FurtherSubAccountsAreSentWithTheUnitAndTheirCapitalAccounts
     auto dialog = open(1, "1");
     dialog->edtAssetName->setText(QStringLiteral("分仓单元"));
     TfmFCSet* frame = dialog->fmFCSet;
-    const auto addRow = [frame] {
-        frame->btnAddClick();
-        frame->fmDicFCType->SetValue(QStringLiteral("3"));
-        frame->fmDicFCTypeChange();
-        frame->fmDicBranch->SetValue(QStringLiteral("1"));
-        frame->fmDicBranchChange();
-        frame->edtCaptialAccount->setText(QStringLiteral("7001"));
-        frame->btnOkClick();
-    };
-    addRow();
+    addBranchAccount(frame);
     EXPECT_EQ(frame->queryFCSet->RecordCount(), 1);
-    addRow();
+    addBranchAccount(frame);
     EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("已存在分仓类型为3的设置！")));
     frame->btnCancelClick();
     EXPECT_EQ(frame->queryFCSet->RecordCount(), 1);
@@ -277,6 +279,25 @@ TEST_F(AssetOptTest, FurtherSubAccountsAreSentWithTheUnitAndTheirCapitalAccounts
     EXPECT_EQ(rows(QStringLiteral("select l_branch_no, vc_capital_account, c_fc_type, l_default_asset, "
                                   "vc_sys_branch_code from tyybzjzhxx")),
               QStringList({"1|7001|3|0|01"}));
+}
+
+TEST_F(AssetOptTest, AFailingCapitalAccountBlockSaysSoAndWritesNoAccount) {
+    setParameter(60549, "1");
+    bus();
+    testsupport::RefuseWrites("tyybzjzhxx");
+    auto dialog = open(1, "1");
+    dialog->edtAssetName->setText(QStringLiteral("分仓单元"));
+    addBranchAccount(dialog->fmFCSet);
+    dialog->btnOkClick();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted) << "the unit itself is saved";
+    const QStringList boxes = m_ui.boxTexts();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(u"分仓资金账号1/7001未保存：")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(u"refused by the test")) << boxes[0].toStdString();
+    EXPECT_TRUE(rows(QStringLiteral("select l_branch_no from tyybzjzhxx")).isEmpty());
+    for (const QString& notice : bus().notices()) {
+        EXPECT_FALSE(notice.startsWith(u"TYYBZJZHXX", Qt::CaseInsensitive)) << notice.toStdString();
+    }
 }
 
 TEST_F(AssetOptTest, CancellingLeavesNoBranchCapitalAccount) {

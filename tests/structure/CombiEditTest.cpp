@@ -16,6 +16,7 @@
 #include "tests/holdings/common/HoldingsFixture.h"
 #include "tests/structure/QueryRows.h"
 #include "tests/structure/RecordingBus.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -90,6 +91,28 @@ TEST_F(CombiEditTest, AddingSendsTheRatioAsAFractionAndAnnouncesTheNewCombiAndIt
     EXPECT_EQ(QueryRows(QStringLiteral("select l_operator_no from topfundright where l_basecombi_id = 10001 "
                                        "order by 1")),
               (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
+}
+
+TEST_F(CombiEditTest, AFailingRiskGroupBlockKeepsTheCombiOutOfTheGroupAndSaysSo) {
+    ExecuteSQLCmd(QStringLiteral("insert into tsysparameter (l_serial_no, vc_value) values (60765, '1')"));
+    testsupport::RefuseWrites("tgroupfundcombi");
+    auto dialog = open(1, "11", "");
+    dialog->edtCombiNo->setText(QStringLiteral("N1"));
+    dialog->edtCombiName->setText(QStringLiteral("新组合"));
+    dialog->fmDictCombiClass->SetValue(QStringLiteral("1"));
+    dialog->fmdRiskGroup->SetItems({QStringLiteral("7|风控组")});
+    dialog->fmdRiskGroup->SetValue(QStringLiteral("7"));
+    dialog->btnOkClick();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted) << "the combi itself is saved";
+    const QStringList boxes = m_ui.boxTexts();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(u"组合已保存，但风控组合组未设置：")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(u"refused by the test")) << boxes[0].toStdString();
+    EXPECT_EQ(QueryRows(QStringLiteral("select count(*) from tgroupfundcombi where l_basecombi_id = 10001")),
+              QStringList({"0"}));
+    for (const QString& notice : m_bus->notices()) {
+        EXPECT_FALSE(notice.startsWith(u"TGroupfundcombi", Qt::CaseInsensitive)) << notice.toStdString();
+    }
 }
 
 TEST_F(CombiEditTest, ANumberUsedInTheOrganisationAndDepartmentIsRefusedWhenTheFieldIsLeft) {

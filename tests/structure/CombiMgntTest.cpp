@@ -27,7 +27,9 @@
 #include "platform/memtable/Tabmem.h"
 #include "platform/middleware/StructureServices.h"
 #include "tests/holdings/common/HoldingsFixture.h"
+#include "tests/structure/RecordingBus.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/XlsWriter.h"
 
 namespace {
@@ -209,6 +211,42 @@ TEST_F(CombiStockPageTest, EqualWeightsAreSavedThroughTheServiceWithTheLogOfTheC
               QStringList({"组合证券维护|组合[基本组合一](编号：101)新增证券:000003; "}));
     EXPECT_FALSE(window.btnSave->isEnabled());
     EXPECT_EQ(column(window, "EN_RATIO").value(2).toDouble(), 33.333333);
+}
+
+TEST_F(CombiStockPageTest, AFailingSaveOrDeleteOfConstituentsSaysSoAndWritesNothing) {
+    const QStringList saved = rows(QStringLiteral("select vc_inter_code || '|' || to_char(en_ratio) from "
+                                                  "tcombidetailparam where l_param_id = 7 order by vc_inter_code"));
+    ASSERT_EQ(saved.size(), 2);
+    testsupport::RefuseWrites("tcombidetailparam");
+    const TRecordingBus bus({QStringLiteral("svc_comb_modify"), QStringLiteral("svc_dele_stock")});
+    TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+    window.SelectNode(2, QStringLiteral("101"));
+    window.trvCombiClick();
+    window.U1Click();
+    window.U1Click();
+    window.A1Click();
+    window.fmDictRatioType->SetValue(QStringLiteral("5"));
+    window.btnCalRatioClick();
+    window.btnSaveClick();
+    // The save's notices go out whether the service saved or not; the delete stops at the failing constituent.
+    EXPECT_EQ(bus.notices(), QStringList({"TCombi|101:3", "tcombibaseparam:0"}));
+    EXPECT_TRUE(window.btnSave->isEnabled());
+    window.dbgCombiStock->MarkRow(2);
+    window.btnDelClick();
+    QStringList failures;
+    for (const QString& box : m_ui.boxTexts()) {
+        if (box.contains(u"出错：")) {
+            EXPECT_TRUE(box.contains(u"refused by the test")) << box.toStdString();
+            failures.append(box.section(u'：', 0, 0));
+        }
+    }
+    EXPECT_EQ(failures, QStringList({"保存组合证券出错", "删除组合证券出错"}));
+    EXPECT_EQ(rows(QStringLiteral("select vc_inter_code || '|' || to_char(en_ratio) from tcombidetailparam where "
+                                  "l_param_id = 7 order by vc_inter_code")),
+              saved);
+    EXPECT_TRUE(rows(QStringLiteral("select vc_opcontent from tsystemlog")).isEmpty());
+    EXPECT_EQ(bus.notices(), QStringList({"TCombi|101:3", "tcombibaseparam:0"}));
+    EXPECT_EQ(column(window, "VC_INTER_CODE"), QStringList({"000001", "000002", "000003"}));
 }
 
 TEST_F(CombiStockPageTest, CtrlAltPOnTheGridShowsTheConstituentStatement) {

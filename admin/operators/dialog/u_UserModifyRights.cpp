@@ -145,12 +145,19 @@ bool TFrmUserModify::saveRights(const QString& word) {
         pipeline = rightsPipeline(word);
         warnSuperAdministratorMenus();
         pipeline.run(word);
-        if (FTabRights.contains(u'2'))
-            UpdateMsgRight(QString::number(m_code));
     } catch (const std::exception& error) {
         WriteNonEmptyLog(pipeline.statements());
         ShowWarningBox(QStringLiteral("保存人员信息失败!") + QString::fromUtf8(error.what()));
         return false;
+    }
+    // The operator and his other rights stand committed: a failure here loses only the message rights.
+    if (FTabRights.contains(u'2')) {
+        try {
+            UpdateMsgRight(QString::number(m_code));
+        } catch (const std::exception& error) {
+            ShowWarningBox(QStringLiteral("人员信息及其他权限已保存，消息权限保存失败!") +
+                           QString::fromUtf8(error.what()));
+        }
     }
     if (!m_failedTabs.isEmpty()) {
         ShowInfoBox(QStringLiteral("以下页面未能加载，其权限未保存：") + m_failedTabs.join(QStringLiteral("、")));

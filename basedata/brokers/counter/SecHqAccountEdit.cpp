@@ -358,6 +358,7 @@ void TEditSecHqAccountForm::btnOkClick(QObject* sender) {
         return;
     }
     m_keepPassword = Mode == TEditMode::Modify && password == kPasswordPlaceholder;
+    m_assetPasswordSQL.clear();
     TfrmBaseMgntOptTemplate::btnOkClick(sender);
     if (!SaveSucceeded()) {
         // The template gave the boxes back what they showed when OK was pressed.
@@ -377,6 +378,14 @@ void TEditSecHqAccountForm::DoBeforeSave() {
         m_assetPasswordSQL = marketDataAccount() ? QString() : assetPasswordSQL(enciphered);
     }
     edtcompany->SetAsString(GetLoginOrgID());
+}
+
+void TEditSecHqAccountForm::ShowSaveError(const QString& error) {
+    if (m_assetPasswordSQL.isEmpty()) {
+        TfrmBaseMgntOptTemplate::ShowSaveError(error);
+    } else {
+        ShowInfoBox(QStringLiteral("密码修改失败!\r\n") + error);
+    }
 }
 
 QString TEditSecHqAccountForm::assetPasswordSQL(const QString& enciphered) const {

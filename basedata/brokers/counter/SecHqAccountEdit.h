@@ -65,6 +65,8 @@ protected:
     void DoBeforeSave() override;
     QString GetAddExtraSQL() override { return m_assetPasswordSQL; }
     QString GetModifyExtraSQL() override { return m_assetPasswordSQL; }
+    /// A save that was to give the asset units the new password says that the password was not changed.
+    void ShowSaveError(const QString& error) override;
 
 private:
     void buildPanels();

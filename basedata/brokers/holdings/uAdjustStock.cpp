@@ -26,6 +26,7 @@
 #include "platform/controls/QmEdit.h"
 #include "platform/controls/WzStockCode.h"
 #include "platform/memtable/Memtableex.h"
+#include "platform/memtable/ObjectLists.h"
 #include "platform/memtable/Tabmem.h"
 
 namespace {
@@ -146,6 +147,7 @@ void TfrmStockAdjust::connectHandlers() {
     for (const auto& [box, handler] : changes) {
         connect(box, &QComboBox::activated, this, reported([this, handler = handler] { (this->*handler)(); }));
     }
+    cbbInstanceId->SetShownText(TQmComboBox::EntryText);
     cbbInstanceId->setOnValidate([this] { return cbbInstanceIdValidate(); });
     fmwzstckcdWzSC->setOnChange([this] { fmwzstckcdWzSCChange(); });
     fmwzstckcdWzSC->setOnValidate([this] { return fmwzstckcdWzSCValidate(); });
@@ -238,8 +240,7 @@ void TfrmStockAdjust::FormDestroy() {
 }
 
 void TfrmStockAdjust::SaveChangeInstanceFlag() {
-    OpConfigure().SetOpConfigure(QStringLiteral("accountholdingMng"), QStringLiteral("ChangeInstance"),
-                                 QStringLiteral("1"), 0);
+    qmSetOpConfig(QStringLiteral("accountholdingMng"), QStringLiteral("ChangeInstance"), QStringLiteral("1"), 0);
 }
 
 void TfrmStockAdjust::LoadAccountGroups(const QString& groupId) {

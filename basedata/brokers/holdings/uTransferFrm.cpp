@@ -19,6 +19,7 @@
 #include "platform/controls/WzStockCode.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
+#include "platform/memtable/ObjectLists.h"
 #include "platform/memtable/Tabmem.h"
 
 MAVU_REGISTER_FRAME(TTransferFrame)
@@ -60,7 +61,7 @@ TFieldTexts listTexts() {
     return {{QStringLiteral("c_position_flag"),
              [](const QString& text, const TRowField&) { return PositionFlagName(text); }},
             {QStringLiteral("c_invest_type"),
-             [](const QString& text, const TRowField&) { return DictionaryA(40351, text).vc_item_name; }},
+             [](const QString& text, const TRowField&) { return qmGetDictName(40351, text); }},
             {QStringLiteral("l_basecombi_id"),
              [](const QString& text, const TRowField&) { return CombiA(text.toInt()).vc_combi_name; }},
             {QStringLiteral("l_current_amount"),
@@ -97,6 +98,8 @@ TTransferFrame::TTransferFrame(QWidget* owner)
       DBGridEh2(new TDBGridEh(this)), qmqryInfoTransfQuery(new TQMQuery(this)), qmqryInfoTagQuery(new TQMQuery(this)),
       pmTransfer(new QMenu(this)) {
     setObjectName(QStringLiteral("TransferFrame"));
+    cbbInstanceId->SetShownText(TQmComboBox::EntryText);
+    cbbTargetInstanceId->SetShownText(TQmComboBox::EntryText);
     fmstckcdLocate->setObjectName(QStringLiteral("fmstckcdLocate"));
     fmstckcdLocate->SetCaption(QStringLiteral("定位证券:"));
     dbgrdhHolding->setObjectName(QStringLiteral("dbgrdhHolding"));

@@ -20,7 +20,7 @@
 #include "platform/controls/WzStockCode.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
-#include "platform/memtable/Tabmem.h"
+#include "platform/memtable/ObjectLists.h"
 #include "platform/middleware/QmPackage.h"
 
 namespace {
@@ -41,10 +41,6 @@ public:
 private:
     QWidget* m_widget;
 };
-
-QString dictionaryName(int dictionary, const QString& item) {
-    return DictionaryA(dictionary, item).vc_item_name;
-}
 
 } // namespace
 
@@ -252,8 +248,8 @@ void TTransferFrame::qmbtbtnOkClick() {
         return;
     }
     if (cbbAcount->ColumnText(5) != cbbTagAcount->ColumnText(5)) {
-        ShowWarningBox(QStringLiteral("源账户类型[") + dictionaryName(60360, cbbAcount->ColumnText(5)) +
-                       QStringLiteral("] 和 目标账户类型[") + dictionaryName(60360, cbbTagAcount->ColumnText(5)) +
+        ShowWarningBox(QStringLiteral("源账户类型[") + qmGetDictName(60360, cbbAcount->ColumnText(5)) +
+                       QStringLiteral("] 和 目标账户类型[") + qmGetDictName(60360, cbbTagAcount->ColumnText(5)) +
                        QStringLiteral("] 不一致") + u'\r' + QStringLiteral("请重新选择账户！"));
         return;
     }
@@ -314,7 +310,7 @@ void TTransferFrame::moveStock() {
                 if (!rowTicked() || static_cast<qint64>(quantity) <= 0) {
                     continue;
                 }
-                if (StockInfoA(rowText("VC_INTER_CODE")).c_stock_type == u"R" && !CheckFuturesMoveWindow()) {
+                if (qmGetStockType(rowText("VC_INTER_CODE")) == u"R" && !CheckFuturesMoveWindow()) {
                     continue;
                 }
                 auto detail = std::make_unique<IN_INSTANCE_BATCHMOVE_DETAIL>();

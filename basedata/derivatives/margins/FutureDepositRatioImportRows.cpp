@@ -131,6 +131,10 @@ QString DepositRatioUpdateSQL(const TFutureDepositRatio& row) {
     return sql + whereOf(row, " where vc_inter_code =") + u';';
 }
 
+QString DepositRatioContractFault(const TFutureDepositRatio& row) {
+    return rowFault(row, QStringLiteral(" 行数据有误: 合约代码[") + row.InterCode + QStringLiteral("]在期货信息表不存在!"));
+}
+
 QString DepositRatioInsertSQL(const TFutureDepositRatio& row, const TDepositRatioContract& contract,
                               const QString& orgId) {
     const QStringList values{QuotedStr(row.InterCode),

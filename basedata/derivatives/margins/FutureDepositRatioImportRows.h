@@ -60,6 +60,8 @@ QString CheckDepositRatioRow(TFutureDepositRatio& row, const TDepositRatioLookup
 QString DepositRatioCountSQL(const TFutureDepositRatio& row);
 /// The update of those rows: the dates, and each margin whose cell was not empty.
 QString DepositRatioUpdateSQL(const TFutureDepositRatio& row);
+/// The refusal of a new row whose contract has no futures information, and so no kind to insert.
+QString DepositRatioContractFault(const TFutureDepositRatio& row);
 /// The insert of a new row, with the contract's kind, market and currency, the operator's organisation, every
 /// fund (-1) and the futures position "0", so that the list shows it.
 QString DepositRatioInsertSQL(const TFutureDepositRatio& row, const TDepositRatioContract& contract,

@@ -122,5 +122,11 @@ QString TFutureDepositRatioImport::RecordSQL(TImportRecord& record) {
     if (QmImportPublic::ExecuteSQL(DepositRatioCountSQL(row)).toInt() != 0) {
         return DepositRatioUpdateSQL(row);
     }
-    return DepositRatioInsertSQL(row, m_contracts.value(row.InterCode), m_orgId);
+    const TDepositRatioContract contract = m_contracts.value(row.InterCode);
+    if (contract.KindNo.isEmpty()) {
+        // The kind is required: such a row would fail the whole block it is written in.
+        ProgressForm().AddInfo(DepositRatioContractFault(row));
+        return {};
+    }
+    return DepositRatioInsertSQL(row, contract, m_orgId);
 }

@@ -235,7 +235,9 @@ bool TGBxxImport::run(const QString& path) {
                       FetchSQL(*m_query2, QStringLiteral("select count(*) from thisstockinfo_import")).toInt();
     m_progress->AddCount(TQmImportDataProgressFrm::ckTotal, m_rowsRead);
     m_progress->AddCount(TQmImportDataProgressFrm::ckValid, valid);
-    m_progress->AddCount(TQmImportDataProgressFrm::ckSuccess, valid - added.failures - added.exceptions);
+    // Rows the cell check refused stay staged (marked '0') but count as failures alone, never as successes too.
+    m_progress->AddCount(TQmImportDataProgressFrm::ckSuccess,
+                         valid - m_rejectedCount - added.failures - added.exceptions);
     m_progress->AddCount(TQmImportDataProgressFrm::ckFailure, m_rejectedCount + added.failures + logged);
     m_progress->AddCount(TQmImportDataProgressFrm::ckException, added.exceptions);
     m_progress->SetProgress(100);

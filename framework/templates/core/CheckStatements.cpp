@@ -80,7 +80,7 @@ QString DecisionRefusalText(const QString& checkFlag, const QString& inputOperat
     const qlonglong enterer = inputOperator.trimmed().toLongLong(&entered);
     const qlonglong reviewer = operatorNo.trimmed().toLongLong(&reviewing);
     if (!selfCheckAllowed && entered && reviewing && enterer == reviewer) {
-        return QStringLiteral("不能复核自己录入的记录");
+        return kOwnEntryRefusal;
     }
     return QString();
 }

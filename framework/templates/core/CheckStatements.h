@@ -35,6 +35,8 @@ QString DecisionConditionSQL(const QString& operatorNo, bool selfCheckAllowed);
 /// conditions of DecisionConditionSQL.
 QString CheckUpdateSQL(bool approve, const QString& inputNo, const QString& date, const QString& time,
                        const QString& operatorNo, bool selfCheckAllowed);
+/// The refusal of a decision on one's own entry.
+inline const QString kOwnEntryRefusal = QStringLiteral("不能复核自己录入的记录");
 /// The check flag and the entering operator of entry `inputNo`.
 QString EntryStateSQL(const QString& inputNo);
 /// Why `operatorNo` may not decide an entry of that check flag and entering operator (an entry that is

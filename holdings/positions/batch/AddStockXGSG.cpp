@@ -113,6 +113,7 @@ TfrmAddXGSG::TfrmAddXGSG(QWidget* owner, bool modify) : TQMForm(owner), m_modify
     connect(edt1, &QLineEdit::textEdited, this, reported([this] { edt1Change(); }));
     connect(btn1, &QPushButton::clicked, this, reported([this] { btn1Click(); }));
     connect(btn2, &QPushButton::clicked, this, &QDialog::reject);
+    adjustSize();
 }
 
 void TfrmAddXGSG::LockKeys() {

@@ -1,5 +1,6 @@
 #include "holdings/positions/batch/BatchMove.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAction>
@@ -329,17 +330,18 @@ void TfmBatchMove::btnAppendClick() {
         }
         m_remaining.clear();
         for (holdings.First(); !holdings.Eof(); holdings.Next()) {
-            const double enable = FieldFloat(holdings, "enableAmount");
             const double current = FieldFloat(holdings, "l_current_amount");
+            const double usable = std::min(FieldFloat(holdings, "enableAmount"), current);
             // A holding whose usable quantity is none or below zero is not transferable.
-            if (!FloatGreater(enable < current ? enable : current, 0)) {
+            if (!FloatGreater(usable, 0)) {
                 continue;
             }
+            // The usable units take their share of the cost and profit; the frozen ones keep theirs.
             m_remaining.push_back({int(FieldFloat(holdings, "l_basecombi_id")), FieldText(holdings, "c_invest_type"),
                                    FieldText(holdings, "vc_bind_seat"), FieldText(holdings, "vc_stockholder_id"),
-                                   FieldText(holdings, "vc_inter_code"), R2(enable < current ? enable : current),
-                                   R2(FieldFloat(holdings, "en_untransfered_invest")),
-                                   R2(FieldFloat(holdings, "en_accumulate_profit"))});
+                                   FieldText(holdings, "vc_inter_code"), R2(usable),
+                                   R2(FieldFloat(holdings, "en_untransfered_invest") * usable / current),
+                                   R2(FieldFloat(holdings, "en_accumulate_profit") * usable / current)});
         }
     }
     bool listed = false;
@@ -402,8 +404,9 @@ bool TfmBatchMove::appendProportionalRows(double ratio) {
         if (!FloatGreater(base, 0) || FloatEqual(amount, 0)) {
             continue;
         }
-        const double cost = T2(amount * (FieldFloat(holdings, "en_untransfered_invest") / base));
-        const double profit = T2(amount * (FieldFloat(holdings, "en_accumulate_profit") / base));
+        // Cost and profit are prorated over the whole holding, so that the frozen units keep their average cost.
+        const double cost = T2(amount * (FieldFloat(holdings, "en_untransfered_invest") / info.CurrentAmount));
+        const double profit = T2(amount * (FieldFloat(holdings, "en_accumulate_profit") / info.CurrentAmount));
         appendRow(int(FieldFloat(holdings, "l_fund_id")), holding, amount, cost, profit, ratio);
         appended = true;
         if (TUStock* stock = remainingOf(holding.CombiId, holding.InvestType, holding.Stockholder, holding.Seat,

@@ -36,6 +36,8 @@ class TfmBatchMove : public TQMForm {
     Q_OBJECT
 public:
     TfmBatchMove(QWidget* owner, int BatchNo, const QString& FundId, const QString& CombiId);
+    /// The batch a re-entry checks; 0 for a new batch.
+    int BatchNo() const { return m_batchNo; }
     ~TfmBatchMove() override;
 
     TfmFund* fmFund;

@@ -47,14 +47,7 @@ TQmEdit* NumberEdit(QWidget* parent, const char* name, int decimals, double min,
 
 } // namespace
 
-TfrStockChange::TfrStockChange(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                               const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                               const QString& InterCode, const QString& PositionFlag, const QString& OpFlag,
-                               int BusinNo, double OccurAmount, double Price, double OccurCost, double OccurProfit,
-                               const QString& InfluenceStd)
-    : TfrStockOpDialog(owner, CheckBusinNo, BusinNo, {FundId, CombiId, StockholderId, Seat, InvestType, InterCode}),
-      m_positionFlag(PositionFlag), m_opFlag(OpFlag), m_occurAmount(OccurAmount), m_price(Price),
-      m_occurCost(OccurCost), m_occurProfit(OccurProfit), m_influenceStd(InfluenceStd) {
+TfrStockChange::TfrStockChange(QWidget* owner, const TStockDialogSetup& setup) : TfrStockOpDialog(owner, setup) {
     setObjectName(QStringLiteral("frStockChange"));
     setWindowTitle(QStringLiteral("调整证券"));
     buildControls();
@@ -208,18 +201,18 @@ void TfrStockChange::runPresets() {
     if (!presetPosition()) {
         return;
     }
-    if (investPanelShown() && fmInvestType->isEnabled() && !m_preset.InvestType.isEmpty()) {
-        fmInvestType->SetValue(m_preset.InvestType);
+    if (investPanelShown() && fmInvestType->isEnabled() && !m_setup.InvestType.isEmpty()) {
+        fmInvestType->SetValue(m_setup.InvestType);
     }
-    if (m_positionFlag != u"1") {
-        fmDictHoldType->SetValue(m_positionFlag);
+    if (m_setup.PositionFlag != u"1") {
+        fmDictHoldType->SetValue(m_setup.PositionFlag);
         if (fmDictHoldType->GetValue().isEmpty()) {
             fmDictHoldType->SetValue(QStringLiteral("1"));
         }
     }
     ShowHoldingInfo();
-    if (!m_opFlag.isEmpty()) {
-        ComboLocateValue(cboOperType, m_opFlag);
+    if (!m_setup.OpFlag.isEmpty()) {
+        ComboLocateValue(cboOperType, m_setup.OpFlag);
         cboOperTypeChange();
         cboOperTypeValidate();
     }
@@ -227,7 +220,7 @@ void TfrStockChange::runPresets() {
         cboCostType->SetItemIndex(1);
     }
     const std::pair<double, TQmEdit*> amounts[] = {
-        {m_occurAmount, edtAmount}, {m_price, edtPrice}, {m_occurCost, edtCost}, {m_occurProfit, edtProfit}};
+        {m_setup.Amount, edtAmount}, {m_setup.Price, edtPrice}, {m_setup.Cost, edtCost}, {m_setup.Profit, edtProfit}};
     for (const auto& [value, edit] : amounts) {
         if (!FloatEqual(value, 0)) {
             edit->SetAsFloat(value);
@@ -317,9 +310,9 @@ void TfrStockChange::cboOperTypeChange() {
     fmDictStd->setEnabled(pledge);
     if (pledge) {
         WriteHostLog(5, QStringLiteral("sStockZyEnable=") + m_stdAffectDefault);
-        fmDictStd->SetValue(!m_influenceStd.isEmpty()    ? m_influenceStd
-                            : m_stdAffectDefault == u"1" ? QStringLiteral("1")
-                                                         : QStringLiteral("0"));
+        fmDictStd->SetValue(!m_setup.InfluenceStd.isEmpty() ? m_setup.InfluenceStd
+                            : m_stdAffectDefault == u"1"    ? QStringLiteral("1")
+                                                            : QStringLiteral("0"));
     } else {
         fmDictStd->SetValue(QString());
     }

@@ -19,10 +19,7 @@ struct THoldingFigures;
 class TfrStockChange : public TfrStockOpDialog {
     Q_OBJECT
 public:
-    TfrStockChange(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                   const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                   const QString& InterCode, const QString& PositionFlag, const QString& OpFlag, int BusinNo,
-                   double OccurAmount, double Price, double OccurCost, double OccurProfit, const QString& InfluenceStd);
+    TfrStockChange(QWidget* owner, const TStockDialogSetup& setup);
 
     TQmComboBox* cboOperType;
     TQmDateTimePicker* fmEnableDate;
@@ -100,13 +97,6 @@ private:
     bool CheckAgainstPending();
     void clearEntry();
 
-    QString m_positionFlag;
-    QString m_opFlag;
-    double m_occurAmount;
-    double m_price;
-    double m_occurCost;
-    double m_occurProfit;
-    QString m_influenceStd;
     int m_prevOpCode = 201;
     int m_costTypeMode = 2;
     int m_tdmsSwitch = 0;

@@ -79,7 +79,7 @@ void TfrStockChange::btnOkClick() {
     if (!CheckAvailability()) {
         return;
     }
-    if (m_businNo == 0) {
+    if (m_setup.BusinNo == 0) {
         m_done = true;
         RecordAdjustment();
     } else {
@@ -194,11 +194,11 @@ bool TfrStockChange::ModifyPendingAdjustment() {
     if (fmDictStd->isEnabled() && !fmDictStd->GetValue().isEmpty()) {
         business.InfluenceStdAvailable = fmDictStd->GetValue();
     }
-    return ModifyStockBusiness(m_businNo, business);
+    return ModifyStockBusiness(m_setup.BusinNo, business);
 }
 
 bool TfrStockChange::CheckAgainstPending() {
-    return readPending(kPendingSql + QString::number(m_checkBusinNo), [this](TQMQuery& row) {
+    return readPending(kPendingSql + QString::number(m_setup.CheckBusinNo), [this](TQMQuery& row) {
         const auto text = [&row](const char* field) {
             return row.FieldByName(QString::fromLatin1(field))->AsString().trimmed();
         };

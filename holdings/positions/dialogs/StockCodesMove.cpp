@@ -21,10 +21,7 @@
 #include "platform/memtable/Tabmem.h"
 
 // The operation, pending number and target code of the shared constructor shape are passed empty by every caller.
-TfrStockCodesMove::TfrStockCodesMove(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                                     const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                                     const QString& InterCode, const QString&, int, const QString&)
-    : TfrStockOpDialog(owner, CheckBusinNo, 0, {FundId, CombiId, StockholderId, Seat, InvestType, InterCode}) {
+TfrStockCodesMove::TfrStockCodesMove(QWidget* owner, const TStockDialogSetup& setup) : TfrStockOpDialog(owner, setup) {
     setObjectName(QStringLiteral("frStockCodesMove"));
     setWindowTitle(QStringLiteral("代码合并"));
     buildControls();
@@ -107,8 +104,8 @@ void TfrStockCodesMove::FormShow() {
         fmSrcCombi->SetCaption(GetCombiCaption() + QStringLiteral("名称"));
     }
     m_showMessages = false;
-    if (presetPosition() && investPanelShown() && fmSrcInvest->isEnabled() && !m_preset.InvestType.isEmpty()) {
-        fmSrcInvest->SetValue(m_preset.InvestType);
+    if (presetPosition() && investPanelShown() && fmSrcInvest->isEnabled() && !m_setup.InvestType.isEmpty()) {
+        fmSrcInvest->SetValue(m_setup.InvestType);
     }
     m_showMessages = true;
     ShowAmounts(1);

@@ -13,9 +13,7 @@ class TQmDateTimePicker;
 class TfrStockCodesMove : public TfrStockOpDialog {
     Q_OBJECT
 public:
-    TfrStockCodesMove(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                      const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                      const QString& InterCode, const QString& OpFlag, int BusinNo, const QString& TargetCode);
+    TfrStockCodesMove(QWidget* owner, const TStockDialogSetup& setup);
 
     TfmDictionary* fmDate;
     TQmDateTimePicker* dtpTradeDate;

@@ -157,7 +157,7 @@ void TfrStockCodesMove::SaveMerge() {
 }
 
 bool TfrStockCodesMove::CompareReentry() {
-    return readPending(kPendingSql + QString::number(m_checkBusinNo), [this](TQMQuery& row) {
+    return readPending(kPendingSql + QString::number(m_setup.CheckBusinNo), [this](TQMQuery& row) {
         const auto text = [&row](const char* field) {
             return row.FieldByName(QString::fromLatin1(field))->AsString().trimmed();
         };

@@ -56,12 +56,8 @@ const QStringList kProfitBases = {QStringLiteral("1|结转收益"), QStringLiter
 
 } // namespace
 
-TfrStockCostModify::TfrStockCostModify(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                                       const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                                       const QString& InterCode, int Kind, const QString& OpFlag, int BusinNo,
-                                       double OccurCost, double OccurProfit)
-    : TfrStockOpDialog(owner, CheckBusinNo, BusinNo, {FundId, CombiId, StockholderId, Seat, InvestType, InterCode}),
-      m_kind(Kind), m_opFlag(OpFlag), m_occurCost(OccurCost), m_occurProfit(OccurProfit) {
+TfrStockCostModify::TfrStockCostModify(QWidget* owner, int Kind, const TStockDialogSetup& setup)
+    : TfrStockOpDialog(owner, setup), m_kind(Kind) {
     setObjectName(QStringLiteral("frStockCostModify"));
     setWindowTitle(QStringLiteral("证券成本调整"));
     buildControls();
@@ -258,8 +254,8 @@ void TfrStockCostModify::runPresets() {
     if (!presetPosition(true)) {
         return;
     }
-    if (investPanelShown() && fmInvestType->isEnabled() && !m_preset.InvestType.isEmpty()) {
-        fmInvestType->SetValue(m_preset.InvestType);
+    if (investPanelShown() && fmInvestType->isEnabled() && !m_setup.InvestType.isEmpty()) {
+        fmInvestType->SetValue(m_setup.InvestType);
     }
     ShowHoldingInfo();
     if (!modifyMode()) {
@@ -272,11 +268,11 @@ void TfrStockCostModify::runPresets() {
     } else if (AdjustInvest == u"2" && rowShown(CboCostType)) {
         CboCostType->SetItemIndex(1);
     }
-    if (!FloatEqual(m_occurCost, 0)) {
-        edtCost->SetAsFloat(m_occurCost);
+    if (!FloatEqual(m_setup.Cost, 0)) {
+        edtCost->SetAsFloat(m_setup.Cost);
     }
-    if (!FloatEqual(m_occurProfit, 0)) {
-        edtProfit->SetAsFloat(m_occurProfit);
+    if (!FloatEqual(m_setup.Profit, 0)) {
+        edtProfit->SetAsFloat(m_setup.Profit);
     }
     if (Memo.contains(QStringLiteral("(批量业务处理)"))) {
         frmsummary->edtSummary->setText(Memo);

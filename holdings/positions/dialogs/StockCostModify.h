@@ -19,10 +19,7 @@ struct TCostChangeInput;
 class TfrStockCostModify : public TfrStockOpDialog {
     Q_OBJECT
 public:
-    TfrStockCostModify(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                       const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                       const QString& InterCode, int Kind, const QString& OpFlag, int BusinNo, double OccurCost,
-                       double OccurProfit);
+    TfrStockCostModify(QWidget* owner, int Kind, const TStockDialogSetup& setup);
 
     TfmDictionary* fmDate;
     TQmComboBox* CboCostType;
@@ -120,9 +117,6 @@ private:
     void clearEntry();
 
     int m_kind;
-    QString m_opFlag;
-    double m_occurCost;
-    double m_occurProfit;
     QFormLayout* m_entry = nullptr;
     bool m_settleRowShown = false;
     QString m_costBasisParam;   ///< 60410

@@ -121,7 +121,7 @@ void TfrStockCostModify::btnOkClick() {
             return;
         }
     }
-    if (m_businNo == 0) {
+    if (m_setup.BusinNo == 0) {
         m_done = true;
         RecordAdjustment();
     } else {
@@ -349,11 +349,11 @@ bool TfrStockCostModify::ModifyPendingAdjustment() {
     business.InterCode = fmWzSC->GetInterCode();
     business.BusinOpFlag = opCode();
     business.Memo = memoText();
-    return ModifyStockBusiness(m_businNo, business);
+    return ModifyStockBusiness(m_setup.BusinNo, business);
 }
 
 bool TfrStockCostModify::CheckAgainstPending() {
-    return readPending(kPendingSql + QString::number(m_checkBusinNo), [this](TQMQuery& row) {
+    return readPending(kPendingSql + QString::number(m_setup.CheckBusinNo), [this](TQMQuery& row) {
         const auto text = [&row](const char* field) {
             return row.FieldByName(QString::fromLatin1(field))->AsString().trimmed();
         };

@@ -71,87 +71,84 @@ std::unique_ptr<TStockOperationDialog> pending(std::unique_ptr<Dialog> dialog, c
     return opening(std::move(dialog));
 }
 
-/// The number a re-entry checks (transfers check their batch), 0 in modify mode; the number a modify replaces.
-int checkNo(const TPendingRow& row, TPendingMode mode, bool batch = false) {
-    return mode == TPendingMode::Reentry ? int(batch ? row.BatchNo : row.BusinNo) : 0;
-}
-int modifyNo(const TPendingRow& row, TPendingMode mode) {
-    return mode == TPendingMode::Modify ? int(row.BusinNo) : 0;
+/// What a pending row hands its dialog: a re-entry only the number it checks (a transfer its batch), for the reviewer
+/// to enter every key and figure again; a modify the number it replaces, the code, the position and the figures.
+TStockDialogSetup setupOf(const TPendingRow& row, TPendingMode mode, bool batch = false) {
+    TStockDialogSetup setup;
+    if (mode == TPendingMode::Reentry) {
+        setup.CheckBusinNo = int(batch ? row.BatchNo : row.BusinNo);
+        return setup;
+    }
+    const TStockBusiness& b = row.Business;
+    setup.BusinNo = int(row.BusinNo);
+    setup.OpFlag = b.BusinOpFlag;
+    setup.FundId = QString::number(b.FundId);
+    setup.CombiId = QString::number(b.CombiId);
+    setup.StockholderId = b.StockholderId;
+    setup.Seat = b.BindSeat;
+    setup.InvestType = b.InvestType;
+    setup.InterCode = b.InterCode;
+    setup.PositionFlag = b.PositionFlag;
+    setup.Amount = b.OccurAmount;
+    setup.Price = b.Price;
+    setup.Cost = b.OccurCost;
+    setup.Profit = b.OccurProfit;
+    setup.InfluenceStd = b.InfluenceStdAvailable;
+    setup.DisableDate = b.OperateDisableDate;
+    setup.TargetCombi = b.TargetCombi;
+    setup.TargetInvestType = b.TargetInvestType;
+    setup.DealNo = b.DealNo;
+    setup.OpenTime = b.OpenTime;
+    return setup;
 }
 
-/// The position keys a modify presets; a re-entry leaves them for the reviewer to enter again.
-struct TKeys {
-    QString fund, combi, holder, seat, invest, code;
-};
-TKeys keysOf(const TPendingRow& row, TPendingMode mode) {
-    if (mode == TPendingMode::Reentry)
-        return {};
-    const TStockBusiness& b = row.Business;
-    return {
-        QString::number(b.FundId), QString::number(b.CombiId), b.StockholderId, b.BindSeat, b.InvestType, b.InterCode};
+/// The maker of a dialog that takes the row's set-up alone.
+template <typename Dialog> TPendingDialogMaker plainMaker() {
+    return [](const TPendingRow& row, TPendingMode mode) {
+        return pending(std::make_unique<Dialog>(nullptr, setupOf(row, mode)), row, mode);
+    };
+}
+
+/// A new operation on the position list's current row.
+TStockDialogSetup positionSetup(const TStockPosition& p) {
+    TStockDialogSetup setup;
+    setup.FundId = p.FundId;
+    setup.CombiId = p.CombiId;
+    setup.StockholderId = p.StockholderId;
+    setup.Seat = p.BindSeat;
+    setup.InvestType = p.InvestType;
+    setup.InterCode = p.InterCode;
+    return setup;
+}
+template <typename Dialog> TStockDialogMaker positionMaker() {
+    return
+        [](QWidget*, const TStockPosition& p) { return opening(std::make_unique<Dialog>(nullptr, positionSetup(p))); };
 }
 
 void RegisterPendingDialogs() {
     SetPendingDialogMaker(TPendingDialogKind::Change, [](const TPendingRow& row, TPendingMode mode) {
-        const TStockBusiness& b = row.Business;
-        const TKeys k = keysOf(row, mode);
-        const bool modify = mode == TPendingMode::Modify;
-        auto dialog = std::make_unique<TfrStockChange>(
-            nullptr, checkNo(row, mode), k.fund, k.combi, k.holder, k.seat, k.invest, k.code,
-            modify ? b.PositionFlag : QString(), modify ? b.BusinOpFlag : QString(), modifyNo(row, mode),
-            modify ? b.OccurAmount : 0, modify ? b.Price : 0, modify ? b.OccurCost : 0, modify ? b.OccurProfit : 0,
-            modify ? b.InfluenceStdAvailable : QString());
-        if (modify)
-            dialog->AdjustInvest = b.AdjustInvest.toInt();
+        auto dialog = std::make_unique<TfrStockChange>(nullptr, setupOf(row, mode));
+        if (mode == TPendingMode::Modify)
+            dialog->AdjustInvest = row.Business.AdjustInvest.toInt();
         return pending(std::move(dialog), row, mode);
     });
-    SetPendingDialogMaker(TPendingDialogKind::Frozen, [](const TPendingRow& row, TPendingMode mode) {
-        const TStockBusiness& b = row.Business;
-        const TKeys k = keysOf(row, mode);
-        const bool modify = mode == TPendingMode::Modify;
-        return pending(std::make_unique<TfrStockFrozen>(nullptr, checkNo(row, mode), k.fund, k.combi, k.holder, k.seat,
-                                                        k.invest, k.code, modify ? b.BusinOpFlag : QString(),
-                                                        modifyNo(row, mode), modify ? b.OccurAmount : 0,
-                                                        modify ? b.OperateDisableDate : 0),
-                       row, mode);
-    });
+    SetPendingDialogMaker(TPendingDialogKind::Frozen, plainMaker<TfrStockFrozen>());
     SetPendingDialogMaker(TPendingDialogKind::Move, [](const TPendingRow& row, TPendingMode mode) {
-        const TStockBusiness& b = row.Business;
-        const TKeys k = keysOf(row, mode);
-        const bool modify = mode == TPendingMode::Modify;
-        auto dialog = std::make_unique<TfrStockMove>(
-            nullptr, checkNo(row, mode, true), k.fund, k.combi, k.holder, k.seat, k.invest, k.code,
-            modify ? b.BusinOpFlag : QString(), modifyNo(row, mode), modify ? b.TargetCombi : 0,
-            modify ? b.TargetInvestType : QString(), modify ? b.OccurAmount : 0, modify ? b.Price : 0,
-            modify ? b.OccurCost : 0, modify ? b.OccurProfit : 0);
-        if (modify)
-            dialog->AdjustInvest = b.AdjustInvest.toInt();
+        auto dialog = std::make_unique<TfrStockMove>(nullptr, setupOf(row, mode, true));
+        if (mode == TPendingMode::Modify)
+            dialog->AdjustInvest = row.Business.AdjustInvest.toInt();
         return pending(std::move(dialog), row, mode);
     });
     for (const auto& [kind, costKind] :
          {std::pair{TPendingDialogKind::CostModify, 0}, std::pair{TPendingDialogKind::Profit, 1}}) {
         SetPendingDialogMaker(kind, [costKind = costKind](const TPendingRow& row, TPendingMode mode) {
-            const TStockBusiness& b = row.Business;
-            const TKeys k = keysOf(row, mode);
-            const bool modify = mode == TPendingMode::Modify;
-            auto dialog = std::make_unique<TfrStockCostModify>(nullptr, checkNo(row, mode), k.fund, k.combi, k.holder,
-                                                               k.seat, k.invest, k.code, costKind,
-                                                               modify ? b.BusinOpFlag : QString(), modifyNo(row, mode),
-                                                               modify ? b.OccurCost : 0, modify ? b.OccurProfit : 0);
-            if (modify || costKind == 1)
-                dialog->AdjustInvest = b.AdjustInvest;
+            auto dialog = std::make_unique<TfrStockCostModify>(nullptr, costKind, setupOf(row, mode));
+            if (mode == TPendingMode::Modify || costKind == 1)
+                dialog->AdjustInvest = row.Business.AdjustInvest;
             return pending(std::move(dialog), row, mode);
         });
     }
-    SetPendingDialogMaker(TPendingDialogKind::Uptrade, [](const TPendingRow& row, TPendingMode mode) {
-        const TStockBusiness& b = row.Business;
-        const TKeys k = keysOf(row, mode);
-        const bool modify = mode == TPendingMode::Modify;
-        return pending(std::make_unique<TfrStockUptrade>(nullptr, checkNo(row, mode), k.fund, k.combi, k.holder, k.seat,
-                                                         k.invest, k.code, modify ? b.BusinOpFlag : QString(),
-                                                         modifyNo(row, mode), modify ? b.OccurAmount : 0),
-                       row, mode);
-    });
+    SetPendingDialogMaker(TPendingDialogKind::Uptrade, plainMaker<TfrStockUptrade>());
     SetPendingDialogMaker(TPendingDialogKind::BatchMove, [](const TPendingRow& row, TPendingMode mode) {
         return pending(std::make_unique<TfmBatchMove>(nullptr, int(row.BatchNo), QString::number(row.Business.FundId),
                                                       QString::number(row.Business.CombiId)),
@@ -167,60 +164,33 @@ void RegisterPendingDialogs() {
         return pending(std::move(dialog), row, mode);
     };
     SetPendingDialogMaker(TPendingDialogKind::FutureAdd, [](const TPendingRow& row, TPendingMode mode) {
-        const TStockBusiness& b = row.Business;
-        const TKeys k = keysOf(row, mode);
-        const bool modify = mode == TPendingMode::Modify;
-        auto dialog = std::make_unique<TfrFutrueAdd>(
-            nullptr, checkNo(row, mode), k.fund, k.combi, k.holder, k.seat, k.invest, k.code,
-            modify ? b.PositionFlag : QString(), modify ? b.DealNo : QString(), modify ? b.OpenDate : GetBusinessDate(),
-            modify ? b.OpenTime : GetServerTimeInt(), modify ? b.BusinOpFlag : QString(), modifyNo(row, mode),
-            modify ? b.OccurAmount : 0, modify ? b.Price : 0, modify ? b.OccurCost : 0);
-        dialog->DetailId = modify ? b.DetailId : 0;
+        TStockDialogSetup setup = setupOf(row, mode);
+        if (mode == TPendingMode::Reentry)
+            setup.OpenTime = GetServerTimeInt();
+        auto dialog = std::make_unique<TfrFutrueAdd>(nullptr, setup);
+        dialog->DetailId = mode == TPendingMode::Modify ? row.Business.DetailId : 0;
         return pending(std::move(dialog), row, mode);
     });
     SetPendingDialogMaker(TPendingDialogKind::FutureStock, [futures](const TPendingRow& row, TPendingMode mode) {
-        const TStockBusiness& b = row.Business;
-        const TKeys k = keysOf(row, mode);
-        const bool modify = mode == TPendingMode::Modify;
-        auto dialog = std::make_unique<TfrFutrueStock>(
-            nullptr, checkNo(row, mode), k.fund, k.combi, k.holder, k.seat, k.invest, k.code,
-            modify ? b.PositionFlag : QString(), modify ? b.BusinOpFlag : QString(), modifyNo(row, mode),
-            modify ? b.OccurAmount : 0, modify ? b.Price : 0, modify ? b.OccurCost : 0);
-        dialog->DetailId = b.DetailId;
+        auto dialog = std::make_unique<TfrFutrueStock>(nullptr, setupOf(row, mode));
+        dialog->DetailId = row.Business.DetailId;
         return futures(std::move(dialog), row, mode, true);
     });
     SetPendingDialogMaker(TPendingDialogKind::FutureMove, [futures](const TPendingRow& row, TPendingMode mode) {
-        const TStockBusiness& b = row.Business;
-        const TKeys k = keysOf(row, mode);
-        const bool modify = mode == TPendingMode::Modify;
-        auto dialog = std::make_unique<TfrFutrueMove>(
-            nullptr, checkNo(row, mode), modify ? b.PositionFlag : QString(), k.fund, k.combi, k.holder, k.seat,
-            k.invest, k.code, modify ? b.BusinOpFlag : QString(), modifyNo(row, mode), modify ? b.TargetCombi : 0,
-            modify ? b.TargetInvestType : QString(), modify ? b.OccurAmount : 0, modify ? b.Price : 0,
-            modify ? b.OccurCost : 0);
-        dialog->DetailId = b.DetailId;
+        auto dialog = std::make_unique<TfrFutrueMove>(nullptr, setupOf(row, mode));
+        dialog->DetailId = row.Business.DetailId;
         return futures(std::move(dialog), row, mode, true);
     });
     SetPendingDialogMaker(TPendingDialogKind::FutureCost, [futures](const TPendingRow& row, TPendingMode mode) {
-        const TStockBusiness& b = row.Business;
-        const TKeys k = keysOf(row, mode);
-        const bool modify = mode == TPendingMode::Modify;
-        auto dialog = std::make_unique<TfrFutrueCost>(nullptr, checkNo(row, mode), k.fund, k.combi, k.holder, k.seat,
-                                                      k.invest, k.code, modify ? b.PositionFlag : QString(),
-                                                      modify ? b.BusinOpFlag : QString(), modifyNo(row, mode),
-                                                      modify ? b.OccurCost : 0);
-        if (modify)
-            dialog->DetailId = b.DetailId;
+        auto dialog = std::make_unique<TfrFutrueCost>(nullptr, setupOf(row, mode));
+        if (mode == TPendingMode::Modify)
+            dialog->DetailId = row.Business.DetailId;
         return futures(std::move(dialog), row, mode, false);
     });
     SetPendingDialogMaker(TPendingDialogKind::BatchReview, [](const TPendingRow& row, TPendingMode) {
         return std::make_unique<TBatchReviewOpening>(row.BatchNo, row.Business.Memo);
     });
-    SetPendingDialogMaker(TPendingDialogKind::CodesMove, [](const TPendingRow& row, TPendingMode mode) {
-        return pending(std::make_unique<TfrStockCodesMove>(nullptr, checkNo(row, mode), QString(), QString(), QString(),
-                                                           QString(), QString(), QString(), QString(), 0, QString()),
-                       row, mode);
-    });
+    SetPendingDialogMaker(TPendingDialogKind::CodesMove, plainMaker<TfrStockCodesMove>());
 }
 
 __attribute__((constructor)) void StockDialogMakersAttach() {
@@ -232,41 +202,26 @@ __attribute__((constructor)) void StockDialogMakersAttach() {
 void RegisterStockOperationDialogs() {
     RegisterPendingDialogs();
     SetStockDialogMaker(TStockDialogKind::Change, [](QWidget*, const TStockPosition& p) {
-        return opening(std::make_unique<TfrStockChange>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
-                                                        p.InvestType, p.InterCode, p.PositionFlag, QString(), 0, 0, 0,
-                                                        0, 0, QString()));
+        TStockDialogSetup setup = positionSetup(p);
+        setup.PositionFlag = p.PositionFlag;
+        return opening(std::make_unique<TfrStockChange>(nullptr, setup));
     });
-    SetStockDialogMaker(TStockDialogKind::Frozen, [](QWidget*, const TStockPosition& p) {
-        return opening(std::make_unique<TfrStockFrozen>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
-                                                        p.InvestType, p.InterCode, QString(), 0, 0, 0));
-    });
+    SetStockDialogMaker(TStockDialogKind::Frozen, positionMaker<TfrStockFrozen>());
     for (const auto& [kind, mode] :
          {std::pair{TStockDialogKind::CostModify, 0}, std::pair{TStockDialogKind::Profit, 1}}) {
         SetStockDialogMaker(kind, [mode](QWidget*, const TStockPosition& p) {
-            return opening(std::make_unique<TfrStockCostModify>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId,
-                                                                p.BindSeat, p.InvestType, p.InterCode, mode, QString(),
-                                                                0, 0, 0));
+            return opening(std::make_unique<TfrStockCostModify>(nullptr, mode, positionSetup(p)));
         });
     }
     SetStockDialogMaker(TStockDialogKind::BatchMove, [](QWidget*, const TStockPosition& p) {
         return opening(std::make_unique<TfmBatchMove>(nullptr, 0, p.FundId, p.CombiId));
     });
-    SetStockDialogMaker(TStockDialogKind::CodesMove, [](QWidget*, const TStockPosition& p) {
-        return opening(std::make_unique<TfrStockCodesMove>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
-                                                           p.InvestType, p.InterCode, QString(), 0, QString()));
-    });
+    SetStockDialogMaker(TStockDialogKind::CodesMove, positionMaker<TfrStockCodesMove>());
     SetStockDialogMaker(TStockDialogKind::BatchCodes, [](QWidget*, const TStockPosition& p) {
         return opening(std::make_unique<TStockBMCodes>(p.InterCode));
     });
-    SetStockDialogMaker(TStockDialogKind::Move, [](QWidget*, const TStockPosition& p) {
-        return opening(std::make_unique<TfrStockMove>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
-                                                      p.InvestType, p.InterCode, QString(), 0, 0, QString(), 0, 0, 0,
-                                                      0));
-    });
-    SetStockDialogMaker(TStockDialogKind::Uptrade, [](QWidget*, const TStockPosition& p) {
-        return opening(std::make_unique<TfrStockUptrade>(nullptr, 0, p.FundId, p.CombiId, p.StockholderId, p.BindSeat,
-                                                         p.InvestType, p.InterCode, QString(), 0, 0));
-    });
+    SetStockDialogMaker(TStockDialogKind::Move, positionMaker<TfrStockMove>());
+    SetStockDialogMaker(TStockDialogKind::Uptrade, positionMaker<TfrStockUptrade>());
     SetStockDialogMaker(TStockDialogKind::UsedMove, [](QWidget* owner, const TStockPosition&) {
         return opening(std::make_unique<TfrmStockUsedMove>(owner));
     });

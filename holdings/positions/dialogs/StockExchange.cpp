@@ -39,14 +39,7 @@ TQmEdit* Edit(QWidget* parent, const char* name, EditKind kind) {
 
 } // namespace
 
-TfrStockMove::TfrStockMove(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                           const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                           const QString& InterCode, const QString& OpFlag, int BusinNo, int TargetCombiId,
-                           const QString& TargetInvestType, double OccurAmount, double Price, double OccurCost,
-                           double OccurProfit)
-    : TfrStockOpDialog(owner, CheckBusinNo, BusinNo, {FundId, CombiId, StockholderId, Seat, InvestType, InterCode}),
-      m_opFlag(OpFlag), m_targetCombiId(TargetCombiId), m_targetInvestType(TargetInvestType),
-      m_occurAmount(OccurAmount), m_price(Price), m_occurCost(OccurCost), m_occurProfit(OccurProfit) {
+TfrStockMove::TfrStockMove(QWidget* owner, const TStockDialogSetup& setup) : TfrStockOpDialog(owner, setup) {
     setObjectName(QStringLiteral("frStockMove"));
     setWindowTitle(QStringLiteral("证券划转"));
     buildControls();
@@ -214,25 +207,25 @@ void TfrStockMove::runPresets() {
     if (!presetPosition(true)) {
         return;
     }
-    if (investPanelShown() && fmSrcInvest->isEnabled() && !m_preset.InvestType.isEmpty()) {
-        fmSrcInvest->SetValue(m_preset.InvestType);
+    if (investPanelShown() && fmSrcInvest->isEnabled() && !m_setup.InvestType.isEmpty()) {
+        fmSrcInvest->SetValue(m_setup.InvestType);
     }
     ShowAmounts(false);
     if (!modifyMode()) {
         return;
     }
-    ComboLocateValue(cboOperType, m_opFlag);
+    ComboLocateValue(cboOperType, m_setup.OpFlag);
     cboOperTypeChange();
-    ComboLocateByField(fmDesCombi, QString::number(m_targetCombiId));
+    ComboLocateByField(fmDesCombi, QString::number(m_setup.TargetCombi));
     fmDesCombiValidate();
     if (!pnlInvest2->isHidden() && fmDesInvest->isEnabled()) {
-        fmDesInvest->SetValue(m_targetInvestType);
+        fmDesInvest->SetValue(m_setup.TargetInvestType);
     }
     if (AdjustInvest == 2) {
         cboCostType->SetItemIndex(1);
     }
     const std::pair<double, TQmEdit*> amounts[] = {
-        {m_occurAmount, edtAmount}, {m_price, edtPrice}, {m_occurCost, edtCost}, {m_occurProfit, edtProfit}};
+        {m_setup.Amount, edtAmount}, {m_setup.Price, edtPrice}, {m_setup.Cost, edtCost}, {m_setup.Profit, edtProfit}};
     for (const auto& [value, edit] : amounts) {
         if (!FloatEqual(value, 0)) {
             edit->SetAsFloat(value);
@@ -375,7 +368,7 @@ bool TfrStockMove::returnsBack() const {
 
 bool TfrStockMove::presetSecurityAllowed(const QString& interCode) const {
     return desCombiId().isEmpty() ||
-           SkCheckStockTypeRight(desCombiId(), m_preset.StockholderId, GetLoginOperNo(), interCode, 2, false);
+           SkCheckStockTypeRight(desCombiId(), m_setup.StockholderId, GetLoginOperNo(), interCode, 2, false);
 }
 
 QString TfrStockMove::desCombiId() const {

@@ -16,10 +16,7 @@ class TQmEdit;
 class TfrStockMove : public TfrStockOpDialog {
     Q_OBJECT
 public:
-    TfrStockMove(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                 const QString& StockholderId, const QString& Seat, const QString& InvestType, const QString& InterCode,
-                 const QString& OpFlag, int BusinNo, int TargetCombiId, const QString& TargetInvestType,
-                 double OccurAmount, double Price, double OccurCost, double OccurProfit);
+    TfrStockMove(QWidget* owner, const TStockDialogSetup& setup);
 
     TfmDictionary* fmDate;
     TfmCombi* fmSrcCombi;
@@ -101,13 +98,6 @@ private:
     bool SaveModify();
     bool CompareReentry();
 
-    QString m_opFlag;
-    int m_targetCombiId;
-    QString m_targetInvestType;
-    double m_occurAmount;
-    double m_price;
-    double m_occurCost;
-    double m_occurProfit;
     bool m_sourceLock = false;
     bool m_targetLock = false;
     int m_targetInvestChecks = 0;

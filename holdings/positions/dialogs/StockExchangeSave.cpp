@@ -128,7 +128,7 @@ void TfrStockMove::btnOkClick() {
     if (!CheckAmounts()) {
         return;
     }
-    if (m_businNo == 0) {
+    if (m_setup.BusinNo == 0) {
         m_done = true;
         SaveMove();
     } else {
@@ -237,11 +237,11 @@ bool TfrStockMove::SaveModify() {
         business.ReturnPoint = fmdctnryDictReturnPoint->GetValue();
         business.ReturnDealFlag = QStringLiteral("0");
     }
-    return ModifyStockBusiness(m_businNo, business);
+    return ModifyStockBusiness(m_setup.BusinNo, business);
 }
 
 bool TfrStockMove::CompareReentry() {
-    return readPending(kPendingSql + QString::number(m_checkBusinNo), [this](TQMQuery& row) {
+    return readPending(kPendingSql + QString::number(m_setup.CheckBusinNo), [this](TQMQuery& row) {
         const auto text = [&row](const char* field) {
             return row.FieldByName(QString::fromLatin1(field))->AsString().trimmed();
         };

@@ -32,12 +32,7 @@ constexpr int kOpenEnded = 99991231;
 
 } // namespace
 
-TfrStockFrozen::TfrStockFrozen(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                               const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                               const QString& InterCode, const QString& OpFlag, int BusinNo, double OccurAmount,
-                               int DisableDate)
-    : TfrStockOpDialog(owner, CheckBusinNo, BusinNo, {FundId, CombiId, StockholderId, Seat, InvestType, InterCode}),
-      m_opFlag(OpFlag), m_occurAmount(OccurAmount), m_disableDate(DisableDate) {
+TfrStockFrozen::TfrStockFrozen(QWidget* owner, const TStockDialogSetup& setup) : TfrStockOpDialog(owner, setup) {
     setObjectName(QStringLiteral("frStockFrozen"));
     setWindowTitle(QStringLiteral("冻结解冻"));
     buildControls();
@@ -127,16 +122,16 @@ void TfrStockFrozen::runPresets() {
     if (!presetPosition()) {
         return;
     }
-    if (investPanelShown() && fmInvestType->isEnabled() && !m_preset.InvestType.isEmpty()) {
-        fmInvestType->SetValue(m_preset.InvestType);
+    if (investPanelShown() && fmInvestType->isEnabled() && !m_setup.InvestType.isEmpty()) {
+        fmInvestType->SetValue(m_setup.InvestType);
     }
     ShowHoldingInfo();
-    if (!m_opFlag.isEmpty()) {
-        ComboLocateValue(cboFrozenType, m_opFlag);
+    if (!m_setup.OpFlag.isEmpty()) {
+        ComboLocateValue(cboFrozenType, m_setup.OpFlag);
         cboFrozenTypeChange();
     }
-    if (m_disableDate != 0) {
-        const int date = m_disableDate;
+    if (m_setup.DisableDate != 0) {
+        const int date = m_setup.DisableDate;
         dtpEndDate->SetDateInt(
             IsValidDateInt(QString::number(date)) ? date : DateToDateInt(DateIntToDate(GetBusinessDate()).addDays(1)));
         if (date == kOpenEnded) {
@@ -144,8 +139,8 @@ void TfrStockFrozen::runPresets() {
             btnModeClick();
         }
     }
-    if (!FloatEqual(m_occurAmount, 0)) {
-        edtAmount->SetAsFloat(m_occurAmount);
+    if (!FloatEqual(m_setup.Amount, 0)) {
+        edtAmount->SetAsFloat(m_setup.Amount);
     }
     presetRemark(opCode());
 }

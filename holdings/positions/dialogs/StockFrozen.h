@@ -17,9 +17,7 @@ class TQmEdit;
 class TfrStockFrozen : public TfrStockOpDialog {
     Q_OBJECT
 public:
-    TfrStockFrozen(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                   const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                   const QString& InterCode, const QString& OpFlag, int BusinNo, double OccurAmount, int DisableDate);
+    TfrStockFrozen(QWidget* owner, const TStockDialogSetup& setup);
 
     TQmComboBox* cboFrozenType;
     TfmDictionary* fmDate;
@@ -60,8 +58,4 @@ private:
     void RecordFreeze();
     bool ModifyPendingFreeze();
     bool CheckAgainstPending();
-
-    QString m_opFlag;
-    double m_occurAmount;
-    int m_disableDate;
 };

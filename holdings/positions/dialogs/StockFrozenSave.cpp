@@ -60,7 +60,7 @@ void TfrStockFrozen::btnOkClick() {
     if (!CheckAvailability()) {
         return;
     }
-    if (m_businNo == 0) {
+    if (m_setup.BusinNo == 0) {
         m_done = true;
         RecordFreeze();
     } else {
@@ -125,11 +125,11 @@ bool TfrStockFrozen::ModifyPendingFreeze() {
     business.BusinOpFlag = QString::number(opCode());
     business.InterCode = fmWzSC->GetInterCode();
     business.Memo = StockOpMemo(GetBusinOpFlagName(opCode(), 0), frmsummary->edtSummary->text().trimmed(), false);
-    return ModifyStockBusiness(m_businNo, business);
+    return ModifyStockBusiness(m_setup.BusinNo, business);
 }
 
 bool TfrStockFrozen::CheckAgainstPending() {
-    return readPending(kPendingSql + QString::number(m_checkBusinNo), [this](TQMQuery& row) {
+    return readPending(kPendingSql + QString::number(m_setup.CheckBusinNo), [this](TQMQuery& row) {
         const auto text = [&row](const char* field) {
             return row.FieldByName(QString::fromLatin1(field))->AsString().trimmed();
         };

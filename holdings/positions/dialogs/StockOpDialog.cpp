@@ -136,8 +136,7 @@ TPositionPickers MakePositionPickers(QWidget* dialog) {
     return pickers;
 }
 
-TfrStockOpDialog::TfrStockOpDialog(QWidget* owner, int checkBusinNo, int businNo, const TStockOpPreset& preset)
-    : TQMForm(owner), m_checkBusinNo(checkBusinNo), m_businNo(businNo), m_preset(preset) {}
+TfrStockOpDialog::TfrStockOpDialog(QWidget* owner, const TStockDialogSetup& setup) : TQMForm(owner), m_setup(setup) {}
 
 void TfrStockOpDialog::buildPickers() {
     const TPositionPickers pickers = MakePositionPickers(this);
@@ -301,32 +300,32 @@ void TfrStockOpDialog::cascade(const std::function<void()>& downstream) {
 }
 
 bool TfrStockOpDialog::presetPosition(bool stopOnTypeOne) {
-    if (m_preset.FundId.isEmpty() || !ComboLocateValue(fmFund, m_preset.FundId) || !ComboCheckSelected(fmFund)) {
+    if (m_setup.FundId.isEmpty() || !ComboLocateValue(fmFund, m_setup.FundId) || !ComboCheckSelected(fmFund)) {
         return false;
     }
-    if (m_preset.CombiId.isEmpty() || fmCombi->Items().isEmpty()) {
+    if (m_setup.CombiId.isEmpty() || fmCombi->Items().isEmpty()) {
         return false;
     }
-    ComboLocateByField(fmCombi, m_preset.CombiId);
+    ComboLocateByField(fmCombi, m_setup.CombiId);
     if (!ComboCheckSelected(fmCombi)) {
         return false;
     }
-    const RStockInfo preset = StockInfoA(m_preset.InterCode);
-    if (m_preset.InterCode.isEmpty() || preset.c_asset_class == u"9" ||
+    const RStockInfo preset = StockInfoA(m_setup.InterCode);
+    if (m_setup.InterCode.isEmpty() || preset.c_asset_class == u"9" ||
         (stopOnTypeOne && ForcedInvestTypeOf(preset.c_stock_type) == u"1") ||
-        !SkCheckStockTypeRight(combiId(), m_preset.StockholderId, GetLoginOperNo(), m_preset.InterCode, 1, false) ||
-        !presetSecurityAllowed(m_preset.InterCode)) {
+        !SkCheckStockTypeRight(combiId(), m_setup.StockholderId, GetLoginOperNo(), m_setup.InterCode, 1, false) ||
+        !presetSecurityAllowed(m_setup.InterCode)) {
         return false;
     }
-    fmWzSC->SetInterCode(m_preset.InterCode);
+    fmWzSC->SetInterCode(m_setup.InterCode);
     if (!fmWzSCValidate() || fmWzSC->GetInterCode().isEmpty()) {
         return false;
     }
-    if (m_preset.StockholderId.isEmpty() || !ComboLocateValue(fmStockHolder, m_preset.StockholderId) ||
+    if (m_setup.StockholderId.isEmpty() || !ComboLocateValue(fmStockHolder, m_setup.StockholderId) ||
         !ComboCheckSelected(fmStockHolder)) {
         return false;
     }
-    return !m_preset.Seat.isEmpty() && ComboLocateValue(fmSeat, m_preset.Seat) && ComboCheckSelected(fmSeat);
+    return !m_setup.Seat.isEmpty() && ComboLocateValue(fmSeat, m_setup.Seat) && ComboCheckSelected(fmSeat);
 }
 
 bool TfrStockOpDialog::checkFund() {
@@ -487,7 +486,7 @@ bool TfrStockOpDialog::readPending(const QString& sql, const std::function<bool(
         query.SQL().Add(sql);
         query.Open();
         if (query.IsEmpty()) {
-            throw MavuError(QStringLiteral("原操作记录[%1]不存在").arg(m_checkBusinNo));
+            throw MavuError(QStringLiteral("原操作记录[%1]不存在").arg(m_setup.CheckBusinNo));
         }
         return compare(query);
     } catch (const std::exception& error) {

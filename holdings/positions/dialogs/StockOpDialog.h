@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include "framework/form/QMForm.h"
+#include "holdings/positions/dialogs/StockDialogSetup.h"
 
 class QMenu;
 class QPushButton;
@@ -53,16 +54,6 @@ struct TPositionPickers {
 };
 TPositionPickers MakePositionPickers(QWidget* dialog);
 
-/// The position a security operation dialog starts from, as its constructor receives it.
-struct TStockOpPreset {
-    QString FundId;
-    QString CombiId;
-    QString StockholderId;
-    QString Seat;
-    QString InvestType;
-    QString InterCode;
-};
-
 /// The shared part of the security adjust and freeze dialogs: the modes (check with a re-entry number, else
 /// modify with a pending number, else new), the position pickers with their cascade, the investment-type rules,
 /// the position presets, the review notice and the read of the pending row.
@@ -83,6 +74,10 @@ public:
     /// The modify caller's pending memo, set before the showing.
     QString Memo;
 
+    /// What the dialog opened with.
+    const TStockDialogSetup& Setup() const { return m_setup; }
+    bool checkMode() const { return m_setup.CheckBusinNo != 0; }
+    bool modifyMode() const { return !checkMode() && m_setup.BusinNo != 0; }
     /// True when the caller should rebuild its list.
     bool Done() const { return m_done; }
     int BusinessDate() const { return m_businessDate; }
@@ -91,10 +86,8 @@ public:
     bool fmStockHolderValidate();
 
 protected:
-    TfrStockOpDialog(QWidget* owner, int checkBusinNo, int businNo, const TStockOpPreset& preset);
+    TfrStockOpDialog(QWidget* owner, const TStockDialogSetup& setup);
 
-    bool checkMode() const { return m_checkBusinNo != 0; }
-    bool modifyMode() const { return !checkMode() && m_businNo != 0; }
     /// Builds the shared controls and binds their handlers; the dialog lays them out.
     void buildPickers();
     /// List mode 3 in check mode, else 1; the invest types of stock type "R" in market "7" left out.
@@ -182,9 +175,7 @@ protected:
     /// After a recorded operation: closes with OK when 20902 is "1".
     void closeAfterRecording();
 
-    int m_checkBusinNo;
-    int m_businNo;
-    TStockOpPreset m_preset;
+    TStockDialogSetup m_setup;
     bool m_done = false;
     int m_businessDate = 0;
     bool m_forcedInvestType = false;

@@ -202,7 +202,8 @@ void TfrmReBackEnStock::btnRebackClick() {
                 ++failed;
                 lines += QStringLiteral("\r\n") + GetFundCaption() + u'[' + fundName +
                          QStringLiteral("]回溯操作失败,原因:") + reply;
-            } else if (!amount.isEmpty() && amount.toDouble() != 0) {
+            } else if (amount.trimmed() != u"0") {
+                // Only the amount "0" tells that nothing was given back; an empty or missing one is a success.
                 ++succeeded;
                 lines +=
                     QStringLiteral("第") + number + QStringLiteral("条回溯数量为:") + amount + QStringLiteral("\r\n");

@@ -22,11 +22,7 @@
 #include "platform/controls/WzStockCode.h"
 #include "platform/memtable/Tabmem.h"
 
-TfrStockUptrade::TfrStockUptrade(QWidget* owner, int CheckBusinNo, const QString& Fund, const QString& Combi,
-                                 const QString& StockHolder, const QString& Seat, const QString& InvestType,
-                                 const QString& InterCode, const QString& Code, int ModifyBusinNo, double Amount)
-    : TfrStockOpDialog(owner, CheckBusinNo, ModifyBusinNo, {Fund, Combi, StockHolder, Seat, InvestType, InterCode}),
-      m_code(Code), m_amount(Amount) {
+TfrStockUptrade::TfrStockUptrade(QWidget* owner, const TStockDialogSetup& setup) : TfrStockOpDialog(owner, setup) {
     setObjectName(QStringLiteral("frStockUptrade"));
     setWindowTitle(QStringLiteral("内部上市"));
     buildControls();
@@ -100,13 +96,13 @@ void TfrStockUptrade::FormShow() {
         if (!presetPosition(true)) {
             return;
         }
-        if (investPanelShown() && fmInvestType->isEnabled() && !m_preset.InvestType.isEmpty()) {
-            fmInvestType->SetValue(m_preset.InvestType);
+        if (investPanelShown() && fmInvestType->isEnabled() && !m_setup.InvestType.isEmpty()) {
+            fmInvestType->SetValue(m_setup.InvestType);
         }
         ShowHoldingInfo();
-        ComboLocateValue(cboUptradeType, m_code.isEmpty() ? QStringLiteral("0") : m_code);
-        if (!FloatEqual(m_amount, 0)) {
-            edtAmount->SetAsFloat(m_amount);
+        ComboLocateValue(cboUptradeType, m_setup.OpFlag.isEmpty() ? QStringLiteral("0") : m_setup.OpFlag);
+        if (!FloatEqual(m_setup.Amount, 0)) {
+            edtAmount->SetAsFloat(m_setup.Amount);
         }
         if (modifyMode()) {
             presetRemark(opCode());

@@ -15,9 +15,7 @@ class TQmEdit;
 class TfrStockUptrade : public TfrStockOpDialog {
     Q_OBJECT
 public:
-    TfrStockUptrade(QWidget* owner, int CheckBusinNo, const QString& Fund, const QString& Combi,
-                    const QString& StockHolder, const QString& Seat, const QString& InvestType,
-                    const QString& InterCode, const QString& Code, int ModifyBusinNo, double Amount);
+    TfrStockUptrade(QWidget* owner, const TStockDialogSetup& setup);
 
     TQmComboBox* cboUptradeType;
     TfmDictionary* fmDate;
@@ -56,7 +54,5 @@ private:
     bool ModifyPending();
     bool CompareReentry();
 
-    QString m_code;
-    double m_amount;
     bool m_typeFour = false;
 };

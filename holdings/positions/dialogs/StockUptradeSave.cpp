@@ -74,7 +74,7 @@ void TfrStockUptrade::btnOkClick() {
     if (!withinLimit()) {
         return;
     }
-    if (m_businNo == 0) {
+    if (m_setup.BusinNo == 0) {
         m_done = true;
         Send();
     } else {
@@ -121,11 +121,11 @@ bool TfrStockUptrade::ModifyPending() {
     business.InvestType = investType();
     business.TargetInvestType = QStringLiteral("1");
     business.Memo = memoText();
-    return ModifyStockBusiness(m_businNo, business);
+    return ModifyStockBusiness(m_setup.BusinNo, business);
 }
 
 bool TfrStockUptrade::CompareReentry() {
-    return readPending(kPendingSql + QString::number(m_checkBusinNo), [this](TQMQuery& row) {
+    return readPending(kPendingSql + QString::number(m_setup.CheckBusinNo), [this](TQMQuery& row) {
         const auto text = [&row](const char* field) {
             return row.FieldByName(QString::fromLatin1(field))->AsString().trimmed();
         };

@@ -36,15 +36,9 @@ const QString kDetailKeySql = QStringLiteral(
 
 } // namespace
 
-TfrFutrueAdd::TfrFutrueAdd(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                           const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                           const QString& InterCode, const QString& PositionFlag, const QString& DealNo, int,
-                           int OpenTime, const QString&, int BusinNo, double Amount, double Price, double Cost)
-    : TfrFutrueOpDialog(
-          owner, CheckBusinNo, BusinNo,
-          {FundId, CombiId, StockholderId, Seat, InvestType, InterCode, PositionFlag, Amount, Price, Cost}, true,
-          QStringLiteral(" select a.vc_inter_code,a.c_status,a.l_multiple from tfuturesinfo a")),
-      m_dealNo(DealNo), m_openTime(OpenTime) {
+TfrFutrueAdd::TfrFutrueAdd(QWidget* owner, const TStockDialogSetup& setup)
+    : TfrFutrueOpDialog(owner, setup, true,
+                        QStringLiteral(" select a.vc_inter_code,a.c_status,a.l_multiple from tfuturesinfo a")) {
     setObjectName(QStringLiteral("frFutrueAdd"));
     setWindowTitle(QStringLiteral("新增开仓"));
     buildShared(QStringLiteral("qmbtnOk"));
@@ -82,15 +76,15 @@ void TfrFutrueAdd::fundChosen() {
 void TfrFutrueAdd::FormShow() {
     TQMForm::FormShow();
     showShared(QStringLiteral("StockFutrueMg"), QStringLiteral("StockFutrueChangeBZ"));
-    dtpTime->SetTimeInt(m_openTime != 0 ? m_openTime : GetServerTimeInt());
-    edtDealNo->setText(m_dealNo);
+    dtpTime->SetTimeInt(m_setup.OpenTime != 0 ? m_setup.OpenTime : GetServerTimeInt());
+    edtDealNo->setText(m_setup.DealNo);
     const bool placed = placePresets();
     if (fmdctnryInvestType->GetValue().isEmpty())
         ComboSelectFirst(fmdctnryInvestType);
     if (!placed)
         return;
     const std::pair<TQmEdit*, double> presets[] = {
-        {edtAmount, m_preset.Amount}, {edtPrice, m_preset.Price}, {edtCost, m_preset.Cost}};
+        {edtAmount, m_setup.Amount}, {edtPrice, m_setup.Price}, {edtCost, m_setup.Cost}};
     for (const auto& [edit, value] : presets) {
         if (!FloatEqual(value, 0))
             edit->SetAsFloat(value);
@@ -246,7 +240,7 @@ void TfrFutrueAdd::fillRecord(TStockBusiness& business) const {
 }
 
 bool TfrFutrueAdd::matchesPending() {
-    return compareWithPending(kPendingSql + QString::number(m_checkBusinNo), [this](TQMQuery& row) {
+    return compareWithPending(kPendingSql + QString::number(m_setup.CheckBusinNo), [this](TQMQuery& row) {
         std::vector<std::pair<bool, QString>> items = sharedItems(row);
         items.insert(
             items.end(),

@@ -11,10 +11,7 @@ class TQmEdit;
 class TfrFutrueAdd : public TfrFutrueOpDialog {
     Q_OBJECT
 public:
-    TfrFutrueAdd(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                 const QString& StockholderId, const QString& Seat, const QString& InvestType, const QString& InterCode,
-                 const QString& PositionFlag, const QString& DealNo, int OpenDate, int OpenTime, const QString& OpFlag,
-                 int BusinNo, double Amount, double Price, double Cost);
+    TfrFutrueAdd(QWidget* owner, const TStockDialogSetup& setup);
 
     TQmDateTimePicker* dtpDate;
     TQmDateTimePicker* dtpTime;
@@ -43,7 +40,5 @@ private:
     TFutruePacket packet() const;
     void fillRecord(TStockBusiness& business) const;
 
-    QString m_dealNo;
-    int m_openTime;
     double m_multiple = 0;
 };

@@ -31,13 +31,8 @@ const QString kPendingSql = QStringLiteral(
 
 } // namespace
 
-TfrFutrueCost::TfrFutrueCost(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                             const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                             const QString& InterCode, const QString& PositionFlag, const QString&, int BusinNo,
-                             double Cost)
-    : TfrFutrueOpDialog(owner, CheckBusinNo, BusinNo,
-                        {FundId, CombiId, StockholderId, Seat, InvestType, InterCode, PositionFlag, 0, 0, Cost}, true,
-                        QStringLiteral(" select a.vc_inter_code,a.c_status from tfuturesinfo a")) {
+TfrFutrueCost::TfrFutrueCost(QWidget* owner, const TStockDialogSetup& setup)
+    : TfrFutrueOpDialog(owner, setup, true, QStringLiteral(" select a.vc_inter_code,a.c_status from tfuturesinfo a")) {
     setObjectName(QStringLiteral("frFutrueCost"));
     setWindowTitle(QStringLiteral("期货成本调整"));
     buildShared(QStringLiteral("qmbtbtnOk"));
@@ -78,9 +73,9 @@ void TfrFutrueCost::FormShow() {
     if (!placed)
         return;
     ShowHoldingInfo();
-    if (!FloatEqual(m_preset.Cost, 0)) {
+    if (!FloatEqual(m_setup.Cost, 0)) {
         cboCostChangeType->setValueAsString(QStringLiteral("2"));
-        edtCost->SetAsFloat(m_preset.Cost);
+        edtCost->SetAsFloat(m_setup.Cost);
     }
     presetRemark(209);
 }
@@ -200,7 +195,7 @@ void TfrFutrueCost::fillRecord(TStockBusiness& business, double change) const {
 }
 
 bool TfrFutrueCost::matchesPending(double change) {
-    return compareWithPending(kPendingSql + QString::number(m_checkBusinNo), [this, change](TQMQuery& row) {
+    return compareWithPending(kPendingSql + QString::number(m_setup.CheckBusinNo), [this, change](TQMQuery& row) {
         const QString code = RowText(row, "vc_busin_opflag");
         std::vector<std::pair<bool, QString>> items = {Mismatch(code != u"209" && code != u"252", u"操作类型")};
         std::vector<std::pair<bool, QString>> shared = sharedItems(row);

@@ -11,10 +11,7 @@ class TQmComboBox;
 class TfrFutrueCost : public TfrFutrueOpDialog {
     Q_OBJECT
 public:
-    TfrFutrueCost(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                  const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                  const QString& InterCode, const QString& PositionFlag, const QString& OpFlag, int BusinNo,
-                  double Cost);
+    TfrFutrueCost(QWidget* owner, const TStockDialogSetup& setup);
 
     TQmComboBox* cboCostChangeType;
     TQmEdit* edtCost;

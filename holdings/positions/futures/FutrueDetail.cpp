@@ -269,6 +269,19 @@ QString TfrFutrueDetail::field(const char* name) const {
     return qmqryFutrue->FieldByName(QString::fromLatin1(name))->AsString().trimmed();
 }
 
+TStockDialogSetup TfrFutrueDetail::rowSetup(const QString& opFlag) const {
+    TStockDialogSetup setup;
+    setup.OpFlag = opFlag;
+    setup.FundId = field("l_fund_id");
+    setup.CombiId = field("l_basecombi_id");
+    setup.StockholderId = field("vc_stockholder_id");
+    setup.Seat = field("vc_bind_seat");
+    setup.InvestType = field("c_invest_type");
+    setup.InterCode = field("vc_inter_code");
+    setup.PositionFlag = field("c_position_flag");
+    return setup;
+}
+
 bool TfrFutrueDetail::contractLive() const {
     const auto found = m_contractStatus.constFind(field("vc_inter_code"));
     return found != m_contractStatus.constEnd() && *found != u"3";
@@ -293,19 +306,17 @@ template <typename Dialog> void TfrFutrueDetail::runDialog(Dialog& dialog) {
 
 void TfrFutrueDetail::qmbtnStockAddClick() {
     const bool hasRow = qmqryFutrue->Active() && !qmqryFutrue->IsEmpty();
-    const int businessDate = GetBusinessDate();
-    const int openDate = hasRow ? field("l_business_open_date").toInt() : businessDate;
     std::unique_ptr<TfrFutrueAdd> dialog;
-    if (hasRow && field("l_date").toInt() == businessDate && contractLive()) {
-        dialog = std::make_unique<TfrFutrueAdd>(
-            this, 0, field("l_fund_id"), field("l_basecombi_id"), field("vc_stockholder_id"), field("vc_bind_seat"),
-            field("c_invest_type"), field("vc_inter_code"), field("c_position_flag"), QString(), openDate,
-            field("l_open_time").toInt(), QStringLiteral("201"), 0, 0, 0, 0);
+    if (hasRow && field("l_date").toInt() == GetBusinessDate() && contractLive()) {
+        TStockDialogSetup setup = rowSetup(QStringLiteral("201"));
+        setup.OpenTime = field("l_open_time").toInt();
+        dialog = std::make_unique<TfrFutrueAdd>(this, setup);
         dialog->DetailId = field("l_detail_id").toInt();
     } else {
-        dialog = std::make_unique<TfrFutrueAdd>(this, 0, QString(), QString(), QString(), QString(), QString(),
-                                                QString(), QString(), QString(), openDate, GetServerTimeInt(),
-                                                QStringLiteral("201"), 0, 0, 0, 0);
+        TStockDialogSetup setup;
+        setup.OpFlag = QStringLiteral("201");
+        setup.OpenTime = GetServerTimeInt();
+        dialog = std::make_unique<TfrFutrueAdd>(this, setup);
     }
     runDialog(*dialog);
 }
@@ -317,9 +328,7 @@ void TfrFutrueDetail::qmbtbtnChangeClick() {
         return;
     if (!contractLive() && !AskYesNo(2, QStringLiteral("期货合约已终止，是否继续调整！")))
         return;
-    TfrFutrueStock dialog(this, 0, field("l_fund_id"), field("l_basecombi_id"), field("vc_stockholder_id"),
-                          field("vc_bind_seat"), field("c_invest_type"), field("vc_inter_code"),
-                          field("c_position_flag"), QStringLiteral("201"), 0, 0, 0, 0);
+    TfrFutrueStock dialog(this, rowSetup(QStringLiteral("201")));
     dialog.DetailId = field("l_detail_id").toInt();
     runDialog(dialog);
 }
@@ -327,12 +336,11 @@ void TfrFutrueDetail::qmbtbtnChangeClick() {
 void TfrFutrueDetail::qmbtbtnCostClick() {
     std::unique_ptr<TfrFutrueCost> dialog;
     if (!qmqryFutrue->Active() || qmqryFutrue->IsEmpty() || olderRow() || !contractLive()) {
-        dialog = std::make_unique<TfrFutrueCost>(this, 0, QString(), QString(), QString(), QString(), QString(),
-                                                 QString(), QString(), QStringLiteral("209"), 0, 0);
+        TStockDialogSetup setup;
+        setup.OpFlag = QStringLiteral("209");
+        dialog = std::make_unique<TfrFutrueCost>(this, setup);
     } else {
-        dialog = std::make_unique<TfrFutrueCost>(
-            this, 0, field("l_fund_id"), field("l_basecombi_id"), field("vc_stockholder_id"), field("vc_bind_seat"),
-            field("c_invest_type"), field("vc_inter_code"), field("c_position_flag"), QStringLiteral("209"), 0, 0);
+        dialog = std::make_unique<TfrFutrueCost>(this, rowSetup(QStringLiteral("209")));
         dialog->DetailId = field("l_detail_id").toInt();
     }
     runDialog(*dialog);
@@ -347,10 +355,9 @@ void TfrFutrueDetail::qmbtbtn1Click() {
         ShowInfoBox(QStringLiteral("不能对已终止的期货合约记录进行操作!"));
         return;
     }
-    TfrFutrueMove dialog(this, 0, field("c_position_flag"), field("l_fund_id"), field("l_basecombi_id"),
-                         field("vc_stockholder_id"), field("vc_bind_seat"), field("c_invest_type"),
-                         field("vc_inter_code"), QStringLiteral("207"), 0, 0, QString(), 0,
-                         field("en_open_price").toDouble(), 0);
+    TStockDialogSetup setup = rowSetup(QStringLiteral("207"));
+    setup.Price = field("en_open_price").toDouble();
+    TfrFutrueMove dialog(this, setup);
     dialog.DetailId = field("l_detail_id").toInt();
     runDialog(dialog);
 }

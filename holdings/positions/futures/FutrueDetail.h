@@ -13,6 +13,7 @@ class TLayoutBtn;
 class TPrintDBGridEh;
 class TQMQuery;
 class TfmFutrueSearch;
+struct TStockDialogSetup;
 class TfrmFutureOpInput;
 
 /// "期货调整": the futures holding details of the operator's funds and combis, one row per opening, with the
@@ -71,6 +72,8 @@ private:
     /// The host shows this window and it is the active form, as F5 and Ctrl+Alt+P need.
     bool hostActive() const;
     QString field(const char* name) const;
+    /// The current row's position with the operation code `opFlag`.
+    TStockDialogSetup rowSetup(const QString& opFlag) const;
     /// The current row's contract is listed and not terminated ("3").
     bool contractLive() const;
     /// The current row's date is before its fund's business date.

@@ -28,15 +28,10 @@ const QString kPendingSql = QStringLiteral(
 
 } // namespace
 
-TfrFutrueMove::TfrFutrueMove(QWidget* owner, int CheckBusinNo, const QString& PositionFlag, const QString& FundId,
-                             const QString& CombiId, const QString& StockholderId, const QString& Seat,
-                             const QString& InvestType, const QString& InterCode, const QString&, int BusinNo,
-                             int TargetCombi, const QString& TargetInvestType, double Amount, double Price, double Cost)
+TfrFutrueMove::TfrFutrueMove(QWidget* owner, const TStockDialogSetup& setup)
     : TfrFutrueOpDialog(
-          owner, CheckBusinNo, BusinNo,
-          {FundId, CombiId, StockholderId, Seat, InvestType, InterCode, PositionFlag, Amount, Price, Cost}, true,
-          QStringLiteral(" select a.vc_inter_code,a.c_status,a.l_multiple,a.en_pre_price from tfuturesinfo a")),
-      m_targetCombi(TargetCombi), m_targetInvest(TargetInvestType) {
+          owner, setup, true,
+          QStringLiteral(" select a.vc_inter_code,a.c_status,a.l_multiple,a.en_pre_price from tfuturesinfo a")) {
     setObjectName(QStringLiteral("frFutrueMove"));
     setWindowTitle(QStringLiteral("期货持仓划转"));
     FillStringsFromSQLDefault(
@@ -83,24 +78,24 @@ void TfrFutrueMove::FormShow() {
     const bool placed = placePresets();
     if (placed) {
         ShowHoldingInfo();
-        if (!FloatEqual(m_preset.Amount, 0))
-            edtAmount->SetAsFloat(m_preset.Amount);
-        if (!FloatEqual(m_preset.Cost, 0))
-            edtCost->SetAsFloat(m_preset.Cost);
+        if (!FloatEqual(m_setup.Amount, 0))
+            edtAmount->SetAsFloat(m_setup.Amount);
+        if (!FloatEqual(m_setup.Cost, 0))
+            edtCost->SetAsFloat(m_setup.Cost);
         presetRemark(207);
     }
-    if (fmFund->GetValue() == m_preset.FundId) {
+    if (fmFund->GetValue() == m_setup.FundId) {
         m_loading = true;
-        if (m_targetCombi != 0 && !fmDesCombi->Items().isEmpty()) {
-            ComboLocateByField(fmDesCombi, QString::number(m_targetCombi));
+        if (m_setup.TargetCombi != 0 && !fmDesCombi->Items().isEmpty()) {
+            ComboLocateByField(fmDesCombi, QString::number(m_setup.TargetCombi));
             fmDesCombi->validate();
         }
-        if (!m_targetInvest.isEmpty())
-            fmdctnryDesInvest->SetValue(m_targetInvest);
+        if (!m_setup.TargetInvestType.isEmpty())
+            fmdctnryDesInvest->SetValue(m_setup.TargetInvestType);
         m_loading = false;
     }
-    if (ModifyFlag && !FloatEqual(m_preset.Price, 0))
-        edtPrice->SetAsFloat(m_preset.Price);
+    if (ModifyFlag && !FloatEqual(m_setup.Price, 0))
+        edtPrice->SetAsFloat(m_setup.Price);
 }
 
 bool TfrFutrueMove::fmCombiValidate() {
@@ -210,7 +205,7 @@ void TfrFutrueMove::fillRecord(TStockBusiness& business) const {
 }
 
 bool TfrFutrueMove::matchesPending() {
-    return compareWithPending(kPendingSql + QString::number(m_checkBusinNo), [this](TQMQuery& row) {
+    return compareWithPending(kPendingSql + QString::number(m_setup.CheckBusinNo), [this](TQMQuery& row) {
         std::vector<std::pair<bool, QString>> items =
             sharedItems(row, QStringLiteral("源组合"), QStringLiteral("源投资类型"));
         items.insert(

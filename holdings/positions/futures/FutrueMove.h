@@ -10,10 +10,7 @@ class QLabel;
 class TfrFutrueMove : public TfrFutrueOpDialog {
     Q_OBJECT
 public:
-    TfrFutrueMove(QWidget* owner, int CheckBusinNo, const QString& PositionFlag, const QString& FundId,
-                  const QString& CombiId, const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                  const QString& InterCode, const QString& OpFlag, int BusinNo, int TargetCombi,
-                  const QString& TargetInvestType, double Amount, double Price, double Cost);
+    TfrFutrueMove(QWidget* owner, const TStockDialogSetup& setup);
 
     TfmCombi* fmSrcCombi;
     TfmCombi* fmDesCombi;
@@ -42,8 +39,6 @@ private:
     QString targetCombi() const;
     void fillRecord(TStockBusiness& business) const;
 
-    int m_targetCombi;
-    QString m_targetInvest;
     double m_multiple = 0;
     double m_openAmount = 0;
     double m_holdingAmount = 0;

@@ -50,9 +50,9 @@ void SetPacketItem(TFutruePacket& packet, const QString& name, const QString& va
     packet.emplace_back(name, value);
 }
 
-TfrFutrueOpDialog::TfrFutrueOpDialog(QWidget* owner, int checkBusinNo, int businNo, const TFutruePreset& preset,
-                                     bool creditOnly, const QString& contractsSql)
-    : TQMForm(owner), m_checkBusinNo(checkBusinNo), m_businNo(businNo), m_preset(preset), m_creditOnly(creditOnly) {
+TfrFutrueOpDialog::TfrFutrueOpDialog(QWidget* owner, const TStockDialogSetup& setup, bool creditOnly,
+                                     const QString& contractsSql)
+    : TQMForm(owner), m_setup(setup), m_creditOnly(creditOnly) {
     m_foreignFutures = GetSysParameter(60543, "0");
     FillStringsFromSQLDefault(QStringLiteral("select l_combi_id,c_futures_invest_type from tcombi "),
                               m_combiFuturesTypes, u'|');
@@ -89,6 +89,7 @@ void TfrFutrueOpDialog::buildShared(const QString& okName, const QString& invest
     fmWzSC->SetCodeLength(20);
     fmWzSC->SetCheckExist(true);
     fmWzSC->SetStockTypeLimit(QStringLiteral("R,v,W,17"));
+    fmWzSC->SetBusinClassLimit(QStringLiteral("4"));
     fmEnableDate = Named(new TQmDateTimePicker(this), "fmEnableDate");
     fmEnableDate->setEnabled(false);
     fmdctnryInvestType = Named(new TfmDictionary(this), "fmdctnryInvestType");
@@ -331,7 +332,7 @@ void TfrFutrueOpDialog::showShared(const QString& key1, const QString& key2) {
 bool TfrFutrueOpDialog::placePresets() {
     m_loading = true;
     const auto done = qScopeGuard([this] { m_loading = false; });
-    const TFutruePreset& p = m_preset;
+    const TStockDialogSetup& p = m_setup;
     if (p.FundId.isEmpty() || !ComboLocateValue(fmFund, p.FundId) || !ComboCheckSelected(fmFund))
         return false;
     if (p.CombiId.isEmpty() || fmCombi->Items().isEmpty())
@@ -407,7 +408,7 @@ bool TfrFutrueOpDialog::compareWithPending(
         query.SQL().Add(sql);
         query.Open();
         if (query.IsEmpty())
-            throw MavuError(QStringLiteral("原操作记录[%1]不存在").arg(m_checkBusinNo));
+            throw MavuError(QStringLiteral("原操作记录[%1]不存在").arg(m_setup.CheckBusinNo));
         const QString mismatches = JoinMismatches(items(query));
         if (mismatches.isEmpty())
             return true;
@@ -541,7 +542,7 @@ bool TfrFutrueOpDialog::SaveModifiedOperation(const std::function<void(TStockBus
     InitStockBusiness(business);
     fill(business);
     business.OperateDisableDate = 0;
-    return ModifyStockBusiness(m_businNo, business);
+    return ModifyStockBusiness(m_setup.BusinNo, business);
 }
 
 void TfrFutrueOpDialog::closeOn(bool succeeded) {

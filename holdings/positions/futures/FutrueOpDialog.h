@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "framework/form/QMForm.h"
+#include "holdings/positions/dialogs/StockDialogSetup.h"
 
 class QGridLayout;
 class QPushButton;
@@ -22,20 +23,6 @@ class TfmListFrame;
 class TfmWzStockCode;
 class TfrmSummary;
 struct TStockBusiness;
-
-/// The holding detail a futures dialog starts from, as its constructor receives it (empty texts, 0 = none).
-struct TFutruePreset {
-    QString FundId;
-    QString CombiId;
-    QString StockholderId;
-    QString Seat;
-    QString InvestType;
-    QString InterCode;
-    QString PositionFlag;
-    double Amount = 0;
-    double Price = 0;
-    double Cost = 0;
-};
 
 /// The named texts of an operation packet, in packet order.
 using TFutruePacket = std::vector<std::pair<QString, QString>>;
@@ -66,6 +53,10 @@ public:
     QString Memo;
     bool ModifyFlag = false;
 
+    /// What the dialog opened with.
+    const TStockDialogSetup& Setup() const { return m_setup; }
+    bool checkMode() const { return m_setup.CheckBusinNo != 0; }
+    bool modifyMode() const { return !checkMode() && m_setup.BusinNo != 0; }
     /// True when the caller should refresh its list.
     bool Done() const { return m_done; }
     int BusinessDate() const { return m_businessDate; }
@@ -82,11 +73,8 @@ public:
 protected:
     /// `creditOnly` limits the combis to foreign-futures asset units; `contractsSql` lists the contracts, code and
     /// status first.
-    TfrFutrueOpDialog(QWidget* owner, int checkBusinNo, int businNo, const TFutruePreset& preset, bool creditOnly,
-                      const QString& contractsSql);
+    TfrFutrueOpDialog(QWidget* owner, const TStockDialogSetup& setup, bool creditOnly, const QString& contractsSql);
 
-    bool checkMode() const { return m_checkBusinNo != 0; }
-    bool modifyMode() const { return !checkMode() && m_businNo != 0; }
     /// Creates the shared controls and binds their handlers; `layout` takes them in order.
     void buildShared(const QString& okName, const QString& investCaption = QStringLiteral("投资类型:"));
     QGridLayout* formGrid() const { return m_grid; }
@@ -173,9 +161,7 @@ protected:
     QString fundName() const;
     QString positionFlag() const;
 
-    int m_checkBusinNo;
-    int m_businNo;
-    TFutruePreset m_preset;
+    TStockDialogSetup m_setup;
     bool m_creditOnly;
     bool m_done = false;
     bool m_loading = false;

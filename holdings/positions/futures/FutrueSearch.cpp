@@ -83,6 +83,7 @@ void TfmFutrueSearch::FormCreate() {
     fmdctnryInvest1->Refresh();
     fmSC1->SetStockTypeLimit(QStringLiteral("R,v,W,17"));
     fmSC1->SetAssetClassLimit(QStringLiteral("9"));
+    fmSC1->SetBusinClassLimit(QStringLiteral("4"));
     fmSC1->SetCodeLength(20);
     fmSC1->SetCheckExist(false);
     const QDate today = GetServerDateTime().date();

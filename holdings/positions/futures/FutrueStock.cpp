@@ -92,15 +92,10 @@ bool CheckDecreaseLimits(const TFutrueHoldingBox& box, double amount) {
     return true;
 }
 
-TfrFutrueStock::TfrFutrueStock(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                               const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                               const QString& InterCode, const QString& PositionFlag, const QString& OpFlag,
-                               int BusinNo, double Amount, double Price, double Cost)
+TfrFutrueStock::TfrFutrueStock(QWidget* owner, const TStockDialogSetup& setup)
     : TfrFutrueOpDialog(
-          owner, CheckBusinNo, BusinNo,
-          {FundId, CombiId, StockholderId, Seat, InvestType, InterCode, PositionFlag, Amount, Price, Cost}, false,
-          QStringLiteral(" select a.vc_inter_code,a.c_status,a.l_multiple,a.en_pre_price from tfuturesinfo a")),
-      m_opFlag(OpFlag) {
+          owner, setup, false,
+          QStringLiteral(" select a.vc_inter_code,a.c_status,a.l_multiple,a.en_pre_price from tfuturesinfo a")) {
     setObjectName(QStringLiteral("frFutrueStock"));
     setWindowTitle(QStringLiteral("期货持仓调整"));
     FillStringsFromSQLDefault(
@@ -141,13 +136,13 @@ void TfrFutrueStock::FormShow() {
     if (!placePresets())
         return;
     ShowHoldingInfo();
-    cboOperType->setValueAsString(m_opFlag == u"202" ? QStringLiteral("2") : QStringLiteral("1"));
-    if (!FloatEqual(m_preset.Amount, 0))
-        edtAmount->SetAsFloat(m_preset.Amount);
-    if (!FloatEqual(m_preset.Price, 0))
-        edtPrice->SetAsFloat(m_preset.Price);
-    if (ModifyFlag && !FloatEqual(m_preset.Cost, 0))
-        edtCost->SetAsFloat(m_preset.Cost);
+    cboOperType->setValueAsString(m_setup.OpFlag == u"202" ? QStringLiteral("2") : QStringLiteral("1"));
+    if (!FloatEqual(m_setup.Amount, 0))
+        edtAmount->SetAsFloat(m_setup.Amount);
+    if (!FloatEqual(m_setup.Price, 0))
+        edtPrice->SetAsFloat(m_setup.Price);
+    if (ModifyFlag && !FloatEqual(m_setup.Cost, 0))
+        edtCost->SetAsFloat(m_setup.Cost);
     presetRemark(code());
 }
 
@@ -243,7 +238,7 @@ void TfrFutrueStock::fillRecord(TStockBusiness& business) const {
 }
 
 bool TfrFutrueStock::matchesPending() {
-    return compareWithPending(kPendingSql + QString::number(m_checkBusinNo), [this](TQMQuery& row) {
+    return compareWithPending(kPendingSql + QString::number(m_setup.CheckBusinNo), [this](TQMQuery& row) {
         std::vector<std::pair<bool, QString>> items = {
             Mismatch(RowText(row, "vc_busin_opflag") != QString::number(code()), u"操作类型")};
         const std::vector<std::pair<bool, QString>> shared = sharedItems(row);

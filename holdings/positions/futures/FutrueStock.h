@@ -20,10 +20,7 @@ struct TFutrueHoldingBox {
 class TfrFutrueStock : public TfrFutrueOpDialog {
     Q_OBJECT
 public:
-    TfrFutrueStock(QWidget* owner, int CheckBusinNo, const QString& FundId, const QString& CombiId,
-                   const QString& StockholderId, const QString& Seat, const QString& InvestType,
-                   const QString& InterCode, const QString& PositionFlag, const QString& OpFlag, int BusinNo,
-                   double Amount, double Price, double Cost);
+    TfrFutrueStock(QWidget* owner, const TStockDialogSetup& setup);
 
     TQmComboBox* cboOperType;
     TQmEdit* edtAmount;
@@ -51,7 +48,6 @@ private:
     bool matchesPending();
     void fillRecord(TStockBusiness& business) const;
 
-    QString m_opFlag;
     double m_multiple = 0;
     double m_openAmount = 0;
     double m_holdingAmount = 0;

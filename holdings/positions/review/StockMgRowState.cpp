@@ -76,9 +76,8 @@ void TfrStockMg::btnDeleteClick() {
     if (!m_deleteModifyRight || !chooseReviewRow(QStringLiteral("您确定要对选择的记录进行删除吗?"), 5))
         return;
     const int code = chkText("vc_busin_opflag").toInt();
-    if (!deleteRightsAllowed(chkText("l_fund_id"), chkText("l_basecombi_id"), chkText("l_target_combi"),
-                             isTargetTransfer(code)) ||
-        historyRowRefused(chkText("isHis")))
+    if (!deleteRightsAllowed(chkText("l_fund_id"), chkText("l_basecombi_id")) || historyRowRefused(chkText("isHis")) ||
+        (isTargetTransfer(code) && !targetDeleteRightAllowed(chkText("l_target_combi"))))
         return;
     if (chkText("l_operator_no") != GetLoginOperNo()) {
         ShowInfoBox(QStringLiteral("您不能删除其他操作员的记录!"));
@@ -100,8 +99,7 @@ void TfrStockMg::btnDeleteClick() {
     RefreshChk(false);
 }
 
-bool TfrStockMg::deleteRightsAllowed(const QString& fund, const QString& combi, const QString& targetCombi,
-                                     bool withTarget) {
+bool TfrStockMg::deleteRightsAllowed(const QString& fund, const QString& combi) {
     if (!CheckObjectRight(fund, 1, QStringLiteral("2"))) {
         ShowInfoBox(QStringLiteral("您没有该") + GetFundCaption() + QStringLiteral("的操作权限!"));
         return false;
@@ -110,11 +108,14 @@ bool TfrStockMg::deleteRightsAllowed(const QString& fund, const QString& combi, 
         ShowInfoBox(QStringLiteral("您没有该组合的操作权限!"));
         return false;
     }
-    if (withTarget && !CheckObjectRight(targetCombi, 3, QStringLiteral("2"))) {
-        ShowInfoBox(QStringLiteral("您没有目标组合的操作权限!"));
-        return false;
-    }
     return true;
+}
+
+bool TfrStockMg::targetDeleteRightAllowed(const QString& targetCombi) {
+    if (CheckObjectRight(targetCombi, 3, QStringLiteral("2")))
+        return true;
+    ShowInfoBox(QStringLiteral("您没有目标组合的操作权限!"));
+    return false;
 }
 
 bool TfrStockMg::historyRowRefused(const QString& isHis) {
@@ -132,9 +133,8 @@ void TfrStockMg::btnDelClick() {
         return qryOper->RecordText(qryOper->RecNo(), field->Index()).trimmed();
     };
     const int code = oper("vc_busin_opflag").toInt();
-    if (historyRowRefused(oper("isHis")) ||
-        !deleteRightsAllowed(oper("l_fund_id"), oper("l_basecombi_id"), oper("l_target_combi"),
-                             isTargetTransfer(code) && code != 224))
+    if (historyRowRefused(oper("isHis")) || !deleteRightsAllowed(oper("l_fund_id"), oper("l_basecombi_id")) ||
+        (isTargetTransfer(code) && code != 224 && !targetDeleteRightAllowed(oper("l_target_combi"))))
         return;
     // The button follows the maker, but the row is tested again here.
     if (oper("l_operator_no") != GetLoginOperNo()) {

@@ -275,7 +275,10 @@ private:
     bool chooseReviewRow(const QString& question, int kind);
     /// The checks a single pass or refusal shares; `dateRefusal` ends the text of a row before the business date.
     bool reviewAllowed(const QString& dateRefusal);
-    bool deleteRightsAllowed(const QString& fund, const QString& combi, const QString& targetCombi, bool withTarget);
+    /// Right '2' on the fund and the combi of a row to delete, else the message.
+    bool deleteRightsAllowed(const QString& fund, const QString& combi);
+    /// Right '2' on the target combi of a transfer to delete, else the message.
+    bool targetDeleteRightAllowed(const QString& targetCombi);
     bool historyRowRefused(const QString& isHis);
     /// The mass action on grid row `row`; the failure line, empty on success.
     QString massRowLine(int kind, int row, bool ownRowTest, const TStockWorkstation& workstation);

@@ -1,6 +1,8 @@
 // The pages of the security holdings window: toolbars, grids and their columns.
 #include "holdings/positions/window/StockMg.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -11,6 +13,7 @@
 
 #include "common/comm/qmComm.h"
 #include "framework/templates/GridFieldTexts.h"
+#include "framework/templates/TemplatePublic.h"
 #include "holdings/common/StockOpInput.h"
 #include "holdings/dialogs/NamedControl.h"
 #include "holdings/positions/window/StockListColumns.h"
@@ -54,6 +57,21 @@ TDBGridEh* Grid(QWidget* parent, const char* name, TQMQuery* query) {
 }
 
 /// The page's toolbar panel with its controls in order, then the grid under it.
+/// Widens the operation-name column of `grid` to the longest name of a security operation code.
+void FitOperationNames(TDBGridEh* grid) {
+    QStringList names;
+    FillStringsFromSQLDefault(QStringLiteral("select vc_busin_name from tbusinopflag where c_busin_type = '2'"), names,
+                              u'|');
+    QList<TColumnEh> columns = grid->Columns();
+    for (TColumnEh& column : columns) {
+        if (column.FieldName.compare(u"VC_BUSIN_NAME", Qt::CaseInsensitive) != 0)
+            continue;
+        for (const QString& name : names)
+            column.Width = std::max(column.Width, grid->fontMetrics().horizontalAdvance(name.trimmed()) + 16);
+    }
+    grid->setColumns(columns);
+}
+
 QWidget* Toolbar(QWidget* page, const char* name, const QList<QWidget*>& controls) {
     auto* panel = Named(new QWidget(page), name);
     auto* row = new QHBoxLayout(panel);
@@ -200,6 +218,7 @@ void TfrStockMg::BuildCheckPage() {
     qryChk = Named(new TQMQuery(this), "qryChk");
     dbehChk = Grid(ts3, "dbehChk", qryChk);
     dbehChk->setColumns(CheckColumns());
+    FitOperationNames(dbehChk);
     dbehChk->model().setFieldTexts(CheckTexts());
     dbehChk->ReadOnly = false;
     pm3 = Named(new QMenu(this), "pm3");
@@ -227,6 +246,7 @@ void TfrStockMg::BuildOperPage() {
     qryOper = Named(new TQMQuery(this), "qryOper");
     dbehOper = Grid(ts4, "dbehOper", qryOper);
     dbehOper->setColumns(OperColumns());
+    FitOperationNames(dbehOper);
     dbehOper->model().setFieldTexts(OperTexts());
     auto* layout = new QVBoxLayout(ts4);
     layout->addWidget(pnl4);

@@ -117,8 +117,10 @@ void TfrStockSearch::FormCreate() {
     ChkStatus3->SetItems({QStringLiteral("1|未复核"), QStringLiteral("3|复核通过"), QStringLiteral("4|复核拒绝"),
                           QStringLiteral("5|无效")});
     chkStatus4->SetItems({QStringLiteral("2|无需复核"), QStringLiteral("3|复核通过")});
-    for (Tqmcheckcombo* combo : {chkOpType3, chkOpType4, ChkStatus3, chkStatus4, DelStatus1, DelStatus2})
+    for (Tqmcheckcombo* combo : {chkOpType3, chkOpType4, ChkStatus3, chkStatus4, DelStatus1, DelStatus2}) {
         combo->SetSeparatorMode(1);
+        combo->SetTextColumn(1);
+    }
     for (Tqmcheckcombo* deleted : {DelStatus1, DelStatus2})
         deleted->SetItems({QStringLiteral("0|未删除"), QStringLiteral("1|已删除")});
     fmFrozenStatus2->SetValue(QStringLiteral("1"));

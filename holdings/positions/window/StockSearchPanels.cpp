@@ -52,8 +52,10 @@ TCommonPickers MakeCommon(QWidget* panel, int n, bool custodian) {
     return pickers;
 }
 
-/// Panels 3 and 4 list futures-class operations: their security picker and type picker keep to asset class 9.
+/// Panels 3 and 4 list futures-class operations: their security picker keeps to business class 4 and asset class 9,
+/// their type picker to asset class 9.
 void LimitToFutures(const TCommonPickers& pickers) {
+    pickers.security->SetBusinClassLimit(QStringLiteral("4"));
     pickers.security->SetAssetClassLimit(QStringLiteral("9"));
     pickers.stockType->SetAssetClass(QStringLiteral("9"));
 }

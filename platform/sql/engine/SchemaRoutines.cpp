@@ -1,8 +1,11 @@
 // Functions and procedures of the database schema. A right text is a set of one-character right codes.
 #include "platform/sql/engine/SchemaFunctions.h"
 
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+#include <unordered_set>
 
 #include <QString>
 
@@ -12,6 +15,8 @@
 #include "platform/sql/engine/FlowRoutines.h"
 #include "platform/sql/engine/HoldingRoutines.h"
 #include "platform/sql/engine/MarketRoutines.h"
+#include "platform/sql/engine/OracleErrors.h"
+#include "platform/sql/engine/Sqlite.h"
 #include "platform/sql/engine/StockCheckRoutines.h"
 #include "platform/sql/engine/ValuationRoutines.h"
 #include "platform/sql/functions/OracleFunctions.h"
@@ -58,19 +63,43 @@ Value strExists(Database&, std::span<const Value> args) {
     return Value::integer(0);
 }
 
+/// The funds on which the operator holds the query right '1' (layer '1') through his own rows or his roles' rows
+/// of topfundright.
+std::unordered_set<int64_t> fundsOfQueryRight(Database& db, int64_t operatorNo) {
+    Binds binds;
+    binds.set("op", Value::integer(operatorNo));
+    const ResultSet rows = db.query(
+        "select distinct r.l_fund_id from topfundright r where r.c_layer = '1' and instr(r.vc_rights, '1') > 0 and "
+        "((r.l_role_id = -1 and r.l_operator_no = :op) or (r.l_operator_no = -1 and r.l_role_id in (select "
+        "l_role_id from toprolerights where l_operator_no = :op)))",
+        binds);
+    std::unordered_set<int64_t> funds;
+    for (size_t r = 0; r < rows.rowCount(); ++r) {
+        funds.insert(rows.integer(r, 0));
+    }
+    return funds;
+}
+
 /// sf_gethavefundrights(kind, operator, fund, layer): 1 when the operator holds the query right '1' on the fund
 /// (layer '1') through his own rows or his roles' rows of topfundright, else 0. The kind and layer arguments
-/// are passed as 1 by every caller.
-Value haveFundRights(Database& db, std::span<const Value> args) {
-    Binds binds;
-    binds.set("op", Value::integer(args[1].toInt()));
-    binds.set("fund", Value::integer(args[2].toInt()));
-    const ResultSet rows = db.query(
-        "select count(*) from topfundright r where r.l_fund_id = :fund and r.c_layer = '1' "
-        "and instr(r.vc_rights, '1') > 0 and ((r.l_role_id = -1 and r.l_operator_no = :op) or "
-        "(r.l_operator_no = -1 and r.l_role_id in (select l_role_id from toprolerights where l_operator_no = :op)))",
-        binds);
-    return Value::integer(rows.rowCount() > 0 && rows.integer(0, 0) > 0 ? 1 : 0);
+/// are passed as 1 by every caller. The operator's funds are read once and kept while his argument stays the
+/// same constant of the statement, so that a statement over many funds reads the rights once.
+void haveFundRights(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    using Funds = std::unordered_set<int64_t>;
+    try {
+        const int64_t fund = valueOf(argv[2]).toInt();
+        if (const auto* kept = static_cast<const Funds*>(sqlite3_get_auxdata(ctx, 1))) {
+            setResult(ctx, Value::integer(kept->count(fund) > 0 ? 1 : 0));
+            return;
+        }
+        auto funds = std::make_unique<Funds>(
+            fundsOfQueryRight(*static_cast<Database*>(sqlite3_user_data(ctx)), valueOf(argv[1]).toInt()));
+        setResult(ctx, Value::integer(funds->count(fund) > 0 ? 1 : 0));
+        // SQLite may free the set at once: it is not used after this.
+        sqlite3_set_auxdata(ctx, 1, funds.release(), [](void* p) { delete static_cast<Funds*>(p); });
+    } catch (const std::exception& e) {
+        setResultError(ctx, e);
+    }
 }
 
 /// Deletes the fund's rows of table whose column names a unit (other than -1) the fund no longer has.
@@ -89,7 +118,10 @@ void registerSchemaRoutines(Database& db) {
     db.registerFunction("sf_str_add", 2, strAdd, true);
     db.registerFunction("sf_str_minus", 2, strMinus, true);
     db.registerFunction("sf_str_exists", 2, strExists, true);
-    db.registerFunction("sf_gethavefundrights", 4, haveFundRights);
+    if (sqlite3_create_function_v2(db.handle(), "sf_gethavefundrights", 4, SQLITE_UTF8, &db, &haveFundRights, nullptr,
+                                   nullptr, nullptr) != SQLITE_OK) {
+        throwLastError(db.handle());
+    }
     registerConcatAggregate(db.handle(), "sf_z9_concat");
     // Both refreshes bring a fund's order stockholders and trading seats in line with its structure: rows of
     // asset units and combis that are gone go; fund-level rows (-1) stay.

@@ -46,18 +46,21 @@ template <bool Product> void arithmetic(sqlite3_context* ctx, int argc, sqlite3_
     if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
     std::optional<Decimal> exact = decimalOf(argv[0]);
-    double inexact = numberOf(argv[0]).toDouble();
-    for (int i = 1; i < argc; ++i) {
-        const std::optional<Decimal> d = exact ? decimalOf(argv[i]) : std::nullopt;
+    for (int i = 1; exact && i < argc; ++i) {
+        const std::optional<Decimal> d = decimalOf(argv[i]);
         if (d)
             exact = Product ? product(*exact, *d) : sum(*exact, *d);
         else
             exact.reset();
-        const double n = numberOf(argv[i]).toDouble();
-        inexact = Product ? inexact * n : inexact + n;
     }
     if (exact)
         return resultDecimal(ctx, *exact);
+    // The double's path only once the exact one has failed.
+    double inexact = numberOf(argv[0]).toDouble();
+    for (int i = 1; i < argc; ++i) {
+        const double n = numberOf(argv[i]).toDouble();
+        inexact = Product ? inexact * n : inexact + n;
+    }
     resultNumber(ctx, Number::of(inexact));
 }
 

@@ -96,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::byLabel);
 
 TEST_F(OperatorListSQLTest, TheOrganisationFilterHoldsOnlyForAnOrganisationOtherThanTheHeadOffice) {
-    EXPECT_EQ(OperatorOrgFilter(QStringLiteral("3"), true), QStringLiteral(" and a.l_org_id =3 "));
-    EXPECT_EQ(OperatorOrgFilter(QStringLiteral("0"), true), QString());
-    EXPECT_EQ(OperatorOrgFilter(QStringLiteral("3"), false), QString());
+    const QString everyone = QStringLiteral("12,15,123,124,125,126,127,151,312,1001");
     EXPECT_EQ(numbers(OperatorOrgFilter(QStringLiteral("3"), true)), QStringLiteral("123,151,312"));
+    EXPECT_EQ(numbers(OperatorOrgFilter(QStringLiteral("0"), true)), everyone);
+    EXPECT_EQ(numbers(OperatorOrgFilter(QStringLiteral("3"), false)), everyone);
     EXPECT_THROW(OperatorOrgFilter(QStringLiteral("3 or 1=1"), true), MavuError);
     EXPECT_THROW(OperatorQueryCondition(byId("1 or 1=1"), {}), MavuError);
 }

@@ -33,37 +33,4 @@ INSTANTIATE_TEST_SUITE_P(
                         {"several_pairs_in_order"}, {{1, "3"}, {2, "1"}, {3, "2"}}, {{1, 3}, {2, 1}, {3, 2}}}),
     testsupport::byLabel);
 
-struct PasswordCase : testsupport::LabelledCase {
-    const char* password;
-    int minLength;
-    int ruleType;
-    const char* failure;
-};
-
-class PasswordRuleTest : public testing::TestWithParam<PasswordCase> {};
-
-TEST_P(PasswordRuleTest, GivesTheFirstBrokenRule) {
-    const PasswordCase& c = GetParam();
-    EXPECT_EQ(PasswordRuleFailure(QString::fromUtf8(c.password), c.minLength, c.ruleType),
-              QString::fromUtf8(c.failure));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rules, PasswordRuleTest,
-    testing::Values(
-        PasswordCase{{"digits_pass_rule_0"}, "123456", 6, 0, ""},
-        PasswordCase{{"digits_pass_rule_1"}, "123456", 6, 1, ""},
-        PasswordCase{{"digits_fail_rule_2"}, "123456", 6, 2, "需要2种不同字符(大写字母、小写字母、数字、其他)！"},
-        PasswordCase{{"classes_before_length"}, "12", 6, 2, "需要2种不同字符(大写字母、小写字母、数字、其他)！"},
-        PasswordCase{{"two_classes_pass_rule_2"}, "abc123", 6, 2, ""},
-        PasswordCase{{"upper_and_lower_are_two"}, "abcDEF", 6, 2, ""},
-        PasswordCase{
-            {"three_classes_fail_rule_4"}, "aB3aB3", 6, 4, "需要4种不同字符(大写字母、小写字母、数字、其他)！"},
-        PasswordCase{{"four_classes_pass_rule_4"}, "aB3#", 4, 4, ""},
-        PasswordCase{{"a_chinese_character_is_other"}, "ab口令", 6, 2, ""},
-        PasswordCase{{"one_below_the_length"}, "12345", 6, 1, "密码长度必须不少于6位!"},
-        PasswordCase{{"at_the_length"}, "123456", 6, 1, ""}, PasswordCase{{"gbk_bytes_are_counted"}, "口令1", 5, 1, ""},
-        PasswordCase{{"gbk_bytes_below"}, "口令", 5, 1, "密码长度必须不少于5位!"}),
-    testsupport::byLabel);
-
 } // namespace

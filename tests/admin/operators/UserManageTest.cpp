@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <QAction>
@@ -261,6 +262,21 @@ TEST_F(UserManageTest, TheHeadOfficeSeesEveryOrganisationWithIsolationOn) {
     EXPECT_EQ(listed(), QStringLiteral("15,123,124,125,126,127,151,1001"));
 }
 
+TEST_F(UserManageTest, TheFundRightsButtonAndTheDefaultRightsColumnCarryTheFundWord) {
+    for (const char* word : {"", "产品"}) {
+        if (*word)
+            setParameter(60077, QString::fromUtf8(word));
+        const QString fund = *word ? QString::fromUtf8(word) : QStringLiteral("基金");
+        TFrmUserManager& window = open();
+        EXPECT_EQ(window.btnFund->text(), QStringLiteral("操作") + fund + QStringLiteral("权限(&J)"));
+        const QList<TColumnEh> columns = window.dg_input->Columns();
+        EXPECT_TRUE(std::any_of(columns.begin(), columns.end(), [&fund](const TColumnEh& column) {
+            return column.FieldName == u"VC_FUND_DEF_RIGHTS" &&
+                   column.Caption == QStringLiteral("新增") + fund + QStringLiteral("默认赋值权限");
+        })) << word;
+    }
+}
+
 TEST_F(UserManageTest, AnAddedOperatorIsFoundOnItsPage) {
     for (int number = 1002; number < 1292; ++number)
         execute(QStringLiteral("insert into toperator (l_operator_no, vc_operator_name, c_operator_status) "
@@ -275,6 +291,31 @@ TEST_F(UserManageTest, AnAddedOperatorIsFoundOnItsPage) {
     window.OperatorAdded(250);
     EXPECT_EQ(window.pgPageGuidTemp->Page(), 1);
     EXPECT_EQ(focused(), 250);
+}
+
+TEST_F(UserManageTest, AfterAModifyOrAFreezeTheListFocusesTheSameOperatorThoughOthersWereAddedMeanwhile) {
+    execute(QStringLiteral("insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) "
+                           "values (10033, '1', '不限制')"));
+    TFrmUserManager& window = open();
+    focus(15);
+    m_ui.pushDialog([this](QDialog& shown) {
+        execute(QStringLiteral("insert into toperator (l_operator_no, vc_operator_name, c_operator_status) "
+                               "values (13, '新人', '1')"));
+        auto& dialog = static_cast<TFrmUserModify&>(shown);
+        dialog.qmcbopass->SetItemIndex(0);
+        dialog.qmbtnokClick();
+    });
+    window.btnEdit->click();
+    ASSERT_TRUE(m_ui.boxTexts().contains(QStringLiteral("人员修改成功!"))) << m_ui.boxTexts().join(u'/').toStdString();
+    EXPECT_EQ(focused(), 15);
+
+    execute(QStringLiteral("insert into toperator (l_operator_no, vc_operator_name, c_operator_status) "
+                           "values (14, '又一新人', '1')"));
+    window.cbShowFreeze->setChecked(true);
+    focus(15);
+    window.qmbtnDJClick();
+    EXPECT_EQ(operatorRow(15), QStringLiteral("2|0|"));
+    EXPECT_EQ(focused(), 15);
 }
 
 TEST_F(UserManageTest, TheAddButtonOpensTheOperatorDialogWhoseAdditionTheListFocuses) {

@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "admin/operators/dialog/OperatorDialogRules.h"
 #include "admin/operators/dialog/u_UserModify.h"
@@ -98,6 +99,30 @@ TEST_F(UserModifyTest, TheMessageRightsEditedOnTheirPageAreSavedWithTheOperator)
     client.LoadMsgRight(QStringLiteral("15"));
     const QMap<QString, bool> saved{{QStringLiteral("432"), false}, {QStringLiteral("434"), true}};
     EXPECT_EQ(client.editedRights(), saved);
+}
+
+TEST_F(UserModifyTest, AFailedMessageRightsSaveTellsThatOnlyTheyWereLost) {
+    TMessageClient client(database());
+    ASSERT_EQ(sqlite3_exec(database().handle(),
+                           "create trigger refuse_msgright before insert on tmavumsgright "
+                           "begin select raise(abort, 'refused by the test'); end",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    withDialog(15, false, QStringLiteral("2"), [&client](TFrmUserModify& dialog) {
+        showPage(dialog, dialog.TabSheet5);
+        dialog.qmedtbegin->setText(QStringLiteral("90000"));
+        dialog.qmedtend->setText(QStringLiteral("115959"));
+        dialog.BtnAddClick();
+        showPage(dialog, dialog.tsMsgRightSet);
+        client.setEditedRights({{QStringLiteral("432"), true}});
+        dialog.qmbtnokClick();
+    });
+    EXPECT_EQ(rows(QStringLiteral("select l_begin_time, l_end_time from toptimecontrol where l_operator_no = 15 "
+                                  "order by 1")),
+              (QStringList{QStringLiteral("90000|115959"), QStringLiteral("120000|150000")}));
+    EXPECT_EQ(m_ui.boxTexts(),
+              (QStringList{"保存数据吗？", "人员信息及其他权限已保存，消息权限保存失败!refused by the test",
+                           "人员修改成功!"}));
 }
 
 TEST_F(UserModifyTest, TimeWindowsMayNotOverlapTheLoadedOnes) {

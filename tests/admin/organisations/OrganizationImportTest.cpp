@@ -145,6 +145,31 @@ TEST_P(OrganizationImportTest, OnBranchSitesNewOrganisationsGetAnAdministratorNu
     }
 }
 
+TEST_P(OrganizationImportTest, AnExistingOrganisationWithoutAnAdministratorGetsOne) {
+    setParameter(61022, QStringLiteral("9"));
+    script(QStringLiteral("insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values "
+                          "(-1, 0, '58', 'kept')"));
+    const QString log = run({row("0005", QStringLiteral("五"), QStringLiteral("五营业部"))});
+    EXPECT_EQ(rows(QStringLiteral("select l_org_id from toperator where c_isadmin = '1'")),
+              QStringList({QStringLiteral("5")}))
+        << log.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select vc_menu_no, vc_menu_rights from topmenurights where l_operator_no = 0")),
+              QStringList({QStringLiteral("58|kept")}));
+}
+
+TEST_P(OrganizationImportTest, NewOrganisationsAreNumberedFromOneMaximumAcrossBlocks) {
+    std::vector<QStringList> file;
+    QStringList expected;
+    for (int i = 1; i <= 14; ++i) {
+        file.push_back(row(QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8().constData(),
+                           QStringLiteral("新%1").arg(i), QString(60, u'长')));
+        expected.append(QString::number(5 + i));
+    }
+    const QString log = run(file);
+    EXPECT_EQ(rows(QStringLiteral("select l_org_id from torganizationinfo where l_org_id > 5 order by 1")), expected)
+        << log.toStdString();
+}
+
 TEST_P(OrganizationImportTest, ANumberPastTheLimitYieldsNoStatement) {
     script(QStringLiteral("insert into torganizationinfo (l_org_id, vc_org_code, vc_org_name, vc_org_shortname) "
                           "values (9999999999, 'MAX', '最大', '最大')"));

@@ -209,6 +209,20 @@ TEST_F(OrganizationInfoEditTest, ABusinessClassStillPermittedByACombiCannotBeTak
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog")), QStringList({QStringLiteral("0")}));
 }
 
+TEST_F(OrganizationInfoEditTest, TheLoadedMenuTreeIsExpandedOnlyAlongTheHeldMenus) {
+    execute(QStringLiteral("delete from torgmenurights where l_org_id = 1 and vc_menu_no = 'M1'"));
+    EXPECT_FALSE(show(1, 2, [](TOrganizationInfoEditFrm& form) {
+        form.pg_user->setCurrentWidget(form.tsMenu);
+        TMenuTree* tree = form.MenuTree(0);
+        ASSERT_NE(tree, nullptr);
+        EXPECT_TRUE(tree->Root()->Expanded);
+        EXPECT_TRUE(tree->Find(QStringLiteral("M0"))->Expanded) << "held through M2";
+        EXPECT_FALSE(tree->Find(QStringLiteral("M1"))->Expanded) << "not held: its extra rights stay folded";
+        clickMenu(form, "M1");
+        EXPECT_TRUE(tree->Find(QStringLiteral("M1"))->Expanded) << "ticking unfolds it";
+    }));
+}
+
 TEST_F(OrganizationInfoEditTest, AMenuTakenAwayLeavesTheOperatorsAndIsLoggedAfterTheCommit) {
     EXPECT_TRUE(show(1, 2, [&](TOrganizationInfoEditFrm& form) {
         clickMenu(form, "M1");

@@ -148,6 +148,22 @@ TEST_F(RoleManageTest, ARestrictedOperatorSeesHisOrganisationsRolesAndChangesOnl
     EXPECT_EQ(form->fmOpRoleRight->DialogText, QStringLiteral("3|3"));
 }
 
+TEST_F(RoleManageTest, TheRoleBarShowsTheRightsPrintAndEveryCaptionWhole) {
+    auto form = open();
+    // Docked in the host, the window has its own size whatever its bars ask for.
+    form->setFixedSize(1100, 600);
+    form->show();
+    TfmRoleManage* frame = form->fmRoleManage;
+    EXPECT_TRUE(frame->btnSelectFields->isVisible());
+    EXPECT_EQ(frame->btnSelectFields->text(), QStringLiteral("权限打印(&I)"));
+    for (QToolButton* button :
+         {frame->btnQuery, frame->btnAdd, frame->btnModify, frame->btnDelete, frame->btnBaseCopy, frame->btnPreview,
+          frame->btnExport, frame->btnSelectFields, frame->btnRight, frame->btnRightExport}) {
+        EXPECT_TRUE(button->isVisible()) << button->objectName().toStdString();
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+    }
+}
+
 TEST_F(RoleManageTest, AnEmptyListLeavesTheOperatorPanelEmptyWithoutAddOrDelete) {
     auto form = open();
     m_ui.pushDialog([](QDialog& shown) {

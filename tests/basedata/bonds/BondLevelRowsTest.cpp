@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{{"agency_too_long"},
                   rating("中诚信国际信用评级有限责任公司中诚信国际信用评级有限责任公司中诚信国际", "AA"),
                   "机构名称超过长度(64字节)"},
-        CheckCase{{"agency_unknown"}, rating("标普", "AA"), "在数据字典60200中找不到对应的数据项!"},
+        CheckCase{{"agency_unknown"}, rating("标普", "AA"), "在数据字典60200中找不到对应的数据项"},
         CheckCase{{"date_no_date"}, rating("中诚信", "AA", "2026131"), "外部评级日期不是一个有效的日期(YYYYMMDD)"},
         CheckCase{{"internal_with_date"}, rating("", "1", "20261201"), "内部评级记录中不能设置外部评级日期"},
         CheckCase{{"external_passes"}, rating("大公国际", "AA", "20261201"), ""}),

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QToolButton>
 
 #include "basedata/brokers/BrokerSecru.h"
@@ -82,6 +84,26 @@ TEST_F(SecuritiesBranchEditTest, AnAddTakesTheNextSerialFillsTheSystemCodeAndEnc
     EXPECT_NE(stored, QStringLiteral("AUTH-123"));
     EXPECT_EQ(qmDecryptEx(4, QString(), stored, 2), QStringLiteral("AUTH-123"));
     EXPECT_TRUE(notices().contains(QStringLiteral("TSecuritiesBranch|8:1")));
+}
+
+TEST_F(SecuritiesBranchEditTest, TheDialogIsAsTallAsItsRows) {
+    auto window = open("F1");
+    int lowest = 0;
+    int panelHeight = 0;
+    m_ui.pushDialog([&](QDialog& dialog) {
+        auto& form = static_cast<TSecuritiesBranchEditForm&>(dialog);
+        for (const QWidget* child : form.pnlCtl->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isVisibleTo(form.pnlCtl)) {
+                lowest = std::max(lowest, child->geometry().bottom() + 1);
+            }
+        }
+        panelHeight = form.pnlCtl->height();
+        dialog.reject();
+    });
+    SecuritiesBranchFrame->btnAddClick();
+    ASSERT_GT(lowest, 0);
+    // The rows end less than two rows above the panel's bottom: no empty room below them.
+    EXPECT_LT(panelHeight - lowest, 2 * 30) << panelHeight << " " << lowest;
 }
 
 TEST_F(SecuritiesBranchEditTest, TheCodeIsEncipheredWithTheSitesCounterKey) {

@@ -39,16 +39,16 @@ protected:
         m_parser.reset();
         DepositRatioFixture::TearDown();
     }
-    static void writeBook(const QString& path) {
+    static void writeBook(const QString& path, const std::vector<std::vector<const char*>>& fileRows = kRows) {
         lxw_workbook* book = workbook_new(path.toUtf8().constData());
         lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
         for (int c = 0; c < 12; ++c) {
             worksheet_write_string(sheet, 0, lxw_col_t(c), "title", nullptr);
         }
-        for (size_t r = 0; r < kRows.size(); ++r) {
-            for (size_t c = 0; c < kRows[r].size(); ++c) {
-                if (*kRows[r][c] != '\0') {
-                    worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), kRows[r][c], nullptr);
+        for (size_t r = 0; r < fileRows.size(); ++r) {
+            for (size_t c = 0; c < fileRows[r].size(); ++c) {
+                if (*fileRows[r][c] != '\0') {
+                    worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), fileRows[r][c], nullptr);
                 }
             }
         }
@@ -82,6 +82,18 @@ TEST_F(FutureDepositRatioImportTest, TheFilesRowsAreCheckedAndWritten) {
     frame.InitFrame(QStringLiteral("3312;0;43;"));
     frame.RefreshQuery();
     EXPECT_TRUE(listed(frame.queryInfo).contains(QStringLiteral("ESM7|F001|11")));
+}
+
+TEST_F(FutureDepositRatioImportTest, ANewRowOfAContractWithoutFuturesInformationIsRefusedAndTheBatchKept) {
+    execute(QStringLiteral("insert into tmavufuturesinfo (vc_inter_code) values ('ESU7')"));
+    writeBook(m_dir.filePath(QStringLiteral("JWQHBZJ_20261224.xlsx")),
+              {{"20240506", "11", "", "1", "ESU7", "", "", "F001", "", "5", "4", ""},
+               {"20240506", "11", "", "1", "ESM7", "", "", "F002", "", "9", "8", ""}});
+    EXPECT_TRUE(m_parser->Execute()) << log().toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("第 2 行数据有误: 合约代码[ESU7]在期货信息表不存在!"))) << log().toStdString();
+    EXPECT_TRUE(stored("ESU7", "F001").isEmpty());
+    EXPECT_EQ(stored("ESM7", "F002"), QStringList{QStringLiteral("20240506|20261224|9|8")});
+    EXPECT_TRUE(log().contains(QStringLiteral("成功：1条，失败：1条，异常：0条"))) << log().toStdString();
 }
 
 TEST_F(FutureDepositRatioImportTest, ATableSourceIsRefused) {

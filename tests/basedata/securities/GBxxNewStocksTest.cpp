@@ -52,6 +52,19 @@ TEST_F(GBxxNewStocksTest, OneSecurityPerCodeFromItsLastRowWithItsLinkedSecuritie
     EXPECT_TRUE(statistics().contains(QStringLiteral("成功：3条，失败：0条，异常：0条"))) << statistics().toStdString();
 }
 
+TEST_F(GBxxNewStocksTest, ARowTheCellCheckRefusedCountsAsAFailureOnly) {
+    // The checking stand-in adds every row it is given, the refused one (marked '0') left out.
+    database().registerProcedure("sp_stock_checkdata", [](mavu::sql::ProcedureCall& call) {
+        call.database().execute("update tstockinfo_import set c_check = '2' where nvl(c_check, '-') <> '0'");
+    });
+    ASSERT_TRUE(runFile({{{"ZQDM", "000320"}, {"JYSC", "2"}, {"ZQLB", "E"}, {"ZCLB", "1"}},
+                         {{"ZQDM", "000321"}, {"JYSC", "2"}, {"ZQLB", "E"}, {"ZCLB", "1"}, {"ZGB", "abc"}},
+                         {{"ZQDM", "000322"}, {"JYSC", "2"}, {"ZQLB", "E"}, {"ZCLB", "1"}}}));
+    EXPECT_TRUE(statistics().contains(QStringLiteral("总计：3条")) &&
+                statistics().contains(QStringLiteral("成功：2条，失败：1条，异常：0条")))
+        << statistics().toStdString();
+}
+
 TEST_F(GBxxNewStocksTest, OwnCodesLinkToTheNewSecurityItself) {
     ASSERT_TRUE(runFile({{{"ZQDM", "000310"},
                           {"JYSC", "2"},

@@ -28,12 +28,12 @@ insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40351, '!', 'invest type');
 insert into tdictionary (l_dictionary_no, c_lemma_item, vc_item_name) values (40350, '1', 'long');
 
-insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class)
-    values ('600000SH', '1', '600000', 'first bank', '1', '2');
+insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class,
+    vc_busin_classes) values ('600000SH', '1', '600000', 'first bank', '1', '2', '1,2');
 insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type)
     values ('000001SZ', '2', '000001', 'second bank', '1');
-insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class)
-    values ('010107SH', '1', '010107', 'treasury 07', 'R', '5');
+insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class,
+    vc_busin_classes) values ('010107SH', '1', '010107', 'treasury 07', 'R', '5', '4');
 
 -- Rights of operator 1001 (own rows and role 7; role 8 is not his) and of operator 1002, on each layer.
 insert into toprolerights (l_operator_no, l_role_id) values (1001, 7);

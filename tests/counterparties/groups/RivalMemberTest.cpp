@@ -13,6 +13,7 @@
 #include "counterparties/groups/GroupSheetNames.h"
 #include "counterparties/groups/TradeRivalDetailCheckEdit.h"
 #include "counterparties/groups/TradeRivalDetailEdit.h"
+#include "counterparties/groups/TradeRivalDetailQuery.h"
 #include "counterparties/groups/TradeRivalDetailSetFrame.h"
 #include "framework/form/CheckConfirm.h"
 #include "platform/controls/PickerFrames.h"
@@ -291,21 +292,52 @@ TEST_F(RivalMemberTest, AGroupNameNoSheetTakesStopsTheExportBeforeAnythingIsWrit
               QStringLiteral("交易对手分组名称(银行/券商)存在特殊字符(/ \\ ? * [ 或 ]),无法导出"));
 }
 
-TEST_F(RivalMemberTest, AnExistingFileIsReplacedOnlyWhenAnsweredYes) {
+TEST_F(RivalMemberTest, AnExistingFileIsReplacedOnlyWhenAnsweredYesAndAReadOnlyOneOnlyWhenAnsweredYesTwice) {
+    using mavu::host::MbResult::No;
+    using mavu::host::MbResult::Yes;
+    const struct {
+        bool readOnly;
+        QList<int> answers;
+        bool replaced;
+    } cases[] = {{false, {No}, false}, {false, {Yes}, true}, {true, {Yes, No}, false}, {true, {Yes, Yes}, true}};
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("members.xls"));
     auto frame = openMembers(QStringLiteral("1"));
-    for (const int answer : {mavu::host::MbResult::No, mavu::host::MbResult::Yes}) {
+    for (const auto& c : cases) {
         QFile old(fileName);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
+        if (c.readOnly)
+            QFile::setPermissions(fileName, QFile::ReadOwner | QFile::ReadUser);
         m_ui.pushFileName(fileName);
-        m_ui.pushAnswer(answer);
+        for (const int answer : c.answers)
+            m_ui.pushAnswer(answer);
         frame->btnExportClick();
-        EXPECT_EQ(QFileInfo(fileName).size() == 3, answer == mavu::host::MbResult::No);
+        EXPECT_EQ(QFileInfo(fileName).size() != 3, c.replaced) << c.readOnly << c.answers.size();
+        QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner);
     }
-    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("文件") + fileName + QStringLiteral("已经存在，是否覆盖?")));
+    EXPECT_EQ(m_ui.boxTexts().count(QStringLiteral("文件") + fileName + QStringLiteral("已经存在，是否覆盖?")), 4);
+    EXPECT_EQ(
+        m_ui.boxTexts().count(QStringLiteral("文件") + fileName + QStringLiteral("为只读，是否把文件改为可写并保存！")),
+        2);
+}
+
+TEST_F(RivalMemberTest, TheMemberQueryRefusesMoreGroupsThanItsConditionHolds) {
+    TQueryTradeRivalDetailForm form;
+    QStringList groups;
+    for (int id = 10000; id < 10700; ++id)
+        groups << QStringLiteral("%1|分类%1").arg(id);
+    form.fmDicGroupID->SetItems(groups);
+    for (const int chosen : {100, 700}) {
+        QStringList ids;
+        for (int id = 10000; id < 10000 + chosen; ++id)
+            ids << QString::number(id);
+        form.fmDicGroupID->SetValue(ids.join(u','));
+        form.fmDicGroupIDChange();
+        EXPECT_EQ(form.fmDicGroupID->GetValue().isEmpty(), chosen == 700) << chosen;
+    }
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("分类序号选择数量超过上限！")});
 }
 
 } // namespace

@@ -35,6 +35,7 @@ const std::vector<FileRow> kRows = {
     {{1, "癸基金"}, {19, "N8"}, {5, "9"}},                                    // 9: an external rating not in 110000
     {{1, "癸二基金"}, {19, "N9"}},                                            // 10: added
     {{1, "丙信托"}, {19, "R2"}},                                              // 11: rival 3's name on rival 2's code
+    {{1, "子基金"}, {19, "N10"}, {26, "无名发行人"}},                         // 12: an issuer that does not exist
 };
 
 const std::vector<DbfField> kDbfFields = {
@@ -189,7 +190,8 @@ TEST_P(TradeRivalImportTest, RowsUpdateByCodeThenByNameAndAddTheOthers) {
          {QStringLiteral("第%1行数据与第%2 行数据相同。").arg(rowNo(6)).arg(rowNo(7)),
           QStringLiteral("超出长度限制10(字节)或者不是整数"), QStringLiteral("只能取值0或是1"),
           QStringLiteral("不在数据字典110000项次中"),
-          QStringLiteral("第 %1 行：交易对手名称[丙信托]有不同的交易对手编号!").arg(rowNo(9))}) {
+          QStringLiteral("第 %1 行：交易对手名称[丙信托]有不同的交易对手编号!").arg(rowNo(9)),
+          QStringLiteral("第 %1 行数据有误：关联发行人 [ 无名发行人 ] --- 关联发行人错误!").arg(rowNo(10))}) {
         EXPECT_TRUE(log.contains(expected)) << expected.toStdString() << '\n' << log.toStdString();
     }
 }

@@ -13,6 +13,8 @@
 #include <QToolButton>
 
 #include "counterparties/rivals/TradeRivalProcessDlg.h"
+#include "counterparties/traders/RivalTradersFrame.h"
+#include "counterparties/traders/StockRivalTradersSetFrame.h"
 #include "framework/form/CheckConfirm.h"
 #include "import/QmImportDataConfigfrm.h"
 #include "platform/controls/DBGridEh.h"
@@ -147,6 +149,59 @@ TEST_F(TradeRivalMgntFrameTest, ACancelAndARestoreChangeTheStatusAndAnnounceTheR
     EXPECT_EQ(rows(QStringLiteral("select vc_opcontent from tsystemlog where vc_opcontent = '恢复交易对手'")),
               QStringList({QStringLiteral("恢复交易对手")}));
     EXPECT_EQ(notices(), QStringList({QStringLiteral("TTradeRival|3:3")}));
+}
+
+TEST_F(TradeRivalMgntFrameTest, AModifyOrARestoreOfSeveralRowsIsRefusedAndClearsTheSelection) {
+    execute(QStringLiteral("update ttraderival set c_status = '2' where l_rival_id = 2"));
+    TfmTradeRivalMgntFrame* frame = open();
+    frame->chkShowLogout->setChecked(true);
+    frame->RefreshQuery();
+    const auto markBoth = [frame] {
+        selectRival(frame, 2);
+        for (frame->queryInfo->First(); !frame->queryInfo->Eof(); frame->queryInfo->Next()) {
+            if (frame->queryInfo->FieldByName(QStringLiteral("L_RIVAL_ID"))->AsInteger() == 3)
+                frame->dbgridEhInfo->MarkRow(frame->queryInfo->RecNo());
+        }
+        frame->dbgridEhInfoMouseUp();
+    };
+    markBoth();
+    frame->btnModifyClick();
+    EXPECT_TRUE(frame->dbgridEhInfo->SelectedRows().isEmpty());
+    markBoth();
+    ASSERT_TRUE(frame->btnLogout->text().contains(QStringLiteral("恢复")));
+    frame->btnLogoutClick();
+    EXPECT_TRUE(frame->dbgridEhInfo->SelectedRows().isEmpty());
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"修改时不允许多选!", "恢复时不允许多选!"}));
+    EXPECT_TRUE(m_ui.dialogs().empty());
+    EXPECT_EQ(
+        rows(QStringLiteral("select l_rival_id, c_status from ttraderival where l_rival_id in (2, 3) order by 1")),
+        (QStringList{"2|2", "3|2"}));
+}
+
+TEST_F(TradeRivalMgntFrameTest, TheTraderPanelsTakeTheFramesParametersAndTheShownOneItsAccelerators) {
+    setParameter(60724, QStringLiteral("1"));
+    setParameter(40418, QStringLiteral("1"));
+    m_holder = std::make_unique<QWidget>();
+    auto* frame = new TfmTradeRivalMgntFrame(m_holder.get());
+    frame->InitFrame(QStringLiteral("1604"));
+    TRivalTradersFrameBase* interbank = frame->fmRivalTraders;
+    TRivalTradersFrameBase* exchange = frame->fmStockRivalTraders;
+    EXPECT_TRUE(interbank->CanCheck) << "the review right of the frame's menu";
+    EXPECT_TRUE(exchange->CanCheck);
+    const auto captions = [](TRivalTradersFrameBase* traders) {
+        return QStringList{traders->btnQuery->text(),  traders->btnAdd->text(),     traders->btnModify->text(),
+                           traders->btnDelete->text(), traders->btnPreview->text(), traders->btnSelectFields->text()};
+    };
+    const QStringList plain{"查询", " 新增", " 修改", " 删除", " 打印", "字段选择"};
+    EXPECT_EQ(captions(interbank),
+              (QStringList{"查询(&Q)", " 新增(&N) ", " 修改(&G) ", " 删除(&T) ", " 打印(&R) ", "字段选择(&F)"}));
+    EXPECT_EQ(captions(exchange), plain);
+    frame->pgcTraders->setCurrentWidget(exchange);
+    EXPECT_EQ(captions(interbank), plain);
+    EXPECT_EQ(captions(exchange),
+              (QStringList{"查询(&B)", " 新增(&J) ", " 修改(&K) ", " 删除(&W) ", " 打印(&Z) ", "字段选择(&H)"}));
+    frame->pgClient->setCurrentIndex(1);
+    EXPECT_EQ(captions(exchange), plain) << "the review page hides the traders";
 }
 
 TEST_F(TradeRivalMgntFrameTest, EveryImportRunIsFollowedByTheWholeTableRefresh) {

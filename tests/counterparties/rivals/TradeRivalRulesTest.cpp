@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/CommonFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
 
 namespace {
@@ -70,31 +71,74 @@ TEST(ReviewTip, ARowWithTheSamePendingChangeRefusesTheWhole) {
 }
 
 TBatchEntry entry(const char* inputNo, const char* flag, const char* number) {
+    const QString rival = QString::fromLatin1(number);
     return {QString::fromLatin1(inputNo),
             QString::fromLatin1(flag),
-            QString::fromLatin1(number),
-            {{QStringLiteral("VC_NAME"), QStringLiteral("O'Neil")}}};
+            rival,
+            {{QStringLiteral("VC_RIVAL_CODE"), QStringLiteral("R") + rival},
+             {QStringLiteral("VC_NAME"), QStringLiteral("O'Neil ") + rival},
+             {QStringLiteral("L_BANK_ID"), QStringLiteral("9") + rival},
+             {QStringLiteral("C_STATUS"), QStringLiteral("1")},
+             {QStringLiteral("C_TRADE_CLASS"), QStringLiteral("1")}}};
 }
 
-TEST(PlanBatchCheck, AnApprovalAnnouncesEveryKeyWithItsOwnType) {
+/// Rivals 8, 9 and 10, the pending entries 11 to 15 and entry 16 decided already.
+class PlanBatchCheckRun : public CommonFixture {
+protected:
+    void SetUp() override {
+        CommonFixture::SetUp();
+        for (const char* rival : {"(8, 'R8', '乙', 18)", "(9, 'R9', '丙', 19)", "(10, 'R10', '丁', 20)"})
+            execute(QStringLiteral("insert into ttraderival (l_rival_id, vc_rival_code, vc_name, l_bank_id) values ") +
+                    QString::fromUtf8(rival));
+        for (const char* input : {"(11, '1', '1')", "(12, '3', '1')", "(13, '4', '1')", "(14, '2', '1')",
+                                  "(15, '3', '1')", "(16, '3', '3')"})
+            execute(QStringLiteral("insert into tcheck (l_input_no, c_input_flag, c_check_flag) values ") +
+                    QString::fromLatin1(input));
+    }
+    /// Runs the plan's changes as one block and then its claims.
+    void run(const TBatchPlan& plan) {
+        if (!plan.Changes.isEmpty())
+            execute(QStringLiteral(" begin ") + plan.Changes + QStringLiteral(" end;"));
+        for (const QString& claim : plan.Claims)
+            execute(claim);
+    }
+    QStringList decisions() {
+        return rows(QStringLiteral("select l_input_no, c_check_flag, l_check_date, l_check_time, l_check_operator "
+                                   "from tcheck order by 1"));
+    }
+};
+
+TEST_F(PlanBatchCheckRun, AnApprovalAppliesEachChangeDecidesEachPendingEntryAndAnnouncesEveryKeyWithItsType) {
     const TBatchPlan plan = PlanBatchCheck(
         {entry("11", "1", "7"), entry("12", "3", "8"), entry("13", "4", "9"), entry("14", "2", "10")},
-        QStringLiteral("2"), QStringLiteral("20261228"), QStringLiteral("93015"), QStringLiteral("1002"));
+        QStringLiteral("2"), QStringLiteral("20261228"), QStringLiteral("93015"), QStringLiteral("1002"), false);
     const QList<QPair<QString, int>> notices = {{QStringLiteral("TTradeRival|7"), 1},
                                                 {QStringLiteral("TTradeRival|8"), 3},
                                                 {QStringLiteral("TTradeRival|9"), 3},
                                                 {QStringLiteral("TTradeRival|10"), 2}};
     EXPECT_EQ(plan.Notices, notices);
     EXPECT_EQ(plan.Claims.size(), 4);
-    EXPECT_TRUE(plan.Claims.at(0).endsWith(QStringLiteral(" where l_input_no = 11 and c_check_flag = '1'")));
-    EXPECT_TRUE(plan.Changes.contains(QStringLiteral("'O''Neil'")));
     EXPECT_EQ(plan.LogText,
               QStringLiteral("[新增:交易对手[7] [修改:交易对手[8] [注销:交易对手[9] [删除:交易对手[10] "));
+    run(plan);
+    EXPECT_EQ(rows(QStringLiteral("select l_rival_id, vc_rival_code, vc_name, l_bank_id, c_status from ttraderival "
+                                  "where l_rival_id between 7 and 10 order by 1")),
+              (QStringList{"7|R7|O'Neil 7|97|1", "8|R8|O'Neil 8|98|1", "9|R9|丙|19|2"}));
+    EXPECT_EQ(decisions(), (QStringList{"11|2|20261228|93015|1002", "12|2|20261228|93015|1002",
+                                        "13|2|20261228|93015|1002", "14|2|20261228|93015|1002", "15|1|||", "16|3|||"}));
+}
+
+TEST_F(PlanBatchCheckRun, AClaimLeavesAnEntryDecidedMeanwhileAsItWas) {
+    run(PlanBatchCheck({entry("16", "3", "8"), entry("15", "3", "8")}, QStringLiteral("3"), QStringLiteral("20261228"),
+                       QStringLiteral("93015"), QStringLiteral("1002"), false));
+    EXPECT_EQ(decisions(),
+              (QStringList{"11|1|||", "12|1|||", "13|1|||", "14|1|||", "15|3|20261228|93015|1002", "16|3|||"}));
+    EXPECT_EQ(rows(QStringLiteral("select vc_name from ttraderival where l_rival_id = 8")), QStringList{"乙"});
 }
 
 TEST(PlanBatchCheck, ARefusalChangesNoRivalAndAnnouncesNone) {
     const TBatchPlan plan = PlanBatchCheck({entry("11", "1", "7")}, QStringLiteral("3"), QStringLiteral("20261228"),
-                                           QStringLiteral("93015"), QStringLiteral("1002"));
+                                           QStringLiteral("93015"), QStringLiteral("1002"), false);
     EXPECT_TRUE(plan.Changes.isEmpty());
     EXPECT_TRUE(plan.Notices.isEmpty());
     EXPECT_EQ(plan.Claims.size(), 1);
@@ -102,7 +146,7 @@ TEST(PlanBatchCheck, ARefusalChangesNoRivalAndAnnouncesNone) {
 
 TEST(PlanBatchCheck, AnUnknownFlagStopsAnApproval) {
     const TBatchPlan plan = PlanBatchCheck({entry("11", "9", "7")}, QStringLiteral("2"), QStringLiteral("20261228"),
-                                           QStringLiteral("93015"), QStringLiteral("1002"));
+                                           QStringLiteral("93015"), QStringLiteral("1002"), false);
     EXPECT_EQ(plan.Error, QStringLiteral("调用 batchCheckAction 函数 时接受到未知参数[sInputFalg=9],请核查"));
     EXPECT_EQ(plan.Warnings.size(), 1);
 }

@@ -285,7 +285,8 @@ TEST_F(BatchScreenTest, AnAssetFileIsImportedOnceAndItsRowsDealtWithTheirSummary
               QStringList{QStringLiteral("1")});
 }
 
-TEST_F(BatchScreenTest, AUnitThatMayNotOverdrawIsWarnedOfWhenItsCashTurnedNegative) {
+TEST_F(BatchScreenTest, AUnitThatMayNotOverdrawIsRefusedAndWarnedOfWhenItsCashIsNegative) {
+    execute(QStringLiteral("update tassetday set en_frozen_balance = 10200 where l_asset_id = 11"));
     const QString path = write(
         QStringLiteral("ASSET_20261224_2.xls"),
         {{"名称", "单元", "目标单元", "类型", "金额", "生效", "失效", "备注", "币种", "目标", "代码", "调整", "时点"},
@@ -296,8 +297,11 @@ TEST_F(BatchScreenTest, AUnitThatMayNotOverdrawIsWarnedOfWhenItsCashTurnedNegati
     screen.btnImportClick();
     shownSummary();
     screen.btnDealClick();
-    // Unit 12 may overdraw: only unit 11 is named.
-    EXPECT_EQ(summary(), QStringLiteral("处理完毕!\n成功 2 条,\n失败 0 条.\n"
+    // Unit 11, already below zero, may not overdraw: its decrease is refused and it is named; unit 12 may.
+    EXPECT_EQ(screen.RowTexts({QStringLiteral("VC_DEAL_RESULT")}),
+              (QStringList{QStringLiteral("操作失败(该资产单元的可用金额已小于零,不允许继续进行资金减少操作!)"),
+                           QStringLiteral("操作成功")}));
+    EXPECT_EQ(summary(), QStringLiteral("处理完毕!\n成功 1 条,\n失败 1 条.\n"
                                         "基金名称为全球基金,基金代码为F1,资产单元名称为一号:T+0可用为负;\n"
                                         "基金名称为全球基金,基金代码为F1,资产单元名称为一号:T+1可用为负;\n"
                                         "\n0 条记录需要复核."));
@@ -306,7 +310,7 @@ TEST_F(BatchScreenTest, AUnitThatMayNotOverdrawIsWarnedOfWhenItsCashTurnedNegati
 TEST_F(BatchScreenTest, AShareFileAdjustsChangesAndCountsWhatNeedsNothingOrWaits) {
     recordNotices();
     const QString path = write(QStringLiteral("SHARE_20261224_1.xls"), {{"名称", "方式", "份额", "备注"},
-                                                                        {"全球基金", "1", "1,000.00", "年度调整"},
+                                                                        {"全球基金", "1", "123,456,789.00", "年度调整"},
                                                                         {"单元基金", "1", "100", ""},
                                                                         {"封闭基金", "1", "10", ""}});
     TfrmShareOpInput screen(nullptr);
@@ -314,13 +318,13 @@ TEST_F(BatchScreenTest, AShareFileAdjustsChangesAndCountsWhatNeedsNothingOrWaits
     screen.btnImportClick();
     EXPECT_EQ(
         screen.RowTexts({QStringLiteral("L_FUND_ID"), QStringLiteral("CHANGETYPE"), QStringLiteral("EN_FUND_SHARE")}),
-        (QStringList{QStringLiteral("1|1|1000"), QStringLiteral("2|1|100")}));
+        (QStringList{QStringLiteral("1|1|123456789"), QStringLiteral("2|1|100")}));
     shownSummary();
     screen.btnDealClick();
     EXPECT_EQ(screen.RowTexts({QStringLiteral("VC_DEAL_RESULT")}),
               (QStringList{QStringLiteral("调整成功"), QStringLiteral("原份额和目标调整份额相同,无需调整")}));
     EXPECT_EQ(rows(QStringLiteral("select vc_busin_opflag, en_occur_share, vc_memo from tcashbusiness")),
-              QStringList{QStringLiteral("131|900|份额增加(批量)按实际值调整:1000.年度调整")});
+              QStringList{QStringLiteral("131|123456689|份额增加(批量)按实际值调整:123456789.年度调整")});
     EXPECT_EQ(summary(), QStringLiteral("处理完毕!\n成功 1 条,\n失败 0 条,\n无需调整1条.\n0 条记录需要复核."));
     EXPECT_EQ(m_notices, QStringList{QStringLiteral("tfundinfo:0")});
 }

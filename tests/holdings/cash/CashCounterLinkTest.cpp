@@ -111,6 +111,14 @@ protected:
     QStringList journal() {
         return rows(QStringLiteral("select l_function_no, vc_remark_info from tcounterjournal order by l_serial_no"));
     }
+    /// A trigger of the engine itself, so that no operation row can be marked.
+    void lockOperations() {
+        ASSERT_EQ(sqlite3_exec(database().handle(),
+                               "create trigger tcashbusiness_locked before update on tcashbusiness begin "
+                               "select raise(abort, 'locked'); end;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
     QString linkState(int businNo) {
         return rows(QStringLiteral("select c_gx_cash_linked_status from tcashbusiness where l_busin_no = %1")
                         .arg(businNo))
@@ -145,11 +153,7 @@ TEST_F(CashCounterLinkTest, ARefusedLinkageLeavesTheRowToBeLinkedAgain) {
 
 TEST_F(CashCounterLinkTest, AMarkThatCannotBeSavedIsReportedAndBlocksASecondLinkage) {
     pendingLink(9002, "103");
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger tcashbusiness_locked before update on tcashbusiness begin "
-                           "select raise(abort, 'locked'); end;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    lockOperations();
     QString msg;
     ASSERT_TRUE(NotifyCounterCash(QStringLiteral("103"), QStringLiteral("11"), msg, QStringLiteral("9102"),
                                   QStringLiteral("CNY"), QStringLiteral("0"), QStringLiteral("20261231"),
@@ -159,6 +163,21 @@ TEST_F(CashCounterLinkTest, AMarkThatCannotBeSavedIsReportedAndBlocksASecondLink
     EXPECT_EQ(linkState(9002), QStringLiteral("6"));
     EXPECT_TRUE(CounterLinkBlocked(QStringLiteral("9002")));
     EXPECT_FALSE(CounterLinkBlocked(QStringLiteral("9001")));
+}
+
+TEST_F(CashCounterLinkTest, ACancellationWhoseMarkCannotBeSavedBlocksItsOwnRowToo) {
+    pendingLink(9005, "105", 7001);
+    execute(QStringLiteral("insert into tcounterjournal (l_serial_no, vc_branch_no, vc_fund_account, l_function_no, "
+                           "l_busin_date, c_operate_type, vc_remark_info, c_status) values (77, '3301', '880001', 211, "
+                           "20261223, '0', '5001@60102', '0')"));
+    lockOperations();
+    QString msg;
+    ASSERT_TRUE(NotifyCounterCash(QStringLiteral("105"), QStringLiteral("11"), msg, QStringLiteral("9301"),
+                                  QStringLiteral("CNY"), QStringLiteral("20261223"), QStringLiteral("20261231"),
+                                  QStringLiteral("500"), QStringLiteral("5001"), QStringLiteral("T01"),
+                                  QStringLiteral("9005")));
+    EXPECT_TRUE(CounterLinkBlocked(QStringLiteral("5001")));
+    EXPECT_TRUE(CounterLinkBlocked(QStringLiteral("9005")));
 }
 
 /// The operations page of the cash window with the linkage setting and the listed operations.
@@ -200,8 +219,10 @@ TEST_F(CashSyncBranchTest, ACancellationIsLinkedWithTheCancelledFreezesNumberAnd
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("通知柜台资金联动成功！"));
     EXPECT_EQ(rows(QStringLiteral("select c_status from tcounterjournal where l_serial_no = 77")),
               QStringList{QStringLiteral("1")});
-    // The mark looks for the freeze's business number, not the cancellation's.
-    EXPECT_EQ(linkState(9003), QStringLiteral("6"));
+    // The cancellation's own row is marked too, so that it cannot be sent a second time.
+    EXPECT_EQ(linkState(9003), QStringLiteral("7"));
+    showAll(*window, operations());
+    EXPECT_FALSE(window->btnSyncBranch->isEnabled());
 }
 
 TEST_F(CashSyncBranchTest, WithLinkageOnlyShownTheButtonIsNeverEnabled) {

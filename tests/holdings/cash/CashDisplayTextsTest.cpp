@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "1",
                  {{"vc_busin_opflag", "104"}},
                  "到期后影响可用"},
+        TextCase{{"FreezeRecordAffectingAvailability"}, cashtexts::FreezeExpiryText, "1", {}, "到期后影响可用"},
+        TextCase{{"FreezeRecordNotAffectingAvailability"}, cashtexts::FreezeExpiryText, " ", {}, "到期后不影响可用"},
         TextCase{{"ReductionHasNoExpiryEffect"}, cashtexts::ExpiryEffectText, "0", {{"vc_busin_opflag", "102"}}, ""},
         TextCase{{"InvestmentOfShareZero"}, cashtexts::ShareChangeText, "0", {{"vc_busin_opflag", "121"}}, "实时计算"},
         TextCase{

@@ -48,7 +48,7 @@ TEST_F(CashFrozenDlgTest, AForwardFreezeMustBeDatedAfterTheBusinessDate) {
 
     dialog->dtpStart->SetDateInt(20261225);
     dialog->btnOkClick();
-    EXPECT_EQ(newFreezes(), QStringList{QStringLiteral("103|100|20261225|1|20261231|1|资金冻结(手工):")});
+    EXPECT_EQ(newFreezes(), QStringList{QStringLiteral("103|100|20261225|1|20261231|1|资金冻结(手工)")});
     // A forward freeze is not mirrored to the counter, and does not touch today's balance.
     EXPECT_EQ(unit(11), QStringList{QStringLiteral("10000|1200|100|0")});
 }
@@ -64,7 +64,7 @@ TEST_F(CashFrozenDlgTest, TheForcedChangeHasNoExpiryAndTakesANegativeAmountCheck
     EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("该资产单元的冻结金额不足,不允许继续冻结!")});
     dialog->edtAsset->SetAsString(QStringLiteral("-200"));
     dialog->btnOkClick();
-    EXPECT_EQ(newFreezes(), QStringList{QStringLiteral("103|-200|20261224|0|99991231|1|资金冻结(手工):")});
+    EXPECT_EQ(newFreezes(), QStringList{QStringLiteral("103|-200|20261224|0|99991231|1|资金冻结(手工)")});
     EXPECT_EQ(unit(11), QStringList{QStringLiteral("10000|1000|100|0")});
 }
 

@@ -70,6 +70,21 @@ TEST_F(CashFrozenListTest, WithoutAFinderOnlyManualRecordsInForceWithAnExpiryAre
     EXPECT_EQ(listed(*list), (QStringList{QStringLiteral("7001"), QStringLiteral("7005"), QStringLiteral("7002")}));
 }
 
+TEST_F(CashFrozenListTest, TheExpiryFlagIsNamedOnEveryRecord) {
+    const auto list = openList();
+    TGridRecords& model = list->dbehFrozen->model();
+    int column = -1;
+    for (int i = 0; i < model.columns().size(); ++i) {
+        if (model.columns()[i].FieldName.compare(u"c_enable_flag", Qt::CaseInsensitive) == 0) {
+            column = i;
+        }
+    }
+    ASSERT_GE(column, 0);
+    ASSERT_EQ(listed(*list), (QStringList{QStringLiteral("7001"), QStringLiteral("7002")}));
+    EXPECT_EQ(model.displayText(0, column), QStringLiteral("到期后影响可用"));
+    EXPECT_EQ(model.displayText(1, column), QStringLiteral("到期后不影响可用"));
+}
+
 TEST_F(CashFrozenListTest, ARecordWithAPendingCancellationIsMarkedAndRefused) {
     pendingCancellation(7001);
     const auto list = openList();

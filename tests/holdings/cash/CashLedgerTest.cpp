@@ -132,16 +132,21 @@ TEST_F(CashLedgerTest, AQueuedFreezeChangesNothingUntilItIsPassed) {
     EXPECT_EQ(unit(11), QStringList{QStringLiteral("10000|1200|100|0")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashfrozendetail")), QStringList{QStringLiteral("5")});
 
+    // Entered by another operator, so that the logged-in one may pass it.
+    execute(QStringLiteral("update tcashbusiness set l_operator_no = 1002 where l_busin_no = ") + reply.BusinNo);
     TCashOperation stored;
     stored.BusinNo = reply.BusinNo;
     stored.BatchNo = reply.BatchNo;
     stored.Date = QStringLiteral("20261224");
     stored.FundId = QStringLiteral("1");
     stored.AssetId = QStringLiteral("11");
-    stored.OperatorNo = QStringLiteral("1001");
+    stored.OperatorNo = QStringLiteral("1002");
     stored.OccurBalance = QStringLiteral("500");
     stored.BusinOpFlag = QStringLiteral("103");
     stored.CurrencyNo = QStringLiteral("CNY");
+    execute(QStringLiteral("insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, "
+                           "vc_rights) values (-1, 1002, '2', 1, 11, '3')"));
+    login(1002);
     send(QStringLiteral("svc_fro_asset"), CashReviewPacket(stored, QStringLiteral("3"), QStringLiteral("同意"), false));
     EXPECT_EQ(unit(11), QStringList{QStringLiteral("10000|1700|100|0")});
     EXPECT_EQ(
@@ -205,5 +210,30 @@ TEST_F(CashLedgerTest, AShareChangeMovesTheFundsOrTheUnitsShare) {
     EXPECT_EQ(rows(QStringLiteral("select en_fund_share from tfundasset where l_fund_id = 2")),
               QStringList{QStringLiteral("100")});
 }
+
+struct MemoCase : testsupport::LabelledCase {
+    bool freeze;
+    const char* remark;
+    const char* influence;
+    const char* memo;
+};
+
+class FrozenMemoTest : public CashFrozenFixture, public testing::WithParamInterface<MemoCase> {};
+
+TEST_P(FrozenMemoTest, TheRemarkFollowsTheNameBehindAColonOnlyWhenGiven) {
+    const MemoCase& c = GetParam();
+    EXPECT_EQ(FrozenMemo(c.freeze, QString::fromUtf8(c.remark), QString::fromLatin1(c.influence)),
+              QString::fromUtf8(c.memo));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Memos, FrozenMemoTest,
+    testing::Values(
+        MemoCase{{"FreezeWithoutRemark"}, true, "", "1", "资金冻结(手工)"},
+        MemoCase{{"UnfreezeWithRemark"}, false, "到期", "1", "资金解冻(手工):到期"},
+        MemoCase{{"WithoutRemarkOrTPlusZeroInfluence"}, true, "", "0", "资金冻结(手工)(不影响T+0可用)"},
+        MemoCase{
+            {"WithRemarkWithoutTPlusZeroInfluence"}, false, "保证金", "0", "资金解冻(手工):保证金(不影响T+0可用)"}),
+    testsupport::byLabel);
 
 } // namespace

@@ -118,20 +118,24 @@ TEST_F(CashReviewTest, OnlyTickableRowsAreTickedByClickOrRange) {
               (QStringList{"201|0", "111|1", "103|1", "102|0", "101|0"}));
 }
 
-TEST_F(CashReviewTest, ThePopupTicksUnticksAndSwapsOnlyTheTickableRows) {
+TEST_F(CashReviewTest, ThePopupTicksUnticksAndSwapsOnlyTheRowsOfTheBusinessDate) {
+    // 102 is dated on its fund's clearing date, before the business date: a click ticks it, the pop-up does not.
     login(1002);
     const auto window = openReview();
     ASSERT_EQ(window->qryChk->RecordCount(), 5);
     window->qryChk->setRecNo(3);
     window->TickRange(1, 1);
+    window->TickRange(4, 4);
     window->InvertSelectClick();
     EXPECT_EQ(records(*window->qryChk, {"l_busin_no", "c_check_box"}),
               (QStringList{"201|1", "111|1", "103|1", "102|0", "101|0"}));
     EXPECT_EQ(window->qryChk->RecNo(), 3);
-    window->SelectAllClick();
-    EXPECT_EQ(window->GetCheckedCount(), 3);
     window->UndoSelectClick();
-    EXPECT_EQ(window->GetCheckedCount(), 0);
+    EXPECT_EQ(records(*window->qryChk, {"l_busin_no", "c_check_box"}),
+              (QStringList{"201|1", "111|1", "103|1", "102|0", "101|1"}));
+    window->SelectAllClick();
+    EXPECT_EQ(records(*window->qryChk, {"l_busin_no", "c_check_box"}),
+              (QStringList{"201|0", "111|1", "103|1", "102|0", "101|0"}));
     ASSERT_NE(window->pmChk, nullptr);
     EXPECT_EQ(window->pmChk->actions().size(), 3);
 }
@@ -166,6 +170,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, CashReviewButtonTest,
                                          ButtonCase{"Passed", "104", "0010"}, ButtonCase{"Processed", "111", "0000"}),
                          [](const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
 
+TEST_F(CashReviewTest, EachPageRefreshesWithItsOwnConditionsAfterAQueryOnTheOtherPage) {
+    const auto window = openReview();
+    window->RefresOperSearch(false);
+    const QStringList todays = records(*window->qrySh, {"l_busin_no"});
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& finder = static_cast<TfrSearchFundAsset&>(dialog);
+        finder.cboChkStatus->SetValue(QStringLiteral("1,3,4,5"));
+        finder.btnOkClick();
+    });
+    window->RefreshCheckData(true);
+    const QStringList reviewed = records(*window->qryChk, {"l_busin_no"});
+    ASSERT_EQ(reviewed.size(), 7);
+    m_ui.pushDialog([](QDialog& dialog) {
+        auto& finder = static_cast<TfrSearchFundAsset&>(dialog);
+        finder.cboChkStatusSh->SetValue(QStringLiteral("3"));
+        finder.btnOkClick();
+    });
+    window->RefresOperSearch(true);
+    const QStringList queried = records(*window->qrySh, {"l_busin_no"});
+    ASSERT_NE(queried, todays) << "the condition narrows the operations";
+    window->RefreshCheckData(false);
+    EXPECT_EQ(records(*window->qryChk, {"l_busin_no"}), reviewed);
+    window->RefresOperSearch(false);
+    EXPECT_EQ(records(*window->qrySh, {"l_busin_no"}), queried);
+}
+
+TEST_F(CashReviewTest, ARefreshGoesBackToTheRememberedOperationNotItsRecordNumber) {
+    const auto window = openReview();
+    ASSERT_TRUE(moveTo(window->qryChk, "102"));
+    const int before = window->qryChk->RecNo();
+    execute(QStringLiteral("insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, "
+                           "l_fund_id, l_asset_id, en_occur_balance, vc_currency_no, l_operate_enable_date, "
+                           "c_enable_point, l_operator_no, vc_memo, c_check_flag, c_deal_flag, c_del_status) values "
+                           "(150, 150, 20261224, 95000, '108', 1, 11, 5, 'CNY', 20261224, '0', 1001, '新增', '1', '0', "
+                           "'0')"));
+    window->RefreshCheckData(false);
+    EXPECT_EQ(window->qryChk->RecNo(), before + 1);
+    EXPECT_EQ(window->qryChk->FieldByName(QStringLiteral("l_busin_no"))->AsString(), QStringLiteral("102"));
+}
+
 TEST_F(CashReviewTest, PassedRowsAreBlueRefusedRedAndDeletedOlive) {
     const auto window = openReview();
     const auto colours = [this, &window](const char* deleted) {
@@ -199,7 +243,7 @@ TEST_F(CashReviewTest, APassSendsTheReviewAndTellsTheMaker) {
     ASSERT_TRUE(moveTo(window->qryChk, "101"));
     reason("同意");
     window->btn4Click();
-    EXPECT_EQ(reviewState("101"), QStringList{"101|3|1002|增加[原冻结].同意|期货保证金增加(手工):同意|0"});
+    EXPECT_EQ(reviewState("101"), QStringList{"101|3|1002|增加|期货保证金增加(手工):同意|0"});
     EXPECT_EQ(rows(QStringLiteral("select en_futures_balance, en_frozen_balance from tassetday where l_asset_id = 11 "
                                   "and vc_currency_no = 'CNY'")),
               QStringList{"600|200"});
@@ -234,7 +278,7 @@ TEST_F(CashReviewTest, AnErrorAfterAPassStillTellsTheMakerAndRefreshes) {
     reason("");
     window->btn4Click();
     EXPECT_EQ(balances.requests().size(), 1U);
-    EXPECT_EQ(reviewState("101"), QStringList{"101|3|1002|增加[原冻结]|期货保证金调增(手工)|0"});
+    EXPECT_EQ(reviewState("101"), QStringList{"101|3|1002|增加|期货保证金调增(手工)|0"});
     EXPECT_EQ(messages(), QStringList{"203|全球基金 资金调整复核通过!|1001"});
     EXPECT_FALSE(moveTo(window->qryChk, "101"));
     EXPECT_TRUE(m_ui.boxTexts().isEmpty()) << m_ui.boxTexts().join(u'\n').toStdString();
@@ -251,8 +295,8 @@ TEST_F(CashReviewTest, ASeveralRowPassListsTheFailuresAndSendsTheOthersOnce) {
               QStringLiteral("部分记录操作失败:\n全球基金 期货保证金减少(手工)操作失败(\n不能对发生日期小于该") +
                   GetFundCaption() + QStringLiteral("业务日期的记录进行操作)"));
     EXPECT_EQ(reviewState("101,102,112"),
-              (QStringList{"101|3|1002|增加[原冻结](批量复核)|期货保证金增加(手工)(批量复核)|0", "102|1||减少||0",
-                           "112|3|1002|同批(批量复核)|期货保证金调增(手工)(批量复核)|0"}));
+              (QStringList{"101|3|1002|增加|期货保证金增加(手工)(批量复核)|0", "102|1||减少||0",
+                           "112|3|1002|同批|期货保证金调增(手工)(批量复核)|0"}));
 }
 
 TEST_F(CashReviewTest, ASeveralRowPassOfTheMakersOwnRowsRefusesEachWithoutSelfReview) {
@@ -296,7 +340,7 @@ TEST_F(CashReviewTest, ARefusalAsksNoAvailability) {
     reason("不同意");
     window->btn5Click();
     EXPECT_TRUE(balances.requests().empty());
-    EXPECT_EQ(reviewState("102"), QStringList{"102|4|1002|减少.不同意|期货保证金减少(手工):不同意|0"});
+    EXPECT_EQ(reviewState("102"), QStringList{"102|4|1002|减少|期货保证金减少(手工):不同意|0"});
     EXPECT_EQ(messages(), QStringList{"203|全球基金 资金调整复核不通过!|1001"});
 }
 
@@ -359,6 +403,24 @@ TEST_F(CashReviewTest, AModificationReplacesTheRowUnlessItWasReviewedMeanwhile) 
     EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该记录已经被复核,不能进行修改!"));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashbusiness where vc_memo = '改前'")), QStringList{"1"});
     EXPECT_EQ(reviewState("113"), QStringList{"113|3||改前||0"});
+
+    // A row deleted meanwhile (still unreviewed) gets no copy either.
+    execute(QStringLiteral("insert into tcashbusiness (l_busin_no, l_batch_no, l_date, l_time, vc_busin_opflag, "
+                           "l_fund_id, l_asset_id, en_occur_balance, vc_currency_no, l_operate_enable_date, "
+                           "c_enable_point, l_operator_no, vc_memo, c_check_flag, c_deal_flag, c_del_status) values "
+                           "(114, 114, 20261224, 93003, '110', 1, 11, 5, 'CNY', 20261224, '0', 1001, '删前', '1', "
+                           "'0', '0')"));
+    window->RefreshCheckData(false);
+    ASSERT_TRUE(moveTo(window->qryChk, "114"));
+    m_ui.pushDialog([this](QDialog& dialog) {
+        auto& modify = static_cast<TfrCashChangeModify&>(dialog);
+        modify.edtAsset->SetAsString(QStringLiteral("6"));
+        execute(QStringLiteral("update tcashbusiness set c_del_status = '1' where l_busin_no = 114"));
+        modify.btnOkClick();
+    });
+    window->btnModifyClick();
+    EXPECT_EQ(m_ui.boxTexts().last(), QStringLiteral("该记录已经被删除,不能进行修改 !"));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashbusiness where vc_memo = '删前'")), QStringList{"1"});
 }
 
 TEST_F(CashReviewTest, AFreezeOfMarginCannotBeModified) {

@@ -91,7 +91,7 @@ TEST_F(CashServicesTest, APassAppliesTheStoredOperationOnce) {
     const TCashReply read = ReadCashReply(reply);
     EXPECT_EQ(journal(), QStringList{read.CurrentNo + u'|' + businNo + QStringLiteral("|11|CNY|108|500|10000")});
     EXPECT_EQ(operation(businNo),
-              QStringList{QStringLiteral("108|500|1002|3|1001|期货保证金增加(手工):同意|录入.同意|0|0|0|own")});
+              QStringList{QStringLiteral("108|500|1002|3|1001|期货保证金增加(手工):同意|录入|0|0|0|own")});
 
     QString again;
     EXPECT_LT(send(reviewOf(businNo, "3"), again), 0);
@@ -115,12 +115,13 @@ TEST_F(CashServicesTest, ARefusalChangesNoBalance) {
 struct EffectCase {
     const char* code;
     const char* unit11;
+    const char* amount = "100";
 };
 
 class CashEffectTest : public CashServicesTest, public testing::WithParamInterface<EffectCase> {};
 
 TEST_P(CashEffectTest, AnEntryWithoutReviewIsAppliedAtOnce) {
-    const TCashReply reply = enter(GetParam().code, "100");
+    const TCashReply reply = enter(GetParam().code, GetParam().amount);
     EXPECT_NE(reply.Check, QStringLiteral("1"));
     EXPECT_FALSE(reply.CurrentNo.isEmpty());
     EXPECT_EQ(unitCash(), (QStringList{QString::fromLatin1(GetParam().unit11), QStringLiteral("12|7000|0|0|0")}));
@@ -133,8 +134,39 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EffectCase{"108", "11|10000|400|2100|40"}, EffectCase{"109", "11|10000|200|1900|40"},
                     EffectCase{"110", "11|10000|300|2100|40"}, EffectCase{"111", "11|10000|300|1900|40"},
                     EffectCase{"151", "11|10100|400|2100|40"}, EffectCase{"152", "11|9900|200|1900|40"},
-                    EffectCase{"171", "11|10000|300|2000|140"}, EffectCase{"172", "11|10000|300|2000|-60"}),
+                    EffectCase{"171", "11|10000|300|2000|140"}, EffectCase{"172", "11|10000|300|2000|10", "30"}),
     [](const testing::TestParamInfo<EffectCase>& info) { return std::string("Code") + info.param.code; });
+
+/// An entry that changes nothing, refused with the text its dialog gives for it.
+struct NothingCase {
+    const char* code;
+    const char* amount;
+    const char* share;
+    const char* refusal;
+};
+
+class CashNothingTest : public CashServicesTest, public testing::WithParamInterface<NothingCase> {};
+
+TEST_P(CashNothingTest, AnEntryOfNothingIsRefusedLeavingNothing) {
+    const NothingCase& c = GetParam();
+    TCashOperation op = entry(c.code, c.amount);
+    op.OccurShare = QString::fromLatin1(c.share);
+    QString reply;
+    EXPECT_LT(send(CashEntryPacket(op), reply), 0);
+    EXPECT_EQ(reply, QString::fromUtf8(c.refusal));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashbusiness")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(unitCash(), kCashBefore);
+    EXPECT_EQ(journal(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CashNothingTest,
+                         testing::Values(NothingCase{"101", "0", "", "请输入调整金额"},
+                                         NothingCase{"102", "0.00", "", "请输入调整金额"},
+                                         NothingCase{"132", "0", "0", "请输入调整份额."},
+                                         NothingCase{"131", "0", "0.00", "请输入调整份额."}),
+                         [](const testing::TestParamInfo<NothingCase>& info) {
+                             return std::string("Code") + info.param.code;
+                         });
 
 TEST_F(CashServicesTest, ACodeWithoutAServedEffectIsRefusedLeavingNothing) {
     QString reply;
@@ -165,6 +197,22 @@ TEST_F(CashServicesTest, AReviewNeedsTheReviewRight) {
     EXPECT_LT(send(reviewOf(businNo, "3"), reply), 0);
     EXPECT_EQ(operation(businNo).value(0).split(u'|').value(3), QStringLiteral("1"));
     EXPECT_EQ(unitCash(), kCashBefore);
+}
+
+/// The service itself refuses a review by the operator who entered the row, unless 30301 allows it.
+TEST_F(CashServicesTest, TheMakerReviewsHisOwnEntryOnlyWhenSelfReviewIsAllowed) {
+    reviewOn();
+    login(1002);
+    const QString businNo = enter("171", "30").BusinNo;
+    execute(QStringLiteral("update tcashbusiness set l_operator_no = 1001 where l_busin_no = ") + businNo);
+    login(1001);
+    QString reply;
+    EXPECT_LT(send(reviewOf(businNo, "4"), reply), 0);
+    EXPECT_TRUE(reply.contains(QStringLiteral("不允许复核自己的操作记录!"))) << reply.toStdString();
+    EXPECT_EQ(operation(businNo).value(0).split(u'|').mid(3, 2), QStringList({"1", "0"}));
+    setParameter(30301, QStringLiteral("1"));
+    ASSERT_GE(send(reviewOf(businNo, "4"), reply), 0) << reply.toStdString();
+    EXPECT_EQ(operation(businNo).value(0).split(u'|').mid(3, 2), QStringList({"4", "1001"}));
 }
 
 TEST_F(CashServicesTest, ADeletedOrProcessedRowCannotBeReviewed) {

@@ -136,11 +136,10 @@ TEST_F(ExchangeMgTest, PassRefuseAndDeleteSendTheirFlagsAndMemos) {
     m_ui.pushAnswer(MbResult::Yes);
     window->btnDelClick();
     EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("您确定要删除该记录吗?")});
-    EXPECT_EQ(record(passed),
-              QStringList{QStringLiteral("3|1002|1001|20261224|外币兑换(手工):同意|外币兑换(手工):同意")});
+    EXPECT_EQ(record(passed), QStringList{QStringLiteral("3|1002|1001|20261224|外币兑换(手工)|外币兑换(手工):同意")});
     EXPECT_EQ(record(refused), QStringList{QStringLiteral("4|1002|1001|20261224|外币兑换(手工)|外币兑换(手工)")});
     EXPECT_EQ(record(deleted),
-              QStringList{QStringLiteral("5|1002|1002|20261224|外币兑换(手工):本人取消|外币兑换(手工):本人取消")});
+              QStringList{QStringLiteral("5|1002|1002|20261224|外币兑换(手工)|外币兑换(手工):本人取消")});
     EXPECT_EQ(unitCash(),
               (QStringList{QStringLiteral("11|CNY|20261224|10712.34"), QStringLiteral("11|USD|20261224|398")}));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QToolButton>
 
 #include "holdings/cash/ExchangeMoneyDlg.h"
@@ -49,6 +50,20 @@ TEST_F(ExchangeMoneyDlgTest, TheStoredRateGivesTheTarget) {
     dialog->edtDesBal->SetAsString(QStringLiteral("925"));
     dialog->edtSrcBal->SetAsString(QStringLiteral("1000"));
     EXPECT_EQ(dialog->edtRate->text(), QStringLiteral("92.500000000"));
+}
+
+TEST_F(ExchangeMoneyDlgTest, TheFundPickerListsItsFiveColumnsAndShowsIdAndName) {
+    const auto dialog = openDialog("USD");
+    const auto* combo = dialog->fmFund1->findChild<TQmComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->ListColumns(), 5);
+    ASSERT_EQ(combo->model()->columnCount(), 6);
+    EXPECT_EQ(combo->currentText(), combo->ColumnText(0) + u'|' + combo->ColumnText(1));
+    const int row = combo->currentIndex();
+    for (int column = 0; column < 5; ++column) {
+        EXPECT_EQ(combo->model()->index(row, 1 + column).data().toString(), combo->ColumnText(column)) << column;
+    }
+    EXPECT_EQ(dialog->fmFund1->GetValue(), QStringLiteral("1"));
 }
 
 TEST_F(ExchangeMoneyDlgTest, APairWithoutARateOrOfOneCurrencyIsRefusedAtOk) {

@@ -37,8 +37,7 @@ TEST_F(ExchangeServicesTest, WithTheReviewPageAnEntryWaitsAndAPassAppliesItOnce)
     login(1001);
     QString answer;
     ASSERT_GE(reviewOf(businNo, "3", QStringLiteral("同意"), answer), 0) << answer.toStdString();
-    EXPECT_EQ(record(businNo),
-              QStringList{QStringLiteral("3|1002|1001|20261224|外币兑换(手工):同意|外币兑换(手工):同意")});
+    EXPECT_EQ(record(businNo), QStringList{QStringLiteral("3|1002|1001|20261224|外币兑换(手工)|外币兑换(手工):同意")});
     EXPECT_EQ(unitCash(), kCashAfter);
 
     EXPECT_LT(reviewOf(businNo, "3", QString(), answer), 0);
@@ -68,13 +67,12 @@ TEST_P(ExchangeClosingTest, ARefusalOrVoidChangesNoCash) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExchangeClosingTest,
-    testing::Values(
-        ClosingCase{"4", 1001, true, "4|1002|1001|20261224|外币兑换(手工):本人取消|外币兑换(手工):本人取消"},
-        ClosingCase{"5", 1002, true, "5|1002|1002|20261224|外币兑换(手工):本人取消|外币兑换(手工):本人取消"},
-        // the void is the maker's; the review needs right '3'
-        ClosingCase{"5", 1001, false, "1|1002|0|0|外币兑换(手工)|"},
-        ClosingCase{"3", 1002, false, "1|1002|0|0|外币兑换(手工)|"},
-        ClosingCase{"6", 1001, false, "1|1002|0|0|外币兑换(手工)|"}));
+    testing::Values(ClosingCase{"4", 1001, true, "4|1002|1001|20261224|外币兑换(手工)|外币兑换(手工):本人取消"},
+                    ClosingCase{"5", 1002, true, "5|1002|1002|20261224|外币兑换(手工)|外币兑换(手工):本人取消"},
+                    // the void is the maker's; the review needs right '3'
+                    ClosingCase{"5", 1001, false, "1|1002|0|0|外币兑换(手工)|"},
+                    ClosingCase{"3", 1002, false, "1|1002|0|0|外币兑换(手工)|"},
+                    ClosingCase{"6", 1001, false, "1|1002|0|0|外币兑换(手工)|"}));
 
 TEST_F(ExchangeServicesTest, AMissingTargetRowIsCreatedOnTheBusinessDate) {
     TExchangeRecord entry = usdToCny();

@@ -44,11 +44,12 @@ TEST_F(FundShareChangeDlgTest, TheDialogShowsTheFundsShareAndOffersTheNetValueOn
     EXPECT_FALSE(perUnit->fmDate->isEnabled());
 }
 
-TEST_F(FundShareChangeDlgTest, TheCurrentShareEnteredUnchangedSendsADecreaseOfNothing) {
+TEST_F(FundShareChangeDlgTest, TheCurrentShareEnteredUnchangedSendsADecreaseOfNothingWhichTheServiceRefuses) {
     const auto dialog = openDialog();
     enter(*dialog, "1", "100");
     dialog->btnOkClick();
-    EXPECT_EQ(changes(), QStringList{QStringLiteral("132|0|0|11|份额减少(手工)按实际值调整:100")});
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("按实际值调整操作失败!\n请输入调整份额.")});
+    EXPECT_TRUE(changes().isEmpty());
 }
 
 TEST_F(FundShareChangeDlgTest, ADifferenceMayNotLeaveTheShareBelowACent) {

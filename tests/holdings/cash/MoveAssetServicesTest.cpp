@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/syspublic/SysPublic.h"
 #include "tests/holdings/cash/MoveServicesFixture.h"
 
 namespace {
@@ -92,11 +93,16 @@ TEST_F(MoveAssetServicesTest, ABatchWaitsWhenTheReviewPageIsShownAndItsPassMoves
     EXPECT_EQ(stored(), (QStringList{"first|112|1|11|1|12|100.5|1|0||0||0|1", "first|112|1|13|1|12|200|1|0||0||0|1"}));
     EXPECT_EQ(cash(), kCashBefore);
 
+    QString own;
+    EXPECT_LT(send(review(batchNo, "3"), own), 0);
+    EXPECT_EQ(own, QStringLiteral("不允许复核自己的操作记录!"));
+    EXPECT_EQ(cash(), kCashBefore);
+    login(1004);
     const TqmPackage passed = sent(review(batchNo, "3"));
     EXPECT_EQ(item(passed, "c_check"), "3");
     EXPECT_EQ(item(passed, "l_batch_no"), batchNo);
     EXPECT_EQ(stored(),
-              (QStringList{"first|112|1|11|1|12|100.5|3|1001||0||0|1", "first|112|1|13|1|12|200|3|1001||0||0|1"}));
+              (QStringList{"first|112|1|11|1|12|100.5|3|1004||0||0|1", "first|112|1|13|1|12|200|3|1004||0||0|1"}));
     EXPECT_EQ(cash(), (QStringList{"11|1|20261224|9899.5", "12|1|20261224|7300.5", "13|1|20261224|300"}));
     EXPECT_EQ(journal(), (QStringList{"11|-100.5|9899.5", "12|100.5|7100.5", "13|-200|300", "12|200|7300.5"}));
 
@@ -108,8 +114,9 @@ TEST_F(MoveAssetServicesTest, ABatchWaitsWhenTheReviewPageIsShownAndItsPassMoves
 TEST_F(MoveAssetServicesTest, ARefusedBatchKeepsTheCash) {
     setParameter(30206, QStringLiteral("1"));
     const QString batchNo = item(sent(batch({"1|11|1|12|CNY|100|0"})), "l_batch_no");
+    login(1004);
     EXPECT_EQ(item(sent(review(batchNo, "4")), "c_check"), "4");
-    EXPECT_EQ(stored(), QStringList{"first|112|1|11|1|12|100|4|1001||0||0|1"});
+    EXPECT_EQ(stored(), QStringList{"first|112|1|11|1|12|100|4|1004||0||0|1"});
     EXPECT_EQ(cash(), kCashBefore);
 }
 

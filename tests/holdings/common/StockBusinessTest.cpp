@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/comm/qmComm.h"
 #include "holdings/common/FinPubFunc.h"
 #include "tests/holdings/common/FinPubFuncFixture.h"
 
@@ -96,6 +97,21 @@ TEST_F(StockBusinessTest, ARowPassedDeletedOrProcessedMeanwhileIsNotVoidedAndNot
         EXPECT_EQ(m_ui.boxTexts().mid(int(boxes)),
                   QStringList{QStringLiteral("修改证券类操作失败!\r\n该记录已经被操作,不能再次进行操作!")});
     }
+}
+
+TEST_F(StockBusinessTest, ModifyWritesItsOperationLogRowWithTheWorkstationAndAFailedOneNone) {
+    login(1002);
+    refuseUpdates();
+    EXPECT_FALSE(ModifyStockBusiness(501, changed()));
+    const QString log = QStringLiteral("select l_operator_no, vc_computer_name, vc_mac, vc_volserial_no, vc_remarks, "
+                                       "vc_opclass, vc_opcontent from tsystemlog");
+    EXPECT_EQ(rows(log), QStringList());
+    ASSERT_EQ(sqlite3_exec(database().handle(), "drop trigger refuse_void", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(ModifyStockBusiness(501, changed()));
+    TqmComputerInfo info;
+    qmGetComputerInfo(info);
+    EXPECT_EQ(rows(log), QStringList{QStringLiteral("1002|%1|%2|%3|证券业务[202]操作[501]修改|财务操作|修改证券类操作")
+                                         .arg(info.ComputerName, info.MacAddress, info.MachineId)});
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #include <memory>
 #include <utility>
 
+#include <QLineEdit>
+#include <QTest>
 #include <QTextEdit>
 
 #include "holdings/dialogs/BatchCashMove.h"
 #include "holdings/dialogs/BatchCashMoveMenu.h"
 #include "holdings/dialogs/frmBatchCashMoveCheck.h"
 #include "holdings/dialogs/frmMsgWarn.h"
+#include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/dataset/QMQuery.h"
 #include "platform/middleware/ServiceRegistry.h"
@@ -89,6 +92,49 @@ TEST_F(BatchCashMoveTest, ARatioCutsTheAmountToCents) {
     form->EnterRatio(QStringLiteral("150"));
     EXPECT_EQ(distribution(form->qryTmp), QStringList{"11|13|100|1234.57|0"});
     EXPECT_TRUE(form->reLog->toPlainText().endsWith(QStringLiteral("00001,【错误】：划出比例应该介于0~100")));
+}
+
+TEST_F(BatchCashMoveTest, TheRatioIsEnteredInTheSourceGridsCellAndAFailedRowIsWhiteOnRedWhenSelected) {
+    const auto form = open();
+    chooseTarget(*form, "13");
+    tick(*form, "11");
+    TDBGridEh* grid = form->dbgOut;
+    int ratioColumn = -1;
+    for (int i = 0; i < grid->Columns().size(); ++i) {
+        ratioColumn = grid->Columns()[i].FieldName.compare(u"EN_RATIO", Qt::CaseInsensitive) == 0 ? i : ratioColumn;
+    }
+    ASSERT_GE(ratioColumn, 0);
+    int row = -1;
+    for (int r = 0; r < grid->model().rowCount(); ++r) {
+        form->qryOut->setRecNo(grid->model().recordOfRow(r));
+        row = form->qryOut->FieldByName(QStringLiteral("L_ASSET_ID"))->AsString() == u"11" ? r : row;
+    }
+    ASSERT_GE(row, 0);
+    grid->setCurrentIndex(grid->model().index(row, ratioColumn));
+    ASSERT_TRUE(grid->EditCell());
+    grid->CellEditor()->setText(QStringLiteral("50"));
+    QTest::keyClick(grid->CellEditor(), Qt::Key_Return);
+    EXPECT_EQ(distribution(form->qryTmp), QStringList{"11|13|50|617.28|0"});
+
+    ASSERT_TRUE(form->dbgTmp->OnGetHighlight);
+    QColor highlight = Qt::darkBlue;
+    form->dbgTmp->OnGetHighlight(0, highlight);
+    EXPECT_EQ(highlight, QColor(Qt::darkBlue)) << "an unchecked row keeps the highlight";
+    form->qryTmp->First();
+    form->qryTmp->Edit();
+    form->qryTmp->FieldByName(QStringLiteral("c_check_flag"))->setAsString(QStringLiteral("-1"));
+    form->qryTmp->Post();
+    form->dbgTmp->OnGetHighlight(0, highlight);
+    EXPECT_EQ(highlight, QColor(Qt::red));
+}
+
+TEST_F(BatchCashMoveTest, With50907TheTargetPickerShowsAssetNumbersAndKeepsTheId) {
+    setParameter(50907, QStringLiteral("1"));
+    const auto form = open();
+    chooseTarget(*form, "13");
+    EXPECT_EQ(form->cboAssetIn->currentText(), QStringLiteral("A13|成长三号|3"));
+    EXPECT_EQ(form->cboAssetIn->GetAsString(), QStringLiteral("13"));
+    EXPECT_EQ(form->InAssetId, QStringLiteral("13"));
 }
 
 TEST_F(BatchCashMoveTest, ASourceWithoutAvailableCashCannotBeTicked) {

@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "holdings/dialogs/AddMoveGroup.h"
 #include "holdings/dialogs/MoveEnableAsset.h"
+#include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmDateTimePicker.h"
@@ -157,6 +159,34 @@ TEST_F(MoveEnableAssetTest, TheGroupsRateMovesItsShareOfTPlusOne) {
     EXPECT_EQ(sources(form).value(1), "13|5000|5000|0|0");
     form.SetMoveRate(QStringLiteral("20"));
     EXPECT_EQ(sources(form).value(1), "13|5000|5000|1000|20");
+}
+
+TEST_F(MoveEnableAssetTest, TheAmountAndRateCellsOfTheSourceGridAreEditedInPlace) {
+    TfrmMoveEnableAsset form;
+    form.show();
+    TDBGridEh* grid = form.dbehCash;
+    int amountColumn = -1;
+    int rateColumn = -1;
+    for (int i = 0; i < grid->Columns().size(); ++i) {
+        const QString field = grid->Columns()[i].FieldName;
+        amountColumn = field == u"EN_MOVE_ASSET" ? i : amountColumn;
+        rateColumn = field == u"EN_MOVE_RATE" ? i : rateColumn;
+    }
+    ASSERT_GE(amountColumn, 0);
+    ASSERT_GE(rateColumn, 0);
+    const auto enter = [grid](int row, int column, const char* text) {
+        grid->setCurrentIndex(grid->model().index(row, column));
+        ASSERT_TRUE(grid->EditCell());
+        grid->CellEditor()->setText(QString::fromLatin1(text));
+        QTest::keyClick(grid->CellEditor(), Qt::Key_Return);
+    };
+    enter(1, rateColumn, "20");
+    EXPECT_EQ(sources(form).value(1), "13|5000|5000|1000|20");
+    enter(0, amountColumn, "617.285");
+    EXPECT_EQ(sources(form).value(0), "11|1234.57|1234.57|617.285|50");
+    enter(0, amountColumn, "-1");
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{"划转金额不合法!!"});
+    EXPECT_EQ(sources(form).value(0), "11|1234.57|1234.57|0|0");
 }
 
 TEST_F(MoveEnableAssetTest, ASourceFundBeforeAGroupIsRefused) {

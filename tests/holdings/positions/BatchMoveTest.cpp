@@ -84,16 +84,24 @@ TEST_F(BatchMoveTest, TheClosingAllocationTakesWhatTheCutsLeft) {
 TEST_F(BatchMoveTest, FrozenUnitsLowerTheBaseAndAChangedRatioGivesItsRowsBack) {
     execute(QStringLiteral("update tunitstock set l_frozen_amount = 101 where l_unit_id = 1"));
     const auto dialog = open();
+    // Half of the 900 usable units carry 5.00 of cost a unit, as every unit of the holding does.
     EXPECT_TRUE(append(*dialog, "14", "50").isEmpty());
-    EXPECT_EQ(gridRows(*dialog), QStringList{"14|450|2502.5|38.5"});
+    EXPECT_EQ(gridRows(*dialog), QStringList{"14|450|2250|34.61"});
     m_ui.pushAnswer(7);
     EXPECT_EQ(append(*dialog, "14", "20"), QStringList{"该目标组合设置已存在列表中,是否修改比例?"});
-    EXPECT_EQ(gridRows(*dialog), QStringList{"14|450|2502.5|38.5"});
+    EXPECT_EQ(gridRows(*dialog), QStringList{"14|450|2250|34.61"});
     m_ui.pushAnswer(6);
     append(*dialog, "14", "20");
-    EXPECT_EQ(gridRows(*dialog), QStringList{"14|180|1001|15.4"});
+    EXPECT_EQ(gridRows(*dialog), QStringList{"14|180|900|13.84"});
     EXPECT_DOUBLE_EQ(dialog->TotalRatio(), 20);
     EXPECT_DOUBLE_EQ(dialog->Remaining().at(0).Amount, 900 - 180);
+}
+
+TEST_F(BatchMoveTest, AtAHundredPercentTheFrozenUnitsKeepTheirShareOfTheCost) {
+    execute(QStringLiteral("update tunitstock set l_frozen_amount = 101 where l_unit_id = 1"));
+    const auto dialog = open();
+    EXPECT_TRUE(append(*dialog, "14", "100").isEmpty());
+    EXPECT_EQ(gridRows(*dialog), QStringList{"14|900|4500|69.23"});
 }
 
 TEST_F(BatchMoveTest, AHoldingWithoutUsableUnitsGivesNoRow) {

@@ -29,8 +29,16 @@ protected:
     }
     /// The dialog opened from detail 501 (or in check mode on `checkBusinNo`), shown so that its presets ran.
     std::unique_ptr<TfrFutrueAdd> open(int checkBusinNo = 0) {
-        auto dialog = std::make_unique<TfrFutrueAdd>(nullptr, checkBusinNo, "1", "11", "F001", "FS1", "c", "00GCH7CM",
-                                                     "1", QString(), 20261224, 93000, "201", 0, 0, 0, 0);
+        auto dialog = std::make_unique<TfrFutrueAdd>(nullptr, TStockDialogSetup{.CheckBusinNo = checkBusinNo,
+                                                                                .OpFlag = "201",
+                                                                                .FundId = "1",
+                                                                                .CombiId = "11",
+                                                                                .StockholderId = "F001",
+                                                                                .Seat = "FS1",
+                                                                                .InvestType = "c",
+                                                                                .InterCode = "00GCH7CM",
+                                                                                .PositionFlag = "1",
+                                                                                .OpenTime = 93000});
         dialog->DetailId = 501;
         dialog->show();
         return dialog;
@@ -183,8 +191,19 @@ TEST_F(FutrueAddTest, TheReEntryCheckFailsOnADifferentOpenTimeAndStaysOpen) {
 
 TEST_F(FutrueAddTest, TheModificationReplacesThePendingOpeningWithTheDetailItAddsTo) {
     addPending();
-    auto dialog = std::make_unique<TfrFutrueAdd>(nullptr, 0, "1", "11", "F001", "FS1", "c", "00GCH7CM", "1", QString(),
-                                                 20261224, 93000, "201", 9100, 1, 2650.5, 265050);
+    auto dialog = std::make_unique<TfrFutrueAdd>(nullptr, TStockDialogSetup{.BusinNo = 9100,
+                                                                            .OpFlag = "201",
+                                                                            .FundId = "1",
+                                                                            .CombiId = "11",
+                                                                            .StockholderId = "F001",
+                                                                            .Seat = "FS1",
+                                                                            .InvestType = "c",
+                                                                            .InterCode = "00GCH7CM",
+                                                                            .PositionFlag = "1",
+                                                                            .Amount = 1,
+                                                                            .Price = 2650.5,
+                                                                            .Cost = 265050,
+                                                                            .OpenTime = 93000});
     dialog->DetailId = 501;
     dialog->show();
     EXPECT_DOUBLE_EQ(dialog->edtAmount->GetAsFloat(), 1);

@@ -16,8 +16,14 @@ namespace {
 class FutrueCostTest : public FutruesFixture {
 protected:
     std::unique_ptr<TfrFutrueCost> open(const char* combi = "11") {
-        auto dialog = std::make_unique<TfrFutrueCost>(nullptr, 0, "1", QString::fromLatin1(combi), "F001", "FS1", "c",
-                                                      "00GCH7CM", "1", "209", 0, 0);
+        auto dialog = std::make_unique<TfrFutrueCost>(nullptr, TStockDialogSetup{.OpFlag = "209",
+                                                                                 .FundId = "1",
+                                                                                 .CombiId = QString::fromLatin1(combi),
+                                                                                 .StockholderId = "F001",
+                                                                                 .Seat = "FS1",
+                                                                                 .InvestType = "c",
+                                                                                 .InterCode = "00GCH7CM",
+                                                                                 .PositionFlag = "1"});
         dialog->DetailId = 504;
         dialog->show();
         return dialog;
@@ -71,8 +77,16 @@ TEST_F(FutrueCostTest, AFailingChangeStatementRecordsNothing) {
 }
 
 TEST_F(FutrueCostTest, APresetChangeOpensInChangeModeAndTheLabelFollowsTheType) {
-    auto dialog =
-        std::make_unique<TfrFutrueCost>(nullptr, 0, "1", "11", "F001", "FS1", "c", "00GCH7CM", "1", "209", 9, 250);
+    auto dialog = std::make_unique<TfrFutrueCost>(nullptr, TStockDialogSetup{.BusinNo = 9,
+                                                                             .OpFlag = "209",
+                                                                             .FundId = "1",
+                                                                             .CombiId = "11",
+                                                                             .StockholderId = "F001",
+                                                                             .Seat = "FS1",
+                                                                             .InvestType = "c",
+                                                                             .InterCode = "00GCH7CM",
+                                                                             .PositionFlag = "1",
+                                                                             .Cost = 250});
     dialog->DetailId = -1;
     dialog->show();
     EXPECT_EQ(dialog->cboCostChangeType->GetAsString(), QStringLiteral("2"));

@@ -14,8 +14,16 @@ class FutrueMoveTest : public FutruesFixture {
 protected:
     /// The dialog of detail 501 of combi 11, its target `target`, shown so that its presets ran.
     std::unique_ptr<TfrFutrueMove> open(const char* target) {
-        auto dialog = std::make_unique<TfrFutrueMove>(nullptr, 0, "1", "1", "11", "F001", "FS1", "c", "00GCH7CM", "207",
-                                                      0, QString::fromLatin1(target).toInt(), QString(), 0, 0, 0);
+        auto dialog = std::make_unique<TfrFutrueMove>(
+            nullptr, TStockDialogSetup{.OpFlag = "207",
+                                       .FundId = "1",
+                                       .CombiId = "11",
+                                       .StockholderId = "F001",
+                                       .Seat = "FS1",
+                                       .InvestType = "c",
+                                       .InterCode = "00GCH7CM",
+                                       .PositionFlag = "1",
+                                       .TargetCombi = QString::fromLatin1(target).toInt()});
         dialog->DetailId = 501;
         dialog->show();
         return dialog;

@@ -17,8 +17,14 @@ class FutrueStockTest : public FutruesFixture {
 protected:
     /// The dialog opened from a gold detail of combi 11 with operation `code`, shown so that its presets ran.
     std::unique_ptr<TfrFutrueStock> open(int detailId = 501, const char* code = "201") {
-        auto dialog = std::make_unique<TfrFutrueStock>(nullptr, 0, "1", "11", "F001", "FS1", "c", "00GCH7CM", "1",
-                                                       QString::fromLatin1(code), 0, 0, 0, 0);
+        auto dialog = std::make_unique<TfrFutrueStock>(nullptr, TStockDialogSetup{.OpFlag = QString::fromLatin1(code),
+                                                                                  .FundId = "1",
+                                                                                  .CombiId = "11",
+                                                                                  .StockholderId = "F001",
+                                                                                  .Seat = "FS1",
+                                                                                  .InvestType = "c",
+                                                                                  .InterCode = "00GCH7CM",
+                                                                                  .PositionFlag = "1"});
         dialog->DetailId = detailId;
         dialog->show();
         return dialog;

@@ -28,8 +28,13 @@ protected:
     /// The dialog of a new operation on combi 11's position in `interCode`, shown so that its presets ran.
     std::unique_ptr<TfrStockChange> open(const QString& interCode = QStringLiteral("600000SH"),
                                          const QString& positionFlag = QStringLiteral("1")) {
-        auto dialog = std::make_unique<TfrStockChange>(nullptr, 0, "1", "11", "A001", "S01", "1", interCode,
-                                                       positionFlag, QString(), 0, 0, 0, 0, 0, QString());
+        auto dialog = std::make_unique<TfrStockChange>(nullptr, TStockDialogSetup{.FundId = "1",
+                                                                                  .CombiId = "11",
+                                                                                  .StockholderId = "A001",
+                                                                                  .Seat = "S01",
+                                                                                  .InvestType = "1",
+                                                                                  .InterCode = interCode,
+                                                                                  .PositionFlag = positionFlag});
         dialog->show();
         return dialog;
     }
@@ -267,7 +272,7 @@ TEST_F(StockChangeTest, AShortBeyondTheMarginAsksAndNoRecordsNothing) {
 TEST_F(StockChangeTest, AReentryWithOtherValuesListsEveryDifferenceAndRecordsNothing) {
     setParameter(40301, QStringLiteral("1"));
     addPending(9001, QStringLiteral("201"), 100, QStringLiteral("证券增加(手工)"));
-    auto dialog = std::make_unique<TfrStockChange>(nullptr, 9001, "", "", "", "", "", "", "", "", 0, 0, 0, 0, 0, "");
+    auto dialog = std::make_unique<TfrStockChange>(nullptr, TStockDialogSetup{.CheckBusinNo = 9001});
     dialog->show();
     ComboLocateValue(dialog->fmFund, QStringLiteral("1"));
     ComboCheckSelected(dialog->fmFund);
@@ -291,8 +296,18 @@ TEST_F(StockChangeTest, AReentryWithOtherValuesListsEveryDifferenceAndRecordsNot
 TEST_F(StockChangeTest, AModifiedRowReplacesThePendingOneWithTheRemarkAsTyped) {
     setParameter(60167, QStringLiteral("1"));
     addPending(9001, QStringLiteral("201"), 100, QStringLiteral("证券增加(手工):旧备注(不传TDMS)"));
-    auto dialog = std::make_unique<TfrStockChange>(nullptr, 0, "1", "11", "A001", "S01", "1", "600000SH", "1", "201",
-                                                   9001, 100, 5, 500, 0, "");
+    auto dialog = std::make_unique<TfrStockChange>(nullptr, TStockDialogSetup{.BusinNo = 9001,
+                                                                              .OpFlag = "201",
+                                                                              .FundId = "1",
+                                                                              .CombiId = "11",
+                                                                              .StockholderId = "A001",
+                                                                              .Seat = "S01",
+                                                                              .InvestType = "1",
+                                                                              .InterCode = "600000SH",
+                                                                              .PositionFlag = "1",
+                                                                              .Amount = 100,
+                                                                              .Price = 5,
+                                                                              .Cost = 500});
     dialog->Memo = QStringLiteral("证券增加(手工):旧备注(不传TDMS)");
     dialog->show();
     EXPECT_EQ(dialog->frmsummary->edtSummary->text(), QStringLiteral("旧备注"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,6 +141,19 @@ TEST_F(StockCheckPageTest, TheReviewButtonsFollowTheRowsStateAndTheRights) {
         EXPECT_EQ(window.btnRefuse->isEnabled(), c.refuse) << c.check << c.rights;
         EXPECT_EQ(window.btnDelete->isEnabled(), c.remove) << c.check << c.rights;
         EXPECT_EQ(window.btnModify->isEnabled(), c.modify) << c.check << c.rights;
+    }
+}
+
+TEST_F(StockCheckPageTest, TheOperationNameColumnsTakeTheLongestNameWhole) {
+    add({.busin = 1, .code = "224", .date = 20261224, .targetCombi = 12});
+    TfrStockMg& window = listed();
+    const int longest = window.dbehChk->fontMetrics().horizontalAdvance(QStringLiteral("同资金账号下证券批量划转"));
+    for (TDBGridEh* grid : {window.dbehChk, window.dbehOper}) {
+        const QList<TColumnEh> columns = grid->Columns();
+        const auto name = std::find_if(columns.begin(), columns.end(),
+                                       [](const TColumnEh& c) { return c.FieldName == u"VC_BUSIN_NAME"; });
+        ASSERT_NE(name, columns.end()) << grid->objectName().toStdString();
+        EXPECT_GT(grid->columnWidth(int(name - columns.begin())), longest) << grid->objectName().toStdString();
     }
 }
 

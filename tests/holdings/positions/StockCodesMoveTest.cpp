@@ -19,9 +19,15 @@ protected:
     /// The merge of combi 11's 600000SH into `target`, entered on a shown dialog.
     std::unique_ptr<TfrStockCodesMove> open(int checkBusinNo = 0, const QString& target = QStringLiteral("600001")) {
         const bool entry = checkBusinNo == 0;
-        auto dialog = std::make_unique<TfrStockCodesMove>(nullptr, checkBusinNo, entry ? "1" : "", entry ? "11" : "",
-                                                          entry ? "A001" : "", entry ? "S01" : "", entry ? "1" : "",
-                                                          entry ? "600000SH" : "", "", 0, "");
+        auto dialog =
+            std::make_unique<TfrStockCodesMove>(nullptr, entry ? TStockDialogSetup{.CheckBusinNo = checkBusinNo,
+                                                                                   .FundId = "1",
+                                                                                   .CombiId = "11",
+                                                                                   .StockholderId = "A001",
+                                                                                   .Seat = "S01",
+                                                                                   .InvestType = "1",
+                                                                                   .InterCode = "600000SH"}
+                                                               : TStockDialogSetup{.CheckBusinNo = checkBusinNo});
         dialog->show();
         if (!entry) {
             ComboLocateValue(dialog->fmFund, QStringLiteral("1"));

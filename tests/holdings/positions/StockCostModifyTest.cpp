@@ -60,9 +60,15 @@ protected:
                                              int checkBusinNo = 0, int businNo = 0,
                                              const std::function<void(TfrStockCostModify&)>& prepare = {}) {
         const bool hk = interCode == u"00700HK";
-        auto dialog =
-            std::make_unique<TfrStockCostModify>(nullptr, checkBusinNo, "1", "11", hk ? "H001" : "A001",
-                                                 hk ? "HK01" : "S01", "1", interCode, kind, QString(), businNo, 0, 0);
+        auto dialog = std::make_unique<TfrStockCostModify>(nullptr, kind,
+                                                           TStockDialogSetup{.CheckBusinNo = checkBusinNo,
+                                                                             .BusinNo = businNo,
+                                                                             .FundId = "1",
+                                                                             .CombiId = "11",
+                                                                             .StockholderId = hk ? "H001" : "A001",
+                                                                             .Seat = hk ? "HK01" : "S01",
+                                                                             .InvestType = "1",
+                                                                             .InterCode = interCode});
         if (prepare) {
             prepare(*dialog);
         }

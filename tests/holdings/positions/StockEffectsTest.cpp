@@ -126,4 +126,41 @@ TEST_F(PositionsFixture, AnIncreaseOutsideTheOperatorsCombisIsRefused) {
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tstockbusiness")), QStringList{QStringLiteral("0")});
 }
 
+/// A cost adjustment of 10 (4 on the new basis) on the bases of the text, and the figures it leaves: the carried-over,
+/// not carried-over and with-fee costs, then the new-basis costs of the first two bases.
+struct BasisCase {
+    const char* name;
+    const char* bases;
+    const char* expected;
+};
+
+class CostBasisTest : public PositionsFixture, public testing::WithParamInterface<BasisCase> {};
+
+TEST_P(CostBasisTest, EachBasisColumnTakesTheChangeOnce) {
+    TStockOperation op;
+    TStockBusiness& b = op.Business;
+    InitStockBusiness(b);
+    b.BusinOpFlag = QStringLiteral("209");
+    b.FundId = 1;
+    b.CombiId = 11;
+    b.StockholderId = QStringLiteral("A001");
+    b.BindSeat = QStringLiteral("S01");
+    b.InterCode = QStringLiteral("600000SH");
+    b.OccurCost = 10;
+    b.OccurCostNew = 4;
+    b.AdjustInvest = QString::fromLatin1(GetParam().bases);
+    QString reply;
+    ASSERT_GE(SendStockOperation(209, StockEntryPacket(op, {}), reply), 0) << reply.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select en_untransfered_invest, en_turn_invest, en_real_cost, "
+                                  "en_untransfered_invest_new, en_turn_invest_new from tunitstock where "
+                                  "l_basecombi_id = 11 and vc_inter_code = '600000SH'")),
+              QStringList{QString::fromLatin1(GetParam().expected)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, CostBasisTest,
+                         testing::Values(BasisCase{"CarriedAndWithFee", "1,3", "5010|0|10|4|0"},
+                                         BasisCase{"NotCarriedAndWithFee", "2,3", "5000|10|10|0|4"},
+                                         BasisCase{"WithFeeOnly", "3", "5000|0|10|0|0"}),
+                         [](const testing::TestParamInfo<BasisCase>& info) { return info.param.name; });
+
 } // namespace

@@ -20,8 +20,12 @@ class StockExchangeTest : public StockDialogsFixture {
 protected:
     /// The transfer of combi 11's 600000SH to `target`, shown so that its presets ran.
     std::unique_ptr<TfrStockMove> open(const char* code, const QString& target = QStringLiteral("12")) {
-        auto dialog = std::make_unique<TfrStockMove>(nullptr, 0, "1", "11", "A001", "S01", "1", "600000SH", "", 0, 0,
-                                                     "", 0, 0, 0, 0);
+        auto dialog = std::make_unique<TfrStockMove>(nullptr, TStockDialogSetup{.FundId = "1",
+                                                                                .CombiId = "11",
+                                                                                .StockholderId = "A001",
+                                                                                .Seat = "S01",
+                                                                                .InvestType = "1",
+                                                                                .InterCode = "600000SH"});
         dialog->show();
         ComboLocateValue(dialog->cboOperType, QString::fromLatin1(code));
         dialog->cboOperTypeChange();
@@ -47,7 +51,12 @@ TEST_F(StockExchangeTest, ThePresetsStopAtASecurityTheFirstTargetCombiMayNotTake
     // After the fund the target picker holds its first combi, 11: a combi of class 0 takes only its constituents.
     for (const auto& [combiClass, preset] : {std::pair{"1", "600000SH"}, {"0", ""}}) {
         execute(QStringLiteral("update tcombi set c_combi_class = '%1' where l_combi_id = 11").arg(combiClass));
-        TfrStockMove dialog(nullptr, 0, "1", "11", "A001", "S01", "1", "600000SH", "", 0, 0, "", 0, 0, 0, 0);
+        TfrStockMove dialog(nullptr, TStockDialogSetup{.FundId = "1",
+                                                       .CombiId = "11",
+                                                       .StockholderId = "A001",
+                                                       .Seat = "S01",
+                                                       .InvestType = "1",
+                                                       .InterCode = "600000SH"});
         dialog.show();
         EXPECT_EQ(dialog.fmWzSC->GetInterCode(), QString::fromLatin1(preset)) << combiClass;
     }
@@ -137,8 +146,17 @@ TEST_F(StockExchangeTest, AModifiedTransferKeepsItsReturn) {
                            "c_deal_flag, c_del_status, l_operator_no) values (9001, 9001, 20261224, '207', 1, 11, "
                            "'A001', 'S01', '1', '600000SH', 1, 12, '1', 100, 20261224, 20261225, '1', '0', '1', '0', "
                            "'0', 1002)"));
-    auto dialog = std::make_unique<TfrStockMove>(nullptr, 0, "1", "11", "A001", "S01", "1", "600000SH", "207", 9001, 12,
-                                                 "1", 100, 0, 0, 0);
+    auto dialog = std::make_unique<TfrStockMove>(nullptr, TStockDialogSetup{.BusinNo = 9001,
+                                                                            .OpFlag = "207",
+                                                                            .FundId = "1",
+                                                                            .CombiId = "11",
+                                                                            .StockholderId = "A001",
+                                                                            .Seat = "S01",
+                                                                            .InvestType = "1",
+                                                                            .InterCode = "600000SH",
+                                                                            .Amount = 100,
+                                                                            .TargetCombi = 12,
+                                                                            .TargetInvestType = "1"});
     dialog->show();
     dialog->fmdctnryDictReturn->SetValue(QStringLiteral("1"));
     dialog->fmdctnryDictReturnChange();
@@ -183,7 +201,7 @@ TEST_F(StockExchangeTest, AReentryWithAnotherAmountIsListed) {
                            "en_occur_cost, l_operate_enable_date, vc_adjust_invest, c_check_flag, c_deal_flag, "
                            "c_del_status, l_operator_no) values (9001, 9001, 20261224, '207', 1, 11, 'A001', 'S01', "
                            "'1', '600000SH', 1, 12, '1', 100, 5, 500, 20261224, '1', '1', '0', '0', 1002)"));
-    auto dialog = std::make_unique<TfrStockMove>(nullptr, 9001, "", "", "", "", "", "", "", 0, 0, "", 0, 0, 0, 0);
+    auto dialog = std::make_unique<TfrStockMove>(nullptr, TStockDialogSetup{.CheckBusinNo = 9001});
     dialog->show();
     ComboLocateValue(dialog->fmFund, QStringLiteral("1"));
     ComboCheckSelected(dialog->fmFund);

@@ -25,8 +25,12 @@ protected:
         execute(QStringLiteral("update tunitstock set l_frozen_amount = 200 where l_unit_id = 1"));
     }
     static std::unique_ptr<TfrStockFrozen> open() {
-        auto dialog =
-            std::make_unique<TfrStockFrozen>(nullptr, 0, "1", "11", "A001", "S01", "1", "600000SH", QString(), 0, 0, 0);
+        auto dialog = std::make_unique<TfrStockFrozen>(nullptr, TStockDialogSetup{.FundId = "1",
+                                                                                  .CombiId = "11",
+                                                                                  .StockholderId = "A001",
+                                                                                  .Seat = "S01",
+                                                                                  .InvestType = "1",
+                                                                                  .InterCode = "600000SH"});
         dialog->show();
         return dialog;
     }
@@ -103,8 +107,16 @@ TEST_F(StockFrozenTest, AQueuedFreezeTellsEveryone) {
 
 TEST_F(StockFrozenTest, AnOpenEndedPendingFreezeOpensInTheForcedModeAndIsReplaced) {
     addPending(9001, QStringLiteral("203"), -50, QStringLiteral("证券冻结(手工):更正"), 99991231);
-    auto dialog = std::make_unique<TfrStockFrozen>(nullptr, 0, "1", "11", "A001", "S01", "1", "600000SH", "203", 9001,
-                                                   -50, 99991231);
+    auto dialog = std::make_unique<TfrStockFrozen>(nullptr, TStockDialogSetup{.BusinNo = 9001,
+                                                                              .OpFlag = "203",
+                                                                              .FundId = "1",
+                                                                              .CombiId = "11",
+                                                                              .StockholderId = "A001",
+                                                                              .Seat = "S01",
+                                                                              .InvestType = "1",
+                                                                              .InterCode = "600000SH",
+                                                                              .Amount = -50,
+                                                                              .DisableDate = 99991231});
     dialog->Memo = QStringLiteral("证券冻结(手工):更正");
     dialog->show();
     EXPECT_TRUE(dialog->btnMode->isChecked());
@@ -119,7 +131,7 @@ TEST_F(StockFrozenTest, AnOpenEndedPendingFreezeOpensInTheForcedModeAndIsReplace
 
 TEST_F(StockFrozenTest, AReentryComparesEveryField) {
     addPending(9001, QStringLiteral("203"), 100, QStringLiteral("证券冻结(手工)"), 20261231);
-    auto dialog = std::make_unique<TfrStockFrozen>(nullptr, 9001, "", "", "", "", "", "", "", 0, 0, 0);
+    auto dialog = std::make_unique<TfrStockFrozen>(nullptr, TStockDialogSetup{.CheckBusinNo = 9001});
     dialog->show();
     ComboLocateValue(dialog->fmFund, QStringLiteral("1"));
     ComboCheckSelected(dialog->fmFund);

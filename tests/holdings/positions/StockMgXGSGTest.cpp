@@ -170,6 +170,13 @@ TEST_F(StockMgXGSGTest, TheQuantityEditRefusesDecimalsNegativesAndLongTexts) {
               (QStringList{"权益数量：不能为小数！", "权益数量：不能为负数！", "权益数量：整数部分不能大于12位"}));
 }
 
+TEST_F(StockMgXGSGTest, TheEntryDialogIsLaidOutToItsFields) {
+    for (const bool modify : {false, true}) {
+        TfrmAddXGSG dialog(nullptr, modify);
+        EXPECT_EQ(dialog.size(), dialog.sizeHint()) << modify;
+    }
+}
+
 TEST_F(StockMgXGSGTest, WithoutTheMaintenanceRightTheListIsReadOnly) {
     ASSERT_TRUE(enter("1", "A001", "S01", 20261222, "1000"));
     TfrmstockmgXGSG list;

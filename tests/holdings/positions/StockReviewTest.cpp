@@ -11,7 +11,9 @@
 #include "holdings/dialogs/ReasonDlg.h"
 #include "holdings/positions/review/StockHoldingChecks.h"
 #include "holdings/positions/review/StockMsgRight.h"
+#include "holdings/positions/window/StockSearch.h"
 #include "platform/controls/DBGridEh.h"
+#include "platform/controls/QmCheckCombo.h"
 #include "platform/controls/QmComboBox.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
@@ -283,6 +285,32 @@ TEST_F(StockReviewTest, ACodeWithoutServiceIsNotPassed) {
     window.btnCheckClick();
     EXPECT_EQ(m_ui.boxTexts(), QStringList{"找不到对应的业务类别!"});
     EXPECT_TRUE(m_calls.isEmpty());
+}
+
+TEST_F(StockReviewTest, AHistoryTransferIsRefusedAsHistoryBeforeItsTargetCombiIsTested) {
+    // 1001 may not operate combi 13, the target of both transfers; 6 is of the history table.
+    execute(QStringLiteral("update topfundright set vc_rights = '1' where l_operator_no = 1001 and "
+                           "l_basecombi_id = 13"));
+    mavu::memtable::clearAll();
+    execute(QStringLiteral("insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, "
+                           "vc_stock_name, c_stock_type, c_asset_class) values (20261224, 'ESH7CM', '8', 'ESH7', "
+                           "'标普2703', 'R', '9')"));
+    add({.busin = 6, .code = "207", .date = 20261224, .maker = 1001, .table = "thisstockbusiness", .targetCombi = 13});
+    add({.busin = 7, .code = "207", .date = 20261224, .maker = 1001, .targetCombi = 13});
+    TfrStockMg& window = open();
+    m_ui.pushDialog([](QDialog& shown) {
+        auto& search = static_cast<TfrStockSearch&>(shown);
+        search.ChkStatus3->SetValue(QString());
+        search.DelStatus1->SetValue(QString());
+        shown.accept();
+    });
+    window.RefreshChk(true);
+    for (const qint64 busin : {6, 7}) {
+        ASSERT_TRUE(moveTo(window, busin)) << busin;
+        window.btnDeleteClick();
+    }
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{"您不能删除历史记录！", "您没有目标组合的操作权限!"}));
+    EXPECT_EQ(states(), QStringList{"7|1|0"});
 }
 
 TEST_F(StockReviewTest, DeletingABatchRowMarksTheWholeBatchAndOnlyTheOwnRowsOfTheMaker) {

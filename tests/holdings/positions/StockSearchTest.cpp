@@ -56,6 +56,8 @@ TEST_F(StockSearchTest, CreationPresetsTheListsAndTheDates) {
     EXPECT_EQ(search->fmFrozenStatus2->GetValue(), QStringLiteral("1"));
     EXPECT_EQ(search->ChkStatus3->GetValue(), QStringLiteral("1"));
     EXPECT_EQ(search->DelStatus1->GetValue(), QStringLiteral("0"));
+    EXPECT_EQ(search->ChkStatus3->Text(), QStringLiteral("未复核")) << "the combos show the names of the checked items";
+    EXPECT_EQ(search->DelStatus1->Text(), QStringLiteral("未删除"));
     EXPECT_EQ(Codes(search->fmdctnry1->Items()), (QStringList{"7", "8"}));
     EXPECT_EQ(Codes(search->fmDictionary1->Items()), (QStringList{"1", "2"}));
     EXPECT_EQ(Codes(search->chkStatus4->Items()), (QStringList{"2", "3"}));

@@ -26,9 +26,15 @@ protected:
     }
     static std::unique_ptr<TfrStockUptrade> open(int checkBusinNo = 0) {
         const bool entry = checkBusinNo == 0;
-        auto dialog = std::make_unique<TfrStockUptrade>(nullptr, checkBusinNo, entry ? "1" : "", entry ? "11" : "",
-                                                        entry ? "A001" : "", entry ? "S01" : "", entry ? "1" : "",
-                                                        entry ? "600000SH" : "", "", 0, 0);
+        auto dialog =
+            std::make_unique<TfrStockUptrade>(nullptr, entry ? TStockDialogSetup{.CheckBusinNo = checkBusinNo,
+                                                                                 .FundId = "1",
+                                                                                 .CombiId = "11",
+                                                                                 .StockholderId = "A001",
+                                                                                 .Seat = "S01",
+                                                                                 .InvestType = "1",
+                                                                                 .InterCode = "600000SH"}
+                                                             : TStockDialogSetup{.CheckBusinNo = checkBusinNo});
         dialog->show();
         return dialog;
     }
@@ -99,8 +105,15 @@ TEST_F(StockUptradeTest, AModifiedListingReplacesThePendingRow) {
                            "en_occur_amount, l_operate_enable_date, vc_memo, c_check_flag, c_deal_flag, "
                            "c_del_status, l_operator_no) values (9001, 9001, 20261224, '223', 1, 11, 'A001', 'S01', "
                            "'1', '600000SH', 20, 20261224, '配股内部上市(手工):配售', '1', '0', '0', 1002)"));
-    auto dialog =
-        std::make_unique<TfrStockUptrade>(nullptr, 0, "1", "11", "A001", "S01", "1", "600000SH", "223", 9001, 20);
+    auto dialog = std::make_unique<TfrStockUptrade>(nullptr, TStockDialogSetup{.BusinNo = 9001,
+                                                                               .OpFlag = "223",
+                                                                               .FundId = "1",
+                                                                               .CombiId = "11",
+                                                                               .StockholderId = "A001",
+                                                                               .Seat = "S01",
+                                                                               .InvestType = "1",
+                                                                               .InterCode = "600000SH",
+                                                                               .Amount = 20});
     dialog->Memo = QStringLiteral("配股内部上市(手工):配售");
     dialog->show();
     EXPECT_EQ(dialog->frmsummary->edtSummary->text(), QStringLiteral("配售"));

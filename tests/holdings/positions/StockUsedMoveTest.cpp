@@ -244,4 +244,21 @@ TEST_F(StockReBackTest, AGiveBackReportsEachRowAndASecondOneChangesNothing) {
     EXPECT_EQ(rows(QStringLiteral("select * from tunitstock order by l_unit_id")), before);
 }
 
+TEST_F(StockReBackTest, AReplyWithoutAnAmountIsASuccess) {
+    moveTwo();
+    TfrmReBackEnStock dialog;
+    dialog.btnRefreshClick();
+    dialog.SelectRows(0);
+    const QStringList replies = {QString(), QStringLiteral("<en_move_amount>0</en_move_amount>")};
+    SetStockServiceCall([this, replies](const QString&, const QString& request, QString& reply) {
+        m_requests.append(request);
+        reply = replies.at(m_requests.size() - 1);
+        return 0;
+    });
+    QString result;
+    catchResult(result);
+    dialog.btnRebackClick();
+    EXPECT_EQ(result, QStringLiteral("回溯成功条数:1\n回溯失败条数:1\n第1条回溯数量为:\n第2条可用数量不足,无法回溯\n"));
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "structure/CombiMgnt.h"
 #include "tests/structure/QueryRows.h"
 #include "tests/structure/accounts/AccountWindowFixture.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -91,6 +92,26 @@ TEST_F(CombiMgntDeleteTest, ADeletedAssetUnitIsAnnouncedLoggedAndLosesItsMarginR
     const QString text = QStringLiteral("删除资产单元:单元序号：11,单元名称：一号单元,基金序号：1.");
     EXPECT_EQ(logRows(), QStringList({QStringLiteral("组合维护:") + text, QStringLiteral("资产单元维护:") + text}));
     EXPECT_EQ(window.trvCombi->currentItem()->text(0), QStringLiteral("1 成长基金"));
+}
+
+TEST_F(CombiMgntDeleteTest, AFailingMarginBlockKeepsBothMarginRowsAndSaysSo) {
+    for (const char* sql : {"insert into tkrelasset (l_asset_id, vc_currency_no) values (11, 'CNY')",
+                            "insert into tkrelcreditasset (l_asset_id, vc_currency_no) values (11, 'CNY')"}) {
+        ExecuteSQLCmd(QString::fromLatin1(sql));
+    }
+    testsupport::RefuseWrites("tkrelcreditasset");
+    TfrmCombiMgnt window(nullptr, QStringLiteral("1502;"));
+    deleteNode(window, 1, "11");
+    const QStringList boxes = m_ui.boxTexts();
+    ASSERT_EQ(boxes.size(), 2) << boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes[1].startsWith(u"资产单元的融资融券设置未删除：")) << boxes[1].toStdString();
+    EXPECT_TRUE(boxes[1].contains(u"refused by the test")) << boxes[1].toStdString();
+    EXPECT_EQ(QueryRows(QStringLiteral("select 'a' || l_asset_id from tkrelasset union all select 'c' || l_asset_id "
+                                       "from tkrelcreditasset")),
+              QStringList({"a11", "c11"}));
+    for (const QString& notice : m_bus->notices()) {
+        EXPECT_FALSE(notice.startsWith(u"tkrel", Qt::CaseInsensitive)) << notice.toStdString();
+    }
 }
 
 TEST_F(CombiMgntDeleteTest, ABasicCombiAlsoRefreshesTheTemplatesAndAnIndividualOneDoesNot) {

@@ -1,11 +1,15 @@
 #include "structure/groups/AccountGroupMembers.h"
+#include "structure/groups/U_AddConfig.h"
 
 #include <gtest/gtest.h>
 
 #include "common/syspublic/SysPublic.h"
 #include "platform/host/UiDriver.h"
+#include "platform/sql/Database.h"
 #include "tests/holdings/common/HoldingsFixture.h"
+#include "tests/structure/RecordingBus.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -59,16 +63,77 @@ protected:
                 .arg(QLatin1String(impawn)));
     }
 
+    /// Member changes announce the tables they touch (60276 on; the fixture keeps it off).
+    static void announceChanges() {
+        execute(QStringLiteral("update tsysparameter set vc_value = '1' where l_serial_no = 60276"));
+    }
+    /// The annuity member of fund 1 and its two combis, as the fixture has them.
+    static void expectAnnuityMemberKept() {
+        EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 1);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from tcombi where l_asset_id = 11")), 2);
+    }
+
     mavu::host::ScriptedUiBackend m_ui;
 };
 
 TEST_F(AccountGroupMembersTest, AnAnnuityMemberWithATotalOfTenIsDeletedWithTheCombisOfItsUnitAndTheDefaultCombiMoves) {
     holdings(11, "10", "null");
+    announceChanges();
+    const TRecordingBus bus;
     ASSERT_TRUE(DeleteMembers({{{4, 1, 11, -1}, QStringLiteral("正常")}}, QStringLiteral("4"), false));
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from tcombi where l_asset_id = 11")), 0);
     EXPECT_EQ(text(QStringLiteral("select l_default_combi from tfundinfo where l_fund_id = 1")), QStringLiteral("121"));
     EXPECT_EQ(m_ui.boxTexts(), QStringList());
+    // The member's own notice (sent with type 2) reaches the servers as a reload: the table is no key-refresh table.
+    EXPECT_EQ(bus.notices(),
+              (QStringList{"TEntruststockholder:0", "TTradeseat:0", "TCombi:0", "TGroupfundcombi|4|1|11|-1:0"}));
+}
+
+TEST_F(AccountGroupMembersTest, AFailingDefaultResetLeavesTheAnnuityMemberOfADirectDelete) {
+    testsupport::RefuseWrites("tfundinfo");
+    announceChanges();
+    const TRecordingBus bus;
+    EXPECT_FALSE(DeleteMembers({{{4, 1, 11, -1}, QStringLiteral("正常")}}, QStringLiteral("4"), false));
+    expectAnnuityMemberKept();
+    EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("删除年金(专户)产品对应的资产单元信息出错！")});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tsystemlog")), 0);
+    EXPECT_EQ(bus.notices(), QStringList());
+}
+
+TEST_F(AccountGroupMembersTest, AFailingDefaultResetLeavesTheAnnuityMemberOfAPassedDelete) {
+    const TMemberReviewRow row = queue({4, 1, 11, -1}, 7, "2", 1002, "4");
+    testsupport::RefuseWrites("tfundinfo");
+    announceChanges();
+    const TRecordingBus bus;
+    EXPECT_FALSE(ReviewMembers({row}, QStringLiteral("2")));
+    expectAnnuityMemberKept();
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
+    EXPECT_TRUE(m_ui.boxTexts()[0].startsWith(u"复核出错！")) << m_ui.boxTexts()[0].toStdString();
+    EXPECT_TRUE(m_ui.boxTexts()[0].contains(u"refused by the test")) << m_ui.boxTexts()[0].toStdString();
+    EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tsystemlog")), 0);
+    EXPECT_EQ(bus.notices(), QStringList());
+}
+
+TEST_F(AccountGroupMembersTest, AFailingDefaultResetAfterADirectProductAddKeepsTheMemberAndNamesTheFund) {
+    testsupport::RefuseWrites("tfundinfo");
+    announceChanges();
+    const TRecordingBus bus;
+    QString locateKey;
+    ASSERT_TRUE(AddGroupMembers({ReadGroupType(QStringLiteral("4")), 4, false, {{4, 2, 21, -1}}}, locateKey));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 4 and l_asset_id = 21")),
+              1);
+    EXPECT_EQ(text(QStringLiteral("select nvl(l_default_asset, -9) || '|' || nvl(l_default_combi, -9) from tfundinfo "
+                                  "where l_fund_id = 2")),
+              QStringLiteral("-9|-9"));
+    EXPECT_EQ(m_ui.boxTexts(), (QStringList{QStringLiteral("添加账户组对应资产单元信息成功！"),
+                                            QStringLiteral("以下基金的缺省资产单元和缺省组合未能重置：价值基金")}));
+    EXPECT_EQ(bus.notices(),
+              (QStringList{"TEntruststockholder:0", "TTradeseat:0", "TCombi:0", "TGroupfundcombi:0", "tfundinfo:0"}))
+        << "the members were added";
+    EXPECT_EQ(
+        count(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '重置缺省资产单元和缺省组合'")), 0);
 }
 
 TEST_F(AccountGroupMembersTest, AnAnnuityMemberAboveTenStaysAndNamesItsFund) {
@@ -157,6 +222,35 @@ TEST_F(AccountGroupMembersTest, ADecidedRowStopsTheWholeReviewAndASecondPassOfTh
     EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("账户分组(2)、基金(1)、资产单元(11)、组合(102)已经确认！")});
     EXPECT_EQ(text(QStringLiteral("select c_check_flag from tcheck where l_input_no = 7")), QStringLiteral("1"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from tgroupfundcombi where l_group_id = 2")), 1);
+}
+
+/// The decision of a member entry takes its tcheck row neither for the maker nor after a decision taken on a
+/// second connection, approving or refusing.
+TEST_F(AccountGroupMembersTest, TheDecisionTakesNeitherTheMakersEntryNorOneDecidedElsewhere) {
+    queue({1, 1, 11, 101}, 7, "1", 1002, "1");
+    queue({1, 1, 11, 102}, 8, "1", 1002, "1");
+    const auto claim = [](const char* state, const char* inputNo, const char* op) {
+        return MemberDecisionSQL(QString::fromLatin1(inputNo), QString::fromLatin1(state), QStringLiteral("20261224"),
+                                 QStringLiteral("93015"), QString::fromLatin1(op), false)
+            .toStdString();
+    };
+    const auto entry = [](int inputNo) {
+        return text(QStringLiteral("select c_check_flag || ':' || nvl(l_check_operator, 0) from tcheck "
+                                   "where l_input_no = %1")
+                        .arg(inputNo));
+    };
+    for (const char* state : {"2", "3"}) {
+        SCOPED_TRACE(state);
+        execute(QStringLiteral("update tcheck set c_check_flag = '1', l_check_operator = null"));
+        EXPECT_EQ(m_database->database().execute(claim(state, "7", "1002")), 0) << "the maker";
+        EXPECT_EQ(entry(7), QStringLiteral("1:0"));
+        mavu::sql::Database elsewhere(m_file);
+        EXPECT_EQ(elsewhere.execute(claim(state, "8", "1004")), 1);
+        EXPECT_EQ(m_database->database().execute(claim(state, "8", "1003")), 0) << "a second decision";
+        EXPECT_EQ(entry(8), QString::fromLatin1(state) + QStringLiteral(":1004"));
+        EXPECT_EQ(m_database->database().execute(claim(state, "7", "1003")), 1);
+        EXPECT_EQ(entry(7), QString::fromLatin1(state) + QStringLiteral(":1003"));
+    }
 }
 
 class DecidedEntryTest : public AccountGroupMembersTest, public testing::WithParamInterface<const char*> {};

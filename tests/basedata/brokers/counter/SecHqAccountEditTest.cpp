@@ -16,6 +16,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/HostLog.h"
 #include "tests/basedata/brokers/counter/CounterFixture.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -162,6 +163,20 @@ TEST_F(SecHqAccountEditTest, ARefusedSaveLeavesTheUnitsPasswordsAndGivesTheTyped
     m_frame->btnAdd->click();
     EXPECT_EQ(shown, QStringLiteral("newpass8"));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tasset where vc_capital_password_qh is not null")),
+              QStringList({"0"}));
+}
+
+TEST_F(SecHqAccountEditTest, AFailedPasswordUpdateOfTheUnitsSaysThePasswordWasNotChanged) {
+    testsupport::RefuseWrites("tasset");
+    script([](TEditSecHqAccountForm& form) {
+        enter(form, "F1", "8", 1, "FUT8", QStringLiteral("newpass8"));
+        form.btnOk->click();
+    });
+    m_frame->btnAdd->click();
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
+    EXPECT_TRUE(m_ui.boxTexts()[0].startsWith(u"密码修改失败!\r\n")) << m_ui.boxTexts()[0].toStdString();
+    EXPECT_TRUE(m_ui.boxTexts()[0].contains(u"refused by the test")) << m_ui.boxTexts()[0].toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from tmavucounteraccountinfo where vc_capital_account = 'FUT8'")),
               QStringList({"0"}));
 }
 

@@ -41,6 +41,27 @@ protected:
         return rows(QStringLiteral("select l_batch_serial_no, l_basecombi_id, vc_inter_code, l_current_amount, "
                                    "en_begin_invest from tinstancestock where l_current_amount > 0 order by 1, 2, 3"));
     }
+    /// Per instance holding of S1: quantity, holding cost and realised profit, by the formulas the lists show.
+    QStringList figures() {
+        return rows(QStringLiteral(
+            "select l_batch_serial_no, l_basecombi_id, l_current_amount, round(i - decode(c + s, 0, 0, round(s * i / "
+            "(c + s), 3)), 2), round(p + sb - sf - decode(c + s, 0, 0, s * i / (c + s)), 2) from (select "
+            "l_batch_serial_no, l_basecombi_id, l_current_amount, l_current_amount c, l_sale_amount s, "
+            "en_begin_invest + en_buy_balance + en_buy_fee i, en_begin_total_profit p, en_sale_balance sb, "
+            "en_sale_fee sf from tinstancestock where vc_inter_code = 'S1' and l_current_amount + l_sale_amount > 0) "
+            "order by 1, 2"));
+    }
+    /// Instance 1 holds 200 of S1 with 50 sold at 352.4 a unit of invested amount (holding cost 70,480, profit
+    /// -17,620); instance 2 holds 300 with 300 sold (invested 225,000, sold for 176,250: cost 112,500, profit
+    /// 63,750); nothing frozen or bought today.
+    void soldHoldings() {
+        execute(QStringLiteral("update tinstancestock set l_current_amount = 200, l_freezed_amount = 0, l_buy_amount "
+                               "= 0, l_sale_amount = 50, en_begin_invest = 88100, en_buy_balance = 0, en_sale_balance "
+                               "= 0 where l_batch_serial_no = 1 and vc_inter_code = 'S1'"));
+        execute(QStringLiteral("update tinstancestock set l_current_amount = 300, l_sale_amount = 300, "
+                               "en_begin_invest = 225000, en_sale_balance = 176250 where l_batch_serial_no = 2 and "
+                               "vc_inter_code = 'S1'"));
+    }
     QStringList combiRows() {
         return rows(QStringLiteral("select l_basecombi_id, vc_inter_code, l_current_amount from tunitstock order by "
                                    "1, 2"));
@@ -102,5 +123,69 @@ TEST_F(InstanceMoveServiceTest, ARequestWithoutFundOrCountFails) {
               0);
     EXPECT_EQ(instanceRows(), QStringList({"1|101|S1|100|1800", "1|101|SR|4|400000", "2|101|S1|30|360"}));
 }
+
+TEST_F(InstanceMoveServiceTest, TheMovedUnitsTakeTheirHoldingCostAndTheProfitStaysOnBothSides) {
+    soldHoldings();
+    ASSERT_EQ(figures(), QStringList({"1|101|200|70480|-17620", "2|101|300|112500|63750"}));
+    int errors = -1;
+    ASSERT_TRUE(move({QStringLiteral("1|101|H1|T1|S1|1|0-指定价|352.4|1|2|101|100")})
+                    .GetItem(QStringLiteral("ErrCount"), errors));
+    EXPECT_EQ(errors, 0);
+    // 100 units of 352.4: 35,240 of holding cost leave instance 1 and reach instance 2.
+    EXPECT_EQ(figures(), QStringList({"1|101|100|35240|-17620", "2|101|400|147740|63750"}));
+    // Going back, the units carry instance 2's average cost (369.35): the cost of both together stays 182,980.
+    move({QStringLiteral("2|101|H1|T1|S1|1|0-指定价|352.4|1|1|101|100")});
+    EXPECT_EQ(figures(), QStringList({"1|101|200|72175|-17620", "2|101|300|110805|63750"}));
+}
+
+TEST_F(InstanceMoveServiceTest, AMoveOutOfTheCombiTakesTheCombisCostAlongAndLeavesTheOtherPositionFlag) {
+    for (const char* statement :
+         {"insert into tinstancestock (l_batch_serial_no, l_fund_id, l_basecombi_id, c_market_no, vc_inter_code, "
+          "c_invest_type, c_position_flag, vc_stockholder_id, vc_bind_seat, l_current_amount, en_begin_invest) values "
+          "(1, 1, 101, '8', 'SO', 'c', '2', 'H2', 'T2', 4, 120)",
+          "insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, "
+          "vc_stockholder_id, vc_bind_seat, c_position_flag, l_current_amount, en_untransfered_invest, "
+          "en_current_cost) values (20261224, 1, 101, 'SO', 'c', 'H2', 'T2', '1', 50, 1000, 900)",
+          "insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_invest_type, "
+          "vc_stockholder_id, vc_bind_seat, c_position_flag, l_current_amount, en_untransfered_invest, "
+          "en_current_cost) values (20261224, 1, 101, 'SO', 'c', 'H2', 'T2', '2', 10, 300, 250)"}) {
+        execute(QString::fromUtf8(statement));
+    }
+    int errors = -1;
+    ASSERT_TRUE(
+        move({QStringLiteral("1|101|H2|T2|SO|2|2-最新价|3|c|2|102|4")}).GetItem(QStringLiteral("ErrCount"), errors));
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(rows(QStringLiteral("select l_basecombi_id, c_position_flag, l_current_amount, en_untransfered_invest, "
+                                  "en_current_cost from tunitstock where vc_inter_code = 'SO' order by 1, 2")),
+              QStringList({"101|1|50|1000|900", "101|2|6|180|150", "102|2|4|120|100"}));
+    EXPECT_EQ(rows(QStringLiteral("select l_batch_serial_no, l_basecombi_id, l_current_amount, en_begin_invest from "
+                                  "tinstancestock where vc_inter_code = 'SO' order by 1")),
+              QStringList({"1|101|0|0", "2|102|4|120"}));
+}
+
+/// A move of instance 1's S1 (100 held, 10 frozen, 20 bought today) into a combi, and the reply's record.
+struct BuysCase {
+    const char* name;
+    const char* targetCombi;
+    const char* quantity;
+    const char* failure;
+};
+
+class InstanceMoveBuysTest : public InstanceMoveServiceTest, public testing::WithParamInterface<BuysCase> {};
+
+TEST_P(InstanceMoveBuysTest, TodaysBuysStayInTheCombi) {
+    const BuysCase& c = GetParam();
+    const TqmPackage reply = move({QStringLiteral("1|101|H1|T1|S1|1|2-最新价|12.5|1|2|%1|%2")
+                                       .arg(QString::fromLatin1(c.targetCombi), QString::fromLatin1(c.quantity))});
+    QString record;
+    reply.GetItem(QStringLiteral("vc_record_0"), record);
+    EXPECT_EQ(record, QString::fromUtf8(c.failure));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstanceMoveBuysTest,
+                         testing::Values(BuysCase{"OtherCombiBeyondTheBuys", "102", "71", "0|可划数量不足"},
+                                         BuysCase{"OtherCombiWithinTheBuys", "102", "70", ""},
+                                         BuysCase{"SameCombiWithTheBuys", "101", "90", ""}),
+                         [](const testing::TestParamInfo<BuysCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/middleware/InstanceMoveServices.h"
 #include "platform/middleware/ServiceRegistry.h"
 #include "tests/basedata/brokers/holdings/HoldingsFixture.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -115,6 +116,14 @@ TEST_F(TransferFrameTest, TwoTickedRowsAreSentAsOneBatchInTheServicesFormat) {
     EXPECT_EQ(m_ui.boxTexts(), QStringList({"划转成功!"}));
 }
 
+TEST_F(TransferFrameTest, TheInstanceBoxesShowTheEntryTextAndKeepTheKey) {
+    choose(kSource, kTarget);
+    EXPECT_EQ(m_frame->cbbInstanceId->currentText(), "1 I1 期现套利");
+    EXPECT_EQ(m_frame->cbbInstanceId->GetAsString(), "1");
+    EXPECT_EQ(m_frame->cbbTargetInstanceId->currentText(), "2 I2 跨市场套利");
+    EXPECT_EQ(m_frame->cbbTargetInstanceId->GetAsString(), "2");
+}
+
 TEST_F(TransferFrameTest, AGivenPriceAndAChangedQuantityAreSentAsTyped) {
     choose(kSource, kTarget);
     tick({QStringLiteral("00001")});
@@ -197,6 +206,20 @@ TEST_F(TransferFrameTest, AfterTheTransferBothListsShowTheMovedQuantities) {
     EXPECT_EQ(m_ui.boxTexts(), QStringList({"划转成功!"}));
     EXPECT_EQ(listRows(m_frame->qmqryInfoTransfQuery, "L_ENABLE_AMOUNT"), QStringList({"ESH7|4"}));
     EXPECT_EQ(listRows(m_frame->qmqryInfoTagQuery, "L_CURRENT_AMOUNT"), QStringList({"00001|120"}));
+}
+
+TEST_F(TransferFrameTest, AFailingTransferBlockSaysSoAndMovesNothing) {
+    registerInstanceMoveServices();
+    testsupport::RefuseWrites("tinstancestock");
+    choose(kSource, kTarget);
+    tick({QStringLiteral("00001")});
+    m_frame->qmbtbtnOkClick();
+    ASSERT_EQ(m_ui.boxTexts().size(), 1);
+    EXPECT_TRUE(m_ui.boxTexts()[0].startsWith(u"划转失败：CallInstanceBatchMove证券批量划转失败："))
+        << m_ui.boxTexts()[0].toStdString();
+    EXPECT_TRUE(m_ui.boxTexts()[0].contains(u"refused by the test")) << m_ui.boxTexts()[0].toStdString();
+    EXPECT_EQ(listRows(m_frame->qmqryInfoTransfQuery, "L_ENABLE_AMOUNT"), QStringList({"00001|90", "ESH7|4"}));
+    EXPECT_EQ(listRows(m_frame->qmqryInfoTagQuery, "L_CURRENT_AMOUNT"), QStringList({"00001|30"}));
 }
 
 TEST_F(TransferFrameTest, RefusedTransfersSendNothing) {

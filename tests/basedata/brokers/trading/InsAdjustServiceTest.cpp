@@ -124,7 +124,8 @@ TEST_F(InsAdjustServiceTest, AnIncreaseIsListedAsTheCurrentQuantityPlusIt) {
     QString message;
     ASSERT_TRUE(CallInsAdjust(adjustment("1", 100, 1000), message)) << message.toStdString();
     EXPECT_EQ(holding(), QStringList{"130|1300|0"});
-    ASSERT_TRUE(CallInsAdjust(adjustment("2", 30, -300), message)) << message.toStdString();
+    // A decrease states the cost that leaves, as the dialog does, without a sign.
+    ASSERT_TRUE(CallInsAdjust(adjustment("2", 30, 300), message)) << message.toStdString();
     EXPECT_EQ(holding(), QStringList{"100|1000|0"});
 }
 
@@ -183,5 +184,38 @@ TEST_F(InsAdjustServiceTest, AnInstanceOfAGroupWithoutTheOperatorsRightIsRefused
     EXPECT_EQ(message, u"操作员[1003]没有该交易实例所属账户组的权限");
     EXPECT_EQ(holding(), QStringList{"0|0|0"});
 }
+
+/// A quantity adjustment of the holding C 300, S 300 (invested 225,000, sold for 176,250: holding cost 112,500, unit
+/// cost 375, realised profit 63,750) with the invested-amount change the dialog sends, the cost change scaled by
+/// (C + S) / C, and the quantity, holding cost and realised profit it leaves.
+struct QuantityCase {
+    const char* name;
+    const char* type;
+    qint64 amount;
+    double invest;
+    const char* expected;
+};
+
+class InsAdjustQuantityTest : public InsAdjustServiceTest, public testing::WithParamInterface<QuantityCase> {};
+
+TEST_P(InsAdjustQuantityTest, TheHoldingCostMovesByTheStatedChangeAndTheProfitStays) {
+    const QuantityCase& c = GetParam();
+    execute(QStringLiteral("update tinstancestock set l_current_amount = 300, l_sale_amount = 300, en_begin_invest = "
+                           "225000, en_sale_balance = 176250 where l_batch_serial_no = 1"));
+    QString message;
+    ASSERT_TRUE(CallInsAdjust(adjustment(c.type, c.amount, c.invest), message)) << message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select c, round(i - decode(c + s, 0, 0, round(s * i / (c + s), 3)), 2), round(p + "
+                                  "sb - decode(c + s, 0, 0, s * i / (c + s)), 2) from (select l_current_amount c, "
+                                  "l_sale_amount s, en_begin_invest + en_buy_balance + en_buy_fee i, "
+                                  "en_begin_total_profit p, en_sale_balance - en_sale_fee sb from tinstancestock "
+                                  "where l_batch_serial_no = 1)")),
+              QStringList{QString::fromLatin1(c.expected)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InsAdjustQuantityTest,
+                         testing::Values(QuantityCase{"Decrease", "2", 65, 48750, "235|88125|63750"},
+                                         QuantityCase{"Increase", "1", 100, 70480, "400|147740|63750"},
+                                         QuantityCase{"DecreaseOfAll", "2", 300, 225000, "0|0|63750"}),
+                         [](const testing::TestParamInfo<QuantityCase>& info) { return std::string(info.param.name); });
 
 } // namespace

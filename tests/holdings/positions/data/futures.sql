@@ -12,9 +12,9 @@ update tcombi set c_futures_invest_type = 'c', vc_stocktype_right = null where l
 insert into tstocktype (c_market_no, c_stock_type, vc_stocktype_name, c_asset_class, en_unit_value)
     values ('8', 'R', '境外期货', '9', 1);
 insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class,
-    vc_currency_no) values ('00GCH7CM', '8', 'GCH7', '黄金2703', 'R', '9', 'USD');
+    vc_currency_no, vc_busin_classes) values ('00GCH7CM', '8', 'GCH7', '黄金2703', 'R', '9', 'USD', '4');
 insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class,
-    vc_currency_no) values ('00SIZ6CM', '8', 'SIZ6', '白银2612', 'R', '9', 'USD');
+    vc_currency_no, vc_busin_classes) values ('00SIZ6CM', '8', 'SIZ6', '白银2612', 'R', '9', 'USD', '1,4');
 insert into thisstockinfo (l_date, vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type,
     c_asset_class) values (20261223, '00GCH7CM', '8', 'GCH7', '黄金2703', 'R', '9');
 insert into tfuturesinfo (vc_inter_code, l_date, l_multiple, en_pre_price, c_status)

@@ -1,0 +1,108 @@
+#include "bench/BackOfficeHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+
+#include "apps/mavuhost/LoginCheck.h"
+#include "bench/WidgetBenchMain.h"
+#include "platform/dataset/QmDataSet.h"
+#include "platform/tuxws/TuxWs.h"
+
+namespace mavu::bench {
+
+BackOfficeHost& BackOfficeHost::instance() {
+    // Its windows go before the application does.
+    static BackOfficeHost* host = nullptr;
+    if (!host) {
+        host = new BackOfficeHost();
+        atBenchmarksEnd([] {
+            delete host;
+            host = nullptr;
+        });
+    }
+    return *host;
+}
+
+BackOfficeHost::BackOfficeHost() : m_size(FundHouseSize::chosen()) {
+    const QString file = m_dir.filePath(QStringLiteral("fundhouse.db"));
+    makeFundHouse(file, m_size);
+    qputenv("MAVU_DB", file.toUtf8());
+    m_database.SetDataBaseName(QStringLiteral("mavuhost"));
+    m_database.SetFileName(file);
+    mavu::host::UiDriver::setBackend(&m_ui);
+    mavu::tuxws::setLibrary(mavu::tuxws::Library::Present, QStringLiteral("127.0.0.1"));
+    if (!m_module.load(mavuhost::ModuleLibrary::locate(QString()))) {
+        throw std::runtime_error(m_module.error().toStdString());
+    }
+    mavuhost::LoginCheck login(m_database.database(), [](std::chrono::milliseconds) {});
+    if (!login.attempt(1, QStringLiteral("demo")).accepted) {
+        throw std::runtime_error("the administrator's login was refused");
+    }
+    m_window = std::make_unique<mavuhost::MainWindow>(m_database.database(), m_module);
+}
+
+QWidget* BackOfficeHost::openMenu(const QString& menuNo) {
+    const size_t boxes = m_ui.boxes().size();
+    QWidget* form = m_window->activateMenu(menuNo);
+    if (m_ui.boxes().size() != boxes) {
+        throw std::runtime_error("menu " + menuNo.toStdString() + ": " + m_ui.boxes().back().text.toStdString());
+    }
+    if (!form) {
+        throw std::runtime_error("menu " + menuNo.toStdString() + " opened no window");
+    }
+    return form;
+}
+
+void BackOfficeHost::close(QWidget* form) {
+    m_window->closeHostForm(form);
+    // The host deletes a closed form later, from the event loop the benchmarks do not run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int readRows(const TQmDataSet& rows) {
+    const int count = rows.RecordCount();
+    for (int recNo = 1; recNo <= count; ++recNo) {
+        for (int field = 0; field < rows.FieldCount(); ++field) {
+            benchmark::DoNotOptimize(rows.RecordText(recNo, field));
+        }
+    }
+    return count;
+}
+
+int readRawRows(sqlite3* h, const std::string& sql, double* textBytes) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(std::string(sqlite3_errmsg(h)) + ": " + sql);
+    }
+    int count = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int column = 0; column < sqlite3_column_count(stmt); ++column) {
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, column));
+            if (textBytes) {
+                *textBytes += sqlite3_column_bytes(stmt, column);
+            }
+        }
+        ++count;
+    }
+    sqlite3_finalize(stmt);
+    return count;
+}
+
+double residentMegabytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+} // namespace mavu::bench

@@ -1,0 +1,25 @@
+#pragma once
+
+// Raw SQLite runs of the engine's translations, for the benchmarks' raw pairs.
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace mavu::sql {
+class Database;
+}
+
+namespace mavu::bench {
+
+/// Binds the literals the translation lifted out of `source` (its parameters @1, @2, ...) as the engine does.
+void bindLiterals(sqlite3_stmt* stmt, const std::string& source);
+
+/// Reads a cell by its storage type, as the least a reader of the rows must do.
+void readCell(sqlite3_stmt* stmt, int column);
+
+/// The engine's translation of `source` prepared on its connection, its literals bound, stepped raw and every
+/// cell read; the number of rows.
+int stepTranslated(mavu::sql::Database& database, const std::string& source);
+
+} // namespace mavu::bench

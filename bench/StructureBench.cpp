@@ -1,0 +1,66 @@
+// The fund structure window (menu 1502) opened by the host on the fund-house database, every node of its fund,
+// asset-unit and combi tree read, with the resident memory it added ("rss_mb"); against the three hand-written
+// SQLite selects of the same nodes, with the bytes of their texts ("text_mb").
+
+#include <benchmark/benchmark.h>
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "bench/BackOfficeHost.h"
+
+namespace {
+
+using mavu::bench::BackOfficeHost;
+
+constexpr const char* kRawTreeNodes[] = {
+    "select f.l_fund_id || ' ' || f.vc_fund_name from tfundinfo f where f.l_fund_id in (select l_fund_id from "
+    "topfundright where l_operator_no = 1 and c_layer = '1' and instr(vc_rights, '1') > 0) order by f.l_fund_id",
+    "select a.vc_asset_name, a.l_fund_id, a.l_asset_id from tasset a where a.l_asset_id in (select l_asset_id from "
+    "topfundright where l_operator_no = 1 and c_layer = '2' and instr(vc_rights, '1') > 0) and a.c_asset_status in "
+    "('1', '2', '3') order by a.l_fund_id, a.l_asset_id",
+    "select case a.c_combi_class when '1' then '(个股)' else '(基本)' end || a.vc_combi_name, a.l_asset_id from tcombi "
+    "a join tfundinfo b on b.l_fund_id = a.l_fund_id join tasset c on c.l_asset_id = a.l_asset_id where a.l_combi_id "
+    "in (select l_basecombi_id from topfundright where l_operator_no = 1 and c_layer = '3' and instr(vc_rights, "
+    "'1') > 0) and a.c_combi_status in ('1', '2', '3') order by a.l_fund_id, a.l_asset_id, a.l_combi_id"};
+
+void BM_CombiTreeOpen(benchmark::State& state) {
+    BackOfficeHost& host = BackOfficeHost::instance();
+    int nodes = 0;
+    double added = 0;
+    for (auto _ : state) {
+        const double before = mavu::bench::residentMegabytes();
+        QWidget* form = host.openMenu(QStringLiteral("1502"));
+        nodes = 0;
+        for (QTreeWidgetItemIterator it(form->findChild<QTreeWidget*>(QStringLiteral("trvCombi"))); *it; ++it) {
+            benchmark::DoNotOptimize((*it)->text(0));
+            ++nodes;
+        }
+        state.PauseTiming();
+        added = mavu::bench::residentMegabytes() - before;
+        host.close(form);
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = nodes;
+    state.counters["rss_mb"] = added;
+}
+
+void BM_RawCombiTreeOpen(benchmark::State& state) {
+    BackOfficeHost& host = BackOfficeHost::instance();
+    int nodes = 0;
+    double bytes = 0;
+    for (auto _ : state) {
+        nodes = 0;
+        bytes = 0;
+        for (const char* sql : kRawTreeNodes) {
+            nodes += mavu::bench::readRawRows(host.handle(), sql, &bytes);
+        }
+    }
+    state.counters["nodes"] = nodes;
+    state.counters["text_mb"] = bytes / (1024.0 * 1024.0);
+}
+
+} // namespace
+
+BENCHMARK(BM_RawCombiTreeOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CombiTreeOpen)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,0 +1,104 @@
+#include "platform/middleware/StockCover.h"
+
+#include <array>
+
+#include "platform/base/MavuError.h"
+
+namespace {
+
+/// The figure an operation takes from and the texts of its refusal (already at or below 0, short).
+struct Cover {
+    int code;
+    int sign;           ///< the amount's sign that takes from the figure
+    const char* figure; ///< a column of tunitstock, or of tspecstock when `special`
+    bool special;
+    const char16_t* belowZero;
+    const char16_t* shortfall;
+};
+
+constexpr const char* kUsable = "nvl(l_current_amount, 0) - nvl(l_frozen_amount, 0) + nvl(l_unfrozen_amount, 0)";
+constexpr const char16_t kMoveShort[] = u"证券的可用数量不足,不允许划转!";
+
+constexpr std::array<Cover, 19> kCovers = {{
+    {202, 1, kUsable, false, u"证券的可用数量已小于等于零,不允许继续减少!", u"证券的可用数量不足,不允许继续减少!"},
+    {241, 1, kUsable, false, u"证券的可用数量已小于等于零,不允许继续增加质押!",
+     u"证券的可用数量不足,不允许继续增加质押!"},
+    {242, 1, "en_current_impawn_amount", false, u"证券的质押数量已小于等于零,不允许继续减少质押!",
+     u"证券的质押数量不足,不允许继续减少质押!"},
+    {253, 1, kUsable, false, u"证券的可用数量已小于等于零,不允许继续锁定标的券!",
+     u"证券的可用数量不足,不允许继续锁定标的券!"},
+    {212, 1, "l_uncirculated_amount", true, u"证券的网上新股待上市数量已小于等于零,不允许继续减少!",
+     u"证券的网上新股待上市数量不足,不允许继续减少!"},
+    {220, 1, "l_yjuncirculated_amount", true, u"证券的网下新股待上市数量已小于等于零,不允许继续减少!",
+     u"证券的网下新股待上市数量不足,不允许继续减少!"},
+    {214, 1, "l_total_shareout", true, u"证券的配股待上市数量已小于等于零,不允许继续减少!",
+     u"证券的配股待上市数量不足,不允许继续减少!"},
+    {216, 1, "l_today_shareout", true, u"证券的当日配股数量已小于等于零,不允许继续减少!",
+     u"证券的当日配股数量不足,不允许继续减少!"},
+    {218, 1, "l_dividend_right_amount", true, u"证券的红股待上市数量已小于等于零,不允许继续减少!",
+     u"证券的红股待上市数量不足,不允许继续减少!"},
+    {226, 1, "l_distribution_limit_amount", true, u"证券的分销额度已小于等于零,不允许继续减少!",
+     u"证券的分销额度不足,不允许继续减少!"},
+    {203, 1, kUsable, false, u"证券的可用数量小于冻结数量,不允许进行操作!",
+     u"证券的可用数量小于冻结数量,不允许进行操作!"},
+    {203, -1, "l_frozen_amount", false, u"证券的冻结数量已小于零,不允许进行操作!",
+     u"证券的冻结数量不足,不允许进行操作!"},
+    {204, -1, "l_unfrozen_amount", false, u"证券的解冻数量已小于零,不允许进行操作!",
+     u"证券的解冻数量不足,不允许进行操作!"},
+    {207, 1, kUsable, false, kMoveShort, kMoveShort},
+    {224, 1, kUsable, false, kMoveShort, kMoveShort},
+    {251, 1, kUsable, false, kMoveShort, kMoveShort},
+    {208, 1, "l_uncirculated_amount", true, u"源组合的网上新股待上市数量不足,不允许继续操作!",
+     u"源组合的网上新股待上市数量不足,不允许继续操作!"},
+    {210, 1, "l_yjuncirculated_amount", true, u"源组合的网下新股待上市数量不足,不允许继续操作!",
+     u"源组合的网下新股待上市数量不足,不允许继续操作!"},
+    {261, 1, kUsable, false, kMoveShort, kMoveShort},
+}};
+
+bool isTransfer(int code) {
+    return code == 207 || code == 208 || code == 210 || code == 224 || code == 251 || code == 261;
+}
+
+/// The figure of the position; 0 without its row.
+double figureOf(StockPositions& positions, const PositionKey& key, const Cover& cover) {
+    return cover.special ? positions.SpecialFigure(key, cover.figure)
+                         : positions.FigureOrZero("tunitstock", key, cover.figure);
+}
+
+} // namespace
+
+void CheckStockAmountSign(const ServiceContext& context, const StockRow& row) {
+    const int code = RowText(row, "vc_busin_opflag").toInt();
+    const double amount = RowReal(row, "en_occur_amount");
+    const bool freeze = code == 203 || code == 204;
+    if ((isTransfer(code) && amount <= 0) || (freeze && amount == 0) || (!freeze && amount < 0)) {
+        throw MavuError(context.service + QStringLiteral("：en_occur_amount[") + RowText(row, "en_occur_amount") +
+                        QStringLiteral("]有误"));
+    }
+}
+
+void CheckStockCover(StockPositions& positions, const StockRow& row) {
+    const int code = RowText(row, "vc_busin_opflag").toInt();
+    const PositionKey source = SourceKey(row);
+    if (isTransfer(code)) {
+        const PositionKey target = TargetKey(row);
+        if (target.fund == source.fund && target.combi == source.combi && target.invest == source.invest) {
+            throw MavuError(QStringLiteral("目标组合不能和源组合相同!"));
+        }
+    }
+    const double amount = RowReal(row, "en_occur_amount");
+    const int sign = (amount > 0) - (amount < 0);
+    for (const Cover& cover : kCovers) {
+        if (cover.code != code || cover.sign != sign) {
+            continue;
+        }
+        const double figure = figureOf(positions, source, cover);
+        if (figure < 0 || (figure == 0 && cover.belowZero != cover.shortfall && sign > 0)) {
+            throw MavuError(QString::fromUtf16(cover.belowZero));
+        }
+        if (figure < sign * amount) {
+            throw MavuError(QString::fromUtf16(cover.shortfall));
+        }
+        return;
+    }
+}
