@@ -2,6 +2,7 @@
 # make demo  — install what is missing, build (Release) what the demo runs, create var/demo.db when missing, run
 #              the host
 # make bench — build (Release) and run the benchmarks
+# make release-platform — build (Release) the platform libraries alone, for the warnings only optimisation finds
 # make format-check — fail when a source file differs from what .clang-format makes of it
 # With CI=true every compiler warning fails the build, and the Debug build keeps line tables only.
 
@@ -13,7 +14,7 @@ WERROR  := $(if $(filter true,$(CI)),ON,OFF)
 # CI keeps line tables only: sanitizer reports still name files and lines, and the build takes a quarter less.
 DEBUGINFO := $(if $(filter true,$(CI)),-g1,-g)
 
-.PHONY: deps test demo bench release release-config demo-build debug clean format-check
+.PHONY: deps test demo bench release release-config release-platform demo-build debug clean format-check
 
 deps:
 	@scripts/install-deps
@@ -28,6 +29,9 @@ release-config: deps
 
 release: release-config
 	@cmake --build $(RELEASE) -j $(JOBS)
+
+release-platform: release-config
+	@cmake --build $(RELEASE) -j $(JOBS) --target mavuplatform_core mavuplatform
 
 # The host (which brings the module and its plugin) and the database tool: no benchmarks.
 demo-build: release-config

@@ -20,7 +20,7 @@ using std::chrono::milliseconds;
 sql::Binds keyBinds(const TryThrottle::Key& key) {
     sql::Binds binds;
     for (size_t i = 0; i < key.size(); ++i)
-        binds.set("k" + std::to_string(i), key[i].second);
+        binds.set(std::string(1, 'k').append(std::to_string(i)), key[i].second);
     return binds;
 }
 

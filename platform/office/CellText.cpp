@@ -29,7 +29,9 @@ QString decimalText(const Decimal& d) {
         }
         const long long power = d.exponent < 0 ? -d.exponent : d.exponent;
         out += d.exponent < 0 ? "e-" : "e+";
-        out += power < 10 ? "0" + std::to_string(power) : std::to_string(power);
+        if (power < 10)
+            out += '0';
+        out += std::to_string(power);
     } else if (d.exponent >= 0) {
         const auto whole = size_t(d.exponent) + 1;
         out.append(d.digits, 0, whole);

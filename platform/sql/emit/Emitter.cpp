@@ -54,7 +54,7 @@ std::string Emitter::name(std::string_view identifier) const {
     if (!identifier.empty() && identifier.front() == '"')
         return std::string(identifier);
     if (sqlite3_keyword_check(identifier.data(), int(identifier.size())))
-        return "\"" + std::string(identifier) + "\"";
+        return std::string(1, '"').append(identifier).append(1, '"');
     return std::string(identifier);
 }
 
@@ -119,7 +119,7 @@ void Emitter::appendWith(const ast::Select& s, std::string& out) {
             out += ", ";
         out += name(cte.name);
         if (!cte.columns.empty())
-            out += "(" + names(cte.columns) + ")";
+            out.append(1, '(').append(names(cte.columns)).append(1, ')');
         out += " AS (";
         appendSelect(*cte.select, out);
         out += ")";
@@ -251,7 +251,7 @@ void Emitter::appendTableRef(const ast::TableRef& r, std::string& out) {
         out += name(r.name);
     }
     if (!r.alias.empty())
-        out += " " + name(r.alias);
+        out.append(1, ' ').append(name(r.alias));
     else if (isDual(r))
         out += " dual";
     if (r.leftJoin)
@@ -285,7 +285,7 @@ std::string Emitter::update(const ast::Update& s) {
         if (a.columns.size() == 1) {
             out += name(a.columns[0]);
         } else {
-            out += "(" + names(a.columns) + ")";
+            out.append(1, '(').append(names(a.columns)).append(1, ')');
         }
         out += " = " + expr(*a.value);
     }

@@ -96,7 +96,7 @@ void Emitter::appendNumber(std::string_view text, std::string& out) {
 void Emitter::appendLiteral(const Expr& e, std::string& out) const {
     // A named parameter of its own: numbered ones would share SQLite's slots with the caller's binds.
     if (m_lift && e.literal > 0)
-        out += "@" + std::to_string(e.literal);
+        out.append(1, '@').append(std::to_string(e.literal));
     else if (e.kind == ExprKind::Number)
         appendNumber(e.text, out);
     else

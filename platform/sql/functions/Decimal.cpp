@@ -289,7 +289,7 @@ std::string exactTextOf(const Decimal& decimal) {
     } else if (const int whole = count + d.exponent; whole > 0) {
         digits.insert(size_t(whole), 1, '.');
     } else {
-        digits.insert(0, "." + std::string(size_t(-whole), '0'));
+        digits.insert(0, std::string(1, '.').append(size_t(-whole), '0'));
     }
     return d.digits < 0 ? "-" + digits : digits;
 }

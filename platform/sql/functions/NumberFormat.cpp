@@ -40,7 +40,7 @@ Decimal decimalOf(double v) {
     const std::string_view text(buffer, end - buffer); // d.dddddddddddddde±xx
     const size_t e = text.find('e');
     d.negative = v < 0;
-    d.digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
+    d.digits.assign(1, text[0]).append(text.substr(2, e - 2));
     int exponent = 0;
     const char* expBegin = text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0);
     std::from_chars(expBegin, text.data() + text.size(), exponent);
@@ -91,7 +91,7 @@ std::string plainText(const Decimal& d) {
     const int size = static_cast<int>(d.digits.size());
     std::string out = d.negative ? "-" : "";
     if (d.exponent <= 0)
-        out += "." + std::string(-d.exponent, '0') + d.digits;
+        out.append(1, '.').append(size_t(-d.exponent), '0').append(d.digits);
     else if (d.exponent >= size)
         out += d.digits + std::string(d.exponent - size, '0');
     else
@@ -105,7 +105,7 @@ std::string scientificText(const Decimal& d) {
     std::string out = d.negative ? "-" : "";
     out += d.digits.substr(0, 1);
     if (d.digits.size() > 1)
-        out += "." + d.digits.substr(1);
+        out.append(1, '.').append(d.digits, 1);
     const std::string power = std::to_string(std::abs(exponent));
     return out + (exponent < 0 ? "E-" : "E+") + (power.size() < 2 ? "0" : "") + power;
 }
@@ -286,7 +286,7 @@ std::string formatNumberWith(const Number& n, std::string_view format) {
         out += '$';
     out += integerText(d, m);
     if (m.point)
-        out += "." + fractionText(d, m);
+        out.append(1, '.').append(fractionText(d, m));
     if (m.sign == NumberModel::Sign::Trailing)
         out += d.negative ? '-' : '+';
     if (!m.fillMode)

@@ -64,9 +64,9 @@ ast::CreateTable Parser::parseCreateTable() {
             unsupported("column type " + toUpper(type));
         col.type = toUpper(type);
         if (acceptOperator("(")) {
-            col.type += "(" + text(advance());
+            col.type.append(1, '(').append(text(advance()));
             if (acceptOperator(","))
-                col.type += "," + text(advance());
+                col.type.append(1, ',').append(text(advance()));
             if (!acceptKeyword("byte"))
                 acceptKeyword("char"); // varchar2(n char): the length unit does not matter here
             expectOperator(")");

@@ -103,7 +103,7 @@ std::string Parser::parseQualifiedName() {
     std::string name = parseName();
     while (isOperator(".")) {
         advance();
-        name += "." + parseName();
+        name.append(1, '.').append(parseName());
     }
     return name;
 }

@@ -203,7 +203,7 @@ private:
         std::string procedure = lowerAscii(tokens[i++].text(m_source));
         while (i + 1 < tokens.size() && isOperator(m_source, tokens[i], ".") &&
                tokens[i + 1].kind == TokenKind::Identifier) {
-            procedure += "." + lowerAscii(tokens[i + 1].text(m_source));
+            procedure.append(1, '.').append(lowerAscii(tokens[i + 1].text(m_source)));
             i += 2;
         }
         std::vector<std::span<const Token>> arguments;
