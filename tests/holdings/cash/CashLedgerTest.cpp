@@ -132,8 +132,6 @@ TEST_F(CashLedgerTest, AQueuedFreezeChangesNothingUntilItIsPassed) {
     EXPECT_EQ(unit(11), QStringList{QStringLiteral("10000|1200|100|0")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tcashfrozendetail")), QStringList{QStringLiteral("5")});
 
-    // Entered by another operator, so that the logged-in one may pass it.
-    execute(QStringLiteral("update tcashbusiness set l_operator_no = 1002 where l_busin_no = ") + reply.BusinNo);
     TCashOperation stored;
     stored.BusinNo = reply.BusinNo;
     stored.BatchNo = reply.BatchNo;

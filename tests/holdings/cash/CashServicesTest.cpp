@@ -210,7 +210,9 @@ TEST_F(CashServicesTest, TheMakerReviewsHisOwnEntryOnlyWhenSelfReviewIsAllowed) 
     EXPECT_LT(send(reviewOf(businNo, "4"), reply), 0);
     EXPECT_TRUE(reply.contains(QStringLiteral("不允许复核自己的操作记录!"))) << reply.toStdString();
     EXPECT_EQ(operation(businNo).value(0).split(u'|').mid(3, 2), QStringList({"1", "0"}));
+    // Own reviews allowed, up to the self-review limit (its default 0 refuses every amount).
     setParameter(30301, QStringLiteral("1"));
+    setParameter(30221, QStringLiteral("100"));
     ASSERT_GE(send(reviewOf(businNo, "4"), reply), 0) << reply.toStdString();
     EXPECT_EQ(operation(businNo).value(0).split(u'|').mid(3, 2), QStringList({"4", "1001"}));
 }
