@@ -49,10 +49,14 @@ struct TraderBenchSetup {
         mavu::memtable::clearAll();
         mavu::Session::setOperator(1001, QStringLiteral("bench"));
         qmCommInitialize();
-        database().execute("insert into ttraderival (l_rival_id, vc_rival_code, vc_name, l_bank_id, c_status, "
-                           "c_trade_class) with recursive n(i) as (select 0 union all select i + 1 from n where i < " +
-                           std::to_string(kRivals - 1) +
-                           ") select i + 1, 'R' || i, '对手' || i, i + 1, '1', '1' from n");
+        // Plain SQLite, which the generator's recursive select needs.
+        const std::string rivals = "insert into ttraderival (l_rival_id, vc_rival_code, vc_name, l_bank_id, c_status, "
+                                   "c_trade_class) with recursive n(i) as (select 0 union all select i + 1 from n "
+                                   "where i < " +
+                                   std::to_string(kRivals - 1) +
+                                   ") select i + 1, 'R' || i, '对手' || i, i + 1, '1', "
+                                   "'1' from n";
+        sqlite3_exec(database().handle(), rivals.c_str(), nullptr, nullptr, nullptr);
     }
 
     static mavu::sql::Database& database() { return TQMDataBase::find(GetMainDatabaseName())->database(); }
