@@ -15,19 +15,14 @@
 #include <QTemporaryDir>
 
 #include "bench/BenchTable.h"
+#include "bench/ImportBenchHost.h"
 #include "common/comm/qmComm.h"
 #include "common/syspublic/QMADOQuery.h"
 #include "import/DataFileParse.h"
 #include "import/ImportParser.h"
 #include "import/ImportStatement.h"
 #include "import/QmImportPublic.h"
-#include "platform/base/Session.h"
-#include "platform/base/Settings.h"
-#include "platform/dataset/QMDataBase.h"
-#include "platform/host/UiDriver.h"
-#include "platform/memtable/Tabmem.h"
 #include "platform/sql/Database.h"
-#include "tests/support/SchemaDatabase.h"
 
 using namespace mavu::bench;
 
@@ -73,14 +68,7 @@ private:
 /// The database, the host and the two files of the runs, made once for every benchmark.
 struct ImportBenchSetup {
     ImportBenchSetup() {
-        const QString file = dir.filePath(QStringLiteral("mavu.db"));
-        testsupport::copySchemaDatabase(file, {testsupport::schemaFile(QStringLiteral("seed/base.sql"))});
-        qputenv("MAVU_DB", file.toUtf8());
-        mavu::Settings::setHostExecutablePath(dir.filePath(QStringLiteral("mavuhost.exe")));
-        mavu::host::UiDriver::setBackend(&ui);
-        mavu::memtable::clearAll();
-        mavu::Session::setOperator(1001, QStringLiteral("bench"));
-        qmCommInitialize();
+        startBenchHost(dir, baseSchemaDatabase(dir.filePath(QStringLiteral("mavu.db"))), ui);
         database().execute(kCreateTable);
         writeCsv(dir.filePath(QStringLiteral("rows.csv")));
         writeXlsx(dir.filePath(QStringLiteral("rows.xlsx")));
@@ -88,7 +76,7 @@ struct ImportBenchSetup {
         interfacePath(QStringLiteral("X"), dir.filePath(QStringLiteral("rows.xlsx")));
     }
 
-    static mavu::sql::Database& database() { return TQMDataBase::find(GetMainDatabaseName())->database(); }
+    static mavu::sql::Database& database() { return benchMainDatabase(); }
 
     static void writeCsv(const QString& path) {
         QFile out(path);

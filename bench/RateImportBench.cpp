@@ -22,16 +22,11 @@
 #include <QTemporaryDir>
 
 #include "basedata/funds/currencies/ObjCurrencyRateImport.h"
+#include "bench/ImportBenchHost.h"
 #include "common/comm/qmComm.h"
 #include "common/z9/Z9Public.h"
-#include "platform/base/Session.h"
-#include "platform/base/Settings.h"
-#include "platform/dataset/QMDataBase.h"
-#include "platform/host/UiDriver.h"
-#include "platform/memtable/Tabmem.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/ResultSet.h"
-#include "tests/support/SchemaDatabase.h"
 
 namespace {
 
@@ -78,8 +73,7 @@ void exec(sqlite3* h, const char* sql) {
 
 /// A schema database with the base seed and the five currencies, main currencies all.
 QString rateDatabase(const QString& file) {
-    testsupport::copySchemaDatabase(file, {testsupport::schemaFile(QStringLiteral("seed/base.sql"))});
-    mavu::sql::Database database(file);
+    mavu::sql::Database database(baseSchemaDatabase(file));
     for (const char* code : kCurrencies) {
         database.execute(std::string("insert into tcurrencyinfo (vc_currency_no, vc_currency_name, c_use_flag, "
                                      "c_ismain_currency, vc_main_currency) values ('") +
@@ -91,20 +85,14 @@ QString rateDatabase(const QString& file) {
 /// The import's database, the host and the rate file, made once for every benchmark.
 struct RateBenchSetup {
     RateBenchSetup() {
-        const QString file = rateDatabase(dir.filePath(QStringLiteral("mavu.db")));
-        qputenv("MAVU_DB", file.toUtf8());
-        mavu::Settings::setHostExecutablePath(dir.filePath(QStringLiteral("mavuhost.exe")));
-        mavu::host::UiDriver::setBackend(&ui);
-        mavu::memtable::clearAll();
-        mavu::Session::setOperator(1001, QStringLiteral("bench"));
-        qmCommInitialize();
+        startBenchHost(dir, rateDatabase(dir.filePath(QStringLiteral("mavu.db"))), ui);
         database().execute(("insert into tinterfacepath (c_interface_type, c_interface_subtype, vc_path) values "
                             "('9', 'E', '" +
                             dir.filePath(QStringLiteral("FXRateYYYYMMDD.xlsx")) + "')")
                                .toStdString());
     }
 
-    static mavu::sql::Database& database() { return TQMDataBase::find(GetMainDatabaseName())->database(); }
+    static mavu::sql::Database& database() { return benchMainDatabase(); }
 
     /// The rate file the import reads, of `rows` rows (five a date), written when it holds another number.
     void useRateFile(int rows) {

@@ -12,16 +12,11 @@
 
 #include <QTemporaryDir>
 
+#include "bench/ImportBenchHost.h"
 #include "common/comm/qmComm.h"
 #include "counterparties/traders/ObjStockRivalTradersImport.h"
-#include "platform/base/Session.h"
-#include "platform/base/Settings.h"
-#include "platform/dataset/QMDataBase.h"
-#include "platform/host/UiDriver.h"
-#include "platform/memtable/Tabmem.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/ResultSet.h"
-#include "tests/support/SchemaDatabase.h"
 
 namespace {
 
@@ -41,14 +36,7 @@ std::string traderName(int row) {
 /// The import's database with the rivals, the host and the trader files, made once for every benchmark.
 struct TraderBenchSetup {
     TraderBenchSetup() {
-        const QString file = dir.filePath(QStringLiteral("mavu.db"));
-        testsupport::copySchemaDatabase(file, {testsupport::schemaFile(QStringLiteral("seed/base.sql"))});
-        qputenv("MAVU_DB", file.toUtf8());
-        mavu::Settings::setHostExecutablePath(dir.filePath(QStringLiteral("mavuhost.exe")));
-        mavu::host::UiDriver::setBackend(&ui);
-        mavu::memtable::clearAll();
-        mavu::Session::setOperator(1001, QStringLiteral("bench"));
-        qmCommInitialize();
+        startBenchHost(dir, baseSchemaDatabase(dir.filePath(QStringLiteral("mavu.db"))), ui);
         // Plain SQLite, which the generator's recursive select needs.
         const std::string rivals = "insert into ttraderival (l_rival_id, vc_rival_code, vc_name, l_bank_id, c_status, "
                                    "c_trade_class) with recursive n(i) as (select 0 union all select i + 1 from n "
@@ -59,7 +47,7 @@ struct TraderBenchSetup {
         sqlite3_exec(database().handle(), rivals.c_str(), nullptr, nullptr, nullptr);
     }
 
-    static mavu::sql::Database& database() { return TQMDataBase::find(GetMainDatabaseName())->database(); }
+    static mavu::sql::Database& database() { return benchMainDatabase(); }
 
     /// The trader file of `rows` rows as the import's interface path, written once per size.
     void useTraderFile(int rows) {
