@@ -33,7 +33,7 @@ void printPostgresSeed(const QString& seed) {
     for (const QString& script : schemaScripts())
         for (mavu::sql::ast::CreateTable& table : mavu::sql::postgres::schemaTables(readFile(script)))
             tables.push_back(std::move(table));
-    print("BEGIN;\n" + mavu::sql::postgres::tableRows(db, tables) + "COMMIT;\n");
+    print(mavu::sql::postgres::tableRows(db, tables));
     db.rollback();
 }
 
