@@ -22,19 +22,10 @@ std::string readAll(const QString& path) {
     return file.readAll().toStdString();
 }
 
-/// The rows of every table and view of the server, and of the engine after the schema's files, the base seed and
-/// the named seed (none: the base seed alone). Every table of the engine's dictionary is one of the server's.
-struct Rows {
-    RowCounts server, engine;
-};
-
-Rows rowsOnBoth(PgClient& pg, const QString& seed) {
-    Rows rows;
-    for (const auto& row :
-         pg.rows("SELECT table_name FROM information_schema.tables WHERE table_schema = 'public' ORDER BY 1"))
-        rows.server[row[0]] = std::stoll(pg.value("SELECT count(*) FROM \"" + row[0] + "\""));
-    const QTemporaryDir dir;
-    sql::Database db(dir.filePath(QStringLiteral("rows.db")));
+/// The engine's database in `dir` after the schema's files, the base seed and the named seed (none: the base
+/// seed alone), in a transaction that is never committed.
+std::unique_ptr<sql::Database> loadedEngine(const QTemporaryDir& dir, const QString& seed) {
+    auto db = std::make_unique<sql::Database>(dir.filePath(QStringLiteral("engine.db")));
     const QDir schema(QStringLiteral(MAVU_SCHEMA_DIR));
     QStringList scripts;
     for (const QString& name : schema.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
@@ -42,15 +33,28 @@ Rows rowsOnBoth(PgClient& pg, const QString& seed) {
     scripts << schema.filePath(QStringLiteral("seed/base.sql"));
     if (!seed.isEmpty())
         scripts << schema.filePath(QStringLiteral("seed/%1.sql").arg(seed));
-    db.begin();
+    db->begin();
     for (const QString& script : scripts)
-        db.executeScript(readAll(script));
-    const sql::ResultSet dictionary = db.query("select distinct lower(table_name) from user_tab_columns");
+        db->executeScript(readAll(script));
+    return db;
+}
+
+/// The rows of every table and view of the server, and of the same tables in the engine. Every table of the
+/// engine's dictionary is one of the server's.
+struct Rows {
+    RowCounts server, engine;
+};
+
+Rows rowsOnBoth(PgClient& pg, sql::Database& engine) {
+    Rows rows;
+    for (const auto& row :
+         pg.rows("SELECT table_name FROM information_schema.tables WHERE table_schema = 'public' ORDER BY 1"))
+        rows.server[row[0]] = std::stoll(pg.value("SELECT count(*) FROM \"" + row[0] + "\""));
+    const sql::ResultSet dictionary = engine.query("select distinct lower(table_name) from user_tab_columns");
     for (size_t r = 0; r < dictionary.rowCount(); ++r)
         EXPECT_TRUE(rows.server.count(std::string(dictionary.text(r, 0)))) << dictionary.text(r, 0);
     for (const auto& [table, count] : rows.server)
-        rows.engine[table] = db.query("select count(*) from " + table).integer(0, 0);
-    db.rollback();
+        rows.engine[table] = engine.query("select count(*) from " + table).integer(0, 0);
     return rows;
 }
 
@@ -66,16 +70,27 @@ std::string printedSeed(const QString& seed) {
 class PostgresSchemaTest : public PostgresTest {};
 
 TEST_F(PostgresSchemaTest, TheDatabaseHoldsTheSchemaAndTheBaseSeedAsTheEngineDoes) {
-    const Rows rows = rowsOnBoth(pg(), QString());
+    const QTemporaryDir dir;
+    const auto engine = loadedEngine(dir, QString());
+    const Rows rows = rowsOnBoth(pg(), *engine);
     EXPECT_EQ(rows.server, rows.engine);
     EXPECT_GT(rows.server.at("tsysparameter"), 0);
+    // Each sequence hands out the engine's first values (a sequence moves on whatever the transaction does).
+    const auto sequences = pg().rows("SELECT sequence_name FROM information_schema.sequences ORDER BY 1");
+    EXPECT_GT(sequences.size(), 10u);
+    for (const auto& sequence : sequences)
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(pg().value("SELECT nextval('" + sequence[0] + "')"),
+                      engine->query("select " + sequence[0] + ".nextval from dual").value(0, 0).toText())
+                << sequence[0];
 }
 
 // The base seed loaded into the database when the server was made (with-postgres stops at an error).
 TEST_F(PostgresSchemaTest, TheDemoSeedLoadsWithoutErrorAndHoldsTheEnginesRows) {
     const QString demo = QStringLiteral("demo");
     ASSERT_EQ(pg().run(printedSeed(demo)), "");
-    const Rows rows = rowsOnBoth(pg(), demo);
+    const QTemporaryDir dir;
+    const Rows rows = rowsOnBoth(pg(), *loadedEngine(dir, demo));
     EXPECT_EQ(rows.server, rows.engine);
     // A date with its time, exact decimals and Chinese text arrive as the seed writes them.
     expectValues(pg(),
@@ -104,6 +119,20 @@ Outcome insertText(PgClient& pg, const std::string& column, const std::string& v
     outcome.state = pg.state();
     EXPECT_EQ(pg.run(outcome.message.empty() ? "RELEASE SAVEPOINT one" : "ROLLBACK TO SAVEPOINT one"), "");
     return outcome;
+}
+
+TEST_F(PostgresSchemaTest, ColumnsTakeTheirDefaults) {
+    createFixture("create table tdefault (l_id number(10) not null, c_flag char(1) default ' ' not null, en_rate "
+                  "number(15,2) default -1, vc_currency varchar2(3) default 'CNY', d_made date default sysdate, "
+                  "vc_note varchar2(4) default '');");
+    ASSERT_EQ(pg().run("INSERT INTO tdefault (l_id) VALUES (1)"), "");
+    expectValues(pg(), {
+                           {"SELECT c_flag FROM tdefault", " "},
+                           {"SELECT en_rate FROM tdefault", "-1.00"},
+                           {"SELECT vc_currency FROM tdefault", "CNY"},
+                           {"SELECT d_made = localtimestamp(0) FROM tdefault", "true"},
+                           {"SELECT vc_note FROM tdefault", "NULL"},
+                       });
 }
 
 constexpr const char* kLengthTable = "create table tlen (vc_code varchar2(4), c_flag char(1));";
