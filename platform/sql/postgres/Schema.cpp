@@ -60,26 +60,25 @@ template <typename Visit> void forEachStatement(std::string_view script, Visit v
 /// The column's type; a text column also gets the check of its length in GBK bytes.
 std::string columnType(const std::string& table, const ast::ColumnDef& c) {
     const ColumnType type = mavu::sql::columnType(c.type);
-    const std::string size = type.hasSize ? "(" + std::to_string(type.size) + ")" : "";
-    if (type.name == "number" || type.name == "integer")
-        return type.name == "integer"
-                   ? "numeric(38)"
-                   : "numeric" + (type.hasSize
-                                      ? "(" + std::to_string(type.size) + "," + std::to_string(type.scale) + ")"
-                                      : std::string());
+    if (type.name == "integer")
+        return "numeric(38)";
+    if (type.name == "number")
+        return type.hasSize ? "numeric(" + std::to_string(type.size) + "," + std::to_string(type.scale) + ")"
+                            : "numeric";
     if (type.name == "date")
         return "timestamp(0)";
     // PostgreSQL's char drops trailing blanks when read as text; Oracle keeps a blank value. One
     // character has no padding, so varchar(1) holds Oracle's char(1) exactly.
-    if (type.name == "char" && type.hasSize && type.size > 1)
+    const int64_t bytes = type.name == "char" && !type.hasSize ? 1 : type.size;
+    if (type.name == "char" && bytes > 1)
         unsupported("column type " + c.type + " (char of more than one character)");
-    if (!type.hasSize || type.size < 1)
+    if (bytes < 1)
         unsupported("column type " + c.type + " without a length");
     // The GBK length is at most the UTF-8 length: the plain comparison settles most values.
     const std::string column = name(c.name);
-    return "varchar" + size + " CHECK (octet_length(" + column + ") <= " + std::to_string(type.size) +
-           " OR mavu.check_length(" + column + ", " + std::to_string(type.size) + ", " +
-           quoteText(upperAscii(table) + "." + upperAscii(c.name)) + "))";
+    const std::string maximum = std::to_string(bytes);
+    return "varchar(" + maximum + ") CHECK (octet_length(" + column + ") <= " + maximum + " OR mavu.check_length(" +
+           column + ", " + maximum + ", " + quoteText(upperAscii(table) + "." + upperAscii(c.name)) + "))";
 }
 
 /// A default or an inserted value: a literal, a negative number or sysdate.
