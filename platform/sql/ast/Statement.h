@@ -79,4 +79,7 @@ struct Truncate {
 using StatementNode = std::variant<std::shared_ptr<Select>, Insert, Update, Delete, CreateTable, CreateIndex,
                                    CreateSequence, CreateView, Truncate>;
 
+std::string debugText(const Insert& s);
+std::string debugText(const Update& s);
+
 } // namespace mavu::sql::ast

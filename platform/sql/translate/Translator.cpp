@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/sql/SqlError.h"
+#include "platform/sql/emit/SqliteEmitter.h"
 #include "platform/sql/functions/Decimal.h"
 #include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/parser/Parser.h"
@@ -117,7 +118,7 @@ bool mayReadAssigned(std::string_view source, std::span<const Token> tokens, con
 /// Oracle evaluates an UPDATE on the table as it was when it began; SQLite's sub-selects in SET
 /// would see the rows the statement has already changed. An update whose SET reads from its own
 /// table a value it assigns is emitted to compute its new values before it writes any
-/// (Emitter::updateFromNewValues); one that reads only columns it leaves alone reads the same values
+/// (SqliteEmitter::updateFromNewValues); one that reads only columns it leaves alone reads the same values
 /// either way.
 void readSnapshotInSet(std::string_view source, std::span<const Token> tokens, ast::Update& upd) {
     const std::string table = lowerAscii(upd.table);
@@ -125,7 +126,7 @@ void readSnapshotInSet(std::string_view source, std::span<const Token> tokens, a
     for (ast::Assignment& a : upd.set)
         forEachSubselect(*a.value, [&](ast::Select& s) {
             forEachTableRef(s, [&](ast::TableRef& r) {
-                if (!r.view && r.emittedSource.empty() && lowerAscii(r.name) == table)
+                if (!r.view && !r.generated() && lowerAscii(r.name) == table)
                     readsTable = true;
             });
         });
@@ -296,8 +297,7 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
     Statement out;
     // Selects, views and expressions name their unnamed columns as Oracle does; DML has no headings.
     const bool headings = !lift || std::holds_alternative<std::shared_ptr<ast::Select>>(node);
-    Emitter emitter(source, catalog, lift, headings);
-    PassContext ctx{emitter, catalog, out};
+    PassContext ctx{source, catalog, out};
     if (auto* s = std::get_if<std::shared_ptr<ast::Select>>(&node)) {
         out.kind = StatementKind::Select;
         translateSelect(**s, ctx);
@@ -336,7 +336,7 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
         roundStoredNumbers(*ins, ctx);
     else if (auto* upd = std::get_if<ast::Update>(&node))
         roundStoredNumbers(*upd, ctx);
-    out.sqlite = emitter.statement(node);
+    out.sqlite = SqliteEmitter(source, catalog, lift, headings).statement(node);
     if (lift) {
         out.liftedCount = parser.literalCount();
         out.keptLiterals = keptOrdinals(out.sqlite, out.liftedCount);
@@ -351,10 +351,9 @@ std::string translateExpression(std::string_view source, std::span<const Token> 
     Parser parser(source, tokens);
     ast::ExprPtr e = parser.parseStandaloneExpression();
     Statement out;
-    Emitter emitter(source, catalog, false, true);
-    PassContext ctx{emitter, catalog, out};
+    PassContext ctx{source, catalog, out};
     translateExpressionTree(e, ctx);
-    return emitter.expr(*e);
+    return SqliteEmitter(source, catalog, false, true).expr(*e);
 }
 
 bool isBlock(std::string_view text) {
