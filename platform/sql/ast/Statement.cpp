@@ -11,6 +11,11 @@ std::string columnsText(const std::vector<std::string>& columns) {
     return out + ")";
 }
 
+/// " (where debug-form)" when there is a condition.
+std::string whereText(const ExprPtr& where) {
+    return where ? " (where " + debugText(*where) + ")" : std::string();
+}
+
 } // namespace
 
 std::string debugText(const Insert& s) {
@@ -30,9 +35,11 @@ std::string debugText(const Update& s) {
         out += " snapshot";
     for (const Assignment& a : s.set)
         out.append(" (set ").append(columnsText(a.columns)).append(1, ' ').append(debugText(*a.value)).append(")");
-    if (s.where)
-        out.append(" (where ").append(debugText(*s.where)).append(")");
-    return out + ")";
+    return out + whereText(s.where) + ")";
+}
+
+std::string debugText(const Delete& s) {
+    return "(delete " + s.table + (s.alias.empty() ? "" : " alias=" + s.alias) + whereText(s.where) + ")";
 }
 
 } // namespace mavu::sql::ast

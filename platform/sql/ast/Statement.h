@@ -81,5 +81,6 @@ using StatementNode = std::variant<std::shared_ptr<Select>, Insert, Update, Dele
 
 std::string debugText(const Insert& s);
 std::string debugText(const Update& s);
+std::string debugText(const Delete& s);
 
 } // namespace mavu::sql::ast

@@ -50,6 +50,7 @@ void hierarchy(ast::QueryBlock& b, PassContext& ctx) {
     forEachNode(*b.connectBy, [&](Expr& n) {
         if (n.kind == ExprKind::Unary && n.text == "prior") {
             n.kind = ExprKind::Paren;
+            n.text.clear();
             forEachNode(*n.args[0], [&](Expr& col) {
                 if (col.kind == ExprKind::Column && (col.qualifier.empty() || lowerAscii(col.qualifier) == aliasLower))
                     col.qualifier = ast::kParentRow;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,9 @@ void addCondition(ast::QueryBlock& b, ast::ExprPtr condition);
 /// A UNION of two blocks whose rows cannot meet, one of them without duplicates of its own, as UNION
 /// ALL with DISTINCT on the other block; `ordered` as for translateSelect.
 void keepUnionDistinctWhereNeeded(ast::Select& s, bool ordered, const Catalog& catalog);
+/// Marks an UPDATE whose SET reads from its own table a value it assigns (ast::Update::snapshot): its new
+/// values are computed before it writes any, as Oracle computes them from the table as it was.
+void readSnapshotInSet(std::string_view source, std::span<const Token> tokens, ast::Update& upd);
 /// Oracle's per-row rule of nextval/currval over one row's expressions.
 void translateSequences(const std::vector<ast::Expr*>& row, PassContext& ctx);
 
