@@ -40,6 +40,17 @@ ExprPtr withinRowLimit(ExprPtr counter, ExprPtr limit) {
     return within;
 }
 
+/// The block's one FROM entry generates the numbers up to `count`, which its rownums read.
+void generateNumbers(ast::QueryBlock& b, const char* count, bool inclusive) {
+    b.from[0].generator = std::make_unique<ast::RowGenerator>(ast::RowGenerator{parseExpression(count), inclusive});
+    ast::Expr number(ExprKind::GeneratedNumber);
+    number.qualifier = b.from[0].alias;
+    for (ast::SelectItem& item : b.items)
+        replaceRownum(*item.expr, number);
+    if (b.where)
+        replaceRownum(*b.where, number);
+}
+
 struct PassCase : testsupport::LabelledCase {
     const char* input;
     void (*pass)(ast::StatementNode& node, PassContext& ctx);
@@ -70,23 +81,13 @@ const PassCase kPassCases[] = {
      [](ast::StatementNode& n) {
          ast::QueryBlock& b = blockOf(n);
          b.from[0].alias = "mavu_gen";
-         b.from[0].generator = std::make_unique<ast::RowGenerator>(ast::RowGenerator{parseExpression("5"), true});
-         ast::Expr number(ExprKind::GeneratedNumber);
-         number.qualifier = "mavu_gen";
-         replaceRownum(*b.items[0].expr, number);
-         replaceRownum(*b.where, number);
+         generateNumbers(b, "5", true);
      }},
     {{"connect_by_rownum_below_n_generates_numbers_below_it"},
      "select rownum from dual g connect by rownum < 3",
      [](ast::StatementNode& n, PassContext& ctx) { translateConnectBy(blockOf(n), ctx); },
      "select rownum from dual g",
-     [](ast::StatementNode& n) {
-         ast::QueryBlock& b = blockOf(n);
-         b.from[0].generator = std::make_unique<ast::RowGenerator>(ast::RowGenerator{parseExpression("3"), false});
-         ast::Expr number(ExprKind::GeneratedNumber);
-         number.qualifier = "g";
-         replaceRownum(*b.items[0].expr, number);
-     }},
+     [](ast::StatementNode& n) { generateNumbers(blockOf(n), "3", false); }},
     {{"connect_by_prior_makes_a_hierarchy_reading_the_parent_row"},
      "select t.l_id from ttree t where t.l_id > 1 connect by prior t.l_id = l_parent_id start with t.l_id = 2",
      [](ast::StatementNode& n, PassContext& ctx) { translateConnectBy(blockOf(n), ctx); },
