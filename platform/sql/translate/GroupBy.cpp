@@ -37,12 +37,12 @@ public:
             m_grouped.push_back(lowerAscii(ast::debugText(*g)));
     }
 
-    /// Raises ORA-00979 for a column of `e` that is outside the grouped expressions and aggregates.
+    /// Raises ORA-00979 for a column or rownum of `e` that is outside the grouped expressions and aggregates.
     void check(const Expr& e) {
         if (isGrouped(e) || (e.kind == ExprKind::Function && !isScalarCall(e)) || e.kind == ExprKind::Subquery ||
             e.kind == ExprKind::Exists)
             return;
-        if (e.kind == ExprKind::Column)
+        if (e.kind == ExprKind::Column || e.kind == ExprKind::Rownum)
             throw SqlError(QStringLiteral("ORA-00979: not a GROUP BY expression"));
         for (const ast::ExprPtr& a : e.args)
             if (a)

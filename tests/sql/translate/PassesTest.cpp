@@ -242,8 +242,11 @@ TEST(PassTest, SelectTreesCompareByMeaning) {
 }
 
 TEST(PassTest, GroupByRefusesAnItemOutsideTheGroups) {
-    ast::StatementNode n = parse("select vc_name, count(*) from tfund group by vc_code");
-    EXPECT_THROW(checkGroupBy(blockOf(n)), SqlError);
+    for (const char* sql : {"select vc_name, count(*) from tfund group by vc_code",
+                            "select rownum, count(*) from tfund group by vc_code"}) {
+        ast::StatementNode n = parse(sql);
+        EXPECT_THROW(checkGroupBy(blockOf(n)), SqlError) << sql;
+    }
 }
 
 TEST(PassTest, RownumConditionThatIsNoLimitIsRefused) {
