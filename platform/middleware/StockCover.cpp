@@ -16,16 +16,16 @@ struct Cover {
     const char16_t* shortfall;
 };
 
-constexpr const char* kUsable = "nvl(l_current_amount, 0) - nvl(l_frozen_amount, 0) + nvl(l_unfrozen_amount, 0)";
 constexpr const char16_t kMoveShort[] = u"证券的可用数量不足,不允许划转!";
 
 constexpr std::array<Cover, 19> kCovers = {{
-    {202, 1, kUsable, false, u"证券的可用数量已小于等于零,不允许继续减少!", u"证券的可用数量不足,不允许继续减少!"},
-    {241, 1, kUsable, false, u"证券的可用数量已小于等于零,不允许继续增加质押!",
+    {202, 1, kMovableUnits, false, u"证券的可用数量已小于等于零,不允许继续减少!",
+     u"证券的可用数量不足,不允许继续减少!"},
+    {241, 1, kUsableUnits, false, u"证券的可用数量已小于等于零,不允许继续增加质押!",
      u"证券的可用数量不足,不允许继续增加质押!"},
     {242, 1, "en_current_impawn_amount", false, u"证券的质押数量已小于等于零,不允许继续减少质押!",
      u"证券的质押数量不足,不允许继续减少质押!"},
-    {253, 1, kUsable, false, u"证券的可用数量已小于等于零,不允许继续锁定标的券!",
+    {253, 1, kUsableUnits, false, u"证券的可用数量已小于等于零,不允许继续锁定标的券!",
      u"证券的可用数量不足,不允许继续锁定标的券!"},
     {212, 1, "l_uncirculated_amount", true, u"证券的网上新股待上市数量已小于等于零,不允许继续减少!",
      u"证券的网上新股待上市数量不足,不允许继续减少!"},
@@ -39,20 +39,20 @@ constexpr std::array<Cover, 19> kCovers = {{
      u"证券的红股待上市数量不足,不允许继续减少!"},
     {226, 1, "l_distribution_limit_amount", true, u"证券的分销额度已小于等于零,不允许继续减少!",
      u"证券的分销额度不足,不允许继续减少!"},
-    {203, 1, kUsable, false, u"证券的可用数量小于冻结数量,不允许进行操作!",
+    {203, 1, kMovableUnits, false, u"证券的可用数量小于冻结数量,不允许进行操作!",
      u"证券的可用数量小于冻结数量,不允许进行操作!"},
     {203, -1, "l_frozen_amount", false, u"证券的冻结数量已小于零,不允许进行操作!",
      u"证券的冻结数量不足,不允许进行操作!"},
     {204, -1, "l_unfrozen_amount", false, u"证券的解冻数量已小于零,不允许进行操作!",
      u"证券的解冻数量不足,不允许进行操作!"},
-    {207, 1, kUsable, false, kMoveShort, kMoveShort},
-    {224, 1, kUsable, false, kMoveShort, kMoveShort},
-    {251, 1, kUsable, false, kMoveShort, kMoveShort},
+    {207, 1, kMovableUnits, false, kMoveShort, kMoveShort},
+    {224, 1, kMovableUnits, false, kMoveShort, kMoveShort},
+    {251, 1, kMovableUnits, false, kMoveShort, kMoveShort},
     {208, 1, "l_uncirculated_amount", true, u"源组合的网上新股待上市数量不足,不允许继续操作!",
      u"源组合的网上新股待上市数量不足,不允许继续操作!"},
     {210, 1, "l_yjuncirculated_amount", true, u"源组合的网下新股待上市数量不足,不允许继续操作!",
      u"源组合的网下新股待上市数量不足,不允许继续操作!"},
-    {261, 1, kUsable, false, kMoveShort, kMoveShort},
+    {261, 1, kMovableUnits, false, kMoveShort, kMoveShort},
 }};
 
 bool isTransfer(int code) {
@@ -66,6 +66,10 @@ double figureOf(StockPositions& positions, const PositionKey& key, const Cover& 
 }
 
 } // namespace
+
+QString StockMoveShortText() {
+    return QString::fromUtf16(kMoveShort);
+}
 
 void CheckStockAmountSign(const ServiceContext& context, const StockRow& row) {
     const int code = RowText(row, "vc_busin_opflag").toInt();

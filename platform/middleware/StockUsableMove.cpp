@@ -19,24 +19,14 @@ void requireRights(ServiceContext& context, const StockRow& row) {
     RequireStockOperateRight(context, "3", RowInteger(row, "l_target_combi"));
 }
 
-/// The usable quantity of a position; 0 when it has no row.
-double usableOf(StockPositions& positions, const PositionKey& key) {
-    Binds binds;
-    binds.set("fund", Value::integer(key.fund));
-    binds.set("date", Value::integer(positions.BusinessDate(key.fund)));
-    binds.set("combi", Value::integer(key.combi));
-    binds.set("holder", Value::text(key.holder.isEmpty() ? " " : key.holder.toStdString()));
-    binds.set("seat", Value::text(key.seat.isEmpty() ? " " : key.seat.toStdString()));
-    binds.set("invest", Value::text(key.invest.isEmpty() ? "1" : key.invest.toStdString()));
-    binds.set("code", Value::text(key.code.toStdString()));
-    binds.set("flag", Value::text(key.flag.isEmpty() ? "1" : key.flag.toStdString()));
-    return positions.Database()
-        .query("select nvl(sum(nvl(l_current_amount, 0) - nvl(l_frozen_amount, 0) + nvl(l_unfrozen_amount, 0)), 0) "
-               "from tunitstock where l_date = :date and l_fund_id = :fund and l_basecombi_id = :combi and "
-               "vc_stockholder_id = :holder and vc_bind_seat = :seat and c_invest_type = :invest and "
-               "vc_inter_code = :code and nvl(c_position_flag, '1') = :flag",
-               binds)
-        .real(0, 0);
+/// The 261 row's figures are still there to reverse: the source's frozen and the target's unfrozen quantity cover
+/// its amount, and so does the target's usable quantity.
+bool reversible(StockPositions& positions, const StockRow& move, double amount) {
+    const PositionKey source = SourceKey(move);
+    const PositionKey target = TargetKey(move);
+    return positions.FigureOrZero("tunitstock", source, "l_frozen_amount") >= amount &&
+           positions.FigureOrZero("tunitstock", target, "l_unfrozen_amount") >= amount &&
+           positions.FigureOrZero("tunitstock", target, kUsableUnits) >= amount;
 }
 
 /// Stores the row as a processed operation of the session's operator in the batch (its own when 0).
@@ -79,7 +69,7 @@ int giveBack(ServiceContext& context) {
     const double amount = RowReal(*stored, "en_occur_amount");
     StockPositions positions(context.database);
     context.reply.Add(QStringLiteral("l_busin_no"), QString::number(moveNo));
-    if (RowText(*stored, "c_return_deal_flag") != u"0" || usableOf(positions, TargetKey(*stored)) < amount) {
+    if (RowText(*stored, "c_return_deal_flag") != u"0" || !reversible(positions, *stored, amount)) {
         context.reply.Add(QStringLiteral("en_move_amount"), QStringLiteral("0"));
         return 0;
     }

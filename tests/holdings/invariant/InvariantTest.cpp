@@ -5,7 +5,6 @@
 #include <functional>
 #include <iostream>
 #include <random>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,10 +12,6 @@
 #include "tests/holdings/invariant/InvariantFixture.h"
 
 namespace {
-
-/// Invariants that hold only once the services check availability and frozen limits themselves; a violation of one
-/// of them is counted and reported instead of failing the run. Remove a name here to enforce it.
-const std::set<std::string> kAwaitingServiceChecks = {"NoOverdraw", "FrozenWithinHeld"};
 
 /// Two doubles of derived figures (holding cost, realised profit) that agree up to the roundings of the booked
 /// columns.
@@ -26,12 +21,7 @@ bool near(double a, double b, double tolerance) {
 
 class InvariantRun : public InvariantFixture {
 protected:
-    /// Counts a violation of a waiting invariant, fails on any other.
     void violated(const std::string& invariant, const QString& what) {
-        if (kAwaitingServiceChecks.count(invariant) > 0) {
-            ++m_waiting[invariant];
-            return;
-        }
         ADD_FAILURE() << invariant << " after step " << m_step << " (" << m_label.toStdString()
                       << "): " << what.toStdString();
     }
@@ -135,6 +125,7 @@ protected:
             const QStringList f = line.split(u'|');
             check(f[3].toLongLong() - f[4].toLongLong() + f[5].toLongLong() >= 0, "NoOverdraw", line);
             check(f[4].toLongLong() >= 0 && f[4].toLongLong() <= f[3].toLongLong(), "FrozenWithinHeld", line);
+            check(f[5].toLongLong() >= 0, "UnfrozenNotNegative", line);
         }
         for (const QString& line : changedRows(before, after, "tinstancestock")) {
             check(line.split(u'|')[4].toLongLong() >= 0, "NoOverdraw", line);
@@ -274,6 +265,91 @@ public:
         return reply;
     }
 
+    /// An increase (amount above 0) or decrease of the long holding with its cost change.
+    Reply adjustStock(int combi, const QString& code, qint64 amount, const QString& cost) {
+        const QStringList key = {QString::number(combi), code, "1"};
+        return step(QStringLiteral("stock adjust %1 %2 cost %3").arg(key.join(u'/')).arg(amount).arg(cost),
+                    "svc_mavu_changestock",
+                    stockEntry(amount > 0 ? "201" : "202", 1, combi, code,
+                               {{"en_occur_amount", QString::number(amount > 0 ? amount : -amount)},
+                                {"en_occur_cost", cost},
+                                {"c_adjust_invest", "1"}}),
+                    false, [&](const TableRows& before, const TableRows& after) {
+                        changedBy(before, after, "tunitstock", key, 3, amount * 10000, "StockEffect");
+                        changedBy(before, after, "tunitstock", key, 6, Fixed(cost), "StockEffect");
+                    });
+    }
+
+    /// A freeze (203) or unfreeze (204) of the long holding; a negative amount is a forced decrease of the figure.
+    Reply freezeStock(const char* opflag, int combi, const QString& code, qint64 amount) {
+        const QStringList key = {QString::number(combi), code, "1"};
+        const int column = opflag == std::string("203") ? 4 : 5;
+        return step(QStringLiteral("stock %1 %2 %3").arg(QString::fromLatin1(opflag), key.join(u'/')).arg(amount),
+                    "svc_frozen_stk",
+                    stockEntry(opflag, 1, combi, code, {{"en_occur_amount", QString::number(amount)}}), false,
+                    [&](const TableRows& before, const TableRows& after) {
+                        changedBy(before, after, "tunitstock", key, column, amount * 10000, "StockEffect");
+                    });
+    }
+
+    /// The part of a figure that goes with `amount` of `quantity` units, to the cent, as the dialogs compute it.
+    static QString share(const QString& figure, qint64 amount, qint64 quantity) {
+        return FixedText(qint64(std::llround(double(Fixed(figure)) * double(amount) / double(quantity) / 100.0)) * 100);
+    }
+
+    /// A batch by ratio: the percentage of every S1 and S2 holding of combi 111 into combi 112 and again into 121, one
+    /// row each.
+    Reply moveBatch(int ratio) {
+        const QStringList held = rows(QStringLiteral("select vc_inter_code, l_current_amount, en_untransfered_invest, "
+                                                     "en_accumulate_profit from tunitstock where l_basecombi_id = 111 "
+                                                     "and l_current_amount > 1 and c_position_flag = '1' order by 1"));
+        Fields fields = stockEntry("207", 0, 0, QString(), {{"c_adjust_invest", "1"}});
+        int count = 0;
+        for (const QString& line : held) {
+            const QStringList h = line.split(u'|');
+            for (const char* target : {"112", "121"}) {
+                const qint64 amount = std::max<qint64>(1, h[1].toLongLong() * ratio / 100);
+                fields.emplace_back(QStringLiteral("vc_record_%1").arg(count++),
+                                    QStringList{"1", "111", "1", "T1", "H1", QString::fromLatin1(target), h[0],
+                                                QString::number(amount), share(h[2], amount, h[1].toLongLong()),
+                                                share(h[3], amount, h[1].toLongLong())}
+                                        .join(u'|'));
+            }
+        }
+        fields.emplace_back("vc_batch_count", QString::number(count));
+        return step(QStringLiteral("batch move %1 %").arg(ratio), "svc_move_stock", fields, true);
+    }
+
+    /// A move of usable quantity (261) of the long holding into the target combi.
+    Reply moveUsable(int combi, const QString& code, int target, qint64 amount) {
+        return step(QStringLiteral("usable move %1/%2 -> %3 %4").arg(combi).arg(code).arg(target).arg(amount),
+                    "svc_move_stock",
+                    stockEntry("261", 1, combi, code,
+                               {{"l_target_fund", "1"},
+                                {"l_target_combi", QString::number(target)},
+                                {"en_occur_amount", QString::number(amount)}}),
+                    true);
+    }
+
+    /// Gives back the usable move, then again, which must give back nothing; the first give-back's amount.
+    QString giveBackTwice(const QString& businNo) {
+        const Fields fields = {{"l_busin_no", businNo},
+                               {"vc_busin_opflag", "262"},
+                               {"l_operator_no", "1001"},
+                               {"vc_memo", QStringLiteral("回溯")}};
+        const Reply first = step(QStringLiteral("give back %1").arg(businNo), "svc_move_stock", fields, true);
+        const TableRows before = tables();
+        const Reply again = step(QStringLiteral("give back again %1").arg(businNo), "svc_move_stock", fields, true);
+        check(again.item("en_move_amount") == u"0" && tables() == before, "GiveBackOnce", again.text);
+        return first.item("en_move_amount");
+    }
+
+    /// A code merge of the combi's S2 into S3.
+    Reply mergeCodes(int combi) {
+        return step(QStringLiteral("code merge %1 S2 -> S3").arg(combi), "svc_move_codes",
+                    stockEntry("231", 1, combi, QStringLiteral("S2"), {{"vc_target_stock", "S3"}}), true);
+    }
+
     /// An increase waiting for review, passed by the other operator, then passed a second time; whether the first
     /// pass was taken.
     bool passTwice(qint64 amount) {
@@ -309,7 +385,6 @@ protected:
     int m_step = 0;
     QString m_label;
     bool m_crossCombi = false;
-    std::map<std::string, int> m_waiting;
     /// Per service, the calls it took and those it refused.
     std::map<std::string, std::pair<int, int>> m_calls;
 };
@@ -436,17 +511,7 @@ public:
         const int combi = h.isEmpty() ? 111 : h[0].toInt();
         const QString code = h.isEmpty() ? QStringLiteral("S1") : h[1];
         const qint64 amount = pick(1, add ? 300 : int(std::max<qint64>(1, h.value(2).toLongLong() * 5 / 4)));
-        const QString cost = add ? money(3000) : QStringLiteral("-") + money(1000);
-        const QStringList key = {QString::number(combi), code, "1"};
-        step(QStringLiteral("stock adjust %1 %2 cost %3").arg(key.join(u'/')).arg(add ? amount : -amount).arg(cost),
-             "svc_mavu_changestock",
-             stockEntry(
-                 add ? "201" : "202", 1, combi, code,
-                 {{"en_occur_amount", QString::number(amount)}, {"en_occur_cost", cost}, {"c_adjust_invest", "1"}}),
-             false, [&](const TableRows& before, const TableRows& after) {
-                 changedBy(before, after, "tunitstock", key, 3, (add ? amount : -amount) * 10000, "StockEffect");
-                 changedBy(before, after, "tunitstock", key, 6, Fixed(cost), "StockEffect");
-             });
+        adjustStock(combi, code, add ? amount : -amount, add ? money(3000) : QStringLiteral("-") + money(1000));
     }
 
     void stockFreeze() {
@@ -454,13 +519,7 @@ public:
         if (h.isEmpty()) {
             return stockAdjust();
         }
-        const qint64 amount = pick(1, int(std::max<qint64>(1, h[2].toLongLong() / 2)));
-        const QStringList key = {h[0], h[1], "1"};
-        step(QStringLiteral("stock freeze %1 %2").arg(key.join(u'/')).arg(amount), "svc_frozen_stk",
-             stockEntry("203", 1, h[0].toInt(), h[1], {{"en_occur_amount", QString::number(amount)}}), false,
-             [&](const TableRows& before, const TableRows& after) {
-                 changedBy(before, after, "tunitstock", key, 4, amount * 10000, "StockEffect");
-             });
+        freezeStock("203", h[0].toInt(), h[1], pick(1, int(std::max<qint64>(1, h[2].toLongLong() / 2))));
     }
 
     void stockCancel() {
@@ -478,11 +537,6 @@ public:
              });
         step(QStringLiteral("stock cancel again %1").arg(r[0]), "svc_canclfrostk", fields, false,
              [&](const TableRows&, const TableRows&) { violated("GiveBackOnce", r[0]); });
-    }
-
-    /// The part of a figure that goes with `amount` of `quantity` units, to the cent, as the dialogs compute it.
-    static QString share(const QString& figure, qint64 amount, qint64 quantity) {
-        return FixedText(qint64(std::llround(double(Fixed(figure)) * double(amount) / double(quantity) / 100.0)) * 100);
     }
 
     void stockMove() {
@@ -503,31 +557,7 @@ public:
              target != h[0].toInt());
     }
 
-    /// A batch by ratio: a share of every S1 and S2 holding of combi 111 into combi 112 and 121, one row each.
-    void batchMove() {
-        const QStringList held = rows(QStringLiteral("select vc_inter_code, l_current_amount, en_untransfered_invest, "
-                                                     "en_accumulate_profit from tunitstock where l_basecombi_id = 111 "
-                                                     "and l_current_amount > 1 and c_position_flag = '1' order by 1"));
-        if (held.isEmpty()) {
-            return stockAdjust();
-        }
-        const int ratio = pick(1, 49);
-        Fields fields = stockEntry("207", 0, 0, QString(), {{"c_adjust_invest", "1"}});
-        int count = 0;
-        for (const QString& line : held) {
-            const QStringList h = line.split(u'|');
-            for (const char* target : {"112", "121"}) {
-                const qint64 amount = std::max<qint64>(1, h[1].toLongLong() * ratio / 100);
-                fields.emplace_back(QStringLiteral("vc_record_%1").arg(count++),
-                                    QStringList{"1", "111", "1", "T1", "H1", QString::fromLatin1(target), h[0],
-                                                QString::number(amount), share(h[2], amount, h[1].toLongLong()),
-                                                share(h[3], amount, h[1].toLongLong())}
-                                        .join(u'|'));
-            }
-        }
-        fields.emplace_back("vc_batch_count", QString::number(count));
-        step(QStringLiteral("batch move %1 %").arg(ratio), "svc_move_stock", fields, true);
-    }
+    void batchMove() { moveBatch(pick(1, 49)); }
 
     void costAdjust() {
         const QStringList h = holding();
@@ -545,13 +575,7 @@ public:
         }
         int target = kCombis[pick(0, 2)];
         target = target == h[0].toInt() ? (target == 111 ? 112 : 111) : target;
-        const qint64 amount = pick(1, int(std::max<qint64>(1, h[2].toLongLong() / 3)));
-        Fields fields = stockEntry("261", 1, h[0].toInt(), h[1],
-                                   {{"l_target_fund", "1"},
-                                    {"l_target_combi", QString::number(target)},
-                                    {"en_occur_amount", QString::number(amount)}});
-        step(QStringLiteral("usable move %1/%2 -> %3 %4").arg(h[0], h[1]).arg(target).arg(amount), "svc_move_stock",
-             fields, true);
+        moveUsable(h[0].toInt(), h[1], target, pick(1, int(std::max<qint64>(1, h[2].toLongLong() / 3))));
     }
 
     void giveBack() {
@@ -560,15 +584,7 @@ public:
         if (moves.isEmpty()) {
             return usableMove();
         }
-        const QString businNo = moves[pick(0, int(moves.size()) - 1)];
-        const Fields fields = {{"l_busin_no", businNo},
-                               {"vc_busin_opflag", "262"},
-                               {"l_operator_no", "1001"},
-                               {"vc_memo", QStringLiteral("回溯")}};
-        step(QStringLiteral("give back %1").arg(businNo), "svc_move_stock", fields, true);
-        const TableRows before = tables();
-        const Reply again = step(QStringLiteral("give back again %1").arg(businNo), "svc_move_stock", fields, true);
-        check(again.item("en_move_amount") == u"0" && tables() == before, "GiveBackOnce", again.text);
+        giveBackTwice(moves[pick(0, int(moves.size()) - 1)]);
     }
 
     /// A combi merge of one holding of combi 111 into combi 112, by quantity or by ratio.
@@ -595,11 +611,7 @@ public:
 
     void reviewedAdjust() { passTwice(pick(1, 100)); }
 
-    void codeMerge() {
-        const int combi = kCombis[pick(0, 1) == 0 ? 0 : 2];
-        step(QStringLiteral("code merge %1 S2 -> S3").arg(combi), "svc_move_codes",
-             stockEntry("231", 1, combi, QStringLiteral("S2"), {{"vc_target_stock", "S3"}}), true);
-    }
+    void codeMerge() { mergeCodes(kCombis[pick(0, 1) == 0 ? 0 : 2]); }
 
     /// A move of a random instance holding into the other instance, in the same combi or the other one.
     void instanceMove() {
@@ -653,9 +665,6 @@ TEST_P(RandomOperations, EveryStepKeepsTheFiguresTogether) {
     for (const auto& [service, calls] : m_calls) {
         std::cout << "[ calls    ] " << service << ": " << calls.first << " taken, " << calls.second << " refused\n";
     }
-    for (const auto& [invariant, count] : m_waiting) {
-        std::cout << "[ waiting  ] " << invariant << ": " << count << " violation(s) in seed " << GetParam() << "\n";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomOperations, testing::Values(1u, 20261224u, 987654321u));
@@ -674,32 +683,66 @@ TEST_P(Sequences, KeepTheFiguresTogether) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Sequences,
-    testing::Values(SequenceCase{"MoveThereAndBack",
-                                 [](InvariantRun& r) {
-                                     r.moveInstance(1, 111, QStringLiteral("1"), 111, 100);
-                                     r.moveInstance(2, 111, QStringLiteral("1"), 111, 100);
-                                 }},
-                    SequenceCase{"MoveOutOfTheCombiLeavesTodaysBuys",
-                                 [](InvariantRun& r) {
-                                     EXPECT_TRUE(r.moveInstance(1, 111, QStringLiteral("1"), 112, 331).refused());
-                                     EXPECT_FALSE(r.moveInstance(1, 111, QStringLiteral("1"), 112, 330).refused());
-                                 }},
-                    SequenceCase{"MoveOfAShortHoldingLeavesTheLongOne",
-                                 [](InvariantRun& r) { r.moveInstance(1, 111, QStringLiteral("2"), 112, 4); }},
-                    SequenceCase{"DecreaseAndIncreaseMoveTheStatedCost",
-                                 [](InvariantRun& r) {
-                                     EXPECT_FALSE(r.adjustInstance(1, 111, 2, 65, 412.37, 0).refused());
-                                     EXPECT_FALSE(r.adjustInstance(2, 111, 1, 100, 2500, 0).refused());
-                                 }},
-                    SequenceCase{
-                        "DecreaseOfEveryUnitLeavesNoCost",
-                        [](InvariantRun& r) { EXPECT_FALSE(r.adjustInstance(1, 112, 2, 200, 1000, 0).refused()); }},
-                    SequenceCase{"PendingIncreasePassedOnce", [](InvariantRun& r) { EXPECT_TRUE(r.passTwice(40)); }},
-                    SequenceCase{"CostOnTheNotCarriedAndWithFeeBases",
-                                 [](InvariantRun& r) {
-                                     r.adjustCost(111, QStringLiteral("S1"), QStringLiteral("2,3"),
-                                                  QStringLiteral("10.5"), QStringLiteral("4.25"));
-                                 }}),
+    testing::Values(
+        SequenceCase{"MoveThereAndBack",
+                     [](InvariantRun& r) {
+                         r.moveInstance(1, 111, QStringLiteral("1"), 111, 100);
+                         r.moveInstance(2, 111, QStringLiteral("1"), 111, 100);
+                     }},
+        SequenceCase{"MoveOutOfTheCombiLeavesTodaysBuys",
+                     [](InvariantRun& r) {
+                         EXPECT_TRUE(r.moveInstance(1, 111, QStringLiteral("1"), 112, 331).refused());
+                         EXPECT_FALSE(r.moveInstance(1, 111, QStringLiteral("1"), 112, 330).refused());
+                     }},
+        SequenceCase{"MoveOfAShortHoldingLeavesTheLongOne",
+                     [](InvariantRun& r) { r.moveInstance(1, 111, QStringLiteral("2"), 112, 4); }},
+        SequenceCase{"DecreaseAndIncreaseMoveTheStatedCost",
+                     [](InvariantRun& r) {
+                         EXPECT_FALSE(r.adjustInstance(1, 111, 2, 65, 412.37, 0).refused());
+                         EXPECT_FALSE(r.adjustInstance(2, 111, 1, 100, 2500, 0).refused());
+                     }},
+        SequenceCase{"DecreaseOfEveryUnitLeavesNoCost",
+                     [](InvariantRun& r) { EXPECT_FALSE(r.adjustInstance(1, 112, 2, 200, 1000, 0).refused()); }},
+        SequenceCase{"PendingIncreasePassedOnce", [](InvariantRun& r) { EXPECT_TRUE(r.passTwice(40)); }},
+        SequenceCase{"CostOnTheNotCarriedAndWithFeeBases",
+                     [](InvariantRun& r) {
+                         r.adjustCost(111, QStringLiteral("S1"), QStringLiteral("2,3"), QStringLiteral("10.5"),
+                                      QStringLiteral("4.25"));
+                     }},
+        // Combi 111 keeps 110 of S1 with 100 frozen: an instance move out of it takes 10 at most.
+        SequenceCase{"InstanceMoveLeavesTheCombisFrozenUnits",
+                     [](InvariantRun& r) {
+                         EXPECT_FALSE(
+                             r.adjustStock(111, QStringLiteral("S1"), -890, QStringLiteral("-4000")).refused());
+                         EXPECT_EQ(r.moveInstance(2, 111, QStringLiteral("1"), 112, 11).item("vc_record_0"),
+                                   QStringLiteral("0|证券的可用数量不足,不允许划转!"));
+                         EXPECT_FALSE(r.moveInstance(2, 111, QStringLiteral("1"), 112, 10).refused());
+                     }},
+        // With 100 usable units moved in, combi 111 has 1,000 usable S1 but holds only 900 unfrozen.
+        SequenceCase{"BatchMoveLeavesFrozenUnitsHeld",
+                     [](InvariantRun& r) {
+                         EXPECT_FALSE(r.moveUsable(112, QStringLiteral("S1"), 111, 100).refused());
+                         const auto whole = r.moveBatch(50);
+                         EXPECT_TRUE(whole.refused());
+                         EXPECT_EQ(whole.text, QStringLiteral("证券的可用数量不足,不允许划转!"));
+                         EXPECT_FALSE(r.moveBatch(45).refused());
+                     }},
+        // The code merge takes the frozen units of the usable move to S3: S2 has nothing to give back.
+        SequenceCase{"GiveBackAfterACodeMerge",
+                     [](InvariantRun& r) {
+                         const QString move = r.moveUsable(121, QStringLiteral("S2"), 112, 15).item("l_busin_no");
+                         EXPECT_FALSE(r.mergeCodes(121).refused());
+                         EXPECT_EQ(r.giveBackTwice(move), QStringLiteral("0"));
+                     }},
+        // A forced unfreeze decrease takes the target's unfrozen units of the usable move.
+        SequenceCase{"GiveBackAfterAnUnfreezeDecrease",
+                     [](InvariantRun& r) {
+                         const QString move = r.moveUsable(111, QStringLiteral("S1"), 112, 15).item("l_busin_no");
+                         EXPECT_FALSE(r.freezeStock("204", 112, QStringLiteral("S1"), -10).refused());
+                         EXPECT_EQ(r.giveBackTwice(move), QStringLiteral("0"));
+                         EXPECT_FALSE(r.freezeStock("204", 112, QStringLiteral("S1"), 10).refused());
+                         EXPECT_EQ(r.giveBackTwice(move), QStringLiteral("15.00"));
+                     }}),
     [](const testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
 } // namespace
