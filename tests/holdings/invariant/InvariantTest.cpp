@@ -344,6 +344,18 @@ public:
         return first.item("en_move_amount");
     }
 
+    /// A combi merge of one holding of combi 111 into combi 112, of a quantity or by a ratio.
+    Reply mergeCombi(const QString& code, const QString& figure, bool byRatio) {
+        return step(QStringLiteral("combi merge 111 -> 112 %1 %2").arg(code, figure), "svc_merge",
+                    {{"l_from_id", "111"},
+                     {"l_to_id", "112"},
+                     {"l_merge_total", byRatio ? QStringLiteral("1") : QStringLiteral("0")},
+                     {"en_ratio", byRatio ? figure : QStringLiteral("1")},
+                     {"l_stock_count", "1"},
+                     {"stock0", QStringLiteral("%1|1|T1|H1|%2|1").arg(code, byRatio ? QStringLiteral("0") : figure)}},
+                    true);
+    }
+
     /// A code merge of the combi's S2 into S3.
     Reply mergeCodes(int combi) {
         return step(QStringLiteral("code merge %1 S2 -> S3").arg(combi), "svc_move_codes",
@@ -587,7 +599,6 @@ public:
         giveBackTwice(moves[pick(0, int(moves.size()) - 1)]);
     }
 
-    /// A combi merge of one holding of combi 111 into combi 112, by quantity or by ratio.
     void combiMerge() {
         const QStringList held = rows(QStringLiteral("select vc_inter_code, l_current_amount from tunitstock where "
                                                      "l_basecombi_id = 111 and c_position_flag = '1' and "
@@ -596,17 +607,11 @@ public:
             return stockAdjust();
         }
         const QStringList h = held[pick(0, int(held.size()) - 1)].split(u'|');
-        const bool byRatio = pick(0, 1) == 0;
-        const QString quantity = QString::number(pick(1, int(h[1].toLongLong())));
-        const QString ratio = QStringLiteral("0.%1").arg(pick(1, 99), 2, 10, QLatin1Char('0'));
-        step(QStringLiteral("combi merge 111 -> 112 %1 %2").arg(h[0], byRatio ? ratio : quantity), "svc_merge",
-             {{"l_from_id", "111"},
-              {"l_to_id", "112"},
-              {"l_merge_total", byRatio ? QStringLiteral("1") : QStringLiteral("0")},
-              {"en_ratio", ratio},
-              {"l_stock_count", "1"},
-              {"stock0", QStringLiteral("%1|1|T1|H1|%2|1").arg(h[0], quantity)}},
-             true);
+        if (pick(0, 1) == 0) {
+            mergeCombi(h[0], QStringLiteral("0.%1").arg(pick(1, 99), 2, 10, QLatin1Char('0')), true);
+        } else {
+            mergeCombi(h[0], QString::number(pick(1, int(h[1].toLongLong()))), false);
+        }
     }
 
     void reviewedAdjust() { passTwice(pick(1, 100)); }
@@ -726,6 +731,14 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_TRUE(whole.refused());
                          EXPECT_EQ(whole.text, QStringLiteral("证券的可用数量不足,不允许划转!"));
                          EXPECT_FALSE(r.moveBatch(45).refused());
+                     }},
+        // As above for a merge of the holding into combi 112.
+        SequenceCase{"CombiMergeLeavesFrozenUnitsHeld",
+                     [](InvariantRun& r) {
+                         EXPECT_FALSE(r.moveUsable(112, QStringLiteral("S1"), 111, 100).refused());
+                         EXPECT_EQ(r.mergeCombi(QStringLiteral("S1"), QStringLiteral("1000"), false).text,
+                                   QStringLiteral("证券的可用数量不足,不允许划转!"));
+                         EXPECT_FALSE(r.mergeCombi(QStringLiteral("S1"), QStringLiteral("1"), true).refused());
                      }},
         // The code merge takes the frozen units of the usable move to S3: S2 has nothing to give back.
         SequenceCase{"GiveBackAfterACodeMerge",
