@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/base/MavuError.h"
+#include "platform/middleware/ServiceRequest.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ bool isTransfer(int code) {
 }
 
 /// The figure of the position; 0 without its row.
-double figureOf(StockPositions& positions, const PositionKey& key, const Cover& cover) {
+mavu::sql::Value figureOf(StockPositions& positions, const PositionKey& key, const Cover& cover) {
     return cover.special ? positions.SpecialFigure(key, cover.figure)
                          : positions.FigureOrZero("tunitstock", key, cover.figure);
 }
@@ -73,9 +74,9 @@ QString StockMoveShortText() {
 
 void CheckStockAmountSign(const ServiceContext& context, const StockRow& row) {
     const int code = RowText(row, "vc_busin_opflag").toInt();
-    const double amount = RowReal(row, "en_occur_amount");
+    const int sign = AmountSignOf(RowAmount(row, "en_occur_amount"));
     const bool freeze = code == 203 || code == 204;
-    if ((isTransfer(code) && amount <= 0) || (freeze && amount == 0) || (!freeze && amount < 0)) {
+    if ((isTransfer(code) && sign <= 0) || (freeze && sign == 0) || (!freeze && sign < 0)) {
         throw MavuError(context.service + QStringLiteral("：en_occur_amount[") + RowText(row, "en_occur_amount") +
                         QStringLiteral("]有误"));
     }
@@ -90,17 +91,18 @@ void CheckStockCover(StockPositions& positions, const StockRow& row) {
             throw MavuError(QStringLiteral("目标组合不能和源组合相同!"));
         }
     }
-    const double amount = RowReal(row, "en_occur_amount");
-    const int sign = (amount > 0) - (amount < 0);
+    const mavu::sql::Value amount = RowAmount(row, "en_occur_amount");
+    const int sign = AmountSignOf(amount);
     for (const Cover& cover : kCovers) {
         if (cover.code != code || cover.sign != sign) {
             continue;
         }
-        const double figure = figureOf(positions, source, cover);
-        if (figure < 0 || (figure == 0 && cover.belowZero != cover.shortfall && sign > 0)) {
+        const mavu::sql::Value figure = figureOf(positions, source, cover);
+        const int figureSign = AmountSignOf(figure);
+        if (figureSign < 0 || (figureSign == 0 && cover.belowZero != cover.shortfall && sign > 0)) {
             throw MavuError(QString::fromUtf16(cover.belowZero));
         }
-        if (figure < sign * amount) {
+        if (CompareAmounts(figure, sign > 0 ? amount : NegatedAmount(amount)) < 0) {
             throw MavuError(QString::fromUtf16(cover.shortfall));
         }
         return;
