@@ -66,6 +66,40 @@ mavu::sql::Value figureOf(StockPositions& positions, const PositionKey& key, con
                          : positions.FigureOrZero("tunitstock", key, cover.figure);
 }
 
+/// A futures increase (201 that opens nothing), decrease (202) or transfer (207) of a holding detail of the row's
+/// position (l_detail_id above 0) keeps its un-closed quantity within 0 and its open quantity.
+void checkHoldingDetail(StockPositions& positions, const StockRow& row, int code, const mavu::sql::Value& amount) {
+    const bool increase = code == 201 && RowInteger(row, "l_open_date") == 0;
+    if (RowInteger(row, "l_detail_id") <= 0 || (!increase && code != 202 && code != 207)) {
+        return;
+    }
+    const PositionKey key = SourceKey(row);
+    mavu::sql::Binds binds;
+    binds.set("detail", mavu::sql::Value::integer(RowInteger(row, "l_detail_id")));
+    binds.set("fund", mavu::sql::Value::integer(key.fund));
+    binds.set("combi", mavu::sql::Value::integer(key.combi));
+    binds.set("code", mavu::sql::Value::text(key.code.toStdString()));
+    binds.set("invest", mavu::sql::Value::text(key.invest.isEmpty() ? "1" : key.invest.toStdString()));
+    binds.set("flag", mavu::sql::Value::text(key.flag.isEmpty() ? "1" : key.flag.toStdString()));
+    binds.set("amount", amount);
+    const mavu::sql::ResultSet detail = positions.Database().query(
+        "select case when nvl(l_holding_amount, 0) + :amount > nvl(l_open_amount, 0) then 1 else 0 end, case when "
+        "nvl(l_holding_amount, 0) < :amount then 1 else 0 end from tmavuholdingdetail where l_detail_id = :detail and "
+        "l_fund_id = :fund and l_basecombi_id = :combi and vc_inter_code = :code and c_invest_type = :invest and "
+        "nvl(c_position_flag, '1') = :flag",
+        binds);
+    if (detail.rowCount() == 0) {
+        throw MavuError(QStringLiteral("取期货开仓持仓失败!"));
+    }
+    if (increase && detail.integer(0, 0) == 1) {
+        throw MavuError(QStringLiteral("不允许大于该组合的开仓数量,不允许继续进行增加未平仓数量操作!"));
+    }
+    if (!increase && detail.integer(0, 1) == 1) {
+        throw MavuError(code == 202 ? QStringLiteral("该组合未平仓数量不足,不允许继续进行减少未平仓数量操作!")
+                                    : QStringLiteral("该组合未平仓数量不足,不允许继续进行划转未平仓数量操作!"));
+    }
+}
+
 } // namespace
 
 QString StockMoveShortText() {
@@ -92,6 +126,7 @@ void CheckStockCover(StockPositions& positions, const StockRow& row) {
         }
     }
     const mavu::sql::Value amount = RowAmount(row, "en_occur_amount");
+    checkHoldingDetail(positions, row, code, amount);
     const int sign = AmountSignOf(amount);
     for (const Cover& cover : kCovers) {
         if (cover.code != code || cover.sign != sign) {

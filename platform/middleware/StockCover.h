@@ -20,7 +20,9 @@ QString StockMoveShortText();
 /// Refuses an amount of the wrong sign for the code: a transfer moves more than 0, a freeze or unfreeze anything but
 /// 0 (a forced decrease is negative), every other code 0 or more.
 void CheckStockAmountSign(const ServiceContext& context, const StockRow& row);
-/// Refuses a transfer into the combi it comes from, and an operation that takes from its position more than the
+/// Refuses a transfer into the combi it comes from, a futures increase, decrease or transfer of a holding detail
+/// that is not the position's or that would take its un-closed quantity above its open quantity or below 0 (with
+/// the texts of the review's check), and an operation that takes from its position more than the
 /// figure its dialog checks holds: the usable quantity for pledges and locks, kMovableUnits for decreases, transfers
 /// and freezes, the frozen (unfrozen) quantity for a forced freeze (unfreeze) decrease, the pledged
 /// quantity and the special figures for their decreases; frozen thus stays within 0 and the holding.

@@ -147,9 +147,10 @@ void changeHoldingDetail(StockPositions& positions, const StockRow& row, const V
         &binds);
 }
 
-/// A transfer of a holding detail: its un-closed quantity falls by the amount, and the holding detail of the
-/// target combi and invest type with the same opening (contract, account, seat, flag, open date, time, price and
-/// deal number) rises by it; that holding detail is created under a new id when there is none.
+/// A transfer of a holding detail: its un-closed quantity falls by the amount, and the open and un-closed quantities
+/// of the holding detail of the target combi and invest type with the same opening (contract, account, seat, flag,
+/// open date, time, price and deal number) rise by it; that holding detail is created under a new id, with the
+/// amount as both, when there is none.
 void moveHoldingDetail(StockPositions& positions, const StockRow& row) {
     Binds binds;
     binds.set("detail", Value::integer(RowInteger(row, "l_detail_id")));
@@ -172,8 +173,9 @@ void moveHoldingDetail(StockPositions& positions, const StockRow& row) {
         std::string("select k.l_detail_id") + sameOpening + " order by k.l_detail_id", binds);
     if (found.rowCount() > 0) {
         binds.set("target", found.value(0, 0));
-        positions.Database().execute("update tmavuholdingdetail set l_holding_amount = nvl(l_holding_amount, 0) + "
-                                     ":amount where l_detail_id = :target",
+        positions.Database().execute("update tmavuholdingdetail set l_open_amount = nvl(l_open_amount, 0) + :amount, "
+                                     "l_holding_amount = nvl(l_holding_amount, 0) + :amount where l_detail_id = "
+                                     ":target",
                                      &binds);
         return;
     }
