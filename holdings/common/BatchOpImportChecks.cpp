@@ -87,9 +87,23 @@ QString TBatchOpImport::CheckStockholder(const QString& value, const QString& ma
     return QString();
 }
 
+QString TBatchOpImport::EntrustStockholders(const QString& market, int fund, int combi) {
+    const QString key = market + u'|' + QString::number(fund) + u'|' + QString::number(combi);
+    auto found = m_stockholders.constFind(key);
+    if (found == m_stockholders.cend()) {
+        found = m_stockholders.insert(key, GetEntrustStockHolderList(market, fund, combi, QStringLiteral(",")));
+    }
+    return *found;
+}
+
 QString TBatchOpImport::CheckSeat(const QString& value, const QString& market, TBatchOpKeys& keys, bool logDefault,
-                                  const QString& seatPrefix) const {
-    const QString list = qmGetStockHolderSeat(keys.Stockholder, keys.Market, keys.Combi);
+                                  const QString& seatPrefix) {
+    const QString key = keys.Stockholder + u'|' + keys.Market + u'|' + QString::number(keys.Combi);
+    auto found = m_seats.constFind(key);
+    if (found == m_seats.cend()) {
+        found = m_seats.insert(key, qmGetStockHolderSeat(keys.Stockholder, keys.Market, keys.Combi));
+    }
+    const QString& list = *found;
     const QStringList seats = list.isEmpty() ? QStringList() : firstFields(list.split(u','));
     const QString none = QStringLiteral("组合 ") + keys.CombiName + QStringLiteral(" 下没有股东 ") + keys.Stockholder +
                          QStringLiteral(" 的席位");
