@@ -1,4 +1,7 @@
 // The row checks the batch stock and futures imports share.
+#include <algorithm>
+
+#include <QDate>
 #include <QStringList>
 
 #include "common/comm/qmCommLog.h"
@@ -148,10 +151,11 @@ QString TBatchOpImport::CheckRemark(const QString& remark) {
 }
 
 bool TBatchOpImport::ValidDate(const QString& text, int& date) {
-    bool ok = false;
-    date = text.toInt(&ok);
-    const QDate day = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
-    return ok && day.isValid() && day.toString(QStringLiteral("yyyyMMdd")).toInt() == date;
+    date = text.toInt();
+    // Eight digits read as a number, without the date parser: every row of a file passes here.
+    const bool digits =
+        text.size() == 8 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return digits && QDate(date / 10000, date / 100 % 100, date % 100).isValid();
 }
 
 bool TBatchOpImport::ValidInvestType(const QString& type) {
