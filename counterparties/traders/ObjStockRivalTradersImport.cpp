@@ -16,11 +16,11 @@ namespace {
 
 const QString kTitle = QStringLiteral("交易所交易员信息导入");
 
-/// The optional columns of a trader with their values.
-QList<std::pair<const char*, QString>> optionalValues(const TStockRivalTraders& row) {
-    return {{"vc_phone", row.Phone}, {"vc_fax", row.Fax},         {"vc_email", row.Email},
-            {"vc_msn", row.Msn},     {"vc_address", row.Address}, {"vc_postcode", row.Postcode}};
-}
+/// The optional columns of a trader with the fields of their values.
+constexpr std::pair<const char*, QString TStockRivalTraders::*> kOptionalColumns[] = {
+    {"vc_phone", &TStockRivalTraders::Phone},     {"vc_fax", &TStockRivalTraders::Fax},
+    {"vc_email", &TStockRivalTraders::Email},     {"vc_msn", &TStockRivalTraders::Msn},
+    {"vc_address", &TStockRivalTraders::Address}, {"vc_postcode", &TStockRivalTraders::Postcode}};
 
 } // namespace
 
@@ -144,8 +144,8 @@ QString TStockRivalTradersImport::BuildRowSQL(const TStockRivalTraders& row) {
     if (row.Stored) {
         sql += u"update tstockrivaltrader set vc_trader_name = ";
         sql += QuotedStr(row.TraderName);
-        for (const auto& [column, value] : optionalValues(row)) {
-            if (!value.isEmpty()) {
+        for (const auto& [column, field] : kOptionalColumns) {
+            if (const QString& value = row.*field; !value.isEmpty()) {
                 sql += u',';
                 sql += QLatin1String(column);
                 sql += u" = ";
@@ -160,8 +160,8 @@ QString TStockRivalTradersImport::BuildRowSQL(const TStockRivalTraders& row) {
         return sql;
     }
     sql += u"insert into tstockrivaltrader (l_rival_id,vc_trader_id,vc_trader_name";
-    for (const auto& [column, value] : optionalValues(row)) {
-        if (!value.isEmpty()) {
+    for (const auto& [column, field] : kOptionalColumns) {
+        if (!(row.*field).isEmpty()) {
             sql += u',';
             sql += QLatin1String(column);
             sql += u' ';
@@ -173,8 +173,8 @@ QString TStockRivalTradersImport::BuildRowSQL(const TStockRivalTraders& row) {
     sql += QuotedStr(row.TraderId);
     sql += u',';
     sql += QuotedStr(row.TraderName);
-    for (const auto& [column, value] : optionalValues(row)) {
-        if (!value.isEmpty()) {
+    for (const auto& [column, field] : kOptionalColumns) {
+        if (const QString& value = row.*field; !value.isEmpty()) {
             sql += u',';
             sql += QuotedStr(value);
         }
