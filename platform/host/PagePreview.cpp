@@ -1,5 +1,7 @@
 #include "platform/host/PagePreview.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -69,7 +71,6 @@ PagePreviewDialog::PagePreviewDialog(PageSource& pages, QPrinter& printer, QWidg
     connect(m_next, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
     connect(print, &QPushButton::clicked, this, &PagePreviewDialog::print);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    resize(900, 1000);
     showPage(0);
 }
 
@@ -85,6 +86,10 @@ void PagePreviewDialog::showPage(int page) {
             m_previous->setEnabled(false);
         }
         return;
+    }
+    if (m_page < 0) {
+        // The window opens as large as the page, within a screen of 1280 by 1000.
+        resize(std::min(image.width() + 48, 1280), std::min(image.height() + 96, 1000));
     }
     m_page = page;
     m_picture->setPixmap(QPixmap::fromImage(image));
