@@ -203,16 +203,14 @@ void FillForeignFuturesAvailable(TQmDataSet& list) {
                            QStringLiteral("|0||0||"));
         }
     }
+    const QString failure = QStringLiteral("FinGetmavuFutures调用服务svc_mavu_futurebalce失败!");
     TKeyedAnswers answers;
     try {
-        queryKeyed(QStringLiteral("svc_mavu_futurebalce"), records, QStringLiteral("1"), answers,
-                   [](const QString& reply) {
-                       finpubfunc::LogQuietly(
-                           0, QStringLiteral("FinGetmavuFutures调用服务svc_mavu_futurebalce失败!\r\n") + reply);
-                   });
+        queryKeyed(
+            QStringLiteral("svc_mavu_futurebalce"), records, QStringLiteral("1"), answers,
+            [&failure](const QString& reply) { finpubfunc::LogQuietly(0, failure + QStringLiteral("\r\n") + reply); });
     } catch (const std::exception& error) {
-        finpubfunc::LogQuietly(0, QStringLiteral("FinGetmavuFutures调用服务svc_mavu_futurebalce失败!") +
-                                      errorMessage(error));
+        finpubfunc::LogQuietly(0, failure + errorMessage(error));
     }
     TKeepCurrentRow keep(list);
     for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
