@@ -6,15 +6,12 @@
 
 #include <QElapsedTimer>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include "admin/operators/dialog/FundRightSQL.h"
 #include "admin/operators/dialog/u_UserModify.h"
-#include "bench/FundHouse.h"
+#include "bench/FundHouseDatabase.h"
 #include "bench/RawStatements.h"
 #include "common/z9/Z9Public.h"
-#include "platform/base/Session.h"
-#include "platform/dataset/QMDataBase.h"
 #include "platform/host/UiDriver.h"
 #include "platform/sql/Database.h"
 
@@ -22,18 +19,10 @@ namespace {
 
 constexpr int kOperator = 5001;
 
+/// The fund house with the scripted windows that the dialog shows itself on.
 struct FundTabSetup {
-    FundTabSetup() {
-        const QString file = dir.filePath(QStringLiteral("fundhouse.db"));
-        mavu::bench::makeFundHouse(file, mavu::bench::FundHouseSize::chosen());
-        qputenv("MAVU_DB", file.toUtf8());
-        database.SetDataBaseName(kMainDatabaseName);
-        database.SetFileName(file);
-        mavu::Session::setOperator(1, QStringLiteral("bench"));
-        mavu::host::UiDriver::setBackend(&ui);
-    }
-    QTemporaryDir dir;
-    TQMDataBase database;
+    FundTabSetup() { mavu::host::UiDriver::setBackend(&ui); }
+    mavu::bench::FundHouseDatabase fundHouse;
     mavu::host::ScriptedUiBackend ui;
 };
 
@@ -70,7 +59,7 @@ void BM_OperatorFundTab(benchmark::State& state) {
 }
 
 void BM_RawOperatorFundTab(benchmark::State& state) {
-    mavu::sql::Database& database = setup().database.database();
+    mavu::sql::Database& database = setup().fundHouse.database.database();
     const bool isolation = GetSysParameter(61021, false);
     const QString org = QString::number(
         database.query("select l_org_id from toperator where l_operator_no = " + std::to_string(kOperator))
