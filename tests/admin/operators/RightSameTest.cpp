@@ -6,6 +6,7 @@
 #include "admin/operators/U_Right_Same.h"
 #include "platform/controls/PickerFrames.h"
 #include "tests/admin/operators/UserModifyFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -70,11 +71,8 @@ TEST_F(RightSameTest, EveryCategoryIsCopiedToEveryTargetAndLoggedOnceAfterTheCom
 }
 
 TEST_F(RightSameTest, AFailureWithTheSecondTargetLeavesBothAsTheyWere) {
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_123 before insert on topmsgrights when new.l_operator_no = 123 "
-                           "begin select raise(abort, 'refused by the test'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(
+        database(), {.table = "topmsgrights", .write = testsupport::Write::Insert, .where = {{"l_operator_no", 123}}});
     const QStringList before = rightsOf("topfundright", "l_fund_id, vc_rights", 151);
     copy(QStringLiteral("15"), QStringLiteral("151,123"));
     EXPECT_EQ(rightsOf("topfundright", "l_fund_id, vc_rights", 151), before);
