@@ -236,7 +236,7 @@ TEST_F(SaveGridFontSizeTest, AFailingWriteStillAppliesTheFont) {
     QTableView grid;
     grid.setModel(&model);
     grid.setColumnWidth(0, 100);
-    // A trigger refuses the write.
+    // The database refuses the write.
     testsupport::refuse(database(), {.table = "topconfigure", .write = testsupport::Write::Insert});
     SaveGridFontSize(true, QStringLiteral("grid"), &grid);
     EXPECT_EQ(countOf(QStringLiteral("select count(*) from topconfigure")), 0);

@@ -47,7 +47,7 @@ protected:
                                    "order by vc_inter_code, l_rate_begin_date"));
     }
 
-    /// A trigger of the engine itself, so that the second statement of a write block fails.
+    /// The database refuses the bonds' updates, so that the second statement of a write block fails.
     void refuseBondUpdates() {
         testsupport::refuse(database(),
                             {.table = "tbondproperty", .write = testsupport::Write::Update, .message = "rate refused"});

@@ -26,7 +26,7 @@ protected:
             condition, TQueryDlgParams{TQueryMode::MainList, QStringLiteral("证券"), "frmStock", ""}, {});
     }
 
-    /// Makes every insert into TOPCONFIGURE fail, beneath the SQL translator.
+    /// Has the database refuse every insert into TOPCONFIGURE.
     void lockConfigurations() {
         testsupport::refuse(database(), {.table = "topconfigure", .write = testsupport::Write::Insert});
     }

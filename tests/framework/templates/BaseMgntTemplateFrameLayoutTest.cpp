@@ -130,7 +130,7 @@ TEST_F(ListFrameLayoutTest, AFailedSaveKeepsTheFormerLayout) {
     saveChanged(*list);
     QList<TColumnEh> changed = list->dbgridEhInfo->Columns();
     changed[1].FieldName = QStringLiteral("refused");
-    // A trigger past the translator makes the insert of that column fail.
+    // The database refuses the insert of that column.
     testsupport::refuse(
         database(),
         {.table = "ttemplatefieldinfo", .write = testsupport::Write::Insert, .where = {{"vc_field_name", "refused"}}});

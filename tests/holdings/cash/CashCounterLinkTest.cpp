@@ -111,7 +111,7 @@ protected:
     QStringList journal() {
         return rows(QStringLiteral("select l_function_no, vc_remark_info from tcounterjournal order by l_serial_no"));
     }
-    /// A trigger of the engine itself, so that no operation row can be marked.
+    /// The database refuses every update of an operation row, so that none can be marked.
     void lockOperations() {
         testsupport::refuse(database(), {.table = "tcashbusiness", .write = testsupport::Write::Update});
     }

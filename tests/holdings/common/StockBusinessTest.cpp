@@ -29,7 +29,7 @@ protected:
         return rows(QStringLiteral("select l_busin_no, c_check_flag, vc_memo from tstockbusiness order by l_busin_no"));
     }
 
-    /// A trigger of the engine itself, so that the second statement fails.
+    /// The database refuses the updates, so that the second statement fails.
     void refuseUpdates() {
         testsupport::refuse(
             database(), {.table = "tstockbusiness", .write = testsupport::Write::Update, .message = "void refused"});
