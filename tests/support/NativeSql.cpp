@@ -37,22 +37,23 @@ std::string triggerName(const char* purpose, const std::string& table, Write wri
     return std::string(purpose) + '_' + writeName(write) + '_' + table;
 }
 
-std::string trigger(const char* purpose, const std::string& table, Write write, const std::string& condition,
+// A trigger running `action` before each write of that kind; `watched`: " [of column] on table [when ...]".
+std::string trigger(const char* purpose, const std::string& table, Write write, const std::string& watched,
                     const std::string& action) {
-    return "create trigger " + triggerName(purpose, table, write) + " before " + writeName(write) + condition +
+    return "create trigger " + triggerName(purpose, table, write) + " before " + writeName(write) + watched +
            " begin select " + action + "; end";
 }
 
 std::string refusal(const Refusal& refusal) {
-    std::string condition;
+    std::string watched;
     if (!refusal.setting.empty())
-        condition += " of " + refusal.setting;
-    condition += " on " + refusal.table;
+        watched += " of " + refusal.setting;
+    watched += " on " + refusal.table;
     const char* row = refusal.write == Write::Delete ? "old." : "new.";
     for (const ColumnIs& column : refusal.where)
-        condition += (&column == &refusal.where.front() ? " when " : " and ") + (row + column.column) +
-                     std::visit(ValueTest{}, column.value);
-    return trigger("refuse", refusal.table, refusal.write, condition, "raise(abort, " + literal(refusal.message) + ')');
+        watched += (&column == &refusal.where.front() ? " when " : " and ") + (row + column.column) +
+                   std::visit(ValueTest{}, column.value);
+    return trigger("refuse", refusal.table, refusal.write, watched, "raise(abort, " + literal(refusal.message) + ')');
 }
 
 std::string lifting(const std::string& table, Write write) {
