@@ -1,0 +1,74 @@
+// Oracle's functions and date arithmetic as the PostgreSQL emitter calls them, as plain SQL functions that the
+// planner inlines: IMMUTABLE where the result depends on the arguments alone, STABLE where the session's time
+// zone enters.
+#include "platform/sql/postgres/Library.h"
+
+namespace mavu::sql::postgres {
+
+std::string_view callsText() {
+    return R"sql(
+-- d + n, n + d and d - n count days; d1 - d2 is the days between.
+CREATE FUNCTION mavu.date_add(d timestamp, n numeric) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT mavu.add_days(d, n) $$;
+CREATE FUNCTION mavu.date_add(n numeric, d timestamp) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT mavu.add_days(d, n) $$;
+CREATE FUNCTION mavu.date_sub(d timestamp, n numeric) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT mavu.sub_days(d, n) $$;
+CREATE FUNCTION mavu.date_sub(a timestamp, b timestamp) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT mavu.days_between(a, b) $$;
+
+CREATE FUNCTION mavu.nvl2(x anyelement, a anycompatible, b anycompatible) RETURNS anycompatible LANGUAGE sql
+IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN x IS NOT NULL THEN a ELSE b END $$;
+
+CREATE FUNCTION mavu.instr(s text, t text) RETURNS integer LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT strpos(s, t) $$;
+
+-- substr: a start of 0 is 1, a negative start counts from the end, a length below 1 gives NULL.
+CREATE FUNCTION mavu.substr(s text, p numeric, n numeric) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT nullif(CASE WHEN trunc(n) >= 1 AND -trunc(p) <= char_length(s) THEN substr(s,
+    (CASE WHEN p >= 1 THEN trunc(p) WHEN p > -1 THEN 1 ELSE char_length(s) + trunc(p) + 1 END)::integer,
+    least(trunc(n), 2147483647)::integer) END, '') $$;
+CREATE FUNCTION mavu.substr(s text, p numeric) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT mavu.substr(s, p, 2147483647) $$;
+
+-- replace: a NULL search text leaves the text, a NULL replacement removes what is found.
+CREATE FUNCTION mavu.replace(s text, a text, b text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
+PARALLEL SAFE AS $$ SELECT CASE WHEN a IS NULL THEN s ELSE nullif(replace(s, a, coalesce(b, '')), '') END $$;
+
+-- to_char: a number as Oracle's text of it, a date as 'YYYY-MM-DD HH24:MI:SS'; with a mask, the server's own.
+CREATE FUNCTION mavu.to_char(x numeric) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT mavu.number_text(x) $$;
+CREATE FUNCTION mavu.to_char(d timestamp) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT to_char(d, 'YYYY-MM-DD HH24:MI:SS') $$;
+CREATE FUNCTION mavu.to_char(s text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT nullif(s, '') $$;
+CREATE FUNCTION mavu.to_char(d timestamp, mask text) RETURNS text LANGUAGE sql STABLE PARALLEL SAFE
+AS $$ SELECT nullif(to_char(d, mask), '') $$;
+CREATE FUNCTION mavu.to_char(x numeric, mask text) RETURNS text LANGUAGE sql STABLE PARALLEL SAFE
+AS $$ SELECT nullif(btrim(to_char(x, mask)), '') $$;
+
+CREATE FUNCTION mavu.to_date(s text, mask text) RETURNS timestamp(0) LANGUAGE sql STABLE PARALLEL SAFE
+AS $$ SELECT to_timestamp(s, mask)::timestamp(0) $$;
+
+CREATE FUNCTION mavu.to_number(s text) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT s::numeric $$;
+CREATE FUNCTION mavu.to_number(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT x $$;
+
+-- add_months: the last day of a month goes to the last day of the target month.
+CREATE FUNCTION mavu.last_day(d timestamp) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT (date_trunc('month', d) + interval '1 month' - interval '1 day' + (d - date_trunc('day', d)))::timestamp(0)
+$$;
+CREATE FUNCTION mavu.add_months(d timestamp, n numeric) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN d::date = mavu.last_day(d)::date THEN mavu.last_day(d + make_interval(months => trunc(n)::integer))
+    ELSE (d + make_interval(months => trunc(n)::integer))::timestamp(0) END $$;
+
+-- wm_concat: the values joined by commas.
+CREATE FUNCTION mavu.wm_concat_step(state text, value text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN nullif(value, '') IS NULL THEN state WHEN state IS NULL THEN value ELSE state || ',' || value END
+$$;
+CREATE AGGREGATE mavu.wm_concat(text) (SFUNC = mavu.wm_concat_step, STYPE = text);
+)sql";
+}
+
+} // namespace mavu::sql::postgres
