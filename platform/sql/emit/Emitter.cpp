@@ -87,8 +87,10 @@ void Emitter::appendSelect(const ast::Select& s, std::string& out) {
         appendTerm(s.terms[i], compound || !s.orderBy.empty(), out);
     }
     m_onlyItem = -1;
-    if (sortedOver)
+    if (sortedOver) {
         out += ")";
+        appendViewAlias(out);
+    }
     if (!s.orderBy.empty())
         appendOrderBy(s, out);
     if (s.keepOrder)
@@ -146,8 +148,10 @@ void Emitter::appendTerm(const ast::Select::Term& t, bool inCompound, std::strin
         appendSelect(*t.nested, out);
     else
         appendBlock(*t.block, out);
-    if (wrapped)
+    if (wrapped) {
         out += ")";
+        appendViewAlias(out);
+    }
 }
 
 void Emitter::appendBlock(const ast::QueryBlock& b, std::string& out) {
@@ -217,7 +221,7 @@ void Emitter::appendFrom(const ast::QueryBlock& b, std::string& out) {
     out += " FROM ";
     for (size_t i = 0; i < b.from.size(); ++i) {
         if (i)
-            out += b.from[i].leftJoin ? " LEFT JOIN " : ", ";
+            out += b.from[i].leftJoin ? " LEFT JOIN " : innerJoin();
         appendTableRef(b.from[i], out);
     }
 }

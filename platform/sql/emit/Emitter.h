@@ -53,6 +53,8 @@ protected:
     virtual void appendBind(const ast::Expr& e, std::string& out) { out += ":" + e.text; }
     /// The test of decode: NULL matches NULL.
     virtual const char* sameAs() const { return " IS "; }
+    /// Between two entries of FROM that are not outer-joined.
+    virtual const char* innerJoin() const { return ", "; }
     /// After a sub-select in FROM that has no alias: what the dialect needs there.
     virtual void appendViewAlias(std::string&) {}
     /// False when the dialect's own numbers are exact decimals: Expr::exact arithmetic and comparisons print

@@ -10,10 +10,10 @@ using ast::Expr;
 using ast::ExprKind;
 
 std::string PostgresEmitter::name(std::string_view identifier) const {
-    // Oracle folds unquoted names to upper case, the server's schema holds them in lower case; quoting keeps
-    // a name that is a keyword of the server a name.
+    // Oracle folds unquoted names to upper case, the server's schema holds them in lower case (a quoted name as
+    // well); quoting keeps a name that is a keyword of the server a name.
     if (!identifier.empty() && identifier.front() == '"')
-        return std::string(identifier);
+        return lowerAscii(identifier);
     return '"' + lowerAscii(identifier) + '"';
 }
 

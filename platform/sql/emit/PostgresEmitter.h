@@ -31,6 +31,8 @@ protected:
     std::string helper(std::string_view rule) const override;
     void appendBind(const ast::Expr& e, std::string& out) override;
     const char* sameAs() const override { return " IS NOT DISTINCT FROM "; }
+    /// An outer join's ON may name any table before it.
+    const char* innerJoin() const override { return " CROSS JOIN "; }
     void appendViewAlias(std::string& out) override;
     bool exactByCalls() const override { return false; }
     std::string oneLessOrZero(const std::string& n) const override { return "greatest(" + n + " - 1, 0)"; }

@@ -56,6 +56,9 @@ constexpr std::array kMappings = {
     Mapping{"max", "max", 1, 1},
     Mapping{"min", "min", 1, 1},
     Mapping{"wm_concat", "mavu.wm_concat", 1, 1},
+    // What the passes call: a value as a NUMBER(p, s) column stores it, a row's text compared with a number.
+    Mapping{"ora_number", "mavu.number", 3, 3},
+    Mapping{"ora_number_or_null", "mavu.number_or_null", 1, 1},
 };
 
 const Mapping& mappingOf(const Emitter& emitter, const Expr& e, const std::string& lower) {

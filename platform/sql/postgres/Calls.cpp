@@ -63,6 +63,23 @@ CREATE FUNCTION mavu.add_months(d timestamp, n numeric) RETURNS timestamp(0) LAN
 AS $$ SELECT CASE WHEN d::date = mavu.last_day(d)::date THEN mavu.last_day(d + make_interval(months => trunc(n)::integer))
     ELSE (d + make_interval(months => trunc(n)::integer))::timestamp(0) END $$;
 
+-- The value of a select item of a single-row sub-select: the server refuses a second row itself.
+CREATE FUNCTION mavu.single_row(x anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT x $$;
+
+-- A value as a NUMBER(p, s) column stores it: rounded half away from zero to the scale (the column's own type
+-- refuses more digits than the precision leaves).
+CREATE FUNCTION mavu.number(x numeric, p integer, s integer) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT round(x, s) $$;
+CREATE FUNCTION mavu.number(x text, p integer, s integer) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT round(x::numeric, s) $$;
+
+-- A row's text compared with a number, as a number; NULL for a text that is no number, which then matches nothing.
+CREATE FUNCTION mavu.number_or_null(s text) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN s ~ '^\s*[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?\s*$' THEN s::numeric END $$;
+CREATE FUNCTION mavu.number_or_null(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT x $$;
+
 -- wm_concat: the values joined by commas.
 CREATE FUNCTION mavu.wm_concat_step(state text, value text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT CASE WHEN nullif(value, '') IS NULL THEN state WHEN state IS NULL THEN value ELSE state || ',' || value END

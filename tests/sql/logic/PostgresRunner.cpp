@@ -2,6 +2,8 @@
 // that holds the file's tables (for their columns' types), and run on the server in a schema of the file's own.
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/sql/Database.h"
 #include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/postgres/Schema.h"
@@ -136,9 +138,10 @@ private:
             parameters.push_back(v->isNull() ? std::nullopt : std::optional<std::string>(v->toText()));
         }
         test::PgRows rows = m_pg.execute(text, parameters);
-        const std::string word = firstWord(r.sql);
-        if (word == "create" || word == "drop" || word == "alter") // the local tables follow the server's
-            m_local.run(r.sql);
+        if (firstWord(r.sql) != "select") { // the local tables follow the server's
+            Binds binds = r.binds;
+            m_local.run(r.sql, &binds);
+        }
         return rows;
     }
 
@@ -182,7 +185,8 @@ private:
         return compareRows(r, actual);
     }
 
-    // A translated text must run on the server; a select must return the rows the local database returns.
+    // A translated text must run on the server; a select must return the rows the local database returns (which
+    // the file's records check).
     std::optional<Failure> checkTranslated(const Record& r) {
         if (firstWord(r.sql) != "select") {
             m_pg.run("BEGIN");
@@ -207,7 +211,12 @@ private:
                                                                                   local.columns()[col]));
             expected.push_back(std::move(line));
         }
-        const std::vector<std::string> actual = lines(execute(r));
+        std::vector<std::string> actual = lines(execute(r));
+        // Without an ORDER BY each database returns the rows in an order of its own.
+        if (lowerAscii(r.sql).find("order by") == std::string::npos) {
+            std::sort(expected.begin(), expected.end());
+            std::sort(actual.begin(), actual.end());
+        }
         if (actual != expected)
             return Failure{"the server's rows differ from the local database's", expected, actual};
         return std::nullopt;
