@@ -70,7 +70,7 @@ size_t partSize(size_t count) {
 } // namespace
 
 void Emitter::appendChain(const Expr& e, std::string& out) {
-    if (e.dateResult)
+    if (e.dateResult || (e.dateDifference && !datesAreNumbers()))
         return appendDateChain(e, out);
     if (byCalls(e) && associates(e))
         return appendExactGroup(e, 0, e.args.size(), out);

@@ -63,7 +63,9 @@ protected:
     bool byCalls(const ast::Expr& e) const { return e.exact && exactByCalls(); }
     /// n - 1, or 0 when that is less.
     virtual std::string oneLessOrZero(const std::string& n) const { return "max(" + n + " - 1, 0)"; }
-    /// A chain of date arithmetic (Expr::dateResult).
+    /// True when the dialect's dates are day numbers, so that a difference of dates needs no call.
+    virtual bool datesAreNumbers() const { return true; }
+    /// A chain of date arithmetic (Expr::dateResult; Expr::dateDifference unless datesAreNumbers).
     virtual void appendDateChain(const ast::Expr& e, std::string& out);
 
     // Shared by the dialects.

@@ -36,6 +36,7 @@ protected:
     void appendViewAlias(std::string& out) override;
     bool exactByCalls() const override { return false; }
     std::string oneLessOrZero(const std::string& n) const override { return "greatest(" + n + " - 1, 0)"; }
+    bool datesAreNumbers() const override { return false; }
     void appendDateChain(const ast::Expr& e, std::string& out) override;
 
 private:

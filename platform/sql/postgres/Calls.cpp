@@ -7,7 +7,7 @@ namespace mavu::sql::postgres {
 
 std::string_view callsText() {
     return R"sql(
--- d + n, n + d and d - n count days; d1 - d2 is the days between.
+-- d + n, n + d and d - n count days; d1 - d2 is the days between, to which a chain may add or subtract numbers.
 CREATE FUNCTION mavu.date_add(d timestamp, n numeric) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT mavu.add_days(d, n) $$;
 CREATE FUNCTION mavu.date_add(n numeric, d timestamp) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
@@ -16,6 +16,10 @@ CREATE FUNCTION mavu.date_sub(d timestamp, n numeric) RETURNS timestamp(0) LANGU
 AS $$ SELECT mavu.sub_days(d, n) $$;
 CREATE FUNCTION mavu.date_sub(a timestamp, b timestamp) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT mavu.days_between(a, b) $$;
+CREATE FUNCTION mavu.date_add(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT a + b $$;
+CREATE FUNCTION mavu.date_sub(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT a - b $$;
 
 CREATE FUNCTION mavu.nvl2(x anyelement, a anycompatible, b anycompatible) RETURNS anycompatible LANGUAGE sql
 IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN x IS NOT NULL THEN a ELSE b END $$;
