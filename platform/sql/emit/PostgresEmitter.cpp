@@ -57,10 +57,10 @@ void PostgresEmitter::appendHierarchy(const ast::TableRef& r, std::string& out) 
 void PostgresEmitter::appendDialectValue(const Expr& e, std::string& out) {
     switch (e.kind) {
     case ExprKind::Sysdate:
-        out += "localtimestamp(0)";
+        out += "mavu.sysdate()";
         return;
     case ExprKind::Systimestamp:
-        out += "current_timestamp";
+        out += "mavu.systimestamp()";
         return;
     case ExprKind::Sequence:
         out += (e.next ? "nextval(" : "currval(") + quoteText(lowerAscii(e.text)) + ")";

@@ -7,6 +7,12 @@ namespace mavu::sql::postgres {
 
 std::string_view callsText() {
     return R"sql(
+-- sysdate and systimestamp: the local time, or the session's mavu.clock when one is set (as Database::setClock).
+CREATE FUNCTION mavu.systimestamp() RETURNS timestamp LANGUAGE sql STABLE PARALLEL SAFE
+AS $$ SELECT coalesce(nullif(current_setting('mavu.clock', true), '')::timestamp, localtimestamp) $$;
+CREATE FUNCTION mavu.sysdate() RETURNS timestamp(0) LANGUAGE sql STABLE PARALLEL SAFE
+AS $$ SELECT date_trunc('second', mavu.systimestamp())::timestamp(0) $$;
+
 -- d + n, n + d and d - n count days; d1 - d2 is the days between, to which a chain may add or subtract numbers.
 CREATE FUNCTION mavu.date_add(d timestamp, n numeric) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT mavu.add_days(d, n) $$;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/sql/Database.h"
+#include "platform/sql/emit/Emitter.h"
 #include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/postgres/Schema.h"
 #include "tests/sql/logic/Runner.h"
@@ -98,10 +99,10 @@ public:
     std::optional<Failure> run(const Record& r) override {
         try {
             switch (r.kind) {
-            case Record::Kind::Clock: // the server keeps its own clock
+            case Record::Kind::Clock:
+                return setClock(r);
             case Record::Kind::StatementOk:
-                if (r.kind == Record::Kind::StatementOk)
-                    execute(r);
+                execute(r);
                 return std::nullopt;
             case Record::Kind::StatementError:
             case Record::Kind::StatementUnsupported:
@@ -143,6 +144,16 @@ private:
             m_local.run(r.sql, &binds);
         }
         return rows;
+    }
+
+    // Both databases read the record's time as sysdate.
+    std::optional<Failure> setClock(const Record& r) {
+        const QDateTime t = parseClock(r.clock);
+        if (!t.isValid())
+            return Failure{"bad clock: " + r.clock};
+        m_local.setClock([t] { return t; });
+        const std::string failed = m_pg.run("SET mavu.clock = " + quoteText(r.clock));
+        return failed.empty() ? std::nullopt : std::optional<Failure>(Failure{failed});
     }
 
     std::optional<Failure> expectFailure(const Record& r) {

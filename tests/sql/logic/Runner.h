@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QDateTime>
 #include <QString>
 
 #include "tests/sql/logic/LogicFile.h"
@@ -27,6 +28,9 @@ public:
 
 /// The rows of a query (one line per row, values separated by tabs) against the record's expected rows.
 std::optional<Failure> compareRows(const Record& r, std::vector<std::string> actual);
+
+/// The time of a clock record ("YYYY-MM-DD HH:MM:SS[.ffffff]", milliseconds kept); invalid when malformed.
+QDateTime parseClock(const std::string& text);
 
 /// The runner of the PostgreSQL server of `connection` (libpq); `localDatabase` is the path of the local
 /// database that holds the file's tables for the translation.

@@ -76,20 +76,6 @@ std::string typeName(Value::Type t) {
     return {};
 }
 
-// Whole-second text with an optional fraction of which milliseconds are kept (QDateTime's precision).
-QDateTime parseClock(const std::string& text) {
-    const QString s = QString::fromStdString(text);
-    const qsizetype dot = s.indexOf('.');
-    QDateTime t = QDateTime::fromString(s.left(dot), "yyyy-MM-dd HH:mm:ss");
-    if (dot < 0)
-        return t;
-    const QString fraction = s.mid(dot + 1);
-    const bool digits = std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c >= '0' && c <= '9'; });
-    if (fraction.isEmpty() || fraction.size() > 6 || !digits)
-        return {};
-    return t.addMSecs((fraction + "00").left(3).toInt());
-}
-
 std::optional<Failure> checkQuery(const Record& r, const ResultSet& rs) {
     if (rs.columnCount() != r.types.size())
         return Failure{"expected " + std::to_string(r.types.size()) + " columns, got " +
