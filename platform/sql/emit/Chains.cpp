@@ -91,14 +91,21 @@ void Emitter::appendFold(const Expr& e, std::string& out) {
     const bool exact = byCalls(e);
     for (size_t k = e.operators.size(); k-- > 0;)
         if (opensCall(e, exact, k))
-            out += helper(e.operators[k] == "/" ? "div" : e.operators[k] == "*" ? "mul" : "concat") + "(";
-    appendExpr(*e.args[0], out);
-    for (size_t i = 1; i < e.args.size(); ++i) {
-        const std::string& op = e.operators[i - 1];
-        out += isBinaryCall(exact, op) || op == "||" ? ", " : infix(op);
-        appendExpr(*e.args[i], out);
-        if (closesCall(e, exact, i))
-            out += ")";
+            out += e.operators[k] == "||" ? concatOpening() : helper(e.operators[k] == "/" ? "div" : "mul") + "(";
+    // Only a chain of || alone has operands that are each a part of one concatenation.
+    const bool parts =
+        std::all_of(e.operators.begin(), e.operators.end(), [](const std::string& op) { return op == "||"; });
+    for (size_t i = 0; i < e.args.size(); ++i) {
+        if (i > 0) {
+            const std::string& op = e.operators[i - 1];
+            out += isBinaryCall(exact, op) || op == "||" ? ", " : infix(op);
+        }
+        if (parts)
+            appendConcatPart(*e.args[i], out);
+        else
+            appendExpr(*e.args[i], out);
+        if (i > 0 && closesCall(e, exact, i))
+            out += e.operators[i - 1] == "||" ? concatClosing() : ")";
     }
 }
 
@@ -127,14 +134,16 @@ void Emitter::appendGroup(const Expr& e, size_t from, size_t to, std::string& ou
     const std::string& op = e.operators.front();
     const bool concat = op == "||";
     if (concat)
-        out += helper("concat") + "(";
+        out += concatOpening();
     for (size_t part = from; part < to; part += size) {
         const size_t end = std::min(part + size, to);
         if (part > from && concat)
             out += ", ";
         else if (part > from)
             out += infix(!isSumOperator(op) ? op : subtracted(e, part) == subtracted(e, from) ? "+" : "-");
-        if (end - part == 1) {
+        if (end - part == 1 && concat) {
+            appendConcatPart(*e.args[part], out);
+        } else if (end - part == 1) {
             appendExpr(*e.args[part], out);
         } else if (concat) {
             appendGroup(e, part, end, out);
@@ -145,7 +154,7 @@ void Emitter::appendGroup(const Expr& e, size_t from, size_t to, std::string& ou
         }
     }
     if (concat)
-        out += ")";
+        out += concatClosing();
 }
 
 } // namespace mavu::sql

@@ -50,6 +50,10 @@ protected:
     virtual std::string createSequence(const ast::CreateSequence& s) const = 0;
     /// The name of one of Oracle's rules that the dialect runs as a function of its own ("add": ora_add).
     virtual std::string helper(std::string_view rule) const { return "ora_" + std::string(rule); }
+    /// What a || b || … prints around its operands, separated by ", ".
+    virtual std::string concatOpening() const { return helper("concat") + "("; }
+    virtual std::string concatClosing() const { return ")"; }
+    virtual void appendConcatPart(const ast::Expr& e, std::string& out) { appendExpr(e, out); }
     virtual void appendBind(const ast::Expr& e, std::string& out) { out += ":" + e.text; }
     /// The test of decode: NULL matches NULL.
     virtual const char* sameAs() const { return " IS "; }

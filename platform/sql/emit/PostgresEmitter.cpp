@@ -114,6 +114,14 @@ void PostgresEmitter::appendBind(const Expr& e, std::string& out) {
     out += "$" + std::to_string(at - m_binds.begin() + 1);
 }
 
+void PostgresEmitter::appendConcatPart(const Expr& e, std::string& out) {
+    if (e.kind == ExprKind::String)
+        return appendExpr(e, out);
+    out += "mavu.to_char(";
+    appendExpr(e, out);
+    out += ")";
+}
+
 void PostgresEmitter::appendViewAlias(std::string& out) {
     // The server names every sub-select in FROM.
     out += " mavu_v" + std::to_string(++m_views);

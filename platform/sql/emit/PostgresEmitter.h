@@ -29,6 +29,11 @@ protected:
     std::string createView(const ast::CreateView& s) override;
     std::string createSequence(const ast::CreateSequence& s) const override;
     std::string helper(std::string_view rule) const override;
+    /// The server's concat reads a NULL as empty; Oracle has no empty text.
+    std::string concatOpening() const override { return "nullif(concat("; }
+    std::string concatClosing() const override { return "), '')"; }
+    /// A number or date as Oracle's text of it.
+    void appendConcatPart(const ast::Expr& e, std::string& out) override;
     void appendBind(const ast::Expr& e, std::string& out) override;
     const char* sameAs() const override { return " IS NOT DISTINCT FROM "; }
     /// An outer join's ON may name any table before it.

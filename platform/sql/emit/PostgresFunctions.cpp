@@ -45,9 +45,10 @@ constexpr std::array kMappings = {
     Mapping{"sqrt", "sqrt", 1, 1},
     Mapping{"ln", "ln", 1, 1},
     Mapping{"round", "round", 1, 2},
-    Mapping{"mod", "mod", 2, 2},
+    Mapping{"mod", "mavu.mod", 2, 2},
     Mapping{"sign", "sign", 1, 1},
-    Mapping{"power", "power", 2, 2},
+    Mapping{"power", "mavu.power", 2, 2},
+    Mapping{"regexp_replace", "mavu.regexp_replace", 2, 3},
     Mapping{"add_months", "mavu.add_months", 2, 2},
     Mapping{"last_day", "mavu.last_day", 1, 1},
     Mapping{"count", "count", 0, 1},
@@ -97,7 +98,9 @@ void PostgresEmitter::appendFunction(const Expr& e, std::string& out) {
     const bool mask = lower == "to_char" || lower == "to_date";
     for (size_t i = 0; i < e.args.size(); ++i) {
         out += i ? ", " : "";
-        if (i == 1 && mask)
+        if (i == 1 && mask && e.args[i]->kind == ast::ExprKind::Number) // Oracle reads an unquoted mask too
+            out += quoteText(e.args[i]->text);
+        else if (i == 1 && mask)
             appendKept(*e.args[i], out);
         else
             appendExpr(*e.args[i], out);

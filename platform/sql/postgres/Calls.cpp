@@ -41,6 +41,16 @@ AS $$ SELECT nullif(CASE WHEN trunc(n) >= 1 AND -trunc(p) <= char_length(s) THEN
 CREATE FUNCTION mavu.substr(s text, p numeric) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT mavu.substr(s, p, 2147483647) $$;
 
+-- regexp_replace: every match replaced, by nothing without a replacement.
+CREATE FUNCTION mavu.regexp_replace(s text, pattern text, replacement text DEFAULT NULL) RETURNS text LANGUAGE sql
+IMMUTABLE PARALLEL SAFE AS $$ SELECT nullif(regexp_replace(s, pattern, coalesce(replacement, ''), 'g'), '') $$;
+
+-- mod(a, 0) is a; power in exact numbers.
+CREATE FUNCTION mavu.mod(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN b = 0 THEN a ELSE mod(a, b) END $$;
+CREATE FUNCTION mavu.power(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT power(a, b) $$;
+
 -- replace: a NULL search text leaves the text, a NULL replacement removes what is found.
 CREATE FUNCTION mavu.replace(s text, a text, b text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
 PARALLEL SAFE AS $$ SELECT CASE WHEN a IS NULL THEN s ELSE nullif(replace(s, a, coalesce(b, '')), '') END $$;
