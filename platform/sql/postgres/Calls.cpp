@@ -45,6 +45,15 @@ AS $$ SELECT mavu.substr(s, p, 2147483647) $$;
 CREATE FUNCTION mavu.regexp_replace(s text, pattern text, replacement text DEFAULT NULL) RETURNS text LANGUAGE sql
 IMMUTABLE PARALLEL SAFE AS $$ SELECT nullif(regexp_replace(s, pattern, coalesce(replacement, ''), 'g'), '') $$;
 
+-- Numbers in exact numerics, a text argument too (the server would read it as a double).
+CREATE FUNCTION mavu.abs(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT abs(x) $$;
+CREATE FUNCTION mavu.sign(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT sign(x) $$;
+CREATE FUNCTION mavu.exp(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT exp(x) $$;
+CREATE FUNCTION mavu.sqrt(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT sqrt(x) $$;
+CREATE FUNCTION mavu.ln(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT ln(x) $$;
+CREATE FUNCTION mavu.round(x numeric, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql IMMUTABLE
+PARALLEL SAFE AS $$ SELECT round(x, trunc(places)::integer) $$;
+
 -- mod(a, 0) is a; power in exact numbers.
 CREATE FUNCTION mavu.mod(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT CASE WHEN b = 0 THEN a ELSE mod(a, b) END $$;
@@ -65,7 +74,7 @@ AS $$ SELECT nullif(s, '') $$;
 CREATE FUNCTION mavu.to_char(d timestamp, mask text) RETURNS text LANGUAGE sql STABLE PARALLEL SAFE
 AS $$ SELECT nullif(to_char(d, mask), '') $$;
 CREATE FUNCTION mavu.to_char(x numeric, mask text) RETURNS text LANGUAGE sql STABLE PARALLEL SAFE
-AS $$ SELECT nullif(btrim(to_char(x, mask)), '') $$;
+AS $$ SELECT nullif(to_char(x, mask), '') $$;
 
 CREATE FUNCTION mavu.to_date(s text, mask text) RETURNS timestamp(0) LANGUAGE sql STABLE PARALLEL SAFE
 AS $$ SELECT to_timestamp(s, mask)::timestamp(0) $$;
