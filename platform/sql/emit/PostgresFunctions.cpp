@@ -22,7 +22,7 @@ struct Mapping {
 constexpr std::array kMappings = {
     Mapping{"nvl", "coalesce", 2, 2},
     Mapping{"nvl2", "mavu.nvl2", 3, 3},
-    Mapping{"instr", "mavu.instr", 2, 2},
+    Mapping{"instr", "mavu.instr", 2, 4},
     Mapping{"substr", "mavu.substr", 2, 3},
     Mapping{"length", "char_length", 1, 1},
     Mapping{"lengthb", "mavu.lengthb", 1, 1},

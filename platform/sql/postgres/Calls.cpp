@@ -32,6 +32,13 @@ IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN x IS NOT NULL THEN a ELSE b END $
 
 CREATE FUNCTION mavu.instr(s text, t text) RETURNS integer LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT strpos(s, t) $$;
+-- instr from a start (negative: counted from the end, searching backwards), the n-th occurrence; 0 when none.
+CREATE FUNCTION mavu.instr(s text, t text, p numeric, n numeric DEFAULT 1) RETURNS integer LANGUAGE sql IMMUTABLE
+PARALLEL SAFE AS $$ SELECT CASE WHEN s IS NULL OR t IS NULL OR p IS NULL OR n IS NULL THEN NULL WHEN trunc(p) = 0 THEN 0
+    ELSE coalesce((SELECT i FROM generate_series(CASE WHEN p > 0 THEN trunc(p)::integer ELSE 1 END,
+        CASE WHEN p > 0 THEN char_length(s) ELSE char_length(s) + trunc(p)::integer + 1 END) i
+        WHERE substr(s, i, char_length(t)) = t ORDER BY CASE WHEN p > 0 THEN i ELSE -i END
+        OFFSET trunc(n)::integer - 1 LIMIT 1), 0) END $$;
 
 -- substr: a start of 0 is 1, a negative start counts from the end, a length below 1 gives NULL.
 CREATE FUNCTION mavu.substr(s text, p numeric, n numeric) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
