@@ -65,7 +65,7 @@ PARALLEL SAFE AS $$ SELECT round(x, trunc(places)::integer) $$;
 CREATE FUNCTION mavu.mod(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT CASE WHEN b = 0 THEN a ELSE mod(a, b) END $$;
 CREATE FUNCTION mavu.power(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
-AS $$ SELECT power(a, b) $$;
+AS $$ SELECT trim_scale(power(a, b)) $$;
 
 -- replace: a NULL search text leaves the text, a NULL replacement removes what is found.
 CREATE FUNCTION mavu.replace(s text, a text, b text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
