@@ -89,8 +89,8 @@ public:
     PostgresRunner(const std::string& connection, const QString& localDatabase)
         : m_pg(connection), m_local(localDatabase), m_schema("logic_" + std::to_string(getpid())) {
         // Runners of several files run at once on one database: each has a schema of its own.
-        const std::string failed = m_pg.run("DROP SCHEMA IF EXISTS " + m_schema + " CASCADE; CREATE SCHEMA " + m_schema +
-                                            "; SET search_path = " + m_schema + ", public");
+        const std::string failed = m_pg.run("DROP SCHEMA IF EXISTS " + m_schema + " CASCADE; CREATE SCHEMA " +
+                                            m_schema + "; SET search_path = " + m_schema + ", public");
         if (!failed.empty())
             throw std::runtime_error(failed);
     }
@@ -217,9 +217,9 @@ private:
         for (size_t row = 0; row < local.rowCount(); ++row) {
             std::string line;
             for (size_t col = 0; col < local.columnCount(); ++col)
-                line += (col ? "\t" : "") + (local.isNull(row, col) ? std::string("NULL")
-                                                                    : displayText(local.value(row, col),
-                                                                                  local.columns()[col]));
+                line += (col ? "\t" : "") + (local.isNull(row, col)
+                                                 ? std::string("NULL")
+                                                 : displayText(local.value(row, col), local.columns()[col]));
             expected.push_back(std::move(line));
         }
         std::vector<std::string> actual = lines(execute(r));

@@ -3,8 +3,8 @@
 // 2 a file was unusable or the arguments were.
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
