@@ -1,5 +1,5 @@
-// mavusql [--db FILE] [-e SQL | -f FILE] [--translate] [--init [--seed NAME]] [--tables] [--timeout SECONDS]
-// mavusql --print-schema postgres | --print-seed NAME
+// mavusql [--db FILE] [-e SQL | -f FILE] [--translate [--dialect DIALECT]] [--init [--seed NAME]] [--tables] [--timeout
+// SECONDS] mavusql --print-schema postgres | --print-seed NAME
 
 #include <cstdio>
 #include <iostream>
@@ -55,6 +55,10 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("FILE"));
     const QCommandLineOption translateOption(QStringLiteral("translate"),
                                              QStringLiteral("Print the SQLite text of -e instead of running it."));
+    const QCommandLineOption dialectOption(
+        QStringLiteral("dialect"),
+        QStringLiteral("With --translate: print the text of DIALECT (sqlite, the default, or postgres)."),
+        QStringLiteral("DIALECT"));
     const QCommandLineOption initOption(
         QStringLiteral("init"),
         QStringLiteral("Create a new database from the schema directory, readable by its owner only. Its "
@@ -80,8 +84,8 @@ int main(int argc, char* argv[]) {
                        "seed alone) for a PostgreSQL server holding the printed schema: each table is emptied, "
                        "then filled."),
         QStringLiteral("NAME"));
-    parser.addOptions({dbOption, execOption, fileOption, translateOption, initOption, seedOption, tablesOption,
-                       timeoutOption, printSchemaOption, printSeedOption});
+    parser.addOptions({dbOption, execOption, fileOption, translateOption, dialectOption, initOption, seedOption,
+                       tablesOption, timeoutOption, printSchemaOption, printSeedOption});
     parser.process(app);
 
     try {
@@ -101,6 +105,11 @@ int main(int argc, char* argv[]) {
             throw SqlError(QStringLiteral("-e and -f exclude each other"));
         if (parser.isSet(translateOption) && !parser.isSet(execOption))
             throw SqlError(QStringLiteral("--translate needs -e"));
+        const QString dialect = parser.isSet(dialectOption) ? parser.value(dialectOption) : QStringLiteral("sqlite");
+        if (parser.isSet(dialectOption) && !parser.isSet(translateOption))
+            throw SqlError(QStringLiteral("--dialect needs --translate"));
+        if (dialect != QLatin1String("sqlite") && dialect != QLatin1String("postgres"))
+            throw SqlError(QStringLiteral("--dialect knows sqlite and postgres only"));
         if (parser.isSet(seedOption) && !parser.isSet(initOption))
             throw SqlError(QStringLiteral("--seed needs --init"));
         bool timeoutGiven = true;
@@ -119,7 +128,8 @@ int main(int argc, char* argv[]) {
             const std::string sql = parser.value(execOption).toStdString();
             const mavusql::InterruptOnCtrlC interrupts(db, false);
             if (parser.isSet(translateOption))
-                mavusql::print(db.translate(sql) + "\n");
+                mavusql::print((dialect == QLatin1String("postgres") ? db.translateForServer(sql) : db.translate(sql)) +
+                               "\n");
             else
                 mavusql::runStatement(db, sql);
         }

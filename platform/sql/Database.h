@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QDateTime>
 #include <QString>
@@ -87,6 +88,9 @@ public:
     void executeScript(std::string_view script);
     /// The SQLite text a statement translates to (blocks: one line per step).
     std::string translate(std::string_view sql);
+    /// The PostgreSQL text of one statement, translated against this database's tables; its binds print as $N,
+    /// named in order in `binds`.
+    std::string translateForServer(std::string_view sql, std::vector<std::string>* binds = nullptr);
 
     /// Transactions spanning several calls; they nest (only the outermost commits).
     void begin();

@@ -44,6 +44,7 @@ ExprPtr clone(const Expr& e) {
     copy->next = e.next;
     copy->exact = e.exact;
     copy->dateResult = e.dateResult;
+    copy->dateDifference = e.dateDifference;
     return copy;
 }
 
@@ -65,6 +66,7 @@ std::string debugText(const Expr& e) {
     appendFlag(e.next, "next", out);
     appendFlag(e.exact, "exact", out);
     appendFlag(e.dateResult, "date", out);
+    appendFlag(e.dateDifference, "days", out);
     if (!e.operators.empty()) {
         out += " [";
         for (size_t i = 0; i < e.operators.size(); ++i)

@@ -70,7 +70,8 @@ struct Expr {
     /// NUMBER values in exact decimal (set by the typing): the arithmetic of a Chain with + - *, unary -,
     /// sum() or avg(); the order of a comparison, BETWEEN, min() or max() (by value, see markNumberOrder)
     bool exact = false;
-    bool dateResult = false; ///< Chain of date ± number: checked to lie in Oracle's years (set by the typing)
+    bool dateResult = false;     ///< Chain of date ± number: checked to lie in Oracle's years (set by the typing)
+    bool dateDifference = false; ///< Chain of date - date: a number of days (set by the typing)
 
     explicit Expr(ExprKind k, uint32_t at = 0) : kind(k), offset(at) {}
 };

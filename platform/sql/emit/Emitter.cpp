@@ -11,6 +11,9 @@ using ast::ExprKind;
 
 namespace {
 
+/// A limit no row count reaches.
+constexpr const char* kEveryRow = "9223372036854775807";
+
 /// The text with every double quote doubled, for a "quoted" name.
 std::string doubledQuotes(std::string_view text) {
     std::string out;
@@ -84,8 +87,10 @@ void Emitter::appendSelect(const ast::Select& s, std::string& out) {
         appendTerm(s.terms[i], compound || !s.orderBy.empty(), out);
     }
     m_onlyItem = -1;
-    if (sortedOver)
+    if (sortedOver) {
         out += ")";
+        appendViewAlias(out);
+    }
     if (!s.orderBy.empty())
         appendOrderBy(s, out);
     if (s.keepOrder)
@@ -114,8 +119,8 @@ void Emitter::appendOrderBy(const ast::Select& s, std::string& out) {
         const ast::OrderItem& o = s.orderBy[i];
         if (i)
             out += ", ";
-        if (o.byValue) { // a NUMBER that may be an exact number (translate/NumberOrder.cpp)
-            out += "ora_order_key(";
+        if (o.byValue && exactByCalls()) { // a NUMBER that may be an exact number (translate/NumberOrder.cpp)
+            out += helper("order_key") + "(";
             if (o.column >= 0) { // a result column of a compound, by the name its first member gives it
                 const ast::SelectItem& item = s.terms[0].block->items[size_t(o.column)];
                 out += name(item.alias.empty() ? item.expr->text : item.alias);
@@ -143,8 +148,10 @@ void Emitter::appendTerm(const ast::Select::Term& t, bool inCompound, std::strin
         appendSelect(*t.nested, out);
     else
         appendBlock(*t.block, out);
-    if (wrapped)
+    if (wrapped) {
         out += ")";
+        appendViewAlias(out);
+    }
 }
 
 void Emitter::appendBlock(const ast::QueryBlock& b, std::string& out) {
@@ -187,7 +194,7 @@ void Emitter::appendItem(const ast::SelectItem& item, bool singleRow, std::strin
     const bool headed = item.alias.empty() && m_headings && item.expr->kind != ExprKind::Column &&
                         item.expr->kind != ExprKind::Star && !item.heading.empty();
     if (singleRow)
-        out += "ora_single_row(";
+        out += helper("single_row") + "(";
     if (headed)
         appendKept(*item.expr, out);
     else
@@ -214,7 +221,7 @@ void Emitter::appendFrom(const ast::QueryBlock& b, std::string& out) {
     out += " FROM ";
     for (size_t i = 0; i < b.from.size(); ++i) {
         if (i)
-            out += b.from[i].leftJoin ? " LEFT JOIN " : ", ";
+            out += b.from[i].leftJoin ? " LEFT JOIN " : innerJoin();
         appendTableRef(b.from[i], out);
     }
 }
@@ -226,6 +233,8 @@ void Emitter::appendTableRef(const ast::TableRef& r, std::string& out) {
         out += "(";
         appendSelect(*r.view, out);
         out += ")";
+        if (r.alias.empty())
+            appendViewAlias(out);
     } else {
         out += name(r.name);
     }
@@ -233,6 +242,23 @@ void Emitter::appendTableRef(const ast::TableRef& r, std::string& out) {
         out.append(1, ' ').append(name(r.alias));
     if (r.leftJoin)
         appendClause(" ON ", r.on, out);
+}
+
+void Emitter::appendRowLimit(const ast::Expr& e, std::string& out) {
+    // The limit stays in the text: `rownum = 1` translates unlike any other `rownum = n`.
+    const std::string n = keptExpr(*e.args[0]);
+    if (e.text == "<=")
+        out += n;
+    else if (e.text == "<")
+        out += oneLessOrZero(n);
+    else if (e.text == "=")
+        out += n == "1" ? "1" : "CASE WHEN " + n + " = 1 THEN 1 ELSE 0 END";
+    // The first row is numbered 1 and fails `rownum > 1`, so the next one is numbered 1 again: a
+    // lower bound lets every row through or none.
+    else if (e.text == ">")
+        out += "CASE WHEN " + n + " < 1 THEN " + kEveryRow + " ELSE 0 END";
+    else
+        out += "CASE WHEN " + n + " <= 1 THEN " + kEveryRow + " ELSE 0 END";
 }
 
 // ---- statements ----
@@ -249,8 +275,10 @@ std::string Emitter::insert(const ast::Insert& s) {
 }
 
 std::string Emitter::update(const ast::Update& s) {
-    if (s.snapshot)
-        return updateFromNewValues(s);
+    return s.snapshot ? updateFromNewValues(s) : plainUpdate(s);
+}
+
+std::string Emitter::plainUpdate(const ast::Update& s) {
     std::string out = "UPDATE " + name(s.table);
     if (!s.alias.empty())
         out += " AS " + name(s.alias);
@@ -300,7 +328,7 @@ void Emitter::appendLengthCheck(const std::string& table, const ast::ColumnDef& 
     if (!type.hasSize || type.size < 1 ||
         (type.name != "varchar2" && type.name != "varchar" && type.name != "char" && type.name != "nvarchar2"))
         return;
-    out += " CHECK (ora_check_length(" + name(c.name) + ", " + std::to_string(type.size) + ", " +
+    out += " CHECK (" + helper("check_length") + "(" + name(c.name) + ", " + std::to_string(type.size) + ", " +
            quoteText(upperCase(table) + "." + upperCase(c.name)) + "))";
 }
 

@@ -48,6 +48,29 @@ protected:
     virtual std::string updateFromNewValues(const ast::Update& s) = 0;
     virtual std::string createView(const ast::CreateView& s) = 0;
     virtual std::string createSequence(const ast::CreateSequence& s) const = 0;
+    /// The name of one of Oracle's rules that the dialect runs as a function of its own ("add": ora_add).
+    virtual std::string helper(std::string_view rule) const { return "ora_" + std::string(rule); }
+    /// What a || b || … prints around its operands, separated by ", ".
+    virtual std::string concatOpening() const { return helper("concat") + "("; }
+    virtual std::string concatClosing() const { return ")"; }
+    virtual void appendConcatPart(const ast::Expr& e, std::string& out) { appendExpr(e, out); }
+    virtual void appendBind(const ast::Expr& e, std::string& out) { out += ":" + e.text; }
+    /// The test of decode: NULL matches NULL.
+    virtual const char* sameAs() const { return " IS "; }
+    /// Between two entries of FROM that are not outer-joined.
+    virtual const char* innerJoin() const { return ", "; }
+    /// After a sub-select in FROM that has no alias: what the dialect needs there.
+    virtual void appendViewAlias(std::string&) {}
+    /// False when the dialect's own numbers are exact decimals: Expr::exact arithmetic and comparisons print
+    /// as written.
+    virtual bool exactByCalls() const { return true; }
+    bool byCalls(const ast::Expr& e) const { return e.exact && exactByCalls(); }
+    /// n - 1, or 0 when that is less.
+    virtual std::string oneLessOrZero(const std::string& n) const { return "max(" + n + " - 1, 0)"; }
+    /// True when the dialect's dates are day numbers, so that a difference of dates needs no call.
+    virtual bool datesAreNumbers() const { return true; }
+    /// A chain of date arithmetic (Expr::dateResult; Expr::dateDifference unless datesAreNumbers).
+    virtual void appendDateChain(const ast::Expr& e, std::string& out);
 
     // Shared by the dialects.
     void appendSelect(const ast::Select& s, std::string& out);
@@ -59,8 +82,14 @@ protected:
     void appendKept(const ast::Expr& e, std::string& out);
     /// decode() as a CASE.
     void appendDecode(const ast::Expr& e, std::string& out);
+    /// An UPDATE as written, its SET read from the rows as they are.
+    std::string plainUpdate(const ast::Update& s);
+    /// The LIMIT of a rownum condition (ExprKind::RowLimit).
+    void appendRowLimit(const ast::Expr& e, std::string& out);
     /// The value of one column of an assignment (a column of its sub-select for a list of columns).
     void appendAssignedValue(const ast::Assignment& a, size_t column, std::string& out);
+    /// A chain left to right as written.
+    void appendFold(const ast::Expr& e, std::string& out);
 
 private:
     // Selects (Emitter.cpp).
@@ -87,8 +116,6 @@ private:
     /// IN (list), BETWEEN, LIKE, IS NULL.
     void appendCondition(const ast::Expr& e, std::string& out);
     void appendChain(const ast::Expr& e, std::string& out);
-    /// A chain left to right as written.
-    void appendFold(const ast::Expr& e, std::string& out);
     /// Operands from..to of a chain whose operators associate, in nested groups.
     void appendGroup(const ast::Expr& e, size_t from, size_t to, std::string& out);
     /// Operands from..to of an exact sum or product, as ora_add or ora_mul of nested groups.

@@ -100,8 +100,7 @@ void Emitter::appendLeaf(const Expr& e, std::string& out) {
         out += e.qualifier.empty() ? "*" : name(e.qualifier) + ".*";
         return;
     case ExprKind::Bind:
-        out += ":" + e.text;
-        return;
+        return appendBind(e, out);
     case ExprKind::Rownum:
         unsupported("ROWNUM in this position", e.offset);
     case ExprKind::Null:
@@ -118,8 +117,8 @@ void Emitter::appendUnary(const Expr& e, std::string& out) {
         out += "NOT ";
     } else if (e.text == "prior") {
         unsupported("PRIOR outside CONNECT BY", e.offset);
-    } else if (e.exact) {
-        out += "ora_neg(";
+    } else if (byCalls(e)) {
+        out += helper("neg") + "(";
         appendExpr(operand, out);
         out += ")";
         return;
@@ -133,8 +132,8 @@ void Emitter::appendUnary(const Expr& e, std::string& out) {
 }
 
 void Emitter::appendComparison(const Expr& e, std::string& out) {
-    if (e.exact) { // NUMBER values compared by value (translate/NumberOrder.cpp)
-        out += "ora_cmp(";
+    if (byCalls(e)) { // NUMBER values compared by value (translate/NumberOrder.cpp)
+        out += helper("cmp") + "(";
         appendList(e.args, out);
         out += ") " + e.text + " 0";
         return;
@@ -184,8 +183,8 @@ void Emitter::appendWithSelect(const Expr& e, std::string& out) {
 }
 
 void Emitter::appendCondition(const Expr& e, std::string& out) {
-    if (e.kind == ExprKind::Between && e.exact) { // NUMBER values compared by value (translate/NumberOrder.cpp)
-        out += e.negated ? "NOT ora_between(" : "ora_between(";
+    if (e.kind == ExprKind::Between && byCalls(e)) { // NUMBER values compared by value (translate/NumberOrder.cpp)
+        out += (e.negated ? "NOT " : "") + helper("between") + "(";
         appendList(e.args, out);
         out += ")";
         return;
@@ -217,7 +216,7 @@ void Emitter::appendDecode(const Expr& e, std::string& out) {
     out += "CASE";
     size_t i = 1;
     for (; i + 1 < e.args.size(); i += 2) {
-        out += " WHEN " + subject + " IS ";
+        out += " WHEN " + subject + sameAs();
         appendExpr(*e.args[i], out);
         out += " THEN ";
         appendExpr(*e.args[i + 1], out);

@@ -13,13 +13,6 @@ namespace mavu::sql {
 using ast::Expr;
 using ast::ExprKind;
 
-namespace {
-
-/// A limit no row count reaches.
-constexpr const char* kEveryRow = "9223372036854775807";
-
-} // namespace
-
 std::string SqliteEmitter::name(std::string_view identifier) const {
     // Oracle names that are SQLite keywords must be quoted; quoted names pass as written.
     if (!identifier.empty() && identifier.front() == '"')
@@ -118,23 +111,6 @@ void SqliteEmitter::appendDialectValue(const Expr& e, std::string& out) {
     default:
         unsupported("this expression", e.offset);
     }
-}
-
-void SqliteEmitter::appendRowLimit(const Expr& e, std::string& out) {
-    // The limit stays in the text: `rownum = 1` translates unlike any other `rownum = n`.
-    const std::string n = keptExpr(*e.args[0]);
-    if (e.text == "<=")
-        out += n;
-    else if (e.text == "<")
-        out += "max(" + n + " - 1, 0)";
-    else if (e.text == "=")
-        out += n == "1" ? "1" : "CASE WHEN " + n + " = 1 THEN 1 ELSE 0 END";
-    // The first row is numbered 1 and fails `rownum > 1`, so the next one is numbered 1 again: a
-    // lower bound lets every row through or none.
-    else if (e.text == ">")
-        out += "CASE WHEN " + n + " < 1 THEN " + kEveryRow + " ELSE 0 END";
-    else
-        out += "CASE WHEN " + n + " <= 1 THEN " + kEveryRow + " ELSE 0 END";
 }
 
 void SqliteEmitter::appendKeptOrder(std::string& out) const {

@@ -26,8 +26,6 @@ protected:
 private:
     void appendGenerator(const ast::RowGenerator& g, std::string& out);
     void appendHierarchy(const ast::TableRef& r, std::string& out);
-    /// The LIMIT of a rownum condition (ExprKind::RowLimit).
-    void appendRowLimit(const ast::Expr& e, std::string& out);
 };
 
 } // namespace mavu::sql

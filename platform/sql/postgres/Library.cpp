@@ -7,8 +7,8 @@ std::string libraryText() {
     return "SET check_function_bodies = false;\nCREATE SCHEMA mavu;\n"
            "CREATE FUNCTION mavu.library_version() RETURNS integer LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ "
            "SELECT " +
-           std::to_string(kLibraryVersion) + " $$;\n" + std::string(functionsText()) + std::string(routinesText()) +
-           "RESET check_function_bodies;\n";
+           std::to_string(kLibraryVersion) + " $$;\n" + std::string(functionsText()) + std::string(callsText()) +
+           std::string(routinesText()) + "RESET check_function_bodies;\n";
 }
 
 } // namespace mavu::sql::postgres

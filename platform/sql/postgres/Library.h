@@ -15,6 +15,8 @@ std::string libraryText();
 
 /// The small functions of Oracle's rules (empty text, GBK lengths, exact division, dates, number text).
 std::string_view functionsText();
+/// Oracle's functions and date arithmetic as the PostgreSQL emitter calls them (Calls.cpp).
+std::string_view callsText();
 /// The sf_* routines and the sf_z9_concat aggregate.
 std::string_view routinesText();
 

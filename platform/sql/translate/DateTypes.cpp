@@ -206,6 +206,8 @@ void DateTyping::expression(Expr& e) {
     markExactArithmetic(e, kind, [this](const Expr& column) { return isWholeColumn(column); });
     markNumberOrder(e, kind, [this](const Expr& value) { return mayBeExact(value); });
     e.dateResult = e.kind == ExprKind::Chain && isDate(e);
+    e.dateDifference = e.kind == ExprKind::Chain && !e.dateResult &&
+                       std::any_of(e.args.begin(), e.args.end(), [this](const ast::ExprPtr& a) { return isDate(*a); });
 }
 
 void DateTyping::sortNumbersByValue(ast::Select& s, const Columns& result) {

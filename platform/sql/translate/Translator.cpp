@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/sql/SqlError.h"
+#include "platform/sql/emit/PostgresEmitter.h"
 #include "platform/sql/emit/SqliteEmitter.h"
 #include "platform/sql/functions/Decimal.h"
 #include "platform/sql/lexer/Lexer.h"
@@ -238,10 +239,11 @@ std::string keptShape(std::string_view key, const Statement& statement, std::str
     return kept;
 }
 
-Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog) {
+Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog,
+                             Dialect dialect) {
     tokens = withoutEnd(source, tokens);
     checkNumberLiterals(source, tokens);
-    const bool lift = isLiftedStatement(source, tokens);
+    const bool lift = dialect == Dialect::Sqlite && isLiftedStatement(source, tokens);
     Parser parser(source, tokens);
     ast::StatementNode node = parser.parseStatement();
 
@@ -287,6 +289,12 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
         roundStoredNumbers(*ins, ctx);
     else if (auto* upd = std::get_if<ast::Update>(&node))
         roundStoredNumbers(*upd, ctx);
+    if (dialect == Dialect::Postgres) {
+        PostgresEmitter emitter(source, catalog);
+        out.sqlite = emitter.statement(node);
+        out.bindNames = emitter.bindNames();
+        return out;
+    }
     out.sqlite = SqliteEmitter(source, catalog, lift, headings).statement(node);
     if (lift) {
         out.liftedCount = parser.literalCount();

@@ -13,7 +13,11 @@ namespace mavu::sql {
 
 enum class StatementKind { Select, Insert, Update, Delete, Ddl, Truncate, Block };
 
-/// One statement translated to SQLite.
+/// The SQL dialects a statement translates to: the engine's SQLite database, a PostgreSQL server.
+enum class Dialect { Sqlite, Postgres };
+
+/// One statement translated to SQLite (or, for Dialect::Postgres, to PostgreSQL: `sqlite` holds the server's
+/// text with its literals in place and its binds as $N, `bindNames` naming them).
 /// Parameters in `sqlite`: `@N` (N = 1..liftedCount) are the literals of a select or DML statement
 /// lifted out of the text (see `shapeOf`), but for those in `keptLiterals`; every bind of the text (`:name`, `:1`) is
 /// written as
@@ -40,6 +44,7 @@ struct Statement {
     /// A select's result columns that hold dates as far as the translator knows (see typeDates), by
     /// position; columns past its end are not known to it.
     std::vector<bool> dateColumns;
+    std::vector<std::string> bindNames; ///< Dialect::Postgres: the binds $1, $2, … (lower case)
 };
 
 /// The cache key of a statement. For SELECT, INSERT, UPDATE and DELETE the literals are lifted
@@ -109,7 +114,8 @@ void parseBlock(std::string_view source, BlockVisitor& visitor);
 
 /// Translates one statement (tokens without a trailing ';', End excluded or included).
 /// Raises UnsupportedSql naming the construct and quoting the text near it.
-Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog);
+Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog,
+                             Dialect dialect = Dialect::Sqlite);
 
 /// Translates one expression (a procedure argument) to SQLite expression text.
 std::string translateExpression(std::string_view source, std::span<const Token> tokens, const Catalog& catalog);

@@ -55,6 +55,28 @@ std::vector<std::vector<std::string>> PgClient::rows(const std::string& sql) {
     return out;
 }
 
+PgRows PgClient::execute(const std::string& sql, const std::vector<std::optional<std::string>>& parameters) {
+    std::vector<const char*> values;
+    for (const std::optional<std::string>& p : parameters)
+        values.push_back(p ? p->c_str() : nullptr);
+    const Result result(
+        PQexecParams(m_conn, sql.c_str(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0), &PQclear);
+    if (!succeeded(result.get())) {
+        const char* primary = PQresultErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY);
+        throw std::runtime_error(primary ? primary : PQerrorMessage(m_conn));
+    }
+    PgRows out;
+    for (int c = 0; c < PQnfields(result.get()); ++c)
+        out.types.push_back(PQftype(result.get(), c));
+    out.rows.resize(size_t(PQntuples(result.get())));
+    for (size_t r = 0; r < out.rows.size(); ++r)
+        for (int c = 0; c < PQnfields(result.get()); ++c)
+            out.rows[r].push_back(PQgetisnull(result.get(), int(r), c)
+                                      ? std::nullopt
+                                      : std::optional<std::string>(PQgetvalue(result.get(), int(r), c)));
+    return out;
+}
+
 std::string PgClient::value(const std::string& sql) {
     const auto found = rows(sql);
     if (found.size() != 1 || found[0].size() != 1)
