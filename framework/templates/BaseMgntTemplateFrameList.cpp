@@ -135,7 +135,13 @@ void TfmBaseMgntTemplateFrame::LoadDefaultConditions() {
             ConditionToSQL(condition, GetFieldList(mode == u"1" ? queryInfo : queryChkInfo, 0).split(u','));
         (mode == u"1" ? ListCondition : CheckCondition) = condition;
         (mode == u"1" ? ListWhere : CheckWhere) = where;
+        m_defaultCondition[mode == u"1" ? 0 : 1] = true;
     }
+}
+
+bool TfmBaseMgntTemplateFrame::ReopensOnShow(bool main) const {
+    return main ? RefreshOnShow || queryInfo->Active() || m_defaultCondition[0]
+                : CheckRefreshOnShow || queryChkInfo->Active() || m_defaultCondition[1];
 }
 
 void TfmBaseMgntTemplateFrame::BuildPresetCondition(const TFieldsValue& presets, QString& condition, QString& where) {
@@ -204,8 +210,7 @@ void TfmBaseMgntTemplateFrame::pgClientChange() {
             edit->setEnabled(false);
         }
     }
-    if ((mainMode() && (RefreshOnShow || queryInfo->Active())) ||
-        (!mainMode() && (CheckRefreshOnShow || queryChkInfo->Active()))) {
+    if (ReopensOnShow(mainMode())) {
         RefreshQuery();
     }
     if (mainMode() && queryInfo->Active() && !queryInfo->IsEmpty()) {

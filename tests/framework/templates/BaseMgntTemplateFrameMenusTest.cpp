@@ -111,6 +111,35 @@ INSTANTIATE_TEST_SUITE_P(Items, ListFrameFavouriteTest,
                                          FavouriteCase{{"QueryAll"}, 0, "", {"HKD", "USD"}}),
                          byLabel);
 
+struct OpenCase : LabelledCase {
+    bool saveDefault;       ///< the operator keeps "港币" as his default condition
+    QStringList currencies; ///< listed when the page is shown; empty: the list stays closed
+};
+
+class ListFrameOpenTest : public ListFrameMenusTest, public testing::WithParamInterface<OpenCase> {};
+
+TEST_P(ListFrameOpenTest, AListNotQueriedOnShowOpensWithTheDefaultCondition) {
+    if (GetParam().saveDefault) {
+        saveConditions();
+    } else {
+        InsertQueryConfig(QStringLiteral("美元"), QStringLiteral("0"), kUsd, QStringLiteral("fmCurrencyInfoSet"),
+                          QStringLiteral("1"));
+    }
+    TTestCurrencyFrame list(QStringLiteral("select * from tcurrencyinfo a where 1 = 1"));
+    list.InitFrame(QStringLiteral("2010;x;21;"));
+    list.RefreshOnShow = false;
+    list.pgClientChange();
+    EXPECT_EQ(list.queryInfo->Active(), !GetParam().currencies.isEmpty());
+    if (list.queryInfo->Active()) {
+        EXPECT_EQ(currencies(list.queryInfo), GetParam().currencies);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Opening, ListFrameOpenTest,
+                         testing::Values(OpenCase{{"WithADefault"}, true, {"HKD"}},
+                                         OpenCase{{"WithoutADefault"}, false, {}}),
+                         byLabel);
+
 struct StateFilterCase : LabelledCase {
     QStringList clicks; ///< object names of the items clicked, in order
     QString filter;
