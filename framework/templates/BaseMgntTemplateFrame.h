@@ -117,6 +117,9 @@ public:
     /// Whether the main (or the review) list is reopened when its page is shown: always (RefreshOnShow), once
     /// open, or when the operator keeps a default saved condition for it.
     bool ReopensOnShow(bool main) const;
+    /// A host message arrived: a table-refresh notice of one of the frame's tables reopens the open list of
+    /// ListMode on its current row, so that another host's change shows at once.
+    void TableNoticeArrived(int handle);
     /// The container's shared bar follows this frame's buttons (after a frame changed their state).
     void syncContainer();
 

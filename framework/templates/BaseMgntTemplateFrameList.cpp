@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "common/comm/qmComm.h"
+#include "common/messaging/qmMsgClient.h"
 #include "common/syspublic/SysPublic.h"
 #include "framework/templates/BaseMgntQryTemplate.h"
 #include "framework/templates/BaseMgntTemplate.h"
@@ -200,6 +201,24 @@ void TfmBaseMgntTemplateFrame::btnModeClick() {
     RefreshQuery();
     LocateKey(key);
     resetMarks();
+}
+
+void TfmBaseMgntTemplateFrame::TableNoticeArrived(int handle) {
+    TqmMsg msg;
+    if (GetMessage(msg, handle) != 1 || msg.MsgType != u"301") {
+        return;
+    }
+    const QString table = msg.MsgText.section(u'|', 0, 0);
+    const bool listed = std::any_of(SQLParams.cbegin(), SQLParams.cend(), [&table](const TSQLParam& param) {
+        return param.TableName.compare(table, Qt::CaseInsensitive) == 0;
+    });
+    TQMQuery* list = modeDataSet();
+    if (!listed || !list->Active()) {
+        return;
+    }
+    const QString key = GetRowKeyText(list);
+    RefreshQuery();
+    LocateKey(key);
 }
 
 void TfmBaseMgntTemplateFrame::pgClientChange() {

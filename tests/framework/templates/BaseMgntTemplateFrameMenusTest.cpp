@@ -140,6 +140,38 @@ INSTANTIATE_TEST_SUITE_P(Opening, ListFrameOpenTest,
                                          OpenCase{{"WithoutADefault"}, false, {}}),
                          byLabel);
 
+struct NoticeCase : LabelledCase {
+    const char* table; ///< the table the refresh notice names
+    const char* shown; ///< the name of USD the list shows after the notice
+};
+
+class ListFrameNoticeTest : public ListFrameMenusTest, public testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(ListFrameNoticeTest, ARefreshNoticeOfItsTableReopensTheListOnItsRow) {
+    auto list = frame();
+    list->queryInfo->Last();
+    ASSERT_EQ(list->queryInfo->FieldByName(QStringLiteral("vc_currency_no"))->AsString(), QStringLiteral("USD"));
+    const QString before = list->queryInfo->FieldByName(QStringLiteral("vc_currency_name"))->AsString();
+    database().execute("update tcurrencyinfo set vc_currency_name = '美国美元' where vc_currency_no = 'USD'");
+    TqmMsg notice;
+    notice.MsgType = QStringLiteral("301");
+    notice.MsgText = QString::fromLatin1(GetParam().table) + QStringLiteral("|0|");
+    notice.MsgTitle = QString::fromLatin1(GetParam().table) + QStringLiteral("表数据更新");
+    notice.MsgCaption = QStringLiteral("内存表刷新");
+    notice.Receivers = QStringLiteral("-1");
+    m_messages->SendMsg(notice);
+    m_messages->poll();
+    const QString shown = QString::fromUtf8(GetParam().shown);
+    EXPECT_EQ(list->queryInfo->FieldByName(QStringLiteral("vc_currency_no"))->AsString(), QStringLiteral("USD"));
+    EXPECT_EQ(list->queryInfo->FieldByName(QStringLiteral("vc_currency_name"))->AsString(),
+              shown.isEmpty() ? before : shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, ListFrameNoticeTest,
+                         testing::Values(NoticeCase{{"OfItsTable"}, "TCurrencyInfo", "美国美元"},
+                                         NoticeCase{{"OfAnotherTable"}, "tfundinfo", ""}),
+                         byLabel);
+
 struct StateFilterCase : LabelledCase {
     QStringList clicks; ///< object names of the items clicked, in order
     QString filter;
