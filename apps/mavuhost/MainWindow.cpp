@@ -195,6 +195,9 @@ void MainWindow::showMessage(int handle) {
     TqmMsg msg;
     if (!m_messages->GetMessage(msg, handle))
         return;
+    const QString text = MessageCentreText(msg);
+    if (text.isEmpty())
+        return;
     try {
         if (!MessageVisible(m_db, m_module, msg))
             return;
@@ -202,10 +205,9 @@ void MainWindow::showMessage(int handle) {
         logHostError(errorMessage(e));
         return;
     }
-    auto* item = new QListWidgetItem(QStringLiteral("%1 %2 [%3] %4")
-                                         .arg(msg.MsgDate, msg.MsgTime, msg.SendOperator, MessageCentreText(msg))
-                                         .simplified(),
-                                     m_messageList);
+    auto* item = new QListWidgetItem(
+        QStringLiteral("%1 %2 [%3] %4").arg(msg.MsgDate, msg.MsgTime, msg.SendOperator, text).simplified(),
+        m_messageList);
     item->setData(Qt::UserRole, handle);
     m_messageList->scrollToBottom();
 }

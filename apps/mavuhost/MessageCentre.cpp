@@ -12,13 +12,15 @@ QString captioned(const QString& caption, const QString& text) {
 
 QString MessageCentreText(const TqmMsg& msg) {
     if (msg.MsgType == u"301") {
-        return captioned(msg.MsgCaption, msg.MsgText.section(u'|', 0, 0) + QStringLiteral("表数据更新"));
+        return QString();
     }
     if (msg.MsgType == u"302") {
         return captioned(msg.MsgCaption, msg.MsgTitle);
     }
-    const QString title = msg.MsgTitle.isEmpty() ? msg.MsgCaption : msg.MsgTitle;
-    return msg.MsgText.isEmpty() ? title : title + QStringLiteral("：") + msg.MsgText;
+    if (!msg.MsgTitle.isEmpty()) {
+        return msg.MsgTitle;
+    }
+    return msg.MsgCaption.isEmpty() ? msg.MsgText : msg.MsgCaption;
 }
 
 } // namespace mavuhost
