@@ -85,9 +85,9 @@ QString checkSelect() {
 
 QList<TColumnEh> rivalColumns(bool appraiseFirst) {
     QList<TColumnEh> columns = {
-        GridColumn(u"交易对手序号", "L_RIVAL_ID", 80),  GridColumn(u"交易对手编号", "VC_RIVAL_CODE", 90),
-        GridColumn(u"交易对手名称", "VC_NAME", 140),    GridColumn(u"交易对手全称", "VC_ALL_NAME", 180),
-        GridColumn(u"业务类型", "VC_MARKET_TYPES", 200), GridColumn(u"对手类型", "C_RIVAL_TYPE", 70)};
+        GridColumn(u"交易对手序号", "L_RIVAL_ID", 80),   GridColumn(u"交易对手编号", "VC_RIVAL_CODE", 90),
+        GridColumn(u"交易对手名称", "VC_NAME", 140),     GridColumn(u"交易对手全称", "VC_ALL_NAME", 180),
+        GridColumn(u"业务类型", "VC_MARKET_TYPES", 480), GridColumn(u"对手类型", "C_RIVAL_TYPE", 70)};
     const QList<TColumnEh> ratings = {GridColumn(u"外部评级", "C_OUTER_APPRAISE", 70),
                                       GridColumn(u"内部评级", "C_INSIDE_APPRAISE", 70)};
     const TColumnEh composite = GridColumn(u"综合评级", "C_APPRAISE", 70);
