@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -100,6 +101,10 @@ void MainWindow::buildMenuTree() {
         m_menuNames.insert(entry.menuNo, entry.name);
     }
     m_menuTree->expandAll();
+    // The splitter gives a wide docked window its room from the tree: it keeps at least its longest name whole.
+    m_menuTree->resizeColumnToContents(0);
+    m_menuTree->setMinimumWidth(m_menuTree->columnWidth(0) + m_menuTree->frameWidth() * 2 +
+                                m_menuTree->verticalScrollBar()->sizeHint().width());
 }
 
 void MainWindow::rebuildMenuTree() {

@@ -17,10 +17,13 @@ QString MessageCentreText(const TqmMsg& msg) {
     if (msg.MsgType == u"302") {
         return captioned(msg.MsgCaption, msg.MsgTitle);
     }
-    if (!msg.MsgTitle.isEmpty()) {
-        return msg.MsgTitle;
+    const QString title = msg.MsgTitle.isEmpty() ? msg.MsgCaption : msg.MsgTitle;
+    // A business notice's text is the record of the window it opens ('|'-separated fields), not for reading.
+    const bool record = msg.MsgText.contains(u'|');
+    if (title.isEmpty()) {
+        return record ? QString() : msg.MsgText;
     }
-    return msg.MsgCaption.isEmpty() ? msg.MsgText : msg.MsgCaption;
+    return msg.MsgText.isEmpty() || record ? title : title + QStringLiteral("：") + msg.MsgText;
 }
 
 } // namespace mavuhost

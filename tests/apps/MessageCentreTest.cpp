@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "101|7|1|2|1|",
                     "基金1 境外资金调整需要复核!"},
         MessageCase{{"NoTitle"}, "202", "资金通知", "", "101|7|1|2|1|", "资金通知"},
-        MessageCase{{"TextAlone"}, "202", "", "", "请关闭窗口", "请关闭窗口"}),
+        MessageCase{{"TextAlone"}, "202", "", "", "请关闭窗口", "请关闭窗口"},
+        MessageCase{{"TitleAndText"}, "202", "", "复核提醒", "币种待复核", "复核提醒：币种待复核"},
+        MessageCase{{"RecordAlone"}, "202", "", "", "101|7|1|2|1|", ""}),
     byLabel);
 
 } // namespace
