@@ -118,7 +118,7 @@ public:
     /// open, or when the operator keeps a default saved condition for it.
     bool ReopensOnShow(bool main) const;
     /// A host message arrived: a table-refresh notice of one of the frame's tables reopens the open list of
-    /// ListMode on its current row, so that another host's change shows at once.
+    /// ListMode on its current row, so that another host's change shows at once (not while a modal dialog is open).
     void TableNoticeArrived(int handle);
     /// The container's shared bar follows this frame's buttons (after a frame changed their state).
     void syncContainer();

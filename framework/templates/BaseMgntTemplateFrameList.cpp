@@ -213,7 +213,8 @@ void TfmBaseMgntTemplateFrame::TableNoticeArrived(int handle) {
         return param.TableName.compare(table, Qt::CaseInsensitive) == 0;
     });
     TQMQuery* list = modeDataSet();
-    if (!listed || !list->Active()) {
+    // A dialog open over the list may read its current row: the list stays as it is until the operator queries.
+    if (!listed || !list->Active() || QApplication::activeModalWidget()) {
         return;
     }
     const QString key = GetRowKeyText(list);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTabWidget>
@@ -142,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Opening, ListFrameOpenTest,
 
 struct NoticeCase : LabelledCase {
     const char* table; ///< the table the refresh notice names
-    const char* shown; ///< the name of USD the list shows after the notice
+    const char* shown; ///< the name of USD the list shows after the notice; empty: the name before it
+    bool underDialog;  ///< a modal dialog is open over the list when the notice arrives
 };
 
 class ListFrameNoticeTest : public ListFrameMenusTest, public testing::WithParamInterface<NoticeCase> {};
@@ -160,6 +162,11 @@ TEST_P(ListFrameNoticeTest, ARefreshNoticeOfItsTableReopensTheListOnItsRow) {
     notice.MsgCaption = QStringLiteral("内存表刷新");
     notice.Receivers = QStringLiteral("-1");
     m_messages->SendMsg(notice);
+    QDialog dialog;
+    if (GetParam().underDialog) {
+        dialog.setModal(true);
+        dialog.show();
+    }
     m_messages->poll();
     const QString shown = QString::fromUtf8(GetParam().shown);
     EXPECT_EQ(list->queryInfo->FieldByName(QStringLiteral("vc_currency_no"))->AsString(), QStringLiteral("USD"));
@@ -168,8 +175,9 @@ TEST_P(ListFrameNoticeTest, ARefreshNoticeOfItsTableReopensTheListOnItsRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Notices, ListFrameNoticeTest,
-                         testing::Values(NoticeCase{{"OfItsTable"}, "TCurrencyInfo", "美国美元"},
-                                         NoticeCase{{"OfAnotherTable"}, "tfundinfo", ""}),
+                         testing::Values(NoticeCase{{"OfItsTable"}, "TCurrencyInfo", "美国美元", false},
+                                         NoticeCase{{"OfAnotherTable"}, "tfundinfo", "", false},
+                                         NoticeCase{{"UnderAModalDialog"}, "TCurrencyInfo", "", true}),
                          byLabel);
 
 struct StateFilterCase : LabelledCase {
