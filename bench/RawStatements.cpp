@@ -79,4 +79,23 @@ int stepTranslated(mavu::sql::Database& database, const std::string& source) {
     return rows;
 }
 
+void insertRows(mavu::sql::Database& database, const std::string& sql,
+                const std::vector<std::vector<std::string>>& rows) {
+    sqlite3* db = database.handle();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(std::string(sqlite3_errmsg(db)) + ": " + sql);
+    }
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (const std::vector<std::string>& row : rows) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            sqlite3_bind_text(stmt, int(i + 1), row[i].data(), int(row[i].size()), SQLITE_STATIC);
+        }
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(stmt);
+}
+
 } // namespace mavu::bench

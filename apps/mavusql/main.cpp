@@ -1,4 +1,5 @@
 // mavusql [--db FILE] [-e SQL | -f FILE] [--translate] [--init [--seed NAME]] [--tables] [--timeout SECONDS]
+// mavusql --print-schema postgres | --print-seed NAME
 
 #include <cstdio>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "apps/mavusql/Install.h"
 #include "apps/mavusql/Interrupt.h"
 #include "apps/mavusql/Output.h"
+#include "apps/mavusql/Postgres.h"
 #include "apps/mavusql/Script.h"
 #include "platform/dataset/QMDataBase.h"
 
@@ -67,11 +69,31 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Stop each statement or block still running after SECONDS with ORA-01013, its work rolled "
                        "back (a script's set timeout changes it)."),
         QStringLiteral("SECONDS"));
-    parser.addOptions(
-        {dbOption, execOption, fileOption, translateOption, initOption, seedOption, tablesOption, timeoutOption});
+    const QCommandLineOption printSchemaOption(
+        QStringLiteral("print-schema"),
+        QStringLiteral("Print the schema for a database server of DIALECT (postgres): its function library and "
+                       "tables, indexes, sequences and views."),
+        QStringLiteral("DIALECT"));
+    const QCommandLineOption printSeedOption(
+        QStringLiteral("print-seed"),
+        QStringLiteral("Print the rows of every table after the base seed and schema/seed/NAME.sql (base: the base "
+                       "seed alone) for a PostgreSQL server holding the printed schema: each table is emptied, "
+                       "then filled."),
+        QStringLiteral("NAME"));
+    parser.addOptions({dbOption, execOption, fileOption, translateOption, initOption, seedOption, tablesOption,
+                       timeoutOption, printSchemaOption, printSeedOption});
     parser.process(app);
 
     try {
+        if (parser.isSet(printSchemaOption) || parser.isSet(printSeedOption)) {
+            if (parser.isSet(printSchemaOption) && parser.value(printSchemaOption) != QLatin1String("postgres"))
+                throw SqlError(QStringLiteral("--print-schema knows the dialect postgres only"));
+            if (parser.isSet(printSchemaOption))
+                mavusql::printPostgresSchema();
+            if (parser.isSet(printSeedOption))
+                mavusql::printPostgresSeed(parser.value(printSeedOption));
+            return 0;
+        }
         const QString path = parser.isSet(dbOption) ? parser.value(dbOption) : TQMDataBase::environmentFileName();
         if (path.isEmpty())
             throw SqlError(QStringLiteral("no database: give --db FILE or set MAVU_DB"));

@@ -169,8 +169,10 @@ TField* TQmDataSet::FieldByName(const QString& name) const {
 
 TField* TQmDataSet::FindField(const QString& name) const {
     const QString wanted = name.trimmed();
+    // Names that differ in length never compare equal, whatever their case: most fields end there.
     for (const auto& field : m_fields) {
-        if (field->FieldName().compare(wanted, Qt::CaseInsensitive) == 0) {
+        const QString& fieldName = field->FieldName();
+        if (fieldName.size() == wanted.size() && fieldName.compare(wanted, Qt::CaseInsensitive) == 0) {
             return field.get();
         }
     }

@@ -1,12 +1,9 @@
 #include "platform/sql/emit/Emitter.h"
 
+#include <algorithm>
 #include <utility>
 
-#include <sqlite3.h>
-
-#include "platform/sql/SqlError.h"
 #include "platform/sql/parser/ColumnType.h"
-#include "platform/sql/translate/Translator.h"
 
 namespace mavu::sql {
 
@@ -38,24 +35,11 @@ void Emitter::unsupported(const std::string& construct, uint32_t at) const {
     unsupportedNear(m_source, at, construct);
 }
 
-bool isDual(const ast::TableRef& r) {
-    return r.view == nullptr && r.emittedSource.empty() && lowerAscii(r.name) == "dual";
-}
-
 std::string Emitter::names(const std::vector<std::string>& identifiers) const {
     std::string out;
     for (size_t i = 0; i < identifiers.size(); ++i)
         out += (i ? ", " : "") + name(identifiers[i]);
     return out;
-}
-
-std::string Emitter::name(std::string_view identifier) const {
-    // Oracle names that are SQLite keywords must be quoted; quoted names pass as written.
-    if (!identifier.empty() && identifier.front() == '"')
-        return std::string(identifier);
-    if (sqlite3_keyword_check(identifier.data(), int(identifier.size())))
-        return std::string(1, '"').append(identifier).append(1, '"');
-    return std::string(identifier);
 }
 
 std::string Emitter::statement(const ast::StatementNode& node) {
@@ -68,9 +52,7 @@ std::string Emitter::statement(const ast::StatementNode& node) {
         std::string operator()(const ast::CreateTable& s) { return e.createTable(s); }
         std::string operator()(const ast::CreateIndex& s) { return e.createIndex(s); }
         std::string operator()(const ast::CreateSequence& s) { return e.createSequence(s); }
-        std::string operator()(const ast::CreateView& s) {
-            return "CREATE VIEW " + e.name(s.name) + " AS " + e.select(*s.select) + viewTypesComment(s.columnTypes);
-        }
+        std::string operator()(const ast::CreateView& s) { return e.createView(s); }
         std::string operator()(const ast::Truncate& s) { return "DELETE FROM " + e.name(s.table); }
     };
     return std::visit(Visitor{*this}, node);
@@ -106,9 +88,8 @@ void Emitter::appendSelect(const ast::Select& s, std::string& out) {
         out += ")";
     if (!s.orderBy.empty())
         appendOrderBy(s, out);
-    // SQLite keeps a sub-select's ORDER BY only when the sub-select has a LIMIT.
     if (s.keepOrder)
-        out += " LIMIT -1";
+        appendKeptOrder(out);
 }
 
 void Emitter::appendWith(const ast::Select& s, std::string& out) {
@@ -239,21 +220,17 @@ void Emitter::appendFrom(const ast::QueryBlock& b, std::string& out) {
 }
 
 void Emitter::appendTableRef(const ast::TableRef& r, std::string& out) {
-    if (!r.emittedSource.empty()) {
-        out += r.emittedSource;
+    if (r.generated() || isDual(r)) {
+        appendRowSource(r, out);
     } else if (r.view) {
         out += "(";
         appendSelect(*r.view, out);
         out += ")";
-    } else if (isDual(r)) {
-        out += "(SELECT 'X' AS dummy)";
     } else {
         out += name(r.name);
     }
     if (!r.alias.empty())
         out.append(1, ' ').append(name(r.alias));
-    else if (isDual(r))
-        out += " dual";
     if (r.leftJoin)
         appendClause(" ON ", r.on, out);
 }
@@ -292,34 +269,6 @@ std::string Emitter::update(const ast::Update& s) {
     if (s.where)
         out += " WHERE " + expr(*s.where);
     return out;
-}
-
-// Oracle computes every new value from the rows as they were when the statement began, while SQLite's
-// sub-selects in SET see the rows the statement has changed already. The new values of the rows the statement
-// changes are therefore computed first, into a materialized table (taken whole before the first write), and
-// then written by rowid: the cost is that of the changed rows, not of the table.
-std::string Emitter::updateFromNewValues(const ast::Update& s) {
-    const std::string target = name(s.alias.empty() ? s.table : s.alias);
-    std::string out = "WITH mavu_new AS MATERIALIZED (SELECT " + target + ".rowid AS mavu_rowid";
-    std::string set;
-    int n = 0;
-    for (const ast::Assignment& a : s.set) {
-        for (size_t c = 0; c < a.columns.size(); ++c) {
-            const std::string column = "mavu_" + std::to_string(++n);
-            out += ", ";
-            appendAssignedValue(a, c, out);
-            out += " AS " + column;
-            set += (n > 1 ? ", " : "") + name(a.columns[c]) + " = mavu_new." + column;
-        }
-    }
-    out += " FROM " + name(s.table);
-    if (!s.alias.empty())
-        out += " AS " + name(s.alias);
-    appendClause(" WHERE ", s.where, out);
-    out += ") UPDATE " + name(s.table);
-    if (!s.alias.empty())
-        out += " AS " + name(s.alias);
-    return out + " SET " + set + " FROM mavu_new WHERE " + target + ".rowid = mavu_new.mavu_rowid";
 }
 
 void Emitter::appendAssignedValue(const ast::Assignment& a, size_t column, std::string& out) {
@@ -380,14 +329,6 @@ std::string Emitter::createTable(const ast::CreateTable& s) {
 std::string Emitter::createIndex(const ast::CreateIndex& s) {
     std::string out = s.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
     return out + name(s.name) + " ON " + name(s.table) + " (" + names(s.columns) + ")";
-}
-
-std::string Emitter::createSequence(const ast::CreateSequence& s) const {
-    // Sequences live in one table of the engine; next_value is the value nextval hands out next.
-    return "INSERT INTO mavu_sequences (name, next_value, increment, min_value, max_value, cycle) VALUES (" +
-           quoteText(s.name) + ", " + std::to_string(s.start) + ", " + std::to_string(s.increment) + ", " +
-           (s.hasMin ? std::to_string(s.minValue) : "NULL") + ", " + (s.hasMax ? std::to_string(s.maxValue) : "NULL") +
-           ", " + (s.cycle ? "1" : "0") + ")";
 }
 
 } // namespace mavu::sql

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include "platform/sql/emit/ViewTypes.h"
 #include "platform/sql/engine/DatabaseImpl.h"
 #include "platform/sql/engine/Dictionary.h"
 #include "platform/sql/engine/Functions.h"

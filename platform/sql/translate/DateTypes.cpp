@@ -296,7 +296,7 @@ std::vector<Source> DateTyping::sources(ast::QueryBlock& b) {
     for (ast::TableRef& r : b.from) {
         Source source;
         source.name = referenceName(r.alias.empty() ? r.name : r.alias);
-        if (!r.emittedSource.empty())
+        if (r.generated())
             source.columns = &kUnknown;
         else if (r.view)
             source.columns = &select(*r.view);

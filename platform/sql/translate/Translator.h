@@ -76,13 +76,6 @@ struct NumberLiteral {
 };
 NumberLiteral numberLiteral(std::string_view text);
 
-/// The comment a view's SQLite text ends with: the Oracle types the translator gives its columns
-/// (`date`, `number`, `varchar2`; empty where it knows none), which SQLite does not keep for a
-/// column that is an expression.
-std::string viewTypesComment(const std::vector<std::string>& types);
-/// The column types of a view's text made with `viewTypesComment`; empty when it has none.
-std::vector<std::string> viewColumnTypes(std::string_view viewSql);
-
 /// A PL/SQL anonymous block as the module writes them:
 /// [declare <unused declarations>] begin <steps> [exception when others then <steps>] end;
 /// A step may itself be such a block (the module joins several blocks into one text).

@@ -1,5 +1,6 @@
 // Runs logic test files (records of SQL and expected results) against a fresh database each.
-// Usage: sqllogictest <file>...   Exit status: 0 all records passed, 1 a record failed, 2 a file was unusable.
+// Usage: sqllogictest [--backend <name>] <file>...   Exit status: 0 all records passed, 1 a record failed,
+// 2 a file was unusable or the arguments were.
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -19,6 +21,9 @@ using namespace mavu::sql;
 using namespace mavu::sql::logic;
 
 namespace {
+
+/// The backends this build runs records on; the first is the default.
+constexpr std::string_view kBackends[] = {"sqlite"};
 
 struct Failure {
     std::string reason;
@@ -183,8 +188,9 @@ void report(const std::string& file, const Record& r, const Failure& f) {
     std::cout << '\n';
 }
 
-// Returns the number of failed records, or -1 when the file cannot be used.
-int runFile(const std::string& file) {
+// Returns the number of failed records, or -1 when the file cannot be used. Records that their backend tags
+// keep from `backend` are skipped.
+int runFile(const std::string& file, std::string_view backend) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::cout << file << ": cannot read the file\n";
@@ -212,26 +218,39 @@ int runFile(const std::string& file) {
         return -1;
     }
     int failed = 0;
+    int skipped = 0;
     for (const Record& r : records) {
-        if (auto f = runRecord(*db, r)) {
+        if (!runsOn(r, backend)) {
+            ++skipped;
+        } else if (auto f = runRecord(*db, r)) {
             report(file, r, *f);
             ++failed;
         }
     }
-    std::cout << file << ": " << records.size() << " records, " << failed << " failed\n";
+    std::cout << file << ": " << records.size() << " records, " << skipped << " skipped, " << failed << " failed\n";
     return failed;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: sqllogictest <file>...\n";
+    std::string_view backend = kBackends[0];
+    int first = 1;
+    if (argc > 2 && std::string_view(argv[1]) == "--backend") {
+        backend = argv[2];
+        first = 3;
+    }
+    if (first >= argc) {
+        std::cerr << "usage: sqllogictest [--backend <name>] <file>...\n";
+        return 2;
+    }
+    if (std::find(std::begin(kBackends), std::end(kBackends), backend) == std::end(kBackends)) {
+        std::cerr << "sqllogictest: no backend " << backend << " in this build\n";
         return 2;
     }
     int status = 0;
-    for (int i = 1; i < argc; ++i) {
-        const int failed = runFile(argv[i]);
+    for (int i = first; i < argc; ++i) {
+        const int failed = runFile(argv[i], backend);
         status = std::max(status, failed < 0 ? 2 : failed > 0 ? 1 : 0);
     }
     return status;
