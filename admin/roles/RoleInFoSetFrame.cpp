@@ -1,6 +1,9 @@
 #include "admin/roles/RoleInFoSetFrame.h"
 
+#include <memory>
+
 #include <QBoxLayout>
+#include <QHash>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -34,6 +37,21 @@ QString orgName(const QString& value) {
     return value.trimmed() == u"-1" ? QStringLiteral("所有公司") : OrganizationInfoA(value.toInt()).vc_org_shortname;
 }
 
+/// The names of the roles of a ','-list of role numbers, joined with ','; a number of no role stands as it is.
+QString roleNames(const QString& roles) {
+    if (roles.trimmed().isEmpty())
+        return {};
+    QHash<QString, QString> names;
+    const std::unique_ptr<TQMQuery> query =
+        ExecuteSQLQuery(QStringLiteral("select l_role_id, vc_role_name from trole"));
+    for (query->First(); !query->Eof(); query->Next())
+        names.insert(query->Fields(0)->AsString().trimmed(), query->Fields(1)->AsString());
+    QStringList shown;
+    for (const QString& role : roles.split(u',', Qt::SkipEmptyParts))
+        shown.append(names.value(role.trimmed(), role.trimmed()));
+    return shown.join(u',');
+}
+
 QString roleType(const QString& org) {
     const QString id = org.trimmed();
     return id == u"0"    ? QStringLiteral("券商内部")
@@ -60,6 +78,8 @@ TListFrameDescription description() {
               [](const QString& value, const TRowField&) {
                   return value == u"1" ? QStringLiteral("正常") : value == u"2" ? QStringLiteral("未复核") : QString();
               }},
+             {QStringLiteral("exclusive_roles"),
+              [](const QString& value, const TRowField&) { return roleNames(value); }},
              {QStringLiteral("inroletype"),
               [](const QString&, const TRowField& row) { return roleType(row(QStringLiteral("L_ORG_ID"))); }}},
         .dialogs = {ShowRoleQueryDlg, {}},

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -100,6 +101,10 @@ void MainWindow::buildMenuTree() {
         m_menuNames.insert(entry.menuNo, entry.name);
     }
     m_menuTree->expandAll();
+    // The splitter gives a wide docked window its room from the tree: it keeps at least its longest name whole.
+    m_menuTree->resizeColumnToContents(0);
+    m_menuTree->setMinimumWidth(m_menuTree->columnWidth(0) + m_menuTree->frameWidth() * 2 +
+                                m_menuTree->verticalScrollBar()->sizeHint().width());
 }
 
 void MainWindow::rebuildMenuTree() {
@@ -195,6 +200,9 @@ void MainWindow::showMessage(int handle) {
     TqmMsg msg;
     if (!m_messages->GetMessage(msg, handle))
         return;
+    const QString text = MessageCentreText(msg);
+    if (text.isEmpty())
+        return;
     try {
         if (!MessageVisible(m_db, m_module, msg))
             return;
@@ -202,10 +210,9 @@ void MainWindow::showMessage(int handle) {
         logHostError(errorMessage(e));
         return;
     }
-    auto* item = new QListWidgetItem(QStringLiteral("%1 %2 [%3] %4")
-                                         .arg(msg.MsgDate, msg.MsgTime, msg.SendOperator, MessageCentreText(msg))
-                                         .simplified(),
-                                     m_messageList);
+    auto* item = new QListWidgetItem(
+        QStringLiteral("%1 %2 [%3] %4").arg(msg.MsgDate, msg.MsgTime, msg.SendOperator, text).simplified(),
+        m_messageList);
     item->setData(Qt::UserRole, handle);
     m_messageList->scrollToBottom();
 }

@@ -12,13 +12,18 @@ QString captioned(const QString& caption, const QString& text) {
 
 QString MessageCentreText(const TqmMsg& msg) {
     if (msg.MsgType == u"301") {
-        return captioned(msg.MsgCaption, msg.MsgText.section(u'|', 0, 0) + QStringLiteral("表数据更新"));
+        return QString();
     }
     if (msg.MsgType == u"302") {
         return captioned(msg.MsgCaption, msg.MsgTitle);
     }
     const QString title = msg.MsgTitle.isEmpty() ? msg.MsgCaption : msg.MsgTitle;
-    return msg.MsgText.isEmpty() ? title : title + QStringLiteral("：") + msg.MsgText;
+    // A business notice's text is the record of the window it opens ('|'-separated fields), not for reading.
+    const bool record = msg.MsgText.contains(u'|');
+    if (title.isEmpty()) {
+        return record ? QString() : msg.MsgText;
+    }
+    return msg.MsgText.isEmpty() || record ? title : title + QStringLiteral("：") + msg.MsgText;
 }
 
 } // namespace mavuhost

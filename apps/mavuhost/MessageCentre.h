@@ -6,10 +6,10 @@
 
 namespace mavuhost {
 
-/// What the message centre shows of a message after its date, time and sender: its title (its caption
-/// when it has none) and its text, if any. A table-refresh notice ("301") is written for the caches, its text
-/// holding the table, the refresh type and the keys and its title possibly the changed row packed; it shows
-/// its caption and the table that changed. The business-date notice ("302") shows its caption and title.
+/// What the message centre shows of a message after its date, time and sender: its title (its caption when it
+/// has none) and its text, if any. A business notice's text is the record of the window it opens ('|'-separated
+/// fields) and is not shown. A table-refresh notice ("301") is for the caches and the open lists: empty, the centre
+/// does not list it. The business-date notice ("302") shows its caption and title.
 QString MessageCentreText(const TqmMsg& msg);
 
 } // namespace mavuhost

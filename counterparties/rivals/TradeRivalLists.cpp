@@ -21,11 +21,22 @@ QStringList MasterSlaveItems() {
     return {QStringLiteral("0|主机构"), QStringLiteral("1|从机构")};
 }
 
+QString MarketTypeNames(const QString& digits) {
+    const QStringList items = MarketTypeItems();
+    QStringList names;
+    for (const QChar digit : digits.trimmed()) {
+        names.append(ItemName(items, QString(digit), QString(digit)));
+    }
+    return names.join(u',');
+}
+
 TFieldTexts TradeRivalFieldTexts() {
     const TFieldText bankName = [](const QString& value, const TRowField&) {
         return value.trimmed().isEmpty() ? QString() : BankInfoA(value.toInt()).vc_bank_name;
     };
-    return {{QStringLiteral("c_rival_type"), DictionaryText(40388)},
+    return {{QStringLiteral("vc_market_types"),
+             [](const QString& value, const TRowField&) { return MarketTypeNames(value); }},
+            {QStringLiteral("c_rival_type"), DictionaryText(40388)},
             {QStringLiteral("c_outer_appraise"), DictionaryText(110000)},
             {QStringLiteral("c_appraise"), DictionaryText(110000)},
             {QStringLiteral("c_inside_appraise"), DictionaryText(110001)},

@@ -39,8 +39,12 @@ constexpr TTraderCaptions kInterbankCaptions = {u"查询(&Q)",   u" 新增(&N) "
 constexpr TTraderCaptions kExchangeCaptions = {u"查询(&B)",   u" 新增(&J) ", u" 修改(&K) ",
                                                u" 删除(&W) ", u" 打印(&Z) ", u"字段选择(&H)"};
 constexpr TTraderCaptions kPlainCaptions = {u"查询", u" 新增", u" 修改", u" 删除", u" 打印", u"字段选择"};
+/// The rival list's own buttons: the template's captions, and those they read while the exchange traders are hidden.
+constexpr TTraderCaptions kListCaptions = {u"查询(&S)",   u" 新增(&A) ", u" 修改(&M) ",
+                                           u" 删除(&D) ", u" 打印(&P) ", u"字段选择(&F)"};
+constexpr TTraderCaptions kPlainListCaptions = {u"查询", u" 新增 ", u" 修改 ", u" 删除 ", u" 打印 ", u"字段选择"};
 
-void SetTraderCaptions(TRivalTradersFrameBase* traders, const TTraderCaptions& captions) {
+void SetTraderCaptions(TfmBaseMgntTemplateFrame* traders, const TTraderCaptions& captions) {
     const std::array<QToolButton*, 6> buttons = {traders->btnQuery,  traders->btnAdd,     traders->btnModify,
                                                  traders->btnDelete, traders->btnPreview, traders->btnSelectFields};
     for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -81,9 +85,9 @@ QString checkSelect() {
 
 QList<TColumnEh> rivalColumns(bool appraiseFirst) {
     QList<TColumnEh> columns = {
-        GridColumn(u"交易对手序号", "L_RIVAL_ID", 80),  GridColumn(u"交易对手编号", "VC_RIVAL_CODE", 90),
-        GridColumn(u"交易对手名称", "VC_NAME", 140),    GridColumn(u"交易对手全称", "VC_ALL_NAME", 180),
-        GridColumn(u"业务类型", "VC_MARKET_TYPES", 70), GridColumn(u"对手类型", "C_RIVAL_TYPE", 70)};
+        GridColumn(u"交易对手序号", "L_RIVAL_ID", 80),   GridColumn(u"交易对手编号", "VC_RIVAL_CODE", 90),
+        GridColumn(u"交易对手名称", "VC_NAME", 140),     GridColumn(u"交易对手全称", "VC_ALL_NAME", 180),
+        GridColumn(u"业务类型", "VC_MARKET_TYPES", 480), GridColumn(u"对手类型", "C_RIVAL_TYPE", 70)};
     const QList<TColumnEh> ratings = {GridColumn(u"外部评级", "C_OUTER_APPRAISE", 70),
                                       GridColumn(u"内部评级", "C_INSIDE_APPRAISE", 70)};
     const TColumnEh composite = GridColumn(u"综合评级", "C_APPRAISE", 70);
@@ -217,7 +221,10 @@ void TfmTradeRivalMgntFrame::connectCommands() {
     connect(mniNoneSelect, &QAction::triggered, this, reported([this] { mniNoneSelectClick(); }));
     connect(chkShowLogout, &QCheckBox::toggled, this, reported([this] { RefreshQuery(); }));
     connect(pgClient, &QTabWidget::currentChanged, this, &TfmTradeRivalMgntFrame::pgClientChangeOwn);
-    connect(pgcTraders, &QTabWidget::currentChanged, this, &TfmTradeRivalMgntFrame::captionTraders);
+    connect(pgcTraders, &QTabWidget::currentChanged, this, [this] {
+        captionTraders();
+        syncContainer();
+    });
     disconnect(dbgridEhChkInfo, &QAbstractItemView::doubleClicked, this, nullptr);
     connect(dbgridEhChkInfo, &QAbstractItemView::doubleClicked, this, reported([this] { dbgridEhChkInfoDblClick(); }));
     dbgridEhChkInfo->OnCellClick = [this](int column) { dbgridEhChkInfoCellClick(column); };
@@ -277,6 +284,8 @@ void TfmTradeRivalMgntFrame::captionTraders() {
         const bool shown = listPage && pgcTraders->currentWidget() == traders;
         SetTraderCaptions(traders, shown ? *captions : kPlainCaptions);
     }
+    const bool exchangeShown = listPage && pgcTraders->currentWidget() == fmStockRivalTraders;
+    SetTraderCaptions(this, exchangeShown ? kListCaptions : kPlainListCaptions);
 }
 
 bool TfmTradeRivalMgntFrame::hasRight(char digit) const {
@@ -342,6 +351,7 @@ void TfmTradeRivalMgntFrame::pgClientChangeOwn() {
     const bool list = pgClient->currentIndex() == 0;
     btnSync->setVisible(list && GetSysParameter(60620, false));
     captionTraders();
+    syncContainer();
     CheckedCount = 0;
 }
 

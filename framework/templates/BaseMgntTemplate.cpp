@@ -123,7 +123,7 @@ void TfrmBaseMgntTemplate::pgBaseChange() {
                 edit->setEnabled(false);
             }
         }
-        if (frame->RefreshOnShow || frame->queryInfo->Active()) {
+        if (frame->ReopensOnShow(true)) {
             frame->RefreshQuery();
         }
         if (frame == frames.first()) {

@@ -24,6 +24,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "platform/host/HostInterface.h"
 #include "platform/memtable/Tabmem.h"
+#include "platform/msgclient/MessageClient.h"
 
 namespace {
 
@@ -279,6 +280,10 @@ void TfmBaseMgntTemplateFrame::InitFrame(const QString& params) {
     }
     SetInputCheckCaption();
     LoadDefaultConditions();
+    if (TMessageClient* messages = TMessageClient::instance()) {
+        connect(messages, &TMessageClient::messageArrived, this,
+                [this](int handle) { reportErrors([this, handle] { TableNoticeArrived(handle); }); });
+    }
 
     DefaultLayout = GetGridLayout(dbgridEhInfo);
     DefaultCheckLayout = GetGridLayout(dbgridEhChkInfo);

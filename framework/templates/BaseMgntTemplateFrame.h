@@ -114,6 +114,12 @@ public:
 
     /// Reopens the list of ListMode.
     virtual void RefreshQuery();
+    /// Whether the main (or the review) list is reopened when its page is shown: always (RefreshOnShow), once
+    /// open, or when the operator keeps a default saved condition for it.
+    bool ReopensOnShow(bool main) const;
+    /// A host message arrived: a table-refresh notice of one of the frame's tables reopens the open list of
+    /// ListMode on its current row, so that another host's change shows at once (not while a modal dialog is open).
+    void TableNoticeArrived(int handle);
     /// The container's shared bar follows this frame's buttons (after a frame changed their state).
     void syncContainer();
 
@@ -243,6 +249,8 @@ protected:
     virtual void DoAfterDeleteQueued() {}
 
 private:
+    /// The operator's default saved condition was applied at initialisation (main list, review list).
+    bool m_defaultCondition[2] = {false, false};
     void buildLayout();
     /// The description's lists, grids and table; its settings, after InitFrame's defaults.
     void applyDescribedLists();

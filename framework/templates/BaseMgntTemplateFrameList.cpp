@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "common/comm/qmComm.h"
+#include "common/messaging/qmMsgClient.h"
 #include "common/syspublic/SysPublic.h"
 #include "framework/templates/BaseMgntQryTemplate.h"
 #include "framework/templates/BaseMgntTemplate.h"
@@ -135,7 +136,13 @@ void TfmBaseMgntTemplateFrame::LoadDefaultConditions() {
             ConditionToSQL(condition, GetFieldList(mode == u"1" ? queryInfo : queryChkInfo, 0).split(u','));
         (mode == u"1" ? ListCondition : CheckCondition) = condition;
         (mode == u"1" ? ListWhere : CheckWhere) = where;
+        m_defaultCondition[mode == u"1" ? 0 : 1] = true;
     }
+}
+
+bool TfmBaseMgntTemplateFrame::ReopensOnShow(bool main) const {
+    return main ? RefreshOnShow || queryInfo->Active() || m_defaultCondition[0]
+                : CheckRefreshOnShow || queryChkInfo->Active() || m_defaultCondition[1];
 }
 
 void TfmBaseMgntTemplateFrame::BuildPresetCondition(const TFieldsValue& presets, QString& condition, QString& where) {
@@ -196,6 +203,25 @@ void TfmBaseMgntTemplateFrame::btnModeClick() {
     resetMarks();
 }
 
+void TfmBaseMgntTemplateFrame::TableNoticeArrived(int handle) {
+    TqmMsg msg;
+    if (GetMessage(msg, handle) != 1 || msg.MsgType != u"301") {
+        return;
+    }
+    const QString table = msg.MsgText.section(u'|', 0, 0);
+    const bool listed = std::any_of(SQLParams.cbegin(), SQLParams.cend(), [&table](const TSQLParam& param) {
+        return param.TableName.compare(table, Qt::CaseInsensitive) == 0;
+    });
+    TQMQuery* list = modeDataSet();
+    // A dialog open over the list may read its current row: the list stays as it is until the operator queries.
+    if (!listed || !list->Active() || QApplication::activeModalWidget()) {
+        return;
+    }
+    const QString key = GetRowKeyText(list);
+    RefreshQuery();
+    LocateKey(key);
+}
+
 void TfmBaseMgntTemplateFrame::pgClientChange() {
     ListMode = pgClient->currentIndex() == pgClient->count() - 1 ? QStringLiteral("2") : QStringLiteral("1");
     btnLayout->SetActiveDBGridEh(currentGrid());
@@ -204,8 +230,7 @@ void TfmBaseMgntTemplateFrame::pgClientChange() {
             edit->setEnabled(false);
         }
     }
-    if ((mainMode() && (RefreshOnShow || queryInfo->Active())) ||
-        (!mainMode() && (CheckRefreshOnShow || queryChkInfo->Active()))) {
+    if (ReopensOnShow(mainMode())) {
         RefreshQuery();
     }
     if (mainMode() && queryInfo->Active() && !queryInfo->IsEmpty()) {

@@ -27,7 +27,7 @@
 namespace {
 
 QList<TColumnEh> FrozenColumns() {
-    return {GridColumn(u"序号", "l_serial_no", 50),
+    return {GridColumn(u"序号", "l_serial_no", 80),
             GridColumn(u"日期", "l_date", 80),
             GridColumn(u"@JJ@代码", "vc_fund_code", 70),
             GridColumn(u"@JJ@名称", "vc_fund_name", 120),

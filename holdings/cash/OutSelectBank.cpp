@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -97,6 +98,8 @@ void TfmOutSelectBank::buildRows() {
             remark->sKey2 = QLatin1String(row.historyKey);
             remark->InitRemark();
             remark->SetMaxLength(name == u"sComment" ? 512 : 255);
+            // The row's caption names the field: the frame's own "备注:" would name it twice.
+            remark->lblSummary->hide();
             m_remarks.insert(name, remark);
             control = remark;
             m_controls.insert(name, remark->edtSummary);

@@ -2,15 +2,8 @@
 #include <QString>
 
 #include "holdings/dialogs/BatchCashMoveMenu.h"
-#include "holdings/dialogs/DialogsTour.h"
 #include "holdings/dialogs/MoveEnableAsset.h"
 #include "holdings/dialogs/frmBatchCashMoveCheck.h"
-
-/// Shows every shared holdings dialog in turn; the text is not read. 1.
-extern "C" int ShowHoldingsDialogs(const char* text) {
-    static_cast<void>(text);
-    return ShowHoldingsDialogs();
-}
 
 /// The review of a batch cash transfer by re-entry: true when the re-entered batch matched its pending rows.
 extern "C" bool batchCashMoveCheckFunc(const char* batchNo) {

@@ -8,6 +8,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/middleware/CashLedger.h"
 #include "platform/middleware/MoveAssetServices.h"
+#include "platform/middleware/ServiceLog.h"
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
@@ -384,7 +385,8 @@ void SetCashCodeWaits(const QString& code, bool waits) {
 
 void registerCashServices() {
     for (const auto& service : kServiceCodes) {
-        ServiceRegistry::instance().registerService(QString::fromLatin1(service.first), ServeCashOperation);
+        ServiceRegistry::instance().registerService(QString::fromLatin1(service.first),
+                                                    LoggedCashService(ServeCashOperation, "tcashbusiness"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/middleware/CashLedger.h"
 #include "platform/middleware/MoveAssetServices.h"
+#include "platform/middleware/ServiceLog.h"
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
@@ -204,7 +205,7 @@ int ServeExchange(ServiceContext& context) {
 }
 
 void registerExchangeServices() {
-    ServiceRegistry::instance().registerService(kService, ServeExchange);
+    ServiceRegistry::instance().registerService(kService, LoggedCashService(ServeExchange, "texchangebusiness"));
 }
 
 void unregisterExchangeServices() {

@@ -7,6 +7,7 @@
 #include "platform/base/MavuError.h"
 #include "platform/middleware/CashLedger.h"
 #include "platform/middleware/CashServices.h"
+#include "platform/middleware/ServiceLog.h"
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
@@ -342,7 +343,8 @@ void BookDueCashMoves(mavu::sql::Database& db) {
 }
 
 void registerMoveAssetServices() {
-    ServiceRegistry::instance().registerService(QString::fromLatin1(kService), serveMoveAsset);
+    ServiceRegistry::instance().registerService(QString::fromLatin1(kService),
+                                                LoggedCashService(serveMoveAsset, "tcashbusiness"));
 }
 
 void unregisterMoveAssetServices() {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "platform/base/MavuError.h"
+#include "platform/middleware/ServiceLog.h"
 #include "platform/middleware/ServiceRequest.h"
 #include "platform/middleware/StockCover.h"
 #include "platform/middleware/StockEffects.h"
@@ -119,22 +120,9 @@ qint64 serverTime(mavu::sql::Database& db) {
     return db.query("select sf_get_inttime from dual").integer(0, 0);
 }
 
-/// One operation-log row of the call, with the packet's workstation.
-void writeLog(ServiceContext& context, const QString& remarks, int checkOperator) {
-    Binds binds;
-    binds.set("op", Value::integer(context.operatorNo));
-    binds.set("computer", RequestTextValue(context, "vc_computer_name"));
-    binds.set("mac", RequestTextValue(context, "vc_mac"));
-    binds.set("volume", RequestTextValue(context, "vc_volserial_no"));
-    binds.set("remarks", Value::text(remarks.toStdString()));
-    binds.set("content", Value::text(context.service.toStdString()));
-    binds.set("checker", Value::integer(checkOperator));
-    context.database.execute(
-        "insert into tsystemlog (l_serial_no, l_date, l_operator_no, vc_computer_name, vc_mac, vc_volserial_no, "
-        "l_time, vc_remarks, vc_opclass, vc_opcontent, vc_sysname, l_cancel_flag, c_client_type, l_check_operator) "
-        "values (seqsystemlogno.nextval, sf_init_date, :op, :computer, :mac, :volume, sf_get_inttime, :remarks, "
-        "'财务操作', :content, 'Z92', 0, '1', :checker)",
-        &binds);
+/// The operation-log row of a call on the operation of `row`.
+void writeLog(ServiceContext& context, const StockRow& row, const QString& remarks, int checkOperator) {
+    WriteServiceLog(context, RowText(row, "vc_busin_opflag"), remarks, checkOperator);
 }
 
 QString operationText(const StockRow& row) {
@@ -189,8 +177,8 @@ int record(ServiceContext& context) {
     context.reply.Add(QStringLiteral("c_check"), waits ? QStringLiteral("1") : QStringLiteral("0"));
     context.reply.Add(QStringLiteral("l_busin_no"), QString::number(RowInteger(rows.front(), "l_busin_no")));
     context.reply.Add(QStringLiteral("l_batch_no"), QString::number(batchNo));
-    writeLog(context, operationText(rows.front()) + (waits ? QStringLiteral("进入复核队列") : QStringLiteral("已处理")),
-             0);
+    writeLog(context, rows.front(),
+             operationText(rows.front()) + (waits ? QStringLiteral("进入复核队列") : QStringLiteral("已处理")), 0);
     return 0;
 }
 
@@ -240,7 +228,8 @@ int judge(ServiceContext& context, const QString& verdict) {
     context.reply.Add(QStringLiteral("c_check"), verdict);
     context.reply.Add(QStringLiteral("l_busin_no"), QString::number(RowInteger(rows.front(), "l_busin_no")));
     context.reply.Add(QStringLiteral("l_batch_no"), QString::number(RowInteger(rows.front(), "l_batch_no")));
-    writeLog(context, operationText(rows.front()) + (pass ? QStringLiteral("复核通过") : QStringLiteral("复核拒绝")),
+    writeLog(context, rows.front(),
+             operationText(rows.front()) + (pass ? QStringLiteral("复核通过") : QStringLiteral("复核拒绝")),
              context.operatorNo);
     return 0;
 }
@@ -264,11 +253,11 @@ int etfRequest(ServiceContext& context) {
                             .arg(binds.find("fund")->toInt()));
     }
     context.reply.Add(QStringLiteral("c_check"), QStringLiteral("0"));
-    writeLog(context,
-             QStringLiteral("ETF主动组合证券划转到被动组合:基金[%1]组合[%2]")
-                 .arg(binds.find("fund")->toInt())
-                 .arg(binds.find("combi")->toInt()),
-             0);
+    WriteServiceLog(context, QString(),
+                    QStringLiteral("ETF主动组合证券划转到被动组合:基金[%1]组合[%2]")
+                        .arg(binds.find("fund")->toInt())
+                        .arg(binds.find("combi")->toInt()),
+                    0);
     return 0;
 }
 
@@ -317,5 +306,5 @@ void StampStockRow(ServiceContext& context, StockRow& row, qint64 businNo, qint6
 }
 
 void WriteStockServiceLog(ServiceContext& context, const StockRow& row, const QString& outcome) {
-    writeLog(context, operationText(row) + outcome, 0);
+    writeLog(context, row, operationText(row) + outcome, 0);
 }

@@ -2641,7 +2641,7 @@ insert into tcheckrivalgrouptemplate (l_input_no, l_serial_id, c_layer_type, vc_
     values (9602, 924, '1', '2', '902', '5,6', '2', '1', '3', '券商现券', 0, 0);
 
 -- Counterparties: the traders of the rivals under the rival list (both pages, parameter 61230), and the
--- bond allocation preferences, whose dialog menu 1606 opens alone for rival 3 as another module would.
+-- bond allocation preferences of the counterparty window's page 债券排券偏好设置.
 insert into tsysparameter (l_serial_no, vc_value, vc_describe) values (61230, '1', '交易员信息');
 insert into trivaltrader (l_rival_id, vc_trader_id, l_org_id, vc_trader_name, vc_phone, vc_email, vc_address,
     vc_postcode) values (1, 'ICBC-T01', 0, '李明', '010-66106114', 'liming@icbc.cn', '北京市西城区复兴门内大街55号', '100140');
@@ -2664,21 +2664,11 @@ insert into trivalbondprefer (l_rival_id, vc_bond_appraise, vc_outer_appraise, v
     c_compare_direction, vc_rest_days, vc_fxfl) values (1, 'AAA,AA+', 'AAA', '3,7', '1,2', '2', '365', '1,2');
 insert into trivalbondprefer (l_rival_id, vc_bond_appraise, vc_outer_appraise, vc_stock_type, vc_trustee,
     c_compare_direction, vc_rest_days, vc_fxfl) values (2, 'AAA', 'AAA,AA+', null, '1', null, null, '1');
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('1606', '16', '债券排券偏好设置', '1', '1', 6);
-insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind, vc_params)
-    values ('1606', 'EditRivalBondPreferByOther', '8', '3');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '1606', '0');
 
--- The shared holdings dialogs (menu 3901): until the cash, exchange and holdings windows that open them exist, one
--- opener shows each in turn. The administrator keeps a saved review reason and two remarks of cancelled freezes.
+-- The holdings windows' shared dialogs: the administrator keeps a saved review reason and two remarks of cancelled
+-- freezes.
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('39', '39', '持仓管理公共', '1', '1', 9);
-insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
-    values ('3901', '39', '持仓公共对话框', '1', '1', 1);
-insert into thostfunction (vc_menu_no, vc_function_name, c_function_kind) values ('3901', 'ShowHoldingsDialogs', '8');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (1, -1, '3901', '');
-insert into topmenurights (l_role_id, l_operator_no, vc_menu_no, vc_menu_rights) values (2, -1, '3901', '');
 -- The batch stock and futures screens (menu 3902), which the holdings windows embed: one opener shows each in turn.
 insert into tmenuitem (vc_menu_no, vc_parentmenu_no, vc_menu_name, c_menu_type, c_subsystem_no, l_show_order)
     values ('3902', '39', '批量证券期货业务', '1', '1', 2);

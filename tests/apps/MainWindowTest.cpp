@@ -1,5 +1,6 @@
 #include "apps/mavuhost/MainWindow.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QAction>
@@ -97,6 +98,20 @@ TEST_F(MainWindowTest, MenuTreeHoldsOnlyThePermittedMenus) {
     const auto adminWindow = window(1);
     EXPECT_EQ(treeLines(*adminWindow->menuTree()),
               (QStringList{"基础数据", "  币种", "  汇率", "系统管理", "  角色", "    角色权限", "  操作员"}));
+}
+
+TEST_F(MainWindowTest, TheMenuTreeKeepsItsLongestNameWholeBesideAWideWindow) {
+    const auto w = window(1);
+    QTreeWidget* tree = w->menuTree();
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        int depth = 1;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        widest = std::max(widest, depth * tree->indentation() + tree->fontMetrics().horizontalAdvance((*it)->text(0)));
+    }
+    EXPECT_GT(widest, 0);
+    EXPECT_GE(tree->minimumWidth(), widest);
 }
 
 struct FailureCase : testsupport::LabelledCase {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "platform/middleware/CashServices.h"
 #include "platform/middleware/CombiServices.h"
@@ -539,6 +540,29 @@ TEST_F(ServiceChecksTest, ACombiMergeMovesTheUsableUnitsAndLeavesTheFrozenOnes) 
     send({1001, "svc_merge", merge("7000"), {}});
     EXPECT_EQ(holding("111"), QStringList{QStringLiteral("1000|1000|5000")});
     EXPECT_EQ(holding("112"), QStringList{QStringLiteral("7000|0|35000")});
+}
+
+TEST_F(ServiceChecksTest, EveryHoldingsCallIsLoggedWithTheNameOfItsOperation) {
+    setParameter(30206, QStringLiteral("1"));
+    send({1001, "svc_change_ast", cash("101", 12, "5"), {}});
+    const QString margin = businNoOf({1001, "svc_change_ast", cash("108", 13, "10"), {}});
+    send({1003, "svc_change_ast", cashReview(margin, "3"), {}});
+    send({1001, "svc_fro_asset", cash("103", 11, "500"), {}});
+    send({1001, "svc_move_asset", transfer(11, 12, "1000"), {}});
+    send({1001, "svc_mavu_Exchange", exchange("10"), {}});
+    send({1001, "svc_mavu_changestock", stock("201", "100"), {}});
+    send({1001, "svc_change_ast", cash("101", 12, "1e400"), cashRefusal("1e400")});
+    EXPECT_EQ(
+        rows(QStringLiteral("select l_operator_no, vc_opcontent, vc_remarks, l_check_operator from tsystemlog "
+                            "order by l_serial_no"))
+            .replaceInStrings(QRegularExpression(QStringLiteral("(操作|批次)\\[\\d+\\]")), QStringLiteral("\\1[n]")),
+        (QStringList{QStringLiteral("1001|资金增加(手工)|资金业务[101]操作[n]已处理|0"),
+                     QStringLiteral("1001|期货保证金增加(手工)|资金业务[108]操作[n]进入复核队列|0"),
+                     QStringLiteral("1003|期货保证金增加(手工)|资金业务[108]操作[n]复核通过|1003"),
+                     QStringLiteral("1001|资金冻结(手工)|资金业务[103]操作[n]已处理|0"),
+                     QStringLiteral("1001|资金划转(手工)|资金业务[107]操作[n]已处理|0"),
+                     QStringLiteral("1001|外币兑换(手工)|资金业务[501]操作[n]已处理|0"),
+                     QStringLiteral("1001|证券增加(手工)|证券业务[201]操作[n]批次[n]已处理|0")}));
 }
 
 } // namespace

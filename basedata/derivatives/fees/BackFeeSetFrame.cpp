@@ -40,7 +40,7 @@ const char* const kFeeColumns =
 const char* const kJoins = " where T.VC_INTER_CODE = B.VC_INTER_CODE(+) and T.L_KIND_NO = K.L_KIND_NO(+)";
 
 QString listSQL() {
-    return QStringLiteral("select ") + QLatin1String(kFeeColumns) +
+    return QStringLiteral("select ") + QString::fromUtf8(kFeeColumns) +
            QStringLiteral(",'正常' vc_input_flag,'正常' vc_check_flag from TFEE T,TSTOCKINFO B,TFUTUREKIND K") +
            QLatin1String(kJoins);
 }
@@ -56,7 +56,7 @@ QString entryTime(const char* column) {
 }
 
 QString checkSQL() {
-    return QStringLiteral("select ") + QLatin1String(kFeeColumns) +
+    return QStringLiteral("select ") + QString::fromUtf8(kFeeColumns) +
            QStringLiteral(
                ",decode(checktable.c_check_flag,'1','未复核','2','复核通过','3','复核拒绝','4','无效','其它') "
                "vc_check_flag,decode(checktable.c_input_flag,'1','增加','2','删除','3','修改','4','注销',"
@@ -127,8 +127,8 @@ QList<TColumnEh> leadingColumns() {
 
 QList<TColumnEh> trailingColumns() {
     return {GridColumn(u"质押券个数", "C_STOCK_COUNT", 90),
-            GridColumn(u"金额区间最大", "EN_MAX", 90),
-            GridColumn(u"金额区间最小", "EN_MIN", 90),
+            GridColumn(u"金额区间最大", "EN_MAX", 140),
+            GridColumn(u"金额区间最小", "EN_MIN", 140),
             GridColumn(u"成交金额比例‰", "EN_BALANCE_RATIO", 110),
             GridColumn(u"优惠后成交金额比例‰", "EN_PREFERENCE_BALANCE_RATIO", 140),
             GridColumn(u"成交面值比例‰", "EN_FACE_VALUE_RATIO", 110),

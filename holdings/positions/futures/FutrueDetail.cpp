@@ -60,8 +60,8 @@ QList<TColumnEh> detailColumns() {
             GridColumn(u"未平仓数量", "l_holding_amount", 80).aligned(1),
             GridColumn(u"开仓日期", "l_business_open_date", 80),
             GridColumn(u"开仓时间", "l_open_time", 70),
-            GridColumn(u"开仓价格", "en_open_price", 100).aligned(1),
-            GridColumn(u"平仓收益", "en_closed_profit", 100).aligned(1),
+            GridColumn(u"开仓价格", "en_open_price", 130).aligned(1),
+            GridColumn(u"平仓收益", "en_closed_profit", 130).aligned(1),
             GridColumn(u"成交编号", "vc_deal_no", 100).hidden()};
 }
 

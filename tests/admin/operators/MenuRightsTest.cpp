@@ -3,6 +3,8 @@
 #include "admin/operators/MenuRightTree.h"
 #include "admin/operators/VTreePublicView.h"
 #include "admin/operators/dialog/MenuRightsSQL.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmComboBox.h"
 #include "tests/admin/operators/UserModifyFixture.h"
 #include "tests/support/NativeSql.h"
 
@@ -144,6 +146,31 @@ TEST_F(MenuRightsTest, ASubsystemWhoseTreeFailedToLoadKeepsItsRows) {
     EXPECT_EQ(ownMenus(), (QStringList{QStringLiteral("3002|1"), QStringLiteral("4001|"), QStringLiteral("5801|A")}));
     EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("以下页面未能加载，其权限未保存：功能菜单:系统管理")))
         << m_ui.boxTexts().join(u'/').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuRightsTest, TheMenusTickedBeforeAnAdditionAreSavedWithTheNewOperator) {
+    withDialog(0, true, QStringLiteral("12"), [](TFrmUserModify& dialog) {
+        dialog.qmedtoperid->setText(QStringLiteral("16"));
+        dialog.qmedtopername->setText(QStringLiteral("十六号"));
+        dialog.qmcbopass->SetItemIndex(0);
+        dialog.qmedtdays->setText(QStringLiteral("30"));
+        dialog.edtPassMinLen->setText(QStringLiteral("6"));
+        dialog.fmdicConnectOrg->SetValue(QStringLiteral("1"));
+        showPage(dialog, dialog.TabSheet2);
+        TMenuTree* tree = dialog.MenuTree(0);
+        ASSERT_NE(tree, nullptr);
+        tree->Focused = tree->Find(QStringLiteral("3001"));
+        dialog.MenuTreeMouseDown();
+        dialog.qmbtnokClick();
+    });
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("人员新增成功!"))) << m_ui.boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select vc_menu_no from topmenurights where l_role_id = -1 and l_operator_no = 16 "
+                                  "order by 1")),
+              (QStringList{QStringLiteral("30"), QStringLiteral("3001")}));
 }
 
 } // namespace

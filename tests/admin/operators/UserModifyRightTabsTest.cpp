@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "admin/operators/VTreePublicView.h"
+#include "platform/controls/PickerFrames.h"
+#include "platform/controls/QmComboBox.h"
 #include "tests/admin/operators/UserModifyFixture.h"
 #include "tests/support/NativeSql.h"
 
@@ -99,6 +101,32 @@ TEST_F(UserModifyRightTabsTest, ATabWhoseTreeFailedToLoadIsLeftOutOfTheSave) {
               (QStringList{QStringLiteral("502|123"), QStringLiteral("40101|1")}));
     EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("以下页面未能加载，其权限未保存：非投资类业务权限")))
         << m_ui.boxTexts().join(u'/').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UserModifyRightTabsTest, TheRightsTickedBeforeAnAdditionAreSavedWithTheNewOperator) {
+    withDialog(0, true, QStringLiteral("28"), [](TFrmUserModify& dialog) {
+        dialog.qmedtoperid->setText(QStringLiteral("16"));
+        dialog.qmedtopername->setText(QStringLiteral("十六号"));
+        dialog.qmcbopass->SetItemIndex(0);
+        dialog.qmedtdays->setText(QStringLiteral("30"));
+        dialog.edtPassMinLen->setText(QStringLiteral("6"));
+        dialog.fmdicConnectOrg->SetValue(QStringLiteral("1"));
+        showPage(dialog, dialog.TabSheet3);
+        tick(dialog.clb_role, QStringLiteral("4"), true);
+        showPage(dialog, dialog.TabSheet6);
+        focusFund(dialog, QStringLiteral("2"));
+        dialog.VsTreeRightColumnClick(2);
+        dialog.qmbtnokClick();
+    });
+    EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("人员新增成功!"))) << m_ui.boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select l_role_id from toprolerights where l_operator_no = 16")),
+              QStringList{QStringLiteral("4")});
+    EXPECT_EQ(rows(QStringLiteral("select c_layer, l_fund_id, vc_rights from topfundright where l_operator_no = 16")),
+              QStringList{QStringLiteral("1|2|21")});
 }
 
 } // namespace

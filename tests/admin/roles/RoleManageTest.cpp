@@ -12,6 +12,7 @@
 #include "admin/roles/RoleInFoEdit.h"
 #include "admin/roles/RoleInFoSetFrame.h"
 #include "admin/roles/RoleInfoQuery.h"
+#include "platform/controls/DBGridEh.h"
 #include "platform/controls/PickerFrames.h"
 #include "platform/controls/QmButtons.h"
 #include "platform/controls/QmEdit.h"
@@ -64,6 +65,24 @@ TEST_F(RoleManageTest, RolesAreListedByIdAndARoleWithOperatorsOrANegativeIdIsNot
     frame.btnDeleteClick();
     EXPECT_EQ(m_ui.boxTexts(), QStringList{QStringLiteral("当前角色<1>下已配置用户不能进行删除!")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from trole where l_role_id = 1")), QStringList{QStringLiteral("1")});
+}
+
+TEST_F(RoleManageTest, TheExclusiveRolesShowTheirNames) {
+    execute(QStringLiteral("update trole set exclusive_roles = '4,9' where l_role_id = 3"));
+    auto form = open();
+    TfmRoleManage& frame = *form->fmRoleManage;
+    TGridRecords& grid = frame.dbgridEhInfo->model();
+    int column = -1;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        if (grid.columns().at(c).FieldName.compare(QStringLiteral("EXCLUSIVE_ROLES"), Qt::CaseInsensitive) == 0)
+            column = c;
+    }
+    ASSERT_GE(column, 0);
+    QStringList shown;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        shown.append(grid.displayText(row, column));
+    EXPECT_EQ(shown, (QStringList{QString(), QString(), QStringLiteral("交易"), QStringLiteral("交易,9"),
+                                  QStringLiteral("经理")}));
 }
 
 TEST_F(RoleManageTest, ADeleteTakesTheRoleRightsSnapshotsAndMentionsInOneBlock) {

@@ -112,4 +112,13 @@ TEST_F(BackFeeSetFrameTest, EachRowShowsItsFeeCurrencyWithoutWritingIt) {
     EXPECT_EQ(count(QStringLiteral("tfee"), QStringLiteral("c_market_no = '8'")), 1);
 }
 
+TEST_F(BackFeeSetFrameTest, AFeeOfNoFuturesKindShowsTheKindAsNone) {
+    storeFee(1, "S8", "8", "3");
+    auto frame = open();
+    ASSERT_EQ(frame->queryInfo->RecordCount(), 1);
+    for (const char* field : {"VC_KIND_CODE", "VC_KIND_NAME"}) {
+        EXPECT_EQ(frame->queryInfo->FieldByName(QLatin1String(field))->AsString(), QStringLiteral("无")) << field;
+    }
+}
+
 } // namespace

@@ -188,7 +188,7 @@ TEST_F(TradeRivalMgntFrameTest, TheTraderPanelsTakeTheFramesParametersAndTheShow
     TRivalTradersFrameBase* exchange = frame->fmStockRivalTraders;
     EXPECT_TRUE(interbank->CanCheck) << "the review right of the frame's menu";
     EXPECT_TRUE(exchange->CanCheck);
-    const auto captions = [](TRivalTradersFrameBase* traders) {
+    const auto captions = [](TfmBaseMgntTemplateFrame* traders) {
         return QStringList{traders->btnQuery->text(),  traders->btnAdd->text(),     traders->btnModify->text(),
                            traders->btnDelete->text(), traders->btnPreview->text(), traders->btnSelectFields->text()};
     };
@@ -196,12 +196,17 @@ TEST_F(TradeRivalMgntFrameTest, TheTraderPanelsTakeTheFramesParametersAndTheShow
     EXPECT_EQ(captions(interbank),
               (QStringList{"查询(&Q)", " 新增(&N) ", " 修改(&G) ", " 删除(&T) ", " 打印(&R) ", "字段选择(&F)"}));
     EXPECT_EQ(captions(exchange), plain);
+    const QStringList plainList{"查询", " 新增 ", " 修改 ", " 删除 ", " 打印 ", "字段选择"};
+    EXPECT_EQ(captions(frame), plainList) << "the list's own buttons while the exchange traders are hidden";
     frame->pgcTraders->setCurrentWidget(exchange);
     EXPECT_EQ(captions(interbank), plain);
     EXPECT_EQ(captions(exchange),
               (QStringList{"查询(&B)", " 新增(&J) ", " 修改(&K) ", " 删除(&W) ", " 打印(&Z) ", "字段选择(&H)"}));
+    EXPECT_EQ(captions(frame),
+              (QStringList{"查询(&S)", " 新增(&A) ", " 修改(&M) ", " 删除(&D) ", " 打印(&P) ", "字段选择(&F)"}));
     frame->pgClient->setCurrentIndex(1);
     EXPECT_EQ(captions(exchange), plain) << "the review page hides the traders";
+    EXPECT_EQ(captions(frame), plainList);
 }
 
 TEST_F(TradeRivalMgntFrameTest, EveryImportRunIsFollowedByTheWholeTableRefresh) {

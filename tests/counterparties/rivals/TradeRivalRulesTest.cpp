@@ -1,8 +1,11 @@
 // The trade rival list's rules without windows: what a selection allows, the review tip and the batch plan.
 #include "counterparties/rivals/TradeRivalRules.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
+#include "counterparties/rivals/TradeRivalLists.h"
 #include "tests/common/CommonFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
 
@@ -149,6 +152,17 @@ TEST(PlanBatchCheck, AnUnknownFlagStopsAnApproval) {
                                            QStringLiteral("93015"), QStringLiteral("1002"), false);
     EXPECT_EQ(plan.Error, QStringLiteral("调用 batchCheckAction 函数 时接受到未知参数[sInputFalg=9],请核查"));
     EXPECT_EQ(plan.Warnings.size(), 1);
+}
+
+TEST(MarketTypeNamesTest, NameEachBusinessTypeDigit) {
+    const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                         {"2", "银行间二级市场业务"},
+                                                         {"135", "银行间一级市场业务,交易所业务,场外业务"},
+                                                         {"46", "境外OTC业务,非标业务"},
+                                                         {"19", "银行间一级市场业务,9"}};
+    for (const auto& [digits, names] : cases) {
+        EXPECT_EQ(MarketTypeNames(QString::fromLatin1(digits)), QString::fromUtf8(names)) << digits;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTabWidget>
@@ -109,6 +110,74 @@ INSTANTIATE_TEST_SUITE_P(Items, ListFrameFavouriteTest,
                          testing::Values(FavouriteCase{{"AnotherCondition"}, 3, kUsd, {"USD"}},
                                          FavouriteCase{{"TheTickedOneAgainQueriesAll"}, 2, "", {"HKD", "USD"}},
                                          FavouriteCase{{"QueryAll"}, 0, "", {"HKD", "USD"}}),
+                         byLabel);
+
+struct OpenCase : LabelledCase {
+    bool saveDefault;       ///< the operator keeps "港币" as his default condition
+    QStringList currencies; ///< listed when the page is shown; empty: the list stays closed
+};
+
+class ListFrameOpenTest : public ListFrameMenusTest, public testing::WithParamInterface<OpenCase> {};
+
+TEST_P(ListFrameOpenTest, AListNotQueriedOnShowOpensWithTheDefaultCondition) {
+    if (GetParam().saveDefault) {
+        saveConditions();
+    } else {
+        InsertQueryConfig(QStringLiteral("美元"), QStringLiteral("0"), kUsd, QStringLiteral("fmCurrencyInfoSet"),
+                          QStringLiteral("1"));
+    }
+    TTestCurrencyFrame list(QStringLiteral("select * from tcurrencyinfo a where 1 = 1"));
+    list.InitFrame(QStringLiteral("2010;x;21;"));
+    list.RefreshOnShow = false;
+    list.pgClientChange();
+    EXPECT_EQ(list.queryInfo->Active(), !GetParam().currencies.isEmpty());
+    if (list.queryInfo->Active()) {
+        EXPECT_EQ(currencies(list.queryInfo), GetParam().currencies);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Opening, ListFrameOpenTest,
+                         testing::Values(OpenCase{{"WithADefault"}, true, {"HKD"}},
+                                         OpenCase{{"WithoutADefault"}, false, {}}),
+                         byLabel);
+
+struct NoticeCase : LabelledCase {
+    const char* table; ///< the table the refresh notice names
+    const char* shown; ///< the name of USD the list shows after the notice; empty: the name before it
+    bool underDialog;  ///< a modal dialog is open over the list when the notice arrives
+};
+
+class ListFrameNoticeTest : public ListFrameMenusTest, public testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(ListFrameNoticeTest, ARefreshNoticeOfItsTableReopensTheListOnItsRow) {
+    auto list = frame();
+    list->queryInfo->Last();
+    ASSERT_EQ(list->queryInfo->FieldByName(QStringLiteral("vc_currency_no"))->AsString(), QStringLiteral("USD"));
+    const QString before = list->queryInfo->FieldByName(QStringLiteral("vc_currency_name"))->AsString();
+    database().execute("update tcurrencyinfo set vc_currency_name = '美国美元' where vc_currency_no = 'USD'");
+    TqmMsg notice;
+    notice.MsgType = QStringLiteral("301");
+    notice.MsgText = QString::fromLatin1(GetParam().table) + QStringLiteral("|0|");
+    notice.MsgTitle = QString::fromLatin1(GetParam().table) + QStringLiteral("表数据更新");
+    notice.MsgCaption = QStringLiteral("内存表刷新");
+    notice.Receivers = QStringLiteral("-1");
+    m_messages->SendMsg(notice);
+    QDialog dialog;
+    if (GetParam().underDialog) {
+        dialog.setModal(true);
+        dialog.show();
+    }
+    m_messages->poll();
+    const QString shown = QString::fromUtf8(GetParam().shown);
+    EXPECT_EQ(list->queryInfo->FieldByName(QStringLiteral("vc_currency_no"))->AsString(), QStringLiteral("USD"));
+    EXPECT_EQ(list->queryInfo->FieldByName(QStringLiteral("vc_currency_name"))->AsString(),
+              shown.isEmpty() ? before : shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, ListFrameNoticeTest,
+                         testing::Values(NoticeCase{{"OfItsTable"}, "TCurrencyInfo", "美国美元", false},
+                                         NoticeCase{{"OfAnotherTable"}, "tfundinfo", "", false},
+                                         NoticeCase{{"UnderAModalDialog"}, "TCurrencyInfo", "", true}),
                          byLabel);
 
 struct StateFilterCase : LabelledCase {

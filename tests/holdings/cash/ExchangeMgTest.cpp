@@ -210,6 +210,24 @@ TEST_F(ExchangeMgTest, WithReentryAPassOpensTheDialog) {
 
 namespace {
 
+TEST_F(ExchangeMgTest, APassAboveTheUnitsCashShowsTheServicesRefusalAndLeavesTheExchangePending) {
+    setParameter(30220, QStringLiteral("1"));
+    TExchangeRecord entry = usdToCny();
+    entry.SourceBalance = QStringLiteral("99999999999");
+    entry.TargetBalance = QStringLiteral("712339999992.88");
+    const QString businNo = enter(entry).section(u'|', 1);
+    login(1001);
+    const auto window = openWindow();
+    window->QueryChk(false);
+    answerReason(QStringLiteral("同意"));
+    window->btnChkClick();
+    EXPECT_EQ(m_ui.boxTexts(),
+              QStringList{QStringLiteral("复核失败!\r\n该资产单元的可用金额不足,不允许继续进行外币兑换操作!")});
+    EXPECT_EQ(record(businNo).value(0).left(1), QStringLiteral("1"));
+    EXPECT_EQ(unitCash(),
+              (QStringList{QStringLiteral("11|CNY|20261224|10000"), QStringLiteral("11|USD|20261224|500")}));
+}
+
 TEST_F(ExchangeMgTest, AFailingReviewIsReportedAndTheListReopened) {
     setParameter(30220, QStringLiteral("1"));
     const QString businNo = pending();

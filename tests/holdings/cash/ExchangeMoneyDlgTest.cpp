@@ -105,6 +105,19 @@ TEST_F(ExchangeMoneyDlgTest, AnExchangeWithoutReviewMovesTheCash) {
     EXPECT_EQ(dialog->edtSrcBal->text(), QString());
 }
 
+TEST_F(ExchangeMoneyDlgTest, AnExchangeAboveTheUnitsCashShowsTheServicesRefusalAndKeepsTheEntry) {
+    const auto dialog = openDialog("USD");
+    dialog->edtSrcBal->SetAsString(QStringLiteral("99999999999"));
+    dialog->btnOkClick();
+    EXPECT_EQ(m_ui.boxTexts(),
+              QStringList{QStringLiteral("外币兑换操作失败!\r\n该资产单元的可用金额不足,不允许继续进行外币兑换操作!")});
+    EXPECT_NE(dialog->result(), int(QDialog::Accepted));
+    EXPECT_EQ(dialog->edtSrcBal->GetAsString(), QStringLiteral("99999999999"));
+    EXPECT_TRUE(exchanges().isEmpty());
+    EXPECT_EQ(unitCash(),
+              (QStringList{QStringLiteral("11|CNY|20261224|10000"), QStringLiteral("11|USD|20261224|500")}));
+}
+
 TEST_F(ExchangeMoneyDlgTest, TheReentryIgnoresTheRateButNotTheFee) {
     setParameter(30220, QStringLiteral("2"));
     const int businNo = enter(usdToCny()).section(u'|', 1).toInt();

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "common/comm/qmComm.h"
@@ -98,6 +99,22 @@ TEST_F(PaymentBillTest, APrintedNewOrderIsFilledAndNumbered) {
     EXPECT_TRUE(text.contains(QStringLiteral("全球精选证券投资基金")));
     EXPECT_EQ(documents(QStringLiteral("*.pdf")).size(), 1);
     EXPECT_EQ(numbers(), (QStringList{"4|9001|3", "4|9002|7"}));
+}
+
+TEST_F(PaymentBillTest, EachShownFieldOfTheBankDialogHasOneCaption) {
+    QStringList captions;
+    m_ui.pushDialog([&captions](QDialog& dialog) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->isVisibleTo(&dialog) && !label->text().isEmpty()) {
+                captions.append(label->text());
+            }
+        }
+        dialog.reject();
+    });
+    print("9001");
+    EXPECT_EQ(captions.count(QStringLiteral("备注:")), 1) << captions.join(u' ').toStdString();
+    EXPECT_TRUE(captions.contains(QStringLiteral("公司名称:")));
+    EXPECT_EQ(captions.removeDuplicates(), 0);
 }
 
 TEST_F(PaymentBillTest, TheDemoTemplateHoldsEveryFieldOfTheBillOnce) {
