@@ -6,12 +6,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QDateTime>
 #include <QString>
 
 #include "platform/sql/Binds.h"
 #include "platform/sql/Cursor.h"
+#include "platform/sql/Dialect.h"
 #include "platform/sql/ResultSet.h"
 #include "platform/sql/SqlError.h"
 #include "platform/sql/Value.h"
@@ -60,7 +62,8 @@ struct OpenOptions {
     size_t cacheCapacity = 2048; ///< translated statements kept (LRU)
 };
 
-/// The embedded database: one SQLite file in WAL mode, spoken to in Oracle's dialect.
+/// The database, spoken to in Oracle's dialect, on the backend its connection description names (today
+/// the path of an embedded SQLite file, in WAL mode).
 /// Each text is translated once (cached by shape for selects and DML, by text otherwise) and run on prepared
 /// statements. A call that is not inside `begin()`/`commit()` is its own transaction:
 /// committed when it succeeds, rolled back when it fails. A PL/SQL block is one transaction
@@ -68,6 +71,7 @@ struct OpenOptions {
 /// Safe to use from several threads one at a time (calls are serialised).
 class Database {
 public:
+    /// Opens the database the connection description `path` names.
     explicit Database(const QString& path, OpenOptions options = {});
     ~Database();
     Database(const Database&) = delete;
@@ -85,7 +89,7 @@ public:
     int64_t execute(std::string_view sql, Binds* binds = nullptr);
     /// Runs a script of ';'-terminated statements (schema and seed files) in one transaction.
     void executeScript(std::string_view script);
-    /// The SQLite text a statement translates to (blocks: one line per step).
+    /// The backend's text a statement translates to (blocks: one line per step).
     std::string translate(std::string_view sql);
 
     /// Transactions spanning several calls; they nest (only the outermost commits).
@@ -111,7 +115,18 @@ public:
     void setClock(std::function<QDateTime()> clock);
     QDateTime now() const;
 
-    /// The raw SQLite connection (benchmarks and low-level tests only).
+    /// Runs a text in the backend's own dialect, untranslated (statements separated by ';'); raises SqlError.
+    void executeNative(const std::string& text);
+    /// The dialect of the backend's own texts.
+    Dialect dialect() const;
+    /// Statements stepped since the database was opened (those that functions and procedures ran included).
+    std::uint64_t statementsRun() const;
+    /// The schema's tables (not the engine's own), by name.
+    std::vector<std::string> tables();
+    /// Removes the database the connection description names, with the files its backend keeps beside it.
+    static void remove(const QString& path);
+
+    /// The raw SQLite connection, until the tests that read it have moved to executeNative.
     sqlite3* handle() const;
 
 private:

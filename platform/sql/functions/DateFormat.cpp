@@ -9,7 +9,7 @@
 #include <QDate>
 
 #include "platform/sql/SqlError.h"
-#include "platform/sql/functions/Function.h"
+#include "platform/sql/sqlite/functions/Function.h"
 #include "platform/sql/functions/JulianDay.h"
 
 namespace mavu::sql {

@@ -1,4 +1,4 @@
-#include "platform/sql/functions/OracleFunctions.h"
+#include "platform/sql/sqlite/functions/OracleFunctions.h"
 
 #include <charconv>
 #include <memory>

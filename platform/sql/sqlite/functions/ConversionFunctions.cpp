@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "platform/sql/functions/DateFormat.h"
-#include "platform/sql/functions/Function.h"
+#include "platform/sql/sqlite/functions/Function.h"
 #include "platform/sql/functions/JulianDay.h"
 
 namespace mavu::sql::functions {
