@@ -368,7 +368,7 @@ int64_t Database::Impl::runStatement(const PlannedStatement& planned, const Bind
 void Database::Impl::compile(CachedStatement& entry) {
     if (entry.prepared)
         return;
-    BackendStatementPtr prepared = backend->prepare(entry.statement.sqlite, true);
+    BackendStatementPtr prepared = oracleErrors([&] { return backend->prepare(entry.statement.sqlite, true); });
     mapParameters(*prepared, entry);
     entry.prepared = std::move(prepared);
 }
