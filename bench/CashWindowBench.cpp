@@ -68,7 +68,7 @@ void BM_RawCashWindowOpen(benchmark::State& state) {
     BackOfficeHost& host = BackOfficeHost::instance();
     int rows = 0;
     for (auto _ : state) {
-        rows = mavu::bench::readRawRows(host.handle(), std::string(kMoves) + kRawCashList);
+        rows = mavu::bench::readRawRows(host.database(), std::string(kMoves) + kRawCashList);
     }
     state.counters["rows"] = rows;
 }

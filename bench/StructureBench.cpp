@@ -53,7 +53,7 @@ void BM_RawCombiTreeOpen(benchmark::State& state) {
         nodes = 0;
         bytes = 0;
         for (const char* sql : kRawTreeNodes) {
-            nodes += mavu::bench::readRawRows(host.handle(), sql, &bytes);
+            nodes += mavu::bench::readRawRows(host.database(), sql, &bytes);
         }
     }
     state.counters["nodes"] = nodes;

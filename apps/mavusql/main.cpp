@@ -51,8 +51,8 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("SQL"));
     const QCommandLineOption fileOption(QStringLiteral("f"), QStringLiteral("Run a script file."),
                                         QStringLiteral("FILE"));
-    const QCommandLineOption translateOption(QStringLiteral("translate"),
-                                             QStringLiteral("Print the SQLite text of -e instead of running it."));
+    const QCommandLineOption translateOption(
+        QStringLiteral("translate"), QStringLiteral("Print the database's own text of -e instead of running it."));
     const QCommandLineOption initOption(
         QStringLiteral("init"),
         QStringLiteral("Create a new database from the schema directory, readable by its owner only. Its "

@@ -14,6 +14,7 @@
 #include "platform/sql/Binds.h"
 #include "platform/sql/Cursor.h"
 #include "platform/sql/Dialect.h"
+#include "platform/sql/NativeStatement.h"
 #include "platform/sql/ResultSet.h"
 #include "platform/sql/SqlError.h"
 #include "platform/sql/Value.h"
@@ -22,6 +23,7 @@ struct sqlite3;
 
 namespace mavu::sql {
 
+class Backend;
 class Database;
 
 /// A database function written in C++ (`sf_...`), callable from any SQL text.
@@ -117,12 +119,17 @@ public:
 
     /// Runs a text in the backend's own dialect, untranslated (statements separated by ';'); raises SqlError.
     void executeNative(const std::string& text);
+    /// Prepares a statement in the backend's own dialect, untranslated; raises SqlError.
+    NativeStatement prepareNative(const std::string& text);
     /// The dialect of the backend's own texts.
     Dialect dialect() const;
     /// Statements stepped since the database was opened (those that functions and procedures ran included).
     std::uint64_t statementsRun() const;
     /// The schema's tables (not the engine's own), by name.
     std::vector<std::string> tables();
+    /// What every connection description of one existing database gives (today a file's canonical path),
+    /// so that they can share one Database; empty when the description names no database.
+    static QString connectionKey(const QString& path);
     /// Removes the database the connection description names, with the files its backend keeps beside it.
     static void remove(const QString& path);
 
@@ -130,6 +137,9 @@ public:
     sqlite3* handle() const;
 
 private:
+    /// The backend under the database, for the backend's own units (and benchmarks of its native API).
+    friend Backend& backendOf(Database& database);
+
     class Impl;
     std::unique_ptr<Impl> d;
 };

@@ -59,6 +59,8 @@ public:
     virtual const char* parameterName(int index) const = 0;
     /// Binds a value; a text is bound without a copy, so the value must outlive the statement's run.
     virtual void bind(int index, const Value& v) = 0;
+    /// Binds a text without a copy: it must outlive the statement's run.
+    virtual void bindText(int index, std::string_view text) = 0;
     /// Binds a String or Number token of `source`; a text without doubled quotes is bound in place.
     virtual void bindLiteral(int index, std::string_view source, const Token& t) = 0;
 
@@ -75,6 +77,12 @@ public:
     virtual std::optional<std::string> declaredType(size_t column) const = 0;
     /// A value of the current row.
     virtual Value value(size_t column) const = 0;
+    /// A cell of the current row by its storage type, read without making a Value.
+    virtual Value::Type type(size_t column) const = 0;
+    virtual int64_t integer(size_t column) const = 0;
+    virtual double real(size_t column) const = 0;
+    /// Valid until the statement steps or is reset.
+    virtual std::string_view text(size_t column) const = 0;
     /// Appends the current row's first `count` cells to `out`. With `noted` it also notes in `noted` each
     /// column's first non-NULL type and returns how many columns have none yet; without, it returns 0.
     virtual size_t appendRow(ResultSet& out, size_t count, Value::Type* noted) = 0;

@@ -10,8 +10,16 @@ std::unique_ptr<Backend> openBackend(const QString& description, const OpenOptio
     return openSqliteBackend(description, options, clock);
 }
 
+QString backendKey(const QString& description) {
+    return sqliteFileKey(description);
+}
+
 void removeBackendStorage(const QString& description) {
     removeSqliteFiles(description);
+}
+
+Backend& backendOf(Database& database) {
+    return *database.d->backend;
 }
 
 sqlite3* Database::handle() const {

@@ -15,6 +15,10 @@ namespace mavu::sql {
 std::unique_ptr<Backend> openBackend(const QString& description, const OpenOptions& options,
                                      const std::function<QDateTime()>* clock);
 
+/// What every description of one existing database gives (a file's canonical path); empty when the
+/// description names none.
+QString backendKey(const QString& description);
+
 /// Removes the database a connection description names, with every file its backend keeps beside it.
 void removeBackendStorage(const QString& description);
 

@@ -243,6 +243,10 @@ std::vector<std::string> Database::tables() {
     return oracleErrors([&] { return d->backend->tableNames(); });
 }
 
+QString Database::connectionKey(const QString& path) {
+    return backendKey(path);
+}
+
 void Database::remove(const QString& path) {
     removeBackendStorage(path);
 }

@@ -10,12 +10,12 @@
 #include <QString>
 
 #include "platform/sql/Database.h"
+#include "platform/sql/backend/Backend.h"
 #include "platform/sql/engine/BondRoutines.h"
 #include "platform/sql/engine/DerivativeRoutines.h"
 #include "platform/sql/engine/FlowRoutines.h"
 #include "platform/sql/engine/HoldingRoutines.h"
 #include "platform/sql/engine/MarketRoutines.h"
-#include "platform/sql/backend/Backend.h"
 #include "platform/sql/engine/OracleErrors.h"
 #include "platform/sql/engine/StockCheckRoutines.h"
 #include "platform/sql/engine/ValuationRoutines.h"

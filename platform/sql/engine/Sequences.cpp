@@ -19,8 +19,7 @@ Sequences::Sequences(Backend& backend) : m_backend(backend) {
     backend.createFunction(
         "ora_seq_next", 1, [this](FunctionCall& call) { return Value::integer(next(nameArgument(call))); }, false);
     backend.createFunction(
-        "ora_seq_curr", 1, [this](FunctionCall& call) { return Value::integer(current(nameArgument(call))); },
-        false);
+        "ora_seq_curr", 1, [this](FunctionCall& call) { return Value::integer(current(nameArgument(call))); }, false);
 }
 
 int64_t Sequences::next(const std::string& name) {
@@ -29,8 +28,8 @@ int64_t Sequences::next(const std::string& name) {
         throw SqlError(QStringLiteral("ORA-02289: sequence does not exist"));
     int64_t value = draw->value;
     const int64_t increment = draw->increment;
-    const bool exhausted = increment >= 0 ? draw->maxValue && value > *draw->maxValue
-                                          : draw->minValue && value < *draw->minValue;
+    const bool exhausted =
+        increment >= 0 ? draw->maxValue && value > *draw->maxValue : draw->minValue && value < *draw->minValue;
     if (exhausted) {
         // An exhausted sequence without CYCLE stays exhausted, so its advance above does no harm.
         if (!draw->cycle)

@@ -6,8 +6,8 @@
 #include <sqlite3.h>
 
 #include "platform/sql/Value.h"
-#include "platform/sql/sqlite/SqliteErrors.h"
 #include "platform/sql/lexer/Token.h"
+#include "platform/sql/sqlite/SqliteErrors.h"
 
 namespace mavu::sql {
 

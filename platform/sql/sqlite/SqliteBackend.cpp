@@ -239,6 +239,11 @@ std::unique_ptr<Backend> openSqliteBackend(const QString& path, const OpenOption
     return std::make_unique<SqliteBackend>(path, options, clock);
 }
 
+QString sqliteFileKey(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() ? info.canonicalFilePath() : QString();
+}
+
 void removeSqliteFiles(const QString& path) {
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(path + suffix);

@@ -17,6 +17,9 @@ namespace mavu::sql {
 std::unique_ptr<Backend> openSqliteBackend(const QString& path, const OpenOptions& options,
                                            const std::function<QDateTime()>* clock);
 
+/// The canonical path of an SQLite file; empty when there is no such file.
+QString sqliteFileKey(const QString& path);
+
 /// Removes an SQLite database: its file and its WAL and shared-memory files.
 void removeSqliteFiles(const QString& path);
 

@@ -65,6 +65,10 @@ void SqliteStatement::bind(int index, const Value& v) {
     bindValue(m_stmt.get(), index, v);
 }
 
+void SqliteStatement::bindText(int index, std::string_view text) {
+    sqlite3_bind_text64(m_stmt.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
 void SqliteStatement::bindLiteral(int index, std::string_view source, const Token& t) {
     mavu::sql::bindLiteral(m_stmt.get(), index, source, t);
 }
@@ -103,6 +107,35 @@ std::optional<std::string> SqliteStatement::declaredType(size_t column) const {
 
 Value SqliteStatement::value(size_t column) const {
     return valueOf(sqlite3_column_value(m_stmt.get(), static_cast<int>(column)));
+}
+
+Value::Type SqliteStatement::type(size_t column) const {
+    switch (sqlite3_column_type(m_stmt.get(), static_cast<int>(column))) {
+    case SQLITE_INTEGER:
+        return Value::Type::Integer;
+    case SQLITE_FLOAT:
+        return Value::Type::Real;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+        return Value::Type::Text;
+    default:
+        return Value::Type::Null;
+    }
+}
+
+int64_t SqliteStatement::integer(size_t column) const {
+    return sqlite3_column_int64(m_stmt.get(), static_cast<int>(column));
+}
+
+double SqliteStatement::real(size_t column) const {
+    return sqlite3_column_double(m_stmt.get(), static_cast<int>(column));
+}
+
+std::string_view SqliteStatement::text(size_t column) const {
+    const int c = static_cast<int>(column);
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt.get(), c));
+    return data ? std::string_view(data, static_cast<size_t>(sqlite3_column_bytes(m_stmt.get(), c)))
+                : std::string_view();
 }
 
 size_t SqliteStatement::appendRow(ResultSet& out, size_t count, Value::Type* noted) {

@@ -13,6 +13,7 @@ public:
     int parameterCount() const override;
     const char* parameterName(int index) const override;
     void bind(int index, const Value& v) override;
+    void bindText(int index, std::string_view text) override;
     void bindLiteral(int index, std::string_view source, const Token& t) override;
     bool step() override;
     void reset(bool keepBindings) override;
@@ -21,6 +22,10 @@ public:
     std::string columnName(size_t column) const override;
     std::optional<std::string> declaredType(size_t column) const override;
     Value value(size_t column) const override;
+    Value::Type type(size_t column) const override;
+    int64_t integer(size_t column) const override;
+    double real(size_t column) const override;
+    std::string_view text(size_t column) const override;
     size_t appendRow(ResultSet& out, size_t count, Value::Type* noted) override;
 
 private:
