@@ -61,8 +61,11 @@ bool Cursor::next() {
 
 Value Cursor::value(size_t column) const {
     std::lock_guard lock(d->mutex);
-    if (d->stmt)
-        return d->stmt->value(column);
+    if (d->stmt) {
+        Value v = d->stmt->value(column);
+        return d->columns[column].isDate && v.isNumber() && v.exactText().empty() ? Value::dateOfJulianDay(v.toReal())
+                                                                                  : v;
+    }
     return d->held.value(d->nextHeld - 1, column);
 }
 
