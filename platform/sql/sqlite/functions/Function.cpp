@@ -28,10 +28,6 @@ std::string_view blobOf(sqlite3_value* v) {
 
 } // namespace
 
-void raise(const char* message) {
-    throw SqlError(QString::fromUtf8(message));
-}
-
 void outOfRange(const Number& argument) {
     const std::string message = "ORA-01428: argument '" + formatNumber(argument) + "' is out of range";
     raise(message.c_str());
