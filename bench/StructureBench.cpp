@@ -1,6 +1,6 @@
 // The fund structure window (menu 1502) opened by the host on the fund-house database, every node of its fund,
 // asset-unit and combi tree read, with the resident memory it added ("rss_mb"); against the three hand-written
-// SQLite selects of the same nodes, with the bytes of their texts ("text_mb").
+// selects in the backend's own dialect of the same nodes, with the bytes of their texts ("text_mb").
 
 #include <benchmark/benchmark.h>
 

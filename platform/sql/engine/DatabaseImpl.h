@@ -39,7 +39,7 @@ class PackedLiteral {
 public:
     explicit PackedLiteral(const Token& t)
         : m_offset(t.offset), m_lengthAndKind(t.length | (t.kind == TokenKind::Number ? kNumber : 0)) {
-        // SQLite binds no value over a gigabyte: a literal long enough to reach the kind bit is refused here.
+        // No value over a gigabyte is bound: a literal long enough to reach the kind bit is refused here.
         if (t.length & kNumber)
             throw SqlError(QStringLiteral("ORA-01704: string literal too long"));
     }
