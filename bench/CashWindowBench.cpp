@@ -1,6 +1,6 @@
 // The cash window (menu 3801) opened by the host on the fund-house database, its position list read with the
-// available cash the trading side answers for every row; against one hand-written statement of the backend's own giving
-// the same rows: the list joined with the grouped changes of the stored moves.
+// available cash the trading side answers for every row; against one hand-written native statement giving the
+// same rows: the list joined with the grouped changes of the stored moves.
 
 #include <benchmark/benchmark.h>
 
