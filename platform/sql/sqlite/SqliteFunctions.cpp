@@ -1,5 +1,6 @@
 #include "platform/sql/sqlite/SqliteFunctions.h"
 
+#include <array>
 #include <vector>
 
 namespace mavu::sql {
@@ -14,12 +15,21 @@ std::vector<Value> argumentsOf(int argc, sqlite3_value** argv) {
     return args;
 }
 
-/// A call as SQLite makes it; what it keeps is SQLite's auxiliary data of the argument.
+/// A call as SQLite makes it; what it keeps is SQLite's auxiliary data of the argument. The arguments of a
+/// call of a few (ora_rownum's, once a row) are held without an allocation.
 class SqliteCall final : public FunctionCall {
 public:
-    SqliteCall(sqlite3_context* ctx, int argc, sqlite3_value** argv) : m_ctx(ctx), m_args(argumentsOf(argc, argv)) {}
+    SqliteCall(sqlite3_context* ctx, int argc, sqlite3_value** argv) : m_ctx(ctx), m_count(size_t(argc)) {
+        if (m_count > m_few.size())
+            m_many = argumentsOf(argc, argv);
+        else
+            for (size_t i = 0; i < m_count; ++i)
+                m_few[i] = valueOf(argv[i]);
+    }
 
-    std::span<const Value> arguments() const override { return m_args; }
+    std::span<const Value> arguments() const override {
+        return {m_count > m_few.size() ? m_many.data() : m_few.data(), m_count};
+    }
     void* kept(int argument) const override { return sqlite3_get_auxdata(m_ctx, argument); }
     void keep(int argument, void* data, void (*destroy)(void*)) override {
         sqlite3_set_auxdata(m_ctx, argument, data, destroy);
@@ -27,7 +37,9 @@ public:
 
 private:
     sqlite3_context* m_ctx;
-    std::vector<Value> m_args;
+    size_t m_count;
+    std::array<Value, 4> m_few;
+    std::vector<Value> m_many;
 };
 
 void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
