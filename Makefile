@@ -1,4 +1,5 @@
-# make test  — install what is missing, build (Debug, sanitizers), run every test
+# make test  — install what is missing, build (Debug, sanitizers), run every test (the PostgreSQL ones on a
+#              temporary cluster)
 # make demo  — install what is missing, build (Release) what the demo runs, create var/demo.db when missing, run
 #              the host
 # make bench — build (Release) and run the benchmarks
@@ -37,8 +38,10 @@ release-platform: release-config
 demo-build: release-config
 	@cmake --build $(RELEASE) -j $(JOBS) --target mavuhost mavusql
 
+# The PostgreSQL tests run on a temporary cluster that scripts/with-postgres makes and removes.
 test: debug
-	@cd $(DEBUG) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@MAVUSQL=$(DEBUG)/apps/mavusql/mavusql scripts/with-postgres \
+		sh -c 'cd $(DEBUG) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)'
 
 $(DEMO_DB):
 	@mkdir -p var

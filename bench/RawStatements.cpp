@@ -76,4 +76,18 @@ int stepTranslated(mavu::sql::Database& database, const std::string& source) {
     return rows;
 }
 
+void insertRows(mavu::sql::Database& database, const std::string& sql,
+                const std::vector<std::vector<std::string>>& rows) {
+    mavu::sql::NativeStatement stmt = database.prepareNative(sql);
+    database.begin();
+    for (const std::vector<std::string>& row : rows) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            stmt.bindText(int(i + 1), row[i]);
+        }
+        stmt.step();
+        stmt.reset();
+    }
+    database.commit();
+}
+
 } // namespace mavu::bench

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/sql/NativeStatement.h"
 
@@ -23,5 +24,10 @@ void readCell(const mavu::sql::NativeStatement& stmt, size_t column);
 /// The engine's translation of `source` prepared on its connection, its literals bound, stepped raw and every
 /// cell read; the number of rows.
 int stepTranslated(mavu::sql::Database& database, const std::string& source);
+
+/// Runs the plain SQLite statement `sql` once per row of `rows`, the row's texts bound to ?1, ?2, ... in order, on
+/// one prepared statement in one transaction.
+void insertRows(mavu::sql::Database& database, const std::string& sql,
+                const std::vector<std::vector<std::string>>& rows);
 
 } // namespace mavu::bench

@@ -5,33 +5,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
 #include "admin/operators/dialog/StockPoolSQL.h"
-#include "bench/FundHouse.h"
-#include "platform/base/Session.h"
-#include "platform/dataset/QMDataBase.h"
+#include "bench/FundHouseDatabase.h"
 #include "platform/sql/Database.h"
 
 namespace {
 
 constexpr int kOperator = 5001;
 
-struct StockPoolSetup {
-    StockPoolSetup() {
-        const QString file = dir.filePath(QStringLiteral("fundhouse.db"));
-        mavu::bench::makeFundHouse(file, mavu::bench::FundHouseSize::chosen());
-        qputenv("MAVU_DB", file.toUtf8());
-        database.SetDataBaseName(kMainDatabaseName);
-        database.SetFileName(file);
-        mavu::Session::setOperator(1, QStringLiteral("bench"));
-    }
-    QTemporaryDir dir;
-    TQMDataBase database;
-};
-
-StockPoolSetup& setup() {
-    static StockPoolSetup s;
+mavu::bench::FundHouseDatabase& setup() {
+    static mavu::bench::FundHouseDatabase s;
     return s;
 }
 

@@ -36,6 +36,8 @@ public:
     QString WarningText() const { return m_warningText; }
     void SetRange(int max, int min) final;
     void SetProgress(int n) final;
+    /// The gauge's position as last set.
+    int Position() const { return m_position; }
     /// Swaps the run between running and ended (the stop button shows "中止(&I)" while it runs).
     void ToggleStopButton();
     bool Running() const { return m_running; }

@@ -9,6 +9,7 @@
 
 #include "import/QmImportRetry.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/ResultSet.h"
 
 TImportStatement::TImportStatement(mavu::sql::Database& database, const QString& sql)
     : m_database(database), m_text(sql), m_sql(sql.toStdString()) {}
@@ -84,14 +85,30 @@ int TImportStatement::Execute(const QVariantList& values, int retry) {
     return changes;
 }
 
-int TImportStatement::Run(const QVariantList& values) {
+void TImportStatement::bind(const QVariantList& values) {
     // The engine keeps the statement prepared under its text: every row binds and steps the same one, its
     // values set over those of the row before.
     m_binds.positional.resize(size_t(values.size()));
     for (qsizetype i = 0; i < values.size(); ++i) {
         setBound(m_binds.positional[size_t(i)], values.at(i));
     }
+}
+
+int TImportStatement::Run(const QVariantList& values) {
+    bind(values);
     return int(m_database.execute(m_sql, &m_binds));
+}
+
+std::optional<QVariant> TImportStatement::Value(const QVariantList& values, int retry) {
+    const QVariant value = RunWithRetry(
+        QStringLiteral("函数FetchSQL出错!"), m_text, retry,
+        [this, &values] {
+            bind(values);
+            const mavu::sql::ResultSet rows = m_database.query(m_sql, m_binds);
+            return rows.rowCount() == 0 || rows.isNull(0, 0) ? QVariant() : rows.value(0, 0).toVariant();
+        },
+        [] {}, [] {});
+    return value.isValid() ? std::optional<QVariant>(value) : std::nullopt;
 }
 
 QVariant ImportNumber(QStringView text) {

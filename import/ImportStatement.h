@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <QString>
@@ -27,8 +28,13 @@ public:
     /// Runs the statement once with the values, without retries; a failure raises the database's error (for
     /// statements run together under one retry, as the statements of one block).
     int Run(const QVariantList& values);
+    /// The first value of a select run with the values, none for no row or NULL (as FetchValue); a failure is
+    /// logged and raised as FetchSQL raises it, with the statement's text.
+    std::optional<QVariant> Value(const QVariantList& values, int retry = 20);
 
 private:
+    void bind(const QVariantList& values);
+
     mavu::sql::Database& m_database;
     QString m_text;
     std::string m_sql;

@@ -22,6 +22,8 @@ namespace {
 
 const QString kOk = QStringLiteral("确定(&O)");
 const QString kAbort = QStringLiteral("中止(&I)");
+/// The most positions the bar shows.
+constexpr int kGaugeSteps = 1000;
 
 template <typename Widget> Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -93,8 +95,15 @@ void TQmImportDataProgressFrm::LinesMarkedRed(int from, int to) {
 }
 
 void TQmImportDataProgressFrm::GaugeChanged(int min, int max, int position) {
-    gaugeInfo->setRange(min, max);
-    gaugeInfo->setValue(position);
+    // The bar measures itself on every new value: a run of many rows moves it in at most kGaugeSteps steps.
+    const qint64 span = qint64(max) - min;
+    if (span <= kGaugeSteps) {
+        gaugeInfo->setRange(min, max);
+        gaugeInfo->setValue(position);
+        return;
+    }
+    gaugeInfo->setRange(0, kGaugeSteps);
+    gaugeInfo->setValue(int((qint64(position) - min) * kGaugeSteps / span));
 }
 
 void TQmImportDataProgressFrm::RunningChanged(bool running) {

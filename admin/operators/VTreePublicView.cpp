@@ -346,16 +346,24 @@ void TRightTreeView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TFillWaitBox::operator()(const QString& text, int row, int count) {
-    QPointer<TfrmWaitTipBox>& box = *m_box;
+    QPointer<TfrmWaitTipBox>& box = m_shown->box;
     if (text.isEmpty()) {
         delete box.data();
+        m_shown->percent = -1;
         return;
     }
     if (!box) {
         box = new TfrmWaitTipBox(m_owner);
         box->setWindowFlag(Qt::WindowStaysOnTopHint);
         box->ShowTip(text, true);
+        m_shown->percent = -1;
     }
+    // Painting the box and the owner per row would cost more than the fill; the gauge moves by the percent.
+    const qint64 percent = count > 0 ? qint64(row) * 100 / count : 0;
+    if (percent == m_shown->percent && row != count) {
+        return;
+    }
+    m_shown->percent = percent;
     box->SetProgress(row, 0, count);
     QApplication::processEvents();
 }

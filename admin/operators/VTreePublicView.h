@@ -105,15 +105,20 @@ private:
 };
 
 /// The wait box of a tree fill: shown stay-on-top with its gauge at the first progress text, advanced (with
-/// pending events processed) per row, closed by the empty text that ends the fill.
+/// pending events processed) at the rows that move it a percent further and at the last one, closed by the empty
+/// text that ends the fill.
 class TFillWaitBox {
 public:
     explicit TFillWaitBox(QWidget* owner) : m_owner(owner) {}
     void operator()(const QString& text, int row, int count);
 
 private:
+    struct Shown {
+        QPointer<TfrmWaitTipBox> box;
+        qint64 percent = -1;
+    };
     QPointer<QWidget> m_owner;
-    std::shared_ptr<QPointer<TfrmWaitTipBox>> m_box = std::make_shared<QPointer<TfrmWaitTipBox>>();
+    std::shared_ptr<Shown> m_shown = std::make_shared<Shown>();
 };
 
 /// Binds `view` to `tree`'s repaint hook and, when `owner` is given, the tree's progress to a wait box.

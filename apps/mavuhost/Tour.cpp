@@ -24,6 +24,7 @@
 #include "apps/mavuhost/HostFunctions.h"
 #include "apps/mavuhost/MainWindow.h"
 #include "apps/mavuhost/ModuleLibrary.h"
+#include "platform/host/PagePreview.h"
 #include "platform/host/UiDriver.h"
 
 namespace mavuhost {
@@ -109,6 +110,19 @@ public:
         preview.show();
         preview.updatePreview();
         preview.fitInView();
+        saved = savePicture(preview, m_dir, name + QStringLiteral("_preview")) && saved;
+        return false;
+    }
+
+    /// The page preview as the operator first sees it, saved as <name in hand>_preview.png; not printed.
+    bool previewPages(QWidget*, const QString& caption, mavu::host::PageSource& pages,
+                      mavu::host::PageOrientation orientation) override {
+        QPrinter printer;
+        printer.setPageOrientation(mavu::host::pageLayoutOrientation(orientation));
+        pages.setUp(printer);
+        mavu::host::PagePreviewDialog preview(pages, printer);
+        preview.setWindowTitle(caption);
+        preview.show();
         saved = savePicture(preview, m_dir, name + QStringLiteral("_preview")) && saved;
         return false;
     }

@@ -21,25 +21,37 @@
 
 namespace mavusql {
 
-namespace {
-
 using mavu::sql::Binds;
 using mavu::sql::Database;
 using mavu::sql::SqlError;
+
+namespace {
 
 QString schemaDirectory() {
     const QString fromEnvironment = qEnvironmentVariable("MAVU_SCHEMA_DIR");
     return fromEnvironment.isEmpty() ? QStringLiteral(MAVU_SCHEMA_DIR) : fromEnvironment;
 }
 
-/// The schema's files in name order, then the base seed, then the named seed.
-QStringList initScripts(const QString& seed) {
+QDir existingSchemaDirectory() {
     const QDir dir(schemaDirectory());
     if (!dir.exists())
         throw SqlError(QStringLiteral("schema directory %1 does not exist").arg(dir.path()));
+    return dir;
+}
+
+} // namespace
+
+QStringList schemaScripts() {
+    const QDir dir = existingSchemaDirectory();
     QStringList scripts;
     for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
         scripts << dir.filePath(name);
+    return scripts;
+}
+
+QStringList initScripts(const QString& seed) {
+    const QDir dir = existingSchemaDirectory();
+    QStringList scripts = schemaScripts();
     scripts << dir.filePath(QStringLiteral("seed/base.sql"));
     if (!seed.isEmpty())
         scripts << dir.filePath(QStringLiteral("seed/%1.sql").arg(seed));
@@ -48,6 +60,8 @@ QStringList initScripts(const QString& seed) {
             throw SqlError(QStringLiteral("%1 does not exist").arg(script));
     return scripts;
 }
+
+namespace {
 
 SqlError systemError(const QString& what, const QString& path) {
     return SqlError(QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(errno))));

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace mavusql {
 
 /// The fewest characters the administrator's password of a new installation may have.
 inline constexpr int kMinimumPasswordLength = 8;
+
+/// The schema directory's files (MAVU_SCHEMA_DIR, else the source tree's schema/) in name order.
+QStringList schemaScripts();
+/// The schema's files, then the base seed, then schema/seed/<seed>.sql when a seed is named.
+QStringList initScripts(const QString& seed);
 
 /// Creates a new database at `path` from the schema directory (MAVU_SCHEMA_DIR, else the source
 /// tree's schema/): its files in name order, the base seed, then schema/seed/<seed>.sql. The file,

@@ -1,4 +1,5 @@
-// mavusql [--db FILE] [-e SQL | -f FILE] [--translate] [--init [--seed NAME]] [--tables] [--timeout SECONDS]
+// mavusql [--db FILE] [-e SQL | -f FILE] [--translate [--dialect DIALECT]] [--init [--seed NAME]] [--tables] [--timeout
+// SECONDS] mavusql --print-schema postgres | --print-seed NAME
 
 #include <cstdio>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "apps/mavusql/Install.h"
 #include "apps/mavusql/Interrupt.h"
 #include "apps/mavusql/Output.h"
+#include "apps/mavusql/Postgres.h"
 #include "apps/mavusql/Script.h"
 #include "platform/dataset/QMDataBase.h"
 
@@ -51,8 +53,12 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("SQL"));
     const QCommandLineOption fileOption(QStringLiteral("f"), QStringLiteral("Run a script file."),
                                         QStringLiteral("FILE"));
-    const QCommandLineOption translateOption(
-        QStringLiteral("translate"), QStringLiteral("Print the database's own text of -e instead of running it."));
+    const QCommandLineOption translateOption(QStringLiteral("translate"),
+                                             QStringLiteral("Print the SQLite text of -e instead of running it."));
+    const QCommandLineOption dialectOption(
+        QStringLiteral("dialect"),
+        QStringLiteral("With --translate: print the text of DIALECT (sqlite, the default, or postgres)."),
+        QStringLiteral("DIALECT"));
     const QCommandLineOption initOption(
         QStringLiteral("init"),
         QStringLiteral("Create a new database from the schema directory, readable by its owner only. Its "
@@ -67,11 +73,31 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Stop each statement or block still running after SECONDS with ORA-01013, its work rolled "
                        "back (a script's set timeout changes it)."),
         QStringLiteral("SECONDS"));
-    parser.addOptions(
-        {dbOption, execOption, fileOption, translateOption, initOption, seedOption, tablesOption, timeoutOption});
+    const QCommandLineOption printSchemaOption(
+        QStringLiteral("print-schema"),
+        QStringLiteral("Print the schema for a database server of DIALECT (postgres): its function library and "
+                       "tables, indexes, sequences and views."),
+        QStringLiteral("DIALECT"));
+    const QCommandLineOption printSeedOption(
+        QStringLiteral("print-seed"),
+        QStringLiteral("Print the rows of every table after the base seed and schema/seed/NAME.sql (base: the base "
+                       "seed alone) for a PostgreSQL server holding the printed schema: each table is emptied, "
+                       "then filled."),
+        QStringLiteral("NAME"));
+    parser.addOptions({dbOption, execOption, fileOption, translateOption, dialectOption, initOption, seedOption,
+                       tablesOption, timeoutOption, printSchemaOption, printSeedOption});
     parser.process(app);
 
     try {
+        if (parser.isSet(printSchemaOption) || parser.isSet(printSeedOption)) {
+            if (parser.isSet(printSchemaOption) && parser.value(printSchemaOption) != QLatin1String("postgres"))
+                throw SqlError(QStringLiteral("--print-schema knows the dialect postgres only"));
+            if (parser.isSet(printSchemaOption))
+                mavusql::printPostgresSchema();
+            if (parser.isSet(printSeedOption))
+                mavusql::printPostgresSeed(parser.value(printSeedOption));
+            return 0;
+        }
         const QString path = parser.isSet(dbOption) ? parser.value(dbOption) : TQMDataBase::environmentFileName();
         if (path.isEmpty())
             throw SqlError(QStringLiteral("no database: give --db FILE or set MAVU_DB"));
@@ -79,6 +105,11 @@ int main(int argc, char* argv[]) {
             throw SqlError(QStringLiteral("-e and -f exclude each other"));
         if (parser.isSet(translateOption) && !parser.isSet(execOption))
             throw SqlError(QStringLiteral("--translate needs -e"));
+        const QString dialect = parser.isSet(dialectOption) ? parser.value(dialectOption) : QStringLiteral("sqlite");
+        if (parser.isSet(dialectOption) && !parser.isSet(translateOption))
+            throw SqlError(QStringLiteral("--dialect needs --translate"));
+        if (dialect != QLatin1String("sqlite") && dialect != QLatin1String("postgres"))
+            throw SqlError(QStringLiteral("--dialect knows sqlite and postgres only"));
         if (parser.isSet(seedOption) && !parser.isSet(initOption))
             throw SqlError(QStringLiteral("--seed needs --init"));
         bool timeoutGiven = true;
@@ -97,7 +128,8 @@ int main(int argc, char* argv[]) {
             const std::string sql = parser.value(execOption).toStdString();
             const mavusql::InterruptOnCtrlC interrupts(db, false);
             if (parser.isSet(translateOption))
-                mavusql::print(db.translate(sql) + "\n");
+                mavusql::print((dialect == QLatin1String("postgres") ? db.translateForServer(sql) : db.translate(sql)) +
+                               "\n");
             else
                 mavusql::runStatement(db, sql);
         }

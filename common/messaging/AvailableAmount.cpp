@@ -72,14 +72,17 @@ QIN_PUBLIC_NEW publicHeader(const TQuerySettings& s, int count) {
     return header;
 }
 
-/// Calls the service and reads the reply header; raises for a failed call or an error in the reply.
+/// Calls the service and reads the reply header; raises for a failed call or an error in the reply. The reply,
+/// read once.
 template <typename ReplyHeader>
-QString callChecked(const QString& service, const TqmPackage& request, const TQueryTexts& texts, ReplyHeader& header) {
-    QString reply;
-    if (Tuxedo::CallService(service, request.GetText(), reply) < 0) {
-        throw MavuError(texts.failed + reply);
+TqmPackage callChecked(const QString& service, const TqmPackage& request, const TQueryTexts& texts,
+                       ReplyHeader& header) {
+    QString replyText;
+    if (Tuxedo::CallService(service, request.GetText(), replyText) < 0) {
+        throw MavuError(texts.failed + replyText);
     }
-    TextToObject(reply, &header);
+    TqmPackage reply(replyText);
+    PackageToObject(reply, &header);
     if (header.ErrCode != 0) {
         throw MavuError(texts.error + header.ErrMsg);
     }
@@ -114,10 +117,10 @@ void singleQuery(const QString& service, const TQuerySettings& settings, const T
     QIN_PUBLIC_NEW header = publicHeader(settings, 1);
     AddObjectToPackage(&header, &packet);
     QOUT_PUBLIC_NEW answer;
-    const QString text = callChecked(service, packet, texts, answer);
+    const TqmPackage replied = callChecked(service, packet, texts, answer);
     requireRow(answer, texts);
     auto object = std::make_unique<Out>();
-    ReadRecordToObject(object.get(), text, kRecord, 0);
+    ReadRecordToObject(object.get(), replied, kRecord, 0);
     reply = std::move(object);
 }
 
@@ -159,7 +162,7 @@ bool batchQuery(const QString& service, const TQueryTexts& texts, int batchSize,
         }
         addHeader(packet, count);
         ReplyHeader answer;
-        const TqmPackage reply(callChecked(service, packet, texts, answer));
+        const TqmPackage reply = callChecked(service, packet, texts, answer);
         for (int i = 0; i < answer.l_return_count; ++i) {
             auto object = std::make_unique<Out>();
             ReadRecordToObject(object.get(), reply, kRecord, i);
@@ -310,8 +313,8 @@ bool GetFutureEnableAmount(Q_IN_HK_INSAMOUNT& request, Q_OUT_HK_INSAMOUNT& reply
     packet.Add(QStringLiteral("l_batch_serial_no"), 0);
     packet.Add(QStringLiteral("c_need_exchange"), QStringLiteral("1"));
     QOUT_PUBLIC_NEW answer;
-    const QString text = callChecked(QStringLiteral("svc_mavu_futureamt"), packet, kFuture, answer);
+    const TqmPackage replied = callChecked(QStringLiteral("svc_mavu_futureamt"), packet, kFuture, answer);
     requireRow(answer, kFuture);
-    ReadRecordToObject(&reply, text, kRecord, 0);
+    ReadRecordToObject(&reply, replied, kRecord, 0);
     return true;
 }

@@ -253,16 +253,9 @@ void DealPackageClass(TPacketObject* obj, QString& text, int mode, QChar separat
         text = package.GetText();
         break;
     }
-    case 2: {
-        const TqmPackage package(text);
-        for (const TPacketProperty& property : properties) {
-            QString value;
-            if (package.GetItem(QString::fromLatin1(property.name), value)) {
-                assignNamed(*obj, property, value);
-            }
-        }
+    case 2:
+        PackageToObject(TqmPackage(text), obj);
         break;
-    }
     case 3:
         text = rowForm(properties, separator, twelveDecimals);
         break;
@@ -294,6 +287,18 @@ void AddObjectToPackage(TPacketObject* obj, TqmPackage* package) {
 
 void ObjectToText(TPacketObject* obj, QString& text) {
     DealPackageClass(obj, text, 1, u'|');
+}
+
+void PackageToObject(const TqmPackage& package, TPacketObject* obj) {
+    if (!obj) {
+        return;
+    }
+    for (const TPacketProperty& property : obj->Properties()) {
+        QString value;
+        if (package.GetItem(QString::fromLatin1(property.name), value)) {
+            assignNamed(*obj, property, value);
+        }
+    }
 }
 
 void TextToObject(const QString& text, TPacketObject* obj) {

@@ -251,6 +251,8 @@ void AddObjectToPackage(TPacketObject* obj, TqmPackage* package);
 /// `text` := the object in tag form (unchanged for a null object).
 void ObjectToText(TPacketObject* obj, QString& text);
 void TextToObject(const QString& text, TPacketObject* obj);
+/// Sets each property that the package holds as an item, as TextToObject does from a packet text.
+void PackageToObject(const TqmPackage& package, TPacketObject* obj);
 /// `text` := the object in row form ('' for a null object).
 void ObjectToDelimited(TPacketObject* obj, QChar separator, QString& text);
 void DelimitedToObject(const QString& text, TPacketObject* obj, QChar separator);

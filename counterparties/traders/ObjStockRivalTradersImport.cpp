@@ -16,15 +16,11 @@ namespace {
 
 const QString kTitle = QStringLiteral("交易所交易员信息导入");
 
-/// The optional columns of a trader with their values.
-QList<std::pair<const char*, QString>> optionalValues(const TStockRivalTraders& row) {
-    return {{"vc_phone", row.Phone}, {"vc_fax", row.Fax},         {"vc_email", row.Email},
-            {"vc_msn", row.Msn},     {"vc_address", row.Address}, {"vc_postcode", row.Postcode}};
-}
-
-QString rivalOfCode(const QString& code) {
-    return QStringLiteral("select l_rival_id from ttraderival where vc_rival_code = ") + QuotedStr(code);
-}
+/// The optional columns of a trader with the fields of their values.
+constexpr std::pair<const char*, QString TStockRivalTraders::*> kOptionalColumns[] = {
+    {"vc_phone", &TStockRivalTraders::Phone},     {"vc_fax", &TStockRivalTraders::Fax},
+    {"vc_email", &TStockRivalTraders::Email},     {"vc_msn", &TStockRivalTraders::Msn},
+    {"vc_address", &TStockRivalTraders::Address}, {"vc_postcode", &TStockRivalTraders::Postcode}};
 
 } // namespace
 
@@ -75,13 +71,24 @@ QString TStockRivalTradersImport::ReadEndText() const {
 void TStockRivalTradersImport::AfterReading() {
     WriteHostLog(1, QStringLiteral("交易所交易员信息导入【读取数据预处理完成，耗时：") +
                         QString::number(QDateTime::currentMSecsSinceEpoch() - m_started) + QStringLiteral("毫秒】"));
+    m_rivalsByCode.clear();
+    TQMADOQuery& rivals = Query(1);
+    rivals.OpenSQL(QStringLiteral("select vc_rival_code, l_rival_id from ttraderival"));
+    for (rivals.First(); !rivals.GetEof(); rivals.Next()) {
+        m_rivalsByCode[rivals.FieldByName(QStringLiteral("vc_rival_code"))->AsString()].append(
+            rivals.FieldByName(QStringLiteral("l_rival_id"))->Value().toString());
+    }
+    rivals.Close();
+    m_traderRival = std::make_unique<TImportStatement>(
+        Database(), QStringLiteral("select l_rival_id from TSTOCKRIVALTRADER where vc_trader_id = :1"));
 }
 
-qint64 TStockRivalTradersImport::count(const QString& sql) {
-    return FetchSQL(Query(1), sql).toLongLong();
+void TStockRivalTradersImport::ReleaseRun() {
+    m_rivalsByCode.clear();
+    m_traderRival.reset();
 }
 
-bool TStockRivalTradersImport::CheckRow(const TStockRivalTraders& row) {
+bool TStockRivalTradersImport::CheckRow(TStockRivalTraders& row) {
     const QString n = QString::number(row.RowNo);
     const std::pair<const QString*, const char*> required[] = {
         {&row.RivalCode, "交易对手编号"}, {&row.TraderId, "交易员ID"}, {&row.TraderName, "交易员名称"}};
@@ -101,22 +108,22 @@ bool TStockRivalTradersImport::CheckRow(const TStockRivalTraders& row) {
             return false;
         }
     }
-    const qint64 rivals =
-        count(QStringLiteral(" select count(*) from ttraderival where vc_rival_code = ") + QuotedStr(row.RivalCode));
-    if (rivals != 1) {
+    const QStringList rivals = m_rivalsByCode.value(row.RivalCode);
+    if (rivals.size() != 1) {
         ProgressForm().AddRowError(row.RowNo, QStringLiteral("交易对手编号"), row.RivalCode,
-                                   rivals == 0 ? QStringLiteral("在系统中不存在")
-                                               : QStringLiteral("在交易对手表中存在多条数据，此条不导入，请检查"));
+                                   rivals.isEmpty() ? QStringLiteral("在系统中不存在")
+                                                    : QStringLiteral("在交易对手表中存在多条数据，此条不导入，请检查"));
         return false;
     }
-    const QString id = QuotedStr(row.TraderId);
-    if (count(QStringLiteral("select count(*) from TSTOCKRIVALTRADER where vc_trader_id = ") + id) > 0 &&
-        FetchSQL(Query(1), QStringLiteral("select l_rival_id from TSTOCKRIVALTRADER where vc_trader_id = ") + id)
-                .toString() != FetchSQL(Query(1), rivalOfCode(row.RivalCode)).toString()) {
+    row.RivalId = rivals.first();
+    // Rows are unique by trader id, so no earlier row of the run changes what this one finds.
+    const std::optional<QVariant> storedRival = m_traderRival->Value({row.TraderId});
+    if (storedRival && storedRival->toString() != row.RivalId) {
         ProgressForm().AddRowError(row.RowNo, QStringLiteral("交易员ID"), row.TraderId,
                                    QStringLiteral("在系统中已经存在，并且与系统中该记录的交易对手序号不一致，不导入"));
         return false;
     }
+    row.Stored = storedRival.has_value();
     const std::tuple<const QString*, const char*, int> optional[] = {
         {&row.Phone, "电话", 32}, {&row.Fax, "传真", 32},      {&row.Email, "Email", 32},
         {&row.Msn, "MSN", 50},    {&row.Address, "地址", 256}, {&row.Postcode, "邮政编码", 6}};
@@ -131,32 +138,53 @@ bool TStockRivalTradersImport::CheckRow(const TStockRivalTraders& row) {
 }
 
 QString TStockRivalTradersImport::BuildRowSQL(const TStockRivalTraders& row) {
-    const QString rival = FetchSQL(Query(1), rivalOfCode(row.RivalCode)).toString();
-    const QString id = QuotedStr(row.TraderId);
-    if (count(QStringLiteral("select count(*) from TSTOCKRIVALTRADER where l_rival_id =") + rival +
-              QStringLiteral(" and vc_trader_id = ") + id) > 0) {
-        QString sql = QStringLiteral("update tstockrivaltrader set vc_trader_name = ") + QuotedStr(row.TraderName);
-        for (const auto& [column, value] : optionalValues(row)) {
-            if (!value.isEmpty()) {
-                sql += u',' + QString::fromLatin1(column) + QStringLiteral(" = ") + QuotedStr(value);
+    // Appended in place: the statement is built once per row of the file.
+    QString sql;
+    sql.reserve(256);
+    if (row.Stored) {
+        sql += u"update tstockrivaltrader set vc_trader_name = ";
+        sql += QuotedStr(row.TraderName);
+        for (const auto& [column, field] : kOptionalColumns) {
+            if (const QString& value = row.*field; !value.isEmpty()) {
+                sql += u',';
+                sql += QLatin1String(column);
+                sql += u" = ";
+                sql += QuotedStr(value);
             }
         }
-        return sql + QStringLiteral(" where l_rival_id = ") + rival + QStringLiteral(" and vc_trader_id = ") + id +
-               u';';
+        sql += u" where l_rival_id = ";
+        sql += row.RivalId;
+        sql += u" and vc_trader_id = ";
+        sql += QuotedStr(row.TraderId);
+        sql += u';';
+        return sql;
     }
-    QString columns = QStringLiteral("insert into tstockrivaltrader (l_rival_id,vc_trader_id,vc_trader_name");
-    QString values = QStringLiteral(") values ( ") + rival + u',' + id + u',' + QuotedStr(row.TraderName);
-    for (const auto& [column, value] : optionalValues(row)) {
-        if (!value.isEmpty()) {
-            columns += u',' + QString::fromLatin1(column) + u' ';
-            values += u',' + QuotedStr(value);
+    sql += u"insert into tstockrivaltrader (l_rival_id,vc_trader_id,vc_trader_name";
+    for (const auto& [column, field] : kOptionalColumns) {
+        if (!(row.*field).isEmpty()) {
+            sql += u',';
+            sql += QLatin1String(column);
+            sql += u' ';
         }
     }
-    return columns + values + QStringLiteral(");");
+    sql += u") values ( ";
+    sql += row.RivalId;
+    sql += u',';
+    sql += QuotedStr(row.TraderId);
+    sql += u',';
+    sql += QuotedStr(row.TraderName);
+    for (const auto& [column, field] : kOptionalColumns) {
+        if (const QString& value = row.*field; !value.isEmpty()) {
+            sql += u',';
+            sql += QuotedStr(value);
+        }
+    }
+    sql += u");";
+    return sql;
 }
 
 TBlockImportParser::TRowCheck TStockRivalTradersImport::CheckRecord(TImportRecord& record) {
-    return CheckRow(static_cast<const TStockRivalTraders&>(record)) ? TRowCheck::Passed : TRowCheck::Failed;
+    return CheckRow(static_cast<TStockRivalTraders&>(record)) ? TRowCheck::Passed : TRowCheck::Failed;
 }
 
 QString TStockRivalTradersImport::RecordSQL(TImportRecord& record) {

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
+#include <QHash>
+#include <QStringList>
+
 #include "import/BlockImportFrame.h"
+#include "import/ImportStatement.h"
 
 /// One row of "StockRivalTraders_YYYYMMDD.XLS": the rival code and the trader.
 struct TStockRivalTraders : TImportRecord {
@@ -13,6 +19,9 @@ struct TStockRivalTraders : TImportRecord {
     QString Msn;
     QString Address;
     QString Postcode;
+    /// Filled by the checks: the rival of the code, and whether the trader is stored for it.
+    QString RivalId;
+    bool Stored = false;
 };
 
 /// The exchange-side trader import (interface type "9", subtype "@"): each row adds or updates the trader of
@@ -21,9 +30,10 @@ class TStockRivalTradersImport : public TBlockImportFrame {
 public:
     explicit TStockRivalTradersImport(QObject* owner);
 
-    /// The checks of a row in their order; a refusal is logged and counted.
-    bool CheckRow(const TStockRivalTraders& row);
-    /// The insert or update of a checked row.
+    /// The checks of a row in their order; a refusal is logged and counted. A passed row gets its rival and
+    /// whether its trader is stored for it.
+    bool CheckRow(TStockRivalTraders& row);
+    /// The insert or update of a row that passed the checks.
     QString BuildRowSQL(const TStockRivalTraders& row);
 
 protected:
@@ -36,8 +46,12 @@ protected:
     void AfterReading() override;
     TRowCheck CheckRecord(TImportRecord& record) override;
     QString RecordSQL(TImportRecord& record) override;
+    void ReleaseRun() override;
 
 private:
-    qint64 count(const QString& sql);
     qint64 m_started = 0;
+    /// The ids of the rivals of each code, read once a run: the import writes no rival.
+    QHash<QString, QStringList> m_rivalsByCode;
+    /// The rival of the first stored trader of an id.
+    std::unique_ptr<TImportStatement> m_traderRival;
 };

@@ -40,6 +40,8 @@ public:
     void btn6Click();
     /// The grid's rows with their results, one '|'-joined line per row of the fields named.
     QStringList RowTexts(const QStringList& fields) const;
+    /// The parser of the imports; nullptr before the first.
+    const TBatchOpImportBase* Parser() const { return m_parser.get(); }
 
 protected:
     /// `emptySql` is the row set's statement, `gridName` the layout key, `title` the print and export name.

@@ -34,7 +34,9 @@ void FillByBusinessDate(TQmDataSet& list, TBusinessDateFill member);
 /// funds `chosenFundIds` when not empty) whose fund may trade index futures; a row without an answer gets 0
 /// available and keeps its margin in use. A failure leaves the list as it was.
 void FillIndexFuturesAvailable(TQmDataSet& list, const QString& chosenFundIds);
-/// en_futures_enable and EN_OCCUPYFUTURE of every row from the foreign-futures query, 0 for a row it fails.
+/// en_futures_enable and EN_OCCUPYFUTURE of every row from the foreign-futures query (svc_mavu_futurebalce, every
+/// listed unit and currency once, at most 400 a call); 0 for a row whose call fails (logged) or whose answer is
+/// missing or no number.
 void FillForeignFuturesAvailable(TQmDataSet& list);
 /// EN_USABLE_CASH of the option asset units' rows from svc_qryqq_blnc (0 without an answer); an answered row's
 /// other available columns become 0. A failing service leaves the list as it was.

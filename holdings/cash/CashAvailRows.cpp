@@ -33,12 +33,9 @@ void SetRowNumber(TQmDataSet& list, int recNo, const char* field, double value) 
 
 void SetRowNumbers(TQmDataSet& list, int recNo, const std::vector<const char*>& fields,
                    const std::vector<double>& values) {
-    list.setRecNo(recNo);
-    list.Edit();
     for (size_t i = 0; i < fields.size() && i < values.size(); ++i) {
-        list.FieldByName(QString::fromLatin1(fields[i]))->setAsFloat(values[i]);
+        list.SetRecordValue(recNo, list.FieldByName(QString::fromLatin1(fields[i]))->Index(), values[i]);
     }
-    list.Post();
 }
 
 TKeepCurrentRow::TKeepCurrentRow(TQmDataSet& list) : m_list(list), m_recNo(list.RecNo()) {

@@ -24,7 +24,7 @@ double RowNumber(const TQmDataSet& list, int recNo, const char* field);
 
 /// Writes `value` into the field of record `recNo`, in memory only.
 void SetRowNumber(TQmDataSet& list, int recNo, const char* field, double value);
-/// Writes each value into its field of record `recNo` (as many as both lists hold) in one edit, in memory only.
+/// Writes each value into its field of record `recNo` (as many as both lists hold), in memory only, without moving.
 void SetRowNumbers(TQmDataSet& list, int recNo, const std::vector<const char*>& fields,
                    const std::vector<double>& values);
 

@@ -1,5 +1,7 @@
 // The futures and options members of the availability fills: keyed answers of the batch margin services.
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <QHash>
 #include <QSet>
@@ -32,19 +34,25 @@ public:
     using MavuError::MavuError;
 };
 
-/// The available amount by asset id and currency joined with '|'.
-using TKeyedAvailable = QHash<QString, double>;
+/// The fields of each answered reply record by asset id and currency joined with '|'.
+using TKeyedAnswers = QHash<QString, QStringList>;
 
 QString assetCurrencyKey(const QString& asset, const QString& currency) {
     return asset.trimmed() + u'|' + currency.trimmed().toUpper();
 }
 
 /// Sends one packet of `count` records and adds the reply's records to `answers`.
-void sendRecords(const QString& service, TqmPackage& packet, int count, TKeyedAvailable& answers) {
+void sendRecords(const QString& service, TqmPackage& packet, int count, const QString& needExchange,
+                 TKeyedAnswers& answers) {
     packet.Add(QStringLiteral("vc_query_type"), QStringLiteral("ENTRUSTENABLE"));
     packet.Add(QStringLiteral("l_query_count"), count);
+    if (!needExchange.isEmpty()) {
+        packet.Add(QStringLiteral("c_need_exchange"), needExchange);
+    }
     QString replyText;
-    if (Tuxedo::CallService(service, packet.GetText(), replyText) < 0) {
+    const int result = Tuxedo::CallService(service, packet.GetText(), replyText);
+    packet.Clear();
+    if (result < 0) {
         throw TServiceFailure(replyText);
     }
     const TqmPackage reply(replyText);
@@ -54,27 +62,57 @@ void sendRecords(const QString& service, TqmPackage& packet, int count, TKeyedAv
         QString record;
         reply.GetItem(QStringLiteral("record") + QString::number(n), record);
         const QStringList fields = record.split(u'|');
-        answers.insert(assetCurrencyKey(fields.value(0), fields.value(1)), fields.value(2).toDouble());
+        answers.insert(assetCurrencyKey(fields.value(0), fields.value(1)), fields);
     }
-    packet.Clear();
 }
 
-/// Asks `service` for the asset units, at most 400 records a call.
-TKeyedAvailable queryKeyed(const QString& service, const QStringList& assets) {
-    TKeyedAvailable answers;
+/// Asks `service` for the records, at most 400 a call, adding the answers to `answers`. A failing call raises
+/// TServiceFailure, unless `failed` is given: it then gets the reply and the next call goes on.
+void queryKeyed(const QString& service, const QStringList& records, const QString& needExchange, TKeyedAnswers& answers,
+                const std::function<void(const QString& reply)>& failed = {}) {
     TqmPackage packet;
     int count = 0;
-    for (const QString& asset : assets) {
-        packet.Add(QStringLiteral("record") + QString::number(count++), asset + QStringLiteral("|0"));
+    const auto send = [&] {
+        try {
+            sendRecords(service, packet, count, needExchange, answers);
+        } catch (const TServiceFailure& failure) {
+            if (!failed) {
+                throw;
+            }
+            failed(failure.message());
+        }
+        count = 0;
+    };
+    for (const QString& record : records) {
+        packet.Add(QStringLiteral("record") + QString::number(count++), record);
         if (count == kRecordsPerCall) {
-            sendRecords(service, packet, count, answers);
-            count = 0;
+            send();
         }
     }
     if (count > 0) {
-        sendRecords(service, packet, count, answers);
+        send();
     }
-    return answers;
+}
+
+/// The record of an asset unit in the index-futures and options packets.
+QStringList unitRecords(const QStringList& assets) {
+    QStringList records;
+    for (const QString& asset : assets) {
+        records.append(asset + QStringLiteral("|0"));
+    }
+    return records;
+}
+
+/// The available amount of an answer of the index-futures and options services.
+double availableOf(const QStringList& answer) {
+    return answer.value(2).toDouble();
+}
+
+/// The number of a reply field; empty for a text that is no number.
+std::optional<double> numberOf(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
 }
 
 /// The fund may trade index futures: its markets hold one of the futures exchanges.
@@ -125,9 +163,9 @@ void FillIndexFuturesAvailable(TQmDataSet& list, const QString& chosenFundIds) {
     if (!list.Active() || list.IsEmpty()) {
         return;
     }
-    TKeyedAvailable answers;
+    TKeyedAnswers answers;
     try {
-        answers = queryKeyed(QStringLiteral("svc_qryif_blnc"), indexFuturesUnits(chosenFundIds));
+        queryKeyed(QStringLiteral("svc_qryif_blnc"), unitRecords(indexFuturesUnits(chosenFundIds)), QString(), answers);
     } catch (const TServiceFailure& failure) {
         WriteHostLog(0, QStringLiteral("取境内期货可用失败!") + failure.message());
         ShowInfoBox(QStringLiteral("取境内期货可用失败!") + u'\n' + failure.message());
@@ -144,8 +182,9 @@ void FillIndexFuturesAvailable(TQmDataSet& list, const QString& chosenFundIds) {
             SetRowNumber(list, recNo, "EN_FUTURES_ENABLE", 0);
             continue;
         }
-        SetRowNumber(list, recNo, "EN_FUTURES_ENABLE", *found);
-        SetRowNumber(list, recNo, "EN_OCCUPYFUTURE", RowNumber(list, recNo, "EN_OCCUPYFUTURE") - *found);
+        const double available = availableOf(*found);
+        SetRowNumbers(list, recNo, {"EN_FUTURES_ENABLE", "EN_OCCUPYFUTURE"},
+                      {available, RowNumber(list, recNo, "EN_OCCUPYFUTURE") - available});
     }
 }
 
@@ -153,15 +192,34 @@ void FillForeignFuturesAvailable(TQmDataSet& list) {
     if (!list.Active() || list.IsEmpty()) {
         return;
     }
+    QStringList keys;
+    QStringList records;
+    QSet<QString> asked;
+    for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
+        keys.append(rowKey(list, recNo));
+        if (!asked.contains(keys.back())) {
+            asked.insert(keys.back());
+            records.append(RowText(list, recNo, "L_ASSET_ID") + u'|' + RowText(list, recNo, "VC_CURRENCY_NO") +
+                           QStringLiteral("|0||0||"));
+        }
+    }
+    const QString failure = QStringLiteral("FinGetmavuFutures调用服务svc_mavu_futurebalce失败!");
+    TKeyedAnswers answers;
+    try {
+        queryKeyed(
+            QStringLiteral("svc_mavu_futurebalce"), records, QStringLiteral("1"), answers,
+            [&failure](const QString& reply) { finpubfunc::LogQuietly(0, failure + QStringLiteral("\r\n") + reply); });
+    } catch (const std::exception& error) {
+        finpubfunc::LogQuietly(0, failure + errorMessage(error));
+    }
     TKeepCurrentRow keep(list);
     for (int recNo = 1; recNo <= list.RecordCount(); ++recNo) {
-        double enable = 0;
-        double occupied = 0;
-        if (!FinGetmavuFutures(RowText(list, recNo, "VC_CURRENCY_NO"), RowText(list, recNo, "L_ASSET_ID"), enable,
-                               occupied, false)) {
-            enable = occupied = 0;
-        }
-        SetRowNumbers(list, recNo, {"EN_FUTURES_ENABLE", "EN_OCCUPYFUTURE"}, {enable, occupied});
+        const auto found = answers.constFind(keys[recNo - 1]);
+        const std::optional<double> enable = found == answers.constEnd() ? std::nullopt : numberOf(found->value(2));
+        const std::optional<double> occupied = found == answers.constEnd() ? std::nullopt : numberOf(found->value(4));
+        const bool answered = enable && occupied;
+        SetRowNumbers(list, recNo, {"EN_FUTURES_ENABLE", "EN_OCCUPYFUTURE"},
+                      {answered ? *enable : 0, answered ? *occupied : 0});
     }
 }
 
@@ -178,9 +236,9 @@ void FillOptionsAvailable(TQmDataSet& list) {
     if (assets.isEmpty()) {
         return;
     }
-    TKeyedAvailable answers;
+    TKeyedAnswers answers;
     try {
-        answers = queryKeyed(QStringLiteral("svc_qryqq_blnc"), assets);
+        queryKeyed(QStringLiteral("svc_qryqq_blnc"), unitRecords(assets), QString(), answers);
     } catch (const std::exception& error) {
         WriteHostLog(0, QStringLiteral("取期权可用失败!") + errorMessage(error));
         ShowInfoBox(QStringLiteral("取期权可用失败!") + u'\n' + errorMessage(error));
@@ -193,7 +251,7 @@ void FillOptionsAvailable(TQmDataSet& list) {
                 continue;
             }
             const auto found = answers.constFind(rowKey(list, recNo));
-            SetRowNumber(list, recNo, "EN_USABLE_CASH", found == answers.constEnd() ? 0 : *found);
+            SetRowNumber(list, recNo, "EN_USABLE_CASH", found == answers.constEnd() ? 0 : availableOf(*found));
             if (found != answers.constEnd()) {
                 for (const char* zeroed : {"EN_T1_CASH", "EN_T0INS_CASH", "EN_T1INS_CASH", "EN_FUTURES_ENABLE"}) {
                     SetRowNumber(list, recNo, zeroed, 0);

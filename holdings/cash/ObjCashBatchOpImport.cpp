@@ -191,19 +191,38 @@ void TBatchOpImportBase::endRun(bool stopped) {
     m_progress->ToggleStopButton();
     QString statistics;
     if (stopped) {
-        m_progress->AddCount(TImportRunProgress::ckNotImported, rowCount() -
+        m_progress->AddCount(TImportRunProgress::ckNotImported, m_rowCount -
                                                                     m_progress->Count(TImportRunProgress::ckSuccess) -
                                                                     m_progress->Count(TImportRunProgress::ckFailure));
         m_progress->AddInfo(m_texts.runName + QStringLiteral("被用户中止！"));
         m_progress->MarkLastLineRed();
     }
     m_progress->ShowStatistics(stopped ? 1 : 0, statistics);
-    freeRows();
+}
+
+bool TBatchOpImportBase::importRows(TDataFileParser& file, TQMQuery& grid) {
+    // Each row is checked and appended as it is read: the file's rows are never held together.
+    for (int i = 0; !file.Eof(); file.Next(), ++i) {
+        if (Stopped) {
+            return false;
+        }
+        batchimport::PumpEvents();
+        m_progress->SetProgress(i);
+        QString msg;
+        if (importRow(file, grid, msg) != 0) {
+            m_progress->AddInfo(QStringLiteral("第") + QString::number(i + 1) +
+                                QStringLiteral("条记录没有被导入,原因:") + msg);
+            m_progress->AddCount(TImportRunProgress::ckFailure, 1);
+        } else {
+            m_progress->AddCount(TImportRunProgress::ckSuccess, 1);
+        }
+    }
+    return true;
 }
 
 void TBatchOpImportBase::ImportFile(TQMQuery& grid) {
     Stopped = false;
-    freeRows();
+    m_rowCount = 0;
     m_progress->StartRun();
     QString path;
     GetFilePath(path);
@@ -224,7 +243,6 @@ void TBatchOpImportBase::ImportFile(TQMQuery& grid) {
         }
         file = std::make_unique<TDataFileParser>(path, sheet);
     } catch (const std::exception& error) {
-        freeRows();
         m_progress->ShowExportButton(true);
         m_progress->ToggleStopButton();
         const int first = int(m_progress->LogLines().size());
@@ -236,42 +254,27 @@ void TBatchOpImportBase::ImportFile(TQMQuery& grid) {
         loadLookups();
         file->First();
         m_progress->AddInfo(QStringLiteral("正在处理导入数据..."));
-        m_progress->AddCount(TImportRunProgress::ckTotal, file->RecordCount());
-        if (!readRows(*file)) {
-            endRun(true);
-            return;
-        }
-        const int count = rowCount();
-        if (count < 2) {
+        m_rowCount = file->RecordCount();
+        m_progress->AddCount(TImportRunProgress::ckTotal, m_rowCount);
+        if (m_rowCount < 2) {
             m_progress->SetRange(1, 0);
             m_progress->SetProgress(1);
         } else {
-            m_progress->SetRange(count - 1, 0);
+            m_progress->SetRange(m_rowCount - 1, 0);
         }
-        m_progress->AddCount(TImportRunProgress::ckValid, count);
+        m_progress->AddCount(TImportRunProgress::ckValid, m_rowCount);
         m_progress->AddInfo(QStringLiteral("导入数据信息预处理结束，开始导入..."));
         grid.DisableControls();
-        for (int i = 0; i < count; ++i) {
-            if (Stopped) {
-                grid.EnableControls();
-                endRun(true);
-                return;
-            }
-            m_progress->SetProgress(i);
-            QString msg;
-            if (appendRow(i, grid, msg) != 0) {
-                m_progress->AddInfo(QStringLiteral("第") + QString::number(i + 1) +
-                                    QStringLiteral("条记录没有被导入,原因:") + msg);
-                m_progress->AddCount(TImportRunProgress::ckFailure, 1);
-            } else {
-                m_progress->AddCount(TImportRunProgress::ckSuccess, 1);
-            }
+        if (!importRows(*file, grid)) {
+            grid.EnableControls();
+            endRun(true);
+            return;
         }
         grid.EnableControls();
         grid.First();
         WriteOperateLog(4, m_texts.logContent, upperName, QStringLiteral("1"));
         m_progress->AddInfo(m_texts.runName + QStringLiteral("结束！"));
-        m_progress->AddCount(TImportRunProgress::ckNotImported, count -
+        m_progress->AddCount(TImportRunProgress::ckNotImported, m_rowCount -
                                                                     m_progress->Count(TImportRunProgress::ckSuccess) -
                                                                     m_progress->Count(TImportRunProgress::ckFailure) -
                                                                     m_progress->Count(TImportRunProgress::ckException));
@@ -288,47 +291,40 @@ void TBatchOpImportBase::ImportFile(TQMQuery& grid) {
 
 TCashBatchOpImport::TCashBatchOpImport(QObject* owner) : TBatchOpImportBase(owner, cashTexts()) {}
 
-bool TCashBatchOpImport::readRows(TDataFileParser& file) {
-    for (; !file.Eof(); file.Next()) {
-        if (Stopped) {
-            return false;
-        }
-        batchimport::PumpEvents();
-        TAssetImportXls row;
-        const std::pair<QString*, int> texts[] = {{&row.FundName, 0},    {&row.AssetName, 1}, {&row.TargetAssetName, 2},
-                                                  {&row.BusinType, 3},   {&row.Amount, 4},    {&row.EnableDate, 5},
-                                                  {&row.DisableDate, 6}, {&row.Remark, 7},    {&row.TargetFundName, 9}};
-        for (const auto& [text, column] : texts) {
-            *text = batchimport::Cell(file, column, QString());
-        }
-        row.Currency = batchimport::Cell(file, 8, QString());
-        if (row.Currency.isEmpty()) {
-            row.Currency = QStringLiteral("CNY");
-        }
-        row.FundCode = batchimport::Cell(file, 10, QString());
-        row.AdjustType = batchimport::Cell(file, 11, QString());
-        if (row.AdjustType.isEmpty()) {
-            row.AdjustType = QStringLiteral("0");
-        }
-        row.EnablePoint = batchimport::Cell(file, 12, QString());
-        if (row.EnablePoint.isEmpty()) {
-            row.EnablePoint = QStringLiteral("-1");
-        }
-        if (!row.FundCode.isEmpty()) {
-            row.FundName = FundNameOfCode(m_lookups, row.FundCode);
-        }
-        if (row.TargetFundName.isEmpty()) {
-            row.TargetFundName = row.FundName;
-        }
-        m_rows.append(row);
+TAssetImportXls TCashBatchOpImport::readRow(TDataFileParser& file) const {
+    TAssetImportXls row;
+    const std::pair<QString*, int> texts[] = {{&row.FundName, 0},    {&row.AssetName, 1}, {&row.TargetAssetName, 2},
+                                              {&row.BusinType, 3},   {&row.Amount, 4},    {&row.EnableDate, 5},
+                                              {&row.DisableDate, 6}, {&row.Remark, 7},    {&row.TargetFundName, 9}};
+    for (const auto& [text, column] : texts) {
+        *text = batchimport::Cell(file, column, QString());
     }
-    return true;
+    row.Currency = batchimport::Cell(file, 8, QString());
+    if (row.Currency.isEmpty()) {
+        row.Currency = QStringLiteral("CNY");
+    }
+    row.FundCode = batchimport::Cell(file, 10, QString());
+    row.AdjustType = batchimport::Cell(file, 11, QString());
+    if (row.AdjustType.isEmpty()) {
+        row.AdjustType = QStringLiteral("0");
+    }
+    row.EnablePoint = batchimport::Cell(file, 12, QString());
+    if (row.EnablePoint.isEmpty()) {
+        row.EnablePoint = QStringLiteral("-1");
+    }
+    if (!row.FundCode.isEmpty()) {
+        row.FundName = FundNameOfCode(m_lookups, row.FundCode);
+    }
+    if (row.TargetFundName.isEmpty()) {
+        row.TargetFundName = row.FundName;
+    }
+    return row;
 }
 
-int TCashBatchOpImport::appendRow(int index, TQMQuery& grid, QString& msg) {
+int TCashBatchOpImport::importRow(TDataFileParser& file, TQMQuery& grid, QString& msg) {
     TAssetImport record;
     ResetRecord(record);
-    if (CheckCashImportRecord(record, m_rows.at(index), msg, m_today, m_lookups) != 0) {
+    if (CheckCashImportRecord(record, readRow(file), msg, m_today, m_lookups) != 0) {
         return -1;
     }
     const bool transfer = record.BusinOpFlag == u"107";

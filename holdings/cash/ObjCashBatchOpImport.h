@@ -61,25 +61,24 @@ public:
     void StopImport() { Stopped = true; }
 
 protected:
-    /// Reads the records of the open file; false when stopped.
-    virtual bool readRows(TDataFileParser& file) = 0;
-    virtual int rowCount() const = 0;
     /// Loads what the checks look up.
     virtual void loadLookups() = 0;
-    /// Checks row `index` (from 0): 0 with the row appended to the grid, else -1 with `msg`.
-    virtual int appendRow(int index, TQMQuery& grid, QString& msg) = 0;
-    virtual void freeRows() = 0;
+    /// Reads the file's current record and checks it: 0 with the row appended to the grid, else -1 with `msg`.
+    virtual int importRow(TDataFileParser& file, TQMQuery& grid, QString& msg) = 0;
     QString m_today;
 
 private:
     void SetConfigMemo();
     void createConfig(int mode);
     void endRun(bool stopped);
+    /// Checks and appends each record of the open file as it is read; false when stopped.
+    bool importRows(TDataFileParser& file, TQMQuery& grid);
 
     TBatchImportTexts m_texts;
     std::unique_ptr<TQmImportDataConfigform> m_config;
     std::unique_ptr<TQmImportDataProgressFrm> m_progress;
     std::unique_ptr<TQMADOQuery> m_query;
+    int m_rowCount = 0; ///< the records of the file of the run
 };
 
 /// The parser of ASSET_ files ("9", "Y1").
@@ -87,16 +86,14 @@ class TCashBatchOpImport : public TBatchOpImportBase {
 public:
     explicit TCashBatchOpImport(QObject* owner = nullptr);
     static void ResetRecord(TAssetImport& record) { record = TAssetImport(); }
-    const QList<TAssetImportXls>& Rows() const { return m_rows; }
 
 protected:
-    bool readRows(TDataFileParser& file) override;
-    int rowCount() const override { return int(m_rows.size()); }
     void loadLookups() override { m_lookups.Load(); }
-    int appendRow(int index, TQMQuery& grid, QString& msg) override;
-    void freeRows() override { m_rows.clear(); }
+    int importRow(TDataFileParser& file, TQMQuery& grid, QString& msg) override;
 
 private:
-    QList<TAssetImportXls> m_rows;
+    /// The file's current record with the defaults of its empty columns.
+    TAssetImportXls readRow(TDataFileParser& file) const;
+
     TCashImportLookups m_lookups;
 };

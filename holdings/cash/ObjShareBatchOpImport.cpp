@@ -34,22 +34,12 @@ TBatchImportTexts shareTexts() {
 
 TshareBatchOpImport::TshareBatchOpImport(QObject* owner) : TBatchOpImportBase(owner, shareTexts()) {}
 
-bool TshareBatchOpImport::readRows(TDataFileParser& file) {
-    for (; !file.Eof(); file.Next()) {
-        if (Stopped) {
-            return false;
-        }
-        batchimport::PumpEvents();
-        m_rows.append({batchimport::Cell(file, 0, QString()), batchimport::Cell(file, 1, QString()),
-                       batchimport::Cell(file, 2, QString()), batchimport::Cell(file, 3, QString())});
-    }
-    return true;
-}
-
-int TshareBatchOpImport::appendRow(int index, TQMQuery& grid, QString& msg) {
+int TshareBatchOpImport::importRow(TDataFileParser& file, TQMQuery& grid, QString& msg) {
+    const TShareImportXls read{batchimport::Cell(file, 0, QString()), batchimport::Cell(file, 1, QString()),
+                               batchimport::Cell(file, 2, QString()), batchimport::Cell(file, 3, QString())};
     TShareImport record;
     ResetRecord(record);
-    if (CheckShareImportRecord(record, m_rows.at(index), msg, m_funds) != 0) {
+    if (CheckShareImportRecord(record, read, msg, m_funds) != 0) {
         return -1;
     }
     grid.Append();

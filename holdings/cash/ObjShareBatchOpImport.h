@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QList>
 #include <QString>
 
 #include "holdings/cash/ObjCashBatchOpImport.h"
@@ -13,13 +12,9 @@ public:
     static void ResetRecord(TShareImport& record) { record = TShareImport(); }
 
 protected:
-    bool readRows(TDataFileParser& file) override;
-    int rowCount() const override { return int(m_rows.size()); }
     void loadLookups() override { m_funds = LoadShareImportFunds(); }
-    int appendRow(int index, TQMQuery& grid, QString& msg) override;
-    void freeRows() override { m_rows.clear(); }
+    int importRow(TDataFileParser& file, TQMQuery& grid, QString& msg) override;
 
 private:
-    QList<TShareImportXls> m_rows;
     QHash<QString, int> m_funds;
 };

@@ -210,6 +210,8 @@ void TBatchOpImport::closeLookups() {
     m_funds.clear();
     m_combis.clear();
     m_markets.reset();
+    m_stockholders.clear();
+    m_seats.clear();
 }
 
 QStringList TBatchOpImport::readRow(TDataFileParser& file, int headerColumns) const {

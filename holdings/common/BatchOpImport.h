@@ -83,6 +83,9 @@ protected:
     /// (futures) or a market name, type "2" the code translated (empty when nothing matches). False with the
     /// refusal "市场" + value + "不存在" for type "1".
     bool FindMarket(const QString& value, bool byNumber, QString& marketNo, QString& refusal) const;
+    /// The order-side stockholders of the fund's combi in the market (GetEntrustStockHolderList, items joined by
+    /// ","), read once a run for each combi and market.
+    QString EntrustStockholders(const QString& market, int fund, int combi);
     // ---- Checks both files share; each gives its refusal, "" when the value passes ---------------------------
     /// The fund (required, by name) and its combi (required, by name).
     QString CheckFundCombi(const QString& fundName, const QString& combiName, TBatchOpKeys& keys) const;
@@ -95,7 +98,7 @@ protected:
     /// The stockholder's seat for the combi in the market: the given one, or the first. `logDefault` writes the
     /// host-log line of a missing default seat; `seatPrefix` leads the refusal of an unknown seat.
     QString CheckSeat(const QString& value, const QString& market, TBatchOpKeys& keys, bool logDefault,
-                      const QString& seatPrefix) const;
+                      const QString& seatPrefix);
     /// The target combi of a transfer within the fund; `emptyRefusal` when none is named.
     QString CheckTargetCombi(const QString& name, const QString& emptyRefusal, const TBatchOpKeys& keys,
                              int& targetCombi) const;
@@ -132,5 +135,7 @@ private:
     QHash<QString, int> m_funds;  ///< by the case-folded name, the first fund of each
     QHash<QString, int> m_combis; ///< by the fund and the case-folded name, the first combi of each
     std::unique_ptr<TQMQuery> m_markets;
+    QHash<QString, QString> m_stockholders; ///< by market, fund and combi, for one run
+    QHash<QString, QString> m_seats;        ///< the seats of qmGetStockHolderSeat by its arguments, for one run
     QString m_businessDate;
 };

@@ -1,4 +1,7 @@
 // The row checks the batch stock and futures imports share.
+#include <algorithm>
+
+#include <QDate>
 #include <QStringList>
 
 #include "common/comm/qmCommLog.h"
@@ -87,9 +90,23 @@ QString TBatchOpImport::CheckStockholder(const QString& value, const QString& ma
     return QString();
 }
 
+QString TBatchOpImport::EntrustStockholders(const QString& market, int fund, int combi) {
+    const QString key = market + u'|' + QString::number(fund) + u'|' + QString::number(combi);
+    auto found = m_stockholders.constFind(key);
+    if (found == m_stockholders.cend()) {
+        found = m_stockholders.insert(key, GetEntrustStockHolderList(market, fund, combi, QStringLiteral(",")));
+    }
+    return *found;
+}
+
 QString TBatchOpImport::CheckSeat(const QString& value, const QString& market, TBatchOpKeys& keys, bool logDefault,
-                                  const QString& seatPrefix) const {
-    const QString list = qmGetStockHolderSeat(keys.Stockholder, keys.Market, keys.Combi);
+                                  const QString& seatPrefix) {
+    const QString key = keys.Stockholder + u'|' + keys.Market + u'|' + QString::number(keys.Combi);
+    auto found = m_seats.constFind(key);
+    if (found == m_seats.cend()) {
+        found = m_seats.insert(key, qmGetStockHolderSeat(keys.Stockholder, keys.Market, keys.Combi));
+    }
+    const QString& list = *found;
     const QStringList seats = list.isEmpty() ? QStringList() : firstFields(list.split(u','));
     const QString none = QStringLiteral("组合 ") + keys.CombiName + QStringLiteral(" 下没有股东 ") + keys.Stockholder +
                          QStringLiteral(" 的席位");
@@ -134,10 +151,11 @@ QString TBatchOpImport::CheckRemark(const QString& remark) {
 }
 
 bool TBatchOpImport::ValidDate(const QString& text, int& date) {
-    bool ok = false;
-    date = text.toInt(&ok);
-    const QDate day = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
-    return ok && day.isValid() && day.toString(QStringLiteral("yyyyMMdd")).toInt() == date;
+    date = text.toInt();
+    // Eight digits read as a number, without the date parser: every row of a file passes here.
+    const bool digits =
+        text.size() == 8 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return digits && QDate(date / 10000, date / 100 % 100, date % 100).isValid();
 }
 
 bool TBatchOpImport::ValidInvestType(const QString& type) {

@@ -8,7 +8,6 @@
 #include "common/z9/Z9Public.h"
 #include "holdings/common/BatchOpScreen.h"
 #include "holdings/common/FinPubFunc.h"
-#include "holdings/common/StockLookups.h"
 #include "holdings/common/StockOpImportDataConfigform.h"
 #include "import/BlockImportParser.h"
 #include "platform/base/MavuError.h"
@@ -151,7 +150,7 @@ QString TStockBatchOpImport::CheckRecord(const QStringList& row) {
         refusal = CheckSecurity(row[cMarket], row[cCode], false, keys);
     }
     if (refusal.isEmpty()) {
-        const QString holders = GetEntrustStockHolderList(keys.Market, keys.Fund, keys.Combi, QStringLiteral(","));
+        const QString holders = EntrustStockholders(keys.Market, keys.Fund, keys.Combi);
         refusal = CheckStockholder(row[cHolder], row[cMarket], holders.isEmpty() ? QStringList() : holders.split(u','),
                                    keys, true);
     }

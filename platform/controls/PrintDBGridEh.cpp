@@ -1,9 +1,17 @@
 #include "platform/controls/PrintDBGridEh.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/GridPrintPlan.h"
@@ -57,17 +65,16 @@ QList<QList<int>> TPrintDBGridEh::columnBands(double width) const {
     return bands;
 }
 
-QString TPrintDBGridEh::tableHtml(const QList<int>& band, double width, bool pageAfter) const {
+QString TPrintDBGridEh::tableHtml(const QList<int>& band, double width, int first, int count) const {
     const QList<TColumnEh>& columns = m_grid->Columns();
-    QString html = QStringLiteral("<table border=1 cellspacing=0 cellpadding=1%1><thead><tr>")
-                       .arg(pageAfter ? QStringLiteral(" style=\"page-break-after: always\"") : QString());
+    QString html = QStringLiteral("<table border=1 cellspacing=0 cellpadding=1><thead><tr>");
     for (const int i : band) {
         html +=
             QStringLiteral("<th width=%1>").arg(std::min(columns[i].Width, static_cast<int>(width) - kCellPadding)) +
             columns[i].Caption.toHtmlEscaped() + QStringLiteral("</th>");
     }
     html += QStringLiteral("</tr></thead>");
-    for (int row = 0; row < m_grid->Records()->rowCount(); ++row) {
+    for (int row = first; row < first + count; ++row) {
         html += QStringLiteral("<tr>");
         for (const int i : band) {
             html += QStringLiteral("<td>") + m_grid->Records()->displayText(row, i).toHtmlEscaped() +
@@ -89,35 +96,141 @@ QString TPrintDBGridEh::titleHtml() const {
                .arg(LeftSubtitle.toHtmlEscaped(), CenterSubtitle.toHtmlEscaped(), RightSubtitle.toHtmlEscaped());
 }
 
-void TPrintDBGridEh::paint(QPrinter* printer) const {
-    // The document is laid out in grid pixels on a page enlarged by 1 / scale; printing maps that page onto
-    // the printer's, which scales the table down to the page width. Columns that still do not fit go on
-    // further pages, a band of columns at a time.
-    if (Margins) {
-        printer->setPageMargins(*Margins, QPageLayout::Millimeter);
+/// The grid's pages. The table is laid out in grid pixels on a page enlarged by 1 / scale and painted scaled onto
+/// the printer's page, so that it fits the page width; columns that still do not fit go on further pages, a band
+/// of columns at a time. A page holds the rows that its layout fits (the title on the first page only); each page
+/// is laid out when first asked for, and only where each page starts is kept.
+class TPrintDBGridEh::Pages : public mavu::host::PageSource {
+public:
+    explicit Pages(const TPrintDBGridEh& print) : m_print(print) {}
+
+    void setUp(QPrinter& printer) override {
+        if (m_print.Margins) {
+            printer.setPageMargins(*m_print.Margins, QPageLayout::Millimeter);
+        }
+        const TDBGridEh& grid = *m_print.m_grid;
+        m_dpi = grid.logicalDpiX();
+        const QSizeF page = pageSize(printer, m_dpi);
+        m_scale = PrintScale(m_print.tableSize().width(), page.width(), grid.font().pointSizeF());
+        m_page = page / m_scale;
+        m_bands = m_print.columnBands(m_page.width());
+        m_rowHeight = grid.fontMetrics().height() + kCellPadding;
+        m_laidOut.clear();
     }
-    const int dpi = m_grid->logicalDpiX();
-    const QSizeF table = tableSize();
-    const QSizeF page = pageSize(*printer, dpi);
-    const double scale = PrintScale(table.width(), page.width(), m_grid->font().pointSizeF());
-    QTextDocument document;
-    document.setDefaultFont(m_grid->font());
-    document.setDocumentMargin(0);
-    document.setPageSize(page / scale);
-    QString html = titleHtml();
-    const double width = page.width() / scale;
-    const QList<QList<int>> bands = columnBands(width);
-    for (qsizetype band = 0; band < bands.size(); ++band) {
-        html += tableHtml(bands[band], width, band + 1 < bands.size());
+
+    bool hasPage(QPrinter&, int page) override {
+        while (static_cast<int>(m_laidOut.size()) <= page) {
+            if (!layOutNext()) {
+                return false;
+            }
+        }
+        return true;
     }
-    document.setHtml(html);
-    document.print(printer);
-}
+
+    void paintPage(QPrinter& printer, QPainter& painter, int page) override {
+        const PageRows& rows = m_laidOut.at(static_cast<size_t>(page));
+        const std::unique_ptr<QTextDocument> document = pageDocument(page == 0, rows.band, rows.first, rows.count);
+        const double factor = printer.resolution() * m_scale / m_dpi;
+        painter.save();
+        painter.scale(factor, factor);
+        document->drawContents(&painter, QRectF(QPointF(0, 0), m_page));
+        painter.restore();
+    }
+
+private:
+    struct PageRows {
+        qsizetype band;
+        int first;
+        int count;
+    };
+
+    int rowCount() const { return m_print.m_grid->Records()->rowCount(); }
+
+    std::unique_ptr<QTextDocument> pageDocument(bool title, qsizetype band, int first, int count) const {
+        auto document = std::make_unique<QTextDocument>();
+        document->setDefaultFont(m_print.m_grid->font());
+        document->setDocumentMargin(0);
+        document->setPageSize(m_page);
+        document->setHtml((title ? m_print.titleHtml() : QString()) +
+                          m_print.tableHtml(m_bands[band], m_page.width(), first, count));
+        return document;
+    }
+
+    /// Lays out the page after the last one laid out; false when there is none.
+    bool layOutNext() {
+        qsizetype band = 0;
+        int first = 0;
+        if (!m_laidOut.empty()) {
+            const PageRows& last = m_laidOut.back();
+            band = last.band;
+            first = last.first + last.count;
+            if (first >= rowCount()) {
+                ++band;
+                first = 0;
+            }
+        }
+        if (band >= m_bands.size()) {
+            return false;
+        }
+        m_laidOut.push_back({band, first, rowsOnPage(m_laidOut.empty(), band, first)});
+        return true;
+    }
+
+    /// How many rows from `first` the page holds: at least one, as many as fit on it. The rows' height on screen
+    /// gives the first guess, doubled while all its rows fit.
+    int rowsOnPage(bool title, qsizetype band, int first) const {
+        const int left = rowCount() - first;
+        if (left <= 1) {
+            return left;
+        }
+        int trial = std::clamp(static_cast<int>(m_page.height() / m_rowHeight) + 1, 1, left);
+        while (true) {
+            const int fitted = rowsOnFirstPage(*pageDocument(title, band, first, trial));
+            if (fitted < trial || trial == left) {
+                return std::max(fitted, 1);
+            }
+            trial = std::min(trial * 2, left);
+        }
+    }
+
+    /// The rows under the title row of the document's grid table (its last table) that start on its first page;
+    /// the layout moves a row that does not fit a page to the next one.
+    int rowsOnFirstPage(QTextDocument& document) const {
+        QTextTable* table = nullptr;
+        for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+            if (auto* found = qobject_cast<QTextTable*>(frame)) {
+                table = found;
+            }
+        }
+        if (!table) {
+            return 0;
+        }
+        const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+        int fitted = 0;
+        for (int row = table->format().headerRowCount(); row < table->rows(); ++row) {
+            const QTextBlock block = table->cellAt(row, 0).firstCursorPosition().block();
+            if (layout.blockBoundingRect(block).top() >= m_page.height()) {
+                break;
+            }
+            ++fitted;
+        }
+        return fitted;
+    }
+
+    const TPrintDBGridEh& m_print;
+    int m_dpi = 96;
+    double m_scale = 1;
+    QSizeF m_page;
+    QList<QList<int>> m_bands;
+    int m_rowHeight = 1;
+    std::vector<PageRows> m_laidOut;
+};
 
 void TPrintDBGridEh::Preview() {
     const QPrinter portrait;
     const bool landscape = Landscape || PrintLandscape(tableSize(), pageSize(portrait, m_grid->logicalDpiX()));
-    mavu::host::UiDriver::instance().printPreview(
-        m_grid, Title, [this](QPrinter* printer) { paint(printer); },
-        landscape ? mavu::host::PageOrientation::Landscape : mavu::host::PageOrientation::Portrait);
+    Pages pages(*this);
+    mavu::host::UiDriver::instance().previewPages(m_grid, Title, pages,
+                                                  landscape ? mavu::host::PageOrientation::Landscape
+                                                            : mavu::host::PageOrientation::Portrait);
 }

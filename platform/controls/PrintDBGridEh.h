@@ -41,18 +41,21 @@ public:
     QString CenterSubtitle;
     QString RightSubtitle;
 
-    /// Shows the print preview of the grid's printed columns.
+    /// Shows the print preview of the grid's printed columns, laying out only the pages looked at: a band of
+    /// columns on as many pages as its rows take, then the next band.
     void Preview();
 
 private:
+    class Pages;
+
     /// The printed columns' widths and the rows' height on screen, in grid pixels.
     QSizeF tableSize() const;
     QString titleHtml() const;
     /// The printed columns in bands, each at most `width` grid pixels wide (a wider column alone).
     QList<QList<int>> columnBands(double width) const;
-    /// The rows under the title row of a band of columns, each as wide as on screen but no wider than `width`.
-    QString tableHtml(const QList<int>& band, double width, bool pageAfter) const;
-    void paint(QPrinter* printer) const;
+    /// `count` rows from `first` under the title row of a band of columns, each as wide as on screen but no wider
+    /// than `width`.
+    QString tableHtml(const QList<int>& band, double width, int first, int count) const;
 
     TDBGridEh* m_grid;
 };

@@ -147,6 +147,20 @@ QString TQmDataSet::RecordText(int recNo, int field) const {
     return isStoredCell(row, field) ? storedText(row, field) : mavu::dataset::textOf(cellValue(row, field));
 }
 
+void TQmDataSet::SetRecordValue(int recNo, int field, const QVariant& value) {
+    checkActive();
+    checkBrowseMode();
+    if (recNo < 1 || recNo > RecordCount()) {
+        throw MavuError(QStringLiteral("Record %1 not found").arg(recNo));
+    }
+    const TField* target = Fields(field);
+    if (target->Lookup()) {
+        throw MavuError(QStringLiteral("Field '%1' cannot be modified").arg(target->FieldName()));
+    }
+    storeValue(visible()[static_cast<size_t>(recNo - 1)], field, target->coerce(value));
+    notifyData();
+}
+
 bool TQmDataSet::IsEmpty() const {
     return m_state != dsInsert && RecordCount() == 0;
 }
@@ -167,18 +181,14 @@ TField* TQmDataSet::FieldByName(const QString& name) const {
 }
 
 TField* TQmDataSet::FindField(const QString& name) const {
-    const QString wanted = name.trimmed();
-    for (const auto& field : m_fields) {
-        if (field->FieldName().compare(wanted, Qt::CaseInsensitive) == 0) {
-            return field.get();
-        }
-    }
-    return nullptr;
+    const auto found = m_fieldsByName.constFind(name.trimmed().toCaseFolded());
+    return found == m_fieldsByName.constEnd() ? nullptr : m_fields[size_t(*found)].get();
 }
 
 TField* TQmDataSet::AddField(const QString& name, TFieldType type) {
     checkInactive();
     m_fields.push_back(std::make_unique<TField>(this, FieldCount(), name, mavu::dataset::FieldShape{type, 0}));
+    reindexFields();
     return m_fields.back().get();
 }
 
@@ -523,8 +533,13 @@ void TQmDataSet::moveTo(int index, bool bof, bool eof) {
 }
 
 void TQmDataSet::reindexFields() {
+    m_fieldsByName.clear();
     for (size_t i = 0; i < m_fields.size(); ++i) {
         m_fields[i]->m_index = static_cast<int>(i);
+        const QString name = m_fields[i]->FieldName().toCaseFolded();
+        if (!m_fieldsByName.contains(name)) {
+            m_fieldsByName.insert(name, static_cast<int>(i));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -64,6 +65,11 @@ public:
     /// moving to the record (so nothing bound to the dataset sees a move); empty for a record or a
     /// field outside the dataset. The record being edited reads its pending values.
     QString RecordText(int recNo, int field) const;
+    /// Writes `value`, in the field's type, into field `field` of record `recNo` (1-based) without moving to the
+    /// record, in memory only, as Edit, a write and Post of that record would; the filter is not applied again, so
+    /// the records keep their numbers. A pending edit is posted first. Raises for a record or field outside the
+    /// dataset, a lookup field or a value the field's type does not take.
+    void SetRecordValue(int recNo, int field, const QVariant& value);
 
     /// Result columns in their order, then the client-only fields.
     int FieldCount() const { return static_cast<int>(m_fields.size()); }
@@ -147,6 +153,7 @@ private:
 
     TDataSetState m_state = dsInactive;
     std::vector<std::unique_ptr<TField>> m_fields;
+    QHash<QString, int> m_fieldsByName; ///< the first field of each case-folded name
     int m_resultFields = 0;
 
     mavu::sql::ResultSet m_result;

@@ -5,6 +5,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "platform/host/PagePreview.h"
+
 namespace mavu::host {
 
 namespace {
@@ -15,6 +17,14 @@ template <typename T> T takeFront(std::deque<T>& queue, T fallback) {
     T front = std::move(queue.front());
     queue.pop_front();
     return front;
+}
+
+/// A PDF printer of that orientation, writing into the folder.
+void setUpPdf(QPrinter& printer, PageOrientation orientation, const QTemporaryDir& folder) {
+    printer.setPageOrientation(pageLayoutOrientation(orientation));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    if (folder.isValid())
+        printer.setOutputFileName(folder.filePath("preview.pdf"));
 }
 
 } // namespace
@@ -95,12 +105,22 @@ bool ScriptedUiBackend::printPreview(QWidget*, const QString& caption, const Pai
     m_previews.push_back(caption);
     QTemporaryDir folder;
     QPrinter printer;
-    printer.setPageOrientation(pageLayoutOrientation(orientation));
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    if (folder.isValid())
-        printer.setOutputFileName(folder.filePath("preview.pdf"));
+    setUpPdf(printer, orientation, folder);
     paint(&printer);
     return takeFront(m_previewResults, false);
+}
+
+bool ScriptedUiBackend::previewPages(QWidget*, const QString& caption, PageSource& pages, PageOrientation orientation) {
+    m_previews.push_back(caption);
+    QTemporaryDir folder;
+    QPrinter printer;
+    setUpPdf(printer, orientation, folder);
+    pages.setUp(printer);
+    PageImage(pages, printer, 0);
+    const bool printed = takeFront(m_previewResults, false);
+    if (printed)
+        PrintPages(pages, printer);
+    return printed;
 }
 
 } // namespace mavu::host

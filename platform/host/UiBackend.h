@@ -6,6 +6,7 @@
 #include <QString>
 
 class QDialog;
+class QPainter;
 class QPrinter;
 class QTextDocument;
 class QWidget;
@@ -55,6 +56,19 @@ using PaintPages = std::function<void(QPrinter*)>;
 /// The orientation a print preview's pages start in.
 enum class PageOrientation { Portrait, Landscape };
 
+/// The pages of a preview, laid out one at a time as they are shown or printed.
+class PageSource {
+public:
+    virtual ~PageSource() = default;
+    /// Sets the printer up for the pages (its margins) and forgets the pages laid out for another printer.
+    virtual void setUp(QPrinter& printer) = 0;
+    /// Lays the pages out as far as page `page` (from 0); false when there are fewer pages.
+    virtual bool hasPage(QPrinter& printer, int page) = 0;
+    /// Paints page `page`, which hasPage has laid out, with the painter open on a device of the printer's page
+    /// rectangle and resolution (the printer itself, or a picture of the page).
+    virtual void paintPage(QPrinter& printer, QPainter& painter, int page) = 0;
+};
+
 /// Everything modal the module shows: message boxes, dialogs, file and folder choosers, print previews.
 /// The host's real backend is QtUiBackend; tests install a ScriptedUiBackend. UI thread only.
 class UiBackend {
@@ -80,6 +94,10 @@ public:
     bool printPreview(QWidget* parent, const QString& caption, const PaintPages& paint);
     /// A print preview of a document.
     bool printPreview(QWidget* parent, const QString& caption, QTextDocument& document);
+    /// A print preview that lays out only the pages looked at, on pages of that orientation at first; true when
+    /// the operator printed them.
+    virtual bool previewPages(QWidget* parent, const QString& caption, PageSource& pages,
+                              PageOrientation orientation) = 0;
 };
 
 /// The installed backend.

@@ -19,7 +19,7 @@ inline QPageLayout::Orientation pageLayoutOrientation(PageOrientation orientatio
     return orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-/// Real windows: QMessageBox, QDialog::exec, QFileDialog, QPrintPreviewDialog.
+/// Real windows: QMessageBox, QDialog::exec, QFileDialog, QPrintPreviewDialog and the page preview.
 class QtUiBackend : public UiBackend {
 public:
     using UiBackend::printPreview;
@@ -38,6 +38,8 @@ public:
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
     bool printPreview(QWidget* parent, const QString& caption, const PaintPages& paint,
                       PageOrientation orientation) override;
+    /// The page-at-a-time preview window (PagePreview.h).
+    bool previewPages(QWidget* parent, const QString& caption, PageSource& pages, PageOrientation orientation) override;
 };
 
 /// The test backend: records every call and answers from scripted queues, never entering a modal loop.
@@ -92,6 +94,9 @@ public:
     /// Paints the pages on a PDF printer of that orientation in a temporary folder, so the painting code runs.
     bool printPreview(QWidget* parent, const QString& caption, const PaintPages& paint,
                       PageOrientation orientation) override;
+    /// Lays out and paints the first page as the preview first shows it, on a PDF printer of that orientation;
+    /// a preview scripted as printed then prints every page on it.
+    bool previewPages(QWidget* parent, const QString& caption, PageSource& pages, PageOrientation orientation) override;
 
 private:
     QString chooser(ChooserKind kind, const QString& caption, const QString& dir, const QString& filter);

@@ -1,5 +1,8 @@
 #include "platform/middleware/AvailabilityServices.h"
 
+#include <array>
+#include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -44,20 +47,54 @@ int ifBalance(ServiceContext& context) {
     return 0;
 }
 
-int futureBalance(ServiceContext& context) {
-    const QStringList fields = RequestText(context, QStringLiteral("record0")).split(u'|');
-    bool ok = false;
-    const int asset = fields.value(0).toInt(&ok);
-    if (!ok) {
-        throw MavuError(context.service + QStringLiteral("：资产单元[") + fields.value(0) + QStringLiteral("]有误"));
+/// The futures figures of one unit in one currency: available, balance and in use.
+using FuturesFigures = std::array<double, 3>;
+
+/// The futures figures of the units' day rows by unit and currency, in one statement.
+std::map<std::pair<int, QString>, FuturesFigures> futuresFigures(ServiceContext& context, const std::set<int>& units) {
+    QStringList ids;
+    for (const int unit : units) {
+        ids.append(QString::number(unit));
     }
-    const QString currency = fields.value(1).isEmpty() ? QStringLiteral("CNY") : fields.value(1);
-    const double available = assetDayFigure(context, kFuturesAvailable, asset, currency);
-    const double balance = assetDayFigure(context, "en_futures_balance", asset, currency);
-    const double inUse = assetDayFigure(context, "en_future_frozen_balance", asset, currency);
-    context.reply.Add(QStringLiteral("record0"), QString::number(asset) + u'|' + currency + u'|' +
-                                                     amountText(available) + u'|' + amountText(balance) + u'|' +
-                                                     amountText(inUse) + u'|');
+    const mavu::sql::ResultSet rows = context.database.query(
+        std::string("select l_asset_id, vc_currency_no, nvl(sum(") + kFuturesAvailable +
+        "), 0), nvl(sum(en_futures_balance), 0), nvl(sum(en_future_frozen_balance), 0) from tassetday where "
+        "l_asset_id in (" +
+        ids.join(u',').toStdString() + ") group by l_asset_id, vc_currency_no");
+    std::map<std::pair<int, QString>, FuturesFigures> figures;
+    for (size_t r = 0; r < rows.rowCount(); ++r) {
+        figures[{int(rows.integer(r, 0)), QString::fromStdString(std::string(rows.text(r, 1)))}] = {
+            rows.real(r, 2), rows.real(r, 3), rows.real(r, 4)};
+    }
+    return figures;
+}
+
+int futureBalance(ServiceContext& context) {
+    const int count =
+        RequestCount(context, QStringLiteral("l_query_count"), QStringLiteral("查询个数"), context.request.Count());
+    std::vector<std::pair<int, QString>> requests;
+    std::set<int> units;
+    for (int i = 0; i < count; ++i) {
+        const QStringList fields = RequestText(context, QStringLiteral("record") + QString::number(i)).split(u'|');
+        bool ok = false;
+        const int asset = fields.value(0).toInt(&ok);
+        if (!ok) {
+            throw MavuError(context.service + QStringLiteral("：资产单元[") + fields.value(0) +
+                            QStringLiteral("]有误"));
+        }
+        requests.emplace_back(asset, fields.value(1).isEmpty() ? QStringLiteral("CNY") : fields.value(1));
+        units.insert(asset);
+    }
+    const auto figures = futuresFigures(context, units);
+    for (int i = 0; i < count; ++i) {
+        const auto& [asset, currency] = requests[size_t(i)];
+        const auto found = figures.find(requests[size_t(i)]);
+        const FuturesFigures unit = found == figures.end() ? FuturesFigures{} : found->second;
+        context.reply.Add(QStringLiteral("record") + QString::number(i),
+                          QString::number(asset) + u'|' + currency + u'|' + amountText(unit[0]) + u'|' +
+                              amountText(unit[1]) + u'|' + amountText(unit[2]) + u'|');
+    }
+    context.reply.Add(QStringLiteral("l_return_count"), count);
     return 0;
 }
 

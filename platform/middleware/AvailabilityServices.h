@@ -6,9 +6,10 @@
 // - svc_if_balance (l_asset_id): en_balance, the asset unit's index-futures margin available, en_futures_balance
 //   less en_future_frozen_balance of its CNY day row; with c_busin_class "r" (options) its usable cash,
 //   en_current_cash less en_frozen_balance plus en_unfrozen_balance. 0 for a unit without that row.
-// - svc_mavu_futurebalce (record0 "asset|currency|..."): record0 "asset|currency|available|balance|in use|" of the
-//   unit's day row in the currency: available en_futures_balance less en_future_frozen_balance, in use
-//   en_future_frozen_balance.
+// - svc_mavu_futurebalce (l_query_count records "asset|currency|...", an empty currency read as CNY): for each,
+//   the record of the same number "asset|currency|available|balance|in use|" of the unit's day row in the
+//   currency (available en_futures_balance less en_future_frozen_balance, in use en_future_frozen_balance; 0
+//   without the row), then l_return_count; one statement for all the records.
 // - svc_qry_amount (record0 ")|0|0|combi|code|stockholder|seat|invest type"): record0 "combi|code|usable|" with the
 //   usable lock of that position, en_lock_amount less en_unlock_amount less en_current_covered_amount of tunitstock
 //   (0 without the row).

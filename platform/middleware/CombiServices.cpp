@@ -10,6 +10,7 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/middleware/ServiceRequest.h"
+#include "platform/middleware/StockCover.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
 
@@ -262,11 +263,11 @@ constexpr const char* kPositionKey = " where l_basecombi_id = :combi and vc_inte
                                      "nvl(c_position_flag, '1') = nvl(:flag, '1')";
 
 /// Moves one position of the source combi (its newest day's row) into the target combi: `quantity` of it, or
-/// `ratio` of it when `quantity` is negative; the balances follow in proportion.
+/// `ratio` of what it may give (kMovableUnits) when `quantity` is negative; the balances follow in proportion.
 void mergePosition(ServiceContext& context, const MergeLine& line, int from, const RCombiTarget& target, double ratio) {
     Binds binds = positionKey(line, from);
-    QString columns = QStringLiteral("l_date, c_market_no, nvl(l_current_amount, 0), nvl(l_current_amount, 0) - "
-                                     "nvl(l_frozen_amount, 0) + nvl(l_unfrozen_amount, 0)");
+    QString columns =
+        QStringLiteral("l_date, c_market_no, nvl(l_current_amount, 0), ") + QString::fromLatin1(kMovableUnits);
     for (const char* balance : kMovedBalances) {
         columns += QStringLiteral(", nvl(%1, 0)").arg(QString::fromLatin1(balance));
     }
@@ -279,13 +280,13 @@ void mergePosition(ServiceContext& context, const MergeLine& line, int from, con
         throw MavuError(QStringLiteral("源组合中没有证券[%1]的持仓").arg(line.interCode));
     }
     const double amount = source.real(0, 2);
-    const double usable = source.real(0, 3);
-    const double moved = ratio < 0 ? line.quantity : std::round(usable * ratio);
+    const double movable = source.real(0, 3);
+    const double moved = ratio < 0 ? line.quantity : std::round(movable * ratio);
     if (moved < 0 || moved > amount) {
         throw MavuError(QStringLiteral("证券[%1]的持仓数量不足").arg(line.interCode));
     }
-    if (moved > usable) {
-        throw MavuError(QStringLiteral("证券的可用数量不足,不允许划转!"));
+    if (moved > movable) {
+        throw MavuError(StockMoveShortText());
     }
     const double share = amount != 0 ? moved / amount : (ratio < 0 ? 1 : ratio);
     binds.set("date", Value::integer(source.integer(0, 0)));

@@ -7,6 +7,7 @@
 
 #include "platform/middleware/InstanceHolding.h"
 #include "platform/middleware/ServiceRegistry.h"
+#include "platform/middleware/StockCover.h"
 #include "platform/sql/Binds.h"
 #include "platform/sql/Database.h"
 
@@ -132,18 +133,24 @@ double movableQuantity(ServiceContext& context, Binds& binds, bool otherCombi) {
     return row.real(0, 0);
 }
 
-double unitQuantity(ServiceContext& context, const Binds& binds, const char* combi) {
+/// A figure of the combi holding; empty when it has no row.
+std::optional<double> unitFigure(ServiceContext& context, const Binds& binds, const char* combi, const char* figure) {
     const mavu::sql::ResultSet row =
-        context.database.query("select nvl(l_current_amount, 0) from tunitstock" + unitKey(combi), binds);
-    return row.rowCount() == 0 ? -1 : row.real(0, 0);
+        context.database.query(std::string("select ") + figure + " from tunitstock" + unitKey(combi), binds);
+    return row.rowCount() == 0 ? std::nullopt : std::optional(row.real(0, 0));
 }
 
-/// The combi holding's quantity moves with its costs, each in proportion to the quantity.
+/// The combi holding's quantity moves with its costs, each in proportion to the quantity; the units leave the source
+/// combi's usable quantity, never its frozen units.
 void moveCombiHolding(ServiceContext& context, Binds& binds, double quantity) {
-    if (unitQuantity(context, binds, "combi") < quantity) {
+    const std::optional<double> movable = unitFigure(context, binds, "combi", kMovableUnits);
+    if (!movable) {
         throw Refusal{QStringLiteral("源组合持仓数量不足")};
     }
-    if (unitQuantity(context, binds, "tcombi") < 0) {
+    if (*movable < quantity) {
+        throw Refusal{StockMoveShortText()};
+    }
+    if (!unitFigure(context, binds, "tcombi", "l_current_amount")) {
         context.database.execute("insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, "
                                  "c_invest_type, vc_stockholder_id, vc_bind_seat, c_position_flag) values (:date, "
                                  ":fund, :tcombi, :code, :invest, :holder, :seat, :flag)",

@@ -14,6 +14,8 @@ struct Entity {
 constexpr Entity kEntities[] = {{u'&', u"&amp;"}, {u'<', u"&lt;"}, {u'>', u"&gt;"}};
 
 QString escaped(const QString& text) {
+    if (!text.contains(u'&') && !text.contains(u'<') && !text.contains(u'>'))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
@@ -33,6 +35,8 @@ QString escaped(const QString& text) {
 
 /// An '&' that starts no known entity is kept as it is.
 QString unescaped(QStringView text) {
+    if (!text.contains(u'&'))
+        return text.toString();
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

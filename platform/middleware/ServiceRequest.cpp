@@ -151,18 +151,44 @@ mavu::sql::Value RequestItemAmount(const ServiceContext& context, const char* na
     return RequestAmount(context, text, what, column, sign, empty);
 }
 
-mavu::sql::Value NegatedAmount(const mavu::sql::Value& amount) {
-    std::optional<mavu::sql::Decimal> d = decimalOf(amount);
+namespace {
+
+/// The decimal of an amount; one that is no finite number is refused.
+mavu::sql::Decimal amountDecimal(const mavu::sql::Value& amount) {
+    const std::optional<mavu::sql::Decimal> d = decimalOf(amount);
     if (!d) {
         throw MavuError(QStringLiteral("金额有误"));
     }
-    d->digits = -d->digits;
-    return valueOf(*d);
+    return *d;
+}
+
+} // namespace
+
+mavu::sql::Value NegatedAmount(const mavu::sql::Value& amount) {
+    mavu::sql::Decimal d = amountDecimal(amount);
+    d.digits = -d.digits;
+    return valueOf(d);
+}
+
+mavu::sql::Value SumOfAmounts(const mavu::sql::Value& a, const mavu::sql::Value& b) {
+    const std::optional<mavu::sql::Decimal> total = mavu::sql::sum(amountDecimal(a), amountDecimal(b));
+    if (!total) {
+        throw MavuError(QStringLiteral("金额有误"));
+    }
+    return valueOf(*total);
+}
+
+mavu::sql::Value ProductOfAmounts(const mavu::sql::Value& a, const mavu::sql::Value& b) {
+    return valueOf(mavu::sql::product(amountDecimal(a), amountDecimal(b)));
 }
 
 int AmountSignOf(const mavu::sql::Value& amount) {
     const std::optional<mavu::sql::Decimal> d = decimalOf(amount);
     return d ? (d->digits > 0) - (d->digits < 0) : 0;
+}
+
+int CompareAmounts(const mavu::sql::Value& a, const mavu::sql::Value& b) {
+    return mavu::sql::compare(amountDecimal(a), amountDecimal(b));
 }
 
 QString AmountText(const mavu::sql::Value& amount) {

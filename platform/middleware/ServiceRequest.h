@@ -48,8 +48,14 @@ mavu::sql::Value RequestItemAmount(const ServiceContext& context, const char* na
                                    AmountColumn column, AmountSign sign, WhenEmpty empty);
 /// The amount, exact, with the opposite sign.
 mavu::sql::Value NegatedAmount(const mavu::sql::Value& amount);
+/// The exact sum of two amounts (a NULL counts 0).
+mavu::sql::Value SumOfAmounts(const mavu::sql::Value& a, const mavu::sql::Value& b);
+/// The exact product of two amounts, as NUMBER keeps it.
+mavu::sql::Value ProductOfAmounts(const mavu::sql::Value& a, const mavu::sql::Value& b);
 /// -1, 0 or 1 as the amount is below, at or above 0.
 int AmountSignOf(const mavu::sql::Value& amount);
+/// -1, 0 or 1 as the amount `a` is below, at or above `b`.
+int CompareAmounts(const mavu::sql::Value& a, const mavu::sql::Value& b);
 /// The amount's text as the tables show it.
 QString AmountText(const mavu::sql::Value& amount);
 /// The fund of an existing asset unit; refused naming the unit when there is none.

@@ -1,10 +1,10 @@
 #include "platform/middleware/StockEffects.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "platform/base/MavuError.h"
+#include "platform/middleware/ServiceRequest.h"
 #include "platform/middleware/StockPositions.h"
 
 namespace {
@@ -14,8 +14,20 @@ using mavu::sql::Value;
 
 using Apply = void (*)(StockPositions& positions, const StockRow& row, const QString& frozenMemo);
 
-double amountOf(const StockRow& row) {
-    return RowReal(row, "en_occur_amount");
+Value amountOf(const StockRow& row) {
+    return RowAmount(row, "en_occur_amount");
+}
+
+/// The row's amount with the sign.
+Value signedAmount(int sign, const StockRow& row) {
+    return sign > 0 ? amountOf(row) : NegatedAmount(amountOf(row));
+}
+
+std::vector<Delta> negated(std::vector<Delta> deltas) {
+    for (Delta& delta : deltas) {
+        delta.amount = NegatedAmount(delta.amount);
+    }
+    return deltas;
 }
 
 /// The figures a code merge carries from one security to the other.
@@ -65,7 +77,7 @@ constexpr std::array<Basis, 4> kBases = {{
 
 /// Adds a change of the column to the list; a basis without the column (nullptr) takes none. No two bases share a
 /// column, so the UPDATE of the list assigns each column once.
-void addChange(std::vector<Delta>& deltas, const char* column, double amount) {
+void addChange(std::vector<Delta>& deltas, const char* column, const Value& amount) {
     if (column) {
         deltas.push_back({column, amount});
     }
@@ -93,11 +105,11 @@ qint64 newDetailId(StockPositions& positions) {
 /// An opening (201 with an open date) adds to the open and un-closed quantities of its holding detail, created
 /// under the given id (or a new one) when missing; any other futures quantity change moves the un-closed quantity
 /// of an existing holding detail.
-void changeHoldingDetail(StockPositions& positions, const StockRow& row, double amount) {
+void changeHoldingDetail(StockPositions& positions, const StockRow& row, const Value& amount) {
     qint64 detail = RowInteger(row, "l_detail_id");
     const bool opening = RowText(row, "vc_busin_opflag") == u"201" && RowInteger(row, "l_open_date") != 0;
     Binds binds;
-    binds.set("amount", Value::real(amount));
+    binds.set("amount", amount);
     if (detail > 0) {
         binds.set("detail", Value::integer(detail));
         const char* sql = opening ? "update tmavuholdingdetail set l_open_amount = nvl(l_open_amount, 0) + :amount, "
@@ -135,13 +147,14 @@ void changeHoldingDetail(StockPositions& positions, const StockRow& row, double 
         &binds);
 }
 
-/// A transfer of a holding detail: its un-closed quantity falls by the amount, and the holding detail of the
-/// target combi and invest type with the same opening (contract, account, seat, flag, open date, time, price and
-/// deal number) rises by it; that holding detail is created under a new id when there is none.
+/// A transfer of a holding detail: its un-closed quantity falls by the amount, and the open and un-closed quantities
+/// of the holding detail of the target combi and invest type with the same opening (contract, account, seat, flag,
+/// open date, time, price and deal number) rise by it; that holding detail is created under a new id, with the
+/// amount as both, when there is none.
 void moveHoldingDetail(StockPositions& positions, const StockRow& row) {
     Binds binds;
     binds.set("detail", Value::integer(RowInteger(row, "l_detail_id")));
-    binds.set("amount", Value::real(amountOf(row)));
+    binds.set("amount", amountOf(row));
     if (positions.Database().execute("update tmavuholdingdetail set l_holding_amount = l_holding_amount - :amount "
                                      "where l_detail_id = :detail and l_holding_amount >= :amount",
                                      &binds) == 0) {
@@ -160,8 +173,9 @@ void moveHoldingDetail(StockPositions& positions, const StockRow& row) {
         std::string("select k.l_detail_id") + sameOpening + " order by k.l_detail_id", binds);
     if (found.rowCount() > 0) {
         binds.set("target", found.value(0, 0));
-        positions.Database().execute("update tmavuholdingdetail set l_holding_amount = nvl(l_holding_amount, 0) + "
-                                     ":amount where l_detail_id = :target",
+        positions.Database().execute("update tmavuholdingdetail set l_open_amount = nvl(l_open_amount, 0) + :amount, "
+                                     "l_holding_amount = nvl(l_holding_amount, 0) + :amount where l_detail_id = "
+                                     ":target",
                                      &binds);
         return;
     }
@@ -177,13 +191,13 @@ void moveHoldingDetail(StockPositions& positions, const StockRow& row) {
         &binds);
 }
 
-void adjustQuantity(StockPositions& positions, const StockRow& row, double sign) {
-    const double amount = sign * amountOf(row);
+void adjustQuantity(StockPositions& positions, const StockRow& row, int sign) {
+    const Value amount = signedAmount(sign, row);
     std::vector<Delta> deltas = {{"l_current_amount", amount},
-                                 {"en_accumulate_profit", RowReal(row, "en_occur_profit")}};
+                                 {"en_accumulate_profit", RowAmount(row, "en_occur_profit")}};
     if (RowText(row, "vc_adjust_invest") != u"0") {
-        deltas.push_back({"en_untransfered_invest", RowReal(row, "en_occur_cost")});
-        deltas.push_back({"en_current_cost", RowReal(row, "en_occur_cost")});
+        deltas.push_back({"en_untransfered_invest", RowAmount(row, "en_occur_cost")});
+        deltas.push_back({"en_current_cost", RowAmount(row, "en_occur_cost")});
     }
     positions.AddUnit(SourceKey(row), deltas);
     changeHoldingDetail(positions, row, amount);
@@ -198,7 +212,7 @@ void freeze(StockPositions& positions, const StockRow& row, const QString& memo,
         binds.set(name, *row.find(name));
     }
     binds.set("flag", Value::text(backFlag));
-    binds.set("amount", Value::real(amountOf(row)));
+    binds.set("amount", amountOf(row));
     binds.set("memo", Value::text(memo.toStdString()));
     positions.Database().execute(
         "insert into tstockfrozendetail (l_serial_no, l_date, l_fund_id, l_basecombi_id, vc_stockholder_id, "
@@ -231,23 +245,18 @@ void cancelFreeze(StockPositions& positions, const StockRow& row, const char* ba
     positions.Database().execute(
         "update tstockfrozendetail set c_status = '2', l_stock_cancel_date = :cdate where l_serial_no = :serial",
         &binds);
-    positions.AddUnit(SourceKey(key), {{column, -RowReal(key, "l_bail_amount")}});
+    positions.AddUnit(SourceKey(key), {{column, NegatedAmount(RowAmount(key, "l_bail_amount"))}});
 }
 
 void transfer(StockPositions& positions, const StockRow& row) {
     const PositionKey source = SourceKey(row);
     positions.UnitFigure(source, "l_current_amount");
-    const double amount = amountOf(row);
-    const double cost = RowReal(row, "en_occur_cost");
-    const double profit = RowReal(row, "en_occur_profit");
-    positions.AddUnit(source, {{"l_current_amount", -amount},
-                               {"en_untransfered_invest", -cost},
-                               {"en_current_cost", -cost},
-                               {"en_accumulate_profit", -profit}});
-    positions.AddUnit(TargetKey(row), {{"l_current_amount", amount},
-                                       {"en_untransfered_invest", cost},
-                                       {"en_current_cost", cost},
-                                       {"en_accumulate_profit", profit}});
+    const std::vector<Delta> moved = {{"l_current_amount", amountOf(row)},
+                                      {"en_untransfered_invest", RowAmount(row, "en_occur_cost")},
+                                      {"en_current_cost", RowAmount(row, "en_occur_cost")},
+                                      {"en_accumulate_profit", RowAmount(row, "en_occur_profit")}};
+    positions.AddUnit(source, negated(moved));
+    positions.AddUnit(TargetKey(row), moved);
     if (RowText(row, "vc_busin_opflag") == u"207" && RowInteger(row, "l_detail_id") > 0) {
         moveHoldingDetail(positions, row);
     }
@@ -257,20 +266,20 @@ void transfer(StockPositions& positions, const StockRow& row) {
 void internalTrade(StockPositions& positions, const StockRow& row) {
     const PositionKey source = SourceKey(row);
     positions.UnitFigure(source, "l_current_amount");
-    const double amount = amountOf(row);
-    const double cost = RowReal(row, "en_occur_cost");
-    const double bought = amount * RowReal(row, "en_price");
-    positions.AddUnit(source, {{"l_current_amount", -amount},
-                               {"en_untransfered_invest", -cost},
-                               {"en_current_cost", -cost},
-                               {"en_accumulate_profit", RowReal(row, "en_occur_profit")}});
+    const Value amount = amountOf(row);
+    const Value cost = NegatedAmount(RowAmount(row, "en_occur_cost"));
+    const Value bought = ProductOfAmounts(amount, RowAmount(row, "en_price"));
+    positions.AddUnit(source, {{"l_current_amount", NegatedAmount(amount)},
+                               {"en_untransfered_invest", cost},
+                               {"en_current_cost", cost},
+                               {"en_accumulate_profit", RowAmount(row, "en_occur_profit")}});
     positions.AddUnit(TargetKey(row),
                       {{"l_current_amount", amount}, {"en_untransfered_invest", bought}, {"en_current_cost", bought}});
 }
 
 void moveSpecial(StockPositions& positions, const StockRow& row, const char* column) {
     positions.UnitFigure(SourceKey(row), "l_current_amount");
-    positions.AddSpecial(SourceKey(row), {{column, -amountOf(row)}});
+    positions.AddSpecial(SourceKey(row), {{column, NegatedAmount(amountOf(row))}});
     positions.AddSpecial(TargetKey(row), {{column, amountOf(row)}});
 }
 
@@ -278,23 +287,24 @@ void moveSpecial(StockPositions& positions, const StockRow& row, const char* col
 void adjustBasis(StockPositions& positions, const StockRow& row) {
     const PositionKey key = SourceKey(row);
     if (RowText(row, "vc_busin_opflag") == u"209" && RowInteger(row, "l_detail_id") == -1) {
-        positions.AddUnit(key, {{"en_current_cost", RowReal(row, "en_occur_cost")}});
+        positions.AddUnit(key, {{"en_current_cost", RowAmount(row, "en_occur_cost")}});
         return;
     }
     std::vector<Delta> unit;
     std::vector<Delta> settle;
     for (const Basis& basis : basesOf(RowText(row, "vc_adjust_invest"))) {
-        addChange(unit, basis.cost, RowReal(row, "en_occur_cost"));
-        addChange(unit, basis.costNew, RowReal(row, "en_occur_cost_new"));
-        addChange(settle, basis.cost, RowReal(row, "en_occur_cost_hk"));
+        addChange(unit, basis.cost, RowAmount(row, "en_occur_cost"));
+        addChange(unit, basis.costNew, RowAmount(row, "en_occur_cost_new"));
+        addChange(settle, basis.cost, RowAmount(row, "en_occur_cost_hk"));
     }
     for (const Basis& basis : basesOf(RowText(row, "vc_adjust_profit"))) {
-        addChange(unit, basis.profit, RowReal(row, "en_occur_profit"));
-        addChange(unit, basis.profitNew, RowReal(row, "en_occur_profit_new"));
-        addChange(settle, basis.profit, RowReal(row, "en_occur_profit_hk"));
+        addChange(unit, basis.profit, RowAmount(row, "en_occur_profit"));
+        addChange(unit, basis.profitNew, RowAmount(row, "en_occur_profit_new"));
+        addChange(settle, basis.profit, RowAmount(row, "en_occur_profit_hk"));
     }
     positions.AddUnit(key, unit);
-    if (RowReal(row, "en_occur_cost_hk") != 0 || RowReal(row, "en_occur_profit_hk") != 0) {
+    if (AmountSignOf(RowAmount(row, "en_occur_cost_hk")) != 0 ||
+        AmountSignOf(RowAmount(row, "en_occur_profit_hk")) != 0) {
         positions.AddSettle(key, settle);
     }
 }
@@ -302,15 +312,17 @@ void adjustBasis(StockPositions& positions, const StockRow& row) {
 /// Listing moves the amount from the first special figure, then the second, into the current amount.
 void list(StockPositions& positions, const StockRow& row, const char* first, const char* second) {
     const PositionKey key = SourceKey(row);
-    const double amount = amountOf(row);
-    const double fromFirst = std::min(amount, positions.SpecialFigure(key, first));
-    const double fromSecond = amount - fromFirst;
-    if (fromSecond > 0 && (!second || positions.SpecialFigure(key, second) < fromSecond)) {
+    const Value amount = amountOf(row);
+    const Value pending = positions.SpecialFigure(key, first);
+    const Value fromFirst = CompareAmounts(amount, pending) < 0 ? amount : pending;
+    const Value fromSecond = SumOfAmounts(amount, NegatedAmount(fromFirst));
+    if (AmountSignOf(fromSecond) > 0 &&
+        (!second || CompareAmounts(positions.SpecialFigure(key, second), fromSecond) < 0)) {
         throw MavuError(QStringLiteral("证券[") + key.code + QStringLiteral("]的待上市数量不足"));
     }
-    std::vector<Delta> special = {{first, -fromFirst}};
+    std::vector<Delta> special = {{first, NegatedAmount(fromFirst)}};
     if (second) {
-        special.push_back({second, -fromSecond});
+        special.push_back({second, NegatedAmount(fromSecond)});
     }
     positions.AddSpecial(key, special);
     positions.AddUnit(key, {{"l_current_amount", amount}});
@@ -320,16 +332,9 @@ void list(StockPositions& positions, const StockRow& row, const char* first, con
 std::vector<Delta> takenFigures(StockPositions& positions, const char* table, const PositionKey& key) {
     std::vector<Delta> taken;
     for (const char* column : kUnitFigures) {
-        taken.push_back({column, -positions.FigureOrZero(table, key, column)});
+        taken.push_back({column, NegatedAmount(positions.FigureOrZero(table, key, column))});
     }
     return taken;
-}
-
-std::vector<Delta> negated(std::vector<Delta> deltas) {
-    for (Delta& delta : deltas) {
-        delta.amount = -delta.amount;
-    }
-    return deltas;
 }
 
 /// Every figure of the source security's position, its settlement-currency figures and its freeze records in force
@@ -341,7 +346,7 @@ void mergeCodes(StockPositions& positions, const StockRow& row) {
     const std::vector<Delta> unit = takenFigures(positions, "tunitstock", source);
     std::vector<Delta> special;
     for (const char* column : kSpecialFigures) {
-        special.push_back({column, -positions.SpecialFigure(source, column)});
+        special.push_back({column, NegatedAmount(positions.SpecialFigure(source, column))});
     }
     positions.AddUnit(target, negated(unit));
     positions.AddSpecial(target, negated(special));
@@ -368,12 +373,12 @@ void mergeCodes(StockPositions& positions, const StockRow& row) {
 
 template <int Sign, const char* Column>
 void specialQuantity(StockPositions& positions, const StockRow& row, const QString&) {
-    positions.AddSpecial(SourceKey(row), {{Column, Sign * amountOf(row)}});
+    positions.AddSpecial(SourceKey(row), {{Column, signedAmount(Sign, row)}});
 }
 
 template <int Sign, const char* Column>
 void unitQuantity(StockPositions& positions, const StockRow& row, const QString&) {
-    positions.AddUnit(SourceKey(row), {{Column, Sign * amountOf(row)}});
+    positions.AddUnit(SourceKey(row), {{Column, signedAmount(Sign, row)}});
 }
 
 constexpr char kUncirculated[] = "l_uncirculated_amount";

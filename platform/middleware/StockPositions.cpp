@@ -115,7 +115,7 @@ void StockPositions::add(const char* table, const char* where, Binds binds, cons
         const QString column = QString::fromLatin1(deltas[i].column);
         const QString bind = QStringLiteral("d%1").arg(i);
         sets.append(column + QStringLiteral(" = nvl(") + column + QStringLiteral(", 0) + :") + bind);
-        binds.set(bind.toStdString(), Value::real(deltas[i].amount));
+        binds.set(bind.toStdString(), deltas[i].amount);
     }
     if (sets.isEmpty()) {
         return;
@@ -144,25 +144,25 @@ void StockPositions::AddSpecial(const PositionKey& key, const std::vector<Delta>
     add("tspecstock", " where l_unit_id = :unit", binds, deltas);
 }
 
-double StockPositions::UnitFigure(const PositionKey& key, const char* column) {
+Value StockPositions::UnitFigure(const PositionKey& key, const char* column) {
     const mavu::sql::ResultSet rows =
         m_db.query(std::string("select nvl(") + column + ", 0) from tunitstock" + kKeyWhere, keyBinds(key));
     if (rows.rowCount() == 0) {
         throw MavuError(QStringLiteral("证券持仓不存在:") + key.code);
     }
-    return rows.real(0, 0);
+    return rows.value(0, 0);
 }
 
-double StockPositions::FigureOrZero(const char* table, const PositionKey& key, const char* figure) {
+Value StockPositions::FigureOrZero(const char* table, const PositionKey& key, const char* figure) {
     return m_db.query(std::string("select nvl(sum(") + figure + "), 0) from " + table + kKeyWhere, keyBinds(key))
-        .real(0, 0);
+        .value(0, 0);
 }
 
 bool StockPositions::HasRow(const char* table, const PositionKey& key) {
     return m_db.query(std::string("select count(*) from ") + table + kKeyWhere, keyBinds(key)).integer(0, 0) > 0;
 }
 
-double StockPositions::SpecialFigure(const PositionKey& key, const char* column) {
+Value StockPositions::SpecialFigure(const PositionKey& key, const char* column) {
     const mavu::sql::ResultSet rows =
         m_db.query(std::string("select nvl(b.") + column +
                        ", 0) from tunitstock a, tspecstock b where a.l_unit_id = "
@@ -171,5 +171,5 @@ double StockPositions::SpecialFigure(const PositionKey& key, const char* column)
                        "and a.vc_bind_seat = :pseat and a.c_invest_type = :pinvest and "
                        "a.vc_inter_code = :pcode and nvl(a.c_position_flag, '1') = :pflag",
                    keyBinds(key));
-    return rows.rowCount() == 0 ? 0 : rows.real(0, 0);
+    return rows.rowCount() == 0 ? Value::integer(0) : rows.value(0, 0);
 }

@@ -21,10 +21,10 @@ struct PositionKey {
     QString flag;
 };
 
-/// A change of one figure column.
+/// A change of one figure column, exact.
 struct Delta {
     const char* column;
-    double amount;
+    mavu::sql::Value amount;
 };
 
 /// The operation's own position.
@@ -47,14 +47,14 @@ public:
     /// Adds the changes to the tsettleunitstock row of the key, created when missing.
     void AddSettle(const PositionKey& key, const std::vector<Delta>& deltas);
     /// A figure of the existing tunitstock row; a missing row is refused with "证券持仓不存在".
-    double UnitFigure(const PositionKey& key, const char* column);
+    mavu::sql::Value UnitFigure(const PositionKey& key, const char* column);
     /// A figure (a column or an expression over its columns) of the key's row in `table` (tunitstock,
     /// tsettleunitstock); 0 when there is none.
-    double FigureOrZero(const char* table, const PositionKey& key, const char* figure);
+    mavu::sql::Value FigureOrZero(const char* table, const PositionKey& key, const char* figure);
     /// The key has a row in `table`.
     bool HasRow(const char* table, const PositionKey& key);
     /// A figure of the position's tspecstock row; 0 when it has none.
-    double SpecialFigure(const PositionKey& key, const char* column);
+    mavu::sql::Value SpecialFigure(const PositionKey& key, const char* column);
     /// The fund's business date; an unknown fund is refused.
     qint64 BusinessDate(qint64 fund);
     mavu::sql::Database& Database() { return m_db; }

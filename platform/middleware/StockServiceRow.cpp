@@ -168,9 +168,9 @@ qint64 RowInteger(const StockRow& row, const char* column) {
     return value ? value->toInt() : 0;
 }
 
-double RowReal(const StockRow& row, const char* column) {
+Value RowAmount(const StockRow& row, const char* column) {
     const Value* value = row.find(column);
-    return value ? value->toReal() : 0;
+    return value && !value->isNull() ? *value : Value::integer(0);
 }
 
 QString RowText(const StockRow& row, const char* column) {

@@ -14,7 +14,8 @@
 using StockRow = mavu::sql::Binds;
 
 qint64 RowInteger(const StockRow& row, const char* column);
-double RowReal(const StockRow& row, const char* column);
+/// The exact number of an amount column (en_, and l_ figures of a stored row); 0 for a missing column or a NULL.
+mavu::sql::Value RowAmount(const StockRow& row, const char* column);
 /// The text of a text column; "" for a NULL.
 QString RowText(const StockRow& row, const char* column);
 

@@ -19,24 +19,14 @@ void requireRights(ServiceContext& context, const StockRow& row) {
     RequireStockOperateRight(context, "3", RowInteger(row, "l_target_combi"));
 }
 
-/// The usable quantity of a position; 0 when it has no row.
-double usableOf(StockPositions& positions, const PositionKey& key) {
-    Binds binds;
-    binds.set("fund", Value::integer(key.fund));
-    binds.set("date", Value::integer(positions.BusinessDate(key.fund)));
-    binds.set("combi", Value::integer(key.combi));
-    binds.set("holder", Value::text(key.holder.isEmpty() ? " " : key.holder.toStdString()));
-    binds.set("seat", Value::text(key.seat.isEmpty() ? " " : key.seat.toStdString()));
-    binds.set("invest", Value::text(key.invest.isEmpty() ? "1" : key.invest.toStdString()));
-    binds.set("code", Value::text(key.code.toStdString()));
-    binds.set("flag", Value::text(key.flag.isEmpty() ? "1" : key.flag.toStdString()));
-    return positions.Database()
-        .query("select nvl(sum(nvl(l_current_amount, 0) - nvl(l_frozen_amount, 0) + nvl(l_unfrozen_amount, 0)), 0) "
-               "from tunitstock where l_date = :date and l_fund_id = :fund and l_basecombi_id = :combi and "
-               "vc_stockholder_id = :holder and vc_bind_seat = :seat and c_invest_type = :invest and "
-               "vc_inter_code = :code and nvl(c_position_flag, '1') = :flag",
-               binds)
-        .real(0, 0);
+/// The 261 row's figures are still there to reverse: the source's frozen and the target's unfrozen quantity cover
+/// its amount, and so does the target's usable quantity.
+bool reversible(StockPositions& positions, const StockRow& move, const Value& amount) {
+    const PositionKey source = SourceKey(move);
+    const PositionKey target = TargetKey(move);
+    return CompareAmounts(positions.FigureOrZero("tunitstock", source, "l_frozen_amount"), amount) >= 0 &&
+           CompareAmounts(positions.FigureOrZero("tunitstock", target, "l_unfrozen_amount"), amount) >= 0 &&
+           CompareAmounts(positions.FigureOrZero("tunitstock", target, kUsableUnits), amount) >= 0;
 }
 
 /// Stores the row as a processed operation of the session's operator in the batch (its own when 0).
@@ -51,8 +41,8 @@ int usableMove(ServiceContext& context) {
     RequireStockSessionOperator(context);
     StockRow row = RequestRows(context).front();
     requireRights(context, row);
-    const double amount = RowReal(row, "en_occur_amount");
-    if (amount <= 0) {
+    const Value amount = RowAmount(row, "en_occur_amount");
+    if (AmountSignOf(amount) <= 0) {
         throw MavuError(QStringLiteral("划转数量不合法!"));
     }
     StockPositions positions(context.database);
@@ -76,15 +66,15 @@ int giveBack(ServiceContext& context) {
         throw MavuError(QStringLiteral("证券可用划转[%1]不存在").arg(moveNo));
     }
     requireRights(context, *stored);
-    const double amount = RowReal(*stored, "en_occur_amount");
+    const Value amount = RowAmount(*stored, "en_occur_amount");
     StockPositions positions(context.database);
     context.reply.Add(QStringLiteral("l_busin_no"), QString::number(moveNo));
-    if (RowText(*stored, "c_return_deal_flag") != u"0" || usableOf(positions, TargetKey(*stored)) < amount) {
+    if (RowText(*stored, "c_return_deal_flag") != u"0" || !reversible(positions, *stored, amount)) {
         context.reply.Add(QStringLiteral("en_move_amount"), QStringLiteral("0"));
         return 0;
     }
-    positions.AddUnit(SourceKey(*stored), {{"l_frozen_amount", -amount}});
-    positions.AddUnit(TargetKey(*stored), {{"l_unfrozen_amount", -amount}});
+    positions.AddUnit(SourceKey(*stored), {{"l_frozen_amount", NegatedAmount(amount)}});
+    positions.AddUnit(TargetKey(*stored), {{"l_unfrozen_amount", NegatedAmount(amount)}});
     Binds binds;
     binds.set("busin", Value::integer(moveNo));
     binds.set("date", Value::integer(positions.BusinessDate(RowInteger(*stored, "l_fund_id"))));
@@ -98,7 +88,7 @@ int giveBack(ServiceContext& context) {
     back.set("l_return_date", Value());
     back.set("c_return_deal_flag", Value());
     storeProcessed(context, back, 0);
-    context.reply.Add(QStringLiteral("en_move_amount"), amount, 2);
+    context.reply.Add(QStringLiteral("en_move_amount"), amount.toReal(), 2);
     WriteStockServiceLog(context, back, QStringLiteral("已处理"));
     return 0;
 }

@@ -9,8 +9,9 @@
 //   quantity must cover. Its row is stored processed ('2', c_deal_flag '1') and open for give-back
 //   (c_return_deal_flag '0'), in the request's batch when that is not 0, else in its own; the reply carries
 //   l_busin_no and l_batch_no.
-// - 262 gives back the stored 261 row l_busin_no, all or nothing: when the target's usable quantity covers the
-//   row's amount both figures are reversed, the 261 row is marked given back (c_return_deal_flag '1', l_return_date
+// - 262 gives back the stored 261 row l_busin_no, all or nothing: when the target's usable and unfrozen quantities
+//   and the source's frozen quantity cover the row's amount (a code merge or an unfreeze may have taken them) both
+//   figures are reversed, the 261 row is marked given back (c_return_deal_flag '1', l_return_date
 //   the fund's business date), a 262 row is stored and the reply's en_move_amount is the amount; otherwise, and for
 //   a row already given back, en_move_amount is 0 and nothing changes.
 

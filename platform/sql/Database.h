@@ -93,6 +93,9 @@ public:
     void executeScript(std::string_view script);
     /// The backend's text a statement translates to (blocks: one line per step).
     std::string translate(std::string_view sql);
+    /// The PostgreSQL text of one statement, translated against this database's tables; its binds print as $N,
+    /// named in order in `binds`.
+    std::string translateForServer(std::string_view sql, std::vector<std::string>* binds = nullptr);
 
     /// Transactions spanning several calls; they nest (only the outermost commits).
     void begin();

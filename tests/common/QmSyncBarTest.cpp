@@ -1,7 +1,6 @@
 #include "common/r7/QmSyncBar.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QDate>
 
@@ -12,6 +11,7 @@
 #include "platform/middleware/QmPackage.h"
 #include "tests/common/CommonFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -300,11 +300,7 @@ class QmSyncBarCancelTest : public QmSyncBarTest, public testing::WithParamInter
 TEST_P(QmSyncBarCancelTest, ACancelTheCounterAnswersWithoutRowFailsAndSaysWhichEntry) {
     const QString businType = QString::fromLatin1(GetParam().businType);
     bookJournal(502, QStringLiteral("9001@101"), businType);
-    char* failure = nullptr;
-    sqlite3_exec(database().handle(),
-                 "create trigger cancelled_elsewhere before update on tcounterjournal begin select raise(ignore); end",
-                 nullptr, nullptr, &failure);
-    ASSERT_EQ(failure, nullptr) << failure;
+    testsupport::skip(database(), "tcounterjournal", testsupport::Write::Update);
     QString error;
     EXPECT_FALSE(SyncBarCall(
         1006,

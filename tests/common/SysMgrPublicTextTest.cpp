@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -14,6 +13,7 @@
 #include "tests/common/SysMgrPublicFixture.h"
 
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -236,11 +236,8 @@ TEST_F(SaveGridFontSizeTest, AFailingWriteStillAppliesTheFont) {
     QTableView grid;
     grid.setModel(&model);
     grid.setColumnWidth(0, 100);
-    // A trigger refuses the write.
-    sqlite3_exec(
-        database().handle(),
-        "create trigger topconfigure_fail before insert on topconfigure begin select raise(abort, 'full'); end",
-        nullptr, nullptr, nullptr);
+    // The database refuses the write.
+    testsupport::refuse(database(), {.table = "topconfigure", .write = testsupport::Write::Insert});
     SaveGridFontSize(true, QStringLiteral("grid"), &grid);
     EXPECT_EQ(countOf(QStringLiteral("select count(*) from topconfigure")), 0);
     EXPECT_EQ(grid.font().pointSize(), 11);

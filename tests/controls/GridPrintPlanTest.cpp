@@ -9,6 +9,7 @@
 
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/PrintDBGridEh.h"
+#include "platform/host/PagePreview.h"
 #include "platform/host/UiDriver.h"
 #include "tests/support/FixedRows.h"
 #include "tests/support/LabelledCase.h"
@@ -63,31 +64,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrintScaling,
                                          ScaleCase{{"NoColumns"}, 0, 9, 1}),
                          byLabel);
 
-/// Records the orientation each preview opens with and the number of pages it paints.
+/// Records the orientation each preview opens with, the number of pages it lays out and the number a printer
+/// gets, and the margins.
 class OrientationUi : public mavu::host::ScriptedUiBackend {
 public:
     using ScriptedUiBackend::printPreview;
-    bool printPreview(QWidget* parent, const QString& caption, const mavu::host::PaintPages& paint,
+    bool previewPages(QWidget* parent, const QString& caption, mavu::host::PageSource& source,
                       mavu::host::PageOrientation orientation) override {
         orientations.push_back(orientation);
-        pages.push_back(pageCount(paint, orientation));
-        return ScriptedUiBackend::printPreview(parent, caption, paint, orientation);
-    }
-    std::vector<mavu::host::PageOrientation> orientations;
-    std::vector<int> pages;
-    /// The page margins each preview printed with, in millimetres.
-    std::vector<QMarginsF> margins;
-
-private:
-    int pageCount(const mavu::host::PaintPages& paint, mavu::host::PageOrientation orientation) {
         QTemporaryDir folder;
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath(QStringLiteral("pages.pdf")));
         printer.setPageOrientation(mavu::host::pageLayoutOrientation(orientation));
-        paint(&printer);
+        source.setUp(printer);
         margins.push_back(printer.pageLayout().margins(QPageLayout::Millimeter));
-        QFile pdf(printer.outputFileName());
+        int count = 0;
+        while (source.hasPage(printer, count)) {
+            ++count;
+        }
+        pages.push_back(count);
+        mavu::host::PrintPages(source, printer);
+        printedPages.push_back(pdfPages(printer.outputFileName()));
+        return ScriptedUiBackend::previewPages(parent, caption, source, orientation);
+    }
+    std::vector<mavu::host::PageOrientation> orientations;
+    std::vector<int> pages;
+    std::vector<int> printedPages;
+    /// The page margins each preview printed with, in millimetres.
+    std::vector<QMarginsF> margins;
+
+private:
+    static int pdfPages(const QString& file) {
+        QFile pdf(file);
         if (!pdf.open(QIODevice::ReadOnly)) {
             return -1;
         }
@@ -155,6 +164,27 @@ TEST_F(PrintPreview, ColumnsWiderThanAPageAtAReadableSizeGoOnFurtherPages) {
     grid.setColumns(columnsOf(1500));
     print.Preview();
     EXPECT_EQ(ui.pages, std::vector<int>{3}) << "one column to a page";
+    EXPECT_EQ(ui.printedPages, std::vector<int>{3});
+}
+
+TEST(PrintPreviewPages, RowsBeyondAPageGoOnFurtherPagesForEachBandOfColumns) {
+    std::vector<FixedRows::Row> many(300, FixedRows::Row{"c", 1, "k"});
+    FixedRows rows(many);
+    rows.Open();
+    TDBGridEh grid;
+    grid.setDataSet(&rows);
+    OrientationUi ui;
+    mavu::host::UiDriver::setBackend(&ui);
+    TPrintDBGridEh print(&grid);
+    grid.setColumns(columnsOf(20));
+    print.Preview();
+    grid.setColumns(columnsOf(1500));
+    print.Preview();
+    ASSERT_EQ(ui.pages.size(), 2u);
+    EXPECT_GT(ui.pages[0], 1) << "300 rows take more than a page";
+    EXPECT_GT(ui.pages[1], 3);
+    EXPECT_EQ(ui.pages[1] % 3, 0) << "each of the three column bands on as many pages as the rows take";
+    EXPECT_EQ(ui.printedPages, ui.pages);
 }
 
 } // namespace

@@ -134,6 +134,45 @@ TEST(QmDataSet, RecordTextFollowsTheFilterEditsAndAppends) {
     EXPECT_EQ(ds.RecordText(7, 0), QStringLiteral("99"));
 }
 
+TEST(QmDataSet, SetRecordValueWritesAnyRecordWithoutMovingAsEditAndPostWould) {
+    MemoryDataSet ds(6);
+    ds.Open();
+    ds.setFilter(QStringLiteral("l_id > 2"));
+    ds.setFiltered(true);
+    ds.setRecNo(2);
+    int moves = 0;
+    int changes = 0;
+    QObject::connect(&ds, &TQmDataSet::scrolled, [&] { ++moves; });
+    QObject::connect(&ds, &TQmDataSet::dataChanged, [&] { ++changes; });
+    const int amount = ds.FieldByName(QStringLiteral("en_amount"))->Index();
+    ds.SetRecordValue(3, amount, 7.25);                // l_id 5 of the filtered records
+    ds.SetRecordValue(4, amount, QStringLiteral("8")); // l_id 6, a text made a number
+    ds.SetRecordValue(1, 0, 1);                        // l_id 3 leaves the filter only when it next applies
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(ds.RecNo(), 2);
+    EXPECT_EQ(ds.RecordCount(), 4);
+    EXPECT_EQ(ds.RecordText(1, 0), QStringLiteral("1"));
+    ds.setRecNo(3);
+    EXPECT_DOUBLE_EQ(ds.Fields(amount)->AsFloat(), 7.25);
+    ds.setRecNo(4);
+    EXPECT_DOUBLE_EQ(ds.Fields(amount)->AsFloat(), 8);
+    ds.setFiltered(false);
+    EXPECT_EQ(walkIds(ds), (std::vector<qlonglong>{1, 2, 1, 4, 5, 6}));
+    // A pending edit is posted first; records and fields outside the dataset and a text no number are refused.
+    ds.setRecNo(2);
+    ds.Edit();
+    ds.Fields(1)->setAsString(QStringLiteral("pending"));
+    ds.SetRecordValue(6, 1, QStringLiteral("written"));
+    EXPECT_EQ(ds.State(), dsBrowse);
+    EXPECT_EQ(ds.RecordText(2, 1), QStringLiteral("pending"));
+    EXPECT_EQ(ds.RecordText(6, 1), QStringLiteral("written"));
+    EXPECT_THROW(ds.SetRecordValue(0, 0, 1), MavuError);
+    EXPECT_THROW(ds.SetRecordValue(7, 0, 1), MavuError);
+    EXPECT_THROW(ds.SetRecordValue(1, 3, 1), MavuError);
+    EXPECT_THROW(ds.SetRecordValue(1, amount, QStringLiteral("abc")), MavuError);
+}
+
 TEST(QmDataSet, EmptyResultIsBofAndEof) {
     MemoryDataSet ds(0);
     ds.Open();

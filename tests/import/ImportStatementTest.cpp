@@ -30,6 +30,25 @@ TEST_F(ImportStatementTest, EveryRowBindsItsValues) {
     EXPECT_EQ(rows(QStringLiteral("select count(*) from ttestimport where vc_code is null")), QStringList({"2"}));
 }
 
+TEST_F(ImportStatementTest, LookupGivesTheFirstValueOrNoneForNoRowOrNull) {
+    execute(QStringLiteral("insert into ttestimport (vc_code, en_value) values ('A', 0)"));
+    execute(QStringLiteral("insert into ttestimport (vc_code, en_value) values ('B', null)"));
+    execute(QStringLiteral("insert into ttestimport (vc_code, en_value) values ('C', 7.5)"));
+    TImportStatement lookup(database(), QStringLiteral("select en_value from ttestimport where vc_code = :1"));
+    EXPECT_EQ(lookup.Value({QStringLiteral("A")}), std::optional<QVariant>(qlonglong(0)));
+    EXPECT_EQ(lookup.Value({QStringLiteral("B")}), std::nullopt);
+    EXPECT_EQ(lookup.Value({QStringLiteral("Z")}), std::nullopt);
+    EXPECT_EQ(lookup.Value({QStringLiteral("C")}), std::optional<QVariant>(7.5));
+
+    TImportStatement missing(database(), QStringLiteral("select vc_code from tnosuchtable where vc_code = :1"));
+    try {
+        missing.Value({QStringLiteral("A")});
+        FAIL() << "looked up";
+    } catch (const MavuError& error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("函数FetchSQL出错!")));
+    }
+}
+
 TEST_F(ImportStatementTest, FailureNamesTheRoutineAndTheStatement) {
     TImportStatement insert(database(), QStringLiteral("insert into tnosuchtable (vc_code) values (:1)"));
     try {

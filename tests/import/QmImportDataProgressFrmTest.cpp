@@ -163,6 +163,19 @@ TEST_F(QmImportDataProgressFrmTest, ProgressOutsideTheRangeIsIgnored) {
     }
 }
 
+TEST_F(QmImportDataProgressFrmTest, ALongRunMovesTheBarInAThousandStepsAndKeepsItsPosition) {
+    m_form.SetRange(99999, 0);
+    m_form.SetProgress(50000);
+    EXPECT_EQ(m_form.gaugeInfo->maximum(), 1000);
+    EXPECT_EQ(m_form.gaugeInfo->value(), 500);
+    EXPECT_EQ(m_form.Position(), 50000);
+    m_form.SetProgress(99999);
+    EXPECT_EQ(m_form.gaugeInfo->value(), 1000);
+    m_form.SetRange(1000, 0);
+    EXPECT_EQ(m_form.gaugeInfo->maximum(), 1000);
+    EXPECT_EQ(m_form.gaugeInfo->value(), 1000);
+}
+
 TEST_F(QmImportDataProgressFrmTest, CountsIgnoreNegativesAndUnknownKinds) {
     m_form.AddCount(TQmImportDataProgressFrm::ckSuccess, 2);
     m_form.AddCount(TQmImportDataProgressFrm::ckSuccess, -1);

@@ -1,12 +1,11 @@
 #include <vector>
 
-#include <sqlite3.h>
-
 #include "MemtableFixture.h"
 #include "platform/base/Session.h"
 #include "platform/memtable/ObjectLists.h"
 #include "platform/memtable/Tabmem.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -82,7 +81,7 @@ TEST_F(TabmemTest, ThePlainExportsGiveEmptyNamesForUnknownKeys) {
     EXPECT_TRUE(qmGetDictName(10084, QStringLiteral("77")).isEmpty());
     EXPECT_TRUE(qmGetDictList(99999).isEmpty());
     EXPECT_EQ(CombiModelA(99).l_param_id, 0);
-    ASSERT_EQ(sqlite3_exec(database().handle(), "drop table tdimensionclass", nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::dropTable(database(), "tdimensionclass");
     EXPECT_FALSE(qmCheckNewRisk());
 }
 

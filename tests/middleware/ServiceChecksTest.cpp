@@ -453,6 +453,15 @@ TEST_F(ServiceChecksTest, AmountsAreBookedExactlyToTheColumnsScale) {
                            QStringLiteral("-.0001|619999999.9999"), QStringLiteral(".0001|12345858901234.5679")}));
 }
 
+TEST_F(ServiceChecksTest, SecurityCostsAreBookedWithEveryDigit) {
+    const QString cost = QStringLiteral("99999999999999.99");
+    send({1001, "svc_mavu_changestock", with(stock("201", "10"), {{"en_occur_cost", cost}}), {}});
+    EXPECT_EQ(holding("111"), QStringList{QStringLiteral("8010|1000|100000000039999.99")});
+    send({1001, "svc_move_stock", with(stockMove("10"), {{"en_occur_cost", cost}}), {}});
+    EXPECT_EQ(holding("111"), QStringList{QStringLiteral("8000|1000|40000")});
+    EXPECT_EQ(holding("112"), QStringList{QStringLiteral("10|0|99999999999999.99")});
+}
+
 TEST_F(ServiceChecksTest, AForwardUnfreezeIsBookedOnItsDateAndItsCancellationReversesOnlyWhatWasBooked) {
     send({1001, "svc_fro_asset", with(cash("104", 11, "988"), {{"l_operate_enable_date", "20261225"}}), {}});
     EXPECT_EQ(cashOf(11), QStringList{QStringLiteral("620000000|0|0")});

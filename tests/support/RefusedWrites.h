@@ -1,14 +1,11 @@
 #pragma once
 
-#include <string>
-
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include <QString>
 
 #include "platform/dataset/QMDataBase.h"
+#include "tests/support/NativeSql.h"
 
 namespace testsupport {
 
@@ -17,12 +14,8 @@ namespace testsupport {
 inline void RefuseWrites(const char* table) {
     TQMDataBase* database = TQMDataBase::find(QStringLiteral("Z92Database"));
     ASSERT_NE(database, nullptr);
-    for (const char* event : {"insert", "update", "delete"}) {
-        const std::string sql = std::string("create trigger refuse_") + event + '_' + table + " before " + event +
-                                " on " + table + " begin select raise(abort, 'refused by the test'); end";
-        ASSERT_EQ(sqlite3_exec(database->database().handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sql;
-    }
+    for (const Write write : {Write::Insert, Write::Update, Write::Delete})
+        refuse(database->database(), {.table = table, .write = write});
 }
 
 } // namespace testsupport

@@ -220,7 +220,7 @@ bool TGBxxImport::run(const QString& path) {
     if (!runCheck()) {
         return false;
     }
-    m_progress->SetProgress(m_progress->gaugeInfo->value() + QRandomGenerator::global()->bounded(60));
+    m_progress->SetProgress(m_progress->Position() + QRandomGenerator::global()->bounded(60));
     const int endCount = loadCount();
     WriteHostLog(1, QStringLiteral("iEndCount:") + QString::number(endCount));
     WriteHostLog(1, QStringLiteral("执行数据校验及更新字段过程：") + ms(timer));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,13 @@ enum class ExprKind {
     Sysdate,      ///< sysdate
     Systimestamp, ///< systimestamp
     Sequence,     ///< text: sequence name (lower case); `next` for nextval, else currval
-    Emitted,      ///< text is finished SQLite text (made by the translation passes)
+    // Made by the translation passes.
+    RowNumber,       ///< the row's number in the order the rows come (rownum in a select list)
+    RowCounter,      ///< the count of rows read so far by counter `slot`; args: columns that tie it to the
+                     ///< joined row (one call per joined row)
+    RowLimit,        ///< how many rows `rownum <text> args[0]` lets through (text: "<=", "<", "=", ">", ">=")
+    WithinRowLimit,  ///< args[0] (a RowCounter) is within args[1] (a RowLimit)
+    GeneratedNumber, ///< the number of a row of the row generator named `qualifier` (TableRef::generator)
 };
 
 struct Expr;
@@ -52,6 +59,7 @@ struct Expr {
     std::shared_ptr<Select> select;
     uint32_t offset = 0; ///< source offset, for error messages
     int literal = 0;     ///< String/Number: 1-based ordinal among the statement's literal tokens
+    int slot = 0;        ///< RowCounter: the counter, 1-based among the statement's counters
     bool outer = false;
     bool negated = false;
     bool distinct = false;
@@ -62,7 +70,8 @@ struct Expr {
     /// NUMBER values in exact decimal (set by the typing): the arithmetic of a Chain with + - *, unary -,
     /// sum() or avg(); the order of a comparison, BETWEEN, min() or max() (by value, see markNumberOrder)
     bool exact = false;
-    bool dateResult = false; ///< Chain of date ± number: checked to lie in Oracle's years (set by the typing)
+    bool dateResult = false;     ///< Chain of date ± number: checked to lie in Oracle's years (set by the typing)
+    bool dateDifference = false; ///< Chain of date - date: a number of days (set by the typing)
 
     explicit Expr(ExprKind k, uint32_t at = 0) : kind(k), offset(at) {}
 };
@@ -70,5 +79,17 @@ struct Expr {
 inline ExprPtr makeExpr(ExprKind k, uint32_t at = 0) {
     return std::make_unique<Expr>(k, at);
 }
+
+/// A copy of the expression and its operands (its sub-select is shared, not copied).
+ExprPtr clone(const Expr& e);
+
+/// The tree in a debug form: every field that says what the node means, its operands nested in
+/// parentheses, (kind "text" qualifier=q flags... [operators] operands... (select ...)). Source offsets
+/// and literal ordinals are left out: a literal means its value wherever the text has it.
+std::string debugText(const Expr& e);
+/// Two trees that mean the same: equal debug forms.
+bool operator==(const Expr& a, const Expr& b);
+/// Prints the debug form (for test messages).
+void PrintTo(const Expr& e, std::ostream* out);
 
 } // namespace mavu::sql::ast

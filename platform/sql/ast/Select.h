@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sql/ast/Expression.h"
+#include "platform/sql/ast/RowSources.h"
 
 namespace mavu::sql::ast {
 
@@ -14,17 +15,24 @@ struct SelectItem {
     std::string heading; ///< Oracle's name for an unnamed expression: its text in capitals, blanks left out
 };
 
-/// One entry of a FROM list: a table or an inline view. An ANSI join gives the entry its ON condition (an inner
-/// join's goes into WHERE as the block is translated); the outer-join pass turns optional entries into LEFT JOINs
-/// with their ON condition.
+/// One entry of a FROM list: a table, an inline view, or rows the CONNECT BY pass makes. An ANSI join gives the
+/// entry its ON condition (an inner join's goes into WHERE as the block is translated); the outer-join pass turns
+/// optional entries into LEFT JOINs with their ON condition.
 struct TableRef {
     std::string name;             ///< table name as written (empty for an inline view)
     std::shared_ptr<Select> view; ///< inline view
     std::string alias;
     bool leftJoin = false;
     ExprPtr on;
-    std::string emittedSource; ///< finished SQLite text replacing name/view (made by a pass)
+    std::unique_ptr<RowGenerator> generator; ///< numbered rows in place of the table (dual)
+    std::unique_ptr<Hierarchy> hierarchy;    ///< the table's rows as a hierarchy
+
+    /// True when the rows are the CONNECT BY pass's, not the table's or the view's.
+    bool generated() const { return generator || hierarchy; }
 };
+
+/// A table reference that is Oracle's dual (not a view, not rows of a pass).
+bool isDual(const TableRef& r);
 
 struct OrderItem {
     ExprPtr expr;
@@ -69,5 +77,11 @@ struct Select {
     bool singleRow = false; ///< a sub-select whose one value is checked to come from one row
     uint32_t offset = 0;
 };
+
+std::string debugText(const TableRef& r);
+std::string debugText(const QueryBlock& b);
+std::string debugText(const Select& s);
+bool operator==(const Select& a, const Select& b);
+void PrintTo(const Select& s, std::ostream* out);
 
 } // namespace mavu::sql::ast

@@ -79,4 +79,8 @@ struct Truncate {
 using StatementNode = std::variant<std::shared_ptr<Select>, Insert, Update, Delete, CreateTable, CreateIndex,
                                    CreateSequence, CreateView, Truncate>;
 
+std::string debugText(const Insert& s);
+std::string debugText(const Update& s);
+std::string debugText(const Delete& s);
+
 } // namespace mavu::sql::ast

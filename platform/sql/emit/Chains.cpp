@@ -41,22 +41,22 @@ std::string_view infix(std::string_view op) {
     return op == "and" ? " AND " : op == "or" ? " OR " : op == "+" ? " + " : op == "-" ? " - " : " * ";
 }
 
-/// True when the operator is a call of two arguments: "/", and "*" in exact arithmetic with "/".
-bool isBinaryCall(const Expr& e, std::string_view op) {
-    return op == "/" || (e.exact && op == "*");
+/// True when the operator is a call of two arguments: "/", and "*" in exact arithmetic by calls with "/".
+bool isBinaryCall(bool exact, std::string_view op) {
+    return op == "/" || (exact && op == "*");
 }
 
 /// A binary call and a run of "||" are calls that take everything before them as their first
 /// argument: true when operator `k` opens one (the first "||" of a run opens the run's call).
-bool opensCall(const Expr& e, size_t k) {
+bool opensCall(const Expr& e, bool exact, size_t k) {
     const std::string& op = e.operators[k];
-    return isBinaryCall(e, op) || (op == "||" && (k == 0 || e.operators[k - 1] != "||"));
+    return isBinaryCall(exact, op) || (op == "||" && (k == 0 || e.operators[k - 1] != "||"));
 }
 
 /// True when the call of the operator before `operand` ends after it.
-bool closesCall(const Expr& e, size_t operand) {
+bool closesCall(const Expr& e, bool exact, size_t operand) {
     const std::string& op = e.operators[operand - 1];
-    return isBinaryCall(e, op) || (op == "||" && (operand + 1 == e.args.size() || e.operators[operand] != "||"));
+    return isBinaryCall(exact, op) || (op == "||" && (operand + 1 == e.args.size() || e.operators[operand] != "||"));
 }
 
 /// The operands per part of a group of `count`: the parts nest only as deep as the count needs.
@@ -70,38 +70,48 @@ size_t partSize(size_t count) {
 } // namespace
 
 void Emitter::appendChain(const Expr& e, std::string& out) {
-    if (e.dateResult) {
-        out += "ora_date_in_range(";
-        appendFold(e, out);
-        out += ")";
-        return;
-    }
-    if (e.exact && associates(e))
+    if (e.dateResult || (e.dateDifference && !datesAreNumbers()))
+        return appendDateChain(e, out);
+    if (byCalls(e) && associates(e))
         return appendExactGroup(e, 0, e.args.size(), out);
     if (e.args.size() > kGroup && associates(e))
         return appendGroup(e, 0, e.args.size(), out);
     appendFold(e, out);
 }
 
+void Emitter::appendDateChain(const Expr& e, std::string& out) {
+    out += helper("date_in_range") + "(";
+    appendFold(e, out);
+    out += ")";
+}
+
 void Emitter::appendFold(const Expr& e, std::string& out) {
     // The calls' openings come first, the one applied last outermost: ora_div(a * b, c) * d,
     // ora_concat(ora_concat(a, b) + c, d).
+    const bool exact = byCalls(e);
     for (size_t k = e.operators.size(); k-- > 0;)
-        if (opensCall(e, k))
-            out += e.operators[k] == "/" ? "ora_div(" : e.operators[k] == "*" ? "ora_mul(" : "ora_concat(";
-    appendExpr(*e.args[0], out);
-    for (size_t i = 1; i < e.args.size(); ++i) {
-        const std::string& op = e.operators[i - 1];
-        out += isBinaryCall(e, op) || op == "||" ? ", " : infix(op);
-        appendExpr(*e.args[i], out);
-        if (closesCall(e, i))
-            out += ")";
+        if (opensCall(e, exact, k))
+            out += e.operators[k] == "||" ? concatOpening() : helper(e.operators[k] == "/" ? "div" : "mul") + "(";
+    // Only a chain of || alone has operands that are each a part of one concatenation.
+    const bool parts =
+        std::all_of(e.operators.begin(), e.operators.end(), [](const std::string& op) { return op == "||"; });
+    for (size_t i = 0; i < e.args.size(); ++i) {
+        if (i > 0) {
+            const std::string& op = e.operators[i - 1];
+            out += isBinaryCall(exact, op) || op == "||" ? ", " : infix(op);
+        }
+        if (parts)
+            appendConcatPart(*e.args[i], out);
+        else
+            appendExpr(*e.args[i], out);
+        if (i > 0 && closesCall(e, exact, i))
+            out += e.operators[i - 1] == "||" ? concatClosing() : ")";
     }
 }
 
 void Emitter::appendExactGroup(const Expr& e, size_t from, size_t to, std::string& out) {
     const size_t size = partSize(to - from);
-    out += isSumOperator(e.operators.front()) ? "ora_add(" : "ora_mul(";
+    out += helper(isSumOperator(e.operators.front()) ? "add" : "mul") + "(";
     for (size_t part = from; part < to; part += size) {
         const size_t end = std::min(part + size, to);
         if (part > from)
@@ -109,7 +119,7 @@ void Emitter::appendExactGroup(const Expr& e, size_t from, size_t to, std::strin
         if (end - part > 1) {
             appendExactGroup(e, part, end, out);
         } else if (subtracted(e, part)) {
-            out += "ora_neg(";
+            out += helper("neg") + "(";
             appendExpr(*e.args[part], out);
             out += ")";
         } else {
@@ -124,14 +134,16 @@ void Emitter::appendGroup(const Expr& e, size_t from, size_t to, std::string& ou
     const std::string& op = e.operators.front();
     const bool concat = op == "||";
     if (concat)
-        out += "ora_concat(";
+        out += concatOpening();
     for (size_t part = from; part < to; part += size) {
         const size_t end = std::min(part + size, to);
         if (part > from && concat)
             out += ", ";
         else if (part > from)
             out += infix(!isSumOperator(op) ? op : subtracted(e, part) == subtracted(e, from) ? "+" : "-");
-        if (end - part == 1) {
+        if (end - part == 1 && concat) {
+            appendConcatPart(*e.args[part], out);
+        } else if (end - part == 1) {
             appendExpr(*e.args[part], out);
         } else if (concat) {
             appendGroup(e, part, end, out);
@@ -142,7 +154,7 @@ void Emitter::appendGroup(const Expr& e, size_t from, size_t to, std::string& ou
         }
     }
     if (concat)
-        out += ")";
+        out += concatClosing();
 }
 
 } // namespace mavu::sql

@@ -1,18 +1,18 @@
 #include "platform/sql/emit/Emitter.h"
 
+#include <algorithm>
 #include <utility>
 
-#include <sqlite3.h>
-
-#include "platform/sql/SqlError.h"
 #include "platform/sql/parser/ColumnType.h"
-#include "platform/sql/translate/Translator.h"
 
 namespace mavu::sql {
 
 using ast::ExprKind;
 
 namespace {
+
+/// A limit no row count reaches.
+constexpr const char* kEveryRow = "9223372036854775807";
 
 /// The text with every double quote doubled, for a "quoted" name.
 std::string doubledQuotes(std::string_view text) {
@@ -38,24 +38,11 @@ void Emitter::unsupported(const std::string& construct, uint32_t at) const {
     unsupportedNear(m_source, at, construct);
 }
 
-bool isDual(const ast::TableRef& r) {
-    return r.view == nullptr && r.emittedSource.empty() && lowerAscii(r.name) == "dual";
-}
-
 std::string Emitter::names(const std::vector<std::string>& identifiers) const {
     std::string out;
     for (size_t i = 0; i < identifiers.size(); ++i)
         out += (i ? ", " : "") + name(identifiers[i]);
     return out;
-}
-
-std::string Emitter::name(std::string_view identifier) const {
-    // Oracle names that are SQLite keywords must be quoted; quoted names pass as written.
-    if (!identifier.empty() && identifier.front() == '"')
-        return std::string(identifier);
-    if (sqlite3_keyword_check(identifier.data(), int(identifier.size())))
-        return std::string(1, '"').append(identifier).append(1, '"');
-    return std::string(identifier);
 }
 
 std::string Emitter::statement(const ast::StatementNode& node) {
@@ -68,9 +55,7 @@ std::string Emitter::statement(const ast::StatementNode& node) {
         std::string operator()(const ast::CreateTable& s) { return e.createTable(s); }
         std::string operator()(const ast::CreateIndex& s) { return e.createIndex(s); }
         std::string operator()(const ast::CreateSequence& s) { return e.createSequence(s); }
-        std::string operator()(const ast::CreateView& s) {
-            return "CREATE VIEW " + e.name(s.name) + " AS " + e.select(*s.select) + viewTypesComment(s.columnTypes);
-        }
+        std::string operator()(const ast::CreateView& s) { return e.createView(s); }
         std::string operator()(const ast::Truncate& s) { return "DELETE FROM " + e.name(s.table); }
     };
     return std::visit(Visitor{*this}, node);
@@ -102,13 +87,14 @@ void Emitter::appendSelect(const ast::Select& s, std::string& out) {
         appendTerm(s.terms[i], compound || !s.orderBy.empty(), out);
     }
     m_onlyItem = -1;
-    if (sortedOver)
+    if (sortedOver) {
         out += ")";
+        appendViewAlias(out);
+    }
     if (!s.orderBy.empty())
         appendOrderBy(s, out);
-    // SQLite keeps a sub-select's ORDER BY only when the sub-select has a LIMIT.
     if (s.keepOrder)
-        out += " LIMIT -1";
+        appendKeptOrder(out);
 }
 
 void Emitter::appendWith(const ast::Select& s, std::string& out) {
@@ -133,8 +119,8 @@ void Emitter::appendOrderBy(const ast::Select& s, std::string& out) {
         const ast::OrderItem& o = s.orderBy[i];
         if (i)
             out += ", ";
-        if (o.byValue) { // a NUMBER that may be an exact number (translate/NumberOrder.cpp)
-            out += "ora_order_key(";
+        if (o.byValue && exactByCalls()) { // a NUMBER that may be an exact number (translate/NumberOrder.cpp)
+            out += helper("order_key") + "(";
             if (o.column >= 0) { // a result column of a compound, by the name its first member gives it
                 const ast::SelectItem& item = s.terms[0].block->items[size_t(o.column)];
                 out += name(item.alias.empty() ? item.expr->text : item.alias);
@@ -162,8 +148,10 @@ void Emitter::appendTerm(const ast::Select::Term& t, bool inCompound, std::strin
         appendSelect(*t.nested, out);
     else
         appendBlock(*t.block, out);
-    if (wrapped)
+    if (wrapped) {
         out += ")";
+        appendViewAlias(out);
+    }
 }
 
 void Emitter::appendBlock(const ast::QueryBlock& b, std::string& out) {
@@ -206,7 +194,7 @@ void Emitter::appendItem(const ast::SelectItem& item, bool singleRow, std::strin
     const bool headed = item.alias.empty() && m_headings && item.expr->kind != ExprKind::Column &&
                         item.expr->kind != ExprKind::Star && !item.heading.empty();
     if (singleRow)
-        out += "ora_single_row(";
+        out += helper("single_row") + "(";
     if (headed)
         appendKept(*item.expr, out);
     else
@@ -233,29 +221,44 @@ void Emitter::appendFrom(const ast::QueryBlock& b, std::string& out) {
     out += " FROM ";
     for (size_t i = 0; i < b.from.size(); ++i) {
         if (i)
-            out += b.from[i].leftJoin ? " LEFT JOIN " : ", ";
+            out += b.from[i].leftJoin ? " LEFT JOIN " : innerJoin();
         appendTableRef(b.from[i], out);
     }
 }
 
 void Emitter::appendTableRef(const ast::TableRef& r, std::string& out) {
-    if (!r.emittedSource.empty()) {
-        out += r.emittedSource;
+    if (r.generated() || isDual(r)) {
+        appendRowSource(r, out);
     } else if (r.view) {
         out += "(";
         appendSelect(*r.view, out);
         out += ")";
-    } else if (isDual(r)) {
-        out += "(SELECT 'X' AS dummy)";
+        if (r.alias.empty())
+            appendViewAlias(out);
     } else {
         out += name(r.name);
     }
     if (!r.alias.empty())
         out.append(1, ' ').append(name(r.alias));
-    else if (isDual(r))
-        out += " dual";
     if (r.leftJoin)
         appendClause(" ON ", r.on, out);
+}
+
+void Emitter::appendRowLimit(const ast::Expr& e, std::string& out) {
+    // The limit stays in the text: `rownum = 1` translates unlike any other `rownum = n`.
+    const std::string n = keptExpr(*e.args[0]);
+    if (e.text == "<=")
+        out += n;
+    else if (e.text == "<")
+        out += oneLessOrZero(n);
+    else if (e.text == "=")
+        out += n == "1" ? "1" : "CASE WHEN " + n + " = 1 THEN 1 ELSE 0 END";
+    // The first row is numbered 1 and fails `rownum > 1`, so the next one is numbered 1 again: a
+    // lower bound lets every row through or none.
+    else if (e.text == ">")
+        out += "CASE WHEN " + n + " < 1 THEN " + kEveryRow + " ELSE 0 END";
+    else
+        out += "CASE WHEN " + n + " <= 1 THEN " + kEveryRow + " ELSE 0 END";
 }
 
 // ---- statements ----
@@ -272,8 +275,10 @@ std::string Emitter::insert(const ast::Insert& s) {
 }
 
 std::string Emitter::update(const ast::Update& s) {
-    if (s.snapshot)
-        return updateFromNewValues(s);
+    return s.snapshot ? updateFromNewValues(s) : plainUpdate(s);
+}
+
+std::string Emitter::plainUpdate(const ast::Update& s) {
     std::string out = "UPDATE " + name(s.table);
     if (!s.alias.empty())
         out += " AS " + name(s.alias);
@@ -292,34 +297,6 @@ std::string Emitter::update(const ast::Update& s) {
     if (s.where)
         out += " WHERE " + expr(*s.where);
     return out;
-}
-
-// Oracle computes every new value from the rows as they were when the statement began, while SQLite's
-// sub-selects in SET see the rows the statement has changed already. The new values of the rows the statement
-// changes are therefore computed first, into a materialized table (taken whole before the first write), and
-// then written by rowid: the cost is that of the changed rows, not of the table.
-std::string Emitter::updateFromNewValues(const ast::Update& s) {
-    const std::string target = name(s.alias.empty() ? s.table : s.alias);
-    std::string out = "WITH mavu_new AS MATERIALIZED (SELECT " + target + ".rowid AS mavu_rowid";
-    std::string set;
-    int n = 0;
-    for (const ast::Assignment& a : s.set) {
-        for (size_t c = 0; c < a.columns.size(); ++c) {
-            const std::string column = "mavu_" + std::to_string(++n);
-            out += ", ";
-            appendAssignedValue(a, c, out);
-            out += " AS " + column;
-            set += (n > 1 ? ", " : "") + name(a.columns[c]) + " = mavu_new." + column;
-        }
-    }
-    out += " FROM " + name(s.table);
-    if (!s.alias.empty())
-        out += " AS " + name(s.alias);
-    appendClause(" WHERE ", s.where, out);
-    out += ") UPDATE " + name(s.table);
-    if (!s.alias.empty())
-        out += " AS " + name(s.alias);
-    return out + " SET " + set + " FROM mavu_new WHERE " + target + ".rowid = mavu_new.mavu_rowid";
 }
 
 void Emitter::appendAssignedValue(const ast::Assignment& a, size_t column, std::string& out) {
@@ -351,7 +328,7 @@ void Emitter::appendLengthCheck(const std::string& table, const ast::ColumnDef& 
     if (!type.hasSize || type.size < 1 ||
         (type.name != "varchar2" && type.name != "varchar" && type.name != "char" && type.name != "nvarchar2"))
         return;
-    out += " CHECK (ora_check_length(" + name(c.name) + ", " + std::to_string(type.size) + ", " +
+    out += " CHECK (" + helper("check_length") + "(" + name(c.name) + ", " + std::to_string(type.size) + ", " +
            quoteText(upperCase(table) + "." + upperCase(c.name)) + "))";
 }
 
@@ -380,14 +357,6 @@ std::string Emitter::createTable(const ast::CreateTable& s) {
 std::string Emitter::createIndex(const ast::CreateIndex& s) {
     std::string out = s.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
     return out + name(s.name) + " ON " + name(s.table) + " (" + names(s.columns) + ")";
-}
-
-std::string Emitter::createSequence(const ast::CreateSequence& s) const {
-    // Sequences live in one table of the engine; next_value is the value nextval hands out next.
-    return "INSERT INTO mavu_sequences (name, next_value, increment, min_value, max_value, cycle) VALUES (" +
-           quoteText(s.name) + ", " + std::to_string(s.start) + ", " + std::to_string(s.increment) + ", " +
-           (s.hasMin ? std::to_string(s.minValue) : "NULL") + ", " + (s.hasMax ? std::to_string(s.maxValue) : "NULL") +
-           ", " + (s.cycle ? "1" : "0") + ")";
 }
 
 } // namespace mavu::sql

@@ -2,7 +2,6 @@
 // kind is printed by a function of its own that appends to the text, so that the frames a deep
 // tree stacks up stay small.
 #include "platform/sql/emit/Emitter.h"
-#include "platform/sql/translate/Translator.h"
 
 #include <utility>
 
@@ -76,23 +75,6 @@ std::string quoteText(std::string_view text) {
     return out + "'";
 }
 
-void Emitter::appendNumber(std::string_view text, std::string& out) {
-    // A number that needs its exact text travels as the BLOB of it (Value::exactNumber), which SQLite
-    // would read as a double.
-    const std::string exact = text.size() <= kShortNumberLiteral ? std::string() : numberLiteral(text).exact;
-    if (exact.empty()) {
-        out += text;
-        return;
-    }
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    out += "X'";
-    for (const char c : exact) {
-        out += kHex[static_cast<unsigned char>(c) >> 4];
-        out += kHex[static_cast<unsigned char>(c) & 15];
-    }
-    out += "'";
-}
-
 void Emitter::appendLiteral(const Expr& e, std::string& out) const {
     // A named parameter of its own: numbered ones would share SQLite's slots with the caller's binds.
     if (m_lift && e.literal > 0)
@@ -103,7 +85,7 @@ void Emitter::appendLiteral(const Expr& e, std::string& out) const {
         out += e.text.empty() ? "NULL" : quoteText(e.text); // Oracle's '' is NULL
 }
 
-void Emitter::appendLeaf(const Expr& e, std::string& out) const {
+void Emitter::appendLeaf(const Expr& e, std::string& out) {
     switch (e.kind) {
     case ExprKind::String:
     case ExprKind::Number:
@@ -118,25 +100,14 @@ void Emitter::appendLeaf(const Expr& e, std::string& out) const {
         out += e.qualifier.empty() ? "*" : name(e.qualifier) + ".*";
         return;
     case ExprKind::Bind:
-        out += ":" + e.text;
-        return;
+        return appendBind(e, out);
     case ExprKind::Rownum:
         unsupported("ROWNUM in this position", e.offset);
-    case ExprKind::Sysdate:
-        out += "ora_sysdate()";
-        return;
-    case ExprKind::Systimestamp:
-        out += "ora_systimestamp()";
-        return;
-    case ExprKind::Sequence:
-        out += (e.next ? "ora_seq_next(" : "ora_seq_curr(") + quoteText(e.text) + ")";
-        return;
-    case ExprKind::Emitted:
-        out += e.text;
-        return;
-    default: // Null
+    case ExprKind::Null:
         out += "NULL";
         return;
+    default:
+        return appendDialectValue(e, out);
     }
 }
 
@@ -146,8 +117,8 @@ void Emitter::appendUnary(const Expr& e, std::string& out) {
         out += "NOT ";
     } else if (e.text == "prior") {
         unsupported("PRIOR outside CONNECT BY", e.offset);
-    } else if (e.exact) {
-        out += "ora_neg(";
+    } else if (byCalls(e)) {
+        out += helper("neg") + "(";
         appendExpr(operand, out);
         out += ")";
         return;
@@ -161,8 +132,8 @@ void Emitter::appendUnary(const Expr& e, std::string& out) {
 }
 
 void Emitter::appendComparison(const Expr& e, std::string& out) {
-    if (e.exact) { // NUMBER values compared by value (translate/NumberOrder.cpp)
-        out += "ora_cmp(";
+    if (byCalls(e)) { // NUMBER values compared by value (translate/NumberOrder.cpp)
+        out += helper("cmp") + "(";
         appendList(e.args, out);
         out += ") " + e.text + " 0";
         return;
@@ -212,8 +183,8 @@ void Emitter::appendWithSelect(const Expr& e, std::string& out) {
 }
 
 void Emitter::appendCondition(const Expr& e, std::string& out) {
-    if (e.kind == ExprKind::Between && e.exact) { // NUMBER values compared by value (translate/NumberOrder.cpp)
-        out += e.negated ? "NOT ora_between(" : "ora_between(";
+    if (e.kind == ExprKind::Between && byCalls(e)) { // NUMBER values compared by value (translate/NumberOrder.cpp)
+        out += (e.negated ? "NOT " : "") + helper("between") + "(";
         appendList(e.args, out);
         out += ")";
         return;
@@ -237,6 +208,24 @@ void Emitter::appendCondition(const Expr& e, std::string& out) {
         out += e.kind == ExprKind::Between ? " AND " : " ESCAPE ";
         appendExpr(*e.args[2], out);
     }
+}
+
+void Emitter::appendDecode(const Expr& e, std::string& out) {
+    // decode(x, s1, r1, ..., [default]): NULL matches NULL, so the tests are IS, not =.
+    const std::string subject = expr(*e.args[0]);
+    out += "CASE";
+    size_t i = 1;
+    for (; i + 1 < e.args.size(); i += 2) {
+        out += " WHEN " + subject + sameAs();
+        appendExpr(*e.args[i], out);
+        out += " THEN ";
+        appendExpr(*e.args[i + 1], out);
+    }
+    if (i < e.args.size()) {
+        out += " ELSE ";
+        appendExpr(*e.args[i], out);
+    }
+    out += " END";
 }
 
 } // namespace mavu::sql

@@ -31,4 +31,16 @@ std::string Database::Impl::translate(std::string_view sql) {
     return planned ? planned->entry->statement.sqlite : describeBlock(sql);
 }
 
+std::string Database::translateForServer(std::string_view sql, std::vector<std::string>* binds) {
+    std::lock_guard lock(d->mutex);
+    if (isBlock(sql))
+        throw UnsupportedSql(QStringLiteral("a block on the server"));
+    const std::vector<Token> tokens = tokenize(sql);
+    d->provideDictionary(sql, tokens);
+    Statement statement = translateStatement(sql, tokens, *d, Dialect::Postgres);
+    if (binds)
+        *binds = std::move(statement.bindNames);
+    return statement.sqlite;
+}
+
 } // namespace mavu::sql

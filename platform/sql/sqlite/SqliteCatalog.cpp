@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/sql/translate/Translator.h"
+#include "platform/sql/emit/ViewTypes.h"
 
 namespace mavu::sql {
 

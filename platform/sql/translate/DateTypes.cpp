@@ -206,6 +206,8 @@ void DateTyping::expression(Expr& e) {
     markExactArithmetic(e, kind, [this](const Expr& column) { return isWholeColumn(column); });
     markNumberOrder(e, kind, [this](const Expr& value) { return mayBeExact(value); });
     e.dateResult = e.kind == ExprKind::Chain && isDate(e);
+    e.dateDifference = e.kind == ExprKind::Chain && !e.dateResult &&
+                       std::any_of(e.args.begin(), e.args.end(), [this](const ast::ExprPtr& a) { return isDate(*a); });
 }
 
 void DateTyping::sortNumbersByValue(ast::Select& s, const Columns& result) {
@@ -296,7 +298,7 @@ std::vector<Source> DateTyping::sources(ast::QueryBlock& b) {
     for (ast::TableRef& r : b.from) {
         Source source;
         source.name = referenceName(r.alias.empty() ? r.name : r.alias);
-        if (!r.emittedSource.empty())
+        if (r.generated())
             source.columns = &kUnknown;
         else if (r.view)
             source.columns = &select(*r.view);

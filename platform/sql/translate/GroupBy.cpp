@@ -32,17 +32,17 @@ bool sameColumn(const Expr& a, const Expr& b) {
 
 class GroupCheck {
 public:
-    GroupCheck(const ast::QueryBlock& b, PassContext& ctx) : m_block(b), m_ctx(ctx) {
+    explicit GroupCheck(const ast::QueryBlock& b) : m_block(b) {
         for (const ast::ExprPtr& g : b.groupBy)
-            m_grouped.push_back(lowerAscii(ctx.emitter.keptExpr(*g)));
+            m_grouped.push_back(lowerAscii(ast::debugText(*g)));
     }
 
-    /// Raises ORA-00979 for a column of `e` that is outside the grouped expressions and aggregates.
+    /// Raises ORA-00979 for a column or rownum of `e` that is outside the grouped expressions and aggregates.
     void check(const Expr& e) {
         if (isGrouped(e) || (e.kind == ExprKind::Function && !isScalarCall(e)) || e.kind == ExprKind::Subquery ||
             e.kind == ExprKind::Exists)
             return;
-        if (e.kind == ExprKind::Column)
+        if (e.kind == ExprKind::Column || e.kind == ExprKind::Rownum)
             throw SqlError(QStringLiteral("ORA-00979: not a GROUP BY expression"));
         for (const ast::ExprPtr& a : e.args)
             if (a)
@@ -50,13 +50,15 @@ public:
     }
 
 private:
+    /// True for a column of the GROUP BY list, or an expression of it whose debug form is the same
+    /// but for letter case.
     bool isGrouped(const Expr& e) const {
         for (const ast::ExprPtr& g : m_block.groupBy)
             if (sameColumn(e, *g))
                 return true;
         if (e.kind == ExprKind::Column)
             return false;
-        const std::string text = lowerAscii(m_ctx.emitter.keptExpr(e));
+        const std::string text = lowerAscii(ast::debugText(e));
         for (const std::string& g : m_grouped)
             if (g == text)
                 return true;
@@ -64,16 +66,15 @@ private:
     }
 
     const ast::QueryBlock& m_block;
-    PassContext& m_ctx;
     std::vector<std::string> m_grouped;
 };
 
 } // namespace
 
-void checkGroupBy(const ast::QueryBlock& b, PassContext& ctx) {
+void checkGroupBy(const ast::QueryBlock& b) {
     if (b.groupBy.empty())
         return;
-    GroupCheck check(b, ctx);
+    GroupCheck check(b);
     for (const ast::SelectItem& item : b.items)
         check.check(*item.expr);
     if (b.having)

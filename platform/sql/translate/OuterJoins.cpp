@@ -80,7 +80,7 @@ void translateOuterJoins(ast::QueryBlock& b, PassContext& ctx) {
         return;
     for (const ast::TableRef& r : b.from)
         if (r.leftJoin)
-            ctx.emitter.unsupported("(+) beside an ANSI LEFT JOIN", b.offset);
+            ctx.unsupported("(+) beside an ANSI LEFT JOIN", b.offset);
     const std::vector<FromEntry> entries = describe(b, ctx.catalog);
     const size_t n = b.from.size();
     std::vector<std::vector<ExprPtr>> on(n);
@@ -100,9 +100,9 @@ void translateOuterJoins(ast::QueryBlock& b, PassContext& ctx) {
             const int entry = resolve(node, entries);
             if (node.outer) {
                 if (entry < 0)
-                    ctx.emitter.unsupported("(+) on a column of no table in FROM", node.offset);
+                    ctx.unsupported("(+) on a column of no table in FROM", node.offset);
                 if (optional >= 0 && optional != entry)
-                    ctx.emitter.unsupported("(+) on two tables in one condition", node.offset);
+                    ctx.unsupported("(+) on two tables in one condition", node.offset);
                 optional = entry;
                 node.outer = false;
             } else if (entry >= 0) {
@@ -137,7 +137,7 @@ void translateOuterJoins(ast::QueryBlock& b, PassContext& ctx) {
             }
         }
         if (!progress)
-            ctx.emitter.unsupported("(+) joins that form a cycle", b.offset);
+            ctx.unsupported("(+) joins that form a cycle", b.offset);
     }
 
     std::vector<ast::TableRef> from;

@@ -1,20 +1,25 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sql/ast/Statement.h"
-#include "platform/sql/emit/Emitter.h"
+#include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/translate/Translator.h"
 
 namespace mavu::sql {
 
 /// What the passes share while translating one statement.
 struct PassContext {
-    Emitter& emitter;
+    std::string_view source;
     const Catalog& catalog;
     Statement& out;
+
+    /// Raises UnsupportedSql naming the construct and quoting the text near `at`.
+    [[noreturn]] void unsupported(const std::string& construct, uint32_t at) const;
 };
 
 // Tree walking (Walk.cpp).
@@ -29,8 +34,8 @@ ast::ExprPtr joinConjuncts(std::vector<ast::ExprPtr> parts);
 /// The output column names of a select (lower case), as far as they are known without a catalog.
 std::vector<std::string> selectColumnNames(const ast::Select& s);
 bool containsKind(ast::Expr& e, ast::ExprKind kind);
-/// Writes every rownum of the expression (not of its sub-selects) as the given SQLite text.
-void replaceRownum(ast::Expr& e, const std::string& sqlite);
+/// Replaces every rownum of the expression (not of its sub-selects) by a copy of `replacement`.
+void replaceRownum(ast::Expr& e, const ast::Expr& replacement);
 /// Calls `fn` on every FROM entry of a select and of the selects nested in it, at any depth.
 void forEachTableRef(ast::Select& s, const std::function<void(ast::TableRef&)>& fn);
 
@@ -55,7 +60,7 @@ void translateExpressionTree(ast::ExprPtr& e, PassContext& ctx);
 /// Qualifies a bare ORDER BY name of a single block as the one unaliased select item of that name is qualified.
 void qualifyOrderBy(const ast::QueryBlock& b, std::vector<ast::OrderItem>& orderBy);
 /// Refuses a select item or HAVING term of a grouped block that is not grouped (ORA-00979).
-void checkGroupBy(const ast::QueryBlock& b, PassContext& ctx);
+void checkGroupBy(const ast::QueryBlock& b);
 /// CONNECT BY: a row generator from dual or a hierarchy over one table, as recursive CTEs.
 void translateConnectBy(ast::QueryBlock& b, PassContext& ctx);
 /// Oracle's (+) outer joins as LEFT JOINs.
@@ -82,6 +87,9 @@ void addCondition(ast::QueryBlock& b, ast::ExprPtr condition);
 /// A UNION of two blocks whose rows cannot meet, one of them without duplicates of its own, as UNION
 /// ALL with DISTINCT on the other block; `ordered` as for translateSelect.
 void keepUnionDistinctWhereNeeded(ast::Select& s, bool ordered, const Catalog& catalog);
+/// Marks an UPDATE whose SET reads from its own table a value it assigns (ast::Update::snapshot): its new
+/// values are computed before it writes any, as Oracle computes them from the table as it was.
+void readSnapshotInSet(std::string_view source, std::span<const Token> tokens, ast::Update& upd);
 /// Oracle's per-row rule of nextval/currval over one row's expressions.
 void translateSequences(const std::vector<ast::Expr*>& row, PassContext& ctx);
 

@@ -18,20 +18,6 @@ using ast::ExprPtr;
 
 namespace {
 
-ExprPtr clone(const Expr& e) {
-    auto copy = std::make_unique<Expr>(e.kind, e.offset);
-    copy->text = e.text;
-    copy->qualifier = e.qualifier;
-    copy->operators = e.operators;
-    copy->literal = e.literal;
-    copy->outer = e.outer;
-    copy->negated = e.negated;
-    copy->exact = e.exact;
-    for (const ExprPtr& a : e.args)
-        copy->args.push_back(a ? clone(*a) : nullptr);
-    return copy;
-}
-
 /// A literal. Binds are left where they are: the caller's positional binds go in the order they first appear.
 bool isValue(const Expr& e) {
     return e.kind == ExprKind::String || e.kind == ExprKind::Number;
@@ -102,7 +88,7 @@ bool marksOuter(const ast::QueryBlock& b, const std::string& qualifier) {
 char itemAffinity(const ast::QueryBlock& b, const Expr& column, const Catalog& catalog) {
     const std::string qualifier = lowerAscii(column.qualifier);
     for (const ast::TableRef& r : b.from) {
-        if (r.view || !r.emittedSource.empty() || r.name.empty())
+        if (r.view || r.generated() || r.name.empty())
             continue;
         if (!qualifier.empty() && lowerAscii(r.alias.empty() ? r.name : r.alias) != qualifier)
             continue;
@@ -189,7 +175,7 @@ void pushConditionsIntoView(ast::QueryBlock& b, const Catalog& catalog) {
             continue;
         const std::vector<const Expr*> sources = sourceColumns(blocks, size_t(position), catalog);
         for (size_t i = 0; i < sources.size(); ++i) {
-            ExprPtr copy = clone(*c);
+            ExprPtr copy = ast::clone(*c);
             Expr& tested = copy->kind == ExprKind::IsNull || copy->args[0]->kind == ExprKind::Column ? *copy->args[0]
                                                                                                      : *copy->args[1];
             tested.qualifier = sources[i]->qualifier;

@@ -1,6 +1,6 @@
 // rownum. Oracle numbers the rows as the WHERE clause lets them through, before any
 // grouping or sorting of the same query block. A limit (rownum <= n, < n, = n, > n, >= n) on a
-// block that neither sorts nor groups is SQLite's LIMIT; on one that does, a row counter
+// block that neither sorts nor groups is the block's row limit; on one that does, a row counter
 // evaluated last in WHERE keeps Oracle's meaning. In the select list rownum is the row's
 // number in the order the rows come; in a grouping block, a row counter read by the aggregates.
 #include "platform/sql/translate/Passes.h"
@@ -20,17 +20,14 @@ int newCounterSlot(PassContext& ctx) {
     return slot;
 }
 
-/// A limit no row count reaches.
-constexpr const char* kEveryRow = "9223372036854775807";
-
 bool isRownum(const ExprPtr& e) {
     return e && e->kind == ExprKind::Rownum;
 }
 
-/// The LIMIT of a rownum condition, or an empty text when the condition is no limit.
-std::string limitOf(Expr& c, PassContext& ctx) {
+/// The row limit of a rownum condition (its bound moved into it), or nullptr when the condition is no limit.
+ExprPtr limitOf(Expr& c) {
     if (c.kind != ExprKind::Binary || c.args.size() != 2)
-        return {};
+        return nullptr;
     std::string op = c.text;
     ExprPtr* bound = nullptr;
     if (isRownum(c.args[0])) {
@@ -39,79 +36,82 @@ std::string limitOf(Expr& c, PassContext& ctx) {
         bound = &c.args[0];
         op = op == ">=" ? "<=" : op == ">" ? "<" : op == "<=" ? ">=" : op == "<" ? ">" : op;
     }
-    if (!bound || containsKind(**bound, ExprKind::Rownum))
-        return {};
-    // The limit stays in the text: `rownum = 1` translates unlike any other `rownum = n`.
-    const std::string n = ctx.emitter.keptExpr(**bound);
-    if (op == "<=")
-        return n;
-    if (op == "<")
-        return "max(" + n + " - 1, 0)";
-    if (op == "=")
-        return n == "1" ? "1" : "CASE WHEN " + n + " = 1 THEN 1 ELSE 0 END";
-    // The first row is numbered 1 and fails `rownum > 1`, so the next one is numbered 1 again: a
-    // lower bound lets every row through or none.
-    if (op == ">")
-        return "CASE WHEN " + n + " < 1 THEN " + kEveryRow + " ELSE 0 END";
-    if (op == ">=")
-        return "CASE WHEN " + n + " <= 1 THEN " + kEveryRow + " ELSE 0 END";
-    return {};
+    if (!bound || containsKind(**bound, ExprKind::Rownum) ||
+        (op != "<=" && op != "<" && op != "=" && op != ">" && op != ">="))
+        return nullptr;
+    ExprPtr limit = ast::makeExpr(ExprKind::RowLimit, c.offset);
+    limit->text = op;
+    limit->args.push_back(std::move(*bound));
+    return limit;
 }
 
-/// Columns that make the counter depend on every FROM entry, so that SQLite evaluates it in
-/// the innermost loop, once per joined row.
-std::string counterDependencies(ast::QueryBlock& b, PassContext& ctx) {
-    std::string deps;
+/// A column that makes a counter depend on one FROM entry: its qualifier and name.
+struct Dependency {
+    std::string qualifier;
+    std::string column;
+};
+
+/// Columns that make the counter depend on every FROM entry, so that it is evaluated in the
+/// innermost loop, once per joined row.
+std::vector<Dependency> counterDependencies(ast::QueryBlock& b, PassContext& ctx) {
+    std::vector<Dependency> deps;
     for (ast::TableRef& r : b.from) {
         std::vector<std::string> columns;
         if (r.view)
             columns = selectColumnNames(*r.view);
-        else if (r.emittedSource.empty() && !isDual(r))
+        else if (!r.generated() && !isDual(r))
             ctx.catalog.tableColumns(lowerAscii(r.name), columns);
         if (columns.empty())
             continue;
         // An inline view is named so that its columns can be, and its rows are counted in its own
-        // order, which SQLite would leave out under an outer sort.
+        // order, which an outer sort would leave out.
         if (r.view && r.alias.empty())
             r.alias = "mavu_view" + std::to_string(&r - b.from.data() + 1);
         if (r.view)
             r.view->keepOrder = !r.view->orderBy.empty();
-        const std::string& q = r.alias.empty() ? r.name : r.alias;
-        deps += ", " + ctx.emitter.name(q) + "." + ctx.emitter.name(columns.front());
+        deps.push_back({r.alias.empty() ? r.name : r.alias, columns.front()});
     }
     return deps;
 }
 
-ExprPtr counterCondition(const std::string& limit, const std::string& deps, PassContext& ctx, uint32_t at) {
-    const int slot = newCounterSlot(ctx);
-    ExprPtr e = ast::makeExpr(ExprKind::Emitted, at);
-    e->text = "ora_rownum(" + std::to_string(slot) + deps + ") <= " + limit;
-    return e;
+ExprPtr rowCounter(PassContext& ctx, const std::vector<Dependency>& deps, uint32_t at) {
+    ExprPtr counter = ast::makeExpr(ExprKind::RowCounter, at);
+    counter->slot = newCounterSlot(ctx);
+    for (const Dependency& d : deps) {
+        ExprPtr column = ast::makeExpr(ExprKind::Column, at);
+        column->qualifier = d.qualifier;
+        column->text = d.column;
+        counter->args.push_back(std::move(column));
+    }
+    return counter;
 }
 
 /// Replaces rownum conditions in a WHERE clause; `counter` chooses the row counter over LIMIT.
-void limitWhere(ExprPtr& where, bool counter, const std::string& deps, ExprPtr* limitOut, PassContext& ctx) {
+void limitWhere(ExprPtr& where, bool counter, const std::vector<Dependency>& deps, ExprPtr* limitOut,
+                PassContext& ctx) {
     if (!where || !containsKind(*where, ExprKind::Rownum))
         return;
     std::vector<ExprPtr> kept;
-    std::string limit;
+    ExprPtr limit;
     uint32_t at = where->offset;
     for (ExprPtr& c : splitConjuncts(std::move(where))) {
         if (!containsKind(*c, ExprKind::Rownum)) {
             kept.push_back(std::move(c));
             continue;
         }
-        const std::string l = limitOf(*c, ctx);
-        if (l.empty() || !limit.empty())
-            ctx.emitter.unsupported("this ROWNUM condition", c->offset);
-        limit = l;
+        ExprPtr l = limitOf(*c);
+        if (!l || limit)
+            ctx.unsupported("this ROWNUM condition", c->offset);
+        limit = std::move(l);
         at = c->offset;
     }
     if (counter || !limitOut) {
-        kept.push_back(counterCondition(limit, deps, ctx, at));
+        ExprPtr within = ast::makeExpr(ExprKind::WithinRowLimit, at);
+        within->args.push_back(rowCounter(ctx, deps, at));
+        within->args.push_back(std::move(limit));
+        kept.push_back(std::move(within));
     } else {
-        *limitOut = ast::makeExpr(ExprKind::Emitted, at);
-        (*limitOut)->text = limit;
+        *limitOut = std::move(limit);
     }
     where = joinConjuncts(std::move(kept));
 }
@@ -125,7 +125,7 @@ void translateRownum(ast::QueryBlock& b, bool sorted, bool grouped, PassContext&
     if (!inItems && !(b.where && containsKind(*b.where, ExprKind::Rownum)))
         return;
     const bool counter = sorted || grouped;
-    const std::string deps = counter ? counterDependencies(b, ctx) : std::string();
+    const std::vector<Dependency> deps = counter ? counterDependencies(b, ctx) : std::vector<Dependency>();
     limitWhere(b.where, counter, deps, &b.limit, ctx);
     // In a grouping block rownum is read as each row passes the filters (by an aggregate, say), where
     // a window function may not stand: it is a row counter.
@@ -133,13 +133,13 @@ void translateRownum(ast::QueryBlock& b, bool sorted, bool grouped, PassContext&
         return;
     for (ast::SelectItem& item : b.items) {
         if (!grouped) {
-            replaceRownum(*item.expr, "row_number() OVER ()");
+            replaceRownum(*item.expr, Expr(ExprKind::RowNumber));
             continue;
         }
         // Each use its own counter: a counter counts its calls, one per row for each use.
         forEachNode(*item.expr, [&](Expr& n) {
             if (n.kind == ExprKind::Rownum)
-                replaceRownum(n, "ora_rownum(" + std::to_string(newCounterSlot(ctx)) + deps + ")");
+                replaceRownum(n, *rowCounter(ctx, deps, n.offset));
         });
     }
 }
@@ -151,8 +151,7 @@ void translateRownumCondition(ExprPtr& where, PassContext& ctx) {
 void translateRownumCounter(ExprPtr& e, PassContext& ctx) {
     if (!e || !containsKind(*e, ExprKind::Rownum))
         return;
-    const int slot = newCounterSlot(ctx);
-    replaceRownum(*e, "ora_rownum(" + std::to_string(slot) + ")");
+    replaceRownum(*e, *rowCounter(ctx, {}, e->offset));
 }
 
 } // namespace mavu::sql

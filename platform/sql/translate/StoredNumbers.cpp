@@ -19,8 +19,8 @@ using ast::ExprPtr;
 
 namespace {
 
-ExprPtr emitted(int64_t value) {
-    ExprPtr e = ast::makeExpr(ExprKind::Emitted);
+ExprPtr number(int64_t value) {
+    ExprPtr e = ast::makeExpr(ExprKind::Number);
     e->text = std::to_string(value);
     return e;
 }
@@ -71,7 +71,7 @@ public:
                 return wrap("to_char", value);
             if (type.name != "number" || !type.hasSize || value->kind == ExprKind::Null)
                 return;
-            wrap("ora_number", value, emitted(type.size), emitted(type.scale));
+            wrap("ora_number", value, number(type.size), number(type.scale));
             return;
         }
     }

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/sql/SqlError.h"
+#include "platform/sql/emit/PostgresEmitter.h"
+#include "platform/sql/emit/SqliteEmitter.h"
 #include "platform/sql/functions/Decimal.h"
 #include "platform/sql/lexer/Lexer.h"
 #include "platform/sql/parser/Parser.h"
@@ -82,54 +83,6 @@ void translateRow(std::vector<ast::ExprPtr>& values, PassContext& ctx) {
         row.push_back(v.get());
     }
     translateSequences(row, ctx);
-}
-
-/// Whether a sub-select may read a value the update assigns: the statement names an assigned column
-/// anywhere but where it assigns it, or selects a `*` item. Names are compared without their case and
-/// quotes, so that any spelling counts.
-bool mayReadAssigned(std::string_view source, std::span<const Token> tokens, const ast::Update& upd) {
-    const auto plain = [](std::string_view name) {
-        if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
-            name = name.substr(1, name.size() - 2);
-        return lowerAscii(name);
-    };
-    std::map<std::string, int> assignments;
-    for (const ast::Assignment& a : upd.set)
-        for (const std::string& column : a.columns)
-            ++assignments[plain(column)];
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        const Token& t = tokens[i];
-        if (t.kind == TokenKind::Identifier || t.kind == TokenKind::QuotedIdentifier) {
-            const auto found = assignments.find(plain(t.text(source)));
-            if (found != assignments.end() && --found->second < 0)
-                return true;
-        } else if (i > 0 && isOperator(source, t, "*")) {
-            const Token& before = tokens[i - 1];
-            const std::string word = lowerAscii(before.text(source));
-            if (isOperator(source, before, ".") || word == "select" || word == "distinct" || word == "unique" ||
-                word == "all")
-                return true;
-        }
-    }
-    return false;
-}
-
-/// Oracle evaluates an UPDATE on the table as it was when it began; SQLite's sub-selects in SET
-/// would see the rows the statement has already changed. An update whose SET reads from its own
-/// table a value it assigns is emitted to compute its new values before it writes any
-/// (Emitter::updateFromNewValues); one that reads only columns it leaves alone reads the same values
-/// either way.
-void readSnapshotInSet(std::string_view source, std::span<const Token> tokens, ast::Update& upd) {
-    const std::string table = lowerAscii(upd.table);
-    bool readsTable = false;
-    for (ast::Assignment& a : upd.set)
-        forEachSubselect(*a.value, [&](ast::Select& s) {
-            forEachTableRef(s, [&](ast::TableRef& r) {
-                if (!r.view && r.emittedSource.empty() && lowerAscii(r.name) == table)
-                    readsTable = true;
-            });
-        });
-    upd.snapshot = readsTable && mayReadAssigned(source, tokens, upd);
 }
 
 /// For a number text out of a double's range: true when it is too large (false: too small, 0).
@@ -286,18 +239,18 @@ std::string keptShape(std::string_view key, const Statement& statement, std::str
     return kept;
 }
 
-Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog) {
+Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog,
+                             Dialect dialect) {
     tokens = withoutEnd(source, tokens);
     checkNumberLiterals(source, tokens);
-    const bool lift = isLiftedStatement(source, tokens);
+    const bool lift = dialect == Dialect::Sqlite && isLiftedStatement(source, tokens);
     Parser parser(source, tokens);
     ast::StatementNode node = parser.parseStatement();
 
     Statement out;
     // Selects, views and expressions name their unnamed columns as Oracle does; DML has no headings.
     const bool headings = !lift || std::holds_alternative<std::shared_ptr<ast::Select>>(node);
-    Emitter emitter(source, catalog, lift, headings);
-    PassContext ctx{emitter, catalog, out};
+    PassContext ctx{source, catalog, out};
     if (auto* s = std::get_if<std::shared_ptr<ast::Select>>(&node)) {
         out.kind = StatementKind::Select;
         translateSelect(**s, ctx);
@@ -336,7 +289,13 @@ Statement translateStatement(std::string_view source, std::span<const Token> tok
         roundStoredNumbers(*ins, ctx);
     else if (auto* upd = std::get_if<ast::Update>(&node))
         roundStoredNumbers(*upd, ctx);
-    out.sqlite = emitter.statement(node);
+    if (dialect == Dialect::Postgres) {
+        PostgresEmitter emitter(source, catalog);
+        out.sqlite = emitter.statement(node);
+        out.bindNames = emitter.bindNames();
+        return out;
+    }
+    out.sqlite = SqliteEmitter(source, catalog, lift, headings).statement(node);
     if (lift) {
         out.liftedCount = parser.literalCount();
         out.keptLiterals = keptOrdinals(out.sqlite, out.liftedCount);
@@ -351,10 +310,9 @@ std::string translateExpression(std::string_view source, std::span<const Token> 
     Parser parser(source, tokens);
     ast::ExprPtr e = parser.parseStandaloneExpression();
     Statement out;
-    Emitter emitter(source, catalog, false, true);
-    PassContext ctx{emitter, catalog, out};
+    PassContext ctx{source, catalog, out};
     translateExpressionTree(e, ctx);
-    return emitter.expr(*e);
+    return SqliteEmitter(source, catalog, false, true).expr(*e);
 }
 
 bool isBlock(std::string_view text) {

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "platform/sql/Catalog.h"
+#include "platform/sql/Dialect.h"
 #include "platform/sql/lexer/Token.h"
 
 namespace mavu::sql {
 
 enum class StatementKind { Select, Insert, Update, Delete, Ddl, Truncate, Block };
 
-/// One statement translated to SQLite.
+/// One statement translated to SQLite (or, for Dialect::Postgres, to PostgreSQL: `sqlite` holds the server's
+/// text with its literals in place and its binds as $N, `bindNames` naming them).
 /// Parameters in `sqlite`: `@N` (N = 1..liftedCount) are the literals of a select or DML statement
 /// lifted out of the text (see `shapeOf`), but for those in `keptLiterals`; every bind of the text (`:name`, `:1`) is
 /// written as
@@ -40,6 +42,7 @@ struct Statement {
     /// A select's result columns that hold dates as far as the translator knows (see typeDates), by
     /// position; columns past its end are not known to it.
     std::vector<bool> dateColumns;
+    std::vector<std::string> bindNames; ///< Dialect::Postgres: the binds $1, $2, … (lower case)
 };
 
 /// The cache key of a statement. For SELECT, INSERT, UPDATE and DELETE the literals are lifted
@@ -76,13 +79,6 @@ struct NumberLiteral {
 };
 NumberLiteral numberLiteral(std::string_view text);
 
-/// The comment a view's SQLite text ends with: the Oracle types the translator gives its columns
-/// (`date`, `number`, `varchar2`; empty where it knows none), which SQLite does not keep for a
-/// column that is an expression.
-std::string viewTypesComment(const std::vector<std::string>& types);
-/// The column types of a view's text made with `viewTypesComment`; empty when it has none.
-std::vector<std::string> viewColumnTypes(std::string_view viewSql);
-
 /// A PL/SQL anonymous block as the module writes them:
 /// [declare <unused declarations>] begin <steps> [exception when others then <steps>] end;
 /// A step may itself be such a block (the module joins several blocks into one text).
@@ -116,7 +112,8 @@ void parseBlock(std::string_view source, BlockVisitor& visitor);
 
 /// Translates one statement (tokens without a trailing ';', End excluded or included).
 /// Raises UnsupportedSql naming the construct and quoting the text near it.
-Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog);
+Statement translateStatement(std::string_view source, std::span<const Token> tokens, const Catalog& catalog,
+                             Dialect dialect = Dialect::Sqlite);
 
 /// Translates one expression (a procedure argument) to SQLite expression text.
 std::string translateExpression(std::string_view source, std::span<const Token> tokens, const Catalog& catalog);

@@ -160,7 +160,7 @@ std::vector<Source> sourcesOf(const ast::QueryBlock& b, const std::vector<ast::C
         Source s;
         s.alias = lowerAscii(r.alias.empty() ? r.name : r.alias);
         s.rows = r.view.get();
-        if (!r.view && r.emittedSource.empty()) {
+        if (!r.view && !r.generated()) {
             const std::string name = lowerAscii(r.name);
             for (const ast::CommonTable& cte : with)
                 if (lowerAscii(cte.name) == name && cte.columns.empty())

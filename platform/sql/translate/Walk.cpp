@@ -1,10 +1,16 @@
 #include "platform/sql/translate/Passes.h"
 
+#include "platform/sql/lexer/Lexer.h"
+
 namespace mavu::sql {
 
 using ast::Expr;
 using ast::ExprKind;
 using ast::ExprPtr;
+
+void PassContext::unsupported(const std::string& construct, uint32_t at) const {
+    unsupportedNear(source, at, construct);
+}
 
 void forEachNode(Expr& e, const std::function<void(Expr&)>& fn) {
     // Depth first, each node before its operands, without recursion: the nodes still to visit
@@ -64,11 +70,12 @@ void forEachTableRef(ast::Select& s, const std::function<void(ast::TableRef&)>& 
     }
 }
 
-void replaceRownum(Expr& e, const std::string& sqlite) {
+void replaceRownum(Expr& e, const Expr& replacement) {
     forEachNode(e, [&](Expr& n) {
         if (n.kind == ExprKind::Rownum) {
-            n.kind = ExprKind::Emitted;
-            n.text = sqlite;
+            const uint32_t at = n.offset;
+            n = std::move(*ast::clone(replacement));
+            n.offset = at;
         }
     });
 }
@@ -179,7 +186,7 @@ void translateBlock(ast::QueryBlock& b, bool sorted, PassContext& ctx) {
         translateNested(g, ctx);
     translateNested(b.having, ctx);
 
-    checkGroupBy(b, ctx);
+    checkGroupBy(b);
     translateConnectBy(b, ctx);
     translateOuterJoins(b, ctx);
     translateRownum(b, sorted, groupsRows(b), ctx);

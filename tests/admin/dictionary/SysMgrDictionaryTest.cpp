@@ -3,7 +3,6 @@
 #include <memory>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QPushButton>
 
@@ -16,6 +15,7 @@
 #include "platform/host/UiDriver.h"
 #include "tests/common/MessagingFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -111,11 +111,7 @@ TEST_F(SysMgrDictionaryTest, ADuplicateKeyIsRefusedInTheDialogAndAFailedWriteCle
     enter(QStringLiteral("2"), QStringLiteral("重复"));
     m_form->btnAdd->click();
     EXPECT_EQ(m_ui.boxTexts(), QStringList({QStringLiteral("已存在该记录")}));
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_item before insert on tdictionary begin select raise(abort, "
-                           "'refused'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(database(), {.table = "tdictionary", .write = testsupport::Write::Insert});
     enter(QStringLiteral("7"), QStringLiteral("私募"));
     m_form->btnAdd->click();
     EXPECT_EQ(m_form->LastOperation, 1);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <QStringList>
 
 #include "admin/operators/FundRightsBatchSQL.h"
@@ -9,6 +7,7 @@
 #include "platform/middleware/PackEx.h"
 #include "tests/admin/operators/OperatorsFixture.h"
 #include "tests/structure/RecordingBus.h"
+#include "tests/support/NativeSql.h"
 
 /// The operators fixture with the funds, asset units, combis and rights of data/fundrights.sql, the batch
 /// notifications recorded.
@@ -37,10 +36,9 @@ protected:
     }
     /// Refuses every insert of the operator's rows from now on.
     void refuseInsertsOf(int op) {
-        const std::string sql =
-            "create trigger refuse_op before insert on topfundright when new.l_operator_no = " + std::to_string(op) +
-            " begin select raise(abort, 'refused by the test'); end";
-        ASSERT_EQ(sqlite3_exec(database().handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        testsupport::refuse(
+            database(),
+            {.table = "topfundright", .write = testsupport::Write::Insert, .where = {{"l_operator_no", op}}});
     }
     /// The "topfundright" batches sent: the refresh type, then each row's operator/fund/asset/combi/role.
     QStringList rightsBatches() const {

@@ -4,6 +4,7 @@
 #include "admin/operators/VTreePublicView.h"
 #include "admin/operators/dialog/MenuRightsSQL.h"
 #include "tests/admin/operators/UserModifyFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -136,9 +137,7 @@ TEST_F(MenuRightsTest, TakingMenu5801FromASuperAdministratorIsAdvisedAgainstButS
 
 TEST_F(MenuRightsTest, ASubsystemWhoseTreeFailedToLoadKeepsItsRows) {
     withDialog(15, false, QStringLiteral("12"), [this](TFrmUserModify& dialog) {
-        ASSERT_EQ(
-            sqlite3_exec(database().handle(), "alter table tmenurights rename to away", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+        testsupport::dropTable(database(), "tmenurights");
         showPage(dialog, dialog.TabSheet2);
         dialog.qmbtnokClick();
     });

@@ -6,6 +6,8 @@
 #include "admin/operators/U_Right_Same.h"
 #include "platform/controls/PickerFrames.h"
 #include "tests/admin/operators/UserModifyFixture.h"
+#include "tests/framework/templates/QStringPrinter.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -69,16 +71,18 @@ TEST_F(RightSameTest, EveryCategoryIsCopiedToEveryTargetAndLoggedOnceAfterTheCom
     EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("操作员权限等同成功！")));
 }
 
+// The targets are taken in the picker's order, 123 before 151.
 TEST_F(RightSameTest, AFailureWithTheSecondTargetLeavesBothAsTheyWere) {
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_123 before insert on topmsgrights when new.l_operator_no = 123 "
-                           "begin select raise(abort, 'refused by the test'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    const QStringList before = rightsOf("topfundright", "l_fund_id, vc_rights", 151);
+    testsupport::refuse(
+        database(), {.table = "topmsgrights", .write = testsupport::Write::Insert, .where = {{"l_operator_no", 151}}});
+    const auto rights = [this](int op) {
+        return rightsOf("topfundright", "l_fund_id, vc_rights", op) +
+               rightsOf("topmenurights", "vc_menu_no, vc_menu_rights", op);
+    };
+    const QStringList before[] = {rights(123), rights(151)};
     copy(QStringLiteral("15"), QStringLiteral("151,123"));
-    EXPECT_EQ(rightsOf("topfundright", "l_fund_id, vc_rights", 151), before);
-    EXPECT_TRUE(rightsOf("topmenurights", "vc_menu_no, vc_menu_rights", 151).isEmpty());
+    EXPECT_EQ(rights(123), before[0]);
+    EXPECT_EQ(rights(151), before[1]);
     EXPECT_TRUE(logRowsOf(QStringLiteral("基础数据维护")).isEmpty());
     EXPECT_FALSE(m_bus.notices().contains(QStringLiteral("topmenurights:0")));
     EXPECT_TRUE(m_ui.boxTexts().contains(QStringLiteral("操作员权限等同失败！")));

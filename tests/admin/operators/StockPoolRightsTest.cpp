@@ -2,6 +2,7 @@
 
 #include "admin/operators/dialog/StockPoolSQL.h"
 #include "tests/admin/operators/UserModifyFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -116,9 +117,7 @@ TEST_F(StockPoolRightsTest, TheExportListsTheOperatorsPoolRights) {
 
 TEST_F(StockPoolRightsTest, AFailedTreeLoadIsShownAndLeavesTheRowsUntouched) {
     withDialog(15, false, QStringLiteral("29"), [this](TFrmUserModify& dialog) {
-        ASSERT_EQ(
-            sqlite3_exec(database().handle(), "alter table ttradetypes rename to away", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+        testsupport::dropTable(database(), "ttradetypes");
         showPage(dialog, dialog.TabSheet9);
         EXPECT_TRUE(dialog.StockPoolRows().empty());
         dialog.qmbtnokClick();

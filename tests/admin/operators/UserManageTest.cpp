@@ -1,8 +1,6 @@
 #include "admin/operators/U_UserManage.h"
 #include "admin/operators/dialog/u_UserModify.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -25,6 +23,7 @@
 #include "platform/msgclient/MessageClient.h"
 #include "tests/admin/operators/OperatorsFixture.h"
 #include "tests/structure/RecordingBus.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -162,7 +161,7 @@ TEST_F(UserManageTest, CancellingSetsTheStatusAndDateAndRemovesRolesAndWorkGroup
 TEST_F(UserManageTest, AFailingRoleDeleteLeavesTheOperatorAsHeWas) {
     TFrmUserManager& window = open();
     focus(151);
-    ASSERT_EQ(sqlite3_exec(database().handle(), "drop table toprolerights", nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::dropTable(database(), "toprolerights");
     window.btnDeleteClick();
     EXPECT_EQ(operatorRow(151), QStringLiteral("1|0|"));
     EXPECT_EQ(m_ui.boxTexts(), (QStringList{"操作员注销后将不可恢复，继续吗？", "注销操作员失败！"}));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <functional>
 
 #include <QDialog>
@@ -15,6 +13,7 @@
 #include "platform/controls/QmEdit.h"
 #include "tests/admin/operators/OperatorsFixture.h"
 #include "tests/structure/RecordingBus.h"
+#include "tests/support/NativeSql.h"
 
 /// Receives the operator dialog's "operator added" signal, as the operator manager does.
 class TAddedReceiver : public QObject {
@@ -85,9 +84,7 @@ protected:
 
     /// Refuses every insert into `table` from now on, as a violated constraint would.
     void refuseInserts(const char* table) {
-        const std::string sql = std::string("create trigger refuse_insert before insert on ") + table +
-                                " begin select raise(abort, 'refused by the test'); end";
-        ASSERT_EQ(sqlite3_exec(database().handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        testsupport::refuse(database(), {.table = table, .write = testsupport::Write::Insert});
     }
 
     bool m_saved = false;

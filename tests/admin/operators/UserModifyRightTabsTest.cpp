@@ -2,6 +2,7 @@
 
 #include "admin/operators/VTreePublicView.h"
 #include "tests/admin/operators/UserModifyFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -89,9 +90,7 @@ TEST_F(UserModifyRightTabsTest, GroupTypesSaveTheirTicksAndKeepTheTypesNotListed
 
 TEST_F(UserModifyRightTabsTest, ATabWhoseTreeFailedToLoadIsLeftOutOfTheSave) {
     withDialog(15, false, QStringLiteral("2A"), [this](TFrmUserModify& dialog) {
-        ASSERT_EQ(sqlite3_exec(database().handle(), "alter table toutbusinessconfig rename to away", nullptr, nullptr,
-                               nullptr),
-                  SQLITE_OK);
+        testsupport::dropTable(database(), "toutbusinessconfig");
         showPage(dialog, dialog.tsBusiRight);
         dialog.qmbtnokClick();
     });

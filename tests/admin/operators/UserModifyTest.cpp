@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "admin/operators/dialog/OperatorDialogRules.h"
 #include "admin/operators/dialog/u_UserModify.h"
@@ -11,6 +10,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/msgclient/MessageClient.h"
 #include "tests/admin/operators/UserModifyFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -104,11 +104,7 @@ TEST_F(UserModifyTest, TheMessageRightsEditedOnTheirPageAreSavedWithTheOperator)
 
 TEST_F(UserModifyTest, AFailedMessageRightsSaveTellsThatOnlyTheyWereLost) {
     TMessageClient client(database());
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_msgright before insert on tmavumsgright "
-                           "begin select raise(abort, 'refused by the test'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(database(), {.table = "tmavumsgright", .write = testsupport::Write::Insert});
     withDialog(15, false, QStringLiteral("2"), [&client](TFrmUserModify& dialog) {
         showPage(dialog, dialog.TabSheet5);
         dialog.qmedtbegin->setText(QStringLiteral("90000"));
@@ -245,9 +241,7 @@ TEST_F(UserModifyTest, AFailedRightsSaveKeepsTheOperatorRowButNoRightsAndNoSucce
 
 TEST_F(UserModifyTest, ARoleTabWhoseLoadFailedIsLeftOutOfTheSave) {
     withDialog(15, false, QStringLiteral("28"), [this](TFrmUserModify& dialog) {
-        ASSERT_EQ(
-            sqlite3_exec(database().handle(), "alter table trole rename to trole_away", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+        testsupport::dropTable(database(), "trole");
         showPage(dialog, dialog.TabSheet3);
         EXPECT_EQ(dialog.clb_role->count(), 0);
         dialog.qmbtnokClick();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -87,6 +88,20 @@ TEST(VTreePublicViewTest, TheFillProgressShowsAWaitBoxUntilTheFillEnds) {
     box(QString(), 0, 0);
     QApplication::processEvents();
     EXPECT_TRUE(owner.findChildren<TfrmWaitTipBox*>().isEmpty());
+}
+
+TEST(VTreePublicViewTest, TheFillGaugeMovesAtEachPercentAndAtTheLastRow) {
+    QWidget owner;
+    TFillWaitBox box(&owner);
+    const QString text = QStringLiteral(" 正在准备基金数据....");
+    const auto gauge = [&owner] { return owner.findChild<TfrmWaitTipBox*>()->PrgBar->value(); };
+    // (row, gauge after it) of a fill of 1001 rows.
+    const std::pair<int, int> steps[] = {{1, 1}, {9, 1}, {10, 1}, {11, 11}, {12, 11}, {1000, 1000}, {1001, 1001}};
+    for (const auto& [row, shown] : steps) {
+        box(text, row, 1001);
+        EXPECT_EQ(gauge(), shown) << row;
+    }
+    box(QString(), 0, 0);
 }
 
 } // namespace

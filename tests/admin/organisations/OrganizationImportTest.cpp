@@ -1,7 +1,6 @@
 // The organisation import over the same rows as an .xls and an .xlsx file: new organisations numbered by their
 // place in the file with their default department or administrator, the later of two rows of one code, the
 // refused rows, the number limit and a failed batch logged without the password.
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "tests/basedata/securities/ImportFiles.h"
 #include "tests/common/MessagingFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
+#include "tests/support/NativeSql.h"
 #include "tests/support/XlsWriter.h"
 
 namespace {
@@ -181,11 +181,7 @@ TEST_P(OrganizationImportTest, ANumberPastTheLimitYieldsNoStatement) {
 
 TEST_P(OrganizationImportTest, AFailedBatchIsLoggedWithThePasswordPlaceholder) {
     setParameter(61022, QStringLiteral("9"));
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_insert before insert on tdepartmentinfo begin select raise(abort, "
-                           "'refused by the test'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(database(), {.table = "tdepartmentinfo", .write = testsupport::Write::Insert});
     run({row("7", QStringLiteral("七"), QStringLiteral("七营业部"))});
     // A long text is logged in pieces.
     const QString logged =

@@ -1,7 +1,6 @@
 // The organisation dialog offscreen on the scripted UI driver: a new organisation with its administrator saved in
 // one transaction or not at all, the checks of OK, the menu page with its cascade and the fast-approval
 // withdrawal, the registrar password cipher and the login station page.
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +26,7 @@
 #include "tests/admin/organisations/OrgRowsScript.h"
 #include "tests/common/MessagingFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -91,11 +91,6 @@ protected:
         form.edtshortname->setText(QStringLiteral("十二"));
         form.edtname->setText(QStringLiteral("十二营业部"));
         form.fmdicMarket->SetValue(form.fmdicMarket->Items().value(0).section(u'|', 0, 0));
-    }
-    void refuseInserts(const char* table) {
-        const std::string sql = std::string("create trigger refuse_insert before insert on ") + table +
-                                " begin select raise(abort, 'refused by the test'); end";
-        ASSERT_EQ(sqlite3_exec(database().handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
     QStringList setUpRows() {
         return rows(
@@ -164,7 +159,7 @@ TEST_F(OrganizationInfoEditTest, ANewBranchGetsItsAdministratorInOneTransaction)
 TEST_F(OrganizationInfoEditTest, AFailedSaveLeavesNoRowAndSaysSo) {
     setParameter(61022, QStringLiteral("9"));
     setParameter(61159, QStringLiteral("1"));
-    refuseInserts("topmenurights");
+    testsupport::refuse(database(), {.table = "topmenurights", .write = testsupport::Write::Insert});
     EXPECT_FALSE(show(-1, 1, [&](TOrganizationInfoEditFrm& form) {
         fill(form, "0012");
         form.qmbtnok->click();
@@ -274,7 +269,7 @@ TEST_F(OrganizationInfoEditTest, TheRegistrarPasswordIsKeptOrEnciphered) {
 
 TEST_F(OrganizationInfoEditTest, ASubsystemWhoseTreeFailedToFillIsNotRewritten) {
     setParameter(61234, QStringLiteral("1"));
-    ASSERT_EQ(sqlite3_exec(database().handle(), "drop table tmenurights", nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::dropTable(database(), "tmenurights");
     EXPECT_TRUE(show(1, 2, [&](TOrganizationInfoEditFrm& form) {
         form.fmdicApproveType->SetValue(QStringLiteral("2"));
         form.pg_user->setCurrentWidget(form.tsMenu);

@@ -5,6 +5,7 @@
 #include "admin/roles/RoleReview.h"
 #include "tests/admin/roles/RolesFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(RoleReviewTest, AFailureInTheLastStepLeavesNothingOfTheApproval) {
     enter({QStringLiteral("30"), QStringLiteral("3001:1")});
     const QStringList entered = state();
     login(1002);
-    refuse("update", "tcheckopmenurights");
+    testsupport::refuse(database(), {.table = "tcheckopmenurights", .write = testsupport::Write::Update});
     QStringList mismatched;
     QString failure;
     EXPECT_ANY_THROW(
@@ -126,7 +127,7 @@ TEST_F(RoleReviewTest, AFailureInTheLastStepLeavesNothingOfTheApproval) {
 }
 
 TEST_F(RoleReviewTest, AFailingSnapshotOpensNoEntry) {
-    refuse("insert", "tcheckopmenurights");
+    testsupport::refuse(database(), {.table = "tcheckopmenurights", .write = testsupport::Write::Insert});
     QString failure;
     EXPECT_ANY_THROW(EnterRoleRights(QStringLiteral("4"), GetLoginOperNo(),
                                      snapshot(4, {QStringLiteral("30")}, QStringLiteral("修改初始")), failure));

@@ -18,6 +18,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "tests/admin/roles/RolesFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(RoleRightEditorTest, ATopMenuWithoutTickedSubmenusIsLeftOutAndAMenuWithou
 }
 
 TEST_F(RoleRightEditorTest, AFailedSaveSaysSoAndChangesNothing) {
-    refuse("insert", "topmenurights");
+    testsupport::refuse(database(), {.table = "topmenurights", .write = testsupport::Write::Insert});
     const QStringList before = rightsOf(4);
     auto form = open();
     select(*form->fmRoleManage, QStringLiteral("4"));

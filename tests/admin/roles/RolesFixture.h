@@ -1,9 +1,6 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <memory>
-#include <string>
 
 #include <QString>
 
@@ -39,13 +36,6 @@ protected:
                 return;
         }
         ADD_FAILURE() << "no role " << id.toStdString();
-    }
-
-    /// Makes every statement of that kind (insert, update, delete) on `table` fail from now on.
-    void refuse(const char* kind, const char* table) {
-        const std::string sql = std::string("create trigger refuse_") + kind + '_' + table + " before " + kind +
-                                " on " + table + " begin select raise(abort, 'refused by the test'); end";
-        ASSERT_EQ(sqlite3_exec(database().handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
 
     /// A role tree with every listed menu ticked: "menu" or "menu:letters", the top menus' parents themselves,

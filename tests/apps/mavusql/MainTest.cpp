@@ -78,3 +78,21 @@ TEST_F(OpenTest, WithoutADatabaseItSaysHowToNameOne) {
 }
 
 } // namespace
+
+namespace {
+
+class PrintTest : public ShellFixture {};
+
+// The printed schema and rows need no database; a dialect or seed it lacks is refused.
+TEST_F(PrintTest, ADialectOrSeedItLacksIsRefused) {
+    const Run dialect = mavusql({QStringLiteral("--print-schema"), QStringLiteral("oracle")});
+    EXPECT_EQ(dialect.exitCode, 1);
+    EXPECT_EQ(dialect.err, "mavusql: --print-schema knows the dialect postgres only\n");
+    EXPECT_EQ(dialect.out, "");
+    const Run seed = mavusql({QStringLiteral("--print-seed"), QStringLiteral("nosuch")});
+    EXPECT_EQ(seed.exitCode, 1);
+    EXPECT_EQ(seed.err, "mavusql: " + testsupport::schemaFile(QStringLiteral("seed/nosuch.sql")).toStdString() +
+                            " does not exist\n");
+}
+
+} // namespace

@@ -1,7 +1,6 @@
 #include "basedata/bonds/ObjInterestDayImport.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QComboBox>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include "basedata/bonds/BondInterestDay.h"
 #include "platform/controls/QmButtons.h"
 #include "tests/basedata/bonds/BondImportsFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -87,11 +87,9 @@ TEST_F(ObjInterestDayImportTest, AFailedBlockLeavesNoOldPeriodBesideTheNewOnes) 
         const int start = (2030 + month / 12) * 10000 + (month % 12 + 1) * 100 + 1;
         addTableRow("019547", start, start + 27);
     }
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_period before insert on tbondinterestday when new.l_value_date = "
-                           "20300201 begin select raise(abort, 'refused'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(
+        database(),
+        {.table = "tbondinterestday", .write = testsupport::Write::Insert, .where = {{"l_value_date", 20300201}}});
     auto run = fromTable(true);
     EXPECT_TRUE(run->Execute());
     EXPECT_TRUE(log(*run).contains(QStringLiteral("债券付息周期导入出错,详细信息请查看操作日志！")));

@@ -1,7 +1,5 @@
 #include "basedata/bonds/RateSet.h"
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include "basedata/bonds/BondSchedules.h"
@@ -16,6 +14,7 @@
 #include "platform/host/UiDriver.h"
 #include "tests/basedata/bonds/BondsFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -48,13 +47,10 @@ protected:
                                    "order by vc_inter_code, l_rate_begin_date"));
     }
 
-    /// A trigger of the engine itself, so that the second statement of a write block fails.
+    /// The database refuses the bonds' updates, so that the second statement of a write block fails.
     void refuseBondUpdates() {
-        ASSERT_EQ(sqlite3_exec(database().handle(),
-                               "create trigger refuse_rate before update on tbondproperty begin "
-                               "select raise(abort, 'rate refused'); end",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        testsupport::refuse(database(),
+                            {.table = "tbondproperty", .write = testsupport::Write::Update, .message = "rate refused"});
     }
 
     std::unique_ptr<TFrmRateSet> m_form;

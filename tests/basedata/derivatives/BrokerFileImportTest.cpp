@@ -9,6 +9,7 @@
 
 #include "tests/basedata/derivatives/BrokerFilesFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -123,12 +124,9 @@ TEST_F(BrokerFileImportTest, AFailedInsertKeepsTheRecordsOldSettingsAndEndsTheFi
     entry("B1,B2", "1");
     dayFile({{"ES2409", "0.1", "0.08"}});
     import();
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_margin before insert on tmavufuturedepositratio when "
-                           "new.vc_inter_code = '80000010' and new.l_fund_id = 2 begin select raise(abort, "
-                           "'refused'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(database(), {.table = "tmavufuturedepositratio",
+                                     .write = testsupport::Write::Insert,
+                                     .where = {{"vc_inter_code", "80000010"}, {"l_fund_id", 2}}});
     dayFile({{"ES", "0.2", "0.16"}, {"ES2409", "0.3", "0.25"}, {"NQ", "0.5", "0.4"}});
     m_frame->btnAll->click();
     m_frame->btnImp->click();

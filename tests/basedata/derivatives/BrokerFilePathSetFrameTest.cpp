@@ -13,6 +13,7 @@
 #include "platform/controls/QmSearchCombox.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/basedata/derivatives/BrokerFilesFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -160,11 +161,7 @@ TEST_F(BrokerFilePathSetFrameTest, TheMappingGoesOnlyWithTheLastEntryOfItsKey) {
 }
 
 TEST_F(BrokerFilePathSetFrameTest, AFailedMappingDeleteLeavesTheEntryAndTheMapping) {
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_mapping before delete on tbrokerexcelmapping begin select "
-                           "raise(abort, 'refused'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(database(), {.table = "tbrokerexcelmapping", .write = testsupport::Write::Delete});
     execute(QStringLiteral("delete from tmavubrokerfilepath where vc_brokerids = 'B2'"));
     open();
     deleteRow(1);

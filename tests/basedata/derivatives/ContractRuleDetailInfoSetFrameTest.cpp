@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <xlsxwriter.h>
 
 #include "import/Import.h"
 #include "import/ImportResult.h"
 #include "platform/base/MavuError.h"
 #include "tests/basedata/derivatives/DerivativesFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -108,11 +108,9 @@ TEST_F(ContractRuleDetailImportTest, ASheetWithOnlyItsTitleRowStillWritesTheLogR
 }
 
 TEST_F(ContractRuleDetailImportTest, ADatabaseErrorEndsTheRunWithTheCountsSoFarLogged) {
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_detail before insert on tmavucontractruledetail when "
-                           "new.vc_contract_months = '202709' begin select raise(abort, 'refused'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(database(), {.table = "tmavucontractruledetail",
+                                     .write = testsupport::Write::Insert,
+                                     .where = {{"vc_contract_months", "202709"}}});
     EXPECT_THROW(import({{"8", "ES", "202703", "0", "0"},
                          {"x", "ES", "202703", "0", "0"},
                          {"8", "ES", "202709", "0", "0"},

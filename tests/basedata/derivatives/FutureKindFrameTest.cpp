@@ -2,8 +2,6 @@
 // extension and hours, and the kind-class button behind the edit right.
 #include "basedata/derivatives/futures/FutureKindFrame.h"
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include <QToolButton>
@@ -15,6 +13,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/DerivativesFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -69,11 +68,7 @@ TEST_F(FutureKindFrameTest, AModifyWritesTheKindItsExtensionAndHoursAndAnnounces
 }
 
 TEST_F(FutureKindFrameTest, AFailingHoursUpdateLeavesTheKindAndItsExtensionAsTheyWere) {
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_hours before update on tmavumarketkindinfo begin select "
-                           "raise(abort, 'refused'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(database(), {.table = "tmavumarketkindinfo", .write = testsupport::Write::Update});
     TfmFutureKind frame;
     modifyKindOne(frame);
     EXPECT_EQ(kindOne(), QStringList{QStringLiteral("标普500|USD||06:00-05:00")});

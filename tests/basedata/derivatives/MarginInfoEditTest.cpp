@@ -2,7 +2,7 @@
 // institutions by kind, their names in the list and the security condition of the query.
 #include "basedata/derivatives/financing/MarginInfoEdit.h"
 
-#include <sqlite3.h>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/derivatives/MarginsFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -92,14 +93,15 @@ TEST_F(MarginInfoTest, ASecurityChosenInTheQueryFiltersTheList) {
 }
 
 // Refuse the time stamp (the only update that sets d_datetime) and the save's own update (which leaves it null).
-const char* const kRefuseStamp = "create trigger refuse before update on tkrelmarginstock when new.d_datetime is not "
-                                 "null begin select raise(abort, 'refused'); end";
-const char* const kRefuseModify = "create trigger refuse before update on tkrelmarginstock when new.d_datetime is "
-                                  "null begin select raise(abort, 'refused'); end";
+const testsupport::Refusal kRefuseStamp{.table = "tkrelmarginstock",
+                                        .write = testsupport::Write::Update,
+                                        .where = {{"d_datetime", testsupport::NotNull{}}}};
+const testsupport::Refusal kRefuseModify{
+    .table = "tkrelmarginstock", .write = testsupport::Write::Update, .where = {{"d_datetime", testsupport::Null{}}}};
 
 struct StampCase : testsupport::LabelledCase {
-    /// The trigger refusing a statement of the save; none when null.
-    const char* refusal;
+    /// The refusal of a statement of the save; none: the save succeeds.
+    std::optional<testsupport::Refusal> refusal;
     /// The ratio a modify of the row 60 enters, unstamped; null: the row 60 is added.
     const char* modifiedRatio;
     QStringList stored;
@@ -107,9 +109,6 @@ struct StampCase : testsupport::LabelledCase {
 
 class MarginStampTest : public MarginInfoTest, public testing::WithParamInterface<StampCase> {
 protected:
-    void exec(const char* sql) {
-        ASSERT_EQ(sqlite3_exec(database().handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    }
     void modify(const char* ratio) {
         m_frame.RefreshQuery();
         m_ui.pushDialog([=](QDialog& dialog) {
@@ -126,17 +125,17 @@ TEST_P(MarginStampTest, TheSaveAndItsStampCommitOrFailTogether) {
     const StampCase& c = GetParam();
     if (c.modifiedRatio != nullptr) {
         add("1", "B01", "00700", "60");
-        exec("update tkrelmarginstock set d_datetime = null");
+        execute(QStringLiteral("update tkrelmarginstock set d_datetime = null"));
     }
-    if (c.refusal != nullptr) {
-        exec(c.refusal);
+    if (c.refusal) {
+        testsupport::refuse(database(), *c.refusal);
     }
     if (c.modifiedRatio != nullptr) {
         modify(c.modifiedRatio);
     } else {
         add("1", "B01", "00700", "60");
     }
-    EXPECT_EQ(m_ui.boxTexts().isEmpty(), c.refusal == nullptr) << m_ui.boxTexts().join(u'\n').toStdString();
+    EXPECT_EQ(m_ui.boxTexts().isEmpty(), !c.refusal) << m_ui.boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select en_margin_rate, case when d_datetime is null then 'none' else 'stamped' end "
                                   "from tkrelmarginstock")),
               c.stored);
@@ -144,7 +143,7 @@ TEST_P(MarginStampTest, TheSaveAndItsStampCommitOrFailTogether) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, MarginStampTest,
-    testing::Values(StampCase{{"AModifyIsSavedAndStamped"}, nullptr, "50", {".5|stamped"}},
+    testing::Values(StampCase{{"AModifyIsSavedAndStamped"}, std::nullopt, "50", {".5|stamped"}},
                     StampCase{{"AFailingStampKeepsTheAddedRowOut"}, kRefuseStamp, nullptr, {}},
                     StampCase{{"AFailingStampKeepsTheModifyOut"}, kRefuseStamp, "50", {".6|none"}},
                     StampCase{{"AFailingModifyLeavesTheRowUnstamped"}, kRefuseModify, "50", {".6|none"}}),

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "basedata/funds/currencies/CurrencyRateMidPrices.h"
 #include "basedata/funds/currencies/CurrencyRateSetFrame.h"
@@ -18,6 +17,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "tests/basedata/funds/CurrencyFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -54,14 +54,11 @@ protected:
         });
         open()->btnAddClick();
     }
-    /// A trigger that refuses the insert of USD→CNY itself.
+    /// The database refuses the insert of USD→CNY itself.
     void refuseUsdCny() {
-        char* error = nullptr;
-        sqlite3_exec(database().handle(),
-                     "create trigger refuse_rate before insert on tcurrencyrate when new.vc_currency_source = 'USD' "
-                     "and new.vc_currency_target = 'CNY' begin select raise(abort, 'refused'); end;",
-                     nullptr, nullptr, &error);
-        ASSERT_EQ(error, nullptr) << error;
+        testsupport::refuse(database(), {.table = "tcurrencyrate",
+                                         .write = testsupport::Write::Insert,
+                                         .where = {{"vc_currency_source", "USD"}, {"vc_currency_target", "CNY"}}});
     }
 
     std::unique_ptr<QWidget> m_host;

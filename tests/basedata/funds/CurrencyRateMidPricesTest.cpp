@@ -4,7 +4,6 @@
 #include <memory>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "basedata/funds/currencies/CurrencyRateSetFrame.h"
 #include "basedata/funds/currencies/ObjCurrencyRateImport.h"
@@ -12,6 +11,7 @@
 #include "framework/host/LoadFrameForm.h"
 #include "tests/basedata/funds/CurrencyFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -83,15 +83,9 @@ TEST_F(CurrencyRateMidPricesTest, ManyDatesRunInBlocksAndAFailingBlockNamesOnlyI
         AddChangedRateDate(ChangedRateDates, dates.last());
     }
     // The database refuses the new mid price of one date: the block holding it fails.
-    char* error = nullptr;
-    sqlite3_exec(database().handle(),
-                 QStringLiteral("create trigger refuse_mid before update on tcurrencyrate when new.l_date = %1 "
-                                "begin select raise(abort, 'refused'); end;")
-                     .arg(dates[150])
-                     .toUtf8()
-                     .constData(),
-                 nullptr, nullptr, &error);
-    ASSERT_EQ(error, nullptr) << error;
+    testsupport::refuse(database(), {.table = "tcurrencyrate",
+                                     .write = testsupport::Write::Update,
+                                     .where = {{"l_date", dates[150].toLongLong()}}});
     RecalcRateMidPrices(ChangedRateDates);
     ASSERT_EQ(m_ui.boxTexts().size(), 1);
     const QString text = m_ui.boxTexts().first();

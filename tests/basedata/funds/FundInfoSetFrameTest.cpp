@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QColor>
 #include <QFont>
@@ -20,6 +19,7 @@
 #include "platform/middleware/PackEx.h"
 #include "tests/basedata/funds/FundFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -82,13 +82,6 @@ protected:
             }
         }
         return sent;
-    }
-
-    /// Has the database refuse every `event` ("insert", "delete") of a trading seat.
-    void refuseSeats(const char* event) {
-        const std::string trigger = std::string("create trigger refuse_seat before ") + event +
-                                    " on ttradeseat begin select raise(abort, 'refused'); end";
-        ASSERT_EQ(sqlite3_exec(database().handle(), trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
 
     std::unique_ptr<QWidget> m_host;
@@ -237,7 +230,7 @@ TEST_P(FundInfoSeatFailureTest, FailingSeatBlockIsReportedAndTheDeleteStands) {
     setParameter(61022, QString::fromLatin1(GetParam().seatMode));
     execute(QStringLiteral("insert into ttradeseat (l_fund_id, l_basecombi_id, c_market_no, vc_seat_id) values "
                            "(2, -1, '2', 'SEAT2')"));
-    refuseSeats("delete");
+    testsupport::refuse(database(), {.table = "ttradeseat", .write = testsupport::Write::Delete});
     TFundInfoSetFrameForm* frame = open();
     press(frame, frame->btnDelete, 2);
     EXPECT_EQ(count(QStringLiteral("tfundinfo"), QStringLiteral("l_fund_id = 2")), 0);
@@ -341,7 +334,7 @@ TEST_P(FundInfoAddSeatTest, AddedFundGetsItsDefaultSeats) {
     const AddSeatCase& c = GetParam();
     setParameter(61022, QString::fromLatin1(c.seatMode));
     if (c.failing) {
-        refuseSeats("insert");
+        testsupport::refuse(database(), {.table = "ttradeseat", .write = testsupport::Write::Insert});
     }
     TFundInfoSetFrameForm* frame = open();
     m_ui.pushDialog([](QDialog& dialog) {

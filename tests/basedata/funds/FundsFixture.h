@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <QFile>
 #include <QStringList>
 
@@ -17,12 +15,5 @@ protected:
         QFile data(QStringLiteral(MAVU_FUNDS_TEST_DATA "/") + file);
         ASSERT_TRUE(data.open(QIODevice::ReadOnly));
         database().executeScript(data.readAll().toStdString());
-    }
-
-    /// Makes every `statement` ("insert", "update" or "delete") on the table fail from now on.
-    void refuse(const char* statement, const char* table) {
-        const std::string trigger = std::string("create trigger refuse_") + statement + "_" + table + " before " +
-                                    statement + " on " + table + " begin select raise(abort, 'refused'); end";
-        ASSERT_EQ(sqlite3_exec(database().handle(), trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
 };

@@ -12,6 +12,7 @@
 #include "platform/controls/QmDateTimePicker.h"
 #include "platform/controls/QmEdit.h"
 #include "tests/basedata/funds/FundsFixture.h"
+#include "tests/support/NativeSql.h"
 
 /// The calendar editor on the base seed (business date 2026-12-24, a Thursday) with an empty calendar "05".
 class KrelMarketWorkDayTest : public FundsFixture {
@@ -143,7 +144,7 @@ TEST_F(KrelMarketWorkDayTest, DeletingATypeRemovesItsItemAndDaysTogether) {
 TEST_F(KrelMarketWorkDayTest, AFailingDeleteKeepsTheItemAndItsDays) {
     execute(QStringLiteral("insert into tmarkettradeday values ('05', 20261224, '1', 4)"));
     // The days cannot go: the item must stay as well.
-    refuse("delete", "tmarkettradeday");
+    testsupport::refuse(database(), {.table = "tmarkettradeday", .write = testsupport::Write::Delete});
     TMarketWorkDayForm form;
     select(form, QStringLiteral("05"));
     m_ui.pushAnswer(mavu::host::MbResult::Yes);

@@ -15,6 +15,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "tests/basedata/FieldRefusal.h"
 #include "tests/basedata/funds/FundsFixture.h"
+#include "tests/support/NativeSql.h"
 
 /// The cash-availability frames on data/cash.sql, operator 1001 with menu 3308's extra rights "2".
 class CashEnableTest : public FundsFixture {
@@ -95,7 +96,7 @@ TEST_F(CashEnableTest, ANewSpeedAlignsTheBusinessDealRowInTheSameSave) {
 }
 
 TEST_F(CashEnableTest, AFailedSaveLeavesBothRowsAsTheyWere) {
-    refuse("update", "tmavucashenableconfig");
+    testsupport::refuse(database(), {.table = "tmavucashenableconfig", .write = testsupport::Write::Update});
     TMAVUCashEnableconfigSetFrameForm frame;
     modifyFirst<TMAVUCashEnableconfigSetFrameForm, TMAVUCashEnableconfigEditForm>(
         frame, [](TMAVUCashEnableconfigEditForm& form) { form.edtDeliverySpeed->SetAsString(QStringLiteral("1")); });

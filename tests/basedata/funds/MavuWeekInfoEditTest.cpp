@@ -1,7 +1,5 @@
 #include "basedata/funds/markets/MavuWeekInfoEdit.h"
 
-#include <sqlite3.h>
-
 #include <QFile>
 
 #include "basedata/funds/markets/MavuWeekInfoManyMod.h"
@@ -13,6 +11,7 @@
 #include "platform/sql/engine/MarketRoutines.h"
 #include "tests/basedata/funds/FundsFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 /// The weekly templates of data/weektimes.sql: kind 0 holds market 8's mark, kind 3 has reached the 28th and
 /// kind 4 the 24th; the generated rows all carry the times 1. Each run of the generation is counted; `answer`
@@ -162,7 +161,8 @@ int runBatchOfKind3(mavu::host::ScriptedUiBackend& ui) {
 }
 
 struct BatchFailureCase : testsupport::LabelledCase {
-    const char* trigger;
+    testsupport::Write refused;
+    const char* table;
     const char* message;
     const char* statement;
 };
@@ -172,9 +172,7 @@ class BatchFailureTest : public MavuWeekInfoEditTest, public testing::WithParamI
 // Both statements run in one block; the failure is told as that of the statement that failed, and nothing is
 // changed.
 TEST_P(BatchFailureTest, IsToldAsTheFailingStatements) {
-    const std::string trigger = std::string("create trigger refuse_batch before ") + GetParam().trigger +
-                                " begin select raise(abort, 'refused'); end";
-    ASSERT_EQ(sqlite3_exec(database().handle(), trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::refuse(database(), {.table = GetParam().table, .write = GetParam().refused});
     const QStringList before = rows(QStringLiteral("select * from tmavuweektimetemplate order by 1, 2, 3"));
     const QStringList times = rows(QStringLiteral("select * from tmavuweektradetime order by 1, 2, 3"));
     EXPECT_NE(runBatchOfKind3(m_ui), QDialog::Accepted);
@@ -191,11 +189,13 @@ TEST_P(BatchFailureTest, IsToldAsTheFailingStatements) {
 
 INSTANTIATE_TEST_SUITE_P(Statements, BatchFailureTest,
                          testing::Values(BatchFailureCase{{"Update"},
-                                                          "update on tmavuweektimetemplate",
+                                                          testsupport::Write::Update,
+                                                          "tmavuweektimetemplate",
                                                           "修改境外周时间模板表出错出错",
                                                           " update tmavuweektimetemplate"},
                                          BatchFailureCase{{"Delete"},
-                                                          "delete on tmavuweektradetime",
+                                                          testsupport::Write::Delete,
+                                                          "tmavuweektradetime",
                                                           "删除tmavuweektradetime数据出错",
                                                           " delete  from tmavuweektradetime"}),
                          testsupport::byLabel);

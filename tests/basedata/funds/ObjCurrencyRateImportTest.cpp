@@ -5,7 +5,6 @@
 #include <list>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -16,6 +15,7 @@
 #include "tests/basedata/funds/CurrencyFixture.h"
 #include "tests/basedata/funds/RateFile.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -227,15 +227,10 @@ TEST_F(ObjCurrencyRateImportTest, AFailingMidPriceDateNamesItsBlockAndTheOtherDa
                                        {"0", "%d", "USD", "HKD", "1", "8", "1"},
                                        {"0", "%d", "HKD", "CNY", "1", "1", "1"}}));
     const int refused = dateAt(31);
-    char* error = nullptr;
-    sqlite3_exec(database().handle(),
-                 QStringLiteral("create trigger refuse_mid before update of en_mid_price on tcurrencyrate "
-                                "when new.l_date = %1 begin select raise(abort, 'refused'); end;")
-                     .arg(refused)
-                     .toUtf8()
-                     .constData(),
-                 nullptr, nullptr, &error);
-    ASSERT_EQ(error, nullptr) << error;
+    testsupport::refuse(database(), {.table = "tcurrencyrate",
+                                     .write = testsupport::Write::Update,
+                                     .where = {{"l_date", refused}},
+                                     .setting = "en_mid_price"});
     EXPECT_TRUE(run()) << m_log.join(u'\n').toStdString();
     QString failed;
     int errors = 0;

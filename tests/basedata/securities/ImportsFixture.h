@@ -1,13 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <string>
-
-#include <sqlite3.h>
 
 #include "basedata/securities/stockinfo/StockInfoSetFrame.h"
 #include "framework/host/LoadFrameForm.h"
 #include "tests/basedata/securities/SecuritiesFixture.h"
+#include "tests/support/NativeSql.h"
 
 /// The securities' fixture with the rows of data/imports.sql (interbank security types 3 and 4, the interbank
 /// bond 101001, issuers 7 and 8) and the security list of menu 3106 in its frame host.
@@ -38,12 +36,11 @@ protected:
         return m_host->findChild<TStockInfoSetFrameForm*>();
     }
 
-    /// Every insert of a security of that report code fails (a trigger of the database).
+    /// Every insert of a security of that report code fails, refused by the database.
     void refuseStockInsert(const char* code) {
-        const std::string trigger = std::string("create trigger refuse_") + code +
-                                    " before insert on tstockinfo when new.vc_report_code = '" + code +
-                                    "' begin select raise(abort, 'refused'); end;";
-        ASSERT_EQ(sqlite3_exec(database().handle(), trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        testsupport::refuse(
+            database(),
+            {.table = "tstockinfo", .write = testsupport::Write::Insert, .where = {{"vc_report_code", code}}});
     }
 
     std::unique_ptr<QWidget> m_host;

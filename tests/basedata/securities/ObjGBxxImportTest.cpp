@@ -2,8 +2,6 @@
 // failure and the history refresh.
 #include "basedata/securities/imports/ObjGBxxImport.h"
 
-#include <sqlite3.h>
-
 #include <QCheckBox>
 
 #include "basedata/securities/imports/GBxxColumns.h"
@@ -11,6 +9,7 @@
 #include "basedata/securities/imports/GBxxImpProgressFrm.h"
 #include "platform/base/MavuError.h"
 #include "tests/basedata/securities/GBxxFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -50,9 +49,7 @@ TEST_F(ObjGBxxImportTest, UnderwriterCodesAreLookedUpByCodeWithTheOption) {
 
 TEST_F(ObjGBxxImportTest, DatabaseSourceLoadsTheConfiguredTable) {
     keepStagedRows();
-    ASSERT_EQ(sqlite3_exec(database().handle(), "create table tmyanalysis as select * from tifstockanalysis where 0",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::copyEmptyTable(database(), "tifstockanalysis", "tmyanalysis");
     execute(QStringLiteral("insert into tmyanalysis (zqdm, jysc) values ('600010', '1')"));
     execute(QStringLiteral("insert into tifstockanalysis (zqdm, jysc) values ('600020', '1')"));
     setInterfacePath(QStringLiteral("ORACLE@tmyanalysis"));
@@ -123,11 +120,7 @@ TEST_F(ObjGBxxImportTest, CheckingProcedureAppliesRowsToTheSecurityMaster) {
 }
 
 TEST_F(ObjGBxxImportTest, AFailingCheckKeepsNothingAndEndsTheRunWithItsLoggedReason) {
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_market before insert on tstockmarketinfo begin select "
-                           "raise(abort, 'no market rows'); end;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(database(), {.table = "tstockmarketinfo", .write = testsupport::Write::Insert});
     EXPECT_FALSE(runFile({{{"ZQDM", "600000"}, {"JYSC", "1"}, {"ZGB", "1000"}}}));
     EXPECT_EQ(rows(QStringLiteral("select nvl(l_total_amount, 0) from tstockinfo where vc_inter_code = '600000SH'")),
               QStringList{QStringLiteral("0")});

@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include <sqlite3.h>
-
 #include <QDialog>
 #include <QToolButton>
 
@@ -17,6 +15,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "tests/basedata/securities/SecuritiesFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -178,11 +177,10 @@ TEST_F(FillStockHistoryTest, FillsMissingTradingDaysBeforeTheBusinessDateOnly) {
 
 TEST_F(FillStockHistoryTest, AFailingDateIsLoggedAndTheOthersAreFilled) {
     execute(QStringLiteral("delete from thisstockinfo where vc_inter_code = '600000SH'"));
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger history_blocked before insert on thisstockinfo when new.l_date = 20261222 "
-                           "begin select raise(abort, 'blocked'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(database(), {.table = "thisstockinfo",
+                                     .write = testsupport::Write::Insert,
+                                     .where = {{"l_date", 20261222}},
+                                     .message = "blocked"});
     const THisFillResult result = FillStockHistory(QStringLiteral("600000SH"), QStringLiteral("1"), 20261221, 20261224);
     EXPECT_TRUE(result.failed);
     EXPECT_EQ(result.filled, QStringList({"20261221", "20261223"}));

@@ -1,8 +1,6 @@
 // The security query dialog: the code type kept per operator and the code control's condition.
 #include "basedata/securities/stockinfo/StockInfoQuery.h"
 
-#include <sqlite3.h>
-
 #include <QDialog>
 
 #include "framework/templates/core/ConditionText.h"
@@ -13,6 +11,7 @@
 #include "tests/basedata/securities/SecuritiesFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 class StockInfoQueryTest : public SecuritiesFixture {
 protected:
@@ -27,13 +26,9 @@ protected:
             condition, TQueryDlgParams{TQueryMode::MainList, QStringLiteral("证券"), "frmStock", ""}, {});
     }
 
-    /// Makes every insert into TOPCONFIGURE fail, beneath the SQL translator.
+    /// Has the database refuse every insert into TOPCONFIGURE.
     void lockConfigurations() {
-        ASSERT_EQ(sqlite3_exec(database().handle(),
-                               "create trigger topconfigure_locked before insert on topconfigure "
-                               "begin select raise(abort, 'locked'); end",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        testsupport::refuse(database(), {.table = "topconfigure", .write = testsupport::Write::Insert});
     }
 
     QStringList savedCodeType() {

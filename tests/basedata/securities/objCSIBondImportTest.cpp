@@ -1,8 +1,6 @@
 // The index-provider bond valuation import on small workbooks and DBF files, through the caller's contract.
 #include "basedata/securities/valuation/objCSIBondImport.h"
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -13,6 +11,7 @@
 #include "import/QmImportPublic.h"
 #include "tests/basedata/securities/ValuationImportFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -190,11 +189,7 @@ TEST_F(CSIBondImportTest, AnXlsWorkbookIsReadLikeAnXlsxOne) {
 TEST_F(CSIBondImportTest, AFailingBlockCountsItsRowsAsExceptionsAndIsLogged) {
     settings("5", false, false);
     // The per-day table refuses every update: the block's first statements succeed, then it rolls back.
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_update before update on tstockmarketinfo begin "
-                           "select raise(abort, 'refused'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(database(), {.table = "tstockmarketinfo", .write = testsupport::Write::Update});
     EXPECT_TRUE(runRows({{"银行间债券市场", "190123", "20261224", "99"}, {"银行间债券市场", "190124", "", "98"}}));
     EXPECT_TRUE(logged(QStringLiteral("中证估值数据导入出错,详细信息请查看操作日志！")));
     EXPECT_TRUE(m_log.join(u'\n').contains(QStringLiteral("成功：0条，失败：0条，异常：2条"))) << log();

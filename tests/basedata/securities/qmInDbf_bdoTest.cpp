@@ -2,8 +2,6 @@
 // the column cache and the failures of the server-load services.
 #include "basedata/securities/imports/qmInDbf_bdo.h"
 
-#include <sqlite3.h>
-
 #include <QDir>
 
 #include "platform/base/MavuError.h"
@@ -14,6 +12,7 @@
 #include "tests/basedata/securities/ImportFiles.h"
 #include "tests/common/CommonFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -144,9 +143,7 @@ TEST_P(LoaderTest, DbfFieldByLoadsIntoColumnBy1) {
 
 TEST_P(LoaderTest, SecondLoadIntoTheSameTableKeepsItsColumnList) {
     ASSERT_EQ(loadSheet({{QStringLiteral("名称")}, {QStringLiteral("a")}}), 1) << m_msg.toStdString();
-    ASSERT_EQ(
-        sqlite3_exec(database().handle(), "alter table tloadcheck add column vc_extra text", nullptr, nullptr, nullptr),
-        SQLITE_OK);
+    testsupport::addTextColumn(database(), "tloadcheck", "vc_extra");
     ASSERT_EQ(loadSheet({{QStringLiteral("名称"), QStringLiteral("BY"), QStringLiteral("数量"), QStringLiteral("日期"),
                           QStringLiteral("外")},
                          {QStringLiteral("b"), QString(), QString(), QString(), QStringLiteral("extra")}}),

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -26,6 +25,7 @@
 #include "platform/office/SheetsExport.h"
 #include "tests/counterparties/groups/GroupsFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -135,11 +135,9 @@ TEST_F(RivalMemberImportTest, OverwriteReplacesEachGroupInItsOwnTransaction) {
     setParameter(60830, QStringLiteral("3"));
     execute(QStringLiteral("insert into ttraderivalgroupdetail (l_group_id, l_rival_id) values (3, 3)"));
     execute(QStringLiteral("insert into ttraderivalgroupdetail (l_group_id, l_rival_id) values (13, 3)"));
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_member before insert on ttraderivalgroupdetail when new.l_group_id = "
-                           "3 and new.l_rival_id = 2 begin select raise(abort, 'refused'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(database(), {.table = "ttraderivalgroupdetail",
+                                     .write = testsupport::Write::Insert,
+                                     .where = {{"l_group_id", 3}, {"l_rival_id", 2}}});
     writeBook({{QStringLiteral("银行"), {{3, QString()}}},
                {QStringLiteral("券商"), {{1, QString()}, {2, QString()}, {3, QStringLiteral("删除")}}},
                {QStringLiteral("分部一"), {}}});

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +23,7 @@
 #include "platform/office/SheetReader.h"
 #include "tests/counterparties/groups/GroupsFixture.h"
 #include "tests/framework/templates/QStringPrinter.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -112,11 +112,9 @@ TEST_F(RivalMemberTest, UnderReviewTheAddQueuesEntriesAndPendingRivalsAreNotOffe
 }
 
 TEST_F(RivalMemberTest, AFailureInTheThirdGroupLeavesEveryGroupAsItWas) {
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_member before insert on ttraderivalgroupdetail when new.l_group_id = "
-                           "14 begin select raise(abort, 'refused'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(
+        database(),
+        {.table = "ttraderivalgroupdetail", .write = testsupport::Write::Insert, .where = {{"l_group_id", 14}}});
     auto frame = openMembers(QStringLiteral("3"));
     add(*frame, {QStringLiteral("1")}, QStringLiteral("13,14"));
     EXPECT_EQ(members(), QStringList({QStringLiteral("1:1"), QStringLiteral("1:2")}));

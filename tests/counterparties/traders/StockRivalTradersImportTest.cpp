@@ -24,6 +24,7 @@ const std::vector<std::vector<const char*>> kRows = {
     {"R2", "T22", "乙乙", "", "", "", "", "", ""},           // row 6: replaced by row 7
     {"R2", "T22", "乙丙", "010-2", "", "a@b.c", "", "", ""}, // row 7
     {"R9", "T90", "无名", "", "", "", "", "", ""},           // row 8: no such rival
+    {"R2", "T2'9", "O'Neil", "", "", "", "", "", ""},        // row 9: quotes are data
 };
 
 class StockRivalTradersImportTest : public CommonFixture {
@@ -69,8 +70,9 @@ TEST_F(StockRivalTradersImportTest, RowsAddAndUpdateTradersOfTheirRivalAndRefuse
     EXPECT_EQ(rows(QStringLiteral("select l_rival_id, vc_trader_id, l_org_id, vc_trader_name, coalesce(vc_phone, '-'), "
                                   "coalesce(vc_fax, '-'), coalesce(vc_email, '-') from tstockrivaltrader order by "
                                   "vc_trader_id")),
-              QStringList({QStringLiteral("1|T1|0|张三丰|010-1|021-9|-"), QStringLiteral("2|T20|0|李四|-|-|-"),
-                           QStringLiteral("2|T22|0|乙丙|010-2|-|a@b.c"), QStringLiteral("2|T25|5|王五|-|-|-")}))
+              QStringList({QStringLiteral("1|T1|0|张三丰|010-1|021-9|-"), QStringLiteral("2|T2'9|0|O'Neil|-|-|-"),
+                           QStringLiteral("2|T20|0|李四|-|-|-"), QStringLiteral("2|T22|0|乙丙|010-2|-|a@b.c"),
+                           QStringLiteral("2|T25|5|王五|-|-|-")}))
         << log.toStdString();
     for (const QString& expected :
          {QStringLiteral("第6行数据与第7 行数据相同。"),

@@ -9,6 +9,7 @@
 #include "platform/controls/DBGridEh.h"
 #include "platform/controls/QmComboBox.h"
 #include "tests/flows/lists/FlowWindowsFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(FlowSetFrameTest, ARunningRowSavedDoneLosesItsLockInTheSave) {
 }
 
 TEST_F(FlowSetFrameTest, AFailedSaveKeepsTheLockTheFlagAndTheFlowLines) {
-    refuse("update", "tflow");
+    testsupport::refuse(database(), {.table = "tflow", .write = testsupport::Write::Update});
     EXPECT_FALSE(save(60, QStringLiteral("1")));
     EXPECT_EQ(flowRow(60), QStringLiteral("0|33|0"));
     EXPECT_TRUE(flowLines().isEmpty());

@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include <sqlite3.h>
-
 #include <QAbstractButton>
 #include <QDialog>
 #include <QStringList>
@@ -42,12 +40,6 @@ protected:
         });
         frame.btnModifyClick();
         return saved;
-    }
-    /// Makes every `statement` ("insert", "update" or "delete") on the table fail from now on.
-    void refuse(const char* statement, const char* table) {
-        const std::string trigger = std::string("create trigger refuse_") + statement + "_" + table + " before " +
-                                    statement + " on " + table + " begin select raise(abort, 'refused'); end";
-        ASSERT_EQ(sqlite3_exec(database().handle(), trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
     /// The flow lines: date, information, type, fund.
     QStringList flowLines() {

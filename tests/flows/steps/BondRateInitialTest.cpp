@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include "tests/flows/FlowsFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 
 extern "C" int BondRateInitial(const char* params, char* message, int messageSize);
 
@@ -127,11 +126,8 @@ TEST_F(BondRateInitialTest, MissingLastInitDateFails) {
 }
 
 TEST_F(BondRateInitialTest, DatabaseErrorReturnsItsMessage) {
-    ASSERT_EQ(sqlite3_exec(database().handle(),
-                           "create trigger refuse_rate before update on tbondproperty begin "
-                           "select raise(abort, 'rate refused'); end",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    testsupport::refuse(database(),
+                        {.table = "tbondproperty", .write = testsupport::Write::Update, .message = "rate refused"});
     schedule(20240102, {{20240103, "0.02"}});
     std::string message;
     EXPECT_EQ(run("20240105", message), -1);

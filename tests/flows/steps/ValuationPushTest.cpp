@@ -1,13 +1,12 @@
 #include "common/valuation/ValuationPush.h"
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include "tests/flows/FlowsFixture.h"
 #include "tests/support/LabelledCase.h"
 
 #include "platform/base/MavuError.h"
+#include "tests/support/NativeSql.h"
 
 extern "C" int GuZhi_BaseExport(const char* params, char* message, int messageSize);
 
@@ -47,9 +46,8 @@ protected:
 
     /// Makes every insert into the table fail.
     void breakInsertsInto(const char* table) {
-        const std::string sql = std::string("create trigger broken_") + table + " before insert on " + table +
-                                " begin select raise(abort, 'broken table'); end;";
-        ASSERT_EQ(sqlite3_exec(database().handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        testsupport::refuse(database(),
+                            {.table = table, .write = testsupport::Write::Insert, .message = "broken table"});
     }
 };
 

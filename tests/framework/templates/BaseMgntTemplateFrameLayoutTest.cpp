@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -15,6 +13,7 @@
 #include "platform/dataset/QMQuery.h"
 #include "tests/framework/templates/TemplateFixture.h"
 #include "tests/framework/templates/TestCurrencyFrame.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -131,11 +130,10 @@ TEST_F(ListFrameLayoutTest, AFailedSaveKeepsTheFormerLayout) {
     saveChanged(*list);
     QList<TColumnEh> changed = list->dbgridEhInfo->Columns();
     changed[1].FieldName = QStringLiteral("refused");
-    // A trigger past the translator makes the insert of that column fail.
-    sqlite3_exec(database().handle(),
-                 "create trigger trefuse before insert on ttemplatefieldinfo when new.vc_field_name = 'refused' "
-                 "begin select raise(abort, 'refused'); end;",
-                 nullptr, nullptr, nullptr);
+    // The database refuses the insert of that column.
+    testsupport::refuse(
+        database(),
+        {.table = "ttemplatefieldinfo", .write = testsupport::Write::Insert, .where = {{"vc_field_name", "refused"}}});
     list->dbgridEhInfo->setColumns(changed);
     EXPECT_THROW(list->mnuSaveLayoutClick(), MavuError);
     EXPECT_EQ(saved().first(), QStringLiteral("1|1|1|vc_currency_no|120|1"));

@@ -118,18 +118,45 @@ TEST_F(CashAvailFillsTest, IndexFuturesAvailableReplacesThePartOfTheMarginInUse)
     EXPECT_EQ(column("EN_OCCUPYFUTURE"), (QStringList{"11|JPY|0", "11|CNY|200", "11|HK1|0", "11|USD|0", "21|CNY|40"}));
 }
 
-TEST_F(CashAvailFillsTest, ForeignFuturesValuesStandOverTheIndexFuturesOnes) {
-    RecordingService futures(QStringLiteral("svc_mavu_futurebalce"), [](const TqmPackage& request, TqmPackage& reply) {
+/// Answers each foreign-futures record with seven times its asset id available and twice it in use; a JPY record
+/// gets a text that is no number.
+int futuresAnswer(const TqmPackage& request, TqmPackage& reply) {
+    int count = 0;
+    request.GetItem(QStringLiteral("l_query_count"), count);
+    for (int i = 0; i < count; ++i) {
         QString record;
-        request.GetItem(QStringLiteral("record0"), record);
-        reply.Add(QStringLiteral("record0"), record.section(u'|', 0, 1) + QStringLiteral("|7|9|2|"));
-        return 0;
-    });
+        request.GetItem(QStringLiteral("record") + QString::number(i), record);
+        const int asset = record.section(u'|', 0, 0).toInt();
+        const QString currency = record.section(u'|', 1, 1);
+        const QString available = currency == u"JPY" ? QStringLiteral("无") : QString::number(asset * 7);
+        reply.Add(QStringLiteral("record") + QString::number(i),
+                  QStringLiteral("%1|%2|%3|9|%4|").arg(asset).arg(currency, available).arg(asset * 2));
+    }
+    reply.Add(QStringLiteral("l_return_count"), count);
+    return 0;
+}
+
+TEST_F(CashAvailFillsTest, ForeignFuturesValuesStandOverTheIndexFuturesOnesAskedInOneCall) {
+    RecordingService futures(QStringLiteral("svc_mavu_futurebalce"), futuresAnswer);
     cashfills::FillIndexFuturesAvailable(list, QString());
     cashfills::FillForeignFuturesAvailable(list);
-    EXPECT_EQ(futures.requests().size(), 5u);
-    EXPECT_EQ(column("EN_FUTURES_ENABLE").at(1), QStringLiteral("11|CNY|7"));
-    EXPECT_EQ(column("EN_OCCUPYFUTURE").at(1), QStringLiteral("11|CNY|2"));
+    ASSERT_EQ(futures.requests().size(), 1u);
+    EXPECT_EQ(futures.item(0, "l_query_count"), QStringLiteral("5"));
+    EXPECT_EQ(futures.item(0, "record1"), QStringLiteral("11|CNY|0||0||"));
+    EXPECT_EQ(futures.item(0, "c_need_exchange"), QStringLiteral("1"));
+    EXPECT_EQ(column("EN_FUTURES_ENABLE"),
+              (QStringList{"11|JPY|0", "11|CNY|77", "11|HK1|77", "11|USD|77", "21|CNY|147"}));
+    EXPECT_EQ(column("EN_OCCUPYFUTURE"), (QStringList{"11|JPY|0", "11|CNY|22", "11|HK1|22", "11|USD|22", "21|CNY|42"}));
+}
+
+TEST_F(CashAvailFillsTest, AFailingForeignFuturesCallIsLoggedAndLeavesNothingAvailable) {
+    RecordingService futures(QStringLiteral("svc_mavu_futurebalce"), failingAnswer(QStringLiteral("柜台断开")));
+    cashfills::FillIndexFuturesAvailable(list, QString());
+    cashfills::FillForeignFuturesAvailable(list);
+    EXPECT_TRUE(m_ui.boxes().empty());
+    EXPECT_TRUE(hostLogHas(0, QStringLiteral("FinGetmavuFutures调用服务svc_mavu_futurebalce失败!\\n柜台断开")));
+    EXPECT_EQ(column("EN_FUTURES_ENABLE"), (QStringList{"11|JPY|0", "11|CNY|0", "11|HK1|0", "11|USD|0", "21|CNY|0"}));
+    EXPECT_EQ(column("EN_OCCUPYFUTURE"), (QStringList{"11|JPY|0", "11|CNY|0", "11|HK1|0", "11|USD|0", "21|CNY|0"}));
 }
 
 TEST_F(CashAvailFillsTest, AnOptionUnitTakesItsUsableCashAndZeroesItsOtherAvailability) {

@@ -1,5 +1,8 @@
 // The batch cash and share imports: the row checks, the file rules, and the processing with its summary, on the
 // rows of data/cashfrozen.sql.
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -10,8 +13,10 @@
 #include "framework/form/ShowSQLDlg.h"
 #include "holdings/cash/CashBatchImport.h"
 #include "holdings/cash/CashOpInput.h"
+#include "holdings/cash/ObjCashBatchOpImport.h"
 #include "holdings/cash/ShareOpInput.h"
 #include "import/QmImportDataConfigfrm.h"
+#include "import/QmImportDataProgressFrm.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/holdings/cash/CashFrozenFixture.h"
@@ -283,6 +288,51 @@ TEST_F(BatchScreenTest, AnAssetFileIsImportedOnceAndItsRowsDealtWithTheirSummary
     EXPECT_EQ(screen.RowTexts({QStringLiteral("VC_BUSIN_OPFLAG")}), QStringList());
     EXPECT_EQ(rows(QStringLiteral("select count(*) from tsystemlog where vc_opcontent = '资金类业务批量导入'")),
               QStringList{QStringLiteral("1")});
+}
+
+TEST_F(BatchScreenTest, ARowRefusedMidFileLeavesTheRowsAfterItImported) {
+    struct Case {
+        const char* file;
+        std::function<std::unique_ptr<QWidget>()> screen;
+        std::vector<std::vector<const char*>> rows;
+        QString field;
+        QStringList imported;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"ASSET_20261224_3.xls",
+         [] { return std::make_unique<TfrmCashOpInput>(nullptr); },
+         {{"名称", "单元", "目标单元", "类型", "金额", "生效", "失效", "备注", "币种", "目标", "代码", "调整", "时点"},
+          {"全球基金", "一号", "", "资金增加", "100", "20261224", "", "", "", "", "", "", ""},
+          {"全球基金", "一号", "", "资金转移", "5", "20261224", "", "", "", "", "", "", ""},
+          {"全球基金", "二号", "", "资金减少", "30", "20261224", "", "", "", "", "", "", ""}},
+         QStringLiteral("EN_OCCUR_BALANCE"),
+         {QStringLiteral("100"), QStringLiteral("30")},
+         QStringLiteral("第2条记录没有被导入,原因:业务类型资金转移不存在")},
+        {"SHARE_20261224_3.xls",
+         [] { return std::make_unique<TfrmShareOpInput>(nullptr); },
+         {{"名称", "方式", "份额", "备注"},
+          {"全球基金", "1", "100", ""},
+          {"封闭基金", "1", "10", ""},
+          {"单元基金", "2", "5", ""}},
+         QStringLiteral("L_FUND_ID"),
+         {QStringLiteral("1"), QStringLiteral("2")},
+         QStringLiteral("第2条记录没有被导入,原因:基金 封闭基金 在系统中不存在")}};
+    for (const Case& c : cases) {
+        const std::unique_ptr<QWidget> widget = c.screen();
+        auto& screen = static_cast<TfrmBatchOpFrame&>(*widget);
+        chooseFile(write(QString::fromLatin1(c.file), c.rows));
+        screen.btnImportClick();
+        EXPECT_EQ(screen.RowTexts({c.field}), c.imported) << c.file;
+        ASSERT_NE(screen.Parser(), nullptr) << c.file;
+        const TQmImportDataProgressFrm& progress = screen.Parser()->Progress();
+        const QStringList refusals = progress.LogLines().filter(QStringLiteral("没有被导入"));
+        ASSERT_EQ(refusals.size(), 1) << c.file;
+        EXPECT_TRUE(refusals.first().endsWith(c.refusal)) << refusals.first().toStdString();
+        EXPECT_TRUE(progress.ResultText().endsWith(
+            QStringLiteral("结果:导入记录统计，总计：3条，有效记录：3条，成功：2条，失败：1条，异常：0条.")))
+            << progress.ResultText().toStdString();
+    }
 }
 
 TEST_F(BatchScreenTest, AUnitThatMayNotOverdrawIsRefusedAndWarnedOfWhenItsCashIsNegative) {

@@ -1,7 +1,6 @@
 // The counter cash linkage: the command table, the packet, the mark of the linked row, a mark that cannot be
 // saved, and the operations page's button, with the counter simulated on tcounteraccount and tcounterjournal.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QPushButton>
 
@@ -16,6 +15,7 @@
 #include "platform/middleware/Cipher.h"
 #include "tests/holdings/cash/CashFrozenFixture.h"
 #include "tests/support/LabelledCase.h"
+#include "tests/support/NativeSql.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -111,13 +111,9 @@ protected:
     QStringList journal() {
         return rows(QStringLiteral("select l_function_no, vc_remark_info from tcounterjournal order by l_serial_no"));
     }
-    /// A trigger of the engine itself, so that no operation row can be marked.
+    /// The database refuses every update of an operation row, so that none can be marked.
     void lockOperations() {
-        ASSERT_EQ(sqlite3_exec(database().handle(),
-                               "create trigger tcashbusiness_locked before update on tcashbusiness begin "
-                               "select raise(abort, 'locked'); end;",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        testsupport::refuse(database(), {.table = "tcashbusiness", .write = testsupport::Write::Update});
     }
     QString linkState(int businNo) {
         return rows(QStringLiteral("select c_gx_cash_linked_status from tcashbusiness where l_busin_no = %1")

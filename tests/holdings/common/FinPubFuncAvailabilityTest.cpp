@@ -9,6 +9,7 @@
 #include "holdings/common/FinPubFunc.h"
 #include "platform/base/MavuError.h"
 #include "platform/middleware/AvailabilityServices.h"
+#include "platform/middleware/Tuxedo.h"
 #include "tests/common/CommonFixture.h"
 #include "tests/holdings/common/ServiceFakes.h"
 
@@ -183,6 +184,35 @@ TEST_F(FinPubFuncAvailabilityTest, TheForeignFuturesReplyGivesTheAvailableAndThe
     ASSERT_TRUE(FinGetmavuFutures(QStringLiteral("USD"), QStringLiteral("21"), enable, occupied, false));
     EXPECT_EQ(enable, 400.0);
     EXPECT_EQ(occupied, 100.0);
+}
+
+TEST_F(FinPubFuncAvailabilityTest, TheForeignFuturesServiceAnswersEveryRecordOfAPacket) {
+    TqmPackage request;
+    const QStringList records{"21|USD|0||0||", "11|CNY|0||0||", "13|CNY|0||0||", "21||0||0||", "11|USD|0||0||"};
+    for (int i = 0; i < records.size(); ++i) {
+        request.Add(QStringLiteral("record") + QString::number(i), records[i]);
+    }
+    request.Add(QStringLiteral("l_query_count"), int(records.size()));
+    QString replyText;
+    ASSERT_EQ(Tuxedo::CallService(QStringLiteral("svc_mavu_futurebalce"), request.GetText(), replyText), 0)
+        << replyText.toStdString();
+    const TqmPackage reply(replyText);
+    QStringList answers;
+    for (int i = 0; i < records.size(); ++i) {
+        QString record;
+        reply.GetItem(QStringLiteral("record") + QString::number(i), record);
+        answers.append(record);
+    }
+    EXPECT_EQ(answers, (QStringList{"21|USD|400.00|500.00|100.00|", "11|CNY|1960.00|2000.00|40.00|",
+                                    "13|CNY|0.00|0.00|0.00|", "21|CNY|0.00|0.00|0.00|", "11|USD|0.00|0.00|0.00|"}));
+    int returned = 0;
+    EXPECT_TRUE(reply.GetItem(QStringLiteral("l_return_count"), returned));
+    EXPECT_EQ(returned, 5);
+    // A unit that is no number refuses the packet.
+    request.Add(QStringLiteral("record5"), QStringLiteral("x|CNY|0||0||"));
+    request.Put(QStringLiteral("l_query_count"), QStringLiteral("6"));
+    EXPECT_LT(Tuxedo::CallService(QStringLiteral("svc_mavu_futurebalce"), request.GetText(), replyText), 0);
+    EXPECT_TRUE(replyText.contains(QStringLiteral("资产单元[x]有误"))) << replyText.toStdString();
 }
 
 struct FundModeCase {

@@ -1,10 +1,9 @@
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include "common/comm/qmComm.h"
 #include "holdings/common/FinPubFunc.h"
 #include "tests/holdings/common/FinPubFuncFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -30,13 +29,10 @@ protected:
         return rows(QStringLiteral("select l_busin_no, c_check_flag, vc_memo from tstockbusiness order by l_busin_no"));
     }
 
-    /// A trigger of the engine itself, so that the second statement fails.
+    /// The database refuses the updates, so that the second statement fails.
     void refuseUpdates() {
-        ASSERT_EQ(sqlite3_exec(database().handle(),
-                               "create trigger refuse_void before update on tstockbusiness begin "
-                               "select raise(abort, 'void refused'); end",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        testsupport::refuse(
+            database(), {.table = "tstockbusiness", .write = testsupport::Write::Update, .message = "void refused"});
     }
 };
 
@@ -106,7 +102,7 @@ TEST_F(StockBusinessTest, ModifyWritesItsOperationLogRowWithTheWorkstationAndAFa
     const QString log = QStringLiteral("select l_operator_no, vc_computer_name, vc_mac, vc_volserial_no, vc_remarks, "
                                        "vc_opclass, vc_opcontent from tsystemlog");
     EXPECT_EQ(rows(log), QStringList());
-    ASSERT_EQ(sqlite3_exec(database().handle(), "drop trigger refuse_void", nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::lift(database(), "tstockbusiness", testsupport::Write::Update);
     ASSERT_TRUE(ModifyStockBusiness(501, changed()));
     TqmComputerInfo info;
     qmGetComputerInfo(info);

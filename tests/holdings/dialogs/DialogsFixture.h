@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -26,12 +24,6 @@ protected:
         return rows(QStringLiteral("select vc_key_no2, vc_key_value from topconfigure where l_role_id = -1 and "
                                    "l_operator_no = 1001 and vc_key_no1 = '%1' order by vc_key_no2")
                         .arg(key1));
-    }
-
-    /// Drops a table behind the engine's back, so that the next statement on it fails.
-    void dropTable(const char* table) {
-        const std::string sql = std::string("drop table ") + table;
-        ASSERT_EQ(sqlite3_exec(database().handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
 
     /// Stores a configuration row of the login operator directly.

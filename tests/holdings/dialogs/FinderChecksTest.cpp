@@ -3,6 +3,7 @@
 #include "holdings/dialogs/FinderChecks.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/holdings/dialogs/DialogsFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(FinderChecksTest, SubqueriesSelectTheGroupsMembers) {
 }
 
 TEST_F(FinderChecksTest, AFailingSelectIsLoggedWithItsStatement) {
-    dropTable("tgroupfundcombi");
+    testsupport::dropTable(database(), "tgroupfundcombi");
     EXPECT_EQ(GroupFundIds(m_query, QStringLiteral("10")), QString());
     bool logged = false;
     for (const HostLogLine& line : hostLog()) {

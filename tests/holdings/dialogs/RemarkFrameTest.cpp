@@ -8,6 +8,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 #include "tests/holdings/dialogs/DialogsFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(RemarkFrameTest, EnteringAndLeavingTheFrameLoadsAndStores) {
 }
 
 TEST_F(RemarkFrameTest, DatabaseErrorsOnlyReachTheHostLog) {
-    dropTable("topconfigure");
+    testsupport::dropTable(database(), "topconfigure");
     const auto frame = Frame();
     frame->edtSummary->setText(QStringLiteral("照常"));
     frame->edtSummaryExit();

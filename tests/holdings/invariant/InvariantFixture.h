@@ -194,6 +194,8 @@ protected:
                                                    "c_position_flag, l_current_amount, en_begin_invest, "
                                                    "en_begin_total_profit from tinstancestock order by 1, 2, 3, "
                                                    "4"))},
+            {"tmavuholdingdetail", rows(QStringLiteral("select l_detail_id, l_basecombi_id, l_open_amount, "
+                                                       "l_holding_amount from tmavuholdingdetail order by 1"))},
             {"operations", rows(QStringLiteral("select (select count(*) from tcashbusiness), (select count(*) "
                                                "from tstockbusiness), (select count(*) from tcurrents) from "
                                                "dual"))}};
@@ -214,6 +216,15 @@ protected:
         return rows(QStringLiteral("select vc_inter_code, nvl(c_position_flag, '1'), sum(l_current_amount), "
                                    "sum(en_untransfered_invest), sum(en_current_cost), sum(en_accumulate_profit) from "
                                    "tunitstock group by vc_inter_code, nvl(c_position_flag, '1') order by 1, 2"));
+    }
+
+    /// Per futures position: combi, flag, its quantity and the un-closed quantity of its holding details.
+    QStringList futuresPositions() {
+        return rows(QStringLiteral(
+            "select u.l_basecombi_id, nvl(u.c_position_flag, '1'), u.l_current_amount, (select "
+            "nvl(sum(d.l_holding_amount), 0) from tmavuholdingdetail d where d.l_basecombi_id = u.l_basecombi_id and "
+            "d.vc_inter_code = u.vc_inter_code and d.c_position_flag = nvl(u.c_position_flag, '1')) from tunitstock u, "
+            "tstockinfo s where s.vc_inter_code = u.vc_inter_code and s.c_stock_type = 'R' order by 1, 2"));
     }
 
     /// Every instance holding's figures by the formulas of the holding lists, by key.

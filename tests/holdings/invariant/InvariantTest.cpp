@@ -1,318 +1,16 @@
 // Seeded runs of random cash, security and instance operations, each sent to its service through the bus: after
 // every step the figures the services keep must hold together.
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <iostream>
 #include <random>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "tests/holdings/invariant/InvariantFixture.h"
+#include "tests/holdings/invariant/InvariantRun.h"
 
 namespace {
-
-/// Invariants that hold only once the services check availability and frozen limits themselves; a violation of one
-/// of them is counted and reported instead of failing the run. Remove a name here to enforce it.
-const std::set<std::string> kAwaitingServiceChecks = {"NoOverdraw", "FrozenWithinHeld"};
-
-/// Two doubles of derived figures (holding cost, realised profit) that agree up to the roundings of the booked
-/// columns.
-bool near(double a, double b, double tolerance) {
-    return std::fabs(a - b) <= tolerance;
-}
-
-class InvariantRun : public InvariantFixture {
-protected:
-    /// Counts a violation of a waiting invariant, fails on any other.
-    void violated(const std::string& invariant, const QString& what) {
-        if (kAwaitingServiceChecks.count(invariant) > 0) {
-            ++m_waiting[invariant];
-            return;
-        }
-        ADD_FAILURE() << invariant << " after step " << m_step << " (" << m_label.toStdString()
-                      << "): " << what.toStdString();
-    }
-    void check(bool holds, const std::string& invariant, const QString& what) {
-        if (!holds) {
-            violated(invariant, what);
-        }
-    }
-
-    /// Runs the call and checks what every step must keep; `accepted` then checks the step's own effect.
-    Reply step(const QString& label, const char* service, const Fields& fields, bool internal,
-               const std::function<void(const TableRows& before, const TableRows& after)>& accepted = {}) {
-        ++m_step;
-        m_label = label;
-        const TableRows before = tables();
-        const QStringList totalsBefore = internal ? totals() : QStringList();
-        const QStringList securityBefore = internal ? securityTotals() : QStringList();
-        const std::map<QString, InstanceFigures> instancesBefore =
-            internal ? instances() : std::map<QString, InstanceFigures>();
-        const Reply reply = call(service, fields);
-        const TableRows after = tables();
-        ++(reply.refused() ? m_calls[service].second : m_calls[service].first);
-        if (reply.refused()) {
-            check(after == before, "RefusalChangesNothing", reply.text);
-            return reply;
-        }
-        if (internal) {
-            check(totals() == totalsBefore, "InternalMoveConserves", totals().join(u';'));
-            if (service != std::string("svc_move_codes")) {
-                check(securityTotals() == securityBefore, "InternalMoveConservesPerSecurity",
-                      securityTotals().join(u';'));
-            }
-            checkAverageCosts(before.at("tunitstock"), after.at("tunitstock"));
-            checkInstanceMove(instancesBefore, instances());
-        }
-        checkLimits(before, after);
-        if (accepted) {
-            accepted(before, after);
-        }
-        return reply;
-    }
-
-    /// A combi holding that gives up units keeps its cost per unit (up to a cent of the rest).
-    void checkAverageCosts(const QStringList& before, const QStringList& after) {
-        for (const QString& line : after) {
-            const QStringList now = line.split(u'|');
-            for (const QString& old : before) {
-                const QStringList was = old.split(u'|');
-                if (was.mid(0, 3) != now.mid(0, 3) || now[3].toDouble() <= 0 ||
-                    now[3].toDouble() >= was[3].toDouble()) {
-                    continue;
-                }
-                const double unitBefore = was[6].toDouble() / was[3].toDouble();
-                check(near(now[6].toDouble(), unitBefore * now[3].toDouble(), 0.0101), "MovedCostIsProportional",
-                      old + QStringLiteral(" -> ") + line);
-            }
-        }
-    }
-
-    /// An instance move keeps every holding's realised profit and the sum of holding costs; a holding of shares
-    /// that left its combi keeps today's buys.
-    void checkInstanceMove(const std::map<QString, InstanceFigures>& before,
-                           const std::map<QString, InstanceFigures>& after) {
-        double costBefore = 0;
-        double costAfter = 0;
-        for (const auto& [key, figures] : before) {
-            costBefore += figures.cost;
-        }
-        for (const auto& [key, figures] : after) {
-            costAfter += figures.cost;
-            const auto old = before.find(key);
-            const double profitBefore = old == before.end() ? 0 : old->second.profit;
-            check(near(figures.profit, profitBefore, 0.0002), "InstanceMoveKeepsProfit",
-                  key + QStringLiteral(": %1 -> %2").arg(profitBefore, 0, 'f', 6).arg(figures.profit, 0, 'f', 6));
-            if (old != before.end() && figures.current < old->second.current && key.contains(QStringLiteral("/S1/"))) {
-                check(figures.current - figures.frozen >= figures.bought || !m_crossCombi, "TodaysBuysStay", key);
-            }
-        }
-        check(near(costAfter, costBefore, 0.0005), "InstanceMoveConservesCost",
-              QStringLiteral("%1 -> %2").arg(costBefore, 0, 'f', 6).arg(costAfter, 0, 'f', 6));
-    }
-
-    /// The rows of the table the step changed or added.
-    static QStringList changedRows(const TableRows& before, const TableRows& after, const char* table) {
-        QStringList changed;
-        for (const QString& line : after.at(QString::fromLatin1(table))) {
-            if (!before.at(QString::fromLatin1(table)).contains(line)) {
-                changed.append(line);
-            }
-        }
-        return changed;
-    }
-
-    /// No figure the step changed is below zero, and no frozen quantity beyond its holding.
-    void checkLimits(const TableRows& before, const TableRows& after) {
-        for (const QString& line : changedRows(before, after, "tassetday")) {
-            const QStringList f = line.split(u'|');
-            check(Fixed(f[2]) - Fixed(f[3]) + Fixed(f[4]) >= 0, "NoOverdraw", line);
-        }
-        for (const QString& line : changedRows(before, after, "tunitstock")) {
-            const QStringList f = line.split(u'|');
-            check(f[3].toLongLong() - f[4].toLongLong() + f[5].toLongLong() >= 0, "NoOverdraw", line);
-            check(f[4].toLongLong() >= 0 && f[4].toLongLong() <= f[3].toLongLong(), "FrozenWithinHeld", line);
-        }
-        for (const QString& line : changedRows(before, after, "tinstancestock")) {
-            check(line.split(u'|')[4].toLongLong() >= 0, "NoOverdraw", line);
-        }
-    }
-
-    /// The figure of the row of `table` whose first `keyFields` fields are `key`, as 1/10000.
-    static qint64 cell(const TableRows& state, const char* table, const QStringList& key, int column) {
-        for (const QString& line : state.at(QString::fromLatin1(table))) {
-            const QStringList f = line.split(u'|');
-            if (f.mid(0, key.size()) == key) {
-                return Fixed(f.value(column));
-            }
-        }
-        return 0;
-    }
-    /// Checks that the column of the row moved by exactly `change`.
-    void changedBy(const TableRows& before, const TableRows& after, const char* table, const QStringList& key,
-                   int column, qint64 change, const std::string& invariant) {
-        const qint64 was = cell(before, table, key, column);
-        const qint64 now = cell(after, table, key, column);
-        check(now - was == change, invariant,
-              key.join(u'/') + QStringLiteral(" column %1: %2 -> %3, expected change %4")
-                                   .arg(column)
-                                   .arg(FixedText(was), FixedText(now), FixedText(change)));
-    }
-
-public:
-    /// A cost adjustment (209) of the long holding on the bases of the text, with its new-basis change.
-    void adjustCost(int combi, const QString& code, const QString& bases, const QString& cost, const QString& costNew) {
-        const QStringList key = {QString::number(combi), code, "1"};
-        step(QStringLiteral("cost adjust %1 bases %2 %3/%4").arg(key.join(u'/'), bases, cost, costNew),
-             "svc_mavu_changestock",
-             stockEntry("209", 1, combi, code,
-                        {{"en_occur_cost", cost}, {"c_adjust_invest", bases}, {"en_occur_cost_new", costNew}}),
-             false, [&](const TableRows& before, const TableRows& after) {
-                 // Columns 6, 9 and 10 are the cost of bases 1, 2 and 3; 11 and 12 the new-basis cost of 1 and 2.
-                 changedBy(before, after, "tunitstock", key, 6, bases.contains(u'1') ? Fixed(cost) : 0, "BasisEffect");
-                 changedBy(before, after, "tunitstock", key, 9, bases.contains(u'2') ? Fixed(cost) : 0, "BasisEffect");
-                 changedBy(before, after, "tunitstock", key, 10, bases.contains(u'3') ? Fixed(cost) : 0, "BasisEffect");
-                 changedBy(before, after, "tunitstock", key, 11, bases.contains(u'1') ? Fixed(costNew) : 0,
-                           "BasisEffect");
-                 changedBy(before, after, "tunitstock", key, 12, bases.contains(u'2') ? Fixed(costNew) : 0,
-                           "BasisEffect");
-             });
-    }
-
-    /// Moves `amount` of the instance holding of S1 with the flag into the other instance and `targetCombi`.
-    Reply moveInstance(int instance, int combi, const QString& flag, int targetCombi, qint64 amount) {
-        const int target = instance == 1 ? 2 : 1;
-        m_crossCombi = targetCombi != combi;
-        const Reply reply = step(QStringLiteral("instance move %1/%2/%3 -> %4/%5 %6")
-                                     .arg(instance)
-                                     .arg(combi)
-                                     .arg(flag)
-                                     .arg(target)
-                                     .arg(targetCombi)
-                                     .arg(amount),
-                                 "svc_mavu_insmove",
-                                 {{"l_fund_id", "1"},
-                                  {"l_move_count", "1"},
-                                  {"l_operator_no", "1001"},
-                                  {"vc_busin_opflag", "207"},
-                                  {"vc_record_0", QStringLiteral("%1|%2|H1|T1|S1|%3|2-最新价|5|1|%4|%5|%6")
-                                                      .arg(instance)
-                                                      .arg(combi)
-                                                      .arg(flag)
-                                                      .arg(target)
-                                                      .arg(targetCombi)
-                                                      .arg(amount)}},
-                                 true, [&](const TableRows& before, const TableRows& after) {
-                                     // The combi holdings of the other position flag stay as they were.
-                                     const auto otherFlag = [&flag](const QStringList& lines) {
-                                         QStringList other;
-                                         for (const QString& line : lines) {
-                                             if (line.split(u'|')[2] != flag) {
-                                                 other.append(line);
-                                             }
-                                         }
-                                         return other;
-                                     };
-                                     check(otherFlag(after.at("tunitstock")) == otherFlag(before.at("tunitstock")),
-                                           "PositionFlagIsKey", m_label);
-                                 });
-        m_crossCombi = false;
-        return reply;
-    }
-
-    /// Adjusts the long instance holding of S1 as the dialogs send it: a quantity adjustment's cost change scaled by
-    /// (C + S) / C to the invested amount.
-    Reply adjustInstance(int instance, int combi, int type, qint64 amount, double change, double profit) {
-        const QString key = QStringLiteral("%1/%2/S1/1").arg(instance).arg(combi);
-        const QStringList held = rows(QStringLiteral("select l_current_amount, l_sale_amount from tinstancestock "
-                                                     "where l_batch_serial_no = %1 and l_basecombi_id = %2 and "
-                                                     "c_position_flag = '1'")
-                                          .arg(instance)
-                                          .arg(combi))
-                                     .value(0)
-                                     .split(u'|');
-        const qint64 current = held.value(0).toLongLong();
-        const qint64 sold = held.value(1).toLongLong();
-        const double sent = type != 3 && current > 0
-                                ? std::round(change * double(current + sold) / double(current) * 1000) / 1000
-                                : change;
-        const std::map<QString, InstanceFigures> before = instances();
-        const Reply reply =
-            step(QStringLiteral("instance adjust %1 type %2 %3 cost %4").arg(key).arg(type).arg(amount).arg(change),
-                 "svc_mavu_insAdjust",
-                 {{"l_instance_id", QString::number(instance)},
-                  {"l_fund_id", "1"},
-                  {"l_combi_id", QString::number(combi)},
-                  {"vc_inter_code", "S1"},
-                  {"c_invest_type", "1"},
-                  {"c_position_flag", "1"},
-                  {"vc_bind_seat", "T1"},
-                  {"vc_stockholder_id", "H1"},
-                  {"c_operator_type", QString::number(type)},
-                  {"c_combi_changed", "2"},
-                  {"en_adjust_amount", QString::number(amount)},
-                  {"en_adjuct_invest", QString::number(sent, 'f', 4)},
-                  {"en_adjust_profit", QString::number(profit, 'f', 4)},
-                  {"l_operator_no", "1001"}},
-                 false);
-        if (reply.refused() || before.count(key) == 0) {
-            return reply;
-        }
-        const InstanceFigures was = before.at(key);
-        const InstanceFigures now = instances().at(key);
-        const double sign = type == 2 ? -1 : 1;
-        check(now.current == was.current + qint64(sign) * amount, "InstanceAdjustEffect", key);
-        // A holding left with sold units only has no holding cost; one without any keeps what the change leaves.
-        check(near(now.cost, now.current == 0 && sold > 0 ? 0 : was.cost + sign * change, 0.001),
-              "InstanceAdjustMovesCost",
-              key + QStringLiteral(": %1 -> %2").arg(was.cost, 0, 'f', 6).arg(now.cost, 0, 'f', 6));
-        check(near(now.profit, was.profit + profit, 0.0002), "InstanceAdjustKeepsProfit",
-              key + QStringLiteral(": %1 -> %2").arg(was.profit, 0, 'f', 6).arg(now.profit, 0, 'f', 6));
-        return reply;
-    }
-
-    /// An increase waiting for review, passed by the other operator, then passed a second time; whether the first
-    /// pass was taken.
-    bool passTwice(qint64 amount) {
-        setParameter(30208, QStringLiteral("1"));
-        const Reply entered =
-            step(QStringLiteral("pending increase %1").arg(amount), "svc_mavu_changestock",
-                 stockEntry("201", 1, 112, QStringLiteral("S1"),
-                            {{"en_occur_amount", QString::number(amount)}, {"c_adjust_invest", "0"}}),
-                 false, [&](const TableRows& before, const TableRows& after) {
-                     check(after.at("tunitstock") == before.at("tunitstock"), "PendingChangesNothing", m_label);
-                 });
-        setParameter(30208, QStringLiteral("0"));
-        if (entered.refused()) {
-            return false;
-        }
-        login(1002);
-        const Fields pass = {{"l_busin_no", entered.item("l_busin_no")},
-                             {"c_check_flag", "3"},
-                             {"l_check_operator", "1002"},
-                             {"vc_check_memo", QStringLiteral("同意")}};
-        const Reply passed =
-            step(QStringLiteral("pass %1").arg(entered.item("l_busin_no")), "svc_mavu_changestock", pass, false,
-                 [&](const TableRows& before, const TableRows& after) {
-                     changedBy(before, after, "tunitstock", {"112", "S1", "1"}, 3, amount * 10000, "StockEffect");
-                 });
-        step(QStringLiteral("pass again %1").arg(entered.item("l_busin_no")), "svc_mavu_changestock", pass, false,
-             [&](const TableRows&, const TableRows&) { violated("SecondPassChangesNothing", m_label); });
-        login(1001);
-        return !passed.refused();
-    }
-
-protected:
-    int m_step = 0;
-    QString m_label;
-    bool m_crossCombi = false;
-    std::map<std::string, int> m_waiting;
-    /// Per service, the calls it took and those it refused.
-    std::map<std::string, std::pair<int, int>> m_calls;
-};
 
 /// The operations of the runs, drawn at random.
 class RandomOperations : public InvariantRun, public testing::WithParamInterface<unsigned> {
@@ -396,6 +94,54 @@ public:
              true);
     }
 
+    /// A batch of two transfers (112) between units of both funds, in CNY or, from unit 11, in USD: applied at once,
+    /// or with the cash window's review on passed by 1002, then passed again.
+    void batchCashMove() {
+        const bool reviewed = pick(0, 1) == 0;
+        Fields fields = {{"l_busin_no", "0"},
+                         {"l_batch_no", "0"},
+                         {"l_date", "20261224"},
+                         {"l_operate_enable_date", "20261224"},
+                         {"c_enable_point", "1"},
+                         {"l_operate_disable_date", "0"},
+                         {"c_check_flag", "2"},
+                         {"vc_busin_opflag", "112"},
+                         {"vc_memo", QStringLiteral("批量划转")},
+                         {"c_influence_t0", "2"},
+                         {"l_Count", "2"}};
+        QStringList legs;
+        for (int i = 0; i < 2; ++i) {
+            const int from = pick(0, 2);
+            int to = pick(0, 1);
+            to = to >= from ? to + 1 : to;
+            const QString currency = from == 0 && pick(0, 1) == 0 ? QStringLiteral("USD") : QStringLiteral("CNY");
+            legs.append(QStringLiteral("%1>%2 %3").arg(kUnits[from]).arg(kUnits[to]).arg(currency));
+            fields.emplace_back(QStringLiteral("vc_move_new_info%1").arg(i),
+                                QStringLiteral("%1|%2|%3|%4|%5|%6|0")
+                                    .arg(kUnitFunds[from])
+                                    .arg(kUnits[from])
+                                    .arg(kUnitFunds[to])
+                                    .arg(kUnits[to])
+                                    .arg(currency, money(from == 0 ? 8000 : 3000)));
+        }
+        setParameter(30206, reviewed ? QStringLiteral("1") : QStringLiteral("0"));
+        const Reply entered = step(QStringLiteral("batch cash move %1").arg(legs.join(QStringLiteral(", "))),
+                                   "svc_move_asset", fields, true);
+        setParameter(30206, QStringLiteral("0"));
+        if (!reviewed || entered.refused()) {
+            return;
+        }
+        login(1002);
+        const Fields pass = {{"l_busin_no", entered.item("l_busin_no")},
+                             {"l_batch_no", entered.item("l_batch_no")},
+                             {"c_check_flag", "3"},
+                             {"vc_check_memo", QStringLiteral("同意")}};
+        step(QStringLiteral("pass batch %1").arg(entered.item("l_batch_no")), "svc_move_asset", pass, true);
+        step(QStringLiteral("pass batch again %1").arg(entered.item("l_batch_no")), "svc_move_asset", pass, true,
+             [&](const TableRows&, const TableRows&) { violated("SecondPassChangesNothing", m_label); });
+        login(1001);
+    }
+
     void exchange() {
         const QString source = money(8000);
         const QString target = money(1200);
@@ -422,11 +168,15 @@ public:
              });
     }
 
-    /// A random combi holding of fund 1 with units: combi, security, quantity, cost and profit.
-    QStringList holding() {
-        const QStringList held = rows(QStringLiteral(
-            "select l_basecombi_id, vc_inter_code, l_current_amount, en_untransfered_invest, en_accumulate_profit from "
-            "tunitstock where l_fund_id = 1 and l_current_amount > 0 and c_position_flag = '1' order by 1, 2"));
+    /// A random combi holding of shares with units, of fund 1 or of any fund: combi, security, quantity, cost, profit
+    /// and fund.
+    QStringList holding(bool anyFund = false) {
+        const QStringList held = rows(QStringLiteral("select l_basecombi_id, vc_inter_code, l_current_amount, "
+                                                     "en_untransfered_invest, en_accumulate_profit, l_fund_id from "
+                                                     "tunitstock where l_fund_id in (1, %1) and l_current_amount > 0 "
+                                                     "and c_position_flag = '1' and vc_inter_code like 'S%' order "
+                                                     "by 1, 2")
+                                          .arg(anyFund ? 2 : 1));
         return held.isEmpty() ? QStringList() : held[pick(0, int(held.size()) - 1)].split(u'|');
     }
 
@@ -436,17 +186,7 @@ public:
         const int combi = h.isEmpty() ? 111 : h[0].toInt();
         const QString code = h.isEmpty() ? QStringLiteral("S1") : h[1];
         const qint64 amount = pick(1, add ? 300 : int(std::max<qint64>(1, h.value(2).toLongLong() * 5 / 4)));
-        const QString cost = add ? money(3000) : QStringLiteral("-") + money(1000);
-        const QStringList key = {QString::number(combi), code, "1"};
-        step(QStringLiteral("stock adjust %1 %2 cost %3").arg(key.join(u'/')).arg(add ? amount : -amount).arg(cost),
-             "svc_mavu_changestock",
-             stockEntry(
-                 add ? "201" : "202", 1, combi, code,
-                 {{"en_occur_amount", QString::number(amount)}, {"en_occur_cost", cost}, {"c_adjust_invest", "1"}}),
-             false, [&](const TableRows& before, const TableRows& after) {
-                 changedBy(before, after, "tunitstock", key, 3, (add ? amount : -amount) * 10000, "StockEffect");
-                 changedBy(before, after, "tunitstock", key, 6, Fixed(cost), "StockEffect");
-             });
+        adjustStock(combi, code, add ? amount : -amount, add ? money(3000) : QStringLiteral("-") + money(1000));
     }
 
     void stockFreeze() {
@@ -454,13 +194,7 @@ public:
         if (h.isEmpty()) {
             return stockAdjust();
         }
-        const qint64 amount = pick(1, int(std::max<qint64>(1, h[2].toLongLong() / 2)));
-        const QStringList key = {h[0], h[1], "1"};
-        step(QStringLiteral("stock freeze %1 %2").arg(key.join(u'/')).arg(amount), "svc_frozen_stk",
-             stockEntry("203", 1, h[0].toInt(), h[1], {{"en_occur_amount", QString::number(amount)}}), false,
-             [&](const TableRows& before, const TableRows& after) {
-                 changedBy(before, after, "tunitstock", key, 4, amount * 10000, "StockEffect");
-             });
+        freezeStock("203", h[0].toInt(), h[1], pick(1, int(std::max<qint64>(1, h[2].toLongLong() / 2))));
     }
 
     void stockCancel() {
@@ -480,22 +214,18 @@ public:
              [&](const TableRows&, const TableRows&) { violated("GiveBackOnce", r[0]); });
     }
 
-    /// The part of a figure that goes with `amount` of `quantity` units, to the cent, as the dialogs compute it.
-    static QString share(const QString& figure, qint64 amount, qint64 quantity) {
-        return FixedText(qint64(std::llround(double(Fixed(figure)) * double(amount) / double(quantity) / 100.0)) * 100);
-    }
-
+    /// A transfer of a holding into another combi of its fund or of the other fund.
     void stockMove() {
-        const QStringList h = holding();
+        const QStringList h = holding(true);
         if (h.isEmpty()) {
             return stockAdjust();
         }
-        const int target = kCombis[pick(0, 2)];
+        const int target = kCombis[pick(0, 3)];
         const qint64 quantity = h[2].toLongLong();
         const qint64 amount = pick(1, int(quantity));
         step(QStringLiteral("stock move %1/%2 -> %3 %4").arg(h[0], h[1]).arg(target).arg(amount), "svc_move_stock",
-             stockEntry("207", 1, h[0].toInt(), h[1],
-                        {{"l_target_fund", "1"},
+             stockEntry("207", h[5].toInt(), h[0].toInt(), h[1],
+                        {{"l_target_fund", target == 211 ? QStringLiteral("2") : QStringLiteral("1")},
                          {"l_target_combi", QString::number(target)},
                          {"en_occur_amount", QString::number(amount)},
                          {"en_occur_cost", share(h[3], amount, quantity)},
@@ -503,31 +233,7 @@ public:
              target != h[0].toInt());
     }
 
-    /// A batch by ratio: a share of every S1 and S2 holding of combi 111 into combi 112 and 121, one row each.
-    void batchMove() {
-        const QStringList held = rows(QStringLiteral("select vc_inter_code, l_current_amount, en_untransfered_invest, "
-                                                     "en_accumulate_profit from tunitstock where l_basecombi_id = 111 "
-                                                     "and l_current_amount > 1 and c_position_flag = '1' order by 1"));
-        if (held.isEmpty()) {
-            return stockAdjust();
-        }
-        const int ratio = pick(1, 49);
-        Fields fields = stockEntry("207", 0, 0, QString(), {{"c_adjust_invest", "1"}});
-        int count = 0;
-        for (const QString& line : held) {
-            const QStringList h = line.split(u'|');
-            for (const char* target : {"112", "121"}) {
-                const qint64 amount = std::max<qint64>(1, h[1].toLongLong() * ratio / 100);
-                fields.emplace_back(QStringLiteral("vc_record_%1").arg(count++),
-                                    QStringList{"1", "111", "1", "T1", "H1", QString::fromLatin1(target), h[0],
-                                                QString::number(amount), share(h[2], amount, h[1].toLongLong()),
-                                                share(h[3], amount, h[1].toLongLong())}
-                                        .join(u'|'));
-            }
-        }
-        fields.emplace_back("vc_batch_count", QString::number(count));
-        step(QStringLiteral("batch move %1 %").arg(ratio), "svc_move_stock", fields, true);
-    }
+    void batchMove() { moveBatch(pick(1, 49)); }
 
     void costAdjust() {
         const QStringList h = holding();
@@ -545,13 +251,7 @@ public:
         }
         int target = kCombis[pick(0, 2)];
         target = target == h[0].toInt() ? (target == 111 ? 112 : 111) : target;
-        const qint64 amount = pick(1, int(std::max<qint64>(1, h[2].toLongLong() / 3)));
-        Fields fields = stockEntry("261", 1, h[0].toInt(), h[1],
-                                   {{"l_target_fund", "1"},
-                                    {"l_target_combi", QString::number(target)},
-                                    {"en_occur_amount", QString::number(amount)}});
-        step(QStringLiteral("usable move %1/%2 -> %3 %4").arg(h[0], h[1]).arg(target).arg(amount), "svc_move_stock",
-             fields, true);
+        moveUsable(h[0].toInt(), h[1], target, pick(1, int(std::max<qint64>(1, h[2].toLongLong() / 3))));
     }
 
     void giveBack() {
@@ -560,46 +260,51 @@ public:
         if (moves.isEmpty()) {
             return usableMove();
         }
-        const QString businNo = moves[pick(0, int(moves.size()) - 1)];
-        const Fields fields = {{"l_busin_no", businNo},
-                               {"vc_busin_opflag", "262"},
-                               {"l_operator_no", "1001"},
-                               {"vc_memo", QStringLiteral("回溯")}};
-        step(QStringLiteral("give back %1").arg(businNo), "svc_move_stock", fields, true);
-        const TableRows before = tables();
-        const Reply again = step(QStringLiteral("give back again %1").arg(businNo), "svc_move_stock", fields, true);
-        check(again.item("en_move_amount") == u"0" && tables() == before, "GiveBackOnce", again.text);
+        giveBackTwice(moves[pick(0, int(moves.size()) - 1)]);
     }
 
-    /// A combi merge of one holding of combi 111 into combi 112, by quantity or by ratio.
     void combiMerge() {
         const QStringList held = rows(QStringLiteral("select vc_inter_code, l_current_amount from tunitstock where "
                                                      "l_basecombi_id = 111 and c_position_flag = '1' and "
-                                                     "l_current_amount > 0 order by 1"));
+                                                     "l_current_amount > 0 and vc_inter_code like 'S%' order by 1"));
         if (held.isEmpty()) {
             return stockAdjust();
         }
         const QStringList h = held[pick(0, int(held.size()) - 1)].split(u'|');
-        const bool byRatio = pick(0, 1) == 0;
-        const QString quantity = QString::number(pick(1, int(h[1].toLongLong())));
-        const QString ratio = QStringLiteral("0.%1").arg(pick(1, 99), 2, 10, QLatin1Char('0'));
-        step(QStringLiteral("combi merge 111 -> 112 %1 %2").arg(h[0], byRatio ? ratio : quantity), "svc_merge",
-             {{"l_from_id", "111"},
-              {"l_to_id", "112"},
-              {"l_merge_total", byRatio ? QStringLiteral("1") : QStringLiteral("0")},
-              {"en_ratio", ratio},
-              {"l_stock_count", "1"},
-              {"stock0", QStringLiteral("%1|1|T1|H1|%2|1").arg(h[0], quantity)}},
-             true);
+        if (pick(0, 1) == 0) {
+            mergeCombi(h[0], QStringLiteral("0.%1").arg(pick(1, 99), 2, 10, QLatin1Char('0')), true);
+        } else {
+            mergeCombi(h[0], QString::number(pick(1, int(h[1].toLongLong()))), false);
+        }
+    }
+
+    /// An opening, or an increase, decrease or transfer of a random holding detail of F1 by up to two lots more than
+    /// it may take.
+    void futuresOperation() {
+        const QStringList details = rows(QStringLiteral("select l_detail_id, l_basecombi_id, l_open_amount - "
+                                                        "l_holding_amount, l_holding_amount from tmavuholdingdetail "
+                                                        "where vc_inter_code = 'F1' order by 1"));
+        const int kind = pick(0, 3);
+        if (kind == 0 || details.isEmpty()) {
+            futures("201", 111, 0, pick(1, 10));
+            return;
+        }
+        const QStringList d = details[pick(0, int(details.size()) - 1)].split(u'|');
+        const int combi = d[1].toInt();
+        if (kind == 1) {
+            futures("201", combi, d[0].toLongLong(), pick(1, int(d[2].toLongLong()) + 2));
+        } else if (kind == 2) {
+            futures("202", combi, d[0].toLongLong(), pick(1, int(d[3].toLongLong()) + 2));
+        } else {
+            const int target = kCombis[pick(0, 2)];
+            futures("207", combi, d[0].toLongLong(), pick(1, int(d[3].toLongLong()) + 2),
+                    target == combi ? (combi == 111 ? 112 : 111) : target);
+        }
     }
 
     void reviewedAdjust() { passTwice(pick(1, 100)); }
 
-    void codeMerge() {
-        const int combi = kCombis[pick(0, 1) == 0 ? 0 : 2];
-        step(QStringLiteral("code merge %1 S2 -> S3").arg(combi), "svc_move_codes",
-             stockEntry("231", 1, combi, QStringLiteral("S2"), {{"vc_target_stock", "S3"}}), true);
-    }
+    void codeMerge() { mergeCodes(kCombis[pick(0, 1) == 0 ? 0 : 2]); }
 
     /// A move of a random instance holding into the other instance, in the same combi or the other one.
     void instanceMove() {
@@ -639,13 +344,13 @@ const int RandomOperations::kCombis[4] = {111, 112, 121, 211};
 TEST_P(RandomOperations, EveryStepKeepsTheFiguresTogether) {
     m_random.seed(GetParam());
     const std::function<void(RandomOperations&)> operations[] = {
-        &RandomOperations::cashAdjust,    &RandomOperations::cashFreeze,     &RandomOperations::cashCancel,
-        &RandomOperations::cashMove,      &RandomOperations::exchange,       &RandomOperations::stockAdjust,
-        &RandomOperations::stockFreeze,   &RandomOperations::stockCancel,    &RandomOperations::stockMove,
-        &RandomOperations::batchMove,     &RandomOperations::costAdjust,     &RandomOperations::usableMove,
-        &RandomOperations::giveBack,      &RandomOperations::codeMerge,      &RandomOperations::instanceMove,
-        &RandomOperations::instanceMove,  &RandomOperations::instanceAdjust, &RandomOperations::combiMerge,
-        &RandomOperations::reviewedAdjust};
+        &RandomOperations::cashAdjust,     &RandomOperations::cashFreeze,     &RandomOperations::cashCancel,
+        &RandomOperations::cashMove,       &RandomOperations::exchange,       &RandomOperations::stockAdjust,
+        &RandomOperations::stockFreeze,    &RandomOperations::stockCancel,    &RandomOperations::stockMove,
+        &RandomOperations::batchMove,      &RandomOperations::costAdjust,     &RandomOperations::usableMove,
+        &RandomOperations::giveBack,       &RandomOperations::codeMerge,      &RandomOperations::instanceMove,
+        &RandomOperations::instanceMove,   &RandomOperations::instanceAdjust, &RandomOperations::combiMerge,
+        &RandomOperations::reviewedAdjust, &RandomOperations::batchCashMove,  &RandomOperations::futuresOperation};
     const int kinds = int(std::size(operations));
     while (m_step < 1000 && !HasFailure()) {
         operations[pick(0, kinds - 1)](*this);
@@ -653,53 +358,8 @@ TEST_P(RandomOperations, EveryStepKeepsTheFiguresTogether) {
     for (const auto& [service, calls] : m_calls) {
         std::cout << "[ calls    ] " << service << ": " << calls.first << " taken, " << calls.second << " refused\n";
     }
-    for (const auto& [invariant, count] : m_waiting) {
-        std::cout << "[ waiting  ] " << invariant << ": " << count << " violation(s) in seed " << GetParam() << "\n";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomOperations, testing::Values(1u, 20261224u, 987654321u));
-
-/// A short sequence that once broke an invariant, kept as it is.
-struct SequenceCase {
-    const char* name;
-    std::function<void(InvariantRun&)> run;
-};
-
-class Sequences : public InvariantRun, public testing::WithParamInterface<SequenceCase> {};
-
-TEST_P(Sequences, KeepTheFiguresTogether) {
-    GetParam().run(*this);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Sequences,
-    testing::Values(SequenceCase{"MoveThereAndBack",
-                                 [](InvariantRun& r) {
-                                     r.moveInstance(1, 111, QStringLiteral("1"), 111, 100);
-                                     r.moveInstance(2, 111, QStringLiteral("1"), 111, 100);
-                                 }},
-                    SequenceCase{"MoveOutOfTheCombiLeavesTodaysBuys",
-                                 [](InvariantRun& r) {
-                                     EXPECT_TRUE(r.moveInstance(1, 111, QStringLiteral("1"), 112, 331).refused());
-                                     EXPECT_FALSE(r.moveInstance(1, 111, QStringLiteral("1"), 112, 330).refused());
-                                 }},
-                    SequenceCase{"MoveOfAShortHoldingLeavesTheLongOne",
-                                 [](InvariantRun& r) { r.moveInstance(1, 111, QStringLiteral("2"), 112, 4); }},
-                    SequenceCase{"DecreaseAndIncreaseMoveTheStatedCost",
-                                 [](InvariantRun& r) {
-                                     EXPECT_FALSE(r.adjustInstance(1, 111, 2, 65, 412.37, 0).refused());
-                                     EXPECT_FALSE(r.adjustInstance(2, 111, 1, 100, 2500, 0).refused());
-                                 }},
-                    SequenceCase{
-                        "DecreaseOfEveryUnitLeavesNoCost",
-                        [](InvariantRun& r) { EXPECT_FALSE(r.adjustInstance(1, 112, 2, 200, 1000, 0).refused()); }},
-                    SequenceCase{"PendingIncreasePassedOnce", [](InvariantRun& r) { EXPECT_TRUE(r.passTwice(40)); }},
-                    SequenceCase{"CostOnTheNotCarriedAndWithFeeBases",
-                                 [](InvariantRun& r) {
-                                     r.adjustCost(111, QStringLiteral("S1"), QStringLiteral("2,3"),
-                                                  QStringLiteral("10.5"), QStringLiteral("4.25"));
-                                 }}),
-    [](const testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
 } // namespace

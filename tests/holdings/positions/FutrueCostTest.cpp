@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -10,6 +9,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 #include "tests/holdings/positions/FutruesFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(FutrueCostTest, TheTargetOrTheChangeGivesTheRecordedChange) {
 }
 
 TEST_F(FutrueCostTest, AFailingChangeStatementRecordsNothing) {
-    ASSERT_EQ(sqlite3_exec(database().handle(), "drop table tspecstock", nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::dropTable(database(), "tspecstock");
     const auto dialog = open();
     enter(*dialog, "1", "2600500");
     dialog->qmbtnOkClick();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/holdings/positions/StockCheckFixture.h"
+#include "tests/support/NativeSql.h"
 
 using namespace stocktexts;
 
@@ -152,7 +152,7 @@ TEST_F(StockCheckListTest, WithoutCustodianSourceBothListsOpenWithAnEmptyBankCol
 
 TEST_F(StockCheckListTest, AFailingQueryShowsTheListsTextAndLogsTheStatement) {
     TfrStockMg& window = open();
-    ASSERT_EQ(sqlite3_exec(database().handle(), "drop table tbusinopflag", nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::dropTable(database(), "tbusinopflag");
     window.RefreshChk(false);
     ASSERT_FALSE(m_ui.boxes().empty());
     EXPECT_TRUE(m_ui.boxes().back().text.startsWith(QStringLiteral("证券管理复核数据查询失败!")));

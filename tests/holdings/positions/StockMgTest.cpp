@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -24,6 +23,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/dataset/QMQuery.h"
 #include "tests/holdings/positions/StockMgFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -256,7 +256,7 @@ TEST_F(StockMgTest, ACancelledQueryLeavesTheListAndAnEarlierDateReadsTheHistory)
 TEST_F(StockMgTest, AFailingListIsReportedAndLeftClosed) {
     TfrStockMg& window = open();
     window.pg1->setCurrentIndex(TfrStockMg::pgStock);
-    ASSERT_EQ(sqlite3_exec(database().handle(), "drop table toptionproperty", nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::dropTable(database(), "toptionproperty");
     window.act2->trigger();
     window.btn9->click();
     ASSERT_EQ(m_ui.boxes().size(), 2u);

@@ -1,5 +1,6 @@
 #include "tests/sql/logic/LogicFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <string_view>
@@ -97,8 +98,22 @@ private:
         return !atEnd();
     }
 
+    /// `onlyif <backend>` and `skipif <backend>` lines before a record's header.
+    void readTags(Record& r) {
+        while (!atEnd() && (startsWith(m_lines[m_pos], "onlyif") || startsWith(m_lines[m_pos], "skipif"))) {
+            const std::vector<std::string> words = splitWords(m_lines[m_pos]);
+            if (words.size() != 2 || (words[0] != "onlyif" && words[0] != "skipif"))
+                throw ParseError{lineNo(), "expected: onlyif <backend> or skipif <backend>"};
+            (words[0] == "onlyif" ? r.onlyIf : r.skipIf).push_back(words[1]);
+            ++m_pos;
+        }
+        if (atEnd() || isBlank(m_lines[m_pos]) || isComment(m_lines[m_pos]))
+            throw ParseError{lineNo(), "a backend tag must stand right before its record"};
+    }
+
     Record record() {
         Record r;
+        readTags(r);
         r.line = lineNo();
         const std::string header = m_lines[m_pos++];
         const std::vector<std::string> words = splitWords(header);
@@ -161,6 +176,13 @@ private:
 
 std::vector<Record> parseLogicFile(const std::string& text) {
     return Reader(text).records();
+}
+
+bool runsOn(const Record& r, std::string_view backend) {
+    const auto named = [&](const std::vector<std::string>& backends) {
+        return std::find(backends.begin(), backends.end(), backend) != backends.end();
+    };
+    return (r.onlyIf.empty() || named(r.onlyIf)) && !named(r.skipIf);
 }
 
 } // namespace mavu::sql::logic

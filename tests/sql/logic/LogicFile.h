@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sql/Binds.h"
@@ -19,7 +20,12 @@ struct Record {
     bool rowsort = false;              ///< query: compare rows sorted as text lines
     std::vector<std::string> expected; ///< query: rows; translate: the text's lines
     std::string clock;                 ///< clock: "YYYY-MM-DD HH:MM:SS[.ffffff]"
+    std::vector<std::string> onlyIf;   ///< `onlyif <backend>` lines: the record runs on these backends only
+    std::vector<std::string> skipIf;   ///< `skipif <backend>` lines: the record does not run on these
 };
+
+/// True when the record's backend tags let it run on `backend`.
+bool runsOn(const Record& r, std::string_view backend);
 
 /// A file that could not be read as records.
 struct ParseError {

@@ -1,30 +1,34 @@
 // Runs logic test files (records of SQL and expected results) against a fresh database each.
-// Usage: sqllogictest <file>...   Exit status: 0 all records passed, 1 a record failed, 2 a file was unusable.
+// Usage: sqllogictest [--backend <name>] <file>...   Exit status: 0 all records passed, 1 a record failed,
+// 2 a file was unusable or the arguments were.
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include <QDateTime>
 #include <QTemporaryDir>
 
 #include "platform/sql/Database.h"
 #include "tests/sql/logic/LogicFile.h"
+#include "tests/sql/logic/Runner.h"
 
 using namespace mavu::sql;
 using namespace mavu::sql::logic;
 
 namespace {
 
-struct Failure {
-    std::string reason;
-    std::vector<std::string> expected = {};
-    std::vector<std::string> actual = {};
-};
+/// The backends this build runs records on; the first is the default.
+constexpr std::string_view kBackends[] = {"sqlite", "postgres"};
+
+/// The exit status of a run that the environment gives no server for (ctest's SKIP_RETURN_CODE).
+constexpr int kSkipped = 77;
 
 std::string collapseWhitespace(std::string_view s) {
     std::string out;
@@ -72,20 +76,6 @@ std::string typeName(Value::Type t) {
     return {};
 }
 
-// Whole-second text with an optional fraction of which milliseconds are kept (QDateTime's precision).
-QDateTime parseClock(const std::string& text) {
-    const QString s = QString::fromStdString(text);
-    const qsizetype dot = s.indexOf('.');
-    QDateTime t = QDateTime::fromString(s.left(dot), "yyyy-MM-dd HH:mm:ss");
-    if (dot < 0)
-        return t;
-    const QString fraction = s.mid(dot + 1);
-    const bool digits = std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c >= '0' && c <= '9'; });
-    if (fraction.isEmpty() || fraction.size() > 6 || !digits)
-        return {};
-    return t.addMSecs((fraction + "00").left(3).toInt());
-}
-
 std::optional<Failure> checkQuery(const Record& r, const ResultSet& rs) {
     if (rs.columnCount() != r.types.size())
         return Failure{"expected " + std::to_string(r.types.size()) + " columns, got " +
@@ -108,14 +98,7 @@ std::optional<Failure> checkQuery(const Record& r, const ResultSet& rs) {
         }
         actual.push_back(std::move(line));
     }
-    std::vector<std::string> expected = r.expected;
-    if (r.rowsort) {
-        std::sort(actual.begin(), actual.end());
-        std::sort(expected.begin(), expected.end());
-    }
-    if (actual != expected)
-        return Failure{"wrong result", expected, actual};
-    return std::nullopt;
+    return compareRows(r, std::move(actual));
 }
 
 std::optional<Failure> checkTranslate(const Record& r, const std::string& sqlite) {
@@ -170,6 +153,15 @@ std::optional<Failure> runRecord(Database& db, const Record& r) {
     return std::nullopt;
 }
 
+class SqliteRunner final : public Runner {
+public:
+    explicit SqliteRunner(const QString& path) : m_db(path) {}
+    std::optional<Failure> run(const Record& r) override { return runRecord(m_db, r); }
+
+private:
+    Database m_db;
+};
+
 void report(const std::string& file, const Record& r, const Failure& f) {
     std::cout << file << ':' << r.line << ": " << f.reason << '\n' << r.sql << '\n';
     if (!f.expected.empty() || !f.actual.empty()) {
@@ -183,8 +175,9 @@ void report(const std::string& file, const Record& r, const Failure& f) {
     std::cout << '\n';
 }
 
-// Returns the number of failed records, or -1 when the file cannot be used.
-int runFile(const std::string& file) {
+// Returns the number of failed records, or -1 when the file cannot be used. Records that their backend tags
+// keep from `backend` are skipped.
+int runFile(const std::string& file, std::string_view backend) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::cout << file << ": cannot read the file\n";
@@ -204,34 +197,54 @@ int runFile(const std::string& file) {
         std::cout << file << ": cannot create a temporary folder\n";
         return -1;
     }
-    std::unique_ptr<Database> db;
+    std::unique_ptr<Runner> runner;
     try {
-        db = std::make_unique<Database>(dir.filePath("logic.db"));
+        if (backend == "postgres")
+            runner = postgresRunner(std::getenv("MAVU_TEST_PG"), dir.filePath("logic.db"));
+        else
+            runner = std::make_unique<SqliteRunner>(dir.filePath("logic.db"));
     } catch (const std::exception& e) {
         std::cout << file << ": cannot open the database: " << e.what() << '\n';
         return -1;
     }
     int failed = 0;
+    int skipped = 0;
     for (const Record& r : records) {
-        if (auto f = runRecord(*db, r)) {
+        if (!runsOn(r, backend)) {
+            ++skipped;
+        } else if (auto f = runner->run(r)) {
             report(file, r, *f);
             ++failed;
         }
     }
-    std::cout << file << ": " << records.size() << " records, " << failed << " failed\n";
+    std::cout << file << ": " << records.size() << " records, " << skipped << " skipped, " << failed << " failed\n";
     return failed;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: sqllogictest <file>...\n";
+    std::string_view backend = kBackends[0];
+    int first = 1;
+    if (argc > 2 && std::string_view(argv[1]) == "--backend") {
+        backend = argv[2];
+        first = 3;
+    }
+    if (first >= argc) {
+        std::cerr << "usage: sqllogictest [--backend <name>] <file>...\n";
         return 2;
     }
+    if (std::find(std::begin(kBackends), std::end(kBackends), backend) == std::end(kBackends)) {
+        std::cerr << "sqllogictest: no backend " << backend << " in this build\n";
+        return 2;
+    }
+    if (backend == "postgres" && !std::getenv("MAVU_TEST_PG")) {
+        std::cout << "sqllogictest: MAVU_TEST_PG is not set (run inside scripts/with-postgres): skipped\n";
+        return kSkipped;
+    }
     int status = 0;
-    for (int i = 1; i < argc; ++i) {
-        const int failed = runFile(argv[i]);
+    for (int i = first; i < argc; ++i) {
+        const int failed = runFile(argv[i], backend);
         status = std::max(status, failed < 0 ? 2 : failed > 0 ? 1 : 0);
     }
     return status;

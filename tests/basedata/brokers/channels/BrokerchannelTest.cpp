@@ -3,7 +3,6 @@
 #include "basedata/brokers/channels/BrokerchannelEdit.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QTabWidget>
 #include <QToolButton>
@@ -16,6 +15,7 @@
 #include "platform/controls/QmComboBox.h"
 #include "platform/controls/QmEdit.h"
 #include "tests/basedata/brokers/channels/ChannelsFixture.h"
+#include "tests/support/NativeSql.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(BrokerchannelTest, TheEditDialogOffersForeignBrokersAndTheQueryEveryBroke
 }
 
 TEST_F(BrokerchannelTest, AFailingAlgorithmSelectLeavesNoneAndWritesTheHostLog) {
-    ASSERT_EQ(sqlite3_exec(database().handle(), "drop table tbrokerstrategy", nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::dropTable(database(), "tbrokerstrategy");
     EXPECT_EQ(BrokerStrategyItems(), QStringList({"0|无"}));
     // The host log writes the message's line breaks escaped.
     bool logged = false;

@@ -1,10 +1,17 @@
 -- Funds 1 and 2 on the business date 20261224. Fund 1 has units 11 (combis 111 and 112) and 12 (combi 121), fund 2
--- unit 21 (combi 211). Operator 1001 operates and reviews everything; 1002 reviews fund 1's combi 112.
+-- unit 21 (combi 211). Operator 1001 operates and reviews everything; 1002 reviews fund 1's combi 112 and the cash
+-- of every unit.
 insert into toperator (l_operator_no, vc_operator_name, c_operator_status, l_org_id) values (1001, '张伟', '1', 0);
 insert into toperator (l_operator_no, vc_operator_name, c_operator_status, l_org_id) values (1002, '李娜', '1', 0);
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, vc_rights) values (-1, 1002, '1', 1, '3');
 insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, l_basecombi_id, vc_rights)
     values (-1, 1002, '3', 1, 11, 112, '3');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, vc_rights)
+    values (-1, 1002, '2', 1, 11, '3');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, vc_rights)
+    values (-1, 1002, '2', 1, 12, '3');
+insert into topfundright (l_role_id, l_operator_no, c_layer, l_fund_id, l_asset_id, vc_rights)
+    values (-1, 1002, '2', 2, 21, '3');
 insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_currency_no, l_business_date, l_liquidate_date)
     values (1, 'F1', '成长基金', 'CNY', 20261224, 20261224);
 insert into tfundinfo (l_fund_id, vc_fund_code, vc_fund_name, vc_currency_no, l_business_date, l_liquidate_date)
@@ -103,3 +110,21 @@ insert into tinstancestock (l_batch_serial_no, l_date, l_fund_id, l_basecombi_id
     c_invest_type, c_position_flag, vc_stockholder_id, vc_bind_seat, l_current_amount, l_freezed_amount, l_buy_amount,
     l_sale_amount, en_begin_invest, en_buy_balance, en_buy_fee, en_sale_balance, en_sale_fee, en_begin_total_profit)
     values (1, 20261224, 1, 111, '1', 'S1', '1', '2', 'H1', 'T1', 30, 0, 0, 10, 204.4, 0, 0, 60, 0, 0);
+
+-- The futures contract F1, held long in combi 111 through two holding details, the second one half closed.
+insert into tstockinfo (vc_inter_code, c_market_no, vc_report_code, vc_stock_name, c_stock_type, c_asset_class,
+    vc_currency_no) values ('F1', '8', 'GCH7', '黄金2703', 'R', '9', 'USD');
+insert into tunitstock (l_date, l_fund_id, l_basecombi_id, vc_inter_code, c_market_no, c_invest_type,
+    vc_stockholder_id, vc_bind_seat, c_position_flag, l_current_amount, l_frozen_amount, en_untransfered_invest,
+    en_current_cost, en_accumulate_profit, l_unit_id, l_asset_id)
+    values (20261224, 1, 111, 'F1', '8', '1', 'H1', 'T1', '1', 25, 0, 66262.5, 66262.5, 0, 6, 11);
+insert into tmavuholdingdetail (l_detail_id, l_date, l_fund_id, l_asset_id, l_basecombi_id, l_unit_id,
+    vc_stockholder_id, vc_bind_seat, c_invest_type, vc_inter_code, c_market_no, c_position_flag, c_status,
+    l_open_date, l_open_time, l_business_open_date, en_open_price, l_open_amount, l_holding_amount, en_closed_profit)
+    values (701, 20261224, 1, 11, 111, 6, 'H1', 'T1', '1', 'F1', '8', '1', '1', 20261223, 93000, 20261223, 2650.5,
+    20, 20, 0);
+insert into tmavuholdingdetail (l_detail_id, l_date, l_fund_id, l_asset_id, l_basecombi_id, l_unit_id,
+    vc_stockholder_id, vc_bind_seat, c_invest_type, vc_inter_code, c_market_no, c_position_flag, c_status,
+    l_open_date, l_open_time, l_business_open_date, en_open_price, l_open_amount, l_holding_amount, en_closed_profit)
+    values (702, 20261224, 1, 11, 111, 6, 'H1', 'T1', '1', 'F1', '8', '1', '1', 20261224, 100000, 20261224, 2651.25,
+    10, 5, 0);

@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/sql/emit/Emitter.h"
+#include "platform/sql/emit/SqliteEmitter.h"
 
 namespace mavu::sql {
 
@@ -99,7 +99,7 @@ std::string callOpening(const Emitter& emitter, const Expr& e) {
 
 } // namespace
 
-void Emitter::appendFunction(const Expr& e, std::string& out) {
+void SqliteEmitter::appendFunction(const Expr& e, std::string& out) {
     const std::string opening = callOpening(*this, e);
     if (opening.empty())
         return appendDecode(e, out);
@@ -115,24 +115,6 @@ void Emitter::appendFunction(const Expr& e, std::string& out) {
             appendExpr(*e.args[i], out);
     }
     out += ")";
-}
-
-void Emitter::appendDecode(const Expr& e, std::string& out) {
-    // decode(x, s1, r1, ..., [default]): NULL matches NULL, so the tests are IS, not =.
-    const std::string subject = expr(*e.args[0]);
-    out += "CASE";
-    size_t i = 1;
-    for (; i + 1 < e.args.size(); i += 2) {
-        out += " WHEN " + subject + " IS ";
-        appendExpr(*e.args[i], out);
-        out += " THEN ";
-        appendExpr(*e.args[i + 1], out);
-    }
-    if (i < e.args.size()) {
-        out += " ELSE ";
-        appendExpr(*e.args[i], out);
-    }
-    out += " END";
 }
 
 } // namespace mavu::sql

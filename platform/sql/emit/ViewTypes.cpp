@@ -1,7 +1,7 @@
 // SQLite declares the type of a view's column only where the column is a table's column. The
 // types the translator gives the other columns travel in a comment at the end of the view's text,
 // which SQLite keeps with the view, so that they live and die with it.
-#include "platform/sql/translate/Translator.h"
+#include "platform/sql/emit/ViewTypes.h"
 
 namespace mavu::sql {
 

@@ -1,0 +1,19 @@
+#pragma once
+
+// The fund-house database of the benchmarks that run the module's units in the process, without the host.
+
+#include <QTemporaryDir>
+
+#include "platform/dataset/QMDataBase.h"
+
+namespace mavu::bench {
+
+/// The fund house (FundHouseSize::chosen) made in a temporary folder and opened as the module's main database
+/// (MAVU_DB names it too), with the administrator as the session's operator.
+struct FundHouseDatabase {
+    FundHouseDatabase();
+    QTemporaryDir dir;
+    TQMDataBase database;
+};
+
+} // namespace mavu::bench

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/sql/emit/Emitter.h"
+
+namespace mavu::sql {
+
+/// Prints a translated syntax tree as PostgreSQL text: native forms where they mean what Oracle's do
+/// (LEFT JOIN, LIMIT, row_number(), WITH RECURSIVE, generate_series, nextval, exact numeric arithmetic), and
+/// the functions of the server's `mavu` schema for Oracle's rules (empty text, ||, division, dates, number
+/// text). Binds print as $N, numbered by their first appearance (bindNames).
+class PostgresEmitter final : public Emitter {
+public:
+    PostgresEmitter(std::string_view source, const Catalog& catalog) : Emitter(source, catalog, false, true) {}
+
+    std::string name(std::string_view identifier) const override;
+    /// The names of the binds $1, $2, … in order (lower case).
+    const std::vector<std::string>& bindNames() const { return m_binds; }
+
+protected:
+    void appendNumber(std::string_view text, std::string& out) const override;
+    void appendRowSource(const ast::TableRef& r, std::string& out) override;
+    void appendDialectValue(const ast::Expr& e, std::string& out) override;
+    void appendFunction(const ast::Expr& e, std::string& out) override;
+    void appendKeptOrder(std::string& out) const override;
+    std::string updateFromNewValues(const ast::Update& s) override;
+    std::string createView(const ast::CreateView& s) override;
+    std::string createSequence(const ast::CreateSequence& s) const override;
+    std::string helper(std::string_view rule) const override;
+    /// The server's concat reads a NULL as empty; Oracle has no empty text.
+    std::string concatOpening() const override { return "nullif(concat("; }
+    std::string concatClosing() const override { return "), '')"; }
+    /// A number or date as Oracle's text of it.
+    void appendConcatPart(const ast::Expr& e, std::string& out) override;
+    void appendBind(const ast::Expr& e, std::string& out) override;
+    const char* sameAs() const override { return " IS NOT DISTINCT FROM "; }
+    /// An outer join's ON may name any table before it.
+    const char* innerJoin() const override { return " CROSS JOIN "; }
+    void appendViewAlias(std::string& out) override;
+    bool exactByCalls() const override { return false; }
+    std::string oneLessOrZero(const std::string& n) const override { return "greatest(" + n + " - 1, 0)"; }
+    bool datesAreNumbers() const override { return false; }
+    void appendDateChain(const ast::Expr& e, std::string& out) override;
+
+private:
+    void appendHierarchy(const ast::TableRef& r, std::string& out);
+
+    std::vector<std::string> m_binds;
+    int m_views = 0; ///< sub-selects in FROM named so far
+};
+
+} // namespace mavu::sql

@@ -1,0 +1,73 @@
+// Oracle's rules where PostgreSQL's differ, as plain SQL functions that the planner inlines.
+#include "platform/sql/postgres/Library.h"
+
+namespace mavu::sql::postgres {
+
+std::string_view functionsText() {
+    return R"sql(
+-- Oracle has no empty text: '' is NULL.
+CREATE FUNCTION mavu.nonempty(s text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT nullif(s, '') $$;
+
+-- a || b || …: a NULL part counts as empty, an empty result is NULL.
+CREATE FUNCTION mavu.concat(VARIADIC parts text[]) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT nullif(array_to_string(parts, ''), '') $$;
+
+-- Bytes of the text in GBK: one for ASCII and for the euro sign (0x80), two for any other character,
+-- which GBK either holds in two bytes or cannot encode.
+CREATE FUNCTION mavu.lengthb(s text) RETURNS integer LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT char_length(nullif(s, '')) * 2 - char_length(regexp_replace(s, '[^\x01-\x7f\u20ac]+', '', 'g')) $$;
+
+-- The check of a text column of `maximum` GBK bytes; column is 'TABLE.COLUMN'.
+CREATE FUNCTION mavu.check_length(value text, maximum integer, col text) RETURNS boolean LANGUAGE plpgsql
+IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+    actual integer := mavu.lengthb(value);
+BEGIN
+    IF actual > maximum THEN
+        RAISE EXCEPTION USING ERRCODE = 'string_data_right_truncation',
+            MESSAGE = format('ORA-12899: value too large for column "%s"."%s" (actual: %s, maximum: %s)',
+                             split_part(col, '.', 1), split_part(col, '.', 2), actual, maximum);
+    END IF;
+    RETURN true;
+END $$;
+
+-- A number to 38 significant digits, rounded half away from zero, without trailing zeros.
+CREATE FUNCTION mavu.digits38(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN x = 0 THEN 0 ELSE trim_scale(round(x, 37 - floor(log(abs(x)))::integer)) END $$;
+
+-- Oracle's division: 38 significant digits (7/2 is 3.5, 1/3 is .333…); a zero divisor fails.
+CREATE FUNCTION mavu.div(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT mavu.digits38(round(a, 80) / b) $$;
+
+-- avg to 38 significant digits: the state holds the sum and the count.
+CREATE FUNCTION mavu.avg_step(state numeric[], value numeric) RETURNS numeric[] LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT ARRAY[state[1] + value, state[2] + 1] $$;
+CREATE FUNCTION mavu.avg_final(state numeric[]) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN state[2] > 0 THEN mavu.div(state[1], state[2]) END $$;
+CREATE AGGREGATE mavu.avg(numeric) (SFUNC = mavu.avg_step, STYPE = numeric[], FINALFUNC = mavu.avg_final,
+    INITCOND = '{0,0}');
+
+-- date + n and date - n: n days, a fraction of a day to the second.
+CREATE FUNCTION mavu.add_days(d timestamp, n numeric) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT (d + make_interval(secs => (n * 86400)::double precision))::timestamp(0) $$;
+CREATE FUNCTION mavu.sub_days(d timestamp, n numeric) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT mavu.add_days(d, -n) $$;
+
+-- a - b of two dates: the days between them, exact (a day and a half is 1.5).
+CREATE FUNCTION mavu.days_between(a timestamp, b timestamp) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT mavu.div(extract(epoch FROM a - b), 86400) $$;
+
+-- Oracle's text of a number: no trailing zeros, no zero before the point (.5, -.25).
+CREATE FUNCTION mavu.number_text(x numeric) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT regexp_replace(trim_scale(x)::text, '^(-?)0\.', '\1.') $$;
+
+-- greatest and least: NULL when any argument is NULL.
+CREATE FUNCTION mavu.greatest(VARIADIC v anycompatiblearray) RETURNS anycompatible LANGUAGE sql IMMUTABLE
+PARALLEL SAFE AS $$ SELECT CASE WHEN array_position(v, NULL) IS NULL THEN (SELECT max(x) FROM unnest(v) x) END $$;
+CREATE FUNCTION mavu.least(VARIADIC v anycompatiblearray) RETURNS anycompatible LANGUAGE sql IMMUTABLE
+PARALLEL SAFE AS $$ SELECT CASE WHEN array_position(v, NULL) IS NULL THEN (SELECT min(x) FROM unnest(v) x) END $$;
+)sql";
+}
+
+} // namespace mavu::sql::postgres
