@@ -77,22 +77,19 @@ int readRows(const TQmDataSet& rows) {
     return count;
 }
 
-int readRawRows(sqlite3* h, const std::string& sql, double* textBytes) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        throw std::runtime_error(std::string(sqlite3_errmsg(h)) + ": " + sql);
-    }
+int readRawRows(mavu::sql::Database& database, const std::string& sql, double* textBytes) {
+    mavu::sql::NativeStatement stmt = database.prepareNative(sql);
     int count = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(stmt); ++column) {
-            benchmark::DoNotOptimize(sqlite3_column_text(stmt, column));
+    while (stmt.step()) {
+        for (size_t column = 0; column < stmt.columnCount(); ++column) {
+            const std::string_view text = stmt.text(column);
+            benchmark::DoNotOptimize(text);
             if (textBytes) {
-                *textBytes += sqlite3_column_bytes(stmt, column);
+                *textBytes += static_cast<double>(text.size());
             }
         }
         ++count;
     }
-    sqlite3_finalize(stmt);
     return count;
 }
 

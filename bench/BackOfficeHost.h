@@ -4,8 +4,6 @@
 // the size FundHouseSize::chosen gives), the module library loaded and the administrator logged in as the host
 // does, and the host's main window that opens the module's windows.
 
-#include <sqlite3.h>
-
 #include <memory>
 #include <string>
 
@@ -28,8 +26,6 @@ public:
 
     const FundHouseSize& size() const { return m_size; }
     mavu::sql::Database& database() { return m_database.database(); }
-    /// The host's connection, on which the raw statements run (the engine's functions are registered there).
-    sqlite3* handle() { return database().handle(); }
 
     /// Opens the menu's window as the host does; throws when it opens none or shows a box.
     QWidget* openMenu(const QString& menuNo);
@@ -51,9 +47,10 @@ private:
 /// Reads every cell of every row of the dataset as the grid shows it; the number of rows.
 int readRows(const TQmDataSet& rows);
 
-/// Steps a raw SQLite statement, reading every cell; the number of rows. With `textBytes`, adds the bytes of
-/// the cells' texts there.
-int readRawRows(sqlite3* h, const std::string& sql, double* textBytes = nullptr);
+/// Steps a statement of the backend's own dialect on the host's connection (the engine's functions are
+/// registered there), reading every cell as text; the number of rows. With `textBytes`, adds the bytes of the
+/// cells' texts there.
+int readRawRows(mavu::sql::Database& database, const std::string& sql, double* textBytes = nullptr);
 
 /// The process's resident memory in megabytes.
 double residentMegabytes();

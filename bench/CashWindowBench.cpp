@@ -1,5 +1,5 @@
 // The cash window (menu 3801) opened by the host on the fund-house database, its position list read with the
-// available cash the trading side answers for every row; against one hand-written SQLite statement giving the
+// available cash the trading side answers for every row; against one hand-written native statement giving the
 // same rows: the list joined with the grouped changes of the stored moves.
 
 #include <benchmark/benchmark.h>
@@ -68,7 +68,7 @@ void BM_RawCashWindowOpen(benchmark::State& state) {
     BackOfficeHost& host = BackOfficeHost::instance();
     int rows = 0;
     for (auto _ : state) {
-        rows = mavu::bench::readRawRows(host.handle(), std::string(kMoves) + kRawCashList);
+        rows = mavu::bench::readRawRows(host.database(), std::string(kMoves) + kRawCashList);
     }
     state.counters["rows"] = rows;
 }

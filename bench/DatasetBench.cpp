@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
-
 #include <string>
 #include <vector>
 
@@ -42,7 +40,7 @@ struct Bench {
         const std::string fill =
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kRows - 1) +
             ") INSERT INTO tbench SELECT i, 'C' || i, 'fund name ' || i, i * 3 + 0.5, 2460315.5 + i % 365 FROM n";
-        sqlite3_exec(db.handle(), fill.c_str(), nullptr, nullptr, nullptr);
+        db.executeNative(fill);
     }
 };
 
@@ -59,65 +57,63 @@ struct RawRow {
     double date;
 };
 
+/// The select as the backend's own text, prepared on the component's connection.
+mavu::sql::NativeStatement rawSelect() {
+    return bench().database.database().prepareNative(kSelect);
+}
+
 void BM_RawSqliteStep(benchmark::State& state) {
-    sqlite3* db = bench().database.database().handle();
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, kSelect, -1, &stmt, nullptr);
+    mavu::sql::NativeStatement stmt = rawSelect();
     for (auto _ : state) {
         std::vector<RawRow> rows;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            rows.push_back(RawRow{sqlite3_column_int64(stmt, 0),
-                                  reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
-                                  reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)),
-                                  sqlite3_column_double(stmt, 3), sqlite3_column_double(stmt, 4)});
+        while (stmt.step()) {
+            rows.push_back(RawRow{stmt.integer(0), std::string(stmt.text(1)), std::string(stmt.text(2)), stmt.real(3),
+                                  stmt.real(4)});
         }
-        sqlite3_reset(stmt);
+        stmt.reset();
         benchmark::DoNotOptimize(rows.size());
     }
-    sqlite3_finalize(stmt);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
 /// Steps the select by hand, handing `cell` the statement and each column number.
 template <typename Cell> void stepEachCell(benchmark::State& state, Cell cell) {
-    sqlite3* db = bench().database.database().handle();
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, kSelect, -1, &stmt, nullptr);
-    const int columns = sqlite3_column_count(stmt);
+    mavu::sql::NativeStatement stmt = rawSelect();
+    const size_t columns = stmt.columnCount();
     for (auto _ : state) {
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            for (int c = 0; c < columns; ++c)
+        while (stmt.step())
+            for (size_t c = 0; c < columns; ++c)
                 cell(stmt, c);
-        sqlite3_reset(stmt);
+        stmt.reset();
     }
-    sqlite3_finalize(stmt);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
 /// The dataset's types: l_id integer, the codes and names text, the amount a double, the date a date-time.
 void BM_RawStepValues(benchmark::State& state) {
-    stepEachCell(state, [](sqlite3_stmt* stmt, int c) {
+    stepEachCell(state, [](const mavu::sql::NativeStatement& stmt, size_t c) {
         switch (c) {
         case 0:
-            benchmark::DoNotOptimize(QVariant(qlonglong(sqlite3_column_int64(stmt, c))));
+            benchmark::DoNotOptimize(QVariant(qlonglong(stmt.integer(c))));
             break;
         case 3:
-            benchmark::DoNotOptimize(QVariant(sqlite3_column_double(stmt, c)));
+            benchmark::DoNotOptimize(QVariant(stmt.real(c)));
             break;
         case 4:
-            benchmark::DoNotOptimize(QVariant(mavu::sql::fromJulianDay(sqlite3_column_double(stmt, c))));
+            benchmark::DoNotOptimize(QVariant(mavu::sql::fromJulianDay(stmt.real(c))));
             break;
-        default:
-            benchmark::DoNotOptimize(QVariant(QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)), sqlite3_column_bytes(stmt, c))));
+        default: {
+            const std::string_view text = stmt.text(c);
+            benchmark::DoNotOptimize(QVariant(QString::fromUtf8(text.data(), qsizetype(text.size()))));
+        }
         }
     });
 }
 
 void BM_RawStepStrings(benchmark::State& state) {
-    stepEachCell(state, [](sqlite3_stmt* stmt, int c) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-        benchmark::DoNotOptimize(QString::fromUtf8(text, sqlite3_column_bytes(stmt, c)));
+    stepEachCell(state, [](const mavu::sql::NativeStatement& stmt, size_t c) {
+        const std::string_view text = stmt.text(c);
+        benchmark::DoNotOptimize(QString::fromUtf8(text.data(), qsizetype(text.size())));
     });
 }
 

@@ -1,10 +1,8 @@
-// A 100 000-row select through Database::query against the same select stepped by hand; 10 000
-// point selects on an indexed column, each text with its own literal, against one bound statement;
-// sums and arithmetic over the amounts in exact decimal against SQLite's doubles.
+// A 100 000-row select through Database::query (its raw pair, BM_RawSqliteStep, in SqliteApiBench.cpp);
+// 10 000 point selects on an indexed column, each text with its own literal (BM_RawBoundPointSelects there);
+// sums and arithmetic over the amounts in exact decimal against the backend's own doubles.
 
 #include <benchmark/benchmark.h>
-
-#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -17,27 +15,9 @@ using namespace mavu::bench;
 
 namespace {
 
-constexpr const char* kSelect = "select l_id, l_fund_id, vc_code, vc_name, en_price, en_amount from tbench";
-
-constexpr int kPointSelects = 10000;
-constexpr const char* kPointSelect = "select l_id, vc_name, en_amount from tbench where vc_code = ";
-
-void fill(Database& d) {
-    d.execute(kCreateTable);
-    d.execute(insertBlock());
-    d.execute("create index idx_tbench_code on tbench (vc_code)");
-}
-
-Database& database() {
-    static Database db(QStringLiteral(":memory:"));
-    static const bool filled = (fill(db), true);
-    (void)filled;
-    return db;
-}
-
 /// Runs a select over the table through Database::query on every iteration.
 void queryTable(benchmark::State& state, const char* text) {
-    Database& db = database();
+    Database& db = filledDatabase();
     for (auto _ : state) {
         const ResultSet rows = db.query(text);
         benchmark::DoNotOptimize(rows.rowCount());
@@ -49,71 +29,9 @@ void BM_DatabaseQuery(benchmark::State& state) {
     queryTable(state, kSelect);
 }
 
-struct RawRow {
-    int64_t id;
-    int64_t fundId;
-    std::string code;
-    std::string name;
-    double price;
-    double amount;
-};
-
-void BM_RawSqliteStep(benchmark::State& state) {
-    sqlite3* db = database().handle();
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, kSelect, -1, &stmt, nullptr);
-    for (auto _ : state) {
-        std::vector<RawRow> rows;
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            rows.push_back(RawRow{sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1),
-                                  reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)),
-                                  reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)),
-                                  sqlite3_column_double(stmt, 4), sqlite3_column_double(stmt, 5)});
-        sqlite3_reset(stmt);
-        benchmark::DoNotOptimize(rows.size());
-    }
-    sqlite3_finalize(stmt);
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-
-/// The codes the point selects look up: spread over the table, each one once.
-std::vector<std::string> pointCodes() {
-    std::vector<std::string> codes;
-    for (int i = 0; i < kPointSelects; ++i)
-        codes.push_back("C" + std::to_string(i * (kRows / kPointSelects)));
-    return codes;
-}
-
-struct PointRow {
-    int64_t id;
-    std::string name;
-    double amount;
-};
-
-void BM_RawBoundPointSelects(benchmark::State& state) {
-    sqlite3* db = database().handle();
-    const std::vector<std::string> codes = pointCodes();
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, (std::string(kPointSelect) + "?").c_str(), -1, &stmt, nullptr);
-    for (auto _ : state) {
-        for (const std::string& code : codes) {
-            sqlite3_bind_text(stmt, 1, code.data(), static_cast<int>(code.size()), SQLITE_STATIC);
-            std::vector<PointRow> rows;
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                rows.push_back(PointRow{sqlite3_column_int64(stmt, 0),
-                                        reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
-                                        sqlite3_column_double(stmt, 2)});
-            sqlite3_reset(stmt);
-            benchmark::DoNotOptimize(rows.size());
-        }
-    }
-    sqlite3_finalize(stmt);
-    state.SetItemsProcessed(state.iterations() * kPointSelects);
-}
-
 /// Every text differs from the others in its literal alone, as the module builds them.
 void BM_PointSelectsWithLiterals(benchmark::State& state) {
-    Database& db = database();
+    Database& db = filledDatabase();
     std::vector<std::string> texts;
     for (const std::string& code : pointCodes())
         texts.push_back(kPointSelect + ("'" + code + "'"));
@@ -132,23 +50,19 @@ void BM_DatabaseSumAmounts(benchmark::State& state) {
     queryTable(state, kAmounts);
 }
 
-/// The same sums in SQLite's doubles.
+/// The same sums in the backend's own doubles.
 void BM_RawSumAmounts(benchmark::State& state) {
-    sqlite3* db = database().handle();
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT sum(en_amount), sum(en_price * 2 - en_amount) FROM tbench", -1, &stmt, nullptr);
+    NativeStatement stmt =
+        filledDatabase().prepareNative("SELECT sum(en_amount), sum(en_price * 2 - en_amount) FROM tbench");
     for (auto _ : state) {
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            benchmark::DoNotOptimize(sqlite3_column_double(stmt, 0));
-        sqlite3_reset(stmt);
+        while (stmt.step())
+            benchmark::DoNotOptimize(stmt.real(0));
+        stmt.reset();
     }
-    sqlite3_finalize(stmt);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
 BENCHMARK(BM_DatabaseQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawBoundPointSelects)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointSelectsWithLiterals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DatabaseSumAmounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSumAmounts)->Unit(benchmark::kMillisecond);

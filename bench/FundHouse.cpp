@@ -1,7 +1,5 @@
 #include "bench/FundHouse.h"
 
-#include <sqlite3.h>
-
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -20,41 +18,41 @@ constexpr int kCombiBase = 1000000;
 constexpr int kOperatorBase = 5000;
 constexpr const char* kBusinessDate = "20261224";
 
-void exec(sqlite3* h, const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : "unknown error";
-        sqlite3_free(error);
-        throw std::runtime_error(message + ": " + sql);
+using mavu::sql::Database;
+
+/// Runs a text of the backend's own dialect.
+void exec(Database& h, const std::string& sql) {
+    try {
+        h.executeNative(sql);
+    } catch (const mavu::sql::SqlError& e) {
+        throw std::runtime_error(e.message().toStdString() + ": " + sql);
     }
 }
 
 /// Inserts into `table` a copy of the row that `templateRow` selects for each i of 1..count, the columns of
-/// `changed` given by their SQLite expressions over i and the template's columns (s.*).
-void cloneRows(sqlite3* h, const std::string& table, const std::string& templateRow, int count,
+/// `changed` given by their expressions in the backend's dialect over i and the template's columns (s.*).
+void cloneRows(Database& h, const std::string& table, const std::string& templateRow, int count,
                const std::map<std::string, std::string>& changed) {
-    sqlite3_stmt* info = nullptr;
-    sqlite3_prepare_v2(h, ("pragma table_info(" + table + ")").c_str(), -1, &info, nullptr);
+    const mavu::sql::NativeStatement info = h.prepareNative("select * from " + table);
     std::string columns;
     std::string values;
-    while (sqlite3_step(info) == SQLITE_ROW) {
-        const std::string column = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+    for (size_t c = 0; c < info.columnCount(); ++c) {
+        const std::string column = info.columnName(c);
         const auto it = changed.find(column);
         columns += (columns.empty() ? "" : ", ") + column;
         values += (values.empty() ? "" : ", ") + (it == changed.end() ? "s." + column : it->second);
     }
-    sqlite3_finalize(info);
     exec(h, "with recursive n(i) as (select 1 union all select i + 1 from n where i < " + std::to_string(count) +
                 ") insert into " + table + " (" + columns + ") select " + values + " from n, (select * from " + table +
                 " where " + templateRow + " limit 1) s");
 }
 
-/// The SQLite expression of the new fund, unit or combi of a 1-based index over `per` rows each.
+/// The expression of the new fund, unit or combi of a 1-based index over `per` rows each.
 std::string idOf(int base, const std::string& index, int per) {
     return std::to_string(base + 1) + " + (" + index + " - 1) / " + std::to_string(per);
 }
 
-void addFundsUnitsCombis(sqlite3* h, const FundHouseSize& size) {
+void addFundsUnitsCombis(Database& h, const FundHouseSize& size) {
     const std::string fund = idOf(kFundBase, "i", 1);
     cloneRows(
         h, "tfundinfo", "l_fund_id = 1", size.funds,
@@ -84,7 +82,7 @@ void addFundsUnitsCombis(sqlite3* h, const FundHouseSize& size) {
 }
 
 /// Every unit's cash in each currency, a different figure per row; the frozen and unfrozen amounts differ.
-void addCash(sqlite3* h, const FundHouseSize& size) {
+void addCash(Database& h, const FundHouseSize& size) {
     const std::string per = std::to_string(size.currencies);
     const std::string unit = std::to_string(kUnitBase + 1) + " + (i - 1) / " + per;
     cloneRows(h, "tassetday", "l_asset_id = 11 and vc_currency_no = 'CNY'", size.units() * size.currencies,
@@ -101,7 +99,7 @@ void addCash(sqlite3* h, const FundHouseSize& size) {
 
 /// Cash operations awaiting review or passed, spread over the units: forward transfers (107, 112) to the next
 /// unit of the fund and moves of available cash (181), half of them still in effect.
-void addPendingCash(sqlite3* h, const FundHouseSize& size) {
+void addPendingCash(Database& h, const FundHouseSize& size) {
     const std::string units = std::to_string(size.units());
     const std::string unitIndex = "((i - 1) * 37 % " + units + ")";
     const std::string perFund = std::to_string(size.unitsPerFund);
@@ -125,7 +123,7 @@ void addPendingCash(sqlite3* h, const FundHouseSize& size) {
 
 /// `positionsPerUnit` positions in each unit's combi, each in another of the demo's securities (it has more) on
 /// its market, with figures that differ from row to row.
-void addPositions(sqlite3* h, const FundHouseSize& size) {
+void addPositions(Database& h, const FundHouseSize& size) {
     exec(h, "create temp table bench_stocks as select row_number() over (order by vc_inter_code) - 1 k, "
             "vc_inter_code, c_market_no from tstockinfo");
     const std::string per = std::to_string(size.positionsPerUnit);
@@ -152,7 +150,7 @@ void addPositions(sqlite3* h, const FundHouseSize& size) {
 
 /// Futures holding details of the units' combis in the demo's gold contract, long and short; and security
 /// operations awaiting review spread over the combis.
-void addFuturesAndPendingSecurities(sqlite3* h, const FundHouseSize& size) {
+void addFuturesAndPendingSecurities(Database& h, const FundHouseSize& size) {
     const std::string units = std::to_string(size.units());
     const std::string unitIndex = "((i - 1) % " + units + ")";
     const std::string fund =
@@ -176,7 +174,7 @@ void addFuturesAndPendingSecurities(sqlite3* h, const FundHouseSize& size) {
                {"en_occur_cost", "1000 + i * 2.5"}});
 }
 
-void addRivals(sqlite3* h, const FundHouseSize& size) {
+void addRivals(Database& h, const FundHouseSize& size) {
     cloneRows(h, "ttraderival", "l_rival_id = 1", size.rivals,
               {{"l_rival_id", "100000 + i"},
                {"vc_rival_code", "'R' || printf('%06d', i)"},
@@ -187,7 +185,7 @@ void addRivals(sqlite3* h, const FundHouseSize& size) {
 }
 
 /// The administrator's rights on the new funds, units and combis; the new operators' on every new fund.
-void addOperatorsAndRights(sqlite3* h, const FundHouseSize& size) {
+void addOperatorsAndRights(Database& h, const FundHouseSize& size) {
     cloneRows(h, "toperator", "l_operator_no = 1002", size.operators,
               {{"l_operator_no", std::to_string(kOperatorBase) + " + i"},
                {"vc_operator_no", "cast(" + std::to_string(kOperatorBase) + " + i as text)"},
@@ -216,8 +214,7 @@ FundHouseSize FundHouseSize::chosen() {
 void makeFundHouse(const QString& path, const FundHouseSize& size) {
     testsupport::copySchemaDatabase(path, {testsupport::schemaFile(QStringLiteral("seed/base.sql")),
                                            testsupport::schemaFile(QStringLiteral("seed/demo.sql"))});
-    mavu::sql::Database database(path);
-    sqlite3* h = database.handle();
+    Database h(path);
     exec(h, "begin immediate");
     addFundsUnitsCombis(h, size);
     addCash(h, size);

@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
-
 #include <memory>
 #include <string>
 
@@ -37,7 +35,7 @@ struct RivalList {
                                  std::to_string(rows) +
                                  ") INSERT INTO trival SELECT i, 'R' || i, '交易对手' || i, '交易对手' || i || "
                                  "'股份有限公司', 'B' || printf('%08d', i) FROM n";
-        sqlite3_exec(component.database().handle(), fill.c_str(), nullptr, nullptr, nullptr);
+        component.database().executeNative(fill);
         query.setDatabaseName(QStringLiteral("Z92Database"));
         query.SQL().Add(QString::fromLatin1(kSelect));
         query.Open();

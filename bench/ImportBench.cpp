@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
 #include <xlsxwriter.h>
 
 #include <memory>
@@ -154,12 +153,12 @@ void BM_ImportXlsxRun(benchmark::State& state) {
 }
 
 void BM_RawInsertRows(benchmark::State& state) {
-    sqlite3* h = setup().database().handle();
+    mavu::sql::Database& db = setup().database();
     for (auto _ : state) {
         state.PauseTiming();
         emptyTable();
         state.ResumeTiming();
-        insertRowsPrepared(h);
+        insertRowsPrepared(db);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }

@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
-
 #include <string>
 
 #include <QTemporaryDir>
@@ -38,27 +36,24 @@ TQMDataBase& listDatabase() {
     const std::string rows = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                              std::to_string(kRows - 1) +
                              ") INSERT INTO tlist SELECT i, 'C' || i, 'fund name ' || i, i * 3 + 0.5 FROM n";
-    sqlite3_exec(component.database().handle(), rows.c_str(), nullptr, nullptr, nullptr);
+    component.database().executeNative(rows);
     return component;
 }
 
 void BM_RawSelect(benchmark::State& state) {
-    sqlite3* db = listDatabase().database().handle();
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, kSelect, -1, &stmt, nullptr);
+    mavu::sql::NativeStatement stmt = listDatabase().database().prepareNative(kSelect);
     for (auto _ : state) {
         int64_t rows = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 0));
-            benchmark::DoNotOptimize(sqlite3_column_text(stmt, 1));
-            benchmark::DoNotOptimize(sqlite3_column_text(stmt, 2));
-            benchmark::DoNotOptimize(sqlite3_column_double(stmt, 3));
+        while (stmt.step()) {
+            benchmark::DoNotOptimize(stmt.integer(0));
+            benchmark::DoNotOptimize(stmt.text(1));
+            benchmark::DoNotOptimize(stmt.text(2));
+            benchmark::DoNotOptimize(stmt.real(3));
             ++rows;
         }
-        sqlite3_reset(stmt);
+        stmt.reset();
         benchmark::DoNotOptimize(rows);
     }
-    sqlite3_finalize(stmt);
 }
 BENCHMARK(BM_RawSelect)->Unit(benchmark::kMillisecond);
 

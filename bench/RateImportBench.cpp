@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
 #include <xlsxwriter.h>
 
 #include <array>
@@ -64,11 +63,6 @@ double priceOf(const FileRate& rate, int index) {
             return price;
         }
     }
-}
-
-/// Executes raw SQLite text on the engine's connection (the engine's functions are registered there).
-void exec(sqlite3* h, const char* sql) {
-    sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
 }
 
 /// A schema database with the base seed and the five currencies, main currencies all.
@@ -172,29 +166,26 @@ void BM_RateImport(benchmark::State& state) {
 /// Rates on one prepared insert in one transaction, the prices through the scale check of their column as the
 /// translation of an insert does. `rate` gives the pair and price of entry i of date d. Kept a call of its own,
 /// so that an instruction count can tell it from the emptying of the table around it.
-template <typename Rate> [[gnu::noinline]] void insertRates(sqlite3* h, int dates, int perDate, Rate rate) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(h,
-                       "INSERT INTO tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, "
-                       "en_bid_price, en_ask_price, en_mid_price, en_direct_price, l_unit_amount, l_priority_level, "
-                       "vc_origin, c_updated) VALUES (?1, 0, ?2, ?3, ora_number(?4, 24, 12), ora_number(?4, 24, 12), "
-                       "ora_number(?4, 24, 12), ora_number(?4, 24, 12), 1, 3, '1', '1')",
-                       -1, &stmt, nullptr);
-    exec(h, "BEGIN IMMEDIATE");
+template <typename Rate> [[gnu::noinline]] void insertRates(mavu::sql::Database& h, int dates, int perDate, Rate rate) {
+    mavu::sql::NativeStatement stmt =
+        h.prepareNative("INSERT INTO tcurrencyrate (l_date, l_set_no, vc_currency_source, vc_currency_target, "
+                        "en_bid_price, en_ask_price, en_mid_price, en_direct_price, l_unit_amount, l_priority_level, "
+                        "vc_origin, c_updated) VALUES (?1, 0, ?2, ?3, ora_number(?4, 24, 12), ora_number(?4, 24, 12), "
+                        "ora_number(?4, 24, 12), ora_number(?4, 24, 12), 1, 3, '1', '1')");
+    h.begin();
     for (int d = 0; d < dates; ++d) {
         const int date = dateOf(d);
         for (int i = 0; i < perDate; ++i) {
             const auto [source, target, price] = rate(d, i);
-            sqlite3_bind_int64(stmt, 1, date);
-            sqlite3_bind_text(stmt, 2, source, -1, SQLITE_STATIC);
-            sqlite3_bind_text(stmt, 3, target, -1, SQLITE_STATIC);
-            sqlite3_bind_double(stmt, 4, price);
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
+            stmt.bind(1, mavu::sql::Value::integer(date));
+            stmt.bindText(2, source);
+            stmt.bindText(3, target);
+            stmt.bind(4, mavu::sql::Value::real(price));
+            stmt.step();
+            stmt.reset();
         }
     }
-    exec(h, "COMMIT");
-    sqlite3_finalize(stmt);
+    h.commit();
 }
 
 /// The rates the import writes of a date: each file rate, its reverse, and the unit rate of each currency.
@@ -213,7 +204,7 @@ FileRate writtenRate(int date, int i) {
 }
 
 void BM_RawInsertRows(benchmark::State& state) {
-    sqlite3* h = setup().database().handle();
+    mavu::sql::Database& h = setup().database();
     for (auto _ : state) {
         state.PauseTiming();
         emptyRates();
@@ -231,7 +222,7 @@ mavu::sql::Database& midPriceDatabase(int dates) {
     if (!database) {
         database =
             std::make_unique<mavu::sql::Database>(rateDatabase(dir.filePath(QStringLiteral("rates%1.db").arg(dates))));
-        insertRates(database->handle(), dates, 25, [](int d, int i) {
+        insertRates(*database, dates, 25, [](int d, int i) {
             return FileRate{kCurrencies[i / 5], kCurrencies[i % 5], i / 5 == i % 5 ? 1 : 1 + i + d % 7 / 100.0};
         });
     }

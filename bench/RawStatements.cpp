@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
 #include <vector>
 
 #include "platform/sql/Database.h"
@@ -11,16 +10,18 @@
 
 namespace mavu::bench {
 
-/// Binds the literals the translation lifted out of `source` (its parameters @1, @2, ...) as the engine does.
-void bindLiterals(sqlite3_stmt* stmt, const std::string& source) {
+using mavu::sql::Value;
+
+std::deque<std::string> bindLiterals(mavu::sql::NativeStatement& stmt, const std::string& source) {
     std::vector<mavu::sql::Token> literals;
     for (const mavu::sql::Token& t : mavu::sql::tokenize(source)) {
         if (t.isLiteral()) {
             literals.push_back(t);
         }
     }
-    for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
-        const char* name = sqlite3_bind_parameter_name(stmt, i);
+    std::deque<std::string> texts;
+    for (int i = 1; i <= stmt.parameterCount(); ++i) {
+        const char* name = stmt.parameterName(i);
         if (!name || name[0] != '@') {
             continue;
         }
@@ -28,7 +29,7 @@ void bindLiterals(sqlite3_stmt* stmt, const std::string& source) {
         const std::string_view text = t.text(source);
         if (t.kind == mavu::sql::TokenKind::Number) {
             const mavu::sql::NumberLiteral n = mavu::sql::numberLiteral(text);
-            n.integral ? sqlite3_bind_int64(stmt, i, n.integer) : sqlite3_bind_double(stmt, i, n.real);
+            stmt.bind(i, n.integral ? Value::integer(n.integer) : Value::real(n.real));
             continue;
         }
         std::string value;
@@ -36,66 +37,57 @@ void bindLiterals(sqlite3_stmt* stmt, const std::string& source) {
             value += text[at];
             at += text[at] == '\'' ? 1 : 0;
         }
-        value.empty() ? sqlite3_bind_null(stmt, i)
-                      : sqlite3_bind_text(stmt, i, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        if (value.empty()) {
+            stmt.bind(i, Value());
+        } else {
+            stmt.bindText(i, texts.emplace_back(std::move(value)));
+        }
     }
+    return texts;
 }
 
-/// Reads a cell by its storage type, as the least a reader of the rows must do.
-void readCell(sqlite3_stmt* stmt, int column) {
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER:
-        benchmark::DoNotOptimize(sqlite3_column_int64(stmt, column));
+void readCell(const mavu::sql::NativeStatement& stmt, size_t column) {
+    switch (stmt.type(column)) {
+    case Value::Type::Integer:
+        benchmark::DoNotOptimize(stmt.integer(column));
         break;
-    case SQLITE_FLOAT:
-        benchmark::DoNotOptimize(sqlite3_column_double(stmt, column));
+    case Value::Type::Real:
+        benchmark::DoNotOptimize(stmt.real(column));
         break;
-    case SQLITE_TEXT:
-        benchmark::DoNotOptimize(sqlite3_column_text(stmt, column));
-        benchmark::DoNotOptimize(sqlite3_column_bytes(stmt, column));
+    case Value::Type::Text:
+        benchmark::DoNotOptimize(stmt.text(column));
         break;
-    default:
+    case Value::Type::Null:
         break;
     }
 }
 
 int stepTranslated(mavu::sql::Database& database, const std::string& source) {
-    sqlite3* db = database.handle();
-    const std::string translated = database.translate(source);
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, translated.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        throw std::runtime_error(std::string(sqlite3_errmsg(db)) + ": " + translated);
-    }
-    bindLiterals(stmt, source);
-    const int columns = sqlite3_column_count(stmt);
+    mavu::sql::NativeStatement stmt = database.prepareNative(database.translate(source));
+    const std::deque<std::string> texts = bindLiterals(stmt, source);
+    const size_t columns = stmt.columnCount();
     int rows = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
+    while (stmt.step()) {
+        for (size_t c = 0; c < columns; ++c) {
             readCell(stmt, c);
         }
         ++rows;
     }
-    sqlite3_finalize(stmt);
     return rows;
 }
 
 void insertRows(mavu::sql::Database& database, const std::string& sql,
                 const std::vector<std::vector<std::string>>& rows) {
-    sqlite3* db = database.handle();
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        throw std::runtime_error(std::string(sqlite3_errmsg(db)) + ": " + sql);
-    }
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    mavu::sql::NativeStatement stmt = database.prepareNative(sql);
+    database.begin();
     for (const std::vector<std::string>& row : rows) {
         for (size_t i = 0; i < row.size(); ++i) {
-            sqlite3_bind_text(stmt, int(i + 1), row[i].data(), int(row[i].size()), SQLITE_STATIC);
+            stmt.bindText(int(i + 1), row[i]);
         }
-        sqlite3_step(stmt);
-        sqlite3_reset(stmt);
+        stmt.step();
+        stmt.reset();
     }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_finalize(stmt);
+    database.commit();
 }
 
 } // namespace mavu::bench

@@ -1,11 +1,12 @@
 #pragma once
 
-// Raw SQLite runs of the engine's translations, for the benchmarks' raw pairs.
+// Raw runs of the engine's translations on its backend, untranslated, for the benchmarks' raw pairs.
 
-#include <sqlite3.h>
-
+#include <deque>
 #include <string>
 #include <vector>
+
+#include "platform/sql/NativeStatement.h"
 
 namespace mavu::sql {
 class Database;
@@ -14,10 +15,11 @@ class Database;
 namespace mavu::bench {
 
 /// Binds the literals the translation lifted out of `source` (its parameters @1, @2, ...) as the engine does.
-void bindLiterals(sqlite3_stmt* stmt, const std::string& source);
+/// Returns the texts bound, which must be kept while the statement runs.
+[[nodiscard]] std::deque<std::string> bindLiterals(mavu::sql::NativeStatement& stmt, const std::string& source);
 
 /// Reads a cell by its storage type, as the least a reader of the rows must do.
-void readCell(sqlite3_stmt* stmt, int column);
+void readCell(const mavu::sql::NativeStatement& stmt, size_t column);
 
 /// The engine's translation of `source` prepared on its connection, its literals bound, stepped raw and every
 /// cell read; the number of rows.

@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
-
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -31,19 +29,19 @@ using mavu::bench::readCell;
 
 constexpr int kPending = 50;
 
-/// Executes raw SQLite text on the engine's connection (the engine's functions are registered there).
-void exec(sqlite3* db, const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : "unknown error";
-        sqlite3_free(error);
-        throw std::runtime_error(message + ": " + sql);
+/// Executes a text of the backend's own dialect on the engine's connection (the engine's functions are
+/// registered there).
+void exec(mavu::sql::Database& db, const std::string& sql) {
+    try {
+        db.executeNative(sql);
+    } catch (const mavu::sql::SqlError& e) {
+        throw std::runtime_error(e.message().toStdString() + ": " + sql);
     }
 }
 
 /// `rows` securities in markets '1' and '2' with issuers and currencies, and the entries awaiting
 /// review: half of them additions, half modifications of listed securities.
-void fillSecurities(sqlite3* db, int rows) {
+void fillSecurities(mavu::sql::Database& db, int rows) {
     const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ";
     exec(db, "BEGIN");
     exec(db, "DELETE FROM tissuer; DELETE FROM tcurrencyinfo");
@@ -81,7 +79,7 @@ struct SecurityList {
         testsupport::copySchemaDatabase(file, {testsupport::schemaFile(QStringLiteral("seed/base.sql"))});
         database.SetDataBaseName(QStringLiteral("Z92Database"));
         database.SetFileName(file);
-        fillSecurities(database.database().handle(), rows);
+        fillSecurities(database.database(), rows);
         const TSQLParams tables = StockInfoSQLParams();
         const QString pending = PendingListSQL(StockListSQL(), tables, QStringLiteral("注销"));
         // The frame wraps the merged select in a select of its fields, as it does for every list.
@@ -130,25 +128,21 @@ BENCHMARK(BM_SecurityListOpen)->Unit(benchmark::kMillisecond);
 void BM_RawSecurityListStep(benchmark::State& state) {
     SecurityList& list = securities(kRows);
     mavu::sql::Database& engine = list.database.database();
-    sqlite3* db = engine.handle();
-    const std::string translated = engine.translate(list.listText.toStdString());
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, translated.c_str(), -1, &stmt, nullptr);
     const std::string source = list.listText.toStdString();
-    const int columns = sqlite3_column_count(stmt);
-    bindLiterals(stmt, source);
+    mavu::sql::NativeStatement stmt = engine.prepareNative(engine.translate(source));
+    const size_t columns = stmt.columnCount();
+    const std::deque<std::string> texts = bindLiterals(stmt, source);
     int64_t rows = 0;
     for (auto _ : state) {
         rows = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
+        while (stmt.step()) {
+            for (size_t c = 0; c < columns; ++c) {
                 readCell(stmt, c);
             }
             ++rows;
         }
-        sqlite3_reset(stmt);
+        stmt.reset();
     }
-    sqlite3_finalize(stmt);
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_RawSecurityListStep)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 // The fund structure window (menu 1502) opened by the host on the fund-house database, every node of its fund,
 // asset-unit and combi tree read, with the resident memory it added ("rss_mb"); against the three hand-written
-// SQLite selects of the same nodes, with the bytes of their texts ("text_mb").
+// selects in the backend's own dialect of the same nodes, with the bytes of their texts ("text_mb").
 
 #include <benchmark/benchmark.h>
 
@@ -53,7 +53,7 @@ void BM_RawCombiTreeOpen(benchmark::State& state) {
         nodes = 0;
         bytes = 0;
         for (const char* sql : kRawTreeNodes) {
-            nodes += mavu::bench::readRawRows(host.handle(), sql, &bytes);
+            nodes += mavu::bench::readRawRows(host.database(), sql, &bytes);
         }
     }
     state.counters["nodes"] = nodes;

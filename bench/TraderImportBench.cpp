@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
 #include <xlsxwriter.h>
 
 #include <map>
@@ -37,14 +36,14 @@ std::string traderName(int row) {
 struct TraderBenchSetup {
     TraderBenchSetup() {
         startBenchHost(dir, baseSchemaDatabase(dir.filePath(QStringLiteral("mavu.db"))), ui);
-        // Plain SQLite, which the generator's recursive select needs.
+        // The backend's own text, which the generator's recursive select needs.
         const std::string rivals = "insert into ttraderival (l_rival_id, vc_rival_code, vc_name, l_bank_id, c_status, "
                                    "c_trade_class) with recursive n(i) as (select 0 union all select i + 1 from n "
                                    "where i < " +
                                    std::to_string(kRivals - 1) +
                                    ") select i + 1, 'R' || i, '对手' || i, i + 1, '1', "
                                    "'1' from n";
-        sqlite3_exec(database().handle(), rivals.c_str(), nullptr, nullptr, nullptr);
+        database().executeNative(rivals);
     }
 
     static mavu::sql::Database& database() { return benchMainDatabase(); }
@@ -122,28 +121,25 @@ void BM_TraderImport(benchmark::State& state) {
 /// The same traders on one prepared insert in one transaction.
 void BM_RawInsertRows(benchmark::State& state) {
     const int rows = int(state.range(0));
-    sqlite3* h = setup().database().handle();
+    mavu::sql::Database& h = setup().database();
     for (auto _ : state) {
         state.PauseTiming();
         emptyTraders();
         state.ResumeTiming();
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(h,
-                           "INSERT INTO tstockrivaltrader (l_rival_id, vc_trader_id, vc_trader_name, vc_phone) "
-                           "VALUES (?1, ?2, ?3, '021-1234')",
-                           -1, &stmt, nullptr);
-        sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        mavu::sql::NativeStatement stmt =
+            h.prepareNative("INSERT INTO tstockrivaltrader (l_rival_id, vc_trader_id, vc_trader_name, vc_phone) "
+                            "VALUES (?1, ?2, ?3, '021-1234')");
+        h.begin();
         for (int i = 0; i < rows; ++i) {
             const std::string id = traderId(i);
             const std::string name = traderName(i);
-            sqlite3_bind_int64(stmt, 1, i % kRivals + 1);
-            sqlite3_bind_text(stmt, 2, id.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(stmt, 3, name.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
+            stmt.bind(1, mavu::sql::Value::integer(i % kRivals + 1));
+            stmt.bindText(2, id);
+            stmt.bindText(3, name);
+            stmt.step();
+            stmt.reset();
         }
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_finalize(stmt);
+        h.commit();
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }

@@ -63,11 +63,6 @@ QStringList initScripts(const QString& seed) {
 
 namespace {
 
-void removeDatabaseFiles(const QString& path) {
-    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(path + suffix);
-}
-
 SqlError systemError(const QString& what, const QString& path) {
     return SqlError(QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(errno))));
 }
@@ -140,7 +135,7 @@ void initDatabase(const QString& path, const QString& seed) {
             addAdministrator(db, password);
         db.commit();
     } catch (...) {
-        removeDatabaseFiles(path);
+        Database::remove(path);
         throw;
     }
 }

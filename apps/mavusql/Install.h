@@ -16,7 +16,7 @@ QStringList initScripts(const QString& seed);
 /// Creates a new database at `path` from the schema directory (MAVU_SCHEMA_DIR, else the source
 /// tree's schema/): its files in name order, the base seed, then schema/seed/<seed>.sql. The file,
 /// which holds password hashes, is readable and writable by its owner alone whatever the umask
-/// (SQLite gives its WAL and shared-memory files the same mode). Without the demo seed, which
+/// (the embedded database gives the files it keeps beside it the same mode). Without the demo seed, which
 /// brings its own, operator 1 is made the administrator with the password of MAVU_PASSWORD or asked
 /// on the terminal, at least kMinimumPasswordLength characters. Raises SqlError when the file
 /// exists or the password is refused, before anything is created; a failed creation leaves no file

@@ -63,12 +63,8 @@ void runStatement(mavu::sql::Database& db, std::string_view sql, mavu::sql::Bind
 }
 
 void printTables(mavu::sql::Database& db) {
-    const ResultSet tables =
-        db.query("select name from sqlite_schema where type = 'table' and substr(name, 1, 7) <> 'sqlite_' "
-                 "and substr(name, 1, 5) <> 'mavu_' order by name");
     print("TABLE_NAME\tROWS\n");
-    for (size_t r = 0; r < tables.rowCount(); ++r) {
-        const std::string name(tables.text(r, 0));
+    for (const std::string& name : db.tables()) {
         std::string quoted = "\"";
         for (const char c : name)
             quoted += c == '"' ? std::string("\"\"") : std::string(1, c);

@@ -95,17 +95,17 @@ QString dateTimeToStr(const QDateTime& v) {
                                                            : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QString julianDayText(double julianDay) {
-    const std::optional<mavu::sql::WallClock> clock = mavu::sql::wallClockOf(julianDay);
-    if (!clock) {
+QString dateCellText(const mavu::sql::ResultSet& rows, size_t row, size_t col) {
+    mavu::sql::WallClock clock{};
+    if (!rows.dateParts(row, col, clock.date, clock.msecsOfDay)) {
         return {};
     }
-    if (clock->date.year() < 1 || clock->date.year() > 9999) {
-        return dateTimeToStr(mavu::sql::fromJulianDay(julianDay));
+    if (clock.date.year() < 1 || clock.date.year() > 9999) {
+        return dateTimeToStr(rows.dateTime(row, col));
     }
     char out[19];
-    mavu::sql::writeWallClock(*clock, out);
-    return QString::fromLatin1(out, clock->msecsOfDay == 0 ? 10 : 19);
+    mavu::sql::writeWallClock(clock, out);
+    return QString::fromLatin1(out, clock.msecsOfDay == 0 ? 10 : 19);
 }
 
 QString textOf(const QVariant& v) {
@@ -152,7 +152,7 @@ double floatOf(const QVariant& v) {
         return 0;
     }
     if (isDateTime(v)) {
-        return mavu::sql::toJulianDay(v.toDateTime());
+        return mavu::sql::Value::date(v.toDateTime()).toReal();
     }
     if (mavu::isNumericVariant(v)) {
         return v.toDouble();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/sql/ResultSet.h"
+
 namespace mavu::dataset {
 
 /// Delphi's FloatToStr: up to 15 significant digits, fixed notation for magnitudes from 1e-5
@@ -11,13 +13,13 @@ namespace mavu::dataset {
 QString floatToStr(double v);
 /// "yyyy-MM-dd HH:mm:ss", or "yyyy-MM-dd" when the time of day is 0.
 QString dateTimeToStr(const QDateTime& v);
-/// The dateTimeToStr text of a date stored as a Julian day, made from its wall clock without a
-/// QDateTime ("" when out of range).
-QString julianDayText(double julianDay);
+/// The dateTimeToStr text of a result's date cell, made from its wall clock without a QDateTime ("" when
+/// out of range).
+QString dateCellText(const mavu::sql::ResultSet& rows, size_t row, size_t col);
 
-// Conversions of a field or parameter value (null QVariant for NULL). A number read as a
-// date-time is a Julian day, the form dates are stored in. Texts that do not convert raise
-// MavuError with Delphi's wording ("'x' is not a valid integer value").
+// Conversions of a field or parameter value (null QVariant for NULL). A date read as a number, and a
+// number read as a date-time, is the date's number in the engine (Value::date), its Julian day. Texts that do not
+// convert raise MavuError with Delphi's wording ("'x' is not a valid integer value").
 QString textOf(const QVariant& v);       ///< NULL gives ""; booleans "True"/"False"
 qlonglong integerOf(const QVariant& v);  ///< NULL gives 0; fractions round half to even; dates raise
 double floatOf(const QVariant& v);       ///< NULL gives 0

@@ -39,11 +39,10 @@ QString executableDir() {
 }
 
 std::shared_ptr<Database> sharedDatabase(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile()) {
+    const QString key = Database::connectionKey(path);
+    if (key.isEmpty()) {
         throw SqlError(QStringLiteral("%1: database file '%2' not found").arg(QString::fromUtf8(kConnectError), path));
     }
-    const QString key = info.canonicalFilePath();
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     std::weak_ptr<Database>& slot = r.databases[key];

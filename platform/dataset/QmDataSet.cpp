@@ -6,7 +6,6 @@
 
 #include "platform/base/MavuError.h"
 #include "platform/dataset/FieldConvert.h"
-#include "platform/sql/functions/JulianDay.h"
 
 using mavu::dataset::FilterExpression;
 using mavu::sql::Value;
@@ -451,7 +450,7 @@ QVariant TQmDataSet::storedValue(uint32_t row, int field) const {
     }
     // The usual pairs of field type and storage are read straight into the field's type.
     if (f.DataType() == ftDateTime && storage != Value::Type::Text) {
-        const QDateTime date = mavu::sql::fromJulianDay(m_result.real(row, col));
+        const QDateTime date = m_result.dateTime(row, col);
         return date.isValid() ? QVariant(date) : QVariant();
     }
     QVariant stored;
@@ -506,7 +505,7 @@ QString TQmDataSet::storedText(uint32_t row, int field) const {
         break;
     }
     if (type == ftDateTime && m_result.type(row, col) != Value::Type::Text) {
-        return mavu::dataset::julianDayText(m_result.real(row, col));
+        return mavu::dataset::dateCellText(m_result, row, col);
     }
     return mavu::dataset::textOf(storedValue(row, field));
 }

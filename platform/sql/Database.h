@@ -13,6 +13,8 @@
 
 #include "platform/sql/Binds.h"
 #include "platform/sql/Cursor.h"
+#include "platform/sql/Dialect.h"
+#include "platform/sql/NativeStatement.h"
 #include "platform/sql/ResultSet.h"
 #include "platform/sql/SqlError.h"
 #include "platform/sql/Value.h"
@@ -21,6 +23,7 @@ struct sqlite3;
 
 namespace mavu::sql {
 
+class Backend;
 class Database;
 
 /// A database function written in C++ (`sf_...`), callable from any SQL text.
@@ -61,7 +64,8 @@ struct OpenOptions {
     size_t cacheCapacity = 2048; ///< translated statements kept (LRU)
 };
 
-/// The embedded database: one SQLite file in WAL mode, spoken to in Oracle's dialect.
+/// The database, spoken to in Oracle's dialect, on the backend its connection description names (today
+/// the path of an embedded SQLite file, in WAL mode).
 /// Each text is translated once (cached by shape for selects and DML, by text otherwise) and run on prepared
 /// statements. A call that is not inside `begin()`/`commit()` is its own transaction:
 /// committed when it succeeds, rolled back when it fails. A PL/SQL block is one transaction
@@ -69,6 +73,7 @@ struct OpenOptions {
 /// Safe to use from several threads one at a time (calls are serialised).
 class Database {
 public:
+    /// Opens the database the connection description `path` names.
     explicit Database(const QString& path, OpenOptions options = {});
     ~Database();
     Database(const Database&) = delete;
@@ -86,7 +91,7 @@ public:
     int64_t execute(std::string_view sql, Binds* binds = nullptr);
     /// Runs a script of ';'-terminated statements (schema and seed files) in one transaction.
     void executeScript(std::string_view script);
-    /// The SQLite text a statement translates to (blocks: one line per step).
+    /// The backend's text a statement translates to (blocks: one line per step).
     std::string translate(std::string_view sql);
     /// The PostgreSQL text of one statement, translated against this database's tables; its binds print as $N,
     /// named in order in `binds`.
@@ -115,10 +120,29 @@ public:
     void setClock(std::function<QDateTime()> clock);
     QDateTime now() const;
 
-    /// The raw SQLite connection (benchmarks and low-level tests only).
+    /// Runs a text in the backend's own dialect, untranslated (statements separated by ';'); raises SqlError.
+    void executeNative(const std::string& text);
+    /// Prepares a statement in the backend's own dialect, untranslated; raises SqlError.
+    NativeStatement prepareNative(const std::string& text);
+    /// The dialect of the backend's own texts.
+    Dialect dialect() const;
+    /// Statements stepped since the database was opened (those that functions and procedures ran included).
+    std::uint64_t statementsRun() const;
+    /// The schema's tables (not the engine's own), by name.
+    std::vector<std::string> tables();
+    /// What every connection description of one existing database gives (today a file's canonical path),
+    /// so that they can share one Database; empty when the description names no database.
+    static QString connectionKey(const QString& path);
+    /// Removes the database the connection description names, with the files its backend keeps beside it.
+    static void remove(const QString& path);
+
+    /// The raw SQLite connection, until the tests that read it have moved to executeNative.
     sqlite3* handle() const;
 
 private:
+    /// The backend under the database, for the backend's own units (and benchmarks of its native API).
+    friend Backend& backendOf(Database& database);
+
     class Impl;
     std::unique_ptr<Impl> d;
 };

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include "platform/sql/Value.h"
@@ -19,7 +21,7 @@ struct ColumnInfo {
     std::string declaredType; ///< declared type of the source column ("NUMBER(10)", "VARCHAR2(32)", "DATE"); empty for
                               ///< expressions
     Value::Type firstType = Value::Type::Null; ///< storage type of the first non-NULL value, Null when there is none
-    bool isDate = false; ///< holds Oracle DATEs (Julian day numbers): declared DATE, or a date expression
+    bool isDate = false; ///< holds Oracle DATEs (Value::date): declared DATE, or a date expression
 };
 
 /// A result's blocks of cells or texts: the first is held in place, as most results have one block and
@@ -73,7 +75,13 @@ public:
     int64_t integer(size_t row, size_t col) const;
     double real(size_t row, size_t col) const;
     std::string_view text(size_t row, size_t col) const; ///< only for Text cells
+    /// The cell's value; a date column's number is a date (Value::isDate).
     Value value(size_t row, size_t col) const;
+    /// A date cell's wall-clock time; invalid for a cell that holds no number.
+    QDateTime dateTime(size_t row, size_t col) const;
+    /// A date cell's calendar day and time of day, without making a QDateTime; false for a cell that holds
+    /// no number or one beyond every date.
+    bool dateParts(size_t row, size_t col, QDate& date, int& msecsOfDay) const;
 
     // Building (used by the engine).
     void addColumn(ColumnInfo c) { columns().push_back(std::move(c)); }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include <QDateTime>
 #include <QStringView>
 #include <QVariant>
 
@@ -12,6 +13,8 @@ namespace mavu::sql {
 
 /// One SQL value as the engine moves it: NULL, integer, real or UTF-8 text.
 /// Oracle has no empty text: an empty text is NULL, so `text("")` gives a NULL value.
+/// A date (Oracle's DATE) is a number, its Julian day (the form the embedded database stores), tagged as a
+/// date, so that it stays one across the boundary: a bind of a QDateTime, a result of a DATE column.
 class Value {
 public:
     enum class Type : uint8_t { Null, Integer, Real, Text };
@@ -24,14 +27,19 @@ public:
     /// its text in Oracle's display form ("-18446744073709551616", "-.12345678901234567891"; see
     /// isExactNumberText); a number of type Real whose text keeps every digit.
     static Value exactNumber(std::string text) { return Value(Storage(Exact{std::move(text)})); }
+    /// A date at the wall-clock time `when` (invalid: NULL); of type Real, its Julian day.
+    static Value date(const QDateTime& when);
+    /// The date of a Julian day number, as a DATE is held.
+    static Value dateOfJulianDay(double julianDay) { return Value(Storage(Date{julianDay})); }
     static Value fromVariant(const QVariant& v);
     /// Makes the value the text, in UTF-8 (NULL for an empty one); a value that held a text keeps its
     /// buffer, so that values set row after row allocate only for a longer text.
     void setText(QStringView text);
 
-    Type type() const { return m_v.index() == kExact ? Type::Real : static_cast<Type>(m_v.index()); }
+    Type type() const { return m_v.index() >= kExact ? Type::Real : static_cast<Type>(m_v.index()); }
     bool isNull() const { return m_v.index() == 0; }
     bool isNumber() const { return type() == Type::Integer || type() == Type::Real; }
+    bool isDate() const { return m_v.index() == kDate; }
 
     int64_t toInt() const;
     double toReal() const;
@@ -42,6 +50,9 @@ public:
     std::string_view exactText() const {
         return m_v.index() == kExact ? std::string_view(std::get<kExact>(m_v).text) : "";
     }
+    /// A date's wall-clock time; invalid for any other value.
+    QDateTime toDateTime() const;
+    /// A QDateTime for a date.
     QVariant toVariant() const;
 
     bool operator==(const Value& o) const { return m_v == o.m_v; }
@@ -51,8 +62,13 @@ private:
         std::string text;
         bool operator==(const Exact&) const = default;
     };
-    using Storage = std::variant<std::monostate, int64_t, double, std::string, Exact>;
+    struct Date {
+        double julianDay;
+        bool operator==(const Date&) const = default;
+    };
+    using Storage = std::variant<std::monostate, int64_t, double, std::string, Exact, Date>;
     static constexpr size_t kExact = 4;
+    static constexpr size_t kDate = 5;
     explicit Value(Storage v) : m_v(std::move(v)) {}
     Storage m_v;
 };

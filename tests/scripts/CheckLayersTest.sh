@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs scripts/check-layers on a copy of the sources: it passes on them as they are, and fails, naming the fault,
-# on each planted include between sibling folders.
+# on each planted include between sibling folders, and on each include of a backend's header outside platform/sql.
 set -euo pipefail
 source_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 git -C "$source_dir" ls-files -z -- '*.cpp' '*.h' ':!tests' ':!bench' | (cd "$source_dir" && xargs -0 cp --parents -t "$work")
+git -C "$source_dir" ls-files -z -- bench/SqliteApiBench.cpp | (cd "$source_dir" && xargs -0 cp --parents -t "$work")
 mkdir -p "$work/scripts"
 cp "$source_dir/scripts/check-layers" "$work/scripts/"
 git -C "$work" init -q
@@ -26,6 +27,22 @@ plants=(
 )
 
 expect "sources as they are" "" "$work/scripts/check-layers"
+
+# Each case: its name, the file planted, and the backend header it includes.
+backend_plants=(
+    "backend interface in the dataset layer|platform/dataset/Planted.cpp|platform/sql/backend/Backend.h"
+    "SQLite backend in mavusql|apps/mavusql/Planted.cpp|platform/sql/sqlite/SqliteBackend.h"
+    "SQLite functions in a test|tests/sql/Planted.cpp|platform/sql/sqlite/functions/OracleFunctions.h"
+    "SQLite backend in a benchmark|bench/Planted.cpp|platform/sql/sqlite/SqliteBackend.h"
+)
+for plant in "${backend_plants[@]}"; do
+    IFS='|' read -r name file header <<<"$plant"
+    mkdir -p "$work/$(dirname "$file")"
+    printf '#include "%s"\n' "$header" >"$work/$file"
+    git -C "$work" add -A
+    expect "$name" "$file:1: includes $header, a backend's header, outside platform/sql" "$work/scripts/check-layers"
+    git -C "$work" rm -qf -- "$file"
+done
 for plant in "${plants[@]}"; do
     IFS='|' read -r name expected folders <<<"$plant"
     read -ra dirs <<<"$folders"

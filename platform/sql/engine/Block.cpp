@@ -194,7 +194,7 @@ int64_t Database::Impl::runBlock(std::string_view source, Binds& binds) {
     // Everything is translated before anything runs.
     const PlannedBlock block = planBlock(source);
     const DdlWatch watch{*this};
-    TransactionScope scope(db, transactions);
+    TransactionScope scope(*backend, transactions);
     const int64_t changes = runBlockSteps(source, block, scope, binds);
     scope.commit();
     return changes;

@@ -15,8 +15,7 @@ void Cursor::State::finish() {
     // The select's run is over: an interrupt requested during it has been met or came too late.
     if (interruptRequested.load(std::memory_order_relaxed))
         interruptRequested = false;
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
+    stmt->reset(false);
     stmt = nullptr;
     if (!temporary)
         entry->inCursor = false;
@@ -49,25 +48,24 @@ bool Cursor::next() {
     }
     std::lock_guard lock(d->mutex);
     const RowNumbers::Run numbering(d->rowNumbers, d->rowNumbering);
-    const int rc = sqlite3_step(d->stmt);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE) {
-        d->finish();
-        return false;
-    }
     try {
-        throwLastError(d->db);
+        if (oracleErrors([&] { return d->stmt->step(); }))
+            return true;
     } catch (...) {
         d->finish();
         throw;
     }
+    d->finish();
+    return false;
 }
 
 Value Cursor::value(size_t column) const {
     std::lock_guard lock(d->mutex);
-    if (d->stmt)
-        return valueOf(sqlite3_column_value(d->stmt, static_cast<int>(column)));
+    if (d->stmt) {
+        Value v = d->stmt->value(column);
+        return d->columns[column].isDate && v.isNumber() && v.exactText().empty() ? Value::dateOfJulianDay(v.toReal())
+                                                                                  : v;
+    }
     return d->held.value(d->nextHeld - 1, column);
 }
 

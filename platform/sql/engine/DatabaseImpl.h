@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "platform/sql/Database.h"
+#include "platform/sql/backend/Backend.h"
+#include "platform/sql/engine/OracleErrors.h"
 #include "platform/sql/engine/RowNumbers.h"
 #include "platform/sql/engine/Sequences.h"
 #include "platform/sql/engine/StatementCache.h"
@@ -22,10 +24,6 @@
 #include "platform/sql/translate/Translator.h"
 
 namespace mavu::sql {
-
-struct ConnectionCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
 
 /// A statement ready to run: its cache entry and, when its literals are lifted, the tokens its
 /// literals are bound from (the String and Number tokens among them, in order).
@@ -41,7 +39,7 @@ class PackedLiteral {
 public:
     explicit PackedLiteral(const Token& t)
         : m_offset(t.offset), m_lengthAndKind(t.length | (t.kind == TokenKind::Number ? kNumber : 0)) {
-        // SQLite binds no value over a gigabyte: a literal long enough to reach the kind bit is refused here.
+        // No value over a gigabyte is bound: a literal long enough to reach the kind bit is refused here.
         if (t.length & kNumber)
             throw SqlError(QStringLiteral("ORA-01704: string literal too long"));
     }
@@ -95,12 +93,12 @@ struct PlannedBlock {
 
 /// The result columns of a prepared statement: names, declared types, and which hold dates: a
 /// table's column declared DATE, an expression the translator types as one (`Statement::dateColumns`).
-std::vector<ColumnInfo> describeColumns(sqlite3_stmt* stmt, const Statement& statement);
+std::vector<ColumnInfo> describeColumns(const BackendStatement& stmt, const Statement& statement);
 
 /// A cursor's statement: stepping on the connection, or finished with its rows held.
 struct Cursor::State {
-    State(std::recursive_mutex& mutex, RowNumbers& rowNumbers, sqlite3* db, std::atomic<bool>& interruptRequested)
-        : mutex(mutex), rowNumbers(rowNumbers), db(db), interruptRequested(interruptRequested) {}
+    State(std::recursive_mutex& mutex, RowNumbers& rowNumbers, std::atomic<bool>& interruptRequested)
+        : mutex(mutex), rowNumbers(rowNumbers), interruptRequested(interruptRequested) {}
     ~State();
     State(const State&) = delete;
     State& operator=(const State&) = delete;
@@ -110,7 +108,6 @@ struct Cursor::State {
 
     std::recursive_mutex& mutex;
     RowNumbers& rowNumbers;
-    sqlite3* db;
     std::atomic<bool>& interruptRequested; ///< met once the select's last row is read or it failed
     Verb verb = Verb::Other;
     std::vector<ColumnInfo> columns;
@@ -118,8 +115,8 @@ struct Cursor::State {
     std::string text;                  ///< the statement's text, which its lifted literals view
     Binds binds;                       ///< the values the statement's parameters view
     CachedStatementPtr entry;          ///< keeps the prepared statement alive while stepping
-    PreparedStatement temporary;       ///< used when the entry's statement was already stepping
-    sqlite3_stmt* stmt = nullptr;      ///< the statement being stepped; nullptr once finished
+    BackendStatementPtr temporary;     ///< used when the entry's statement was already stepping
+    BackendStatement* stmt = nullptr;  ///< the statement being stepped; nullptr once finished
     std::vector<int64_t> rowNumbering; ///< its rownum counters between steps
     ResultSet held;                    ///< the rows of a select that ran whole
     size_t nextHeld = 0;
@@ -148,7 +145,7 @@ public:
     private:
         Impl& m_impl;
     };
-    /// SQLite's progress handler: non-zero stops the statement stepping (an interrupt, a timeout).
+    /// The backend's stop check: non-zero stops the statement stepping (an interrupt, a timeout).
     static int stopsHere(void* impl);
 
     bool tableColumns(std::string_view lowerName, std::vector<std::string>& columns) const override;
@@ -186,7 +183,7 @@ public:
     std::unique_ptr<Cursor::State> cursorOf(std::string_view sql, const Binds& binds);
     /// The entry's prepared statement, or `temporary` prepared anew while that one is still
     /// stepping further up the call stack (a function or procedure running SQL) or is a cursor's.
-    sqlite3_stmt* statementOf(CachedStatement& entry, PreparedStatement& temporary);
+    BackendStatement* statementOf(CachedStatement& entry, BackendStatementPtr& temporary);
     /// Prepares the entry's statement unless it is prepared: the schema's names are resolved.
     void compile(CachedStatement& entry);
     /// `shapeKey` receives the shape key of a statement whose literals are lifted.
@@ -220,10 +217,11 @@ public:
     void callProcedure(const PlannedCall& call, Binds& binds);
     std::string describeBlock(std::string_view source);
 
-    /// Runs `work` for the statement `sql`; a busy database is reported naming the statement that waited.
+    /// Runs `work` for the statement `sql`; a backend's failure is raised as Oracle reports it, a busy
+    /// database naming the statement that waited.
     template <typename Work> auto namingBusy(std::string_view sql, Work work) -> decltype(work()) {
         try {
-            return work();
+            return oracleErrors(work);
         } catch (const DatabaseBusy&) {
             throw busyError(sql, busyTimeoutMs);
         }
@@ -232,10 +230,9 @@ public:
     Database& owner;
     QString path;
     int busyTimeoutMs;
-    std::unique_ptr<sqlite3, ConnectionCloser> connection; // first member: closed last
-    sqlite3* db = nullptr;
+    std::function<QDateTime()> clock; // before the backend, whose functions read it
+    std::unique_ptr<Backend> backend;
     std::recursive_mutex mutex;
-    std::function<QDateTime()> clock;
     StatementCache cache;
     /// planText's buffers for the masked text it looks up and its literals, which a statement found
     /// by that text is bound from (before anything else is planned).
@@ -247,7 +244,8 @@ public:
     Sequences sequences;
     RowNumbers rowNumbers;
     TransactionState transactions;
-    uint64_t ddlRuns = 0; ///< DDL statements run so far
+    uint64_t ddlRuns = 0;       ///< DDL statements run so far
+    uint64_t statementsRun = 0; ///< statements stepped since the database was opened
     struct UserTransaction {
         std::unique_ptr<TransactionScope> scope;
         uint64_t ddlRunsAtBegin;
@@ -259,15 +257,9 @@ public:
     std::atomic<bool> interruptRequested{false};    ///< interrupt() was called and no statement met it yet
     std::map<std::string, Procedure, std::less<>> procedures;
     std::set<std::string, std::less<>> zeroArgFunctions;
-    struct TableColumns {
-        std::vector<std::string> names;       ///< lower case
-        std::vector<std::string> types;       ///< declared types, lower case
-        std::vector<std::string> oracleTypes; ///< `types`, and a view's expression columns' types
-        TableKeys keys;
-    };
     /// A table's columns as the schema has them; read once after each change of the schema.
-    const TableColumns& columnsOf(std::string_view lowerName) const;
-    mutable std::map<std::string, TableColumns, std::less<>> columnCache;
+    const TableDescription& columnsOf(std::string_view lowerName) const;
+    mutable std::map<std::string, TableDescription, std::less<>> columnCache;
     bool dictionaryMade = false; ///< the dictionary views exist on the connection
 };
 

@@ -14,7 +14,6 @@
 
 #include "platform/sql/Database.h"
 #include "platform/sql/SqlError.h"
-#include "platform/sql/functions/OracleFunctions.h"
 
 namespace mavu::sql {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/sql/functions/JulianDay.h"
+
 namespace mavu::sql {
 
 int64_t ResultSet::integer(size_t row, size_t col) const {
@@ -48,15 +50,34 @@ Value ResultSet::value(size_t row, size_t col) const {
     const Cell& c = cell(row, col);
     switch (c.type) {
     case Value::Type::Integer:
-        return Value::integer(c.i);
+        return columns()[col].isDate ? Value::dateOfJulianDay(static_cast<double>(c.i)) : Value::integer(c.i);
     case Value::Type::Real:
-        return c.length ? Value::exactNumber(std::string(bytes(c))) : Value::real(c.d);
+        if (c.length)
+            return Value::exactNumber(std::string(bytes(c)));
+        return columns()[col].isDate ? Value::dateOfJulianDay(c.d) : Value::real(c.d);
     case Value::Type::Text:
         return Value::text(std::string(text(row, col)));
     case Value::Type::Null:
         break;
     }
     return {};
+}
+
+QDateTime ResultSet::dateTime(size_t row, size_t col) const {
+    const Value::Type t = type(row, col);
+    return t == Value::Type::Integer || t == Value::Type::Real ? fromJulianDay(real(row, col)) : QDateTime();
+}
+
+bool ResultSet::dateParts(size_t row, size_t col, QDate& date, int& msecsOfDay) const {
+    const Value::Type t = type(row, col);
+    if (t != Value::Type::Integer && t != Value::Type::Real)
+        return false;
+    const std::optional<WallClock> clock = wallClockOf(real(row, col));
+    if (!clock)
+        return false;
+    date = clock->date;
+    msecsOfDay = clock->msecsOfDay;
+    return true;
 }
 
 std::string displayText(const Value& v, const ColumnInfo& column) {

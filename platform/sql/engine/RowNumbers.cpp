@@ -2,24 +2,21 @@
 
 #include <cstddef>
 
-#include <sqlite3.h>
+#include "platform/sql/SqlError.h"
 
 namespace mavu::sql {
 
-namespace {
-
-void callNext(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    const sqlite3_int64 slot = argc > 0 ? sqlite3_value_int64(argv[0]) : 0;
-    const int64_t n = static_cast<RowNumbers*>(sqlite3_user_data(ctx))->next(static_cast<int>(slot));
-    if (n < 0)
-        return sqlite3_result_error(ctx, "ora_rownum: invalid counter slot", -1);
-    sqlite3_result_int64(ctx, n);
-}
-
-} // namespace
-
-RowNumbers::RowNumbers(sqlite3* db) {
-    sqlite3_create_function_v2(db, "ora_rownum", -1, SQLITE_UTF8, this, &callNext, nullptr, nullptr, nullptr);
+RowNumbers::RowNumbers(Backend& backend) {
+    backend.createFunction(
+        "ora_rownum", -1,
+        [this](FunctionCall& call) {
+            const std::span<const Value> args = call.arguments();
+            const int64_t n = next(args.empty() ? 0 : static_cast<int>(args.front().toInt()));
+            if (n < 0)
+                throw SqlError(QStringLiteral("ora_rownum: invalid counter slot"));
+            return Value::integer(n);
+        },
+        false);
 }
 
 RowNumbers::Run::Run(RowNumbers& numbers, std::vector<int64_t>& counters)

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-struct sqlite3;
+#include "platform/sql/backend/Backend.h"
 
 namespace mavu::sql {
 
@@ -12,8 +12,8 @@ namespace mavu::sql {
 /// statement run from inside another (by a function or procedure) leaves the outer one's alone.
 class RowNumbers {
 public:
-    /// Registers ora_rownum on `db`.
-    explicit RowNumbers(sqlite3* db);
+    /// Registers ora_rownum on `backend`.
+    explicit RowNumbers(Backend& backend);
 
     /// The counters of a statement while it steps: `counters` (one per slot) serve its rownum
     /// calls until the run ends, and then hold their values for the statement's next step.

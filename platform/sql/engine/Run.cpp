@@ -49,17 +49,17 @@ int literalNumber(const char* name) {
 }
 
 // Parameters @1..@liftedCount of the translation are the lifted literals (but for those kept in
-// its text); every other one is a caller's bind. SQLite numbers parameters by first appearance,
+// its text); every other one is a caller's bind. A backend may number parameters by first appearance,
 // so a bind written before a lifted literal could take the literal's number; that would bind
 // wrong values, so it fails.
-void mapParameters(sqlite3_stmt* stmt, CachedStatement& entry) {
+void mapParameters(const BackendStatement& stmt, CachedStatement& entry) {
     const Statement& statement = entry.statement;
-    const int count = sqlite3_bind_parameter_count(stmt);
+    const int count = stmt.parameterCount();
     entry.parameters.assign(static_cast<size_t>(count), Parameter{});
     entry.literalSlots.assign(static_cast<size_t>(statement.liftedCount), 0);
     entry.liftedSlots = 0;
     for (int i = 1; i <= count; ++i) {
-        const char* name = sqlite3_bind_parameter_name(stmt, i);
+        const char* name = stmt.parameterName(i);
         Parameter& p = entry.parameters[static_cast<size_t>(i - 1)];
         const int literal = literalNumber(name);
         if (literal >= 1 && literal <= statement.liftedCount) {
@@ -77,7 +77,7 @@ void mapParameters(sqlite3_stmt* stmt, CachedStatement& entry) {
 
 // A caller's bind is taken by name when the caller has one of that name, else it is the next
 // positional one.
-void bindParameters(sqlite3_stmt* stmt, const CachedStatement& entry, const PlannedStatement& planned,
+void bindParameters(BackendStatement& stmt, const CachedStatement& entry, const PlannedStatement& planned,
                     const Binds& binds) {
     // The literals are the statement's String and Number tokens, in order; a kept one is in the text.
     if (entry.liftedSlots > 0) {
@@ -88,7 +88,7 @@ void bindParameters(sqlite3_stmt* stmt, const CachedStatement& entry, const Plan
             if (literal >= entry.literalSlots.size())
                 break;
             if (const int slot = entry.literalSlots[literal++])
-                bindLiteral(stmt, slot, planned.source, t);
+                stmt.bindLiteral(slot, planned.source, t);
         }
         if (literal < entry.literalSlots.size())
             throw SqlError(QStringLiteral("ORA-01008: not all variables bound"));
@@ -109,7 +109,7 @@ void bindParameters(sqlite3_stmt* stmt, const CachedStatement& entry, const Plan
             v = &binds.positional[positional++];
         if (!v)
             throw SqlError(QStringLiteral("ORA-01008: not all variables bound"));
-        bindValue(stmt, static_cast<int>(i) + 1, *v);
+        stmt.bind(static_cast<int>(i) + 1, *v);
     }
 }
 
@@ -117,51 +117,6 @@ bool isDateType(std::string_view declared) {
     constexpr std::string_view date = "date";
     return declared.size() == date.size() &&
            std::equal(declared.begin(), declared.end(), date.begin(), [](char a, char b) { return (a | 0x20) == b; });
-}
-
-/// Appends the row's `count` cells. While `noting` it also notes each column's first non-NULL storage
-/// type in `noted` and returns how many columns have none yet; a result stops noting once every column has one.
-template <bool noting> size_t appendRow(sqlite3_stmt* stmt, ResultSet& out, size_t count, Value::Type* noted) {
-    size_t untyped = 0;
-    for (size_t c = 0; c < count; ++c) {
-        // One value handle per cell: each sqlite3_column_* call repeats the column lookup.
-        sqlite3_value* v = sqlite3_column_value(stmt, static_cast<int>(c));
-        Value::Type type = Value::Type::Null;
-        const int stored = sqlite3_value_type(v); // reading a BLOB's text may make it a text
-        switch (stored) {
-        case SQLITE_INTEGER:
-            out.appendInteger(sqlite3_value_int64(v));
-            type = Value::Type::Integer;
-            break;
-        case SQLITE_FLOAT:
-            out.appendReal(sqlite3_value_double(v));
-            type = Value::Type::Real;
-            break;
-        case SQLITE_TEXT:
-        case SQLITE_BLOB: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            const auto bytes = static_cast<size_t>(sqlite3_value_bytes(v));
-            // A BLOB of a number's text is an exact NUMBER (Value::exactNumber).
-            if (stored == SQLITE_BLOB && isExactNumberText(std::string_view(text, bytes))) {
-                out.appendExactNumber(text, bytes);
-                type = Value::Type::Real;
-                break;
-            }
-            out.appendText(text, bytes);
-            type = bytes == 0 ? Value::Type::Null : Value::Type::Text;
-            break;
-        }
-        default:
-            out.appendNull();
-            break;
-        }
-        if constexpr (noting) {
-            if (noted[c] == Value::Type::Null)
-                noted[c] = type;
-            untyped += noted[c] == Value::Type::Null;
-        }
-    }
-    return untyped;
 }
 
 bool hasLiterals(std::span<const Token> tokens) {
@@ -203,27 +158,21 @@ private:
 // Leaves a statement reusable and drops its bindings, which view the caller's values, unless
 // they are bound again before its next step.
 struct ResetOnExit {
-    sqlite3_stmt* stmt;
+    BackendStatement& stmt;
     bool keepBindings;
-    ~ResetOnExit() {
-        sqlite3_reset(stmt);
-        if (!keepBindings)
-            sqlite3_clear_bindings(stmt);
-    }
+    ~ResetOnExit() { stmt.reset(keepBindings); }
 };
 
 } // namespace
 
-std::vector<ColumnInfo> describeColumns(sqlite3_stmt* stmt, const Statement& statement) {
+std::vector<ColumnInfo> describeColumns(const BackendStatement& stmt, const Statement& statement) {
     std::vector<ColumnInfo> columns;
-    const int count = sqlite3_column_count(stmt);
-    for (int c = 0; c < count; ++c) {
-        const char* declared = sqlite3_column_decltype(stmt, c);
-        ColumnInfo info{sqlite3_column_name(stmt, c), declared ? declared : "", Value::Type::Null};
+    const size_t count = stmt.columnCount();
+    for (size_t c = 0; c < count; ++c) {
+        const std::optional<std::string> declared = stmt.declaredType(c);
+        ColumnInfo info{stmt.columnName(c), declared.value_or(std::string()), Value::Type::Null};
         // A table's column has the type it was declared with; an expression the type the translator tells.
-        const auto known = static_cast<size_t>(c);
-        info.isDate =
-            declared ? isDateType(declared) : known < statement.dateColumns.size() && statement.dateColumns[known];
+        info.isDate = declared ? isDateType(*declared) : c < statement.dateColumns.size() && statement.dateColumns[c];
         columns.push_back(std::move(info));
     }
     return columns;
@@ -304,7 +253,7 @@ std::unique_ptr<Cursor::State> Database::Impl::openCursor(std::string_view sql, 
 }
 
 std::unique_ptr<Cursor::State> Database::Impl::cursorOf(std::string_view sql, const Binds& binds) {
-    auto state = std::make_unique<Cursor::State>(mutex, rowNumbers, db, interruptRequested);
+    auto state = std::make_unique<Cursor::State>(mutex, rowNumbers, interruptRequested);
     state->binds = binds;
     // A block runs whole here, on the caller's text: a script's block may be as long as the script.
     if (isBlock(sql)) {
@@ -329,9 +278,10 @@ std::unique_ptr<Cursor::State> Database::Impl::cursorOf(std::string_view sql, co
     }
     state->entry = planned->entry;
     state->stmt = statementOf(*state->entry, state->temporary);
+    ++statementsRun;
     state->entry->inCursor = !state->temporary;
-    bindParameters(state->stmt, *state->entry, *planned, state->binds);
-    state->columns = describeColumns(state->stmt, statement);
+    bindParameters(*state->stmt, *state->entry, *planned, state->binds);
+    state->columns = describeColumns(*state->stmt, statement);
     state->rowNumbering.assign(statement.rownumCounters.size(), 0);
     return state;
 }
@@ -401,8 +351,8 @@ int64_t Database::Impl::runStatement(const PlannedStatement& planned, const Bind
     const bool writes = statement.kind != StatementKind::Select || statement.usesSequences;
     // Outside a transaction a writing statement is its own; inside one it joins it.
     std::optional<TransactionScope> scope;
-    if (writes && sqlite3_get_autocommit(db)) {
-        scope.emplace(db, transactions);
+    if (writes && !backend->inTransaction()) {
+        scope.emplace(*backend, transactions);
         scope->open();
     }
     const int64_t changes = step(planned, binds, out);
@@ -418,16 +368,16 @@ int64_t Database::Impl::runStatement(const PlannedStatement& planned, const Bind
 void Database::Impl::compile(CachedStatement& entry) {
     if (entry.prepared)
         return;
-    PreparedStatement prepared = prepare(db, entry.statement.sqlite, SQLITE_PREPARE_PERSISTENT);
-    mapParameters(prepared.get(), entry);
+    BackendStatementPtr prepared = oracleErrors([&] { return backend->prepare(entry.statement.sqlite, true); });
+    mapParameters(*prepared, entry);
     entry.prepared = std::move(prepared);
 }
 
-sqlite3_stmt* Database::Impl::statementOf(CachedStatement& entry, PreparedStatement& temporary) {
+BackendStatement* Database::Impl::statementOf(CachedStatement& entry, BackendStatementPtr& temporary) {
     compile(entry);
-    if (!entry.inCursor && !sqlite3_stmt_busy(entry.prepared.get()))
+    if (!entry.inCursor && !entry.prepared->busy())
         return entry.prepared.get();
-    temporary = prepare(db, entry.statement.sqlite);
+    temporary = backend->prepare(entry.statement.sqlite, false);
     return temporary.get();
 }
 
@@ -436,8 +386,8 @@ int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds
     const Statement& statement = entry.statement;
     std::vector<int64_t> counters(statement.rownumCounters.size());
     const RowNumbers::Run numbering(rowNumbers, counters);
-    PreparedStatement temporary;
-    sqlite3_stmt* stmt = statementOf(entry, temporary);
+    BackendStatementPtr temporary;
+    BackendStatement& stmt = *statementOf(entry, temporary);
     const ResetOnExit reset{stmt, keepBindings && !temporary};
     bindParameters(stmt, entry, planned, binds);
     if (out) {
@@ -450,18 +400,18 @@ int64_t Database::Impl::step(const PlannedStatement& planned, const Binds& binds
     }
     const size_t count = out ? entry.columns->size() : 0;
     NotedTypes noted(count);
-    int rc;
     size_t untyped = count;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        if (out && untyped)
-            untyped = appendRow<true>(stmt, *out, count, noted.data());
-        else if (out)
-            appendRow<false>(stmt, *out, count, nullptr);
-    if (rc != SQLITE_DONE)
-        throwLastError(db, statement.kind);
+    ++statementsRun;
+    oracleErrors(
+        [&] {
+            while (stmt.step())
+                if (out)
+                    untyped = stmt.appendRow(*out, count, untyped ? noted.data() : nullptr);
+        },
+        statement.kind);
     if (out)
         out->shareColumns(columnsNoted(entry, noted.types()));
-    return changesRows(statement.kind) ? sqlite3_changes64(db) : 0;
+    return changesRows(statement.kind) ? backend->changes() : 0;
 }
 
 } // namespace mavu::sql

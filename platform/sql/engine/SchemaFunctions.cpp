@@ -4,13 +4,13 @@
 
 namespace mavu::sql {
 
-void registerSchemaFunctions(Database& db) {
+void registerSchemaFunctions(Database& db, Backend& backend) {
     // The business date (yyyymmdd) of the system record; NULL while there is none.
     db.registerFunction("sf_init_date", 0, [](Database& d, std::span<const Value>) {
         const ResultSet rows = d.query("select l_init_date from tsysteminfo");
         return rows.rowCount() > 0 ? rows.value(0, 0) : Value();
     });
-    registerSchemaRoutines(db);
+    registerSchemaRoutines(db, backend);
 }
 
 } // namespace mavu::sql

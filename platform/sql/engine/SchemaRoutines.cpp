@@ -10,16 +10,15 @@
 #include <QString>
 
 #include "platform/sql/Database.h"
+#include "platform/sql/backend/Backend.h"
 #include "platform/sql/engine/BondRoutines.h"
 #include "platform/sql/engine/DerivativeRoutines.h"
 #include "platform/sql/engine/FlowRoutines.h"
 #include "platform/sql/engine/HoldingRoutines.h"
 #include "platform/sql/engine/MarketRoutines.h"
 #include "platform/sql/engine/OracleErrors.h"
-#include "platform/sql/engine/Sqlite.h"
 #include "platform/sql/engine/StockCheckRoutines.h"
 #include "platform/sql/engine/ValuationRoutines.h"
-#include "platform/sql/functions/OracleFunctions.h"
 
 namespace mavu::sql {
 
@@ -84,22 +83,17 @@ std::unordered_set<int64_t> fundsOfQueryRight(Database& db, int64_t operatorNo) 
 /// (layer '1') through his own rows or his roles' rows of topfundright, else 0. The kind and layer arguments
 /// are passed as 1 by every caller. The operator's funds are read once and kept while his argument stays the
 /// same constant of the statement, so that a statement over many funds reads the rights once.
-void haveFundRights(sqlite3_context* ctx, int, sqlite3_value** argv) {
+Value haveFundRights(Database& db, FunctionCall& call) {
     using Funds = std::unordered_set<int64_t>;
-    try {
-        const int64_t fund = valueOf(argv[2]).toInt();
-        if (const auto* kept = static_cast<const Funds*>(sqlite3_get_auxdata(ctx, 1))) {
-            setResult(ctx, Value::integer(kept->count(fund) > 0 ? 1 : 0));
-            return;
-        }
-        auto funds = std::make_unique<Funds>(
-            fundsOfQueryRight(*static_cast<Database*>(sqlite3_user_data(ctx)), valueOf(argv[1]).toInt()));
-        setResult(ctx, Value::integer(funds->count(fund) > 0 ? 1 : 0));
-        // SQLite may free the set at once: it is not used after this.
-        sqlite3_set_auxdata(ctx, 1, funds.release(), [](void* p) { delete static_cast<Funds*>(p); });
-    } catch (const std::exception& e) {
-        setResultError(ctx, e);
-    }
+    const std::span<const Value> args = call.arguments();
+    const int64_t fund = args[2].toInt();
+    if (const auto* kept = static_cast<const Funds*>(call.kept(1)))
+        return Value::integer(kept->count(fund) > 0 ? 1 : 0);
+    auto funds = std::make_unique<Funds>(fundsOfQueryRight(db, args[1].toInt()));
+    const Value result = Value::integer(funds->count(fund) > 0 ? 1 : 0);
+    // The backend may free the set at once: it is not used after this.
+    call.keep(1, funds.release(), [](void* p) { delete static_cast<Funds*>(p); });
+    return result;
 }
 
 /// Deletes the fund's rows of table whose column names a unit (other than -1) the fund no longer has.
@@ -114,15 +108,15 @@ void removeRowsOfGoneUnits(ProcedureCall& call, const std::string& table, const 
 
 } // namespace
 
-void registerSchemaRoutines(Database& db) {
+void registerSchemaRoutines(Database& db, Backend& backend) {
     db.registerFunction("sf_str_add", 2, strAdd, true);
     db.registerFunction("sf_str_minus", 2, strMinus, true);
     db.registerFunction("sf_str_exists", 2, strExists, true);
-    if (sqlite3_create_function_v2(db.handle(), "sf_gethavefundrights", 4, SQLITE_UTF8, &db, &haveFundRights, nullptr,
-                                   nullptr, nullptr) != SQLITE_OK) {
-        throwLastError(db.handle());
-    }
-    registerConcatAggregate(db.handle(), "sf_z9_concat");
+    oracleErrors([&] {
+        backend.createFunction(
+            "sf_gethavefundrights", 4, [&db](FunctionCall& call) { return haveFundRights(db, call); }, false);
+        backend.createConcatAggregate("sf_z9_concat");
+    });
     // Both refreshes bring a fund's order stockholders and trading seats in line with its structure: rows of
     // asset units and combis that are gone go; fund-level rows (-1) stay.
     db.registerProcedure("sp_refresh_entrustholder", [](ProcedureCall& call) {

@@ -10,7 +10,7 @@ void Database::Impl::executeScript(std::string_view script) {
     const std::vector<Token> tokens = tokenize(script);
     const std::vector<std::span<const Token>> statements = splitScript(script, tokens);
     const DdlWatch watch{*this};
-    TransactionScope scope(db, transactions);
+    TransactionScope scope(*backend, transactions);
     scope.open();
     Binds none;
     for (const std::span<const Token> piece : statements) {

@@ -10,23 +10,23 @@
 #include <vector>
 
 #include "platform/sql/ResultSet.h"
-#include "platform/sql/engine/Sqlite.h"
+#include "platform/sql/backend/Backend.h"
 #include "platform/sql/translate/Translator.h"
 
 namespace mavu::sql {
 
-/// Where the value of one SQLite parameter comes from.
+/// Where the value of one parameter of the backend's statement comes from.
 struct Parameter {
     int literal = -1; ///< index of the lifted literal, or -1 for a caller's bind
     std::string name; ///< the caller's bind name (normalised); empty for a positional one
 };
 
-/// A translated statement and its prepared SQLite statement (prepared on first run).
+/// A translated statement and its prepared statement of the backend (prepared on first run).
 struct CachedStatement {
     Statement statement;
-    PreparedStatement prepared;
-    std::vector<Parameter> parameters; ///< by SQLite parameter index - 1, known once prepared
-    /// SQLite parameter index of each literal, in token order; 0 for one kept in the text.
+    BackendStatementPtr prepared;
+    std::vector<Parameter> parameters; ///< by parameter index - 1, known once prepared
+    /// The parameter index of each literal, in token order; 0 for one kept in the text.
     std::vector<int> literalSlots;
     size_t liftedSlots = 0; ///< the parameters that are lifted literals
     bool inCursor = false;  ///< `prepared` belongs to an open cursor, stepped or not

@@ -1,7 +1,5 @@
 #include "platform/sql/engine/Transaction.h"
 
-#include "platform/sql/engine/Sqlite.h"
-
 namespace mavu::sql {
 
 TransactionScope::~TransactionScope() {
@@ -17,17 +15,12 @@ TransactionScope::~TransactionScope() {
 void TransactionScope::open() {
     if (m_open)
         return;
-    if (sqlite3_get_autocommit(m_db)) {
-        if (!m_state.syncLevelSet) {
-            // In WAL mode NORMAL keeps every commit safe from a crash of the process.
-            exec(m_db, "PRAGMA synchronous=NORMAL");
-            m_state.syncLevelSet = true;
-        }
-        exec(m_db, "BEGIN IMMEDIATE");
+    if (!m_backend.inTransaction()) {
+        m_backend.begin();
         m_savepoint.clear();
     } else {
         m_savepoint = "mavu_sp" + std::to_string(m_state.savepointDepth + 1);
-        exec(m_db, ("SAVEPOINT " + m_savepoint).c_str());
+        m_backend.savepoint(m_savepoint);
         ++m_state.savepointDepth;
     }
     m_open = true;
@@ -36,20 +29,22 @@ void TransactionScope::open() {
 void TransactionScope::commit() {
     if (!m_open)
         return;
-    exec(m_db, m_savepoint.empty() ? "COMMIT" : ("RELEASE " + m_savepoint).c_str());
+    if (m_savepoint.empty())
+        m_backend.commit();
+    else
+        m_backend.releaseSavepoint(m_savepoint);
     close();
 }
 
 void TransactionScope::rollback() {
     if (!m_open)
         return;
-    // SQLite ends the whole transaction by itself after some failures (disk full, interrupt).
-    const bool lost = sqlite3_get_autocommit(m_db) != 0;
-    if (!lost) {
+    // A backend may end the whole transaction by itself after some failures (disk full, interrupt).
+    if (m_backend.inTransaction()) {
         if (m_savepoint.empty())
-            exec(m_db, "ROLLBACK");
+            m_backend.rollback();
         else
-            exec(m_db, ("ROLLBACK TO " + m_savepoint + "; RELEASE " + m_savepoint).c_str());
+            m_backend.rollbackToSavepoint(m_savepoint);
     }
     close();
 }

@@ -2,26 +2,23 @@
 
 #include <string>
 
-struct sqlite3;
+#include "platform/sql/backend/Backend.h"
 
 namespace mavu::sql {
 
 /// What the units of work of one connection share.
 struct TransactionState {
     int savepointDepth = 0; ///< the connection's open savepoints, for unique names
-    /// The commits' sync level is set. Setting it reads the schema, which a connection that never
-    /// writes (a tool running one select) does not need: it is set before the first write.
-    bool syncLevelSet = false;
 };
 
-/// One unit of work. When no transaction is open it is the database transaction
-/// (BEGIN IMMEDIATE, so that the write lock is taken up front and never upgraded);
+/// One unit of work. When no transaction is open it is the database transaction (Backend::begin, which
+/// takes the write lock up front);
 /// inside one it is a savepoint, so that it can be undone without undoing its caller.
 /// It opens lazily, may be committed and reopened (a block's `commit;`), and is rolled back
 /// when destroyed open.
 class TransactionScope {
 public:
-    TransactionScope(sqlite3* db, TransactionState& state) : m_db(db), m_state(state) {}
+    TransactionScope(Backend& backend, TransactionState& state) : m_backend(backend), m_state(state) {}
     ~TransactionScope();
     TransactionScope(const TransactionScope&) = delete;
     TransactionScope& operator=(const TransactionScope&) = delete;
@@ -33,7 +30,7 @@ public:
 private:
     void close();
 
-    sqlite3* m_db;
+    Backend& m_backend;
     TransactionState& m_state;
     bool m_open = false;
     std::string m_savepoint; ///< empty for the database transaction

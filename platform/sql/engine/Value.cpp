@@ -73,14 +73,22 @@ Value Value::fromVariant(const QVariant& v) {
     case QMetaType::Float:
         return real(v.toDouble());
     case QMetaType::QDate:
-        return real(toJulianDay(v.toDate().startOfDay()));
+        return date(v.toDate().startOfDay());
     case QMetaType::QDateTime:
-        return real(toJulianDay(v.toDateTime()));
+        return date(v.toDateTime());
     case QMetaType::QByteArray:
         return text(v.toByteArray().toStdString());
     default:
         return text(v.toString().toStdString());
     }
+}
+
+Value Value::date(const QDateTime& when) {
+    return when.isValid() ? dateOfJulianDay(toJulianDay(when)) : Value();
+}
+
+QDateTime Value::toDateTime() const {
+    return isDate() ? fromJulianDay(std::get<kDate>(m_v).julianDay) : QDateTime();
 }
 
 void Value::setText(QStringView text) {
@@ -103,6 +111,8 @@ void Value::setText(QStringView text) {
 int64_t Value::toInt() const {
     if (m_v.index() == kExact)
         return truncateToInt(textToReal(std::get<kExact>(m_v).text));
+    if (isDate())
+        return truncateToInt(std::get<kDate>(m_v).julianDay);
     switch (type()) {
     case Type::Null:
         return 0;
@@ -125,6 +135,8 @@ int64_t Value::toInt() const {
 double Value::toReal() const {
     if (m_v.index() == kExact)
         return textToReal(std::get<kExact>(m_v).text);
+    if (isDate())
+        return std::get<kDate>(m_v).julianDay;
     switch (type()) {
     case Type::Null:
         return 0;
@@ -141,6 +153,8 @@ double Value::toReal() const {
 std::string Value::toText() const {
     if (m_v.index() == kExact)
         return std::get<kExact>(m_v).text;
+    if (isDate())
+        return formatOracleNumber(std::get<kDate>(m_v).julianDay);
     switch (type()) {
     case Type::Null:
         return {};
@@ -157,6 +171,8 @@ std::string Value::toText() const {
 QVariant Value::toVariant() const {
     if (m_v.index() == kExact)
         return QVariant(toReal()); // a QVariant holds no wider number
+    if (isDate())
+        return QVariant(toDateTime());
     switch (type()) {
     case Type::Null:
         return {};

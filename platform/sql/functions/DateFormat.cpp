@@ -9,8 +9,8 @@
 #include <QDate>
 
 #include "platform/sql/SqlError.h"
-#include "platform/sql/functions/Function.h"
 #include "platform/sql/functions/JulianDay.h"
+#include "platform/sql/functions/Raise.h"
 
 namespace mavu::sql {
 

@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "platform/sql/Catalog.h"
+#include "platform/sql/Dialect.h"
 #include "platform/sql/lexer/Token.h"
 
 namespace mavu::sql {
 
 enum class StatementKind { Select, Insert, Update, Delete, Ddl, Truncate, Block };
-
-/// The SQL dialects a statement translates to: the engine's SQLite database, a PostgreSQL server.
-enum class Dialect { Sqlite, Postgres };
 
 /// One statement translated to SQLite (or, for Dialect::Postgres, to PostgreSQL: `sqlite` holds the server's
 /// text with its literals in place and its binds as $N, `bindNames` naming them).

@@ -94,11 +94,8 @@ TEST(InstallationOpen, OpensAgainOnceFoundToBeOne) {
 }
 
 int pragmaValue(Database& db, const char* pragma) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db.handle(), pragma, -1, &stmt, nullptr);
-    const int value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
-    sqlite3_finalize(stmt);
-    return value;
+    NativeStatement stmt = db.prepareNative(pragma);
+    return stmt.step() ? static_cast<int>(stmt.integer(0)) : -1;
 }
 
 // The journal mode and the commits' sync level hold for a new file and for one opened again,

@@ -73,8 +73,16 @@ TEST(ValueTest, VariantsRoundTrip) {
     EXPECT_EQ(Value::fromVariant(QVariant(true)), Value::integer(1));
     EXPECT_EQ(Value::fromVariant(QVariant(0.5)), Value::real(0.5));
     EXPECT_EQ(Value::fromVariant(QVariant(QStringLiteral("基金"))), Value::text("基金"));
-    const QDateTime when(QDate(2024, 1, 5), QTime(12, 0));
-    EXPECT_EQ(Value::fromVariant(QVariant(when)), Value::real(toJulianDay(when)));
+    const QDateTime when(QDate(2024, 1, 5), QTime(9, 30));
+    const Value date = Value::fromVariant(QVariant(when));
+    EXPECT_TRUE(date.isDate());
+    EXPECT_EQ(date.type(), Value::Type::Real);
+    EXPECT_DOUBLE_EQ(date.toReal(), toJulianDay(when)); // held as a DATE is stored
+    EXPECT_EQ(date.toVariant(), QVariant(when));
+    EXPECT_EQ(Value::fromVariant(QVariant(QDate(2024, 1, 5))).toDateTime(), QDate(2024, 1, 5).startOfDay());
+    EXPECT_FALSE(Value::real(toJulianDay(when)).isDate());
+    // An invalid date-time binds NULL, not the number of no day.
+    EXPECT_TRUE(Value::fromVariant(QVariant(QDateTime())).isNull());
     EXPECT_EQ(Value::text("基金").toVariant(), QVariant(QStringLiteral("基金")));
     EXPECT_EQ(Value::integer(7).toVariant(), QVariant(qlonglong(7)));
     EXPECT_FALSE(Value().toVariant().isValid());

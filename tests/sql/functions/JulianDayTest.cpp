@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/sql/Database.h"
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -25,18 +25,15 @@ TEST(JulianDayTest, millisecondsRoundTrip) {
         ASSERT_EQ(fromJulianDay(toJulianDay(dt.addMSecs(ms))), dt.addMSecs(ms)) << ms;
 }
 
-TEST(JulianDayTest, agreesWithSqliteJulianday) {
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+TEST(JulianDayTest, agreesWithTheDatabasesJulianday) {
+    mavu::sql::Database db(QStringLiteral(":memory:"));
+    ASSERT_EQ(db.dialect(), mavu::sql::Dialect::Sqlite);
     for (const char* text : {"2000-01-01 12:00:00.000", "2026-03-05 09:07:03.123", "1900-02-28 23:59:59.999",
                              "0001-01-01 00:00:00.000", "9999-12-31 23:59:59.000"}) {
-        sqlite3_stmt* stmt = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db.get(), "select julianday(?)", -1, &stmt, nullptr), SQLITE_OK);
-        sqlite3_bind_text(stmt, 1, text, -1, SQLITE_STATIC);
-        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-        const double expected = sqlite3_column_double(stmt, 0);
-        sqlite3_finalize(stmt);
+        mavu::sql::NativeStatement stmt = db.prepareNative("select julianday(?)");
+        stmt.bindText(1, text);
+        ASSERT_TRUE(stmt.step());
+        const double expected = stmt.real(0);
         const QDateTime dt = QDateTime::fromString(QString::fromLatin1(text), u"yyyy-MM-dd HH:mm:ss.zzz");
         EXPECT_EQ(toJulianDay(dt), expected) << text;
         EXPECT_EQ(fromJulianDay(expected), dt) << text;

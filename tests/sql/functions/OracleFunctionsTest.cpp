@@ -1,17 +1,15 @@
-#include "platform/sql/functions/OracleFunctions.h"
-
 #include <charconv>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
+#include "platform/sql/Database.h"
 #include "tests/support/LabelledCase.h"
 
 namespace {
 
-/// One case: a SQLite expression and what it gives, written as
+/// One case: an expression of the backend's own dialect and what it gives, written as
 /// 'text' for a text, digits for an integer, a number with a point or exponent for a real,
 /// NULL, or "ERROR: <message>".
 struct Case {
@@ -25,50 +23,50 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 constexpr auto byExpression = testsupport::byText<&Case::expression>;
 
-std::string render(sqlite3_stmt* stmt) {
-    switch (sqlite3_column_type(stmt, 0)) {
-    case SQLITE_NULL:
+std::string render(const mavu::sql::NativeStatement& stmt) {
+    switch (stmt.type(0)) {
+    case mavu::sql::Value::Type::Null:
         return "NULL";
-    case SQLITE_INTEGER:
-        return std::to_string(sqlite3_column_int64(stmt, 0));
-    case SQLITE_FLOAT: {
+    case mavu::sql::Value::Type::Integer:
+        return std::to_string(stmt.integer(0));
+    case mavu::sql::Value::Type::Real: {
         char buffer[32];
-        std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, sqlite3_column_double(stmt, 0)).ptr);
+        std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, stmt.real(0)).ptr);
         return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
     }
-    default:
-        return "'" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) + "'";
+    case mavu::sql::Value::Type::Text:
+        break;
     }
+    return "'" + std::string(stmt.text(0)) + "'";
 }
 
 class OracleFunctionsTest : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
-        m_db.reset(raw);
-        mavu::sql::registerOracleFunctions(raw, &m_clock);
-        ASSERT_EQ(sqlite3_exec(raw,
-                               "create table t(g, v, o);"
-                               "insert into t values (1, 'b', 1), (1, NULL, 2), (2, 1.5, 3), (1, 'a', 4),"
-                               " (2, '', 5), (1, 10, 6);",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        m_db.setClock([] { return QDateTime(QDate(2026, 3, 5), QTime(9, 7, 3, 123)); });
+        m_db.executeNative("create table t(g, v, o);"
+                           "insert into t values (1, 'b', 1), (1, NULL, 2), (2, 1.5, 3), (1, 'a', 4),"
+                           " (2, '', 5), (1, 10, 6);");
     }
 
+    /// The expression selected untranslated, so that each function is called as written.
     std::string evaluate(const std::string& expression) {
-        sqlite3_stmt* stmt = nullptr;
-        const std::string sql = "select " + expression;
-        if (sqlite3_prepare_v2(m_db.get(), sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-            return "PREPARE: " + std::string(sqlite3_errmsg(m_db.get()));
-        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> guard(stmt, &sqlite3_finalize);
-        if (sqlite3_step(stmt) != SQLITE_ROW)
-            return "ERROR: " + std::string(sqlite3_errmsg(m_db.get()));
-        return render(stmt);
+        std::unique_ptr<mavu::sql::NativeStatement> stmt;
+        try {
+            stmt = std::make_unique<mavu::sql::NativeStatement>(m_db.prepareNative("select " + expression));
+        } catch (const mavu::sql::SqlError& e) {
+            return "PREPARE: " + e.message().toStdString();
+        }
+        try {
+            if (!stmt->step())
+                return "ERROR: no row";
+        } catch (const mavu::sql::SqlError& e) {
+            return "ERROR: " + e.message().toStdString();
+        }
+        return render(*stmt);
     }
 
-    std::function<QDateTime()> m_clock = [] { return QDateTime(QDate(2026, 3, 5), QTime(9, 7, 3, 123)); };
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_db{nullptr, &sqlite3_close};
+    mavu::sql::Database m_db{QStringLiteral(":memory:")};
 };
 
 TEST_P(OracleFunctionsTest, evaluates) {

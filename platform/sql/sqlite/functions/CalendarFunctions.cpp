@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "platform/sql/functions/DateFormat.h"
-#include "platform/sql/functions/Function.h"
+#include "platform/sql/sqlite/functions/Function.h"
 
 namespace mavu::sql::functions {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "platform/sql/functions/DateFormat.h"
-#include "platform/sql/functions/Function.h"
 #include "platform/sql/functions/JulianDay.h"
+#include "platform/sql/sqlite/functions/Function.h"
 
 namespace mavu::sql::functions {
 

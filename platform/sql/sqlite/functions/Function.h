@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include "platform/sql/functions/Decimal.h"
+#include "platform/sql/functions/Raise.h"
 
 // Shared by the units that implement the ora_* functions.
 namespace mavu::sql {
@@ -18,8 +19,6 @@ struct DateParts;
 
 namespace mavu::sql::functions {
 
-/// Raises an Oracle error ("ORA-01722: invalid number") from a function body.
-[[noreturn]] void raise(const char* message);
 /// Raises ORA-01428 naming an argument outside a function's domain.
 [[noreturn]] void outOfRange(const Number& argument);
 

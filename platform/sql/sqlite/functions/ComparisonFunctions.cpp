@@ -1,4 +1,4 @@
-#include "platform/sql/functions/Function.h"
+#include "platform/sql/sqlite/functions/Function.h"
 
 namespace mavu::sql::functions {
 

@@ -1,6 +1,6 @@
-#include "platform/sql/functions/OracleFunctions.h"
+#include "platform/sql/sqlite/functions/OracleFunctions.h"
 
-#include "platform/sql/functions/Function.h"
+#include "platform/sql/sqlite/functions/Function.h"
 
 namespace mavu::sql {
 

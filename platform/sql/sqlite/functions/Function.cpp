@@ -1,4 +1,4 @@
-#include "platform/sql/functions/Function.h"
+#include "platform/sql/sqlite/functions/Function.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +27,6 @@ std::string_view blobOf(sqlite3_value* v) {
 }
 
 } // namespace
-
-void raise(const char* message) {
-    throw SqlError(QString::fromUtf8(message));
-}
 
 void outOfRange(const Number& argument) {
     const std::string message = "ORA-01428: argument '" + formatNumber(argument) + "' is out of range";

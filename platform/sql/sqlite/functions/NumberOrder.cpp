@@ -3,7 +3,7 @@
 // and max through ora_min and ora_max (Aggregates.cpp); translate/NumberOrder.cpp decides where.
 #include <string>
 
-#include "platform/sql/functions/Function.h"
+#include "platform/sql/sqlite/functions/Function.h"
 
 namespace mavu::sql::functions {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/sql/functions/Decimal.h"
-#include "platform/sql/functions/Function.h"
+#include "platform/sql/sqlite/functions/Function.h"
 
 namespace mavu::sql::functions {
 

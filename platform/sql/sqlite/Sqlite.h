@@ -6,8 +6,8 @@
 #include <sqlite3.h>
 
 #include "platform/sql/Value.h"
-#include "platform/sql/engine/OracleErrors.h"
 #include "platform/sql/lexer/Token.h"
+#include "platform/sql/sqlite/SqliteErrors.h"
 
 namespace mavu::sql {
 
@@ -16,9 +16,9 @@ struct StatementFinalizer {
 };
 using PreparedStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-/// Runs SQL without results (pragmas, transaction control); raises SqlError on failure.
+/// Runs SQL without results (pragmas, transaction control); raises BackendFailure on failure.
 void exec(sqlite3* db, const char* sql);
-/// Prepares one statement; raises SqlError on failure.
+/// Prepares one statement; raises BackendFailure on failure.
 PreparedStatement prepare(sqlite3* db, std::string_view sql, unsigned flags = 0);
 
 /// Binds a value; texts are bound without a copy, so the value must outlive the statement's run.
@@ -27,8 +27,6 @@ void bindValue(sqlite3_stmt* stmt, int index, const Value& v);
 void bindLiteral(sqlite3_stmt* stmt, int index, std::string_view source, const Token& t);
 Value valueOf(sqlite3_value* v);
 void setResult(sqlite3_context* ctx, const Value& v);
-/// A name as Oracle's messages show it: in upper case.
-QString upperName(std::string_view name);
 /// Reports a C++ exception as the failure of a SQL function call.
 void setResultError(sqlite3_context* ctx, const std::exception& e);
 

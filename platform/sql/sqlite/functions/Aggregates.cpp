@@ -1,10 +1,10 @@
-#include "platform/sql/functions/OracleFunctions.h"
+#include "platform/sql/sqlite/functions/OracleFunctions.h"
 
 #include <cstring>
 #include <optional>
 
 #include "platform/sql/functions/Decimal.h"
-#include "platform/sql/functions/Function.h"
+#include "platform/sql/sqlite/functions/Function.h"
 
 namespace mavu::sql {
 

@@ -1,17 +1,11 @@
-#include "platform/sql/engine/Functions.h"
+#include "platform/sql/sqlite/SqliteFunctions.h"
 
+#include <array>
 #include <vector>
-
-#include "platform/sql/engine/Sqlite.h"
 
 namespace mavu::sql {
 
 namespace {
-
-struct ScalarContext {
-    ScalarFunction fn;
-    Database* database;
-};
 
 std::vector<Value> argumentsOf(int argc, sqlite3_value** argv) {
     std::vector<Value> args;
@@ -21,11 +15,38 @@ std::vector<Value> argumentsOf(int argc, sqlite3_value** argv) {
     return args;
 }
 
+/// A call as SQLite makes it; what it keeps is SQLite's auxiliary data of the argument. The arguments of a
+/// call of a few (ora_rownum's, once a row) are held without an allocation.
+class SqliteCall final : public FunctionCall {
+public:
+    SqliteCall(sqlite3_context* ctx, int argc, sqlite3_value** argv) : m_ctx(ctx), m_count(size_t(argc)) {
+        if (m_count > m_few.size())
+            m_many = argumentsOf(argc, argv);
+        else
+            for (size_t i = 0; i < m_count; ++i)
+                m_few[i] = valueOf(argv[i]);
+    }
+
+    std::span<const Value> arguments() const override {
+        return {m_count > m_few.size() ? m_many.data() : m_few.data(), m_count};
+    }
+    void* kept(int argument) const override { return sqlite3_get_auxdata(m_ctx, argument); }
+    void keep(int argument, void* data, void (*destroy)(void*)) override {
+        sqlite3_set_auxdata(m_ctx, argument, data, destroy);
+    }
+
+private:
+    sqlite3_context* m_ctx;
+    size_t m_count;
+    std::array<Value, 4> m_few;
+    std::vector<Value> m_many;
+};
+
 void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    auto* context = static_cast<ScalarContext*>(sqlite3_user_data(ctx));
+    const auto* fn = static_cast<const NativeFunction*>(sqlite3_user_data(ctx));
     try {
-        const std::vector<Value> args = argumentsOf(argc, argv);
-        setResult(ctx, context->fn(*context->database, args));
+        SqliteCall call(ctx, argc, argv);
+        setResult(ctx, (*fn)(call));
     } catch (const std::exception& e) {
         setResultError(ctx, e);
     }
@@ -66,17 +87,16 @@ void finishAggregate(sqlite3_context* ctx) {
 
 } // namespace
 
-void createScalarFunction(sqlite3* db, const std::string& name, int argCount, ScalarFunction fn, Database& database,
-                          bool deterministic) {
-    auto* context = new ScalarContext{std::move(fn), &database};
+void createSqliteFunction(sqlite3* db, const std::string& name, int argCount, NativeFunction fn, bool deterministic) {
+    auto* context = new NativeFunction(std::move(fn));
     const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
     // SQLite owns the context from here on, also when registering fails.
     if (sqlite3_create_function_v2(db, name.c_str(), argCount, flags, context, &callScalar, nullptr, nullptr,
-                                   [](void* p) { delete static_cast<ScalarContext*>(p); }) != SQLITE_OK)
+                                   [](void* p) { delete static_cast<NativeFunction*>(p); }) != SQLITE_OK)
         throwLastError(db);
 }
 
-void createAggregateFunction(sqlite3* db, const std::string& name, int argCount, AggregateFactory factory) {
+void createSqliteAggregate(sqlite3* db, const std::string& name, int argCount, AggregateFactory factory) {
     auto* context = new AggregateFactory(std::move(factory));
     if (sqlite3_create_function_v2(db, name.c_str(), argCount, SQLITE_UTF8, context, nullptr, &stepAggregate,
                                    &finishAggregate,

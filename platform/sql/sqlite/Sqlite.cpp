@@ -1,4 +1,4 @@
-#include "platform/sql/engine/Sqlite.h"
+#include "platform/sql/sqlite/Sqlite.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,10 +22,6 @@ PreparedStatement prepare(sqlite3* db, std::string_view sql, unsigned flags) {
     if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), flags, &stmt, nullptr) != SQLITE_OK)
         throwLastError(db);
     return PreparedStatement(stmt);
-}
-
-QString upperName(std::string_view name) {
-    return QString::fromUtf8(name.data(), qsizetype(name.size())).toUpper();
 }
 
 void bindLiteral(sqlite3_stmt* stmt, int index, std::string_view source, const Token& t) {

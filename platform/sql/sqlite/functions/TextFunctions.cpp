@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "platform/base/Gbk.h"
-#include "platform/sql/functions/Function.h"
+#include "platform/sql/sqlite/functions/Function.h"
 
 namespace mavu::sql::functions {
 
