@@ -19,8 +19,6 @@
 #include "platform/sql/SqlError.h"
 #include "platform/sql/Value.h"
 
-struct sqlite3;
-
 namespace mavu::sql {
 
 class Backend;
@@ -128,6 +126,9 @@ public:
     Dialect dialect() const;
     /// Statements stepped since the database was opened (those that functions and procedures ran included).
     std::uint64_t statementsRun() const;
+    /// Backend statements prepared for translated texts since the database was opened: a text whose shape is
+    /// cached prepares none.
+    std::uint64_t statementsPrepared() const;
     /// The schema's tables (not the engine's own), by name.
     std::vector<std::string> tables();
     /// What every connection description of one existing database gives (today a file's canonical path),
@@ -135,9 +136,6 @@ public:
     static QString connectionKey(const QString& path);
     /// Removes the database the connection description names, with the files its backend keeps beside it.
     static void remove(const QString& path);
-
-    /// The raw SQLite connection, until the tests that read it have moved to executeNative.
-    sqlite3* handle() const;
 
 private:
     /// The backend under the database, for the backend's own units (and benchmarks of its native API).

@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
-#include <sqlite3.h>
-
 #include "platform/sql/Database.h"
+#include "platform/sql/SqlError.h"
 
 namespace testsupport {
 
@@ -81,12 +80,11 @@ std::string copyingEmpty(const std::string& table, const std::string& copy) {
 } // namespace
 
 void runNative(mavu::sql::Database& database, const std::string& text) {
-    char* error = nullptr;
-    if (sqlite3_exec(database.handle(), text.c_str(), nullptr, nullptr, &error) == SQLITE_OK)
-        return;
-    const std::string message = text + ": " + (error != nullptr ? error : "failed");
-    sqlite3_free(error);
-    throw std::runtime_error(message);
+    try {
+        database.executeNative(text);
+    } catch (const mavu::sql::SqlError& error) {
+        throw std::runtime_error(text + ": " + error.what());
+    }
 }
 
 void refuse(mavu::sql::Database& database, const Refusal& refusal) {

@@ -22,8 +22,4 @@ Backend& backendOf(Database& database) {
     return *database.d->backend;
 }
 
-sqlite3* Database::handle() const {
-    return sqliteConnection(*d->backend);
-}
-
 } // namespace mavu::sql

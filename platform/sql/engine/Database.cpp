@@ -238,6 +238,11 @@ uint64_t Database::statementsRun() const {
     return d->statementsRun;
 }
 
+uint64_t Database::statementsPrepared() const {
+    std::lock_guard lock(d->mutex);
+    return d->statementsPrepared;
+}
+
 std::vector<std::string> Database::tables() {
     std::lock_guard lock(d->mutex);
     return oracleErrors([&] { return d->backend->tableNames(); });

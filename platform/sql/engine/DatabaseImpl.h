@@ -244,8 +244,9 @@ public:
     Sequences sequences;
     RowNumbers rowNumbers;
     TransactionState transactions;
-    uint64_t ddlRuns = 0;       ///< DDL statements run so far
-    uint64_t statementsRun = 0; ///< statements stepped since the database was opened
+    uint64_t ddlRuns = 0;            ///< DDL statements run so far
+    uint64_t statementsRun = 0;      ///< statements stepped since the database was opened
+    uint64_t statementsPrepared = 0; ///< backend statements prepared for translated texts since then
     struct UserTransaction {
         std::unique_ptr<TransactionScope> scope;
         uint64_t ddlRunsAtBegin;

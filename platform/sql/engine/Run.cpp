@@ -369,6 +369,7 @@ void Database::Impl::compile(CachedStatement& entry) {
     if (entry.prepared)
         return;
     BackendStatementPtr prepared = oracleErrors([&] { return backend->prepare(entry.statement.sqlite, true); });
+    ++statementsPrepared;
     mapParameters(*prepared, entry);
     entry.prepared = std::move(prepared);
 }
@@ -378,6 +379,7 @@ BackendStatement* Database::Impl::statementOf(CachedStatement& entry, BackendSta
     if (!entry.inCursor && !entry.prepared->busy())
         return entry.prepared.get();
     temporary = backend->prepare(entry.statement.sqlite, false);
+    ++statementsPrepared;
     return temporary.get();
 }
 

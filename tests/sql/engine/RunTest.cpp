@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include "platform/sql/Database.h"
 #include "tests/sql/engine/EngineTestSupport.h"
 
@@ -116,19 +114,22 @@ TEST_F(RunTest, ExecuteReturnsChangedRows) {
     EXPECT_EQ(db.execute("begin delete from t where id = 0; delete from t where id > 10; end;"), 3);
 }
 
-int preparedStatementsContaining(Database& db, const char* part) {
-    int n = 0;
-    for (sqlite3_stmt* s = sqlite3_next_stmt(db.handle(), nullptr); s; s = sqlite3_next_stmt(db.handle(), s))
-        if (QByteArray(sqlite3_sql(s)).contains(part))
-            ++n;
-    return n;
+/// The backend statements that running `work` prepared.
+template <typename Work> std::uint64_t preparedDuring(Database& db, Work work) {
+    const std::uint64_t before = db.statementsPrepared();
+    work();
+    return db.statementsPrepared() - before;
 }
 
 TEST_F(RunTest, InsertsOfOneShapeShareOnePreparedStatement) {
     db.execute("create table cached_t (id number(10), name varchar2(10))");
-    for (int i = 0; i < 100; ++i)
-        db.execute("insert into cached_t (id, name) values (" + std::to_string(i) + ", 'n" + std::to_string(i) + "')");
-    EXPECT_EQ(preparedStatementsContaining(db, "cached_t"), 1);
+    EXPECT_EQ(preparedDuring(db,
+                             [&] {
+                                 for (int i = 0; i < 100; ++i)
+                                     db.execute("insert into cached_t (id, name) values (" + std::to_string(i) +
+                                                ", 'n" + std::to_string(i) + "')");
+                             }),
+              1);
     EXPECT_EQ(scalar(db, "select count(distinct name) from cached_t"), 100);
 }
 
@@ -136,12 +137,15 @@ TEST_F(RunTest, InsertsOfOneShapeShareOnePreparedStatement) {
 TEST_F(RunTest, ABoundInsertRunsAgainOnItsOneStatement) {
     db.execute("create table cached_t (id number(10), name varchar2(10))");
     const std::string insert = "insert into cached_t (id, name) values (:1, :2)";
-    for (int i = 0; i < 100; ++i) {
-        Binds binds;
-        binds.positional = {Value::integer(i), Value::text("n" + std::to_string(i))};
-        db.execute(insert, &binds);
-    }
-    EXPECT_EQ(preparedStatementsContaining(db, "cached_t"), 1);
+    EXPECT_EQ(preparedDuring(db,
+                             [&] {
+                                 for (int i = 0; i < 100; ++i) {
+                                     Binds binds;
+                                     binds.positional = {Value::integer(i), Value::text("n" + std::to_string(i))};
+                                     db.execute(insert, &binds);
+                                 }
+                             }),
+              1);
     EXPECT_EQ(scalar(db, "select count(distinct name) from cached_t"), 100);
 }
 
@@ -150,29 +154,36 @@ TEST_F(RunTest, BlockOfSimilarInsertsSharesOnePreparedStatement) {
     std::string block = "begin ";
     for (int i = 0; i < 500; ++i)
         block += "insert into cached_t (id, name) values (" + std::to_string(i) + ", 'n" + std::to_string(i) + "'); ";
-    db.execute(block + "commit; end;");
-    EXPECT_EQ(preparedStatementsContaining(db, "cached_t"), 1);
+    EXPECT_EQ(preparedDuring(db, [&] { db.execute(block + "commit; end;"); }), 1);
     EXPECT_EQ(scalar(db, "select sum(id) from cached_t"), 499 * 500 / 2);
 }
 
 TEST_F(RunTest, SelectsOfOneShapeShareOnePreparedStatement) {
     db.execute("create table cached_t (id number(10), name varchar2(10))");
     db.execute("insert into cached_t select 1, 'a' from dual union all select 2, 'b' from dual");
-    for (int i = 0; i < 100; ++i)
-        EXPECT_EQ(rowsOf(db, "select name from cached_t where id = " + std::to_string(i % 2 + 1)),
-                  std::vector<std::string>{i % 2 ? "b" : "a"});
-    EXPECT_EQ(preparedStatementsContaining(db, "cached_t WHERE"), 1);
+    EXPECT_EQ(preparedDuring(db,
+                             [&] {
+                                 for (int i = 0; i < 100; ++i)
+                                     EXPECT_EQ(rowsOf(db, "select name from cached_t where id = " +
+                                                              std::to_string(i % 2 + 1)),
+                                               std::vector<std::string>{i % 2 ? "b" : "a"});
+                             }),
+              1);
 }
 
 TEST_F(RunTest, SelectsThatDifferInAKeptLiteralPrepareTheirOwn) {
     db.execute("create table cached_t (id number(10))");
     db.execute("insert into cached_t select 1 from dual union all select 2 from dual union all select 3 from dual");
-    for (int round = 0; round < 2; ++round)
-        for (int n = 1; n <= 3; ++n)
-            EXPECT_EQ(
-                scalar(db, "select count(*) from (select id from cached_t where rownum <= " + std::to_string(n) + ")"),
-                n);
-    EXPECT_EQ(preparedStatementsContaining(db, "cached_t LIMIT"), 3);
+    EXPECT_EQ(preparedDuring(db,
+                             [&] {
+                                 for (int round = 0; round < 2; ++round)
+                                     for (int n = 1; n <= 3; ++n)
+                                         EXPECT_EQ(scalar(db, "select count(*) from (select id from cached_t where "
+                                                              "rownum <= " +
+                                                                  std::to_string(n) + ")"),
+                                                   n);
+                             }),
+              3);
 }
 
 struct HeadingCase : testsupport::LabelledCase {
