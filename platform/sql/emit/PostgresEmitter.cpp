@@ -111,7 +111,8 @@ void PostgresEmitter::appendBind(const Expr& e, std::string& out) {
     auto at = std::find(m_binds.begin(), m_binds.end(), bind);
     if (at == m_binds.end())
         at = m_binds.insert(at, bind);
-    out += "$" + std::to_string(at - m_binds.begin() + 1);
+    out += '$';
+    out += std::to_string(at - m_binds.begin() + 1);
 }
 
 void PostgresEmitter::appendConcatPart(const Expr& e, std::string& out) {
