@@ -19,9 +19,8 @@ QString operationName(mavu::sql::Database& db, const QString& code) {
     return found.rowCount() == 0 || found.isNull(0, 0) ? code : QString::fromStdString(std::string(found.text(0, 0)));
 }
 
-/// What a cash call did with its record, by the request's review flag and the reply's.
-QString outcomeOf(const ServiceContext& context) {
-    const QString flag = RequestText(context, QStringLiteral("c_check_flag"));
+/// What a cash call did with its record, by the request's review flag `flag` and the reply's.
+QString outcomeOf(const ServiceContext& context, const QString& flag) {
     if (flag == u"3") {
         return QStringLiteral("复核通过");
     }
@@ -73,7 +72,7 @@ ServiceRegistry::Handler LoggedCashService(ServiceRegistry::Handler handler, con
         const QString flag = RequestText(context, QStringLiteral("c_check_flag"));
         WriteServiceLog(context, code,
                         QStringLiteral("资金业务[") + code + QStringLiteral("]操作[") + businNo + QStringLiteral("]") +
-                            outcomeOf(context),
+                            outcomeOf(context, flag),
                         flag == u"3" || flag == u"4" ? context.operatorNo : 0);
         return result;
     };
