@@ -199,11 +199,11 @@ void FillForeignFuturesAvailable(TQmDataSet& list) {
         keys.append(rowKey(list, recNo));
         if (!asked.contains(keys.back())) {
             asked.insert(keys.back());
-            records.append(RowText(list, recNo, "L_ASSET_ID") + u'|' + RowText(list, recNo, "VC_CURRENCY_NO") +
-                           QStringLiteral("|0||0||"));
+            records.append(
+                FutureBalanceRecord(RowText(list, recNo, "VC_CURRENCY_NO"), RowText(list, recNo, "L_ASSET_ID")));
         }
     }
-    const QString failure = QStringLiteral("FinGetmavuFutures调用服务svc_mavu_futurebalce失败!");
+    const QString failure = FinGetmavuFuturesFailure();
     TKeyedAnswers answers;
     try {
         queryKeyed(

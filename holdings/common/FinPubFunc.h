@@ -132,6 +132,10 @@ bool GetForeignFutureEnable(const QString& currencyNo, const QString& assetId, d
 /// The foreign-futures margin available and in use of the asset unit in the currency (svc_mavu_futurebalce).
 bool FinGetmavuFutures(const QString& currencyNo, const QString& assetId, double& enable, double& occupied,
                        bool showError);
+/// The request record of the asset unit and currency in svc_mavu_futurebalce's packets.
+QString FutureBalanceRecord(const QString& currencyNo, const QString& assetId);
+/// What a failed svc_mavu_futurebalce call of FinGetmavuFutures and the cash window's fill logs.
+QString FinGetmavuFuturesFailure();
 /// The position's figures on its date, from the history tables for a date other than the fund's business
 /// date. True also when the position has no rows (all figures 0); false for a missing key and after a logged
 /// failure.

@@ -54,7 +54,7 @@ double balanceItem(const QString& reply) {
 
 TqmPackage futureBalanceRequest(const QString& currencyNo, const QString& assetId) {
     TqmPackage request;
-    request.Add(QStringLiteral("record0"), assetId + u'|' + currencyNo + QStringLiteral("|0||0||"));
+    request.Add(QStringLiteral("record0"), FutureBalanceRecord(currencyNo, assetId));
     request.Add(QStringLiteral("vc_query_type"), QStringLiteral("ENTRUSTENABLE"));
     request.Add(QStringLiteral("l_query_count"), 1);
     request.Add(QStringLiteral("c_need_exchange"), QStringLiteral("1"));
@@ -86,11 +86,18 @@ bool GetForeignFutureEnable(const QString& currencyNo, const QString& assetId, d
 
 bool FinGetmavuFutures(const QString& currencyNo, const QString& assetId, double& enable, double& occupied,
                        bool showError) {
-    return askMargin(kFutureBalance, futureBalanceRequest(currencyNo, assetId),
-                     QStringLiteral("FinGetmavuFutures调用服务svc_mavu_futurebalce失败!"), showError,
+    return askMargin(kFutureBalance, futureBalanceRequest(currencyNo, assetId), FinGetmavuFuturesFailure(), showError,
                      [&enable, &occupied](const QString& reply) {
                          const QStringList fields = reply.split(u'|');
                          enable = number(fields.value(2));
                          occupied = number(fields.value(4));
                      });
+}
+
+QString FutureBalanceRecord(const QString& currencyNo, const QString& assetId) {
+    return assetId + u'|' + currencyNo + QStringLiteral("|0||0||");
+}
+
+QString FinGetmavuFuturesFailure() {
+    return QStringLiteral("FinGetmavuFutures调用服务svc_mavu_futurebalce失败!");
 }
