@@ -71,6 +71,13 @@ protected:
     virtual bool datesAreNumbers() const { return true; }
     /// A chain of date arithmetic (Expr::dateResult; Expr::dateDifference unless datesAreNumbers).
     virtual void appendDateChain(const ast::Expr& e, std::string& out);
+    /// A block's FROM and WHERE.
+    virtual void appendFromWhere(const ast::QueryBlock& b, std::string& out);
+    /// The WHERE of an UPDATE or DELETE of `table` (named `alias` when it has one); `numbered` when the statement
+    /// reads a row counter (ExprKind::RowCounter); `rowsKeyword` opens a FROM entry of the statement (" FROM " for
+    /// an UPDATE, " USING " for a DELETE).
+    virtual void appendWriteWhere(const std::string& table, const std::string& alias, const ast::Expr* where,
+                                  bool numbered, const char* rowsKeyword, std::string& out);
 
     // Shared by the dialects.
     void appendSelect(const ast::Select& s, std::string& out);
@@ -90,6 +97,8 @@ protected:
     void appendAssignedValue(const ast::Assignment& a, size_t column, std::string& out);
     /// A chain left to right as written.
     void appendFold(const ast::Expr& e, std::string& out);
+    void appendFrom(const ast::QueryBlock& b, std::string& out);
+    void appendTableRef(const ast::TableRef& r, std::string& out);
 
 private:
     // Selects (Emitter.cpp).
@@ -101,8 +110,6 @@ private:
     void appendItem(const ast::SelectItem& item, bool singleRow, std::string& out);
     /// An ORDER BY or GROUP BY expression.
     void appendSortKey(const ast::Expr& e, std::string& out);
-    void appendFrom(const ast::QueryBlock& b, std::string& out);
-    void appendTableRef(const ast::TableRef& r, std::string& out);
 
     // Expressions (Expressions.cpp, Chains.cpp), one function per kind.
     void appendLiteral(const ast::Expr& e, std::string& out) const;
@@ -138,5 +145,7 @@ private:
 
 /// An SQL text literal: quoted, inner quotes doubled.
 std::string quoteText(std::string_view text);
+/// True when the expression reads a row counter (ExprKind::RowCounter), not counting its sub-selects.
+bool readsRowCounter(const ast::Expr& e);
 
 } // namespace mavu::sql

@@ -75,6 +75,15 @@ std::string quoteText(std::string_view text) {
     return out + "'";
 }
 
+bool readsRowCounter(const Expr& e) {
+    if (e.kind == ExprKind::RowCounter)
+        return true;
+    for (const ast::ExprPtr& a : e.args)
+        if (a && readsRowCounter(*a))
+            return true;
+    return false;
+}
+
 void Emitter::appendLiteral(const Expr& e, std::string& out) const {
     // A named parameter of its own: numbered ones would share SQLite's slots with the caller's binds.
     if (m_lift && e.literal > 0)

@@ -43,9 +43,15 @@ protected:
     std::string oneLessOrZero(const std::string& n) const override { return "greatest(" + n + " - 1, 0)"; }
     bool datesAreNumbers() const override { return false; }
     void appendDateChain(const ast::Expr& e, std::string& out) override;
+    void appendFromWhere(const ast::QueryBlock& b, std::string& out) override;
+    void appendWriteWhere(const std::string& table, const std::string& alias, const ast::Expr* where, bool numbered,
+                          const char* rowsKeyword, std::string& out) override;
 
 private:
     void appendHierarchy(const ast::TableRef& r, std::string& out);
+    /// The conjuncts of `where` that read a row counter (`counted`) or those that do not, joined by AND; `keyword`
+    /// before the first.
+    void appendConjuncts(const ast::Expr* where, bool counted, const char* keyword, std::string& out);
 
     std::vector<std::string> m_binds;
     int m_views = 0; ///< sub-selects in FROM named so far
