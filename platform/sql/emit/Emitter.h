@@ -65,6 +65,8 @@ protected:
     /// as written.
     virtual bool exactByCalls() const { return true; }
     bool byCalls(const ast::Expr& e) const { return e.exact && exactByCalls(); }
+    /// True when the chain's * prints as helper("mul"): NUMBER's products keep 38 digits.
+    virtual bool productsByCalls(const ast::Expr& e) const { return byCalls(e); }
     /// n - 1, or 0 when that is less.
     virtual std::string oneLessOrZero(const std::string& n) const { return "max(" + n + " - 1, 0)"; }
     /// True when the dialect's dates are day numbers, so that a difference of dates needs no call.

@@ -31,8 +31,11 @@ std::string PostgresEmitter::name(std::string_view identifier) const {
 }
 
 void PostgresEmitter::appendNumber(std::string_view text, std::string& out) const {
-    // The server reads a number with a point or an exponent as an exact numeric.
+    // The server reads a number with a point or an exponent as an exact numeric, a whole one as an integer of
+    // 32 or 64 bits when it fits, whose arithmetic overflows: one of more than 9 digits is made a numeric.
     out += text;
+    if (text.size() > 9 && text.find_first_of(".eE") == std::string_view::npos)
+        out += "::numeric";
 }
 
 void PostgresEmitter::appendRowSource(const ast::TableRef& r, std::string& out) {

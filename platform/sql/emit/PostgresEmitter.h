@@ -40,6 +40,8 @@ protected:
     const char* innerJoin() const override { return " CROSS JOIN "; }
     void appendViewAlias(std::string& out) override;
     bool exactByCalls() const override { return false; }
+    /// The server's products keep every digit; Oracle's 38.
+    bool productsByCalls(const ast::Expr&) const override { return true; }
     std::string oneLessOrZero(const std::string& n) const override { return "greatest(" + n + " - 1, 0)"; }
     bool datesAreNumbers() const override { return false; }
     void appendDateChain(const ast::Expr& e, std::string& out) override;

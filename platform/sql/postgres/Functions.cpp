@@ -32,9 +32,20 @@ BEGIN
     RETURN true;
 END $$;
 
--- A number to 38 significant digits, rounded half away from zero, without trailing zeros.
+-- Raises one of Oracle's errors (the message names it) where a value of the type of `at` is due. `at` is a value
+-- the caller computes, so that the planner, which folds a call of constants, folds it only where it is reached.
+CREATE FUNCTION mavu.fail(message text, at anyelement) RETURNS anyelement LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
+AS $$ BEGIN RAISE EXCEPTION USING MESSAGE = message; END $$;
+
+-- A number to 38 significant digits, rounded half away from zero, without trailing zeros; beyond NUMBER's range
+-- a numeric overflow.
 CREATE FUNCTION mavu.digits38(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
-AS $$ SELECT CASE WHEN x = 0 THEN 0 ELSE trim_scale(round(x, 37 - floor(log(abs(x)))::integer)) END $$;
+AS $$ SELECT CASE WHEN x = 0 THEN 0 WHEN abs(x) >= 1e126 THEN mavu.fail('ORA-01426: numeric overflow', x)
+    ELSE trim_scale(round(x, 37 - floor(log(abs(x)))::integer)) END $$;
+
+-- Oracle's product: 38 significant digits.
+CREATE FUNCTION mavu.mul(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT mavu.digits38(a * b) $$;
 
 -- Oracle's division: 38 significant digits (7/2 is 3.5, 1/3 is .333…); a zero divisor fails.
 CREATE FUNCTION mavu.div(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE
@@ -48,9 +59,14 @@ AS $$ SELECT CASE WHEN state[2] > 0 THEN mavu.div(state[1], state[2]) END $$;
 CREATE AGGREGATE mavu.avg(numeric) (SFUNC = mavu.avg_step, STYPE = numeric[], FINALFUNC = mavu.avg_final,
     INITCOND = '{0,0}');
 
+-- A date's result: ORA-01841 beyond the years a DATE holds (4713 BC to 9999).
+CREATE FUNCTION mavu.date_in_range(d timestamp) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN d IS NULL OR (d >= '4713-01-01 BC' AND d < '10000-01-01') THEN d::timestamp(0)
+    ELSE mavu.fail('ORA-01841: (full) year must be between -4713 and +9999, and not be 0', d)::timestamp(0) END $$;
+
 -- date + n and date - n: n days, a fraction of a day to the second.
 CREATE FUNCTION mavu.add_days(d timestamp, n numeric) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
-AS $$ SELECT (d + make_interval(secs => (n * 86400)::double precision))::timestamp(0) $$;
+AS $$ SELECT mavu.date_in_range(d + make_interval(secs => (n * 86400)::double precision)) $$;
 CREATE FUNCTION mavu.sub_days(d timestamp, n numeric) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT mavu.add_days(d, -n) $$;
 
