@@ -240,7 +240,7 @@ void Emitter::appendTableRef(const ast::TableRef& r, std::string& out) {
         if (r.alias.empty())
             appendViewAlias(out);
     } else {
-        out += name(r.name);
+        out += tableName(r.name);
     }
     if (!r.alias.empty())
         out.append(1, ' ').append(name(r.alias));

@@ -28,6 +28,8 @@ public:
     std::string keptExpr(const ast::Expr& e);
     /// An identifier as the dialect reads the name Oracle reads.
     virtual std::string name(std::string_view identifier) const = 0;
+    /// The name of a table or view of FROM.
+    virtual std::string tableName(std::string_view identifier) const { return name(identifier); }
     /// Names separated by ", ".
     std::string names(const std::vector<std::string>& identifiers) const;
 

@@ -30,6 +30,14 @@ std::string PostgresEmitter::name(std::string_view identifier) const {
     return '"' + lowerAscii(identifier) + '"';
 }
 
+std::string PostgresEmitter::tableName(std::string_view identifier) const {
+    const std::string lower = lowerAscii(identifier);
+    for (const char* view : {"user_tab_columns", "all_tab_columns", "col", "user_synonyms"})
+        if (lower == view)
+            return "mavu." + lower;
+    return name(identifier);
+}
+
 void PostgresEmitter::appendNumber(std::string_view text, std::string& out) const {
     // The server reads a number with a point or an exponent as an exact numeric, a whole one as an integer of
     // 32 or 64 bits when it fits, whose arithmetic overflows: one of more than 9 digits is made a numeric.

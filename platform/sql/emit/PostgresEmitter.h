@@ -16,6 +16,8 @@ public:
     PostgresEmitter(std::string_view source, const Catalog& catalog) : Emitter(source, catalog, false, true) {}
 
     std::string name(std::string_view identifier) const override;
+    /// Oracle's dictionary views are the `mavu` schema's.
+    std::string tableName(std::string_view identifier) const override;
     /// The names of the binds $1, $2, … in order (lower case).
     const std::vector<std::string>& bindNames() const { return m_binds; }
 

@@ -78,6 +78,29 @@ AS $$ SELECT mavu.div(extract(epoch FROM a - b), 86400) $$;
 CREATE FUNCTION mavu.number_text(x numeric) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT regexp_replace(trim_scale(x)::text, '^(-?)0\.', '\1.') $$;
 
+-- Oracle's dictionary views over the tables of the current schema, names in upper case: NUMBER length 22, DATE
+-- length 7, a NUMBER's precision and scale only when declared, CHAR where the column's comment says so.
+CREATE VIEW mavu.user_tab_columns AS
+SELECT upper(c.table_name) AS table_name, upper(c.column_name) AS column_name, t.data_type,
+    CASE t.data_type WHEN 'NUMBER' THEN 22 WHEN 'DATE' THEN 7 ELSE c.character_maximum_length END AS data_length,
+    c.numeric_precision AS data_precision, c.numeric_scale AS data_scale,
+    CASE WHEN c.is_nullable = 'NO' THEN 'N' ELSE 'Y' END AS nullable, c.ordinal_position::integer AS column_id
+FROM information_schema.columns c, LATERAL (SELECT CASE
+        WHEN c.data_type = 'numeric' THEN 'NUMBER' WHEN c.data_type LIKE 'timestamp%' THEN 'DATE'
+        WHEN col_description(format('%I.%I', c.table_schema, c.table_name)::regclass, c.ordinal_position::integer)
+            = 'CHAR' THEN 'CHAR'
+        ELSE 'VARCHAR2' END AS data_type) t
+WHERE c.table_schema = current_schema() AND c.table_name NOT LIKE 'mavu\_%';
+CREATE VIEW mavu.all_tab_columns AS SELECT 'MAVU' AS owner, * FROM mavu.user_tab_columns;
+CREATE VIEW mavu.col AS
+SELECT table_name AS tname, column_id AS colno, column_name AS cname, data_type AS coltype, data_length AS width,
+    data_scale AS scale, data_precision AS precision,
+    CASE nullable WHEN 'N' THEN 'NOT NULL' ELSE 'NULL' END AS nulls
+FROM mavu.user_tab_columns;
+CREATE VIEW mavu.user_synonyms AS
+SELECT NULL::text AS synonym_name, NULL::text AS table_owner, NULL::text AS table_name, NULL::text AS db_link
+WHERE false;
+
 -- greatest and least: NULL when any argument is NULL.
 CREATE FUNCTION mavu.greatest(VARIADIC v anycompatiblearray) RETURNS anycompatible LANGUAGE sql IMMUTABLE
 PARALLEL SAFE AS $$ SELECT CASE WHEN array_position(v, NULL) IS NULL THEN (SELECT max(x) FROM unnest(v) x) END $$;
