@@ -52,6 +52,8 @@ protected:
     virtual std::string createSequence(const ast::CreateSequence& s) const = 0;
     /// The name of one of Oracle's rules that the dialect runs as a function of its own ("add": ora_add).
     virtual std::string helper(std::string_view rule) const { return "ora_" + std::string(rule); }
+    /// The name a database function of the schema (sf_..., lower case) is called by.
+    virtual std::string routine(const std::string& name) const { return name; }
     /// What a || b || … prints around its operands, separated by ", ".
     virtual std::string concatOpening() const { return helper("concat") + "("; }
     virtual std::string concatClosing() const { return ")"; }

@@ -101,7 +101,7 @@ void Emitter::appendLeaf(const Expr& e, std::string& out) {
         return appendLiteral(e, out);
     case ExprKind::Column:
         if (e.qualifier.empty() && e.text.front() != '"' && m_catalog.isZeroArgFunction(lowerAscii(e.text)))
-            out += lowerAscii(e.text) + "()";
+            out += routine(lowerAscii(e.text)) + "()";
         else
             out += e.qualifier.empty() ? name(e.text) : name(e.qualifier) + "." + name(e.text);
         return;

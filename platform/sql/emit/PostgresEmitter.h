@@ -31,6 +31,8 @@ protected:
     std::string createView(const ast::CreateView& s) override;
     std::string createSequence(const ast::CreateSequence& s) const override;
     std::string helper(std::string_view rule) const override;
+    /// The schema's routines are the `mavu` schema's.
+    std::string routine(const std::string& name) const override { return "mavu." + name; }
     /// The server's concat reads a NULL as empty; Oracle has no empty text.
     std::string concatOpening() const override { return "nullif(concat("; }
     std::string concatClosing() const override { return "), '')"; }

@@ -89,12 +89,12 @@ void PostgresEmitter::appendFunction(const Expr& e, std::string& out) {
         return appendDecode(e, out);
     }
     // A database function of the schema (sf_...): the `mavu` schema's routines.
-    const bool routine = lower.starts_with("sf_");
-    const Mapping* m = routine ? nullptr : &mappingOf(*this, e, lower);
+    const bool isRoutine = lower.starts_with("sf_");
+    const Mapping* m = isRoutine ? nullptr : &mappingOf(*this, e, lower);
     const bool maybeEmpty = m && m->maybeEmpty;
     if (maybeEmpty)
         out += "nullif(";
-    out += routine ? "mavu." + lower : std::string(m->server);
+    out += isRoutine ? routine(lower) : std::string(m->server);
     out += e.star ? "(*" : e.distinct ? "(DISTINCT " : "(";
     // A format mask stays in the text: it is part of what the statement means, not a value of it.
     const bool mask = lower == "to_char" || lower == "to_date";
