@@ -204,6 +204,7 @@ void TBatchOpImport::openLookups() {
                      return combiKey(combis.RecordText(recNo, 1).toInt(), combis.RecordText(recNo, 2));
                  });
     m_markets = openQuery(m_databaseName, QStringLiteral("select c_market_no,vc_market_name from tmarketinfo"));
+    openSecurities();
 }
 
 void TBatchOpImport::closeLookups() {
@@ -212,6 +213,7 @@ void TBatchOpImport::closeLookups() {
     m_markets.reset();
     m_stockholders.clear();
     m_seats.clear();
+    m_interCodes.clear();
 }
 
 QStringList TBatchOpImport::readRow(TDataFileParser& file, int headerColumns) const {

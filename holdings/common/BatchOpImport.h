@@ -118,6 +118,9 @@ private:
     /// The file's name refused, or "" when it may be imported.
     QString nameRefusal(const QString& fileName) const;
     void openLookups();
+    /// The securities by report code and market, read once a run.
+    void openSecurities();
+    static QString securityKey(const QString& reportCode, const QString& market);
     void closeLookups();
     /// The columns of the file's current row; those past the header, and every column of a file that is no
     /// workbook, empty.
@@ -137,5 +140,6 @@ private:
     std::unique_ptr<TQMQuery> m_markets;
     QHash<QString, QString> m_stockholders; ///< by market, fund and combi, for one run
     QHash<QString, QString> m_seats;        ///< the seats of qmGetStockHolderSeat by its arguments, for one run
+    QHash<QString, QString> m_interCodes;   ///< by report code and market, the first security's, for one run
     QString m_businessDate;
 };

@@ -24,6 +24,21 @@ QStringList firstFields(const QStringList& items) {
 
 } // namespace
 
+QString TBatchOpImport::securityKey(const QString& reportCode, const QString& market) {
+    return reportCode + u'|' + market;
+}
+
+void TBatchOpImport::openSecurities() {
+    // The first security of each report code and market in inner-code order, as StockInfoB finds it.
+    m_interCodes.clear();
+    for (const RStockInfo& stock : StockInfo().GetList()) {
+        const QString key = securityKey(stock.vc_report_code, stock.c_market_no);
+        if (!m_interCodes.contains(key)) {
+            m_interCodes.insert(key, stock.vc_inter_code);
+        }
+    }
+}
+
 QString TBatchOpImport::CheckFundCombi(const QString& fundName, const QString& combiName, TBatchOpKeys& keys) const {
     const QString fundWord = GetFundCaption();
     if (fundName.isEmpty()) {
@@ -57,7 +72,7 @@ QString TBatchOpImport::CheckSecurity(const QString& market, const QString& code
     if (code.isEmpty()) {
         return QStringLiteral("证券代码不能为空");
     }
-    keys.InterCode = StockInfoB(code, keys.Market).vc_inter_code;
+    keys.InterCode = m_interCodes.value(securityKey(code, keys.Market));
     if (keys.Market.isEmpty() || keys.InterCode.isEmpty()) {
         return QStringLiteral("在市场 ") + market + QStringLiteral(" 下,找不到对应的证券代码 ") + code;
     }

@@ -1,5 +1,7 @@
 #include "holdings/common/BatchOpScreen.h"
 
+#include <charconv>
+
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -291,6 +293,15 @@ void AppendGridRow(TQMQuery& rows, const std::vector<std::pair<const char*, QVar
         rows.FieldByName(QLatin1String(field))->setValue(value);
     }
     rows.Post();
+}
+
+double GridNumber(double value) {
+    // A fixed-point text of a double has at most 309 digits before the point.
+    char text[330];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
+    double rounded = value;
+    std::from_chars(text, written.ptr, rounded);
+    return rounded;
 }
 
 QString TBatchOpScreen::DealSummary(int successes, int failures, const QString& successLine) {

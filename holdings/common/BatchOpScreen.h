@@ -117,6 +117,8 @@ private:
 QString DealFailure(const QString& text);
 /// Appends a row of these values to the row set and posts it.
 void AppendGridRow(TQMQuery& rows, const std::vector<std::pair<const char*, QVariant>>& values);
+/// A figure as the grid keeps it: to four decimals, the value its four-decimal text reads back as.
+double GridNumber(double value);
 
 /// The workstation and operator a deal's packets name.
 struct TDealIdentity {

@@ -46,10 +46,6 @@ enum TColumn {
     cMemo
 };
 
-QString number(double value) {
-    return QString::number(value, 'f', 4);
-}
-
 } // namespace
 
 MAVU_REGISTER_IMPORT(TFutureBatchOpImport)
@@ -307,9 +303,9 @@ QString TFutureBatchOpImport::AppendRow(TQMQuery& grid) {
                          {"L_TARGET_FUND", r.TargetFund},
                          {"L_TARGET_COMBI", r.TargetCombi},
                          {"C_TARGET_INVEST_TYPE", r.TargetInvestType},
-                         {"EN_OCCUR_AMOUNT", number(r.Amount)},
-                         {"EN_PRICE", number(r.Price)},
-                         {"EN_OCCUR_COST", number(code == 304 ? r.AdjustCost : r.ChangeCost)},
+                         {"EN_OCCUR_AMOUNT", GridNumber(r.Amount)},
+                         {"EN_PRICE", GridNumber(r.Price)},
+                         {"EN_OCCUR_COST", GridNumber(code == 304 ? r.AdjustCost : r.ChangeCost)},
                          {"L_OPERATE_ENABLE_DATE", r.EnableDate},
                          {"vc_memo", r.Memo},
                          {"c_position_flag", r.PositionFlag},

@@ -1,5 +1,7 @@
 #include "platform/base/Settings.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +50,13 @@ void Settings::setHostExecutablePath(const QString& path) {
 }
 
 QString Settings::hostDirectory() {
-    return QFileInfo(hostExecutablePath()).absolutePath();
+    // The folder of the last path is kept: the host log asks for it at every line.
+    const QString executable = hostExecutablePath();
+    QMutexLocker lock(&mutex());
+    static auto* last = new std::pair<QString, QString>();
+    if (last->first != executable || last->second.isEmpty())
+        *last = {executable, QFileInfo(executable).absolutePath()};
+    return last->second;
 }
 
 QString Settings::hostIniPath() {
