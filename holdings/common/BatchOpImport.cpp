@@ -240,6 +240,7 @@ int TBatchOpImport::importRows(TDataFileParser& file, TQMQuery& grid, const std:
     progress.AddCount(3, rows);
     progress.AddInfo(QStringLiteral("导入数据信息预处理结束，开始导入..."));
     suspendLookups(true);
+    m_gridFields.clear();
     // Each row is checked and appended as it is read: the file's rows are never held together.
     TEventPump pump;
     int n = 0;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QHash>
 #include <QList>
@@ -12,6 +13,7 @@
 
 class TBatchOpImportConfigform;
 class TDataFileParser;
+class TField;
 class TMarketTransfer;
 class TQMQuery;
 class TQmImportDataProgressFrm;
@@ -59,6 +61,8 @@ public:
     QWidget* GetProgressForm() override;
 
     TQmImportDataProgressFrm& ProgressForm() const { return *m_progress; }
+    /// The grid's fields a run's rows are appended to, found at its first row (AppendGridRow).
+    std::vector<TField*>& GridFields() { return m_gridFields; }
     void StopImport() { Stopped = true; }
 
     /// Imports the file the dialog names into `grid`; `suspendLookups` suspends (true) or restores the screen's
@@ -142,4 +146,5 @@ private:
     QHash<QString, QString> m_seats;        ///< the seats of qmGetStockHolderSeat by its arguments, for one run
     QHash<QString, QString> m_interCodes;   ///< by report code and market, the first security's, for one run
     QString m_businessDate;
+    std::vector<TField*> m_gridFields;
 };

@@ -287,10 +287,17 @@ QString DealFailure(const QString& text) {
     return QStringLiteral("操作失败(") + text + u')';
 }
 
-void AppendGridRow(TQMQuery& rows, const std::vector<std::pair<const char*, QVariant>>& values) {
+void AppendGridRow(TQMQuery& rows, const std::vector<std::pair<const char*, QVariant>>& values,
+                   std::vector<TField*>* fields) {
+    if (fields && fields->empty()) {
+        for (const auto& value : values) {
+            fields->push_back(rows.FieldByName(QLatin1String(value.first)));
+        }
+    }
     rows.Append();
-    for (const auto& [field, value] : values) {
-        rows.FieldByName(QLatin1String(field))->setValue(value);
+    for (size_t i = 0; i < values.size(); ++i) {
+        TField* field = fields ? (*fields)[i] : rows.FieldByName(QLatin1String(values[i].first));
+        field->setValue(values[i].second);
     }
     rows.Post();
 }

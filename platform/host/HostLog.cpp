@@ -7,10 +7,11 @@
 #include <memory>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QTime>
@@ -37,17 +38,36 @@ QMutex& fileMutex() {
 
 // Dates and times are written from their numbers: Qt's formatting needs locale data that is already gone when an
 // unload hook writes.
-QString padded(int value, int width) {
-    return QString::number(value).rightJustified(width, u'0');
+/// Appends the value's last `width` decimal digits, zero-padded (years have four, the others fewer).
+void appendPadded(QString& text, int value, int width) {
+    char16_t digits[4] = {};
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        digits[i] = char16_t(u'0' + value % 10);
+    text.append(QStringView(digits, width));
 }
 
 QString dayText(const QDate& day) {
-    return padded(day.year(), 4) + u'-' + padded(day.month(), 2) + u'-' + padded(day.day(), 2);
+    QString text;
+    text.reserve(10);
+    appendPadded(text, day.year(), 4);
+    text += u'-';
+    appendPadded(text, day.month(), 2);
+    text += u'-';
+    appendPadded(text, day.day(), 2);
+    return text;
 }
 
 QString timeText(const QTime& time) {
-    return padded(time.hour(), 2) + u':' + padded(time.minute(), 2) + u':' + padded(time.second(), 2) + u'.' +
-           padded(time.msec(), 3);
+    QString text;
+    text.reserve(12);
+    appendPadded(text, time.hour(), 2);
+    text += u':';
+    appendPadded(text, time.minute(), 2);
+    text += u':';
+    appendPadded(text, time.second(), 2);
+    text += u'.';
+    appendPadded(text, time.msec(), 3);
+    return text;
 }
 
 QString dated(const QString& stem, const QDate& day) {
@@ -121,9 +141,9 @@ int writeLine(FileOf fileOf, int level, const QString& moduleText, const QString
             .toUtf8();
 
     QMutexLocker lock(&fileMutex());
-    const QFileInfo info(path);
-    bool present = info.exists();
-    if (maxBytes > 0 && present && info.size() >= maxBytes) {
+    struct stat status {};
+    bool present = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    if (maxBytes > 0 && present && status.st_size >= maxBytes) {
         const QString rolled = path.chopped(4) + ".1.log";
         QFile::remove(rolled);
         QFile::rename(path, rolled);
