@@ -155,7 +155,7 @@ QString TFutureBatchOpImport::CheckRecord(const QStringList& row) {
     }
     QStringList accounts;
     GetStockHolderList(accounts, keys.Market, QString::number(keys.Fund), QString());
-    refusal = CheckStockholder(row[cHolder], row[cMarket], accounts, keys, false);
+    refusal = CheckStockholder(row[cHolder], row[cMarket], StockholderIds(accounts), keys, false);
     if (refusal.isEmpty()) {
         refusal = CheckSeat(row[cSeat], row[cMarket], keys, false, QStringLiteral(" "));
     }

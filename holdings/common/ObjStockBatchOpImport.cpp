@@ -164,8 +164,7 @@ QString TStockBatchOpImport::CheckRecord(const QStringList& row) {
         refusal = CheckSecurity(row[cMarket], row[cCode], false, keys);
     }
     if (refusal.isEmpty()) {
-        const QString holders = EntrustStockholders(keys.Market, keys.Fund, keys.Combi);
-        refusal = CheckStockholder(row[cHolder], row[cMarket], holders.isEmpty() ? QStringList() : holders.split(u','),
+        refusal = CheckStockholder(row[cHolder], row[cMarket], EntrustStockholders(keys.Market, keys.Fund, keys.Combi),
                                    keys, true);
     }
     if (refusal.isEmpty()) {
