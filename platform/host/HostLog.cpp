@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include <sys/stat.h>
@@ -38,36 +40,29 @@ QMutex& fileMutex() {
 
 // Dates and times are written from their numbers: Qt's formatting needs locale data that is already gone when an
 // unload hook writes.
-/// Appends the value's last `width` decimal digits, zero-padded (years have four, the others fewer).
-void appendPadded(QString& text, int value, int width) {
-    char16_t digits[4] = {};
-    for (int i = width - 1; i >= 0; --i, value /= 10)
-        digits[i] = char16_t(u'0' + value % 10);
-    text.append(QStringView(digits, width));
+/// The values zero-padded to their widths (at most four digits), joined by the separators in turn.
+QString paddedFields(std::initializer_list<std::pair<int, int>> fields, std::u16string_view separators) {
+    QString text;
+    text.reserve(16);
+    size_t n = 0;
+    for (auto [value, width] : fields) {
+        if (n > 0)
+            text += QChar(separators[n - 1]);
+        char16_t digits[4] = {};
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            digits[i] = char16_t(u'0' + value % 10);
+        text.append(QStringView(digits, width));
+        ++n;
+    }
+    return text;
 }
 
 QString dayText(const QDate& day) {
-    QString text;
-    text.reserve(10);
-    appendPadded(text, day.year(), 4);
-    text += u'-';
-    appendPadded(text, day.month(), 2);
-    text += u'-';
-    appendPadded(text, day.day(), 2);
-    return text;
+    return paddedFields({{day.year(), 4}, {day.month(), 2}, {day.day(), 2}}, u"--");
 }
 
 QString timeText(const QTime& time) {
-    QString text;
-    text.reserve(12);
-    appendPadded(text, time.hour(), 2);
-    text += u':';
-    appendPadded(text, time.minute(), 2);
-    text += u':';
-    appendPadded(text, time.second(), 2);
-    text += u'.';
-    appendPadded(text, time.msec(), 3);
-    return text;
+    return paddedFields({{time.hour(), 2}, {time.minute(), 2}, {time.second(), 2}, {time.msec(), 3}}, u"::.");
 }
 
 QString dated(const QString& stem, const QDate& day) {
