@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -50,8 +51,11 @@ void Settings::setHostExecutablePath(const QString& path) {
 }
 
 QString Settings::hostDirectory() {
-    // The folder of the last path is kept: the host log asks for it at every line.
+    // The folder of the last absolute path is kept: the host log asks for it at every line. A relative path
+    // depends on the working folder.
     const QString executable = hostExecutablePath();
+    if (QDir::isRelativePath(executable))
+        return QFileInfo(executable).absolutePath();
     QMutexLocker lock(&mutex());
     static auto* last = new std::pair<QString, QString>();
     if (last->first != executable || last->second.isEmpty())
