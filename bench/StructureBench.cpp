@@ -1,8 +1,12 @@
-// The fund structure window (menu 1502) opened by the host on the fund-house database, every node of its fund,
-// asset-unit and combi tree read, with the resident memory it added ("rss_mb"); against the three hand-written
-// selects in the backend's own dialect of the same nodes, with the bytes of their texts ("text_mb").
+// The fund structure window (menu 1502) opened by the host on the fund-house database, every node its tree shows
+// read (the funds: the nodes below a fund are made when it expands), with the resident memory it added
+// ("rss_mb"); then, untimed, every node expanded and read ("all_nodes", in "expand_all_ms"). Against the three
+// hand-written selects in the backend's own dialect of every node of the tree, with the bytes of their texts
+// ("text_mb").
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -27,22 +31,35 @@ constexpr const char* kRawTreeNodes[] = {
 void BM_CombiTreeOpen(benchmark::State& state) {
     BackOfficeHost& host = BackOfficeHost::instance();
     int nodes = 0;
+    int allNodes = 0;
     double added = 0;
+    double expandMs = 0;
     for (auto _ : state) {
         const double before = mavu::bench::residentMegabytes();
         QWidget* form = host.openMenu(QStringLiteral("1502"));
+        auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("trvCombi"));
         nodes = 0;
-        for (QTreeWidgetItemIterator it(form->findChild<QTreeWidget*>(QStringLiteral("trvCombi"))); *it; ++it) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
             benchmark::DoNotOptimize((*it)->text(0));
             ++nodes;
         }
         state.PauseTiming();
         added = mavu::bench::residentMegabytes() - before;
+        const auto start = std::chrono::steady_clock::now();
+        allNodes = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            (*it)->setExpanded(true);
+            benchmark::DoNotOptimize((*it)->text(0));
+            ++allNodes;
+        }
+        expandMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         host.close(form);
         state.ResumeTiming();
     }
     state.counters["nodes"] = nodes;
     state.counters["rss_mb"] = added;
+    state.counters["all_nodes"] = allNodes;
+    state.counters["expand_all_ms"] = expandMs;
 }
 
 void BM_RawCombiTreeOpen(benchmark::State& state) {

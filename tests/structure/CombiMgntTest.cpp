@@ -54,10 +54,12 @@ protected:
                     .arg(QString::fromLatin1(value)));
     }
 
-    /// The tree as indented lines, a '*' after a red node and a '#' after a blue one.
+    /// The tree as indented lines, a '*' after a red node and a '#' after a blue one; every node expanded, so
+    /// that its children are made.
     static QStringList tree(const TfrmCombiMgnt& window) {
         QStringList lines;
         for (QTreeWidgetItemIterator it(window.trvCombi); *it; ++it) {
+            (*it)->setExpanded(true);
             const QColor colour = (*it)->foreground(0).color();
             const QString mark = (*it)->foreground(0).style() == Qt::NoBrush ? QString()
                                  : colour == Qt::red                         ? QStringLiteral("*")
