@@ -257,6 +257,7 @@ void TfrmCombiMgnt::RebuildTree() {
     if (!m_accountMode) {
         addAssetUnits();
         addCombis();
+        m_texts.squeeze();
     }
     if (m_position) {
         SelectNode(m_position->Level, m_position->Key);
@@ -424,6 +425,8 @@ void TfrmCombiMgnt::addCombis() {
     const TField* status = field("c_combi_status");
     const TField* texts[] = {field("vc_combi_no"), field("vc_combi_name"), field("c_invest_type"),
                              field("vc_stocktype_right"), field("vc_entrdire_right")};
+    m_combis.reserve(size_t(query->RecordCount()));
+    m_entries.reserve(m_entries.size() + m_combis.capacity());
     for (; !query->Eof(); query->Next()) {
         TCombiRow row;
         row.AssetId = int(assetId->AsInteger());
