@@ -1,4 +1,4 @@
-// mavusql [--db FILE] [-e SQL | -f FILE] [--translate [--dialect DIALECT]] [--init [--seed NAME]] [--tables] [--timeout
+// mavusql [--db DATABASE] [-e SQL | -f FILE] [--translate [--dialect DIALECT]] [--init [--seed NAME]] [--tables] [--timeout
 // SECONDS] mavusql --print-schema postgres | --print-seed NAME
 
 #include <cstdio>
@@ -47,8 +47,11 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     const QCommandLineOption dbOption(
         QStringLiteral("db"),
-        QStringLiteral("Database file (default $MAVU_DB); a relative path is taken from the current directory."),
-        QStringLiteral("FILE"));
+        QStringLiteral("Database file, or a PostgreSQL server's libpq connection string such as service=mavu or "
+                       "\"host=... dbname=...\" (default $MAVU_DB); a relative path is taken from the current "
+                       "directory. A server's password comes from ~/.pgpass, PGPASSFILE or a service file, never "
+                       "from the connection string."),
+        QStringLiteral("DATABASE"));
     const QCommandLineOption execOption(QStringLiteral("e"), QStringLiteral("Run one statement or block."),
                                         QStringLiteral("SQL"));
     const QCommandLineOption fileOption(QStringLiteral("f"), QStringLiteral("Run a script file."),
@@ -100,7 +103,7 @@ int main(int argc, char* argv[]) {
         }
         const QString path = parser.isSet(dbOption) ? parser.value(dbOption) : TQMDataBase::environmentFileName();
         if (path.isEmpty())
-            throw SqlError(QStringLiteral("no database: give --db FILE or set MAVU_DB"));
+            throw SqlError(QStringLiteral("no database: give --db FILE or --db CONNECTION, or set MAVU_DB"));
         if (parser.isSet(execOption) && parser.isSet(fileOption))
             throw SqlError(QStringLiteral("-e and -f exclude each other"));
         if (parser.isSet(translateOption) && !parser.isSet(execOption))

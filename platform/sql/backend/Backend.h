@@ -27,12 +27,27 @@ namespace mavu::sql {
 
 /// A failure as a backend reports it: its own code and text, and what Oracle's message will name.
 struct BackendError {
-    enum class Kind : uint8_t { UniqueKey, NotNull, NotNumber, Interrupted, Busy, NoTable, NoColumn, Other };
+    enum class Kind : uint8_t {
+        UniqueKey,
+        NotNull,
+        NotNumber,
+        Interrupted,
+        Busy,
+        NoTable,
+        NoColumn,
+        TooLarge,       ///< a number beyond its column's precision
+        MoreThanOneRow, ///< a single-row sub-select gave more
+        DivideByZero,
+        Deadlock,
+        NoCurrentValue, ///< a sequence's current value read before its first draw of the session
+        RolledBack,     ///< a commit the database answered by rolling the transaction back
+        Other
+    };
     Kind kind = Kind::Other;
     int code = 0;        ///< the backend's own code
     std::string message; ///< the backend's own text
     /// UniqueKey: the key's table; NotNull: the column's; NoTable: the missing table; NoColumn: the missing
-    /// column as written ("t.c" or "c").
+    /// column as written ("t.c" or "c"); NoCurrentValue: the sequence.
     std::string object;
     std::vector<std::string> columns; ///< UniqueKey: the key's columns; NotNull: the column
     std::string constraint;           ///< UniqueKey: the key's name, when it has one

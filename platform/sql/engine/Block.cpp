@@ -115,7 +115,7 @@ public:
 
     bool repeatStatement(std::span<const Token> literals) override {
         StatementRun& run = m_steps.back()->back().statements;
-        if (!keepsLiterals(run.entry->statement, m_source, literals))
+        if (run.shape.empty() || !keepsLiterals(run.entry->statement, m_source, literals))
             return false;
         if (run.count == 1 && !literals.empty()) {
             // Room for as many more as the rest of the text holds, one statement's length apart.
