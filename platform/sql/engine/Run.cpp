@@ -59,11 +59,13 @@ void mapParameters(const BackendStatement& stmt, CachedStatement& entry) {
     entry.literalSlots.assign(static_cast<size_t>(statement.liftedCount), 0);
     entry.liftedSlots = 0;
     for (int i = 1; i <= count; ++i) {
-        // A server's translation names its numbered parameters itself.
-        const auto named = static_cast<size_t>(i - 1);
-        const char* name =
-            named < statement.bindNames.size() ? statement.bindNames[named].c_str() : stmt.parameterName(i);
         Parameter& p = entry.parameters[static_cast<size_t>(i - 1)];
+        // A server's translation names its numbered parameters itself: a caller's bind, by its name.
+        if (const auto named = static_cast<size_t>(i - 1); named < statement.bindNames.size()) {
+            p.name = Binds::normalise(statement.bindNames[named]);
+            continue;
+        }
+        const char* name = stmt.parameterName(i);
         const int literal = literalNumber(name);
         if (literal >= 1 && literal <= statement.liftedCount) {
             p.literal = literal - 1;
