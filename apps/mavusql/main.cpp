@@ -103,7 +103,7 @@ int main(int argc, char* argv[]) {
         }
         const QString path = parser.isSet(dbOption) ? parser.value(dbOption) : TQMDataBase::environmentFileName();
         if (path.isEmpty())
-            throw SqlError(QStringLiteral("no database: give --db FILE or --db CONNECTION, or set MAVU_DB"));
+            throw SqlError(QStringLiteral("no database: give --db FILE or set MAVU_DB"));
         if (parser.isSet(execOption) && parser.isSet(fileOption))
             throw SqlError(QStringLiteral("-e and -f exclude each other"));
         if (parser.isSet(translateOption) && !parser.isSet(execOption))

@@ -110,7 +110,7 @@ TQMDataBase* TQMDataBase::find(const QString& name) {
 
 QString TQMDataBase::environmentFileName() {
     const QString file = qEnvironmentVariable("MAVU_DB");
-    return file.isEmpty() ? file : located(file, QDir::current());
+    return file.isEmpty() || Database::isServerConnection(file) ? file : QFileInfo(file).absoluteFilePath();
 }
 
 QString TQMDataBase::settingFileName() {
