@@ -1,5 +1,5 @@
-// mavusql [--db DATABASE] [-e SQL | -f FILE] [--translate [--dialect DIALECT]] [--init [--seed NAME]] [--tables] [--timeout
-// SECONDS] mavusql --print-schema postgres | --print-seed NAME
+// mavusql [--db DATABASE] [-e SQL | -f FILE] [--translate [--dialect DIALECT]] [--init [--seed NAME]] [--tables]
+// [--timeout SECONDS] mavusql --print-schema postgres | --print-seed NAME
 
 #include <cstdio>
 #include <iostream>

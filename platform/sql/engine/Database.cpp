@@ -12,8 +12,8 @@ Database::Impl::Impl(Database& owner, const QString& path, const OpenOptions& op
     : owner(owner), path(path), busyTimeoutMs(options.busyTimeoutMs),
       clock([] { return QDateTime::currentDateTime(); }),
       backend(oracleErrors([&] { return openBackend(path, options, &clock); })),
-      liftsLiterals(backend->dialect() == Dialect::Sqlite), cache(options.cacheCapacity),
-      sequences(*backend), rowNumbers(*backend) {
+      liftsLiterals(backend->dialect() == Dialect::Sqlite), cache(options.cacheCapacity), sequences(*backend),
+      rowNumbers(*backend) {
     backend->setStopCheck(&Impl::stopsHere, this);
 }
 

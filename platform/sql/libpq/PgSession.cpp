@@ -61,7 +61,8 @@ int PgSession::exchange(std::span<const PgCommand> commands, std::vector<PgResul
         const std::string text(c.text);
         switch (c.kind) {
         case PgCommand::Kind::Text:
-            sent = sent && PQsendQueryParams(m_conn, text.c_str(), c.count, nullptr, c.values, c.lengths, nullptr, 0) == 1;
+            sent =
+                sent && PQsendQueryParams(m_conn, text.c_str(), c.count, nullptr, c.values, c.lengths, nullptr, 0) == 1;
             break;
         case PgCommand::Kind::Prepare:
             sent = sent && PQsendPrepare(m_conn, c.name, text.c_str(), c.count, c.types) == 1;
@@ -108,7 +109,8 @@ std::string PgSession::clockCommand() {
     // The engine's clock stands in for the local time in tests; the server reads it from mavu.clock.
     const QDateTime now = (*m_clock)();
     const bool local = std::abs(now.msecsTo(QDateTime::currentDateTime())) < 1000;
-    const std::string setting = local ? std::string() : now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    const std::string setting =
+        local ? std::string() : now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
     if (setting == m_clockSet)
         return {};
     m_clockSet = setting;

@@ -26,9 +26,9 @@ using PgResult = std::unique_ptr<pg_result, PgResultClear>;
 struct PgCommand {
     enum class Kind : uint8_t { Text, Prepare, Describe, Run };
     Kind kind = Kind::Text;
-    std::string_view text;    ///< Text, Prepare: the SQL
-    const char* name = "";    ///< Prepare, Describe, Run: the statement's name
-    int count = 0;            ///< parameters
+    std::string_view text; ///< Text, Prepare: the SQL
+    const char* name = ""; ///< Prepare, Describe, Run: the statement's name
+    int count = 0;         ///< parameters
     const unsigned* types = nullptr;
     const char* const* values = nullptr;
     const int* lengths = nullptr;
@@ -98,8 +98,8 @@ private:
     pg_cancel* m_cancel;
     const std::function<QDateTime()>* m_clock;
     bool m_inTransaction = false;
-    bool m_begun = false;     ///< BEGIN reached the server
-    bool m_holdsWork = false; ///< the transaction holds work or a savepoint that a failure must leave
+    bool m_begun = false;               ///< BEGIN reached the server
+    bool m_holdsWork = false;           ///< the transaction holds work or a savepoint that a failure must leave
     std::vector<std::string> m_waiting; ///< transaction commands for the next round trip
     std::vector<std::string> m_closing; ///< statements to drop
     std::string m_clockSet;             ///< the session's mavu.clock as last set ("?" when not known)

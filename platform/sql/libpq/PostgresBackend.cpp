@@ -48,11 +48,10 @@ pg_conn* connect(const QString& connection, const OpenOptions& options) {
     }
     // The mavu schema after the schemas the database and role name; dates as ISO text; Oracle's default
     // isolation; the busy timeout is how long a statement waits for another session's lock.
-    const std::string setup =
-        "SELECT set_config('search_path', current_setting('search_path') || ', mavu', false); "
-        "SET default_transaction_isolation = 'read committed'; SET DateStyle = 'ISO, YMD'; "
-        "SET IntervalStyle = 'iso_8601'; SET lock_timeout = " +
-        std::to_string(std::max(options.busyTimeoutMs, 1));
+    const std::string setup = "SELECT set_config('search_path', current_setting('search_path') || ', mavu', false); "
+                              "SET default_transaction_isolation = 'read committed'; SET DateStyle = 'ISO, YMD'; "
+                              "SET IntervalStyle = 'iso_8601'; SET lock_timeout = " +
+                              std::to_string(std::max(options.busyTimeoutMs, 1));
     PGresult* result = PQexec(conn, setup.c_str());
     const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
     const QString why = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
@@ -95,8 +94,8 @@ public:
     std::optional<SequenceDraw> advanceSequence(const std::string& name) override {
         // The server's sequences apply their own bounds and cycle.
         const std::string parameters[] = {'"' + name + '"'};
-        const PgResult rows = m_session.query(
-            "SELECT nextval(s) FROM (SELECT to_regclass($1) AS s) q WHERE s IS NOT NULL", parameters);
+        const PgResult rows =
+            m_session.query("SELECT nextval(s) FROM (SELECT to_regclass($1) AS s) q WHERE s IS NOT NULL", parameters);
         if (PQntuples(rows.get()) == 0)
             return std::nullopt;
         return SequenceDraw{std::stoll(PQgetvalue(rows.get(), 0, 0)), 1, std::nullopt, std::nullopt, false};

@@ -81,8 +81,8 @@ TableDescription postgresTable(PgSession& session, std::string_view lowerName) {
     const PgResult columns = session.query(kColumns, name);
     for (int r = 0; r < PQntuples(columns.get()); ++r) {
         table.names.push_back(cell(columns, r, 0));
-        table.types.push_back(oracleTypeOf(static_cast<unsigned>(std::stoul(cell(columns, r, 1))),
-                                           std::stoi(cell(columns, r, 2))));
+        table.types.push_back(
+            oracleTypeOf(static_cast<unsigned>(std::stoul(cell(columns, r, 1))), std::stoi(cell(columns, r, 2))));
         if (cell(columns, r, 3) == "t")
             table.keys.notNull.push_back(table.names.back());
     }

@@ -15,8 +15,8 @@ namespace {
 
 // The server's type oids the engine reads.
 constexpr unsigned kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
-                   kVarchar = 1043, kBpchar = 1042, kText = 25, kDate = 1082, kTimestamp = 1114,
-                   kTimestampTz = 1184, kNumeric = 1700;
+                   kVarchar = 1043, kBpchar = 1042, kText = 25, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184,
+                   kNumeric = 1700;
 /// A parameter of unknown type: the server reads it as its place needs.
 constexpr unsigned kUnknown = 0;
 /// A type modifier's offset (the server adds the header's four bytes).

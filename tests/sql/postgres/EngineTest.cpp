@@ -143,9 +143,9 @@ TEST_F(ServerDatabaseTest, SequencesAndSysdateAreTheServers) {
     m_db->rollback();
     EXPECT_EQ(m_db->query("select sysdate from dual").value(0, 0).toDateTime(), fixed);
     m_db->setClock([] { return QDateTime::currentDateTime(); });
-    EXPECT_LT(std::abs(m_db->query("select sysdate from dual").value(0, 0).toDateTime().secsTo(
-                  QDateTime::currentDateTime())),
-              5);
+    EXPECT_LT(
+        std::abs(m_db->query("select sysdate from dual").value(0, 0).toDateTime().secsTo(QDateTime::currentDateTime())),
+        5);
 }
 
 TEST_F(ServerDatabaseTest, TheServersFailuresInOraclesWords) {
@@ -169,7 +169,8 @@ TEST_F(ServerDatabaseTest, TheServersFailuresInOraclesWords) {
         {"select (select l_fund_id from t_pg_fund) from dual",
          "ORA-01427: single-row subquery returns more than one row"},
         {"select l_fund_id / 0 from t_pg_fund", "ORA-01476: divisor is equal to zero"},
-        {"select s_pg_fund.currval from dual", "ORA-08002: sequence S_PG_FUND.CURRVAL is not yet defined in this session"},
+        {"select s_pg_fund.currval from dual",
+         "ORA-08002: sequence S_PG_FUND.CURRVAL is not yet defined in this session"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(failureOf(*m_db, c.sql).substr(0, std::string(c.message).size()), c.message) << c.sql;
@@ -252,9 +253,9 @@ TEST(ServerConnectionTest, APasswordInTheConnectionTextIsRefusedUnread) {
         const char* description;
         bool server;
     };
-    for (const Case& c : {Case{"service=mavu", true}, Case{"host=/tmp dbname=mavu", true},
-                          Case{"postgresql://db.example/mavu", true}, Case{"var/mavu.db", false},
-                          Case{"/home/a=b/mavu.db", false}})
+    for (const Case& c :
+         {Case{"service=mavu", true}, Case{"host=/tmp dbname=mavu", true}, Case{"postgresql://db.example/mavu", true},
+          Case{"var/mavu.db", false}, Case{"/home/a=b/mavu.db", false}})
         EXPECT_EQ(Database::isServerConnection(QString::fromUtf8(c.description)), c.server) << c.description;
 }
 
