@@ -15,8 +15,6 @@ namespace {
 constexpr int kStopCheckMs = 20;
 /// The savepoint each statement of a transaction that holds work runs under.
 constexpr const char* kStatementSavepoint = "mavu_statement";
-/// A clock setting not known to the session (after a rollback may have undone it).
-constexpr const char* kClockUnknown = "?";
 
 bool failed(const pg_result* result) {
     const ExecStatusType status = PQresultStatus(result);
@@ -30,7 +28,7 @@ void PgResultClear::operator()(pg_result* result) const {
 }
 
 PgSession::PgSession(pg_conn* connection, const std::function<QDateTime()>* clock)
-    : m_conn(connection), m_cancel(PQgetCancel(connection)), m_clock(clock), m_clockSet(kClockUnknown) {}
+    : m_conn(connection), m_cancel(PQgetCancel(connection)), m_clock(clock) {}
 
 PgSession::~PgSession() {
     PQfreeCancel(m_cancel);
@@ -111,14 +109,15 @@ std::string PgSession::clockCommand() {
     const bool local = std::abs(now.msecsTo(QDateTime::currentDateTime())) < 1000;
     const std::string setting =
         local ? std::string() : now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-    if (setting == m_clockSet)
+    if (m_clockKnown && setting == m_clockSet)
         return {};
     m_clockSet = setting;
+    m_clockKnown = true;
     return "SELECT set_config('mavu.clock', '" + setting + "', false)";
 }
 
 void PgSession::undone() {
-    m_clockSet = kClockUnknown;
+    m_clockKnown = false;
 }
 
 std::vector<PgResult> PgSession::run(std::span<const PgCommand> commands) {

@@ -102,7 +102,8 @@ private:
     bool m_holdsWork = false;           ///< the transaction holds work or a savepoint that a failure must leave
     std::vector<std::string> m_waiting; ///< transaction commands for the next round trip
     std::vector<std::string> m_closing; ///< statements to drop
-    std::string m_clockSet;             ///< the session's mavu.clock as last set ("?" when not known)
+    std::string m_clockSet;             ///< the session's mavu.clock as last set: empty for the local time
+    bool m_clockKnown = true;           ///< false once a rollback may have undone m_clockSet
     int64_t m_changes = 0;
     uint64_t m_statements = 0;
     int (*m_stop)(void*) = nullptr;

@@ -1,9 +1,11 @@
 // The engine through Database on the PostgreSQL server: values both ways, the server's failures in Oracle's words,
 // Oracle's transaction behaviour, the lock timeout and the time limit.
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -232,12 +234,45 @@ TEST_F(ServerDatabaseTest, ARowAnotherConnectionHoldsIsBusyAfterTheLockTimeout) 
     EXPECT_EQ(m_db->query("select vc_remark from t_pg_fund").value(0, 0), Value::text("theirs"));
 }
 
-TEST_F(ServerDatabaseTest, TheTimeLimitCancelsAStatementOnTheServer) {
+TEST_F(ServerDatabaseTest, TwoConnectionsWaitingForEachOtherAreADeadlock) {
+    m_db->execute("insert into t_pg_fund (l_fund_id, vc_fund_code) values (2, 'F2')");
+    const auto other = open();
+    m_db->begin();
+    other->begin();
+    m_db->execute("update t_pg_fund set vc_remark = 'a' where l_fund_id = 1");
+    other->execute("update t_pg_fund set vc_remark = 'b' where l_fund_id = 2");
+    // Each gives its locks up after its update, so that the other's wait ends once the server chose one to fail.
+    const auto update = [](Database& db, const char* sql) {
+        std::string failure = failureOf(db, sql);
+        db.rollback();
+        return failure;
+    };
+    std::string first;
+    std::thread waiting([&] { first = update(*m_db, "update t_pg_fund set vc_remark = 'a' where l_fund_id = 2"); });
+    const std::string second = update(*other, "update t_pg_fund set vc_remark = 'b' where l_fund_id = 1");
+    waiting.join();
+    // One of them fails, the other goes on.
+    const bool firstFailed = first != "no failure";
+    EXPECT_EQ((firstFailed ? second : first), "no failure");
+    EXPECT_EQ((firstFailed ? first : second).substr(0, 55), "ORA-00060: deadlock detected while waiting for resource");
+}
+
+constexpr const char* kLongSelect = "select count(*) from (select rownum n from dual connect by rownum <= 500000000)";
+
+TEST_F(ServerDatabaseTest, TheTimeLimitAndAnInterruptCancelAStatementOnTheServer) {
     m_db->setStatementTimeout(300);
-    const std::string failure =
-        failureOf(*m_db, "select count(*) from (select rownum n from dual connect by rownum <= 500000000)");
+    std::string failure = failureOf(*m_db, kLongSelect);
     EXPECT_EQ(failure.substr(0, 9), "ORA-01013") << failure;
     m_db->setStatementTimeout(0);
+    EXPECT_EQ(m_db->query("select count(*) from t_pg_fund").value(0, 0), Value::integer(1));
+
+    std::thread interrupting([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        m_db->interrupt();
+    });
+    failure = failureOf(*m_db, kLongSelect);
+    interrupting.join();
+    EXPECT_EQ(failure.substr(0, 9), "ORA-01013") << failure;
     EXPECT_EQ(m_db->query("select count(*) from t_pg_fund").value(0, 0), Value::integer(1));
 }
 
