@@ -176,6 +176,9 @@ public:
     /// Makes `name(x)` Oracle's wm_concat: the group's non-NULL values joined by ',' in input order.
     virtual void createConcatAggregate(const std::string& name) = 0;
 
+    /// The clock given at opening may now stand in for the local time (Database::setClock).
+    virtual void clockReplaced() = 0;
+
     /// Stops the statement running now. Safe from another thread and from a signal handler.
     virtual void interrupt() = 0;
     /// Has a running statement call `stop(context)` now and then; non-zero stops it (Interrupted).

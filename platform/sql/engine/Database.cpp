@@ -215,6 +215,7 @@ void Database::interrupt() {
 void Database::setClock(std::function<QDateTime()> clock) {
     std::lock_guard lock(d->mutex);
     d->clock = std::move(clock);
+    d->backend->clockReplaced();
 }
 
 QDateTime Database::now() const {

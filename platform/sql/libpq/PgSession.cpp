@@ -13,8 +13,10 @@ namespace {
 
 /// How long a wait for the server lasts before the stop check is asked again.
 constexpr int kStopCheckMs = 20;
-/// The savepoint each statement of a transaction that holds work runs under.
-constexpr const char* kStatementSavepoint = "mavu_statement";
+/// The savepoint each statement of a transaction that holds work runs under, its release and its undoing.
+const std::string kStatementSavepoint = "SAVEPOINT mavu_statement";
+const std::string kStatementRelease = "RELEASE SAVEPOINT mavu_statement";
+const std::string kStatementUndo = "ROLLBACK TO SAVEPOINT mavu_statement; RELEASE SAVEPOINT mavu_statement";
 
 bool failed(const pg_result* result) {
     const ExecStatusType status = PQresultStatus(result);
@@ -105,6 +107,8 @@ int PgSession::exchange(std::span<const PgCommand> commands, std::vector<PgResul
 
 std::string PgSession::clockCommand() {
     // The engine's clock stands in for the local time in tests; the server reads it from mavu.clock.
+    if (!m_clockReplaced)
+        return {};
     const QDateTime now = (*m_clock)();
     const bool local = std::abs(now.msecsTo(QDateTime::currentDateTime())) < 1000;
     const std::string setting =
@@ -128,8 +132,7 @@ std::vector<PgResult> PgSession::run(std::span<const PgCommand> commands) {
         before.push_back(std::move(clock));
     const bool guarded = m_inTransaction && m_holdsWork;
     if (guarded)
-        before.push_back(std::string("SAVEPOINT ") + kStatementSavepoint);
-    const std::string release = std::string("RELEASE SAVEPOINT ") + kStatementSavepoint;
+        before.push_back(kStatementSavepoint);
 
     std::vector<PgCommand> pipeline;
     pipeline.reserve(before.size() + commands.size() + 1);
@@ -137,7 +140,7 @@ std::vector<PgResult> PgSession::run(std::span<const PgCommand> commands) {
         pipeline.push_back(PgCommand{PgCommand::Kind::Text, text});
     pipeline.insert(pipeline.end(), commands.begin(), commands.end());
     if (guarded)
-        pipeline.push_back(PgCommand{PgCommand::Kind::Text, release});
+        pipeline.push_back(PgCommand{PgCommand::Kind::Text, kStatementRelease});
 
     std::vector<PgResult> results;
     const int failure = exchange(pipeline, results);
@@ -168,7 +171,7 @@ std::vector<PgResult> PgSession::run(std::span<const PgCommand> commands) {
     if (m_inTransaction) {
         m_waiting.clear();
         if (guarded) {
-            execute(std::string("ROLLBACK TO SAVEPOINT ") + kStatementSavepoint + "; " + release);
+            execute(kStatementUndo);
             m_begun = true;
         } else {
             restart();
@@ -315,7 +318,7 @@ void PgSession::executeText(const std::string& text) {
     texts.insert(texts.end(), m_waiting.begin(), m_waiting.end());
     m_waiting.clear();
     if (guarded)
-        texts.push_back(std::string("SAVEPOINT ") + kStatementSavepoint);
+        texts.push_back(kStatementSavepoint);
     if (!texts.empty())
         control(std::move(texts));
     if (m_inTransaction)
@@ -324,15 +327,14 @@ void PgSession::executeText(const std::string& text) {
         execute(text);
     } catch (const BackendFailure&) {
         if (guarded)
-            execute(std::string("ROLLBACK TO SAVEPOINT ") + kStatementSavepoint + "; RELEASE SAVEPOINT " +
-                    kStatementSavepoint);
+            execute(kStatementUndo);
         else if (m_inTransaction)
             restart();
         undone();
         throw;
     }
     if (guarded)
-        execute(std::string("RELEASE SAVEPOINT ") + kStatementSavepoint);
+        execute(kStatementRelease);
     if (m_inTransaction)
         m_holdsWork = true;
 }

@@ -66,6 +66,9 @@ public:
     int64_t changes() const { return m_changes; }
     void setChanges(int64_t changes) { m_changes = changes; }
 
+    /// From now on the engine's clock is read before each round trip.
+    void clockReplaced() { m_clockReplaced = true; }
+
     /// Asks the server to stop the statement running. Safe from another thread and a signal handler.
     void interrupt();
     void setStopCheck(int (*stop)(void*), void* context) {
@@ -104,6 +107,7 @@ private:
     std::vector<std::string> m_closing; ///< statements to drop
     std::string m_clockSet;             ///< the session's mavu.clock as last set: empty for the local time
     bool m_clockKnown = true;           ///< false once a rollback may have undone m_clockSet
+    bool m_clockReplaced = false;       ///< the engine's clock may differ from the local time
     int64_t m_changes = 0;
     uint64_t m_statements = 0;
     int (*m_stop)(void*) = nullptr;

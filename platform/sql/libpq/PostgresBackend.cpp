@@ -110,6 +110,8 @@ public:
     void createAggregate(const std::string&, int, AggregateFactory) override {}
     void createConcatAggregate(const std::string&) override {}
 
+    void clockReplaced() override { m_session.clockReplaced(); }
+
     void interrupt() override { m_session.interrupt(); }
     void setStopCheck(int (*stop)(void*), void* context) override { m_session.setStopCheck(stop, context); }
 
