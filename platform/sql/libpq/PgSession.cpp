@@ -220,7 +220,7 @@ void PgSession::execute(const std::string& text) {
         throw BackendFailure(connectionError(PQerrorMessage(m_conn)));
 }
 
-void PgSession::control(std::vector<std::string> texts) {
+std::vector<PgResult> PgSession::control(std::vector<std::string> texts) {
     std::vector<PgCommand> commands;
     for (const std::string& text : texts)
         commands.push_back(PgCommand{PgCommand::Kind::Text, text});
@@ -231,6 +231,7 @@ void PgSession::control(std::vector<std::string> texts) {
             throw BackendFailure(connectionError(PQerrorMessage(m_conn)));
         fail(results[static_cast<size_t>(failure)].get());
     }
+    return results;
 }
 
 void PgSession::begin() {
@@ -250,18 +251,14 @@ void PgSession::commit() {
     m_waiting.clear();
     texts.push_back("COMMIT");
     m_inTransaction = m_begun = m_holdsWork = false;
-    std::vector<PgCommand> commands;
-    for (const std::string& text : texts)
-        commands.push_back(PgCommand{PgCommand::Kind::Text, text});
     std::vector<PgResult> results;
-    const int failure = exchange(commands, results);
-    if (failure >= 0) {
+    try {
+        results = control(std::move(texts));
+    } catch (const BackendFailure&) {
         undone();
         if (PQtransactionStatus(m_conn) != PQTRANS_IDLE)
             PQclear(PQexec(m_conn, "ROLLBACK"));
-        if (!results[static_cast<size_t>(failure)])
-            throw BackendFailure(connectionError(PQerrorMessage(m_conn)));
-        fail(results[static_cast<size_t>(failure)].get());
+        throw;
     }
     // A transaction the server had aborted answers COMMIT with ROLLBACK: its work is lost, which is no success.
     if (std::string_view(PQcmdStatus(results.back().get())) == "ROLLBACK") {

@@ -87,8 +87,8 @@ private:
     void awaitResult();
     /// Runs a text by the simple protocol, as it stands.
     void execute(const std::string& text);
-    /// Runs texts at once in one pipeline (transaction control), raising the first failure.
-    void control(std::vector<std::string> texts);
+    /// Runs texts at once in one pipeline (transaction control), raising the first failure; returns each one's result.
+    std::vector<PgResult> control(std::vector<std::string> texts);
     /// The command that sets the session's clock when it must change; empty when it need not.
     std::string clockCommand();
     /// Rolls back a transaction that held no work before a failure and opens it again.
