@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -221,6 +222,22 @@ TEST_F(ServerDatabaseTest, ACommitAfterAFailureASwallowingHandlerMetKeepsTheOthe
                   "  commit; "
                   "end;");
     EXPECT_EQ(committedCodes(), "F1,F2,F3,F4,F5");
+}
+
+TEST_F(ServerDatabaseTest, AProceduresArgumentsAreEvaluatedOnTheServer) {
+    std::vector<Value> seen;
+    m_db->registerProcedure("sp_pg_args", [&](sql::ProcedureCall& call) {
+        seen = {call.argument(0), call.argument(1)};
+        call.setOut(2, Value::text("done"));
+    });
+    Binds binds;
+    binds.set("n", Value::integer(4));
+    binds.set("out", Value());
+    m_db->execute("begin sp_pg_args(:n * 2, nvl(null, 'x') || 'y', :out); end;", &binds);
+    ASSERT_EQ(seen.size(), 2U);
+    EXPECT_EQ(seen[0].toInt(), 8);
+    EXPECT_EQ(seen[1], Value::text("xy"));
+    EXPECT_EQ(*binds.find("out"), Value::text("done"));
 }
 
 TEST_F(ServerDatabaseTest, ARowAnotherConnectionHoldsIsBusyAfterTheLockTimeout) {
