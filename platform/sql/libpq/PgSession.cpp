@@ -41,14 +41,13 @@ void PgSession::awaitResult() {
     bool cancelled = false;
     while (PQisBusy(m_conn)) {
         pollfd socket{PQsocket(m_conn), POLLIN, 0};
-        if (poll(&socket, 1, kStopCheckMs) == 0) {
-            if (!cancelled && m_stop && m_stop(m_stopContext)) {
-                interrupt();
-                cancelled = true;
-            }
-            continue;
+        const bool readable = poll(&socket, 1, kStopCheckMs) > 0;
+        // Asked while the server is silent and while a long result streams in.
+        if (!cancelled && m_stop && m_stop(m_stopContext)) {
+            interrupt();
+            cancelled = true;
         }
-        if (!PQconsumeInput(m_conn))
+        if (readable && !PQconsumeInput(m_conn))
             return; // PQgetResult reports the broken connection
     }
 }
