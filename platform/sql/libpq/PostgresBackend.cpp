@@ -89,7 +89,8 @@ public:
 
     TableDescription describeTable(std::string_view lowerName) override { return postgresTable(m_session, lowerName); }
     std::vector<std::string> tableNames() override { return postgresTableNames(m_session); }
-    void createDictionaryViews() override { createPostgresDictionaryViews(m_session); }
+    /// The server's mavu schema holds them, which the translations name.
+    void createDictionaryViews() override {}
 
     std::optional<SequenceDraw> advanceSequence(const std::string& name) override {
         // The server's sequences apply their own bounds and cycle.

@@ -14,7 +14,5 @@ namespace mavu::sql {
 TableDescription postgresTable(PgSession& session, std::string_view lowerName);
 /// The tables of the schema the search path names first.
 std::vector<std::string> postgresTableNames(PgSession& session);
-/// The session's views of Oracle's data dictionary over that schema's tables and views.
-void createPostgresDictionaryViews(PgSession& session);
 
 } // namespace mavu::sql

@@ -35,6 +35,7 @@ create table t_pg_fund (
     en_asset number(18,2),
     en_ratio number(20,10),
     d_build date,
+    c_status char(1),
     constraint pk_t_pg_fund primary key (l_fund_id)
 );
 create sequence s_pg_fund start with 5 increment by 2;
@@ -122,6 +123,15 @@ TEST_F(ServerDatabaseTest, ValuesComeBackAsTheEngineHoldsThem) {
     EXPECT_TRUE(rows.columns()[4].isDate);
     EXPECT_TRUE(rows.value(0, 5).isNull()); // Oracle's '' is NULL
     EXPECT_EQ(rows.value(0, 6), Value::exactNumber("19999999999999999.98"));
+
+    // Oracle's dictionary over the server's catalogue.
+    const sql::ResultSet types = m_db->query("select column_name, data_type, data_length from user_tab_columns "
+                                             "where table_name = 'T_PG_FUND' and column_name in "
+                                             "('VC_FUND_CODE', 'D_BUILD', 'C_STATUS') order by column_id");
+    ASSERT_EQ(types.rowCount(), 3U);
+    EXPECT_EQ(types.value(0, 1).toText() + types.value(0, 2).toText(), "VARCHAR216");
+    EXPECT_EQ(types.value(1, 1).toText() + types.value(1, 2).toText(), "DATE7");
+    EXPECT_EQ(types.value(2, 1).toText() + types.value(2, 2).toText(), "CHAR1");
 
     // Literals in place: texts that differ in a literal alone give their own rows.
     EXPECT_EQ(m_db->query("select vc_fund_code from t_pg_fund where l_fund_id = 1").value(0, 0), Value::text("F1"));
