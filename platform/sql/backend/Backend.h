@@ -36,6 +36,7 @@ struct BackendError {
         NoTable,
         NoColumn,
         TooLarge,       ///< a number beyond its column's precision
+        TooLong,        ///< a text beyond its column's length
         MoreThanOneRow, ///< a single-row sub-select gave more
         DivideByZero,
         Deadlock,

@@ -57,6 +57,8 @@ QString oracleMessage(const BackendError& error, StatementKind kind) {
         return QStringLiteral("ORA-00904: %1: invalid identifier").arg(identifier(error.object));
     case BackendError::Kind::TooLarge:
         return QStringLiteral("ORA-01438: value larger than specified precision allowed for this column");
+    case BackendError::Kind::TooLong: // the column is not named
+        return QStringLiteral("ORA-12899: value too large for column (%1)").arg(QString::fromStdString(error.message));
     case BackendError::Kind::MoreThanOneRow:
         return QStringLiteral("ORA-01427: single-row subquery returns more than one row");
     case BackendError::Kind::DivideByZero:

@@ -13,10 +13,21 @@ namespace {
 
 /// How long a wait for the server lasts before the stop check is asked again.
 constexpr int kStopCheckMs = 20;
+/// Waits after a cancel before it is sent again.
+constexpr int kCancelAgainTicks = 5;
 /// The savepoint each statement of a transaction that holds work runs under, its release and its undoing.
 const std::string kStatementSavepoint = "SAVEPOINT mavu_statement";
 const std::string kStatementRelease = "RELEASE SAVEPOINT mavu_statement";
 const std::string kStatementUndo = "ROLLBACK TO SAVEPOINT mavu_statement; RELEASE SAVEPOINT mavu_statement";
+
+/// Lets the stop check cancel what the server runs meanwhile: a statement, never the commands that undo one.
+struct Stoppable {
+    explicit Stoppable(bool& flag) : flag(flag) { flag = true; }
+    ~Stoppable() { flag = false; }
+    Stoppable(const Stoppable&) = delete;
+    Stoppable& operator=(const Stoppable&) = delete;
+    bool& flag;
+};
 
 bool failed(const pg_result* result) {
     const ExecStatusType status = PQresultStatus(result);
@@ -38,14 +49,15 @@ PgSession::~PgSession() {
 }
 
 void PgSession::awaitResult() {
-    bool cancelled = false;
+    int ticksSinceCancel = kCancelAgainTicks;
     while (PQisBusy(m_conn)) {
         pollfd socket{PQsocket(m_conn), POLLIN, 0};
         const bool readable = poll(&socket, 1, kStopCheckMs) > 0;
-        // Asked while the server is silent and while a long result streams in.
-        if (!cancelled && m_stop && m_stop(m_stopContext)) {
+        // Asked while the server is silent and while a long result streams in. A cancel that reached the server
+        // before the statement did is lost: it is sent again while the stop check holds.
+        if (m_stoppable && m_stop && m_stop(m_stopContext) && ++ticksSinceCancel > kCancelAgainTicks) {
             interrupt();
-            cancelled = true;
+            ticksSinceCancel = 0;
         }
         if (readable && !PQconsumeInput(m_conn))
             return; // PQgetResult reports the broken connection
@@ -142,7 +154,10 @@ std::vector<PgResult> PgSession::run(std::span<const PgCommand> commands) {
         pipeline.push_back(PgCommand{PgCommand::Kind::Text, kStatementRelease});
 
     std::vector<PgResult> results;
-    const int failure = exchange(pipeline, results);
+    const int failure = [&] {
+        const Stoppable stoppable(m_stoppable);
+        return exchange(pipeline, results);
+    }();
     const size_t first = before.size();
     if (failure < 0) {
         if (m_inTransaction) {
@@ -320,6 +335,7 @@ void PgSession::executeText(const std::string& text) {
     if (m_inTransaction)
         m_begun = true;
     try {
+        const Stoppable stoppable(m_stoppable);
         execute(text);
     } catch (const BackendFailure&) {
         if (guarded)

@@ -110,6 +110,7 @@ private:
     bool m_clockReplaced = false;       ///< the engine's clock may differ from the local time
     int64_t m_changes = 0;
     uint64_t m_statements = 0;
+    bool m_stoppable = false; ///< the stop check may cancel what runs now
     int (*m_stop)(void*) = nullptr;
     void* m_stopContext = nullptr;
 };

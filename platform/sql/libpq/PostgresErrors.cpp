@@ -61,11 +61,14 @@ Kind kindOf(std::string_view state, std::string_view message) {
         Kind kind;
     };
     static constexpr Mapping kMappings[] = {
-        {"23505", Kind::UniqueKey},    {"23502", Kind::NotNull},  {"22P02", Kind::NotNumber},
-        {"57014", Kind::Interrupted},  {"55P03", Kind::Busy},     {"42P01", Kind::NoTable},
-        {"42703", Kind::NoColumn},     {"22003", Kind::TooLarge}, {"21000", Kind::MoreThanOneRow},
-        {"22012", Kind::DivideByZero}, {"40P01", Kind::Deadlock},
+        {"23505", Kind::UniqueKey},      {"23502", Kind::NotNull},      {"22P02", Kind::NotNumber},
+        {"57014", Kind::Interrupted},    {"55P03", Kind::Busy},         {"42P01", Kind::NoTable},
+        {"42703", Kind::NoColumn},       {"22003", Kind::TooLarge},     {"22001", Kind::TooLong},
+        {"21000", Kind::MoreThanOneRow}, {"22012", Kind::DivideByZero}, {"40P01", Kind::Deadlock},
     };
+    // The mavu library's own refusals speak Oracle's words already.
+    if (message.starts_with("ORA-"))
+        return Kind::Other;
     for (const Mapping& m : kMappings)
         if (m.state == state)
             return m.kind;

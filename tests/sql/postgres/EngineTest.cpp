@@ -184,6 +184,10 @@ TEST_F(ServerDatabaseTest, TheServersFailuresInOraclesWords) {
         {"select l_fund_id / 0 from t_pg_fund", "ORA-01476: divisor is equal to zero"},
         {"select s_pg_fund.currval from dual",
          "ORA-08002: sequence S_PG_FUND.CURRVAL is not yet defined in this session"},
+        {"update t_pg_fund set vc_fund_code = '12345678901234567' where l_fund_id = 1",
+         "ORA-12899: value too large for column"},
+        {"update t_pg_fund set vc_fund_code = '中文中文中文中文中' where l_fund_id = 1",
+         "ORA-12899: value too large for column \"T_PG_FUND\".\"VC_FUND_CODE\" (actual: 18, maximum: 16)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(failureOf(*m_db, c.sql).substr(0, std::string(c.message).size()), c.message) << c.sql;
@@ -287,11 +291,16 @@ TEST_F(ServerDatabaseTest, TwoConnectionsWaitingForEachOtherAreADeadlock) {
 constexpr const char* kLongSelect = "select count(*) from (select rownum n from dual connect by rownum <= 500000000)";
 
 TEST_F(ServerDatabaseTest, TheTimeLimitAndAnInterruptCancelAStatementOnTheServer) {
+    // Inside a transaction the cancelled statement alone is undone.
     m_db->setStatementTimeout(300);
+    m_db->begin();
+    m_db->execute("insert into t_pg_fund (l_fund_id, vc_fund_code) values (2, 'F2')");
     std::string failure = failureOf(*m_db, kLongSelect);
     EXPECT_EQ(failure.substr(0, 9), "ORA-01013") << failure;
+    m_db->execute("insert into t_pg_fund (l_fund_id, vc_fund_code) values (3, 'F3')");
+    m_db->commit();
     m_db->setStatementTimeout(0);
-    EXPECT_EQ(m_db->query("select count(*) from t_pg_fund").value(0, 0), Value::integer(1));
+    EXPECT_EQ(committedCodes(), "F1,F2,F3");
 
     std::thread interrupting([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -300,7 +309,7 @@ TEST_F(ServerDatabaseTest, TheTimeLimitAndAnInterruptCancelAStatementOnTheServer
     failure = failureOf(*m_db, kLongSelect);
     interrupting.join();
     EXPECT_EQ(failure.substr(0, 9), "ORA-01013") << failure;
-    EXPECT_EQ(m_db->query("select count(*) from t_pg_fund").value(0, 0), Value::integer(1));
+    EXPECT_EQ(m_db->query("select count(*) from t_pg_fund").value(0, 0), Value::integer(3));
 }
 
 TEST(ServerConnectionTest, APasswordInTheConnectionTextIsRefusedUnread) {
