@@ -170,6 +170,8 @@ std::vector<PgResult> PgSession::run(std::span<const PgCommand> commands) {
             own.push_back(std::move(results[first + i]));
         return own;
     }
+    // A failure undoes the clock's setting with the rest (outside a transaction the pipeline ran as one of its own).
+    undone();
     const pg_result* result = results[static_cast<size_t>(failure)].get();
     if (!result || static_cast<size_t>(failure) < first || PQstatus(m_conn) != CONNECTION_OK) {
         // The connection or a transaction command failed: the transaction is lost whole.
@@ -177,7 +179,6 @@ std::vector<PgResult> PgSession::run(std::span<const PgCommand> commands) {
             PQclear(PQexec(m_conn, "ROLLBACK"));
         m_inTransaction = m_begun = m_holdsWork = false;
         m_waiting.clear();
-        undone();
         if (!result)
             throw BackendFailure(connectionError(PQerrorMessage(m_conn)));
         fail(result);
@@ -190,7 +191,6 @@ std::vector<PgResult> PgSession::run(std::span<const PgCommand> commands) {
         } else {
             restart();
         }
-        undone();
     }
     fail(result);
 }

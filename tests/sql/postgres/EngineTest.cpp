@@ -147,6 +147,7 @@ TEST_F(ServerDatabaseTest, SequencesAndSysdateAreTheServers) {
 
     const QDateTime fixed(QDate(2025, 1, 2), QTime(3, 4, 5));
     m_db->setClock([fixed] { return fixed; });
+    EXPECT_NE(failureOf(*m_db, "select sysdate, l_fund_id / 0 from t_pg_fund"), "no failure"); // undoes its setting
     EXPECT_EQ(m_db->query("select sysdate from dual").value(0, 0).toDateTime(), fixed);
     m_db->execute("update t_pg_fund set d_build = sysdate where l_fund_id = 1");
     EXPECT_EQ(m_db->query("select d_build from t_pg_fund").value(0, 0).toDateTime(), fixed);
