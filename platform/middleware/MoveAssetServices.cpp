@@ -166,8 +166,8 @@ MavuError noCashRow(const Leg& leg) {
     return MavuError(QStringLiteral("资产单元[%1]没有币种[%2]的资金记录").arg(leg.asset).arg(leg.currency));
 }
 
-/// Refuses a leg whose source cannot give the amount, as the transfer dialogs check it: the source unit's T+1
-/// available for a forward leg, its T+0 available otherwise, the legs stored before it counted. A source without a
+/// Refuses a leg whose source cannot give the amount: a forward leg beyond the source unit's T+1 available (the legs
+/// stored before it counted), as the transfer dialogs check it, any other beyond its usable cash. A source without a
 /// row of the currency is refused.
 void checkSourceCovers(mavu::sql::Database& db, const Leg& leg) {
     Binds binds;
@@ -177,11 +177,15 @@ void checkSourceCovers(mavu::sql::Database& db, const Leg& leg) {
             .integer(0, 0) == 0) {
         throw noCashRow(leg);
     }
-    const bool forward = leg.enableDate > FundBusinessDate(db, leg.fund);
-    const AvailableCash available = UnitAvailableCash(db, leg.asset, leg.currency);
-    const QString text = unitName(db, leg.asset) + (forward ? QStringLiteral("的T+1日可用金额不足,不允许操作")
-                                                            : QStringLiteral("的可用金额不足,不允许操作"));
-    CheckAvailableCovers(db, leg.asset, forward ? available.t1 : available.t0, leg.amount, text + u'!', text);
+    const QString name = unitName(db, leg.asset);
+    if (leg.enableDate > FundBusinessDate(db, leg.fund)) {
+        const QString text = name + QStringLiteral("的T+1日可用金额不足,不允许操作");
+        CheckAvailableCovers(db, leg.asset, UnitAvailableCash(db, leg.asset, leg.currency).t1, leg.amount, text + u'!',
+                             text);
+        return;
+    }
+    const QString text = name + QStringLiteral("的可用金额不足,不允许操作");
+    CheckUsableCash(db, leg.asset, leg.currency, leg.amount, text + u'!', text);
 }
 
 /// Moves the leg's cash unless it takes effect later or is zero; a forward leg is marked booked.
