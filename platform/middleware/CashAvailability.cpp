@@ -90,7 +90,9 @@ std::map<int, std::vector<AvailableCash>> AvailableCashOf(mavu::sql::Database& d
 }
 
 AvailableCash UnitAvailableCash(mavu::sql::Database& db, int asset, const QString& currency) {
-    for (const AvailableCash& cash : AvailableCashOf(db, true, {asset})[asset]) {
+    const std::map<int, std::vector<AvailableCash>> units = AvailableCashOf(db, true, {asset});
+    const auto found = units.find(asset);
+    for (const AvailableCash& cash : found == units.end() ? std::vector<AvailableCash>() : found->second) {
         if (cash.currency == currency) {
             return cash;
         }

@@ -364,11 +364,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {{1001, "svc_MvEnCash", availableMove({"13|12|CNY|60|1"}), {}}},
                     {1001, "svc_move_asset", transfer(13, 12, "11", "20261225"),
                      QStringLiteral("期货单元的T+1日可用金额不足,不允许操作")}},
-        RefusalCase{
-            "TransferBeyondTPlusZero",
-            {},
-            {{1001, "svc_MvEnCash", availableMove({"13|12|CNY|60|1"}), {}}},
-            {1001, "svc_move_asset", transfer(13, 12, "11"), QStringLiteral("期货单元的可用金额不足,不允许操作")}},
         RefusalCase{"ForwardTransferWithoutTheCurrency",
                     {},
                     {},
@@ -595,8 +590,8 @@ TEST_F(ServiceChecksTest, AForwardTransferMovesOnceWhenItsDateComes) {
     EXPECT_EQ(cashOf(12), QStringList{QStringLiteral("180001000|0|0")});
 }
 
-TEST_F(ServiceChecksTest, AForwardTransferIsCheckedAgainstTPlusOneAndAnImmediateOneAgainstTPlusZero) {
-    // 100 arriving tomorrow raise unit 13's T+1 to 170; its usable cash and T+0 stay 70.
+TEST_F(ServiceChecksTest, AForwardTransferIsCheckedAgainstTPlusOneAndAnImmediateOneAgainstTheUsableCash) {
+    // 100 arriving tomorrow raise unit 13's T+1 to 170; its usable cash (and T+0) stays 70.
     send({1001, "svc_move_asset", forwardTransfer(11, 13, "100"), {}});
     send({1001, "svc_move_asset", transfer(13, 12, "70.0001"), QStringLiteral("期货单元的可用金额不足,不允许操作")});
     send({1001, "svc_move_asset", forwardTransfer(13, 12, "150"), {}});

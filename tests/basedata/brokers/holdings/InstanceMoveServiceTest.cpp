@@ -121,7 +121,7 @@ TEST_F(InstanceMoveServiceTest, AQuantityIsReadAndMovedWithEveryDigit) {
     EXPECT_EQ(failures, QStringList({"0|划转数量[1e2]有误", "1|划转数量[10.5]有误", "2|划转数量[nan]有误"}));
     move({record.arg(QStringLiteral("9007199254740993"))});
     EXPECT_EQ(rows(QStringLiteral("select l_batch_serial_no, l_current_amount from tinstancestock where vc_inter_code "
-                                  "= 'S1' and l_basecombi_id = 101 order by 1")),
+                                  "= 'S1' and l_batch_serial_no in (1, 2) order by 1")),
               QStringList({"1|0", "2|9007199254741023"}));
 }
 
