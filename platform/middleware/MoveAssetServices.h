@@ -22,8 +22,8 @@
 // call on or after that date (BookDueCashMoves), a zero amount books nothing. A leg is entered or passed only when the
 // source unit has a day row of the currency and covers the amount, or may overdraw (tasset.c_overdraft '1'): a leg
 // effective after the source fund's business date by its T+1 available (UnitAvailableCash, the legs stored before it
-// counted), any other by its usable cash; a transfer needs the right on the target unit as on the source, and with 30301
-// at "0" the maker cannot review his own batch. Any refusal leaves nothing behind.
+// counted), any other by its usable cash; a transfer needs the right on the target unit as on the source, and with
+// 30301 at "0" the maker cannot review his own batch. Any refusal leaves nothing behind.
 
 /// Books the forward cash effects whose date has come: those of the cash ledger (BookDueCashEffects) and the
 /// transfer legs applied or passed before their effective date.
