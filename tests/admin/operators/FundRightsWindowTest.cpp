@@ -108,6 +108,12 @@ TEST_F(FundRightsWindowTest, ByOperatorShowsEveryOperatorAndTheLayersOfTheLevel)
     EXPECT_TRUE(empty->Children.empty());
     TFundRightNode* op15 = nodeOf(top, -1, QStringLiteral("15"));
     ASSERT_NE(op15, nullptr);
+    // An operator's layers are added when his node is first expanded.
+    auto* model = static_cast<TRightTreeModel*>(form.VsTreeOperRight->model());
+    EXPECT_TRUE(op15->Children.empty());
+    EXPECT_TRUE(model->hasChildren(model->indexOf(op15)));
+    EXPECT_FALSE(model->hasChildren(model->indexOf(empty)));
+    form.VsTreeOperRight->expand(model->indexOf(op15));
     EXPECT_EQ(childCaptions(op15), (QStringList{QStringLiteral("1:一号基金"), QStringLiteral("4:四号基金")}));
     TFundRightNode* asset11 = nodeOf(op15, 2, QStringLiteral("11"));
     ASSERT_NE(asset11, nullptr);
@@ -115,6 +121,22 @@ TEST_F(FundRightsWindowTest, ByOperatorShowsEveryOperatorAndTheLayersOfTheLevel)
               (QStringList{QStringLiteral("111:一号组合"), QStringLiteral("112:过期组合(已经过期)")}));
     EXPECT_EQ(nodeOf(op15, 1, QStringLiteral("1"))->Data_.Rights, (std::array<int, 5>{1, 0, 1, 0, rsNotApplicable}));
     EXPECT_EQ(form.VsTreeOperRight->model()->index(0, 0).data().toString(), QStringLiteral("分人员查看"));
+}
+
+TEST_F(FundRightsWindowTest, AnOperatorsLayersStayWhenTheOperatorChoiceClosesTheLayerQueries) {
+    TFundRights form;
+    form.cbShowLevel->SetValue(QStringLiteral("2"));
+    form.cbbShowTypeChange();
+    form.fmdicuserstatus->SetValue(QString());
+    form.btnViewClick();
+    form.fmdicOper->SetValue(QStringLiteral("151"));
+    form.fmdicOper->change();
+    TFundRightNode* op15 = nodeOf(form.OperTree.RootNode(), -1, QStringLiteral("15"));
+    ASSERT_NE(op15, nullptr);
+    ExpandSubtree(form.OperTree, op15, true);
+    EXPECT_EQ(childCaptions(op15), (QStringList{QStringLiteral("1:一号基金"), QStringLiteral("4:四号基金")}));
+    EXPECT_EQ(childCaptions(nodeOf(op15, 1, QStringLiteral("1"))),
+              (QStringList{QStringLiteral("11:一号单元"), QStringLiteral("12:十二单元")}));
 }
 
 TEST_F(FundRightsWindowTest, ByFundListsLiveFundsOnlyWithTheirOperators) {
@@ -130,6 +152,12 @@ TEST_F(FundRightsWindowTest, ByFundListsLiveFundsOnlyWithTheirOperators) {
                                                QStringLiteral("3:三号基金"), QStringLiteral("5:五号基金")}));
     TFundRightNode* combi111 = nodeOf(top, 3, QStringLiteral("111"));
     ASSERT_NE(combi111, nullptr);
+    // A node's operators are added when it is first expanded.
+    auto* model = static_cast<TRightTreeModel*>(form.VsTreeFundRight->model());
+    EXPECT_TRUE(combi111->Children.empty());
+    EXPECT_TRUE(model->hasChildren(model->indexOf(combi111)));
+    EXPECT_FALSE(model->hasChildren(model->indexOf(nodeOf(top, 3, QStringLiteral("211")))));
+    form.VsTreeFundRight->expand(model->indexOf(combi111));
     QStringList operators;
     for (const auto& child : combi111->Children)
         operators.append(child->Data_.Key);
