@@ -305,6 +305,8 @@ TRightTreeView::TRightTreeView(std::unique_ptr<TRightTreeAdapter> adapter, const
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row is one line of text beside a state icon: the view need not measure each row.
+    setUniformRowHeights(true);
     setExpandsOnDoubleClick(false);
     setIconSize(QSize(kIconSize, kIconSize));
     header()->setStretchLastSection(false);

@@ -58,6 +58,13 @@ protected:
         }
         return numbers;
     }
+    /// The query by operator at `level` over the operators of every status.
+    static void queryEveryOperator(TFundRights& form, const QString& level) {
+        form.cbShowLevel->SetValue(level);
+        form.cbbShowTypeChange();
+        form.fmdicuserstatus->SetValue(QString());
+        form.btnViewClick();
+    }
     /// The batch tab shown with the combi 111 loaded and focused.
     static TFundRightNode* focusBatchNode(TFundRights& form, int layer, const QString& key) {
         form.pgc->setCurrentWidget(form.ts2);
@@ -97,10 +104,7 @@ TEST_F(FundRightsWindowTest, TheLevelsFollowTheNumberOfLayers) {
 
 TEST_F(FundRightsWindowTest, ByOperatorShowsEveryOperatorAndTheLayersOfTheLevel) {
     TFundRights form;
-    form.cbShowLevel->SetValue(QStringLiteral("3"));
-    form.cbbShowTypeChange();
-    form.fmdicuserstatus->SetValue(QString());
-    form.btnViewClick();
+    queryEveryOperator(form, QStringLiteral("3"));
     TFundRightNode* top = form.OperTree.RootNode()->Children.front().get();
     EXPECT_EQ(top->Data_.Caption, QStringLiteral("分人员查看"));
     TFundRightNode* empty = nodeOf(top, -1, QStringLiteral("125"));
@@ -125,10 +129,7 @@ TEST_F(FundRightsWindowTest, ByOperatorShowsEveryOperatorAndTheLayersOfTheLevel)
 
 TEST_F(FundRightsWindowTest, AnOperatorsLayersStayWhenTheOperatorChoiceClosesTheLayerQueries) {
     TFundRights form;
-    form.cbShowLevel->SetValue(QStringLiteral("2"));
-    form.cbbShowTypeChange();
-    form.fmdicuserstatus->SetValue(QString());
-    form.btnViewClick();
+    queryEveryOperator(form, QStringLiteral("2"));
     form.fmdicOper->SetValue(QStringLiteral("151"));
     form.fmdicOper->change();
     TFundRightNode* op15 = nodeOf(form.OperTree.RootNode(), -1, QStringLiteral("15"));
