@@ -1,4 +1,4 @@
-#include "holdings/positions/window/StockListConditions.h"
+#include "holdings/positions/dialogs/StockListConditions.h"
 
 #include <QStringList>
 
