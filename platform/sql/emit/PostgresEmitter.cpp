@@ -196,6 +196,7 @@ void PostgresEmitter::appendWriteWhere(const std::string& table, const std::stri
     out += rowsKeyword;
     out += "(SELECT " + row + " AS mavu_row, row_number() OVER () AS mavu_rownum FROM " + name(table);
     if (!alias.empty()) {
+        // Two appends: GCC 12's -Wstringop-overflow misreads the temporary of " " + name in a Release build.
         out += ' ';
         out += name(alias);
     }
